@@ -1,0 +1,39 @@
+# The application classes (static library `orviadesk_core`), the QML module
+# `Vantrope` and the thin executable `orviadesk`.
+
+file(GLOB_RECURSE ORVIA_CORE_SOURCES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h
+  ${PROJECT_SOURCE_DIR}/model/*.cpp ${PROJECT_SOURCE_DIR}/model/*.h
+  ${PROJECT_SOURCE_DIR}/core/*.cpp ${PROJECT_SOURCE_DIR}/core/*.h
+  ${PROJECT_SOURCE_DIR}/tool/*.cpp ${PROJECT_SOURCE_DIR}/tool/*.h)
+list(FILTER ORVIA_CORE_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
+
+add_library(orviadesk_core STATIC ${ORVIA_CORE_SOURCES})
+target_include_directories(orviadesk_core PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+target_compile_definitions(orviadesk_core PUBLIC
+  APPLICATION_NAME="orviadesk"
+  APPLICATION_VERSION="${PROJECT_VERSION}")
+target_link_libraries(orviadesk_core PUBLIC
+  vantrope
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Qml Qt6::Quick Qt6::QuickControls2
+  Qt6::Svg Qt6::Multimedia Qt6::Sql Qt6::DBus Qt6::OpenGL Qt6::NetworkAuth Qt6::Concurrent)
+orvia_warnings(orviadesk_core)
+orvia_pch(orviadesk_core)
+
+# QML views, compiled ahead of time into the module Vantrope 1.0 at qrc:/qt/qml/Vantrope/.
+file(GLOB_RECURSE ORVIA_QML_FILES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+  ${PROJECT_SOURCE_DIR}/view/*.qml ${PROJECT_SOURCE_DIR}/view/*.js)
+
+add_library(orviadesk_qml STATIC)
+qt_add_qml_module(orviadesk_qml
+  URI Vantrope
+  VERSION 1.0
+  RESOURCE_PREFIX /qt/qml
+  NO_PLUGIN
+  QML_FILES ${ORVIA_QML_FILES})
+target_link_libraries(orviadesk_qml PUBLIC Qt6::Qml Qt6::Quick)
+
+add_executable(orviadesk ${PROJECT_SOURCE_DIR}/app/main.cpp)
+target_link_libraries(orviadesk PRIVATE orviadesk_core orviadesk_qml orviadesk_resources orviadesk_fonts)
+orvia_warnings(orviadesk)
+set_target_properties(orviadesk PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)

@@ -1,0 +1,26 @@
+# Compiler settings shared by every target of ours.
+
+if(ORVIA_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+if(ORVIA_ASAN)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Warnings for our own code; third-party headers come in as system headers.
+function(orvia_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(ORVIA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# Precompiled Qt headers: most of the build time of a Qt project is spent in them.
+function(orvia_pch target)
+  target_precompile_headers(${target} PRIVATE
+    <QObject> <QString> <QVariant> <QList> <QMap> <QHash> <QSharedPointer>
+    <QDebug> <QThread> <QTimer> <QMutex> <QAbstractListModel> <QSortFilterProxyModel>
+    <memory> <string> <list> <functional>)
+endfunction()
