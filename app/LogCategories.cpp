@@ -1,0 +1,4 @@
+#include "app/LogCategories.h"
+
+Q_LOGGING_CATEGORY(lcApp, "orviadesk.app")
+Q_LOGGING_CATEGORY(lcThread, "orviadesk.thread")

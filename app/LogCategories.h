@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// One logging tree: every area logs under "orviadesk.<area>", so
+// QT_LOGGING_RULES can select them. Add an area here when a feature needs one.
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
+Q_DECLARE_LOGGING_CATEGORY(lcThread)
