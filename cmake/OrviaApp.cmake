@@ -29,6 +29,7 @@ qt_add_qml_module(orviadesk_qml
   URI Vantrope
   VERSION 1.0
   RESOURCE_PREFIX /qt/qml
+  OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Vantrope
   NO_PLUGIN
   QML_FILES ${ORVIA_QML_FILES})
 target_link_libraries(orviadesk_qml PUBLIC Qt6::Qml Qt6::Quick)
