@@ -14,7 +14,7 @@ target_compile_definitions(orviadesk_core PUBLIC
   APPLICATION_NAME="orviadesk"
   APPLICATION_VERSION="${PROJECT_VERSION}")
 target_link_libraries(orviadesk_core PUBLIC
-  vantrope
+  vantrope orviadesk_resources
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Qml Qt6::Quick Qt6::QuickControls2
   Qt6::Svg Qt6::Multimedia Qt6::Sql Qt6::DBus Qt6::OpenGL Qt6::NetworkAuth Qt6::Concurrent)
 orvia_warnings(orviadesk_core)

@@ -1,0 +1,294 @@
+#include "app/enums/VantropeEnums.h"
+
+#include <QMetaEnum>
+#include <QQmlEngine>
+
+namespace VantropeEnums {
+
+// The conversions below are casts: keep the numbering of both sides in step.
+#define SAME_VALUE(ours, theirs) static_assert(int(ours) == int(theirs), #ours " differs from the SIP library")
+SAME_VALUE(CallState::EarlyUpdating, vantrope::Call::State::EarlyUpdating);
+SAME_VALUE(CallStatus::DeclinedElsewhere, vantrope::Call::Status::DeclinedElsewhere);
+SAME_VALUE(ChatMessageState::StateQueued, vantrope::ChatMessage::State::Queued);
+SAME_VALUE(ChatRoomState::Deleted, vantrope::ChatRoom::State::Deleted);
+SAME_VALUE(ConferenceLayout::ActiveSpeaker, vantrope::Conference::Layout::ActiveSpeaker);
+SAME_VALUE(ConferenceSecurityLevel::EndToEnd, vantrope::Conference::SecurityLevel::EndToEnd);
+SAME_VALUE(ConferenceSchedulerState::Updating, vantrope::ConferenceScheduler::State::Updating);
+SAME_VALUE(EventLogType::ConferenceAvailableMediaChanged, vantrope::EventLog::Type::ConferenceAvailableMediaChanged);
+SAME_VALUE(EventLogType::ConferenceParticipantDeviceMediaAvailabilityChanged,
+           vantrope::EventLog::Type::ConferenceParticipantDeviceMediaAvailabilityChanged);
+SAME_VALUE(MediaEncryption::Dtls, vantrope::MediaEncryption::DTLS);
+SAME_VALUE(ParticipantDeviceState::MutedByFocus, vantrope::ParticipantDevice::State::MutedByFocus);
+SAME_VALUE(SecurityLevel::Unsafe, vantrope::SecurityLevel::Unsafe);
+SAME_VALUE(SecurityLevel::PointToPointEncrypted, vantrope::SecurityLevel::PointToPointEncrypted);
+SAME_VALUE(TransportType::Dtls, vantrope::TransportType::Dtls);
+SAME_VALUE(VideoSourceScreenSharingType::VideoSourceScreenSharingTypeArea,
+           vantrope::VideoSourceScreenSharingType::Area);
+SAME_VALUE(MagicSearchAggregation::Friend, vantrope::MagicSearch::Aggregation::Friend);
+#undef SAME_VALUE
+
+void registerEnumsForQml() {
+	qRegisterMetaType<CallState>();
+	qRegisterMetaType<CallStatus>();
+	qRegisterMetaType<SecurityLevel>();
+	qRegisterMetaType<ConferenceSecurityLevel>();
+	qRegisterMetaType<ChatMessageState>();
+	qRegisterMetaType<ChatRoomState>();
+	qRegisterMetaType<ConferenceLayout>();
+	qRegisterMetaType<ConferenceInfoState>();
+	qRegisterMetaType<ConferenceSchedulerState>();
+	qRegisterMetaType<EventLogType>();
+	qRegisterMetaType<FriendCapability>();
+	qRegisterMetaType<MediaEncryption>();
+	qRegisterMetaType<ParticipantDeviceState>();
+	qRegisterMetaType<PlaybackState>();
+	qRegisterMetaType<RecorderState>();
+	qRegisterMetaType<RegistrationState>();
+	qRegisterMetaType<TunnelMode>();
+	qRegisterMetaType<TransportType>();
+	qRegisterMetaType<VideoSourceScreenSharingType>();
+	qRegisterMetaType<Presence>();
+	qmlRegisterUncreatableMetaObject(VantropeEnums::staticMetaObject, "Vantrope", 1, 0, "VantropeEnums",
+	                                 QStringLiteral("Only enums"));
+}
+
+CallDir callDirFromSip(vantrope::Call::Dir data) {
+	return static_cast<CallDir>(data);
+}
+CallState callStateFromSip(vantrope::Call::State data) {
+	return static_cast<CallState>(data);
+}
+CallStatus callStatusFromSip(vantrope::Call::Status data) {
+	return static_cast<CallStatus>(data);
+}
+ChatMessageState chatMessageStateFromSip(vantrope::ChatMessage::State data) {
+	return static_cast<ChatMessageState>(data);
+}
+ChatRoomState chatRoomStateFromSip(vantrope::ChatRoom::State data) {
+	return static_cast<ChatRoomState>(data);
+}
+ConferenceInfoState conferenceInfoStateFromSip(vantrope::ConferenceInfo::State data) {
+	return static_cast<ConferenceInfoState>(data);
+}
+ConferenceLayout conferenceLayoutFromSip(vantrope::Conference::Layout data) {
+	return static_cast<ConferenceLayout>(data);
+}
+ConferenceSchedulerState conferenceSchedulerStateFromSip(vantrope::ConferenceScheduler::State data) {
+	return static_cast<ConferenceSchedulerState>(data);
+}
+ConferenceSecurityLevel conferenceSecurityLevelFromSip(vantrope::Conference::SecurityLevel data) {
+	return static_cast<ConferenceSecurityLevel>(data);
+}
+EventLogType eventLogTypeFromSip(vantrope::EventLog::Type data) {
+	return static_cast<EventLogType>(data);
+}
+MediaEncryption mediaEncryptionFromSip(vantrope::MediaEncryption data) {
+	return static_cast<MediaEncryption>(data);
+}
+ParticipantDeviceState participantDeviceStateFromSip(vantrope::ParticipantDevice::State data) {
+	return static_cast<ParticipantDeviceState>(data);
+}
+ParticipantRole participantRoleFromSip(vantrope::Participant::Role data) {
+	return static_cast<ParticipantRole>(data);
+}
+RecorderState recorderStateFromSip(vantrope::Recorder::State data) {
+	return static_cast<RecorderState>(data);
+}
+RegistrationState registrationStateFromSip(vantrope::RegistrationState data) {
+	return static_cast<RegistrationState>(data);
+}
+SecurityLevel securityLevelFromSip(vantrope::SecurityLevel data) {
+	return static_cast<SecurityLevel>(data);
+}
+TransportType transportTypeFromSip(vantrope::TransportType data) {
+	return static_cast<TransportType>(data);
+}
+VideoSourceScreenSharingType videoSourceScreenSharingTypeFromSip(vantrope::VideoSourceScreenSharingType data) {
+	return static_cast<VideoSourceScreenSharingType>(data);
+}
+
+vantrope::MagicSearch::Aggregation magicSearchAggregationToSip(MagicSearchAggregation data) {
+	return static_cast<vantrope::MagicSearch::Aggregation>(data);
+}
+vantrope::Conference::Layout conferenceLayoutToSip(ConferenceLayout data) {
+	if (data == ConferenceLayout::AudioOnly) return vantrope::Conference::Layout::Grid;
+	return static_cast<vantrope::Conference::Layout>(data);
+}
+vantrope::MediaEncryption mediaEncryptionToSip(MediaEncryption data) {
+	return static_cast<vantrope::MediaEncryption>(data);
+}
+vantrope::TransportType transportTypeToSip(TransportType data) {
+	return static_cast<vantrope::TransportType>(data);
+}
+
+vantrope::LogLevel qtMsgTypeToLogLevel(QtMsgType type) {
+	switch (type) {
+	case QtDebugMsg:
+		return vantrope::LogLevel::Debug;
+	case QtWarningMsg:
+		return vantrope::LogLevel::Warning;
+	case QtCriticalMsg:
+		return vantrope::LogLevel::Error;
+	case QtFatalMsg:
+		return vantrope::LogLevel::Fatal;
+	case QtInfoMsg:
+		return vantrope::LogLevel::Message;
+	}
+	return vantrope::LogLevel::Trace;
+}
+
+QString callDirToString(CallDir data) {
+	switch (data) {
+	case CallDir::Outgoing:
+		return QObject::tr("outgoing");
+	case CallDir::Incoming:
+		return QObject::tr("incoming");
+	}
+	return QString("");
+}
+
+QString callStatusToString(CallStatus data) {
+	switch (data) {
+	case CallStatus::Success:
+		return QStringLiteral("Success");
+	case CallStatus::Aborted:
+		return QStringLiteral("Aborted");
+	case CallStatus::Missed:
+		return QStringLiteral("Missed");
+	case CallStatus::Declined:
+		return QStringLiteral("Declined");
+	case CallStatus::EarlyAborted:
+		return QStringLiteral("EarlyAborted");
+	case CallStatus::AcceptedElsewhere:
+		return QStringLiteral("AcceptedElsewhere");
+	case CallStatus::DeclinedElsewhere:
+		return QStringLiteral("DeclinedElsewhere");
+	}
+	return QString("");
+}
+
+QString chatMessageStateToString(ChatMessageState data) {
+	switch (data) {
+	case ChatMessageState::StateIdle:
+		return QObject::tr("message_state_idle");
+	case ChatMessageState::StateInProgress:
+		return QObject::tr("message_state_in_progress");
+	case ChatMessageState::StateDelivered:
+		return QObject::tr("message_state_delivered");
+	case ChatMessageState::StateNotDelivered:
+		return QObject::tr("message_state_not_delivered");
+	case ChatMessageState::StateFileTransferError:
+		return QObject::tr("message_state_file_transfer_error");
+	case ChatMessageState::StateFileTransferDone:
+		return QObject::tr("message_state_file_transfer_done");
+	case ChatMessageState::StateDeliveredToUser:
+		return QObject::tr("message_state_delivered_to_user");
+	case ChatMessageState::StateDisplayed:
+		return QObject::tr("message_state_displayed");
+	case ChatMessageState::StateFileTransferInProgress:
+		return QObject::tr("message_state_file_transfer__in_progress");
+	case ChatMessageState::StatePendingDelivery:
+		return QObject::tr("message_state_pending_delivery");
+	case ChatMessageState::StateFileTransferCancelling:
+		return QObject::tr("message_state_file_transfer_cancelling");
+	case ChatMessageState::StateQueued:
+		break;
+	}
+	return QString("");
+}
+
+QString conferenceSecurityLevelToString(ConferenceSecurityLevel data) {
+	switch (data) {
+	case ConferenceSecurityLevel::None:
+		return QStringLiteral("None");
+	case ConferenceSecurityLevel::PointToPoint:
+		return QStringLiteral("Point to point");
+	case ConferenceSecurityLevel::EndToEnd:
+		return QStringLiteral("End to end");
+	}
+	return QString("");
+}
+
+QString transportTypeToString(TransportType data) {
+	switch (data) {
+	case TransportType::Udp:
+		return QStringLiteral("UDP");
+	case TransportType::Tcp:
+		return QStringLiteral("TCP");
+	case TransportType::Tls:
+		return QStringLiteral("TLS");
+	case TransportType::Dtls:
+		return QStringLiteral("DTLS");
+	}
+	return QString("");
+}
+
+QString conferenceLayoutToString(ConferenceLayout data) {
+	if (data == ConferenceLayout::Grid) return QObject::tr("conference_layout_grid");
+	if (data == ConferenceLayout::ActiveSpeaker) return QObject::tr("conference_layout_active_speaker");
+	return QObject::tr("conference_layout_audio_only");
+}
+
+QString mediaEncryptionToString(MediaEncryption data) {
+	switch (data) {
+	case MediaEncryption::None:
+		return QObject::tr("media_encryption_none");
+	case MediaEncryption::Srtp:
+		return QObject::tr("media_encryption_srtp");
+	case MediaEncryption::Zrtp:
+		return QObject::tr("media_encryption_post_quantum");
+	case MediaEncryption::Dtls:
+		return QObject::tr("media_encryption_dtls");
+	}
+	return QString("");
+}
+
+QString presenceToString(Presence data) {
+	// A value without a key gives a null text (QString of a null pointer).
+	return QString::fromLatin1(QMetaEnum::fromType<Presence>().valueToKey(static_cast<int>(data)));
+}
+
+Presence presenceFromString(const QString &data) {
+	bool ok = false;
+	int value = QMetaEnum::fromType<Presence>().keyToValue(data.toUtf8().constData(), &ok);
+	return ok ? static_cast<Presence>(value) : Presence::Undefined;
+}
+
+TransportType transportTypeFromString(const QString &data) {
+	const QString upper = data.toUpper();
+	if (upper == QLatin1String("TCP")) return TransportType::Tcp;
+	if (upper == QLatin1String("UDP")) return TransportType::Udp;
+	if (upper == QLatin1String("TLS")) return TransportType::Tls;
+	if (upper == QLatin1String("DTLS")) return TransportType::Dtls;
+	return TransportType::Udp;
+}
+
+QVariantMap conferenceLayoutToVariant(ConferenceLayout data) {
+	return {{QStringLiteral("id"), QVariant::fromValue(data)},
+	        {QStringLiteral("display_name"), conferenceLayoutToString(data)}};
+}
+
+QVariantMap mediaEncryptionToVariant(MediaEncryption data) {
+	const int value = static_cast<int>(data);
+	if (value < 0 || value > static_cast<int>(MediaEncryption::Dtls)) return {};
+	return {{QStringLiteral("id"), QVariant::fromValue(data)},
+	        {QStringLiteral("display_name"), mediaEncryptionToString(data)}};
+}
+
+QVariantList conferenceLayoutsToVariantList(const QList<ConferenceLayout> &data) {
+	QVariantList list;
+	list.reserve(data.size());
+	for (auto layout : data)
+		list.append(conferenceLayoutToVariant(layout));
+	return list;
+}
+
+QVariantList mediaEncryptionsToVariantList(const QList<MediaEncryption> &data) {
+	QVariantList list;
+	list.reserve(data.size());
+	for (auto encryption : data)
+		list.append(mediaEncryptionToVariant(encryption));
+	return list;
+}
+
+} // namespace VantropeEnums
