@@ -20,6 +20,12 @@ target_link_libraries(orviadesk_core PUBLIC
 orvia_warnings(orviadesk_core)
 orvia_pch(orviadesk_core)
 
+# Hosts of the web pages the views link to (contact, terms of use, privacy policy).
+set(ORVIA_PROVIDER_HOST "www.orviadesk.org" CACHE STRING "Host of the provider's contact page")
+set(ORVIA_MAKER_HOST "www.orviadesk.org" CACHE STRING "Host of the terms-of-use and privacy-policy pages")
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/app/constants/Constants.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  ORVIA_PROVIDER_HOST="${ORVIA_PROVIDER_HOST}" ORVIA_MAKER_HOST="${ORVIA_MAKER_HOST}")
+
 # QML views, compiled ahead of time into the module Vantrope 1.0 at qrc:/qt/qml/Vantrope/.
 file(GLOB_RECURSE ORVIA_QML_FILES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
   ${PROJECT_SOURCE_DIR}/view/*.qml ${PROJECT_SOURCE_DIR}/view/*.js)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QRegularExpression>
+#include <QStringList>
+
+// Fixed values that the views read (singleton ConstantsCpp).
+class Constants : public QObject {
+	Q_OBJECT
+	Q_PROPERTY(QString PasswordRecoveryUrl READ getPasswordRecoveryUrl CONSTANT)
+	Q_PROPERTY(QString CguUrl READ getCguUrl CONSTANT)
+	Q_PROPERTY(QString PrivatePolicyUrl READ getPrivatePolicyUrl CONSTANT)
+	Q_PROPERTY(QString ContactUrl READ getContactUrl CONSTANT)
+	Q_PROPERTY(QString TranslationUrl READ getTranslationUrl CONSTANT)
+	Q_PROPERTY(QString DefaultFont READ getDefaultFont CONSTANT)
+	Q_PROPERTY(QString DefaultLocale READ getDefaultLocale CONSTANT)
+	Q_PROPERTY(int maxMosaicParticipants READ getMaxMosaicParticipants CONSTANT)
+	Q_PROPERTY(QStringList reactionsList READ getReactionsList CONSTANT)
+	Q_PROPERTY(QRegularExpression uriRegExp READ getUriRegExp CONSTANT)
+
+public:
+	explicit Constants(QObject *parent = nullptr);
+
+	QString getPasswordRecoveryUrl() const;
+	QString getCguUrl() const;
+	QString getPrivatePolicyUrl() const;
+	QString getContactUrl() const;
+	QString getTranslationUrl() const;
+	QString getDefaultFont() const;
+	QString getDefaultLocale() const;
+	int getMaxMosaicParticipants() const;
+	QStringList getReactionsList() const;
+	QRegularExpression getUriRegExp() const;
+
+private:
+	QRegularExpression mUriRegExp;
+};
