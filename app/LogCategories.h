@@ -6,3 +6,4 @@
 // QT_LOGGING_RULES can select them. Add an area here when a feature needs one.
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
 Q_DECLARE_LOGGING_CATEGORY(lcThread)
+Q_DECLARE_LOGGING_CATEGORY(lcPaths)
