@@ -3,3 +3,4 @@
 Q_LOGGING_CATEGORY(lcApp, "orviadesk.app")
 Q_LOGGING_CATEGORY(lcThread, "orviadesk.thread")
 Q_LOGGING_CATEGORY(lcPaths, "orviadesk.paths")
+Q_LOGGING_CATEGORY(lcTranslator, "orviadesk.translator")
