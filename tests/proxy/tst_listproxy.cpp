@@ -1,0 +1,269 @@
+#include "app/proxy/AbstractListProxy.h"
+#include "app/proxy/ListProxy.h"
+#include "app/proxy/VariantList.h"
+
+#include <QAbstractItemModelTester>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+using StringList = AbstractListProxy<QVariant>;
+
+namespace {
+QVariantList variants(const QStringList &texts) {
+	QVariantList list;
+	for (const QString &text : texts)
+		list << text;
+	return list;
+}
+
+QStringList texts(const QAbstractItemModel &model) {
+	QStringList list;
+	for (int row = 0; row < model.rowCount(); ++row)
+		list << model.data(model.index(row, 0), 0).toString();
+	return list;
+}
+
+void watch(QAbstractItemModel *model) {
+	new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::Fatal, model);
+}
+
+// Collects log lines, for the paths that must stay silent.
+QStringList gMessages;
+void collect(QtMsgType, const QMessageLogContext &, const QString &message) {
+	gMessages << message;
+}
+} // namespace
+
+class TestListProxy : public QObject {
+	Q_OBJECT
+private slots:
+	void initTestCase();
+	void insertAndReset_data();
+	void insertAndReset();
+	void removeRows_data();
+	void removeRows();
+	void dataOutsideRows();
+	void objectListRemoveAndFind();
+	void itemsReleasedWhenTheyLeave();
+	void variantListWrites();
+};
+
+void TestListProxy::initTestCase() {
+	// Role 0 of an object list holds the object, for QML; the model tester wants
+	// the display role to read as text, as widget views do.
+	QMetaType::registerConverterFunction(
+	    [](const void *from, void *to) {
+		    *static_cast<QString *>(to) = (*static_cast<QObject *const *>(from))->objectName();
+		    return true;
+	    },
+	    QMetaType::fromType<QObject *>(), QMetaType::fromType<QString>());
+}
+
+void TestListProxy::insertAndReset_data() {
+	QTest::addColumn<QStringList>("before");
+	QTest::addColumn<QString>("operation");
+	QTest::addColumn<QStringList>("items");
+	QTest::addColumn<QStringList>("after");
+	QTest::addColumn<int>("first"); // announced inserted rows, -1 for none
+	QTest::addColumn<int>("last");
+	QTest::addColumn<bool>("reset");
+
+	const QStringList ab{"a", "b"};
+	QTest::newRow("append batch") << ab << "appendItems" << QStringList{"c", "d", "e"}
+	                              << QStringList{"a", "b", "c", "d", "e"} << 2 << 4 << false;
+	QTest::newRow("append nothing") << ab << "appendItems" << QStringList{} << ab << -1 << -1 << false;
+	QTest::newRow("prepend batch") << ab << "prependItems" << QStringList{"c", "d", "e"}
+	                               << QStringList{"c", "d", "e", "a", "b"} << 0 << 2 << false;
+	QTest::newRow("prepend nothing") << ab << "prependItems" << QStringList{} << ab << -1 << -1 << false;
+	QTest::newRow("append one") << ab << "appendItem" << QStringList{"c"} << QStringList{"a", "b", "c"} << 2 << 2
+	                            << false;
+	QTest::newRow("prepend one") << ab << "prependItem" << QStringList{"c"} << QStringList{"c", "a", "b"} << 0 << 0
+	                             << false;
+	QTest::newRow("replace") << ab << "replaceItems" << QStringList{"c"} << QStringList{"c"} << -1 << -1 << true;
+	QTest::newRow("clear") << ab << "clearData" << QStringList{} << QStringList{} << -1 << -1 << true;
+}
+
+void TestListProxy::insertAndReset() {
+	QFETCH(QStringList, before);
+	QFETCH(QString, operation);
+	QFETCH(QStringList, items);
+	QFETCH(QStringList, after);
+	QFETCH(int, first);
+	QFETCH(int, last);
+	QFETCH(bool, reset);
+
+	StringList list;
+	watch(&list);
+	list.replaceItems(variants(before));
+	QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+	QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
+	QSignalSpy counts(&list, &Proxy::countChanged);
+
+	const QVariantList values = variants(items);
+	if (operation == "appendItems")
+		list.appendItems(values);
+	else if (operation == "prependItems")
+		list.prependItems(values);
+	else if (operation == "appendItem")
+		list.appendItem(values.first());
+	else if (operation == "prependItem")
+		list.prependItem(values.first());
+	else if (operation == "replaceItems")
+		list.replaceItems(values);
+	else if (operation == "clearData")
+		list.clearData();
+
+	QCOMPARE(texts(list), after);
+	if (first < 0) {
+		QCOMPARE(inserted.count(), 0);
+	} else {
+		QCOMPARE(inserted.count(), 1);
+		QCOMPARE(inserted.first().at(1).toInt(), first);
+		QCOMPARE(inserted.first().at(2).toInt(), last);
+	}
+	QCOMPARE(resets.count(), reset ? 1 : 0);
+	QCOMPARE(counts.count(), first >= 0 || reset ? 1 : 0);
+	QCOMPARE(list.property("count").toInt(), after.size());
+	QCOMPARE(list.property("length").toInt(), after.size());
+}
+
+void TestListProxy::removeRows_data() {
+	QTest::addColumn<int>("row");
+	QTest::addColumn<int>("count");
+	QTest::addColumn<bool>("result");
+	QTest::addColumn<QStringList>("after");
+
+	QTest::newRow("tail") << 1 << 2 << true << QStringList{"a"};
+	QTest::newRow("all") << 0 << 3 << true << QStringList{};
+	QTest::newRow("past the end") << 2 << 2 << false << QStringList{"a", "b", "c"};
+	QTest::newRow("negative row") << -1 << 1 << false << QStringList{"a", "b", "c"};
+	QTest::newRow("negative count") << 0 << -1 << false << QStringList{"a", "b", "c"};
+	QTest::newRow("none at the end") << 3 << 0 << true << QStringList{"a", "b", "c"};
+	QTest::newRow("none past the end") << 4 << 0 << false << QStringList{"a", "b", "c"};
+}
+
+void TestListProxy::removeRows() {
+	QFETCH(int, row);
+	QFETCH(int, count);
+	QFETCH(bool, result);
+	QFETCH(QStringList, after);
+
+	StringList list;
+	watch(&list);
+	list.appendItems(variants({"a", "b", "c"}));
+	QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
+	QSignalSpy counts(&list, &Proxy::countChanged);
+
+	QCOMPARE(list.removeRows(row, count), result);
+	QCOMPARE(texts(list), after);
+	const bool changed = after.size() != 3;
+	QCOMPARE(removed.count(), changed ? 1 : 0);
+	if (changed) {
+		QCOMPARE(removed.first().at(1).toInt(), row);
+		QCOMPARE(removed.first().at(2).toInt(), row + count - 1);
+	}
+	QCOMPARE(counts.count(), changed ? 1 : 0);
+}
+
+void TestListProxy::dataOutsideRows() {
+	StringList list;
+	watch(&list);
+	list.appendItems(variants({"a", "b", "c"}));
+	const QModelIndex stale = list.index(2, 0);
+	QVERIFY(list.removeAt(2));
+
+	QCOMPARE(list.data(list.index(1, 0), 0).toString(), QString("b"));
+	QVERIFY(!list.data(list.index(1, 0), 1).isValid());
+	// An index kept from before a removal now names the row equal to the count.
+	QVERIFY(!list.data(stale, 0).isValid());
+	QVERIFY(!list.data(QModelIndex(), 0).isValid());
+	QCOMPARE(list.roleNames(), (QHash<int, QByteArray>{{0, "$modelData"}}));
+	QCOMPARE(list.getAt(1).toString(), QString("b"));
+	QVERIFY(!list.getAt(-1).isValid());
+	QVERIFY(!list.getAt(2).isValid());
+	QCOMPARE(list.rowCount(list.index(0, 0)), 0);
+	QVERIFY(!list.removeAt(2));
+}
+
+void TestListProxy::objectListRemoveAndFind() {
+	ListProxy list;
+	watch(&list);
+	QSharedPointer<QObject> first(new QObject), second(new QObject), stranger(new QObject);
+	list.appendItems({first, second});
+
+	// QML delegates get the object itself.
+	QCOMPARE(list.data(list.index(1, 0), 0).value<QObject *>(), second.data());
+	QVERIFY(QMetaType::fromName("QSharedPointer<QObject>").isValid());
+	QCOMPARE(QVariant::fromValue(first).value<QObject *>(), first.data());
+
+	int row = 7;
+	QCOMPARE(list.findItem(second.data(), &row), second);
+	QCOMPARE(row, 1);
+	QVERIFY(list.findItem(stranger.data(), &row).isNull());
+	QCOMPARE(row, -1);
+
+	gMessages.clear();
+	QtMessageHandler previous = qInstallMessageHandler(collect);
+	const bool removedNull = list.remove(static_cast<QObject *>(nullptr));
+	qInstallMessageHandler(previous);
+	QVERIFY(!removedNull);
+	QVERIFY2(gMessages.isEmpty(), qPrintable(gMessages.join('\n')));
+
+	QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Removing QObject : "));
+	QTest::ignoreMessage(QtWarningMsg,
+	                     QRegularExpression("Item not found\\. Unable to remove .*Count=.* 2 .*index=.* 2"));
+	QVERIFY(!list.remove(stranger));
+	QCOMPARE(list.getCount(), 2);
+
+	QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
+	QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Removing QObject : "));
+	QVERIFY(list.remove(second));
+	QCOMPARE(removed.count(), 1);
+	QCOMPARE(removed.first().at(1).toInt(), 1);
+	QCOMPARE(list.getAt(0), first);
+	QCOMPARE(list.getCount(), 1);
+}
+
+void TestListProxy::itemsReleasedWhenTheyLeave() {
+	auto *list = new ListProxy;
+	watch(list);
+	QPointer<QObject> removed = new QObject, kept = new QObject;
+	list->appendItems({QSharedPointer<QObject>(removed.data()), QSharedPointer<QObject>(kept.data())});
+
+	QVERIFY(list->removeAt(0));
+	QVERIFY(removed.isNull());
+	QVERIFY(!kept.isNull());
+
+	// A view still attached sees the list emptied before it goes.
+	QSignalSpy resets(list, &QAbstractItemModel::modelReset);
+	int rowsAtReset = -1;
+	connect(list, &QAbstractItemModel::modelReset, this, [&] { rowsAtReset = list->rowCount(); });
+	delete list;
+	QCOMPARE(resets.count(), 1);
+	QCOMPARE(rowsAtReset, 0);
+	QVERIFY(kept.isNull());
+}
+
+void TestListProxy::variantListWrites() {
+	VariantList list(variants({"a", "b"}));
+	watch(&list);
+	QCOMPARE(list.getClassName(), QString("VariantList"));
+	QCOMPARE(list.property("count").toInt(), 2);
+
+	QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
+	QSignalSpy changes(&list, &VariantList::modelChanged);
+	QSignalSpy counts(&list, &Proxy::countChanged);
+	const QVariantList same = variants({"a", "b", "c"});
+	QVERIFY(list.setProperty("model", same));
+	QVERIFY(list.setProperty("model", same));
+	QCOMPARE(resets.count(), 2);
+	QCOMPARE(changes.count(), 2);
+	QCOMPARE(counts.count(), 2);
+	QCOMPARE(list.getModel(), same);
+	QCOMPARE(texts(list), QStringList({"a", "b", "c"}));
+	QCOMPARE(list.property("length").toInt(), 3);
+}
+
+QTEST_GUILESS_MAIN(TestListProxy)
+#include "tst_listproxy.moc"
