@@ -1,33 +1,13 @@
-#include "app/proxy/AbstractListProxy.h"
 #include "app/proxy/ListProxy.h"
 #include "app/proxy/VariantList.h"
 
-#include <QAbstractItemModelTester>
+#include "ModelFixtures.h"
+
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
-using StringList = AbstractListProxy<QVariant>;
-
 namespace {
-QVariantList variants(const QStringList &texts) {
-	QVariantList list;
-	for (const QString &text : texts)
-		list << text;
-	return list;
-}
-
-QStringList texts(const QAbstractItemModel &model) {
-	QStringList list;
-	for (int row = 0; row < model.rowCount(); ++row)
-		list << model.data(model.index(row, 0), 0).toString();
-	return list;
-}
-
-void watch(QAbstractItemModel *model) {
-	new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::Fatal, model);
-}
-
 // Collects log lines, for the paths that must stay silent.
 QStringList gMessages;
 void collect(QtMsgType, const QMessageLogContext &, const QString &message) {

@@ -1,13 +1,11 @@
-#include "app/proxy/AbstractListProxy.h"
 #include "app/proxy/LimitProxy.h"
 #include "app/proxy/SortFilterProxy.h"
 
-#include <QAbstractItemModelTester>
+#include "ModelFixtures.h"
+
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-
-using StringList = AbstractListProxy<QVariant>;
 
 namespace {
 QVariantList rows(int count, const QString &prefix = "r") {
@@ -15,24 +13,6 @@ QVariantList rows(int count, const QString &prefix = "r") {
 	for (int i = 0; i < count; ++i)
 		list << QStringLiteral("%1%2").arg(prefix).arg(i, 2, 10, QChar('0'));
 	return list;
-}
-
-QVariantList variants(const QStringList &texts) {
-	QVariantList list;
-	for (const QString &text : texts)
-		list << text;
-	return list;
-}
-
-QStringList texts(const QAbstractItemModel &model) {
-	QStringList list;
-	for (int row = 0; row < model.rowCount(); ++row)
-		list << model.data(model.index(row, 0), 0).toString();
-	return list;
-}
-
-void watch(QAbstractItemModel *model) {
-	new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::Fatal, model);
 }
 
 // Keeps rows containing the filter text; filter type 1 also hides rows starting with "x".
