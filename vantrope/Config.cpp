@@ -1,0 +1,256 @@
+#include "vantrope/Config.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstdlib>
+
+#include "vantrope/internal/Log.h"
+#include "vantrope/internal/XmlConfig.h"
+
+namespace vantrope {
+
+namespace {
+constexpr const char *kLockSuffix = "/readonly";
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+std::vector<internal::IniSection> readFile(const std::string &path, bool keepBackup) {
+	if (path.empty()) return {};
+	QFile file(QString::fromStdString(path));
+	if (!file.exists()) return {};
+	if (!file.open(QIODevice::ReadOnly)) {
+		internal::logWarning("Config: cannot read " + path + ": " + file.errorString().toStdString());
+		return {};
+	}
+	const QByteArray data = file.readAll();
+	file.close();
+	auto result = internal::parseIni(data.toStdString());
+	if (!result.errors.empty()) {
+		for (const auto &error : result.errors)
+			internal::logWarning("Config: " + path + ", " + error + " (skipped)");
+		// What we could not read will not survive the next save: keep the original aside.
+		if (keepBackup) {
+			const QString backup = QString::fromStdString(path + ".bak");
+			QFile::remove(backup);
+			if (QFile::copy(QString::fromStdString(path), backup)) {
+				QFile::setPermissions(backup, kOwnerOnly);
+				internal::logWarning("Config: the unreadable file was kept as " + backup.toStdString());
+			}
+		}
+	}
+	return std::move(result.sections);
+}
+} // namespace
+
+Config::Config(const std::string &path, const std::string &factoryPath) : mPath(path) {
+	mSections = readFile(path, true);
+	mFactorySections = readFile(factoryPath, false);
+}
+
+Config::~Config() = default;
+
+const std::string *Config::findRaw(const std::vector<Section> &sections, const std::string &section,
+                                   const std::string &key) const {
+	for (const auto &candidate : sections) {
+		if (candidate.name != section) continue;
+		for (const auto &entry : candidate.entries)
+			if (entry.first == key) return &entry.second;
+	}
+	return nullptr;
+}
+
+bool Config::isLocked(const std::string &section, const std::string &key) const {
+	const std::string lockKey = key + kLockSuffix;
+	return findRaw(mSections, section, lockKey) || findRaw(mFactorySections, section, lockKey);
+}
+
+const std::string *Config::find(const std::string &section, const std::string &key) const {
+	const std::string lockKey = key + kLockSuffix;
+	for (const auto *sections : {&mFactorySections, &mSections}) {
+		if (const auto *locked = findRaw(*sections, section, lockKey)) return locked;
+	}
+	if (const auto *value = findRaw(mSections, section, key)) return value;
+	return findRaw(mFactorySections, section, key);
+}
+
+int Config::getInt(const std::string &section, const std::string &key, int defaultValue) const {
+	const auto *value = find(section, key);
+	if (!value || value->empty()) return defaultValue;
+	const bool hex = value->size() > 2 && (*value)[0] == '0' && ((*value)[1] == 'x' || (*value)[1] == 'X');
+	char *end = nullptr;
+	errno = 0;
+	const long number = std::strtol(value->c_str(), &end, hex ? 16 : 10);
+	if (errno != 0 || end == value->c_str() || number < INT32_MIN || number > INT32_MAX) return defaultValue;
+	return static_cast<int>(number);
+}
+
+bool Config::getBool(const std::string &section, const std::string &key, bool defaultValue) const {
+	const auto *value = find(section, key);
+	if (!value || value->empty()) return defaultValue;
+	if (*value == "true" || *value == "yes") return true;
+	if (*value == "false" || *value == "no") return false;
+	return getInt(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+std::string Config::getString(const std::string &section, const std::string &key,
+                              const std::string &defaultValue) const {
+	const auto *value = find(section, key);
+	return value ? *value : defaultValue;
+}
+
+float Config::getFloat(const std::string &section, const std::string &key, float defaultValue) const {
+	const auto *value = find(section, key);
+	if (!value || value->empty()) return defaultValue;
+	char *end = nullptr;
+	const float number = std::strtof(value->c_str(), &end);
+	return end == value->c_str() ? defaultValue : number;
+}
+
+void Config::setString(const std::string &section, const std::string &key, const std::string &value) {
+	if (isLocked(section, key)) {
+		internal::logWarning("Config: [" + section + "] " + key + " is locked, the change is ignored");
+		return;
+	}
+	for (auto &candidate : mSections) {
+		if (candidate.name != section) continue;
+		for (auto &entry : candidate.entries) {
+			if (entry.first == key) {
+				if (entry.second != value) {
+					entry.second = value;
+					mDirty = true;
+				}
+				return;
+			}
+		}
+		candidate.entries.emplace_back(key, value);
+		mDirty = true;
+		return;
+	}
+	mSections.push_back({section, {{key, value}}});
+	mDirty = true;
+}
+
+void Config::setInt(const std::string &section, const std::string &key, int value) {
+	setString(section, key, std::to_string(value));
+}
+
+void Config::setBool(const std::string &section, const std::string &key, bool value) {
+	setString(section, key, value ? "1" : "0");
+}
+
+void Config::setFloat(const std::string &section, const std::string &key, float value) {
+	char text[32];
+	snprintf(text, sizeof(text), "%g", static_cast<double>(value));
+	setString(section, key, text);
+}
+
+bool Config::hasEntry(const std::string &section, const std::string &key) const {
+	return findRaw(mSections, section, key) || findRaw(mFactorySections, section, key);
+}
+
+bool Config::hasSection(const std::string &section) const {
+	for (const auto *sections : {&mSections, &mFactorySections})
+		for (const auto &candidate : *sections)
+			if (candidate.name == section) return true;
+	return false;
+}
+
+std::list<std::string> Config::getSectionsNamesList() const {
+	std::list<std::string> names;
+	for (const auto *sections : {&mSections, &mFactorySections}) {
+		for (const auto &candidate : *sections) {
+			bool known = false;
+			for (const auto &name : names)
+				known = known || name == candidate.name;
+			if (!known) names.push_back(candidate.name);
+		}
+	}
+	return names;
+}
+
+std::list<std::string> Config::getKeysNamesList(const std::string &section) const {
+	std::list<std::string> keys;
+	for (const auto *sections : {&mSections, &mFactorySections}) {
+		for (const auto &candidate : *sections) {
+			if (candidate.name != section) continue;
+			for (const auto &entry : candidate.entries) {
+				bool known = false;
+				for (const auto &key : keys)
+					known = known || key == entry.first;
+				if (!known) keys.push_back(entry.first);
+			}
+		}
+	}
+	return keys;
+}
+
+void Config::cleanSection(const std::string &section) {
+	const auto before = mSections.size();
+	std::erase_if(mSections, [&](const Section &candidate) { return candidate.name == section; });
+	mDirty = mDirty || before != mSections.size();
+}
+
+void Config::cleanEntry(const std::string &section, const std::string &key) {
+	for (auto &candidate : mSections) {
+		if (candidate.name != section) continue;
+		const auto before = candidate.entries.size();
+		std::erase_if(candidate.entries, [&](const auto &entry) { return entry.first == key; });
+		mDirty = mDirty || before != candidate.entries.size();
+	}
+}
+
+bool Config::isReadonly() const {
+	if (mPath.empty()) return true;
+	const QFileInfo file(QString::fromStdString(mPath));
+	if (file.exists()) return !file.isWritable();
+	const QFileInfo folder(file.absolutePath());
+	return !folder.exists() || !folder.isWritable();
+}
+
+int Config::sync() {
+	if (!mDirty) return 0;
+	if (mPath.empty()) return -1;
+	QSaveFile file(QString::fromStdString(mPath));
+	if (!file.open(QIODevice::WriteOnly)) {
+		internal::logError("Config: cannot write " + mPath + ": " + file.errorString().toStdString());
+		return -1;
+	}
+	// Before the first byte: the file may hold secrets (password digests).
+	file.setPermissions(kOwnerOnly);
+	const std::string data = internal::writeIni(mSections);
+	if (file.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size()) ||
+	    !file.commit()) {
+		internal::logError("Config: cannot write " + mPath + ": " + file.errorString().toStdString());
+		return -1;
+	}
+	QFile::setPermissions(QString::fromStdString(mPath), kOwnerOnly);
+	mDirty = false;
+	return 0;
+}
+
+std::string Config::loadFromXmlFile(const std::string &path) {
+	QFile file(QString::fromStdString(path));
+	if (!file.open(QIODevice::ReadOnly)) {
+		const std::string error = "cannot read " + path + ": " + file.errorString().toStdString();
+		internal::logWarning("Config: " + error);
+		return error;
+	}
+	return loadFromXmlData(file.readAll().toStdString());
+}
+
+std::string Config::loadFromXmlData(const std::string &data) {
+	std::vector<internal::XmlEntry> entries;
+	std::string error = internal::parseXmlConfig(data, entries);
+	if (!error.empty()) {
+		internal::logWarning("Config: XML configuration refused: " + error);
+		return error;
+	}
+	for (const auto &entry : entries) {
+		if (!entry.overwrite && hasEntry(entry.section, entry.key)) continue;
+		setString(entry.section, entry.key, entry.value);
+	}
+	return {};
+}
+
+} // namespace vantrope

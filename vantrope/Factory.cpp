@@ -1,0 +1,39 @@
+#include "vantrope/Factory.h"
+
+#include "vantrope/Core.h"
+
+namespace vantrope {
+
+std::shared_ptr<Factory> Factory::get() {
+	static const std::shared_ptr<Factory> instance = std::make_shared<Factory>();
+	return instance;
+}
+
+std::shared_ptr<Core> Factory::createCore(const std::string &configPath, const std::string &factoryConfigPath,
+                                          void *systemContext) {
+	return std::make_shared<Core>(configPath, factoryConfigPath, systemContext);
+}
+
+#define VANTROPE_FACTORY_FOLDER(Name, member)                                                                          \
+	void Factory::set##Name(const std::string &path) {                                                                 \
+		std::lock_guard<std::mutex> lock(mMutex);                                                                      \
+		member = path;                                                                                                 \
+	}                                                                                                                  \
+	std::string Factory::get##Name() const {                                                                           \
+		std::lock_guard<std::mutex> lock(mMutex);                                                                      \
+		return member;                                                                                                 \
+	}
+
+VANTROPE_FACTORY_FOLDER(FwpluginsDir, mFwpluginsDir)
+VANTROPE_FACTORY_FOLDER(TopResourcesDir, mTopResourcesDir)
+VANTROPE_FACTORY_FOLDER(DataDir, mDataDir)
+VANTROPE_FACTORY_FOLDER(DownloadDir, mDownloadDir)
+VANTROPE_FACTORY_FOLDER(ConfigDir, mConfigDir)
+
+#undef VANTROPE_FACTORY_FOLDER
+
+std::string Factory::getSoundResourcesDir() const {
+	return getTopResourcesDir() + "/sounds/vantrope";
+}
+
+} // namespace vantrope

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "vantrope/Types.h"
+
+namespace vantrope {
+
+// The process's one factory: the library's folders, and the objects that
+// exist before or apart from a core.
+class Factory {
+public:
+	static std::shared_ptr<Factory> get();
+
+	// A configured core, not started: its configuration is read from both files
+	// and written to the first. Either path may be empty.
+	std::shared_ptr<Core> createCore(const std::string &configPath, const std::string &factoryConfigPath,
+	                                 void *systemContext = nullptr);
+
+	void setFwpluginsDir(const std::string &path);
+	std::string getFwpluginsDir() const;
+	void setTopResourcesDir(const std::string &path);
+	std::string getTopResourcesDir() const;
+	void setDataDir(const std::string &path);
+	std::string getDataDir() const;
+	void setDownloadDir(const std::string &path);
+	std::string getDownloadDir() const;
+	void setConfigDir(const std::string &path);
+	std::string getConfigDir() const;
+	// The library's sounds, under the resources folder.
+	std::string getSoundResourcesDir() const;
+
+private:
+	mutable std::mutex mMutex;
+	std::string mFwpluginsDir;
+	std::string mTopResourcesDir;
+	std::string mDataDir;
+	std::string mDownloadDir;
+	std::string mConfigDir;
+};
+
+} // namespace vantrope

@@ -1,0 +1,35 @@
+#pragma once
+
+// Forward declarations of the library's classes, for headers that only pass
+// them around as shared pointers.
+
+namespace vantrope {
+
+class Account;
+class AccountListener;
+class AccountParams;
+class Address;
+class AudioDevice;
+class AuthInfo;
+class BearerToken;
+class Call;
+class CallLog;
+class CallStats;
+class ChatMessage;
+class ChatMessageReaction;
+class ChatRoom;
+class Conference;
+class ConferenceInfo;
+class Config;
+class Core;
+class CoreListener;
+class Factory;
+class Friend;
+class FriendList;
+class LoggingService;
+class LoggingServiceListener;
+class MessageWaitingIndication;
+class NatPolicy;
+class PresenceModel;
+
+} // namespace vantrope

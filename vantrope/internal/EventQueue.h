@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <mutex>
+
+namespace vantrope::internal {
+
+// Work for the core's thread. Any thread may post; only Core::iterate runs the
+// events, so listeners are called in that thread and nowhere else.
+class EventQueue {
+public:
+	using Event = std::function<void()>;
+
+	void post(Event event) {
+		std::lock_guard<std::mutex> lock(mMutex);
+		mEvents.push_back(std::move(event));
+	}
+
+	// Runs the events posted so far; events posted meanwhile wait for the next call.
+	void drain() {
+		std::deque<Event> events;
+		{
+			std::lock_guard<std::mutex> lock(mMutex);
+			events.swap(mEvents);
+		}
+		for (auto &event : events)
+			event();
+	}
+
+	bool empty() const {
+		std::lock_guard<std::mutex> lock(mMutex);
+		return mEvents.empty();
+	}
+
+private:
+	mutable std::mutex mMutex;
+	std::deque<Event> mEvents;
+};
+
+} // namespace vantrope::internal
