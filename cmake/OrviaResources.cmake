@@ -1,6 +1,32 @@
-# Compiled-in resources: images, emoji, licences and translations in
+# Compiled-in resources: images, icons, emoji, licences and translations in
 # `orviadesk_resources`; the fonts in `orviadesk_fonts` (large, so kept apart
 # from what the tests link).
+
+# orvia_add_big_resources(<target> <name> <qrc> [DEPENDS <files>...])
+# Qt 6.4's qt_add_resources has no BIG_RESOURCES: without it rcc turns every
+# byte into C++ that takes a minute to compile. rcc's two passes write the data
+# straight into an object file, which every user of <target> links.
+function(orvia_add_big_resources target name qrc)
+  cmake_parse_arguments(arg "" "" "DEPENDS" ${ARGN})
+  set(options --name ${name})
+  if(NOT QT_FEATURE_zstd)
+    list(APPEND options --no-zstd)
+  endif()
+  set(pass1 ${CMAKE_CURRENT_BINARY_DIR}/.rcc/qrc_${name}_pass1.cpp)
+  set(object ${CMAKE_CURRENT_BINARY_DIR}/.rcc/qrc_${name}.o)
+  add_custom_command(OUTPUT ${pass1}
+    COMMAND Qt6::rcc ${options} --pass 1 --output ${pass1} ${qrc}
+    DEPENDS ${qrc} ${arg_DEPENDS} Qt6::rcc VERBATIM)
+  add_library(${name}_pass1 OBJECT ${pass1})
+  set_target_properties(${name}_pass1 PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_link_libraries(${name}_pass1 PRIVATE Qt6::Core)
+  add_custom_command(OUTPUT ${object}
+    COMMAND Qt6::rcc ${options} --pass 2 --temp $<TARGET_OBJECTS:${name}_pass1> --output ${object} ${qrc}
+    DEPENDS ${name}_pass1 $<TARGET_OBJECTS:${name}_pass1> ${qrc} ${arg_DEPENDS} Qt6::rcc VERBATIM)
+  add_custom_target(${name}_rcc DEPENDS ${object})
+  add_dependencies(${target} ${name}_rcc)
+  target_link_libraries(${target} INTERFACE ${object})
+endfunction()
 
 file(GLOB ORVIA_TS_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/languages/*.ts)
 file(GLOB_RECURSE ORVIA_DATA_FILES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
@@ -15,6 +41,25 @@ qt_add_translations(orviadesk_resources
   TS_FILES ${ORVIA_TS_FILES}
   RESOURCE_PREFIX /data/languages
   LRELEASE_OPTIONS -silent)
+
+# Icons and emoji from the pinned npm packages (./scripts/install-deps runs npm ci):
+# only the icons the manifest names and the images the emoji catalogue lists are
+# copied in. Generated at configure time, again only when an input changes.
+find_program(ORVIA_PYTHON python3 REQUIRED)
+set(_assets_dir ${PROJECT_BINARY_DIR}/generated/assets)
+set(ORVIA_ICON_MANIFEST ${PROJECT_SOURCE_DIR}/data/image/icons.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/scripts/gen-assets.py ${ORVIA_ICON_MANIFEST} ${PROJECT_SOURCE_DIR}/package-lock.json)
+execute_process(
+  COMMAND ${ORVIA_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/gen-assets.py
+    --node-modules ${PROJECT_SOURCE_DIR}/node_modules --lock ${PROJECT_SOURCE_DIR}/package-lock.json
+    --icons ${ORVIA_ICON_MANIFEST} --out ${_assets_dir}
+  RESULT_VARIABLE _assets_result)
+if(NOT _assets_result EQUAL 0)
+  message(FATAL_ERROR "The icon and emoji resources could not be generated (see above).")
+endif()
+# The generator rewrites the whole folder, its list included, whenever an input changes.
+orvia_add_big_resources(orviadesk_resources orviadesk_assets ${_assets_dir}/assets.qrc)
 
 # Fonts come from Debian's font packages and are copied in at build time.
 set(ORVIA_FONT_SOURCES
@@ -32,8 +77,11 @@ foreach(src IN LISTS ORVIA_FONT_SOURCES)
 endforeach()
 configure_file(${ORVIA_EMOJI_FONT} ${_font_dir}/emoji/font/NotoColorEmoji.ttf COPYONLY)
 list(APPEND _font_files ${_font_dir}/emoji/font/NotoColorEmoji.ttf)
+list(TRANSFORM _font_files REPLACE "^${_font_dir}/(.*)$" "    <file>\\1</file>" OUTPUT_VARIABLE _font_entries)
+list(JOIN _font_entries "\n" _font_entries)
+file(CONFIGURE OUTPUT ${_font_dir}/fonts.qrc
+  CONTENT "<RCC>\n  <qresource prefix=\"/\">\n${_font_entries}\n  </qresource>\n</RCC>\n")
 
-add_library(orviadesk_fonts STATIC)
-target_link_libraries(orviadesk_fonts PUBLIC Qt6::Core)
-qt_add_resources(orviadesk_fonts orviadesk_font_files PREFIX "/" BASE ${_font_dir}
-  BIG_RESOURCES FILES ${_font_files})
+add_library(orviadesk_fonts INTERFACE)
+target_link_libraries(orviadesk_fonts INTERFACE Qt6::Core)
+orvia_add_big_resources(orviadesk_fonts orviadesk_font_files ${_font_dir}/fonts.qrc DEPENDS ${_font_files})
