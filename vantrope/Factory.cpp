@@ -1,5 +1,6 @@
 #include "vantrope/Factory.h"
 
+#include "vantrope/Address.h"
 #include "vantrope/Core.h"
 
 namespace vantrope {
@@ -12,6 +13,10 @@ std::shared_ptr<Factory> Factory::get() {
 std::shared_ptr<Core> Factory::createCore(const std::string &configPath, const std::string &factoryConfigPath,
                                           void *systemContext) {
 	return std::make_shared<Core>(configPath, factoryConfigPath, systemContext);
+}
+
+std::shared_ptr<Address> Factory::createAddress(const std::string &text) const {
+	return Address::create(text);
 }
 
 #define VANTROPE_FACTORY_FOLDER(Name, member)                                                                          \

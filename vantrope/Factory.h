@@ -19,6 +19,9 @@ public:
 	std::shared_ptr<Core> createCore(const std::string &configPath, const std::string &factoryConfigPath,
 	                                 void *systemContext = nullptr);
 
+	// Null when the text is not a SIP or SIPS address.
+	std::shared_ptr<Address> createAddress(const std::string &text) const;
+
 	void setFwpluginsDir(const std::string &path);
 	std::string getFwpluginsDir() const;
 	void setTopResourcesDir(const std::string &path);
