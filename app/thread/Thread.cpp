@@ -2,15 +2,23 @@
 
 #include "app/App.h"
 #include "app/LogCategories.h"
+#include "app/thread/ThreadSanitizer.h"
 
 #include <QCoreApplication>
 #include <clocale>
 
 Thread::Thread(QObject *parent) : QThread(parent) {
+	ThreadSanitizer::installEventHook();
 }
 
 Thread::~Thread() {
-	if (auto context = mContextObject.load(std::memory_order_acquire)) context->deleteLater();
+	auto context = mContextObject.load(std::memory_order_acquire);
+	if (!context) return;
+	// A finished thread processes no more events: a deferred deletion would never run.
+	if (isFinished())
+		delete context;
+	else
+		context->deleteLater();
 }
 
 void Thread::run() {
@@ -35,13 +43,13 @@ bool Thread::isInSipThread() {
 
 bool Thread::checkSipThread(const QString &caller) {
 	if (!App::getInstance() || isInSipThread()) return true;
-	qCCritical(lcThread) << "[Thread] Not processing in Vantrope thread from " << qPrintable(caller);
+	qCCritical(lcThread).noquote() << "[Thread] Not processing in Vantrope thread from " << caller;
 	return false;
 }
 
 bool Thread::checkMainThread(const QString &caller) {
 	auto app = QCoreApplication::instance();
 	if (!app || QThread::currentThread() == app->thread()) return true;
-	qCCritical(lcThread) << "[Thread] Not processing in Main thread from " << qPrintable(caller);
+	qCCritical(lcThread).noquote() << "[Thread] Not processing in Main thread from " << caller;
 	return false;
 }

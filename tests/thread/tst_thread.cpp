@@ -1,0 +1,97 @@
+#include "ThreadTestSupport.h"
+
+#include <QPointer>
+
+static const QString kCaller = QStringLiteral("[Caller]: void Caller::run()");
+
+// Before any Qt application exists.
+class TestThreadChecksWithoutApp : public QObject {
+	Q_OBJECT
+private slots:
+	void checksPassSilently() {
+		LogCapture log;
+		QVERIFY(Thread::checkMainThread(kCaller));
+		QVERIFY(Thread::checkSipThread(kCaller));
+		QVERIFY(!Thread::isInSipThread());
+		QVERIFY(log.messages().isEmpty());
+	}
+};
+
+class TestThread : public QObject {
+	Q_OBJECT
+private slots:
+	void wrongThreadLogsAndReturnsFalse() {
+		LogCapture log;
+		QVERIFY(!Thread::checkSipThread(kCaller));
+		QVERIFY(Thread::checkMainThread(kCaller));
+		QVERIFY(!Thread::isInSipThread());
+		QCOMPARE(log.messages(), QStringList{"[Thread] Not processing in Vantrope thread from  " + kCaller});
+
+		bool sipCheck = false, mainCheck = true, inSip = false, reachedEnd = false;
+		QVERIFY(runInSipThread([&]() {
+			sipCheck = Thread::checkSipThread(kCaller);
+			mainCheck = Thread::checkMainThread(kCaller);
+			inSip = Thread::isInSipThread();
+			reachedEnd = true;
+		}));
+		QVERIFY(sipCheck);
+		QVERIFY(!mainCheck);
+		QVERIFY(inSip);
+		QVERIFY(reachedEnd);
+		QCOMPARE(log.messages().last(), "[Thread] Not processing in Main thread from  " + kCaller);
+	}
+
+	void contextObjectLivesInTheThread() {
+		Thread notStarted;
+		QVERIFY(!notStarted.getContextObject());
+
+		QObject *context = App::getSipThread()->getContextObject();
+		QVERIFY(context);
+		QCOMPARE(context->thread(), App::getSipThread());
+	}
+
+	void positiveExitReentersTheLoop() {
+		Thread thread;
+		thread.start();
+		QVERIFY(QTest::qWaitFor([&]() { return thread.getContextObject() != nullptr; }, 10000));
+		QObject *context = thread.getContextObject();
+
+		thread.exit(1);
+		// Only a loop entered again can run this.
+		QVERIFY(runIn(context, []() {}));
+		QVERIFY(thread.isRunning());
+		QCOMPARE(thread.getContextObject(), context);
+
+		thread.exit(0);
+		QVERIFY(thread.wait(10000));
+		QVERIFY(thread.isFinished());
+	}
+
+	void contextObjectGoesWithTheThread() {
+		std::atomic_bool destroyed{false};
+		{
+			Thread thread;
+			thread.start();
+			QVERIFY(QTest::qWaitFor([&]() { return thread.getContextObject() != nullptr; }, 10000));
+			connect(thread.getContextObject(), &QObject::destroyed, [&]() { destroyed = true; });
+			thread.exit(0);
+			QVERIFY(thread.wait(10000));
+		}
+		QVERIFY(destroyed);
+	}
+};
+
+int main(int argc, char *argv[]) {
+	int failures = 0;
+	{
+		TestThreadChecksWithoutApp test;
+		failures += QTest::qExec(&test, argc, argv);
+	}
+	App app(argc, argv);
+	if (!startSipThread()) return 1;
+	TestThread test;
+	failures += QTest::qExec(&test, argc, argv);
+	return failures;
+}
+
+#include "tst_thread.moc"
