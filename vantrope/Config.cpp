@@ -203,7 +203,9 @@ void Config::cleanEntry(const std::string &section, const std::string &key) {
 bool Config::isReadonly() const {
 	if (mPath.empty()) return true;
 	const QFileInfo file(QString::fromStdString(mPath));
-	if (file.exists()) return !file.isWritable();
+	// The owner's write bit too: the super-user may write anything, yet a file
+	// its owner made read-only must stay as it is.
+	if (file.exists()) return !file.isWritable() || !file.permission(QFileDevice::WriteOwner);
 	const QFileInfo folder(file.absolutePath());
 	return !folder.exists() || !folder.isWritable();
 }
@@ -211,6 +213,12 @@ bool Config::isReadonly() const {
 int Config::sync() {
 	if (!mDirty) return 0;
 	if (mPath.empty()) return -1;
+	// A file the user made read-only is never replaced (a rename would do it).
+	if (isReadonly()) {
+		if (!mReadonlyReported) internal::logWarning("Config: " + mPath + " is read-only, changes are not saved");
+		mReadonlyReported = true;
+		return -1;
+	}
 	QSaveFile file(QString::fromStdString(mPath));
 	if (!file.open(QIODevice::WriteOnly)) {
 		internal::logError("Config: cannot write " + mPath + ": " + file.errorString().toStdString());

@@ -61,6 +61,7 @@ private:
 	std::vector<Section> mSections;
 	std::vector<Section> mFactorySections;
 	bool mDirty = false;
+	bool mReadonlyReported = false;
 };
 
 } // namespace vantrope
