@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QThread>
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
 #if defined(__SANITIZE_THREAD__)
@@ -55,6 +57,30 @@ template <class Func> Func handOver(const QObject *, Func func) {
 	return func;
 }
 #endif
+
+// Runs `job` in the thread of `context` and waits for it; what the job wrote is
+// visible to the caller once this returns. The wait is on a standard mutex,
+// which the sanitizer sees, where a blocking queued call would hide it in Qt.
+template <class Job> void blockingCall(QObject *context, Job job) {
+	if (context->thread() == QThread::currentThread()) {
+		job();
+		return;
+	}
+	std::mutex mutex;
+	std::condition_variable condition;
+	bool done = false;
+	QMetaObject::invokeMethod(context,
+	                          handOver(context,
+	                                   [&, job = std::move(job)]() mutable {
+		                                   job();
+		                                   std::lock_guard<std::mutex> lock(mutex);
+		                                   done = true;
+		                                   condition.notify_one();
+	                                   }),
+	                          Qt::QueuedConnection);
+	std::unique_lock<std::mutex> lock(mutex);
+	condition.wait(lock, [&]() { return done; });
+}
 
 void installEventHook();
 
