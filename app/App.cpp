@@ -1,20 +1,144 @@
 #include "app/App.h"
 
 #include "app/LogCategories.h"
+#include "app/constants/Constants.h"
+#include "app/enums/EnumsToString.h"
+#include "app/enums/VantropeEnums.h"
+#include "app/paths/AppPaths.h"
+#include "app/proxy/VariantList.h"
+#include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "app/translator/DefaultTranslatorCore.h"
+#include "core/account/AccountGui.h"
+#include "core/account/AccountList.h"
+#include "core/call-history/CallHistoryList.h"
+#include "core/call/CallList.h"
+#include "core/chat/ChatGui.h"
+#include "core/chat/ChatList.h"
+#include "core/conference/ConferenceInfoList.h"
+#include "core/setting/SettingsCore.h"
+#include "model/cli/CliModel.h"
+#include "model/core/CoreModel.h"
+#include "model/friend/FriendsManager.h"
+#include "model/logger/QtLogger.h"
+#include "model/setting/SettingsModel.h"
+#include "tool/Utils.h"
+#include "tool/request/RequestDialog.h"
+#include "vantrope/Core.h"
+#include "vantrope/Version.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileSelector>
+#include <QFontDatabase>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlFileSelector>
+#include <QQuickWindow>
+#include <QSystemTrayIcon>
 
 DEFINE_ABSTRACT_OBJECT(App)
 
-App::App(int &argc, char *argv[]) : QApplication(argc, argv) {
+namespace {
+const QString kMainWindowUrl = QStringLiteral("qrc:/qt/qml/Vantrope/view/Page/Window/Main/MainWindow.qml");
+constexpr int kGlobalStateOff = 0;
+constexpr int kGlobalStateOn = 2;
+constexpr int kGlobalStateConfiguring = 4;
+constexpr int kConfiguringSuccessful = 0;
+constexpr int kConfiguringFailed = 1;
+} // namespace
+
+// Runs in the SIP thread inside the blocking call of initCore: starts the core
+// and creates the settings objects, then queues the user interface back.
+void startSipCore(App *app, QSharedPointer<SettingsCore> settings) {
+	auto log = [app](const QString &message) { return app->log(message); };
+	qCInfo(lcApp).noquote() << log("Starting Core");
+	auto coreModel = CoreModel::getInstance();
+	coreModel->start();
+	if (!settings) {
+		qCDebug(lcApp).noquote() << log("Creating SettingsModel");
+		SettingsModel::create();
+		qCDebug(lcApp).noquote() << log("Creating SettingsCore");
+		settings = SettingsCore::create();
+	}
+	CoreModel::setDownloadPath();
+	auto core = coreModel->getCore();
+	auto settingsModel = SettingsModel::getInstance();
+	auto effectiveFolder = [](const QString &folder) {
+		return folder.isEmpty() ? AppPaths::getDownloadDirPath() : folder;
+	};
+	if (core) {
+		qCDebug(lcApp).noquote() << log("Setting Video Codec Priority Policy");
+		core->setVideoCodecPriorityPolicy(1);
+		core->setChatMessageFilesDirectories(
+		    std::list<std::string>{Utils::qStringToCppString(effectiveFolder(settingsModel->getDownloadFolder()))});
+		core->enableChatMessageFilesDeletion(true);
+	}
+	// Made once: the connection lives as long as both objects, across restarts.
+	static std::once_flag downloadFolderConnection;
+	std::call_once(downloadFolderConnection, [&]() {
+		QObject::connect(settingsModel.get(), &SettingsModel::downloadFolderChanged, coreModel.get(),
+		                 [log, effectiveFolder](const QString &folder) {
+			                 const QString newFolder = effectiveFolder(folder);
+			                 qCInfo(lcApp).noquote()
+			                     << log("Download folder has changed, add core chat message file directory")
+			                     << newFolder;
+			                 auto core = CoreModel::getInstance()->getCore();
+			                 if (!core) return;
+			                 auto folders = core->getChatMessageFilesDirectories();
+			                 folders.push_back(Utils::qStringToCppString(newFolder));
+			                 core->setChatMessageFilesDirectories(folders);
+		                 });
+	});
+	qCDebug(lcApp).noquote() << log("Creating Ui");
+	QMetaObject::invokeMethod(app->thread(),
+	                          ThreadSanitizer::handOver(app, [app, settings]() { app->createQmlEngine(settings); }),
+	                          Qt::AutoConnection);
+}
+
+App::App(int &argc, char *argv[]) :
+    SingleApplication(argc, argv, true, User | ExcludeAppPath | ExcludeAppVersion, 1000) {
+	mStartupTimer.start();
+	QDir::setCurrent(QCoreApplication::applicationDirPath());
 	QThread::currentThread()->setPriority(QThread::HighPriority);
+	qCDebug(lcApp) << "app thread is" << QThread::currentThread();
+	qCDebug(lcApp) << "Starting app with Qt version" << qVersion();
+	setApplicationName(APPLICATION_NAME);
+	setOrganizationDomain(APPLICATION_NAME);
+	setApplicationVersion(APPLICATION_VERSION);
+	QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+	setWindowIcon(QIcon(":/data/image/logo.svg"));
+	initFonts();
+	mOidcCountdownTimer.setInterval(1000);
+	mOidcCountdownTimer.setSingleShot(false);
 	mSipThread = new Thread(this);
-	mTranslatorCore = new DefaultTranslatorCore(this);
-	mDefaultTranslatorCore = new DefaultTranslatorCore(this);
-	initLocale();
+	init();
+	qCInfo(lcApp).noquote() << QStringLiteral("Starting application %1 %2 %3 %4")
+	                               .arg("Orvia", "(bin:", APPLICATION_NAME, "). Version:%1 Os:%2 Qt:%3")
+	                               .arg(applicationVersion(), Utils::getOsProduct(), qVersion());
+	qCInfo(lcApp) << "at " << QDir().absolutePath();
+	mCurrentDate = QDate::currentDate();
+	mDateTimer.setInterval(60000);
+	mDateTimer.setSingleShot(false);
+	connect(&mDateTimer, &QTimer::timeout, this, &App::onDateTimeout);
+	mDateTimer.start();
+	connect(this, &App::restartCoreRequested, this, &App::onRestartCoreRequested);
 }
 
 App::~App() {
+	mOidcCountdownTimer.stop();
+	mDateTimer.stop();
+	mCliModelConnection.reset();
+	mCoreModelConnection.reset();
+	mCallHistoryList.reset();
+	mCallList.reset();
+	mChatList.reset();
+	mConferenceInfoList.reset();
+	mAccountList.reset();
+	setSettings(nullptr);
+	// A SIP thread still running here means clean() was skipped: end it before the objects go.
 	if (mSipThread && mSipThread->isRunning()) {
 		mSipThread->exit(0);
 		mSipThread->wait();
@@ -28,6 +152,74 @@ App *App::getInstance() {
 Thread *App::getSipThread() {
 	auto app = getInstance();
 	return app ? app->mSipThread : nullptr;
+}
+
+void App::initFonts() {
+	qCInfo(lcApp) << "Loading Fonts";
+	QStringList families;
+	for (const auto &folder :
+	     {QStringLiteral(":/font/"), QStringLiteral(":/emoji/font/"), QStringLiteral(":/other/font/")}) {
+		QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+		while (it.hasNext()) {
+			const int id = QFontDatabase::addApplicationFont(it.next());
+			if (id >= 0) families << QFontDatabase::applicationFontFamilies(id);
+		}
+	}
+	families.removeDuplicates();
+	qCInfo(lcApp).noquote() << "Font families loaded:\n\t" + families.join("\n\t");
+}
+
+void App::init() {
+	createCommandParser();
+	mParser->process(arguments());
+	if (mParser->isSet("help")) mParser->showHelp(0);
+	if (mParser->isSet("version")) mParser->showVersion();
+	if (!mSipThread->isRunning()) {
+		qCInfo(lcApp).noquote() << log("Starting Thread");
+		mSipThread->start(QThread::InheritPriority);
+		while (!mSipThread->getContextObject())
+			QThread::msleep(100);
+	}
+	mTranslatorCore = new DefaultTranslatorCore(this);
+	mDefaultTranslatorCore = new DefaultTranslatorCore(this);
+	initLocale();
+	qCInfo(lcApp).noquote() << log("Display server : %1").arg(platformName());
+}
+
+void App::createCommandParser() {
+	delete mParser;
+	mParser = new QCommandLineParser();
+	mParser->setApplicationDescription(tr("application_description"));
+	mParser->addPositionalArgument("command", tr("command_line_arg_order").replace("%1", "Orvia"), "[command]");
+	mParser->addOptions({
+	    {{"h", "help"}, tr("command_line_option_show_help")},
+	    {{"v", "version"}, tr("command_line_option_show_app_version")},
+	    {"fetch-config", tr("command_line_option_config_to_fetch").replace("%1", APPLICATION_NAME),
+	     tr("command_line_option_config_to_fetch_arg")},
+	    {"minimized", tr("command_line_option_minimized")},
+	    {{"V", "verbose"}, tr("command_line_option_log_to_stdout")},
+	    {"qt-logs-only", tr("command_line_option_print_app_logs_only")},
+	});
+}
+
+void App::initCore() {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	if (CoreModel::getInstance())
+		qCDebug(lcApp).noquote() << log("CoreModel already exists, juste start core");
+	else
+		CoreModel::create("", mSipThread);
+	if (mParser->isSet("verbose")) QtLogger::enableVerbose(true);
+	if (mParser->isSet("qt-logs-only")) QtLogger::enableQtOnly(true);
+	qCDebug(lcApp) << "vantrope thread is" << mSipThread;
+	ThreadSanitizer::blockingCall(mSipThread->getContextObject(),
+	                              [this, settings = getSettings()]() { startSipCore(this, settings); });
+}
+
+void App::setSelf(QSharedPointer<App> me) {
+	mCoreModelConnection = SafeConnection<App, CoreModel>::create(me, CoreModel::getInstance());
+	connectCoreModel();
+	mCliModelConnection = SafeConnection<App, CliModel>::create(me, CliModel::getInstance());
+	connectCliModel();
 }
 
 void App::initLocale() {
@@ -55,4 +247,551 @@ void App::setLocale(const QString &name) {
 
 QLocale App::getLocale() const {
 	return mLocale;
+}
+
+//--------------------------------------------------------------------------------------------------
+// Commands
+
+void App::sendCommand(bool firstStart) {
+	QStringList commands = mParser->positionalArguments();
+	if (mParser->isSet("fetch-config")) commands << "fetch-config=" + mParser->value("fetch-config");
+	if (firstStart && isSecondaryInstance()) {
+		if (commands.isEmpty()) {
+			qCDebug(lcApp).noquote() << log("No arguments. Sending show command");
+			sendMessageToPrimary("show", -1, ReturnAtOnce);
+		} else {
+			qCDebug(lcApp).noquote() << log("Sending") << commands;
+			for (const auto &command : commands)
+				sendMessageToPrimary(command.toLocal8Bit(), -1, ReturnAtOnce);
+		}
+	} else if (firstStart) {
+		if (commands.isEmpty()) return;
+		qCDebug(lcApp).noquote() << log("Executing ") << commands;
+		for (const auto &command : commands)
+			emit receivedMessage(0, command.toLocal8Bit());
+	} else if (isPrimaryInstance()) {
+		qCDebug(lcApp).noquote() << log("Run waiting process");
+		emit receivedMessage(0, QByteArray());
+	}
+}
+
+void App::connectCliModel() {
+	mCliModelConnection->connectCoreSignal(&SingleApplication::receivedMessage, [this](quint32 id, QByteArray message) {
+		onSingleInstanceMessage(id, message);
+	});
+	mCliModelConnection->connectModelSignal(&CliModel::showMainWindow, [this]() {
+		mCliModelConnection->postToCore([this]() { Utils::smartShowWindow(getMainWindow()); });
+	});
+}
+
+void App::onSingleInstanceMessage(quint32, const QByteArray &message) {
+	const QString command = QString::fromUtf8(message);
+	if (command.isEmpty()) {
+		qCInfo(lcApp).noquote() << log("Check with CliModel for commands");
+		mCliModelConnection->postToModel([]() { CliModel::getInstance()->runProcess(); });
+	} else {
+		qCInfo(lcApp).noquote() << log("Received command from other application: `%1`.").arg(command);
+		mCliModelConnection->postToModel([command]() { CliModel::getInstance()->executeCommand(command); });
+	}
+}
+
+//--------------------------------------------------------------------------------------------------
+// QML engine and main window
+
+void App::createQmlEngine(QSharedPointer<SettingsCore> settings) {
+	qCWarning(lcApp) << "[Main] The application doesn't support the CrashReporter.";
+	if (!mEngine) mEngine = new QQmlApplicationEngine(this);
+	setSettings(settings);
+	qCDebug(lcApp).noquote() << log("Starting HID devices detection");
+	mCoreModelConnection->postToModel([]() {
+		if (auto core = CoreModel::getInstance()->getCore()) core->startHidDevicesDetection();
+	});
+	auto selector = new QQmlFileSelector(mEngine, mEngine);
+	selector->setExtraSelectors({"custom"});
+	qCInfo(lcApp).noquote() << log("Activated selectors:") << selector->selector()->allSelectors();
+	auto context = mEngine->rootContext();
+	context->setContextProperty("applicationDirPath", QCoreApplication::applicationDirPath());
+	context->setContextProperty("applicationVendor", "Orvia");
+	context->setContextProperty("applicationLicenceUrl", "https://www.gnu.org/licenses/gpl-3.0.html");
+	context->setContextProperty("applicationName", "Orvia");
+	context->setContextProperty("executableName", APPLICATION_NAME);
+	initCppInterfaces();
+	QQmlEngine::setObjectOwnership(settings.get(), QQmlEngine::CppOwnership);
+	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+	if (mCoreStarted)
+		onCoreStartedChanged();
+	else
+		connect(this, &App::coreStartedChanged, this, &App::onCoreStartedChanged, Qt::UniqueConnection);
+	if (settings) {
+		setLocale(settings->getConfigLocale());
+		setAutoStart(settings->getAutoStart());
+		setQuitOnLastWindowClosed(settings->getExitOnClose());
+		connect(settings.get(), &SettingsCore::exitOnCloseChanged, this, &App::onExitOnCloseChanged,
+		        Qt::UniqueConnection);
+		// The settings object is the same across restarts: one connection of each is enough.
+		if (!isUniqueConnectionDone("settings")) {
+			connect(
+			    settings.get(), &SettingsCore::autoStartChanged, settings.get(),
+			    [this]() {
+				    Thread::checkMainThread(log(Q_FUNC_INFO));
+				    setAutoStart(getSettings()->getAutoStart());
+			    },
+			    Qt::DirectConnection);
+			connect(
+			    settings.get(), &SettingsCore::configLocaleChanged, settings.get(),
+			    [this]() {
+				    Thread::checkMainThread(log(Q_FUNC_INFO));
+				    if (auto settings = getSettings()) setLocale(settings->getConfigLocale());
+			    },
+			    Qt::DirectConnection);
+		}
+	}
+	if (!mMainWindow) {
+		const QUrl url(kMainWindowUrl);
+		connect(
+		    mEngine, &QQmlApplicationEngine::objectCreated, this,
+		    [this, url](QObject *object, const QUrl &objectUrl) { onMainWindowCreated(object, objectUrl, url); },
+		    Qt::QueuedConnection);
+		mEngine->load(url);
+	}
+}
+
+void App::onMainWindowCreated(QObject *object, const QUrl &url, const QUrl &expectedUrl) {
+	if (url != expectedUrl) return;
+	if (!object) {
+		qCCritical(lcApp).noquote() << log("MainWindow.qml couldn't be load. The app will exit");
+		exit(-1);
+		return;
+	}
+	setMainWindow(qobject_cast<QQuickWindow *>(object));
+	if (!QSystemTrayIcon::isSystemTrayAvailable()) qCWarning(lcApp) << "System tray not found on this system.";
+	const bool show = !(mFirstShowing && mParser->isSet("minimized"));
+	if (show) {
+		qCDebug(lcApp).noquote() << log("Openning window");
+		if (mMainWindow) mMainWindow->show();
+	} else
+		qCInfo(lcApp).noquote() << log("Stay minimized");
+	mFirstShowing = false;
+	qCInfo(lcApp).noquote() << log("Checking remote provisioning");
+	if (mIsRestarting) {
+		if (mMainWindow)
+			showProvisioningResult();
+		else
+			connect(
+			    this, &App::mainWindowChanged, this, [this]() { showProvisioningResult(); }, Qt::SingleShotConnection);
+	}
+	if (show && mMainWindow) {
+		mMainWindow->show();
+		mMainWindow->requestActivate();
+	}
+}
+
+void App::initCppInterfaces() {
+	qmlRegisterSingletonType<App>("Vantrope", 1, 0, "AppCpp",
+	                              [](QQmlEngine *, QJSEngine *) -> QObject * { return App::getInstance(); });
+	qmlRegisterSingletonType<Constants>(
+	    "ConstantsCpp", 1, 0, "ConstantsCpp",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Constants(engine); });
+	qmlRegisterSingletonType<Utils>("UtilsCpp", 1, 0, "UtilsCpp",
+	                                [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Utils(engine); });
+	qmlRegisterSingletonType<EnumsToString>(
+	    "EnumsToStringCpp", 1, 0, "EnumsToStringCpp",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new EnumsToString(engine); });
+	qmlRegisterSingletonType<SettingsCore>(
+	    "SettingsCpp", 1, 0, "SettingsCpp",
+	    [this](QQmlEngine *, QJSEngine *) -> QObject * { return getSettings().get(); });
+	qmlRegisterType<VariantList>("Vantrope", 1, 0, "VariantList");
+	qmlRegisterUncreatableType<RequestDialog>("Vantrope", 1, 0, "RequestDialog", "Uncreatable");
+	VantropeEnums::registerEnumsForQml();
+}
+
+//--------------------------------------------------------------------------------------------------
+// Relay of the core's events
+
+void App::connectCoreModel() {
+	auto connection = mCoreModelConnection;
+	connection->connectModelSignal(&CoreModel::requestRestart, [this]() {
+		mCoreModelConnection->postToCore([this]() {
+			qCInfo(lcApp).noquote() << log("Restarting core");
+			restart();
+		});
+	});
+	connection->connectModelSignal(
+	    &CoreModel::globalStateChanged,
+	    [this](const std::shared_ptr<vantrope::Core> &core, vantrope::GlobalState gstate, const std::string &) {
+		    const int state = static_cast<int>(gstate);
+		    const bool reachable = false;
+		    mCoreModelConnection->postToCore([this, state, reachable]() { applyGlobalState(state, reachable); });
+	    });
+	connection->connectModelSignal(
+	    &CoreModel::networkReachableChanged, [this](const std::shared_ptr<vantrope::Core> &, bool reachable) {
+		    mCoreModelConnection->postToCore([this, reachable]() { setNetworkReachable(reachable); });
+	    });
+	connection->connectModelSignal(
+	    &CoreModel::configuringStatus,
+	    [this](const std::shared_ptr<vantrope::Core> &, vantrope::ConfiguringState status, const std::string &message) {
+		    Thread::checkSipThread(log(Q_FUNC_INFO));
+		    const int value = static_cast<int>(status);
+		    const QString text = Utils::cppStringToQString(message);
+		    mCoreModelConnection->postToCore([this, value, text]() {
+			    if (mIsRestarting && value == kConfiguringFailed) {
+				    Thread::checkMainThread(log(Q_FUNC_INFO));
+				    Utils::showInformationPopup(tr("info_popup_error_title"),
+				                                tr("info_popup_configuration_failed_message").arg(text), false);
+			    }
+			    setIsRestarting(false);
+		    });
+	    });
+	connection->connectModelSignal(&CoreModel::fetchConfigFailed, [this](QString message) {
+		mCoreModelConnection->postToCore([this, message]() { showErrorPopupWhenWindow(message); });
+	});
+	// The state of a core started before these connections existed.
+	connection->postToModel([this]() {
+		auto core = CoreModel::getInstance()->getCore();
+		if (!core) return;
+		const int state = static_cast<int>(core->getGlobalState());
+		const bool reachable = false;
+		if (state == kGlobalStateOff) core->stopHidDevicesDetection();
+		mCoreModelConnection->postToCore([this, state, reachable]() {
+			setCoreGlobalState(state);
+			setCoreStarted(state == kGlobalStateOn);
+			setNetworkReachable(reachable);
+		});
+	});
+	connection->connectModelSignal(
+	    &CoreModel::defaultAccountChanged,
+	    [this](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Account> &) {
+		    mCoreModelConnection->postToCore([this]() { emit defaultAccountChanged(); });
+	    });
+	connection->connectModelSignal(&CoreModel::oidcRemainingTimeBeforeTimeoutChanged, [this](int remaining) {
+		mCoreModelConnection->postToCore([this, remaining]() {
+			mRemainingTimeBeforeOidcTimeout = remaining;
+			emit remainingTimeBeforeOidcTimeoutChanged();
+		});
+	});
+	connection->connectCoreSignal(&App::lForceOidcTimeout, [this]() {
+		qCDebug(lcApp) << "App: force oidc timeout";
+		mCoreModelConnection->postToModel([]() { emit CoreModel::getInstance()->forceOidcTimeout(); });
+	});
+	connection->connectModelSignal(&CoreModel::timeoutTimerStarted, [this]() {
+		qCDebug(lcApp) << "App: oidc timer started";
+		mCoreModelConnection->postToCore([this]() { mOidcCountdownTimer.start(); });
+	});
+	connection->connectModelSignal(&CoreModel::timeoutTimerStopped, [this]() {
+		qCDebug(lcApp) << "App: oidc timer stopped";
+		mCoreModelConnection->postToCore([this]() { mOidcCountdownTimer.stop(); });
+	});
+	connect(&mOidcCountdownTimer, &QTimer::timeout, this, [this]() {
+		mCoreModelConnection->postToModel([]() { CoreModel::getInstance()->refreshOidcRemainingTime(); });
+	});
+}
+
+void App::applyGlobalState(int state, bool reachable) {
+	qCInfo(lcApp).noquote() << log("Core global state changed :") << state;
+	setCoreStarted(state == kGlobalStateOn);
+	if (state == kGlobalStateOn) setNetworkReachable(reachable);
+	setCoreGlobalState(state);
+	if (state == kGlobalStateConfiguring) {
+		if (mEngine) mEngine->clearComponentCache();
+	} else if (state == kGlobalStateOff) {
+		mCoreModelConnection->postToModel([]() {
+			if (auto core = CoreModel::getInstance()->getCore()) core->stopHidDevicesDetection();
+		});
+	}
+}
+
+void App::showErrorPopupWhenWindow(const QString &message) {
+	auto show = [this, message]() { Utils::showInformationPopup(tr("info_popup_error_title"), message, false); };
+	if (mMainWindow)
+		show();
+	else
+		connect(this, &App::mainWindowChanged, this, show, Qt::SingleShotConnection);
+}
+
+void App::onCoreStartedChanged() {
+	// Each start connects the lists anew: drop the connections of the previous start first,
+	// so that a restart never doubles them.
+	for (const auto &connection : std::as_const(mListConnections))
+		disconnect(connection);
+	mListConnections.clear();
+	if (mCoreStarted) {
+		if (mAccountList) {
+			mAccountList->setInitialized(false);
+			emit mAccountList->lUpdate(true);
+		} else
+			setAccountList(AccountList::create());
+		mListConnections << connect(mAccountList.get(), &AccountList::defaultAccountChanged, this,
+		                            &App::currentAccountChanged);
+		mListConnections << connect(mAccountList.get(), &AccountList::unreadNotificationsChanged, this,
+		                            [this]() { qCDebug(lcApp) << "unreadNotificationsChanged of AccountList"; });
+		if (mCallList)
+			emit mCallList->lUpdate();
+		else
+			setCallList(CallList::create());
+		if (mChatList)
+			emit mChatList->lUpdate();
+		else
+			setChatList(ChatList::create());
+		disconnect(this, &App::coreStartedChanged, this, nullptr);
+	} else {
+		if (mAccountList) mAccountList->resetData();
+		if (mCallList) mCallList->resetData();
+		if (mCallHistoryList) mCallHistoryList->resetData();
+		if (mChatList) mChatList->resetData();
+		if (mConferenceInfoList) mConferenceInfoList->resetData();
+	}
+}
+
+//--------------------------------------------------------------------------------------------------
+// Restart and shutdown
+
+void App::restart() {
+	setIsRestarting(true);
+	mCoreModelConnection->postToModel([this]() {
+		FriendsManager::getInstance()->clearMaps();
+		if (auto core = CoreModel::getInstance()->getCore()) core->stop();
+		mCoreModelConnection->postToCore([this]() {
+			if (mAccountList) mAccountList->resetData();
+			if (mCallList) mCallList->resetData();
+			if (mCallHistoryList) mCallHistoryList->resetData();
+			if (mChatList) mChatList->resetData();
+			if (mConferenceInfoList) mConferenceInfoList->resetData();
+			closeCallsWindow();
+			setCoreStarted(false);
+			emit restartCoreRequested();
+		});
+	});
+}
+
+void App::onRestartCoreRequested() {
+	if (mEngine) mEngine->clearComponentCache();
+	initCore();
+	sendCommand(false);
+}
+
+void App::clean() {
+	mDateTimer.stop();
+	if (mEngine) {
+		mEngine->clearComponentCache();
+		mEngine->clearSingletons();
+		delete mEngine;
+		mEngine = nullptr;
+	}
+	setSettings(nullptr);
+	// Queued calls, posted jobs and deferred deletions finish in this half second.
+	QTimer::singleShot(500, this, []() { QCoreApplication::exit(0); });
+	exec();
+	if (mSipThread) {
+		mSipThread->exit(0);
+		mSipThread->wait(QDeadlineTimer(QDeadlineTimer::Forever));
+		delete mSipThread;
+		mSipThread = nullptr;
+	}
+}
+
+void App::closeCallsWindow() {
+	if (!mCallsWindow) return;
+	mCallsWindow->close();
+	mCallsWindow = nullptr;
+}
+
+void App::onExitOnCloseChanged() {
+	if (auto settings = getSettings()) setQuitOnLastWindowClosed(settings->getExitOnClose());
+}
+
+void App::onDateTimeout() {
+	const QDate today = QDate::currentDate();
+	if (today == mCurrentDate) return;
+	mCurrentDate = today;
+	emit currentDateChanged();
+}
+
+//--------------------------------------------------------------------------------------------------
+// State for QML
+
+qint64 App::startupElapsedMs() const {
+	return mStartupTimer.elapsed();
+}
+
+void App::handleAppActivity() {}
+
+AccountList *App::getAccounts() const {
+	return mAccountList.get();
+}
+
+CallList *App::getCalls() const {
+	return mCallList.get();
+}
+
+ChatList *App::getChats() const {
+	return mChatList.get();
+}
+
+AccountGui *App::getCurrentAccount() const {
+	return mAccountList ? mAccountList->getDefaultAccount() : nullptr;
+}
+
+void App::checkForUpdate(bool) {}
+
+void App::setScreenRatio(float ratio) {
+	mScreenRatio = ratio;
+}
+
+QString App::getLocaleAsString() const {
+	return getLocale().name();
+}
+
+QString App::getQtVersion() {
+	return qVersion();
+}
+
+QString App::getSdkVersion() {
+	return QString::fromStdString(vantrope::version());
+}
+
+QString App::getGitBranchName() {
+	return GIT_BRANCH_NAME;
+}
+
+QString App::getShortApplicationVersion() {
+	return APPLICATION_VERSION;
+}
+
+QSharedPointer<SettingsCore> App::getSettings() const {
+	QMutexLocker locker(&mSettingsMutex);
+	return mSettings;
+}
+
+void App::setSettings(QSharedPointer<SettingsCore> settings) {
+	QMutexLocker locker(&mSettingsMutex);
+	mSettings = settings;
+}
+
+void App::setAccountList(QSharedPointer<AccountList> list) {
+	if (mAccountList == list) return;
+	mAccountList = list;
+	emit accountsChanged();
+}
+
+void App::setCallList(QSharedPointer<CallList> list) {
+	if (mCallList == list) return;
+	mCallList = list;
+	emit callsChanged();
+}
+
+void App::setChatList(QSharedPointer<ChatList> list) {
+	if (mChatList == list) return;
+	mChatList = list;
+	emit chatsChanged();
+}
+
+void App::setConferenceInfoList(QSharedPointer<ConferenceInfoList> list) {
+	if (mConferenceInfoList == list) return;
+	mConferenceInfoList = list;
+	emit conferenceInfosChanged();
+}
+
+void App::setCallHistoryList(QSharedPointer<CallHistoryList> list) {
+	if (mCallHistoryList == list) return;
+	mCallHistoryList = list;
+	emit callHistoryChanged();
+}
+
+void App::setCoreStarted(bool started) {
+	if (mCoreStarted == started) return;
+	mCoreStarted = started;
+	emit coreStartedChanged(started);
+}
+
+void App::setCoreGlobalState(int state) {
+	if (mCoreGlobalState == state) return;
+	mCoreGlobalState = state;
+	emit coreGlobalStateChanged(state);
+}
+
+void App::setNetworkReachable(bool reachable) {
+	if (mNetworkReachable == reachable) return;
+	qCInfo(lcApp).noquote() << QStringLiteral("[Orvia] Core network reachability: %1 -> %2")
+	                               .arg(int(mNetworkReachable))
+	                               .arg(int(reachable));
+	mNetworkReachable = reachable;
+	emit networkReachableChanged(reachable);
+}
+
+void App::setIsRestarting(bool restarting) {
+	if (mIsRestarting == restarting) return;
+	mIsRestarting = restarting;
+	emit isRestartingChanged(restarting);
+}
+
+void App::setCurrentChat(ChatGui *chat) {
+	if (mCurrentChat == chat) return;
+	mCurrentChat = chat;
+	emit currentChatChanged();
+}
+
+void App::setSessionLocked(bool locked) {
+	if (mSessionLocked == locked) return;
+	mSessionLocked = locked;
+	emit sessionLockedChanged();
+}
+
+void App::setLastActiveWindow(QQuickWindow *window) {
+	mLastActiveWindow = window;
+}
+
+void App::setMainWindow(QQuickWindow *window) {
+	if (mMainWindow == window) return;
+	mMainWindow = window;
+	emit mainWindowChanged();
+}
+
+void App::setRemainingTimeBeforeOidcTimeout(int remaining) {
+	if (mRemainingTimeBeforeOidcTimeout == remaining) return;
+	mRemainingTimeBeforeOidcTimeout = remaining;
+	emit remainingTimeBeforeOidcTimeoutChanged();
+}
+
+void App::setAutoStart(bool enabled) {
+	mAutoStart = enabled;
+}
+
+bool App::isUniqueConnectionDone(const char *key) {
+	if (mUniqueConnections.contains(key)) return true;
+	mUniqueConnections.insert(key);
+	return false;
+}
+
+//--------------------------------------------------------------------------------------------------
+// Remote provisioning prompts
+
+void App::showProvisioningResult() {
+	mCoreModelConnection->postToModel([this]() {
+		auto coreModel = CoreModel::getInstance();
+		const int status = coreModel->getLastConfiguringStatus();
+		const QString message = coreModel->getLastConfiguringMessage();
+		mCoreModelConnection->postToCore([this, status, message]() {
+			if (status == kConfiguringFailed) {
+				showProvisioningFailure(message);
+			} else if (status == kConfiguringSuccessful) {
+				qCInfo(lcApp).noquote() << log("Configuration succeed");
+				mProvisioningSucceeded = true;
+				if (mAccountList && mAccountList->getCount() > 0) {
+					auto account = mAccountList->getDefaultAccountCore();
+					const bool connected =
+					    account && account->getRegistrationState() == VantropeEnums::RegistrationState::Ok;
+					QMetaObject::invokeMethod(mMainWindow, "openMainPage", Qt::DirectConnection,
+					                          Q_ARG(QVariant, QVariant(connected)));
+				}
+			}
+		});
+	});
+}
+
+void App::showProvisioningFailure(const QString &message) {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	const QString reason = message.isEmpty() ? tr("configuration_error_detail") : message;
+	qCWarning(lcApp).noquote() << QStringLiteral("Configuration failed (reason: %1)").arg(reason);
+	Utils::showInformationPopup(tr("info_popup_error_title"), tr("info_popup_configuration_failed_message").arg(reason),
+	                            false);
 }

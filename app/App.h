@@ -1,24 +1,80 @@
 #pragma once
 
 #include "app/abstract/AbstractObject.h"
+#include "app/single/SingleApplication.h"
 
-#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
 #include <QLocale>
-#include <QPointer>
+#include <QMutex>
+#include <QSet>
+#include <QSharedPointer>
+#include <QTimer>
+#include <QVariant>
+#include <memory>
 
+class QCommandLineParser;
+class QQmlApplicationEngine;
+class QQuickWindow;
+class QSystemTrayIcon;
+class Thread;
+class SettingsCore;
+class AccountList;
+class AccountGui;
+class ConferenceInfoList;
+class ChatList;
+class ChatGui;
+class CallList;
+class CallHistoryList;
+class CoreModel;
+class CliModel;
+class EventCountNotifier;
 class DefaultTranslatorCore;
 class QTranslator;
-class Thread;
+template <class A, class B> class SafeConnection;
 
-// The application object. Start-up, windows and the core's lifecycle grow here.
-class App : public QApplication, public AbstractObject {
+Q_MOC_INCLUDE("core/account/AccountList.h")
+Q_MOC_INCLUDE("core/account/AccountGui.h")
+Q_MOC_INCLUDE("core/call/CallList.h")
+Q_MOC_INCLUDE("core/chat/ChatList.h")
+Q_MOC_INCLUDE("core/chat/ChatGui.h")
+
+// The application object: start-up, the QML engine and main window, the relay
+// of the core's events and the state QML reads as AppCpp.
+class App : public SingleApplication, public AbstractObject {
 	Q_OBJECT
+	Q_PROPERTY(bool coreStarted READ getCoreStarted WRITE setCoreStarted NOTIFY coreStartedChanged)
+	Q_PROPERTY(bool networkReachable READ getNetworkReachable WRITE setNetworkReachable NOTIFY networkReachableChanged)
+	Q_PROPERTY(int coreGlobalState READ getCoreGlobalState WRITE setCoreGlobalState NOTIFY coreGlobalStateChanged)
+	Q_PROPERTY(AccountList *accounts READ getAccounts NOTIFY accountsChanged)
+	Q_PROPERTY(AccountGui *currentAccount READ getCurrentAccount NOTIFY currentAccountChanged)
+	Q_PROPERTY(CallList *calls READ getCalls NOTIFY callsChanged)
+	Q_PROPERTY(ChatList *chats READ getChats NOTIFY chatsChanged)
+	Q_PROPERTY(QString shortApplicationVersion READ getShortApplicationVersion CONSTANT)
+	Q_PROPERTY(QString qtVersion READ getQtVersion CONSTANT)
+	Q_PROPERTY(QString gitBranchName READ getGitBranchName CONSTANT)
+	Q_PROPERTY(QString sdkVersion READ getSdkVersion CONSTANT)
+	Q_PROPERTY(ChatGui *currentChat READ getCurrentChat WRITE setCurrentChat NOTIFY currentChatChanged)
+	Q_PROPERTY(QString localeAsString READ getLocaleAsString CONSTANT)
+	Q_PROPERTY(int remainingTimeBeforeOidcTimeout MEMBER mRemainingTimeBeforeOidcTimeout WRITE
+	               setRemainingTimeBeforeOidcTimeout NOTIFY remainingTimeBeforeOidcTimeoutChanged)
+
 public:
 	App(int &argc, char *argv[]);
 	~App() override;
 
 	static App *getInstance();
 	static Thread *getSipThread();
+
+	// Start-up.
+	void init();
+	void initFonts();
+	void initCore();
+	void setSelf(QSharedPointer<App> me);
+	void initCppInterfaces();
+	void createCommandParser();
+	QCommandLineParser *getCommandParser() const { return mParser; }
+	void sendCommand(bool firstStart);
 
 	// Texts follow the system's language (English when it has no catalogue);
 	// formatting follows the locale set here.
@@ -27,13 +83,144 @@ public:
 	void setLocale(const QString &name); // empty: the system locale
 	QLocale getLocale() const;
 
+	// Restart and shutdown.
+	void restart();
+	void clean();
+
+	// State for QML.
+	Q_INVOKABLE qint64 startupElapsedMs() const;
+	Q_INVOKABLE void handleAppActivity();
+	Q_INVOKABLE AccountList *getAccounts() const;
+	Q_INVOKABLE CallList *getCalls() const;
+	Q_INVOKABLE void checkForUpdate(bool requestedByUser = false);
+	Q_INVOKABLE void setScreenRatio(float ratio);
+
+	QSharedPointer<AccountList> getAccountList() const { return mAccountList; }
+	QSharedPointer<CallList> getCallList() const { return mCallList; }
+	QSharedPointer<ChatList> getChatList() const { return mChatList; }
+	QSharedPointer<ConferenceInfoList> getConferenceInfoList() const { return mConferenceInfoList; }
+	QSharedPointer<CallHistoryList> getCallHistoryList() const { return mCallHistoryList; }
+	ChatList *getChats() const;
+	AccountGui *getCurrentAccount() const;
+	ChatGui *getCurrentChat() const { return mCurrentChat; }
+	bool getCoreStarted() const { return mCoreStarted; }
+	int getCoreGlobalState() const { return mCoreGlobalState; }
+	bool getNetworkReachable() const { return mNetworkReachable; }
+	bool getIsRestarting() const { return mIsRestarting; }
+	QQuickWindow *getMainWindow() const { return mMainWindow; }
+	QQuickWindow *getCallsWindow() const { return mCallsWindow; }
+	QQuickWindow *getLastActiveWindow() const { return mLastActiveWindow; }
+	// Any thread: the SIP thread reads it when an account is added.
+	QSharedPointer<SettingsCore> getSettings() const;
+	QQmlApplicationEngine *getEngine() const { return mEngine; }
+	EventCountNotifier *getEventCountNotifier() const { return mEventCountNotifier; }
+	bool getSessionLocked() const { return mSessionLocked; }
+	float getScreenRatio() const { return mScreenRatio; }
+	QString getLocaleAsString() const;
+	static QString getQtVersion();
+	static QString getSdkVersion();
+	static QString getGitBranchName();
+	static QString getShortApplicationVersion();
+
+	void setAccountList(QSharedPointer<AccountList> list);
+	void setCallList(QSharedPointer<CallList> list);
+	void setChatList(QSharedPointer<ChatList> list);
+	void setConferenceInfoList(QSharedPointer<ConferenceInfoList> list);
+	void setCallHistoryList(QSharedPointer<CallHistoryList> list);
+	void setCoreStarted(bool started);
+	void setCoreGlobalState(int state);
+	void setNetworkReachable(bool reachable);
+	void setIsRestarting(bool restarting);
+	void setCurrentChat(ChatGui *chat);
+	void setSessionLocked(bool locked);
+	void setLastActiveWindow(QQuickWindow *window);
+	void setMainWindow(QQuickWindow *window);
+	void setRemainingTimeBeforeOidcTimeout(int remaining);
+	void setAutoStart(bool enabled);
+	void closeCallsWindow();
+	void onExitOnCloseChanged();
+
+	// Remote provisioning prompts.
+	void handleFetchConfigRequest(const QString &path, bool askForConfirmation);
+	void askRemoteProvisioning(const QString &path);
+	void showProvisioningResult();
+	void showProvisioningFailure(const QString &message);
+
 signals:
+	void mainWindowChanged();
+	void coreStartedChanged(bool coreStarted);
+	void networkReachableChanged(bool reachable);
+	void coreGlobalStateChanged(int coreGlobalState);
+	void isRestartingChanged(bool restarting);
+	void accountsChanged();
+	void defaultAccountChanged();
+	void callsChanged();
+	void currentDateChanged();
+	void currentChatChanged();
+	void conferenceInfosChanged();
+	void chatsChanged();
+	void callHistoryChanged();
 	void localeChanged();
+	void lForceOidcTimeout();
+	void remainingTimeBeforeOidcTimeoutChanged();
+	void currentAccountChanged();
+	void restartCoreRequested();
+	void sessionLockedChanged();
 
 private:
+	friend void startSipCore(App *app, QSharedPointer<SettingsCore> settings);
+	void createQmlEngine(QSharedPointer<SettingsCore> settings);
+	void onMainWindowCreated(QObject *object, const QUrl &url, const QUrl &expectedUrl);
+	void onCoreStartedChanged();
+	void connectCoreModel();
+	void connectCliModel();
+	void onSingleInstanceMessage(quint32 instanceId, const QByteArray &message);
+	void onDateTimeout();
+	void onRestartCoreRequested();
+	void applyGlobalState(int state, bool reachable);
+	void refreshEventCount();
+	void showErrorPopupWhenWindow(const QString &message);
+	bool isUniqueConnectionDone(const char *key);
+	void setSettings(QSharedPointer<SettingsCore> settings);
+
+	QQmlApplicationEngine *mEngine = nullptr;
+	QCommandLineParser *mParser = nullptr;
 	Thread *mSipThread = nullptr;
+	EventCountNotifier *mEventCountNotifier = nullptr;
+	QSystemTrayIcon *mSystemTrayIcon = nullptr;
+	QQuickWindow *mMainWindow = nullptr;
+	QQuickWindow *mCallsWindow = nullptr;
+	QQuickWindow *mLastActiveWindow = nullptr;
+	ChatGui *mCurrentChat = nullptr;
+	QSharedPointer<SettingsCore> mSettings;
+	mutable QMutex mSettingsMutex;
+	QSharedPointer<AccountList> mAccountList;
+	QSharedPointer<ConferenceInfoList> mConferenceInfoList;
+	QSharedPointer<ChatList> mChatList;
+	QSharedPointer<CallList> mCallList;
+	QSharedPointer<CallHistoryList> mCallHistoryList;
+	QSharedPointer<SafeConnection<App, CoreModel>> mCoreModelConnection;
+	QSharedPointer<SafeConnection<App, CliModel>> mCliModelConnection;
+	bool mAutoStart = false;
+	bool mCoreStarted = false;
+	bool mNetworkReachable = false;
+	QElapsedTimer mStartupTimer;
+	int mCoreGlobalState = 0;
+	bool mIsRestarting = false;
+	bool mProvisioningSucceeded = false;
+	QTimer mDateTimer;
+	QDate mCurrentDate;
+	float mScreenRatio = 1.0;
+	QTimer mOidcCountdownTimer;
+	int mRemainingTimeBeforeOidcTimeout = 0;
+	bool mSessionLocked = false;
 	QLocale mLocale;
 	DefaultTranslatorCore *mTranslatorCore = nullptr;        // the system's language, searched first
 	DefaultTranslatorCore *mDefaultTranslatorCore = nullptr; // English fallback
+	bool mFirstShowing = true;
+	// Connections made once per process although their step runs at every core start.
+	QList<QMetaObject::Connection> mListConnections;
+	QSet<QByteArray> mUniqueConnections;
+
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -1,17 +1,62 @@
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include "app/App.h"
+#include "app/LogCategories.h"
+#include "tool/UnixSignalHandler.h"
+#include "tool/Utils.h"
+#include "tool/notification/DesktopEntry.h"
+
+#include <QSharedPointer>
+#include <QSurfaceFormat>
+#include <clocale>
+#include <unistd.h>
 
 int main(int argc, char *argv[]) {
-	QGuiApplication app(argc, argv);
-	QGuiApplication::setApplicationName(APPLICATION_NAME);
-	QGuiApplication::setApplicationDisplayName("Orvia");
-	QGuiApplication::setApplicationVersion(APPLICATION_VERSION);
-	QQmlApplicationEngine engine;
-	engine.addImportPath("qrc:/qt/qml");
-	engine.load(QUrl("qrc:/qt/qml/Vantrope/view/Page/Window/Main/MainWindow.qml"));
-	if (engine.rootObjects().isEmpty()) {
-		qCritical() << "[Main] MainWindow.qml couldn't be load. The app will exit";
-		return -1;
+	qCInfo(lcApp) << "Thread ID:" << gettid();
+
+	qCDebug(lcApp) << "[Main] Setting ShareOpenGLContexts";
+	QApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
+
+	qCDebug(lcApp) << "[Main] Disabling VSync";
+	auto format = QSurfaceFormat::defaultFormat();
+	format.setSwapInterval(0);
+	QSurfaceFormat::setDefaultFormat(format);
+
+	qCDebug(lcApp) << "[Main] Disabling QML disk cache";
+	qputenv("QML_DISABLE_DISK_CACHE", "true");
+
+	qCDebug(lcApp) << "[Main] Setting application to UTF8";
+	setlocale(LC_CTYPE, "C.UTF-8");
+
+	qCDebug(lcApp) << "[Main] Creating application";
+	auto app = QSharedPointer<App>::create(argc, argv);
+	App::setApplicationDisplayName("Orvia");
+
+	// The desktop entry gives the program its identity for notifications and
+	// the URI schemes it handles; without it the program still runs.
+	DesktopEntry::registerApplication(Utils::getIconAsPng(":/data/image/logo.svg", QSize(64, 64)));
+
+	int exitCode = 0;
+	if (app->isSecondaryInstance()) {
+		qCDebug(lcApp) << "[Main] Sending command from secondary application";
+		app->sendCommand(true);
+		qCInfo(lcApp) << QStringLiteral("[Main] Running secondary app success. Kill it now.");
+		app->clean();
+	} else {
+		qCDebug(lcApp) << "[Main] Initializing core for primary application";
+		app->initCore();
+		qCDebug(lcApp) << "[Main] Preparing application's connections";
+		app->setSelf(app);
+		qCDebug(lcApp) << "[Main] Sending command from primary application";
+		app->sendCommand(true);
+		qCInfo(lcApp) << "[Main] Running application";
+		UnixSignalHandler stopSignals;
+		exitCode = app->exec();
+		const QString message = QStringLiteral("[Main] Exiting app with the code : %1").arg(exitCode);
+		if (exitCode)
+			qCWarning(lcApp).noquote() << message;
+		else
+			qCInfo(lcApp).noquote() << message;
+		app->clean();
+		app.reset();
 	}
-	return app.exec();
+	return exitCode;
 }

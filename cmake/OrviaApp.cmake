@@ -13,6 +13,15 @@ target_include_directories(orviadesk_core PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT
 target_compile_definitions(orviadesk_core PUBLIC
   APPLICATION_NAME="orviadesk"
   APPLICATION_VERSION="${PROJECT_VERSION}")
+
+# The branch the build was made from, shown in the about texts.
+execute_process(COMMAND git rev-parse --abbrev-ref HEAD WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  OUTPUT_VARIABLE ORVIA_GIT_BRANCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT ORVIA_GIT_BRANCH)
+  set(ORVIA_GIT_BRANCH "unknown")
+endif()
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/app/App.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  GIT_BRANCH_NAME="${ORVIA_GIT_BRANCH}")
 target_link_libraries(orviadesk_core PUBLIC
   vantrope orviadesk_resources
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Qml Qt6::Quick Qt6::QuickControls2

@@ -1,0 +1,7 @@
+#include "core/account/AccountGui.h"
+
+#include <QQmlEngine>
+
+AccountGui::AccountGui(QSharedPointer<AccountCore> core) : mCore(core) {
+	QQmlEngine::setObjectOwnership(this, QQmlEngine::JavaScriptOwnership);
+}

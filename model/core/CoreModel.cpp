@@ -1,0 +1,251 @@
+#include "model/core/CoreModel.h"
+
+#include "app/App.h"
+#include "app/LogCategories.h"
+#include "app/paths/AppPaths.h"
+#include "app/thread/Thread.h"
+#include "model/logger/LoggerModel.h"
+#include "model/setting/SettingsModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
+#include "vantrope/Config.h"
+#include "vantrope/Factory.h"
+#include "vantrope/Version.h"
+
+#include <QDir>
+#include <QMutex>
+#include <QThread>
+#include <QUrl>
+
+DEFINE_ABSTRACT_OBJECT(CoreModel)
+
+namespace {
+QMutex gInstanceMutex;
+std::shared_ptr<CoreModel> gInstance;
+
+} // namespace
+
+CoreModel::CoreModel(const QString &configPath, QThread *thread) : mConfigPath(configPath) {
+	mLastConfiguringStatus = static_cast<int>(vantrope::ConfiguringState::Skipped);
+	connect(thread, &QThread::finished, this, &CoreModel::onThreadFinished);
+	mLogger = std::make_shared<LoggerModel>(this);
+	mLogger->init();
+	moveToThread(thread);
+}
+
+CoreModel::~CoreModel() {
+	// The logger is a child: release our handle before the QObject teardown deletes it.
+	mLogger.reset();
+}
+
+std::shared_ptr<CoreModel> CoreModel::create(const QString &configPath, QThread *thread) {
+	QMutexLocker locker(&gInstanceMutex);
+	if (gInstance) return gInstance;
+	auto model = std::make_shared<CoreModel>(configPath, thread);
+	model->setSelf(model);
+	gInstance = model;
+	return model;
+}
+
+std::shared_ptr<CoreModel> CoreModel::getInstance() {
+	QMutexLocker locker(&gInstanceMutex);
+	return gInstance;
+}
+
+std::shared_ptr<vantrope::Core> CoreModel::getCore() {
+	Thread::checkSipThread(log(Q_FUNC_INFO));
+	return mCore;
+}
+
+std::shared_ptr<LoggerModel> CoreModel::getLogger() {
+	Thread::checkSipThread(log(Q_FUNC_INFO));
+	return mLogger;
+}
+
+void CoreModel::setConfigPath(const QString &path) {
+	if (mCore) qCWarning(lcCore).noquote() << log("Setting config path after core creation is not yet supported");
+	mConfigPath = path;
+}
+
+void CoreModel::start() {
+	setFactoryPaths();
+	auto factory = vantrope::Factory::get();
+	mCore = factory->createCore(Utils::qStringToCppString(AppPaths::getConfigFilePath(mConfigPath, true)),
+	                            Utils::qStringToCppString(AppPaths::getFactoryConfigFilePath()), nullptr);
+	if (!mCore) {
+		qCCritical(lcCore).noquote() << log("The core could not be created");
+		return;
+	}
+	setMonitor(mCore);
+	mCore->usePreviewWindow(true);
+	mCore->enableVideoPreview(false);
+	auto config = mCore->getConfig();
+	config->setInt("misc", "hide_empty_chat_rooms", 0);
+	mCore->setUserAgent(Utils::qStringToCppString(ToolModel::computeUserAgent(config)), vantrope::version());
+	mCore->start();
+	migrate();
+	setSecurityFilePaths();
+	if (mCore->getVideoDisplayFilter().empty()) mCore->setVideoDisplayFilter("FWQOGL");
+	const auto uploadUrl = mCore->getLogCollectionUploadServerUrl();
+	if (uploadUrl == kRetiredLogUploadUrl || uploadUrl == kRetiredFileTransferUrl)
+		mCore->setLogCollectionUploadServerUrl("");
+	// One timer whatever the number of restarts: the one of the previous core goes.
+	delete mIterateTimer;
+	mIterateTimer = new QTimer(this);
+	mIterateTimer->setInterval(20);
+	connect(
+	    mIterateTimer, &QTimer::timeout, mIterateTimer,
+	    [this]() {
+		    if (mCore) mCore->iterate();
+	    },
+	    Qt::DirectConnection);
+	mIterateTimer->start();
+	mStarted = true;
+}
+
+void CoreModel::setFactoryPaths() {
+	auto factory = vantrope::Factory::get();
+	auto set = [](const char *name, const QString &folder, auto setter) {
+		qCInfo(lcCore).noquote().nospace()
+		    << QStringLiteral("[CoreModel] Set `%1` factory path: `%2`").arg(name, folder);
+		setter(Utils::qStringToCppString(folder));
+	};
+	set("Fwplugins", AppPaths::getMediaPluginsDirPath(), [&](const std::string &f) { factory->setFwpluginsDir(f); });
+	set("TopResources", AppPaths::getPackageDataDirPath(),
+	    [&](const std::string &f) { factory->setTopResourcesDir(f); });
+	set("Data", AppPaths::getAppLocalDataDirPath(), [&](const std::string &f) { factory->setDataDir(f); });
+	set("Download", AppPaths::getDownloadDirPath(), [&](const std::string &f) { factory->setDownloadDir(f); });
+	set("Config", AppPaths::getConfigDirPath(true), [&](const std::string &f) { factory->setConfigDir(f); });
+}
+
+void CoreModel::setDownloadPath() {
+	auto settings = SettingsModel::getInstance();
+	QString folder = settings ? settings->getDownloadFolder() : QString();
+	if (folder.isEmpty()) folder = AppPaths::getDownloadDirPath();
+	if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
+	qCInfo(lcCore).noquote() << QStringLiteral("[CoreModel] Set `%1` factory path: `%2`").arg("Download", folder);
+	vantrope::Factory::get()->setDownloadDir(Utils::qStringToCppString(folder));
+}
+
+void CoreModel::setSecurityFilePaths() {
+	auto usable = [](const std::string &path) {
+		return !path.empty() && AppPaths::filePathExists(Utils::cppStringToQString(path), true);
+	};
+	if (!usable(mCore->getZrtpSecretsFile()))
+		mCore->setZrtpSecretsFile(Utils::qStringToCppString(AppPaths::getZrtpSecretsFilePath()));
+	qCInfo(lcCore).noquote() << "[CoreModel] Using ZrtpSecrets path : "
+	                         << Utils::cppStringToQString(mCore->getZrtpSecretsFile());
+	if (!usable(mCore->getUserCertificatesPath()))
+		mCore->setUserCertificatesPath(Utils::qStringToCppString(AppPaths::getUserCertificatesDirPath()));
+	qCInfo(lcCore).noquote() << "[CoreModel] Using UserCertificate path : "
+	                         << Utils::cppStringToQString(mCore->getUserCertificatesPath());
+	const QString current = Utils::cppStringToQString(mCore->getRootCa());
+	const QString defaultRootCa = AppPaths::getRootCaFilePath();
+	qCDebug(lcCore).noquote() << "[CoreModel] Getting rootCa paths: " << current << " VS " << defaultRootCa;
+	if (!AppPaths::filePathExists(current, false) || AppPaths::filePathsEqual(current, defaultRootCa)) {
+		qCInfo(lcCore).noquote() << "[CoreModel] Reset rootCa path to: " << defaultRootCa;
+		mCore->setRootCa(Utils::qStringToCppString(defaultRootCa));
+	}
+	qCInfo(lcCore).noquote() << "[CoreModel] Using RootCa path : " << Utils::cppStringToQString(mCore->getRootCa());
+}
+
+void CoreModel::onThreadFinished() {
+	if (mCore && mCore->getGlobalState() == vantrope::GlobalState::On) mCore->stop();
+	if (mIterateTimer) mIterateTimer->stop();
+	// Break the cycle through the listener handle so the model goes with its last owner.
+	setSelf(nullptr);
+	setMonitor(nullptr);
+	std::shared_ptr<CoreModel> last;
+	{
+		QMutexLocker locker(&gInstanceMutex);
+		last = std::move(gInstance);
+	}
+	// Nothing may touch the members after this line: it can be the last owner.
+	last.reset();
+}
+
+//--------------------------------------------------------------------------------------------------
+// Remote provisioning
+
+QString CoreModel::resolveFetchConfigPath(const QString &filePath, bool *error) {
+	*error = false;
+	if (filePath.isEmpty()) return filePath;
+	QString path = filePath;
+	if (QUrl(path, QUrl::TolerantMode).isRelative()) {
+		path = AppPaths::getConfigFilePath(path, false);
+		if (!path.isEmpty()) path = "file://" + path;
+	}
+	if (path.isEmpty()) {
+		qCWarning(lcCore) << "Remote provisioning path cannot be retrieved. Command have been cleaned";
+		*error = true;
+	}
+	return path;
+}
+
+void CoreModel::useFetchConfig(QString filePath, bool askForConfirmation) {
+	bool error = false;
+	const QString path = resolveFetchConfigPath(filePath, &error);
+	if (error || path.isEmpty()) {
+		qCWarning(lcCore).noquote() << log("Could not get file path for fetching config");
+		emit fetchConfigFailed(tr("fetching_config_empty_path_failure_error_message"));
+		return;
+	}
+	if (mCore && mCore->getGlobalState() == vantrope::GlobalState::On) {
+		emit requestFetchConfig(path, askForConfirmation);
+		return;
+	}
+	// Wait for the core; a request that waited is always confirmed by the user.
+	connect(
+	    this, &CoreModel::globalStateChanged, this, [this, path]() { useFetchConfig(path, true); },
+	    Qt::SingleShotConnection);
+}
+
+void CoreModel::refreshOidcRemainingTime() {
+	// Pending OpenID Connect sign-ins come with the sign-in; none can be pending yet.
+}
+
+//--------------------------------------------------------------------------------------------------
+// Core listener
+
+void CoreModel::onGlobalStateChanged(const std::shared_ptr<vantrope::Core> &core, vantrope::GlobalState gstate,
+                                     const std::string &message) {
+	emit globalStateChanged(core, gstate, message);
+}
+
+void CoreModel::onConfiguringStatus(const std::shared_ptr<vantrope::Core> &core, vantrope::ConfiguringState status,
+                                    const std::string &message) {
+	mLastConfiguringStatus = static_cast<int>(status);
+	mLastConfiguringMessage = Utils::cppStringToQString(message);
+	emit configuringStatus(core, status, message);
+}
+
+void CoreModel::onNetworkReachable(const std::shared_ptr<vantrope::Core> &core, bool reachable) {
+	emit networkReachableChanged(core, reachable);
+}
+
+void CoreModel::onAuthenticationRequested(const std::shared_ptr<vantrope::Core> &core,
+                                          const std::shared_ptr<vantrope::AuthInfo> &authInfo,
+                                          vantrope::AuthMethod method) {
+	emit authenticationRequested(core, authInfo, method);
+}
+
+void CoreModel::onAccountRegistrationStateChanged(const std::shared_ptr<vantrope::Core> &core,
+                                                  const std::shared_ptr<vantrope::Account> &account,
+                                                  vantrope::RegistrationState state, const std::string &message) {
+	emit accountRegistrationStateChanged(core, account, state, message);
+}
+
+void CoreModel::onDefaultAccountChanged(const std::shared_ptr<vantrope::Core> &core,
+                                        const std::shared_ptr<vantrope::Account> &account) {
+	emit defaultAccountChanged(core, account);
+}
+
+void CoreModel::onAccountAdded(const std::shared_ptr<vantrope::Core> &core,
+                               const std::shared_ptr<vantrope::Account> &account) {
+	emit accountAdded(core, account);
+}
+
+void CoreModel::onAccountRemoved(const std::shared_ptr<vantrope::Core> &core,
+                                 const std::shared_ptr<vantrope::Account> &account) {
+	emit accountRemoved(core, account);
+}

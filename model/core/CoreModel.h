@@ -1,0 +1,143 @@
+#pragma once
+
+#include "app/abstract/AbstractObject.h"
+#include "model/listener/Listener.h"
+#include "vantrope/Core.h"
+#include "vantrope/CoreListener.h"
+
+#include <QMap>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <list>
+#include <memory>
+
+class LoggerModel;
+class QThread;
+
+// The one owner of the library's core, in the SIP thread: creates, prepares,
+// starts, iterates and stops it, and turns each of its events into a signal.
+class CoreModel : public Listener<vantrope::Core, vantrope::CoreListener>,
+                  public vantrope::CoreListener,
+                  public AbstractObject {
+	Q_OBJECT
+public:
+	using ParamsApplier = std::function<int(const std::shared_ptr<vantrope::Account> &,
+	                                        const std::shared_ptr<vantrope::AccountParams> &)>;
+	struct CleanedAccount {
+		std::shared_ptr<vantrope::Account> account;
+		std::shared_ptr<vantrope::AccountParams> oldParams;
+		std::string newIdentity;
+	};
+	struct IdentityCleanup {
+		std::list<CleanedAccount> accounts;
+		unsigned failures = 0;
+		unsigned rollbackFailures = 0;
+	};
+	struct MigrationCounts {
+		unsigned restored = 0;
+		unsigned failures = 0;
+		unsigned rollbackFailures = 0;
+	};
+
+	// The configuration version this program writes.
+	static constexpr int kRcVersion = 7;
+	// Upload addresses of services the provider retired; a configuration that
+	// still names them would send logs nowhere.
+	static constexpr const char *kRetiredLogUploadUrl = "https://www.orviadesk.org/lft.php";
+	static constexpr const char *kRetiredFileTransferUrl = "https://www.orviadesk.org/lft-files.php";
+
+	CoreModel(const QString &configPath, QThread *thread);
+	~CoreModel() override;
+
+	static std::shared_ptr<CoreModel> create(const QString &configPath, QThread *thread);
+	static std::shared_ptr<CoreModel> getInstance();
+
+	std::shared_ptr<vantrope::Core> getCore();
+	std::shared_ptr<LoggerModel> getLogger();
+	bool isStarted() const { return mStarted; }
+	// Read in the SIP thread only.
+	int getLastConfiguringStatus() const { return mLastConfiguringStatus; }
+	QString getLastConfiguringMessage() const { return mLastConfiguringMessage; }
+	QTimer *getIterateTimer() const { return mIterateTimer; }
+
+	void start();
+	static void setFactoryPaths();
+	static void setDownloadPath();
+	void setSecurityFilePaths();
+	void setConfigPath(const QString &path);
+
+	// Start-up migrations of older configurations.
+	static IdentityCleanup cleanAccountIdentityPorts(const std::shared_ptr<vantrope::Core> &core,
+	                                                 const ParamsApplier &apply);
+	static MigrationCounts migrateBasicChatIdentities(const std::shared_ptr<vantrope::Core> &core,
+	                                                  IdentityCleanup &cleanup, const ParamsApplier &apply);
+	void migrate();
+	static bool identityRepeatsServerPort(const std::shared_ptr<const vantrope::Address> &identity,
+	                                      const std::shared_ptr<const vantrope::Address> &server);
+
+	// Remote provisioning.
+	void useFetchConfig(QString filePath, bool askForConfirmation);
+	static QString resolveFetchConfigPath(const QString &filePath, bool *error);
+	bool setFetchConfig(QString filePath);
+
+	void refreshOidcRemainingTime();
+
+	// Core listener.
+	void onGlobalStateChanged(const std::shared_ptr<vantrope::Core> &core, vantrope::GlobalState gstate,
+	                          const std::string &message) override;
+	void onConfiguringStatus(const std::shared_ptr<vantrope::Core> &core, vantrope::ConfiguringState status,
+	                         const std::string &message) override;
+	void onNetworkReachable(const std::shared_ptr<vantrope::Core> &core, bool reachable) override;
+	void onAuthenticationRequested(const std::shared_ptr<vantrope::Core> &core,
+	                               const std::shared_ptr<vantrope::AuthInfo> &authInfo,
+	                               vantrope::AuthMethod method) override;
+	void onAccountRegistrationStateChanged(const std::shared_ptr<vantrope::Core> &core,
+	                                       const std::shared_ptr<vantrope::Account> &account,
+	                                       vantrope::RegistrationState state, const std::string &message) override;
+	void onDefaultAccountChanged(const std::shared_ptr<vantrope::Core> &core,
+	                             const std::shared_ptr<vantrope::Account> &account) override;
+	void onAccountAdded(const std::shared_ptr<vantrope::Core> &core,
+	                    const std::shared_ptr<vantrope::Account> &account) override;
+	void onAccountRemoved(const std::shared_ptr<vantrope::Core> &core,
+	                      const std::shared_ptr<vantrope::Account> &account) override;
+
+signals:
+	void bearerAccountAdded();
+	void unreadNotificationsChanged();
+	void requestFetchConfig(QString path, bool askForConfirmation);
+	void fetchConfigFailed(QString message);
+	void requestRestart();
+	void oidcRemainingTimeBeforeTimeoutChanged(int remainingTime);
+	void forceOidcTimeout();
+	void timeoutTimerStarted();
+	void timeoutTimerStopped();
+	void oidcRequestFailed(QString error);
+	void accountAdded(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Account> &account);
+	void accountRemoved(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Account> &account);
+	void accountRegistrationStateChanged(const std::shared_ptr<vantrope::Core> &core,
+	                                     const std::shared_ptr<vantrope::Account> &account,
+	                                     vantrope::RegistrationState state, const std::string &message);
+	void authenticationRequested(const std::shared_ptr<vantrope::Core> &core,
+	                             const std::shared_ptr<vantrope::AuthInfo> &authInfo, vantrope::AuthMethod method);
+	void configuringStatus(const std::shared_ptr<vantrope::Core> &core, vantrope::ConfiguringState status,
+	                       const std::string &message);
+	void defaultAccountChanged(const std::shared_ptr<vantrope::Core> &core,
+	                           const std::shared_ptr<vantrope::Account> &account);
+	void globalStateChanged(const std::shared_ptr<vantrope::Core> &core, vantrope::GlobalState gstate,
+	                        const std::string &message);
+	void networkReachableChanged(const std::shared_ptr<vantrope::Core> &core, bool reachable);
+
+private:
+	void onThreadFinished();
+
+	int mLastConfiguringStatus = -1;
+	QString mLastConfiguringMessage;
+	std::shared_ptr<vantrope::Core> mCore;
+	std::shared_ptr<LoggerModel> mLogger;
+	QString mConfigPath;
+	QTimer *mIterateTimer = nullptr;
+	bool mStarted = false;
+
+	DECLARE_ABSTRACT_OBJECT
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "vantrope/Enums.h"
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <string>
+
+// The process-wide receiver of every Qt message and the one console printer.
+// Qt messages are printed when verbose output was asked for, or while nothing
+// takes them yet; they always go on to the library's log files through the
+// logging model.
+class QtLogger : public QObject {
+	Q_OBJECT
+public:
+	explicit QtLogger(QObject *parent = nullptr);
+	~QtLogger() override;
+
+	static QtLogger *getInstance();
+
+	static void enableVerbose(bool verbose);
+	static void enableQtOnly(bool qtOnly);
+	static bool isVerbose();
+
+	// The console line of one message; placeholders in `message` stay as they are.
+	static QString formatLine(const std::string &domain, vantrope::LogLevel level, const QString &message);
+	static void printLog(QString *output, const std::string &domain, vantrope::LogLevel level,
+	                     const std::string &message);
+
+	static void onQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &text);
+
+public slots:
+	void onVantropeLogReceived(const std::string &domain, vantrope::LogLevel level, const std::string &message);
+	void onFatal(const QString &message);
+
+signals:
+	void qtLogReceived(QtMsgType type, QString msg);
+	void requestVerboseEnabled(bool verbose);
+	void requestQtOnlyEnabled(bool qtOnly);
+
+private:
+	std::atomic<bool> mVerbose{false};
+};

@@ -1,0 +1,168 @@
+// The core model's life in its own thread: start from configuration files,
+// the start-up migration, restarts, and the stop at the end of the thread.
+#include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
+#include "model/core/CoreModel.h"
+#include "vantrope/Config.h"
+#include "vantrope/LoggingService.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+// Sees the library's line for a core that reached Off, whatever thread writes it.
+struct StopWatcher : vantrope::LoggingServiceListener {
+	void onLogMessageWritten(const std::shared_ptr<vantrope::LoggingService> &, const std::string &, vantrope::LogLevel,
+	                         const std::string &message) override {
+		std::lock_guard<std::mutex> lock(mMutex);
+		if (message.find("global state Off") != std::string::npos) mStopped = true;
+	}
+	bool stopped() {
+		std::lock_guard<std::mutex> lock(mMutex);
+		return mStopped;
+	}
+	std::mutex mMutex;
+	bool mStopped = false;
+};
+
+class TestCoreModel : public QObject {
+	Q_OBJECT
+	Thread mThread;
+	QTemporaryDir mDir;
+	std::shared_ptr<CoreModel> mModel;
+
+	// Runs `job` in the SIP thread and waits for it.
+	template <class Job> void inSipThread(Job job) { ThreadSanitizer::blockingCall(mModel.get(), job); }
+
+	// Starts a core (again) on `content`, returns its configuration.
+	std::shared_ptr<vantrope::Config> startWith(const QByteArray &content) {
+		const QString path = mDir.filePath(QString("rc-%1").arg(++mFiles));
+		QFile file(path);
+		file.open(QIODevice::WriteOnly);
+		file.write(content);
+		file.close();
+		std::shared_ptr<vantrope::Config> config;
+		inSipThread([&]() {
+			if (auto core = mModel->getCore()) core->stop();
+			mModel->setConfigPath(path);
+			mModel->start();
+			config = mModel->getCore()->getConfig();
+		});
+		return config;
+	}
+	int mFiles = 0;
+
+private slots:
+	void initTestCase() {
+		QCoreApplication::setApplicationName("orviadesk");
+		mThread.start();
+		mModel = CoreModel::create(mDir.filePath("unused"), &mThread);
+		QVERIFY(mModel);
+	}
+
+	void createGivesOneInstance() {
+		QCOMPARE(CoreModel::create("other", nullptr), mModel);
+		QCOMPARE(CoreModel::getInstance(), mModel);
+	}
+
+	void configurationMigration_data() {
+		QTest::addColumn<QByteArray>("content");
+		QTest::addColumn<int>("rcVersion");
+		QTest::addColumn<int>("accept");
+		QTest::addColumn<int>("initiate");
+		QTest::addColumn<int>("direction");
+		// -1: the key stays absent.
+		QTest::newRow("no version") << QByteArray() << 7 << 1 << 0 << 2;
+		QTest::newRow("version 3 keeps video choices")
+		    << QByteArray("[ui]\nrc_version=3\n[video]\nautomatically_accept=0\nautomatically_accept_direction=3\n")
+		    << 7 << 0 << 0 << 2;
+		QTest::newRow("negative version") << QByteArray("[ui]\nrc_version=-2\n") << 7 << 1 << 0 << 2;
+		QTest::newRow("current version untouched") << QByteArray("[ui]\nrc_version=7\n") << 7 << -1 << -1 << -1;
+		QTest::newRow("newer version untouched") << QByteArray("[ui]\nrc_version=9\n") << 9 << -1 << -1 << -1;
+	}
+	void configurationMigration() {
+		QFETCH(QByteArray, content);
+		auto config = startWith(content);
+		QFETCH(int, rcVersion);
+		QFETCH(int, accept);
+		QFETCH(int, initiate);
+		QFETCH(int, direction);
+		QList<int> values;
+		inSipThread([&]() {
+			values = {config->getInt("ui", "rc_version", 0), config->getInt("video", "automatically_accept", -1),
+			          config->getInt("video", "automatically_initiate", -1),
+			          config->getInt("video", "automatically_accept_direction", -1)};
+		});
+		QCOMPARE(values, QList<int>({rcVersion, accept, initiate, direction}));
+	}
+
+	void startPreparesTheCore_data() {
+		QTest::addColumn<QByteArray>("content");
+		QTest::addColumn<QString>("displayFilter");
+		QTest::addColumn<QString>("uploadUrl");
+		QTest::newRow("defaults") << QByteArray("[misc]\nhide_empty_chat_rooms=1\n") << "FWQOGL"
+		                          << "";
+		QTest::newRow("own filter, retired upload address")
+		    << QByteArray("[video]\ndisplaytype=MyFilter\n[misc]\nlog_collection_upload_server_url=") +
+		           CoreModel::kRetiredLogUploadUrl + "\n"
+		    << "MyFilter"
+		    << "";
+		QTest::newRow("upload address of another spelling is kept")
+		    << QByteArray("[misc]\nlog_collection_upload_server_url=") + CoreModel::kRetiredLogUploadUrl + "/\n"
+		    << "FWQOGL" << QString(CoreModel::kRetiredLogUploadUrl) + "/";
+	}
+	void startPreparesTheCore() {
+		QFETCH(QByteArray, content);
+		QFETCH(QString, displayFilter);
+		QFETCH(QString, uploadUrl);
+		auto config = startWith(content);
+		vantrope::GlobalState state;
+		int hideEmptyChatRooms = -1;
+		QString filter, url;
+		inSipThread([&]() {
+			auto core = mModel->getCore();
+			state = core->getGlobalState();
+			hideEmptyChatRooms = config->getInt("misc", "hide_empty_chat_rooms", -1);
+			filter = QString::fromStdString(core->getVideoDisplayFilter());
+			url = QString::fromStdString(core->getLogCollectionUploadServerUrl());
+		});
+		QCOMPARE(state, vantrope::GlobalState::On);
+		QCOMPARE(hideEmptyChatRooms, 0);
+		QCOMPARE(filter, displayFilter);
+		QCOMPARE(url, uploadUrl);
+	}
+
+	void restartKeepsOneIterateTimer() {
+		for (int i = 0; i < 3; ++i)
+			startWith("");
+		qsizetype timers = 0;
+		bool active = false;
+		inSipThread([&]() {
+			timers = mModel->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly).size();
+			active = mModel->getIterateTimer()->isActive();
+		});
+		QCOMPARE(timers, 1);
+		QVERIFY(active);
+		QVERIFY(mModel->isStarted());
+	}
+
+	void threadEndStopsTheCore() {
+		vantrope::GlobalState state = vantrope::GlobalState::Off;
+		inSipThread([&]() { state = mModel->getCore()->getGlobalState(); });
+		QCOMPARE(state, vantrope::GlobalState::On);
+		// The library reports the stop in its log, from the ending thread.
+		auto watcher = std::make_shared<StopWatcher>();
+		vantrope::LoggingService::get()->addListener(watcher);
+		std::weak_ptr<CoreModel> weak = mModel;
+		mModel.reset();
+		mThread.quit();
+		QVERIFY(mThread.wait(10000));
+		vantrope::LoggingService::get()->removeListener(watcher);
+		QVERIFY(watcher->stopped());
+		QVERIFY(!CoreModel::getInstance());
+		QVERIFY(weak.expired());
+	}
+};
+
+QTEST_GUILESS_MAIN(TestCoreModel)
+#include "tst_coremodel.moc"

@@ -1,0 +1,162 @@
+// Starts the real program with a fresh home, waits for its main window and its
+// core, asks it to stop as the session would, and checks it ends cleanly and
+// leaves the user's configuration intact.
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <csignal>
+
+class TestStartupProcess : public QObject {
+	Q_OBJECT
+
+	QString configFile() const {
+		return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/orviadesk/vantroperc";
+	}
+
+	struct Run {
+		int exitCode = -100;
+		QByteArray out;
+		QByteArray err;
+	};
+
+	// Starts the program, waits until it shows its window with the core On,
+	// then sends SIGTERM.
+	Run startAndQuit(const QStringList &arguments) {
+		Run run;
+		QProcess process;
+		auto env = QProcessEnvironment::systemEnvironment();
+		env.insert("QT_LOGGING_RULES", "orviadesk.*.debug=true;qt.*.debug=false");
+		process.setProcessEnvironment(env);
+		process.start(ORVIADESK_BINARY, arguments);
+		if (!process.waitForStarted(10000)) return run;
+		auto read = [&]() {
+			run.out += process.readAllStandardOutput();
+			run.err += process.readAllStandardError();
+		};
+		auto ready = [&]() {
+			read();
+			return run.out.contains("Openning window") && run.out.contains("Core global state changed : 2");
+		};
+		QDeadlineTimer deadline(30000);
+		while (!ready() && process.state() == QProcess::Running && !deadline.hasExpired())
+			process.waitForReadyRead(100);
+		if (process.state() == QProcess::NotRunning) {
+			read();
+			qWarning().noquote() << run.out << run.err;
+			return run;
+		}
+		::kill(process.processId(), SIGTERM);
+		if (!process.waitForFinished(20000)) {
+			process.kill();
+			process.waitForFinished();
+			return run;
+		}
+		read();
+		run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -200;
+		return run;
+	}
+
+private slots:
+	void init() {
+		QFile::setPermissions(configFile(), QFile::ReadOwner | QFile::WriteOwner);
+		QFile::remove(configFile());
+		QFile::remove(configFile() + ".bak");
+	}
+
+	void configurationFiles_data() {
+		QTest::addColumn<bool>("present");
+		QTest::addColumn<QByteArray>("content");
+		QTest::addColumn<bool>("readOnly");
+		QTest::newRow("missing") << false << QByteArray() << false;
+		QTest::newRow("empty") << true << QByteArray() << false;
+		QTest::newRow("valid") << true << QByteArray("[ui]\nrc_version=7\nlogs_enabled=1\n") << false;
+		QTest::newRow("corrupt") << true << QByteArray("[ui\nrc_version=\x01\xff\xfe\n[\n=x\n\0\0garbage", 30) << false;
+		QTest::newRow("read-only") << true << QByteArray("[ui]\nrc_version=3\n") << true;
+	}
+	void configurationFiles() {
+		QFETCH(bool, present);
+		QFETCH(QByteArray, content);
+		QFETCH(bool, readOnly);
+		if (present) {
+			QDir().mkpath(QFileInfo(configFile()).absolutePath());
+			QFile file(configFile());
+			QVERIFY(file.open(QIODevice::WriteOnly));
+			file.write(content);
+			file.close();
+			if (readOnly) QFile::setPermissions(configFile(), QFile::ReadOwner);
+		}
+		const Run run = startAndQuit({"--verbose"});
+		QCOMPARE(run.exitCode, 0);
+		QVERIFY2(run.out.contains("[Main] Exiting app with the code : 0"), run.out.right(2000).constData());
+		QVERIFY(QFile::exists(configFile()));
+		QFile file(configFile());
+		QVERIFY(file.open(QIODevice::ReadOnly));
+		const QByteArray after = file.readAll();
+		if (readOnly) {
+			QCOMPARE(after, content);
+		} else if (QTest::currentDataTag() == QByteArray("corrupt")) {
+			// What could not be read is kept aside, never lost.
+			QFile backup(configFile() + ".bak");
+			QVERIFY(after == content || (backup.open(QIODevice::ReadOnly) && backup.readAll() == content));
+		} else {
+			// The core ran and stopped: it wrote the current configuration version on its way out.
+			QVERIFY2(after.contains("rc_version=7"), after.constData());
+		}
+		// Log files only when the user enabled them.
+		const QString logs = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/orviadesk/logs";
+		QByteArray logged;
+		for (const auto &name : QDir(logs).entryList({"orviadesk*.log"}, QDir::Files)) {
+			QFile log(logs + "/" + name);
+			if (log.open(QIODevice::ReadOnly)) logged += log.readAll();
+		}
+		if (content.contains("logs_enabled=1"))
+			QVERIFY(logged.contains("[Main] Running application"));
+		else
+			QVERIFY2(logged.isEmpty(), logged.left(500).constData());
+		QDir(logs).removeRecursively();
+	}
+
+	void logLinesOnTheConsole() {
+		const Run run = startAndQuit({"--verbose"});
+		QCOMPARE(run.exitCode, 0);
+		// " <date> <time>:<ms> [app] LEVEL text", info on standard output, warnings on standard error.
+		static const QRegularExpression info(
+		    R"(^ \d{4}-\d\d-\d\d \d\d:\d\d:\d\d:\d{3} \[app\] MESSAGE \[Main\] Running application$)",
+		    QRegularExpression::MultilineOption);
+		QVERIFY2(info.match(QString::fromUtf8(run.out)).hasMatch(), run.out.left(3000).constData());
+		QVERIFY(run.err.contains("[app] WARNING [Main] The application doesn't support the CrashReporter."));
+		QVERIFY(!run.out.contains("WARNING"));
+	}
+
+	void withoutVerboseOnlyStartupLinesArePrinted() {
+		const Run run = startAndQuit({});
+		QCOMPARE(run.exitCode, 0);
+		// Before the logging model exists every message is printed; afterwards only with --verbose.
+		QVERIFY(run.out.contains("[app] MESSAGE Loading Fonts"));
+		QVERIFY(!run.out.contains("[Main] Running application"));
+	}
+
+	void helpAndVersionEndAtOnce_data() {
+		QTest::addColumn<QString>("option");
+		QTest::addColumn<int>("exitCode");
+		QTest::newRow("help") << "--help" << 0;
+		QTest::newRow("version") << "--version" << 0;
+		QTest::newRow("unknown option") << "--no-such-option" << 1;
+	}
+	void helpAndVersionEndAtOnce() {
+		QFETCH(QString, option);
+		QFETCH(int, exitCode);
+		QProcess process;
+		process.start(ORVIADESK_BINARY, {option});
+		QVERIFY(process.waitForFinished(20000));
+		QCOMPARE(process.exitCode(), exitCode);
+		QVERIFY(!process.readAllStandardOutput().contains("Openning window"));
+	}
+};
+
+QTEST_GUILESS_MAIN(TestStartupProcess)
+#include "tst_startup_process.moc"

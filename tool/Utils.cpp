@@ -1,0 +1,83 @@
+#include "tool/Utils.h"
+
+#include "app/App.h"
+#include "app/LogCategories.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSvgRenderer>
+#include <QSysInfo>
+
+DEFINE_ABSTRACT_OBJECT(Utils)
+
+Utils::Utils(QObject *parent) : QObject(parent) {}
+
+QString Utils::cppStringToQString(const std::string &text) {
+	return QString::fromStdString(text);
+}
+
+std::string Utils::qStringToCppString(const QString &text) {
+	return text.toStdString();
+}
+
+QString Utils::getOsProduct() {
+	QString type = QSysInfo::productType();
+	QString version = QSysInfo::productVersion();
+	return type.replace(' ', '-') + '/' + version.remove(' ');
+}
+
+QString Utils::getApplicationProduct() {
+	return QStringLiteral("Orvia-Desktop").remove(' ') + '/' + QCoreApplication::applicationVersion();
+}
+
+QString Utils::getIconAsPng(const QString &iconPath, const QSize &size) {
+	QString path = iconPath;
+	if (path.startsWith("image://internal/")) path = ":/data/image/" + path.mid(17);
+	QFile file(path);
+	if (!file.open(QIODevice::ReadOnly)) return {};
+	const QByteArray svg = file.readAll();
+	QSvgRenderer renderer(svg);
+	if (!renderer.isValid()) return {};
+	QCryptographicHash hash(QCryptographicHash::Sha256);
+	hash.addData(svg);
+	hash.addData(QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()));
+	const QString target = QDir::temp().filePath(QString::fromLatin1(hash.result().toHex()) + ".png");
+	if (QFile::exists(target)) return target;
+	QImage image(size, QImage::Format_ARGB32);
+	image.fill(Qt::transparent);
+	QPainter painter(&image);
+	renderer.render(&painter);
+	painter.end();
+	return image.save(target, "PNG") ? target : QString();
+}
+
+void Utils::showInformationPopup(const QString &title, const QString &description, bool isSuccess, QObject *window) {
+	if (!window) {
+		auto app = App::getInstance();
+		window = app ? app->getMainWindow() : nullptr;
+	}
+	if (!window) return;
+	QMetaObject::invokeMethod(window, "showInformationPopup", Qt::AutoConnection, Q_ARG(QVariant, title),
+	                          Q_ARG(QVariant, description), Q_ARG(QVariant, isSuccess));
+}
+
+void Utils::smartShowWindow(QQuickWindow *window) {
+	if (!window) return;
+	if (window->visibility() == QWindow::Maximized)
+		window->showMaximized();
+	else if (window->visibility() == QWindow::FullScreen)
+		window->showFullScreen();
+	else
+		window->showNormal();
+	window->show();
+	window->raise();
+	if (auto app = App::getInstance()) app->setLastActiveWindow(window);
+	qCInfo(lcApp) << "[Utils] : raise window";
+	window->raise();
+	qCInfo(lcApp) << "[Utils] : request activate";
+	window->requestActivate();
+}

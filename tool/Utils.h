@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/abstract/AbstractObject.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <string>
+
+class QQuickWindow;
+
+// Stateless helpers shared by the back end and QML (UtilsCpp).
+class Utils : public QObject, public AbstractObject {
+	Q_OBJECT
+public:
+	explicit Utils(QObject *parent = nullptr);
+
+	static QString cppStringToQString(const std::string &text);
+	static std::string qStringToCppString(const QString &text);
+	static QString getOsProduct();
+	static QString getApplicationProduct();
+	// Renders an SVG icon once into a PNG file of the temporary folder; empty when it cannot.
+	static QString getIconAsPng(const QString &iconPath, const QSize &size);
+	// Calls the QML function showInformationPopup of `window`, or of the main window.
+	static void showInformationPopup(const QString &title, const QString &description, bool isSuccess = true,
+	                                 QObject *window = nullptr);
+	static void smartShowWindow(QQuickWindow *window);
+
+	DECLARE_ABSTRACT_OBJECT
+};

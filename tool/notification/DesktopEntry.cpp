@@ -1,0 +1,47 @@
+#include "tool/notification/DesktopEntry.h"
+
+#include "app/LogCategories.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+QString DesktopEntry::filePath() {
+	return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+	       QStringLiteral("/applications/orviadesk.desktop");
+}
+
+bool DesktopEntry::registerApplication(const QString &iconPath) {
+	const QString path = filePath();
+	if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+		qCWarning(lcApp) << "Desktop entry registration failed: cannot create" << QFileInfo(path).absolutePath();
+		return false;
+	}
+	const QString name = QStringLiteral(APPLICATION_NAME);
+	const QStringList schemes = {"sip",          "sips",        "tel",          "callto",        "sip-" + name,
+	                             "sips-" + name, name + "-sip", name + "-sips", name + "-config"};
+	QStringList mimeTypes;
+	for (const auto &scheme : schemes)
+		mimeTypes << "x-scheme-handler/" + scheme;
+	// Each field is a single line: a path holding a line break would end the entry.
+	auto oneLine = [](QString text) { return text.replace('\n', ' ').replace('\r', ' '); };
+	QString exec = QCoreApplication::applicationFilePath();
+	exec.replace('%', "%%").replace('\\', "\\\\").replace('"', "\\\"").replace('`', "\\`").replace('$', "\\$");
+	const QString content = QStringLiteral("[Desktop Entry]\n"
+	                                       "Type=Application\n"
+	                                       "Name=%1\n"
+	                                       "Exec=\"%2\" %u\n"
+	                                       "Icon=%3\n"
+	                                       "Terminal=false\n"
+	                                       "Categories=Network;Telephony;\n"
+	                                       "MimeType=%4;\n")
+	                            .arg(oneLine(QGuiApplication::applicationDisplayName()), oneLine(exec),
+	                                 oneLine(iconPath.isEmpty() ? name : iconPath), mimeTypes.join(';'));
+	QSaveFile file(path);
+	if (!file.open(QIODevice::WriteOnly) || file.write(content.toUtf8()) < 0 || !file.commit()) {
+		qCWarning(lcApp) << "Desktop entry registration failed:" << file.errorString();
+		return false;
+	}
+	return true;
+}

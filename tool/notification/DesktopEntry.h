@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The program's identity on the desktop: an XDG desktop entry that names it
+// for notifications and registers the URI schemes it handles.
+class DesktopEntry {
+public:
+	// Writes "$XDG_DATA_HOME/applications/orviadesk.desktop"; a failure is
+	// logged as a warning and returns false.
+	static bool registerApplication(const QString &iconPath);
+	static QString filePath();
+};
