@@ -66,7 +66,7 @@ std::string escape(const std::string &text, const char *allowed) {
 	return out;
 }
 
-constexpr const char *kUserAllowed = "&=+$,;/";
+constexpr const char *kUserAllowed = "&=+$,;?/";
 constexpr const char *kParamAllowed = "[]/:&+$";
 constexpr const char *kHeaderAllowed = "[]/?:+$";
 
@@ -175,15 +175,19 @@ std::shared_ptr<Address> Address::create(const std::string &input) {
 		return nullptr;
 	std::string rest = uri.substr(colon + 1);
 
+	// A user may hold '?' or ';' but never a bare '@': the first '@' ends it.
+	const size_t at = rest.find('@');
+	std::string userInfo;
+	if (at != std::string::npos) {
+		userInfo = rest.substr(0, at);
+		rest.erase(0, at + 1);
+	}
 	const size_t question = rest.find('?');
 	if (question != std::string::npos) {
 		if (!parseParams(rest.substr(question + 1), '&', address->mHeaders)) return nullptr;
 		rest.resize(question);
 	}
-	const size_t at = rest.rfind('@');
 	if (at != std::string::npos) {
-		std::string userInfo = rest.substr(0, at);
-		rest.erase(0, at + 1);
 		const size_t passwordColon = userInfo.find(':');
 		if (passwordColon != std::string::npos) {
 			if (!unescape(userInfo.substr(passwordColon + 1), address->mPassword)) return nullptr;

@@ -1,15 +1,77 @@
 #include "vantrope/Core.h"
 
+#include <cstring>
+#include <strings.h>
+
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
+#include "vantrope/AuthInfo.h"
 #include "vantrope/Config.h"
 #include "vantrope/CoreListener.h"
+#include "vantrope/NatPolicy.h"
 #include "vantrope/Version.h"
+#include "vantrope/internal/AccountRegistry.h"
+#include "vantrope/internal/Engine.h"
 #include "vantrope/internal/EventQueue.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/LogCollection.h"
+#include "vantrope/internal/Reachability.h"
 
 namespace vantrope {
 
+namespace internal {
+// Hands what the network thread learns to the core's thread, for its next iterate().
+class CoreEngineEvents : public Engine::Observer {
+public:
+	CoreEngineEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events) :
+	    mCore(std::move(core)), mEvents(std::move(events)) {}
+
+	void registrationStateChanged(int id, RegistrationState state, Reason reason, const std::string &message,
+	                              const std::string &contact) override {
+		post([=](Core &core) { core.onRegistrationState(id, state, reason, message, contact); });
+	}
+	void authenticationNeeded(int id, const std::string &realm, const std::string &algorithm, bool refused) override {
+		post([=](Core &core) { core.onAuthenticationNeeded(id, realm, algorithm, refused); });
+	}
+	void credentialLearned(int credentialId, const std::string &realm, const std::string &algorithm,
+	                       const std::string &ha1) override {
+		post([=](Core &core) { core.onCredentialLearned(credentialId, realm, algorithm, ha1); });
+	}
+
+private:
+	void post(std::function<void(Core &)> event) {
+		mEvents->post([core = mCore, event = std::move(event)] {
+			if (auto strong = core.lock()) event(*strong);
+		});
+	}
+	std::weak_ptr<Core> mCore;
+	std::shared_ptr<EventQueue> mEvents;
+};
+} // namespace internal
+
 namespace {
+// How long stop() waits for registrars to confirm the unregistrations.
+constexpr int kUnregisterTimeoutMs = 2000;
+
+const char *registrationMessage(RegistrationState state) {
+	switch (state) {
+	case RegistrationState::None:
+		return "None";
+	case RegistrationState::Progress:
+		return "Registration in progress";
+	case RegistrationState::Ok:
+		return "Registration successful";
+	case RegistrationState::Cleared:
+		return "Unregistered";
+	case RegistrationState::Failed:
+		return "Registration failed";
+	case RegistrationState::Refreshing:
+		return "Refreshing registration";
+	}
+	return "";
+}
+
 const char *stateMessage(GlobalState state) {
 	switch (state) {
 	case GlobalState::Off:
@@ -49,8 +111,8 @@ std::list<std::string> splitLines(const std::string &text) {
 } // namespace
 
 Core::Core(const std::string &configPath, const std::string &factoryConfigPath, void *) :
-    mConfig(std::make_shared<Config>(configPath, factoryConfigPath)),
-    mEvents(std::make_shared<internal::EventQueue>()) {
+    mConfig(std::make_shared<Config>(configPath, factoryConfigPath)), mEvents(std::make_shared<internal::EventQueue>()),
+    mRegistry(std::make_unique<internal::AccountRegistry>(mConfig)) {
 	mUserAgent = "vantrope/" + version();
 }
 
@@ -58,8 +120,23 @@ Core::~Core() {
 	if (mState != GlobalState::Off) stop();
 }
 
+void Core::load() {
+	mRegistry->load(shared_from_this());
+	std::weak_ptr<Core> weak = shared_from_this();
+	mReachability = std::make_unique<internal::Reachability>([weak](bool reachable) {
+		if (auto core = weak.lock()) core->onNetworkReachabilityChanged(reachable);
+	});
+}
+
 void Core::post(std::function<void()> event) {
 	mEvents->post(std::move(event));
+}
+
+void Core::dispatch(std::function<void()> event) {
+	if (mIterating)
+		event();
+	else
+		post(std::move(event));
 }
 
 template <class Callback> void Core::notify(Callback &&callback) {
@@ -85,8 +162,27 @@ int Core::start() {
 			listener.onConfiguringStatus(self, ConfiguringState::Skipped, "");
 		});
 	});
-	setState(GlobalState::On, stateMessage(GlobalState::On));
+	enterOn();
 	return 0;
+}
+
+void Core::enterOn() {
+	internal::SipStack::Settings settings;
+	settings.userAgent = mUserAgent;
+	settings.udpPort = mConfig->getInt("sip", "sip_udp_port", -1);
+	settings.tcpPort = mConfig->getInt("sip", "sip_tcp_port", -1);
+	settings.tlsPort = mConfig->getInt("sip", "sip_tls_port", -1);
+	settings.rootCa = getRootCa();
+	mEngine =
+	    std::make_unique<internal::Engine>(std::make_shared<internal::CoreEngineEvents>(shared_from_this(), mEvents));
+	if (!mEngine->start(settings)) {
+		internal::logError("Core: the network engine did not start; accounts cannot register");
+		mEngine.reset();
+	}
+	mEngine ? mEngine->setCredentials(mRegistry->credentials()) : void();
+	setState(GlobalState::On, stateMessage(GlobalState::On));
+	for (const auto &account : mRegistry->accounts())
+		startRegistration(account);
 }
 
 void Core::iterate() {
@@ -101,6 +197,14 @@ void Core::iterate() {
 void Core::stop() {
 	if (mState == GlobalState::Off) return;
 	setState(GlobalState::Shutdown, stateMessage(GlobalState::Shutdown));
+	if (mEngine) {
+		mEngine->stop(kUnregisterTimeoutMs);
+		mEngine.reset();
+	}
+	for (const auto &account : mRegistry->accounts()) {
+		if (account->mState != RegistrationState::None)
+			setAccountState(account, RegistrationState::Cleared, Reason::None, "Unregistered");
+	}
 	mConfig->sync();
 	setState(GlobalState::Off, stateMessage(GlobalState::Off));
 }
@@ -111,6 +215,280 @@ void Core::addListener(const std::shared_ptr<CoreListener> &listener) {
 
 void Core::removeListener(const std::shared_ptr<CoreListener> &listener) {
 	mListeners.remove(listener);
+}
+
+std::shared_ptr<AccountParams> Core::createAccountParams() {
+	return mRegistry->defaultParams();
+}
+
+std::shared_ptr<Account> Core::createAccount(const std::shared_ptr<const AccountParams> &params) {
+	if (!params) return nullptr;
+	return std::make_shared<Account>(shared_from_this(), params);
+}
+
+int Core::addAccount(const std::shared_ptr<Account> &account) {
+	if (!account || account->mAdded || account->getCore().get() != this || !account->getParams() ||
+	    !account->getParams()->getIdentityAddress())
+		return -1;
+	mRegistry->add(account);
+	internal::logMessage("Core: account added: " + account->getParams()->getIdentityAddress()->asStringUriOnly());
+	accountsChanged();
+	post([this, account] {
+		notify(
+		    [&](CoreListener &listener, const std::shared_ptr<Core> &self) { listener.onAccountAdded(self, account); });
+	});
+	startRegistration(account);
+	return 0;
+}
+
+void Core::removeAccount(const std::shared_ptr<Account> &account) {
+	if (!account || !mRegistry->contains(account)) return;
+	const bool wasDefault = mRegistry->defaultAccount() == account;
+	mRegistry->remove(account);
+	internal::logMessage("Core: account removed: " + account->getParams()->getIdentityAddress()->asStringUriOnly());
+	accountsChanged();
+	if (wasDefault) {
+		post([this] {
+			notify([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
+				listener.onDefaultAccountChanged(self, nullptr);
+			});
+		});
+	}
+	post([this, account] {
+		notify([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
+			listener.onAccountRemoved(self, account);
+		});
+	});
+	// What the registrar holds goes; an account that never got that far is simply gone.
+	switch (account->mState) {
+	case RegistrationState::Ok:
+	case RegistrationState::Progress:
+	case RegistrationState::Refreshing:
+		if (mEngine)
+			mEngine->unregisterAccount(account->mId);
+		else
+			setAccountState(account, RegistrationState::Cleared, Reason::None, "Unregistered");
+		break;
+	case RegistrationState::Failed:
+		if (mEngine) mEngine->unregisterAccount(account->mId);
+		setAccountState(account, RegistrationState::Cleared, Reason::None, "Unregistered");
+		break;
+	case RegistrationState::None:
+	case RegistrationState::Cleared:
+		break;
+	}
+}
+
+void Core::removeAccountWithData(const std::shared_ptr<Account> &account) {
+	// The account has no data of its own in the library yet beyond its configuration.
+	removeAccount(account);
+}
+
+std::list<std::shared_ptr<Account>> Core::getAccountList() const {
+	return mRegistry->accounts();
+}
+
+std::shared_ptr<Account> Core::getDefaultAccount() const {
+	return mRegistry->defaultAccount();
+}
+
+void Core::setDefaultAccount(const std::shared_ptr<Account> &account) {
+	if (account && !mRegistry->contains(account)) return;
+	if (mRegistry->defaultAccount() == account) return;
+	mRegistry->setDefaultAccount(account);
+	accountsChanged();
+	post([this, account] {
+		notify([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
+			listener.onDefaultAccountChanged(self, account);
+		});
+	});
+}
+
+void Core::refreshRegisters() {
+	for (const auto &account : mRegistry->accounts())
+		refreshAccount(account);
+}
+
+void Core::accountsChanged() {
+	mRegistry->saveAccounts();
+}
+
+void Core::authInfosChanged() {
+	mRegistry->saveAuthInfos();
+	if (mEngine) mEngine->setCredentials(mRegistry->credentials());
+}
+
+void Core::addAuthInfo(const std::shared_ptr<const AuthInfo> &info) {
+	if (!info) return;
+	mRegistry->addAuthInfo(info);
+	authInfosChanged();
+}
+
+void Core::removeAuthInfo(const std::shared_ptr<const AuthInfo> &info) {
+	mRegistry->removeAuthInfo(info);
+	authInfosChanged();
+}
+
+std::list<std::shared_ptr<const AuthInfo>> Core::getAuthInfoList() const {
+	return mRegistry->authInfos();
+}
+
+std::shared_ptr<const AuthInfo> Core::findAuthInfo(const std::string &realm, const std::string &username,
+                                                   const std::string &sipDomain) const {
+	return mRegistry->findAuthInfo(realm, username, sipDomain);
+}
+
+void Core::abortAuthentication(const std::shared_ptr<const AuthInfo> &info) {
+	if (!info) return;
+	for (const auto &account : mRegistry->accounts()) {
+		if (account->mState != RegistrationState::Progress) continue;
+		const auto identity = account->getParams()->getIdentityAddress();
+		if (identity->getUsername() != info->getUsername()) continue;
+		if (mEngine) mEngine->unregisterAccount(account->mId);
+		setAccountState(account, RegistrationState::Failed, Reason::Unauthorized, "Authentication aborted");
+	}
+}
+
+std::shared_ptr<Address> Core::interpretUrl(const std::string &url, bool) const {
+	std::string text = url;
+	text.erase(0, text.find_first_not_of(" \t\r\n"));
+	text.erase(text.find_last_not_of(" \t\r\n") + 1);
+	if (text.empty()) return nullptr;
+	const auto hasScheme = [&](const char *scheme) {
+		const size_t length = strlen(scheme);
+		return text.size() >= length && strncasecmp(text.c_str(), scheme, length) == 0;
+	};
+	if (hasScheme("sip:") || hasScheme("sips:") || text.find('<') != std::string::npos) return Address::create(text);
+	// A web or file address is no SIP address; a telephone number is a user name.
+	if (text.find("://") != std::string::npos) return nullptr;
+	if (hasScheme("tel:")) text.erase(0, 4);
+	if (text.empty()) return nullptr;
+	if (text.find('@') != std::string::npos) return Address::create("sip:" + text);
+	// A bare user name (or number): the default account's domain completes it.
+	const auto account = mRegistry->defaultAccount();
+	if (!account) return Address::create("sip:" + text);
+	auto address = account->getParams()->getIdentityAddress()->clone();
+	address->clean();
+	address->setDisplayName("");
+	address->setPort(0);
+	address->setUsername(text);
+	return address;
+}
+
+std::shared_ptr<Address> Core::createAddress(const std::string &address) const {
+	return Address::create(address);
+}
+
+std::shared_ptr<NatPolicy> Core::createNatPolicy() const {
+	return std::make_shared<NatPolicy>();
+}
+
+void Core::startRegistration(const std::shared_ptr<Account> &account) {
+	if (mState != GlobalState::On || !account->mAdded || !account->getParams()->registerEnabled()) return;
+	if (!mEngine) {
+		setAccountState(account, RegistrationState::Failed, Reason::IOError, "The network is not available");
+		return;
+	}
+	setAccountState(account, RegistrationState::Progress, Reason::None,
+	                registrationMessage(RegistrationState::Progress));
+	mEngine->registerAccount(account->mId, internal::AccountRegistry::requestFor(*account->getParams()));
+}
+
+void Core::refreshAccount(const std::shared_ptr<Account> &account) {
+	if (mState != GlobalState::On || !account->mAdded || !account->getParams()->registerEnabled() || !mEngine) return;
+	const auto state =
+	    account->mState == RegistrationState::Ok ? RegistrationState::Refreshing : RegistrationState::Progress;
+	setAccountState(account, state, Reason::None, registrationMessage(state));
+	mEngine->registerAccount(account->mId, internal::AccountRegistry::requestFor(*account->getParams()));
+}
+
+void Core::onAccountParamsChanged(const std::shared_ptr<Account> &account,
+                                  const std::shared_ptr<const AccountParams> &previous) {
+	accountsChanged();
+	if (mState != GlobalState::On) return;
+	const auto &params = *account->getParams();
+	if (!params.registerEnabled()) {
+		if (previous && previous->registerEnabled() && account->mState != RegistrationState::None) {
+			if (mEngine)
+				mEngine->unregisterAccount(account->mId);
+			else
+				setAccountState(account, RegistrationState::Cleared, Reason::None, "Unregistered");
+		}
+		return;
+	}
+	const auto before = previous ? internal::AccountRegistry::requestFor(*previous) : internal::RegistrationRequest{};
+	const auto after = internal::AccountRegistry::requestFor(params);
+	const bool changed = !previous || !previous->registerEnabled() || !before.sameBinding(after) ||
+	                     before.expires != after.expires || before.contactParameters != after.contactParameters ||
+	                     before.displayName != after.displayName;
+	if (changed) startRegistration(account);
+}
+
+void Core::setAccountState(const std::shared_ptr<Account> &account, RegistrationState state, Reason reason,
+                           const std::string &message) {
+	// A refresh that keeps the account registered is no news.
+	if (account->mState == state && state != RegistrationState::Failed) return;
+	account->mState = state;
+	if (state == RegistrationState::Failed)
+		account->mError = reason;
+	else if (state == RegistrationState::Ok)
+		account->mError = Reason::None;
+	if (state != RegistrationState::Ok && state != RegistrationState::Refreshing) account->mContact = nullptr;
+	internal::logMessage("Core: account " + account->getParams()->getIdentityAddress()->asStringUriOnly() + ": " +
+	                     registrationMessage(state) + (message.empty() ? "" : " (" + message + ")"));
+	dispatch([this, account, state, message] {
+		account->mListeners.notify(
+		    [&](AccountListener &listener) { listener.onRegistrationStateChanged(account, state, message); });
+		notify([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
+			listener.onAccountRegistrationStateChanged(self, account, state, message);
+		});
+	});
+}
+
+void Core::onRegistrationState(int id, RegistrationState state, Reason reason, const std::string &message,
+                               const std::string &contact) {
+	const auto account = mRegistry->byId(id);
+	if (!account) return;
+	// A removed account only has its unregistration left to tell.
+	if (!account->mAdded && state != RegistrationState::Cleared) return;
+	if (state == RegistrationState::Ok) account->mContact = Address::create(contact);
+	setAccountState(account, state, reason, message);
+}
+
+void Core::onAuthenticationNeeded(int id, const std::string &realm, const std::string &algorithm, bool refused) {
+	const auto account = mRegistry->byId(id);
+	if (!account || !account->mAdded) return;
+	const auto identity = account->getParams()->getIdentityAddress();
+	std::shared_ptr<AuthInfo> info;
+	// Refused credentials come back for a new password; missing ones are described.
+	if (const auto known = mRegistry->findAuthInfo(realm, identity->getUsername(), identity->getDomain());
+	    known && refused)
+		info = known->clone();
+	else
+		info = std::make_shared<AuthInfo>(identity->getUsername(), "", "", "", realm, identity->getDomain());
+	info->setAlgorithm(algorithm);
+	internal::logMessage("Core: credentials needed for " + identity->asStringUriOnly() + " in realm " + realm);
+	notify([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
+		listener.onAuthenticationRequested(self, info, AuthMethod::HttpDigest);
+	});
+}
+
+void Core::onCredentialLearned(int credentialId, const std::string &realm, const std::string &algorithm,
+                               const std::string &ha1) {
+	if (mRegistry->learnDigest(credentialId, realm, algorithm, ha1)) mRegistry->saveAuthInfos();
+}
+
+void Core::onNetworkReachabilityChanged(bool reachable) {
+	if (reachable == mNetworkReachable) return;
+	mNetworkReachable = reachable;
+	internal::logMessage(std::string("Core: network ") + (reachable ? "reachable" : "unreachable"));
+	post([this, reachable] {
+		notify([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
+			listener.onNetworkReachable(self, reachable);
+		});
+	});
+	// Back on the network: the bindings may be gone, register again.
+	if (reachable) refreshRegisters();
 }
 
 void Core::setUserAgent(const std::string &name, const std::string &version) {

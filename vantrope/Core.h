@@ -13,8 +13,12 @@
 namespace vantrope {
 
 namespace internal {
+class AccountRegistry;
+class CoreEngineEvents;
+class Engine;
 class EventQueue;
-}
+class Reachability;
+} // namespace internal
 
 // A SIP user agent. Every call is made in one thread (the one that iterates
 // it); listeners are called only from inside iterate().
@@ -39,6 +43,37 @@ public:
 	void removeListener(const std::shared_ptr<CoreListener> &listener);
 
 	std::shared_ptr<Config> getConfig() const { return mConfig; }
+
+	// Accounts. Parameters made here start from the configuration's "proxy_default_values".
+	std::shared_ptr<AccountParams> createAccountParams();
+	// An account not added yet.
+	std::shared_ptr<Account> createAccount(const std::shared_ptr<const AccountParams> &params);
+	// 0, or -1 when the account cannot be added (no identity, another core's, added already).
+	int addAccount(const std::shared_ptr<Account> &account);
+	// Unregisters the account and forgets it.
+	void removeAccount(const std::shared_ptr<Account> &account);
+	void removeAccountWithData(const std::shared_ptr<Account> &account);
+	std::list<std::shared_ptr<Account>> getAccountList() const;
+	std::shared_ptr<Account> getDefaultAccount() const;
+	void setDefaultAccount(const std::shared_ptr<Account> &account);
+	// Registers every account again.
+	void refreshRegisters();
+
+	// Credentials.
+	void addAuthInfo(const std::shared_ptr<const AuthInfo> &info);
+	void removeAuthInfo(const std::shared_ptr<const AuthInfo> &info);
+	std::list<std::shared_ptr<const AuthInfo>> getAuthInfoList() const;
+	std::shared_ptr<const AuthInfo> findAuthInfo(const std::string &realm, const std::string &username,
+	                                             const std::string &sipDomain) const;
+	// Gives up waiting for credentials: the accounts that wait for these fail.
+	void abortAuthentication(const std::shared_ptr<const AuthInfo> &info);
+
+	// Addresses. A bare user name takes the default account's domain.
+	std::shared_ptr<Address> interpretUrl(const std::string &url, bool applyInternationalPrefix = false) const;
+	std::shared_ptr<Address> createAddress(const std::string &address) const;
+	std::shared_ptr<NatPolicy> createNatPolicy() const;
+
+	bool isNetworkReachable() const { return mNetworkReachable; }
 
 	// Identity of the user agent in its requests.
 	void setUserAgent(const std::string &name, const std::string &version);
@@ -98,10 +133,34 @@ public:
 	void setLogCollectionUploadServerUrl(const std::string &serverUrl);
 
 private:
+	friend class Account;
+	friend class Factory;
+	friend class internal::CoreEngineEvents;
+
+	void load();
 	void setState(GlobalState state, const std::string &message);
 	template <class Callback> void notify(Callback &&callback);
 	// Posts an event for the next iterate().
 	void post(std::function<void()> event);
+	// Runs at once when already inside iterate(), else at the next one.
+	void dispatch(std::function<void()> event);
+	void enterOn();
+
+	// Registration.
+	void startRegistration(const std::shared_ptr<Account> &account);
+	void refreshAccount(const std::shared_ptr<Account> &account);
+	void onAccountParamsChanged(const std::shared_ptr<Account> &account,
+	                            const std::shared_ptr<const AccountParams> &previous);
+	void setAccountState(const std::shared_ptr<Account> &account, RegistrationState state, Reason reason,
+	                     const std::string &message);
+	void accountsChanged();
+	void authInfosChanged();
+	void onRegistrationState(int id, RegistrationState state, Reason reason, const std::string &message,
+	                         const std::string &contact);
+	void onAuthenticationNeeded(int id, const std::string &realm, const std::string &algorithm, bool refused);
+	void onCredentialLearned(int credentialId, const std::string &realm, const std::string &algorithm,
+	                         const std::string &ha1);
+	void onNetworkReachabilityChanged(bool reachable);
 
 	std::shared_ptr<Config> mConfig;
 	std::shared_ptr<internal::EventQueue> mEvents;
@@ -109,6 +168,10 @@ private:
 	GlobalState mState = GlobalState::Off;
 	std::string mUserAgent;
 	bool mIterating = false;
+	bool mNetworkReachable = true;
+	std::unique_ptr<internal::AccountRegistry> mRegistry;
+	std::unique_ptr<internal::Engine> mEngine;
+	std::unique_ptr<internal::Reachability> mReachability;
 };
 
 } // namespace vantrope

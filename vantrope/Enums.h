@@ -63,6 +63,9 @@ enum class Reason {
 	SasCheckRequired = 25
 };
 
+// How an account uses RTCP feedback: Default follows the core.
+enum class AVPFMode { Default = -1, Disabled = 0, Enabled = 1 };
+
 enum class TunnelMode { Disable = 0, Enable = 1, Auto = 2 };
 
 enum class EcCalibratorStatus { InProgress = 0, Done = 1, Failed = 2, DoneNoEcho = 3 };

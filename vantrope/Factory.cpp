@@ -1,6 +1,8 @@
 #include "vantrope/Factory.h"
 
 #include "vantrope/Address.h"
+#include "vantrope/AuthInfo.h"
+#include "vantrope/BearerToken.h"
 #include "vantrope/Core.h"
 
 namespace vantrope {
@@ -12,11 +14,23 @@ std::shared_ptr<Factory> Factory::get() {
 
 std::shared_ptr<Core> Factory::createCore(const std::string &configPath, const std::string &factoryConfigPath,
                                           void *systemContext) {
-	return std::make_shared<Core>(configPath, factoryConfigPath, systemContext);
+	auto core = std::make_shared<Core>(configPath, factoryConfigPath, systemContext);
+	core->load();
+	return core;
 }
 
 std::shared_ptr<Address> Factory::createAddress(const std::string &text) const {
 	return Address::create(text);
+}
+
+std::shared_ptr<AuthInfo> Factory::createAuthInfo(const std::string &username, const std::string &userid,
+                                                  const std::string &password, const std::string &ha1,
+                                                  const std::string &realm, const std::string &domain) const {
+	return std::make_shared<AuthInfo>(username, userid, password, ha1, realm, domain);
+}
+
+std::shared_ptr<BearerToken> Factory::createBearerToken(const std::string &token, time_t expirationTime) const {
+	return std::make_shared<BearerToken>(token, expirationTime);
 }
 
 #define VANTROPE_FACTORY_FOLDER(Name, member)                                                                          \

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,6 +22,11 @@ public:
 
 	// Null when the text is not a SIP or SIPS address.
 	std::shared_ptr<Address> createAddress(const std::string &text) const;
+
+	std::shared_ptr<AuthInfo> createAuthInfo(const std::string &username, const std::string &userid,
+	                                         const std::string &password, const std::string &ha1,
+	                                         const std::string &realm, const std::string &domain) const;
+	std::shared_ptr<BearerToken> createBearerToken(const std::string &token, time_t expirationTime) const;
 
 	void setFwpluginsDir(const std::string &path);
 	std::string getFwpluginsDir() const;

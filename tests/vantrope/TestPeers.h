@@ -1,0 +1,184 @@
+#pragma once
+
+// Peers and helpers shared by the library's network tests: free loopback
+// ports, sipp started and stopped by the test, certificates made on the spot,
+// and a core driven the way the application drives it.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+#include <QUdpSocket>
+#include <memory>
+
+#include "vantrope/Core.h"
+
+namespace testpeers {
+
+inline quint16 freePort() {
+	// Free for both: sipp and the library may use either transport on it.
+	for (int attempt = 0; attempt < 20; ++attempt) {
+		QTcpServer tcp;
+		if (!tcp.listen(QHostAddress::LocalHost, 0)) continue;
+		const quint16 port = tcp.serverPort();
+		QUdpSocket udp;
+		if (udp.bind(QHostAddress::LocalHost, port)) return port;
+	}
+	return 0;
+}
+
+inline bool portTaken(quint16 port, bool tcp) {
+	if (tcp) {
+		QTcpServer server;
+		return !server.listen(QHostAddress::LocalHost, port);
+	}
+	QUdpSocket socket;
+	return !socket.bind(QHostAddress::LocalHost, port);
+}
+
+// sipp running one scenario on 127.0.0.1; stopped by its process id when the object goes.
+class Sipp {
+public:
+	// transport: "u1", "t1" or "l1" (TLS, with `certificate` and `key`).
+	bool start(const QString &scenario, const QString &transport, const QString &workFolder,
+	           const QStringList &extra = {}) {
+		port = freePort();
+		messages = workFolder + "/sipp-messages.log";
+		QStringList arguments{"-sf",
+		                      QStringLiteral(SCENARIO_DIR "/") + scenario,
+		                      "-i",
+		                      "127.0.0.1",
+		                      "-p",
+		                      QString::number(port),
+		                      "-t",
+		                      transport,
+		                      "-nostdin",
+		                      "-trace_msg",
+		                      "-message_file",
+		                      messages};
+		process.setWorkingDirectory(workFolder);
+		process.setProcessChannelMode(QProcess::MergedChannels);
+		process.setStandardOutputFile(workFolder + "/sipp-screen.log");
+		process.start("sipp", arguments + extra);
+		if (!process.waitForStarted(5000)) return false;
+		const bool tcp = transport != "u1";
+		for (int wait = 0; wait < 100 && !portTaken(port, tcp); ++wait)
+			QTest::qWait(50);
+		return portTaken(port, tcp);
+	}
+	~Sipp() {
+		if (process.state() != QProcess::NotRunning) {
+			process.terminate();
+			if (!process.waitForFinished(3000)) process.kill();
+			process.waitForFinished(3000);
+		}
+	}
+	// How many requests of this kind sipp has received so far.
+	int received(const QByteArray &startOfLine) const {
+		QFile file(messages);
+		if (!file.open(QIODevice::ReadOnly)) return 0;
+		int count = 0;
+		for (const auto &line : file.readAll().split('\n'))
+			if (line.startsWith(startOfLine)) ++count;
+		return count;
+	}
+	QByteArray trace() const {
+		QFile file(messages);
+		return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+	}
+
+	QProcess process;
+	quint16 port = 0;
+	QString messages;
+};
+
+// TLS in front of a plain TCP peer (sipp here is built without TLS): each TLS
+// connection is relayed, byte for byte, to its own TCP connection to the backend.
+class TlsRelay : public QTcpServer {
+public:
+	bool start(const QString &certificateFile, const QString &keyFile, quint16 backendPort) {
+		QFile certificate(certificateFile), key(keyFile);
+		if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly)) return false;
+		mCertificate = QSslCertificate(certificate.readAll());
+		mKey = QSslKey(key.readAll(), QSsl::Ec);
+		mBackendPort = backendPort;
+		return !mCertificate.isNull() && !mKey.isNull() && listen(QHostAddress::LocalHost, 0);
+	}
+	quint16 port() const { return serverPort(); }
+
+protected:
+	void incomingConnection(qintptr descriptor) override {
+		auto *secure = new QSslSocket(this);
+		auto *plain = new QTcpSocket(this);
+		if (!secure->setSocketDescriptor(descriptor)) return;
+		secure->setLocalCertificate(mCertificate);
+		secure->setPrivateKey(mKey);
+		connect(secure, &QSslSocket::readyRead, plain, [secure, plain] { plain->write(secure->readAll()); });
+		connect(plain, &QTcpSocket::readyRead, secure, [secure, plain] { secure->write(plain->readAll()); });
+		connect(secure, &QSslSocket::disconnected, plain, &QTcpSocket::disconnectFromHost);
+		connect(plain, &QTcpSocket::disconnected, secure, &QSslSocket::disconnectFromHost);
+		plain->connectToHost(QHostAddress::LocalHost, mBackendPort);
+		secure->startServerEncryption();
+	}
+
+private:
+	QSslCertificate mCertificate;
+	QSslKey mKey;
+	quint16 mBackendPort = 0;
+};
+
+// A test certificate authority and a server certificate for 127.0.0.1 it signed.
+inline bool makeCertificates(const QString &folder) {
+	const auto run = [&](const QStringList &arguments) {
+		QProcess openssl;
+		openssl.setWorkingDirectory(folder);
+		openssl.start("openssl", arguments);
+		return openssl.waitForFinished(20000) && openssl.exitCode() == 0;
+	};
+	QFile extension(folder + "/san.cnf");
+	if (!extension.open(QIODevice::WriteOnly)) return false;
+	extension.write("subjectAltName=IP:127.0.0.1\n");
+	extension.close();
+	QFile otherExtension(folder + "/other.cnf");
+	if (!otherExtension.open(QIODevice::WriteOnly)) return false;
+	otherExtension.write("subjectAltName=DNS:other.example\n");
+	otherExtension.close();
+	const QStringList key{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
+	return run(QStringList{"req", "-x509"} + key +
+	           QStringList{"-keyout", "ca.key", "-out", "ca.pem", "-subj", "/CN=Test CA", "-days", "2"}) &&
+	       run(QStringList{"req"} + key +
+	           QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"}) &&
+	       run({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial", "-out",
+	            "server.pem", "-days", "2", "-extfile", "san.cnf"}) &&
+	       // Signed by the same authority for a server that is not ours.
+	       run(QStringList{"req"} + key +
+	           QStringList{"-keyout", "other.key", "-out", "other.csr", "-subj", "/CN=other.example"}) &&
+	       run({"x509", "-req", "-in", "other.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial", "-out",
+	            "other.pem", "-days", "2", "-extfile", "other.cnf"}) &&
+	       // A second authority nobody trusts, to play the wrong certificate.
+	       run(QStringList{"req", "-x509"} + key +
+	           QStringList{"-keyout", "rogue.key", "-out", "rogue.pem", "-subj", "/CN=127.0.0.1", "-addext",
+	                       "subjectAltName=IP:127.0.0.1", "-days", "2"});
+}
+
+// Iterates a core every 20 ms, as the application's timer does.
+class Driver {
+public:
+	explicit Driver(std::shared_ptr<vantrope::Core> core) : core(std::move(core)) {
+		QObject::connect(&timer, &QTimer::timeout, [this] { this->core->iterate(); });
+		timer.start(20);
+	}
+	~Driver() {
+		timer.stop();
+		if (core) core->stop();
+	}
+	std::shared_ptr<vantrope::Core> core;
+	QTimer timer;
+};
+
+} // namespace testpeers

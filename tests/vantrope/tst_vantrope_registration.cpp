@@ -1,0 +1,294 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <mutex>
+
+#include "TestPeers.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
+#include "vantrope/AuthInfo.h"
+#include "vantrope/Config.h"
+#include "vantrope/CoreListener.h"
+#include "vantrope/Factory.h"
+#include "vantrope/LoggingService.h"
+
+using namespace vantrope;
+using testpeers::Driver;
+using testpeers::Sipp;
+
+namespace {
+constexpr const char *kPassword = "secret";
+
+class Events : public CoreListener {
+public:
+	std::vector<RegistrationState> states;
+	std::vector<std::string> messages;
+	std::vector<std::shared_ptr<AuthInfo>> authRequests;
+	std::vector<std::shared_ptr<Account>> removed;
+	// Answers a request for credentials with this password, when set.
+	std::string answer;
+
+	void onAccountRegistrationStateChanged(const std::shared_ptr<Core> &, const std::shared_ptr<Account> &,
+	                                       RegistrationState state, const std::string &message) override {
+		states.push_back(state);
+		messages.push_back(message);
+	}
+	void onAuthenticationRequested(const std::shared_ptr<Core> &core, const std::shared_ptr<AuthInfo> &info,
+	                               AuthMethod method) override {
+		authRequests.push_back(info);
+		if (!answer.empty() && method == AuthMethod::HttpDigest) {
+			info->setPassword(answer);
+			core->addAuthInfo(info);
+		}
+	}
+	void onAccountRemoved(const std::shared_ptr<Core> &, const std::shared_ptr<Account> &account) override {
+		removed.push_back(account);
+	}
+	RegistrationState last() const { return states.empty() ? RegistrationState::None : states.back(); }
+};
+
+class LogLines : public LoggingServiceListener {
+public:
+	void onLogMessageWritten(const std::shared_ptr<LoggingService> &, const std::string &, LogLevel,
+	                         const std::string &message) override {
+		std::lock_guard<std::mutex> lock(mutex);
+		lines.push_back(message);
+	}
+	bool contains(const std::string &text) {
+		std::lock_guard<std::mutex> lock(mutex);
+		for (const auto &line : lines)
+			if (line.find(text) != std::string::npos) return true;
+		return false;
+	}
+	std::mutex mutex;
+	std::vector<std::string> lines;
+};
+
+std::shared_ptr<Account> addAccount(const std::shared_ptr<Core> &core, const QString &server, int expires = 600) {
+	auto params = core->createAccountParams();
+	params->setIdentityAddress(Factory::get()->createAddress("\"Alice\" <sip:alice@127.0.0.1>"));
+	params->setServerAddress(Factory::get()->createAddress(server.toStdString()));
+	params->setExpires(expires);
+	auto account = core->createAccount(params);
+	return core->addAccount(account) == 0 ? account : nullptr;
+}
+} // namespace
+
+class TestRegistration : public QObject {
+	Q_OBJECT
+
+private slots:
+	void initTestCase();
+	void init();
+	void cleanup();
+	void registersAndUnregisters_data();
+	void registersAndUnregisters();
+	void digestPasswordBecomesHa1();
+	void missingCredentialsAreRequestedThenUsed();
+	void wrongPasswordFailsWithForbidden();
+	void silentServerFailsAfterTimeout();
+	void tlsChecksTheServerCertificate();
+	void registrationIsRefreshedAndRemovedOnStop();
+
+private:
+	std::shared_ptr<Core> newCore();
+
+	QTemporaryDir mDir;
+	std::unique_ptr<Driver> mDriver;
+	std::shared_ptr<Events> mEvents;
+	std::shared_ptr<LogLines> mLog;
+	QString mConfigPath;
+	int mRound = 0;
+};
+
+void TestRegistration::initTestCase() {
+	QVERIFY(mDir.isValid());
+	LoggingService::get()->setLogLevel(LogLevel::Debug);
+	QVERIFY(testpeers::makeCertificates(mDir.path()));
+}
+
+void TestRegistration::init() {
+	mConfigPath = mDir.filePath(QString("core%1.rc").arg(++mRound));
+	mEvents = std::make_shared<Events>();
+	mLog = std::make_shared<LogLines>();
+	LoggingService::get()->addListener(mLog);
+}
+
+void TestRegistration::cleanup() {
+	mDriver.reset();
+	LoggingService::get()->removeListener(mLog);
+	// Whatever was logged, the password never was.
+	QVERIFY(!mLog->contains(kPassword));
+}
+
+std::shared_ptr<Core> TestRegistration::newCore() {
+	auto core = Factory::get()->createCore(mConfigPath.toStdString(), "");
+	core->setRootCa(mDir.filePath("ca.pem").toStdString());
+	core->addListener(mEvents);
+	mDriver = std::make_unique<Driver>(core);
+	return core;
+}
+
+void TestRegistration::registersAndUnregisters_data() {
+	QTest::addColumn<QString>("transport");
+	QTest::addColumn<QString>("parameter");
+	QTest::newRow("udp") << "u1"
+	                     << "";
+	QTest::newRow("tcp") << "t1"
+	                     << ";transport=tcp";
+}
+
+void TestRegistration::registersAndUnregisters() {
+	QFETCH(QString, transport);
+	QFETCH(QString, parameter);
+	Sipp sipp;
+	QVERIFY(sipp.start("registrar_ok.xml", transport, mDir.path()));
+	auto core = newCore();
+	QCOMPARE(core->start(), 0);
+	auto account = addAccount(core, QString("sip:127.0.0.1:%1%2").arg(sipp.port).arg(parameter));
+	QVERIFY(account);
+	QCOMPARE(account->getState(), RegistrationState::Progress);
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+	QCOMPARE(mEvents->states, (std::vector<RegistrationState>{RegistrationState::Progress, RegistrationState::Ok}));
+	QVERIFY(account->getContactAddress());
+	QCOMPARE(account->getContactAddress()->getUsername(), std::string("alice"));
+	QCOMPARE(account->getContactAddress()->getTransport(),
+	         parameter.isEmpty() ? TransportType::Udp : TransportType::Tcp);
+	QVERIFY(sipp.trace().contains("From: \"Alice\" <sip:alice@127.0.0.1>"));
+
+	core->removeAccount(account);
+	QVERIFY(core->getAccountList().empty());
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Cleared, 10000);
+	QTRY_COMPARE(mEvents->removed.size(), size_t(1));
+	QCOMPARE(sipp.received("REGISTER "), 2);
+	QVERIFY(sipp.trace().contains("Expires: 0"));
+}
+
+void TestRegistration::digestPasswordBecomesHa1() {
+	Sipp sipp;
+	QVERIFY(sipp.start("registrar_digest.xml", "u1", mDir.path()));
+	auto core = newCore();
+	core->addAuthInfo(Factory::get()->createAuthInfo("alice", "", kPassword, "", "", "127.0.0.1"));
+	core->start();
+	auto account = addAccount(core, QString("sip:127.0.0.1:%1").arg(sipp.port));
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+	QVERIFY(mEvents->authRequests.empty());
+	QCOMPARE(account->findAuthInfo()->getRealm(), std::string("sipp.test"));
+	core->stop();
+
+	// On disk: the digest for the realm, never the password.
+	QFile file(mConfigPath);
+	QVERIFY(file.open(QIODevice::ReadOnly));
+	const QByteArray saved = file.readAll();
+	QVERIFY(!saved.contains(kPassword));
+	QVERIFY(saved.contains("ha1="));
+	QVERIFY(saved.contains("realm=sipp.test"));
+
+	// A new core registers with the stored digest alone.
+	mEvents = std::make_shared<Events>();
+	auto again = newCore();
+	QCOMPARE(again->getAccountList().size(), size_t(1));
+	again->start();
+	QTRY_COMPARE_WITH_TIMEOUT(again->getAccountList().front()->getState(), RegistrationState::Ok, 10000);
+	QVERIFY(mEvents->authRequests.empty());
+}
+
+void TestRegistration::missingCredentialsAreRequestedThenUsed() {
+	Sipp sipp;
+	QVERIFY(sipp.start("registrar_digest.xml", "t1", mDir.path()));
+	auto core = newCore();
+	mEvents->answer = kPassword;
+	core->start();
+	auto account = addAccount(core, QString("sip:127.0.0.1:%1;transport=tcp").arg(sipp.port));
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+	QCOMPARE(mEvents->authRequests.size(), size_t(1));
+	const auto request = mEvents->authRequests.front();
+	QCOMPARE(request->getUsername(), std::string("alice"));
+	QCOMPARE(request->getDomain(), std::string("127.0.0.1"));
+	QCOMPARE(request->getRealm(), std::string("sipp.test"));
+	// What the account finds is what the listener gave.
+	QVERIFY(account->findAuthInfo());
+	QVERIFY(account->findAuthInfo()->isEqualButAlgorithms(request));
+}
+
+void TestRegistration::wrongPasswordFailsWithForbidden() {
+	Sipp sipp;
+	QVERIFY(sipp.start("registrar_digest.xml", "u1", mDir.path()));
+	auto core = newCore();
+	core->addAuthInfo(Factory::get()->createAuthInfo("alice", "", "not-the-password", "", "", ""));
+	core->start();
+	auto account = addAccount(core, QString("sip:127.0.0.1:%1").arg(sipp.port));
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Failed, 10000);
+	QCOMPARE(account->getError(), Reason::Forbidden);
+	QVERIFY(mEvents->messages.back().find("403") != std::string::npos);
+
+	// A server that only ever says 403 gives the same.
+	Sipp refusing;
+	QVERIFY(refusing.start("registrar_forbidden.xml", "u1", mDir.path()));
+	auto other = addAccount(core, QString("sip:127.0.0.1:%1").arg(refusing.port));
+	QTRY_COMPARE_WITH_TIMEOUT(other->getState(), RegistrationState::Failed, 10000);
+	QCOMPARE(other->getError(), Reason::Forbidden);
+}
+
+void TestRegistration::silentServerFailsAfterTimeout() {
+	Sipp sipp;
+	QVERIFY(sipp.start("registrar_silent.xml", "u1", mDir.path()));
+	auto core = newCore();
+	core->start();
+	auto account = addAccount(core, QString("sip:127.0.0.1:%1").arg(sipp.port));
+	QTest::qWait(1000);
+	QCOMPARE(account->getState(), RegistrationState::Progress);
+	// The SIP transaction gives up after 64 × 500 ms.
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Failed, 45000);
+	QCOMPARE(account->getError(), Reason::NoResponse);
+	QVERIFY(sipp.received("REGISTER ") > 1);
+}
+
+void TestRegistration::tlsChecksTheServerCertificate() {
+	// sipp registers over TCP behind a TLS relay of ours.
+	Sipp sipp;
+	QVERIFY(sipp.start("registrar_ok.xml", "t1", mDir.path()));
+	testpeers::TlsRelay trusted;
+	QVERIFY(trusted.start(mDir.filePath("server.pem"), mDir.filePath("server.key"), sipp.port));
+	auto core = newCore();
+	core->start();
+	auto account = addAccount(core, QString("sip:127.0.0.1:%1;transport=tls").arg(trusted.port()));
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+	QCOMPARE(account->getContactAddress()->getTransport(), TransportType::Tls);
+
+	// A server whose certificate no trusted authority signed: refused, with the reason.
+	testpeers::TlsRelay impostor;
+	QVERIFY(impostor.start(mDir.filePath("rogue.pem"), mDir.filePath("rogue.key"), sipp.port));
+	auto second = addAccount(core, QString("sip:127.0.0.1:%1;transport=tls").arg(impostor.port()));
+	QTRY_COMPARE_WITH_TIMEOUT(second->getState(), RegistrationState::Failed, 10000);
+	QCOMPARE(second->getError(), Reason::IOError);
+	QVERIFY2(mEvents->messages.back().find("certificate") != std::string::npos, mEvents->messages.back().c_str());
+	// Signed by the trusted authority, but for another server.
+	testpeers::TlsRelay elsewhere;
+	QVERIFY(elsewhere.start(mDir.filePath("other.pem"), mDir.filePath("other.key"), sipp.port));
+	auto third = addAccount(core, QString("sip:127.0.0.1:%1;transport=tls").arg(elsewhere.port()));
+	QTRY_COMPARE_WITH_TIMEOUT(third->getState(), RegistrationState::Failed, 10000);
+	QVERIFY(mEvents->messages.back().find("certificate") != std::string::npos);
+	QCOMPARE(sipp.received("REGISTER "), 1);
+}
+
+void TestRegistration::registrationIsRefreshedAndRemovedOnStop() {
+	Sipp sipp;
+	QVERIFY(sipp.start("registrar_ok.xml", "u1", mDir.path()));
+	auto core = newCore();
+	core->start();
+	auto account = addAccount(core, QString("sip:127.0.0.1:%1").arg(sipp.port), 2);
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+	// Refreshed before it expires, and still registered: no news for the listeners.
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.received("REGISTER ") >= 3, 10000);
+	QCOMPARE(mEvents->states, (std::vector<RegistrationState>{RegistrationState::Progress, RegistrationState::Ok}));
+
+	core->stop();
+	QCOMPARE(core->getGlobalState(), GlobalState::Off);
+	QCOMPARE(account->getState(), RegistrationState::Cleared);
+	QVERIFY(sipp.trace().contains("Expires: 0"));
+}
+
+QTEST_GUILESS_MAIN(TestRegistration)
+#include "tst_vantrope_registration.moc"

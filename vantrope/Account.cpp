@@ -1,0 +1,36 @@
+#include "vantrope/Account.h"
+
+#include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
+#include "vantrope/AuthInfo.h"
+#include "vantrope/Core.h"
+
+namespace vantrope {
+
+Account::Account(const std::shared_ptr<Core> &core, const std::shared_ptr<const AccountParams> &params) :
+    mCore(core), mParams(params ? params->clone() : nullptr) {}
+
+int Account::setParams(const std::shared_ptr<const AccountParams> &params) {
+	if (!params || !params->getIdentityAddress()) return -1;
+	const auto previous = mParams;
+	mParams = params->clone();
+	if (auto core = mCore.lock(); core && mAdded) core->onAccountParamsChanged(shared_from_this(), previous);
+	return 0;
+}
+
+void Account::refreshRegister() {
+	if (auto core = mCore.lock(); core && mAdded) core->refreshAccount(shared_from_this());
+}
+
+std::shared_ptr<const AuthInfo> Account::findAuthInfo() const {
+	const auto core = mCore.lock();
+	if (!core || !mParams || !mParams->getIdentityAddress()) return nullptr;
+	const auto identity = mParams->getIdentityAddress();
+	return core->findAuthInfo(mParams->getRealm(), identity->getUsername(), identity->getDomain());
+}
+
+bool Account::avpfEnabled() const {
+	return mParams && mParams->getAvpfMode() == AVPFMode::Enabled;
+}
+
+} // namespace vantrope

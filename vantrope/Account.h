@@ -1,0 +1,72 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <string>
+
+#include "vantrope/Enums.h"
+#include "vantrope/Types.h"
+#include "vantrope/internal/ListenerList.h"
+
+namespace vantrope {
+
+namespace internal {
+class AccountRegistry;
+}
+
+class AccountListener {
+public:
+	virtual ~AccountListener() = default;
+	virtual void onRegistrationStateChanged(const std::shared_ptr<Account> &account, RegistrationState state,
+	                                        const std::string &message) {}
+	virtual void onMessageWaitingIndicationChanged(const std::shared_ptr<Account> &account,
+	                                               const std::shared_ptr<const MessageWaitingIndication> &mwi) {}
+	virtual void onConferenceInformationUpdated(const std::shared_ptr<Account> &account,
+	                                            const std::list<std::shared_ptr<ConferenceInfo>> &infos) {}
+};
+
+// One SIP account of a core: its parameters and its registration.
+class Account : public std::enable_shared_from_this<Account> {
+public:
+	// Use Core::createAccount.
+	Account(const std::shared_ptr<Core> &core, const std::shared_ptr<const AccountParams> &params);
+
+	std::shared_ptr<const AccountParams> getParams() const { return mParams; }
+	// Applies a copy of the parameters; registers again when what the registrar sees changed. 0 on success.
+	int setParams(const std::shared_ptr<const AccountParams> &params);
+
+	RegistrationState getState() const { return mState; }
+	// Why the last registration failed.
+	Reason getError() const { return mError; }
+	void refreshRegister();
+	// The address this device is registered under; null until registered.
+	std::shared_ptr<const Address> getContactAddress() const { return mContact; }
+	// Accounts that register through another are not supported: always null.
+	std::shared_ptr<Account> getDependency() const { return nullptr; }
+	// The core's credentials for this account's identity, or null.
+	std::shared_ptr<const AuthInfo> findAuthInfo() const;
+	std::shared_ptr<Core> getCore() const { return mCore.lock(); }
+	bool avpfEnabled() const;
+
+	void addListener(const std::shared_ptr<AccountListener> &listener) { mListeners.add(listener); }
+	void removeListener(const std::shared_ptr<AccountListener> &listener) { mListeners.remove(listener); }
+
+private:
+	friend class Core;
+	friend class internal::AccountRegistry;
+
+	std::weak_ptr<Core> mCore;
+	std::shared_ptr<const AccountParams> mParams;
+	RegistrationState mState = RegistrationState::None;
+	Reason mError = Reason::None;
+	std::shared_ptr<const Address> mContact;
+	internal::ListenerList<AccountListener> mListeners;
+	// Set while the account belongs to the core.
+	bool mAdded = false;
+	// The registration's key in the network engine.
+	int mId = 0;
+	// The configuration section the account was last stored in.
+	std::string mSection;
+};
+
+} // namespace vantrope

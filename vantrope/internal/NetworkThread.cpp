@@ -1,0 +1,104 @@
+#include "vantrope/internal/NetworkThread.h"
+
+#include <future>
+#include <mutex>
+#include <re.h>
+
+#include "vantrope/internal/Log.h"
+
+namespace vantrope::internal {
+
+namespace {
+enum MessageId { RunTask = 0 };
+
+// libre's global state: set up once for the process.
+bool initialiseLibre() {
+	static std::once_flag once;
+	static int error = 0;
+	std::call_once(once, [] { error = libre_init(); });
+	return error == 0;
+}
+} // namespace
+
+NetworkThread::NetworkThread() = default;
+
+NetworkThread::~NetworkThread() {
+	if (mThread.joinable()) stop({});
+}
+
+bool NetworkThread::start(const std::function<bool()> &setup) {
+	if (mThread.joinable()) return false;
+	if (!initialiseLibre()) {
+		logError("libre could not be initialised");
+		return false;
+	}
+	std::promise<bool> ready;
+	auto result = ready.get_future();
+	mThread = std::thread([this, setup, &ready] { run(setup, &ready); });
+	if (!result.get()) {
+		mThread.join();
+		return false;
+	}
+	return true;
+}
+
+void NetworkThread::run(const std::function<bool()> &setup, std::promise<bool> *ready) {
+	// Each network thread has a loop of its own, so two cores can live in one process.
+	if (re_thread_init() != 0) {
+		ready->set_value(false);
+		return;
+	}
+	struct mqueue *queue = nullptr;
+	if (mqueue_alloc(&queue, &NetworkThread::onMessage, this) != 0 || !setup()) {
+		mem_deref(queue);
+		re_thread_close();
+		ready->set_value(false);
+		return;
+	}
+	{
+		std::lock_guard<std::mutex> lock(mMutex);
+		mQueue = queue;
+		mRunning = true;
+	}
+	ready->set_value(true);
+	re_main(nullptr);
+	{
+		std::lock_guard<std::mutex> lock(mMutex);
+		mRunning = false;
+		mQueue = nullptr;
+	}
+	mem_deref(queue);
+	re_thread_close();
+}
+
+void NetworkThread::onMessage(int id, void *data, void *) {
+	auto *task = static_cast<Task *>(data);
+	if (id == RunTask && task && *task) (*task)();
+	delete task;
+}
+
+void NetworkThread::post(Task task) {
+	std::lock_guard<std::mutex> lock(mMutex);
+	if (!mRunning) return;
+	auto *message = new Task(std::move(task));
+	if (mqueue_push(mQueue, RunTask, message) != 0) delete message;
+}
+
+void NetworkThread::stop(const Task &teardown) {
+	if (!mThread.joinable()) return;
+	{
+		std::lock_guard<std::mutex> lock(mMutex);
+		if (mRunning) {
+			auto *message = new Task([teardown] {
+				if (teardown) teardown();
+				re_cancel();
+			});
+			if (mqueue_push(mQueue, RunTask, message) != 0) delete message;
+			// Later tasks would never run: refuse them from now on.
+			mRunning = false;
+		}
+	}
+	mThread.join();
+}
+
+} // namespace vantrope::internal

@@ -1,0 +1,109 @@
+#include "vantrope/internal/SipStack.h"
+
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
+#include "vantrope/internal/Log.h"
+
+// Exported by libre 1.1.0 but missing from its headers: the context's SSL_CTX.
+extern "C" void *tls_openssl_context(const struct tls *tls);
+
+namespace vantrope::internal {
+
+namespace {
+int contextIndex() {
+	static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+	return index;
+}
+
+uint16_t portOf(int setting) {
+	return setting > 0 && setting <= 65535 ? static_cast<uint16_t>(setting) : 0;
+}
+} // namespace
+
+SipStack::SipStack() = default;
+
+SipStack::~SipStack() {
+	close();
+}
+
+int SipStack::open(const Settings &settings) {
+	struct sa servers[4];
+	uint32_t count = 4;
+	char domain[64] = "";
+	if (dns_srv_get(domain, sizeof(domain), servers, &count) != 0) count = 0;
+	int error = dnsc_alloc(mDnsClient.out(), nullptr, servers, count);
+	if (error) return error;
+	error = sip_alloc(mSip.out(), mDnsClient.get(), 32, 32, 32, settings.userAgent.c_str(), nullptr, nullptr);
+	if (error) return error;
+	return addTransports(settings);
+}
+
+int SipStack::addTransports(const Settings &settings) {
+	struct sa local;
+	// The address others can reach us at; the loopback when the machine has no route out.
+	if (net_default_source_addr_get(AF_INET, &local) != 0) sa_set_str(&local, "127.0.0.1", 0);
+	int error = 0;
+	if (settings.udpPort != 0) {
+		sa_set_port(&local, portOf(settings.udpPort));
+		error = sip_transp_add(mSip.get(), SIP_TRANSP_UDP, &local);
+		if (error) return error;
+	}
+	if (settings.tcpPort != 0) {
+		sa_set_port(&local, portOf(settings.tcpPort));
+		error = sip_transp_add(mSip.get(), SIP_TRANSP_TCP, &local);
+		if (error) return error;
+	}
+	if (settings.tlsPort != 0) {
+		error = tls_alloc(mTls.out(), TLS_METHOD_SSLV23, nullptr, nullptr);
+		if (error) return error;
+		SSL_CTX *context = static_cast<SSL_CTX *>(tls_openssl_context(mTls.get()));
+		SSL_CTX_set_default_verify_paths(context);
+		if (!settings.rootCa.empty() && SSL_CTX_load_verify_locations(context, settings.rootCa.c_str(), nullptr) != 1)
+			logWarning("TLS: cannot read the root certificates of " + settings.rootCa);
+		// Servers must prove who they are: a valid chain, issued for a server we talk to.
+		SSL_CTX_set_ex_data(context, contextIndex(), this);
+		SSL_CTX_set_verify(context, SSL_VERIFY_PEER, &SipStack::verifyCertificate);
+		sa_set_port(&local, portOf(settings.tlsPort));
+		error = sip_transp_add(mSip.get(), SIP_TRANSP_TLS, &local, mTls.get());
+		if (error) return error;
+	}
+	return 0;
+}
+
+int SipStack::verifyCertificate(int preverified, X509_STORE_CTX *store) {
+	auto *ssl = static_cast<SSL *>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+	auto *self = static_cast<SipStack *>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), contextIndex()));
+	if (!self) return 0;
+	// Our listening side asks clients for nothing: only check what servers present.
+	if (SSL_is_server(ssl)) return 1;
+	if (!preverified) {
+		self->mTlsError =
+		    std::string("TLS certificate refused: ") + X509_verify_cert_error_string(X509_STORE_CTX_get_error(store));
+		return 0;
+	}
+	if (X509_STORE_CTX_get_error_depth(store) > 0) return 1;
+	X509 *certificate = X509_STORE_CTX_get_current_cert(store);
+	for (const auto &host : self->mTlsHosts) {
+		if (X509_check_host(certificate, host.c_str(), host.size(), 0, nullptr) == 1 ||
+		    X509_check_ip_asc(certificate, host.c_str(), 0) == 1)
+			return 1;
+	}
+	self->mTlsError = "TLS certificate refused: it names none of the servers of the accounts";
+	return 0;
+}
+
+std::string SipStack::takeTlsError() {
+	std::string error;
+	error.swap(mTlsError);
+	return error;
+}
+
+void SipStack::close() {
+	if (mSip) sip_close(mSip.get(), true);
+	mSip.reset();
+	mTls.reset();
+	mDnsClient.reset();
+}
+
+} // namespace vantrope::internal

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "vantrope/internal/ReHandle.h"
+
+typedef struct x509_store_ctx_st X509_STORE_CTX;
+
+namespace vantrope::internal {
+
+// libre's SIP stack with its UDP, TCP and TLS transports. Lives in the network thread.
+class SipStack {
+public:
+	struct Settings {
+		std::string userAgent;
+		// A port to listen on; -1 or -2: any free port; 0: no such transport.
+		int udpPort = -1;
+		int tcpPort = -1;
+		int tlsPort = -1;
+		// Extra trusted certificate authorities (PEM), beside the system's.
+		std::string rootCa;
+	};
+
+	SipStack();
+	~SipStack();
+	// 0 on success, else an errno value.
+	int open(const Settings &settings);
+	void close();
+	struct sip *sip() const {
+		return mSip.get();
+	}
+
+	// The servers a TLS certificate may name: those the accounts talk to.
+	void setTlsHosts(std::vector<std::string> hosts) { mTlsHosts = std::move(hosts); }
+	// Why the last TLS certificate was refused, once; empty when none was.
+	std::string takeTlsError();
+
+private:
+	static int verifyCertificate(int preverified, X509_STORE_CTX *store);
+	int addTransports(const Settings &settings);
+
+	ReHandle<struct dnsc> mDnsClient;
+	ReHandle<struct sip> mSip;
+	ReHandle<struct tls> mTls;
+	std::vector<std::string> mTlsHosts;
+	std::string mTlsError;
+};
+
+} // namespace vantrope::internal
