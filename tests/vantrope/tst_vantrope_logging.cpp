@@ -150,6 +150,8 @@ void TestLogging::crashLeavesStackTraceInLog() {
 	LoggingService::get()->message("before the crash");
 	const pid_t child = fork();
 	if (child == 0) {
+		// Not Qt Test's own crash handler: the default end, after ours.
+		signal(SIGSEGV, SIG_DFL);
 		LoggingService::get()->enableStackTraceDumps(true);
 		raise(SIGSEGV);
 		_exit(0);
