@@ -16,6 +16,7 @@
 #include "vantrope/internal/EventQueue.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/LogCollection.h"
+#include "vantrope/internal/Provisioning.h"
 #include "vantrope/internal/Reachability.h"
 
 namespace vantrope {
@@ -157,13 +158,71 @@ void Core::setState(GlobalState state, const std::string &message) {
 int Core::start() {
 	if (mState != GlobalState::Off) return -1;
 	setState(GlobalState::Startup, stateMessage(GlobalState::Startup));
-	post([this] {
-		notify([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
-			listener.onConfiguringStatus(self, ConfiguringState::Skipped, "");
+	const std::string uri = getProvisioningUri();
+	if (uri.empty()) {
+		post([this] {
+			notify([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
+				listener.onConfiguringStatus(self, ConfiguringState::Skipped, "");
+			});
+		});
+		enterOn();
+		return 0;
+	}
+	setState(GlobalState::Configuring, stateMessage(GlobalState::Configuring));
+	internal::logMessage("Core: fetching the remote configuration");
+	mProvisioning = std::make_unique<internal::Provisioning>(getRootCa());
+	std::weak_ptr<Core> weak = shared_from_this();
+	mProvisioning->fetch(uri, [weak, events = mEvents](const std::string &data, const std::string &error) {
+		events->post([weak, data, error] {
+			if (auto core = weak.lock()) core->onProvisioningFetched(data, error);
 		});
 	});
-	enterOn();
 	return 0;
+}
+
+void Core::onProvisioningFetched(const std::string &data, const std::string &fetchError) {
+	// Stopped while it was fetched.
+	if (mState != GlobalState::Configuring) return;
+	mProvisioning.reset();
+	const std::string error = fetchError.empty() ? mConfig->loadFromXmlData(data) : fetchError;
+	if (error.empty()) {
+		internal::logMessage("Core: remote configuration applied");
+		const auto result = mRegistry->reloadAfterMerge(shared_from_this());
+		for (const auto &account : result.added) {
+			notify([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
+				listener.onAccountAdded(self, account);
+			});
+		}
+		if (result.defaultChanged) {
+			const auto account = mRegistry->defaultAccount();
+			notify([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
+				listener.onDefaultAccountChanged(self, account);
+			});
+		}
+		accountsChanged();
+		mRegistry->saveAuthInfos();
+	} else {
+		internal::logWarning("Core: remote configuration failed: " + error);
+	}
+	notify([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
+		listener.onConfiguringStatus(self, error.empty() ? ConfiguringState::Successful : ConfiguringState::Failed,
+		                             error);
+	});
+	enterOn();
+}
+
+int Core::setProvisioningUri(const std::string &uri) {
+	if (uri.empty()) {
+		mConfig->cleanEntry("misc", "config-uri");
+		return 0;
+	}
+	if (!internal::Provisioning::isSupported(uri)) return -1;
+	mConfig->setString("misc", "config-uri", uri);
+	return 0;
+}
+
+std::string Core::getProvisioningUri() const {
+	return mConfig->getString("misc", "config-uri", "");
 }
 
 void Core::enterOn() {
@@ -197,6 +256,7 @@ void Core::iterate() {
 void Core::stop() {
 	if (mState == GlobalState::Off) return;
 	setState(GlobalState::Shutdown, stateMessage(GlobalState::Shutdown));
+	mProvisioning.reset();
 	if (mEngine) {
 		mEngine->stop(kUnregisterTimeoutMs);
 		mEngine.reset();

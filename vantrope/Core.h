@@ -17,6 +17,7 @@ class AccountRegistry;
 class CoreEngineEvents;
 class Engine;
 class EventQueue;
+class Provisioning;
 class Reachability;
 } // namespace internal
 
@@ -74,6 +75,11 @@ public:
 	std::shared_ptr<NatPolicy> createNatPolicy() const;
 
 	bool isNetworkReachable() const { return mNetworkReachable; }
+
+	// Remote provisioning: an http, https or file address whose XML configuration
+	// is fetched and merged at every start. 0 when accepted; an empty text clears it.
+	int setProvisioningUri(const std::string &uri);
+	std::string getProvisioningUri() const;
 
 	// Identity of the user agent in its requests.
 	void setUserAgent(const std::string &name, const std::string &version);
@@ -161,6 +167,7 @@ private:
 	void onCredentialLearned(int credentialId, const std::string &realm, const std::string &algorithm,
 	                         const std::string &ha1);
 	void onNetworkReachabilityChanged(bool reachable);
+	void onProvisioningFetched(const std::string &data, const std::string &error);
 
 	std::shared_ptr<Config> mConfig;
 	std::shared_ptr<internal::EventQueue> mEvents;
@@ -172,6 +179,7 @@ private:
 	std::unique_ptr<internal::AccountRegistry> mRegistry;
 	std::unique_ptr<internal::Engine> mEngine;
 	std::unique_ptr<internal::Reachability> mReachability;
+	std::unique_ptr<internal::Provisioning> mProvisioning;
 };
 
 } // namespace vantrope

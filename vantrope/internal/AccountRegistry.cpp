@@ -38,13 +38,47 @@ void cleanIndexedSections(Config &config, const std::string &prefix) {
 
 AccountRegistry::AccountRegistry(std::shared_ptr<Config> config) : mConfig(std::move(config)) {}
 
-void AccountRegistry::load(const std::shared_ptr<Core> &core) {
+void AccountRegistry::loadAuthInfos() {
+	std::vector<StoredAuthInfo> previous;
+	previous.swap(mAuthInfos);
 	for (int index = 0; mConfig->hasSection(AccountStore::authInfoSection(index)); ++index) {
 		StoredAuthInfo stored;
 		stored.info = AccountStore::readAuthInfo(*mConfig, AccountStore::authInfoSection(index), stored.passwordOnDisk);
 		stored.id = mNextId++;
+		// A password given in this session and not yet in the file stays known.
+		for (const auto &old : previous) {
+			if (!old.info->isEqualButAlgorithms(stored.info)) continue;
+			stored.id = old.id;
+			const auto &password = AuthInfoAccess::password(*old.info);
+			if (stored.info->getHa1().empty() && !stored.passwordOnDisk && !password.empty())
+				stored.info->setPassword(password);
+		}
 		mAuthInfos.push_back(std::move(stored));
 	}
+}
+
+AccountRegistry::MergeResult AccountRegistry::reloadAfterMerge(const std::shared_ptr<Core> &core) {
+	MergeResult result;
+	for (const auto &account : mAccounts) {
+		auto params = AccountStore::readParams(*mConfig, account->mSection);
+		if (params->getIdkey().empty()) params->setIdkey(account->getParams()->getIdkey());
+		account->mParams = params;
+	}
+	loadAuthInfos();
+	result.added = loadNew(core);
+	const auto before = mDefault;
+	const int defaultIndex = mConfig->getInt("sip", "default_proxy", before ? -2 : 0);
+	if (defaultIndex >= 0 && defaultIndex < static_cast<int>(mAccounts.size())) {
+		auto position = mAccounts.begin();
+		std::advance(position, defaultIndex);
+		mDefault = *position;
+	}
+	result.defaultChanged = mDefault != before;
+	return result;
+}
+
+void AccountRegistry::load(const std::shared_ptr<Core> &core) {
+	loadAuthInfos();
 	loadNew(core);
 	const int defaultIndex = mConfig->getInt("sip", "default_proxy", 0);
 	auto position = mAccounts.begin();

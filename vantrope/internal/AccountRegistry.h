@@ -29,6 +29,12 @@ public:
 	void load(const std::shared_ptr<Core> &core);
 	// Accounts of sections not loaded yet (after the configuration was merged); returns them.
 	std::list<std::shared_ptr<Account>> loadNew(const std::shared_ptr<Core> &core);
+	// After a remote configuration was merged: accounts and credentials read again.
+	struct MergeResult {
+		std::list<std::shared_ptr<Account>> added;
+		bool defaultChanged = false;
+	};
+	MergeResult reloadAfterMerge(const std::shared_ptr<Core> &core);
 	// Writes them back; keys of other parts of the program in an account's section move with the account.
 	void saveAccounts();
 	void saveAuthInfos();
@@ -58,6 +64,8 @@ public:
 	static RegistrationRequest requestFor(const AccountParams &params);
 
 private:
+	void loadAuthInfos();
+
 	struct StoredAuthInfo {
 		std::shared_ptr<AuthInfo> info;
 		int id = 0;
