@@ -240,11 +240,13 @@ RegistrationRequest AccountRegistry::requestFor(const AccountParams &params) {
 	request.toUri = identity->asStringUriOnly();
 	request.displayName = identity->getDisplayName();
 	request.tlsHosts = {server->getDomain(), identity->getDomain()};
+	request.needsTls = server->getTransport() == TransportType::Tls;
 	if (params.outboundProxyEnabled()) {
 		for (const auto &route : params.getRoutesAddresses()) {
 			// libre marks each route as loose itself.
 			route->removeUriParam("lr");
 			route->setDisplayName("");
+			if (request.routes.empty()) request.needsTls = route->getTransport() == TransportType::Tls;
 			request.routes.push_back(route->asString());
 			request.tlsHosts.push_back(route->getDomain());
 		}

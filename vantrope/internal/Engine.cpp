@@ -94,6 +94,13 @@ Registration::Events Engine::eventsFor(int id) {
 
 void Engine::registerAccount(int id, RegistrationRequest request) {
 	mThread.post([this, id, request = std::move(request)]() mutable {
+		if (request.needsTls) {
+			if (const int error = mStack.ensureTls()) {
+				mObserver->registrationStateChanged(id, RegistrationState::Failed, Reason::IOError,
+				                                    std::string("TLS is not available: ") + strerror(error), "");
+				return;
+			}
+		}
 		auto found = mRegistrations.find(id);
 		if (found != mRegistrations.end() && found->second->request().sameBinding(request)) {
 			found->second->setRequest(std::move(request));

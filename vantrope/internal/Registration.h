@@ -27,6 +27,8 @@ struct RegistrationRequest {
 	std::string domain;
 	// The hosts a TLS server of this account may present a certificate for.
 	std::vector<std::string> tlsHosts;
+	// The registrar or the first proxy is reached over TLS.
+	bool needsTls = false;
 
 	// Another binding: the old one has to be removed from the registrar first.
 	bool sameBinding(const RegistrationRequest &other) const {

@@ -1,5 +1,6 @@
 #include "vantrope/internal/SipStack.h"
 
+#include <cstdlib>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
@@ -28,6 +29,7 @@ SipStack::~SipStack() {
 }
 
 int SipStack::open(const Settings &settings) {
+	mSettings = settings;
 	struct sa servers[4];
 	uint32_t count = 4;
 	char domain[64] = "";
@@ -40,9 +42,9 @@ int SipStack::open(const Settings &settings) {
 }
 
 int SipStack::addTransports(const Settings &settings) {
-	struct sa local;
 	// The address others can reach us at; the loopback when the machine has no route out.
-	if (net_default_source_addr_get(AF_INET, &local) != 0) sa_set_str(&local, "127.0.0.1", 0);
+	if (net_default_source_addr_get(AF_INET, &mLocal) != 0) sa_set_str(&mLocal, "127.0.0.1", 0);
+	struct sa local = mLocal;
 	int error = 0;
 	if (settings.udpPort != 0) {
 		sa_set_port(&local, portOf(settings.udpPort));
@@ -54,21 +56,31 @@ int SipStack::addTransports(const Settings &settings) {
 		error = sip_transp_add(mSip.get(), SIP_TRANSP_TCP, &local);
 		if (error) return error;
 	}
-	if (settings.tlsPort != 0) {
-		error = tls_alloc(mTls.out(), TLS_METHOD_SSLV23, nullptr, nullptr);
-		if (error) return error;
-		SSL_CTX *context = static_cast<SSL_CTX *>(tls_openssl_context(mTls.get()));
-		SSL_CTX_set_default_verify_paths(context);
-		if (!settings.rootCa.empty() && SSL_CTX_load_verify_locations(context, settings.rootCa.c_str(), nullptr) != 1)
-			logWarning("TLS: cannot read the root certificates of " + settings.rootCa);
-		// Servers must prove who they are: a valid chain, issued for a server we talk to.
-		SSL_CTX_set_ex_data(context, contextIndex(), this);
-		SSL_CTX_set_verify(context, SSL_VERIFY_PEER, &SipStack::verifyCertificate);
-		sa_set_port(&local, portOf(settings.tlsPort));
-		error = sip_transp_add(mSip.get(), SIP_TRANSP_TLS, &local, mTls.get());
-		if (error) return error;
-	}
 	return 0;
+}
+
+int SipStack::ensureTls() {
+	if (mTls) return 0;
+	if (mSettings.tlsPort == 0) return EPROTONOSUPPORT;
+	int error = tls_alloc(mTls.out(), TLS_METHOD_SSLV23, nullptr, nullptr);
+	if (error) return error;
+	SSL_CTX *context = static_cast<SSL_CTX *>(tls_openssl_context(mTls.get()));
+	// The system's authorities: read from the hashed folder when a certificate needs
+	// them, or from the bundle the environment names.
+	const char *folder = getenv(X509_get_default_cert_dir_env());
+	SSL_CTX_load_verify_locations(context, nullptr, folder ? folder : X509_get_default_cert_dir());
+	if (const char *file = getenv(X509_get_default_cert_file_env()))
+		SSL_CTX_load_verify_locations(context, file, nullptr);
+	if (!mSettings.rootCa.empty() && SSL_CTX_load_verify_locations(context, mSettings.rootCa.c_str(), nullptr) != 1)
+		logWarning("TLS: cannot read the root certificates of " + mSettings.rootCa);
+	// Servers must prove who they are: a valid chain, issued for a server we talk to.
+	SSL_CTX_set_ex_data(context, contextIndex(), this);
+	SSL_CTX_set_verify(context, SSL_VERIFY_PEER, &SipStack::verifyCertificate);
+	struct sa local = mLocal;
+	sa_set_port(&local, portOf(mSettings.tlsPort));
+	error = sip_transp_add(mSip.get(), SIP_TRANSP_TLS, &local, mTls.get());
+	if (error) mTls.reset();
+	return error;
 }
 
 int SipStack::verifyCertificate(int preverified, X509_STORE_CTX *store) {

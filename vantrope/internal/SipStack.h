@@ -30,6 +30,8 @@ public:
 	struct sip *sip() const {
 		return mSip.get();
 	}
+	// TLS costs a certificate store: it is set up when an account first needs it. 0 on success.
+	int ensureTls();
 
 	// The servers a TLS certificate may name: those the accounts talk to.
 	void setTlsHosts(std::vector<std::string> hosts) { mTlsHosts = std::move(hosts); }
@@ -40,6 +42,8 @@ private:
 	static int verifyCertificate(int preverified, X509_STORE_CTX *store);
 	int addTransports(const Settings &settings);
 
+	Settings mSettings;
+	struct sa mLocal;
 	ReHandle<struct dnsc> mDnsClient;
 	ReHandle<struct sip> mSip;
 	ReHandle<struct tls> mTls;
