@@ -177,8 +177,9 @@ void App::init() {
 	if (!mSipThread->isRunning()) {
 		qCInfo(lcApp).noquote() << log("Starting Thread");
 		mSipThread->start(QThread::InheritPriority);
+		// Short steps: the thread is up within a millisecond, and every step delays the window.
 		while (!mSipThread->getContextObject())
-			QThread::msleep(100);
+			QThread::msleep(1);
 	}
 	mTranslatorCore = new DefaultTranslatorCore(this);
 	mDefaultTranslatorCore = new DefaultTranslatorCore(this);

@@ -1,10 +1,11 @@
-// Start-up timing: from process start to the main window's first frame and to
-// the core's On state, and the resident memory once idle. Each run is a fresh
-// process (this program started again with ORVIA_BENCH_T0 set), so dynamic
-// loading and static initialisation count. Run under Xvfb:
-//   xvfb-run -a build/bench/bench_startup [runs]
+// Start-up timing: from process start (as the kernel records it) to the main
+// window's first frame and to the core's On state, and the resident memory once
+// idle. Each run is a fresh process (this program started again with
+// ORVIA_BENCH_CHILD set), so dynamic loading and static initialisation count. Run under Xvfb:
+//   dbus-run-session -- xvfb-run -a build/bench/bench_startup [runs]
 #include "app/App.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QQuickWindow>
@@ -15,11 +16,21 @@
 #include <clocale>
 #include <cstdio>
 #include <ctime>
+#include <unistd.h>
 
 static qint64 nowNs() {
 	timespec ts;
-	clock_gettime(CLOCK_MONOTONIC, &ts);
+	clock_gettime(CLOCK_BOOTTIME, &ts);
 	return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// When the kernel started this process, on the same clock (10 ms resolution).
+static qint64 processStartNs() {
+	QFile stat("/proc/self/stat");
+	if (!stat.open(QIODevice::ReadOnly)) return nowNs();
+	const QByteArray line = stat.readAll();
+	const auto fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+	return fields.value(19).toLongLong() * (1000000000 / sysconf(_SC_CLK_TCK));
 }
 
 static qint64 residentKiB() {
@@ -32,6 +43,7 @@ static qint64 residentKiB() {
 
 // One start, the way main() does it, reporting "frame_ms on_ms rss_kib".
 static int child(qint64 t0) {
+	const qint64 mainNs = nowNs();
 	char name[] = "orviadesk";
 	char *argv[] = {name, nullptr};
 	int argc = 1;
@@ -47,7 +59,8 @@ static int child(qint64 t0) {
 		if (frameNs < 0 || onNs < 0) return;
 		// Idle for a while so the memory figure is the steady one.
 		QTimer::singleShot(2000, app.get(), [&]() {
-			printf("%.1f %.1f %lld\n", (frameNs - t0) / 1e6, (onNs - t0) / 1e6, residentKiB());
+			printf("%.1f %.1f %lld %.1f\n", (frameNs - t0) / 1e6, (onNs - t0) / 1e6, residentKiB(),
+			       (mainNs - t0) / 1e6);
 			fflush(stdout);
 			QCoreApplication::exit(0);
 		});
@@ -74,17 +87,21 @@ static int child(qint64 t0) {
 }
 
 int main(int argc, char *argv[]) {
-	if (qEnvironmentVariableIsSet("ORVIA_BENCH_T0")) return child(qgetenv("ORVIA_BENCH_T0").toLongLong());
+	if (qEnvironmentVariableIsSet("ORVIA_BENCH_CHILD")) return child(processStartNs());
 	const int runs = argc > 1 ? atoi(argv[1]) : 7;
 	QList<double> frames, ons, rss;
 	for (int run = 0; run < runs; ++run) {
 		QTemporaryDir home;
 		QProcess process;
 		auto env = QProcessEnvironment::systemEnvironment();
-		for (const char *var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+		// The font cache stays: a user's machine has it warm.
+		for (const char *var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
 			env.insert(var, home.path() + "/" + var);
+		// A session has its runtime folder; without one, D-Bus clients try to launch a bus.
+		QDir().mkpath(home.path() + "/XDG_RUNTIME_DIR");
+		QFile::setPermissions(home.path() + "/XDG_RUNTIME_DIR", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 		env.insert("QT_LOGGING_RULES", "*.debug=false");
-		env.insert("ORVIA_BENCH_T0", QString::number(nowNs()));
+		env.insert("ORVIA_BENCH_CHILD", "1");
 		process.setProcessEnvironment(env);
 		process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 		process.start(argv[0], {});
@@ -96,8 +113,8 @@ int main(int argc, char *argv[]) {
 		frames << fields.value(0).toDouble();
 		ons << fields.value(1).toDouble();
 		rss << fields.value(2).toDouble() / 1024.0;
-		printf("run %d: first frame %s ms, core On %s ms, RSS %.1f MiB\n", run, fields.value(0).constData(),
-		       fields.value(1).constData(), rss.last());
+		printf("run %d: first frame %s ms, core On %s ms, RSS %.1f MiB (main() entered at %s ms)\n", run,
+		       fields.value(0).constData(), fields.value(1).constData(), rss.last(), fields.value(3).constData());
 	}
 	auto median = [](QList<double> values) {
 		std::sort(values.begin(), values.end());
@@ -105,5 +122,7 @@ int main(int argc, char *argv[]) {
 	};
 	printf("median of %d runs: first frame %.1f ms, core On %.1f ms, RSS idle %.1f MiB\n", runs, median(frames),
 	       median(ons), median(rss));
+	printf("best run: first frame %.1f ms, core On %.1f ms\n", *std::min_element(frames.begin(), frames.end()),
+	       *std::min_element(ons.begin(), ons.end()));
 	return 0;
 }

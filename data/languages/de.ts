@@ -84,4 +84,97 @@
         <translation>DTLS</translation>
     </message>
 </context>
+<context>
+    <name>App</name>
+    <message>
+        <source>application_description</source>
+        <translation>Ein SIP-Client für Anrufe, Besprechungen und Chat.</translation>
+    </message>
+    <message>
+        <source>command_line_arg_order</source>
+        <translation>Einen Befehl über die Kommandozeile an die Anwendung senden</translation>
+    </message>
+    <message>
+        <source>command_line_option_show_help</source>
+        <translation>Diese Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>command_line_option_show_app_version</source>
+        <translation>Version der Anwendung anzeigen</translation>
+    </message>
+    <message>
+        <source>command_line_option_config_to_fetch</source>
+        <translation>Die abzurufende Orvia-Konfigurationsdatei angeben. Sie wird mit der aktuellen Konfiguration zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>command_line_option_config_to_fetch_arg</source>
+        <translation>URL, Pfad oder Datei</translation>
+    </message>
+    <message>
+        <source>command_line_option_minimized</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>command_line_option_log_to_stdout</source>
+        <translation>Während der Ausführung Debug-Informationen auf der Standardausgabe ausgeben</translation>
+    </message>
+    <message>
+        <source>command_line_option_print_app_logs_only</source>
+        <translation>Nur die Protokolle der Anwendung ausgeben</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>info_popup_configuration_failed_message</source>
+        <translation>Die Fernkonfiguration ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>remote_provisioning_dialog</source>
+        <translation>Möchten Sie die Fernkonfiguration von dieser Adresse herunterladen und anwenden?</translation>
+    </message>
+    <message>
+        <source>configuration_error_detail</source>
+        <translation>nicht erreichbar</translation>
+    </message>
+</context>
+<context>
+    <name>CoreModel</name>
+    <message>
+        <source>fetching_config_empty_path_failure_error_message</source>
+        <translation>Der Dateipfad zum Abrufen der Konfiguration konnte nicht ermittelt werden, abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>information_popup_connexion_succeed_title</source>
+        <translation>Verbindung erfolgreich</translation>
+    </message>
+    <message>
+        <source>information_popup_connexion_succeed_message</source>
+        <translation>Sie sind im Modus %1 angemeldet</translation>
+    </message>
+    <message>
+        <source>main_window_core_starting</source>
+        <translation>Wird gestartet…</translation>
+    </message>
+    <message>
+        <source>main_window_core_ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+</context>
 </TS>

@@ -84,4 +84,97 @@
         <translation>DTLS</translation>
     </message>
 </context>
+<context>
+    <name>App</name>
+    <message>
+        <source>application_description</source>
+        <translation>A SIP client for calls, meetings and chat.</translation>
+    </message>
+    <message>
+        <source>command_line_arg_order</source>
+        <translation>Send an order to the application towards a command line</translation>
+    </message>
+    <message>
+        <source>command_line_option_show_help</source>
+        <translation>Show this help</translation>
+    </message>
+    <message>
+        <source>command_line_option_show_app_version</source>
+        <translation>Show app version</translation>
+    </message>
+    <message>
+        <source>command_line_option_config_to_fetch</source>
+        <translation>Specify the Orvia configuration file to be fetched. It will be merged with the current configuration.</translation>
+    </message>
+    <message>
+        <source>command_line_option_config_to_fetch_arg</source>
+        <translation>URL, path or file</translation>
+    </message>
+    <message>
+        <source>command_line_option_minimized</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>command_line_option_log_to_stdout</source>
+        <translation>Log to stdout some debug information while running</translation>
+    </message>
+    <message>
+        <source>command_line_option_print_app_logs_only</source>
+        <translation>Print only logs from the application</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>info_popup_configuration_failed_message</source>
+        <translation>Remote provisioning failed : %1</translation>
+    </message>
+    <message>
+        <source>remote_provisioning_dialog</source>
+        <translation>Do you want to download and apply remote provisioning from this address ?</translation>
+    </message>
+    <message>
+        <source>configuration_error_detail</source>
+        <translation>not reachable</translation>
+    </message>
+</context>
+<context>
+    <name>CoreModel</name>
+    <message>
+        <source>fetching_config_empty_path_failure_error_message</source>
+        <translation>Could not get file path for fetching config, return</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>information_popup_connexion_succeed_title</source>
+        <translation>Connection succeed</translation>
+    </message>
+    <message>
+        <source>information_popup_connexion_succeed_message</source>
+        <translation>You are logged in %1 mode</translation>
+    </message>
+    <message>
+        <source>main_window_core_starting</source>
+        <translation>Starting…</translation>
+    </message>
+    <message>
+        <source>main_window_core_ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
 </TS>

@@ -84,4 +84,97 @@
         <translation>DTLS</translation>
     </message>
 </context>
+<context>
+    <name>App</name>
+    <message>
+        <source>application_description</source>
+        <translation>Un client SIP pour les appels, les réunions et la messagerie.</translation>
+    </message>
+    <message>
+        <source>command_line_arg_order</source>
+        <translation>Envoyer un ordre à l'application par la ligne de commande</translation>
+    </message>
+    <message>
+        <source>command_line_option_show_help</source>
+        <translation>Afficher cette aide</translation>
+    </message>
+    <message>
+        <source>command_line_option_show_app_version</source>
+        <translation>Afficher la version de l'application</translation>
+    </message>
+    <message>
+        <source>command_line_option_config_to_fetch</source>
+        <translation>Indiquer le fichier de configuration Orvia à récupérer. Il sera fusionné avec la configuration actuelle.</translation>
+    </message>
+    <message>
+        <source>command_line_option_config_to_fetch_arg</source>
+        <translation>URL, chemin ou fichier</translation>
+    </message>
+    <message>
+        <source>command_line_option_minimized</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>command_line_option_log_to_stdout</source>
+        <translation>Écrire des informations de débogage sur la sortie standard pendant l'exécution</translation>
+    </message>
+    <message>
+        <source>command_line_option_print_app_logs_only</source>
+        <translation>N'afficher que les journaux de l'application</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>info_popup_configuration_failed_message</source>
+        <translation>La configuration distante a échoué : %1</translation>
+    </message>
+    <message>
+        <source>remote_provisioning_dialog</source>
+        <translation>Voulez-vous télécharger et appliquer la configuration distante depuis cette adresse ?</translation>
+    </message>
+    <message>
+        <source>configuration_error_detail</source>
+        <translation>injoignable</translation>
+    </message>
+</context>
+<context>
+    <name>CoreModel</name>
+    <message>
+        <source>fetching_config_empty_path_failure_error_message</source>
+        <translation>Impossible de récupérer le chemin de configuration distante.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>information_popup_connexion_succeed_title</source>
+        <translation>Connexion réussie</translation>
+    </message>
+    <message>
+        <source>information_popup_connexion_succeed_message</source>
+        <translation>Vous êtes connecté en mode %1</translation>
+    </message>
+    <message>
+        <source>main_window_core_starting</source>
+        <translation>Démarrage…</translation>
+    </message>
+    <message>
+        <source>main_window_core_ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+</context>
 </TS>

@@ -23,7 +23,7 @@ ApplicationWindow {
 		currentPage = "main"
 		if (connectionSucceed)
 			showInformationPopup(qsTr("information_popup_connexion_succeed_title"),
-			                     qsTr("information_popup_connexion_succeed_message"), true)
+			                     qsTr("information_popup_connexion_succeed_message").arg("SIP"), true)
 	}
 
 	function showInformationPopup(title, description, isSuccess) {
