@@ -25,6 +25,7 @@
 #include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"
 #include "tool/request/RequestDialog.h"
+#include "vantrope/Account.h"
 #include "vantrope/Core.h"
 #include "vantrope/Version.h"
 
@@ -421,7 +422,7 @@ void App::connectCoreModel() {
 	    &CoreModel::globalStateChanged,
 	    [this](const std::shared_ptr<vantrope::Core> &core, vantrope::GlobalState gstate, const std::string &) {
 		    const int state = static_cast<int>(gstate);
-		    const bool reachable = false;
+		    const bool reachable = state == kGlobalStateOn && core->isNetworkReachable();
 		    mCoreModelConnection->postToCore([this, state, reachable]() { applyGlobalState(state, reachable); });
 	    });
 	connection->connectModelSignal(
@@ -446,12 +447,27 @@ void App::connectCoreModel() {
 	connection->connectModelSignal(&CoreModel::fetchConfigFailed, [this](QString message) {
 		mCoreModelConnection->postToCore([this, message]() { showErrorPopupWhenWindow(message); });
 	});
+	connection->connectModelSignal(
+	    &CoreModel::accountAdded,
+	    [this](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Account> &account) {
+		    Thread::checkSipThread(log(Q_FUNC_INFO));
+		    if (CoreModel::getInstance()->getLastConfiguringStatus() != kConfiguringSuccessful) return;
+		    const bool registered = account && account->getState() == vantrope::RegistrationState::Ok;
+		    if (auto settings = getSettings()) settings->reloadConfigSwitches();
+		    mCoreModelConnection->postToCore([this, registered]() {
+			    Thread::checkMainThread(log(Q_FUNC_INFO));
+			    if (mProvisioningSucceeded && mMainWindow)
+				    QMetaObject::invokeMethod(mMainWindow, "openMainPage", Qt::DirectConnection,
+				                              Q_ARG(QVariant, QVariant(registered)));
+			    mProvisioningSucceeded = false;
+		    });
+	    });
 	// The state of a core started before these connections existed.
 	connection->postToModel([this]() {
 		auto core = CoreModel::getInstance()->getCore();
 		if (!core) return;
 		const int state = static_cast<int>(core->getGlobalState());
-		const bool reachable = false;
+		const bool reachable = core->isNetworkReachable();
 		if (state == kGlobalStateOff) core->stopHidDevicesDetection();
 		mCoreModelConnection->postToCore([this, state, reachable]() {
 			setCoreGlobalState(state);

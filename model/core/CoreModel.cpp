@@ -8,6 +8,8 @@
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
 #include "vantrope/Config.h"
 #include "vantrope/Factory.h"
 #include "vantrope/Version.h"
@@ -76,6 +78,11 @@ void CoreModel::start() {
 		qCCritical(lcCore).noquote() << log("The core could not be created");
 		return;
 	}
+	const ParamsApplier apply = [](const std::shared_ptr<vantrope::Account> &account,
+	                               const std::shared_ptr<vantrope::AccountParams> &params) {
+		return account->setParams(params);
+	};
+	auto cleanup = cleanAccountIdentityPorts(mCore, apply);
 	setMonitor(mCore);
 	mCore->usePreviewWindow(true);
 	mCore->enableVideoPreview(false);
@@ -83,6 +90,13 @@ void CoreModel::start() {
 	config->setInt("misc", "hide_empty_chat_rooms", 0);
 	mCore->setUserAgent(Utils::qStringToCppString(ToolModel::computeUserAgent(config)), vantrope::version());
 	mCore->start();
+	const auto counts = migrateBasicChatIdentities(mCore, cleanup, apply);
+	if (counts.restored > 0)
+		qCInfo(lcCore) << "[CoreModel] Restored basic chat identity compatibility for" << counts.restored
+		               << "account(s)";
+	if (counts.failures || counts.rollbackFailures)
+		qCWarning(lcCore) << "[CoreModel] Basic chat identity migration failures:" << counts.failures
+		                  << "rollback failures:" << counts.rollbackFailures;
 	migrate();
 	setSecurityFilePaths();
 	if (mCore->getVideoDisplayFilter().empty()) mCore->setVideoDisplayFilter("FWQOGL");
@@ -247,5 +261,7 @@ void CoreModel::onAccountAdded(const std::shared_ptr<vantrope::Core> &core,
 
 void CoreModel::onAccountRemoved(const std::shared_ptr<vantrope::Core> &core,
                                  const std::shared_ptr<vantrope::Account> &account) {
+	if (!core->getDefaultAccount() && !core->getAccountList().empty())
+		core->setDefaultAccount(core->getAccountList().front());
 	emit accountRemoved(core, account);
 }

@@ -3,6 +3,9 @@
 #include "app/thread/Thread.h"
 #include "app/thread/ThreadSanitizer.h"
 #include "model/core/CoreModel.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
 #include "vantrope/Config.h"
 #include "vantrope/LoggingService.h"
 
@@ -52,6 +55,36 @@ class TestCoreModel : public QObject {
 	}
 	int mFiles = 0;
 
+	// What the start leaves of each account's parameters, in account order.
+	struct AccountView {
+		std::string identity, contactParameters, conferenceFactory, videoConferenceFactory, routes, vexaAlgo;
+		int expires = 0, publishExpires = 0;
+		bool rtpBundle = false, cpim = false;
+	};
+	QList<AccountView> accounts() {
+		QList<AccountView> views;
+		inSipThread([&]() {
+			for (const auto &account : mModel->getCore()->getAccountList()) {
+				auto params = account->getParams();
+				AccountView view;
+				view.identity = params->getIdentityAddress() ? params->getIdentityAddress()->asString() : "";
+				view.contactParameters = params->getContactParameters();
+				view.conferenceFactory = params->getConferenceFactoryUri();
+				auto video = params->getAudioVideoConferenceFactoryAddress();
+				view.videoConferenceFactory = video ? video->asStringUriOnly() : "";
+				for (const auto &route : params->getRoutesAddresses())
+					view.routes += route->asString();
+				view.vexaAlgo = params->getVexaAlgo();
+				view.expires = params->getExpires();
+				view.publishExpires = params->getPublishExpires();
+				view.rtpBundle = params->rtpBundleEnabled();
+				view.cpim = params->cpimInBasicChatRoomEnabled();
+				views << view;
+			}
+		});
+		return views;
+	}
+
 private slots:
 	void initTestCase() {
 		QCoreApplication::setApplicationName("orviadesk");
@@ -94,6 +127,75 @@ private slots:
 			          config->getInt("video", "automatically_accept_direction", -1)};
 		});
 		QCOMPARE(values, QList<int>({rcVersion, accept, initiate, direction}));
+	}
+
+	// Accounts on the provider's domain get the steps above their version; every account gets the last one.
+	void accountMigration() {
+		const QByteArray accountsOnly = "[app]\ndefault_domain=example.org\n"
+		                                "[proxy_0]\nreg_identity=sip:alice@example.org\nreg_proxy=sip:example.org\n"
+		                                "reg_sendregister=0\nreg_expires=3600\n"
+		                                "[proxy_1]\nreg_identity=sip:bob@elsewhere.net\nreg_proxy=sip:elsewhere.net\n"
+		                                "reg_sendregister=0\nreg_expires=3600\n";
+		startWith("[ui]\nrc_version=3\n" + accountsOnly);
+		auto views = accounts();
+		QCOMPARE(views.size(), 2);
+		const auto &provider = views.at(0);
+		QVERIFY(provider.rtpBundle); // version 4
+		QCOMPARE(QString::fromStdString(provider.videoConferenceFactory),
+		         "sip:videoconference-factory@example.org");                                // 5
+		QCOMPARE(provider.publishExpires, 120);                                             // 6
+		QCOMPARE(QString::fromStdString(provider.routes), "sip:example.org;transport=tls"); // 7
+		QCOMPARE(QString::fromStdString(provider.vexaAlgo), "c25519");
+		// Versions 1 to 3 had already run.
+		QCOMPARE(provider.expires, 3600);
+		QVERIFY(provider.contactParameters.find("message-expires") == std::string::npos);
+		QVERIFY(provider.conferenceFactory.empty());
+		QVERIFY(!provider.cpim);
+		const auto &other = views.at(1);
+		QCOMPARE(QString::fromStdString(other.vexaAlgo), "c25519");
+		QVERIFY(!other.rtpBundle);
+		QVERIFY(other.routes.empty());
+
+		startWith(accountsOnly);
+		views = accounts();
+		QCOMPARE(views.at(0).expires, 600);
+		QVERIFY(views.at(0).contactParameters.find("message-expires=2419200") != std::string::npos);
+		QCOMPARE(QString::fromStdString(views.at(0).conferenceFactory), "sip:conference-factory@example.org");
+		QVERIFY(views.at(0).cpim);
+	}
+
+	// An identity that only repeats its server's port loses it; a clash with another account keeps both.
+	void identityPortCleanup_data() {
+		QTest::addColumn<QByteArray>("accounts");
+		QTest::addColumn<QStringList>("identities");
+		const QByteArray alice = "[proxy_0]\nreg_identity=sip:alice@example.org:5060\n"
+		                         "reg_proxy=<sip:example.org:5060;transport=tls>\nreg_sendregister=0\n";
+		QTest::newRow("repeated port") << alice << QStringList{"sip:alice@example.org"};
+		QTest::newRow("clash ignores case and port")
+		    << alice + "[proxy_1]\nreg_identity=sip:ALICE@Example.org:5070\nreg_proxy=sip:Example.org:5070\n"
+		               "reg_sendregister=0\n"
+		    << QStringList{"sip:alice@example.org:5060", "sip:ALICE@Example.org:5070"};
+		QTest::newRow("secure addresses")
+		    << QByteArray("[proxy_0]\nreg_identity=sips:alice@example.org:5061\nreg_proxy=sips:example.org:5061\n"
+		                  "reg_sendregister=0\n")
+		    << QStringList{"sips:alice@example.org:5061"};
+		QTest::newRow("other ports")
+		    << QByteArray("[proxy_0]\nreg_identity=sip:alice@example.org:5060\nreg_proxy=sip:example.org:5070\n"
+		                  "reg_sendregister=0\n")
+		    << QStringList{"sip:alice@example.org:5060"};
+		QTest::newRow("parameter on the identity")
+		    << QByteArray("[proxy_0]\nreg_identity=<sip:alice@example.org:5060;gr=1>\nreg_proxy=sip:example.org:5060\n"
+		                  "reg_sendregister=0\n")
+		    << QStringList{"sip:alice@example.org:5060;gr=1"};
+	}
+	void identityPortCleanup() {
+		QFETCH(QByteArray, accounts);
+		QFETCH(QStringList, identities);
+		startWith("[ui]\nrc_version=7\n" + accounts);
+		QStringList after;
+		for (const auto &view : this->accounts())
+			after << QString::fromStdString(view.identity);
+		QCOMPARE(after, identities);
 	}
 
 	void startPreparesTheCore_data() {
