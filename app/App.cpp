@@ -425,6 +425,10 @@ void App::connectCoreModel() {
 		    const bool reachable = state == kGlobalStateOn && core->isNetworkReachable();
 		    mCoreModelConnection->postToCore([this, state, reachable]() { applyGlobalState(state, reachable); });
 	    });
+	connection->connectModelSignal(&CoreModel::requestFetchConfig, [this](QString path, bool askForConfirmation) {
+		mCoreModelConnection->postToCore(
+		    [this, path, askForConfirmation]() { handleFetchConfigRequest(path, askForConfirmation); });
+	});
 	connection->connectModelSignal(
 	    &CoreModel::networkReachableChanged, [this](const std::shared_ptr<vantrope::Core> &, bool reachable) {
 		    mCoreModelConnection->postToCore([this, reachable]() { setNetworkReachable(reachable); });
@@ -447,21 +451,20 @@ void App::connectCoreModel() {
 	connection->connectModelSignal(&CoreModel::fetchConfigFailed, [this](QString message) {
 		mCoreModelConnection->postToCore([this, message]() { showErrorPopupWhenWindow(message); });
 	});
-	connection->connectModelSignal(
-	    &CoreModel::accountAdded,
-	    [this](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Account> &account) {
-		    Thread::checkSipThread(log(Q_FUNC_INFO));
-		    if (CoreModel::getInstance()->getLastConfiguringStatus() != kConfiguringSuccessful) return;
-		    const bool registered = account && account->getState() == vantrope::RegistrationState::Ok;
-		    if (auto settings = getSettings()) settings->reloadConfigSwitches();
-		    mCoreModelConnection->postToCore([this, registered]() {
-			    Thread::checkMainThread(log(Q_FUNC_INFO));
-			    if (mProvisioningSucceeded && mMainWindow)
-				    QMetaObject::invokeMethod(mMainWindow, "openMainPage", Qt::DirectConnection,
-				                              Q_ARG(QVariant, QVariant(registered)));
-			    mProvisioningSucceeded = false;
-		    });
-	    });
+	connection->connectModelSignal(&CoreModel::accountAdded, [this](const std::shared_ptr<vantrope::Core> &,
+	                                                                const std::shared_ptr<vantrope::Account> &account) {
+		Thread::checkSipThread(log(Q_FUNC_INFO));
+		if (CoreModel::getInstance()->getLastConfiguringStatus() != kConfiguringSuccessful) return;
+		const bool registered = account && account->getState() == vantrope::RegistrationState::Ok;
+		if (auto settings = getSettings()) settings->reloadConfigSwitches();
+		mCoreModelConnection->postToCore([this, registered]() {
+			Thread::checkMainThread(log(Q_FUNC_INFO));
+			if (mProvisioningSucceeded && mMainWindow)
+				QMetaObject::invokeMethod(mMainWindow, "openMainPage", Qt::DirectConnection,
+				                          Q_ARG(QVariant, QVariant(registered)));
+			mProvisioningSucceeded = false;
+		});
+	});
 	// The state of a core started before these connections existed.
 	connection->postToModel([this]() {
 		auto core = CoreModel::getInstance()->getCore();
@@ -781,6 +784,31 @@ bool App::isUniqueConnectionDone(const char *key) {
 
 //--------------------------------------------------------------------------------------------------
 // Remote provisioning prompts
+
+void App::handleFetchConfigRequest(const QString &path, bool askForConfirmation) {
+	auto handle = [this, path, askForConfirmation]() {
+		if (askForConfirmation)
+			askRemoteProvisioning(path);
+		else
+			mCoreModelConnection->postToModel([path]() { CoreModel::getInstance()->setFetchConfig(path); });
+	};
+	if (mMainWindow)
+		handle();
+	else
+		connect(this, &App::mainWindowChanged, this, handle, Qt::SingleShotConnection);
+}
+
+void App::askRemoteProvisioning(const QString &path) {
+	auto dialog = new RequestDialog(tr("remote_provisioning_dialog"), path);
+	connect(dialog, &RequestDialog::result, this, [this, dialog, path](int answer) {
+		if (answer == 1)
+			mCoreModelConnection->postToModel([path]() { CoreModel::getInstance()->setFetchConfig(path); });
+		else if (answer == 0)
+			mCoreModelConnection->postToModel([]() { CliModel::getInstance()->resetProcesses(); });
+		dialog->deleteLater();
+	});
+	QMetaObject::invokeMethod(mMainWindow, "showConfirmationPopup", Q_ARG(QVariant, QVariant::fromValue(dialog)));
+}
 
 void App::showProvisioningResult() {
 	mCoreModelConnection->postToModel([this]() {

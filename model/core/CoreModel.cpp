@@ -214,6 +214,22 @@ void CoreModel::useFetchConfig(QString filePath, bool askForConfirmation) {
 	    Qt::SingleShotConnection);
 }
 
+bool CoreModel::setFetchConfig(QString filePath) {
+	// The address may carry credentials: only its scheme and host reach the log.
+	const QUrl shown(filePath, QUrl::TolerantMode);
+	qCDebug(lcCore) << "setFetchConfig with " << shown.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+	if (!filePath.isEmpty() && mCore) {
+		filePath.replace('\\', '/');
+		const QByteArray encoded = QUrl(filePath, QUrl::TolerantMode).toEncoded(QUrl::FullyEncoded);
+		if (mCore->setProvisioningUri(encoded.toStdString()) == 0) {
+			emit requestRestart();
+			return true;
+		}
+	}
+	qCWarning(lcCore) << "Remote provisionning cannot be retrieved. Command have been cleaned";
+	return false;
+}
+
 void CoreModel::refreshOidcRemainingTime() {
 	// Pending OpenID Connect sign-ins come with the sign-in; none can be pending yet.
 }

@@ -24,11 +24,40 @@ template <class Job> void inSipThread(Job job) {
 	ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), job);
 }
 
+// A web server on the loopback, started before any thread exists (forking later is unsafe).
+QTemporaryDir *gWebRoot = nullptr;
+QProcess *gWebServer = nullptr;
+int gWebPort = 0;
+
+int freePort() {
+	QTcpServer server;
+	server.listen(QHostAddress::LocalHost, 0);
+	return server.serverPort();
+}
 } // namespace
 
 class TestStartupApp : public QObject {
 	Q_OBJECT
 	App *mApp;
+
+	QObject *popup(const char *name) { return mApp->getMainWindow()->findChild<QObject *>(name); }
+
+	std::string configValue(const char *section, const char *key) {
+		std::string value;
+		inSipThread([&]() { value = CoreModel::getInstance()->getCore()->getConfig()->getString(section, key, ""); });
+		return value;
+	}
+
+	// Restart with a provisioning address and wait for the new core.
+	void provisionAndWait(const QString &url) {
+		QSignalSpy restarting(mApp, &App::isRestartingChanged);
+		mApp->handleFetchConfigRequest(url, false);
+		QTRY_VERIFY_WITH_TIMEOUT(restarting.count() >= 2, 15000);
+		QCOMPARE(restarting.last().at(0).toBool(), false);
+		QTRY_VERIFY_WITH_TIMEOUT(mApp->getCoreStarted(), 15000);
+	}
+
+	QString profileUrl() const { return QString("http://127.0.0.1:%1/provisioning.xml").arg(gWebPort); }
 
 public:
 	explicit TestStartupApp(App *app) : mApp(app) {}
@@ -79,6 +108,79 @@ private slots:
 		QCOMPARE(currentAccount.count(), 1);
 	}
 
+	void webServerIsUp() {
+		QVERIFY(gWebServer->state() == QProcess::Running);
+		auto connects = []() {
+			QTcpSocket socket;
+			socket.connectToHost(QHostAddress::LocalHost, gWebPort);
+			return socket.waitForConnected(200);
+		};
+		QTRY_VERIFY_WITH_TIMEOUT(connects(), 10000);
+	}
+
+	void provisioningSuccessRestartsTheCoreAndKeepsTheWindow_data() {
+		QTest::addColumn<QString>("url");
+		QTest::newRow("web server") << profileUrl();
+		QTest::newRow("file") << QUrl::fromLocalFile(gWebRoot->filePath("provisioning.xml")).toString();
+	}
+	void provisioningSuccessRestartsTheCoreAndKeepsTheWindow() {
+		QFETCH(QString, url);
+		inSipThread(
+		    [&]() { CoreModel::getInstance()->getCore()->getConfig()->setString("app", "provisioned_marker", ""); });
+		auto window = mApp->getMainWindow();
+		auto settings = mApp->getSettings();
+		provisionAndWait(url);
+		QCOMPARE(configValue("app", "provisioned_marker"), std::string("from the server"));
+		QCOMPARE(mApp->getMainWindow(), window);
+		QCOMPARE(mApp->getSettings(), settings);
+		QVERIFY(!popup("informationPopup")->property("visible").toBool());
+	}
+
+	void provisioningFailureShowsItsReason() {
+		provisionAndWait(QString("http://127.0.0.1:%1/missing.xml").arg(freePort()));
+		auto information = popup("informationPopup");
+		QTRY_VERIFY_WITH_TIMEOUT(information->property("visible").toBool(), 5000);
+		const QString text = information->property("description").toString();
+		QVERIFY2(text.startsWith("Remote provisioning failed : ") && text.size() > 29, qPrintable(text));
+		QCOMPARE(information->property("isSuccess").toBool(), false);
+		QMetaObject::invokeMethod(information, "close");
+		QVERIFY(mApp->getCoreStarted());
+	}
+
+	void confirmationIsAsked_data() {
+		QTest::addColumn<int>("answer");
+		QTest::newRow("declined") << 0;
+		QTest::newRow("accepted") << 1;
+	}
+	void confirmationIsAsked() {
+		QFETCH(int, answer);
+		QSignalSpy restarting(mApp, &App::isRestartingChanged);
+		mApp->handleFetchConfigRequest(profileUrl(), true);
+		auto confirmation = popup("confirmationPopup");
+		QTRY_VERIFY_WITH_TIMEOUT(confirmation->property("visible").toBool(), 5000);
+		auto dialog = confirmation->property("requestDialog").value<QObject *>();
+		QVERIFY(dialog);
+		QCOMPARE(dialog->property("details").toString(), profileUrl());
+		QMetaObject::invokeMethod(confirmation, "answer", Q_ARG(QVariant, answer));
+		if (answer == 1) {
+			QTRY_VERIFY_WITH_TIMEOUT(restarting.count() >= 2, 15000);
+			QTRY_VERIFY_WITH_TIMEOUT(mApp->getCoreStarted(), 15000);
+		} else {
+			QTest::qWait(300);
+			QCOMPARE(restarting.count(), 0);
+		}
+	}
+
+	// A command naming a file that exists nowhere is refused with its reason.
+	void unresolvedAddressFromACommand() {
+		auto information = popup("informationPopup");
+		emit mApp->receivedMessage(0, "fetch-config=nowhere-to-be-found.xml");
+		QTRY_VERIFY_WITH_TIMEOUT(information->property("visible").toBool(), 5000);
+		QCOMPARE(information->property("description").toString(),
+		         QString("Could not get file path for fetching config, return"));
+		QMetaObject::invokeMethod(information, "close");
+	}
+
 	void stateSettersEmitOnChangeOnly() {
 		QSignalSpy reachable(mApp, &App::networkReachableChanged);
 		const bool current = mApp->getNetworkReachable();
@@ -93,6 +195,21 @@ private slots:
 };
 
 int main(int argc, char *argv[]) {
+	QTemporaryDir webRoot;
+	QFile profile(webRoot.filePath("provisioning.xml"));
+	if (!profile.open(QIODevice::WriteOnly)) return 1;
+	profile.write("<?xml version=\"1.0\"?>\n<config><section name=\"app\">"
+	              "<entry name=\"provisioned_marker\" overwrite=\"true\">from the server</entry>"
+	              "</section></config>\n");
+	profile.close();
+	QProcess webServer;
+	gWebRoot = &webRoot;
+	gWebServer = &webServer;
+	gWebPort = freePort();
+	webServer.start("python3", {"-m", "http.server", QString::number(gWebPort), "--bind", "127.0.0.1", "--directory",
+	                            webRoot.path()});
+	webServer.waitForStarted(5000);
+
 	char name[] = "orviadesk";
 	char *appArgv[] = {name, nullptr};
 	int appArgc = 1;
@@ -102,6 +219,8 @@ int main(int argc, char *argv[]) {
 	TestStartupApp test(app.get());
 	int result = QTest::qExec(&test, argc, argv);
 	app->clean();
+	webServer.terminate();
+	if (!webServer.waitForFinished(5000)) webServer.kill();
 	// Clean shutdown: the SIP thread ended and took the core model with it.
 	if (App::getSipThread() || CoreModel::getInstance()) {
 		qCritical("The core was not stopped by the end of the SIP thread");
