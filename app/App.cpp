@@ -318,7 +318,7 @@ void App::createQmlEngine(QSharedPointer<SettingsCore> settings) {
 	context->setContextProperty("applicationName", "Orvia");
 	context->setContextProperty("executableName", APPLICATION_NAME);
 	initCppInterfaces();
-	QQmlEngine::setObjectOwnership(settings.get(), QQmlEngine::CppOwnership);
+	if (settings) QQmlEngine::setObjectOwnership(settings.get(), QQmlEngine::CppOwnership);
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 	if (mCoreStarted)
 		onCoreStartedChanged();
@@ -554,16 +554,19 @@ void App::onCoreStartedChanged() {
 			setChatList(ChatList::create());
 		disconnect(this, &App::coreStartedChanged, this, nullptr);
 	} else {
-		if (mAccountList) mAccountList->resetData();
-		if (mCallList) mCallList->resetData();
-		if (mCallHistoryList) mCallHistoryList->resetData();
-		if (mChatList) mChatList->resetData();
-		if (mConferenceInfoList) mConferenceInfoList->resetData();
+		resetLists();
 	}
 }
 
 //--------------------------------------------------------------------------------------------------
 // Restart and shutdown
+
+// Empties the top-level lists; the objects stay for the next core.
+void App::resetLists() {
+	for (ListProxy *list : std::initializer_list<ListProxy *>{
+	         mAccountList.get(), mCallList.get(), mCallHistoryList.get(), mChatList.get(), mConferenceInfoList.get()})
+		if (list) list->resetData();
+}
 
 void App::restart() {
 	setIsRestarting(true);
@@ -571,11 +574,7 @@ void App::restart() {
 		FriendsManager::getInstance()->clearMaps();
 		if (auto core = CoreModel::getInstance()->getCore()) core->stop();
 		mCoreModelConnection->postToCore([this]() {
-			if (mAccountList) mAccountList->resetData();
-			if (mCallList) mCallList->resetData();
-			if (mCallHistoryList) mCallHistoryList->resetData();
-			if (mChatList) mChatList->resetData();
-			if (mConferenceInfoList) mConferenceInfoList->resetData();
+			resetLists();
 			closeCallsWindow();
 			setCoreStarted(false);
 			emit restartCoreRequested();

@@ -178,6 +178,7 @@ private:
 	void onDateTimeout();
 	void onRestartCoreRequested();
 	void applyGlobalState(int state, bool reachable);
+	void resetLists();
 	void refreshEventCount();
 	void showErrorPopupWhenWindow(const QString &message);
 	bool isUniqueConnectionDone(const char *key);

@@ -16,6 +16,7 @@
 #include <clocale>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <unistd.h>
 
 static qint64 nowNs() {
@@ -31,6 +32,14 @@ static qint64 processStartNs() {
 	const QByteArray line = stat.readAll();
 	const auto fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
 	return fields.value(19).toLongLong() * (1000000000 / sysconf(_SC_CLK_TCK));
+}
+
+// CPU time of the whole process so far: less sensitive than wall time to a busy machine.
+static double cpuMs() {
+	rusage usage;
+	getrusage(RUSAGE_SELF, &usage);
+	return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+	       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 static qint64 residentKiB() {
@@ -55,12 +64,13 @@ static int child(qint64 t0) {
 	setlocale(LC_CTYPE, "C.UTF-8");
 	auto app = QSharedPointer<App>::create(argc, argv);
 	qint64 frameNs = -1, onNs = -1;
+	double frameCpuMs = 0;
 	auto finish = [&]() {
 		if (frameNs < 0 || onNs < 0) return;
 		// Idle for a while so the memory figure is the steady one.
 		QTimer::singleShot(2000, app.get(), [&]() {
-			printf("%.1f %.1f %lld %.1f\n", (frameNs - t0) / 1e6, (onNs - t0) / 1e6, residentKiB(),
-			       (mainNs - t0) / 1e6);
+			printf("%.1f %.1f %lld %.1f %.1f\n", (frameNs - t0) / 1e6, (onNs - t0) / 1e6, residentKiB(),
+			       (mainNs - t0) / 1e6, frameCpuMs);
 			fflush(stdout);
 			QCoreApplication::exit(0);
 		});
@@ -70,6 +80,7 @@ static int child(qint64 t0) {
 		    app->getMainWindow(), &QQuickWindow::frameSwapped, app.get(),
 		    [&]() {
 			    frameNs = nowNs();
+			    frameCpuMs = cpuMs();
 			    finish();
 		    },
 		    Qt::SingleShotConnection);
@@ -89,7 +100,7 @@ static int child(qint64 t0) {
 int main(int argc, char *argv[]) {
 	if (qEnvironmentVariableIsSet("ORVIA_BENCH_CHILD")) return child(processStartNs());
 	const int runs = argc > 1 ? atoi(argv[1]) : 7;
-	QList<double> frames, ons, rss;
+	QList<double> frames, ons, rss, cpus;
 	for (int run = 0; run < runs; ++run) {
 		QTemporaryDir home;
 		QProcess process;
@@ -113,8 +124,11 @@ int main(int argc, char *argv[]) {
 		frames << fields.value(0).toDouble();
 		ons << fields.value(1).toDouble();
 		rss << fields.value(2).toDouble() / 1024.0;
-		printf("run %d: first frame %s ms, core On %s ms, RSS %.1f MiB (main() entered at %s ms)\n", run,
-		       fields.value(0).constData(), fields.value(1).constData(), rss.last(), fields.value(3).constData());
+		cpus << fields.value(4).toDouble();
+		printf("run %d: first frame %s ms, core On %s ms, RSS %.1f MiB (main() entered at %s ms, "
+		       "CPU time at first frame %s ms)\n",
+		       run, fields.value(0).constData(), fields.value(1).constData(), rss.last(), fields.value(3).constData(),
+		       fields.value(4).constData());
 	}
 	auto median = [](QList<double> values) {
 		std::sort(values.begin(), values.end());
@@ -122,6 +136,7 @@ int main(int argc, char *argv[]) {
 	};
 	printf("median of %d runs: first frame %.1f ms, core On %.1f ms, RSS idle %.1f MiB\n", runs, median(frames),
 	       median(ons), median(rss));
+	printf("median CPU time to the first frame: %.1f ms\n", median(cpus));
 	printf("best run: first frame %.1f ms, core On %.1f ms\n", *std::min_element(frames.begin(), frames.end()),
 	       *std::min_element(ons.begin(), ons.end()));
 	return 0;
