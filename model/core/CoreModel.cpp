@@ -100,6 +100,7 @@ void CoreModel::start() {
 	migrate();
 	setSecurityFilePaths();
 	if (mCore->getVideoDisplayFilter().empty()) mCore->setVideoDisplayFilter("FWQOGL");
+	mCore->enableFriendListSubscription(true);
 	const auto uploadUrl = mCore->getLogCollectionUploadServerUrl();
 	if (uploadUrl == kRetiredLogUploadUrl || uploadUrl == kRetiredFileTransferUrl)
 		mCore->setLogCollectionUploadServerUrl("");

@@ -232,6 +232,9 @@ private slots:
 		QCOMPARE(hideEmptyChatRooms, 0);
 		QCOMPARE(filter, displayFilter);
 		QCOMPARE(url, uploadUrl);
+		bool subscriptions = false;
+		inSipThread([&]() { subscriptions = mModel->getCore()->isFriendListSubscriptionEnabled(); });
+		QVERIFY(subscriptions);
 	}
 
 	void restartKeepsOneIterateTimer() {
