@@ -1,8 +1,25 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "vantrope/Enums.h"
+#include "vantrope/internal/ListenerList.h"
+
 namespace vantrope {
 
-class Call {
+class Address;
+class CallListener;
+class CallLog;
+class CallParams;
+class CallStats;
+class Conference;
+class Core;
+
+// One call, outgoing or incoming. Lives in the core's thread; its media runs
+// in the network thread and is steered from here.
+class Call : public std::enable_shared_from_this<Call> {
 public:
 	enum class Dir { Outgoing = 0, Incoming = 1 };
 	enum class State {
@@ -38,6 +55,94 @@ public:
 		AcceptedElsewhere = 5,
 		DeclinedElsewhere = 6
 	};
+
+	// Made by the core only.
+	Call(const std::shared_ptr<Core> &core, int id, Dir dir, std::shared_ptr<Address> local,
+	     std::shared_ptr<Address> remote, std::shared_ptr<CallParams> params);
+	~Call();
+
+	std::shared_ptr<Core> getCore() const { return mCore.lock(); }
+	Dir getDir() const { return mDir; }
+	State getState() const { return mState; }
+	// The called identity (ours for an incoming call).
+	std::shared_ptr<const Address> getToAddress() const;
+	std::shared_ptr<const Address> getRemoteAddress() const { return mRemote; }
+	std::shared_ptr<CallLog> getCallLog() const { return mLog; }
+	std::shared_ptr<Conference> getConference() const { return nullptr; }
+	std::shared_ptr<const CallParams> getParams() const { return mParams; }
+	std::shared_ptr<const CallParams> getCurrentParams() const { return mParams; }
+	std::shared_ptr<const CallParams> getRemoteParams() const { return nullptr; }
+	Reason getReason() const { return mReason; }
+	// Seconds since the call was answered.
+	int getDuration() const;
+	std::string getCallId() const;
+
+	// 0, or -1 when the call is not in a state that allows it.
+	int accept();
+	int acceptWithParams(const std::shared_ptr<const CallParams> &params);
+	int decline(Reason reason);
+	int terminate();
+
+	bool getMicrophoneMuted() const { return mMicMuted; }
+	void setMicrophoneMuted(bool muted);
+	bool getSpeakerMuted() const { return mSpeakerMuted; }
+	void setSpeakerMuted(bool muted);
+	float getMicrophoneVolumeGain() const { return mMicGain; }
+	void setMicrophoneVolumeGain(float gain) { mMicGain = gain; }
+	float getSpeakerVolumeGain() const { return mSpeakerGain; }
+	void setSpeakerVolumeGain(float gain) { mSpeakerGain = gain; }
+	// dBFS of the last frame sent and played; -120 for silence.
+	float getRecordVolume() const;
+	float getPlayVolume() const;
+	float getCurrentQuality() const;
+
+	// Records both directions into the parameters' record file.
+	void startRecording();
+	void stopRecording();
+
+	std::shared_ptr<const CallStats> getAudioStats() const { return mAudioStats; }
+	std::shared_ptr<const CallStats> getVideoStats() const { return nullptr; }
+	std::shared_ptr<const CallStats> getStats(int type) const { return type == 0 ? mAudioStats : nullptr; }
+
+	void addListener(const std::shared_ptr<CallListener> &listener) { mListeners.add(listener); }
+	void removeListener(const std::shared_ptr<CallListener> &listener) { mListeners.remove(listener); }
+
+private:
+	friend class Core;
+	void setState(State state, const std::string &message);
+	void updateStats(const std::shared_ptr<CallStats> &stats, float recordLevel, float playLevel);
+	void finishLog(Status status);
+
+	std::weak_ptr<Core> mCore;
+	int mId;
+	Dir mDir;
+	State mState = State::Idle;
+	std::shared_ptr<Address> mLocal;
+	std::shared_ptr<Address> mRemote;
+	std::shared_ptr<CallParams> mParams;
+	std::shared_ptr<CallLog> mLog;
+	std::shared_ptr<CallStats> mAudioStats;
+	Reason mReason = Reason::None;
+	bool mMicMuted = false;
+	bool mSpeakerMuted = false;
+	float mMicGain = 1.f;
+	float mSpeakerGain = 1.f;
+	float mRecordLevel = -120.f;
+	float mPlayLevel = -120.f;
+	bool mAnswered = false;
+	bool mLogged = false;
+	std::chrono::steady_clock::time_point mAnsweredAt;
+	internal::ListenerList<CallListener> mListeners;
+};
+
+// Events of one call, inside Core::iterate.
+class CallListener {
+public:
+	virtual ~CallListener() = default;
+	virtual void onStateChanged(const std::shared_ptr<Call> &call, Call::State state, const std::string &message) {}
+	virtual void onStatsUpdated(const std::shared_ptr<Call> &call, const std::shared_ptr<const CallStats> &stats) {}
+	virtual void onEncryptionChanged(const std::shared_ptr<Call> &call, bool on, const std::string &token) {}
+	virtual void onTransferStateChanged(const std::shared_ptr<Call> &call, Call::State state) {}
 };
 
 } // namespace vantrope

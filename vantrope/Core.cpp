@@ -4,6 +4,12 @@
 #include <strings.h>
 
 #include "vantrope/Account.h"
+#include "vantrope/AudioDevice.h"
+#include "vantrope/Call.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/PayloadType.h"
+#include "vantrope/internal/Store.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
 #include "vantrope/AuthInfo.h"
@@ -115,6 +121,10 @@ Core::Core(const std::string &configPath, const std::string &factoryConfigPath, 
     mConfig(std::make_shared<Config>(configPath, factoryConfigPath)), mEvents(std::make_shared<internal::EventQueue>()),
     mRegistry(std::make_unique<internal::AccountRegistry>(mConfig)) {
 	mUserAgent = "vantrope/" + version();
+	mNullDevice = std::make_shared<AudioDevice>(AudioDevice::NullId, "Null", "null",
+	                                            static_cast<int>(AudioDevice::Capabilities::CapabilityAll));
+	mInputDevice = mNullDevice;
+	mOutputDevice = mNullDevice;
 }
 
 Core::~Core() {
@@ -138,11 +148,6 @@ void Core::dispatch(std::function<void()> event) {
 		event();
 	else
 		post(std::move(event));
-}
-
-template <class Callback> void Core::notify(Callback &&callback) {
-	const auto self = shared_from_this();
-	mListeners.notify([&](CoreListener &listener) { callback(listener, self); });
 }
 
 void Core::setState(GlobalState state, const std::string &message) {
@@ -232,6 +237,7 @@ void Core::enterOn() {
 	settings.tcpPort = mConfig->getInt("sip", "sip_tcp_port", -1);
 	settings.tlsPort = mConfig->getInt("sip", "sip_tls_port", -1);
 	settings.rootCa = getRootCa();
+	settings.bindAddress = mConfig->getString("sip", "bind_address", "");
 	mEngine =
 	    std::make_unique<internal::Engine>(std::make_shared<internal::CoreEngineEvents>(shared_from_this(), mEvents));
 	if (!mEngine->start(settings)) {
@@ -239,6 +245,9 @@ void Core::enterOn() {
 		mEngine.reset();
 	}
 	mEngine ? mEngine->setCredentials(mRegistry->credentials()) : void();
+	openStore();
+	loadChatRooms();
+	startSignalling();
 	setState(GlobalState::On, stateMessage(GlobalState::On));
 	for (const auto &account : mRegistry->accounts())
 		startRegistration(account);
@@ -257,6 +266,7 @@ void Core::stop() {
 	if (mState == GlobalState::Off) return;
 	setState(GlobalState::Shutdown, stateMessage(GlobalState::Shutdown));
 	mProvisioning.reset();
+	stopSignalling();
 	if (mEngine) {
 		mEngine->stop(kUnregisterTimeoutMs);
 		mEngine.reset();
@@ -266,6 +276,8 @@ void Core::stop() {
 			setAccountState(account, RegistrationState::Cleared, Reason::None, "Unregistered");
 	}
 	mConfig->sync();
+	mChatRooms.clear();
+	mStore.reset();
 	setState(GlobalState::Off, stateMessage(GlobalState::Off));
 }
 

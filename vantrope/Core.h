@@ -2,20 +2,31 @@
 
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "vantrope/Conference.h"
+#include "vantrope/ConferenceParams.h"
 #include "vantrope/Enums.h"
 #include "vantrope/Types.h"
 #include "vantrope/internal/ListenerList.h"
 
 namespace vantrope {
 
+namespace media {
+struct AudioStreamStats;
+}
+
 namespace internal {
 class AccountRegistry;
+class CoreSipEvents;
+struct SipRoute;
 class CoreEngineEvents;
 class Engine;
+class SipCalls;
+class Store;
+struct CallMedia;
 class EventQueue;
 class Provisioning;
 class Reachability;
@@ -80,6 +91,57 @@ public:
 	// is fetched and merged at every start. 0 when accepted; an empty text clears it.
 	int setProvisioningUri(const std::string &uri);
 	std::string getProvisioningUri() const;
+	// Calls.
+	std::shared_ptr<CallParams> createCallParams(const std::shared_ptr<Call> &call);
+	// The new call, announced through onCallCreated; null when it cannot even start.
+	std::shared_ptr<Call> inviteAddressWithParams(const std::shared_ptr<const Address> &address,
+	                                              const std::shared_ptr<const CallParams> &params);
+	std::shared_ptr<Call> inviteAddress(const std::shared_ptr<const Address> &address);
+	std::list<std::shared_ptr<Call>> getCalls() const;
+	int getCallsNb() const { return static_cast<int>(mCalls.size()); }
+	std::shared_ptr<Call> getCurrentCall() const;
+	std::shared_ptr<Call> getCallByRemoteAddress2(const std::shared_ptr<const Address> &address) const;
+	void terminateAllCalls();
+	// Newest first.
+	std::list<std::shared_ptr<CallLog>> getCallLogs();
+	void clearCallLogs();
+	std::shared_ptr<ConferenceInfo> findConferenceInformationFromUri(const std::shared_ptr<const Address> &uri) const;
+	std::shared_ptr<ConferenceParams> createConferenceParams(const std::shared_ptr<Conference> &conference) const;
+	// Conferences need a conference server: none is known yet, so this fails (null).
+	std::shared_ptr<Conference> createConferenceWithParams(const std::shared_ptr<const ConferenceParams> &params);
+
+	// Audio.
+	std::list<std::shared_ptr<PayloadType>> getAudioPayloadTypes();
+	// Codecs come with the library: reloading finds the same ones.
+	void reloadFwPlugins(const std::string &path);
+	std::list<std::shared_ptr<AudioDevice>> getExtendedAudioDevices() const;
+	std::shared_ptr<AudioDevice> getInputAudioDevice() const { return mInputDevice; }
+	void setInputAudioDevice(const std::shared_ptr<AudioDevice> &device);
+	std::shared_ptr<AudioDevice> getOutputAudioDevice() const { return mOutputDevice; }
+	void setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device);
+
+	// Chat.
+	std::shared_ptr<ChatRoom> createChatRoom(const std::shared_ptr<const ConferenceParams> &params,
+	                                         const std::list<std::shared_ptr<Address>> &participants);
+	std::shared_ptr<ChatRoom> searchChatRoom(const std::shared_ptr<const ConferenceParams> &params,
+	                                         const std::shared_ptr<const Address> &localAddress,
+	                                         const std::shared_ptr<const Address> &remoteAddress,
+	                                         const std::list<std::shared_ptr<Address>> &participants) const;
+	void deleteChatRoom(const std::shared_ptr<ChatRoom> &room);
+	std::list<std::shared_ptr<ChatRoom>> getChatRooms() const { return mChatRooms; }
+	bool vexaX3DhEnabled() const { return false; }
+	bool vexaX3DhAvailable() const { return false; }
+
+	// Presence.
+	std::shared_ptr<PresenceModel> createPresenceModel() const;
+	std::shared_ptr<PresenceNote> createPresenceNote(const std::string &content, const std::string &lang) const;
+
+	// Internal: used by Call, ChatRoom and ChatMessage.
+	internal::CallMedia callMedia(const CallParams &params);
+	void runInNetwork(std::function<void(internal::SipCalls &)> task);
+	template <class Callback> void notifyListeners(Callback &&callback) { notify(std::forward<Callback>(callback)); }
+	void sendChatMessage(const std::shared_ptr<ChatMessage> &message);
+	void chatRoomRead(const std::shared_ptr<ChatRoom> &room);
 
 	// Identity of the user agent in its requests.
 	void setUserAgent(const std::string &name, const std::string &version);
@@ -145,7 +207,10 @@ private:
 
 	void load();
 	void setState(GlobalState state, const std::string &message);
-	template <class Callback> void notify(Callback &&callback);
+	template <class Callback> void notify(Callback &&callback) {
+		const auto self = shared_from_this();
+		mListeners.notify([&](CoreListener &listener) { callback(listener, self); });
+	}
 	// Posts an event for the next iterate().
 	void post(std::function<void()> event);
 	// Runs at once when already inside iterate(), else at the next one.
@@ -169,6 +234,36 @@ private:
 	void onNetworkReachabilityChanged(bool reachable);
 	void onProvisioningFetched(const std::string &data, const std::string &error);
 
+	// Calls and chat (call/CoreCalls.cpp, chat/CoreChat.cpp).
+	friend class internal::CoreSipEvents;
+	void startSignalling();
+	void stopSignalling();
+	void openStore();
+	void loadChatRooms();
+	std::shared_ptr<Account> accountFor(const std::shared_ptr<const Address> &local) const;
+	internal::SipRoute routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const;
+	void onIncomingCall(int id, const std::string &from, const std::string &to, const std::string &callId);
+	void onCallProgress(int id, int status);
+	void onCallEstablished(int id, const std::string &codec, int clockRate, const std::string &callId);
+	void onCallClosed(int id, int status, const std::string &reason, bool byPeer);
+	void onCallStats(int id, const std::shared_ptr<media::AudioStreamStats> &stats);
+	void onMessageReceived(const std::string &from, const std::string &to, const std::string &contentType,
+	                       const std::string &body);
+	void onMessageSent(int id, int status);
+	std::shared_ptr<ChatRoom> findOrCreateRoom(const std::shared_ptr<Address> &local,
+	                                           const std::shared_ptr<Address> &peer);
+
+	internal::SipCalls *mSipCalls = nullptr; // lives in the network thread
+	std::map<int, std::shared_ptr<Call>> mCalls;
+	int mNextCallId = 1;
+	std::unique_ptr<internal::Store> mStore;
+	std::list<std::shared_ptr<ChatRoom>> mChatRooms;
+	std::map<int, std::shared_ptr<ChatMessage>> mMessagesInFlight;
+	int mNextMessageId = 1;
+	std::list<std::shared_ptr<PayloadType>> mPayloadTypes;
+	std::shared_ptr<AudioDevice> mNullDevice;
+	std::shared_ptr<AudioDevice> mInputDevice;
+	std::shared_ptr<AudioDevice> mOutputDevice;
 	std::shared_ptr<Config> mConfig;
 	std::shared_ptr<internal::EventQueue> mEvents;
 	internal::ListenerList<CoreListener> mListeners;

@@ -30,6 +30,15 @@ class LoggingService;
 class LoggingServiceListener;
 class MessageWaitingIndication;
 class NatPolicy;
+class Participant;
+class PayloadType;
+class PresenceActivity;
 class PresenceModel;
+class PresenceNote;
+class PresenceService;
+class CallParams;
+class Content;
+class ConferenceParams;
+class ChatParams;
 
 } // namespace vantrope

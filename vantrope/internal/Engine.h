@@ -46,6 +46,11 @@ public:
 	void unregisterAccount(int id);
 	void setCredentials(std::vector<Credential> credentials);
 
+	// For the core's other network services (calls, messages): runs `task` in the network thread.
+	void post(NetworkThread::Task task) { mThread.post(std::move(task)); }
+	// Network thread only.
+	SipStack &stack() { return mStack; }
+
 private:
 	Registration::Events eventsFor(int id);
 	void updateTlsHosts();

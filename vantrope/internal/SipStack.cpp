@@ -43,7 +43,11 @@ int SipStack::open(const Settings &settings) {
 
 int SipStack::addTransports(const Settings &settings) {
 	// The address others can reach us at; the loopback when the machine has no route out.
-	if (net_default_source_addr_get(AF_INET, &mLocal) != 0) sa_set_str(&mLocal, "127.0.0.1", 0);
+	if (!settings.bindAddress.empty()) {
+		if (sa_set_str(&mLocal, settings.bindAddress.c_str(), 0) != 0) return EINVAL;
+	} else if (net_default_source_addr_get(AF_INET, &mLocal) != 0) {
+		sa_set_str(&mLocal, "127.0.0.1", 0);
+	}
 	struct sa local = mLocal;
 	int error = 0;
 	if (settings.udpPort != 0) {

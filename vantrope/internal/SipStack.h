@@ -20,6 +20,8 @@ public:
 		int tlsPort = -1;
 		// Extra trusted certificate authorities (PEM), beside the system's.
 		std::string rootCa;
+		// The address to listen on; empty: the one with the default route.
+		std::string bindAddress;
 	};
 
 	SipStack();

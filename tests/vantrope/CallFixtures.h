@@ -1,0 +1,116 @@
+#pragma once
+
+// Cores of the call and chat tests: each listens on its own loopback port and
+// is driven every 20 ms the way the application drives it.
+
+#include <QDataStream>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "TestPeers.h"
+#include "vantrope/Address.h"
+#include "vantrope/Call.h"
+#include "vantrope/CallLog.h"
+#include "vantrope/CallParams.h"
+#include "vantrope/CallStats.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/Content.h"
+#include "vantrope/Core.h"
+#include "vantrope/CoreListener.h"
+#include "vantrope/Factory.h"
+#include "vantrope/PayloadType.h"
+
+namespace callfixtures {
+
+// Remembers what the core said about calls and messages.
+class Events : public vantrope::CoreListener {
+public:
+	std::vector<std::shared_ptr<vantrope::Call>> created;
+	std::vector<vantrope::Call::State> states;
+	std::vector<std::shared_ptr<vantrope::ChatMessage>> received;
+	std::vector<std::shared_ptr<vantrope::CallLog>> logs;
+	int lastCallEnded = 0;
+
+	void onCallCreated(const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Call> &call) override {
+		created.push_back(call);
+	}
+	void onCallStateChanged(const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Call> &,
+	                        vantrope::Call::State state, const std::string &) override {
+		states.push_back(state);
+	}
+	void onMessageReceived(const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::ChatRoom> &,
+	                       const std::shared_ptr<vantrope::ChatMessage> &message) override {
+		received.push_back(message);
+	}
+	void onCallLogUpdated(const std::shared_ptr<vantrope::Core> &,
+	                      const std::shared_ptr<vantrope::CallLog> &log) override {
+		logs.push_back(log);
+	}
+	void onLastCallEnded(const std::shared_ptr<vantrope::Core> &) override { ++lastCallEnded; }
+	bool saw(vantrope::Call::State state) const {
+		return std::find(states.begin(), states.end(), state) != states.end();
+	}
+};
+
+// A core named `user`, listening on 127.0.0.1:port over UDP.
+struct Peer {
+	QString folder;
+	QString user;
+	quint16 port = 0;
+	std::unique_ptr<testpeers::Driver> driver;
+	std::shared_ptr<Events> events = std::make_shared<Events>();
+
+	std::shared_ptr<vantrope::Core> core() const { return driver->core; }
+	QString uri() const { return QString("sip:%1@127.0.0.1:%2").arg(user).arg(port); }
+
+	bool start(const QString &parent, const QString &name, const QString &extra = {}) {
+		folder = parent + "/" + name;
+		user = name;
+		QDir().mkpath(folder);
+		port = testpeers::freePort();
+		QFile rc(folder + "/vantroperc");
+		if (!rc.open(QIODevice::WriteOnly)) return false;
+		rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n"
+		                 "contact=sip:%2@127.0.0.1:%1\n[storage]\nuri=%3/data.db\n%4")
+		             .arg(port)
+		             .arg(name, folder, extra)
+		             .toUtf8());
+		rc.close();
+		return restart();
+	}
+	bool restart() {
+		driver.reset();
+		auto core = vantrope::Factory::get()->createCore((folder + "/vantroperc").toStdString(), "");
+		core->addListener(events);
+		core->start();
+		driver = std::make_unique<testpeers::Driver>(core);
+		return core->getGlobalState() == vantrope::GlobalState::On;
+	}
+	std::shared_ptr<vantrope::Call> call(const Peer &other, const std::shared_ptr<vantrope::CallParams> &params = {}) {
+		auto address = vantrope::Factory::get()->createAddress(other.uri().toStdString());
+		return params ? core()->inviteAddressWithParams(address, params) : core()->inviteAddress(address);
+	}
+};
+
+// One second of a 440 Hz tone at 8 kHz, as a WAV file.
+inline bool writeToneWav(const QString &path, int rate = 8000) {
+	QFile file(path);
+	if (!file.open(QIODevice::WriteOnly)) return false;
+	QDataStream out(&file);
+	out.setByteOrder(QDataStream::LittleEndian);
+	const quint32 samples = static_cast<quint32>(rate);
+	file.write("RIFF");
+	out << quint32(36 + samples * 2);
+	file.write("WAVEfmt ");
+	out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
+	file.write("data");
+	out << quint32(samples * 2);
+	for (quint32 i = 0; i < samples; ++i)
+		out << qint16(std::lround(12000 * std::sin(2 * M_PI * 440 * i / rate)));
+	return true;
+}
+
+} // namespace callfixtures

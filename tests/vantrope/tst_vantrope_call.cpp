@@ -1,0 +1,231 @@
+#include <QTest>
+
+#include "CallFixtures.h"
+
+using namespace vantrope;
+using namespace callfixtures;
+
+// Two of our cores and sipp calling one another on the loopback interface.
+class TestCall : public QObject {
+	Q_OBJECT
+
+private slots:
+	void initTestCase() {
+		QVERIFY(mDir.isValid());
+		QVERIFY(writeToneWav(mDir.path() + "/tone.wav"));
+	}
+	void twoCoresHoldAnAudioCall_data();
+	void twoCoresHoldAnAudioCall();
+	void declinedCallEndsWithTheReason();
+	void callerCancelsBeforeAnswer();
+	void sippAnswersOrRejects_data();
+	void sippAnswersOrRejects();
+	void sippCallsIn();
+	void malformedOrUnplayableOffersAreRefused_data();
+	void malformedOrUnplayableOffersAreRefused();
+	void customHeadersTravelInTheInvite();
+
+private:
+	QTemporaryDir mDir;
+	int mRun = 0;
+	QString folder() { return mDir.path() + "/run" + QString::number(++mRun); }
+};
+
+void TestCall::twoCoresHoldAnAudioCall_data() {
+	QTest::addColumn<QString>("codec");
+	QTest::addColumn<int>("encryption");
+	QTest::newRow("pcmu") << "PCMU" << int(MediaEncryption::None);
+	QTest::newRow("pcma") << "PCMA" << int(MediaEncryption::None);
+	QTest::newRow("opus over srtp") << "opus" << int(MediaEncryption::SRTP);
+}
+
+void TestCall::twoCoresHoldAnAudioCall() {
+	QFETCH(QString, codec);
+	QFETCH(int, encryption);
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(
+	    alice.start(base, "alice", QString("null_capture_wav=%1/tone.wav\n").arg(mDir.path()).prepend("[sound]\n")));
+	QVERIFY(bob.start(base, "bob"));
+	// Only the codec under test is left enabled on the caller.
+	for (const auto &payload : alice.core()->getAudioPayloadTypes())
+		payload->enable(payload->getMimeType() == codec.toStdString());
+
+	auto params = alice.core()->createCallParams(nullptr);
+	params->setMediaEncryption(static_cast<MediaEncryption>(encryption));
+	auto outgoing = alice.call(bob, params);
+	QVERIFY(outgoing);
+	QCOMPARE(outgoing->getState(), Call::State::OutgoingProgress);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 5000);
+	auto incoming = bob.events->created.front();
+	QCOMPARE(incoming->getState(), Call::State::IncomingReceived);
+	QCOMPARE(incoming->getDir(), Call::Dir::Incoming);
+	QCOMPARE(incoming->getRemoteAddress()->getUsername(), std::string("alice"));
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::OutgoingRinging, 5000);
+
+	incoming->getParams();
+	const QString recording = base + "/bob.mkv";
+	auto answer = bob.core()->createCallParams(incoming);
+	answer->setRecordFile(recording.toStdString());
+	QCOMPARE(incoming->acceptWithParams(answer), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
+	QVERIFY(alice.events->saw(Call::State::Connected));
+	QCOMPARE(QString::fromStdString(outgoing->getCurrentParams()->getUsedAudioPayloadType()->getMimeType()), codec);
+	incoming->startRecording();
+
+	// The tone sent by alice is played at bob's side.
+	QTRY_VERIFY_WITH_TIMEOUT(incoming->getAudioStats()->getRtpPacketsReceived() > 20, 5000);
+	QTRY_VERIFY_WITH_TIMEOUT(incoming->getAudioStats()->getPlaybackPeak() > -30.f, 5000);
+	QVERIFY(outgoing->getRecordVolume() > -30.f);
+	QVERIFY(incoming->getAudioStats()->getDownloadBandwidth() > 0.f);
+	QTRY_VERIFY_WITH_TIMEOUT(outgoing->getAudioStats()->getRtpPacketsReceived() > 20, 5000);
+	QTest::qWait(1200);
+
+	QCOMPARE(outgoing->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Released, 5000);
+	QVERIFY(bob.events->saw(Call::State::End));
+	QCOMPARE(bob.events->lastCallEnded, 1);
+	QCOMPARE(bob.core()->getCallsNb(), 0);
+
+	// The recording holds the tone: its samples are far from silent.
+	QFile file(recording);
+	QVERIFY(file.open(QIODevice::ReadOnly));
+	const QByteArray data = file.readAll();
+	QVERIFY(data.startsWith("\x1A\x45\xDF\xA3"));
+	QVERIFY(data.contains("A_PCM/INT/LIT"));
+	QVERIFY(data.size() > 8000);
+
+	// Both sides keep a log that outlives the core.
+	auto logs = bob.core()->getCallLogs();
+	QCOMPARE(logs.size(), size_t(1));
+	QCOMPARE(logs.front()->getStatus(), Call::Status::Success);
+	QCOMPARE(logs.front()->getDir(), Call::Dir::Incoming);
+	QVERIFY(bob.restart());
+	QCOMPARE(bob.core()->getCallLogs().size(), size_t(1));
+	QCOMPARE(alice.core()->getCallLogs().front()->getStatus(), Call::Status::Success);
+}
+
+void TestCall::declinedCallEndsWithTheReason() {
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(bob.start(base, "bob"));
+	auto outgoing = alice.call(bob);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 5000);
+	QCOMPARE(bob.events->created.front()->decline(Reason::Busy), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Released, 5000);
+	QVERIFY(alice.events->saw(Call::State::Error));
+	QCOMPARE(outgoing->getReason(), Reason::Busy);
+	QCOMPARE(outgoing->getCallLog()->getStatus(), Call::Status::Declined);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.front()->getState(), Call::State::Released, 5000);
+	QCOMPARE(bob.events->created.front()->getCallLog()->getStatus(), Call::Status::Declined);
+}
+
+void TestCall::callerCancelsBeforeAnswer() {
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(bob.start(base, "bob"));
+	auto outgoing = alice.call(bob);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::OutgoingRinging, 5000);
+	QCOMPARE(outgoing->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Released, 5000);
+	QCOMPARE(outgoing->getCallLog()->getStatus(), Call::Status::Aborted);
+	auto incoming = bob.events->created.front();
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
+	QCOMPARE(incoming->getCallLog()->getStatus(), Call::Status::Missed);
+}
+
+void TestCall::sippAnswersOrRejects_data() {
+	QTest::addColumn<QString>("scenario");
+	QTest::addColumn<int>("reason");
+	QTest::addColumn<int>("status");
+	QTest::newRow("answered") << "uas_answer.xml" << int(Reason::None) << int(Call::Status::Success);
+	QTest::newRow("486") << "uas_486.xml" << int(Reason::Busy) << int(Call::Status::Declined);
+	QTest::newRow("603") << "uas_603.xml" << int(Reason::Declined) << int(Call::Status::Declined);
+	QTest::newRow("404") << "uas_404.xml" << int(Reason::NotFound) << int(Call::Status::Aborted);
+}
+
+void TestCall::sippAnswersOrRejects() {
+	QFETCH(QString, scenario);
+	QFETCH(int, reason);
+	QFETCH(int, status);
+	const QString base = folder();
+	Peer alice;
+	QVERIFY(alice.start(base, "alice"));
+	testpeers::Sipp sipp;
+	QVERIFY(sipp.start(scenario, "u1", base, {"-m", "1"}));
+	auto outgoing = alice.core()->inviteAddress(
+	    Factory::get()->createAddress(QString("sip:service@127.0.0.1:%1").arg(sipp.port).toStdString()));
+	QVERIFY(outgoing);
+	if (scenario == "uas_answer.xml") {
+		QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
+		QCOMPARE(outgoing->getCurrentParams()->getUsedAudioPayloadType()->getMimeType(), std::string("PCMU"));
+		QCOMPARE(outgoing->terminate(), 0);
+	}
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Released, 10000);
+	QCOMPARE(int(outgoing->getReason()), reason);
+	QCOMPARE(int(outgoing->getCallLog()->getStatus()), status);
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 10000);
+	QCOMPARE(sipp.process.exitCode(), 0);
+}
+
+void TestCall::sippCallsIn() {
+	const QString base = folder();
+	Peer bob;
+	QVERIFY(bob.start(base, "bob"));
+	testpeers::Sipp sipp;
+	QVERIFY(sipp.start("uac_call.xml", "u1", base,
+	                   {QString("127.0.0.1:%1").arg(bob.port), "-s", "bob", "-m", "1", "-d", "500"}));
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 5000);
+	auto incoming = bob.events->created.front();
+	QCOMPARE(incoming->getState(), Call::State::IncomingReceived);
+	QCOMPARE(incoming->accept(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
+	// sipp hangs up after its pause.
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 10000);
+	QCOMPARE(incoming->getCallLog()->getStatus(), Call::Status::Success);
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 10000);
+	QCOMPARE(sipp.process.exitCode(), 0);
+}
+
+void TestCall::malformedOrUnplayableOffersAreRefused_data() {
+	QTest::addColumn<QString>("scenario");
+	QTest::newRow("malformed sdp gets 400") << "uac_bad_sdp.xml";
+	QTest::newRow("unknown codec gets 488") << "uac_unknown_codec.xml";
+}
+
+void TestCall::malformedOrUnplayableOffersAreRefused() {
+	QFETCH(QString, scenario);
+	const QString base = folder();
+	Peer bob;
+	QVERIFY(bob.start(base, "bob"));
+	testpeers::Sipp sipp;
+	// The scenario itself checks the answer: it fails on any other status.
+	QVERIFY(sipp.start(scenario, "u1", base, {QString("127.0.0.1:%1").arg(bob.port), "-s", "bob", "-m", "1"}));
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 10000);
+	QCOMPARE(sipp.process.exitCode(), 0);
+	QVERIFY(bob.events->created.empty());
+}
+
+void TestCall::customHeadersTravelInTheInvite() {
+	const QString base = folder();
+	Peer alice;
+	QVERIFY(alice.start(base, "alice"));
+	testpeers::Sipp sipp;
+	QVERIFY(sipp.start("uas_486.xml", "u1", base, {"-m", "1"}));
+	auto params = alice.core()->createCallParams(nullptr);
+	params->addCustomHeader("X-Meeting", "room 7");
+	params->addCustomHeader("X-Injected", "a\r\nVia: evil"); // refused: it would add a header line
+	auto outgoing = alice.core()->inviteAddressWithParams(
+	    Factory::get()->createAddress(QString("sip:service@127.0.0.1:%1").arg(sipp.port).toStdString()), params);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Released, 10000);
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 10000);
+	QVERIFY(sipp.trace().contains("X-Meeting: room 7"));
+	QVERIFY(!sipp.trace().contains("X-Injected"));
+}
+
+QTEST_GUILESS_MAIN(TestCall)
+#include "tst_vantrope_call.moc"

@@ -1,0 +1,196 @@
+#include "vantrope/Call.h"
+
+#include <algorithm>
+
+#include "vantrope/Address.h"
+#include "vantrope/CallLog.h"
+#include "vantrope/CallParams.h"
+#include "vantrope/CallStats.h"
+#include "vantrope/Core.h"
+#include "vantrope/CoreListener.h"
+#include "vantrope/call/SipCalls.h"
+
+namespace vantrope {
+
+namespace {
+int statusFor(Reason reason, std::string *phrase) {
+	switch (reason) {
+	case Reason::Busy:
+		*phrase = "Busy Here";
+		return 486;
+	case Reason::NotFound:
+		*phrase = "Not Found";
+		return 404;
+	case Reason::Forbidden:
+		*phrase = "Forbidden";
+		return 403;
+	case Reason::DoNotDisturb:
+		*phrase = "Busy Everywhere";
+		return 600;
+	case Reason::NotAnswered:
+	case Reason::TemporarilyUnavailable:
+		*phrase = "Temporarily Unavailable";
+		return 480;
+	case Reason::Gone:
+		*phrase = "Gone";
+		return 410;
+	default:
+		*phrase = "Decline";
+		return 603;
+	}
+}
+} // namespace
+
+Call::Call(const std::shared_ptr<Core> &core, int id, Dir dir, std::shared_ptr<Address> local,
+           std::shared_ptr<Address> remote, std::shared_ptr<CallParams> params) :
+    mCore(core),
+    mId(id), mDir(dir), mLocal(std::move(local)), mRemote(std::move(remote)), mParams(std::move(params)),
+    mLog(std::make_shared<CallLog>()), mAudioStats(std::make_shared<CallStats>()) {
+	mLog->mDir = dir;
+	mLog->mLocal = mLocal;
+	mLog->mRemote = mRemote;
+	mLog->mStart = std::time(nullptr);
+	mMicMuted = !mParams->micEnabled();
+}
+
+Call::~Call() = default;
+
+std::shared_ptr<const Address> Call::getToAddress() const {
+	return mDir == Dir::Incoming ? mLocal : mRemote;
+}
+
+int Call::getDuration() const {
+	if (!mAnswered) return 0;
+	if (mLog->mDuration > 0 || mLogged) return mLog->mDuration;
+	return static_cast<int>(
+	    std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - mAnsweredAt).count());
+}
+
+std::string Call::getCallId() const {
+	return mLog->mCallId;
+}
+
+int Call::accept() {
+	return acceptWithParams(nullptr);
+}
+
+int Call::acceptWithParams(const std::shared_ptr<const CallParams> &params) {
+	const auto core = mCore.lock();
+	if (!core || mDir != Dir::Incoming || mState != State::IncomingReceived) return -1;
+	if (params) {
+		auto copy = params->clone();
+		mParams = copy;
+		mMicMuted = !copy->micEnabled();
+	}
+	auto media = core->callMedia(*mParams);
+	media.micMuted = mMicMuted;
+	const int id = mId;
+	core->runInNetwork([id, media](internal::SipCalls &calls) { calls.accept(id, media); });
+	return 0;
+}
+
+int Call::decline(Reason reason) {
+	const auto core = mCore.lock();
+	if (!core || mDir != Dir::Incoming || mState != State::IncomingReceived) return -1;
+	std::string phrase;
+	const int status = statusFor(reason, &phrase);
+	mReason = reason;
+	const int id = mId;
+	core->runInNetwork([id, status, phrase](internal::SipCalls &calls) { calls.reject(id, status, phrase); });
+	return 0;
+}
+
+int Call::terminate() {
+	const auto core = mCore.lock();
+	if (!core || mState == State::End || mState == State::Released || mState == State::Error) return -1;
+	const int id = mId;
+	core->runInNetwork([id](internal::SipCalls &calls) { calls.terminate(id); });
+	return 0;
+}
+
+void Call::setMicrophoneMuted(bool muted) {
+	mMicMuted = muted;
+	if (const auto core = mCore.lock()) {
+		const int id = mId;
+		core->runInNetwork([id, muted](internal::SipCalls &calls) { calls.setMicrophoneMuted(id, muted); });
+	}
+}
+
+void Call::setSpeakerMuted(bool muted) {
+	mSpeakerMuted = muted;
+	if (const auto core = mCore.lock()) {
+		const int id = mId;
+		core->runInNetwork([id, muted](internal::SipCalls &calls) { calls.setSpeakerMuted(id, muted); });
+	}
+}
+
+float Call::getRecordVolume() const {
+	return mRecordLevel;
+}
+
+float Call::getPlayVolume() const {
+	return mPlayLevel;
+}
+
+float Call::getCurrentQuality() const {
+	if (mState != State::StreamsRunning) return 0.f;
+	// 5 for a clean line, minus what loss and jitter take away.
+	const float loss = std::max(mAudioStats->getReceiverLossRate(), mAudioStats->getSenderLossRate());
+	const float quality = 5.f - loss / 4.f - mAudioStats->getJitterBufferSizeMs() / 100.f;
+	return std::clamp(quality, 0.f, 5.f);
+}
+
+void Call::startRecording() {
+	const auto core = mCore.lock();
+	if (!core || mParams->getRecordFile().empty() || mParams->mRecording) return;
+	mParams->mRecording = true;
+	const int id = mId;
+	const std::string path = mParams->getRecordFile();
+	core->runInNetwork([id, path](internal::SipCalls &calls) { calls.startRecording(id, path); });
+}
+
+void Call::stopRecording() {
+	const auto core = mCore.lock();
+	if (!core || !mParams->mRecording) return;
+	mParams->mRecording = false;
+	const int id = mId;
+	core->runInNetwork([id](internal::SipCalls &calls) { calls.stopRecording(id); });
+}
+
+void Call::setState(State state, const std::string &message) {
+	if (state == mState) return;
+	mState = state;
+	if (state == State::Connected && !mAnswered) {
+		mAnswered = true;
+		mAnsweredAt = std::chrono::steady_clock::now();
+	}
+	const auto self = shared_from_this();
+	mListeners.notify([&](CallListener &listener) { listener.onStateChanged(self, state, message); });
+	if (const auto core = mCore.lock())
+		core->notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
+			listener.onCallStateChanged(c, self, state, message);
+		});
+}
+
+void Call::updateStats(const std::shared_ptr<CallStats> &stats, float recordLevel, float playLevel) {
+	mAudioStats = stats;
+	mRecordLevel = recordLevel;
+	mPlayLevel = playLevel;
+	const auto self = shared_from_this();
+	std::shared_ptr<const CallStats> snapshot = stats;
+	mListeners.notify([&](CallListener &listener) { listener.onStatsUpdated(self, snapshot); });
+	if (const auto core = mCore.lock())
+		core->notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
+			listener.onCallStatsUpdated(c, self, snapshot);
+		});
+}
+
+void Call::finishLog(Status status) {
+	if (mLogged) return;
+	mLog->mStatus = status;
+	mLog->mDuration = getDuration();
+	mLog->mReason = mReason;
+	mLogged = true;
+}
+
+} // namespace vantrope

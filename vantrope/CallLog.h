@@ -1,0 +1,47 @@
+#pragma once
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "vantrope/Call.h"
+
+namespace vantrope {
+
+class Address;
+class ChatRoom;
+class ConferenceInfo;
+
+// The record of one call, kept in the core's store.
+class CallLog {
+public:
+	std::string getCallId() const { return mCallId; }
+	Call::Dir getDir() const { return mDir; }
+	Call::Status getStatus() const { return mStatus; }
+	std::shared_ptr<const Address> getLocalAddress() const { return mLocal; }
+	std::shared_ptr<const Address> getRemoteAddress() const { return mRemote; }
+	std::shared_ptr<const Address> getFromAddress() const { return mDir == Call::Dir::Outgoing ? mLocal : mRemote; }
+	std::shared_ptr<const Address> getToAddress() const { return mDir == Call::Dir::Outgoing ? mRemote : mLocal; }
+	time_t getStartDate() const { return mStart; }
+	// Seconds from answer to end; 0 for a call never answered.
+	int getDuration() const { return mDuration; }
+	bool wasConference() const { return false; }
+	std::shared_ptr<ConferenceInfo> getConferenceInfo() const { return nullptr; }
+	std::shared_ptr<ChatRoom> getChatRoom() const { return nullptr; }
+	Reason getErrorReason() const { return mReason; }
+
+private:
+	friend class Call;
+	friend class Core;
+	int64_t mStoreId = 0;
+	std::string mCallId;
+	Call::Dir mDir = Call::Dir::Outgoing;
+	Call::Status mStatus = Call::Status::Aborted;
+	std::shared_ptr<Address> mLocal;
+	std::shared_ptr<Address> mRemote;
+	time_t mStart = 0;
+	int mDuration = 0;
+	Reason mReason = Reason::None;
+};
+
+} // namespace vantrope

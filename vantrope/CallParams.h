@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "vantrope/Enums.h"
+
+namespace vantrope {
+
+class Account;
+class PayloadType;
+
+// What a call is placed or answered with.
+class CallParams {
+public:
+	std::shared_ptr<CallParams> clone() const { return std::make_shared<CallParams>(*this); }
+
+	bool videoEnabled() const { return mVideo; }
+	void enableVideo(bool enabled) { mVideo = enabled; }
+	bool cameraEnabled() const { return mCamera; }
+	void enableCamera(bool enabled) { mCamera = enabled; }
+	MediaDirection getVideoDirection() const { return mVideoDirection; }
+	void setVideoDirection(MediaDirection direction) { mVideoDirection = direction; }
+	MediaDirection getAudioDirection() const { return mAudioDirection; }
+	void setAudioDirection(MediaDirection direction) { mAudioDirection = direction; }
+	bool micEnabled() const { return mMic; }
+	void enableMic(bool enabled) { mMic = enabled; }
+	MediaEncryption getMediaEncryption() const { return mEncryption; }
+	void setMediaEncryption(MediaEncryption encryption) { mEncryption = encryption; }
+	std::shared_ptr<Account> getAccount() const { return mAccount; }
+	void setAccount(const std::shared_ptr<Account> &account) { mAccount = account; }
+	std::string getRecordFile() const { return mRecordFile; }
+	void setRecordFile(const std::string &path) { mRecordFile = path; }
+	bool isRecording() const { return mRecording; }
+
+	// Sent as header lines of the INVITE.
+	void addCustomHeader(const std::string &name, const std::string &value);
+	std::string getCustomHeader(const std::string &name) const;
+	const std::vector<std::pair<std::string, std::string>> &customHeaders() const { return mHeaders; }
+
+	// The codec in use, once the call is running; null before.
+	std::shared_ptr<const PayloadType> getUsedAudioPayloadType() const { return mUsedAudio; }
+
+private:
+	friend class Call;
+	friend class Core;
+	bool mVideo = false;
+	bool mCamera = false;
+	MediaDirection mVideoDirection = MediaDirection::RecvOnly;
+	MediaDirection mAudioDirection = MediaDirection::SendRecv;
+	bool mMic = true;
+	MediaEncryption mEncryption = MediaEncryption::None;
+	std::shared_ptr<Account> mAccount;
+	std::string mRecordFile;
+	bool mRecording = false;
+	std::vector<std::pair<std::string, std::string>> mHeaders;
+	std::shared_ptr<const PayloadType> mUsedAudio;
+};
+
+} // namespace vantrope

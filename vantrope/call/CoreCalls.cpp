@@ -1,0 +1,414 @@
+// The calls of a core: placing and answering them, their states, logs and media.
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
+#include "vantrope/AudioDevice.h"
+#include "vantrope/Call.h"
+#include "vantrope/CallLog.h"
+#include "vantrope/CallParams.h"
+#include "vantrope/CallStats.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/Config.h"
+#include "vantrope/Core.h"
+#include "vantrope/CoreListener.h"
+#include "vantrope/Factory.h"
+#include "vantrope/PayloadType.h"
+#include "vantrope/call/SipCalls.h"
+#include "vantrope/internal/AccountRegistry.h"
+#include "vantrope/internal/Engine.h"
+#include "vantrope/internal/EventQueue.h"
+#include "vantrope/internal/Log.h"
+#include "vantrope/internal/SipReason.h"
+#include "vantrope/internal/Store.h"
+
+namespace vantrope {
+
+namespace internal {
+// Carries what the network thread reports into the core's event queue.
+class CoreSipEvents : public SipCallEvents {
+public:
+	CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events) :
+	    mCore(std::move(core)), mEvents(std::move(events)) {}
+
+	void incomingCall(int id, const Incoming &call) override {
+		post([=](Core &core) { core.onIncomingCall(id, call.from, call.to, call.callId); });
+	}
+	void progress(int id, int status) override {
+		post([=](Core &core) { core.onCallProgress(id, status); });
+	}
+	void established(int id, const std::string &codec, int clockRate, bool, const std::string &callId) override {
+		post([=](Core &core) { core.onCallEstablished(id, codec, clockRate, callId); });
+	}
+	void closed(int id, int status, const std::string &reason, bool byPeer) override {
+		post([=](Core &core) { core.onCallClosed(id, status, reason, byPeer); });
+	}
+	void statsUpdated(int id, const media::AudioStreamStats &stats) override {
+		auto snapshot = std::make_shared<media::AudioStreamStats>(stats);
+		post([=](Core &core) { core.onCallStats(id, snapshot); });
+	}
+	void messageReceived(const Message &message) override {
+		post([=](Core &core) { core.onMessageReceived(message.from, message.to, message.contentType, message.body); });
+	}
+	void messageSent(int id, int status) override {
+		post([=](Core &core) { core.onMessageSent(id, status); });
+	}
+
+private:
+	void post(std::function<void(Core &)> event) {
+		mEvents->post([core = mCore, event = std::move(event)] {
+			if (auto strong = core.lock()) event(*strong);
+		});
+	}
+	std::weak_ptr<Core> mCore;
+	std::shared_ptr<EventQueue> mEvents;
+};
+} // namespace internal
+
+namespace {
+std::shared_ptr<Address> parseHeaderAddress(const std::string &text) {
+	auto address = Address::create(text);
+	if (address) {
+		address->setParam("tag", "");
+		address->clean();
+	}
+	return address;
+}
+
+Call::Status statusOfFailure(int status) {
+	return status == 486 || status == 600 || status == 603 ? Call::Status::Declined : Call::Status::Aborted;
+}
+} // namespace
+
+void Core::startSignalling() {
+	if (!mEngine) return;
+	auto events = std::make_shared<internal::CoreSipEvents>(weak_from_this(), mEvents);
+	auto incoming = callMedia(*createCallParams(nullptr));
+	internal::Engine *engine = mEngine.get();
+	// The SIP sessions are made, used and destroyed in the network thread only.
+	auto **slot = &mSipCalls;
+	mEngine->post([engine, events, incoming, slot] {
+		auto *calls = new internal::SipCalls(engine->stack(), events);
+		if (const int error = calls->listen()) {
+			internal::logError("Core: calls and messages cannot be received: " + std::string(strerror(error)));
+		}
+		calls->setIncomingMedia(incoming);
+		*slot = calls;
+	});
+}
+
+void Core::stopSignalling() {
+	if (!mEngine) return;
+	auto **slot = &mSipCalls;
+	// Queued before the engine's own teardown, so the sessions go before the SIP stack.
+	mEngine->post([slot] {
+		delete *slot;
+		*slot = nullptr;
+	});
+	for (auto &[id, call] : mCalls) {
+		call->setState(Call::State::End, "Call terminated");
+		call->finishLog(call->mAnswered ? Call::Status::Success : Call::Status::Aborted);
+		call->setState(Call::State::Released, "Call released");
+	}
+	mCalls.clear();
+	for (auto &[id, message] : mMessagesInFlight)
+		if (mStore) mStore->setMessageState(message->mStoreId, static_cast<int>(ChatMessage::State::NotDelivered));
+	mMessagesInFlight.clear();
+}
+
+void Core::runInNetwork(std::function<void(internal::SipCalls &)> task) {
+	if (!mEngine) return;
+	auto **slot = &mSipCalls;
+	mEngine->post([slot, task = std::move(task)] {
+		if (*slot) task(**slot);
+	});
+}
+
+internal::CallMedia Core::callMedia(const CallParams &params) {
+	internal::CallMedia media;
+	for (const auto &payload : getAudioPayloadTypes())
+		if (payload->enabled())
+			if (const auto *codec = media::findAudioCodec(payload->getMimeType(), payload->getClockRate()))
+				media.options.codecs.push_back(*codec);
+	media.options.srtp = params.getMediaEncryption() == MediaEncryption::SRTP;
+	media.options.srtpMandatory = media.options.srtp && isMediaEncryptionMandatory();
+	const auto direction = params.getAudioDirection();
+	media.options.send = direction == MediaDirection::SendRecv || direction == MediaDirection::SendOnly;
+	media.options.receive = direction == MediaDirection::SendRecv || direction == MediaDirection::RecvOnly;
+	media.micMuted = !params.micEnabled();
+	// Test interface: the null capture plays this WAV file instead of silence.
+	media.captureWav = mConfig->getString("sound", "null_capture_wav", "");
+	return media;
+}
+
+std::shared_ptr<CallParams> Core::createCallParams(const std::shared_ptr<Call> &call) {
+	if (call) return call->mParams->clone();
+	auto params = std::make_shared<CallParams>();
+	params->setMediaEncryption(getMediaEncryption());
+	params->setAccount(getDefaultAccount());
+	params->enableVideo(mConfig->getBool("video", "automatically_initiate", false));
+	return params;
+}
+
+std::shared_ptr<Account> Core::accountFor(const std::shared_ptr<const Address> &local) const {
+	if (!local) return nullptr;
+	for (const auto &account : mRegistry->accounts()) {
+		const auto params = account->getParams();
+		if (params && params->getIdentityAddress() && params->getIdentityAddress()->weakEqual(local)) return account;
+	}
+	return nullptr;
+}
+
+internal::SipRoute Core::routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const {
+	internal::SipRoute route;
+	route.toUri = toUri;
+	if (account && account->getParams() && account->getParams()->getIdentityAddress()) {
+		const auto request = internal::AccountRegistry::requestFor(*account->getParams());
+		route.fromUri = account->getParams()->getIdentityAddress()->asStringUriOnly();
+		route.fromName = account->getParams()->getIdentityAddress()->getDisplayName();
+		route.contactUser = request.contactUser;
+		route.routes = request.routes;
+		route.credentials = mRegistry->credentials();
+		return route;
+	}
+	// No account: the core's own contact address speaks for it.
+	const auto contact = Address::create(mConfig->getString("sip", "contact", "sip:anonymous@anonymous.invalid"));
+	route.fromUri = contact ? contact->asStringUriOnly() : "sip:anonymous@anonymous.invalid";
+	route.fromName = contact ? contact->getDisplayName() : "";
+	route.contactUser = contact && !contact->getUsername().empty() ? contact->getUsername() : "anonymous";
+	route.credentials = mRegistry->credentials();
+	return route;
+}
+
+std::shared_ptr<Call> Core::inviteAddress(const std::shared_ptr<const Address> &address) {
+	return inviteAddressWithParams(address, createCallParams(nullptr));
+}
+
+std::shared_ptr<Call> Core::inviteAddressWithParams(const std::shared_ptr<const Address> &address,
+                                                    const std::shared_ptr<const CallParams> &params) {
+	if (!address || !address->isValid() || mState != GlobalState::On || !mEngine) return nullptr;
+	auto callParams = params ? params->clone() : createCallParams(nullptr);
+	const auto account = callParams->getAccount() ? callParams->getAccount() : getDefaultAccount();
+	const auto route = routeFor(account, address->asString());
+	auto local = Address::create(route.fromUri);
+	if (local && !route.fromName.empty()) local->setDisplayName(route.fromName);
+	auto remote = address->clone();
+	const int id = mNextCallId++;
+	auto call = std::make_shared<Call>(shared_from_this(), id, Call::Dir::Outgoing, local, remote, callParams);
+	mCalls[id] = call;
+	const auto media = callMedia(*callParams);
+	const auto headers = callParams->customHeaders();
+	runInNetwork([id, route, headers, media](internal::SipCalls &calls) { calls.connect(id, route, headers, media); });
+	// Announced at once, like the states that follow; the first call also starts the call period.
+	const auto self = shared_from_this();
+	notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallCreated(c, call); });
+	if (mCalls.size() == 1)
+		notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onFirstCallStarted(c); });
+	call->setState(Call::State::OutgoingInit, "Starting outgoing call");
+	call->setState(Call::State::OutgoingProgress, "Outgoing call in progress");
+	return call;
+}
+
+void Core::onIncomingCall(int id, const std::string &from, const std::string &to, const std::string &callId) {
+	auto remote = parseHeaderAddress(from);
+	auto local = parseHeaderAddress(to);
+	if (!remote || !local) {
+		runInNetwork([id](internal::SipCalls &calls) { calls.reject(id, 400, "Bad Request"); });
+		return;
+	}
+	auto params = createCallParams(nullptr);
+	if (const auto account = accountFor(local)) params->setAccount(account);
+	auto call = std::make_shared<Call>(shared_from_this(), id, Call::Dir::Incoming, local, remote, params);
+	call->mLog->mCallId = callId;
+	mCalls[id] = call;
+	notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallCreated(c, call); });
+	if (mCalls.size() == 1)
+		notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onFirstCallStarted(c); });
+	call->setState(Call::State::IncomingReceived, "Incoming call");
+}
+
+void Core::onCallProgress(int id, int status) {
+	const auto found = mCalls.find(id);
+	if (found == mCalls.end()) return;
+	if (status == 183)
+		found->second->setState(Call::State::OutgoingEarlyMedia, "Early media");
+	else
+		found->second->setState(Call::State::OutgoingRinging, "Remote ringing");
+}
+
+void Core::onCallEstablished(int id, const std::string &codec, int clockRate, const std::string &callId) {
+	const auto found = mCalls.find(id);
+	if (found == mCalls.end()) return;
+	auto call = found->second;
+	if (!callId.empty()) call->mLog->mCallId = callId;
+	for (const auto &payload : getAudioPayloadTypes())
+		if (payload->getClockRate() == clockRate && strcasecmp(payload->getMimeType().c_str(), codec.c_str()) == 0)
+			call->mParams->mUsedAudio = payload;
+	call->setState(Call::State::Connected, "Connected");
+	// Recording asked for before the media ran starts now.
+	if (call->mParams->mRecording) {
+		const std::string path = call->mParams->getRecordFile();
+		runInNetwork([id, path](internal::SipCalls &calls) { calls.startRecording(id, path); });
+	}
+	call->setState(Call::State::StreamsRunning, "Streams running");
+}
+
+void Core::onCallClosed(int id, int status, const std::string &reason, bool byPeer) {
+	const auto found = mCalls.find(id);
+	if (found == mCalls.end()) return;
+	auto call = found->second;
+	Call::Status logStatus = Call::Status::Success;
+	if (status >= 300) {
+		if (call->mDir == Call::Dir::Outgoing) {
+			call->mReason = internal::reasonFromStatus(status);
+			logStatus = statusOfFailure(status);
+		} else {
+			logStatus = Call::Status::Declined; // refused here
+		}
+	} else if (!call->mAnswered) {
+		// Given up before an answer: by the caller (missed for us) or by ourselves.
+		logStatus = call->mDir == Call::Dir::Incoming && byPeer ? Call::Status::Missed : Call::Status::Aborted;
+	}
+	call->finishLog(logStatus);
+	const bool failed = status == -1 || (status >= 300 && call->mDir == Call::Dir::Outgoing);
+	if (failed)
+		call->setState(Call::State::Error, reason.empty() ? "Call failed" : reason);
+	else
+		call->setState(Call::State::End, byPeer ? "Call ended by the other party" : "Call terminated");
+	mCalls.erase(found);
+	if (mStore) {
+		internal::Store::CallRecord record;
+		record.callId = call->mLog->mCallId;
+		record.dir = static_cast<int>(call->mDir);
+		record.local = call->mLocal ? call->mLocal->asString() : "";
+		record.remote = call->mRemote ? call->mRemote->asString() : "";
+		record.status = static_cast<int>(call->mLog->mStatus);
+		record.start = call->mLog->mStart;
+		record.duration = call->mLog->mDuration;
+		record.reason = static_cast<int>(call->mReason);
+		call->mLog->mStoreId = mStore->insertCallLog(record);
+	}
+	const auto log = call->mLog;
+	notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallLogUpdated(c, log); });
+	call->setState(Call::State::Released, "Call released");
+	if (mCalls.empty())
+		notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onLastCallEnded(c); });
+}
+
+void Core::onCallStats(int id, const std::shared_ptr<media::AudioStreamStats> &snapshot) {
+	const auto found = mCalls.find(id);
+	if (found == mCalls.end()) return;
+	auto call = found->second;
+	auto stats = std::make_shared<CallStats>();
+	const auto &s = *snapshot;
+	const auto previous = call->mAudioStats;
+	// Rates over the half second since the previous report.
+	stats->mPacketsSent = s.packetsSent;
+	stats->mPacketsReceived = s.packetsReceived;
+	stats->mBytesSent = s.bytesSent;
+	stats->mBytesReceived = s.bytesReceived;
+	stats->mUploadKbps = static_cast<float>((s.bytesSent - std::min(s.bytesSent, previous->mBytesSent)) * 8 / 500.0);
+	stats->mDownloadKbps =
+	    static_cast<float>((s.bytesReceived - std::min(s.bytesReceived, previous->mBytesReceived)) * 8 / 500.0);
+	const uint64_t expected = s.packetsReceived + s.packetsLost;
+	stats->mReceiverLoss = expected ? 100.f * static_cast<float>(s.packetsLost) / static_cast<float>(expected) : 0.f;
+	stats->mSenderLoss =
+	    s.packetsSent ? 100.f * static_cast<float>(std::max(0, s.peerReportedLost)) / static_cast<float>(s.packetsSent)
+	                  : 0.f;
+	stats->mJitterMs = static_cast<float>(s.jitterMs);
+	stats->mRoundTripS = static_cast<float>(s.roundTripUs) / 1e6f;
+	stats->mPlaybackPeak = s.playbackPeak;
+	call->updateStats(stats, s.captureLevel, s.playbackLevel);
+}
+
+std::list<std::shared_ptr<Call>> Core::getCalls() const {
+	std::list<std::shared_ptr<Call>> calls;
+	for (const auto &[id, call] : mCalls)
+		calls.push_back(call);
+	return calls;
+}
+
+std::shared_ptr<Call> Core::getCurrentCall() const {
+	for (const auto &[id, call] : mCalls)
+		if (call->getState() == Call::State::StreamsRunning || call->getState() == Call::State::Connected) return call;
+	return nullptr;
+}
+
+std::shared_ptr<Call> Core::getCallByRemoteAddress2(const std::shared_ptr<const Address> &address) const {
+	for (const auto &[id, call] : mCalls)
+		if (address && call->mRemote && call->mRemote->weakEqual(address)) return call;
+	return nullptr;
+}
+
+void Core::terminateAllCalls() {
+	for (const auto &call : getCalls())
+		call->terminate();
+}
+
+std::list<std::shared_ptr<CallLog>> Core::getCallLogs() {
+	std::list<std::shared_ptr<CallLog>> logs;
+	if (!mStore) return logs;
+	for (const auto &record : mStore->callLogs()) {
+		auto log = std::make_shared<CallLog>();
+		log->mStoreId = record.id;
+		log->mCallId = record.callId;
+		log->mDir = static_cast<Call::Dir>(record.dir);
+		log->mLocal = Address::create(record.local);
+		log->mRemote = Address::create(record.remote);
+		log->mStatus = static_cast<Call::Status>(record.status);
+		log->mStart = static_cast<time_t>(record.start);
+		log->mDuration = record.duration;
+		log->mReason = static_cast<Reason>(record.reason);
+		logs.push_back(log);
+	}
+	return logs;
+}
+
+void Core::clearCallLogs() {
+	if (mStore) mStore->clearCallLogs();
+}
+
+std::shared_ptr<ConferenceInfo> Core::findConferenceInformationFromUri(const std::shared_ptr<const Address> &) const {
+	return nullptr;
+}
+
+std::shared_ptr<ConferenceParams> Core::createConferenceParams(const std::shared_ptr<Conference> &) const {
+	auto params = std::make_shared<ConferenceParams>();
+	params->setAccount(getDefaultAccount());
+	return params;
+}
+
+std::shared_ptr<Conference> Core::createConferenceWithParams(const std::shared_ptr<const ConferenceParams> &) {
+	internal::logWarning("Core: no conference server is known; the conference cannot be created");
+	return nullptr;
+}
+
+std::list<std::shared_ptr<PayloadType>> Core::getAudioPayloadTypes() {
+	if (mPayloadTypes.empty())
+		for (const auto &codec : media::supportedAudioCodecs())
+			mPayloadTypes.push_back(
+			    std::make_shared<PayloadType>(mConfig, codec.name, codec.clockRate, codec.channels, codec.payloadType));
+	return mPayloadTypes;
+}
+
+void Core::reloadFwPlugins(const std::string &) {
+	// The codecs are built in: the list is the same, the objects stay.
+	internal::logMessage("Core: media plug-ins reloaded");
+}
+
+std::list<std::shared_ptr<AudioDevice>> Core::getExtendedAudioDevices() const {
+	return {mNullDevice};
+}
+
+void Core::setInputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
+	if (device && device->hasCapability(AudioDevice::Capabilities::CapabilityRecord)) mInputDevice = device;
+}
+
+void Core::setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
+	if (device && device->hasCapability(AudioDevice::Capabilities::CapabilityPlay)) mOutputDevice = device;
+}
+
+} // namespace vantrope

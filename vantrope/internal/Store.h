@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace vantrope::internal {
+
+// The core's SQLite database: chat rooms, their messages and the call logs.
+// WAL mode, one transaction per change, so a killed process loses nothing it had committed.
+class Store {
+public:
+	struct Room {
+		int64_t id = 0;
+		std::string local;
+		std::string peer;
+		std::string subject;
+		int64_t created = 0;
+	};
+	struct Message {
+		int64_t id = 0;
+		int64_t room = 0;
+		bool outgoing = false;
+		int state = 0;
+		int64_t time = 0;
+		std::string from;
+		std::string to;
+		std::string contentType;
+		std::string body;
+		std::string messageId;
+		bool read = false;
+	};
+	struct CallRecord {
+		int64_t id = 0;
+		std::string callId;
+		int dir = 0;
+		std::string local;
+		std::string remote;
+		int status = 0;
+		int64_t start = 0;
+		int duration = 0;
+		int reason = 0;
+	};
+
+	Store() = default;
+	~Store();
+	Store(const Store &) = delete;
+	Store &operator=(const Store &) = delete;
+
+	// An empty path keeps everything in memory.
+	bool open(const std::string &path);
+	void close();
+
+	int64_t insertRoom(const Room &room);
+	std::vector<Room> rooms();
+	void deleteRoom(int64_t id);
+
+	int64_t insertMessage(const Message &message);
+	void setMessageState(int64_t id, int state);
+	std::vector<Message> messages(int64_t room);
+	void markRoomRead(int64_t room);
+
+	int64_t insertCallLog(const CallRecord &record);
+	std::vector<CallRecord> callLogs();
+	void clearCallLogs();
+
+private:
+	bool exec(const char *sql);
+
+	sqlite3 *mDb = nullptr;
+};
+
+} // namespace vantrope::internal

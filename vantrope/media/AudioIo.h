@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vantrope::media {
+
+// Where a call's microphone samples come from. Read from the network thread,
+// one 20 ms frame at a time, mono at the rate asked for.
+class AudioCapture {
+public:
+	virtual ~AudioCapture() = default;
+	// Fills `count` samples at `rate`; silence when nothing is there.
+	virtual void read(int16_t *samples, size_t count, int rate) = 0;
+};
+
+// Where a call's received samples go.
+class AudioPlayback {
+public:
+	virtual ~AudioPlayback() = default;
+	virtual void write(const int16_t *samples, size_t count, int rate) = 0;
+};
+
+// The "null" devices, which exist on every machine. The capture gives silence,
+// or loops the samples of a WAV file when one is named, so that a machine
+// without a sound card still sends real sound.
+std::unique_ptr<AudioCapture> createNullCapture(const std::string &wavFile = {});
+std::unique_ptr<AudioPlayback> createNullPlayback();
+
+// Level of a frame in dBFS; -120 for silence.
+float frameLevel(const int16_t *samples, size_t count);
+
+} // namespace vantrope::media

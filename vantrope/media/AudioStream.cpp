@@ -1,0 +1,280 @@
+#include "vantrope/media/AudioStream.h"
+
+#include <algorithm>
+#include <cmath>
+#include <re.h>
+#include <rem.h>
+
+#include "vantrope/internal/Log.h"
+
+namespace vantrope::media {
+
+namespace {
+constexpr int FrameMs = 20;
+// RTP ports are taken from the dynamic range.
+constexpr uint16_t MinPort = 16384;
+constexpr uint16_t MaxPort = 32766;
+// Layer of our SRTP helpers on the sockets: below RTP's own handling.
+constexpr int SrtpLayer = 10;
+
+bool isRtcpPacket(const struct mbuf *mb) {
+	if (mbuf_get_left(mb) < 2) return false;
+	const uint8_t type = mbuf_buf(mb)[1];
+	return type >= 192 && type <= 223;
+}
+} // namespace
+
+AudioStream::AudioStream() = default;
+
+AudioStream::~AudioStream() {
+	stop();
+}
+
+int AudioStream::open(const struct sa &localIp) {
+	return rtp_listen(mRtp.out(), IPPROTO_UDP, &localIp, MinPort, MaxPort, true, &AudioStream::onRtp,
+	                  &AudioStream::onRtcp, this);
+}
+
+uint16_t AudioStream::localPort() const {
+	return mRtp ? sa_port(rtp_local(mRtp.get())) : 0;
+}
+
+int AudioStream::start(Settings settings) {
+	if (!mRtp) return EINVAL;
+	auto encoder = createAudioEncoder(settings.codec);
+	auto decoder = createAudioDecoder(settings.codec);
+	if (!encoder || !decoder) return ENOTSUP;
+	const bool secure = !settings.txKey.empty() || !settings.rxKey.empty();
+	if (secure) {
+		int error =
+		    srtp_alloc(mSrtpTx.out(), SRTP_AES_CM_128_HMAC_SHA1_80, settings.txKey.data(), settings.txKey.size(), 0);
+		if (!error)
+			error = srtp_alloc(mSrtpRx.out(), SRTP_AES_CM_128_HMAC_SHA1_80, settings.rxKey.data(),
+			                   settings.rxKey.size(), 0);
+		if (error) return error;
+		if (!mRtpHelper)
+			udp_register_helper(mRtpHelper.out(), static_cast<struct udp_sock *>(rtp_sock(mRtp.get())), SrtpLayer,
+			                    &AudioStream::onSendRtp, &AudioStream::onReceiveRtp, this);
+		if (!mRtcpHelper)
+			udp_register_helper(mRtcpHelper.out(), static_cast<struct udp_sock *>(rtcp_sock(mRtp.get())), SrtpLayer,
+			                    &AudioStream::onSendRtcp, &AudioStream::onReceiveRtcp, this);
+	} else {
+		mRtpHelper.reset();
+		mRtcpHelper.reset();
+		mSrtpTx.reset();
+		mSrtpRx.reset();
+	}
+	const bool codecChanged = mCodec.name != settings.codec.name || mCodec.clockRate != settings.codec.clockRate;
+	mCodec = settings.codec;
+	mRemote = settings.remote;
+	mSend = settings.send;
+	mReceive = settings.receive;
+	mEncoder = std::move(encoder);
+	mDecoder = std::move(decoder);
+	mCapture = settings.capture ? std::move(settings.capture) : createNullCapture();
+	mPlayback = settings.playback ? std::move(settings.playback) : createNullPlayback();
+	const size_t frame = mCodec.frameSamples();
+	mCaptured.assign(frame, 0);
+	mPlayed.assign(frame, 0);
+	mDecoded.assign(frame * 6, 0); // room for an Opus packet of up to 120 ms
+	if (codecChanged || !mJitter) {
+		// Between one and ten frames queued: up to 200 ms of jitter absorbed.
+		aubuf_alloc(mJitter.out(), frame * 2, frame * 2 * 10);
+	}
+	rtcp_set_srate(mRtp.get(), static_cast<uint32_t>(mCodec.clockRate), static_cast<uint32_t>(mCodec.clockRate));
+	struct sa rtcpPeer = mRemote;
+	sa_set_port(&rtcpPeer, static_cast<uint16_t>(sa_port(&mRemote) + 1));
+	rtcp_start(mRtp.get(), "vantrope", &rtcpPeer);
+	if (!mRunning) {
+		mRunning = true;
+		mTimer = static_cast<struct tmr *>(mem_zalloc(sizeof(struct tmr), nullptr));
+		tmr_init(mTimer);
+		mNextTick = tmr_jiffies();
+		scheduleTick();
+	}
+	return 0;
+}
+
+void AudioStream::stop() {
+	if (mTimer) {
+		tmr_cancel(mTimer);
+		mem_deref(mTimer);
+		mTimer = nullptr;
+	}
+	mRunning = false;
+	stopRecording();
+	mRtpHelper.reset();
+	mRtcpHelper.reset();
+	mRtp.reset();
+	mSrtpTx.reset();
+	mSrtpRx.reset();
+	mJitter.reset();
+}
+
+bool AudioStream::startRecording(const std::string &path) {
+	if (mRecording) return true;
+	const int rate = mCodec.clockRate > 0 ? mCodec.clockRate : 8000;
+	if (!mRecorder.open(path, rate)) {
+		internal::logWarning("Call recording: cannot write " + path);
+		return false;
+	}
+	mRecording = true;
+	return true;
+}
+
+void AudioStream::stopRecording() {
+	mRecording = false;
+	mRecorder.close();
+}
+
+AudioStreamStats AudioStream::stats() const {
+	std::lock_guard<std::mutex> lock(mStatsMutex);
+	return mStats;
+}
+
+void AudioStream::scheduleTick() {
+	// Ticks are placed on a fixed grid so that timer lateness does not add up.
+	mNextTick += FrameMs;
+	const uint64_t now = tmr_jiffies();
+	if (mNextTick + 5 * FrameMs < now) mNextTick = now; // after a stall, start again from now
+	tmr_start(mTimer, mNextTick > now ? mNextTick - now : 0, &AudioStream::onTick, this);
+}
+
+void AudioStream::onTick(void *arg) {
+	auto *self = static_cast<AudioStream *>(arg);
+	self->tick();
+	if (self->mRunning) self->scheduleTick();
+}
+
+void AudioStream::tick() {
+	const size_t frame = mCodec.frameSamples();
+	float captureLevel = -120.f;
+	if (mSend) {
+		mCapture->read(mCaptured.data(), frame, mCodec.clockRate);
+		if (mMicMuted) std::fill(mCaptured.begin(), mCaptured.end(), 0);
+		captureLevel = frameLevel(mCaptured.data(), frame);
+		struct mbuf *mb = mbuf_alloc(RTP_HEADER_SIZE + 1500);
+		if (mb) {
+			mb->pos = mb->end = RTP_HEADER_SIZE;
+			const int bytes = mEncoder->encode(mCaptured.data(), frame, mbuf_buf(mb), 1500);
+			if (bytes > 0) {
+				mb->end += static_cast<size_t>(bytes);
+				const int error = rtp_send(mRtp.get(), &mRemote, false, mFirstPacket,
+				                           static_cast<uint8_t>(mCodec.payloadType), mTimestamp, mb);
+				mFirstPacket = false;
+				if (!error) {
+					std::lock_guard<std::mutex> lock(mStatsMutex);
+					++mStats.packetsSent;
+					mStats.bytesSent += static_cast<uint64_t>(bytes);
+				}
+			}
+			mem_deref(mb);
+		}
+	} else {
+		std::fill(mCaptured.begin(), mCaptured.end(), 0);
+	}
+	mTimestamp += static_cast<uint32_t>(frame);
+
+	if (mJitter) aubuf_read_samp(mJitter.get(), mPlayed.data(), frame);
+	if (mSpeakerMuted || !mReceive) std::fill(mPlayed.begin(), mPlayed.end(), 0);
+	mPlayback->write(mPlayed.data(), frame, mCodec.clockRate);
+	const float playbackLevel = frameLevel(mPlayed.data(), frame);
+
+	if (mRecording) {
+		std::vector<int16_t> mixed(frame);
+		for (size_t i = 0; i < frame; ++i)
+			mixed[i] = static_cast<int16_t>(std::clamp(mCaptured[i] + mPlayed[i], -32768, 32767));
+		mRecorder.write(mixed.data(), frame);
+	}
+
+	struct rtcp_stats rtcp = {};
+	const bool haveRtcp = rtcp_stats(mRtp.get(), 0, &rtcp) == 0;
+	std::lock_guard<std::mutex> lock(mStatsMutex);
+	mStats.captureLevel = captureLevel;
+	mStats.playbackLevel = playbackLevel;
+	mStats.playbackPeak = std::max(mStats.playbackPeak, playbackLevel);
+	if (haveRtcp) {
+		mStats.peerReportedLost = rtcp.tx.lost;
+		mStats.roundTripUs = rtcp.rtt;
+	}
+}
+
+void AudioStream::onRtp(const struct sa *, const struct rtp_header *hdr, struct mbuf *mb, void *arg) {
+	static_cast<AudioStream *>(arg)->receive(*hdr, mb);
+}
+
+void AudioStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
+	if (!mRunning || !mReceive || hdr.pt != mCodec.payloadType) {
+		std::lock_guard<std::mutex> lock(mStatsMutex);
+		++mStats.packetsRefused;
+		return;
+	}
+	const size_t size = mbuf_get_left(mb);
+	const int samples = mDecoder->decode(mbuf_buf(mb), size, mDecoded.data(), mDecoded.size());
+	uint64_t lost = 0;
+	if (mHaveSequence) {
+		const uint16_t gap = static_cast<uint16_t>(hdr.seq - mLastSequence);
+		if (gap > 1 && gap < 1000) lost = gap - 1u;
+		if (gap == 0 || gap >= 0x8000) return; // duplicate or late
+	}
+	mHaveSequence = true;
+	mLastSequence = hdr.seq;
+	// Interarrival jitter of RFC 3550, in timestamp units.
+	const uint32_t arrival = static_cast<uint32_t>(tmr_jiffies() * static_cast<uint64_t>(mCodec.clockRate) / 1000);
+	const uint32_t transit = arrival - hdr.ts;
+	if (mLastTransit != 0) {
+		const double difference = std::abs(static_cast<int32_t>(transit - mLastTransit));
+		mJitterEstimate += (difference - mJitterEstimate) / 16.0;
+	}
+	mLastTransit = transit;
+	for (uint64_t i = 0; i < std::min<uint64_t>(lost, 5); ++i) {
+		const int concealed = mDecoder->conceal(mDecoded.data(), mCodec.frameSamples());
+		if (concealed > 0) aubuf_write_samp(mJitter.get(), mDecoded.data(), static_cast<size_t>(concealed));
+	}
+	std::lock_guard<std::mutex> lock(mStatsMutex);
+	if (samples < 0) {
+		++mStats.packetsRefused;
+		return;
+	}
+	aubuf_write_samp(mJitter.get(), mDecoded.data(), static_cast<size_t>(samples));
+	++mStats.packetsReceived;
+	mStats.bytesReceived += size;
+	mStats.packetsLost += lost;
+	mStats.jitterMs = mJitterEstimate * 1000.0 / mCodec.clockRate;
+}
+
+void AudioStream::onRtcp(const struct sa *, struct rtcp_msg *, void *) {
+	// libre keeps the reports; tick() reads them through rtcp_stats.
+}
+
+bool AudioStream::onSendRtp(int *err, struct sa *, struct mbuf *mb, void *arg) {
+	auto *self = static_cast<AudioStream *>(arg);
+	if (self->mSrtpTx) *err = srtp_encrypt(self->mSrtpTx.get(), mb);
+	return false;
+}
+
+bool AudioStream::onReceiveRtp(struct sa *, struct mbuf *mb, void *arg) {
+	auto *self = static_cast<AudioStream *>(arg);
+	if (!self->mSrtpRx) return false;
+	// A packet that fails authentication is dropped here.
+	if (srtp_decrypt(self->mSrtpRx.get(), mb) != 0) {
+		std::lock_guard<std::mutex> lock(self->mStatsMutex);
+		++self->mStats.packetsRefused;
+		return true;
+	}
+	return false;
+}
+
+bool AudioStream::onSendRtcp(int *err, struct sa *, struct mbuf *mb, void *arg) {
+	auto *self = static_cast<AudioStream *>(arg);
+	if (self->mSrtpTx && isRtcpPacket(mb)) *err = srtcp_encrypt(self->mSrtpTx.get(), mb);
+	return false;
+}
+
+bool AudioStream::onReceiveRtcp(struct sa *, struct mbuf *mb, void *arg) {
+	auto *self = static_cast<AudioStream *>(arg);
+	if (!self->mSrtpRx || !isRtcpPacket(mb)) return false;
+	return srtcp_decrypt(self->mSrtpRx.get(), mb) != 0;
+}
+
+} // namespace vantrope::media

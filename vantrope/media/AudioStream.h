@@ -1,0 +1,124 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "vantrope/internal/ReHandle.h"
+#include "vantrope/media/AudioCodec.h"
+#include "vantrope/media/AudioIo.h"
+#include "vantrope/media/MkvAudioWriter.h"
+
+struct aubuf;
+
+namespace vantrope::media {
+
+// Counters of one stream, read from the core's thread while the network thread runs it.
+struct AudioStreamStats {
+	uint64_t packetsSent = 0;
+	uint64_t packetsReceived = 0;
+	uint64_t bytesSent = 0;
+	uint64_t bytesReceived = 0;
+	uint64_t packetsLost = 0;
+	uint64_t packetsRefused = 0; // undecodable or failing authentication
+	double jitterMs = 0;
+	// From the peer's RTCP reports: how much of what we sent it lost.
+	int peerReportedLost = 0;
+	uint32_t roundTripUs = 0;
+	float captureLevel = -120.f;  // dBFS of the last frame sent
+	float playbackLevel = -120.f; // dBFS of the last frame played
+	float playbackPeak = -120.f;  // loudest frame played so far
+};
+
+// SDES keys of one direction: 30 bytes of master key and salt.
+using SrtpKey = std::vector<uint8_t>;
+
+// The RTP/RTCP audio of one call. Made, used and destroyed in the network
+// thread; stats() and the level reads may come from any thread.
+class AudioStream {
+public:
+	struct Settings {
+		CodecInfo codec;
+		struct sa remote; // RTP address of the peer; RTCP on the next port
+		bool send = true;
+		bool receive = true;
+		SrtpKey txKey; // both empty: plain RTP
+		SrtpKey rxKey;
+		std::unique_ptr<AudioCapture> capture;
+		std::unique_ptr<AudioPlayback> playback;
+	};
+
+	AudioStream();
+	~AudioStream();
+	AudioStream(const AudioStream &) = delete;
+	AudioStream &operator=(const AudioStream &) = delete;
+
+	// Binds the RTP and RTCP sockets on a free even port. 0 or an errno value.
+	int open(const struct sa &localIp);
+	uint16_t localPort() const;
+	// Starts sending and receiving; may be called again with new settings (re-INVITE).
+	int start(Settings settings);
+	void stop();
+	bool isRunning() const { return mRunning; }
+
+	void setMicrophoneMuted(bool muted) { mMicMuted = muted; }
+	void setSpeakerMuted(bool muted) { mSpeakerMuted = muted; }
+	// Records both directions, mixed, into a Matroska file; false when it cannot be written.
+	bool startRecording(const std::string &path);
+	void stopRecording();
+	bool isRecording() const { return mRecording; }
+
+	AudioStreamStats stats() const;
+
+private:
+	static void onTick(void *arg);
+	static void onRtp(const struct sa *src, const struct rtp_header *hdr, struct mbuf *mb, void *arg);
+	static void onRtcp(const struct sa *src, struct rtcp_msg *msg, void *arg);
+	static bool onSendRtp(int *err, struct sa *dst, struct mbuf *mb, void *arg);
+	static bool onReceiveRtp(struct sa *src, struct mbuf *mb, void *arg);
+	static bool onSendRtcp(int *err, struct sa *dst, struct mbuf *mb, void *arg);
+	static bool onReceiveRtcp(struct sa *src, struct mbuf *mb, void *arg);
+	void tick();
+	void receive(const struct rtp_header &hdr, struct mbuf *mb);
+	void scheduleTick();
+
+	internal::ReHandle<struct rtp_sock> mRtp;
+	internal::ReHandle<struct udp_helper> mRtpHelper;
+	internal::ReHandle<struct udp_helper> mRtcpHelper;
+	internal::ReHandle<struct srtp> mSrtpTx;
+	internal::ReHandle<struct srtp> mSrtpRx;
+	internal::ReHandle<struct aubuf> mJitter;
+	struct tmr *mTimer = nullptr;
+	uint64_t mNextTick = 0;
+
+	CodecInfo mCodec;
+	struct sa mRemote = {};
+	bool mSend = true;
+	bool mReceive = true;
+	std::unique_ptr<AudioEncoder> mEncoder;
+	std::unique_ptr<AudioDecoder> mDecoder;
+	std::unique_ptr<AudioCapture> mCapture;
+	std::unique_ptr<AudioPlayback> mPlayback;
+	MkvAudioWriter mRecorder;
+	std::atomic<bool> mRecording{false};
+	std::atomic<bool> mRunning{false};
+	std::atomic<bool> mMicMuted{false};
+	std::atomic<bool> mSpeakerMuted{false};
+	uint32_t mTimestamp = 0;
+	bool mFirstPacket = true;
+	bool mHaveSequence = false;
+	uint16_t mLastSequence = 0;
+	uint32_t mLastTransit = 0;
+	double mJitterEstimate = 0; // in timestamp units
+	std::vector<int16_t> mCaptured;
+	std::vector<int16_t> mPlayed;
+	std::vector<int16_t> mDecoded;
+
+	mutable std::mutex mStatsMutex;
+	AudioStreamStats mStats;
+};
+
+} // namespace vantrope::media

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "vantrope/internal/ReHandle.h"
+#include "vantrope/media/AudioStream.h"
+
+namespace vantrope::media {
+
+// The SDP offer/answer of one call and the audio stream it sets up. Lives in
+// the network thread. Failures are given as the SIP status to answer with.
+class MediaSession {
+public:
+	struct Options {
+		std::vector<CodecInfo> codecs; // enabled, in order of preference
+		bool srtp = false;             // offer SRTP (SDES)
+		bool srtpMandatory = false;    // refuse a plain RTP peer
+		bool send = true;
+		bool receive = true;
+	};
+
+	MediaSession() = default;
+	MediaSession(const MediaSession &) = delete;
+	MediaSession &operator=(const MediaSession &) = delete;
+
+	// 0 or an errno value.
+	int open(const struct sa &localIp, Options options);
+	// The offer to send; null on failure.
+	struct mbuf *createOffer();
+	// The peer's offer: 0 and the answer in `answer`, or 400 (unreadable) or 488 (nothing in common).
+	int receiveOffer(struct mbuf *offer, struct mbuf **answer);
+	// The peer's answer to our offer: 0, 400 or 488.
+	int receiveAnswer(struct mbuf *answer);
+
+	// What was agreed; valid after a successful receiveOffer/receiveAnswer.
+	const CodecInfo &codec() const { return mCodec; }
+	bool isSecure() const { return !mRemoteKey.empty(); }
+	// Starts or updates the stream with the agreed parameters.
+	int startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback);
+	AudioStream &audio() { return mAudio; }
+	void close();
+
+private:
+	int negotiate();
+	bool isEnabled(const CodecInfo &codec) const;
+	static bool isWellFormed(const struct mbuf *mb);
+	static bool parseCrypto(const std::string &line, std::string *tag, SrtpKey *key);
+
+	internal::ReHandle<struct sdp_session> mSdp;
+	struct sdp_media *mMedia = nullptr; // owned by mSdp
+	Options mOptions;
+	AudioStream mAudio;
+	SrtpKey mLocalKey;
+	SrtpKey mRemoteKey;
+	CodecInfo mCodec;
+	struct sa mRemote = {};
+};
+
+} // namespace vantrope::media
