@@ -5,7 +5,6 @@
 
 #include <QDataStream>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <cmath>
 

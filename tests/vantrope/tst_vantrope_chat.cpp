@@ -1,0 +1,160 @@
+#include <QTest>
+
+#include "CallFixtures.h"
+#include "vantrope/ConferenceParams.h"
+
+using namespace vantrope;
+using namespace callfixtures;
+
+namespace {
+std::shared_ptr<ChatRoom> roomWith(const Peer &self, const Peer &other) {
+	auto params = self.core()->createConferenceParams(nullptr);
+	params->enableChat(true);
+	params->enableGroup(false);
+	params->getChatParams()->setBackend(ChatParams::Backend::Basic);
+	return self.core()->createChatRoom(params, {Factory::get()->createAddress(other.uri().toStdString())});
+}
+
+QString firstText(const std::shared_ptr<ChatMessage> &message) {
+	return QString::fromStdString(message->getContents().front()->getUtf8Text()).trimmed();
+}
+} // namespace
+
+// One-to-one chat between our cores and with sipp, kept across restarts.
+class TestChat : public QObject {
+	Q_OBJECT
+
+private slots:
+	void initTestCase() { QVERIFY(mDir.isValid()); }
+	void twoCoresExchangeMessages();
+	void messageFromSippSurvivesRestart();
+	void brokenBodiesAreRefused_data();
+	void brokenBodiesAreRefused();
+	void roomsNeedingAServerAreRefused();
+
+private:
+	QTemporaryDir mDir;
+	int mRun = 0;
+	QString folder() { return mDir.path() + "/run" + QString::number(++mRun); }
+};
+
+void TestChat::twoCoresExchangeMessages() {
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(bob.start(base, "bob"));
+	auto room = roomWith(alice, bob);
+	QVERIFY(room);
+	QCOMPARE(room->getState(), ChatRoom::State::Created);
+	QCOMPARE(roomWith(alice, bob), room); // found again, not duplicated
+
+	auto message = room->createMessageFromUtf8("Hello <b>Bob</b> é");
+	message->send();
+	QCOMPARE(message->getState(), ChatMessage::State::InProgress);
+	QTRY_COMPARE_WITH_TIMEOUT(message->getState(), ChatMessage::State::Delivered, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->received.size(), size_t(1), 5000);
+	auto received = bob.events->received.front();
+	QCOMPARE(firstText(received), QString("Hello <b>Bob</b> é"));
+	QVERIFY(!received->isOutgoing());
+	auto bobRoom = received->getChatRoom();
+	QCOMPARE(bobRoom->getPeerAddress()->getUsername(), std::string("alice"));
+	QCOMPARE(bobRoom->getUnreadMessagesCount(), 1);
+
+	// The answer goes into the same room on both sides; several contents travel as multipart.
+	auto reply = bobRoom->createMessageFromUtf8("Hi");
+	auto invitation = std::make_shared<Content>();
+	invitation->setType("text");
+	invitation->setSubtype("calendar");
+	invitation->setUtf8Text(
+	    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Team\r\nEND:VEVENT\r\nEND:VCALENDAR");
+	reply->addContent(invitation);
+	reply->send();
+	QTRY_COMPARE_WITH_TIMEOUT(alice.events->received.size(), size_t(1), 5000);
+	auto back = alice.events->received.front();
+	QCOMPARE(back->getChatRoom(), room);
+	auto content = back->getContents().front();
+	QVERIFY(content->isMultipart());
+	QCOMPARE(content->getParts().size(), size_t(2));
+	QVERIFY(content->getParts().front()->isText());
+	QVERIFY(content->getParts().back()->isIcalendar());
+	QCOMPARE(room->getHistorySize(), 2);
+	QCOMPARE(bob.core()->getChatRooms().size(), size_t(1));
+}
+
+void TestChat::messageFromSippSurvivesRestart() {
+	const QString base = folder();
+	Peer bob;
+	QVERIFY(bob.start(base, "bob"));
+	testpeers::Sipp sipp;
+	QVERIFY(sipp.start("uac_message.xml", "u1", base,
+	                   {QString("127.0.0.1:%1").arg(bob.port), "-s", "bob", "-m", "1", "-key", "ctype", "text/plain",
+	                    "-key", "body", "Ping from sipp"}));
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->received.size(), size_t(1), 5000);
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 5000);
+	QCOMPARE(sipp.process.exitCode(), 0);
+	auto room = bob.events->received.front()->getChatRoom();
+	QCOMPARE(room->getPeerAddress()->getUsername(), std::string("sipp"));
+	QCOMPARE(room->getLocalAddress()->getUsername(), std::string("bob"));
+
+	QVERIFY(bob.restart());
+	const auto rooms = bob.core()->getChatRooms();
+	QCOMPARE(rooms.size(), size_t(1));
+	QCOMPARE(rooms.front()->getPeerAddress()->getUsername(), std::string("sipp"));
+	const auto history = rooms.front()->getHistory();
+	QCOMPARE(history.size(), size_t(1));
+	QCOMPARE(firstText(history.front()), QString("Ping from sipp"));
+	QCOMPARE(rooms.front()->getUnreadMessagesCount(), 1);
+	rooms.front()->markAsRead();
+	QVERIFY(bob.restart());
+	QCOMPARE(bob.core()->getChatRooms().front()->getUnreadMessagesCount(), 0);
+}
+
+void TestChat::brokenBodiesAreRefused_data() {
+	QTest::addColumn<QString>("scenario");
+	QTest::addColumn<QString>("type");
+	QTest::addColumn<QString>("body");
+	QTest::newRow("calendar without event") << "uac_message_bad.xml"
+	                                        << "text/calendar"
+	                                        << "BEGIN:VCALENDAR";
+	QTest::newRow("multipart without boundary") << "uac_message_bad.xml"
+	                                            << "multipart/mixed"
+	                                            << "--x";
+	QTest::newRow("unknown type") << "uac_message_unsupported.xml"
+	                              << "application/x-unknown"
+	                              << "data";
+}
+
+void TestChat::brokenBodiesAreRefused() {
+	QFETCH(QString, scenario);
+	QFETCH(QString, type);
+	QFETCH(QString, body);
+	const QString base = folder();
+	Peer bob;
+	QVERIFY(bob.start(base, "bob"));
+	testpeers::Sipp sipp;
+	QVERIFY(sipp.start(
+	    scenario, "u1", base,
+	    {QString("127.0.0.1:%1").arg(bob.port), "-s", "bob", "-m", "1", "-key", "ctype", type, "-key", "body", body}));
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 10000);
+	QCOMPARE(sipp.process.exitCode(), 0);
+	QVERIFY(bob.events->received.empty());
+	QVERIFY(bob.restart());
+	QVERIFY(bob.core()->getChatRooms().empty()); // nothing half-stored
+}
+
+void TestChat::roomsNeedingAServerAreRefused() {
+	const QString base = folder();
+	Peer alice;
+	QVERIFY(alice.start(base, "alice"));
+	auto params = alice.core()->createConferenceParams(nullptr);
+	params->enableChat(true);
+	params->enableGroup(true);
+	QVERIFY(!alice.core()->createChatRoom(params, {Factory::get()->createAddress("sip:bob@127.0.0.1")}));
+	params->enableGroup(false);
+	params->getChatParams()->setBackend(ChatParams::Backend::ServerBased);
+	QVERIFY(!alice.core()->createChatRoom(params, {Factory::get()->createAddress("sip:bob@127.0.0.1")}));
+	QVERIFY(!alice.core()->createConferenceWithParams(params));
+}
+
+QTEST_GUILESS_MAIN(TestChat)
+#include "tst_vantrope_chat.moc"
