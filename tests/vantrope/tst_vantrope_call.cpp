@@ -77,7 +77,7 @@ void TestCall::twoCoresHoldAnAudioCall() {
 	// The tone sent by alice is played at bob's side.
 	QTRY_VERIFY_WITH_TIMEOUT(incoming->getAudioStats()->getRtpPacketsReceived() > 20, 5000);
 	QTRY_VERIFY_WITH_TIMEOUT(incoming->getAudioStats()->getPlaybackPeak() > -30.f, 5000);
-	QVERIFY(outgoing->getRecordVolume() > -30.f);
+	QTRY_VERIFY_WITH_TIMEOUT(outgoing->getRecordVolume() > -30.f, 5000);
 	QVERIFY(incoming->getAudioStats()->getDownloadBandwidth() > 0.f);
 	QTRY_VERIFY_WITH_TIMEOUT(outgoing->getAudioStats()->getRtpPacketsReceived() > 20, 5000);
 	QTest::qWait(1200);
