@@ -71,11 +71,14 @@ private slots:
 		QTest::addColumn<bool>("present");
 		QTest::addColumn<QByteArray>("content");
 		QTest::addColumn<bool>("readOnly");
-		QTest::newRow("missing") << false << QByteArray() << false;
-		QTest::newRow("empty") << true << QByteArray() << false;
-		QTest::newRow("valid") << true << QByteArray("[ui]\nrc_version=7\nlogs_enabled=1\n") << false;
-		QTest::newRow("corrupt") << true << QByteArray("[ui\nrc_version=\x01\xff\xfe\n[\n=x\n\0\0garbage", 30) << false;
-		QTest::newRow("read-only") << true << QByteArray("[ui]\nrc_version=3\n") << true;
+		QTest::addColumn<QByteArray>("logged");
+		QTest::newRow("missing") << false << QByteArray() << false << QByteArray();
+		QTest::newRow("empty") << true << QByteArray() << false << QByteArray();
+		QTest::newRow("valid") << true << QByteArray("[ui]\nrc_version=7\nlogs_enabled=1\n") << false << QByteArray();
+		QTest::newRow("corrupt") << true << QByteArray("[ui\nrc_version=\x01\xff\xfe\n[\n=x\n\0\0garbage", 30) << false
+		                         << QByteArray("the unreadable file was kept as");
+		QTest::newRow("read-only") << true << QByteArray("[ui]\nrc_version=3\n") << true
+		                           << QByteArray("is read-only, changes are not saved");
 	}
 	void configurationFiles() {
 		QFETCH(bool, present);
@@ -89,9 +92,12 @@ private slots:
 			file.close();
 			if (readOnly) QFile::setPermissions(configFile(), QFile::ReadOwner);
 		}
+		QFETCH(QByteArray, logged);
 		const Run run = startAndQuit({"--verbose"});
 		QCOMPARE(run.exitCode, 0);
 		QVERIFY2(run.out.contains("[Main] Exiting app with the code : 0"), run.out.right(2000).constData());
+		// The problem is reported, on standard error as a warning of the library.
+		if (!logged.isEmpty()) QVERIFY2(run.err.contains(logged), run.err.right(2000).constData());
 		QVERIFY(QFile::exists(configFile()));
 		QFile file(configFile());
 		QVERIFY(file.open(QIODevice::ReadOnly));
@@ -108,15 +114,15 @@ private slots:
 		}
 		// Log files only when the user enabled them.
 		const QString logs = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/orviadesk/logs";
-		QByteArray logged;
+		QByteArray files;
 		for (const auto &name : QDir(logs).entryList({"orviadesk*.log"}, QDir::Files)) {
 			QFile log(logs + "/" + name);
-			if (log.open(QIODevice::ReadOnly)) logged += log.readAll();
+			if (log.open(QIODevice::ReadOnly)) files += log.readAll();
 		}
 		if (content.contains("logs_enabled=1"))
-			QVERIFY(logged.contains("[Main] Running application"));
+			QVERIFY(files.contains("[Main] Running application"));
 		else
-			QVERIFY2(logged.isEmpty(), logged.left(500).constData());
+			QVERIFY2(files.isEmpty(), files.left(500).constData());
 		QDir(logs).removeRecursively();
 	}
 
