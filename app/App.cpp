@@ -100,7 +100,7 @@ void startSipCore(App *app, QSharedPointer<SettingsCore> settings) {
 }
 
 App::App(int &argc, char *argv[]) :
-    SingleApplication(argc, argv, true, User | ExcludeAppPath | ExcludeAppVersion, 1000) {
+    SingleApplication(argc, argv, true, PerUser | KeyWithoutVersion | KeyWithoutPath, 1000) {
 	mStartupTimer.start();
 	QDir::setCurrent(QCoreApplication::applicationDirPath());
 	QThread::currentThread()->setPriority(QThread::HighPriority);
@@ -254,27 +254,35 @@ QLocale App::getLocale() const {
 //--------------------------------------------------------------------------------------------------
 // Commands
 
-void App::sendCommand(bool firstStart) {
+bool App::sendCommand(bool firstStart) {
 	QStringList commands = mParser->positionalArguments();
 	if (mParser->isSet("fetch-config")) commands << "fetch-config=" + mParser->value("fetch-config");
+	// An empty text means "run the waiting commands" on the channel: an empty
+	// argument is nobody's command.
+	if (commands.removeAll(QString()) > 0) qCWarning(lcApp).noquote() << log("Ignoring empty command");
 	if (firstStart && isSecondaryInstance()) {
 		if (commands.isEmpty()) {
 			qCDebug(lcApp).noquote() << log("No arguments. Sending show command");
-			sendMessageToPrimary("show", -1, ReturnAtOnce);
-		} else {
+			commands << "show";
+		} else
 			qCDebug(lcApp).noquote() << log("Sending") << commands;
-			for (const auto &command : commands)
-				sendMessageToPrimary(command.toLocal8Bit(), -1, ReturnAtOnce);
+		for (const auto &command : std::as_const(commands)) {
+			// Bounded: a primary that stopped answering must not hold this process forever.
+			if (!sendMessageToPrimary(command.toUtf8(), kCommandDeliveryTimeoutMs, ReturnAtOnce)) {
+				qCWarning(lcApp).noquote() << log("The running instance did not take the command `%1`.").arg(command);
+				return false;
+			}
 		}
 	} else if (firstStart) {
-		if (commands.isEmpty()) return;
+		if (commands.isEmpty()) return true;
 		qCDebug(lcApp).noquote() << log("Executing ") << commands;
-		for (const auto &command : commands)
-			emit receivedMessage(0, command.toLocal8Bit());
+		for (const auto &command : std::as_const(commands))
+			emit receivedMessage(0, command.toUtf8());
 	} else if (isPrimaryInstance()) {
 		qCDebug(lcApp).noquote() << log("Run waiting process");
 		emit receivedMessage(0, QByteArray());
 	}
+	return true;
 }
 
 void App::connectCliModel() {

@@ -74,7 +74,10 @@ public:
 	void initCppInterfaces();
 	void createCommandParser();
 	QCommandLineParser *getCommandParser() const { return mParser; }
-	void sendCommand(bool firstStart);
+	// Hands this start's commands over (secondary) or runs them (primary);
+	// false when the running instance could not be reached.
+	bool sendCommand(bool firstStart);
+	static constexpr int kCommandDeliveryTimeoutMs = 5000;
 
 	// Texts follow the system's language (English when it has no catalogue);
 	// formatting follows the locale set here.

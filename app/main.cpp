@@ -37,8 +37,10 @@ int main(int argc, char *argv[]) {
 	int exitCode = 0;
 	if (app->isSecondaryInstance()) {
 		qCDebug(lcApp) << "[Main] Sending command from secondary application";
-		app->sendCommand(true);
-		qCInfo(lcApp) << QStringLiteral("[Main] Running secondary app success. Kill it now.");
+		if (app->sendCommand(true))
+			qCInfo(lcApp) << QStringLiteral("[Main] Running secondary app success. Kill it now.");
+		else
+			exitCode = 1;
 		app->clean();
 	} else {
 		qCDebug(lcApp) << "[Main] Initializing core for primary application";
