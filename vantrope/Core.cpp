@@ -4,18 +4,17 @@
 #include <strings.h>
 
 #include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
 #include "vantrope/AudioDevice.h"
+#include "vantrope/AuthInfo.h"
 #include "vantrope/Call.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
-#include "vantrope/PayloadType.h"
-#include "vantrope/internal/Store.h"
-#include "vantrope/AccountParams.h"
-#include "vantrope/Address.h"
-#include "vantrope/AuthInfo.h"
 #include "vantrope/Config.h"
 #include "vantrope/CoreListener.h"
 #include "vantrope/NatPolicy.h"
+#include "vantrope/PayloadType.h"
 #include "vantrope/Version.h"
 #include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/Engine.h"
@@ -24,6 +23,7 @@
 #include "vantrope/internal/LogCollection.h"
 #include "vantrope/internal/Provisioning.h"
 #include "vantrope/internal/Reachability.h"
+#include "vantrope/internal/Store.h"
 
 namespace vantrope {
 
@@ -141,13 +141,6 @@ void Core::load() {
 
 void Core::post(std::function<void()> event) {
 	mEvents->post(std::move(event));
-}
-
-void Core::dispatch(std::function<void()> event) {
-	if (mIterating)
-		event();
-	else
-		post(std::move(event));
 }
 
 void Core::setState(GlobalState state, const std::string &message) {
@@ -508,7 +501,7 @@ void Core::setAccountState(const std::shared_ptr<Account> &account, Registration
 	if (state != RegistrationState::Ok && state != RegistrationState::Refreshing) account->mContact = nullptr;
 	internal::logMessage("Core: account " + account->getParams()->getIdentityAddress()->asStringUriOnly() + ": " +
 	                     registrationMessage(state) + (message.empty() ? "" : " (" + message + ")"));
-	dispatch([this, account, state, message] {
+	post([this, account, state, message] {
 		account->mListeners.notify(
 		    [&](AccountListener &listener) { listener.onRegistrationStateChanged(account, state, message); });
 		notify([&](CoreListener &listener, const std::shared_ptr<Core> &self) {

@@ -211,10 +211,8 @@ private:
 		const auto self = shared_from_this();
 		mListeners.notify([&](CoreListener &listener) { callback(listener, self); });
 	}
-	// Posts an event for the next iterate().
+	// Posts an event for iterate(): listeners hear of changes in the order they happened.
 	void post(std::function<void()> event);
-	// Runs at once when already inside iterate(), else at the next one.
-	void dispatch(std::function<void()> event);
 	void enterOn();
 
 	// Registration.

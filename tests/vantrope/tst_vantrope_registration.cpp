@@ -45,7 +45,13 @@ public:
 	void onAccountRemoved(const std::shared_ptr<Core> &, const std::shared_ptr<Account> &account) override {
 		removed.push_back(account);
 	}
-	RegistrationState last() const { return states.empty() ? RegistrationState::None : states.back(); }
+	// As numbers, so that a failed comparison shows them.
+	QList<int> stateNumbers() const {
+		QList<int> numbers;
+		for (auto state : states)
+			numbers.append(int(state));
+		return numbers;
+	}
 };
 
 class LogLines : public LoggingServiceListener {
@@ -86,7 +92,8 @@ private slots:
 	void registersAndUnregisters();
 	void digestPasswordBecomesHa1();
 	void missingCredentialsAreRequestedThenUsed();
-	void wrongPasswordFailsWithForbidden();
+	void wrongPasswordIsRefusedThenFixed();
+	void forbiddenIsReported();
 	void silentServerFailsAfterTimeout();
 	void tlsChecksTheServerCertificate();
 	void registrationIsRefreshedAndRemovedOnStop();
@@ -150,7 +157,7 @@ void TestRegistration::registersAndUnregisters() {
 	QVERIFY(account);
 	QCOMPARE(account->getState(), RegistrationState::Progress);
 	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
-	QCOMPARE(mEvents->states, (std::vector<RegistrationState>{RegistrationState::Progress, RegistrationState::Ok}));
+	QCOMPARE(mEvents->stateNumbers(), (QList<int>{1, 2}));
 	QVERIFY(account->getContactAddress());
 	QCOMPARE(account->getContactAddress()->getUsername(), std::string("alice"));
 	QCOMPARE(account->getContactAddress()->getTransport(),
@@ -212,7 +219,7 @@ void TestRegistration::missingCredentialsAreRequestedThenUsed() {
 	QVERIFY(account->findAuthInfo()->isEqualButAlgorithms(request));
 }
 
-void TestRegistration::wrongPasswordFailsWithForbidden() {
+void TestRegistration::wrongPasswordIsRefusedThenFixed() {
 	Sipp sipp;
 	QVERIFY(sipp.start("registrar_digest.xml", "u1", mDir.path()));
 	auto core = newCore();
@@ -220,15 +227,30 @@ void TestRegistration::wrongPasswordFailsWithForbidden() {
 	core->start();
 	auto account = addAccount(core, QString("sip:127.0.0.1:%1").arg(sipp.port));
 	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Failed, 10000);
-	QCOMPARE(account->getError(), Reason::Forbidden);
-	QVERIFY(mEvents->messages.back().find("403") != std::string::npos);
+	QCOMPARE(account->getError(), Reason::Unauthorized);
+	// The refused credentials come back to be corrected, as the account knows them.
+	QCOMPARE(mEvents->authRequests.size(), size_t(1));
+	const auto request = mEvents->authRequests.front();
+	QVERIFY(request->isEqualButAlgorithms(account->findAuthInfo()));
+	request->setPassword(kPassword);
+	core->addAuthInfo(request);
+	core->refreshRegisters();
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+	QCOMPARE(core->getAuthInfoList().size(), size_t(1));
+}
 
-	// A server that only ever says 403 gives the same.
+void TestRegistration::forbiddenIsReported() {
 	Sipp refusing;
 	QVERIFY(refusing.start("registrar_forbidden.xml", "u1", mDir.path()));
-	auto other = addAccount(core, QString("sip:127.0.0.1:%1").arg(refusing.port));
-	QTRY_COMPARE_WITH_TIMEOUT(other->getState(), RegistrationState::Failed, 10000);
-	QCOMPARE(other->getError(), Reason::Forbidden);
+	auto core = newCore();
+	core->start();
+	auto account = addAccount(core, QString("sip:127.0.0.1:%1").arg(refusing.port));
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Failed, 10000);
+	QCOMPARE(account->getError(), Reason::Forbidden);
+	QVERIFY(mEvents->messages.back().find("403") != std::string::npos);
+	// A failed account that goes is simply cleared.
+	core->removeAccount(account);
+	QTRY_COMPARE(account->getState(), RegistrationState::Cleared);
 }
 
 void TestRegistration::silentServerFailsAfterTimeout() {
@@ -282,7 +304,12 @@ void TestRegistration::registrationIsRefreshedAndRemovedOnStop() {
 	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
 	// Refreshed before it expires, and still registered: no news for the listeners.
 	QTRY_VERIFY_WITH_TIMEOUT(sipp.received("REGISTER ") >= 3, 10000);
-	QCOMPARE(mEvents->states, (std::vector<RegistrationState>{RegistrationState::Progress, RegistrationState::Ok}));
+	QCOMPARE(mEvents->stateNumbers(), (QList<int>{1, 2}));
+	// Asked for, a refresh shows.
+	core->refreshRegisters();
+	QCOMPARE(account->getState(), RegistrationState::Refreshing);
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+	QCOMPARE(mEvents->stateNumbers(), (QList<int>{1, 2, 5, 2}));
 
 	core->stop();
 	QCOMPARE(core->getGlobalState(), GlobalState::Off);

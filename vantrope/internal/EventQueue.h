@@ -17,15 +17,19 @@ public:
 		mEvents.push_back(std::move(event));
 	}
 
-	// Runs the events posted so far; events posted meanwhile wait for the next call.
+	// Runs the events, and those they post in turn, in the order they were posted.
+	// A few rounds at most: a listener that keeps posting cannot hold the caller forever.
 	void drain() {
-		std::deque<Event> events;
-		{
-			std::lock_guard<std::mutex> lock(mMutex);
-			events.swap(mEvents);
+		for (int round = 0; round < kMaxRounds; ++round) {
+			std::deque<Event> events;
+			{
+				std::lock_guard<std::mutex> lock(mMutex);
+				events.swap(mEvents);
+			}
+			if (events.empty()) return;
+			for (auto &event : events)
+				event();
 		}
-		for (auto &event : events)
-			event();
 	}
 
 	bool empty() const {
@@ -34,6 +38,7 @@ public:
 	}
 
 private:
+	static constexpr int kMaxRounds = 8;
 	mutable std::mutex mMutex;
 	std::deque<Event> mEvents;
 };

@@ -3,6 +3,10 @@
 #include <future>
 #include <mutex>
 #include <re.h>
+// re_dbg.h wants to know which module includes it.
+#define DEBUG_MODULE "vantrope"
+#define DEBUG_LEVEL 4
+#include <re_dbg.h>
 
 #include "vantrope/internal/Log.h"
 
@@ -11,11 +15,23 @@ namespace vantrope::internal {
 namespace {
 enum MessageId { RunTask = 0 };
 
+// libre's own warnings join our log instead of standard error.
+void onLibreMessage(int level, const char *text, size_t length, void *) {
+	std::string line(text, length);
+	while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+		line.pop_back();
+	if (!line.empty()) logLine(level <= DBG_ERR ? LogLevel::Error : LogLevel::Warning, "libre: " + line);
+}
+
 // libre's global state: set up once for the process.
 bool initialiseLibre() {
 	static std::once_flag once;
 	static int error = 0;
-	std::call_once(once, [] { error = libre_init(); });
+	std::call_once(once, [] {
+		error = libre_init();
+		dbg_init(DBG_WARNING, DBG_NONE);
+		dbg_handler_set(&onLibreMessage, nullptr);
+	});
 	return error == 0;
 }
 } // namespace
