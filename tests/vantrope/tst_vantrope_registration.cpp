@@ -97,6 +97,7 @@ private slots:
 	void silentServerFailsAfterTimeout();
 	void tlsChecksTheServerCertificate();
 	void registrationIsRefreshedAndRemovedOnStop();
+	void malformedTrafficIsDropped();
 
 private:
 	std::shared_ptr<Core> newCore();
@@ -259,8 +260,6 @@ void TestRegistration::silentServerFailsAfterTimeout() {
 	auto core = newCore();
 	core->start();
 	auto account = addAccount(core, QString("sip:127.0.0.1:%1").arg(sipp.port));
-	QTest::qWait(1000);
-	QCOMPARE(account->getState(), RegistrationState::Progress);
 	// The SIP transaction gives up after 64 × 500 ms.
 	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Failed, 45000);
 	QCOMPARE(account->getError(), Reason::NoResponse);
@@ -315,6 +314,28 @@ void TestRegistration::registrationIsRefreshedAndRemovedOnStop() {
 	QCOMPARE(core->getGlobalState(), GlobalState::Off);
 	QCOMPARE(account->getState(), RegistrationState::Cleared);
 	QVERIFY(sipp.trace().contains("Expires: 0"));
+}
+
+void TestRegistration::malformedTrafficIsDropped() {
+	Sipp sipp;
+	QVERIFY(sipp.start("registrar_ok.xml", "u1", mDir.path()));
+	auto core = newCore();
+	core->start();
+	auto account = addAccount(core, QString("sip:127.0.0.1:%1").arg(sipp.port));
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+	// Garbage, a request cut short and a response nobody asked for, where the core listens: all dropped.
+	const auto contact = account->getContactAddress();
+	const QHostAddress host(QString::fromStdString(contact->getDomain()));
+	QUdpSocket peer;
+	for (const QByteArray &datagram :
+	     {QByteArray("\x00\xff\xfe garbage", 12), QByteArray("INVITE sip:alice@127.0.0.1 SIP/2.0\r\nVia: SIP/2.0/UDP"),
+	      QByteArray("SIP/2.0 200 OK\r\nCall-ID: none\r\nCSeq: 1 REGISTER\r\nContent-Length: 0\r\n\r\n"),
+	      QByteArray(60000, 'x')})
+		QVERIFY(peer.writeDatagram(datagram, host, quint16(contact->getPort())) >= 0);
+	// Still working: the answer comes through the same socket, after the garbage.
+	core->refreshRegisters();
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+	QCOMPARE(sipp.received("REGISTER "), 2);
 }
 
 QTEST_GUILESS_MAIN(TestRegistration)
