@@ -29,6 +29,11 @@ std::shared_ptr<const AuthInfo> Account::findAuthInfo() const {
 	return core->findAuthInfo(mParams->getRealm(), identity->getUsername(), identity->getDomain());
 }
 
+void Account::setPresenceModel(const std::shared_ptr<PresenceModel> &presence) {
+	mPresence = presence;
+	if (auto core = mCore.lock(); core && mAdded) core->publishPresence(shared_from_this());
+}
+
 bool Account::avpfEnabled() const {
 	return mParams && mParams->getAvpfMode() == AVPFMode::Enabled;
 }

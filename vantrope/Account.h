@@ -48,6 +48,11 @@ public:
 	std::shared_ptr<Core> getCore() const { return mCore.lock(); }
 	bool avpfEnabled() const;
 
+	// The user's presence, published (PUBLISH, PIDF with RPID) while the account is
+	// registered and its parameters allow publishing.
+	void setPresenceModel(const std::shared_ptr<PresenceModel> &presence);
+	std::shared_ptr<PresenceModel> getPresenceModel() const { return mPresence; }
+
 	void addListener(const std::shared_ptr<AccountListener> &listener) { mListeners.add(listener); }
 	void removeListener(const std::shared_ptr<AccountListener> &listener) { mListeners.remove(listener); }
 
@@ -60,6 +65,7 @@ private:
 	RegistrationState mState = RegistrationState::None;
 	Reason mError = Reason::None;
 	std::shared_ptr<const Address> mContact;
+	std::shared_ptr<PresenceModel> mPresence;
 	internal::ListenerList<AccountListener> mListeners;
 	// Set while the account belongs to the core.
 	bool mAdded = false;

@@ -1,7 +1,17 @@
 #pragma once
 
+#include <list>
+#include <memory>
+
 namespace vantrope {
 
+class Address;
+class CallParams;
+class ChatRoom;
+class Participant;
+
+// A conference lives on a conference server. None is reachable yet, so the
+// core never makes one; callers that hold none get the failures below.
 class Conference {
 public:
 	enum class Layout { Grid = 0, ActiveSpeaker = 1 };
@@ -17,6 +27,13 @@ public:
 		TerminationFailed = 7,
 		Deleted = 8
 	};
+
+	std::list<std::shared_ptr<Participant>> getParticipantList() const { return {}; }
+	std::shared_ptr<ChatRoom> getChatRoom() const { return nullptr; }
+	// 0 when every address was invited; -1: no server to invite them through.
+	int inviteParticipants(const std::list<std::shared_ptr<Address>> &, const std::shared_ptr<const CallParams> &) {
+		return -1;
+	}
 };
 
 } // namespace vantrope

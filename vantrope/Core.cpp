@@ -324,6 +324,7 @@ void Core::removeAccount(const std::shared_ptr<Account> &account) {
 			listener.onAccountRemoved(self, account);
 		});
 	});
+	unpublishPresence(account);
 	// What the registrar holds goes; an account that never got that far is simply gone.
 	switch (account->mState) {
 	case RegistrationState::Ok:
@@ -471,6 +472,7 @@ void Core::onAccountParamsChanged(const std::shared_ptr<Account> &account,
                                   const std::shared_ptr<const AccountParams> &previous) {
 	accountsChanged();
 	if (mState != GlobalState::On) return;
+	publishPresence(account);
 	const auto &params = *account->getParams();
 	if (!params.registerEnabled()) {
 		if (previous && previous->registerEnabled() && account->mState != RegistrationState::None) {
@@ -501,6 +503,7 @@ void Core::setAccountState(const std::shared_ptr<Account> &account, Registration
 	if (state != RegistrationState::Ok && state != RegistrationState::Refreshing) account->mContact = nullptr;
 	internal::logMessage("Core: account " + account->getParams()->getIdentityAddress()->asStringUriOnly() + ": " +
 	                     registrationMessage(state) + (message.empty() ? "" : " (" + message + ")"));
+	if (state == RegistrationState::Ok) publishPresence(account);
 	post([this, account, state, message] {
 		account->mListeners.notify(
 		    [&](AccountListener &listener) { listener.onRegistrationStateChanged(account, state, message); });

@@ -220,6 +220,9 @@ private:
 	void refreshAccount(const std::shared_ptr<Account> &account);
 	void onAccountParamsChanged(const std::shared_ptr<Account> &account,
 	                            const std::shared_ptr<const AccountParams> &previous);
+	// Presence (presence/CorePresence.cpp): publishes or withdraws as the account's state and parameters say.
+	void publishPresence(const std::shared_ptr<Account> &account);
+	void unpublishPresence(const std::shared_ptr<Account> &account);
 	void setAccountState(const std::shared_ptr<Account> &account, RegistrationState state, Reason reason,
 	                     const std::string &message);
 	void accountsChanged();

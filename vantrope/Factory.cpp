@@ -3,7 +3,9 @@
 #include "vantrope/Address.h"
 #include "vantrope/AuthInfo.h"
 #include "vantrope/BearerToken.h"
+#include "vantrope/Content.h"
 #include "vantrope/Core.h"
+#include "vantrope/conference/ICalendar.h"
 
 namespace vantrope {
 
@@ -31,6 +33,12 @@ std::shared_ptr<AuthInfo> Factory::createAuthInfo(const std::string &username, c
 
 std::shared_ptr<BearerToken> Factory::createBearerToken(const std::string &token, time_t expirationTime) const {
 	return std::make_shared<BearerToken>(token, expirationTime);
+}
+
+std::shared_ptr<ConferenceInfo>
+Factory::createConferenceInfoFromIcalendarContent(const std::shared_ptr<Content> &content) const {
+	if (!content || !content->isIcalendar()) return nullptr;
+	return internal::conferenceInfoFromICalendar(content->getUtf8Text());
 }
 
 #define VANTROPE_FACTORY_FOLDER(Name, member)                                                                          \

@@ -27,6 +27,9 @@ public:
 	                                         const std::string &password, const std::string &ha1,
 	                                         const std::string &realm, const std::string &domain) const;
 	std::shared_ptr<BearerToken> createBearerToken(const std::string &token, time_t expirationTime) const;
+	// The meeting an iCalendar content invites to; null when the content is not one that can be read.
+	std::shared_ptr<ConferenceInfo>
+	createConferenceInfoFromIcalendarContent(const std::shared_ptr<Content> &content) const;
 
 	void setFwpluginsDir(const std::string &path);
 	std::string getFwpluginsDir() const;

@@ -2,6 +2,7 @@
 
 #include "CallFixtures.h"
 #include "vantrope/ConferenceParams.h"
+#include "vantrope/Config.h"
 
 using namespace vantrope;
 using namespace callfixtures;
@@ -28,6 +29,7 @@ private slots:
 	void initTestCase() { QVERIFY(mDir.isValid()); }
 	void twoCoresExchangeMessages();
 	void messageFromSippSurvivesRestart();
+	void messageToAPeerThatIsGoneIsNotDelivered();
 	void brokenBodiesAreRefused_data();
 	void brokenBodiesAreRefused();
 	void roomsNeedingAServerAreRefused();
@@ -107,6 +109,35 @@ void TestChat::messageFromSippSurvivesRestart() {
 	rooms.front()->markAsRead();
 	QVERIFY(bob.restart());
 	QCOMPARE(bob.core()->getChatRooms().front()->getUnreadMessagesCount(), 0);
+}
+
+void TestChat::messageToAPeerThatIsGoneIsNotDelivered() {
+	const QString base = folder();
+	Peer alice;
+	QVERIFY(alice.start(base, "alice"));
+	// Seconds instead of the 32 of the SIP timer.
+	alice.core()->getConfig()->setInt("sip", "transaction_timeout", 1500);
+	alice.core()->getConfig()->sync();
+	QVERIFY(alice.restart());
+	// A port that takes packets and never answers, like a host that went away.
+	QUdpSocket silent;
+	QVERIFY(silent.bind(QHostAddress::LocalHost, 0));
+	auto params = alice.core()->createConferenceParams(nullptr);
+	params->enableChat(true);
+	auto room = alice.core()->createChatRoom(
+	    params,
+	    {Factory::get()->createAddress(QString("sip:ghost@127.0.0.1:%1").arg(silent.localPort()).toStdString())});
+	QVERIFY(room);
+	auto message = room->createMessageFromUtf8("Anyone?");
+	message->send();
+	QCOMPARE(message->getState(), ChatMessage::State::InProgress);
+	QTRY_COMPARE_WITH_TIMEOUT(message->getState(), ChatMessage::State::NotDelivered, 10000);
+	QVERIFY(silent.hasPendingDatagrams()); // it did go out
+
+	QVERIFY(alice.restart());
+	const auto history = alice.core()->getChatRooms().front()->getHistory();
+	QCOMPARE(history.size(), size_t(1));
+	QCOMPARE(history.front()->getState(), ChatMessage::State::NotDelivered);
 }
 
 void TestChat::brokenBodiesAreRefused_data() {

@@ -87,15 +87,19 @@ void Core::startSignalling() {
 	if (!mEngine) return;
 	auto events = std::make_shared<internal::CoreSipEvents>(weak_from_this(), mEvents);
 	auto incoming = callMedia(*createCallParams(nullptr));
+	// Milliseconds a MESSAGE or PUBLISH waits for its final answer.
+	const auto timeout = static_cast<uint32_t>(std::max(
+	    1, mConfig->getInt("sip", "transaction_timeout", static_cast<int>(internal::kDefaultTransactionTimeoutMs))));
 	internal::Engine *engine = mEngine.get();
 	// The SIP sessions are made, used and destroyed in the network thread only.
 	auto **slot = &mSipCalls;
-	mEngine->post([engine, events, incoming, slot] {
+	mEngine->post([engine, events, incoming, slot, timeout] {
 		auto *calls = new internal::SipCalls(engine->stack(), events);
 		if (const int error = calls->listen()) {
 			internal::logError("Core: calls and messages cannot be received: " + std::string(strerror(error)));
 		}
 		calls->setIncomingMedia(incoming);
+		calls->setTransactionTimeout(timeout);
 		*slot = calls;
 	});
 }

@@ -6,31 +6,13 @@
 
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipStack.h"
+#include "vantrope/presence/PresencePublisher.h"
 
 namespace vantrope::internal {
 
 namespace {
 std::string text(const struct pl &pl) {
 	return pl.p ? std::string(pl.p, pl.l) : std::string();
-}
-
-// Answers the digest challenges of a proxy with the account's passwords.
-int answerChallenge(char **username, char **password, const char *realm, void *arg) {
-	const auto *credentials = static_cast<const std::vector<Credential> *>(arg);
-	const Credential *chosen = nullptr;
-	for (const auto &credential : *credentials) {
-		if (credential.password.empty()) continue;
-		if (credential.realm == realm) {
-			chosen = &credential;
-			break;
-		}
-		if (!chosen && credential.realm.empty()) chosen = &credential;
-	}
-	if (!chosen) return EAUTH;
-	const std::string &user = chosen->userid.empty() ? chosen->username : chosen->userid;
-	int error = str_dup(username, user.c_str());
-	if (!error) error = str_dup(password, chosen->password.c_str());
-	return error;
 }
 
 bool isValidUtf8(const std::string &text) {
@@ -147,27 +129,8 @@ struct SipCalls::Session {
 	}
 };
 
-struct SipCalls::PendingMessage {
-	SipCalls *owner = nullptr;
-	int id = 0;
-	std::vector<Credential> credentials;
-	ReHandle<struct sip_dialog> dialog;
-	ReHandle<struct sip_auth> auth;
-	ReHandle<struct sip_request> request;
-
-	static void onResponse(int err, const struct sip_msg *msg, void *arg) {
-		auto *self = static_cast<PendingMessage *>(arg);
-		if (!err && msg && msg->scode < 200) return;
-		const int status = err ? -1 : msg->scode;
-		SipCalls *owner = self->owner;
-		const int id = self->id;
-		owner->mEvents->messageSent(id, status);
-		owner->mMessages.erase(id);
-	}
-};
-
 SipCalls::SipCalls(SipStack &stack, std::shared_ptr<SipCallEvents> events) :
-    mStack(stack), mEvents(std::move(events)) {}
+    mStack(stack), mEvents(std::move(events)), mPresence(std::make_unique<PresencePublisher>(stack)) {}
 
 SipCalls::~SipCalls() {
 	closeAll();
@@ -177,6 +140,11 @@ int SipCalls::listen() {
 	int error = sipsess_listen(mSocket.out(), mStack.sip(), 32, &SipCalls::onConnect, this);
 	if (!error) error = sip_listen(mListener.out(), mStack.sip(), true, &SipCalls::onRequest, this);
 	return error;
+}
+
+void SipCalls::setTransactionTimeout(uint32_t ms) {
+	mTransactionTimeoutMs = ms;
+	mPresence->setTransactionTimeout(ms);
 }
 
 void SipCalls::closeAll() {
@@ -232,12 +200,12 @@ void SipCalls::connect(int id, const SipRoute &route, const std::vector<std::pai
 		routes.push_back(r.c_str());
 	Session *raw = session.get();
 	mSessions[id] = std::move(session);
-	error = sipsess_connect(raw->sess.out(), mSocket.get(), route.toUri.c_str(),
-	                        route.fromName.empty() ? nullptr : route.fromName.c_str(), route.fromUri.c_str(),
-	                        route.contactUser.c_str(), routes.empty() ? nullptr : routes.data(),
-	                        static_cast<uint32_t>(routes.size()), "application/sdp", offer, &answerChallenge,
-	                        &raw->credentials, false, &Session::onOffer, &Session::onAnswer, &Session::onProgress,
-	                        &Session::onEstablished, nullptr, nullptr, &Session::onClose, raw, "%s", extra.c_str());
+	error = sipsess_connect(
+	    raw->sess.out(), mSocket.get(), route.toUri.c_str(), route.fromName.empty() ? nullptr : route.fromName.c_str(),
+	    route.fromUri.c_str(), route.contactUser.c_str(), routes.empty() ? nullptr : routes.data(),
+	    static_cast<uint32_t>(routes.size()), "application/sdp", offer, &answerChallengeWithPassword, &raw->credentials,
+	    false, &Session::onOffer, &Session::onAnswer, &Session::onProgress, &Session::onEstablished, nullptr, nullptr,
+	    &Session::onClose, raw, "%s", extra.c_str());
 	mem_deref(offer);
 	if (error) {
 		logWarning("Call: INVITE cannot be sent: " + std::string(strerror(error)));
@@ -341,30 +309,18 @@ void SipCalls::stopRecording(int id) {
 
 void SipCalls::sendMessage(int messageId, const SipRoute &route, const std::string &contentType,
                            const std::string &body) {
-	auto pending = std::make_unique<PendingMessage>();
-	pending->owner = this;
-	pending->id = messageId;
-	pending->credentials = route.credentials;
-	std::vector<const char *> routes;
-	for (const auto &r : route.routes)
-		routes.push_back(r.c_str());
-	int error = sip_dialog_alloc(pending->dialog.out(), route.toUri.c_str(), route.toUri.c_str(),
-	                             route.fromName.empty() ? nullptr : route.fromName.c_str(), route.fromUri.c_str(),
-	                             routes.empty() ? nullptr : routes.data(), static_cast<uint32_t>(routes.size()));
-	if (!error) error = sip_auth_alloc(pending->auth.out(), &answerChallenge, &pending->credentials, false);
-	PendingMessage *raw = pending.get();
-	if (!error) {
-		mMessages[messageId] = std::move(pending);
-		error = sip_drequestf(raw->request.out(), mStack.sip(), true, "MESSAGE", raw->dialog.get(), 0, raw->auth.get(),
-		                      nullptr, &PendingMessage::onResponse, raw,
-		                      "Content-Type: %s\r\nContent-Length: %zu\r\n\r\n%b", contentType.c_str(), body.size(),
-		                      body.data(), body.size());
-		if (error) mMessages.erase(messageId);
-	}
+	auto request = std::make_unique<OutgoingRequest>(mStack, [this, messageId](int status, const struct sip_msg *) {
+		mEvents->messageSent(messageId, status);
+		mMessages.erase(messageId);
+	});
+	const int error =
+	    request->send("MESSAGE", route, "", "Content-Type: " + contentType + "\r\n", body, mTransactionTimeoutMs);
 	if (error) {
 		logWarning("Chat: MESSAGE cannot be sent: " + std::string(strerror(error)));
 		mEvents->messageSent(messageId, -1);
+		return;
 	}
+	mMessages[messageId] = std::move(request);
 }
 
 bool SipCalls::onRequest(const struct sip_msg *msg, void *arg) {

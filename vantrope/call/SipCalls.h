@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "vantrope/internal/Credentials.h"
+#include "vantrope/internal/OutgoingRequest.h"
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/media/MediaSession.h"
 
 namespace vantrope::internal {
 
+class PresencePublisher;
 class SipStack;
 
 // What the network side of calls and messages reports. Called in the network
@@ -75,6 +77,9 @@ public:
 	void closeAll();
 	// What an incoming call is answered with, until the core says more.
 	void setIncomingMedia(CallMedia media) { mIncomingMedia = std::move(media); }
+	// How long a MESSAGE or PUBLISH waits for its answer.
+	void setTransactionTimeout(uint32_t ms);
+	PresencePublisher &presence() { return *mPresence; }
 
 	void connect(int id, const SipRoute &route, const std::vector<std::pair<std::string, std::string>> &headers,
 	             CallMedia media);
@@ -95,7 +100,6 @@ public:
 
 private:
 	struct Session;
-	struct PendingMessage;
 	static void onConnect(const struct sip_msg *msg, void *arg);
 	static bool onRequest(const struct sip_msg *msg, void *arg);
 	void handleMessage(const struct sip_msg *msg);
@@ -108,7 +112,9 @@ private:
 	ReHandle<struct sipsess_sock> mSocket;
 	ReHandle<struct sip_lsnr> mListener;
 	std::map<int, std::unique_ptr<Session>> mSessions;
-	std::map<int, std::unique_ptr<PendingMessage>> mMessages;
+	std::map<int, std::unique_ptr<OutgoingRequest>> mMessages;
+	std::unique_ptr<PresencePublisher> mPresence;
+	uint32_t mTransactionTimeoutMs = kDefaultTransactionTimeoutMs;
 	CallMedia mIncomingMedia;
 	int mNextIncomingId = -1; // incoming calls get negative ids, the core's own are positive
 };

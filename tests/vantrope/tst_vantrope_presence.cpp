@@ -1,0 +1,119 @@
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "TestPeers.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
+#include "vantrope/Config.h"
+#include "vantrope/Core.h"
+#include "vantrope/Factory.h"
+#include "vantrope/Presence.h"
+
+using namespace vantrope;
+
+namespace {
+// The bodies of the PUBLISH requests sipp received, in order, with their header block.
+struct Publish {
+	QByteArray headers;
+	QByteArray body;
+};
+
+QList<Publish> publishes(const QByteArray &trace) {
+	QList<Publish> found;
+	for (int at = trace.indexOf("PUBLISH sip:"); at >= 0; at = trace.indexOf("PUBLISH sip:", at + 1)) {
+		const int split = trace.indexOf("\r\n\r\n", at);
+		if (split < 0) break;
+		Publish publish{trace.mid(at, split - at), {}};
+		const auto length = QRegularExpression("Content-Length: *(\\d+)", QRegularExpression::CaseInsensitiveOption)
+		                        .match(QString::fromUtf8(publish.headers));
+		if (length.hasMatch()) publish.body = trace.mid(split + 4, length.captured(1).toInt());
+		found << publish;
+	}
+	return found;
+}
+} // namespace
+
+// The user's presence published to a server (sipp) as PIDF with RPID.
+class TestPresence : public QObject {
+	Q_OBJECT
+
+private slots:
+	void initTestCase() { QVERIFY(mDir.isValid()); }
+	void publishedWhenRegisteredAndAllowed();
+
+private:
+	QTemporaryDir mDir;
+};
+
+void TestPresence::publishedWhenRegisteredAndAllowed() {
+	testpeers::Sipp sipp;
+	QVERIFY(sipp.start("presence_server.xml", "u1", mDir.path()));
+	const QString rc = mDir.filePath("vantroperc");
+	QFile file(rc);
+	QVERIFY(file.open(QIODevice::WriteOnly));
+	file.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n"
+	                   "[storage]\nuri=%2/data.db\n")
+	               .arg(testpeers::freePort())
+	               .arg(mDir.path())
+	               .toUtf8());
+	file.close();
+	auto core = Factory::get()->createCore(rc.toStdString(), "");
+	testpeers::Driver driver(core);
+	core->start();
+	auto params = core->createAccountParams();
+	const QString identity = QString("sip:alice@127.0.0.1:%1").arg(sipp.port);
+	params->setIdentityAddress(Factory::get()->createAddress(identity.toStdString()));
+	params->setServerAddress(Factory::get()->createAddress(QString("sip:127.0.0.1:%1").arg(sipp.port).toStdString()));
+	params->setPublishExpires(120);
+	auto account = core->createAccount(params);
+	QCOMPARE(core->addAccount(account), 0);
+
+	auto busy = core->createPresenceModel();
+	busy->setActivity(PresenceActivity::Type::Busy, "busy");
+	busy->getNthService(0)->addNote(core->createPresenceNote("In a meeting", "en"));
+	account->setPresenceModel(busy);
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 5000);
+	// Publishing is off in the parameters: nothing goes out.
+	QTest::qWait(300);
+	QCOMPARE(sipp.received("PUBLISH "), 0);
+
+	auto allowed = account->getParams()->clone();
+	allowed->enablePublish(true);
+	QCOMPARE(account->setParams(allowed), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(sipp.received("PUBLISH "), 1, 5000);
+	auto first = publishes(sipp.trace()).value(0);
+	QVERIFY(first.headers.contains("Event: presence"));
+	QVERIFY(first.headers.contains("Expires: 120"));
+	QVERIFY(first.headers.contains("Content-Type: application/pidf+xml"));
+	QVERIFY(!first.headers.contains("SIP-If-Match"));
+	auto read = PresenceModel::fromPidf(first.body.toStdString());
+	QVERIFY(read);
+	QCOMPARE(read->getBasicStatus(), PresenceBasicStatus::Open);
+	QVERIFY(read->getActivity());
+	QCOMPARE(read->getActivity()->getType(), PresenceActivity::Type::Busy);
+	QVERIFY(read->getNote("en"));
+	QCOMPARE(read->getNote("en")->getContent(), std::string("In a meeting"));
+
+	// A new presence replaces the publication the server tagged.
+	auto away = core->createPresenceModel();
+	away->setActivity(PresenceActivity::Type::Away, "away");
+	account->setPresenceModel(away);
+	QTRY_COMPARE_WITH_TIMEOUT(sipp.received("PUBLISH "), 2, 5000);
+	auto second = publishes(sipp.trace()).value(1);
+	QVERIFY(second.headers.contains("SIP-If-Match: etag"));
+	read = PresenceModel::fromPidf(second.body.toStdString());
+	QVERIFY(read && read->getActivity());
+	QCOMPARE(read->getActivity()->getType(), PresenceActivity::Type::Away);
+
+	// Removing the account withdraws it.
+	core->removeAccount(account);
+	QTRY_COMPARE_WITH_TIMEOUT(sipp.received("PUBLISH "), 3, 5000);
+	auto last = publishes(sipp.trace()).value(2);
+	QVERIFY(last.headers.contains("Expires: 0"));
+	QVERIFY(last.body.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestPresence)
+#include "tst_vantrope_presence.moc"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "vantrope/internal/Credentials.h"
+#include "vantrope/internal/ReHandle.h"
+
+namespace vantrope::internal {
+
+class SipStack;
+struct SipRoute;
+
+// One request outside a dialog (MESSAGE, PUBLISH) and its final answer. Digest
+// challenges are answered; a time-out of our own can end the wait earlier than
+// the stack's transaction timer. Lives in the network thread.
+class OutgoingRequest {
+public:
+	// status: the final SIP status; 408 when no answer came in time; -1 when the request could not go.
+	// `response` is null unless a response arrived. The object may be destroyed inside.
+	using Done = std::function<void(int status, const struct sip_msg *response)>;
+
+	OutgoingRequest(SipStack &stack, Done done);
+	~OutgoingRequest();
+	OutgoingRequest(const OutgoingRequest &) = delete;
+	OutgoingRequest &operator=(const OutgoingRequest &) = delete;
+
+	// `requestUri` empty: the route's destination. `headers`: whole lines, each ending in CRLF,
+	// Content-Length aside. `timeoutMs` 0: the stack's own timer alone. 0 or an errno value;
+	// on failure `done` is not called.
+	int send(const std::string &method, const SipRoute &route, const std::string &requestUri,
+	         const std::string &headers, const std::string &body, uint32_t timeoutMs);
+
+private:
+	static void onResponse(int error, const struct sip_msg *message, void *arg);
+	static void onTimeout(void *arg);
+	void finish(int status, const struct sip_msg *response);
+
+	SipStack &mStack;
+	Done mDone;
+	std::vector<Credential> mCredentials;
+	ReHandle<struct sip_dialog> mDialog;
+	ReHandle<struct sip_auth> mAuth;
+	ReHandle<struct sip_request> mRequest;
+	struct tmr mTimer;
+};
+
+// libre 1.1 fixes the transaction time-out of a request at 64 × T1.
+constexpr uint32_t kDefaultTransactionTimeoutMs = 64 * 500;
+
+} // namespace vantrope::internal
