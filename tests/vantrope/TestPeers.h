@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkProxy>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -23,10 +24,13 @@ namespace testpeers {
 inline quint16 freePort() {
 	// Free for both: sipp and the library may use either transport on it.
 	for (int attempt = 0; attempt < 20; ++attempt) {
+		// No proxy look-up: the system's runs in a thread of a library ThreadSanitizer cannot see.
 		QTcpServer tcp;
+		tcp.setProxy(QNetworkProxy::NoProxy);
 		if (!tcp.listen(QHostAddress::LocalHost, 0)) continue;
 		const quint16 port = tcp.serverPort();
 		QUdpSocket udp;
+		udp.setProxy(QNetworkProxy::NoProxy);
 		if (udp.bind(QHostAddress::LocalHost, port)) return port;
 	}
 	return 0;
@@ -35,9 +39,11 @@ inline quint16 freePort() {
 inline bool portTaken(quint16 port, bool tcp) {
 	if (tcp) {
 		QTcpServer server;
+		server.setProxy(QNetworkProxy::NoProxy);
 		return !server.listen(QHostAddress::LocalHost, port);
 	}
 	QUdpSocket socket;
+	socket.setProxy(QNetworkProxy::NoProxy);
 	return !socket.bind(QHostAddress::LocalHost, port);
 }
 
@@ -107,6 +113,7 @@ public:
 		mCertificate = QSslCertificate(certificate.readAll());
 		mKey = QSslKey(key.readAll(), QSsl::Ec);
 		mBackendPort = backendPort;
+		setProxy(QNetworkProxy::NoProxy);
 		return !mCertificate.isNull() && !mKey.isNull() && listen(QHostAddress::LocalHost, 0);
 	}
 	quint16 port() const { return serverPort(); }

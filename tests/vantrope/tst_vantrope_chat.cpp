@@ -121,6 +121,7 @@ void TestChat::messageToAPeerThatIsGoneIsNotDelivered() {
 	QVERIFY(alice.restart());
 	// A port that takes packets and never answers, like a host that went away.
 	QUdpSocket silent;
+	silent.setProxy(QNetworkProxy::NoProxy);
 	QVERIFY(silent.bind(QHostAddress::LocalHost, 0));
 	auto params = alice.core()->createConferenceParams(nullptr);
 	params->enableChat(true);
