@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QSysInfo>
 
@@ -22,6 +23,11 @@ QString Utils::cppStringToQString(const std::string &text) {
 
 std::string Utils::qStringToCppString(const QString &text) {
 	return text.toStdString();
+}
+
+bool Utils::isUsername(const QString &text) {
+	static const QRegularExpression username(QStringLiteral("^(<?sips?:)?[a-zA-Z0-9+_.\\-]+>?$"));
+	return username.match(text).hasMatch();
 }
 
 QString Utils::getOsProduct() {

@@ -17,6 +17,8 @@ public:
 
 	static QString cppStringToQString(const std::string &text);
 	static std::string qStringToCppString(const QString &text);
+	// A user name alone, without domain: "alice", "<sip:alice>", "sips:a.b-c".
+	static bool isUsername(const QString &text);
 	static QString getOsProduct();
 	static QString getApplicationProduct();
 	// Renders an SVG icon once into a PNG file of the temporary folder; empty when it cannot.

@@ -132,6 +132,17 @@ public:
 	bool vexaX3DhEnabled() const { return false; }
 	bool vexaX3DhAvailable() const { return false; }
 
+	// Contacts, kept in memory for the life of the core.
+	std::shared_ptr<Friend> createFriend() const;
+	std::shared_ptr<FriendList> createFriendList() const;
+	void addFriendList(const std::shared_ptr<FriendList> &list);
+	void removeFriendList(const std::shared_ptr<FriendList> &list);
+	std::list<std::shared_ptr<FriendList>> getFriendsLists() const { return mFriendLists; }
+	std::shared_ptr<FriendList> getFriendListByName(const std::string &name) const;
+	// The first contact of any list with that address.
+	std::shared_ptr<Friend> findFriend(const std::shared_ptr<const Address> &address) const;
+	std::list<std::shared_ptr<RemoteContactDirectory>> getRemoteContactDirectories() const;
+
 	// Presence.
 	std::shared_ptr<PresenceModel> createPresenceModel() const;
 	std::shared_ptr<PresenceNote> createPresenceNote(const std::string &content, const std::string &lang) const;
@@ -256,6 +267,7 @@ private:
 
 	internal::SipCalls *mSipCalls = nullptr; // lives in the network thread
 	std::map<int, std::shared_ptr<Call>> mCalls;
+	std::list<std::shared_ptr<FriendList>> mFriendLists;
 	int mNextCallId = 1;
 	std::unique_ptr<internal::Store> mStore;
 	std::list<std::shared_ptr<ChatRoom>> mChatRooms;

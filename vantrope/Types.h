@@ -34,6 +34,7 @@ class Participant;
 class PayloadType;
 class PresenceActivity;
 class PresenceModel;
+class RemoteContactDirectory;
 class PresenceNote;
 class PresenceService;
 class CallParams;

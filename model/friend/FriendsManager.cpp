@@ -5,6 +5,26 @@ std::shared_ptr<FriendsManager> FriendsManager::getInstance() {
 	return instance;
 }
 
+std::shared_ptr<vantrope::Friend> FriendsManager::getKnownFriendAtAddress(const QString &key) const {
+	return mKnownFriends.value(key);
+}
+
+void FriendsManager::storeKnownFriend(const QString &key, const std::shared_ptr<vantrope::Friend> &contact) {
+	mKnownFriends.insert(key, contact);
+}
+
+std::shared_ptr<vantrope::Friend> FriendsManager::getUnknownFriendAtAddress(const QString &key) const {
+	return mUnknownFriends.value(key);
+}
+
+void FriendsManager::storeUnknownFriend(const QString &key, const std::shared_ptr<vantrope::Friend> &contact) {
+	mUnknownFriends.insert(key, contact);
+}
+
+void FriendsManager::storeOtherAddress(const QString &key) {
+	if (!mOtherAddresses.contains(key)) mOtherAddresses.append(key);
+}
+
 void FriendsManager::clearMaps() {
 	mKnownFriends.clear();
 	mUnknownFriends.clear();

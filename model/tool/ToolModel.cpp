@@ -1,10 +1,39 @@
 #include "model/tool/ToolModel.h"
 
+#include "app/LogCategories.h"
 #include "app/thread/Thread.h"
 #include "model/core/CoreModel.h"
+#include "model/friend/FriendsManager.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
+#include "vantrope/Call.h"
+#include "vantrope/Friend.h"
+#include "vantrope/FriendList.h"
+
+DEFINE_ABSTRACT_OBJECT(ToolModel)
+
+namespace {
+std::shared_ptr<vantrope::Core> core() {
+	auto coreModel = CoreModel::getInstance();
+	return coreModel ? coreModel->getCore() : nullptr;
+}
+
+std::shared_ptr<const vantrope::Address> identityOf(const std::shared_ptr<vantrope::Account> &account) {
+	auto params = account ? account->getParams() : nullptr;
+	return params ? params->getIdentityAddress() : nullptr;
+}
+
+bool sameUser(const std::shared_ptr<const vantrope::Address> &a, const std::shared_ptr<const vantrope::Address> &b) {
+	return a && b && a->weakEqual(b);
+}
+} // namespace
+
+QString ToolModel::log() {
+	return QStringLiteral("[%1]: %2").arg("ToolModel", "%1");
+}
 
 QString ToolModel::computeUserAgent(const std::shared_ptr<vantrope::Config> &config) {
 	QString device = SettingsModel::getDeviceName(config);
@@ -18,7 +47,141 @@ QString ToolModel::computeUserAgent(const std::shared_ptr<vantrope::Config> &con
 }
 
 std::shared_ptr<vantrope::Address> ToolModel::interpretUrl(const QString &address) {
-	Thread::checkSipThread(QStringLiteral("[ToolModel]: %1").arg(Q_FUNC_INFO));
-	auto core = CoreModel::getInstance() ? CoreModel::getInstance()->getCore() : nullptr;
-	return core ? core->interpretUrl(Utils::qStringToCppString(address), false) : nullptr;
+	auto sipCore = core();
+	if (address.isEmpty() || !sipCore) return nullptr;
+	if (auto result = sipCore->interpretUrl(Utils::qStringToCppString(address), false)) return result;
+	// "sip:" before a text the library refuses: tried once more without it.
+	QStringList parts = address.split(':');
+	if (parts.first() != "sip") return nullptr;
+	parts.removeFirst();
+	return sipCore->interpretUrl(Utils::qStringToCppString(parts.join(':')), false);
+}
+
+std::shared_ptr<vantrope::Account> ToolModel::findAccount(const std::shared_ptr<const vantrope::Address> &address) {
+	auto sipCore = core();
+	if (!sipCore || !address) return nullptr;
+	for (const auto &account : sipCore->getAccountList())
+		if (sameUser(identityOf(account), address)) return account;
+	return nullptr;
+}
+
+std::shared_ptr<vantrope::Account> ToolModel::findAccountForAddressText(const QString &address) {
+	return findAccount(interpretUrl(address));
+}
+
+bool ToolModel::isMe(const std::shared_ptr<const vantrope::Address> &address) {
+	auto sipCore = core();
+	if (!sipCore || !address) return false;
+	auto account = sipCore->getDefaultAccount();
+	if (!account) return findAccount(address) != nullptr;
+	return sameUser(account->getContactAddress(), address);
+}
+
+bool ToolModel::isLocal(const QString &address) {
+	auto sipCore = core();
+	auto interpreted = interpretUrl(address);
+	if (!sipCore || !interpreted) return false;
+	if (auto account = sipCore->getDefaultAccount()) return sameUser(account->getContactAddress(), interpreted);
+	for (const auto &account : sipCore->getAccountList())
+		if (sameUser(account->getContactAddress(), interpreted)) return true;
+	return false;
+}
+
+bool ToolModel::isLocalAddressText(const QString &address) {
+	auto sipCore = core();
+	auto account = sipCore ? sipCore->getDefaultAccount() : nullptr;
+	return account && sameUser(account->getContactAddress(), interpretUrl(address));
+}
+
+QString ToolModel::getAccountConfigSection(const std::shared_ptr<vantrope::Account> &account) {
+	auto sipCore = core();
+	if (sipCore && account) {
+		int index = 0;
+		for (const auto &own : sipCore->getAccountList()) {
+			if (own == account) return QStringLiteral("proxy_%1").arg(index);
+			++index;
+		}
+	}
+	return QStringLiteral("account");
+}
+
+std::shared_ptr<vantrope::Call> ToolModel::getCallByRemoteAddress(const QString &address) {
+	auto sipCore = core();
+	auto interpreted = interpretUrl(address);
+	return sipCore && interpreted ? sipCore->getCallByRemoteAddress2(interpreted) : nullptr;
+}
+
+std::shared_ptr<vantrope::Friend>
+ToolModel::findFriendByAddress(const std::shared_ptr<const vantrope::Address> &address) {
+	auto sipCore = core();
+	if (!sipCore || !address) return nullptr;
+	auto friends = FriendsManager::getInstance();
+	const QString key = Utils::cppStringToQString(address->asStringUriOnly());
+	if (friends->isInKnownFriends(key)) return friends->getKnownFriendAtAddress(key);
+	if (friends->isInUnknownFriends(key)) return friends->getUnknownFriendAtAddress(key);
+	if (auto contact = sipCore->findFriend(address)) {
+		friends->storeKnownFriend(key, contact);
+		return contact;
+	}
+	if (!friends->isInOtherAddresses(key)) {
+		friends->storeOtherAddress(key);
+		if (!sipCore->getRemoteContactDirectories().empty())
+			qCDebug(lcCore).noquote() << "Couldn't find friend" << '"' + key + '"'
+			                          << "in core or in maps, use magic search";
+	}
+	return nullptr;
+}
+
+std::shared_ptr<vantrope::Friend> ToolModel::findFriendByAddressText(const QString &address) {
+	return findFriendByAddress(interpretUrl(address));
+}
+
+bool ToolModel::friendIsInFriendList(const std::shared_ptr<const vantrope::FriendList> &list,
+                                     const std::shared_ptr<const vantrope::Friend> &contact) {
+	if (!list) return false;
+	for (const auto &member : list->getFriends())
+		if (member == contact) return true;
+	return false;
+}
+
+std::shared_ptr<vantrope::FriendList> ToolModel::getFriendList(const std::string &name) {
+	auto sipCore = core();
+	if (!sipCore) return nullptr;
+	if (auto list = sipCore->getFriendListByName(name)) return list;
+	auto list = sipCore->createFriendList();
+	list->setDisplayName(name);
+	if (name == "ldap_friends") list->setType(vantrope::FriendList::Type::ApplicationCache);
+	sipCore->addFriendList(list);
+	return list;
+}
+
+std::shared_ptr<vantrope::FriendList> ToolModel::getAppFriendList() {
+	return getFriendList("app_friends");
+}
+
+std::shared_ptr<vantrope::FriendList> ToolModel::getLdapFriendList() {
+	return getFriendList("ldap_friends");
+}
+
+QString ToolModel::getDisplayNameOfAddress(const std::shared_ptr<const vantrope::Address> &address) {
+	if (!address) return {};
+	if (auto contact = findFriendByAddress(address); contact && !contact->getName().empty())
+		return Utils::cppStringToQString(contact->getName());
+	if (!address->getDisplayName().empty()) return Utils::cppStringToQString(address->getDisplayName());
+	if (auto sipCore = core()) {
+		for (const auto &account : sipCore->getAccountList()) {
+			auto identity = identityOf(account);
+			if (!identity || !identity->weakEqual(address)) continue;
+			if (!identity->getDisplayName().empty()) return Utils::cppStringToQString(identity->getDisplayName());
+			break;
+		}
+	}
+	if (!address->getUsername().empty()) return Utils::cppStringToQString(address->getUsername());
+	return Utils::cppStringToQString(address->asStringUriOnly());
+}
+
+QString ToolModel::getDisplayName(const QString &address) {
+	Thread::checkSipThread(QStringLiteral("ToolModel : %1").arg(Q_FUNC_INFO));
+	const QString name = getDisplayNameOfAddress(interpretUrl(address));
+	return name.isEmpty() ? address : name;
 }
