@@ -103,6 +103,28 @@ private slots:
 		QVERIFY(show >= 0 && sips > show && out.indexOf(received("fetch-config=file:///nowhere/c.xml")) > sips);
 	}
 
+	void urisAndCommandsFromOutside_data() {
+		QTest::addColumn<QString>("argument");
+		QTest::addColumn<QString>("logged");
+		QTest::newRow("sip") << "sip:alice"
+		                     << "Detecting URI command: `sip:alice`…";
+		QTest::newRow("unsupported scheme") << "ftp:x"
+		                                    << "Not a valid URI: `ftp:x` Unsupported scheme: `ftp`.";
+		QTest::newRow("link that answers") << "sip-orviadesk:bob?orviadesk-action=accept"
+		                                   << "A link cannot accept a call";
+		QTest::newRow("malformed command") << "\"unterminated ="
+		                                   << "Detecting URI command";
+		QTest::newRow("over-long") << "sip:" + QString(60000, 'x') << "Detecting URI command";
+	}
+	void urisAndCommandsFromOutside() {
+		QFETCH(QString, argument);
+		QFETCH(QString, logged);
+		QCOMPARE(second({argument}), 0);
+		QVERIFY(mPrimary->waitFor(logged.toUtf8()));
+		// Still answering afterwards.
+		QCOMPARE(second({"show"}), 0);
+	}
+
 	void emptyArgumentNeitherHangsNorRuns() {
 		QCOMPARE(second({""}, nullptr, 15000), 0);
 		// All that remained was nothing: the second start asks for the window.
