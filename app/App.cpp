@@ -24,6 +24,8 @@
 #include "model/logger/QtLogger.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"
+#include "tool/notification/DesktopEntry.h"
+#include "tool/notification/LockEventFilter.h"
 #include "tool/request/RequestDialog.h"
 #include "vantrope/Account.h"
 #include "vantrope/Core.h"
@@ -34,6 +36,7 @@
 #include <QDirIterator>
 #include <QFileSelector>
 #include <QFontDatabase>
+#include <QMenu>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlFileSelector>
@@ -120,6 +123,7 @@ App::App(int &argc, char *argv[]) :
 	                               .arg("Orvia", "(bin:", APPLICATION_NAME, "). Version:%1 Os:%2 Qt:%3")
 	                               .arg(applicationVersion(), Utils::getOsProduct(), qVersion());
 	qCInfo(lcApp) << "at " << QDir().absolutePath();
+	mAutoStart = autoStartEnabled();
 	mCurrentDate = QDate::currentDate();
 	mDateTimer.setInterval(60000);
 	mDateTimer.setSingleShot(false);
@@ -374,7 +378,10 @@ void App::onMainWindowCreated(QObject *object, const QUrl &url, const QUrl &expe
 		return;
 	}
 	setMainWindow(qobject_cast<QQuickWindow *>(object));
-	if (!QSystemTrayIcon::isSystemTrayAvailable()) qCWarning(lcApp) << "System tray not found on this system.";
+	if (QSystemTrayIcon::isSystemTrayAvailable())
+		setSysTrayIcon();
+	else
+		qCWarning(lcApp) << "System tray not found on this system.";
 	const bool show = !(mFirstShowing && mParser->isSet("minimized"));
 	if (show) {
 		qCDebug(lcApp).noquote() << log("Openning window");
@@ -598,6 +605,7 @@ void App::onRestartCoreRequested() {
 
 void App::clean() {
 	mDateTimer.stop();
+	if (mLockEventFilter) removeNativeEventFilter(mLockEventFilter);
 	if (mEngine) {
 		mEngine->clearComponentCache();
 		mEngine->clearSingletons();
@@ -623,7 +631,90 @@ void App::closeCallsWindow() {
 }
 
 void App::onExitOnCloseChanged() {
-	if (auto settings = getSettings()) setQuitOnLastWindowClosed(settings->getExitOnClose());
+	setSysTrayIcon();
+	if (auto settings = getSettings()) {
+		setQuitOnLastWindowClosed(settings->getExitOnClose());
+		setAutoStart(settings->getAutoStart());
+	}
+}
+
+void App::setSysTrayIcon() {
+	qCDebug(lcApp).noquote() << log("setSysTrayIcon");
+	QQuickWindow *root = mMainWindow;
+	const bool isNew = !mSystemTrayIcon;
+	QSystemTrayIcon *tray = isNew ? new QSystemTrayIcon() : mSystemTrayIcon;
+
+	QAction *showHide = nullptr;
+	auto settings = getSettings();
+	if (settings && !settings->getExitOnClose()) {
+		showHide = new QAction(root);
+		auto setText = [showHide](bool visible) { showHide->setText(visible ? tr("hide_action") : tr("show_action")); };
+		setText(root && root->isVisible());
+		if (root) connect(root, &QWindow::visibleChanged, showHide, setText);
+		connect(showHide, &QAction::triggered, this, [root]() {
+			if (!root) return;
+			if (root->isVisible())
+				root->close();
+			else
+				root->show();
+		});
+	}
+	auto quit = new QAction(tr("quit_action"), root);
+	connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
+	auto markAllRead = new QAction(tr("mark_all_read_action"), root);
+	connect(markAllRead, &QAction::triggered, this, [this]() {
+		qCDebug(lcApp).noquote() << log("Mark all as read");
+		if (mAccountList) {
+			mAccountList->resetAllMissedCalls();
+			mAccountList->resetAllUnreadMessages();
+		}
+		if (mCoreModelConnection)
+			mCoreModelConnection->postToModel([]() { emit CoreModel::getInstance()->unreadNotificationsChanged(); });
+	});
+
+	QMenu *menu = tray->contextMenu() ? tray->contextMenu() : new QMenu();
+	menu->clear();
+	menu->setTitle("Orvia");
+	if (showHide) {
+		menu->addAction(showHide);
+		menu->addSeparator();
+	}
+	menu->addAction(markAllRead);
+	menu->addAction(quit);
+	if (isNew) {
+		tray->setContextMenu(menu);
+		connect(tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+			if ((reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) && mMainWindow)
+				mMainWindow->show();
+		});
+	}
+	tray->setIcon(QIcon(":/data/image/logo.svg"));
+	tray->setToolTip("Orvia");
+	tray->setVisible(true);
+	mSystemTrayIcon = tray;
+	if (!QSystemTrayIcon::isSystemTrayAvailable()) qCInfo(lcApp).noquote() << log("System tray is not available");
+
+	if (!mLockEventFilter) mLockEventFilter = new LockEventFilter(this);
+	connect(mLockEventFilter, &LockEventFilter::sessionLockedChanged, this,
+	        [this](bool locked) { setSessionLocked(locked); });
+	installNativeEventFilter(mLockEventFilter);
+}
+
+void App::updatePresenceFromActivity(const QSharedPointer<AccountCore> &account) {
+	if (!account || !mMainWindow) return;
+	const auto presence = account->getPresence();
+	const bool callsActive = mCallsWindow && mCallsWindow->isActive();
+	if ((mMainWindow->isActive() || callsActive) && presence == VantropeEnums::Presence::Away) {
+		emit account->lSetPresence(VantropeEnums::Presence::Online, false, false);
+		return;
+	}
+	if ((mMainWindow->isActive() && mMainWindow->isVisible()) || (callsActive && mCallsWindow->isVisible())) return;
+	if (presence == VantropeEnums::Presence::Online)
+		emit account->lSetPresence(VantropeEnums::Presence::Away, false, false);
+}
+
+bool App::autoStartEnabled() const {
+	return DesktopEntry::isAutostartEnabled();
 }
 
 void App::onDateTimeout() {
@@ -640,7 +731,17 @@ qint64 App::startupElapsedMs() const {
 	return mStartupTimer.elapsed();
 }
 
-void App::handleAppActivity() {}
+void App::handleAppActivity() {
+	auto apply = [this]() {
+		if (!mAccountList) return;
+		for (const auto &account : mAccountList->getSharedList())
+			updatePresenceFromActivity(account);
+	};
+	if (mAccountList)
+		apply();
+	else
+		connect(this, &App::accountsChanged, this, apply, Qt::SingleShotConnection);
+}
 
 AccountList *App::getAccounts() const {
 	return mAccountList.get();
@@ -768,8 +869,11 @@ void App::setLastActiveWindow(QQuickWindow *window) {
 }
 
 void App::setMainWindow(QQuickWindow *window) {
-	if (mMainWindow == window) return;
+	if (mMainWindow) disconnect(mMainWindow, &QWindow::activeChanged, this, nullptr);
 	mMainWindow = window;
+	if (mMainWindow) connect(mMainWindow, &QWindow::activeChanged, this, &App::handleAppActivity);
+	handleAppActivity();
+	// The session-lock filter learns of locks over D-Bus: nothing to register per window here.
 	emit mainWindowChanged();
 }
 
@@ -780,6 +884,9 @@ void App::setRemainingTimeBeforeOidcTimeout(int remaining) {
 }
 
 void App::setAutoStart(bool enabled) {
+	if (!DesktopEntry::setAutostart(enabled))
+		qCWarning(lcApp).noquote()
+		    << log("Could not change the autostart entry %1").arg(DesktopEntry::autostartFilePath());
 	mAutoStart = enabled;
 }
 

@@ -29,6 +29,8 @@ class CallHistoryList;
 class CoreModel;
 class CliModel;
 class EventCountNotifier;
+class LockEventFilter;
+class AccountCore;
 class DefaultTranslatorCore;
 class QTranslator;
 template <class A, class B> class SafeConnection;
@@ -143,6 +145,14 @@ public:
 	void closeCallsWindow();
 	void onExitOnCloseChanged();
 
+	// Tray icon and desktop behaviours.
+	void setSysTrayIcon();
+	QSystemTrayIcon *getSystemTrayIcon() const { return mSystemTrayIcon; }
+	void updatePresenceFromActivity(const QSharedPointer<AccountCore> &account);
+	// Whether the program starts with the session (an XDG autostart entry).
+	bool autoStartEnabled() const;
+	bool getAutoStart() const { return mAutoStart; }
+
 	// Remote provisioning prompts.
 	void handleFetchConfigRequest(const QString &path, bool askForConfirmation);
 	void askRemoteProvisioning(const QString &path);
@@ -192,6 +202,7 @@ private:
 	Thread *mSipThread = nullptr;
 	EventCountNotifier *mEventCountNotifier = nullptr;
 	QSystemTrayIcon *mSystemTrayIcon = nullptr;
+	LockEventFilter *mLockEventFilter = nullptr;
 	QQuickWindow *mMainWindow = nullptr;
 	QQuickWindow *mCallsWindow = nullptr;
 	QQuickWindow *mLastActiveWindow = nullptr;

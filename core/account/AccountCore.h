@@ -12,10 +12,18 @@ class AccountCore : public QObject {
 public:
 	using QObject::QObject;
 	VantropeEnums::RegistrationState getRegistrationState() const { return mRegistrationState; }
+	VantropeEnums::Presence getPresence() const { return mPresence; }
+	int getUnreadCallNotifications() const { return mUnreadCallNotifications; }
 
 signals:
 	void registrationStateChanged();
+	// Requests to the account model.
+	void lSetPresence(VantropeEnums::Presence presence, bool userInitiated, bool resetToAutomatic);
+	void lResetMissedCalls();
+	void lResetUnreadMessages();
 
-private:
+protected:
 	VantropeEnums::RegistrationState mRegistrationState = VantropeEnums::RegistrationState::None;
+	VantropeEnums::Presence mPresence = VantropeEnums::Presence::Undefined;
+	int mUnreadCallNotifications = 0;
 };

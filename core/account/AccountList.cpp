@@ -23,3 +23,20 @@ QSharedPointer<AccountCore> AccountList::getDefaultAccountCore() const {
 	// Accounts fill the list with the account model; an empty list has no default.
 	return nullptr;
 }
+
+QList<QSharedPointer<AccountCore>> AccountList::getSharedList() const {
+	QList<QSharedPointer<AccountCore>> accounts;
+	for (const auto &item : mList)
+		if (auto account = qSharedPointerObjectCast<AccountCore>(item)) accounts << account;
+	return accounts;
+}
+
+void AccountList::resetAllMissedCalls() {
+	for (const auto &account : getSharedList())
+		emit account->lResetMissedCalls();
+}
+
+void AccountList::resetAllUnreadMessages() {
+	for (const auto &account : getSharedList())
+		emit account->lResetUnreadMessages();
+}

@@ -20,6 +20,9 @@ public:
 	bool isInitialized() const { return mInitialized; }
 	AccountGui *getDefaultAccount() const;
 	QSharedPointer<AccountCore> getDefaultAccountCore() const;
+	QList<QSharedPointer<AccountCore>> getSharedList() const;
+	void resetAllMissedCalls();
+	void resetAllUnreadMessages();
 
 signals:
 	void lUpdate(bool isInitialization = false);

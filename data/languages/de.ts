@@ -87,6 +87,22 @@
 <context>
     <name>App</name>
     <message>
+        <source>show_action</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>hide_action</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>mark_all_read_action</source>
+        <translation>Alle als gelesen markieren</translation>
+    </message>
+    <message>
+        <source>quit_action</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
         <source>application_description</source>
         <translation>Ein SIP-Client für Anrufe, Besprechungen und Chat.</translation>
     </message>

@@ -87,6 +87,22 @@
 <context>
     <name>App</name>
     <message>
+        <source>show_action</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>hide_action</source>
+        <translation>Cacher</translation>
+    </message>
+    <message>
+        <source>mark_all_read_action</source>
+        <translation>Marquer tout comme lu</translation>
+    </message>
+    <message>
+        <source>quit_action</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
         <source>application_description</source>
         <translation>Un client SIP pour les appels, les réunions et la messagerie.</translation>
     </message>

@@ -7,6 +7,42 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+namespace {
+// Each field is a single line: a path holding a line break would end the entry.
+QString oneLine(QString text) {
+	return text.replace('\n', ' ').replace('\r', ' ');
+}
+
+// The running executable, quoted as the desktop entry format wants it.
+QString execField() {
+	QString exec = QCoreApplication::applicationFilePath();
+	exec.replace('%', "%%").replace('\\', "\\\\").replace('"', "\\\"").replace('`', "\\`").replace('$', "\\$");
+	return '"' + oneLine(exec) + '"';
+}
+
+bool save(const QString &path, const QString &content) {
+	if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+	QSaveFile file(path);
+	return file.open(QIODevice::WriteOnly) && file.write(content.toUtf8()) >= 0 && file.commit();
+}
+} // namespace
+
+QString DesktopEntry::autostartFilePath() {
+	return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+	       QStringLiteral("/autostart/orviadesk.desktop");
+}
+
+bool DesktopEntry::isAutostartEnabled() {
+	return QFileInfo::exists(autostartFilePath());
+}
+
+bool DesktopEntry::setAutostart(bool enabled) {
+	const QString path = autostartFilePath();
+	if (!enabled) return !QFileInfo::exists(path) || QFile::remove(path);
+	return save(path, QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nTerminal=false\n")
+	                      .arg(oneLine(QGuiApplication::applicationDisplayName()), execField()));
+}
+
 QString DesktopEntry::filePath() {
 	return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
 	       QStringLiteral("/applications/orviadesk.desktop");
@@ -24,19 +60,15 @@ bool DesktopEntry::registerApplication(const QString &iconPath) {
 	QStringList mimeTypes;
 	for (const auto &scheme : schemes)
 		mimeTypes << "x-scheme-handler/" + scheme;
-	// Each field is a single line: a path holding a line break would end the entry.
-	auto oneLine = [](QString text) { return text.replace('\n', ' ').replace('\r', ' '); };
-	QString exec = QCoreApplication::applicationFilePath();
-	exec.replace('%', "%%").replace('\\', "\\\\").replace('"', "\\\"").replace('`', "\\`").replace('$', "\\$");
 	const QString content = QStringLiteral("[Desktop Entry]\n"
 	                                       "Type=Application\n"
 	                                       "Name=%1\n"
-	                                       "Exec=\"%2\" %u\n"
+	                                       "Exec=%2 %u\n"
 	                                       "Icon=%3\n"
 	                                       "Terminal=false\n"
 	                                       "Categories=Network;Telephony;\n"
 	                                       "MimeType=%4;\n")
-	                            .arg(oneLine(QGuiApplication::applicationDisplayName()), oneLine(exec),
+	                            .arg(oneLine(QGuiApplication::applicationDisplayName()), execField(),
 	                                 oneLine(iconPath.isEmpty() ? name : iconPath), mimeTypes.join(';'));
 	QSaveFile file(path);
 	if (!file.open(QIODevice::WriteOnly) || file.write(content.toUtf8()) < 0 || !file.commit()) {

@@ -10,4 +10,10 @@ public:
 	// logged as a warning and returns false.
 	static bool registerApplication(const QString &iconPath);
 	static QString filePath();
+
+	// Start with the session: an XDG autostart entry that runs the program.
+	static QString autostartFilePath();
+	static bool isAutostartEnabled();
+	// False when the entry could not be written or removed.
+	static bool setAutostart(bool enabled);
 };
