@@ -114,7 +114,7 @@ private slots:
 		QVERIFY(entry.open(QIODevice::ReadOnly));
 		const QByteArray content = entry.readAll();
 		QVERIFY(content.startsWith("[Desktop Entry]\n"));
-		QVERIFY(content.contains("Exec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\"\n"));
+		QVERIFY(content.contains("Exec=" + QCoreApplication::applicationFilePath().toUtf8() + "\n"));
 		QCOMPARE(content.count("Exec="), 1);
 		QVERIFY(DesktopEntry::setAutostart(false));
 		QVERIFY(!DesktopEntry::isAutostartEnabled());

@@ -3,6 +3,7 @@
 // from outside are handled or refused, and a crashed primary blocks nothing.
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <csignal>
 #include <memory>
@@ -123,6 +124,22 @@ private slots:
 		QVERIFY(mPrimary->waitFor(logged.toUtf8()));
 		// Still answering afterwards.
 		QCOMPARE(second({"show"}), 0);
+	}
+
+	// The desktop entry the primary wrote makes the program the handler of the SIP schemes.
+	void xdgOpenReachesTheProgram() {
+		const QString xdgOpen = QStandardPaths::findExecutable("xdg-open");
+		if (xdgOpen.isEmpty()) QSKIP("xdg-open is not installed");
+		QProcess open;
+		auto env = QProcessEnvironment::systemEnvironment();
+		// xdg-open asks for a display before it looks for scheme handlers; the program runs offscreen.
+		env.insert("DISPLAY", ":99");
+		env.remove("XDG_CURRENT_DESKTOP");
+		open.setProcessEnvironment(env);
+		open.start(xdgOpen, {"sip:bob@example.org"});
+		QVERIFY(open.waitForFinished(60000));
+		QVERIFY2(open.exitCode() == 0, open.readAllStandardError().constData());
+		QVERIFY(mPrimary->waitFor(received("sip:bob@example.org")));
 	}
 
 	void emptyArgumentNeitherHangsNorRuns() {

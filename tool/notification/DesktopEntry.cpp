@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -13,11 +14,14 @@ QString oneLine(QString text) {
 	return text.replace('\n', ' ').replace('\r', ' ');
 }
 
-// The running executable, quoted as the desktop entry format wants it.
+// The running executable as the desktop entry format wants it: quoted only
+// when it must be, since simple launchers (xdg-open) do not unquote.
 QString execField() {
-	QString exec = QCoreApplication::applicationFilePath();
+	QString exec = oneLine(QCoreApplication::applicationFilePath());
+	static const QRegularExpression reserved(QStringLiteral("[\\s\"'\\\\><~|&;$*?#()`%]"));
+	if (!exec.contains(reserved)) return exec;
 	exec.replace('%', "%%").replace('\\', "\\\\").replace('"', "\\\"").replace('`', "\\`").replace('$', "\\$");
-	return '"' + oneLine(exec) + '"';
+	return '"' + exec + '"';
 }
 
 bool save(const QString &path, const QString &content) {
