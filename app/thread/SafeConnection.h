@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QTimer>
+#include <type_traits>
 #include <utility>
 
 // The only road between a GUI-thread object (Core) and its SIP-thread partner
@@ -62,12 +63,17 @@ public:
 
 	// `func` runs in the emitting thread; it must post, never touch the Model.
 	template <class Signal, class Func> QMetaObject::Connection connectCoreSignal(Signal signal, Func func) {
-		return QObject::connect(mCore, signal, mModel, std::move(func), Qt::DirectConnection);
+		return QObject::connect(mCore, signal, mModel, ThreadSanitizer::handOver(std::move(func)),
+		                        Qt::DirectConnection);
 	}
 	// `func` (a function object or a member function of the Core) runs in the
 	// emitting thread; it must post, never touch the Core.
 	template <class Signal, class Func> QMetaObject::Connection connectModelSignal(Signal signal, Func func) {
-		return QObject::connect(mModel, signal, mCore, std::move(func), Qt::DirectConnection);
+		if constexpr (std::is_member_function_pointer_v<Func>)
+			return QObject::connect(mModel, signal, mCore, func, Qt::DirectConnection);
+		else
+			return QObject::connect(mModel, signal, mCore, ThreadSanitizer::handOver(std::move(func)),
+			                        Qt::DirectConnection);
 	}
 
 	const SafeConnectionEnd<Core> &getCoreEnd() const { return mCoreEnd; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LogCategories.h"
+#include "app/thread/ThreadSanitizer.h"
 
 #include <QSharedPointer>
 #include <QString>
@@ -49,6 +50,8 @@ public:
 			return;
 		}
 		if (--mLockCount == 0) {
+			// This may be the last reference: the deletion then follows in the object's thread.
+			ThreadSanitizer::markHandOver(get());
 			mLocked.reset();
 			mStdLocked.reset();
 		}

@@ -27,22 +27,28 @@ inline void markHandOver(const QObject *target) {
 }
 
 #if defined(__SANITIZE_THREAD__)
-// Qt moves a posted function object into the event it queues: the mark made by
-// that last move also covers the writes that built the queued copy. Qt counts
-// the references to that copy itself, so the thread that frees it may not be
-// the one that ran it: running it marks the copy, freeing it reads the mark.
+// Qt moves a function object into the queued event or the connection that
+// carries it, and counts the references to that copy itself: the copy may be
+// built, run and freed in three threads. The last move marks the copy (and the
+// thread of `target`, for queued events), a run reads the mark and marks again,
+// and freeing reads the mark.
 template <class Func> class HandedOver {
 public:
 	HandedOver(const QObject *target, Func func) : mTarget(target), mFunc(std::move(func)) {}
-	HandedOver(HandedOver &&other) : mTarget(other.mTarget), mFunc(std::move(other.mFunc)) { markHandOver(mTarget); }
+	HandedOver(HandedOver &&other) : mTarget(other.mTarget), mFunc(std::move(other.mFunc)) {
+		markHandOver(mTarget);
+		__tsan_release(this);
+	}
 	~HandedOver() { __tsan_acquire(this); }
 
-	decltype(auto) operator()() {
+	template <class... Args>
+	auto operator()(Args &&...args) -> decltype(std::declval<Func &>()(std::forward<Args>(args)...)) {
+		__tsan_acquire(this);
 		struct Ran {
 			void *copy;
 			~Ran() { __tsan_release(copy); }
 		} ran{this};
-		return mFunc();
+		return mFunc(std::forward<Args>(args)...);
 	}
 
 private:
@@ -57,6 +63,11 @@ template <class Func> Func handOver(const QObject *, Func func) {
 	return func;
 }
 #endif
+
+// For a function object connected to a signal of another thread.
+template <class Func> auto handOver(Func func) {
+	return handOver(nullptr, std::move(func));
+}
 
 // Runs `job` in the thread of `context` and waits for it; what the job wrote is
 // visible to the caller once this returns. The wait is on a standard mutex,
