@@ -9,6 +9,7 @@
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
 #include "app/thread/ThreadSanitizer.h"
+#include "app/thread/VariantObject.h"
 #include "app/translator/DefaultTranslatorCore.h"
 #include "core/account/AccountGui.h"
 #include "core/account/AccountList.h"
@@ -417,6 +418,7 @@ void App::initCppInterfaces() {
 	qmlRegisterSingletonType<SettingsCore>(
 	    "SettingsCpp", 1, 0, "SettingsCpp",
 	    [this](QQmlEngine *, QJSEngine *) -> QObject * { return getSettings().get(); });
+	qmlRegisterType<VariantObject>("Vantrope", 1, 0, "VariantObject"); // no default constructor: name only
 	qmlRegisterType<VariantList>("Vantrope", 1, 0, "VariantList");
 	qmlRegisterUncreatableType<RequestDialog>("Vantrope", 1, 0, "RequestDialog", "Uncreatable");
 	VantropeEnums::registerEnumsForQml();

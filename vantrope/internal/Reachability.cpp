@@ -3,11 +3,43 @@
 #include <QCoreApplication>
 #include <QNetworkInformation>
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace vantrope::internal {
 
 namespace {
 bool isReachable(QNetworkInformation::Reachability reachability) {
 	return reachability != QNetworkInformation::Reachability::Disconnected;
+}
+// A job queued to another thread. Qt builds, runs and frees the queued copy
+// under locks that ThreadSanitizer cannot see (Qt is not built with it), so
+// the copy marks each step itself. Empty in ordinary builds.
+template <class Func> class Queued {
+public:
+	explicit Queued(Func func) : mFunc(std::move(func)) {}
+	Queued(Queued &&other) noexcept : mFunc(std::move(other.mFunc)) { release(); }
+	~Queued() { acquire(); }
+	void operator()() {
+		acquire();
+		mFunc();
+		release();
+	}
+
+private:
+#if defined(__SANITIZE_THREAD__)
+	void acquire() { __tsan_acquire(this); }
+	void release() { __tsan_release(this); }
+#else
+	void acquire() {}
+	void release() {}
+#endif
+	Func mFunc;
+};
+
+template <class Func> void post(QObject *context, Func func) {
+	QMetaObject::invokeMethod(context, Queued<Func>(std::move(func)), Qt::QueuedConnection);
 }
 } // namespace
 
@@ -18,16 +50,17 @@ Reachability::Reachability(std::function<void(bool)> changed) :
 	if (!application) return;
 	// The backend belongs in the application's thread; the core may live in another.
 	// Never wait for that thread: it may be waiting for us.
-	QMetaObject::invokeMethod(
-	    application,
-	    [link = mLink] {
-		    if (!QNetworkInformation::instance() &&
-		        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
-			    return;
-		    std::lock_guard<std::mutex> lock(link->mutex);
-		    if (link->target) QMetaObject::invokeMethod(link->target, &Reachability::watch, Qt::QueuedConnection);
-	    },
-	    Qt::QueuedConnection);
+	post(application, [link = mLink] {
+		if (!QNetworkInformation::instance() &&
+		    !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+			return;
+		std::lock_guard<std::mutex> lock(link->mutex);
+		if (!link->target) return;
+		post(link->target, [link] {
+			// Runs in the target's thread, which is the only one that destroys it.
+			if (auto *target = link->target) target->watch();
+		});
+	});
 }
 
 Reachability::~Reachability() {
