@@ -252,7 +252,10 @@ void Core::iterate() {
 	mIterating = true;
 	mEvents->drain();
 	mIterating = false;
-	if (mConfig->isDirty()) mConfig->sync();
+	if (mConfig->isDirty()) {
+		mConfig->sync();
+		refreshIncomingMedia(); // codec choices may have changed
+	}
 }
 
 void Core::stop() {

@@ -250,6 +250,8 @@ private:
 	friend class internal::CoreSipEvents;
 	void startSignalling();
 	void stopSignalling();
+	// What incoming calls are answered with, from the codecs and settings of now.
+	void refreshIncomingMedia();
 	void openStore();
 	void loadChatRooms();
 	std::shared_ptr<Account> accountFor(const std::shared_ptr<const Address> &local) const;

@@ -1,6 +1,8 @@
+#include <QLibrary>
 #include <QTest>
 
 #include "CallFixtures.h"
+#include "vantrope/Config.h"
 
 using namespace vantrope;
 using namespace callfixtures;
@@ -16,6 +18,7 @@ private slots:
 	}
 	void twoCoresHoldAnAudioCall_data();
 	void twoCoresHoldAnAudioCall();
+	void codecChoicesMadeAfterStartApplyToIncomingCalls();
 	void declinedCallEndsWithTheReason();
 	void callerCancelsBeforeAnswer();
 	void sippAnswersOrRejects_data();
@@ -37,6 +40,8 @@ void TestCall::twoCoresHoldAnAudioCall_data() {
 	QTest::newRow("pcmu") << "PCMU" << int(MediaEncryption::None);
 	QTest::newRow("pcma") << "PCMA" << int(MediaEncryption::None);
 	QTest::newRow("opus over srtp") << "opus" << int(MediaEncryption::SRTP);
+	// Offered once its library is loaded and the plug-ins are reloaded.
+	QTest::newRow("codec of a plug-in") << "L16" << int(MediaEncryption::None);
 }
 
 void TestCall::twoCoresHoldAnAudioCall() {
@@ -47,6 +52,20 @@ void TestCall::twoCoresHoldAnAudioCall() {
 	QVERIFY(
 	    alice.start(base, "alice", QString("null_capture_wav=%1/tone.wav\n").arg(mDir.path()).prepend("[sound]\n")));
 	QVERIFY(bob.start(base, "bob"));
+	if (codec == "L16") {
+		const auto listed = [](const Peer &peer) {
+			for (const auto &payload : peer.core()->getAudioPayloadTypes())
+				if (payload->getMimeType() == "L16") return true;
+			return false;
+		};
+		QVERIFY(!listed(alice));
+		QLibrary library(CODEC_PLUGIN);
+		QVERIFY2(library.load(), qPrintable(library.errorString()));
+		alice.core()->reloadFwPlugins("");
+		bob.core()->reloadFwPlugins("");
+		QVERIFY(listed(alice));
+		QVERIFY(listed(bob));
+	}
 	// Only the codec under test is left enabled on the caller.
 	for (const auto &payload : alice.core()->getAudioPayloadTypes())
 		payload->enable(payload->getMimeType() == codec.toStdString());
@@ -105,6 +124,23 @@ void TestCall::twoCoresHoldAnAudioCall() {
 	QVERIFY(bob.restart());
 	QCOMPARE(bob.core()->getCallLogs().size(), size_t(1));
 	QCOMPARE(alice.core()->getCallLogs().front()->getStatus(), Call::Status::Success);
+}
+
+void TestCall::codecChoicesMadeAfterStartApplyToIncomingCalls() {
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(bob.start(base, "bob"));
+	for (const auto &payload : alice.core()->getAudioPayloadTypes())
+		payload->enable(payload->getMimeType() == "PCMU");
+	for (const auto &payload : bob.core()->getAudioPayloadTypes())
+		payload->enable(payload->getMimeType() != "PCMU");
+	QTRY_VERIFY_WITH_TIMEOUT(!bob.core()->getConfig()->isDirty(), 5000);
+	// Nothing in common: refused before bob hears of a call.
+	auto outgoing = alice.call(bob);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Released, 5000);
+	QVERIFY(alice.events->saw(Call::State::Error));
+	QVERIFY(bob.events->created.empty());
 }
 
 void TestCall::declinedCallEndsWithTheReason() {

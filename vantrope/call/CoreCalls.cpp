@@ -123,6 +123,12 @@ void Core::stopSignalling() {
 	mMessagesInFlight.clear();
 }
 
+void Core::refreshIncomingMedia() {
+	if (!mEngine) return;
+	auto incoming = callMedia(*createCallParams(nullptr));
+	runInNetwork([incoming](internal::SipCalls &calls) { calls.setIncomingMedia(incoming); });
+}
+
 void Core::runInNetwork(std::function<void(internal::SipCalls &)> task) {
 	if (!mEngine) return;
 	auto **slot = &mSipCalls;
@@ -135,7 +141,7 @@ internal::CallMedia Core::callMedia(const CallParams &params) {
 	internal::CallMedia media;
 	for (const auto &payload : getAudioPayloadTypes())
 		if (payload->enabled())
-			if (const auto *codec = media::findAudioCodec(payload->getMimeType(), payload->getClockRate()))
+			if (const auto codec = media::findAudioCodec(payload->getMimeType(), payload->getClockRate()))
 				media.options.codecs.push_back(*codec);
 	media.options.srtp = params.getMediaEncryption() == MediaEncryption::SRTP;
 	media.options.srtpMandatory = media.options.srtp && isMediaEncryptionMandatory();
@@ -391,15 +397,23 @@ std::shared_ptr<Conference> Core::createConferenceWithParams(const std::shared_p
 }
 
 std::list<std::shared_ptr<PayloadType>> Core::getAudioPayloadTypes() {
-	if (mPayloadTypes.empty())
-		for (const auto &codec : media::supportedAudioCodecs())
+	// The objects already listed stay; codecs that plug-ins brought since join at the end.
+	for (const auto &codec : media::supportedAudioCodecs()) {
+		const bool listed = std::any_of(mPayloadTypes.begin(), mPayloadTypes.end(), [&](const auto &payload) {
+			return payload->getMimeType() == codec.name && payload->getClockRate() == codec.clockRate;
+		});
+		if (!listed)
 			mPayloadTypes.push_back(
 			    std::make_shared<PayloadType>(mConfig, codec.name, codec.clockRate, codec.channels, codec.payloadType));
+	}
 	return mPayloadTypes;
 }
 
 void Core::reloadFwPlugins(const std::string &) {
-	// The codecs are built in: the list is the same, the objects stay.
+	// Codec libraries loaded since the last look offer their codecs now.
+	media::loadCodecPlugins();
+	getAudioPayloadTypes();
+	refreshIncomingMedia();
 	internal::logMessage("Core: media plug-ins reloaded");
 }
 

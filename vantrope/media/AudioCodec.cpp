@@ -7,6 +7,8 @@
 #include <rem.h>
 #include <strings.h>
 
+#include "vantrope/media/CodecPlugins.h"
+
 namespace vantrope::media {
 
 namespace {
@@ -96,28 +98,32 @@ int AudioDecoder::conceal(int16_t *out, size_t outSamples) {
 	return static_cast<int>(outSamples);
 }
 
-const std::vector<CodecInfo> &supportedAudioCodecs() {
-	static const std::vector<CodecInfo> codecs = {
+std::vector<CodecInfo> supportedAudioCodecs() {
+	std::vector<CodecInfo> codecs = {
 	    {"opus", 96, 48000, 2, "useinbandfec=1"},
 	    {"PCMU", 0, 8000, 1, ""},
 	    {"PCMA", 8, 8000, 1, ""},
 	};
+	for (auto &codec : pluginAudioCodecs())
+		codecs.push_back(std::move(codec));
 	return codecs;
 }
 
-const CodecInfo *findAudioCodec(const std::string &name, int clockRate) {
+std::optional<CodecInfo> findAudioCodec(const std::string &name, int clockRate) {
 	for (const auto &codec : supportedAudioCodecs())
-		if (strcasecmp(codec.name.c_str(), name.c_str()) == 0 && codec.clockRate == clockRate) return &codec;
-	return nullptr;
+		if (strcasecmp(codec.name.c_str(), name.c_str()) == 0 && codec.clockRate == clockRate) return codec;
+	return std::nullopt;
 }
 
 std::unique_ptr<AudioEncoder> createAudioEncoder(const CodecInfo &codec) {
+	if (codec.plugin) return createPluginEncoder(codec);
 	if (strcasecmp(codec.name.c_str(), "opus") == 0) return std::make_unique<OpusEncoderImpl>(codec.clockRate);
 	if (codec.name == "PCMU" || codec.name == "PCMA") return std::make_unique<G711Encoder>(codec.name == "PCMU");
 	return nullptr;
 }
 
 std::unique_ptr<AudioDecoder> createAudioDecoder(const CodecInfo &codec) {
+	if (codec.plugin) return createPluginDecoder(codec);
 	if (strcasecmp(codec.name.c_str(), "opus") == 0) return std::make_unique<OpusDecoderImpl>(codec.clockRate);
 	if (codec.name == "PCMU" || codec.name == "PCMA") return std::make_unique<G711Decoder>(codec.name == "PCMU");
 	return nullptr;

@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+struct vantrope_fw_audio_codec;
 
 namespace vantrope::media {
 
@@ -15,14 +18,18 @@ struct CodecInfo {
 	int clockRate = 8000;
 	int channels = 1; // as written in SDP ("opus/48000/2")
 	std::string fmtp;
+	// Set for a codec that a loaded library provides; it stays loaded.
+	const vantrope_fw_audio_codec *plugin = nullptr;
 	// Samples per 20 ms frame at the clock rate.
 	size_t frameSamples() const { return static_cast<size_t>(clockRate / 50); }
 };
 
-// The codecs this library can run, in its order of preference.
-const std::vector<CodecInfo> &supportedAudioCodecs();
-// Null when the name (any letter case) and rate name no codec of ours.
-const CodecInfo *findAudioCodec(const std::string &name, int clockRate);
+// The codecs this library can run, in its order of preference: its own, then those of plug-ins.
+std::vector<CodecInfo> supportedAudioCodecs();
+// Empty when the name (any letter case) and rate name no codec we can run.
+std::optional<CodecInfo> findAudioCodec(const std::string &name, int clockRate);
+// Looks for codec plug-ins among the libraries the process has loaded; gives how many codecs were new.
+int loadCodecPlugins();
 
 // Mono 16-bit frames of 20 ms in, one RTP payload out; and back.
 class AudioEncoder {

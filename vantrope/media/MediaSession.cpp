@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <re.h>
 #include <sstream>
+#include <strings.h>
 
 #include "vantrope/internal/Log.h"
 
@@ -98,9 +99,8 @@ int MediaSession::negotiate() {
 	int payloadType = -1;
 	for (struct le *le = list_head(sdp_media_format_lst(mMedia, false)); le && !chosen; le = le->next) {
 		auto *format = static_cast<const struct sdp_format *>(le->data);
-		chosen = findAudioCodec(format->name ? format->name : "", static_cast<int>(format->srate));
+		chosen = enabledCodec(format->name ? format->name : "", static_cast<int>(format->srate));
 		payloadType = format->pt;
-		if (chosen && !isEnabled(*chosen)) chosen = nullptr;
 	}
 	if (!chosen) return 488;
 	mCodec = *chosen;
@@ -114,10 +114,10 @@ int MediaSession::negotiate() {
 	return 0;
 }
 
-bool MediaSession::isEnabled(const CodecInfo &codec) const {
+const CodecInfo *MediaSession::enabledCodec(const std::string &name, int clockRate) const {
 	for (const auto &enabled : mOptions.codecs)
-		if (enabled.name == codec.name && enabled.clockRate == codec.clockRate) return true;
-	return false;
+		if (strcasecmp(enabled.name.c_str(), name.c_str()) == 0 && enabled.clockRate == clockRate) return &enabled;
+	return nullptr;
 }
 
 int MediaSession::startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback) {

@@ -43,7 +43,8 @@ public:
 
 private:
 	int negotiate();
-	bool isEnabled(const CodecInfo &codec) const;
+	// The codec of the options with that name (any letter case) and rate, or null.
+	const CodecInfo *enabledCodec(const std::string &name, int clockRate) const;
 	static bool isWellFormed(const struct mbuf *mb);
 	static bool parseCrypto(const std::string &line, std::string *tag, SrtpKey *key);
 
