@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace vantrope {
@@ -21,7 +22,13 @@ public:
 		return (mCapabilities & static_cast<int>(capability)) == static_cast<int>(capability);
 	}
 	bool getUseForRinging() const { return mUseForRinging; }
-	void setUseForRinging(bool use) { mUseForRinging = use; }
+	void setUseForRinging(bool use) {
+		if (mUseForRinging == use) return;
+		mUseForRinging = use;
+		if (mRingingObserver) mRingingObserver(use);
+	}
+	// Internal: the core keeps the ringing choice across runs.
+	void setRingingObserver(std::function<void(bool)> observer) { mRingingObserver = std::move(observer); }
 
 	// The device every machine has: silence in, nothing out.
 	static constexpr const char *NullId = "Null: null";
@@ -32,6 +39,7 @@ private:
 	std::string mDeviceName;
 	int mCapabilities;
 	bool mUseForRinging = false;
+	std::function<void(bool)> mRingingObserver;
 };
 
 } // namespace vantrope

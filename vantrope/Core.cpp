@@ -8,6 +8,9 @@
 #include "vantrope/Address.h"
 #include "vantrope/AudioDevice.h"
 #include "vantrope/AuthInfo.h"
+#include "vantrope/device/DeviceCenter.h"
+#include "vantrope/device/EchoCalibrator.h"
+#include "vantrope/upload/LogUploader.h"
 #include "vantrope/Call.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
@@ -121,10 +124,7 @@ Core::Core(const std::string &configPath, const std::string &factoryConfigPath, 
     mConfig(std::make_shared<Config>(configPath, factoryConfigPath)), mEvents(std::make_shared<internal::EventQueue>()),
     mRegistry(std::make_unique<internal::AccountRegistry>(mConfig)) {
 	mUserAgent = "vantrope/" + version();
-	mNullDevice = std::make_shared<AudioDevice>(AudioDevice::NullId, "Null", "null",
-	                                            static_cast<int>(AudioDevice::Capabilities::CapabilityAll));
-	mInputDevice = mNullDevice;
-	mOutputDevice = mNullDevice;
+	initDevices();
 }
 
 Core::~Core() {

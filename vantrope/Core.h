@@ -12,6 +12,10 @@
 #include "vantrope/Types.h"
 #include "vantrope/internal/ListenerList.h"
 
+struct FWFactory;
+// The core as the plain-function interface knows it.
+struct VantropeCore;
+
 namespace vantrope {
 
 namespace media {
@@ -23,6 +27,9 @@ class AccountRegistry;
 class CoreSipEvents;
 struct SipRoute;
 class CoreEngineEvents;
+class DeviceCenter;
+class EchoCalibrator;
+class LogUploader;
 class Engine;
 class SipCalls;
 class Store;
@@ -120,6 +127,40 @@ public:
 	std::shared_ptr<AudioDevice> getOutputAudioDevice() const { return mOutputDevice; }
 	void setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device);
 
+	// Sound and video devices (device/CoreDevices.cpp). The "null" device, which
+	// records silence (or the WAV file of "sound/null_capture_wav") and plays
+	// into nothing, exists on every machine.
+	std::shared_ptr<AudioDevice> getDefaultInputAudioDevice() const;
+	void setDefaultInputAudioDevice(const std::shared_ptr<AudioDevice> &device);
+	std::shared_ptr<AudioDevice> getDefaultOutputAudioDevice() const;
+	void setDefaultOutputAudioDevice(const std::shared_ptr<AudioDevice> &device);
+	// Enumerates the sound cards again; onAudioDevicesListUpdated follows when the list changed.
+	void reloadSoundDevices();
+	std::list<std::string> getVideoDevicesList() const;
+	std::string getVideoDevice() const;
+	// 0, or -1 when no camera has that identifier.
+	int setVideoDevice(const std::string &id);
+	void reloadVideoDevices();
+	bool videoEnabled() const;
+	bool videoCaptureEnabled() const;
+	void enableVideoCapture(bool enable);
+	bool videoDisplayEnabled() const;
+	void enableVideoDisplay(bool enable);
+	bool echoCancellationEnabled() const;
+	void enableEchoCancellation(bool enable);
+	// Measures the echo delay of the current devices; the outcome comes through
+	// onEcCalibrationResult. 0 when it started, -1 when a device is missing.
+	int startEchoCancellerCalibration();
+	// The last measured echo delay in milliseconds.
+	int getEchoCancellationCalibration() const;
+	bool noiseSuppressionEnabled() const;
+	void enableNoiseSuppression(bool enable);
+	std::string getRing() const;
+	void setRing(const std::string &path);
+	// The media factory, for the plain-function interface.
+	FWFactory *getFwFactory() const;
+	VantropeCore *cPtr() { return reinterpret_cast<VantropeCore *>(this); }
+
 	// Chat.
 	std::shared_ptr<ChatRoom> createChatRoom(const std::shared_ptr<const ConferenceParams> &params,
 	                                         const std::list<std::shared_ptr<Address>> &participants);
@@ -210,6 +251,10 @@ public:
 	static void resetLogCollection();
 	std::string getLogCollectionUploadServerUrl() const;
 	void setLogCollectionUploadServerUrl(const std::string &serverUrl);
+	// Sends the log files to the upload server (upload/CoreLogUpload.cpp); the
+	// states come through onLogCollectionUploadStateChanged, the address of the
+	// uploaded logs with Delivered.
+	void uploadLogCollection();
 
 private:
 	friend class Account;
@@ -276,9 +321,13 @@ private:
 	std::map<int, std::shared_ptr<ChatMessage>> mMessagesInFlight;
 	int mNextMessageId = 1;
 	std::list<std::shared_ptr<PayloadType>> mPayloadTypes;
-	std::shared_ptr<AudioDevice> mNullDevice;
 	std::shared_ptr<AudioDevice> mInputDevice;
 	std::shared_ptr<AudioDevice> mOutputDevice;
+	void initDevices();
+	void onEcCalibrationDone(EcCalibratorStatus status, int delayMs);
+	std::unique_ptr<internal::DeviceCenter> mDevices;
+	std::unique_ptr<internal::EchoCalibrator> mEchoCalibrator;
+	std::unique_ptr<internal::LogUploader> mLogUploader;
 	std::shared_ptr<Config> mConfig;
 	std::shared_ptr<internal::EventQueue> mEvents;
 	internal::ListenerList<CoreListener> mListeners;
@@ -293,3 +342,6 @@ private:
 };
 
 } // namespace vantrope
+
+// The plain-function interface: the media factory of a core.
+FWFactory *vantrope_core_get_fw_factory(VantropeCore *core);

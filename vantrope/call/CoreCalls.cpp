@@ -417,16 +417,4 @@ void Core::reloadFwPlugins(const std::string &) {
 	internal::logMessage("Core: media plug-ins reloaded");
 }
 
-std::list<std::shared_ptr<AudioDevice>> Core::getExtendedAudioDevices() const {
-	return {mNullDevice};
-}
-
-void Core::setInputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
-	if (device && device->hasCapability(AudioDevice::Capabilities::CapabilityRecord)) mInputDevice = device;
-}
-
-void Core::setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
-	if (device && device->hasCapability(AudioDevice::Capabilities::CapabilityPlay)) mOutputDevice = device;
-}
-
 } // namespace vantrope

@@ -1,0 +1,209 @@
+// The media functions of the microphone test and the echo calibration: the
+// converter of rate and channels, the level meter, a chain run by the ticker
+// on the null card, the echo-delay finder, and the packing of the log files.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <zlib.h>
+
+#include "vantrope/device/EchoCalibrator.h"
+#include "vantrope/fw/Fw.h"
+#include "vantrope/fw/FwFactory.h"
+#include "vantrope/fw/FwResampler.h"
+#include "vantrope/fw/FwVolumeMeter.h"
+#include "vantrope/media/AudioIo.h"
+#include "vantrope/upload/LogUploader.h"
+
+using vantrope::fw::Frame;
+
+namespace {
+std::vector<int16_t> sine(int rate, int channels, double seconds, double amplitude) {
+	std::vector<int16_t> samples;
+	for (int i = 0; i < static_cast<int>(rate * seconds); ++i)
+		for (int c = 0; c < channels; ++c)
+			samples.push_back(static_cast<int16_t>(amplitude * 32767 * std::sin(2 * M_PI * 440 * i / rate)));
+	return samples;
+}
+
+// Keeps what reaches the end of a chain.
+struct Sink : FWFilter {
+	Sink() : FWFilter(0) {}
+	void receive(Frame &frame) override {
+		rate = frame.rate;
+		channels = frame.channels;
+		samples.insert(samples.end(), frame.samples.begin(), frame.samples.end());
+	}
+	std::vector<int16_t> samples;
+	int rate = 0;
+	int channels = 0;
+};
+
+QByteArray gunzip(const QByteArray &data) {
+	z_stream stream = {};
+	inflateInit2(&stream, 15 + 16);
+	QByteArray out(1 << 20, Qt::Uninitialized);
+	stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+	stream.avail_in = static_cast<uInt>(data.size());
+	stream.next_out = reinterpret_cast<Bytef *>(out.data());
+	stream.avail_out = static_cast<uInt>(out.size());
+	const int result = inflate(&stream, Z_FINISH);
+	out.resize(static_cast<int>(stream.total_out));
+	inflateEnd(&stream);
+	return result == Z_STREAM_END ? out : QByteArray();
+}
+} // namespace
+
+class TestMedia : public QObject {
+	Q_OBJECT
+
+private slots:
+	void resamplerConverts_data() {
+		QTest::addColumn<int>("inRate");
+		QTest::addColumn<int>("inChannels");
+		QTest::addColumn<int>("outRate");
+		QTest::addColumn<int>("outChannels");
+		QTest::newRow("16 kHz mono to 48 kHz stereo") << 16000 << 1 << 48000 << 2;
+		QTest::newRow("44.1 kHz stereo to 8 kHz mono") << 44100 << 2 << 8000 << 1;
+		QTest::newRow("same format") << 48000 << 2 << 48000 << 2;
+	}
+	// One second in 10 ms frames gives one second out, at the same level.
+	void resamplerConverts() {
+		QFETCH(int, inRate);
+		QFETCH(int, inChannels);
+		QFETCH(int, outRate);
+		QFETCH(int, outChannels);
+		vantrope::fw::Resampler resampler;
+		Sink sink;
+		QCOMPARE(fw_filter_link(&resampler, 0, &sink, 0), 0);
+		fw_filter_call_method(&resampler, FW_FILTER_SET_OUTPUT_SAMPLE_RATE, &outRate);
+		fw_filter_call_method(&resampler, FW_FILTER_SET_OUTPUT_NCHANNELS, &outChannels);
+		const auto input = sine(inRate, inChannels, 1.0, 0.5);
+		const size_t frameSize = static_cast<size_t>(inRate / 100 * inChannels);
+		for (size_t at = 0; at < input.size(); at += frameSize) {
+			Frame frame{
+			    std::vector<int16_t>(input.begin() + at, input.begin() + std::min(input.size(), at + frameSize)),
+			    inRate, inChannels};
+			resampler.receive(frame);
+		}
+		QCOMPARE(sink.rate, outRate);
+		QCOMPARE(sink.channels, outChannels);
+		// The first input sample starts the interpolation: a few output samples at most are missing.
+		QVERIFY(std::abs(static_cast<int>(sink.samples.size() / outChannels) - outRate) <= 6);
+		const float inLevel = vantrope::media::frameLevel(input.data(), input.size());
+		const float outLevel = vantrope::media::frameLevel(sink.samples.data(), sink.samples.size());
+		QVERIFY2(std::abs(inLevel - outLevel) < 0.5f, qPrintable(QString("%1 / %2").arg(inLevel).arg(outLevel)));
+		// No jump between frames: neighbouring samples of a 440 Hz sine stay close.
+		int largest = 0;
+		for (size_t i = outChannels; i < sink.samples.size(); i += outChannels)
+			largest = std::max(largest, std::abs(sink.samples[i] - sink.samples[i - outChannels]));
+		QVERIFY(largest < 32767 * 0.5 * 2 * M_PI * 440 / std::min(inRate, outRate) * 1.5);
+	}
+
+	void meterMeasuresLevels() {
+		vantrope::fw::VolumeMeter meter;
+		float level = 0;
+		fw_filter_call_method(&meter, FW_VOLUME_GET, &level);
+		QCOMPARE(level, -120.f);
+		Frame loud{sine(16000, 1, 0.1, 0.5), 16000, 1};
+		meter.receive(loud);
+		fw_filter_call_method(&meter, FW_VOLUME_GET, &level);
+		QVERIFY(std::abs(level - 20 * std::log10(0.5 / std::sqrt(2.0))) < 0.2);
+		Frame silent{std::vector<int16_t>(160, 0), 16000, 1};
+		meter.receive(silent);
+		fw_filter_call_method(&meter, FW_VOLUME_GET, &level);
+		QCOMPARE(level, -120.f);
+	}
+
+	// The null card loops a recording in real time through a chain run by the ticker.
+	void tickerRunsTheNullCard() {
+		QTemporaryDir dir;
+		const QString wav = dir.filePath("sine.wav");
+		{
+			const auto samples = sine(16000, 1, 1.0, 0.5);
+			const QByteArray data(reinterpret_cast<const char *>(samples.data()), static_cast<int>(samples.size() * 2));
+			auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+			auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
+			QFile file(wav);
+			QVERIFY(file.open(QIODevice::WriteOnly));
+			file.write("RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(16000) +
+			           le32(32000) + le16(2) + le16(16) + "data" + le32(data.size()) + data);
+		}
+		FWFactory factory([wav]() { return wav.toStdString(); });
+		auto *card = fw_snd_card_manager_get_card(fw_factory_get_snd_card_manager(&factory), "Null: null");
+		QVERIFY(card);
+		FWFilter *reader = fw_snd_card_create_reader(card);
+		FWFilter *meter = fw_factory_create_filter(&factory, FW_VOLUME_METER_ID);
+		QVERIFY(reader && meter);
+		fw_filter_link(reader, 0, meter, 0);
+		FWTicker *ticker = fw_ticker_new();
+		QCOMPARE(fw_ticker_attach(ticker, reader), 0);
+		QCOMPARE(fw_ticker_attach(ticker, reader), -1);
+		float level = -120;
+		QTRY_VERIFY_WITH_TIMEOUT((fw_filter_call_method(meter, FW_VOLUME_GET, &level), level > -20), 5000);
+		QVERIFY(std::abs(level + 9.03f) < 0.5f);
+		QCOMPARE(fw_ticker_detach(ticker, reader), 0);
+		QCOMPARE(fw_ticker_detach(ticker, reader), -1);
+		fw_ticker_destroy(ticker);
+		fw_filter_unlink(reader, 0, meter, 0);
+		fw_filter_destroy(meter);
+		fw_filter_destroy(reader);
+	}
+
+	void echoDelayIsFound_data() {
+		QTest::addColumn<int>("delayMs");
+		QTest::addColumn<int>("rate");
+		QTest::newRow("120 ms at 48 kHz") << 120 << 48000;
+		QTest::newRow("35 ms at 16 kHz") << 35 << 16000;
+		QTest::newRow("600 ms at 44.1 kHz") << 600 << 44100;
+	}
+	// The burst, quieter and under some noise, heard after a delay.
+	void echoDelayIsFound() {
+		QFETCH(int, delayMs);
+		QFETCH(int, rate);
+		using vantrope::internal::EchoCalibrator;
+		const auto reference = EchoCalibrator::referenceSignal(rate);
+		std::vector<float> captured(static_cast<size_t>(rate) * 3 / 2, 0.f);
+		uint32_t state = 42;
+		for (auto &sample : captured) {
+			state = state * 1103515245u + 12345u;
+			sample = (static_cast<float>(state >> 16 & 0x7fff) / 32768.f - 0.5f) * 0.02f;
+		}
+		const size_t shift = static_cast<size_t>(rate) * delayMs / 1000;
+		for (size_t i = 0; i < reference.size() && shift + i < captured.size(); ++i)
+			captured[shift + i] += 0.3f * reference[i];
+		const int found = EchoCalibrator::estimateDelay(reference, rate, captured, rate);
+		QVERIFY2(std::abs(found - delayMs) <= 2, qPrintable(QString::number(found)));
+	}
+
+	void noEchoInSilenceOrNoise() {
+		using vantrope::internal::EchoCalibrator;
+		const auto reference = EchoCalibrator::referenceSignal(8000);
+		QCOMPARE(EchoCalibrator::estimateDelay(reference, 8000, std::vector<float>(12000, 0.f), 8000), -1);
+		std::vector<float> noise(12000);
+		uint32_t state = 7;
+		for (auto &sample : noise) {
+			state = state * 1103515245u + 12345u;
+			sample = static_cast<float>(state >> 16 & 0x7fff) / 32768.f - 0.5f;
+		}
+		QCOMPARE(EchoCalibrator::estimateDelay(reference, 8000, noise, 8000), -1);
+	}
+
+	// Oldest file first; files of other names stay out.
+	void logFilesArePackedInOrder() {
+		QTemporaryDir dir;
+		for (const auto &[name, text] : std::vector<std::pair<QString, QByteArray>>{
+		         {"app2.log", "oldest "}, {"app1.log", "older "}, {"app.log", "newest"}, {"other.log", "x"}}) {
+			QFile file(dir.filePath(name));
+			QVERIFY(file.open(QIODevice::WriteOnly));
+			file.write(text);
+		}
+		const QByteArray logs = vantrope::internal::LogUploader::collect(dir.path(), "app");
+		QCOMPARE(logs, QByteArray("oldest older newest"));
+		QCOMPARE(gunzip(vantrope::internal::LogUploader::gzip(logs)), logs);
+	}
+};
+
+QTEST_GUILESS_MAIN(TestMedia)
+#include "tst_vantrope_media.moc"

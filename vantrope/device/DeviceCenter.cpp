@@ -1,0 +1,92 @@
+#include "vantrope/device/DeviceCenter.h"
+
+#include <QCameraDevice>
+#include <QMediaDevices>
+
+#include "vantrope/Config.h"
+#include "vantrope/fw/FwFactory.h"
+
+namespace vantrope::internal {
+
+namespace {
+const char *keyFor(AudioDevice::Capabilities capability) {
+	return capability == AudioDevice::Capabilities::CapabilityRecord ? "capture_dev_id" : "playback_dev_id";
+}
+} // namespace
+
+DeviceCenter::DeviceCenter(std::shared_ptr<Config> config, std::function<void()> devicesChanged) :
+    mConfig(std::move(config)) {
+	std::weak_ptr<Config> weakConfig = mConfig;
+	// A machine without a sound card still records: the null card loops this file when it is set.
+	mFactory = std::make_unique<FWFactory>([weakConfig]() {
+		auto config = weakConfig.lock();
+		return config ? config->getString("sound", "null_capture_wav", "") : std::string();
+	});
+	mWatcher = new QMediaDevices();
+	QObject::connect(mWatcher, &QMediaDevices::audioInputsChanged, mWatcher, devicesChanged);
+	QObject::connect(mWatcher, &QMediaDevices::audioOutputsChanged, mWatcher, devicesChanged);
+	reloadVideo();
+}
+
+DeviceCenter::~DeviceCenter() {
+	delete mWatcher;
+}
+
+std::shared_ptr<AudioDevice> DeviceCenter::deviceFor(const std::string &id, const std::string &driver,
+                                                     const std::string &name, int capabilities) {
+	auto &device = mAudioDevices[id];
+	if (device && device->getCapabilities() == capabilities) return device;
+	device = std::make_shared<AudioDevice>(id, driver, name, capabilities);
+	device->setUseForRinging(mConfig->getString("sound", "ringer_dev_id", "") == id);
+	std::weak_ptr<Config> weakConfig = mConfig;
+	device->setRingingObserver([weakConfig, id](bool use) {
+		auto config = weakConfig.lock();
+		if (!config) return;
+		if (use)
+			config->setString("sound", "ringer_dev_id", id);
+		else if (config->getString("sound", "ringer_dev_id", "") == id)
+			config->setString("sound", "ringer_dev_id", "");
+	});
+	return device;
+}
+
+std::list<std::shared_ptr<AudioDevice>> DeviceCenter::audioDevices() {
+	std::list<std::shared_ptr<AudioDevice>> devices;
+	for (auto *card : mFactory->cardManager()->getCards())
+		devices.push_back(deviceFor(card->id(), card->driver(), card->name(), card->capabilities()));
+	return devices;
+}
+
+bool DeviceCenter::reloadSound() {
+	return mFactory->cardManager()->reload();
+}
+
+std::shared_ptr<AudioDevice> DeviceCenter::defaultDevice(AudioDevice::Capabilities capability) {
+	const std::string configured = mConfig->getString("sound", keyFor(capability), "");
+	const auto devices = audioDevices();
+	for (const auto &device : devices)
+		if (device->getId() == configured && device->hasCapability(capability)) return device;
+	auto *card = mFactory->cardManager()->getDefaultCard(
+	    capability == AudioDevice::Capabilities::CapabilityRecord ? FWSndCard::Capture : FWSndCard::Playback);
+	for (const auto &device : devices)
+		if (card && device->getId() == card->id()) return device;
+	return devices.empty() ? nullptr : devices.front();
+}
+
+void DeviceCenter::setDefaultDevice(AudioDevice::Capabilities capability, const std::shared_ptr<AudioDevice> &device) {
+	if (device && device->hasCapability(capability)) mConfig->setString("sound", keyFor(capability), device->getId());
+}
+
+// "Camera: " and the camera's description, numbered when two cameras have the same.
+void DeviceCenter::reloadVideo() {
+	mVideoDevices.clear();
+	for (const auto &camera : QMediaDevices::videoInputs()) {
+		std::string id = "Camera: " + camera.description().toStdString();
+		const std::string base = id;
+		for (int n = 2; std::find(mVideoDevices.begin(), mVideoDevices.end(), id) != mVideoDevices.end(); ++n)
+			id = base + " (" + std::to_string(n) + ")";
+		mVideoDevices.push_back(id);
+	}
+}
+
+} // namespace vantrope::internal

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vantrope/Enums.h"
+
+struct FWFactory;
+struct FWFilter;
+struct FWTicker;
+
+namespace vantrope::internal {
+
+// Measures the echo delay between a playback card and a capture card: plays a
+// burst of noise, records, and finds the burst in the recording.
+class EchoCalibrator {
+public:
+	// Called once, from the ticker's thread, with the outcome and the delay in milliseconds.
+	using Done = std::function<void(EcCalibratorStatus status, int delayMs)>;
+
+	static constexpr int kBurstStartMs = 100;
+	static constexpr int kBurstMs = 250;
+	static constexpr int kRecordMs = 1500;
+	static constexpr int kAnalysisRate = 8000;
+
+	EchoCalibrator(FWFactory *factory, const std::string &captureId, const std::string &playbackId, Done done);
+	~EchoCalibrator();
+	EchoCalibrator(const EchoCalibrator &) = delete;
+	EchoCalibrator &operator=(const EchoCalibrator &) = delete;
+
+	// False when a card is missing: nothing runs and `done` is never called.
+	bool start();
+
+	// The burst the calibrator plays, at `rate`, mono, from the start of the playback.
+	static std::vector<float> referenceSignal(int rate);
+	// The delay in milliseconds of `reference` (at `referenceRate`) inside `captured`
+	// (at `capturedRate`), or -1 when it cannot be found there.
+	static int estimateDelay(const std::vector<float> &reference, int referenceRate, const std::vector<float> &captured,
+	                         int capturedRate);
+
+private:
+	FWFactory *mFactory;
+	std::string mCaptureId;
+	std::string mPlaybackId;
+	Done mDone;
+	FWTicker *mTicker = nullptr;
+	FWFilter *mGenerator = nullptr;
+	FWFilter *mWriter = nullptr;
+	FWFilter *mReader = nullptr;
+	FWFilter *mRecorder = nullptr;
+};
+
+} // namespace vantrope::internal
