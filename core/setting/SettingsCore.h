@@ -2,48 +2,533 @@
 
 #include "app/abstract/AbstractObject.h"
 
+#include <QFont>
+#include <QMutex>
 #include <QObject>
+#include <QSettings>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <array>
+#include <functional>
+#include <memory>
 
 template <class A, class B> class SafeConnection;
 class SettingsModel;
 
-// The settings QML sees as SettingsCpp, a GUI-thread copy of the settings model.
+// The settings QML sees as SettingsCpp: a GUI-thread copy of the settings
+// model. QML edits the copy; save writes it into the model and undo reads the
+// model back. Values and requests cross to the SIP thread only through the
+// settings connection.
 class SettingsCore : public QObject, public AbstractObject {
 	Q_OBJECT
-	Q_PROPERTY(bool autoStart READ getAutoStart NOTIFY autoStartChanged)
-	Q_PROPERTY(bool exitOnClose READ getExitOnClose NOTIFY exitOnCloseChanged)
-	Q_PROPERTY(QString configLocale READ getConfigLocale NOTIFY configLocaleChanged)
+
+	// Saved options.
+	Q_PROPERTY(bool vfsEnabled READ getVfsEnabled WRITE setVfsEnabled NOTIFY vfsEnabledChanged)
+	Q_PROPERTY(bool videoEnabled READ getVideoEnabled WRITE setVideoEnabled NOTIFY videoEnabledChanged)
+	Q_PROPERTY(bool echoCancellationEnabled READ getEchoCancellationEnabled WRITE setEchoCancellationEnabled NOTIFY
+	               echoCancellationEnabledChanged)
+	Q_PROPERTY(bool noiseSuppressionEnabled READ getNoiseSuppressionEnabled WRITE setNoiseSuppressionEnabled NOTIFY
+	               noiseSuppressionEnabledChanged)
+	Q_PROPERTY(bool autoDownloadReceivedFiles READ getAutoDownloadReceivedFiles WRITE setAutoDownloadReceivedFiles
+	               NOTIFY autoDownloadReceivedFilesChanged)
+	Q_PROPERTY(QString downloadFolder READ getDownloadFolder WRITE setDownloadFolder NOTIFY downloadFolderChanged)
+	Q_PROPERTY(bool displayNotificationContent READ getDisplayNotificationContent WRITE setDisplayNotificationContent
+	               NOTIFY displayNotificationContentChanged)
+	Q_PROPERTY(bool automaticallyRecordCallsEnabled READ getAutomaticallyRecordCallsEnabled WRITE
+	               setAutomaticallyRecordCallsEnabled NOTIFY automaticallyRecordCallsEnabledChanged)
+	Q_PROPERTY(bool callToneIndicationsEnabled READ getCallToneIndicationsEnabled WRITE setCallToneIndicationsEnabled
+	               NOTIFY callToneIndicationsEnabledChanged)
+	Q_PROPERTY(
+	    bool autoAnswerEnabled READ getAutoAnswerEnabled WRITE setAutoAnswerEnabled NOTIFY autoAnswerEnabledChanged)
+	Q_PROPERTY(bool keepCallViewInBackground READ getKeepCallViewInBackground WRITE setKeepCallViewInBackground NOTIFY
+	               keepCallViewInBackgroundChanged)
+	Q_PROPERTY(bool showPastMeetings READ getShowPastMeetings WRITE setShowPastMeetings NOTIFY showPastMeetingsChanged)
+	Q_PROPERTY(QString callForwardToAddress READ getCallForwardToAddress WRITE setCallForwardToAddress NOTIFY
+	               callForwardToAddressChanged)
+	Q_PROPERTY(bool ipv6Enabled READ getIpv6Enabled WRITE setIpv6Enabled NOTIFY ipv6EnabledChanged)
+	Q_PROPERTY(bool hideFps READ getHideFps WRITE setHideFps NOTIFY hideFpsChanged)
+	Q_PROPERTY(bool autoStart READ getAutoStart WRITE setAutoStart NOTIFY autoStartChanged)
+	Q_PROPERTY(
+	    bool createEndToEndEncryptedMeetingsAndGroupCalls READ getCreateEndToEndEncryptedMeetingsAndGroupCalls WRITE
+	        setCreateEndToEndEncryptedMeetingsAndGroupCalls NOTIFY createEndToEndEncryptedMeetingsAndGroupCallsChanged)
+	Q_PROPERTY(bool logsEnabled READ getLogsEnabled WRITE setLogsEnabled NOTIFY logsEnabledChanged)
+	Q_PROPERTY(bool fullLogsEnabled READ getFullLogsEnabled WRITE setFullLogsEnabled NOTIFY fullLogsEnabledChanged)
+	Q_PROPERTY(bool crashReporterEnabled READ getCrashReporterEnabled WRITE setCrashReporterEnabled NOTIFY
+	               crashReporterEnabledChanged)
+
+	// Media settings.
+	Q_PROPERTY(QVariantMap captureDevice READ getCaptureDevice WRITE setCaptureDevice NOTIFY captureDeviceChanged)
+	Q_PROPERTY(QVariantMap playbackDevice READ getPlaybackDevice WRITE setPlaybackDevice NOTIFY playbackDeviceChanged)
+	Q_PROPERTY(QVariantMap ringerDevice READ getRingerDevice WRITE setRingerDevice NOTIFY ringerDeviceChanged)
+	Q_PROPERTY(float captureGain READ getCaptureGain WRITE setCaptureGain NOTIFY captureGainChanged)
+	Q_PROPERTY(float playbackGain READ getPlaybackGain WRITE setPlaybackGain NOTIFY playbackGainChanged)
+	Q_PROPERTY(QString videoDevice READ getVideoDevice WRITE setVideoDevice NOTIFY videoDeviceChanged)
+	Q_PROPERTY(int videoDeviceIndex READ getVideoDeviceIndex NOTIFY videoDeviceChanged)
+	Q_PROPERTY(QString ringtonePath READ getRingtonePath WRITE setRingtonePath NOTIFY ringtoneChanged)
+	Q_PROPERTY(QString ringtoneName READ getRingtoneName NOTIFY ringtoneChanged)
+	Q_PROPERTY(QString ringtoneFolder READ getRingtoneFolder WRITE setRingtoneFolder NOTIFY ringtoneChanged)
+	Q_PROPERTY(
+	    QVariantMap conferenceLayout READ getConferenceLayout WRITE setConferenceLayout NOTIFY conferenceLayoutChanged)
+	Q_PROPERTY(
+	    QVariantMap mediaEncryption READ getMediaEncryption WRITE setMediaEncryption NOTIFY mediaEncryptionChanged)
+	Q_PROPERTY(bool mediaEncryptionMandatory READ getMediaEncryptionMandatory WRITE setMediaEncryptionMandatory NOTIFY
+	               mediaEncryptionMandatoryChanged)
+	Q_PROPERTY(QVariantList captureDevices READ getCaptureDevices NOTIFY captureDevicesChanged)
+	Q_PROPERTY(QVariantList playbackDevices READ getPlaybackDevices NOTIFY playbackDevicesChanged)
+	Q_PROPERTY(QVariantList ringerDevices READ getRingerDevices NOTIFY ringerDevicesChanged)
+	Q_PROPERTY(QStringList videoDevices READ getVideoDevices NOTIFY videoDevicesChanged)
+	Q_PROPERTY(QVariantList conferenceLayouts READ getConferenceLayouts NOTIFY conferenceLayoutsChanged)
+	Q_PROPERTY(QVariantList mediaEncryptions READ getMediaEncryptions NOTIFY mediaEncryptionsChanged)
+
+	// Configuration-driven switches: a write only asks the model, whose answer updates the copy.
+	Q_PROPERTY(
+	    bool disableChatFeature READ getDisableChatFeature WRITE setDisableChatFeature NOTIFY disableChatFeatureChanged)
+	Q_PROPERTY(QString fileTransferServer READ getFileTransferServer WRITE setFileTransferServer NOTIFY
+	               fileTransferServerChanged)
+	Q_PROPERTY(bool disableBroadcastFeature READ getDisableBroadcastFeature WRITE setDisableBroadcastFeature NOTIFY
+	               disableBroadcastFeatureChanged)
+	Q_PROPERTY(
+	    bool disableCallForward READ getDisableCallForward WRITE setDisableCallForward NOTIFY disableCallForwardChanged)
+	Q_PROPERTY(bool hideSettings READ getHideSettings WRITE setHideSettings NOTIFY hideSettingsChanged)
+	Q_PROPERTY(bool hideAccountSettings READ getHideAccountSettings WRITE setHideAccountSettings NOTIFY
+	               hideAccountSettingsChanged)
+	Q_PROPERTY(bool disableCallRecordings READ getDisableCallRecordings WRITE setDisableCallRecordings NOTIFY
+	               disableCallRecordingsChanged)
+	Q_PROPERTY(bool assistantHideCreateAccount READ getAssistantHideCreateAccount WRITE setAssistantHideCreateAccount
+	               NOTIFY assistantHideCreateAccountChanged)
+	Q_PROPERTY(bool assistantDisableQrCode READ getAssistantDisableQrCode WRITE setAssistantDisableQrCode NOTIFY
+	               assistantDisableQrCodeChanged)
+	Q_PROPERTY(bool assistantHideThirdPartyAccount READ getAssistantHideThirdPartyAccount WRITE
+	               setAssistantHideThirdPartyAccount NOTIFY assistantHideThirdPartyAccountChanged)
+	Q_PROPERTY(bool hideSipAddresses READ getHideSipAddresses WRITE setHideSipAddresses NOTIFY hideSipAddressesChanged)
+	Q_PROPERTY(bool darkModeAllowed READ getDarkModeAllowed WRITE setDarkModeAllowed NOTIFY darkModeAllowedChanged)
+	Q_PROPERTY(int maxAccount READ getMaxAccount WRITE setMaxAccount NOTIFY maxAccountChanged)
+	Q_PROPERTY(
+	    bool assistantGoDirectlyToThirdPartySipAccountLogin READ getAssistantGoDirectlyToThirdPartySipAccountLogin WRITE
+	        setAssistantGoDirectlyToThirdPartySipAccountLogin NOTIFY
+	            assistantGoDirectlyToThirdPartySipAccountLoginChanged)
+	Q_PROPERTY(QString assistantThirdPartySipAccountDomain READ getAssistantThirdPartySipAccountDomain WRITE
+	               setAssistantThirdPartySipAccountDomain NOTIFY assistantThirdPartySipAccountDomainChanged)
+	Q_PROPERTY(QString assistantThirdPartySipAccountTransport READ getAssistantThirdPartySipAccountTransport WRITE
+	               setAssistantThirdPartySipAccountTransport NOTIFY assistantThirdPartySipAccountTransportChanged)
+	Q_PROPERTY(bool exitOnClose READ getExitOnClose WRITE setExitOnClose NOTIFY exitOnCloseChanged)
+	Q_PROPERTY(bool syncLdapContacts READ getSyncLdapContacts WRITE setSyncLdapContacts NOTIFY syncLdapContactsChanged)
+	Q_PROPERTY(QString configLocale READ getConfigLocale WRITE setConfigLocale NOTIFY configLocaleChanged)
+	Q_PROPERTY(
+	    bool disableCommandLine READ getDisableCommandLine WRITE setDisableCommandLine NOTIFY disableCommandLineChanged)
+	Q_PROPERTY(QString commandLine READ getCommandLine WRITE setCommandLine NOTIFY commandLineChanged)
+	Q_PROPERTY(QString themeMainColor READ getThemeMainColor WRITE setThemeMainColor NOTIFY themeMainColorChanged)
+	Q_PROPERTY(QString themeAboutPictureUrl READ getThemeAboutPictureUrl WRITE setThemeAboutPictureUrl NOTIFY
+	               themeAboutPictureUrlChanged)
+	Q_PROPERTY(int shortcutCount READ getShortcutCount WRITE setShortcutCount NOTIFY shortcutCountChanged)
+	Q_PROPERTY(QVariantList shortcuts READ getShortcuts WRITE setShortcuts NOTIFY shortcutsChanged)
+	Q_PROPERTY(QFont emojiFont READ getEmojiFont CONSTANT)
+	Q_PROPERTY(QFont textMessageFont READ getTextMessageFont CONSTANT)
+	Q_PROPERTY(bool disableMeetingsFeature READ getDisableMeetingsFeature WRITE setDisableMeetingsFeature NOTIFY
+	               disableMeetingsFeatureChanged)
+
+	// States and other values.
+	Q_PROPERTY(bool dnd READ dndEnabled WRITE lEnableDnd NOTIFY dndChanged)
+	Q_PROPERTY(bool isSaved READ getIsSaved WRITE setIsSaved NOTIFY isSavedChanged)
+	Q_PROPERTY(
+	    bool showAccountDevices READ getShowAccountDevices WRITE setShowAccountDevices NOTIFY showAccountDevicesChanged)
+	Q_PROPERTY(bool autoAnswerActive READ getAutoAnswerActive NOTIFY autoAnswerActiveChanged)
+	Q_PROPERTY(bool captureGraphRunning READ getCaptureGraphRunning NOTIFY captureGraphRunningChanged)
+	Q_PROPERTY(float micVolume READ getMicVolume WRITE setMicVolume NOTIFY micVolumeChanged)
+	Q_PROPERTY(
+	    int echoCancellationCalibration READ getEchoCancellationCalibration NOTIFY echoCancellationCalibrationChanged)
+	Q_PROPERTY(QString logsFolder READ getLogsFolder NOTIFY logsFolderChanged)
+	Q_PROPERTY(QString logsEmail READ getLogsEmail CONSTANT)
+
 public:
-	// SIP thread: builds the object from the settings model and moves it to the GUI thread.
+	// The requests that apply a media value at once; their answers leave isSaved alone.
+	enum class Request { CaptureDevice, PlaybackDevice, CaptureGain, PlaybackGain, VideoDevice, ConferenceLayout };
+
+	// SIP thread: builds the object from the settings model, wires it and moves it to the GUI thread.
 	static QSharedPointer<SettingsCore> create();
-	SettingsCore();
+	explicit SettingsCore(QObject *parent = nullptr);
+	SettingsCore(const SettingsCore &other);
 	~SettingsCore() override;
 
 	void setSelf(QSharedPointer<SettingsCore> me);
-
-	bool getAutoStart() const { return mAutoStart; }
-	bool getExitOnClose() const { return mExitOnClose; }
-	QString getConfigLocale() const { return mConfigLocale; }
-
-	void setAutoStart(bool autoStart);
-	void setExitOnClose(bool exitOnClose);
-	void setConfigLocale(const QString &locale);
-
-	// SIP thread: reads again the values a new configuration may have changed.
 	void reloadConfigSwitches();
 
+	// Edit cycle.
+	Q_INVOKABLE void save();
+	Q_INVOKABLE void undo();
+	void reset(const SettingsCore &source);
+	void writeIntoModel(std::shared_ptr<SettingsModel> model) const;
+	void writeFromModel(const std::shared_ptr<SettingsModel> &model);
+	// True when every saved option of both objects holds the same value.
+	bool hasSameSavedOptions(const SettingsCore &other) const;
+	bool getIsSaved() const { return mIsSaved; }
+	void setIsSaved(bool saved);
+
+	// Per-user values.
+	Q_INVOKABLE void setFirstLaunch(bool first);
+	Q_INVOKABLE bool getFirstLaunch() const;
+	Q_INVOKABLE void setDisplayDeviceCheckConfirmation(bool display);
+	Q_INVOKABLE bool getDisplayDeviceCheckConfirmation() const;
+	Q_INVOKABLE void setLastActiveTabIndex(int index);
+	Q_INVOKABLE int getLastActiveTabIndex();
+
+	// Call settings and diagnostics.
+	Q_INVOKABLE void startEchoCancellerCalibration();
+	Q_INVOKABLE void accessCallSettings();
+	Q_INVOKABLE void closeCallSettings();
+	Q_INVOKABLE void updateMicVolume() const;
+	Q_INVOKABLE void cleanLogs() const;
+	Q_INVOKABLE void sendLogs() const;
+
+	bool getVfsEnabled() const { return mVfsEnabled; }
+	void setVfsEnabled(bool value);
+	bool getVideoEnabled() const { return mVideoEnabled; }
+	void setVideoEnabled(bool value);
+	bool getEchoCancellationEnabled() const { return mEchoCancellationEnabled; }
+	void setEchoCancellationEnabled(bool value);
+	bool getNoiseSuppressionEnabled() const { return mNoiseSuppressionEnabled; }
+	void setNoiseSuppressionEnabled(bool value);
+	bool getAutoDownloadReceivedFiles() const { return mAutoDownloadReceivedFiles; }
+	void setAutoDownloadReceivedFiles(bool value);
+	// The folder in use: the stored one, else the default download folder; any thread.
+	QString getDownloadFolder() const;
+	void setDownloadFolder(QString folder);
+	bool getDisplayNotificationContent() const { return mDisplayNotificationContent; }
+	void setDisplayNotificationContent(bool value);
+	bool getAutomaticallyRecordCallsEnabled() const { return mAutomaticallyRecordCallsEnabled; }
+	void setAutomaticallyRecordCallsEnabled(bool value);
+	bool getCallToneIndicationsEnabled() const { return mCallToneIndicationsEnabled; }
+	void setCallToneIndicationsEnabled(bool value);
+	bool getAutoAnswerEnabled() const { return mAutoAnswerEnabled; }
+	void setAutoAnswerEnabled(bool value);
+	bool getAutoAnswerActive() const { return mAutoAnswerActive; }
+	void setAutoAnswerActive(bool value);
+	bool getKeepCallViewInBackground() const { return mKeepCallViewInBackground; }
+	void setKeepCallViewInBackground(bool value);
+	bool getKeepCallViewInBackgroundActive() const { return mKeepCallViewInBackgroundActive; }
+	bool getShowPastMeetings() const { return mShowPastMeetings; }
+	void setShowPastMeetings(bool value);
+	QString getCallForwardToAddress() const { return mCallForwardToAddress; }
+	void setCallForwardToAddress(QString address);
+	bool getIpv6Enabled() const { return mIpv6Enabled; }
+	void setIpv6Enabled(bool value);
+	bool getHideFps() const { return mHideFps; }
+	void setHideFps(bool value);
+	bool getAutoStart() const { return mAutoStart; }
+	void setAutoStart(bool value);
+	bool getCreateEndToEndEncryptedMeetingsAndGroupCalls() const {
+		return mCreateEndToEndEncryptedMeetingsAndGroupCalls;
+	}
+	void setCreateEndToEndEncryptedMeetingsAndGroupCalls(bool value);
+	bool getLogsEnabled() const { return mLogsEnabled; }
+	void setLogsEnabled(bool value);
+	bool getFullLogsEnabled() const { return mFullLogsEnabled; }
+	void setFullLogsEnabled(bool value);
+	bool getCrashReporterEnabled() const { return mCrashReporterEnabled; }
+	void setCrashReporterEnabled(bool value);
+	QString getLogsFolder() const { return mLogsFolder; }
+	void setLogsFolder(QString folder);
+	QString getLogsEmail() const { return mLogsEmail; }
+
+	QVariantMap getCaptureDevice() const { return mCaptureDevice; }
+	void setCaptureDevice(QVariantMap device, bool force = false);
+	QVariantMap getPlaybackDevice() const { return mPlaybackDevice; }
+	void setPlaybackDevice(QVariantMap device, bool force = false);
+	QVariantMap getRingerDevice() const { return mRingerDevice; }
+	void setRingerDevice(QVariantMap device);
+	QVariantList getCaptureDevices() const { return mCaptureDevices; }
+	void setCaptureDevices(QVariantList devices);
+	QVariantList getPlaybackDevices() const { return mPlaybackDevices; }
+	void setPlaybackDevices(QVariantList devices);
+	QVariantList getRingerDevices() const { return mRingerDevices; }
+	void setRingerDevices(QVariantList devices);
+	float getCaptureGain() const { return mCaptureGain; }
+	void setCaptureGain(float gain);
+	void updateCaptureGain(float gain);
+	float getPlaybackGain() const { return mPlaybackGain; }
+	void setPlaybackGain(float gain);
+	void updatePlaybackGain(float gain);
+	QString getVideoDevice() const { return mVideoDevice; }
+	void setVideoDevice(QString device);
+	int getVideoDeviceIndex() const;
+	QStringList getVideoDevices() const { return mVideoDevices; }
+	void setVideoDevices(QStringList devices);
+	QString getRingtonePath() const { return mRingtonePath; }
+	void setRingtonePath(QString path);
+	QString getRingtoneName() const { return mRingtoneName; }
+	QString getRingtoneFolder() const { return mRingtoneFolder; }
+	void setRingtoneFolder(QString folder);
+	QVariantMap getConferenceLayout() const { return mConferenceLayout; }
+	void setConferenceLayout(QVariantMap layout);
+	QVariantList getConferenceLayouts() const { return mConferenceLayouts; }
+	void setConferenceLayouts(QVariantList layouts);
+	QVariantMap getMediaEncryption() const { return mMediaEncryption; }
+	void setMediaEncryption(QVariantMap encryption);
+	QVariantList getMediaEncryptions() const { return mMediaEncryptions; }
+	void setMediaEncryptions(QVariantList encryptions);
+	bool getMediaEncryptionMandatory() const { return mMediaEncryptionMandatory; }
+	void setMediaEncryptionMandatory(bool mandatory);
+
+	bool getDisableChatFeature() const { return mDisableChatFeature; }
+	QString getFileTransferServer() const { return mFileTransferServer; }
+	bool getDisableBroadcastFeature() const { return mDisableBroadcastFeature; }
+	bool getDisableCallForward() const { return mDisableCallForward; }
+	bool getHideSettings() const { return mHideSettings; }
+	bool getHideAccountSettings() const { return mHideAccountSettings; }
+	bool getDisableCallRecordings() const { return mDisableCallRecordings; }
+	bool getAssistantHideCreateAccount() const { return mAssistantHideCreateAccount; }
+	bool getAssistantDisableQrCode() const { return mAssistantDisableQrCode; }
+	bool getAssistantHideThirdPartyAccount() const { return mAssistantHideThirdPartyAccount; }
+	bool getHideSipAddresses() const { return mHideSipAddresses; }
+	bool getDarkModeAllowed() const { return mDarkModeAllowed; }
+	int getMaxAccount() const { return mMaxAccount; }
+	bool getAssistantGoDirectlyToThirdPartySipAccountLogin() const {
+		return mAssistantGoDirectlyToThirdPartySipAccountLogin;
+	}
+	QString getAssistantThirdPartySipAccountDomain() const { return mAssistantThirdPartySipAccountDomain; }
+	QString getAssistantThirdPartySipAccountTransport() const { return mAssistantThirdPartySipAccountTransport; }
+	bool getExitOnClose() const { return mExitOnClose; }
+	bool getSyncLdapContacts() const { return mSyncLdapContacts; }
+	QString getConfigLocale() const { return mConfigLocale; }
+	bool getDisableCommandLine() const { return mDisableCommandLine; }
+	QString getCommandLine() const { return mCommandLine; }
+	QString getThemeMainColor() const { return mThemeMainColor; }
+	QString getThemeAboutPictureUrl() const { return mThemeAboutPictureUrl; }
+	int getShortcutCount() const { return mShortcutCount; }
+	void setShortcutCount(int count);
+	QVariantList getShortcuts() const { return mShortcuts; }
+	void setShortcuts(QVariantList shortcuts);
+	QFont getEmojiFont() const { return mEmojiFont; }
+	QFont getTextMessageFont() const { return mTextMessageFont; }
+	bool getDisableMeetingsFeature() const { return mDisableMeetingsFeature; }
+	void setDisableMeetingsFeature(bool value);
+
+	bool dndEnabled() const { return mDnd; }
+	void setDnd(bool value);
+	bool getShowAccountDevices() const { return mShowAccountDevices; }
+	void setShowAccountDevices(bool show);
+	bool getCaptureGraphRunning() const { return mCaptureGraphRunning; }
+	float getMicVolume() const { return mMicVolume; }
+	void setMicVolume(float volume);
+	int getEchoCancellationCalibration() const { return mEchoCancellationCalibration; }
+	int getCardDAVMinCharForResearch() const { return mCardDAVMinCharForResearch; }
+	void setCardDAVMinCharForResearch(int min);
+	// Whether an immediate request of that kind is on its way through the model.
+	bool isRequestPending(Request request) const { return mPendingRequests[static_cast<size_t>(request)] > 0; }
+
 signals:
+	void vfsEnabledChanged();
+	void videoEnabledChanged();
+	void echoCancellationEnabledChanged();
+	void noiseSuppressionEnabledChanged();
+	void autoDownloadReceivedFilesChanged();
+	void downloadFolderChanged();
+	void displayNotificationContentChanged();
+	void automaticallyRecordCallsEnabledChanged();
+	void callToneIndicationsEnabledChanged();
+	void autoAnswerEnabledChanged();
+	void autoAnswerActiveChanged();
+	void keepCallViewInBackgroundChanged();
+	void showPastMeetingsChanged();
+	void callForwardToAddressChanged();
+	void ipv6EnabledChanged();
+	void hideFpsChanged();
 	void autoStartChanged();
+	void createEndToEndEncryptedMeetingsAndGroupCallsChanged(bool endtoend);
+	void logsEnabledChanged();
+	void fullLogsEnabledChanged();
+	void crashReporterEnabledChanged();
+	void logsFolderChanged(QString folder);
+
+	void captureDeviceChanged(QVariantMap device);
+	void playbackDeviceChanged(QVariantMap device);
+	void ringerDeviceChanged(QVariantMap device);
+	void captureDevicesChanged(QVariantList devices);
+	void playbackDevicesChanged(QVariantList devices);
+	void ringerDevicesChanged(QVariantList devices);
+	void captureGainChanged(float gain);
+	void playbackGainChanged(float gain);
+	void videoDeviceChanged();
+	void videoDevicesChanged();
+	void ringtoneChanged();
+	void conferenceLayoutChanged();
+	void conferenceLayoutsChanged(QVariantList layouts);
+	void mediaEncryptionChanged();
+	void mediaEncryptionsChanged(QVariantList encryptions);
+	void mediaEncryptionMandatoryChanged(bool mandatory);
+
+	void lSetCaptureDevice(QVariantMap device);
+	void lSetPlaybackDevice(QVariantMap device);
+	void lSetCaptureGain(float gain);
+	void lSetPlaybackGain(float gain);
+	void lSetVideoDevice(QString id);
+	void lSetConferenceLayout(QVariantMap layout);
+	void lEnableDnd(bool value);
+
+	void setDisableChatFeature(bool data);
+	void disableChatFeatureChanged();
+	void setFileTransferServer(QString data);
+	void fileTransferServerChanged();
+	void setDisableBroadcastFeature(bool data);
+	void disableBroadcastFeatureChanged();
+	void setDisableCallForward(bool data);
+	void disableCallForwardChanged();
+	void setHideSettings(bool data);
+	void hideSettingsChanged();
+	void setHideAccountSettings(bool data);
+	void hideAccountSettingsChanged();
+	void setDisableCallRecordings(bool data);
+	void disableCallRecordingsChanged();
+	void setAssistantHideCreateAccount(bool data);
+	void assistantHideCreateAccountChanged();
+	void setAssistantDisableQrCode(bool data);
+	void assistantDisableQrCodeChanged();
+	void setAssistantHideThirdPartyAccount(bool data);
+	void assistantHideThirdPartyAccountChanged();
+	void setHideSipAddresses(bool data);
+	void hideSipAddressesChanged();
+	void setDarkModeAllowed(bool data);
+	void darkModeAllowedChanged();
+	void setMaxAccount(int data);
+	void maxAccountChanged();
+	void setAssistantGoDirectlyToThirdPartySipAccountLogin(bool data);
+	void assistantGoDirectlyToThirdPartySipAccountLoginChanged();
+	void setAssistantThirdPartySipAccountDomain(QString data);
+	void assistantThirdPartySipAccountDomainChanged();
+	void setAssistantThirdPartySipAccountTransport(QString data);
+	void assistantThirdPartySipAccountTransportChanged();
+	void setExitOnClose(bool data);
 	void exitOnCloseChanged();
+	void setSyncLdapContacts(bool data);
+	void syncLdapContactsChanged();
+	void setConfigLocale(QString data);
 	void configLocaleChanged();
+	void shortcutCountChanged();
+	void shortcutsChanged();
+	void setDisableCommandLine(bool data);
+	void disableCommandLineChanged();
+	void setCommandLine(QString data);
+	void commandLineChanged();
+	void setThemeMainColor(QString data);
+	void themeMainColorChanged();
+	void setThemeAboutPictureUrl(QString data);
+	void themeAboutPictureUrlChanged();
+	void disableMeetingsFeatureChanged();
+
+	void dndChanged();
+	void isSavedChanged(bool saved);
+	void showAccountDevicesChanged(bool show);
+	void captureGraphRunningChanged(bool running);
+	void micVolumeChanged(float volume);
+	void echoCancellationCalibrationChanged();
+	void cardDAVMinCharForResearchChanged(int min);
+	void cardDAVAddressBookSynchronized();
+	void ldapConfigChanged();
+	void logsUploadTerminated(bool status, QString url);
+	void firstLaunchChanged(bool firstLaunch);
+	void showVerifyDeviceConfirmationChanged(bool showVerifyDeviceConfirmation);
+	void lastActiveTabIndexChanged();
 
 private:
-	bool mAutoStart = false;
+	// A saved option changed by an edit: unsaved, unless it is the answer to a pending request.
+	void markChanged(Request request);
+	void connectModel(const std::shared_ptr<SettingsModel> &model);
+	// GUI thread: runs `apply` on the model; the model's answers to it leave isSaved alone.
+	void postRequest(Request request, std::function<void(SettingsModel &)> apply);
+	// Connects a model signal to `apply`, which then runs in the GUI thread with the value.
+	template <class T, class Apply> void relay(void (SettingsModel::*signal)(T), Apply apply);
+	// Logs the error and shows it on the last active window.
+	void showError(const QString &error);
+	void applyReload(const SettingsCore &fresh, bool hasDefaultAccount);
+	void deriveRingtone();
+
+	bool mDisableChatFeature = false;
+	QString mFileTransferServer;
+	bool mDisableBroadcastFeature = true;
+	bool mDisableCallForward = true;
+	bool mHideSettings = false;
+	bool mHideAccountSettings = false;
+	bool mDisableCallRecordings = false;
+	bool mAssistantHideCreateAccount = false;
+	bool mAssistantDisableQrCode = true;
+	bool mAssistantHideThirdPartyAccount = false;
+	bool mHideSipAddresses = false;
+	bool mDarkModeAllowed = false;
+	int mMaxAccount = 0;
+	bool mAssistantGoDirectlyToThirdPartySipAccountLogin = false;
+	QString mAssistantThirdPartySipAccountDomain;
+	QString mAssistantThirdPartySipAccountTransport;
 	bool mExitOnClose = false;
+	bool mSyncLdapContacts = false;
 	QString mConfigLocale;
-	QSharedPointer<SafeConnection<SettingsCore, SettingsModel>> mSettingsModelConnection;
+	int mShortcutCount = 0;
+	QVariantList mShortcuts;
+	bool mDisableCommandLine = false;
+	QString mCommandLine;
+	QFont mEmojiFont;
+	QFont mTextMessageFont;
+	QString mThemeMainColor;
+	QString mThemeAboutPictureUrl;
+	float mMicVolume = 0;
+	bool mVfsEnabled = false;
+	QVariantList mMediaEncryptions;
+	QVariantMap mMediaEncryption;
+	bool mMediaEncryptionMandatory = false;
+	bool mCreateEndToEndEncryptedMeetingsAndGroupCalls = false;
+	bool mDisableMeetingsFeature = false;
+	bool mVideoEnabled = false;
+	bool mEchoCancellationEnabled = false;
+	bool mNoiseSuppressionEnabled = false;
+	bool mAutoDownloadReceivedFiles = false;
+	// Read from the SIP thread too (the folder for received files): guarded.
+	mutable QMutex mDownloadFolderMutex;
+	QString mDownloadFolder;
+	bool mDisplayNotificationContent = true;
+	bool mAutomaticallyRecordCallsEnabled = false;
+	bool mCallToneIndicationsEnabled = true;
+	bool mAutoAnswerEnabled = false;
+	bool mAutoAnswerActive = false;
+	bool mKeepCallViewInBackground = false;
+	bool mKeepCallViewInBackgroundActive = false;
+	bool mShowPastMeetings = false;
+	QVariantList mCaptureDevices;
+	QVariantList mPlaybackDevices;
+	QVariantList mRingerDevices;
+	QVariantMap mCaptureDevice;
+	QVariantMap mPlaybackDevice;
+	QVariantMap mRingerDevice;
+	QString mRingtonePath;
+	QString mRingtoneName;
+	QString mRingtoneFolder;
+	QVariantList mConferenceLayouts;
+	QVariantMap mConferenceLayout;
+	QStringList mVideoDevices;
+	QString mVideoDevice;
+	bool mCaptureGraphRunning = false;
+	float mCaptureGain = 0;
+	float mPlaybackGain = 0;
+	int mEchoCancellationCalibration = 0;
+	bool mIpv6Enabled = false;
+	QString mCallForwardToAddress;
+	bool mAutoStart = false;
+	bool mHideFps = true;
+	bool mLogsEnabled = false;
+	bool mFullLogsEnabled = false;
+	bool mCrashReporterEnabled = true;
+	QString mLogsFolder;
+	QString mLogsEmail;
+	bool mDnd = false;
+	bool mIsSaved = true;
+	// Requests of each kind on their way through the model (GUI thread only).
+	std::array<int, 6> mPendingRequests{};
+	QSettings mAppSettings;
+	QSharedPointer<SafeConnection<SettingsCore, SettingsModel>> mSettingsConnection;
+	QString mDefaultDomain;
+	bool mShowAccountDevices = false;
+	int mCardDAVMinCharForResearch = 0;
 
 	DECLARE_ABSTRACT_OBJECT
 };

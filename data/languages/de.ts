@@ -193,4 +193,33 @@
         <translation>Bestätigen</translation>
     </message>
 </context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>set_capture_device_error</source>
+        <translation>Das Mikrofon kann nicht gewählt werden. Kein Gerät hat die Kennung: %1</translation>
+    </message>
+    <message>
+        <source>set_playback_device_error</source>
+        <translation>Der Lautsprecher kann nicht gewählt werden. Kein Gerät hat die Kennung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCore</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>settings_locked_error</source>
+        <translation>Diese Einstellung ist durch die Konfiguration gesperrt und kann nicht geändert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ToolModel</name>
+    <message>
+        <source>unknown_audio_device_name</source>
+        <translation>Unbekanntes Gerät</translation>
+    </message>
+</context>
 </TS>

@@ -193,4 +193,33 @@
         <translation>Confirm</translation>
     </message>
 </context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>set_capture_device_error</source>
+        <translation>Cannot set Capture device. The ID cannot be matched with an existant device : %1</translation>
+    </message>
+    <message>
+        <source>set_playback_device_error</source>
+        <translation>Cannot set Playback device. The ID cannot be matched with an existant device : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCore</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>settings_locked_error</source>
+        <translation>This setting is locked by the configuration and cannot be changed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ToolModel</name>
+    <message>
+        <source>unknown_audio_device_name</source>
+        <translation>Unknown device name</translation>
+    </message>
+</context>
 </TS>

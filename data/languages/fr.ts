@@ -193,4 +193,33 @@
         <translation>Confirmer</translation>
     </message>
 </context>
+<context>
+    <name>SettingsModel</name>
+    <message>
+        <source>set_capture_device_error</source>
+        <translation>Impossible de choisir ce micro. Aucun périphérique ne porte l'identifiant : %1</translation>
+    </message>
+    <message>
+        <source>set_playback_device_error</source>
+        <translation>Impossible de choisir ce haut-parleur. Aucun périphérique ne porte l'identifiant : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCore</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>settings_locked_error</source>
+        <translation>Ce réglage est verrouillé par la configuration et ne peut pas être modifié : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ToolModel</name>
+    <message>
+        <source>unknown_audio_device_name</source>
+        <translation>Périphérique inconnu</translation>
+    </message>
+</context>
 </TS>

@@ -282,3 +282,31 @@ void CoreModel::onAccountRemoved(const std::shared_ptr<vantrope::Core> &core,
 		core->setDefaultAccount(core->getAccountList().front());
 	emit accountRemoved(core, account);
 }
+
+void CoreModel::onLogCollectionUploadStateChanged(const std::shared_ptr<vantrope::Core> &core,
+                                                  vantrope::Core::LogCollectionUploadState state,
+                                                  const std::string &info) {
+	emit logCollectionUploadStateChanged(core, state, info);
+}
+
+void CoreModel::onFirstCallStarted(const std::shared_ptr<vantrope::Core> &) {
+	emit firstCallStarted();
+}
+
+void CoreModel::onLastCallEnded(const std::shared_ptr<vantrope::Core> &) {
+	emit lastCallEnded();
+}
+
+void CoreModel::onAudioDeviceChanged(const std::shared_ptr<vantrope::Core> &core,
+                                     const std::shared_ptr<vantrope::AudioDevice> &device) {
+	emit audioDeviceChanged(core, device);
+}
+
+void CoreModel::onAudioDevicesListUpdated(const std::shared_ptr<vantrope::Core> &core) {
+	emit audioDevicesListUpdated(core);
+}
+
+void CoreModel::onEcCalibrationResult(const std::shared_ptr<vantrope::Core> &core, vantrope::EcCalibratorStatus status,
+                                      int delayMs) {
+	emit ecCalibrationResult(core, status, delayMs);
+}

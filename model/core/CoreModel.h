@@ -101,6 +101,16 @@ public:
 	                    const std::shared_ptr<vantrope::Account> &account) override;
 	void onAccountRemoved(const std::shared_ptr<vantrope::Core> &core,
 	                      const std::shared_ptr<vantrope::Account> &account) override;
+	void onLogCollectionUploadStateChanged(const std::shared_ptr<vantrope::Core> &core,
+	                                       vantrope::Core::LogCollectionUploadState state,
+	                                       const std::string &info) override;
+	void onFirstCallStarted(const std::shared_ptr<vantrope::Core> &core) override;
+	void onLastCallEnded(const std::shared_ptr<vantrope::Core> &core) override;
+	void onAudioDeviceChanged(const std::shared_ptr<vantrope::Core> &core,
+	                          const std::shared_ptr<vantrope::AudioDevice> &device) override;
+	void onAudioDevicesListUpdated(const std::shared_ptr<vantrope::Core> &core) override;
+	void onEcCalibrationResult(const std::shared_ptr<vantrope::Core> &core, vantrope::EcCalibratorStatus status,
+	                           int delayMs) override;
 
 signals:
 	void bearerAccountAdded();
@@ -127,6 +137,15 @@ signals:
 	void globalStateChanged(const std::shared_ptr<vantrope::Core> &core, vantrope::GlobalState gstate,
 	                        const std::string &message);
 	void networkReachableChanged(const std::shared_ptr<vantrope::Core> &core, bool reachable);
+	void logCollectionUploadStateChanged(const std::shared_ptr<vantrope::Core> &core,
+	                                     vantrope::Core::LogCollectionUploadState state, const std::string &info);
+	void firstCallStarted();
+	void lastCallEnded();
+	void audioDeviceChanged(const std::shared_ptr<vantrope::Core> &core,
+	                        const std::shared_ptr<vantrope::AudioDevice> &device);
+	void audioDevicesListUpdated(const std::shared_ptr<vantrope::Core> &core);
+	void ecCalibrationResult(const std::shared_ptr<vantrope::Core> &core, vantrope::EcCalibratorStatus status,
+	                         int delayMs);
 
 private:
 	void onThreadFinished();

@@ -9,9 +9,13 @@
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
+#include "vantrope/AudioDevice.h"
 #include "vantrope/Call.h"
+#include "vantrope/Core.h"
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
+
+#include <QCoreApplication>
 
 DEFINE_ABSTRACT_OBJECT(ToolModel)
 
@@ -184,4 +188,23 @@ QString ToolModel::getDisplayName(const QString &address) {
 	Thread::checkSipThread(QStringLiteral("ToolModel : %1").arg(Q_FUNC_INFO));
 	const QString name = getDisplayNameOfAddress(interpretUrl(address));
 	return name.isEmpty() ? address : name;
+}
+
+QVariantMap ToolModel::audioDeviceToMap(const std::shared_ptr<vantrope::AudioDevice> &device) {
+	if (!device)
+		return {{"id", QString()},
+		        {"display_name", QCoreApplication::translate("ToolModel", "unknown_audio_device_name")}};
+	return {{"id", Utils::cppStringToQString(device->getId())},
+	        {"display_name", Utils::cppStringToQString(device->getDriverName()) + ": " +
+	                             Utils::cppStringToQString(device->getDeviceName())}};
+}
+
+std::shared_ptr<vantrope::AudioDevice> ToolModel::findAudioDevice(const QString &id, int capability) {
+	const std::string wanted = Utils::qStringToCppString(id);
+	auto core = CoreModel::getInstance()->getCore();
+	for (const auto &device : core->getExtendedAudioDevices())
+		if (device->hasCapability(static_cast<vantrope::AudioDevice::Capabilities>(capability)) &&
+		    device->getId() == wanted)
+			return device;
+	return nullptr;
 }

@@ -4,11 +4,13 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <memory>
 
 namespace vantrope {
 class Account;
 class Address;
+class AudioDevice;
 class Call;
 class Config;
 class Friend;
@@ -45,6 +47,12 @@ public:
 	static std::shared_ptr<vantrope::FriendList> getLdapFriendList();
 	static QString getDisplayNameOfAddress(const std::shared_ptr<const vantrope::Address> &address);
 	static QString getDisplayName(const QString &address);
+
+	// Audio devices.
+	// {"id", "display_name"}: how an audio device travels to the views; an empty device has an empty id.
+	static QVariantMap audioDeviceToMap(const std::shared_ptr<vantrope::AudioDevice> &device);
+	// The first device of the core with that identifier and capability (1 record, 2 play), or null.
+	static std::shared_ptr<vantrope::AudioDevice> findAudioDevice(const QString &id, int capability);
 
 	// "[ToolModel]: %1".
 	static QString log();
