@@ -15,6 +15,7 @@
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
+#include "vantrope/FriendList.h"
 
 #include <QApplication>
 #include <QDir>
@@ -517,6 +518,15 @@ bool SettingsModel::defaultAccountHasConferenceFactory() const {
 
 bool SettingsModel::isVexaAvailable() const {
 	return core()->vexaX3DhAvailable();
+}
+
+std::shared_ptr<vantrope::FriendList> SettingsModel::getCardDAVListForNewFriends() {
+	Thread::checkSipThread(QStringLiteral("[SettingsModel]: %1").arg(Q_FUNC_INFO));
+	auto coreModel = CoreModel::getInstance();
+	auto current = coreModel ? coreModel->getCore() : nullptr;
+	if (!current) return nullptr;
+	const std::string name = current->getConfig()->getString(kUi, "friend_list_to_store_newly_created_contacts", "");
+	return name.empty() ? nullptr : current->getFriendListByName(name);
 }
 
 void SettingsModel::setCardDAVListForNewFriends(const std::string &name) {

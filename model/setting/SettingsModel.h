@@ -17,6 +17,7 @@ namespace vantrope {
 class Account;
 class Config;
 class Core;
+class FriendList;
 } // namespace vantrope
 class CaptureGraph;
 
@@ -136,6 +137,8 @@ public:
 	bool getStandardChatEnabled() const;
 	bool getSecureChatEnabled() const;
 	bool defaultAccountHasConferenceFactory() const;
+	// The contact list new contacts go to; null when none is configured or found.
+	static std::shared_ptr<vantrope::FriendList> getCardDAVListForNewFriends();
 	static void setCardDAVListForNewFriends(const std::string &name);
 	bool getSystrayNotificationBlink() const;
 	bool getSystrayNotificationFiltered() const;

@@ -6,6 +6,7 @@
 
 #include "model/setting/SettingsModel.h"
 #include "vantrope/AudioDevice.h"
+#include "vantrope/FriendList.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -327,6 +328,19 @@ private slots:
 		inModel([](SettingsModel &m) { m.enableDnd(false); });
 		QVERIFY(withModel([](SettingsModel &m) { return m.getCallToneIndicationsEnabled(); }));
 		QCOMPARE(configOnDisk().getInt("sound", "disable_ringing", -1), 0);
+	}
+
+	void listForNewContacts() {
+		std::shared_ptr<vantrope::FriendList> list;
+		inSipThread([&]() { list = SettingsModel::getCardDAVListForNewFriends(); });
+		QVERIFY(!list);
+		inSipThread([&]() {
+			SettingsModel::setCardDAVListForNewFriends("no such list");
+			list = SettingsModel::getCardDAVListForNewFriends();
+		});
+		QVERIFY(!list);
+		QCOMPARE(configOnDisk().getString("ui", "friend_list_to_store_newly_created_contacts", ""),
+		         std::string("no such list"));
 	}
 
 	void autoDownloadFollowsTheMaximumSize() {
