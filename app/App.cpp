@@ -24,6 +24,7 @@
 #include "model/friend/FriendsManager.h"
 #include "model/logger/QtLogger.h"
 #include "model/setting/SettingsModel.h"
+#include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
 #include "tool/notification/DesktopEntry.h"
 #include "tool/notification/LockEventFilter.h"
@@ -61,7 +62,10 @@ void startSipCore(App *app, QSharedPointer<SettingsCore> settings) {
 	auto log = [app](const QString &message) { return app->log(message); };
 	qCInfo(lcApp).noquote() << log("Starting Core");
 	auto coreModel = CoreModel::getInstance();
+	// A staged codec update replaces its library before anything can load the old one.
+	ToolModel::updateCodecs();
 	coreModel->start();
+	ToolModel::loadDownloadedCodecs();
 	if (!settings) {
 		qCDebug(lcApp).noquote() << log("Creating SettingsModel");
 		SettingsModel::create();

@@ -4,6 +4,7 @@
 #include "app/LogCategories.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -86,4 +87,26 @@ void Utils::smartShowWindow(QQuickWindow *window) {
 	window->raise();
 	qCInfo(lcApp) << "[Utils] : request activate";
 	window->requestActivate();
+}
+
+QString Utils::generateSavedFilename(const QString &name, const QString &other) {
+	static const QRegularExpression unsafe(QStringLiteral("[<>:\"/\\\\?*+|_\\-]+"));
+	return QStringLiteral("%1_%2_%3")
+	    .arg(QDateTime::currentDateTime().toString("yyyy-MM-dd_hh-mm-ss"), QString(name).remove(unsafe),
+	         QString(other).remove(unsafe));
+}
+
+QString Utils::formatDuration(int durationMs) {
+	// By the length itself: the time of day plays no part, so a short recording never reads "tomorrow".
+	constexpr int kDayMs = 24 * 3600 * 1000;
+	if (durationMs >= kDayMs) {
+		const int days = durationMs / kDayMs;
+		return tr("duration_number_of_days", nullptr, days);
+	}
+	const QTime time = QTime(0, 0).addMSecs(std::max(0, durationMs));
+	return time.toString(durationMs < 3600 * 1000 ? "mm:ss" : "hh:mm:ss");
+}
+
+QString Utils::encodeEmojiToQmlRichFormat(const QString &text) {
+	return text;
 }

@@ -27,6 +27,12 @@ public:
 	static void showInformationPopup(const QString &title, const QString &description, bool isSuccess = true,
 	                                 QObject *window = nullptr);
 	static void smartShowWindow(QQuickWindow *window);
+	// "yyyy-MM-dd_hh-mm-ss_<name>_<other>", each name stripped of characters that do not belong in a file name.
+	static QString generateSavedFilename(const QString &name, const QString &other);
+	// "mm:ss" under an hour, "hh:mm:ss" under a day, else a number of days.
+	static QString formatDuration(int durationMs);
+	// Emoji are shown by the font as they are.
+	static QString encodeEmojiToQmlRichFormat(const QString &text);
 
 	DECLARE_ABSTRACT_OBJECT
 };

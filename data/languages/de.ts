@@ -221,5 +221,59 @@
         <source>unknown_audio_device_name</source>
         <translation>Unbekanntes Gerät</translation>
     </message>
+    <message>
+        <source>voice_recording_duration</source>
+        <translation>Sprachaufnahme (%1)</translation>
+    </message>
+    <message>
+        <source>conference_invitation</source>
+        <translation>Besprechungseinladung</translation>
+    </message>
+    <message>
+        <source>conference_invitation_updated</source>
+        <translation>Besprechungsänderung</translation>
+    </message>
+    <message>
+        <source>conference_invitation_cancelled</source>
+        <translation>Besprechungsabsage</translation>
+    </message>
+    <message>
+        <source>conversation_message_content_deleted_by_us_label</source>
+        <translation>&lt;i&gt;Sie haben diese Nachricht gelöscht&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>conversation_message_content_deleted_label</source>
+        <translation>&lt;i&gt;Diese Nachricht wurde gelöscht&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>call_error_uninterpretable_sip_address</source>
+        <translation>Die angerufene Adresse ist keine interpretierbare SIP-Adresse: %1</translation>
+    </message>
+    <message>
+        <source>group_call_error_no_account</source>
+        <translation>Kein Standardkonto gefunden, Gruppenanruf kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>group_call_error_creation</source>
+        <translation>Gruppenanruf konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>group_call_error_participants_invite</source>
+        <translation>Teilnehmer konnten nicht zum Gruppenanruf eingeladen werden</translation>
+    </message>
+    <message>
+        <source>Dummy subject</source>
+        <translation>Dummy-Betreff</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message numerus="yes">
+        <source>duration_number_of_days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

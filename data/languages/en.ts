@@ -221,5 +221,59 @@
         <source>unknown_audio_device_name</source>
         <translation>Unknown device name</translation>
     </message>
+    <message>
+        <source>voice_recording_duration</source>
+        <translation>Voice recording (%1)</translation>
+    </message>
+    <message>
+        <source>conference_invitation</source>
+        <translation>Meeting invitation</translation>
+    </message>
+    <message>
+        <source>conference_invitation_updated</source>
+        <translation>Meeting modification</translation>
+    </message>
+    <message>
+        <source>conference_invitation_cancelled</source>
+        <translation>Meeting cancellation</translation>
+    </message>
+    <message>
+        <source>conversation_message_content_deleted_by_us_label</source>
+        <translation>&lt;i&gt;You have deleted this message&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>conversation_message_content_deleted_label</source>
+        <translation>&lt;i&gt;This message has been deleted&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>call_error_uninterpretable_sip_address</source>
+        <translation>The calling address is not an interpretable SIP address : %1</translation>
+    </message>
+    <message>
+        <source>group_call_error_no_account</source>
+        <translation>No default account found, can&apos;t create group call</translation>
+    </message>
+    <message>
+        <source>group_call_error_creation</source>
+        <translation>Group call couldn&apos;t be created</translation>
+    </message>
+    <message>
+        <source>group_call_error_participants_invite</source>
+        <translation>Couldn&apos;t invite participants to group call</translation>
+    </message>
+    <message>
+        <source>Dummy subject</source>
+        <translation>Dummy subject</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message numerus="yes">
+        <source>duration_number_of_days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -221,5 +221,59 @@
         <source>unknown_audio_device_name</source>
         <translation>Périphérique inconnu</translation>
     </message>
+    <message>
+        <source>voice_recording_duration</source>
+        <translation>Enregistrement vocal (%1)</translation>
+    </message>
+    <message>
+        <source>conference_invitation</source>
+        <translation>Invitation à une réunion</translation>
+    </message>
+    <message>
+        <source>conference_invitation_updated</source>
+        <translation>Modification de réunion</translation>
+    </message>
+    <message>
+        <source>conference_invitation_cancelled</source>
+        <translation>Annulation de réunion</translation>
+    </message>
+    <message>
+        <source>conversation_message_content_deleted_by_us_label</source>
+        <translation>&lt;i&gt;Vous avez supprimé ce message&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>conversation_message_content_deleted_label</source>
+        <translation>&lt;i&gt;Ce message a été supprimé&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>call_error_uninterpretable_sip_address</source>
+        <translation>L&apos;adresse appelée n&apos;est pas une adresse SIP interprétable : %1</translation>
+    </message>
+    <message>
+        <source>group_call_error_no_account</source>
+        <translation>Aucun compte par défaut, l&apos;appel de groupe ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>group_call_error_creation</source>
+        <translation>L&apos;appel de groupe n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>group_call_error_participants_invite</source>
+        <translation>Les participants n&apos;ont pas pu être invités à l&apos;appel de groupe</translation>
+    </message>
+    <message>
+        <source>Dummy subject</source>
+        <translation>Sujet par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message numerus="yes">
+        <source>duration_number_of_days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1,21 +1,38 @@
 #include "model/tool/ToolModel.h"
 
 #include "app/LogCategories.h"
+#include "app/paths/AppPaths.h"
 #include "app/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendsManager.h"
 #include "model/setting/SettingsModel.h"
+#include "tool/CodecManifest.h"
+#include "tool/UriTools.h"
 #include "tool/Utils.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
 #include "vantrope/AudioDevice.h"
 #include "vantrope/Call.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/ConferenceInfo.h"
+#include "vantrope/Content.h"
 #include "vantrope/Core.h"
+#include "vantrope/Factory.h"
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
+#include "vantrope/Participant.h"
+#include "vantrope/Presence.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QLibrary>
+#include <QLocale>
+#include <QRegularExpression>
+#include <optional>
 
 DEFINE_ABSTRACT_OBJECT(ToolModel)
 
@@ -207,4 +224,329 @@ std::shared_ptr<vantrope::AudioDevice> ToolModel::findAudioDevice(const QString 
 		    device->getId() == wanted)
 			return device;
 	return nullptr;
+}
+//--------------------------------------------------------------------------------------------------
+// Message summaries
+
+namespace {
+// The summary of one content; `final` tells whether it ends the walk over a message's contents.
+QString contentSummary(const std::shared_ptr<vantrope::Content> &content, bool &final, bool &isFile) {
+	final = false;
+	isFile = false;
+	if (!content) return {};
+	if (content->isText()) {
+		const QString text = Utils::cppStringToQString(content->getUtf8Text());
+		final = !text.isEmpty();
+		return text;
+	}
+	if (content->isVoiceRecording()) {
+		final = true;
+		return ToolModel::tr("voice_recording_duration").arg(Utils::formatDuration(content->getFileDuration()));
+	}
+	if (content->isFile() || content->isFileTransfer() || content->isFileEncrypted()) {
+		isFile = true;
+		return Utils::cppStringToQString(content->getName());
+	}
+	if (content->isIcalendar()) {
+		const auto info = vantrope::Factory::get()->createConferenceInfoFromIcalendarContent(content);
+		if (!info) return {};
+		final = true;
+		switch (info->getState()) {
+		case vantrope::ConferenceInfo::State::New:
+			return ToolModel::tr("conference_invitation");
+		case vantrope::ConferenceInfo::State::Updated:
+			return ToolModel::tr("conference_invitation_updated");
+		case vantrope::ConferenceInfo::State::Cancelled:
+			return ToolModel::tr("conference_invitation_cancelled");
+		}
+		final = false;
+		return {};
+	}
+	if (content->isMultipart()) {
+		final = true;
+		return ToolModel::getMessageFromContent(content->getParts());
+	}
+	return {};
+}
+} // namespace
+
+QString ToolModel::getMessageFromContent(const std::list<std::shared_ptr<vantrope::Content>> &contents) {
+	Thread::checkSipThread(log().arg(Q_FUNC_INFO));
+	QStringList fileNames;
+	for (const auto &content : contents) {
+		bool final = false, isFile = false;
+		const QString summary = contentSummary(content, final, isFile);
+		if (final) return summary;
+		if (isFile) fileNames << summary;
+	}
+	return fileNames.join(", ");
+}
+
+QString ToolModel::getMessageFromContent(const std::shared_ptr<vantrope::Content> &content) {
+	Thread::checkSipThread(log().arg(Q_FUNC_INFO));
+	bool final = false, isFile = false;
+	return contentSummary(content, final, isFile);
+}
+
+QString ToolModel::getMessageFromMessage(const std::shared_ptr<vantrope::ChatMessage> &message) {
+	if (!message) return {};
+	if (message->isRetracted())
+		return message->isOutgoing() ? tr("conversation_message_content_deleted_by_us_label")
+		                             : tr("conversation_message_content_deleted_label");
+	return getMessageFromContent(message->getContents());
+}
+
+//--------------------------------------------------------------------------------------------------
+// Rich text
+//
+// Links, mentions and highlights are found in the text as the peer wrote it and each piece is escaped
+// on its own, so neither a message nor a search text can add markup or reach inside a tag.
+
+namespace {
+QString anchor(const QString &href, const QString &content) {
+	static const QString color = QColor(0x4A, 0xA8, 0xFF).name();
+	// One pass over the three values: a "%1" in the content is left as it is.
+	return QStringLiteral("<a style=\"color:%1;\" href=\"%2\">%3</a>").arg(color, href, content);
+}
+
+// The participant whose user name is exactly `name`, in the room's order.
+std::shared_ptr<vantrope::Participant> participantNamed(const std::list<std::shared_ptr<vantrope::Participant>> &list,
+                                                        const QString &name) {
+	const std::string wanted = Utils::qStringToCppString(name);
+	for (const auto &participant : list)
+		if (participant && participant->getAddress() && participant->getAddress()->getUsername() == wanted)
+			return participant;
+	return nullptr;
+}
+
+QString renderMention(const QString &word, const std::shared_ptr<vantrope::Participant> &participant,
+                      const QString &textToBold) {
+	const auto address = participant->getAddress();
+	QString shown = word;
+	if (auto contact = ToolModel::findFriendByAddress(address)) {
+		const auto contactAddress = contact->getAddress();
+		const QString name = contactAddress ? Utils::cppStringToQString(contactAddress->getDisplayName()) : QString();
+		if (!name.isEmpty()) shown = '@' + name;
+	}
+	return anchor("mention:" + ToolModel::escapeHtml(Utils::cppStringToQString(address->asStringUriOnly())),
+	              ToolModel::boldTextPart(shown, textToBold));
+}
+
+// A plain piece with the mentions of `participants` as links.
+QString renderPlain(const QString &text, const QString &textToBold,
+                    const std::list<std::shared_ptr<vantrope::Participant>> *participants) {
+	if (!participants) return Utils::encodeEmojiToQmlRichFormat(ToolModel::boldTextPart(text, textToBold));
+	QString out;
+	for (const auto &[isMention, part] : UriTools::splitAtMentions(text)) {
+		QString word = part;
+		QString rest;
+		if (isMention) {
+			// "<" and ">" end a mention: in escaped form they are never part of a name.
+			static const QRegularExpression angle(QStringLiteral("[<>]"));
+			const qsizetype cut = word.indexOf(angle);
+			if (cut > 0) {
+				rest = word.mid(cut);
+				word.truncate(cut);
+			}
+		}
+		const auto participant = isMention && word.size() > 1 ? participantNamed(*participants, word.mid(1)) : nullptr;
+		if (participant)
+			out += renderMention(word, participant, textToBold);
+		else
+			out += Utils::encodeEmojiToQmlRichFormat(ToolModel::boldTextPart(word, textToBold));
+		if (!rest.isEmpty()) out += renderPlain(rest, textToBold, participants);
+	}
+	return out;
+}
+} // namespace
+
+QString ToolModel::escapeHtml(const QString &text) {
+	static const QString separator(QChar(0x2063));
+	QString out;
+	out.reserve(text.size() + text.size() / 8);
+	for (const QChar c : text) {
+		switch (c.unicode()) {
+		case '&':
+			out += QStringLiteral("&amp;");
+			break;
+		case '<':
+			out += separator + QStringLiteral("&lt;");
+			break;
+		case '>':
+			out += separator + QStringLiteral("&gt;");
+			break;
+		case '"':
+			out += QStringLiteral("&quot;");
+			break;
+		case '\'':
+			out += QStringLiteral("&#039;");
+			break;
+		case '\n':
+			out += QStringLiteral("<br>");
+			break;
+		default:
+			out += c;
+		}
+	}
+	return out;
+}
+
+QString ToolModel::boldTextPart(const QString &text, const QString &search) {
+	if (search.isEmpty() || !text.contains(search, Qt::CaseInsensitive)) return escapeHtml(text);
+	QStringList pieces = text.split(search, Qt::KeepEmptyParts, Qt::CaseInsensitive);
+	for (auto &piece : pieces)
+		piece = escapeHtml(piece);
+	return pieces.join("<b>" + escapeHtml(search) + "</b>");
+}
+
+QString ToolModel::encodeTextToRichFormat(const QString &text, const QString &textToBold, const QVariantMap &options,
+                                          const std::shared_ptr<vantrope::ChatRoom> &chatRoom) {
+	std::list<std::shared_ptr<vantrope::Participant>> participants;
+	if (chatRoom) participants = chatRoom->getParticipants();
+	const auto *mentionable = chatRoom ? &participants : nullptr;
+
+	const UriTools::Parts pieces =
+	    options.value("noLink", false).toBool() ? UriTools::Parts{{false, text}} : UriTools::splitUrls(text);
+	QString out;
+	bool lastWasLink = false;
+	for (const auto &[isLink, piece] : pieces) {
+		if (isLink) {
+			QString link = piece;
+			const bool comma = link.endsWith(',');
+			if (comma) link.chop(1);
+			QString href = escapeHtml(link);
+			if (link.startsWith("www")) href.prepend("http://");
+			out += anchor(href, boldTextPart(link, textToBold));
+			if (comma) out += boldTextPart(",", textToBold);
+		} else {
+			QString plain = piece;
+			if (lastWasLink && !plain.startsWith(' ')) plain.prepend(' ');
+			out += renderPlain(plain, textToBold, mentionable);
+		}
+		lastWasLink = isLink;
+	}
+	if (lastWasLink && !out.endsWith(' ')) out += ' ';
+	return "<p style='white-space: pre-wrap;'>" + out + "</p>";
+}
+
+//--------------------------------------------------------------------------------------------------
+// Presence
+
+std::shared_ptr<vantrope::PresenceModel> ToolModel::buildPresenceModel(VantropeEnums::Presence presence,
+                                                                       const QString &note) {
+	using Activity = vantrope::PresenceActivity::Type;
+	auto sipCore = core();
+	if (!sipCore) return nullptr;
+	auto model = sipCore->createPresenceModel();
+	const auto set = [&](std::optional<Activity> activity, const char *description) {
+		model->setBasicStatus(vantrope::PresenceBasicStatus::Open);
+		if (activity) model->setActivity(*activity, description);
+	};
+	switch (presence) {
+	case VantropeEnums::Presence::Undefined:
+		qCWarning(lcCore).noquote() << log().arg("Trying to build PresenceModel from Undefined presence ");
+		return nullptr;
+	case VantropeEnums::Presence::Online:
+		set(std::nullopt, "");
+		break;
+	case VantropeEnums::Presence::Busy:
+		set(Activity::Busy, "busy");
+		break;
+	case VantropeEnums::Presence::DoNotDisturb:
+		set(Activity::Other, "dnd");
+		break;
+	case VantropeEnums::Presence::Offline:
+		set(Activity::PermanentAbsence, "offline");
+		break;
+	case VantropeEnums::Presence::Away:
+		set(Activity::Away, "away");
+		break;
+	}
+	if (!note.isEmpty()) {
+		const QString language = QLocale().name().left(2);
+		if (auto service = model->getNthService(0))
+			service->addNote(
+			    sipCore->createPresenceNote(Utils::qStringToCppString(note), Utils::qStringToCppString(language)));
+	}
+	return model;
+}
+
+VantropeEnums::Presence ToolModel::toAppPresence(const std::shared_ptr<const vantrope::PresenceModel> &model) {
+	using Activity = vantrope::PresenceActivity::Type;
+	if (!model || model->getBasicStatus() != vantrope::PresenceBasicStatus::Open)
+		return VantropeEnums::Presence::Undefined;
+	const auto activity = model->getActivity();
+	if (!activity) return VantropeEnums::Presence::Online;
+	switch (activity->getType()) {
+	case Activity::Busy:
+		return VantropeEnums::Presence::Busy;
+	case Activity::Away:
+		return VantropeEnums::Presence::Away;
+	case Activity::PermanentAbsence:
+		return VantropeEnums::Presence::Offline;
+	case Activity::Other:
+		return VantropeEnums::Presence::DoNotDisturb;
+	default:
+		qCWarning(lcCore).noquote() << log().arg("unhandled core activity type : ") +
+		                                   QString::number(static_cast<int>(activity->getType()));
+		return VantropeEnums::Presence::Undefined;
+	}
+}
+
+//--------------------------------------------------------------------------------------------------
+// Downloaded codecs
+
+void ToolModel::updateCodecs() {
+	Thread::checkSipThread(log().arg(Q_FUNC_INFO));
+	const QString folder = AppPaths::getCodecsDirPath();
+	QDirIterator entries(folder);
+	while (entries.hasNext()) {
+		entries.next();
+		const QFileInfo entry = entries.fileInfo();
+		// "<library>.in": case-sensitive, as the library names themselves.
+		if (entry.suffix() != "in" || !QLibrary::isLibrary(entry.completeBaseName())) continue;
+		if (!CodecManifest::verify(folder, entry.fileName())) {
+			qCWarning(lcCore).noquote() << log().arg(
+			    QStringLiteral("Staged codec `%1` is not installed: its digest is not the one recorded at download.")
+			        .arg(entry.fileName()));
+			continue;
+		}
+		const QString target = entry.path() + QDir::separator() + entry.completeBaseName();
+		QFile::remove(target);
+		if (QFile::rename(entry.filePath(), target))
+			CodecManifest::rename(folder, entry.fileName(), entry.completeBaseName());
+	}
+}
+
+void ToolModel::loadDownloadedCodecs() {
+	Thread::checkSipThread(log().arg(Q_FUNC_INFO));
+	const QString folder = AppPaths::getCodecsDirPath();
+	qCInfo(lcCore).noquote() << QStringLiteral("[ToolModel] Loading downloaded codecs in folder %1").arg(folder);
+	QDirIterator entries(folder);
+	while (entries.hasNext()) {
+		entries.next();
+		const QString name = entries.fileName();
+		if (!QLibrary::isLibrary(name)) {
+			qCInfo(lcCore).noquote()
+			    << QStringLiteral("[ToolModel] Found codec file `%1` that is not a library").arg(name);
+			continue;
+		}
+		qCInfo(lcCore) << QStringLiteral("Loading `%1` symbols").arg(name);
+		// A library runs in the process: only one that is still what was downloaded and verified.
+		if (!CodecManifest::verify(folder, name)) {
+			qCWarning(lcCore).noquote()
+			    << QStringLiteral("[ToolModel] Refused to load `%1`: its digest is not the one recorded at download.")
+			           .arg(name);
+			continue;
+		}
+		QLibrary library(entries.filePath());
+		// Never unloaded: the core may call into it until the process ends.
+		if (library.load())
+			qCInfo(lcCore).noquote() << QStringLiteral("[ToolModel] Loaded `%1` symbols").arg(name);
+		else
+			qCWarning(lcCore).noquote() << QStringLiteral("[ToolModel] Failed to load `%1` symbols.").arg(name)
+			                            << library.errorString();
+	}
+	if (auto sipCore = core()) sipCore->reloadFwPlugins("");
+	qCInfo(lcCore) << "Finished loading downloaded codecs.";
 }

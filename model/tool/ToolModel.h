@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/abstract/AbstractObject.h"
+#include "app/enums/VantropeEnums.h"
 
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <list>
 #include <memory>
 
 namespace vantrope {
@@ -12,9 +14,13 @@ class Account;
 class Address;
 class AudioDevice;
 class Call;
+class ChatMessage;
+class ChatRoom;
 class Config;
+class Content;
 class Friend;
 class FriendList;
+class PresenceModel;
 } // namespace vantrope
 
 // Functions of the model layer shared by every model; SIP thread only.
@@ -53,6 +59,32 @@ public:
 	static QVariantMap audioDeviceToMap(const std::shared_ptr<vantrope::AudioDevice> &device);
 	// The first device of the core with that identifier and capability (1 record, 2 play), or null.
 	static std::shared_ptr<vantrope::AudioDevice> findAudioDevice(const QString &id, int capability);
+	// Presence: every value is published open; the activity tells them apart. Undefined gives no model.
+	static std::shared_ptr<vantrope::PresenceModel> buildPresenceModel(VantropeEnums::Presence presence,
+	                                                                   const QString &note = {});
+	static VantropeEnums::Presence toAppPresence(const std::shared_ptr<const vantrope::PresenceModel> &model);
+
+	// Downloaded codecs. At start, before the core: staged updates ("<library>.in") replace their library.
+	// After start: the libraries of the codecs folder are loaded and the core's media plug-ins reloaded.
+	// Only files whose digest is the one recorded at installation are moved or loaded.
+	static void updateCodecs();
+	static void loadDownloadedCodecs();
+
+	// One-line summaries of messages: the text, else file names, or a voice-recording or meeting label.
+	static QString getMessageFromContent(const std::list<std::shared_ptr<vantrope::Content>> &contents);
+	static QString getMessageFromContent(const std::shared_ptr<vantrope::Content> &content);
+	static QString getMessageFromMessage(const std::shared_ptr<vantrope::ChatMessage> &message);
+
+	// Message text as rich text: escaped, with links, mentions of the room's participants (when a room is
+	// given) and `textToBold` in bold. What comes from the peer never turns into markup. Option "noLink"
+	// (bool) leaves links as text.
+	static QString encodeTextToRichFormat(const QString &text, const QString &textToBold = {},
+	                                      const QVariantMap &options = {},
+	                                      const std::shared_ptr<vantrope::ChatRoom> &chatRoom = nullptr);
+	// Plain text to rich text with every case-insensitive occurrence of `search` in bold, written as `search`.
+	static QString boldTextPart(const QString &text, const QString &search);
+	// The text with HTML's special characters as entities and line feeds as "<br>".
+	static QString escapeHtml(const QString &text);
 
 	// "[ToolModel]: %1".
 	static QString log();

@@ -1,0 +1,77 @@
+#include "tool/CodecManifest.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QPair>
+#include <QSaveFile>
+
+namespace {
+using Entries = QList<QPair<QString, QByteArray>>; // file name, hexadecimal digest
+
+Entries read(const QString &folder) {
+	Entries entries;
+	QFile file(QDir(folder).filePath(CodecManifest::FileName));
+	if (!file.open(QIODevice::ReadOnly)) return entries;
+	for (const QByteArray &line : file.readAll().split('\n')) {
+		// "<64 hex digits>  <name>"; anything else is ignored.
+		if (line.size() < 67 || line.mid(64, 2) != "  ") continue;
+		const QByteArray digest = line.left(64).toLower();
+		if (QByteArray::fromHex(digest).size() != 32) continue;
+		entries.append({QString::fromUtf8(line.mid(66)), digest});
+	}
+	return entries;
+}
+
+bool write(const QString &folder, const Entries &entries) {
+	QSaveFile file(QDir(folder).filePath(CodecManifest::FileName));
+	if (!file.open(QIODevice::WriteOnly)) return false;
+	for (const auto &[name, digest] : entries)
+		file.write(digest + "  " + name.toUtf8() + '\n');
+	return file.commit();
+}
+
+// A name that could break the one-line format is never recorded.
+bool isPlainName(const QString &name) {
+	return !name.isEmpty() && !name.contains('\n') && !name.contains('/') && name != "." && name != "..";
+}
+} // namespace
+
+QByteArray CodecManifest::digestOf(const QString &path) {
+	QFile file(path);
+	if (!file.open(QIODevice::ReadOnly)) return {};
+	QCryptographicHash hash(QCryptographicHash::Sha256);
+	if (!hash.addData(&file)) return {};
+	return hash.result().toHex();
+}
+
+bool CodecManifest::record(const QString &folder, const QString &fileName) {
+	if (!isPlainName(fileName)) return false;
+	const QByteArray digest = digestOf(QDir(folder).filePath(fileName));
+	if (digest.isEmpty()) return false;
+	Entries entries = read(folder);
+	entries.removeIf([&](const auto &entry) { return entry.first == fileName; });
+	entries.append({fileName, digest});
+	return write(folder, entries);
+}
+
+bool CodecManifest::verify(const QString &folder, const QString &fileName) {
+	const QByteArray digest = digestOf(QDir(folder).filePath(fileName));
+	if (digest.isEmpty()) return false;
+	for (const auto &[name, recorded] : read(folder))
+		if (name == fileName) return recorded == digest;
+	return false;
+}
+
+bool CodecManifest::rename(const QString &folder, const QString &from, const QString &to) {
+	if (!isPlainName(to)) return false;
+	Entries entries = read(folder);
+	QByteArray digest;
+	for (const auto &[name, recorded] : entries)
+		if (name == from) digest = recorded;
+	if (digest.isEmpty()) return false;
+	entries.removeIf([&](const auto &entry) { return entry.first == from || entry.first == to; });
+	entries.append({to, digest});
+	return write(folder, entries);
+}
