@@ -275,5 +275,9 @@
             <numerusform>%n Tage</numerusform>
         </translation>
     </message>
+    <message>
+        <source>information_popup_call_not_created_message</source>
+        <translation>Der Anruf konnte nicht erstellt werden</translation>
+    </message>
 </context>
 </TS>

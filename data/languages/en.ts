@@ -275,5 +275,9 @@
             <numerusform>%n days</numerusform>
         </translation>
     </message>
+    <message>
+        <source>information_popup_call_not_created_message</source>
+        <translation>The call could not be created</translation>
+    </message>
 </context>
 </TS>

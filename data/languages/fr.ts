@@ -275,5 +275,9 @@
             <numerusform>%n jours</numerusform>
         </translation>
     </message>
+    <message>
+        <source>information_popup_call_not_created_message</source>
+        <translation>L&apos;appel n&apos;a pas pu être créé</translation>
+    </message>
 </context>
 </TS>

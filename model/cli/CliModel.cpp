@@ -2,12 +2,14 @@
 
 #include "app/LogCategories.h"
 #include "model/core/CoreModel.h"
+#include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
 #include "vantrope/Address.h"
 #include "vantrope/Call.h"
 #include "vantrope/Factory.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
@@ -482,8 +484,13 @@ void CliModel::cliFetchConfig(QHash<QString, QString> arguments) {
 void CliModel::cliCall(QHash<QString, QString> arguments) {
 	if (!arguments.contains("sip-address")) return;
 	if (!waitForCore(&CliModel::cliCall, arguments)) return;
-	qCWarning(lcCli).noquote()
-	    << log("Placing a call from a command is not available yet: `%1`.").arg(arguments.value("sip-address"));
+	// The user's default encryption, as for a call placed from the window: a link never lowers it.
+	const auto settings = SettingsModel::getInstance();
+	const auto encryption = settings ? settings->getDefaultMediaEncryption() : vantrope::MediaEncryption::None;
+	QString error;
+	if (ToolModel::createCall(arguments.value("sip-address"), {}, {}, {}, encryption, &error)) return;
+	if (error.isEmpty()) error = QCoreApplication::translate("Utils", "information_popup_call_not_created_message");
+	Utils::showInformationPopup(tr("info_popup_error_title"), error, false);
 }
 
 std::shared_ptr<vantrope::Call> CliModel::findCall(const QHash<QString, QString> &arguments) {

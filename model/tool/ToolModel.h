@@ -2,7 +2,9 @@
 
 #include "app/abstract/AbstractObject.h"
 #include "app/enums/VantropeEnums.h"
+#include "vantrope/Enums.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -16,6 +18,8 @@ class AudioDevice;
 class Call;
 class ChatMessage;
 class ChatRoom;
+class Conference;
+class ConferenceParams;
 class Config;
 class Content;
 class Friend;
@@ -59,6 +63,35 @@ public:
 	static QVariantMap audioDeviceToMap(const std::shared_ptr<vantrope::AudioDevice> &device);
 	// The first device of the core with that identifier and capability (1 record, 2 play), or null.
 	static std::shared_ptr<vantrope::AudioDevice> findAudioDevice(const QString &id, int capability);
+	// Calls. The result tells whether the core took the invitation; a refusal comes with the user's words in
+	// `errorMessage` (left as it is when the core itself could not start the call). The call reaches the
+	// application through the core's listener.
+	static bool createCall(const QString &sipAddress, const QVariantMap &options = {},
+	                       const QString &prepareTransferAddress = {}, const QHash<QString, QString> &headers = {},
+	                       vantrope::MediaEncryption mediaEncryption = vantrope::MediaEncryption::None,
+	                       QString *errorMessage = nullptr);
+	// An ad-hoc group call on the default account; null when it cannot be made.
+	static std::shared_ptr<vantrope::Conference> createGroupCallConference(const QString &subject,
+	                                                                       QString *errorMessage = nullptr);
+	// True once the conference exists, even when inviting the participants failed (then with a message).
+	static bool createGroupCall(const QString &subject, const std::list<QString> &participantAddresses,
+	                            QString *errorMessage);
+
+	// Chat rooms. A one-to-one room is basic, or end-to-end encrypted on the conference server, as the
+	// account's mode and the core allow; null parameters: no room may be made with that peer.
+	static std::shared_ptr<vantrope::ConferenceParams>
+	getChatRoomParams(const std::shared_ptr<vantrope::Call> &call,
+	                  const std::shared_ptr<const vantrope::Address> &peer);
+	static bool isEndToEndCapable();
+	static std::shared_ptr<vantrope::ChatRoom> createChat(const std::shared_ptr<const vantrope::Address> &peer);
+	static std::shared_ptr<vantrope::ChatRoom> createChatForCall(const std::shared_ptr<vantrope::Call> &call);
+	static std::shared_ptr<vantrope::ChatRoom>
+	createGroupChatRoom(const QString &subject, const std::list<std::shared_ptr<vantrope::Address>> &participants);
+	// The existing room, or null; a room whose creation failed is deleted so that a fresh one is made.
+	// The peer address is cleaned in place.
+	static std::shared_ptr<vantrope::ChatRoom> lookupChatForAddress(const std::shared_ptr<vantrope::Address> &peer);
+	static std::shared_ptr<vantrope::ChatRoom> lookupChatForCall(const std::shared_ptr<vantrope::Call> &call);
+
 	// Presence: every value is published open; the activity tells them apart. Undefined gives no model.
 	static std::shared_ptr<vantrope::PresenceModel> buildPresenceModel(VantropeEnums::Presence presence,
 	                                                                   const QString &note = {});
