@@ -229,6 +229,15 @@ void App::initCore() {
 void App::setSelf(QSharedPointer<App> me) {
 	mCoreModelConnection = SafeConnection<App, CoreModel>::create(me, CoreModel::getInstance());
 	connectCoreModel();
+	// The core runs from initCore on and may have changed state before these connections existed:
+	// start from the state it is in, read in its thread, in order with the changes that follow.
+	mCoreModelConnection->postToModel([this]() {
+		auto core = CoreModel::getInstance()->getCore();
+		if (!core) return;
+		const int state = static_cast<int>(core->getGlobalState());
+		const bool reachable = state == kGlobalStateOn && core->isNetworkReachable();
+		mCoreModelConnection->postToCore([this, state, reachable]() { applyGlobalState(state, reachable); });
+	});
 	mCliModelConnection = SafeConnection<App, CliModel>::create(me, CliModel::getInstance());
 	connectCliModel();
 }
