@@ -229,6 +229,7 @@ std::shared_ptr<vantrope::AudioDevice> ToolModel::findAudioDevice(const QString 
 			return device;
 	return nullptr;
 }
+
 //--------------------------------------------------------------------------------------------------
 // Message summaries
 
