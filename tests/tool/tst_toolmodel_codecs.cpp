@@ -1,8 +1,9 @@
-// Presence conversion and downloaded codecs of the model layer.
+// Presence conversion, audio devices and downloaded codecs of the model layer.
 #include "ToolTestCore.h"
 #include "app/paths/AppPaths.h"
 #include "model/tool/ToolModel.h"
 #include "tool/CodecManifest.h"
+#include "vantrope/AudioDevice.h"
 #include "vantrope/Core.h"
 #include "vantrope/PayloadType.h"
 #include "vantrope/Presence.h"
@@ -30,6 +31,7 @@ class TestToolModelCodecs : public QObject {
 	QTemporaryDir mDir;
 	std::shared_ptr<CoreModel> mModel;
 	QString mCodecs;
+	QTranslator mEnglish;
 
 	bool offersL16() {
 		for (const auto &payload : mModel->getCore()->getAudioPayloadTypes())
@@ -43,6 +45,7 @@ private slots:
 		mModel = tooltest::startCore(mDir, "[sip]\nsip_udp_port=-1\nsip_tcp_port=-1\nsip_tls_port=-1\n"
 		                                   "[storage]\nuri=$DIR/data.db\n");
 		QVERIFY(mModel && mModel->getCore());
+		QVERIFY(tooltest::installCatalogue(mEnglish, "en"));
 		mCodecs = AppPaths::getCodecsDirPath();
 		QVERIFY(QDir(mCodecs).exists());
 	}
@@ -98,6 +101,19 @@ private slots:
 		auto sleeping = mModel->getCore()->createPresenceModel();
 		sleeping->setActivity(Activity::Sleeping, "");
 		QCOMPARE(ToolModel::toAppPresence(sleeping), Presence::Undefined);
+	}
+
+	void audioDevices() {
+		const QVariantMap unknown{{"id", QString()}, {"display_name", "Unknown device name"}};
+		QCOMPARE(ToolModel::audioDeviceToMap(nullptr), unknown);
+		const auto microphone = std::make_shared<vantrope::AudioDevice>("mic-1", "WASAPI", "Microphone", 1);
+		const QVariantMap named{{"id", "mic-1"}, {"display_name", "WASAPI: Microphone"}};
+		QCOMPARE(ToolModel::audioDeviceToMap(microphone), named);
+		// Every machine has the null device, for both directions.
+		const QString null = vantrope::AudioDevice::NullId;
+		QVERIFY(ToolModel::findAudioDevice(null, 1) && ToolModel::findAudioDevice(null, 2));
+		QVERIFY(!ToolModel::findAudioDevice(null.toUpper(), 1));
+		QVERIFY(!ToolModel::findAudioDevice("mic-1", 1));
 	}
 
 	// A staged update replaces its library only when it is what was downloaded.
