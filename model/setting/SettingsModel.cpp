@@ -45,6 +45,12 @@ const char *kDefaultDomain = "sip.orviadesk.org";
 const char *kDefaultLogsEmail = "support@orviadesk.org";
 const char *kShortcutPrefix = "shortcut";
 
+// The entry a setting is read from: its lock when the configuration has one.
+std::string entryName(const vantrope::Config &config, const std::string &section, const std::string &key) {
+	const std::string locked = key + "/readonly";
+	return config.hasEntry(section, locked) ? locked : key;
+}
+
 bool isShortcutSection(const QString &name, int *id) {
 	const QStringList parts = name.split('_', Qt::KeepEmptyParts);
 	if (parts.size() < 2 || parts.first().compare(kShortcutPrefix, Qt::CaseInsensitive) != 0) return false;
@@ -176,7 +182,7 @@ void SettingsModel::notifyConfigReady() {
 // Reading and writing keys
 
 std::string SettingsModel::getEntryFullName(const std::string &section, const std::string &key) const {
-	return isReadOnly(section, key) ? key + "/readonly" : key;
+	return entryName(*mConfig, section, key);
 }
 
 bool SettingsModel::isReadOnly(const std::string &section, const std::string &key) const {
@@ -242,7 +248,7 @@ bool SettingsModel::writeString(const char *section, const char *key, const QStr
 #define INT_SWITCH_KEY(Getter, Setter, Signal, Section, Key, Default, ChangedOnly, CheckGet, CheckSet)                 \
 	bool SettingsModel::Getter() const {                                                                               \
 		if (CheckGet) CHECK_SIP_THREAD();                                                                              \
-		return readInt(Section, Key, Default) != 0;                                                                    \
+		return readBool(Section, Key, Default != 0);                                                                   \
 	}                                                                                                                  \
 	void SettingsModel::Setter(bool value) {                                                                           \
 		if (CheckSet) CHECK_SIP_THREAD();                                                                              \
@@ -333,7 +339,7 @@ STRING_KEY(getThemeAboutPictureUrl, setThemeAboutPictureUrl, themeAboutPictureUr
 STRING_KEY(getCommandLine, setCommandLine, commandLineChanged, kUi, "command_line", QString())
 
 bool SettingsModel::getDisableMeetingsFeature() const {
-	return readInt(kUi, "disable_meetings_feature", 0) != 0;
+	return readBool(kUi, "disable_meetings_feature", false);
 }
 
 void SettingsModel::setDisableMeetingsFeature(bool value) {
@@ -436,13 +442,14 @@ QString SettingsModel::getSavedCallsFolder() const {
 }
 
 QString SettingsModel::getSavedVideosFolder(const std::shared_ptr<vantrope::Config> &config) {
-	const QString folder = Utils::cppStringToQString(config->getString(kUi, "saved_videos_folder", ""));
+	const QString folder =
+	    Utils::cppStringToQString(config->getString(kUi, entryName(*config, kUi, "saved_videos_folder"), ""));
 	return folder.isEmpty() ? AppPaths::getCapturesDirPath() : folder;
 }
 
 QString SettingsModel::getDeviceName(const std::shared_ptr<vantrope::Config> &config) {
-	return Utils::cppStringToQString(
-	    config->getString(kUi, "device_name", Utils::qStringToCppString(QSysInfo::machineHostName())));
+	return Utils::cppStringToQString(config->getString(kUi, entryName(*config, kUi, "device_name"),
+	                                                   Utils::qStringToCppString(QSysInfo::machineHostName())));
 }
 
 void SettingsModel::setAutoCheckForUpdateOnStart(bool value) {
@@ -475,14 +482,18 @@ bool SettingsModel::dndEnabled() const {
 
 bool SettingsModel::dndEnabled(const std::shared_ptr<vantrope::Config> &config) {
 	if (!config) return false;
-	return config->getInt(kUi, "do_not_disturb", 0) != 0;
+	return config->getInt(kUi, entryName(*config, kUi, "do_not_disturb"), 0) != 0;
 }
 
 void SettingsModel::enableDnd(bool enable) {
 	CHECK_SIP_THREAD();
+	// Locked on the other value: refused, and tones and ringing stay as the lock wants them.
+	if (!writeInt(kUi, "do_not_disturb", enable ? 1 : 0) && dndEnabled() != enable) {
+		emit dndChanged(dndEnabled());
+		return;
+	}
 	setCallToneIndicationsEnabled(!enable);
 	enableRinging(!enable);
-	writeInt(kUi, "do_not_disturb", enable ? 1 : 0);
 	emit dndChanged(dndEnabled());
 }
 
@@ -553,7 +564,7 @@ bool SettingsModel::getSystrayNotificationGlobal() const {
 
 bool SettingsModel::clearLocalLdapFriendsUponStartup(const std::shared_ptr<vantrope::Config> &config) {
 	Thread::checkSipThread(QStringLiteral("[SettingsModel]: %1").arg(Q_FUNC_INFO));
-	return config && config->getBool(kUi, "clear_local_ldap_friends_upon_startup", false);
+	return config && config->getBool(kUi, entryName(*config, kUi, "clear_local_ldap_friends_upon_startup"), false);
 }
 
 int SettingsModel::getCardDAVMinCharResearch() const {
@@ -607,16 +618,17 @@ QString SettingsModel::getLogsEmail() const {
 }
 
 bool SettingsModel::getLogsEnabled(const std::shared_ptr<vantrope::Config> &config) {
-	return config && config->getInt(kUi, "logs_enabled", 0) != 0;
+	return config && config->getInt(kUi, entryName(*config, kUi, "logs_enabled"), 0) != 0;
 }
 
 bool SettingsModel::getFullLogsEnabled(const std::shared_ptr<vantrope::Config> &config) {
-	return config && config->getInt(kUi, "full_logs_enabled", 0) != 0;
+	return config && config->getInt(kUi, entryName(*config, kUi, "full_logs_enabled"), 0) != 0;
 }
 
 QString SettingsModel::getLogsFolder(const std::shared_ptr<vantrope::Config> &config) {
 	const std::string folder = Utils::qStringToCppString(AppPaths::getLogsDirPath());
-	return Utils::cppStringToQString(config ? config->getString(kUi, "logs_folder", folder) : folder);
+	return Utils::cppStringToQString(config ? config->getString(kUi, entryName(*config, kUi, "logs_folder"), folder)
+	                                        : folder);
 }
 
 std::shared_ptr<vantrope::Config> SettingsModel::readUserConfig() {
@@ -657,8 +669,8 @@ QString SettingsModel::getDefaultDomain() const {
 }
 
 QString SettingsModel::getDefaultDomain(const std::shared_ptr<vantrope::Config> &config) {
-	return Utils::cppStringToQString(config ? config->getString(kApp, "default_domain", kDefaultDomain)
-	                                        : kDefaultDomain);
+	return Utils::cppStringToQString(
+	    config ? config->getString(kApp, entryName(*config, kApp, "default_domain"), kDefaultDomain) : kDefaultDomain);
 }
 
 int SettingsModel::getEphemeralNotReadLifetime() const {

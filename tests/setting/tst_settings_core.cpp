@@ -244,15 +244,33 @@ private slots:
 		inSipThread([&]() { configuration->cleanEntry("ui", "auto_answer/readonly"); });
 	}
 
-	void aRefusedCaptureDeviceReturnsToTheDeviceInForce() {
-		const QVariantMap current = mSettings->getCaptureDevice();
-		QSignalSpy capture(mSettings.get(), &SettingsCore::captureDeviceChanged);
-		emit mSettings->lSetCaptureDevice({{"id", "Nowhere: mic"}});
+	// The view returns to the device in force, with an error, and nothing is left unsaved.
+	void aRefusedDeviceReturnsToTheDeviceInForce_data() {
+		QTest::addColumn<bool>("capture");
+		QTest::newRow("microphone") << true;
+		QTest::newRow("speaker") << false;
+	}
+	void aRefusedDeviceReturnsToTheDeviceInForce() {
+		QFETCH(bool, capture);
+		LogCapture log;
+		const QVariantMap current = capture ? mSettings->getCaptureDevice() : mSettings->getPlaybackDevice();
+		QSignalSpy changed(mSettings.get(),
+		                   capture ? &SettingsCore::captureDeviceChanged : &SettingsCore::playbackDeviceChanged);
+		const QVariantMap unknown = {{"id", "Nowhere: device"}};
+		if (capture)
+			emit mSettings->lSetCaptureDevice(unknown);
+		else
+			emit mSettings->lSetPlaybackDevice(unknown);
 		settle();
-		QCOMPARE(capture.count(), 1);
-		QCOMPARE(capture.at(0).at(0).toMap().value("id"), current.value("id"));
+		QCOMPARE(changed.count(), 1);
+		QCOMPARE(changed.at(0).at(0).toMap().value("id"), current.value("id"));
 		QVERIFY(mSettings->getIsSaved());
-		QVERIFY(!mSettings->isRequestPending(SettingsCore::Request::CaptureDevice));
+		QCOMPARE(log.matching("Nowhere: device").isEmpty(), false);
+		const auto request = capture ? SettingsCore::Request::CaptureDevice : SettingsCore::Request::PlaybackDevice;
+		QVERIFY(!mSettings->isRequestPending(request));
+		// The next edit is an edit.
+		mSettings->setVfsEnabled(!mSettings->getVfsEnabled());
+		QVERIFY(!mSettings->getIsSaved());
 	}
 
 	void aRequestedDeviceIsAppliedAtOnce() {

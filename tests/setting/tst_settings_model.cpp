@@ -6,10 +6,13 @@
 
 #include "model/setting/SettingsModel.h"
 #include "vantrope/AudioDevice.h"
+#include "vantrope/Call.h"
+#include "vantrope/Factory.h"
 #include "vantrope/FriendList.h"
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QUdpSocket>
 #include <functional>
 
 using namespace SettingsFixture;
@@ -118,6 +121,16 @@ const std::vector<Key> &keys() {
 	             getFileTransferServer, setFileTransferServer),
 	    TEXT_KEY("misc", "log_collection_upload_server_url", "", "https://logs.example.org", "https://logs.example.org",
 	             getLogsUploadUrl, setLogsUploadUrl),
+	    Key{"misc", "conference_layout", 0, 1, "1",
+	        [](SettingsModel &m) { return QVariant(static_cast<int>(m.getDefaultConferenceLayout())); },
+	        [](SettingsModel &m, const QVariant &v) {
+		        m.setDefaultConferenceLayout(static_cast<vantrope::Conference::Layout>(v.toInt()));
+	        }},
+	    Key{"sip", "media_encryption", 0, 1, "1",
+	        [](SettingsModel &m) { return QVariant(static_cast<int>(m.getDefaultMediaEncryption())); },
+	        [](SettingsModel &m, const QVariant &v) {
+		        m.setDefaultMediaEncryption(static_cast<vantrope::MediaEncryption>(v.toInt()));
+	        }},
 	};
 	return table;
 }
@@ -193,6 +206,32 @@ private slots:
 		QCOMPARE(withModel([](SettingsModel &m) { return m.getLogsFolder(); }), AppPaths::getLogsDirPath());
 	}
 
+	// Keys written without a getter of their own, or written in another form than given.
+	void keysWrittenInTheirOwnForm() {
+		inModel([](SettingsModel &m) {
+			m.setChatNotificationSoundPath(QDir::tempPath() + "//sounds/./chat.wav");
+			m.setAutoCheckForUpdateOnStart(true);
+			m.setCheckForUpdateEnabled(false);
+		});
+		const auto disk = configOnDisk();
+		QCOMPARE(QString::fromStdString(disk.getString("ui", "chat_sound_notification_file", "")),
+		         QDir::cleanPath(QDir::tempPath() + "/sounds/chat.wav"));
+		QCOMPARE(disk.getInt("ui", "auto_check_for_update_on_start", -1), 1);
+		QCOMPARE(disk.getInt("ui", "check_for_update_enabled", -1), 0);
+		// Switches stored as a number, written by hand or by a provisioning server as a word.
+		auto configuration = config();
+		inSipThread([&]() {
+			configuration->setString("ui", "show_past_meetings", "true");
+			configuration->setString("ui", "disable_meetings_feature", "yes");
+		});
+		QVERIFY(withModel([](SettingsModel &m) { return m.getShowPastMeetings(); }));
+		QVERIFY(withModel([](SettingsModel &m) { return m.getDisableMeetingsFeature(); }));
+		inModel([](SettingsModel &m) {
+			m.setShowPastMeetings(false);
+			m.setDisableMeetingsFeature(false);
+		});
+	}
+
 	// A key locked with "/readonly" keeps its value: the change is refused and
 	// reported, and the signal carries the value in force.
 	void lockedKeysRefuseChanges() {
@@ -216,6 +255,21 @@ private slots:
 			configuration->cleanEntry("ui", "hide_settings/readonly");
 			configuration->cleanEntry("ui", "vfs_enabled/readonly");
 		});
+
+		// Do-not-disturb locked on: turning it off is refused, tones stay off, and
+		// the readers that run before the model see the lock too.
+		inSipThread([&]() { configuration->setString("ui", "do_not_disturb/readonly", "1"); });
+		QSignalSpy dnd(SettingsModel::getInstance().get(), &SettingsModel::dndChanged);
+		inModel([](SettingsModel &m) { m.enableDnd(true); });
+		QCOMPARE(refused.count(), 1);
+		inModel([](SettingsModel &m) { m.enableDnd(false); });
+		QCOMPARE(refused.count(), 2);
+		QCOMPARE(dnd.last().at(0).toBool(), true);
+		QVERIFY(!withModel([](SettingsModel &m) { return m.getCallToneIndicationsEnabled(); }));
+		QVERIFY(SettingsModel::dndEnabled(configuration));
+		inSipThread([&]() { configuration->cleanEntry("ui", "do_not_disturb/readonly"); });
+		inModel([](SettingsModel &m) { m.enableDnd(false); });
+		QVERIFY(withModel([](SettingsModel &m) { return m.getCallToneIndicationsEnabled(); }));
 	}
 
 	void chatSwitchesHonourTheLock() {
@@ -547,6 +601,52 @@ private slots:
 		inSipThread([&]() { configuration->cleanEntry("sound", "null_capture_wav"); });
 	}
 
+	// A call takes the microphone: the test stops while it runs, a form opened
+	// meanwhile builds nothing, and the test comes back when the call ends.
+	void callsHoldTheMicrophoneTest() {
+		const QString file = QDir::temp().filePath("sine.wav");
+		QVERIFY(writeSineWav(file, 0.5));
+		auto configuration = config();
+		inSipThread([&]() { configuration->setString("sound", "null_capture_wav", file.toStdString()); });
+		auto model = SettingsModel::getInstance().get();
+		QSignalSpy running(model, &SettingsModel::captureGraphRunningChanged);
+		QSignalSpy volume(model, &SettingsModel::micVolumeChanged);
+		auto level = [&]() {
+			inModel([](SettingsModel &m) { m.getMicVolume(); });
+			return volume.last().at(0).toFloat();
+		};
+		inModel([](SettingsModel &m) { m.accessCallSettings(); });
+		QTRY_VERIFY_WITH_TIMEOUT(level() > 0.3f, 5000);
+
+		// A peer that never answers keeps the call ringing until it is ended here.
+		QUdpSocket silent;
+		QVERIFY(silent.bind(QHostAddress::LocalHost, 0));
+		const std::string peer = "sip:nobody@127.0.0.1:" + std::to_string(silent.localPort());
+		std::shared_ptr<vantrope::Call> call;
+		inSipThread([&]() {
+			call = CoreModel::getInstance()->getCore()->inviteAddress(vantrope::Factory::get()->createAddress(peer));
+		});
+		QVERIFY(call);
+		QTRY_COMPARE_WITH_TIMEOUT(level(), 0.f, 5000);
+		QVERIFY(!withModel([](SettingsModel &m) { return m.getCaptureGraphRunning(); }));
+		running.clear();
+		inModel([](SettingsModel &m) { m.accessCallSettings(); });
+		QCOMPARE(running.count(), 0);
+		QCOMPARE(withModel([](SettingsModel &m) { return m.getCaptureGraphReferenceCount(); }), 2);
+		QCOMPARE(level(), 0.f);
+		inModel([](SettingsModel &m) { m.closeCallSettings(); });
+
+		inSipThread([&]() { call->terminate(); });
+		QTRY_VERIFY_WITH_TIMEOUT(!running.isEmpty() && running.last().at(0).toBool(), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(level() > 0.3f, 5000);
+		inModel([](SettingsModel &m) { m.closeCallSettings(); });
+		QCOMPARE(withModel([](SettingsModel &m) { return m.getCaptureGraphReferenceCount(); }), 0);
+		inSipThread([&]() {
+			call.reset();
+			configuration->cleanEntry("sound", "null_capture_wav");
+		});
+	}
+
 	void echoCalibrationOnTheNullCardFindsNoEcho() {
 		// Recorded in the SIP thread, where the core reports it.
 		int status = -1;
@@ -566,6 +666,22 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(reported() >= 0, 10000);
 		QCOMPARE(reported(), static_cast<int>(vantrope::EcCalibratorStatus::DoneNoEcho));
 		inSipThread([&]() { QObject::disconnect(connection); });
+	}
+
+	// A restarted core comes with its own configuration: the settings follow it
+	// instead of writing into the stopped core's. Last: the core changes here.
+	void settingsFollowARestartedCore() {
+		auto before = config();
+		inSipThread([]() { CoreModel::getInstance()->start(); });
+		auto after = config();
+		QVERIFY(after != before);
+		QTRY_VERIFY_WITH_TIMEOUT(withModel([](SettingsModel &m) { return m.getConfig(); }) == after, 5000);
+		inModel([](SettingsModel &m) { m.setHideSipAddresses(true); });
+		QCOMPARE(configOnDisk().getInt("ui", "hide_sip_addresses", -1), 1);
+		bool onNew = false;
+		inSipThread([&]() { onNew = after->getBool("ui", "hide_sip_addresses", false); });
+		QVERIFY(onNew);
+		inModel([](SettingsModel &m) { m.setHideSipAddresses(false); });
 	}
 };
 

@@ -53,11 +53,15 @@ int write() {
 	    VantropeEnums::conferenceLayoutToVariant(VantropeEnums::ConferenceLayout::ActiveSpeaker));
 	settings->setRingerDevice({{"id", vantrope::AudioDevice::NullId}});
 	settings->setLastActiveTabIndex(3);
+	settings->setFirstLaunch(false);
+	settings->setDisplayDeviceCheckConfirmation(false);
+	settings->setProperty("dnd", true);
 	settings->save();
-	const bool done = QTest::qWaitFor([&]() { return settings->getIsSaved() && settings->getHideSettings(); }, 10000);
+	const bool done = QTest::qWaitFor(
+	    [&]() { return settings->getIsSaved() && settings->getHideSettings() && settings->dndEnabled(); }, 10000);
 	if (!done)
 		QTextStream(stderr) << "saved: " << settings->getIsSaved() << ", hidden: " << settings->getHideSettings()
-		                    << Qt::endl;
+		                    << ", do not disturb: " << settings->dndEnabled() << Qt::endl;
 	return done ? 0 : 2;
 }
 
@@ -82,6 +86,11 @@ int read() {
 	check("conferenceLayout", settings->getConferenceLayout().value("id").toInt(), 1);
 	check("ringerDevice", settings->getRingerDevice().value("id"), QString(vantrope::AudioDevice::NullId));
 	check("lastActiveTabIndex", settings->getLastActiveTabIndex(), 3);
+	check("firstLaunch", settings->getFirstLaunch(), false);
+	check("displayDeviceCheckConfirmation", settings->getDisplayDeviceCheckConfirmation(), false);
+	// Do-not-disturb holds the ringing off again from the start.
+	check("dnd", settings->dndEnabled(), true);
+	check("disable_ringing", configOnDisk().getInt("sound", "disable_ringing", -1), 1);
 	check("isSaved", settings->getIsSaved(), true);
 	return mismatches;
 }
