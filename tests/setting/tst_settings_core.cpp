@@ -6,7 +6,10 @@
 #include "SettingsFixture.h"
 
 #include "app/enums/VantropeEnums.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
 #include "vantrope/AudioDevice.h"
+#include "vantrope/Factory.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -318,12 +321,32 @@ private slots:
 		QCOMPARE(saved.count(), 0);
 	}
 
+	// The devices section shows for an account on the configured domain, compared exactly.
+	void accountDevicesFollowTheDefaultDomain_data() {
+		QTest::addColumn<QString>("identity");
+		QTest::addColumn<bool>("shown");
+		QTest::newRow("on the default domain") << "sip:alice@sip.example.org" << true;
+		QTest::newRow("other letter case") << "sip:alice@SIP.example.org" << false;
+		QTest::newRow("other domain") << "sip:alice@example.net" << false;
+		QTest::newRow("no account") << QString() << false;
+	}
 	void accountDevicesFollowTheDefaultDomain() {
-		inSipThread([]() {
-			emit CoreModel::getInstance()->defaultAccountChanged(CoreModel::getInstance()->getCore(), nullptr);
+		QFETCH(QString, identity);
+		QFETCH(bool, shown);
+		QSignalSpy saved(mSettings.get(), &SettingsCore::isSavedChanged);
+		inSipThread([&]() {
+			auto core = CoreModel::getInstance()->getCore();
+			std::shared_ptr<vantrope::Account> account;
+			if (!identity.isEmpty()) {
+				auto params = core->createAccountParams();
+				params->setIdentityAddress(vantrope::Factory::get()->createAddress(identity.toStdString()));
+				account = core->createAccount(params);
+			}
+			emit CoreModel::getInstance()->defaultAccountChanged(core, account);
 		});
 		settle();
-		QVERIFY(!mSettings->getShowAccountDevices());
+		QCOMPARE(mSettings->getShowAccountDevices(), shown);
+		QCOMPARE(saved.count(), 0);
 	}
 
 	void reloadAppliesTheModelValues() {

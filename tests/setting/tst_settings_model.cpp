@@ -609,7 +609,21 @@ private slots:
 		auto configuration = config();
 		inSipThread([&]() { configuration->setString("sound", "null_capture_wav", file.toStdString()); });
 		auto model = SettingsModel::getInstance().get();
-		QSignalSpy running(model, &SettingsModel::captureGraphRunningChanged);
+		// The end of the call reports from inside the core's iteration: counted there.
+		int reports = 0;
+		bool running = false;
+		QMetaObject::Connection connection;
+		inSipThread([&]() {
+			connection = QObject::connect(model, &SettingsModel::captureGraphRunningChanged, [&](bool value) {
+				++reports;
+				running = value;
+			});
+		});
+		auto reported = [&]() {
+			std::pair<int, bool> last;
+			inSipThread([&]() { last = {reports, running}; });
+			return last;
+		};
 		QSignalSpy volume(model, &SettingsModel::micVolumeChanged);
 		auto level = [&]() {
 			inModel([](SettingsModel &m) { m.getMicVolume(); });
@@ -629,19 +643,20 @@ private slots:
 		QVERIFY(call);
 		QTRY_COMPARE_WITH_TIMEOUT(level(), 0.f, 5000);
 		QVERIFY(!withModel([](SettingsModel &m) { return m.getCaptureGraphRunning(); }));
-		running.clear();
+		const int before = reported().first;
 		inModel([](SettingsModel &m) { m.accessCallSettings(); });
-		QCOMPARE(running.count(), 0);
+		QCOMPARE(reported().first, before);
 		QCOMPARE(withModel([](SettingsModel &m) { return m.getCaptureGraphReferenceCount(); }), 2);
 		QCOMPARE(level(), 0.f);
 		inModel([](SettingsModel &m) { m.closeCallSettings(); });
 
 		inSipThread([&]() { call->terminate(); });
-		QTRY_VERIFY_WITH_TIMEOUT(!running.isEmpty() && running.last().at(0).toBool(), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(reported().first > before + 1 && reported().second, 10000);
 		QTRY_VERIFY_WITH_TIMEOUT(level() > 0.3f, 5000);
 		inModel([](SettingsModel &m) { m.closeCallSettings(); });
 		QCOMPARE(withModel([](SettingsModel &m) { return m.getCaptureGraphReferenceCount(); }), 0);
 		inSipThread([&]() {
+			QObject::disconnect(connection);
 			call.reset();
 			configuration->cleanEntry("sound", "null_capture_wav");
 		});
