@@ -180,6 +180,10 @@ void App::initFonts() {
 }
 
 void App::init() {
+	// The translators come first: the help must read as text, not as identifiers.
+	mTranslatorCore = new DefaultTranslatorCore(this);
+	mDefaultTranslatorCore = new DefaultTranslatorCore(this);
+	initLocale();
 	createCommandParser();
 	mParser->process(arguments());
 	if (mParser->isSet("help")) mParser->showHelp(0);
@@ -191,9 +195,6 @@ void App::init() {
 		while (!mSipThread->getContextObject())
 			QThread::msleep(1);
 	}
-	mTranslatorCore = new DefaultTranslatorCore(this);
-	mDefaultTranslatorCore = new DefaultTranslatorCore(this);
-	initLocale();
 	qCInfo(lcApp).noquote() << log("Display server : %1").arg(platformName());
 }
 
@@ -278,22 +279,28 @@ bool App::sendCommand(bool firstStart) {
 	// An empty text means "run the waiting commands" on the channel: an empty
 	// argument is nobody's command.
 	if (commands.removeAll(QString()) > 0) qCWarning(lcApp).noquote() << log("Ignoring empty command");
+	const auto shown = [](QStringList texts) {
+		for (auto &text : texts)
+			text = CliModel::withoutCredentials(text);
+		return texts;
+	};
 	if (firstStart && isSecondaryInstance()) {
 		if (commands.isEmpty()) {
 			qCDebug(lcApp).noquote() << log("No arguments. Sending show command");
 			commands << "show";
 		} else
-			qCDebug(lcApp).noquote() << log("Sending") << commands;
+			qCDebug(lcApp).noquote() << log("Sending") << shown(commands);
 		for (const auto &command : std::as_const(commands)) {
 			// Bounded: a primary that stopped answering must not hold this process forever.
 			if (!sendMessageToPrimary(command.toUtf8(), kCommandDeliveryTimeoutMs, ReturnAtOnce)) {
-				qCWarning(lcApp).noquote() << log("The running instance did not take the command `%1`.").arg(command);
+				qCWarning(lcApp).noquote() << log("The running instance did not take the command `%1`.")
+				                                  .arg(CliModel::withoutCredentials(command));
 				return false;
 			}
 		}
 	} else if (firstStart) {
 		if (commands.isEmpty()) return true;
-		qCDebug(lcApp).noquote() << log("Executing ") << commands;
+		qCDebug(lcApp).noquote() << log("Executing ") << shown(commands);
 		for (const auto &command : std::as_const(commands))
 			emit receivedMessage(0, command.toUtf8());
 	} else if (isPrimaryInstance()) {
@@ -318,7 +325,8 @@ void App::onSingleInstanceMessage(quint32, const QByteArray &message) {
 		qCInfo(lcApp).noquote() << log("Check with CliModel for commands");
 		mCliModelConnection->postToModel([]() { CliModel::getInstance()->runProcess(); });
 	} else {
-		qCInfo(lcApp).noquote() << log("Received command from other application: `%1`.").arg(command);
+		qCInfo(lcApp).noquote()
+		    << log("Received command from other application: `%1`.").arg(CliModel::withoutCredentials(command));
 		mCliModelConnection->postToModel([command]() { CliModel::getInstance()->executeCommand(command); });
 	}
 }

@@ -172,7 +172,7 @@ QHash<QString, QString> CliModel::parseArguments(const QString &command) {
 		const auto match = it.next();
 		const QString name = match.captured(1);
 		const QString value = match.captured(2).isEmpty() ? match.captured(3) : match.captured(2);
-		qCInfo(lcCli).noquote() << "arg parsed" << name << value;
+		qCInfo(lcCli).noquote() << "arg parsed" << name << withoutCredentials(value);
 		arguments.insert(name, value);
 	}
 	return arguments;
@@ -202,6 +202,11 @@ QByteArray CliModel::decodeCommand(const QString &text) {
 	return text.toUtf8();
 }
 
+QString CliModel::withoutCredentials(const QString &text) {
+	static const QRegularExpression userInfo(QStringLiteral(R"(([A-Za-z][A-Za-z0-9+.-]*://)[^/?#@\s]*@)"));
+	return QString(text).replace(userInfo, QStringLiteral("\\1"));
+}
+
 //--------------------------------------------------------------------------------------------------
 // Detection
 
@@ -221,7 +226,7 @@ void CliModel::executeCommand(const QString &text) {
 	}
 
 	if (!name.isEmpty()) {
-		qCInfo(lcCli).noquote() << log("Detecting cli command: `%1`…").arg(command);
+		qCInfo(lcCli).noquote() << log("Detecting cli command: `%1`…").arg(withoutCredentials(command));
 		QHash<QString, QString> arguments = parseArguments(command);
 		QHash<QString, QString> mainArguments;
 		for (auto it = arguments.cbegin(); it != arguments.cend(); ++it) {
@@ -471,7 +476,7 @@ void CliModel::cliUseSips(QHash<QString, QString>) {}
 
 void CliModel::cliFetchConfig(QHash<QString, QString> arguments) {
 	const QString address = arguments.value("fetch-config");
-	qCInfo(lcCli).noquote() << "Execute fetch-config with arg" << address;
+	qCInfo(lcCli).noquote() << "Execute fetch-config with arg" << withoutCredentials(address);
 	if (address.isEmpty()) {
 		qCWarning(lcCli).noquote() << "Fetch config has no url to process, return";
 		return;

@@ -66,6 +66,8 @@ public:
 	static QString parseFunctionName(const QString &command, bool optional);
 	static QHash<QString, QString> parseArguments(const QString &command);
 	static QByteArray decodeCommand(const QString &text);
+	// The text for a log line: the credentials of the addresses it holds left out.
+	static QString withoutCredentials(const QString &text);
 
 	void executeCommand(const QString &command);
 	void executeUri(const Command &command, const QString &uri, QHash<QString, QString> arguments);

@@ -179,6 +179,29 @@ private slots:
 		QCOMPARE(CliModel::decodeCommand(text), decoded);
 	}
 
+	void credentialsStayOutOfLogs_data() {
+		QTest::addColumn<QString>("text");
+		QTest::addColumn<QString>("shown");
+		QTest::newRow("password") << "fetch-config=https://user:secret@example.org/c.xml"
+		                          << "fetch-config=https://example.org/c.xml";
+		QTest::newRow("two addresses") << "a=http://u@h/x b=ftp://v:w@k"
+		                               << "a=http://h/x b=ftp://k";
+		QTest::newRow("sip address kept") << "sip:alice@example.org"
+		                                  << "sip:alice@example.org";
+		QTest::newRow("at sign in the path") << "https://example.org/a@b"
+		                                     << "https://example.org/a@b";
+	}
+	void credentialsStayOutOfLogs() {
+		QFETCH(QString, text);
+		QFETCH(QString, shown);
+		QCOMPARE(CliModel::withoutCredentials(text), shown);
+		LogCapture::take();
+		inSipThread([&]() { mCli->cliFetchConfig({{"fetch-config", text}}); });
+		const QString logged = LogCapture::take().join('\n');
+		QVERIFY2(!logged.contains("secret") && !logged.contains("v:w"), qPrintable(logged));
+		inSipThread([&]() { mCli->resetProcesses(); });
+	}
+
 	void detection_data() {
 		QTest::addColumn<QString>("text");
 		QTest::addColumn<QList<Queued>>("queue");

@@ -160,7 +160,10 @@ private slots:
 		process.start(ORVIADESK_BINARY, {option});
 		QVERIFY(process.waitForFinished(20000));
 		QCOMPARE(process.exitCode(), exitCode);
-		QVERIFY(!process.readAllStandardOutput().contains("Openning window"));
+		const QByteArray out = process.readAllStandardOutput();
+		QVERIFY(!out.contains("Openning window"));
+		// The help reads as text, not as translation identifiers.
+		if (option == "--help") QVERIFY2(out.contains("Show this help") && !out.contains("command_line_"), out);
 	}
 };
 
