@@ -116,6 +116,7 @@ private slots:
 		QTest::newRow("malformed command") << "\"unterminated ="
 		                                   << "Detecting URI command";
 		QTest::newRow("over-long") << "sip:" + QString(60000, 'x') << "Detecting URI command";
+		QTest::newRow("binary") << QString::fromLatin1("\x01\x02\xff\x7f\x1b[2J") << "There is no method set in";
 	}
 	void urisAndCommandsFromOutside() {
 		QFETCH(QString, argument);
@@ -140,6 +141,15 @@ private slots:
 		QVERIFY(open.waitForFinished(60000));
 		QVERIFY2(open.exitCode() == 0, open.readAllStandardError().constData());
 		QVERIFY(mPrimary->waitFor(received("sip:bob@example.org")));
+	}
+
+	// The primary's own command line takes the road of a forwarded command.
+	void primaryRunsItsOwnCommands() {
+		mPrimary.reset();
+		mPrimary = std::make_unique<Instance>(QStringList{"orviadesk-config:file:///nowhere/c.xml"});
+		QVERIFY2(mPrimary->waitFor(received("orviadesk-config:file:///nowhere/c.xml")),
+		         mPrimary->output().right(3000).constData());
+		QVERIFY(mPrimary->waitFor("Execute fetch-config with arg file:///nowhere/c.xml"));
 	}
 
 	void emptyArgumentNeitherHangsNorRuns() {
