@@ -28,12 +28,19 @@ public:
 		Deleted = 8
 	};
 
+	// `me`: this user's own participant.
+	explicit Conference(std::shared_ptr<Participant> me = nullptr) : mMe(std::move(me)) {}
+
+	std::shared_ptr<Participant> getMe() const { return mMe; }
 	std::list<std::shared_ptr<Participant>> getParticipantList() const { return {}; }
 	std::shared_ptr<ChatRoom> getChatRoom() const { return nullptr; }
 	// 0 when every address was invited; -1: no server to invite them through.
 	int inviteParticipants(const std::list<std::shared_ptr<Address>> &, const std::shared_ptr<const CallParams> &) {
 		return -1;
 	}
+
+private:
+	std::shared_ptr<Participant> mMe;
 };
 
 } // namespace vantrope

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <memory>
+
 namespace vantrope {
 
+class Address;
+
+// One device of a conference participant.
 class ParticipantDevice {
 public:
 	enum class State {
@@ -15,6 +20,12 @@ public:
 		Alerting = 7,
 		MutedByFocus = 8
 	};
+
+	explicit ParticipantDevice(std::shared_ptr<const Address> address = nullptr) : mAddress(std::move(address)) {}
+	std::shared_ptr<const Address> getAddress() const { return mAddress; }
+
+private:
+	std::shared_ptr<const Address> mAddress;
 };
 
 } // namespace vantrope

@@ -27,6 +27,7 @@
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
 #include "vantrope/Participant.h"
+#include "vantrope/ParticipantDevice.h"
 #include "vantrope/Presence.h"
 
 #include <QColor>
@@ -116,6 +117,17 @@ bool ToolModel::isLocalAddressText(const QString &address) {
 	auto sipCore = core();
 	auto account = sipCore ? sipCore->getDefaultAccount() : nullptr;
 	return account && sameUser(account->getContactAddress(), interpretUrl(address));
+}
+
+bool ToolModel::isMeInConference(const std::shared_ptr<const vantrope::Conference> &conference,
+                                 const std::shared_ptr<const vantrope::ParticipantDevice> &device) {
+	if (!conference || !device) return false;
+	auto me = conference->getMe();
+	auto account = me ? findAccount(me->getAddress()) : nullptr;
+	auto contact = account ? account->getContactAddress() : nullptr;
+	auto address = device->getAddress();
+	// Full equality: the user's other devices share the user part and differ in the rest.
+	return contact && address && address->equal(contact);
 }
 
 QString ToolModel::getAccountConfigSection(const std::shared_ptr<vantrope::Account> &account) {

@@ -24,6 +24,7 @@ class Config;
 class Content;
 class Friend;
 class FriendList;
+class ParticipantDevice;
 class PresenceModel;
 } // namespace vantrope
 
@@ -42,6 +43,9 @@ public:
 	static bool isMe(const std::shared_ptr<const vantrope::Address> &address);
 	static bool isLocal(const QString &address);
 	static bool isLocalAddressText(const QString &address);
+	// Whether `device` is this very device, not another device of the same user.
+	static bool isMeInConference(const std::shared_ptr<const vantrope::Conference> &conference,
+	                             const std::shared_ptr<const vantrope::ParticipantDevice> &device);
 	// "proxy_" and the account's index, or "account" when the core does not hold it.
 	static QString getAccountConfigSection(const std::shared_ptr<vantrope::Account> &account);
 	static std::shared_ptr<vantrope::Call> getCallByRemoteAddress(const QString &address);

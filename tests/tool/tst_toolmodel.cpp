@@ -1,14 +1,19 @@
 // Address interpretation and look-ups of the model layer, on a real core in its thread.
+#include "../vantrope/TestPeers.h"
 #include "app/thread/Thread.h"
 #include "app/thread/ThreadSanitizer.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendsManager.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
+#include "vantrope/Conference.h"
 #include "vantrope/Factory.h"
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
+#include "vantrope/Participant.h"
+#include "vantrope/ParticipantDevice.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +23,8 @@ class TestToolModel : public QObject {
 	Thread mThread;
 	QTemporaryDir mDir;
 	std::shared_ptr<CoreModel> mModel;
+	// Outlives the core: the account it registers leaves at the core's stop.
+	std::unique_ptr<testpeers::Sipp> mRegistrar;
 
 	template <class Job> void inSipThread(Job job) { ThreadSanitizer::blockingCall(mModel.get(), job); }
 	static std::shared_ptr<vantrope::Address> address(const char *text) {
@@ -153,6 +160,52 @@ private slots:
 		});
 		QCOMPARE(result, name);
 		QVERIFY(ToolModel::getDisplayNameOfAddress(nullptr).isEmpty());
+	}
+
+	// Last: a registered account becomes the default one.
+	void ownAddressesOnceRegistered() {
+		mRegistrar = std::make_unique<testpeers::Sipp>();
+		QVERIFY(mRegistrar->start("registrar_ok.xml", "u1", mDir.path()));
+		std::shared_ptr<vantrope::Account> account;
+		inSipThread([&]() {
+			auto core = mModel->getCore();
+			auto params = core->createAccountParams();
+			params->setIdentityAddress(address("sip:me@127.0.0.1"));
+			params->setServerAddress(vantrope::Factory::get()->createAddress(
+			    QString("sip:127.0.0.1:%1").arg(mRegistrar->port).toStdString()));
+			account = core->createAccount(params);
+			core->addAccount(account);
+			core->setDefaultAccount(account);
+		});
+		std::shared_ptr<const vantrope::Address> contact;
+		QTRY_VERIFY_WITH_TIMEOUT((inSipThread([&]() { contact = account->getContactAddress(); }), contact), 10000);
+		inSipThread([&]() {
+			const QString contactText = QString::fromStdString(contact->asStringUriOnly());
+			QVERIFY(ToolModel::isMe(contact));
+			QVERIFY(ToolModel::isLocal(contactText));
+			QVERIFY(ToolModel::isLocalAddressText(contactText));
+			QVERIFY(!ToolModel::isMe(address("sip:someone@127.0.0.1")));
+			QVERIFY(!ToolModel::isLocalAddressText("sip:someone@127.0.0.1"));
+
+			// This device, and another device of the same user, in one conference.
+			auto me = std::make_shared<vantrope::Participant>(address("sip:me@127.0.0.1"));
+			auto conference = std::make_shared<vantrope::Conference>(me);
+			auto otherDevice = contact->clone();
+			otherDevice->setPort(contact->getPort() + 1);
+			QVERIFY(ToolModel::isMeInConference(conference, std::make_shared<vantrope::ParticipantDevice>(contact)));
+			QVERIFY(
+			    !ToolModel::isMeInConference(conference, std::make_shared<vantrope::ParticipantDevice>(otherDevice)));
+			QVERIFY(!ToolModel::isMeInConference(std::make_shared<vantrope::Conference>(),
+			                                     std::make_shared<vantrope::ParticipantDevice>(contact)));
+
+			// Without a default account: identities of every account for isMe, contacts of every account for
+			// isLocal, nothing for isLocalAddressText.
+			mModel->getCore()->setDefaultAccount(nullptr);
+			QVERIFY(ToolModel::isMe(address("sip:me@work.org")));
+			QVERIFY(!ToolModel::isMe(contact));
+			QVERIFY(ToolModel::isLocal(contactText));
+			QVERIFY(!ToolModel::isLocalAddressText(contactText));
+		});
 	}
 };
 
