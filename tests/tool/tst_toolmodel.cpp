@@ -44,6 +44,9 @@ private slots:
 		        .arg(mDir.path())
 		        .toUtf8());
 		rc.close();
+		// Started before any thread: forking later is unsafe under ThreadSanitizer.
+		mRegistrar = std::make_unique<testpeers::Sipp>();
+		QVERIFY(mRegistrar->start("registrar_ok.xml", "u1", mDir.path()));
 		mThread.start();
 		mModel = CoreModel::create(mDir.filePath("vantroperc"), &mThread);
 		inSipThread([&]() { mModel->start(); });
@@ -164,15 +167,13 @@ private slots:
 
 	// Last: a registered account becomes the default one.
 	void ownAddressesOnceRegistered() {
-		mRegistrar = std::make_unique<testpeers::Sipp>();
-		QVERIFY(mRegistrar->start("registrar_ok.xml", "u1", mDir.path()));
+		const std::string server = QString("sip:127.0.0.1:%1").arg(mRegistrar->port).toStdString();
 		std::shared_ptr<vantrope::Account> account;
 		inSipThread([&]() {
 			auto core = mModel->getCore();
 			auto params = core->createAccountParams();
 			params->setIdentityAddress(address("sip:me@127.0.0.1"));
-			params->setServerAddress(vantrope::Factory::get()->createAddress(
-			    QString("sip:127.0.0.1:%1").arg(mRegistrar->port).toStdString()));
+			params->setServerAddress(vantrope::Factory::get()->createAddress(server));
 			account = core->createAccount(params);
 			core->addAccount(account);
 			core->setDefaultAccount(account);
