@@ -42,7 +42,12 @@ public:
 		return true;
 	}
 	// Generous: CI starts many programs at once.
-	bool waitReady() { return waitFor("Openning window", 90000) && waitFor("Core global state changed : 2", 30000); }
+	bool waitReady() {
+		const bool ready = waitFor("Openning window", 90000) && waitFor("Core global state changed : 2", 30000);
+		// The test's own message is cut short: the end of the log is what tells why.
+		if (!ready) qWarning().noquote() << "Not ready; state" << mProcess.state() << "\n" << output().right(4000);
+		return ready;
+	}
 	// -1 when it did not end in time.
 	int waitExit(int timeout = 20000) {
 		if (!mProcess.waitForFinished(timeout)) return -1;
