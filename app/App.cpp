@@ -43,6 +43,7 @@
 #include <QQmlContext>
 #include <QQmlFileSelector>
 #include <QQuickWindow>
+#include <QResource>
 #include <QSystemTrayIcon>
 
 DEFINE_ABSTRACT_OBJECT(App)
@@ -171,7 +172,14 @@ void App::initFonts() {
 	     {QStringLiteral(":/font/"), QStringLiteral(":/emoji/font/"), QStringLiteral(":/other/font/")}) {
 		QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
 		while (it.hasNext()) {
-			const int id = QFontDatabase::addApplicationFont(it.next());
+			const QString path = it.next();
+			// An uncompressed compiled-in font is handed over in place: reading it through
+			// QFile would copy it (the emoji font alone is 10 MB) and touch every page.
+			const QResource resource(path);
+			const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+			                   ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+			                         reinterpret_cast<const char *>(resource.data()), resource.size()))
+			                   : QFontDatabase::addApplicationFont(path);
 			if (id >= 0) families << QFontDatabase::applicationFontFamilies(id);
 		}
 	}

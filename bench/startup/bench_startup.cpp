@@ -1,7 +1,10 @@
 // Start-up timing: from process start (as the kernel records it) to the main
 // window's first frame and to the core's On state, and the resident memory once
 // idle. Each run is a fresh process (this program started again with
-// ORVIA_BENCH_CHILD set), so dynamic loading and static initialisation count. Run under Xvfb:
+// ORVIA_BENCH_CHILD set), so dynamic loading and static initialisation count. Each run
+// has a fresh home and configuration, but the cache folder (GStreamer's plug-in registry,
+// Qt's shader cache) is shared, as on a user's machine after the first start; that
+// first, cold start is run once before and reported apart. Run under Xvfb:
 //   dbus-run-session -- xvfb-run -a build/bench/bench_startup [runs]
 #include "app/App.h"
 
@@ -101,13 +104,15 @@ int main(int argc, char *argv[]) {
 	if (qEnvironmentVariableIsSet("ORVIA_BENCH_CHILD")) return child(processStartNs());
 	const int runs = argc > 1 ? atoi(argv[1]) : 7;
 	QList<double> frames, ons, rss, cpus;
-	for (int run = 0; run < runs; ++run) {
+	QTemporaryDir cache;
+	for (int run = -1; run < runs; ++run) {
 		QTemporaryDir home;
 		QProcess process;
 		auto env = QProcessEnvironment::systemEnvironment();
 		// The font cache stays: a user's machine has it warm.
 		for (const char *var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
 			env.insert(var, home.path() + "/" + var);
+		env.insert("XDG_CACHE_HOME", cache.path());
 		// A session has its runtime folder; without one, D-Bus clients try to launch a bus.
 		QDir().mkpath(home.path() + "/XDG_RUNTIME_DIR");
 		QFile::setPermissions(home.path() + "/XDG_RUNTIME_DIR", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -121,6 +126,11 @@ int main(int argc, char *argv[]) {
 			return 1;
 		}
 		const auto fields = process.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+		if (run < 0) {
+			printf("cold start (empty cache folder): first frame %s ms, core On %s ms\n", fields.value(0).constData(),
+			       fields.value(1).constData());
+			continue;
+		}
 		frames << fields.value(0).toDouble();
 		ons << fields.value(1).toDouble();
 		rss << fields.value(2).toDouble() / 1024.0;

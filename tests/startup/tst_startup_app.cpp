@@ -9,6 +9,9 @@
 #include "vantrope/Config.h"
 
 #include <QDir>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -74,6 +77,31 @@ private slots:
 		QVERIFY(mApp->getCallList());
 		QVERIFY(mApp->getChatList());
 		QVERIFY(mApp->startupElapsedMs() > 0);
+	}
+
+	// The compiled-in fonts are handed to the font database in place, without a copy:
+	// their glyphs must still draw once the window is up.
+	void compiledInFontsDraw() {
+		QStringList families;
+		for (int id = 0; id < 8; ++id)
+			families << QFontDatabase::applicationFontFamilies(id);
+		QVERIFY2(families.contains("Noto Sans") && families.contains("Noto Color Emoji"),
+		         qPrintable(families.join(',')));
+		for (const auto &[family, text] : {std::pair{"Noto Sans", QStringLiteral("Orvia")},
+		                                   std::pair{"Noto Color Emoji", QStringLiteral("\U0001F600")}}) {
+			QImage image(96, 48, QImage::Format_ARGB32_Premultiplied);
+			image.fill(Qt::transparent);
+			QPainter painter(&image);
+			painter.setFont(QFont(family, 24));
+			painter.setPen(Qt::black);
+			painter.drawText(image.rect(), Qt::AlignCenter, text);
+			painter.end();
+			int drawn = 0;
+			for (int y = 0; y < image.height(); ++y)
+				for (int x = 0; x < image.width(); ++x)
+					drawn += qAlpha(image.pixel(x, y)) > 0;
+			QVERIFY2(drawn > 50, family);
+		}
 	}
 
 	void restartKeepsTheWindowAndConnectsOnce() {
