@@ -731,6 +731,21 @@ void App::setSysTrayIcon() {
 	installNativeEventFilter(mLockEventFilter);
 }
 
+bool App::notify(QObject *receiver, QEvent *event) {
+	const bool done = QApplication::notify(receiver, event);
+	if (event->type() != QEvent::MouseButtonPress) return done;
+	QObject *window = receiver;
+	while (window && !window->isWindowType())
+		window = window->parent();
+	if (!window || window != mMainWindow || !mAccountList) return done;
+	auto account = mAccountList->getDefaultAccountCore();
+	if (!account || account->getUnreadCallNotifications() <= 0) return done;
+	// Tab 0 is the calls page.
+	if (auto settings = getSettings(); settings && settings->getLastActiveTabIndex() == 0)
+		emit account->lResetMissedCalls();
+	return done;
+}
+
 void App::updatePresenceFromActivity(const QSharedPointer<AccountCore> &account) {
 	if (!account || !mMainWindow) return;
 	const auto presence = account->getPresence();

@@ -146,6 +146,8 @@ public:
 	void onExitOnCloseChanged();
 
 	// Tray icon and desktop behaviours.
+	// A click in the main window while the calls page is open marks the missed calls as seen.
+	bool notify(QObject *receiver, QEvent *event) override;
 	void setSysTrayIcon();
 	QSystemTrayIcon *getSystemTrayIcon() const { return mSystemTrayIcon; }
 	void updatePresenceFromActivity(const QSharedPointer<AccountCore> &account);
