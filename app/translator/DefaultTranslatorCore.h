@@ -14,5 +14,6 @@ public:
 	                  int n = -1) const override;
 
 private:
-	QSet<QString> mContexts;
+	// Base names of the QML views compiled in: the contexts whose missing texts are logged.
+	static const QSet<QString> &qmlContexts();
 };
