@@ -482,7 +482,7 @@ bool SettingsModel::dndEnabled() const {
 
 bool SettingsModel::dndEnabled(const std::shared_ptr<vantrope::Config> &config) {
 	if (!config) return false;
-	return config->getInt(kUi, entryName(*config, kUi, "do_not_disturb"), 0) != 0;
+	return config->getBool(kUi, entryName(*config, kUi, "do_not_disturb"), false);
 }
 
 void SettingsModel::enableDnd(bool enable) {
@@ -510,12 +510,12 @@ void SettingsModel::setChatNotificationSoundPath(const QString &path) {
 
 bool SettingsModel::getStandardChatEnabled() const {
 	if (getDisableChatFeature()) return false;
-	return readInt(kUi, "standard_chat_enabled", 1) != 0;
+	return readBool(kUi, "standard_chat_enabled", true);
 }
 
 bool SettingsModel::getSecureChatEnabled() const {
 	if (getDisableChatFeature()) return false;
-	if (readInt(kUi, "secure_chat_enabled", 1) == 0) return false;
+	if (!readBool(kUi, "secure_chat_enabled", true)) return false;
 	if (!isVexaAvailable()) return false;
 	auto account = core()->getDefaultAccount();
 	if (!account || account->getParams()->getVexaServerUrl().empty()) return false;
@@ -548,15 +548,15 @@ void SettingsModel::setCardDAVListForNewFriends(const std::string &name) {
 }
 
 bool SettingsModel::getSystrayNotificationBlink() const {
-	return readInt(kUi, "systray_notification_blink", 1) != 0;
+	return readBool(kUi, "systray_notification_blink", true);
 }
 
 bool SettingsModel::getSystrayNotificationFiltered() const {
-	return readInt(kUi, "systray_notification_filtered", 0) != 0;
+	return readBool(kUi, "systray_notification_filtered", false);
 }
 
 bool SettingsModel::getSystrayNotificationGlobal() const {
-	return readInt(kUi, "systray_notification_global", 1) != 0;
+	return readBool(kUi, "systray_notification_global", true);
 }
 
 //--------------------------------------------------------------------------------------------------
@@ -618,11 +618,11 @@ QString SettingsModel::getLogsEmail() const {
 }
 
 bool SettingsModel::getLogsEnabled(const std::shared_ptr<vantrope::Config> &config) {
-	return config && config->getInt(kUi, entryName(*config, kUi, "logs_enabled"), 0) != 0;
+	return config && config->getBool(kUi, entryName(*config, kUi, "logs_enabled"), false);
 }
 
 bool SettingsModel::getFullLogsEnabled(const std::shared_ptr<vantrope::Config> &config) {
-	return config && config->getInt(kUi, entryName(*config, kUi, "full_logs_enabled"), 0) != 0;
+	return config && config->getBool(kUi, entryName(*config, kUi, "full_logs_enabled"), false);
 }
 
 QString SettingsModel::getLogsFolder(const std::shared_ptr<vantrope::Config> &config) {

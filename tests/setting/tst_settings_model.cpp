@@ -223,12 +223,17 @@ private slots:
 		inSipThread([&]() {
 			configuration->setString("ui", "show_past_meetings", "true");
 			configuration->setString("ui", "disable_meetings_feature", "yes");
+			configuration->setString("ui", "logs_enabled", "true");
 		});
+		bool logs = false;
+		inSipThread([&]() { logs = SettingsModel::getLogsEnabled(configuration); });
+		QVERIFY(logs);
 		QVERIFY(withModel([](SettingsModel &m) { return m.getShowPastMeetings(); }));
 		QVERIFY(withModel([](SettingsModel &m) { return m.getDisableMeetingsFeature(); }));
 		inModel([](SettingsModel &m) {
 			m.setShowPastMeetings(false);
 			m.setDisableMeetingsFeature(false);
+			m.setLogsEnabled(false);
 		});
 	}
 
@@ -266,7 +271,9 @@ private slots:
 		QCOMPARE(refused.count(), 2);
 		QCOMPARE(dnd.last().at(0).toBool(), true);
 		QVERIFY(!withModel([](SettingsModel &m) { return m.getCallToneIndicationsEnabled(); }));
-		QVERIFY(SettingsModel::dndEnabled(configuration));
+		bool lockedOn = false;
+		inSipThread([&]() { lockedOn = SettingsModel::dndEnabled(configuration); });
+		QVERIFY(lockedOn);
 		inSipThread([&]() { configuration->cleanEntry("ui", "do_not_disturb/readonly"); });
 		inModel([](SettingsModel &m) { m.enableDnd(false); });
 		QVERIFY(withModel([](SettingsModel &m) { return m.getCallToneIndicationsEnabled(); }));
