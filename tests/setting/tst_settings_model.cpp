@@ -589,13 +589,13 @@ private slots:
 		inSipThread([&]() { configuration->setString("sound", "null_capture_wav", file.toStdString()); });
 		QSignalSpy volume(SettingsModel::getInstance().get(), &SettingsModel::micVolumeChanged);
 		inModel([](SettingsModel &m) { m.accessCallSettings(); });
+		// The first blocks may still hold the silence from before the file started.
 		QTRY_VERIFY_WITH_TIMEOUT(
 		    [&]() {
 			    inModel([](SettingsModel &m) { m.getMicVolume(); });
-			    return volume.last().at(0).toFloat() > 0;
+			    return std::abs(volume.last().at(0).toFloat() - 0.55f) < 0.05f;
 		    }(),
 		    5000);
-		QVERIFY(std::abs(volume.last().at(0).toFloat() - 0.55f) < 0.05f);
 		// A capture gain halves the samples: 6 dB less.
 		inModel([](SettingsModel &m) { m.setCaptureGain(0.5f); });
 		QTRY_VERIFY_WITH_TIMEOUT(
