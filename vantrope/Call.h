@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "vantrope/EnumLists.h"
 #include "vantrope/Enums.h"
 #include "vantrope/internal/ListenerList.h"
 
@@ -21,40 +22,9 @@ class Core;
 // in the network thread and is steered from here.
 class Call : public std::enable_shared_from_this<Call> {
 public:
-	enum class Dir { Outgoing = 0, Incoming = 1 };
-	enum class State {
-		Idle = 0,
-		IncomingReceived = 1,
-		PushIncomingReceived = 2,
-		OutgoingInit = 3,
-		OutgoingProgress = 4,
-		OutgoingRinging = 5,
-		OutgoingEarlyMedia = 6,
-		Connected = 7,
-		StreamsRunning = 8,
-		Pausing = 9,
-		Paused = 10,
-		Resuming = 11,
-		Referred = 12,
-		Error = 13,
-		End = 14,
-		PausedByRemote = 15,
-		UpdatedByRemote = 16,
-		IncomingEarlyMedia = 17,
-		Updating = 18,
-		Released = 19,
-		EarlyUpdatedByRemote = 20,
-		EarlyUpdating = 21
-	};
-	enum class Status {
-		Success = 0,
-		Aborted = 1,
-		Missed = 2,
-		Declined = 3,
-		EarlyAborted = 4,
-		AcceptedElsewhere = 5,
-		DeclinedElsewhere = 6
-	};
+	enum class Dir { VANTROPE_ENUM_CALL_DIR(VANTROPE_LIBRARY_ENUMERATOR) };
+	enum class State { VANTROPE_ENUM_CALL_STATE(VANTROPE_LIBRARY_ENUMERATOR) };
+	enum class Status { VANTROPE_ENUM_CALL_STATUS(VANTROPE_LIBRARY_ENUMERATOR) };
 
 	// Made by the core only.
 	Call(const std::shared_ptr<Core> &core, int id, Dir dir, std::shared_ptr<Address> local,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "vantrope/EnumLists.h"
 #include "vantrope/internal/ListenerList.h"
 
 namespace vantrope {
@@ -17,20 +18,7 @@ class Content;
 // One message of a chat room, sent or received.
 class ChatMessage : public std::enable_shared_from_this<ChatMessage> {
 public:
-	enum class State {
-		Idle = 0,
-		InProgress = 1,
-		Delivered = 2,
-		NotDelivered = 3,
-		FileTransferError = 4,
-		FileTransferDone = 5,
-		DeliveredToUser = 6,
-		Displayed = 7,
-		FileTransferInProgress = 8,
-		PendingDelivery = 9,
-		FileTransferCancelling = 10,
-		Queued = 11
-	};
+	enum class State { VANTROPE_ENUM_CHAT_MESSAGE_STATE(VANTROPE_LIBRARY_ENUMERATOR) };
 
 	ChatMessage(const std::shared_ptr<ChatRoom> &room, bool outgoing);
 

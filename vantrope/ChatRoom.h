@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "vantrope/EnumLists.h"
 #include "vantrope/internal/ListenerList.h"
 
 namespace vantrope {
@@ -19,17 +20,7 @@ class Participant;
 // core's store. Group rooms need a conference server and are not made here.
 class ChatRoom : public std::enable_shared_from_this<ChatRoom> {
 public:
-	enum class State {
-		None = 0,
-		Instantiated = 1,
-		CreationPending = 2,
-		Created = 3,
-		CreationFailed = 4,
-		TerminationPending = 5,
-		Terminated = 6,
-		TerminationFailed = 7,
-		Deleted = 8
-	};
+	enum class State { VANTROPE_ENUM_CHAT_ROOM_STATE(VANTROPE_LIBRARY_ENUMERATOR) };
 
 	ChatRoom(const std::shared_ptr<Core> &core, int64_t storeId, std::shared_ptr<Address> local,
 	         std::shared_ptr<Address> peer, std::string subject);

@@ -3,6 +3,8 @@
 #include <list>
 #include <memory>
 
+#include "vantrope/EnumLists.h"
+
 namespace vantrope {
 
 class Address;
@@ -14,19 +16,9 @@ class Participant;
 // core never makes one; callers that hold none get the failures below.
 class Conference {
 public:
-	enum class Layout { Grid = 0, ActiveSpeaker = 1 };
-	enum class SecurityLevel { None = 0, PointToPoint = 1, EndToEnd = 2 };
-	enum class State {
-		None = 0,
-		Instantiated = 1,
-		CreationPending = 2,
-		Created = 3,
-		CreationFailed = 4,
-		TerminationPending = 5,
-		Terminated = 6,
-		TerminationFailed = 7,
-		Deleted = 8
-	};
+	enum class Layout { VANTROPE_ENUM_CONFERENCE_LAYOUT(VANTROPE_LIBRARY_ENUMERATOR) };
+	enum class SecurityLevel { VANTROPE_ENUM_CONFERENCE_SECURITY_LEVEL(VANTROPE_LIBRARY_ENUMERATOR) };
+	enum class State { VANTROPE_ENUM_CHAT_ROOM_STATE(VANTROPE_LIBRARY_ENUMERATOR) };
 
 	// `me`: this user's own participant.
 	explicit Conference(std::shared_ptr<Participant> me = nullptr) : mMe(std::move(me)) {}

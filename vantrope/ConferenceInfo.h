@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "vantrope/EnumLists.h"
+
 namespace vantrope {
 
 class Address;
@@ -12,7 +14,7 @@ class Address;
 // A scheduled meeting, as an invitation describes it.
 class ConferenceInfo {
 public:
-	enum class State { New = 0, Updated = 1, Cancelled = 2 };
+	enum class State { VANTROPE_ENUM_CONFERENCE_INFO_STATE(VANTROPE_LIBRARY_ENUMERATOR) };
 
 	std::shared_ptr<ConferenceInfo> clone() const { return std::make_shared<ConferenceInfo>(*this); }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "vantrope/EnumLists.h"
+
 namespace vantrope {
 
 class ConferenceScheduler {
 public:
-	enum class State { Idle = 0, Error = 1, AllocationPending = 2, Ready = 3, Updating = 4 };
+	enum class State { VANTROPE_ENUM_CONFERENCE_SCHEDULER_STATE(VANTROPE_LIBRARY_ENUMERATOR) };
 };
 
 } // namespace vantrope

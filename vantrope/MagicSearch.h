@@ -1,23 +1,14 @@
 #pragma once
 
+#include "vantrope/EnumLists.h"
+
 namespace vantrope {
 
 class MagicSearch {
 public:
-	enum class Aggregation { None = 0, Friend = 1 };
+	enum class Aggregation { VANTROPE_ENUM_MAGIC_SEARCH_AGGREGATION(VANTROPE_LIBRARY_ENUMERATOR) };
 	// Source flags, combined as bits.
-	enum class Source {
-		None = 0,
-		Friends = 1,
-		CallLogs = 2,
-		LdapServers = 4,
-		ChatRooms = 8,
-		Request = 16,
-		FavoriteFriends = 32,
-		ConferencesInfo = 64,
-		RemoteCardDAV = 128,
-		All = -1
-	};
+	enum class Source { VANTROPE_ENUM_MAGIC_SEARCH_SOURCE(VANTROPE_LIBRARY_ENUMERATOR) };
 };
 
 } // namespace vantrope

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "vantrope/EnumLists.h"
+
 namespace vantrope {
 
 class Address;
@@ -9,7 +11,7 @@ class Address;
 // A member of a chat room or conference.
 class Participant {
 public:
-	enum class Role { Speaker = 0, Listener = 1, Unknown = 2 };
+	enum class Role { VANTROPE_ENUM_PARTICIPANT_ROLE(VANTROPE_LIBRARY_ENUMERATOR) };
 
 	explicit Participant(std::shared_ptr<const Address> address) : mAddress(std::move(address)) {}
 	std::shared_ptr<const Address> getAddress() const { return mAddress; }

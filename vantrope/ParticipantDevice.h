@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "vantrope/EnumLists.h"
+
 namespace vantrope {
 
 class Address;
@@ -9,17 +11,7 @@ class Address;
 // One device of a conference participant.
 class ParticipantDevice {
 public:
-	enum class State {
-		Joining = 0,
-		Present = 1,
-		Leaving = 2,
-		Left = 3,
-		ScheduledForJoining = 4,
-		ScheduledForLeaving = 5,
-		OnHold = 6,
-		Alerting = 7,
-		MutedByFocus = 8
-	};
+	enum class State { VANTROPE_ENUM_PARTICIPANT_DEVICE_STATE(VANTROPE_LIBRARY_ENUMERATOR) };
 
 	explicit ParticipantDevice(std::shared_ptr<const Address> address = nullptr) : mAddress(std::move(address)) {}
 	std::shared_ptr<const Address> getAddress() const { return mAddress; }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "vantrope/EnumLists.h"
+
 namespace vantrope {
 
 class Recorder {
 public:
-	enum class State { Closed = 0, Paused = 1, Running = 2 };
+	enum class State { VANTROPE_ENUM_RECORDER_STATE(VANTROPE_LIBRARY_ENUMERATOR) };
 };
 
 } // namespace vantrope

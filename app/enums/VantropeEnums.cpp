@@ -5,26 +5,40 @@
 
 namespace VantropeEnums {
 
-// The conversions below are casts: keep the numbering of both sides in step.
-#define SAME_VALUE(ours, theirs) static_assert(int(ours) == int(theirs), #ours " differs from the SIP library")
-SAME_VALUE(CallState::EarlyUpdating, vantrope::Call::State::EarlyUpdating);
-SAME_VALUE(CallStatus::DeclinedElsewhere, vantrope::Call::Status::DeclinedElsewhere);
-SAME_VALUE(ChatMessageState::StateQueued, vantrope::ChatMessage::State::Queued);
-SAME_VALUE(ChatRoomState::Deleted, vantrope::ChatRoom::State::Deleted);
-SAME_VALUE(ConferenceLayout::ActiveSpeaker, vantrope::Conference::Layout::ActiveSpeaker);
-SAME_VALUE(ConferenceSecurityLevel::EndToEnd, vantrope::Conference::SecurityLevel::EndToEnd);
-SAME_VALUE(ConferenceSchedulerState::Updating, vantrope::ConferenceScheduler::State::Updating);
-SAME_VALUE(EventLogType::ConferenceAvailableMediaChanged, vantrope::EventLog::Type::ConferenceAvailableMediaChanged);
-SAME_VALUE(EventLogType::ConferenceParticipantDeviceMediaAvailabilityChanged,
-           vantrope::EventLog::Type::ConferenceParticipantDeviceMediaAvailabilityChanged);
-SAME_VALUE(MediaEncryption::Dtls, vantrope::MediaEncryption::DTLS);
-SAME_VALUE(ParticipantDeviceState::MutedByFocus, vantrope::ParticipantDevice::State::MutedByFocus);
-SAME_VALUE(SecurityLevel::Unsafe, vantrope::SecurityLevel::Unsafe);
-SAME_VALUE(SecurityLevel::PointToPointEncrypted, vantrope::SecurityLevel::PointToPointEncrypted);
-SAME_VALUE(TransportType::Dtls, vantrope::TransportType::Dtls);
-SAME_VALUE(VideoSourceScreenSharingType::VideoSourceScreenSharingTypeArea,
-           vantrope::VideoSourceScreenSharingType::Area);
-SAME_VALUE(MagicSearchAggregation::Friend, vantrope::MagicSearch::Aggregation::Friend);
+// The conversions below are casts: every value of a mirrored list must read the
+// same on both sides, checked here one by one.
+#define SAME_VALUE(app, lib, value)                                                                                    \
+	static_assert(int(Ours::app) == (value) && int(Theirs::lib) == (value), #app " differs from the SIP library");
+#define MIRRORS(list, ours, theirs)                                                                                    \
+	namespace ours##Mirror {                                                                                           \
+		using Ours = ours;                                                                                             \
+		using Theirs = theirs;                                                                                         \
+		list(SAME_VALUE)                                                                                               \
+	}
+MIRRORS(VANTROPE_ENUM_CALL_DIR, CallDir, vantrope::Call::Dir)
+MIRRORS(VANTROPE_ENUM_CALL_STATE, CallState, vantrope::Call::State)
+MIRRORS(VANTROPE_ENUM_CALL_STATUS, CallStatus, vantrope::Call::Status)
+MIRRORS(VANTROPE_ENUM_CHAT_MESSAGE_STATE, ChatMessageState, vantrope::ChatMessage::State)
+MIRRORS(VANTROPE_ENUM_CHAT_ROOM_STATE, ChatRoomState, vantrope::ChatRoom::State)
+MIRRORS(VANTROPE_ENUM_CONFERENCE_INFO_STATE, ConferenceInfoState, vantrope::ConferenceInfo::State)
+MIRRORS(VANTROPE_ENUM_CONFERENCE_LAYOUT, ConferenceLayout, vantrope::Conference::Layout)
+MIRRORS(VANTROPE_ENUM_CONFERENCE_SCHEDULER_STATE, ConferenceSchedulerState, vantrope::ConferenceScheduler::State)
+MIRRORS(VANTROPE_ENUM_CONFERENCE_SECURITY_LEVEL, ConferenceSecurityLevel, vantrope::Conference::SecurityLevel)
+MIRRORS(VANTROPE_ENUM_EVENT_LOG_TYPE, EventLogType, vantrope::EventLog::Type)
+MIRRORS(VANTROPE_ENUM_MAGIC_SEARCH_AGGREGATION, MagicSearchAggregation, vantrope::MagicSearch::Aggregation)
+MIRRORS(VANTROPE_ENUM_MAGIC_SEARCH_SOURCE, MagicSearchSource, vantrope::MagicSearch::Source)
+MIRRORS(VANTROPE_ENUM_MEDIA_ENCRYPTION, MediaEncryption, vantrope::MediaEncryption)
+MIRRORS(VANTROPE_ENUM_PARTICIPANT_DEVICE_STATE, ParticipantDeviceState, vantrope::ParticipantDevice::State)
+MIRRORS(VANTROPE_ENUM_PARTICIPANT_ROLE, ParticipantRole, vantrope::Participant::Role)
+MIRRORS(VANTROPE_ENUM_REASON, Reason, vantrope::Reason)
+MIRRORS(VANTROPE_ENUM_RECORDER_STATE, RecorderState, vantrope::Recorder::State)
+MIRRORS(VANTROPE_ENUM_REGISTRATION_STATE, RegistrationState, vantrope::RegistrationState)
+MIRRORS(VANTROPE_ENUM_SECURITY_LEVEL, SecurityLevel, vantrope::SecurityLevel)
+MIRRORS(VANTROPE_ENUM_TRANSPORT_TYPE, TransportType, vantrope::TransportType)
+MIRRORS(VANTROPE_ENUM_TUNNEL_MODE, TunnelMode, vantrope::TunnelMode)
+MIRRORS(VANTROPE_ENUM_VIDEO_SOURCE_SCREEN_SHARING_TYPE, VideoSourceScreenSharingType,
+        vantrope::VideoSourceScreenSharingType)
+#undef MIRRORS
 #undef SAME_VALUE
 
 void registerEnumsForQml() {

@@ -6,6 +6,7 @@
 #include "vantrope/Conference.h"
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/ConferenceScheduler.h"
+#include "vantrope/EnumLists.h"
 #include "vantrope/Enums.h"
 #include "vantrope/EventLog.h"
 #include "vantrope/MagicSearch.h"
@@ -18,210 +19,83 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-// States and kinds shared by QML and the back end. Values that come from the
-// SIP library keep its numbering, so most conversions are plain casts.
+// States and kinds shared by QML and the back end. An enumeration that mirrors
+// the SIP library's is declared from the same list as the library's
+// (vantrope/EnumLists.h), so its conversions are plain casts.
 namespace VantropeEnums {
 Q_NAMESPACE
 // QML must write VantropeEnums.CallState.Idle, never VantropeEnums.Idle.
 Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
-enum class MediaEncryption { None = 0, Srtp = 1, Zrtp = 2, Dtls = 3 };
+enum class MediaEncryption { VANTROPE_ENUM_MEDIA_ENCRYPTION(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(MediaEncryption)
 
 enum class FriendCapability { None = 0, GroupChat = 1, VexaX3Dh = 2, EphemeralMessages = 4 };
 Q_ENUM_NS(FriendCapability)
 
-enum class EventLogType {
-	None = 0,
-	ConferenceCreated = 1,
-	ConferenceTerminated = 2,
-	ConferenceCallStarted = 3,
-	ConferenceCallEnded = 4,
-	ConferenceChatMessage = 5,
-	ConferenceParticipantAdded = 6,
-	ConferenceParticipantRemoved = 7,
-	ConferenceParticipantSetAdmin = 8,
-	ConferenceParticipantUnsetAdmin = 9,
-	ConferenceParticipantDeviceAdded = 10,
-	ConferenceParticipantDeviceRemoved = 11,
-	ConferenceParticipantDeviceMediaAvailabilityChanged = 23,
-	ConferenceSubjectChanged = 12,
-	ConferenceAvailableMediaChanged = 18,
-	ConferenceSecurityEvent = 13,
-	ConferenceEphemeralMessageLifetimeChanged = 14,
-	ConferenceEphemeralMessageEnabled = 15,
-	ConferenceEphemeralMessageDisabled = 16
-};
+enum class EventLogType { VANTROPE_ENUM_EVENT_LOG_TYPE(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(EventLogType)
 
-enum class ChatMessageState {
-	StateQueued = 11,
-	StateIdle = 0,
-	StateInProgress = 1,
-	StateDelivered = 2,
-	StateNotDelivered = 3,
-	StateFileTransferError = 4,
-	StateFileTransferDone = 5,
-	StateDeliveredToUser = 6,
-	StateDisplayed = 7,
-	StateFileTransferInProgress = 8,
-	StatePendingDelivery = 9,
-	StateFileTransferCancelling = 10
-};
+enum class ChatMessageState { VANTROPE_ENUM_CHAT_MESSAGE_STATE(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(ChatMessageState)
 
-enum class ChatRoomState {
-	None = 0,
-	Instantiated = 1,
-	CreationPending = 2,
-	Created = 3,
-	CreationFailed = 4,
-	TerminationPending = 5,
-	Terminated = 6,
-	TerminationFailed = 7,
-	Deleted = 8
-};
+enum class ChatRoomState { VANTROPE_ENUM_CHAT_ROOM_STATE(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(ChatRoomState)
 
-enum class CallState {
-	Idle = 0,
-	IncomingReceived = 1,
-	PushIncomingReceived = 2,
-	OutgoingInit = 3,
-	OutgoingProgress = 4,
-	OutgoingRinging = 5,
-	OutgoingEarlyMedia = 6,
-	Connected = 7,
-	StreamsRunning = 8,
-	Pausing = 9,
-	Paused = 10,
-	Resuming = 11,
-	Referred = 12,
-	Error = 13,
-	End = 14,
-	PausedByRemote = 15,
-	UpdatedByRemote = 16,
-	IncomingEarlyMedia = 17,
-	Updating = 18,
-	Released = 19,
-	EarlyUpdatedByRemote = 20,
-	EarlyUpdating = 21
-};
+enum class CallState { VANTROPE_ENUM_CALL_STATE(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(CallState)
 
-enum class CallStatus {
-	Declined = 3,
-	Missed = 2,
-	Success = 0,
-	Aborted = 1,
-	EarlyAborted = 4,
-	AcceptedElsewhere = 5,
-	DeclinedElsewhere = 6
-};
+enum class CallStatus { VANTROPE_ENUM_CALL_STATUS(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(CallStatus)
 
-enum class SecurityLevel {
-	None = 1,
-	Unsafe = 0,
-	EndToEndEncrypted = 2,
-	EndToEndEncryptedAndVerified = 3,
-	PointToPointEncrypted = 4
-};
+enum class SecurityLevel { VANTROPE_ENUM_SECURITY_LEVEL(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(SecurityLevel)
 
-enum class ConferenceSecurityLevel { None = 0, PointToPoint = 1, EndToEnd = 2 };
+enum class ConferenceSecurityLevel { VANTROPE_ENUM_CONFERENCE_SECURITY_LEVEL(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(ConferenceSecurityLevel)
 
-enum class CallDir { Outgoing = 0, Incoming = 1 };
+enum class CallDir { VANTROPE_ENUM_CALL_DIR(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(CallDir)
 
-enum class Reason {
-	None = 0,
-	NoResponse = 1,
-	Forbidden = 2,
-	Declined = 3,
-	NotFound = 4,
-	NotAnswered = 5,
-	Busy = 6,
-	UnsupportedContent = 7,
-	BadEvent = 8,
-	IOError = 9,
-	DoNotDisturb = 10,
-	Unauthorized = 11,
-	NotAcceptable = 12,
-	NoMatch = 13,
-	MovedPermanently = 14,
-	Gone = 15,
-	TemporarilyUnavailable = 16,
-	AddressIncomplete = 17,
-	NotImplemented = 18,
-	BadGateway = 19,
-	SessionIntervalTooSmall = 20,
-	ServerTimeout = 21,
-	Unknown = 22,
-	Transferred = 23,
-	ConditionalRequestFailed = 24,
-	SasCheckRequired = 25
-};
+enum class Reason { VANTROPE_ENUM_REASON(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(Reason)
 
 // AudioOnly exists only here: the SIP library receives it as Grid.
-enum class ConferenceLayout { Grid = 0, ActiveSpeaker = 1, AudioOnly = 2 };
+enum class ConferenceLayout { VANTROPE_ENUM_CONFERENCE_LAYOUT(VANTROPE_APP_ENUMERATOR) AudioOnly = 2 };
 Q_ENUM_NS(ConferenceLayout)
 
-enum class ConferenceInfoState { New = 0, Updated = 1, Cancelled = 2 };
+enum class ConferenceInfoState { VANTROPE_ENUM_CONFERENCE_INFO_STATE(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(ConferenceInfoState)
 
-enum class ConferenceSchedulerState { Idle = 0, Error = 1, AllocationPending = 2, Ready = 3, Updating = 4 };
+enum class ConferenceSchedulerState { VANTROPE_ENUM_CONFERENCE_SCHEDULER_STATE(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(ConferenceSchedulerState)
 
 enum class Presence { Undefined = 0, Online = 1, Busy = 2, DoNotDisturb = 3, Offline = 4, Away = 5 };
 Q_ENUM_NS(Presence)
 
-enum class MagicSearchAggregation { Friend = 1, None = 0 };
+enum class MagicSearchAggregation { VANTROPE_ENUM_MAGIC_SEARCH_AGGREGATION(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(MagicSearchAggregation)
 
 // Bits, but deliberately not a flag type: QML compares single values.
-enum class MagicSearchSource {
-	None = 0,
-	Friends = 1,
-	CallLogs = 2,
-	LdapServers = 4,
-	ChatRooms = 8,
-	Request = 16,
-	FavoriteFriends = 32,
-	ConferencesInfo = 64,
-	RemoteCardDAV = 128,
-	All = -1
-};
+enum class MagicSearchSource { VANTROPE_ENUM_MAGIC_SEARCH_SOURCE(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(MagicSearchSource)
 
-enum class ParticipantDeviceState {
-	Joining = 0,
-	Present = 1,
-	Leaving = 2,
-	Left = 3,
-	ScheduledForJoining = 4,
-	ScheduledForLeaving = 5,
-	OnHold = 6,
-	Alerting = 7,
-	MutedByFocus = 8
-};
+enum class ParticipantDeviceState { VANTROPE_ENUM_PARTICIPANT_DEVICE_STATE(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(ParticipantDeviceState)
 
-enum class ParticipantRole { Speaker = 0, Listener = 1, Unknown = 2 };
+enum class ParticipantRole { VANTROPE_ENUM_PARTICIPANT_ROLE(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(ParticipantRole)
 
-enum class RegistrationState { None = 0, Progress = 1, Ok = 2, Cleared = 3, Failed = 4, Refreshing = 5 };
+enum class RegistrationState { VANTROPE_ENUM_REGISTRATION_STATE(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(RegistrationState)
 
-enum class TunnelMode { Disable = 0, Enable = 1, Auto = 2 };
+enum class TunnelMode { VANTROPE_ENUM_TUNNEL_MODE(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(TunnelMode)
 
-enum class RecorderState { Closed = 0, Paused = 1, Running = 2 };
+enum class RecorderState { VANTROPE_ENUM_RECORDER_STATE(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(RecorderState)
 
-enum class TransportType { Dtls = 3, Tcp = 1, Tls = 2, Udp = 0 };
+enum class TransportType { VANTROPE_ENUM_TRANSPORT_TYPE(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(TransportType)
 
 enum class AccountManagerServicesRequestType {
@@ -241,11 +115,7 @@ enum class AccountManagerServicesRequestType {
 };
 Q_ENUM_NS(AccountManagerServicesRequestType)
 
-enum class VideoSourceScreenSharingType {
-	VideoSourceScreenSharingTypeArea = 2,
-	VideoSourceScreenSharingTypeDisplay = 0,
-	VideoSourceScreenSharingTypeWindow = 1
-};
+enum class VideoSourceScreenSharingType { VANTROPE_ENUM_VIDEO_SOURCE_SCREEN_SHARING_TYPE(VANTROPE_APP_ENUMERATOR) };
 Q_ENUM_NS(VideoSourceScreenSharingType)
 
 enum class PlaybackState { PlayingState = 0, PausedState = 1, StoppedState = 2, ErrorState = 3 };
