@@ -3,6 +3,9 @@
 #include <QMetaEnum>
 #include <QQmlEngine>
 
+#include <cstddef>
+#include <utility>
+
 namespace VantropeEnums {
 
 // The conversions below are casts: every value of a mirrored list must read the
@@ -151,90 +154,81 @@ vantrope::LogLevel qtMsgTypeToLogLevel(QtMsgType type) {
 	return vantrope::LogLevel::Trace;
 }
 
-QString callDirToString(CallDir data) {
-	switch (data) {
-	case CallDir::Outgoing:
-		return QObject::tr("outgoing");
-	case CallDir::Incoming:
-		return QObject::tr("incoming");
-	}
-	return QString("");
+namespace {
+// The text listed for a value; null for a value the table does not list.
+template <typename E, std::size_t N> const char *textIn(const std::pair<E, const char *> (&table)[N], E data) {
+	for (const auto &[value, text] : table)
+		if (value == data) return text;
+	return nullptr;
 }
+
+// A value without a text reads as an empty text, never a null one.
+QString plain(const char *text) {
+	return text ? QString::fromLatin1(text) : QString("");
+}
+QString translated(const char *text) {
+	return text ? QObject::tr(text) : QString("");
+}
+} // namespace
+
+constexpr std::pair<CallDir, const char *> callDirTexts[] = {
+    {CallDir::Outgoing, QT_TRANSLATE_NOOP("QObject", "outgoing")},
+    {CallDir::Incoming, QT_TRANSLATE_NOOP("QObject", "incoming")}};
+
+QString callDirToString(CallDir data) {
+	return translated(textIn(callDirTexts, data));
+}
+
+constexpr std::pair<CallStatus, const char *> callStatusTexts[] = {
+    {CallStatus::Success, "Success"},
+    {CallStatus::Aborted, "Aborted"},
+    {CallStatus::Missed, "Missed"},
+    {CallStatus::Declined, "Declined"},
+    {CallStatus::EarlyAborted, "EarlyAborted"},
+    {CallStatus::AcceptedElsewhere, "AcceptedElsewhere"},
+    {CallStatus::DeclinedElsewhere, "DeclinedElsewhere"}};
 
 QString callStatusToString(CallStatus data) {
-	switch (data) {
-	case CallStatus::Success:
-		return QStringLiteral("Success");
-	case CallStatus::Aborted:
-		return QStringLiteral("Aborted");
-	case CallStatus::Missed:
-		return QStringLiteral("Missed");
-	case CallStatus::Declined:
-		return QStringLiteral("Declined");
-	case CallStatus::EarlyAborted:
-		return QStringLiteral("EarlyAborted");
-	case CallStatus::AcceptedElsewhere:
-		return QStringLiteral("AcceptedElsewhere");
-	case CallStatus::DeclinedElsewhere:
-		return QStringLiteral("DeclinedElsewhere");
-	}
-	return QString("");
+	return plain(textIn(callStatusTexts, data));
 }
+
+// A queued message has no text of its own.
+constexpr std::pair<ChatMessageState, const char *> chatMessageStateTexts[] = {
+    {ChatMessageState::StateIdle, QT_TRANSLATE_NOOP("QObject", "message_state_idle")},
+    {ChatMessageState::StateInProgress, QT_TRANSLATE_NOOP("QObject", "message_state_in_progress")},
+    {ChatMessageState::StateDelivered, QT_TRANSLATE_NOOP("QObject", "message_state_delivered")},
+    {ChatMessageState::StateNotDelivered, QT_TRANSLATE_NOOP("QObject", "message_state_not_delivered")},
+    {ChatMessageState::StateFileTransferError, QT_TRANSLATE_NOOP("QObject", "message_state_file_transfer_error")},
+    {ChatMessageState::StateFileTransferDone, QT_TRANSLATE_NOOP("QObject", "message_state_file_transfer_done")},
+    {ChatMessageState::StateDeliveredToUser, QT_TRANSLATE_NOOP("QObject", "message_state_delivered_to_user")},
+    {ChatMessageState::StateDisplayed, QT_TRANSLATE_NOOP("QObject", "message_state_displayed")},
+    {ChatMessageState::StateFileTransferInProgress,
+     QT_TRANSLATE_NOOP("QObject", "message_state_file_transfer__in_progress")},
+    {ChatMessageState::StatePendingDelivery, QT_TRANSLATE_NOOP("QObject", "message_state_pending_delivery")},
+    {ChatMessageState::StateFileTransferCancelling,
+     QT_TRANSLATE_NOOP("QObject", "message_state_file_transfer_cancelling")}};
 
 QString chatMessageStateToString(ChatMessageState data) {
-	switch (data) {
-	case ChatMessageState::StateIdle:
-		return QObject::tr("message_state_idle");
-	case ChatMessageState::StateInProgress:
-		return QObject::tr("message_state_in_progress");
-	case ChatMessageState::StateDelivered:
-		return QObject::tr("message_state_delivered");
-	case ChatMessageState::StateNotDelivered:
-		return QObject::tr("message_state_not_delivered");
-	case ChatMessageState::StateFileTransferError:
-		return QObject::tr("message_state_file_transfer_error");
-	case ChatMessageState::StateFileTransferDone:
-		return QObject::tr("message_state_file_transfer_done");
-	case ChatMessageState::StateDeliveredToUser:
-		return QObject::tr("message_state_delivered_to_user");
-	case ChatMessageState::StateDisplayed:
-		return QObject::tr("message_state_displayed");
-	case ChatMessageState::StateFileTransferInProgress:
-		return QObject::tr("message_state_file_transfer__in_progress");
-	case ChatMessageState::StatePendingDelivery:
-		return QObject::tr("message_state_pending_delivery");
-	case ChatMessageState::StateFileTransferCancelling:
-		return QObject::tr("message_state_file_transfer_cancelling");
-	case ChatMessageState::StateQueued:
-		break;
-	}
-	return QString("");
+	return translated(textIn(chatMessageStateTexts, data));
 }
+
+constexpr std::pair<ConferenceSecurityLevel, const char *> conferenceSecurityLevelTexts[] = {
+    {ConferenceSecurityLevel::None, "None"},
+    {ConferenceSecurityLevel::PointToPoint, "Point to point"},
+    {ConferenceSecurityLevel::EndToEnd, "End to end"}};
 
 QString conferenceSecurityLevelToString(ConferenceSecurityLevel data) {
-	switch (data) {
-	case ConferenceSecurityLevel::None:
-		return QStringLiteral("None");
-	case ConferenceSecurityLevel::PointToPoint:
-		return QStringLiteral("Point to point");
-	case ConferenceSecurityLevel::EndToEnd:
-		return QStringLiteral("End to end");
-	}
-	return QString("");
+	return plain(textIn(conferenceSecurityLevelTexts, data));
 }
 
+// Also read back, by transportTypeFromString.
+constexpr std::pair<TransportType, const char *> transportTypeTexts[] = {{TransportType::Udp, "UDP"},
+                                                                         {TransportType::Tcp, "TCP"},
+                                                                         {TransportType::Tls, "TLS"},
+                                                                         {TransportType::Dtls, "DTLS"}};
+
 QString transportTypeToString(TransportType data) {
-	switch (data) {
-	case TransportType::Udp:
-		return QStringLiteral("UDP");
-	case TransportType::Tcp:
-		return QStringLiteral("TCP");
-	case TransportType::Tls:
-		return QStringLiteral("TLS");
-	case TransportType::Dtls:
-		return QStringLiteral("DTLS");
-	}
-	return QString("");
+	return plain(textIn(transportTypeTexts, data));
 }
 
 QString conferenceLayoutToString(ConferenceLayout data) {
@@ -243,18 +237,14 @@ QString conferenceLayoutToString(ConferenceLayout data) {
 	return QObject::tr("conference_layout_audio_only");
 }
 
+constexpr std::pair<MediaEncryption, const char *> mediaEncryptionTexts[] = {
+    {MediaEncryption::None, QT_TRANSLATE_NOOP("QObject", "media_encryption_none")},
+    {MediaEncryption::Srtp, QT_TRANSLATE_NOOP("QObject", "media_encryption_srtp")},
+    {MediaEncryption::Zrtp, QT_TRANSLATE_NOOP("QObject", "media_encryption_post_quantum")},
+    {MediaEncryption::Dtls, QT_TRANSLATE_NOOP("QObject", "media_encryption_dtls")}};
+
 QString mediaEncryptionToString(MediaEncryption data) {
-	switch (data) {
-	case MediaEncryption::None:
-		return QObject::tr("media_encryption_none");
-	case MediaEncryption::Srtp:
-		return QObject::tr("media_encryption_srtp");
-	case MediaEncryption::Zrtp:
-		return QObject::tr("media_encryption_post_quantum");
-	case MediaEncryption::Dtls:
-		return QObject::tr("media_encryption_dtls");
-	}
-	return QString("");
+	return translated(textIn(mediaEncryptionTexts, data));
 }
 
 QString presenceToString(Presence data) {
@@ -269,11 +259,10 @@ Presence presenceFromString(const QString &data) {
 }
 
 TransportType transportTypeFromString(const QString &data) {
+	// Compared whole: a blank around the name makes it unknown.
 	const QString upper = data.toUpper();
-	if (upper == QLatin1String("TCP")) return TransportType::Tcp;
-	if (upper == QLatin1String("UDP")) return TransportType::Udp;
-	if (upper == QLatin1String("TLS")) return TransportType::Tls;
-	if (upper == QLatin1String("DTLS")) return TransportType::Dtls;
+	for (const auto &[value, text] : transportTypeTexts)
+		if (upper == QLatin1String(text)) return value;
 	return TransportType::Udp;
 }
 
@@ -289,20 +278,22 @@ QVariantMap mediaEncryptionToVariant(MediaEncryption data) {
 	        {QStringLiteral("display_name"), mediaEncryptionToString(data)}};
 }
 
-QVariantList conferenceLayoutsToVariantList(const QList<ConferenceLayout> &data) {
+namespace {
+template <typename E> QVariantList entriesOf(const QList<E> &data, QVariantMap (*entry)(E)) {
 	QVariantList list;
 	list.reserve(data.size());
-	for (auto layout : data)
-		list.append(conferenceLayoutToVariant(layout));
+	for (E value : data)
+		list.append(entry(value));
 	return list;
+}
+} // namespace
+
+QVariantList conferenceLayoutsToVariantList(const QList<ConferenceLayout> &data) {
+	return entriesOf(data, conferenceLayoutToVariant);
 }
 
 QVariantList mediaEncryptionsToVariantList(const QList<MediaEncryption> &data) {
-	QVariantList list;
-	list.reserve(data.size());
-	for (auto encryption : data)
-		list.append(mediaEncryptionToVariant(encryption));
-	return list;
+	return entriesOf(data, mediaEncryptionToVariant);
 }
 
 } // namespace VantropeEnums
