@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <csignal>
+#include <sys/prctl.h>
 
 #include "CallFixtures.h"
 #include "TestPeers.h"
@@ -74,6 +76,8 @@ public:
 
 		process.setProcessChannelMode(QProcess::MergedChannels);
 		process.setStandardOutputFile(logFile());
+		// Taken down with the test even when the test is killed, and its own children with it.
+		process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 		// In the foreground, its runtime files in the test's folder.
 		process.start(program, {"-f", configPath, "-DD", "-E", "-m", "32", "-M", "4", "-Y", folder, "-P",
 		                        folder + "/kamailio.pid"});
