@@ -4,33 +4,20 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
-#include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
 
-#include "CallFixtures.h"
+#include "CallBench.h"
 
 using namespace vantrope;
 using namespace callfixtures;
+using namespace callbench;
 
 namespace {
 double cpuSeconds() {
 	rusage usage{};
 	getrusage(RUSAGE_SELF, &usage);
 	return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Iterates both cores until the condition holds, as fast as the events come.
-template <class Condition> bool spin(Peer &a, Peer &b, Condition condition, int timeoutMs = 5000) {
-	QElapsedTimer timer;
-	timer.start();
-	while (!condition()) {
-		if (timer.elapsed() > timeoutMs) return false;
-		a.core()->iterate();
-		b.core()->iterate();
-		QCoreApplication::processEvents();
-	}
-	return true;
 }
 
 void setOnly(Peer &peer, const std::string &codec) {
@@ -47,30 +34,9 @@ int main(int argc, char **argv) {
 	if (!alice.start(dir.path(), "alice", "[sound]\nnull_capture_wav=" + dir.path() + "/tone.wav\n") ||
 	    !bob.start(dir.path(), "bob"))
 		return 1;
-	// Set-up: the callee answers inside the callback that tells it of the call.
-	struct AutoAnswer : CoreListener {
-		void onCallStateChanged(const std::shared_ptr<Core> &, const std::shared_ptr<Call> &call, Call::State state,
-		                        const std::string &) override {
-			if (state == Call::State::IncomingReceived) call->accept();
-		}
-	};
-	bob.core()->addListener(std::make_shared<AutoAnswer>());
-	const int rounds = 30;
-	std::vector<double> setups;
-	for (int i = 0; i < rounds; ++i) {
-		QElapsedTimer timer;
-		timer.start();
-		auto call = alice.call(bob);
-		if (!spin(alice, bob, [&] { return call->getState() == Call::State::StreamsRunning; })) return 2;
-		setups.push_back(timer.nsecsElapsed() / 1e6);
-		call->terminate();
-		if (!spin(alice, bob,
-		          [&] { return call->getState() == Call::State::Released && bob.core()->getCallsNb() == 0; }))
-			return 3;
-	}
-	std::sort(setups.begin(), setups.end());
-	std::printf("call set-up (INVITE to confirmed), %d calls: median %.2f ms, best %.2f ms, worst %.2f ms\n", rounds,
-	            setups[setups.size() / 2], setups.front(), setups.back());
+	const auto setups = setupTimes(alice, bob, Factory::get()->createAddress(bob.uri().toStdString()));
+	if (setups.empty()) return 2;
+	printSetupTimes("call set-up", setups);
 
 	// CPU of one running call: both ends run in this process, so half the total is one call's end...
 	// reported whole, the stricter figure.

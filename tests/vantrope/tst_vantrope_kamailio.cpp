@@ -1,19 +1,14 @@
-#include <QFile>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "TestPeers.h"
-#include "vantrope/Account.h"
-#include "vantrope/AccountParams.h"
-#include "vantrope/Address.h"
-#include "vantrope/AuthInfo.h"
-#include "vantrope/Factory.h"
+#include "CallFixtures.h"
+#include "Kamailio.h"
+#include "vantrope/ConferenceParams.h"
 
 using namespace vantrope;
+using namespace callfixtures;
+using testpeers::Kamailio;
 
-// A second check of registration against a real registrar, kamailio, with
-// MD5 and SHA-256 digests. Kamailio is optional: without it the test is skipped.
+// Registration, calls and messages through a real registrar and proxy, kamailio.
 class TestKamailio : public QObject {
 	Q_OBJECT
 
@@ -21,16 +16,37 @@ private slots:
 	void initTestCase();
 	void registersWithDigest_data();
 	void registersWithDigest();
+	void callsThroughTheProxy_data();
+	void callsThroughTheProxy();
+	void messageThroughTheProxy();
 
 private:
-	QString mKamailio;
+	void startRegistered(Kamailio &proxy, Peer &alice, Peer &bob, const QString &transport);
+
 	QTemporaryDir mDir;
+	int mRun = 0;
+	QString folder() { return mDir.path() + "/run" + QString::number(++mRun); }
 };
 
 void TestKamailio::initTestCase() {
-	mKamailio = QStandardPaths::findExecutable("kamailio");
-	if (mKamailio.isEmpty()) mKamailio = QStandardPaths::findExecutable("kamailio", {"/usr/sbin", "/usr/local/sbin"});
-	if (mKamailio.isEmpty()) QSKIP("kamailio is not installed");
+	QVERIFY(mDir.isValid());
+	// Installed by scripts/install-deps: without it these tests fail rather than skip.
+	QVERIFY2(!Kamailio::executable().isEmpty(), "kamailio is not installed");
+	QVERIFY(writeToneWav(mDir.path() + "/tone.wav"));
+}
+
+// A fresh proxy, alice (who plays a tone) and bob registered to it over `transport`.
+void TestKamailio::startRegistered(Kamailio &proxy, Peer &alice, Peer &bob, const QString &transport) {
+	const QString base = folder();
+	const QString error = proxy.start(base + "/kamailio");
+	QVERIFY2(error.isEmpty(), qPrintable(error));
+	QVERIFY(alice.start(base, "alice", proxy.peerSettings("[sound]\nnull_capture_wav=" + mDir.path() + "/tone.wav\n")));
+	QVERIFY(bob.start(base, "bob", proxy.peerSettings()));
+	for (Peer *peer : {&alice, &bob}) {
+		auto account = proxy.registerPeer(*peer, transport);
+		QVERIFY(account);
+		QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+	}
 }
 
 void TestKamailio::registersWithDigest_data() {
@@ -54,46 +70,98 @@ void TestKamailio::registersWithDigest() {
 	QFETCH(QString, transport);
 	QFETCH(QString, password);
 	QFETCH(int, state);
-	const quint16 port = testpeers::freePort();
-	QFile source(QStringLiteral(SOURCE_DIR "/kamailio/registrar.cfg"));
-	QVERIFY(source.open(QIODevice::ReadOnly));
-	QByteArray config = source.readAll();
-	config.replace("@PORT@", QByteArray::number(port)).replace("@ALGORITHM@", algorithm.toUtf8());
-	const QString configPath = mDir.filePath("registrar.cfg");
-	QFile target(configPath);
-	QVERIFY(target.open(QIODevice::WriteOnly));
-	target.write(config);
-	target.close();
-
-	QProcess kamailio;
-	kamailio.setProcessChannelMode(QProcess::MergedChannels);
-	kamailio.setStandardOutputFile(mDir.filePath("kamailio.log"));
-	kamailio.start(mKamailio, {"-f", configPath, "-DD", "-E", "-m", "16", "-M", "4", "-Y", mDir.path(), "-P",
-	                           mDir.filePath("kamailio.pid")});
-	QVERIFY(kamailio.waitForStarted(5000));
-	QTRY_VERIFY_WITH_TIMEOUT(testpeers::portTaken(port, false), 10000);
-
-	auto core = Factory::get()->createCore("", "");
-	testpeers::Driver driver(core);
-	core->addAuthInfo(Factory::get()->createAuthInfo("alice", "", password.toStdString(), "", "", "127.0.0.1"));
-	core->start();
-	auto params = core->createAccountParams();
-	params->setIdentityAddress(Factory::get()->createAddress("sip:alice@127.0.0.1"));
-	params->setServerAddress(
-	    Factory::get()->createAddress(QString("sip:127.0.0.1:%1;transport=%2").arg(port).arg(transport).toStdString()));
-	auto account = core->createAccount(params);
-	QCOMPARE(core->addAccount(account), 0);
+	const QString base = folder();
+	Kamailio proxy;
+	const QString error = proxy.start(base + "/kamailio", algorithm);
+	QVERIFY2(error.isEmpty(), qPrintable(error));
+	Peer alice;
+	QVERIFY(alice.start(base, "alice", proxy.peerSettings()));
+	auto account = proxy.registerPeer(alice, transport, password);
+	QVERIFY(account);
 	QTRY_COMPARE_WITH_TIMEOUT(int(account->getState()), state, 10000);
 	if (state == int(RegistrationState::Ok)) {
 		QCOMPARE(account->findAuthInfo()->getAlgorithm(), algorithm.toStdString());
-		core->stop();
+		alice.core()->stop();
 		QCOMPARE(account->getState(), RegistrationState::Cleared);
 	} else {
 		QCOMPARE(account->getError(), Reason::Unauthorized);
 	}
-	kamailio.terminate();
-	if (!kamailio.waitForFinished(5000)) kamailio.kill();
-	kamailio.waitForFinished(3000);
+}
+
+void TestKamailio::callsThroughTheProxy_data() {
+	QTest::addColumn<QString>("transport");
+	QTest::addColumn<bool>("calleeHangsUp");
+	QTest::newRow("udp, the caller hangs up") << "udp" << false;
+	QTest::newRow("tcp, the callee hangs up") << "tcp" << true;
+	QTest::newRow("tls, the caller hangs up") << "tls" << false;
+}
+
+void TestKamailio::callsThroughTheProxy() {
+	QFETCH(QString, transport);
+	QFETCH(bool, calleeHangsUp);
+	Kamailio proxy;
+	Peer alice, bob;
+	startRegistered(proxy, alice, bob, transport);
+	if (QTest::currentTestFailed()) return;
+
+	// Addressed to bob's record: only the proxy knows where he is.
+	auto outgoing = alice.core()->inviteAddress(Factory::get()->createAddress("sip:bob@127.0.0.1"));
+	QVERIFY(outgoing);
+	QTRY_VERIFY_WITH_TIMEOUT(!bob.events->created.empty() || outgoing->getState() == Call::State::Released, 10000);
+	QEXPECT_FAIL("tls, the caller hangs up",
+	             "our TLS contact names a listener without a certificate, and nothing lets the proxy reuse "
+	             "the registration's connection",
+	             Abort);
+	QCOMPARE(bob.events->created.size(), size_t(1));
+	auto incoming = bob.events->created.front();
+	QCOMPARE(incoming->getRemoteAddress()->getUsername(), std::string("alice"));
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::OutgoingRinging, 5000);
+	QCOMPARE(incoming->accept(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
+	// Challenged first: the library answered the proxy's 407.
+	QVERIFY(proxy.log().contains("proxy: challenge INVITE from alice"));
+	QVERIFY(proxy.log().contains(QString("proxy: INVITE from alice to bob over %1").arg(transport).toUtf8()));
+
+	// Media flows straight between the two: alice's tone is heard at bob's side.
+	QTRY_VERIFY_WITH_TIMEOUT(incoming->getAudioStats()->getPlaybackPeak() > -30.f, 5000);
+	QTRY_VERIFY_WITH_TIMEOUT(outgoing->getAudioStats()->getRtpPacketsReceived() > 20, 5000);
+
+	// In-dialog requests take the recorded route: through the proxy.
+	auto &ender = calleeHangsUp ? incoming : outgoing;
+	QCOMPARE(ender->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Released, 5000);
+	QVERIFY((calleeHangsUp ? alice : bob).events->saw(Call::State::End));
+	QCOMPARE(outgoing->getCallLog()->getStatus(), Call::Status::Success);
+	const QByteArray log = proxy.log();
+	QVERIFY2(log.contains("proxy: in-dialog ACK from alice"), log.constData());
+	QVERIFY2(log.contains(QString("proxy: in-dialog BYE from %1").arg(calleeHangsUp ? "bob" : "alice").toUtf8()),
+	         log.constData());
+}
+
+void TestKamailio::messageThroughTheProxy() {
+	Kamailio proxy;
+	Peer alice, bob;
+	startRegistered(proxy, alice, bob, "udp");
+	if (QTest::currentTestFailed()) return;
+
+	auto params = alice.core()->createConferenceParams(nullptr);
+	params->enableChat(true);
+	params->enableGroup(false);
+	params->getChatParams()->setBackend(ChatParams::Backend::Basic);
+	auto room = alice.core()->createChatRoom(params, {Factory::get()->createAddress("sip:bob@127.0.0.1")});
+	QVERIFY(room);
+	auto message = room->createMessageFromUtf8("Through the proxy");
+	message->send();
+	QTRY_VERIFY_WITH_TIMEOUT(message->getState() != ChatMessage::State::InProgress, 10000);
+	QVERIFY(proxy.log().contains("proxy: challenge MESSAGE from alice"));
+	QEXPECT_FAIL("", "a MESSAGE does not answer the proxy's 407 challenge", Abort);
+	QCOMPARE(message->getState(), ChatMessage::State::Delivered);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->received.size(), size_t(1), 5000);
+	QCOMPARE(QString::fromStdString(bob.events->received.front()->getContents().front()->getUtf8Text()).trimmed(),
+	         QString("Through the proxy"));
+	QVERIFY(proxy.log().contains("proxy: MESSAGE from alice to bob over udp"));
 }
 
 QTEST_GUILESS_MAIN(TestKamailio)

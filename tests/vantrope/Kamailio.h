@@ -1,0 +1,145 @@
+#pragma once
+
+// kamailio as registrar and record-routing proxy on 127.0.0.1, for the tests
+// and benchmarks: UDP and TCP on one free port, TLS on another with a
+// certificate made for the run, and the process stopped by its id.
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <csignal>
+#include <sys/prctl.h>
+
+#include "CallFixtures.h"
+#include "TestPeers.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/AuthInfo.h"
+
+namespace testpeers {
+
+class Kamailio {
+public:
+	// The users it knows, all in realm "kamailio.test".
+	struct User {
+		const char *name;
+		const char *password;
+	};
+	static constexpr User kUsers[] = {{"alice", "secret"}, {"bob", "bob-secret"}, {"carol", "carol-secret"}};
+
+	static QString password(const QString &user) {
+		for (const auto &known : kUsers)
+			if (user == QLatin1String(known.name)) return QString::fromLatin1(known.password);
+		return {};
+	}
+
+	static QString executable() {
+		const QString inPath = QStandardPaths::findExecutable("kamailio");
+		return inPath.isEmpty() ? QStandardPaths::findExecutable("kamailio", {"/usr/sbin", "/usr/local/sbin"}) : inPath;
+	}
+
+	Kamailio() = default;
+	Kamailio(const Kamailio &) = delete;
+	Kamailio &operator=(const Kamailio &) = delete;
+	~Kamailio() { stop(); }
+
+	// algorithm: the hash its challenges ask for, "MD5" or "SHA-256". Empty when it
+	// runs, else what went wrong.
+	QString start(const QString &folder, const QString &algorithm = "MD5") {
+		mFolder = folder;
+		if (!QDir().mkpath(folder)) return "cannot make " + folder;
+		const QString program = executable();
+		if (program.isEmpty()) return "kamailio is not installed (scripts/install-deps installs it)";
+		if (!makeCertificates(folder)) return "the test certificates cannot be made";
+		port = freePort();
+		do
+			tlsPort = freePort();
+		while (tlsPort == port);
+		QFile source(QStringLiteral(KAMAILIO_CONFIG));
+		if (!source.open(QIODevice::ReadOnly)) return "cannot read " + source.fileName();
+		QByteArray users;
+		for (const auto &user : kUsers)
+			users += QByteArray("\tif ($au == \"") + user.name + "\") $var(password) = \"" + user.password + "\";\n";
+		QByteArray config = source.readAll();
+		config.replace("@PORT@", QByteArray::number(port))
+		    .replace("@TLS_PORT@", QByteArray::number(tlsPort))
+		    .replace("@ALGORITHM@", algorithm.toUtf8())
+		    .replace("@CERTIFICATE@", (folder + "/server.pem").toUtf8())
+		    .replace("@PRIVATE_KEY@", (folder + "/server.key").toUtf8())
+		    .replace("@USERS@", users);
+		const QString configPath = folder + "/kamailio.cfg";
+		QFile target(configPath);
+		if (!target.open(QIODevice::WriteOnly) || target.write(config) != config.size())
+			return "cannot write the config";
+		target.close();
+
+		process.setProcessChannelMode(QProcess::MergedChannels);
+		process.setStandardOutputFile(logFile());
+		// Taken down with the test even when the test is killed, and its own children with it.
+		process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+		// In the foreground, its runtime files in the test's folder.
+		process.start(program, {"-f", configPath, "-DD", "-E", "-m", "32", "-M", "4", "-Y", folder, "-P",
+		                        folder + "/kamailio.pid"});
+		if (!process.waitForStarted(5000)) return "kamailio does not start: " + process.errorString();
+		for (int wait = 0; wait < 200 && process.state() == QProcess::Running; ++wait) {
+			if (portTaken(port, false) && portTaken(port, true) && portTaken(tlsPort, true)) return {};
+			QTest::qWait(50);
+		}
+		return "kamailio is not listening:\n" + QString::fromUtf8(log());
+	}
+
+	void stop() {
+		if (process.state() == QProcess::NotRunning) return;
+		// Its main process takes its children down with it.
+		process.terminate();
+		if (!process.waitForFinished(10000)) process.kill();
+		process.waitForFinished(3000);
+	}
+
+	// What a peer's configuration needs to talk to the proxy: every transport, and
+	// trust in the authority that signed its certificate.
+	QString peerSettings(const QString &extra = {}) const {
+		return QString("[sip]\nsip_tcp_port=-1\nsip_tls_port=-1\nroot_ca=%1\n%2").arg(caFile(), extra);
+	}
+
+	// The peer's user registers over `transport`, its default account: its calls and
+	// messages go through the proxy. Null when the account is refused.
+	std::shared_ptr<vantrope::Account> registerPeer(callfixtures::Peer &peer, const QString &transport,
+	                                                QString password = {}) const {
+		if (password.isEmpty()) password = Kamailio::password(peer.user);
+		const auto factory = vantrope::Factory::get();
+		auto core = peer.core();
+		core->addAuthInfo(
+		    factory->createAuthInfo(peer.user.toStdString(), "", password.toStdString(), "", "", "127.0.0.1"));
+		auto params = core->createAccountParams();
+		params->setIdentityAddress(factory->createAddress(QString("sip:%1@127.0.0.1").arg(peer.user).toStdString()));
+		const auto server = factory->createAddress(uri(transport).toStdString());
+		params->setServerAddress(server);
+		params->setRoutesAddresses({server->clone()});
+		auto account = core->createAccount(params);
+		if (core->addAccount(account) != 0) return nullptr;
+		core->setDefaultAccount(account);
+		return account;
+	}
+
+	// The proxy's own address for "udp", "tcp" or "tls".
+	QString uri(const QString &transport) const {
+		return QString("sip:127.0.0.1:%1;transport=%2").arg(transport == "tls" ? tlsPort : port).arg(transport);
+	}
+	QString caFile() const { return mFolder + "/ca.pem"; }
+	QString logFile() const { return mFolder + "/kamailio.log"; }
+	QByteArray log() const {
+		QFile file(logFile());
+		return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+	}
+
+	quint16 port = 0;
+	quint16 tlsPort = 0;
+	QProcess process;
+
+private:
+	QString mFolder;
+};
+
+} // namespace testpeers
