@@ -14,6 +14,7 @@
 #include "app/thread/ThreadSanitizer.h"
 #include "app/thread/VariantObject.h"
 #include "app/translator/DefaultTranslatorCore.h"
+#include "app/tray/TrayIcon.h"
 #include "core/account/AccountList.h"
 #include "core/call-history/CallHistoryList.h"
 #include "core/call/CallList.h"

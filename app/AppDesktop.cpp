@@ -5,13 +5,13 @@
 #include "app/LogCategories.h"
 #include "app/enums/VantropeEnums.h"
 #include "app/thread/SafeConnection.h"
+#include "app/tray/TrayIcon.h"
 #include "core/account/AccountList.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
 #include "tool/notification/DesktopEntry.h"
 #include "tool/notification/LockEventFilter.h"
 
-#include <QMenu>
 #include <QQuickWindow>
 #include <QSystemTrayIcon>
 
@@ -25,64 +25,33 @@ void App::onExitOnCloseChanged() {
 
 void App::setSysTrayIcon() {
 	qCDebug(lcApp).noquote() << log("setSysTrayIcon");
-	QQuickWindow *root = mMainWindow;
-	const bool isNew = !mSystemTrayIcon;
-	QSystemTrayIcon *tray = isNew ? new QSystemTrayIcon() : mSystemTrayIcon;
-
-	QAction *showHide = nullptr;
+	if (!mTrayIcon) {
+		mTrayIcon = std::make_unique<TrayIcon>();
+		connect(mTrayIcon.get(), &TrayIcon::markAllReadTriggered, this, [this]() {
+			qCDebug(lcApp).noquote() << log("Mark all as read");
+			if (mAccountList) {
+				mAccountList->resetAllMissedCalls();
+				mAccountList->resetAllUnreadMessages();
+			}
+			if (mCoreModelConnection)
+				mCoreModelConnection->postToModel(
+				    []() { emit CoreModel::getInstance()->unreadNotificationsChanged(); });
+		});
+	}
 	auto settings = getSettings();
-	if (settings && !settings->getExitOnClose()) {
-		showHide = new QAction(root);
-		auto setText = [showHide](bool visible) { showHide->setText(visible ? tr("hide_action") : tr("show_action")); };
-		setText(root && root->isVisible());
-		if (root) connect(root, &QWindow::visibleChanged, showHide, setText);
-		connect(showHide, &QAction::triggered, this, [root]() {
-			if (!root) return;
-			if (root->isVisible())
-				root->close();
-			else
-				root->show();
-		});
-	}
-	auto quit = new QAction(tr("quit_action"), root);
-	connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
-	auto markAllRead = new QAction(tr("mark_all_read_action"), root);
-	connect(markAllRead, &QAction::triggered, this, [this]() {
-		qCDebug(lcApp).noquote() << log("Mark all as read");
-		if (mAccountList) {
-			mAccountList->resetAllMissedCalls();
-			mAccountList->resetAllUnreadMessages();
-		}
-		if (mCoreModelConnection)
-			mCoreModelConnection->postToModel([]() { emit CoreModel::getInstance()->unreadNotificationsChanged(); });
-	});
-
-	QMenu *menu = tray->contextMenu() ? tray->contextMenu() : new QMenu();
-	menu->clear();
-	menu->setTitle("Orvia");
-	if (showHide) {
-		menu->addAction(showHide);
-		menu->addSeparator();
-	}
-	menu->addAction(markAllRead);
-	menu->addAction(quit);
-	if (isNew) {
-		tray->setContextMenu(menu);
-		connect(tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-			if ((reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) && mMainWindow)
-				mMainWindow->show();
-		});
-	}
-	tray->setIcon(QIcon(":/data/image/logo.svg"));
-	tray->setToolTip("Orvia");
-	tray->setVisible(true);
-	mSystemTrayIcon = tray;
+	mTrayIcon->update(mMainWindow, settings && !settings->getExitOnClose());
 	if (!QSystemTrayIcon::isSystemTrayAvailable()) qCInfo(lcApp).noquote() << log("System tray is not available");
 
-	if (!mLockEventFilter) mLockEventFilter = new LockEventFilter(this);
-	connect(mLockEventFilter, &LockEventFilter::sessionLockedChanged, this,
-	        [this](bool locked) { setSessionLocked(locked); });
-	installNativeEventFilter(mLockEventFilter);
+	if (!mLockEventFilter) {
+		mLockEventFilter = new LockEventFilter(this);
+		connect(mLockEventFilter, &LockEventFilter::sessionLockedChanged, this,
+		        [this](bool locked) { setSessionLocked(locked); });
+		installNativeEventFilter(mLockEventFilter);
+	}
+}
+
+QSystemTrayIcon *App::getSystemTrayIcon() const {
+	return mTrayIcon ? mTrayIcon->getIcon() : nullptr;
 }
 
 bool App::notify(QObject *receiver, QEvent *event) {

@@ -8,6 +8,7 @@
 #include "tool/notification/DesktopEntry.h"
 #include "tool/notification/LockEventFilter.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -72,6 +73,28 @@ private slots:
 		QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
 		// Auto-start is applied again with the setting.
 		QCOMPARE(DesktopEntry::isAutostartEnabled(), mApp->getSettings()->getAutoStart());
+	}
+
+	// Every change of the setting refits the same menu: no actions, menus or lock filters pile up.
+	void rebuildingKeepsOneOfEach() {
+		auto tray = mApp->getSystemTrayIcon();
+		QVERIFY(tray);
+		auto menu = tray->contextMenu();
+		const auto actions = menu->actions();
+		const auto menus = [] {
+			qsizetype count = 0;
+			for (auto widget : QApplication::topLevelWidgets())
+				count += qobject_cast<QMenu *>(widget) != nullptr;
+			return count;
+		};
+		QCOMPARE(menus(), 1);
+		for (bool exitOnClose : {true, false, true, false})
+			setExitOnClose(exitOnClose);
+		QCOMPARE(tray->contextMenu(), menu);
+		QCOMPARE(menu->actions(), actions);
+		QCOMPARE(menus(), 1);
+		QVERIFY(mApp->getMainWindow()->findChildren<QAction *>().isEmpty());
+		QCOMPARE(mApp->findChildren<LockEventFilter *>().size(), 1);
 	}
 
 	void showHideFollowsTheWindow() {
