@@ -2,6 +2,7 @@
 // exit-on-close setting, the tray icon bringing the window back, the session
 // lock reaching the application, and no tray where the platform has none.
 #include "../appbase/LogCapture.h"
+#include "../common/AppTestMain.h"
 #include "app/App.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
@@ -162,17 +163,7 @@ private slots:
 };
 
 int main(int argc, char *argv[]) {
-	char name[] = "orviadesk";
-	char *appArgv[] = {name, nullptr};
-	int appArgc = 1;
-	auto app = QSharedPointer<App>::create(appArgc, appArgv);
-	app->initCore();
-	app->setSelf(app);
-	TestDesktopApp test(app.get());
-	const int result = QTest::qExec(&test, argc, argv);
-	app->clean();
-	app.reset();
-	return result;
+	return apptest::exec<TestDesktopApp>(argc, argv);
 }
 
 #include "tst_desktop_app.moc"
