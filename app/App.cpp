@@ -1,5 +1,8 @@
+// Start-up, the commands of this and other instances, the QML engine and main
+// window, and the restart and shutdown of the core.
 #include "app/App.h"
 
+#include "app/AppCoreStates.h"
 #include "app/LogCategories.h"
 #include "app/constants/Constants.h"
 #include "app/enums/EnumsToString.h"
@@ -11,11 +14,10 @@
 #include "app/thread/ThreadSanitizer.h"
 #include "app/thread/VariantObject.h"
 #include "app/translator/DefaultTranslatorCore.h"
-#include "core/account/AccountGui.h"
+#include "app/tray/TrayIcon.h"
 #include "core/account/AccountList.h"
 #include "core/call-history/CallHistoryList.h"
 #include "core/call/CallList.h"
-#include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
 #include "core/conference/ConferenceInfoList.h"
 #include "core/setting/SettingsCore.h"
@@ -26,19 +28,15 @@
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
-#include "tool/notification/DesktopEntry.h"
 #include "tool/notification/LockEventFilter.h"
 #include "tool/request/RequestDialog.h"
-#include "vantrope/Account.h"
 #include "vantrope/Core.h"
-#include "vantrope/Version.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileSelector>
 #include <QFontDatabase>
-#include <QMenu>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlFileSelector>
@@ -48,13 +46,10 @@
 
 DEFINE_ABSTRACT_OBJECT(App)
 
+using namespace appcorestates;
+
 namespace {
 const QString kMainWindowUrl = QStringLiteral("qrc:/qt/qml/Vantrope/view/Page/Window/Main/MainWindow.qml");
-constexpr int kGlobalStateOff = 0;
-constexpr int kGlobalStateOn = 2;
-constexpr int kGlobalStateConfiguring = 4;
-constexpr int kConfiguringSuccessful = 0;
-constexpr int kConfiguringFailed = 1;
 } // namespace
 
 // Runs in the SIP thread inside the blocking call of initCore: starts the core
@@ -454,157 +449,6 @@ void App::initCppInterfaces() {
 }
 
 //--------------------------------------------------------------------------------------------------
-// Relay of the core's events
-
-void App::connectCoreModel() {
-	auto connection = mCoreModelConnection;
-	connection->connectModelSignal(&CoreModel::requestRestart, [this]() {
-		mCoreModelConnection->postToCore([this]() {
-			qCInfo(lcApp).noquote() << log("Restarting core");
-			restart();
-		});
-	});
-	connection->connectModelSignal(
-	    &CoreModel::globalStateChanged,
-	    [this](const std::shared_ptr<vantrope::Core> &core, vantrope::GlobalState gstate, const std::string &) {
-		    const int state = static_cast<int>(gstate);
-		    const bool reachable = state == kGlobalStateOn && core->isNetworkReachable();
-		    mCoreModelConnection->postToCore([this, state, reachable]() { applyGlobalState(state, reachable); });
-	    });
-	connection->connectModelSignal(&CoreModel::requestFetchConfig, [this](QString path, bool askForConfirmation) {
-		mCoreModelConnection->postToCore(
-		    [this, path, askForConfirmation]() { handleFetchConfigRequest(path, askForConfirmation); });
-	});
-	connection->connectModelSignal(
-	    &CoreModel::networkReachableChanged, [this](const std::shared_ptr<vantrope::Core> &, bool reachable) {
-		    mCoreModelConnection->postToCore([this, reachable]() { setNetworkReachable(reachable); });
-	    });
-	connection->connectModelSignal(
-	    &CoreModel::configuringStatus,
-	    [this](const std::shared_ptr<vantrope::Core> &, vantrope::ConfiguringState status, const std::string &message) {
-		    Thread::checkSipThread(log(Q_FUNC_INFO));
-		    const int value = static_cast<int>(status);
-		    const QString text = Utils::cppStringToQString(message);
-		    mCoreModelConnection->postToCore([this, value, text]() {
-			    if (mIsRestarting && value == kConfiguringFailed) {
-				    Thread::checkMainThread(log(Q_FUNC_INFO));
-				    Utils::showInformationPopup(tr("info_popup_error_title"),
-				                                tr("info_popup_configuration_failed_message").arg(text), false);
-			    }
-			    setIsRestarting(false);
-		    });
-	    });
-	connection->connectModelSignal(&CoreModel::fetchConfigFailed, [this](QString message) {
-		mCoreModelConnection->postToCore([this, message]() { showErrorPopupWhenWindow(message); });
-	});
-	connection->connectModelSignal(&CoreModel::accountAdded, [this](const std::shared_ptr<vantrope::Core> &,
-	                                                                const std::shared_ptr<vantrope::Account> &account) {
-		Thread::checkSipThread(log(Q_FUNC_INFO));
-		if (CoreModel::getInstance()->getLastConfiguringStatus() != kConfiguringSuccessful) return;
-		const bool registered = account && account->getState() == vantrope::RegistrationState::Ok;
-		if (auto settings = getSettings()) settings->reloadConfigSwitches();
-		mCoreModelConnection->postToCore([this, registered]() {
-			Thread::checkMainThread(log(Q_FUNC_INFO));
-			if (mProvisioningSucceeded && mMainWindow)
-				QMetaObject::invokeMethod(mMainWindow, "openMainPage", Qt::DirectConnection,
-				                          Q_ARG(QVariant, QVariant(registered)));
-			mProvisioningSucceeded = false;
-		});
-	});
-	// The state of a core started before these connections existed.
-	connection->postToModel([this]() {
-		auto core = CoreModel::getInstance()->getCore();
-		if (!core) return;
-		const int state = static_cast<int>(core->getGlobalState());
-		const bool reachable = core->isNetworkReachable();
-		if (state == kGlobalStateOff) core->stopHidDevicesDetection();
-		mCoreModelConnection->postToCore([this, state, reachable]() {
-			setCoreGlobalState(state);
-			setCoreStarted(state == kGlobalStateOn);
-			setNetworkReachable(reachable);
-		});
-	});
-	connection->connectModelSignal(
-	    &CoreModel::defaultAccountChanged,
-	    [this](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Account> &) {
-		    mCoreModelConnection->postToCore([this]() { emit defaultAccountChanged(); });
-	    });
-	connection->connectModelSignal(&CoreModel::oidcRemainingTimeBeforeTimeoutChanged, [this](int remaining) {
-		mCoreModelConnection->postToCore([this, remaining]() {
-			mRemainingTimeBeforeOidcTimeout = remaining;
-			emit remainingTimeBeforeOidcTimeoutChanged();
-		});
-	});
-	connection->connectCoreSignal(&App::lForceOidcTimeout, [this]() {
-		qCDebug(lcApp) << "App: force oidc timeout";
-		mCoreModelConnection->postToModel([]() { emit CoreModel::getInstance()->forceOidcTimeout(); });
-	});
-	connection->connectModelSignal(&CoreModel::timeoutTimerStarted, [this]() {
-		qCDebug(lcApp) << "App: oidc timer started";
-		mCoreModelConnection->postToCore([this]() { mOidcCountdownTimer.start(); });
-	});
-	connection->connectModelSignal(&CoreModel::timeoutTimerStopped, [this]() {
-		qCDebug(lcApp) << "App: oidc timer stopped";
-		mCoreModelConnection->postToCore([this]() { mOidcCountdownTimer.stop(); });
-	});
-	connect(&mOidcCountdownTimer, &QTimer::timeout, this, [this]() {
-		mCoreModelConnection->postToModel([]() { CoreModel::getInstance()->refreshOidcRemainingTime(); });
-	});
-}
-
-void App::applyGlobalState(int state, bool reachable) {
-	qCInfo(lcApp).noquote() << log("Core global state changed :") << state;
-	setCoreStarted(state == kGlobalStateOn);
-	if (state == kGlobalStateOn) setNetworkReachable(reachable);
-	setCoreGlobalState(state);
-	if (state == kGlobalStateConfiguring) {
-		if (mEngine) mEngine->clearComponentCache();
-	} else if (state == kGlobalStateOff) {
-		mCoreModelConnection->postToModel([]() {
-			if (auto core = CoreModel::getInstance()->getCore()) core->stopHidDevicesDetection();
-		});
-	}
-}
-
-void App::showErrorPopupWhenWindow(const QString &message) {
-	auto show = [this, message]() { Utils::showInformationPopup(tr("info_popup_error_title"), message, false); };
-	if (mMainWindow)
-		show();
-	else
-		connect(this, &App::mainWindowChanged, this, show, Qt::SingleShotConnection);
-}
-
-void App::onCoreStartedChanged() {
-	// Each start connects the lists anew: drop the connections of the previous start first,
-	// so that a restart never doubles them.
-	for (const auto &connection : std::as_const(mListConnections))
-		disconnect(connection);
-	mListConnections.clear();
-	if (mCoreStarted) {
-		if (mAccountList) {
-			mAccountList->setInitialized(false);
-			emit mAccountList->lUpdate(true);
-		} else
-			setAccountList(AccountList::create());
-		mListConnections << connect(mAccountList.get(), &AccountList::defaultAccountChanged, this,
-		                            &App::currentAccountChanged);
-		mListConnections << connect(mAccountList.get(), &AccountList::unreadNotificationsChanged, this,
-		                            [this]() { qCDebug(lcApp) << "unreadNotificationsChanged of AccountList"; });
-		if (mCallList)
-			emit mCallList->lUpdate();
-		else
-			setCallList(CallList::create());
-		if (mChatList)
-			emit mChatList->lUpdate();
-		else
-			setChatList(ChatList::create());
-		disconnect(this, &App::coreStartedChanged, this, nullptr);
-	} else {
-		resetLists();
-	}
-}
-
-//--------------------------------------------------------------------------------------------------
 // Restart and shutdown
 
 // Empties the top-level lists; the objects stay for the next core.
@@ -659,344 +503,4 @@ void App::closeCallsWindow() {
 	if (!mCallsWindow) return;
 	mCallsWindow->close();
 	mCallsWindow = nullptr;
-}
-
-void App::onExitOnCloseChanged() {
-	setSysTrayIcon();
-	if (auto settings = getSettings()) {
-		setQuitOnLastWindowClosed(settings->getExitOnClose());
-		setAutoStart(settings->getAutoStart());
-	}
-}
-
-void App::setSysTrayIcon() {
-	qCDebug(lcApp).noquote() << log("setSysTrayIcon");
-	QQuickWindow *root = mMainWindow;
-	const bool isNew = !mSystemTrayIcon;
-	QSystemTrayIcon *tray = isNew ? new QSystemTrayIcon() : mSystemTrayIcon;
-
-	QAction *showHide = nullptr;
-	auto settings = getSettings();
-	if (settings && !settings->getExitOnClose()) {
-		showHide = new QAction(root);
-		auto setText = [showHide](bool visible) { showHide->setText(visible ? tr("hide_action") : tr("show_action")); };
-		setText(root && root->isVisible());
-		if (root) connect(root, &QWindow::visibleChanged, showHide, setText);
-		connect(showHide, &QAction::triggered, this, [root]() {
-			if (!root) return;
-			if (root->isVisible())
-				root->close();
-			else
-				root->show();
-		});
-	}
-	auto quit = new QAction(tr("quit_action"), root);
-	connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit);
-	auto markAllRead = new QAction(tr("mark_all_read_action"), root);
-	connect(markAllRead, &QAction::triggered, this, [this]() {
-		qCDebug(lcApp).noquote() << log("Mark all as read");
-		if (mAccountList) {
-			mAccountList->resetAllMissedCalls();
-			mAccountList->resetAllUnreadMessages();
-		}
-		if (mCoreModelConnection)
-			mCoreModelConnection->postToModel([]() { emit CoreModel::getInstance()->unreadNotificationsChanged(); });
-	});
-
-	QMenu *menu = tray->contextMenu() ? tray->contextMenu() : new QMenu();
-	menu->clear();
-	menu->setTitle("Orvia");
-	if (showHide) {
-		menu->addAction(showHide);
-		menu->addSeparator();
-	}
-	menu->addAction(markAllRead);
-	menu->addAction(quit);
-	if (isNew) {
-		tray->setContextMenu(menu);
-		connect(tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-			if ((reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) && mMainWindow)
-				mMainWindow->show();
-		});
-	}
-	tray->setIcon(QIcon(":/data/image/logo.svg"));
-	tray->setToolTip("Orvia");
-	tray->setVisible(true);
-	mSystemTrayIcon = tray;
-	if (!QSystemTrayIcon::isSystemTrayAvailable()) qCInfo(lcApp).noquote() << log("System tray is not available");
-
-	if (!mLockEventFilter) mLockEventFilter = new LockEventFilter(this);
-	connect(mLockEventFilter, &LockEventFilter::sessionLockedChanged, this,
-	        [this](bool locked) { setSessionLocked(locked); });
-	installNativeEventFilter(mLockEventFilter);
-}
-
-bool App::notify(QObject *receiver, QEvent *event) {
-	const bool done = QApplication::notify(receiver, event);
-	if (event->type() != QEvent::MouseButtonPress) return done;
-	QObject *window = receiver;
-	while (window && !window->isWindowType())
-		window = window->parent();
-	if (!window || window != mMainWindow || !mAccountList) return done;
-	auto account = mAccountList->getDefaultAccountCore();
-	if (!account || account->getUnreadCallNotifications() <= 0) return done;
-	// Tab 0 is the calls page.
-	if (auto settings = getSettings(); settings && settings->getLastActiveTabIndex() == 0)
-		emit account->lResetMissedCalls();
-	return done;
-}
-
-void App::updatePresenceFromActivity(const QSharedPointer<AccountCore> &account) {
-	if (!account || !mMainWindow) return;
-	const auto presence = account->getPresence();
-	const bool callsActive = mCallsWindow && mCallsWindow->isActive();
-	if ((mMainWindow->isActive() || callsActive) && presence == VantropeEnums::Presence::Away) {
-		emit account->lSetPresence(VantropeEnums::Presence::Online, false, false);
-		return;
-	}
-	if ((mMainWindow->isActive() && mMainWindow->isVisible()) || (callsActive && mCallsWindow->isVisible())) return;
-	if (presence == VantropeEnums::Presence::Online)
-		emit account->lSetPresence(VantropeEnums::Presence::Away, false, false);
-}
-
-bool App::autoStartEnabled() const {
-	return DesktopEntry::isAutostartEnabled();
-}
-
-void App::onDateTimeout() {
-	const QDate today = QDate::currentDate();
-	if (today == mCurrentDate) return;
-	mCurrentDate = today;
-	emit currentDateChanged();
-}
-
-//--------------------------------------------------------------------------------------------------
-// State for QML
-
-qint64 App::startupElapsedMs() const {
-	return mStartupTimer.elapsed();
-}
-
-void App::handleAppActivity() {
-	auto apply = [this]() {
-		if (!mAccountList) return;
-		for (const auto &account : mAccountList->getSharedList())
-			updatePresenceFromActivity(account);
-	};
-	if (mAccountList)
-		apply();
-	else
-		connect(this, &App::accountsChanged, this, apply, Qt::SingleShotConnection);
-}
-
-AccountList *App::getAccounts() const {
-	return mAccountList.get();
-}
-
-CallList *App::getCalls() const {
-	return mCallList.get();
-}
-
-ChatList *App::getChats() const {
-	return mChatList.get();
-}
-
-AccountGui *App::getCurrentAccount() const {
-	return mAccountList ? mAccountList->getDefaultAccount() : nullptr;
-}
-
-void App::checkForUpdate(bool) {}
-
-void App::setScreenRatio(float ratio) {
-	mScreenRatio = ratio;
-}
-
-QString App::getLocaleAsString() const {
-	return getLocale().name();
-}
-
-QString App::getQtVersion() {
-	return qVersion();
-}
-
-QString App::getSdkVersion() {
-	return QString::fromStdString(vantrope::version());
-}
-
-QString App::getGitBranchName() {
-	return GIT_BRANCH_NAME;
-}
-
-QString App::getShortApplicationVersion() {
-	return APPLICATION_VERSION;
-}
-
-QSharedPointer<SettingsCore> App::getSettings() const {
-	QMutexLocker locker(&mSettingsMutex);
-	return mSettings;
-}
-
-void App::setSettings(QSharedPointer<SettingsCore> settings) {
-	QMutexLocker locker(&mSettingsMutex);
-	mSettings = settings;
-}
-
-void App::setAccountList(QSharedPointer<AccountList> list) {
-	if (mAccountList == list) return;
-	mAccountList = list;
-	emit accountsChanged();
-}
-
-void App::setCallList(QSharedPointer<CallList> list) {
-	if (mCallList == list) return;
-	mCallList = list;
-	emit callsChanged();
-}
-
-void App::setChatList(QSharedPointer<ChatList> list) {
-	if (mChatList == list) return;
-	mChatList = list;
-	emit chatsChanged();
-}
-
-void App::setConferenceInfoList(QSharedPointer<ConferenceInfoList> list) {
-	if (mConferenceInfoList == list) return;
-	mConferenceInfoList = list;
-	emit conferenceInfosChanged();
-}
-
-void App::setCallHistoryList(QSharedPointer<CallHistoryList> list) {
-	if (mCallHistoryList == list) return;
-	mCallHistoryList = list;
-	emit callHistoryChanged();
-}
-
-void App::setCoreStarted(bool started) {
-	if (mCoreStarted == started) return;
-	mCoreStarted = started;
-	emit coreStartedChanged(started);
-}
-
-void App::setCoreGlobalState(int state) {
-	if (mCoreGlobalState == state) return;
-	mCoreGlobalState = state;
-	emit coreGlobalStateChanged(state);
-}
-
-void App::setNetworkReachable(bool reachable) {
-	if (mNetworkReachable == reachable) return;
-	qCInfo(lcApp).noquote() << QStringLiteral("[Orvia] Core network reachability: %1 -> %2")
-	                               .arg(int(mNetworkReachable))
-	                               .arg(int(reachable));
-	mNetworkReachable = reachable;
-	emit networkReachableChanged(reachable);
-}
-
-void App::setIsRestarting(bool restarting) {
-	if (mIsRestarting == restarting) return;
-	mIsRestarting = restarting;
-	emit isRestartingChanged(restarting);
-}
-
-void App::setCurrentChat(ChatGui *chat) {
-	if (mCurrentChat == chat) return;
-	mCurrentChat = chat;
-	emit currentChatChanged();
-}
-
-void App::setSessionLocked(bool locked) {
-	if (mSessionLocked == locked) return;
-	mSessionLocked = locked;
-	emit sessionLockedChanged();
-}
-
-void App::setLastActiveWindow(QQuickWindow *window) {
-	mLastActiveWindow = window;
-}
-
-void App::setMainWindow(QQuickWindow *window) {
-	if (mMainWindow) disconnect(mMainWindow, &QWindow::activeChanged, this, nullptr);
-	mMainWindow = window;
-	if (mMainWindow) connect(mMainWindow, &QWindow::activeChanged, this, &App::handleAppActivity);
-	handleAppActivity();
-	// The session-lock filter learns of locks over D-Bus: nothing to register per window here.
-	emit mainWindowChanged();
-}
-
-void App::setRemainingTimeBeforeOidcTimeout(int remaining) {
-	if (mRemainingTimeBeforeOidcTimeout == remaining) return;
-	mRemainingTimeBeforeOidcTimeout = remaining;
-	emit remainingTimeBeforeOidcTimeoutChanged();
-}
-
-void App::setAutoStart(bool enabled) {
-	if (!DesktopEntry::setAutostart(enabled))
-		qCWarning(lcApp).noquote()
-		    << log("Could not change the autostart entry %1").arg(DesktopEntry::autostartFilePath());
-	mAutoStart = enabled;
-}
-
-bool App::isUniqueConnectionDone(const char *key) {
-	if (mUniqueConnections.contains(key)) return true;
-	mUniqueConnections.insert(key);
-	return false;
-}
-
-//--------------------------------------------------------------------------------------------------
-// Remote provisioning prompts
-
-void App::handleFetchConfigRequest(const QString &path, bool askForConfirmation) {
-	auto handle = [this, path, askForConfirmation]() {
-		if (askForConfirmation)
-			askRemoteProvisioning(path);
-		else
-			mCoreModelConnection->postToModel([path]() { CoreModel::getInstance()->setFetchConfig(path); });
-	};
-	if (mMainWindow)
-		handle();
-	else
-		connect(this, &App::mainWindowChanged, this, handle, Qt::SingleShotConnection);
-}
-
-void App::askRemoteProvisioning(const QString &path) {
-	auto dialog = new RequestDialog(tr("remote_provisioning_dialog"), path);
-	connect(dialog, &RequestDialog::result, this, [this, dialog, path](int answer) {
-		if (answer == 1)
-			mCoreModelConnection->postToModel([path]() { CoreModel::getInstance()->setFetchConfig(path); });
-		else if (answer == 0)
-			mCoreModelConnection->postToModel([]() { CliModel::getInstance()->resetProcesses(); });
-		dialog->deleteLater();
-	});
-	QMetaObject::invokeMethod(mMainWindow, "showConfirmationPopup", Q_ARG(QVariant, QVariant::fromValue(dialog)));
-}
-
-void App::showProvisioningResult() {
-	mCoreModelConnection->postToModel([this]() {
-		auto coreModel = CoreModel::getInstance();
-		const int status = coreModel->getLastConfiguringStatus();
-		const QString message = coreModel->getLastConfiguringMessage();
-		mCoreModelConnection->postToCore([this, status, message]() {
-			if (status == kConfiguringFailed) {
-				showProvisioningFailure(message);
-			} else if (status == kConfiguringSuccessful) {
-				qCInfo(lcApp).noquote() << log("Configuration succeed");
-				mProvisioningSucceeded = true;
-				if (mAccountList && mAccountList->getCount() > 0) {
-					auto account = mAccountList->getDefaultAccountCore();
-					const bool connected =
-					    account && account->getRegistrationState() == VantropeEnums::RegistrationState::Ok;
-					QMetaObject::invokeMethod(mMainWindow, "openMainPage", Qt::DirectConnection,
-					                          Q_ARG(QVariant, QVariant(connected)));
-				}
-			}
-		});
-	});
-}
-
-void App::showProvisioningFailure(const QString &message) {
-	Thread::checkMainThread(log(Q_FUNC_INFO));
-	const QString reason = message.isEmpty() ? tr("configuration_error_detail") : message;
-	qCWarning(lcApp).noquote() << QStringLiteral("Configuration failed (reason: %1)").arg(reason);
-	Utils::showInformationPopup(tr("info_popup_error_title"), tr("info_popup_configuration_failed_message").arg(reason),
-	                            false);
 }

@@ -18,6 +18,7 @@ class QQmlApplicationEngine;
 class QQuickWindow;
 class QSystemTrayIcon;
 class Thread;
+class TrayIcon;
 class SettingsCore;
 class AccountList;
 class AccountGui;
@@ -149,7 +150,7 @@ public:
 	// A click in the main window while the calls page is open marks the missed calls as seen.
 	bool notify(QObject *receiver, QEvent *event) override;
 	void setSysTrayIcon();
-	QSystemTrayIcon *getSystemTrayIcon() const { return mSystemTrayIcon; }
+	QSystemTrayIcon *getSystemTrayIcon() const;
 	void updatePresenceFromActivity(const QSharedPointer<AccountCore> &account);
 	// Whether the program starts with the session (an XDG autostart entry).
 	bool autoStartEnabled() const;
@@ -203,7 +204,8 @@ private:
 	QCommandLineParser *mParser = nullptr;
 	Thread *mSipThread = nullptr;
 	EventCountNotifier *mEventCountNotifier = nullptr;
-	QSystemTrayIcon *mSystemTrayIcon = nullptr;
+	// A member, so it goes before QApplication does: its menu is a widget.
+	std::unique_ptr<TrayIcon> mTrayIcon;
 	LockEventFilter *mLockEventFilter = nullptr;
 	QQuickWindow *mMainWindow = nullptr;
 	QQuickWindow *mCallsWindow = nullptr;

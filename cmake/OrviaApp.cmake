@@ -20,7 +20,7 @@ execute_process(COMMAND git rev-parse --abbrev-ref HEAD WORKING_DIRECTORY ${PROJ
 if(NOT ORVIA_GIT_BRANCH)
   set(ORVIA_GIT_BRANCH "unknown")
 endif()
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/app/App.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/app/AppState.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   GIT_BRANCH_NAME="${ORVIA_GIT_BRANCH}")
 target_link_libraries(orviadesk_core PUBLIC
   vantrope orviadesk_resources

@@ -2,12 +2,14 @@
 // exit-on-close setting, the tray icon bringing the window back, the session
 // lock reaching the application, and no tray where the platform has none.
 #include "../appbase/LogCapture.h"
+#include "../common/AppTestMain.h"
 #include "app/App.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
 #include "tool/notification/DesktopEntry.h"
 #include "tool/notification/LockEventFilter.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -72,6 +74,28 @@ private slots:
 		QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
 		// Auto-start is applied again with the setting.
 		QCOMPARE(DesktopEntry::isAutostartEnabled(), mApp->getSettings()->getAutoStart());
+	}
+
+	// Every change of the setting refits the same menu: no actions, menus or lock filters pile up.
+	void rebuildingKeepsOneOfEach() {
+		auto tray = mApp->getSystemTrayIcon();
+		QVERIFY(tray);
+		auto menu = tray->contextMenu();
+		const auto actions = menu->actions();
+		const auto menus = [] {
+			qsizetype count = 0;
+			for (auto widget : QApplication::topLevelWidgets())
+				count += qobject_cast<QMenu *>(widget) != nullptr;
+			return count;
+		};
+		QCOMPARE(menus(), 1);
+		for (bool exitOnClose : {true, false, true, false})
+			setExitOnClose(exitOnClose);
+		QCOMPARE(tray->contextMenu(), menu);
+		QCOMPARE(menu->actions(), actions);
+		QCOMPARE(menus(), 1);
+		QVERIFY(mApp->getMainWindow()->findChildren<QAction *>().isEmpty());
+		QCOMPARE(mApp->findChildren<LockEventFilter *>().size(), 1);
 	}
 
 	void showHideFollowsTheWindow() {
@@ -139,17 +163,7 @@ private slots:
 };
 
 int main(int argc, char *argv[]) {
-	char name[] = "orviadesk";
-	char *appArgv[] = {name, nullptr};
-	int appArgc = 1;
-	auto app = QSharedPointer<App>::create(appArgc, appArgv);
-	app->initCore();
-	app->setSelf(app);
-	TestDesktopApp test(app.get());
-	const int result = QTest::qExec(&test, argc, argv);
-	app->clean();
-	app.reset();
-	return result;
+	return apptest::exec<TestDesktopApp>(argc, argv);
 }
 
 #include "tst_desktop_app.moc"

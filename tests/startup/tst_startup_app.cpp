@@ -1,5 +1,7 @@
 // The application object in-process: the main road to the main window,
 // remote provisioning with a core restart, and the clean shutdown.
+#include "../common/AppTestMain.h"
+#include "../common/FreePort.h"
 #include "app/App.h"
 #include "app/thread/Thread.h"
 #include "app/thread/ThreadSanitizer.h"
@@ -16,7 +18,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,12 +32,6 @@ template <class Job> void inSipThread(Job job) {
 QTemporaryDir *gWebRoot = nullptr;
 QProcess *gWebServer = nullptr;
 int gWebPort = 0;
-
-int freePort() {
-	QTcpServer server;
-	server.listen(QHostAddress::LocalHost, 0);
-	return server.serverPort();
-}
 } // namespace
 
 class TestStartupApp : public QObject {
@@ -165,7 +160,7 @@ private slots:
 	}
 
 	void provisioningFailureShowsItsReason() {
-		provisionAndWait(QString("http://127.0.0.1:%1/missing.xml").arg(freePort()));
+		provisionAndWait(QString("http://127.0.0.1:%1/missing.xml").arg(testpeers::freePort()));
 		auto information = popup("informationPopup");
 		QTRY_VERIFY_WITH_TIMEOUT(information->property("visible").toBool(), 5000);
 		const QString text = information->property("description").toString();
@@ -233,29 +228,21 @@ int main(int argc, char *argv[]) {
 	QProcess webServer;
 	gWebRoot = &webRoot;
 	gWebServer = &webServer;
-	gWebPort = freePort();
+	gWebPort = testpeers::freePort();
 	webServer.start("python3", {"-m", "http.server", QString::number(gWebPort), "--bind", "127.0.0.1", "--directory",
 	                            webRoot.path()});
 	webServer.waitForStarted(5000);
 
-	char name[] = "orviadesk";
-	char *appArgv[] = {name, nullptr};
-	int appArgc = 1;
-	auto app = QSharedPointer<App>::create(appArgc, appArgv);
-	app->initCore();
-	app->setSelf(app);
-	TestStartupApp test(app.get());
-	int result = QTest::qExec(&test, argc, argv);
-	app->clean();
-	webServer.terminate();
-	if (!webServer.waitForFinished(5000)) webServer.kill();
-	// Clean shutdown: the SIP thread ended and took the core model with it.
-	if (App::getSipThread() || CoreModel::getInstance()) {
-		qCritical("The core was not stopped by the end of the SIP thread");
-		result = 1;
-	}
-	app.reset();
-	return result;
+	return apptest::exec<TestStartupApp>(argc, argv, [&webServer]() {
+		webServer.terminate();
+		if (!webServer.waitForFinished(5000)) webServer.kill();
+		// Clean shutdown: the SIP thread ended and took the core model with it.
+		if (App::getSipThread() || CoreModel::getInstance()) {
+			qCritical("The core was not stopped by the end of the SIP thread");
+			return false;
+		}
+		return true;
+	});
 }
 
 #include "tst_startup_app.moc"

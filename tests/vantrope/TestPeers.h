@@ -17,24 +17,10 @@
 #include <QUdpSocket>
 #include <memory>
 
+#include "../common/FreePort.h"
 #include "vantrope/Core.h"
 
 namespace testpeers {
-
-inline quint16 freePort() {
-	// Free for both: sipp and the library may use either transport on it.
-	for (int attempt = 0; attempt < 20; ++attempt) {
-		// No proxy look-up: the system's runs in a thread of a library ThreadSanitizer cannot see.
-		QTcpServer tcp;
-		tcp.setProxy(QNetworkProxy::NoProxy);
-		if (!tcp.listen(QHostAddress::LocalHost, 0)) continue;
-		const quint16 port = tcp.serverPort();
-		QUdpSocket udp;
-		udp.setProxy(QNetworkProxy::NoProxy);
-		if (udp.bind(QHostAddress::LocalHost, port)) return port;
-	}
-	return 0;
-}
 
 inline bool portTaken(quint16 port, bool tcp) {
 	if (tcp) {
