@@ -333,11 +333,20 @@ signals:
 	void lockedSettingRefused(QString key);
 
 private:
+	// The sections named for the whole class; the others are spelled where they are used.
+	static constexpr const char *kUi = "ui";
+	static constexpr const char *kApp = "app";
+	static constexpr const char *kCardDav = "carddav_0";
+
 	std::shared_ptr<vantrope::Core> core() const;
+	// Logs at critical level when called outside the SIP thread; `function` names the caller.
+	void checkSipThread(const char *function) const;
 	void onThreadFinished();
 	void onGlobalStateChanged(vantrope::GlobalState state);
 	void onConfiguringStatus(vantrope::ConfiguringState status);
 
+	// The entry a setting is read from: its lock when the configuration has one.
+	static std::string entryName(const vantrope::Config &config, const std::string &section, const std::string &key);
 	bool readBool(const char *section, const char *key, bool defaultValue) const;
 	int readInt(const char *section, const char *key, int defaultValue) const;
 	QString readString(const char *section, const char *key, const QString &defaultValue = QString()) const;
@@ -345,11 +354,13 @@ private:
 	bool writeBool(const char *section, const char *key, bool value);
 	bool writeInt(const char *section, const char *key, int value);
 	bool writeString(const char *section, const char *key, const QString &value);
+	// A switch stored as the number 0 or 1.
+	bool writeIntSwitch(const char *section, const char *key, bool value);
 	bool refuseLocked(const char *section, const char *key, bool sameValue);
 	void emitDeviceAnnouncements(bool withVideo);
 
 	std::shared_ptr<vantrope::Config> mConfig;
-	CaptureGraph *mCaptureGraph = nullptr;
+	std::unique_ptr<CaptureGraph> mCaptureGraph;
 	int mCaptureGraphReferenceCount = 0;
 
 	DECLARE_ABSTRACT_OBJECT

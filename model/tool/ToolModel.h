@@ -22,6 +22,7 @@ class Conference;
 class ConferenceParams;
 class Config;
 class Content;
+class Core;
 class Friend;
 class FriendList;
 class ParticipantDevice;
@@ -127,4 +128,9 @@ public:
 	static QString log();
 
 	DECLARE_ABSTRACT_OBJECT
+
+	// The running core, or null.
+	static std::shared_ptr<vantrope::Core> core();
+	// The identity address of the account's parameters, or null.
+	static std::shared_ptr<const vantrope::Address> identityOf(const std::shared_ptr<vantrope::Account> &account);
 };
