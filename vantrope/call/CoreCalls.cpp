@@ -19,6 +19,7 @@
 #include "vantrope/PayloadType.h"
 #include "vantrope/call/SipCalls.h"
 #include "vantrope/internal/AccountRegistry.h"
+#include "vantrope/internal/CoreEventRelay.h"
 #include "vantrope/internal/Engine.h"
 #include "vantrope/internal/EventQueue.h"
 #include "vantrope/internal/Log.h"
@@ -32,7 +33,7 @@ namespace internal {
 class CoreSipEvents : public SipCallEvents {
 public:
 	CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events) :
-	    mCore(std::move(core)), mEvents(std::move(events)) {}
+	    mRelay(std::move(core), std::move(events)) {}
 
 	void incomingCall(int id, const Incoming &call) override {
 		post([=](Core &core) { core.onIncomingCall(id, call.from, call.to, call.callId); });
@@ -58,13 +59,8 @@ public:
 	}
 
 private:
-	void post(std::function<void(Core &)> event) {
-		mEvents->post([core = mCore, event = std::move(event)] {
-			if (auto strong = core.lock()) event(*strong);
-		});
-	}
-	std::weak_ptr<Core> mCore;
-	std::shared_ptr<EventQueue> mEvents;
+	void post(std::function<void(Core &)> event) { mRelay.post(std::move(event)); }
+	CoreEventRelay mRelay;
 };
 } // namespace internal
 
