@@ -74,8 +74,9 @@ std::shared_ptr<Address> parseHeaderAddress(const std::string &text) {
 	return address;
 }
 
-Call::Status statusOfFailure(int status) {
-	return status == 486 || status == 600 || status == 603 ? Call::Status::Declined : Call::Status::Aborted;
+// A busy or declining callee refused the call; anything else aborted it.
+Call::Status statusOfFailure(Reason reason) {
+	return reason == Reason::Busy || reason == Reason::Declined ? Call::Status::Declined : Call::Status::Aborted;
 }
 } // namespace
 
@@ -270,7 +271,7 @@ void Core::onCallClosed(int id, int status, const std::string &reason, bool byPe
 	if (status >= 300) {
 		if (call->mDir == Call::Dir::Outgoing) {
 			call->mReason = internal::reasonFromStatus(status);
-			logStatus = statusOfFailure(status);
+			logStatus = statusOfFailure(call->mReason);
 		} else {
 			logStatus = Call::Status::Declined; // refused here
 		}
