@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "vantrope/internal/SipText.h"
+
 namespace vantrope {
 
 namespace {
@@ -12,11 +14,6 @@ bool iequals(const std::string &a, const std::string &b) {
 	return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
 		       return std::tolower(x) == std::tolower(y);
 	       });
-}
-
-std::string lower(std::string text) {
-	std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-	return text;
 }
 
 std::string trimmed(const std::string &text) {
@@ -254,7 +251,7 @@ int Address::setPort(int port) {
 
 TransportType Address::getTransport() const {
 	const auto *param = findParam(mUriParams, "transport");
-	const std::string value = param ? lower(param->second) : std::string();
+	const std::string value = param ? internal::lower(param->second) : std::string();
 	if (value == "tcp") return TransportType::Tcp;
 	if (value == "tls") return TransportType::Tls;
 	if (value == "dtls") return TransportType::Dtls;

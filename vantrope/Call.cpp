@@ -9,37 +9,9 @@
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
 #include "vantrope/call/SipCalls.h"
+#include "vantrope/internal/SipReason.h"
 
 namespace vantrope {
-
-namespace {
-int statusFor(Reason reason, std::string *phrase) {
-	switch (reason) {
-	case Reason::Busy:
-		*phrase = "Busy Here";
-		return 486;
-	case Reason::NotFound:
-		*phrase = "Not Found";
-		return 404;
-	case Reason::Forbidden:
-		*phrase = "Forbidden";
-		return 403;
-	case Reason::DoNotDisturb:
-		*phrase = "Busy Everywhere";
-		return 600;
-	case Reason::NotAnswered:
-	case Reason::TemporarilyUnavailable:
-		*phrase = "Temporarily Unavailable";
-		return 480;
-	case Reason::Gone:
-		*phrase = "Gone";
-		return 410;
-	default:
-		*phrase = "Decline";
-		return 603;
-	}
-}
-} // namespace
 
 Call::Call(const std::shared_ptr<Core> &core, int id, Dir dir, std::shared_ptr<Address> local,
            std::shared_ptr<Address> remote, std::shared_ptr<CallParams> params) :
@@ -92,11 +64,10 @@ int Call::acceptWithParams(const std::shared_ptr<const CallParams> &params) {
 int Call::decline(Reason reason) {
 	const auto core = mCore.lock();
 	if (!core || mDir != Dir::Incoming || mState != State::IncomingReceived) return -1;
-	std::string phrase;
-	const int status = statusFor(reason, &phrase);
+	const auto refusal = internal::refusalFor(reason);
 	mReason = reason;
 	const int id = mId;
-	core->runInNetwork([id, status, phrase](internal::SipCalls &calls) { calls.reject(id, status, phrase); });
+	core->runInNetwork([id, refusal](internal::SipCalls &calls) { calls.reject(id, refusal.status, refusal.phrase); });
 	return 0;
 }
 

@@ -63,7 +63,8 @@ public:
 
 	std::shared_ptr<Config> getConfig() const { return mConfig; }
 
-	// Accounts. Parameters made here start from the configuration's "proxy_default_values".
+	// Accounts (account/CoreAccounts.cpp). Parameters made here start from the
+	// configuration's "proxy_default_values".
 	std::shared_ptr<AccountParams> createAccountParams();
 	// An account not added yet.
 	std::shared_ptr<Account> createAccount(const std::shared_ptr<const AccountParams> &params);
@@ -199,7 +200,7 @@ public:
 	void setUserAgent(const std::string &name, const std::string &version);
 	std::string getUserAgent() const;
 
-	// Settings kept in the configuration.
+	// Settings kept in the configuration (setting/CoreSettings.cpp).
 	void usePreviewWindow(bool yesno);
 	void enableVideoPreview(bool enable);
 	bool videoPreviewEnabled() const;
@@ -240,7 +241,7 @@ public:
 	void startHidDevicesDetection() {}
 	void stopHidDevicesDetection() {}
 
-	// The log collection, shared by the whole process.
+	// The log collection, shared by the whole process (upload/CoreLogUpload.cpp).
 	static void setLogCollectionPath(const std::string &path);
 	static std::string getLogCollectionPath();
 	static void setLogCollectionPrefix(const std::string &prefix);
@@ -271,7 +272,7 @@ private:
 	void post(std::function<void()> event);
 	void enterOn();
 
-	// Registration.
+	// Registration (account/CoreAccounts.cpp).
 	void startRegistration(const std::shared_ptr<Account> &account);
 	void refreshAccount(const std::shared_ptr<Account> &account);
 	void onAccountParamsChanged(const std::shared_ptr<Account> &account,

@@ -10,6 +10,7 @@
 #include "vantrope/CoreListener.h"
 #include "vantrope/Factory.h"
 #include "vantrope/NatPolicy.h"
+#include "vantrope/internal/AccountStore.h"
 
 using namespace vantrope;
 
@@ -50,6 +51,7 @@ private slots:
 	void paramsAreIndependentCopies();
 	void defaultsComeFromTheProfile();
 	void accountsAndCredentialsSurviveARestart();
+	void everyParameterSurvivesTheConfiguration();
 	void removalKeepsOtherKeysWithTheirAccount();
 	void listEventsAndDefaultAccount();
 	void credentialsReplaceTheirEquivalent();
@@ -172,6 +174,82 @@ void TestAccounts::accountsAndCredentialsSurviveARestart() {
 	QVERIFY(credential);
 	QCOMPARE(credential->getUserid(), std::string("bob-id"));
 	QCOMPARE(credential->getHa1(), std::string("0123456789abcdef0123456789abcdef"));
+}
+
+// Every parameter away from its default, so that a key written from one field and
+// read into another shows.
+void TestAccounts::everyParameterSurvivesTheConfiguration() {
+	const auto address = [](const char *text) { return Factory::get()->createAddress(text); };
+	AccountParams written;
+	written.setIdentityAddress(address("\"Bob\" <sip:bob@example.org>"));
+	written.setServerAddress(address("sip:registrar.example.org;transport=tcp"));
+	written.setRoutesAddresses({address("sip:a.example.org;lr"), address("sip:b.example.org;lr")});
+	written.enableOutboundProxy(false);
+	written.setExpires(120);
+	written.enableRegister(false);
+	written.setRealm("realm.example.org");
+	written.setContactParameters("message-expires=60");
+	written.enablePublish(true);
+	written.setPublishExpires(300);
+	written.setAvpfMode(AVPFMode::Disabled);
+	written.enableRtpBundle(true);
+	written.enableCpimInBasicChatRoom(true);
+	written.setInstantMessagingEncryptionMandatory(true);
+	written.setConferenceFactoryAddress(address("sip:conference@example.org"));
+	written.setAudioVideoConferenceFactoryAddress(address("sip:video@example.org"));
+	written.setVoicemailAddress(address("sip:voicemail@example.org"));
+	written.setMwiServerAddress(address("sip:mwi@example.org"));
+	written.setVexaServerUrl("https://keys.example.org");
+	written.setVexaAlgo("c448");
+	written.setCcmpServerUrl("https://ccmp.example.org");
+	written.setPictureUri("file:///bob.png");
+	written.setInternationalPrefix("33");
+	written.setInternationalPrefixIsoCountryCode("FR");
+	written.setIdkey("key-1");
+	auto policy = std::make_shared<NatPolicy>();
+	policy->setStunServer("stun.example.org");
+	policy->enableIce(true);
+	written.setNatPolicy(policy);
+
+	Config config("", "");
+	internal::AccountStore::writeParams(config, "proxy_0", "nat_policy_0", written);
+	const auto read = internal::AccountStore::readParams(config, "proxy_0");
+	const auto text = [](const std::shared_ptr<const Address> &a) { return a ? a->asString() : std::string(); };
+	QCOMPARE(text(read->getIdentityAddress()), text(written.getIdentityAddress()));
+	QCOMPARE(text(read->getServerAddress()), text(written.getServerAddress()));
+	QCOMPARE(read->getRoutesAddresses().size(), size_t(2));
+	QCOMPARE(read->getRoutesAddresses().back()->asString(), std::string("sip:b.example.org;lr"));
+	QCOMPARE(read->outboundProxyEnabled(), false);
+	QCOMPARE(read->getExpires(), 120);
+	QCOMPARE(read->registerEnabled(), false);
+	QCOMPARE(read->getRealm(), written.getRealm());
+	QCOMPARE(read->getContactParameters(), written.getContactParameters());
+	QCOMPARE(read->publishEnabled(), true);
+	QCOMPARE(read->getPublishExpires(), 300);
+	QCOMPARE(read->getAvpfMode(), AVPFMode::Disabled);
+	QCOMPARE(read->rtpBundleEnabled(), true);
+	QCOMPARE(read->cpimInBasicChatRoomEnabled(), true);
+	QCOMPARE(read->getInstantMessagingEncryptionMandatory(), true);
+	QCOMPARE(text(read->getConferenceFactoryAddress()), text(written.getConferenceFactoryAddress()));
+	QCOMPARE(text(read->getAudioVideoConferenceFactoryAddress()),
+	         text(written.getAudioVideoConferenceFactoryAddress()));
+	QCOMPARE(text(read->getVoicemailAddress()), text(written.getVoicemailAddress()));
+	QCOMPARE(text(read->getMwiServerAddress()), text(written.getMwiServerAddress()));
+	QCOMPARE(read->getVexaServerUrl(), written.getVexaServerUrl());
+	QCOMPARE(read->getVexaAlgo(), written.getVexaAlgo());
+	QCOMPARE(read->getCcmpServerUrl(), written.getCcmpServerUrl());
+	QCOMPARE(read->getPictureUri(), written.getPictureUri());
+	QCOMPARE(read->getInternationalPrefix(), written.getInternationalPrefix());
+	QCOMPARE(read->getInternationalPrefixIsoCountryCode(), written.getInternationalPrefixIsoCountryCode());
+	QCOMPARE(read->getIdkey(), written.getIdkey());
+	QVERIFY(read->getNatPolicy());
+	QCOMPARE(read->getNatPolicy()->getStunServer(), std::string("stun.example.org"));
+	QVERIFY(read->getNatPolicy()->iceEnabled() && !read->getNatPolicy()->stunEnabled());
+	// The keys files and provisioning profiles use.
+	QCOMPARE(config.getString("proxy_0", "reg_proxy", ""), std::string("sip:registrar.example.org;transport=tcp"));
+	QCOMPARE(config.getString("proxy_0", "reg_route", ""), std::string("sip:a.example.org;lr,sip:b.example.org;lr"));
+	QCOMPARE(config.getInt("proxy_0", "avpf", -1), 0);
+	QCOMPARE(config.getString("proxy_0", "nat_policy_ref", ""), std::string("nat_policy_0"));
 }
 
 void TestAccounts::removalKeepsOtherKeysWithTheirAccount() {

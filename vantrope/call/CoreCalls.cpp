@@ -19,6 +19,7 @@
 #include "vantrope/PayloadType.h"
 #include "vantrope/call/SipCalls.h"
 #include "vantrope/internal/AccountRegistry.h"
+#include "vantrope/internal/CoreEventRelay.h"
 #include "vantrope/internal/Engine.h"
 #include "vantrope/internal/EventQueue.h"
 #include "vantrope/internal/Log.h"
@@ -32,7 +33,7 @@ namespace internal {
 class CoreSipEvents : public SipCallEvents {
 public:
 	CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events) :
-	    mCore(std::move(core)), mEvents(std::move(events)) {}
+	    mRelay(std::move(core), std::move(events)) {}
 
 	void incomingCall(int id, const Incoming &call) override {
 		post([=](Core &core) { core.onIncomingCall(id, call.from, call.to, call.callId); });
@@ -58,13 +59,8 @@ public:
 	}
 
 private:
-	void post(std::function<void(Core &)> event) {
-		mEvents->post([core = mCore, event = std::move(event)] {
-			if (auto strong = core.lock()) event(*strong);
-		});
-	}
-	std::weak_ptr<Core> mCore;
-	std::shared_ptr<EventQueue> mEvents;
+	void post(std::function<void(Core &)> event) { mRelay.post(std::move(event)); }
+	CoreEventRelay mRelay;
 };
 } // namespace internal
 
@@ -78,8 +74,9 @@ std::shared_ptr<Address> parseHeaderAddress(const std::string &text) {
 	return address;
 }
 
-Call::Status statusOfFailure(int status) {
-	return status == 486 || status == 600 || status == 603 ? Call::Status::Declined : Call::Status::Aborted;
+// A busy or declining callee refused the call; anything else aborted it.
+Call::Status statusOfFailure(Reason reason) {
+	return reason == Reason::Busy || reason == Reason::Declined ? Call::Status::Declined : Call::Status::Aborted;
 }
 } // namespace
 
@@ -274,7 +271,7 @@ void Core::onCallClosed(int id, int status, const std::string &reason, bool byPe
 	if (status >= 300) {
 		if (call->mDir == Call::Dir::Outgoing) {
 			call->mReason = internal::reasonFromStatus(status);
-			logStatus = statusOfFailure(status);
+			logStatus = statusOfFailure(call->mReason);
 		} else {
 			logStatus = Call::Status::Declined; // refused here
 		}

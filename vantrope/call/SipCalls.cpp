@@ -6,15 +6,12 @@
 
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipStack.h"
+#include "vantrope/internal/SipText.h"
 #include "vantrope/presence/PresencePublisher.h"
 
 namespace vantrope::internal {
 
 namespace {
-std::string text(const struct pl &pl) {
-	return pl.p ? std::string(pl.p, pl.l) : std::string();
-}
-
 bool isValidUtf8(const std::string &text) {
 	size_t i = 0;
 	while (i < text.size()) {
@@ -26,12 +23,6 @@ bool isValidUtf8(const std::string &text) {
 		i += extra + 1;
 	}
 	return true;
-}
-
-std::string lower(std::string value) {
-	for (auto &c : value)
-		c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-	return value;
 }
 
 std::string headerParam(const std::string &contentType, const std::string &name) {

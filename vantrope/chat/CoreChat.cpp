@@ -27,6 +27,22 @@ std::shared_ptr<Address> roomAddress(const std::shared_ptr<const Address> &addre
 	copy->setDisplayName("");
 	return copy;
 }
+
+// The row a message is kept as; what we send counts as read.
+internal::Store::Message storedRow(int64_t room, const ChatMessage &message, bool outgoing, ChatMessage::State state,
+                                   const std::string &contentType, const std::string &body) {
+	internal::Store::Message row;
+	row.room = room;
+	row.outgoing = outgoing;
+	row.state = static_cast<int>(state);
+	row.time = message.getTime();
+	row.from = message.getFromAddress()->asString();
+	row.to = message.getToAddress()->asString();
+	row.contentType = contentType;
+	row.body = body;
+	row.read = outgoing;
+	return row;
+}
 } // namespace
 
 void Core::openStore() {
@@ -134,19 +150,9 @@ void Core::sendChatMessage(const std::shared_ptr<ChatMessage> &message) {
 	if (!room || message->mContents.empty()) return;
 	const auto [contentType, body] = message->body();
 	room->mHistory.push_back(message);
-	if (mStore) {
-		internal::Store::Message row;
-		row.room = room->mStoreId;
-		row.outgoing = true;
-		row.state = static_cast<int>(ChatMessage::State::InProgress);
-		row.time = message->mTime;
-		row.from = message->mFrom->asString();
-		row.to = message->mTo->asString();
-		row.contentType = contentType;
-		row.body = body;
-		row.read = true;
-		message->mStoreId = mStore->insertMessage(row);
-	}
+	if (mStore)
+		message->mStoreId = mStore->insertMessage(
+		    storedRow(room->mStoreId, *message, true, ChatMessage::State::InProgress, contentType, body));
 	message->setState(ChatMessage::State::InProgress);
 	if (!mEngine) {
 		onMessageSent(0, -1);
@@ -187,18 +193,9 @@ void Core::onMessageReceived(const std::string &from, const std::string &to, con
 	message->mTo = Address::create(to);
 	message->mContents.push_back(content);
 	message->mState = ChatMessage::State::Delivered;
-	if (mStore) {
-		internal::Store::Message row;
-		row.room = room->mStoreId;
-		row.outgoing = false;
-		row.state = static_cast<int>(message->mState);
-		row.time = message->mTime;
-		row.from = message->mFrom->asString();
-		row.to = message->mTo->asString();
-		row.contentType = contentType;
-		row.body = body;
-		message->mStoreId = mStore->insertMessage(row);
-	}
+	if (mStore)
+		message->mStoreId =
+		    mStore->insertMessage(storedRow(room->mStoreId, *message, false, message->mState, contentType, body));
 	room->mHistory.push_back(message);
 	room->mListeners.notify([&](ChatRoomListener &listener) { listener.onMessageReceived(room, message); });
 	notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) {

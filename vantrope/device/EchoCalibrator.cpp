@@ -8,24 +8,11 @@
 
 #include "vantrope/fw/Fw.h"
 #include "vantrope/fw/FwFilter.h"
+#include "vantrope/media/LinearResample.h"
 
 namespace vantrope::internal {
 
 namespace {
-std::vector<float> resample(const std::vector<float> &in, int from, int to) {
-	if (from == to || in.empty()) return in;
-	const double step = static_cast<double>(from) / to;
-	std::vector<float> out(static_cast<size_t>(in.size() / step));
-	for (size_t i = 0; i < out.size(); ++i) {
-		const double at = i * step;
-		const size_t left = std::min(static_cast<size_t>(at), in.size() - 1);
-		const size_t right = std::min(left + 1, in.size() - 1);
-		const double fraction = at - left;
-		out[i] = static_cast<float>(in[left] * (1 - fraction) + in[right] * fraction);
-	}
-	return out;
-}
-
 std::vector<float> mono(const fw::Frame &frame) {
 	const int channels = std::max(1, frame.channels);
 	std::vector<float> out(frame.samples.size() / channels);
@@ -153,8 +140,8 @@ std::vector<float> EchoCalibrator::referenceSignal(int rate) {
 
 int EchoCalibrator::estimateDelay(const std::vector<float> &reference, int referenceRate,
                                   const std::vector<float> &captured, int capturedRate) {
-	const auto ref = resample(reference, referenceRate, kAnalysisRate);
-	const auto cap = resample(captured, capturedRate, kAnalysisRate);
+	const auto ref = media::resampleLinear(reference, referenceRate, kAnalysisRate);
+	const auto cap = media::resampleLinear(captured, capturedRate, kAnalysisRate);
 	if (ref.empty() || cap.size() <= ref.size()) return -1;
 	double refEnergy = 0;
 	for (float value : ref)

@@ -91,23 +91,30 @@ void applyGain(std::vector<int16_t> &samples, float gain) {
 		sample = static_cast<int16_t>(std::clamp(std::lround(sample * gain), -32768L, 32767L));
 }
 
-int SoundReader::callMethod(unsigned int id, void *arg) {
-	switch (id) {
-	case FW_FILTER_GET_SAMPLE_RATE:
+int SoundEndpoint::callMethod(unsigned int id, void *arg) {
+	if (id == FW_FILTER_GET_SAMPLE_RATE) {
 		*static_cast<int *>(arg) = mRate.load();
 		return 0;
-	case FW_FILTER_GET_NCHANNELS:
+	}
+	if (id == FW_FILTER_GET_NCHANNELS) {
 		*static_cast<int *>(arg) = mChannels.load();
 		return 0;
-	case FW_AUDIO_CAPTURE_GET_VOLUME_GAIN:
+	}
+	if (id == mGainMethods.get) {
 		*static_cast<float *>(arg) = mGain.load();
 		return 0;
-	case FW_AUDIO_CAPTURE_SET_VOLUME_GAIN:
+	}
+	if (id == mGainMethods.set) {
 		mGain.store(std::max(0.f, *static_cast<float *>(arg)));
 		return 0;
-	default:
-		return FWFilter::callMethod(id, arg);
 	}
+	return FWFilter::callMethod(id, arg);
+}
+
+void SoundEndpoint::setFormat(int rate, int channels) {
+	if (mRate.exchange(rate) == rate && mChannels.exchange(channels) == channels) return;
+	mChannels.store(channels);
+	notify(FW_FILTER_OUTPUT_FMT_CHANGED, nullptr);
 }
 
 void SoundReader::deliver(Frame &frame) {
@@ -115,39 +122,8 @@ void SoundReader::deliver(Frame &frame) {
 	forward(frame);
 }
 
-void SoundReader::setFormat(int rate, int channels) {
-	if (mRate.exchange(rate) == rate && mChannels.exchange(channels) == channels) return;
-	mChannels.store(channels);
-	notify(FW_FILTER_OUTPUT_FMT_CHANGED, nullptr);
-}
-
-int SoundWriter::callMethod(unsigned int id, void *arg) {
-	switch (id) {
-	case FW_FILTER_GET_SAMPLE_RATE:
-		*static_cast<int *>(arg) = mRate.load();
-		return 0;
-	case FW_FILTER_GET_NCHANNELS:
-		*static_cast<int *>(arg) = mChannels.load();
-		return 0;
-	case FW_AUDIO_PLAYBACK_GET_VOLUME_GAIN:
-		*static_cast<float *>(arg) = mGain.load();
-		return 0;
-	case FW_AUDIO_PLAYBACK_SET_VOLUME_GAIN:
-		mGain.store(std::max(0.f, *static_cast<float *>(arg)));
-		return 0;
-	default:
-		return FWFilter::callMethod(id, arg);
-	}
-}
-
 void SoundWriter::applyGain(Frame &frame) const {
 	vantrope::fw::applyGain(frame.samples, mGain.load());
-}
-
-void SoundWriter::setFormat(int rate, int channels) {
-	if (mRate.exchange(rate) == rate && mChannels.exchange(channels) == channels) return;
-	mChannels.store(channels);
-	notify(FW_FILTER_OUTPUT_FMT_CHANGED, nullptr);
 }
 
 } // namespace vantrope::fw

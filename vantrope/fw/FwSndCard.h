@@ -67,34 +67,48 @@ private:
 
 namespace vantrope::fw {
 
-// The reader of a card: a source with a capture gain.
-class SoundReader : public FWFilter {
+// What the reader and the writer of a card share: a format that the device may
+// change once it opens, and a gain, each read and set through the filter's methods.
+class SoundEndpoint : public FWFilter {
 public:
-	SoundReader(int rate, int channels) : FWFilter(0x4009), mRate(rate), mChannels(channels) {}
 	int callMethod(unsigned int id, void *arg) override;
 
 protected:
-	// Applies the gain and passes the frame on.
-	void deliver(Frame &frame);
+	struct GainMethods {
+		unsigned int get;
+		unsigned int set;
+	};
+	SoundEndpoint(int kind, GainMethods gainMethods, int rate, int channels) :
+	    FWFilter(kind), mRate(rate), mChannels(channels), mGainMethods(gainMethods) {}
 	// A device that opened with another format than announced: say so.
 	void setFormat(int rate, int channels);
 	std::atomic<int> mRate;
 	std::atomic<int> mChannels;
 	std::atomic<float> mGain{1.f};
+
+private:
+	GainMethods mGainMethods;
+};
+
+// The reader of a card: a source with a capture gain.
+class SoundReader : public SoundEndpoint {
+public:
+	SoundReader(int rate, int channels) :
+	    SoundEndpoint(0x4009, {FW_AUDIO_CAPTURE_GET_VOLUME_GAIN, FW_AUDIO_CAPTURE_SET_VOLUME_GAIN}, rate, channels) {}
+
+protected:
+	// Applies the gain and passes the frame on.
+	void deliver(Frame &frame);
 };
 
 // The writer of a card: the end of a chain, with a playback gain.
-class SoundWriter : public FWFilter {
+class SoundWriter : public SoundEndpoint {
 public:
-	SoundWriter(int rate, int channels) : FWFilter(0x400A), mRate(rate), mChannels(channels) {}
-	int callMethod(unsigned int id, void *arg) override;
+	SoundWriter(int rate, int channels) :
+	    SoundEndpoint(0x400A, {FW_AUDIO_PLAYBACK_GET_VOLUME_GAIN, FW_AUDIO_PLAYBACK_SET_VOLUME_GAIN}, rate, channels) {}
 
 protected:
 	void applyGain(Frame &frame) const;
-	void setFormat(int rate, int channels);
-	std::atomic<int> mRate;
-	std::atomic<int> mChannels;
-	std::atomic<float> mGain{1.f};
 };
 
 void applyGain(std::vector<int16_t> &samples, float gain);

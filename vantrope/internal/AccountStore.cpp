@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <variant>
 
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -30,9 +31,9 @@ std::string text(const std::shared_ptr<const Address> &address) {
 }
 
 // "<sip:a;transport=tls>, <sip:b>": commas only ever separate the addresses.
-std::list<std::shared_ptr<Address>> routes(const Config &config, const std::string &section) {
+void readRoutes(const Config &config, const std::string &section, const char *key, AccountParams &params) {
 	std::list<std::shared_ptr<Address>> list;
-	const std::string value = config.getString(section, "reg_route", "");
+	const std::string value = config.getString(section, key, "");
 	size_t start = 0;
 	while (start < value.size()) {
 		size_t end = value.find(',', start);
@@ -43,9 +44,25 @@ std::list<std::shared_ptr<Address>> routes(const Config &config, const std::stri
 		if (auto route = Address::create(item))
 			list.push_back(route);
 		else
-			logWarning("Config: [" + section + "] reg_route holds a bad address: " + item);
+			logWarning("Config: [" + section + "] " + key + " holds a bad address: " + item);
 	}
-	return list;
+	params.setRoutesAddresses(list);
+}
+
+void writeRoutes(Config &config, const std::string &section, const char *key, const AccountParams &params) {
+	std::string routeText;
+	for (const auto &route : params.getRoutesAddresses())
+		routeText += (routeText.empty() ? "" : ",") + route->asString();
+	config.setString(section, key, routeText);
+}
+
+void readAvpf(const Config &config, const std::string &section, const char *key, AccountParams &params) {
+	const int avpf = config.getInt(section, key, -1);
+	params.setAvpfMode(avpf == 1 ? AVPFMode::Enabled : avpf == 0 ? AVPFMode::Disabled : AVPFMode::Default);
+}
+
+void writeAvpf(Config &config, const std::string &section, const char *key, const AccountParams &params) {
+	config.setInt(section, key, static_cast<int>(params.getAvpfMode()));
 }
 
 std::shared_ptr<NatPolicy> natPolicy(const Config &config, const std::string &reference) {
@@ -57,6 +74,102 @@ std::shared_ptr<NatPolicy> natPolicy(const Config &config, const std::string &re
 	policy->enableIce(protocols.find("ice") != std::string::npos);
 	return policy;
 }
+
+// The keys of an account section, each written once: read and written in this order.
+using Params = AccountParams;
+struct Flag {
+	bool (Params::*get)() const;
+	void (Params::*set)(bool);
+	bool fallback;
+};
+struct Number {
+	int (Params::*get)() const;
+	void (Params::*set)(int);
+	int fallback;
+};
+struct Text {
+	std::string (Params::*get)() const;
+	void (Params::*set)(const std::string &);
+};
+template <class Result> struct Link {
+	std::shared_ptr<const Address> (Params::*get)() const;
+	Result (Params::*set)(const std::shared_ptr<const Address> &);
+	// Stands in for a missing address, or one without a domain.
+	const char *placeholder = nullptr;
+};
+// A value that is more than one plain conversion.
+struct Custom {
+	void (*read)(const Config &, const std::string &, const char *, Params &);
+	void (*write)(Config &, const std::string &, const char *, const Params &);
+};
+struct Key {
+	const char *name;
+	std::variant<Flag, Number, Text, Link<void>, Link<int>, Custom> kind;
+};
+
+const Key kKeys[] = {
+    {"reg_identity", Link<int>{&Params::getIdentityAddress, &Params::setIdentityAddress, kPlaceholderIdentity}},
+    {"reg_proxy", Link<int>{&Params::getServerAddress, &Params::setServerAddress}},
+    {"reg_route", Custom{readRoutes, writeRoutes}},
+    {"outbound_proxy", Flag{&Params::outboundProxyEnabled, &Params::enableOutboundProxy, true}},
+    {"reg_expires", Number{&Params::getExpires, &Params::setExpires, 3600}},
+    {"reg_sendregister", Flag{&Params::registerEnabled, &Params::enableRegister, true}},
+    {"realm", Text{&Params::getRealm, &Params::setRealm}},
+    {"contact_parameters", Text{&Params::getContactParameters, &Params::setContactParameters}},
+    {"publish", Flag{&Params::publishEnabled, &Params::enablePublish, false}},
+    {"publish_expires", Number{&Params::getPublishExpires, &Params::setPublishExpires, -1}},
+    {"avpf", Custom{readAvpf, writeAvpf}},
+    {"rtp_bundle", Flag{&Params::rtpBundleEnabled, &Params::enableRtpBundle, false}},
+    {"cpim_in_basic_chat_rooms_enabled",
+     Flag{&Params::cpimInBasicChatRoomEnabled, &Params::enableCpimInBasicChatRoom, false}},
+    {"im_encryption_mandatory",
+     Flag{&Params::getInstantMessagingEncryptionMandatory, &Params::setInstantMessagingEncryptionMandatory, false}},
+    {"conference_factory_uri", Link<void>{&Params::getConferenceFactoryAddress, &Params::setConferenceFactoryAddress}},
+    {"audio_video_conference_factory_uri",
+     Link<void>{&Params::getAudioVideoConferenceFactoryAddress, &Params::setAudioVideoConferenceFactoryAddress}},
+    {"voicemail_uri", Link<void>{&Params::getVoicemailAddress, &Params::setVoicemailAddress}},
+    {"mwi_server_uri", Link<void>{&Params::getMwiServerAddress, &Params::setMwiServerAddress}},
+    {"vexa_server_url", Text{&Params::getVexaServerUrl, &Params::setVexaServerUrl}},
+    {"vexa_algo", Text{&Params::getVexaAlgo, &Params::setVexaAlgo}},
+    {"ccmp_server_url", Text{&Params::getCcmpServerUrl, &Params::setCcmpServerUrl}},
+    {"picture_uri", Text{&Params::getPictureUri, &Params::setPictureUri}},
+    {"international_prefix", Text{&Params::getInternationalPrefix, &Params::setInternationalPrefix}},
+    {"international_prefix_iso_country_code",
+     Text{&Params::getInternationalPrefixIsoCountryCode, &Params::setInternationalPrefixIsoCountryCode}},
+    {"idkey", Text{&Params::getIdkey, &Params::setIdkey}},
+};
+
+struct KeyReader {
+	const Config &config;
+	const std::string &section;
+	const char *key;
+	Params &params;
+
+	void operator()(const Flag &flag) const { (params.*flag.set)(config.getBool(section, key, flag.fallback)); }
+	void operator()(const Number &number) const { (params.*number.set)(config.getInt(section, key, number.fallback)); }
+	void operator()(const Text &text) const { (params.*text.set)(config.getString(section, key, "")); }
+	template <class Result> void operator()(const Link<Result> &link) const {
+		auto value = address(config, section, key);
+		if (link.placeholder && (!value || value->getDomain().empty())) value = Address::create(link.placeholder);
+		(params.*link.set)(value);
+	}
+	void operator()(const Custom &custom) const { custom.read(config, section, key, params); }
+};
+
+struct KeyWriter {
+	Config &config;
+	const std::string &section;
+	const char *key;
+	const Params &params;
+
+	void operator()(const Flag &flag) const { config.setBool(section, key, (params.*flag.get)()); }
+	void operator()(const Number &number) const { config.setInt(section, key, (params.*number.get)()); }
+	void operator()(const Text &text) const { config.setString(section, key, (params.*text.get)()); }
+	template <class Result> void operator()(const Link<Result> &link) const {
+		config.setString(section, key, text((params.*link.get)()));
+	}
+	void operator()(const Custom &custom) const { custom.write(config, section, key, params); }
+};
 } // namespace
 
 bool AccountStore::isIndexedSection(const std::string &name, const std::string &prefix) {
@@ -66,70 +179,16 @@ bool AccountStore::isIndexedSection(const std::string &name, const std::string &
 
 std::shared_ptr<AccountParams> AccountStore::readParams(const Config &config, const std::string &section) {
 	auto params = std::make_shared<AccountParams>();
-	auto identity = address(config, section, "reg_identity");
-	if (!identity || identity->getDomain().empty()) identity = Address::create(kPlaceholderIdentity);
-	params->setIdentityAddress(identity);
-	params->setServerAddress(address(config, section, "reg_proxy"));
-	params->setRoutesAddresses(routes(config, section));
-	params->enableOutboundProxy(config.getBool(section, "outbound_proxy", true));
-	params->setExpires(config.getInt(section, "reg_expires", 3600));
-	params->enableRegister(config.getBool(section, "reg_sendregister", true));
-	params->setRealm(config.getString(section, "realm", ""));
-	params->setContactParameters(config.getString(section, "contact_parameters", ""));
-	params->enablePublish(config.getBool(section, "publish", false));
-	params->setPublishExpires(config.getInt(section, "publish_expires", -1));
-	const int avpf = config.getInt(section, "avpf", -1);
-	params->setAvpfMode(avpf == 1 ? AVPFMode::Enabled : avpf == 0 ? AVPFMode::Disabled : AVPFMode::Default);
-	params->enableRtpBundle(config.getBool(section, "rtp_bundle", false));
-	params->enableCpimInBasicChatRoom(config.getBool(section, "cpim_in_basic_chat_rooms_enabled", false));
-	params->setInstantMessagingEncryptionMandatory(config.getBool(section, "im_encryption_mandatory", false));
-	params->setConferenceFactoryAddress(address(config, section, "conference_factory_uri"));
-	params->setAudioVideoConferenceFactoryAddress(address(config, section, "audio_video_conference_factory_uri"));
-	params->setVoicemailAddress(address(config, section, "voicemail_uri"));
-	params->setMwiServerAddress(address(config, section, "mwi_server_uri"));
-	params->setVexaServerUrl(config.getString(section, "vexa_server_url", ""));
-	params->setVexaAlgo(config.getString(section, "vexa_algo", ""));
-	params->setCcmpServerUrl(config.getString(section, "ccmp_server_url", ""));
-	params->setPictureUri(config.getString(section, "picture_uri", ""));
-	params->setInternationalPrefix(config.getString(section, "international_prefix", ""));
-	params->setInternationalPrefixIsoCountryCode(
-	    config.getString(section, "international_prefix_iso_country_code", ""));
+	for (const auto &key : kKeys)
+		std::visit(KeyReader{config, section, key.name, *params}, key.kind);
 	params->setNatPolicy(natPolicy(config, config.getString(section, "nat_policy_ref", "")));
-	params->setIdkey(config.getString(section, "idkey", ""));
 	return params;
 }
 
 void AccountStore::writeParams(Config &config, const std::string &section, const std::string &natPolicySection,
                                const AccountParams &params) {
-	config.setString(section, "reg_identity", text(params.getIdentityAddress()));
-	config.setString(section, "reg_proxy", text(params.getServerAddress()));
-	std::string routeText;
-	for (const auto &route : params.getRoutesAddresses())
-		routeText += (routeText.empty() ? "" : ",") + route->asString();
-	config.setString(section, "reg_route", routeText);
-	config.setBool(section, "outbound_proxy", params.outboundProxyEnabled());
-	config.setInt(section, "reg_expires", params.getExpires());
-	config.setBool(section, "reg_sendregister", params.registerEnabled());
-	config.setString(section, "realm", params.getRealm());
-	config.setString(section, "contact_parameters", params.getContactParameters());
-	config.setBool(section, "publish", params.publishEnabled());
-	config.setInt(section, "publish_expires", params.getPublishExpires());
-	config.setInt(section, "avpf", static_cast<int>(params.getAvpfMode()));
-	config.setBool(section, "rtp_bundle", params.rtpBundleEnabled());
-	config.setBool(section, "cpim_in_basic_chat_rooms_enabled", params.cpimInBasicChatRoomEnabled());
-	config.setBool(section, "im_encryption_mandatory", params.getInstantMessagingEncryptionMandatory());
-	config.setString(section, "conference_factory_uri", text(params.getConferenceFactoryAddress()));
-	config.setString(section, "audio_video_conference_factory_uri",
-	                 text(params.getAudioVideoConferenceFactoryAddress()));
-	config.setString(section, "voicemail_uri", text(params.getVoicemailAddress()));
-	config.setString(section, "mwi_server_uri", text(params.getMwiServerAddress()));
-	config.setString(section, "vexa_server_url", params.getVexaServerUrl());
-	config.setString(section, "vexa_algo", params.getVexaAlgo());
-	config.setString(section, "ccmp_server_url", params.getCcmpServerUrl());
-	config.setString(section, "picture_uri", params.getPictureUri());
-	config.setString(section, "international_prefix", params.getInternationalPrefix());
-	config.setString(section, "international_prefix_iso_country_code", params.getInternationalPrefixIsoCountryCode());
-	config.setString(section, "idkey", params.getIdkey());
+	for (const auto &key : kKeys)
+		std::visit(KeyWriter{config, section, key.name, params}, key.kind);
 	config.cleanSection(natPolicySection);
 	if (const auto policy = params.getNatPolicy()) {
 		std::string protocols;

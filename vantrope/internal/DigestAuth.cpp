@@ -5,14 +5,11 @@
 #include <cctype>
 #include <cstdio>
 
+#include "vantrope/internal/SipText.h"
+
 namespace vantrope::internal {
 
 namespace {
-std::string lower(std::string text) {
-	std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-	return text;
-}
-
 std::string hash(const std::string &hashName, const std::string &text) {
 	const auto method = hashName == "SHA-256" ? QCryptographicHash::Sha256 : QCryptographicHash::Md5;
 	return QCryptographicHash::hash(QByteArray::fromStdString(text), method).toHex().toStdString();

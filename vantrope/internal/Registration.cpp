@@ -8,14 +8,11 @@
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipReason.h"
 #include "vantrope/internal/SipStack.h"
+#include "vantrope/internal/SipText.h"
 
 namespace vantrope::internal {
 
 namespace {
-std::string text(const struct pl &value) {
-	return value.p ? std::string(value.p, value.l) : std::string();
-}
-
 std::string randomHex(int bytes) {
 	std::string out;
 	for (int i = 0; i < bytes; ++i) {

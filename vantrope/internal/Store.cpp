@@ -1,6 +1,9 @@
 #include "vantrope/internal/Store.h"
 
+#include <span>
 #include <sqlite3.h>
+#include <type_traits>
+#include <variant>
 
 #include "vantrope/internal/Log.h"
 
@@ -42,6 +45,114 @@ public:
 private:
 	sqlite3_stmt *mStatement = nullptr;
 };
+
+// A table's columns, each written once: its name, its SQL type and the field it holds.
+// The first column is the row id, which SQLite assigns.
+template <class Record> struct Column {
+	const char *name;
+	const char *type;
+	std::variant<int64_t Record::*, int Record::*, bool Record::*, std::string Record::*> field;
+};
+
+template <class Record> struct Table {
+	const char *name;
+	std::span<const Column<Record>> columns;
+	const char *constraints = nullptr; // after the columns, in CREATE TABLE
+};
+
+const Column<Store::Room> kRoomColumns[] = {
+    {"id", "INTEGER PRIMARY KEY", &Store::Room::id}, {"local", "TEXT NOT NULL", &Store::Room::local},
+    {"peer", "TEXT NOT NULL", &Store::Room::peer},   {"subject", "TEXT", &Store::Room::subject},
+    {"created", "INTEGER", &Store::Room::created},
+};
+const Table<Store::Room> kRooms{"chat_room", kRoomColumns, "UNIQUE(local, peer)"};
+
+const Column<Store::Message> kMessageColumns[] = {
+    {"id", "INTEGER PRIMARY KEY", &Store::Message::id},
+    {"room", "INTEGER NOT NULL REFERENCES chat_room(id) ON DELETE CASCADE", &Store::Message::room},
+    {"outgoing", "INTEGER", &Store::Message::outgoing},
+    {"state", "INTEGER", &Store::Message::state},
+    {"time", "INTEGER", &Store::Message::time},
+    {"from_address", "TEXT", &Store::Message::from},
+    {"to_address", "TEXT", &Store::Message::to},
+    {"content_type", "TEXT", &Store::Message::contentType},
+    {"body", "BLOB", &Store::Message::body},
+    {"message_id", "TEXT", &Store::Message::messageId},
+    {"read", "INTEGER DEFAULT 0", &Store::Message::read},
+};
+const Table<Store::Message> kMessages{"chat_message", kMessageColumns};
+
+const Column<Store::CallRecord> kCallColumns[] = {
+    {"id", "INTEGER PRIMARY KEY", &Store::CallRecord::id}, {"call_id", "TEXT", &Store::CallRecord::callId},
+    {"dir", "INTEGER", &Store::CallRecord::dir},           {"local", "TEXT", &Store::CallRecord::local},
+    {"remote", "TEXT", &Store::CallRecord::remote},        {"status", "INTEGER", &Store::CallRecord::status},
+    {"start", "INTEGER", &Store::CallRecord::start},       {"duration", "INTEGER", &Store::CallRecord::duration},
+    {"reason", "INTEGER", &Store::CallRecord::reason},
+};
+const Table<Store::CallRecord> kCalls{"call_log", kCallColumns};
+
+template <class Record> std::string createSql(const Table<Record> &table) {
+	std::string sql = std::string("CREATE TABLE IF NOT EXISTS ") + table.name + " (";
+	for (const auto &column : table.columns)
+		sql += std::string(&column == &table.columns.front() ? "" : ", ") + column.name + " " + column.type;
+	if (table.constraints) sql += std::string(", ") + table.constraints;
+	return sql + ")";
+}
+
+// "INSERT INTO t (a, b) VALUES (?, ?)" for every column but the row id.
+template <class Record> std::string insertSql(const char *verb, const Table<Record> &table) {
+	std::string names, marks;
+	for (const auto &column : table.columns.subspan(1)) {
+		names += std::string(names.empty() ? "" : ", ") + column.name;
+		marks += marks.empty() ? "?" : ", ?";
+	}
+	return std::string(verb) + " INTO " + table.name + " (" + names + ") VALUES (" + marks + ")";
+}
+
+// "SELECT id, a, b FROM t " followed by `rest`.
+template <class Record> std::string selectSql(const Table<Record> &table, const char *rest) {
+	std::string sql = "SELECT ";
+	for (const auto &column : table.columns)
+		sql += std::string(&column == &table.columns.front() ? "" : ", ") + column.name;
+	return sql + " FROM " + table.name + " " + rest;
+}
+
+template <class Record> void bindRecord(Statement &statement, const Table<Record> &table, const Record &record) {
+	int index = 1;
+	for (const auto &column : table.columns.subspan(1)) {
+		std::visit(
+		    [&](auto member) {
+			    const auto &value = record.*member;
+			    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+				    statement.bind(index, value);
+			    else
+				    statement.bind(index, static_cast<int64_t>(value));
+		    },
+		    column.field);
+		++index;
+	}
+}
+
+template <class Record> Record readRecord(Statement &statement, const Table<Record> &table) {
+	Record record;
+	int index = 0;
+	for (const auto &column : table.columns) {
+		std::visit(
+		    [&](auto member) {
+			    auto &value = record.*member;
+			    using Value = std::decay_t<decltype(value)>;
+			    if constexpr (std::is_same_v<Value, std::string>)
+				    value = statement.text(index);
+			    else if constexpr (std::is_same_v<Value, bool>)
+				    value = statement.integer(index) != 0;
+			    else
+				    value = static_cast<Value>(statement.integer(index));
+		    },
+		    column.field);
+		++index;
+	}
+	return record;
+}
 } // namespace
 
 Store::~Store() {
@@ -61,14 +172,9 @@ bool Store::open(const std::string &path) {
 	exec("PRAGMA journal_mode=WAL");
 	exec("PRAGMA synchronous=NORMAL");
 	exec("PRAGMA foreign_keys=ON");
-	return exec("CREATE TABLE IF NOT EXISTS chat_room (id INTEGER PRIMARY KEY, local TEXT NOT NULL, peer TEXT NOT "
-	            "NULL, subject TEXT, created INTEGER, UNIQUE(local, peer))") &&
-	       exec("CREATE TABLE IF NOT EXISTS chat_message (id INTEGER PRIMARY KEY, room INTEGER NOT NULL REFERENCES "
-	            "chat_room(id) ON DELETE CASCADE, outgoing INTEGER, state INTEGER, time INTEGER, from_address TEXT, "
-	            "to_address TEXT, content_type TEXT, body BLOB, message_id TEXT, read INTEGER DEFAULT 0)") &&
+	return exec(createSql(kRooms).c_str()) && exec(createSql(kMessages).c_str()) &&
 	       exec("CREATE INDEX IF NOT EXISTS chat_message_room ON chat_message(room, id)") &&
-	       exec("CREATE TABLE IF NOT EXISTS call_log (id INTEGER PRIMARY KEY, call_id TEXT, dir INTEGER, local TEXT, "
-	            "remote TEXT, status INTEGER, start INTEGER, duration INTEGER, reason INTEGER)");
+	       exec(createSql(kCalls).c_str());
 }
 
 void Store::close() {
@@ -87,9 +193,10 @@ bool Store::exec(const char *sql) {
 }
 
 int64_t Store::insertRoom(const Room &room) {
-	Statement insert(mDb, "INSERT OR IGNORE INTO chat_room (local, peer, subject, created) VALUES (?, ?, ?, ?)");
-	if (!insert || !insert.bind(1, room.local).bind(2, room.peer).bind(3, room.subject).bind(4, room.created).run())
-		return 0;
+	Statement insert(mDb, insertSql("INSERT OR IGNORE", kRooms).c_str());
+	if (!insert) return 0;
+	bindRecord(insert, kRooms, room);
+	if (!insert.run()) return 0;
 	Statement find(mDb, "SELECT id FROM chat_room WHERE local = ? AND peer = ?");
 	find.bind(1, room.local).bind(2, room.peer);
 	return find.step() ? find.integer(0) : 0;
@@ -97,9 +204,9 @@ int64_t Store::insertRoom(const Room &room) {
 
 std::vector<Store::Room> Store::rooms() {
 	std::vector<Room> rooms;
-	Statement select(mDb, "SELECT id, local, peer, subject, created FROM chat_room ORDER BY id");
+	Statement select(mDb, selectSql(kRooms, "ORDER BY id").c_str());
 	while (select.step())
-		rooms.push_back({select.integer(0), select.text(1), select.text(2), select.text(3), select.integer(4)});
+		rooms.push_back(readRecord(select, kRooms));
 	return rooms;
 }
 
@@ -110,18 +217,8 @@ void Store::deleteRoom(int64_t id) {
 }
 
 int64_t Store::insertMessage(const Message &message) {
-	Statement insert(mDb, "INSERT INTO chat_message (room, outgoing, state, time, from_address, to_address, "
-	                      "content_type, body, message_id, read) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-	insert.bind(1, message.room)
-	    .bind(2, message.outgoing ? 1 : 0)
-	    .bind(3, message.state)
-	    .bind(4, message.time)
-	    .bind(5, message.from)
-	    .bind(6, message.to)
-	    .bind(7, message.contentType)
-	    .bind(8, message.body)
-	    .bind(9, message.messageId)
-	    .bind(10, message.read ? 1 : 0);
+	Statement insert(mDb, insertSql("INSERT", kMessages).c_str());
+	bindRecord(insert, kMessages, message);
 	return insert.run() ? sqlite3_last_insert_rowid(mDb) : 0;
 }
 
@@ -132,13 +229,10 @@ void Store::setMessageState(int64_t id, int state) {
 
 std::vector<Store::Message> Store::messages(int64_t room) {
 	std::vector<Message> messages;
-	Statement select(mDb, "SELECT id, room, outgoing, state, time, from_address, to_address, content_type, body, "
-	                      "message_id, read FROM chat_message WHERE room = ? ORDER BY id");
+	Statement select(mDb, selectSql(kMessages, "WHERE room = ? ORDER BY id").c_str());
 	select.bind(1, room);
 	while (select.step())
-		messages.push_back({select.integer(0), select.integer(1), select.integer(2) != 0,
-		                    static_cast<int>(select.integer(3)), select.integer(4), select.text(5), select.text(6),
-		                    select.text(7), select.text(8), select.text(9), select.integer(10) != 0});
+		messages.push_back(readRecord(select, kMessages));
 	return messages;
 }
 
@@ -148,27 +242,16 @@ void Store::markRoomRead(int64_t room) {
 }
 
 int64_t Store::insertCallLog(const CallRecord &record) {
-	Statement insert(mDb, "INSERT INTO call_log (call_id, dir, local, remote, status, start, duration, reason) "
-	                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-	insert.bind(1, record.callId)
-	    .bind(2, record.dir)
-	    .bind(3, record.local)
-	    .bind(4, record.remote)
-	    .bind(5, record.status)
-	    .bind(6, record.start)
-	    .bind(7, record.duration)
-	    .bind(8, record.reason);
+	Statement insert(mDb, insertSql("INSERT", kCalls).c_str());
+	bindRecord(insert, kCalls, record);
 	return insert.run() ? sqlite3_last_insert_rowid(mDb) : 0;
 }
 
 std::vector<Store::CallRecord> Store::callLogs() {
 	std::vector<CallRecord> records;
-	Statement select(mDb, "SELECT id, call_id, dir, local, remote, status, start, duration, reason FROM call_log "
-	                      "ORDER BY start DESC, id DESC");
+	Statement select(mDb, selectSql(kCalls, "ORDER BY start DESC, id DESC").c_str());
 	while (select.step())
-		records.push_back({select.integer(0), select.text(1), static_cast<int>(select.integer(2)), select.text(3),
-		                   select.text(4), static_cast<int>(select.integer(5)), select.integer(6),
-		                   static_cast<int>(select.integer(7)), static_cast<int>(select.integer(8))});
+		records.push_back(readRecord(select, kCalls));
 	return records;
 }
 

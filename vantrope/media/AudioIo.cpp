@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vantrope/internal/Log.h"
+#include "vantrope/media/LinearResample.h"
 
 namespace vantrope::media {
 
@@ -61,21 +62,9 @@ private:
 	void convertTo(int rate) {
 		mRate = rate;
 		mPosition = 0;
-		if (rate == mSourceRate) {
-			mConverted = mSource;
-			return;
-		}
-		// Linear interpolation: enough for a test signal or a level meter.
-		const double step = static_cast<double>(mSourceRate) / rate;
-		const size_t count = std::max<size_t>(1, static_cast<size_t>(mSource.size() / step));
-		mConverted.resize(count);
-		for (size_t i = 0; i < count; ++i) {
-			const double at = i * step;
-			const size_t left = std::min(static_cast<size_t>(at), mSource.size() - 1);
-			const size_t right = std::min(left + 1, mSource.size() - 1);
-			const double fraction = at - left;
-			mConverted[i] = static_cast<int16_t>(mSource[left] * (1 - fraction) + mSource[right] * fraction);
-		}
+		mConverted = resampleLinear(mSource, mSourceRate, rate);
+		// A file shorter than one sample at the new rate still plays its first one.
+		if (mConverted.empty()) mConverted.push_back(mSource.front());
 	}
 
 	std::vector<int16_t> mSource;

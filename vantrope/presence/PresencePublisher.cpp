@@ -5,14 +5,11 @@
 #include <re.h>
 
 #include "vantrope/internal/Log.h"
+#include "vantrope/internal/SipText.h"
 
 namespace vantrope::internal {
 
 namespace {
-std::string text(const struct pl &value) {
-	return value.p ? std::string(value.p, value.l) : std::string();
-}
-
 std::string headerValue(const struct sip_msg *message, const char *name) {
 	const struct sip_hdr *header = sip_msg_xhdr(message, name);
 	return header ? text(header->val) : std::string();

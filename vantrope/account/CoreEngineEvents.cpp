@@ -1,0 +1,25 @@
+#include "vantrope/account/CoreEngineEvents.h"
+
+#include "vantrope/Core.h"
+
+namespace vantrope::internal {
+
+CoreEngineEvents::CoreEngineEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events) :
+    mRelay(std::move(core), std::move(events)) {}
+
+void CoreEngineEvents::registrationStateChanged(int id, RegistrationState state, Reason reason,
+                                                const std::string &message, const std::string &contact) {
+	mRelay.post([=](Core &core) { core.onRegistrationState(id, state, reason, message, contact); });
+}
+
+void CoreEngineEvents::authenticationNeeded(int id, const std::string &realm, const std::string &algorithm,
+                                            bool refused) {
+	mRelay.post([=](Core &core) { core.onAuthenticationNeeded(id, realm, algorithm, refused); });
+}
+
+void CoreEngineEvents::credentialLearned(int credentialId, const std::string &realm, const std::string &algorithm,
+                                         const std::string &ha1) {
+	mRelay.post([=](Core &core) { core.onCredentialLearned(credentialId, realm, algorithm, ha1); });
+}
+
+} // namespace vantrope::internal

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "vantrope/internal/CoreEventRelay.h"
+#include "vantrope/internal/Engine.h"
+
+namespace vantrope::internal {
+
+// Hands what the network thread learns about registrations to the core's thread.
+class CoreEngineEvents : public Engine::Observer {
+public:
+	CoreEngineEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events);
+
+	void registrationStateChanged(int id, RegistrationState state, Reason reason, const std::string &message,
+	                              const std::string &contact) override;
+	void authenticationNeeded(int id, const std::string &realm, const std::string &algorithm, bool refused) override;
+	void credentialLearned(int credentialId, const std::string &realm, const std::string &algorithm,
+	                       const std::string &ha1) override;
+
+private:
+	CoreEventRelay mRelay;
+};
+
+} // namespace vantrope::internal
