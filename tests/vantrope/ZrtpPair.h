@@ -37,7 +37,10 @@ public:
 		}
 		void startTimer(uint32_t delayMs) override { timerDue = pair->nowMs + delayMs; }
 		void stopTimer() override { timerDue.reset(); }
-		void onSecure(const vantrope::zrtp::SrtpKeys &secured) override { keys = secured; }
+		void onSecure(const vantrope::zrtp::SrtpKeys &secured) override {
+			keys = secured;
+			if (pair->secured) pair->secured(index);
+		}
 		void onFailed(const vantrope::zrtp::ZrtpFailure &failed) override { failure = failed; }
 	};
 
@@ -88,6 +91,8 @@ public:
 
 	Side sides[2];
 	Filter filter;
+	// Called in onSecure with the side's index.
+	std::function<void(int)> secured;
 	int64_t nowMs = 0;
 	// Every packet sent, by sender and type, before the filter.
 	std::map<std::pair<int, MessageType>, std::vector<Bytes>> sent;

@@ -3,8 +3,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <atomic>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <mutex>
 #include <openssl/bn.h>
 #include <set>
@@ -441,25 +442,51 @@ void TestZrtp::secureSessionKeepsItsKeys() {
 }
 
 void TestZrtp::outcomeIsReadFromAnotherThread() {
-	ZrtpPair pair(path("a"), path("b"));
-	std::atomic<bool> done = false;
-	std::thread network([&] {
-		pair.run();
-		done = true;
-	});
-	// The call's thread polls while the exchange runs, then answers the SAS.
-	bool sawSecure = false;
-	for (;;) {
-		const bool finished = done;
-		sawSecure = pair.a().isSecure() && pair.b().isSecure();
-		(void)pair.a().localAuthenticationToken();
-		(void)pair.a().authenticationTokenVerified();
-		if (sawSecure || finished) break;
+	{
+		ZrtpPair pair(path("a"), path("b"));
+		// Each side's network thread waits in onSecure until the call's thread
+		// has answered its SAS: the verdict comes before the new secret is saved.
+		std::mutex mutex;
+		std::condition_variable answered;
+		bool released[2] = {false, false};
+		pair.secured = [&](int side) {
+			std::unique_lock<std::mutex> lock(mutex);
+			answered.wait_for(lock, std::chrono::seconds(10), [&] { return released[side]; });
+		};
+		std::thread network([&] { pair.run(); });
+		auto release = [&](int side) {
+			{
+				std::lock_guard<std::mutex> lock(mutex);
+				released[side] = true;
+			}
+			answered.notify_all();
+		};
+		bool right[2] = {false, false}, done[2] = {false, false};
+		const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+		while (!(done[0] && done[1]) && std::chrono::steady_clock::now() < deadline) {
+			for (int side = 0; side < 2; ++side) {
+				ZrtpSession &session = *pair.sides[side].session;
+				if (done[side] || !session.isSecure()) continue;
+				// The half the other side reads aloud.
+				const std::string sas = session.sas();
+				right[side] = session.checkAuthenticationTokenSelected(session.isInitiator() ? sas.substr(2, 2)
+				                                                                            : sas.substr(0, 2));
+				done[side] = true;
+				release(side);
+			}
+			std::this_thread::yield();
+		}
+		release(0);
+		release(1);
+		network.join();
+		QVERIFY(right[0] && right[1]);
+		QVERIFY(pair.a().authenticationTokenVerified());
+		QVERIFY(pair.b().authenticationTokenVerified());
 	}
-	network.join();
-	QVERIFY(sawSecure);
-	verifyBoth(pair, true, true);
-	QVERIFY(pair.a().authenticationTokenVerified());
+	ZrtpPair next(path("a"), path("b"));
+	next.run();
+	QVERIFY(next.a().authenticationTokenVerified());
+	QVERIFY(next.b().authenticationTokenVerified());
 }
 
 void TestZrtp::cacheFileIsPrivateAndReplacedAtomically() {

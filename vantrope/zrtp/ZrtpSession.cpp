@@ -506,10 +506,19 @@ void ZrtpSession::becomeSecure() {
 	wipe(keys.sendKey);
 	wipe(keys.receiveKey);
 
-	// After the keys reached SRTP: the save waits for the disk.
+	// After the keys reached SRTP: the save waits for the disk. A verdict the
+	// user gave meanwhile is saved with the new secret, never overwritten by it.
+	std::lock_guard<std::mutex> cacheLock(mCacheMutex);
+	std::optional<bool> verdict;
+	{
+		std::lock_guard<std::mutex> lock(mOutcomeMutex);
+		verdict = mOutcome.verdict;
+	}
 	Hash secret;
 	std::copy_n(mNewSecret.begin(), secret.size(), secret.begin());
-	mCache->update(mPeerHello->zid, secret, std::min(NeverExpires, mPeerCacheExpiry), cachedVerified);
+	mCache->update(mPeerHello->zid, secret, std::min(NeverExpires, mPeerCacheExpiry),
+	               verdict.value_or(cachedVerified));
+	mCacheWritten = true;
 	wipe(secret);
 	wipe(mNewSecret);
 }
@@ -547,9 +556,11 @@ bool ZrtpSession::checkAuthenticationTokenSelected(const std::string &token) {
 		if (!mOutcome.secure) return false;
 		right = token == mOutcome.remoteToken;
 		mOutcome.verified = right;
+		mOutcome.verdict = right;
 		peer = mOutcome.peer;
 	}
-	mCache->setVerified(peer, right);
+	std::lock_guard<std::mutex> cacheLock(mCacheMutex);
+	if (mCacheWritten) mCache->setVerified(peer, right);
 	return right;
 }
 

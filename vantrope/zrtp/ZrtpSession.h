@@ -217,12 +217,16 @@ private:
 		std::string remoteToken;
 		std::list<std::string> remoteChoices;
 		bool verified = false;
+		std::optional<bool> verdict; // the user's last pick
 		bool mismatch = false;
 		ZrtpAlgorithmNames names;
 		Zid peer{};
 	};
 	mutable std::mutex mOutcomeMutex;
 	Outcome mOutcome;
+	// Orders the save of the new secret and of the user's verdict.
+	std::mutex mCacheMutex;
+	bool mCacheWritten = false;
 };
 
 } // namespace vantrope::zrtp
