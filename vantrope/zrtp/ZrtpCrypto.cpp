@@ -3,27 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <memory>
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include "vantrope/internal/Log.h"
+#include "vantrope/zrtp/OpenSslPointer.h"
 
 namespace vantrope::zrtp {
 
 namespace {
-struct MdContextFree {
-	void operator()(EVP_MD_CTX *context) const { EVP_MD_CTX_free(context); }
-};
-struct MacContextFree {
-	void operator()(EVP_MAC_CTX *context) const { EVP_MAC_CTX_free(context); }
-};
-struct CipherContextFree {
-	void operator()(EVP_CIPHER_CTX *context) const { EVP_CIPHER_CTX_free(context); }
-};
-
 [[noreturn]] void cryptoFailure(const char *what) {
 	// Only an exhausted process or a broken OpenSSL gets here; going on would
 	// risk keys from a failed call.
@@ -46,7 +36,7 @@ void putWord(uint8_t *out, uint32_t value) {
 } // namespace
 
 Hash sha256(std::initializer_list<ByteView> parts) {
-	std::unique_ptr<EVP_MD_CTX, MdContextFree> context(EVP_MD_CTX_new());
+	OpenSslPointer<EVP_MD_CTX, EVP_MD_CTX_free> context(EVP_MD_CTX_new());
 	if (!context || !EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr)) cryptoFailure("SHA-256");
 	for (ByteView part : parts)
 		if (!EVP_DigestUpdate(context.get(), part.data(), part.size())) cryptoFailure("SHA-256");
@@ -57,7 +47,7 @@ Hash sha256(std::initializer_list<ByteView> parts) {
 }
 
 Hash hmacSha256(ByteView key, std::initializer_list<ByteView> parts) {
-	std::unique_ptr<EVP_MAC_CTX, MacContextFree> context(EVP_MAC_CTX_new(hmacAlgorithm()));
+	OpenSslPointer<EVP_MAC_CTX, EVP_MAC_CTX_free> context(EVP_MAC_CTX_new(hmacAlgorithm()));
 	char digest[] = "SHA256";
 	const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
 	                             OSSL_PARAM_construct_end()};
@@ -90,7 +80,7 @@ Bytes kdf(ByteView key, std::string_view label, ByteView context, unsigned bits)
 }
 
 Bytes aesCfb(ByteView key, ByteView iv, ByteView data, bool encrypt) {
-	std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> context(EVP_CIPHER_CTX_new());
+	OpenSslPointer<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context(EVP_CIPHER_CTX_new());
 	if (!context || key.size() != 16 || iv.size() != 16 ||
 	    !EVP_CipherInit_ex(context.get(), EVP_aes_128_cfb128(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0))
 		cryptoFailure("AES-CFB");

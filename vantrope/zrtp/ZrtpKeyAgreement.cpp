@@ -8,25 +8,14 @@
 #include <openssl/evp.h>
 
 #include "vantrope/internal/Log.h"
+#include "vantrope/zrtp/OpenSslPointer.h"
 
 namespace vantrope::zrtp {
 
 namespace {
-struct BignumFree {
-	void operator()(BIGNUM *number) const { BN_clear_free(number); }
-};
-struct BignumContextFree {
-	void operator()(BN_CTX *context) const { BN_CTX_free(context); }
-};
-struct KeyFree {
-	void operator()(EVP_PKEY *key) const { EVP_PKEY_free(key); }
-};
-struct KeyContextFree {
-	void operator()(EVP_PKEY_CTX *context) const { EVP_PKEY_CTX_free(context); }
-};
-using Bignum = std::unique_ptr<BIGNUM, BignumFree>;
-using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
-using KeyContext = std::unique_ptr<EVP_PKEY_CTX, KeyContextFree>;
+using Bignum = OpenSslPointer<BIGNUM, BN_clear_free>;
+using Key = OpenSslPointer<EVP_PKEY, EVP_PKEY_free>;
+using KeyContext = OpenSslPointer<EVP_PKEY_CTX, EVP_PKEY_CTX_free>;
 
 constexpr size_t Dh3kSize = 384;
 constexpr int Dh3kExponentBits = 256;
@@ -46,7 +35,7 @@ const BIGNUM *dh3kPrime() {
 // g^e mod p, or peer^e mod p, in constant time in the exponent.
 Bignum modExp(const BIGNUM *base, const BIGNUM *exponent) {
 	Bignum result(BN_new());
-	std::unique_ptr<BN_CTX, BignumContextFree> context(BN_CTX_new());
+	OpenSslPointer<BN_CTX, BN_CTX_free> context(BN_CTX_new());
 	if (!result || !context ||
 	    !BN_mod_exp_mont_consttime(result.get(), base, exponent, dh3kPrime(), context.get(), nullptr))
 		return nullptr;

@@ -523,31 +523,6 @@ void ZrtpSession::becomeSecure() {
 	wipe(mNewSecret);
 }
 
-bool ZrtpSession::isSecure() const {
-	std::lock_guard<std::mutex> lock(mOutcomeMutex);
-	return mOutcome.secure;
-}
-
-bool ZrtpSession::isInitiator() const {
-	std::lock_guard<std::mutex> lock(mOutcomeMutex);
-	return mOutcome.initiator;
-}
-
-std::string ZrtpSession::sas() const {
-	std::lock_guard<std::mutex> lock(mOutcomeMutex);
-	return mOutcome.sas;
-}
-
-std::string ZrtpSession::localAuthenticationToken() const {
-	std::lock_guard<std::mutex> lock(mOutcomeMutex);
-	return mOutcome.localToken;
-}
-
-std::list<std::string> ZrtpSession::remoteAuthenticationTokens() const {
-	std::lock_guard<std::mutex> lock(mOutcomeMutex);
-	return mOutcome.remoteChoices;
-}
-
 bool ZrtpSession::checkAuthenticationTokenSelected(const std::string &token) {
 	Zid peer;
 	bool right = false;
@@ -562,21 +537,6 @@ bool ZrtpSession::checkAuthenticationTokenSelected(const std::string &token) {
 	std::lock_guard<std::mutex> cacheLock(mCacheMutex);
 	if (mCacheWritten) mCache->setVerified(peer, right);
 	return right;
-}
-
-bool ZrtpSession::authenticationTokenVerified() const {
-	std::lock_guard<std::mutex> lock(mOutcomeMutex);
-	return mOutcome.verified;
-}
-
-bool ZrtpSession::cacheMismatch() const {
-	std::lock_guard<std::mutex> lock(mOutcomeMutex);
-	return mOutcome.mismatch;
-}
-
-ZrtpAlgorithmNames ZrtpSession::algorithmNames() const {
-	std::lock_guard<std::mutex> lock(mOutcomeMutex);
-	return mOutcome.names;
 }
 
 } // namespace vantrope::zrtp

@@ -64,6 +64,21 @@ struct ZrtpAlgorithmNames {
 // choices for the half the other side reads, the right one among three
 // decoys, in random order.
 class ZrtpSession {
+	// What other threads read.
+	struct Outcome {
+		bool secure = false;
+		bool initiator = false;
+		std::string sas;
+		std::string localToken;
+		std::string remoteToken;
+		std::list<std::string> remoteChoices;
+		bool verified = false;
+		std::optional<bool> verdict; // the user's last pick
+		bool mismatch = false;
+		ZrtpAlgorithmNames names;
+		Zid peer{};
+	};
+
 public:
 	class Host {
 	public:
@@ -112,11 +127,11 @@ public:
 	State state() const { return mState; }
 
 	// The outcome; empty or false until secure.
-	bool isSecure() const;
-	bool isInitiator() const;
-	std::string sas() const; // all four characters
-	std::string localAuthenticationToken() const;
-	std::list<std::string> remoteAuthenticationTokens() const;
+	bool isSecure() const { return outcome(&Outcome::secure); }
+	bool isInitiator() const { return outcome(&Outcome::initiator); }
+	std::string sas() const { return outcome(&Outcome::sas); } // all four characters
+	std::string localAuthenticationToken() const { return outcome(&Outcome::localToken); }
+	std::list<std::string> remoteAuthenticationTokens() const { return outcome(&Outcome::remoteChoices); }
 	// The user's pick among remoteAuthenticationTokens(), or " " for "No match".
 	// The right one marks the SAS verified, here and in the cache; anything
 	// else clears that mark. Returns the verdict, which the call reports.
@@ -125,11 +140,11 @@ public:
 	void skipZrtpAuthentication() {}
 	// Verified by the user now, or earlier when the cache says so on both
 	// sides and the retained secret matched.
-	bool authenticationTokenVerified() const;
+	bool authenticationTokenVerified() const { return outcome(&Outcome::verified); }
 	// We held a secret for this peer and it presented none matching: the SAS
 	// must be compared again.
-	bool cacheMismatch() const;
-	ZrtpAlgorithmNames algorithmNames() const;
+	bool cacheMismatch() const { return outcome(&Outcome::mismatch); }
+	ZrtpAlgorithmNames algorithmNames() const { return outcome(&Outcome::names); }
 	bool isPostQuantum() const { return false; }
 
 private:
@@ -208,20 +223,10 @@ private:
 	Bytes mNewSecret;     // rs1 to retain
 	std::string mSas;
 
-	// What other threads read.
-	struct Outcome {
-		bool secure = false;
-		bool initiator = false;
-		std::string sas;
-		std::string localToken;
-		std::string remoteToken;
-		std::list<std::string> remoteChoices;
-		bool verified = false;
-		std::optional<bool> verdict; // the user's last pick
-		bool mismatch = false;
-		ZrtpAlgorithmNames names;
-		Zid peer{};
-	};
+	template <class T> T outcome(T Outcome::*field) const {
+		std::lock_guard<std::mutex> lock(mOutcomeMutex);
+		return mOutcome.*field;
+	}
 	mutable std::mutex mOutcomeMutex;
 	Outcome mOutcome;
 	// Orders the save of the new secret and of the user's verdict.
