@@ -50,10 +50,10 @@ struct ZrtpAlgorithmNames {
 //  - on Host::onSecure installs the SRTP keys (srtp_alloc) for both directions
 //    and reports the encryption with localAuthenticationToken();
 //  - on Host::onFailed gives up on ZRTP for the stream.
-// Host callbacks run inside start/handlePacket/handleTimeout and must not call
-// back into the session nor destroy it; the owner cancels its timer when it
-// destroys the session. Becoming secure saves the secrets file (an fsync) in
-// that thread, right after onSecure.
+// Host callbacks run inside start/handlePacket/handleTimeout: they may read
+// the outcome below but must not call those three nor destroy the session.
+// The owner cancels its timer when it destroys the session. Becoming secure
+// saves the secrets file (an fsync) in that thread, right after onSecure.
 //
 // The verification calls below (and every read of the outcome) may come from
 // any thread.
