@@ -14,6 +14,7 @@
 #include "vantrope/CoreListener.h"
 #include "vantrope/NatPolicy.h"
 #include "vantrope/PayloadType.h"
+#include "vantrope/Presence.h"
 #include "vantrope/Version.h"
 #include "vantrope/account/CoreEngineEvents.h"
 #include "vantrope/device/DeviceCenter.h"
@@ -55,6 +56,7 @@ const char *stateMessage(GlobalState state) {
 Core::Core(const std::string &configPath, const std::string &factoryConfigPath, void *) :
     mConfig(std::make_shared<Config>(configPath, factoryConfigPath)), mEvents(std::make_shared<internal::EventQueue>()),
     mRegistry(std::make_unique<internal::AccountRegistry>(mConfig)) {
+	mPresenceModel = std::make_shared<PresenceModel>();
 	mUserAgent = "vantrope/" + version();
 	initDevices();
 }

@@ -187,6 +187,8 @@ public:
 
 	// Presence.
 	std::shared_ptr<PresenceModel> createPresenceModel() const;
+	// The user's presence: the one an account published last, open (online) before any.
+	std::shared_ptr<PresenceModel> getPresenceModel() const { return mPresenceModel; }
 	std::shared_ptr<PresenceNote> createPresenceNote(const std::string &content, const std::string &lang) const;
 
 	// Internal: used by Call, ChatRoom and ChatMessage.
@@ -280,6 +282,10 @@ private:
 	// Presence (presence/CorePresence.cpp): publishes or withdraws as the account's state and parameters say.
 	void publishPresence(const std::shared_ptr<Account> &account);
 	void unpublishPresence(const std::shared_ptr<Account> &account);
+	// Voicemail (account/CoreMwi.cpp): the "message-summary" subscription of a registered account.
+	void subscribeMwi(const std::shared_ptr<Account> &account);
+	void unsubscribeMwi(const std::shared_ptr<Account> &account);
+	void onMwiNotify(int id, const std::string &body);
 	void setAccountState(const std::shared_ptr<Account> &account, RegistrationState state, Reason reason,
 	                     const std::string &message);
 	void accountsChanged();
@@ -316,6 +322,7 @@ private:
 	internal::SipCalls *mSipCalls = nullptr; // lives in the network thread
 	std::map<int, std::shared_ptr<Call>> mCalls;
 	std::list<std::shared_ptr<FriendList>> mFriendLists;
+	std::shared_ptr<PresenceModel> mPresenceModel;
 	int mNextCallId = 1;
 	std::unique_ptr<internal::Store> mStore;
 	std::list<std::shared_ptr<ChatRoom>> mChatRooms;

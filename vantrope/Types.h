@@ -22,6 +22,7 @@ class Conference;
 class ConferenceInfo;
 class Config;
 class Core;
+class DialPlan;
 class CoreListener;
 class Factory;
 class Friend;

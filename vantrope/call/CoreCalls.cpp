@@ -280,6 +280,8 @@ void Core::onCallClosed(int id, int status, const std::string &reason, bool byPe
 		logStatus = call->mDir == Call::Dir::Incoming && byPeer ? Call::Status::Missed : Call::Status::Aborted;
 	}
 	call->finishLog(logStatus);
+	if (logStatus == Call::Status::Missed)
+		if (const auto account = accountFor(call->mLocal)) ++account->mMissedCalls;
 	const bool failed = status == -1 || (status >= 300 && call->mDir == Call::Dir::Outgoing);
 	if (failed)
 		call->setState(Call::State::Error, reason.empty() ? "Call failed" : reason);

@@ -4,6 +4,7 @@
 #include <libical/ical.h>
 #include <re.h>
 
+#include "vantrope/account/MwiSubscriber.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipStack.h"
 #include "vantrope/internal/SipText.h"
@@ -121,7 +122,8 @@ struct SipCalls::Session {
 };
 
 SipCalls::SipCalls(SipStack &stack, std::shared_ptr<SipCallEvents> events) :
-    mStack(stack), mEvents(std::move(events)), mPresence(std::make_unique<PresencePublisher>(stack)) {}
+    mStack(stack), mEvents(std::move(events)), mPresence(std::make_unique<PresencePublisher>(stack)),
+    mMwi(std::make_unique<MwiSubscriber>(stack)) {}
 
 SipCalls::~SipCalls() {
 	closeAll();

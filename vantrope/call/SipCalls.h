@@ -13,6 +13,7 @@
 
 namespace vantrope::internal {
 
+class MwiSubscriber;
 class PresencePublisher;
 class SipStack;
 
@@ -80,6 +81,7 @@ public:
 	// How long a MESSAGE or PUBLISH waits for its answer.
 	void setTransactionTimeout(uint32_t ms);
 	PresencePublisher &presence() { return *mPresence; }
+	MwiSubscriber &mwi() { return *mMwi; }
 
 	void connect(int id, const SipRoute &route, const std::vector<std::pair<std::string, std::string>> &headers,
 	             CallMedia media);
@@ -114,6 +116,7 @@ private:
 	std::map<int, std::unique_ptr<Session>> mSessions;
 	std::map<int, std::unique_ptr<OutgoingRequest>> mMessages;
 	std::unique_ptr<PresencePublisher> mPresence;
+	std::unique_ptr<MwiSubscriber> mMwi;
 	uint32_t mTransactionTimeoutMs = kDefaultTransactionTimeoutMs;
 	CallMedia mIncomingMedia;
 	int mNextIncomingId = -1; // incoming calls get negative ids, the core's own are positive

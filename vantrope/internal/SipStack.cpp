@@ -37,6 +37,7 @@ int SipStack::open(const Settings &settings) {
 	int error = dnsc_alloc(mDnsClient.out(), nullptr, servers, count);
 	if (error) return error;
 	error = sip_alloc(mSip.out(), mDnsClient.get(), 32, 32, 32, settings.userAgent.c_str(), nullptr, nullptr);
+	if (!error) error = sipevent_listen(mEvents.out(), mSip.get(), 32, 32, nullptr, nullptr);
 	if (error) return error;
 	return addTransports(settings);
 }
@@ -116,6 +117,7 @@ std::string SipStack::takeTlsError() {
 }
 
 void SipStack::close() {
+	mEvents.reset();
 	if (mSip) sip_close(mSip.get(), true);
 	mSip.reset();
 	mTls.reset();
