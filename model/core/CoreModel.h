@@ -115,6 +115,8 @@ public:
 signals:
 	void bearerAccountAdded();
 	void unreadNotificationsChanged();
+	// A chat room's messages were marked as read in this program.
+	void messageReadInChatRoom(const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
 	void requestFetchConfig(QString path, bool askForConfirmation);
 	void fetchConfigFailed(QString message);
 	void requestRestart();
