@@ -96,6 +96,7 @@ void AccountList::applyAccounts(const QList<QSharedPointer<AccountCore>> &accoun
 	rows.reserve(accounts.size());
 	for (const auto &account : accounts)
 		rows << account;
+	mHandles.clear();
 	replaceItems(rows);
 	setHaveAccount(!rows.isEmpty());
 	setDefaultAccount(defaultAccount);
@@ -123,7 +124,11 @@ QVariant AccountList::data(const QModelIndex &index, int role) const {
 	if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= rowCount() || role != 0)
 		return QVariant();
 	auto account = qSharedPointerObjectCast<AccountCore>(mList.at(index.row()));
-	return account ? QVariant::fromValue(new AccountGui(account)) : QVariant();
+	if (!account) return QVariant();
+	// Owned by the QML engine once it has it; made again when it collected it.
+	QPointer<AccountGui> &handle = mHandles[account.get()];
+	if (!handle) handle = new AccountGui(account);
+	return QVariant::fromValue(handle.data());
 }
 
 AccountGui *AccountList::getDefaultAccount() const {

@@ -6,6 +6,8 @@
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QSharedPointer>
 #include <memory>
 
@@ -61,6 +63,8 @@ private:
 	                   bool isInitialization);
 	void onDefaultAccountChanged(const std::shared_ptr<vantrope::Account> &account);
 
+	// The handle data() gave for each row, while it lives: the same row reads the same, as views expect.
+	mutable QHash<const AccountCore *, QPointer<AccountGui>> mHandles;
 	QSharedPointer<AccountCore> mDefaultAccount;
 	bool mHaveAccount = false;
 	bool mInitialized = false;

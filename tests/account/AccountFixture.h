@@ -95,12 +95,18 @@ inline std::shared_ptr<vantrope::Account> addAccount(const AccountSpec &spec) {
 	return core()->addAccount(account) == 0 ? account : nullptr;
 }
 
+// Back to a core without accounts, credentials, interface settings or chosen presence.
 inline void removeEveryAccount() {
 	inSipThread([]() {
-		for (const auto &account : core()->getAccountList())
+		for (const auto &account : core()->getAccountList()) {
+			account->setPresenceModel(core()->createPresenceModel());
 			core()->removeAccount(account);
+		}
 		for (const auto &info : core()->getAuthInfoList())
 			core()->removeAuthInfo(info);
+		auto config = core()->getConfig();
+		for (const auto &section : config->getSectionsNamesList())
+			if (section.rfind("ui_", 0) == 0) config->cleanSection(section);
 	});
 	settle();
 }
