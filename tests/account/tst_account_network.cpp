@@ -74,14 +74,17 @@ void TestAccountNetwork::presencePublishedAndVoicemailFollowed() {
 	});
 	QSignalSpy mwi(account.get(), &AccountCore::showMwiChanged);
 	QTRY_COMPARE_WITH_TIMEOUT(account->getRegistrationState(), VantropeEnums::RegistrationState::Ok, 10000);
-	// The voicemail server saved from the account page: the subscription moves there, and its summary
-	// reaches the object.
+	// Without a voicemail server of its own, the account subscribes at its identity.
+	QTRY_VERIFY_WITH_TIMEOUT((settle(), account->getShowMwi()), 10000);
+	QCOMPARE(account->getVoicemailCount(), 2);
+	QCOMPARE(sipp.received("SUBSCRIBE sip:alice@127.0.0.1"), 2);
+	// A voicemail server saved from the account page: the subscription moves there.
+	const int before = mwi.count();
 	account->setMwiServerAddress(QString("sip:voicemail@127.0.0.1:%1").arg(sipp.port));
 	account->save();
-	QTRY_VERIFY_WITH_TIMEOUT((settle(), account->getShowMwi()), 10000);
+	QTRY_VERIFY_WITH_TIMEOUT((settle(), mwi.count() > before), 10000);
+	QVERIFY(sipp.received("SUBSCRIBE sip:voicemail@127.0.0.1") >= 1);
 	QVERIFY(account->getIsSaved());
-	QCOMPARE(account->getVoicemailCount(), 2);
-	QCOMPARE(mwi.count(), 1);
 
 	account->setProperty("presence", QVariant::fromValue(VantropeEnums::Presence::Away));
 	QTRY_VERIFY_WITH_TIMEOUT(sipp.received("PUBLISH ") >= 1, 10000);
