@@ -92,6 +92,8 @@ public:
 	void onAuthenticationRequested(const std::shared_ptr<vantrope::Core> &core,
 	                               const std::shared_ptr<vantrope::AuthInfo> &authInfo,
 	                               vantrope::AuthMethod method) override;
+	void onCallLogUpdated(const std::shared_ptr<vantrope::Core> &core,
+	                      const std::shared_ptr<vantrope::CallLog> &callLog) override;
 	void onAccountRegistrationStateChanged(const std::shared_ptr<vantrope::Core> &core,
 	                                       const std::shared_ptr<vantrope::Account> &account,
 	                                       vantrope::RegistrationState state, const std::string &message) override;
@@ -125,6 +127,7 @@ signals:
 	void timeoutTimerStarted();
 	void timeoutTimerStopped();
 	void oidcRequestFailed(QString error);
+	void callLogUpdated(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::CallLog> &callLog);
 	void accountAdded(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Account> &account);
 	void accountRemoved(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Account> &account);
 	void accountRegistrationStateChanged(const std::shared_ptr<vantrope::Core> &core,
