@@ -13,50 +13,61 @@
 
 #include <functional>
 
+namespace {
+// The SIP-thread side of the links holds the connection weakly: the object may be
+// going away in the GUI thread meanwhile, and then the connection refuses the post.
+using ModelConnection = SafeConnection<AccountCore, AccountModel>;
+template <class Job> void toCore(const QWeakPointer<ModelConnection> &weak, Job job) {
+	if (auto connection = weak.toStrongRef()) connection->postToCore(std::move(job));
+}
+} // namespace
+
 // A model signal carried to the object: its value is copied in the SIP thread and `apply` runs in the GUI thread.
 template <class Arg, class Apply> void AccountCore::relayModel(void (AccountModel::*signal)(Arg), Apply apply) {
-	mAccountModelConnection->connectModelSignal(signal, [this, apply](Arg value) {
-		mAccountModelConnection->postToCore([this, apply, value]() { std::invoke(apply, this, value); });
+	QWeakPointer<ModelConnection> weak = mAccountModelConnection;
+	mAccountModelConnection->connectModelSignal(signal, [this, weak, apply](Arg value) {
+		toCore(weak, [this, apply, value]() { std::invoke(apply, this, value); });
 	});
 }
 
 void AccountCore::setSelf(QSharedPointer<AccountCore> me) {
-	mAccountModelConnection = SafeConnection<AccountCore, AccountModel>::create(me, mAccountModel);
+	mAccountModelConnection = ModelConnection::create(me, mAccountModel);
 	auto connection = mAccountModelConnection;
+	QWeakPointer<ModelConnection> weak = connection;
 	connection->connectModelSignal(&AccountModel::registrationStateChanged,
-	                               [this](std::shared_ptr<vantrope::Account> account, vantrope::RegistrationState state,
+	                               [this, weak](std::shared_ptr<vantrope::Account> account, vantrope::RegistrationState state,
 	                                      std::string message) {
-		                               mAccountModelConnection->postToCore([this, account, state, message]() {
+		                               toCore(weak, [this, account, state, message]() {
 			                               onRegistrationStateChanged(account, state, message);
 		                               });
 	                               });
 	connection->connectModelSignal(&AccountModel::conferenceInformationUpdated,
-	                               [this](std::shared_ptr<vantrope::Account>,
+	                               [this, weak](std::shared_ptr<vantrope::Account>,
 	                                      std::list<std::shared_ptr<vantrope::ConferenceInfo>>) {
-		                               mAccountModelConnection->postToCore([this]() { emit conferenceInformationUpdated(); });
+		                               toCore(weak, [this]() { emit conferenceInformationUpdated(); });
 	                               });
 	relayModel(&AccountModel::defaultAccountChanged, &AccountCore::setIsDefaultAccount);
 	relayModel(&AccountModel::pictureUriChanged, &AccountCore::updatePictureUri);
-	connection->connectModelSignal(&AccountModel::unreadNotificationsChanged, [this](int messages, int calls) {
-		mAccountModelConnection->postToCore([this, messages, calls]() {
+	connection->connectModelSignal(&AccountModel::unreadNotificationsChanged, [this, weak](int messages, int calls) {
+		toCore(weak, [this, messages, calls]() {
 			setUnreadNotifications(messages + calls);
 			setUnreadCallNotifications(calls);
 			setUnreadMessageNotifications(messages);
 		});
 	});
 	relayModel(&AccountModel::displayNameChanged, &AccountCore::updateDisplayName);
-	connection->connectModelSignal(&AccountModel::dialPlanChanged, [this](int index) {
-		// The list is fixed at construction: reading it here changes nothing.
-		const QVariantMap entry = mDialPlans.value(index + 1).toMap();
-		mAccountModelConnection->postToCore([this, entry]() { updateDialPlan(entry); });
+	// The list is fixed at construction: a copy of it serves the SIP thread.
+	connection->connectModelSignal(&AccountModel::dialPlanChanged, [this, weak, dialPlans = mDialPlans](int index) {
+		const QVariantMap entry = dialPlans.value(index + 1).toMap();
+		toCore(weak, [this, entry]() { updateDialPlan(entry); });
 	});
 	relayModel(&AccountModel::registerEnabledChanged, &AccountCore::updateRegisterEnabled);
 	relayModel(&AccountModel::notificationsAllowedChanged, &AccountCore::updateNotificationsAllowed);
 	relayModel(&AccountModel::mwiServerAddressChanged, &AccountCore::updateMwiServerAddress);
 	relayModel(&AccountModel::voicemailAddressChanged, &AccountCore::updateVoicemailAddress);
-	connection->connectModelSignal(&AccountModel::transportChanged, [this](vantrope::TransportType type) {
+	connection->connectModelSignal(&AccountModel::transportChanged, [this, weak](vantrope::TransportType type) {
 		const int number = static_cast<int>(type);
-		mAccountModelConnection->postToCore([this, number]() {
+		toCore(weak, [this, number]() {
 			updateTransport(
 			    VantropeEnums::transportTypeToString(static_cast<VantropeEnums::TransportType>(number)));
 		});
@@ -73,12 +84,12 @@ void AccountCore::setSelf(QSharedPointer<AccountCore> me) {
 	           &AccountCore::updateAudioVideoConferenceFactoryAddress);
 	relayModel(&AccountModel::vexaServerUrlChanged, &AccountCore::updateVexaServerUrl);
 	relayModel(&AccountModel::ccmpServerUrlChanged, &AccountCore::updateCcmpServerUrl);
-	connection->connectModelSignal(&AccountModel::removed, [this]() {
-		mAccountModelConnection->postToCore([this]() { emit removed(); });
+	connection->connectModelSignal(&AccountModel::removed, [this, weak]() {
+		toCore(weak, [this]() { emit removed(); });
 	});
 	connection->connectModelSignal(&AccountModel::presenceChanged,
-	                               [this](VantropeEnums::Presence presence, bool userInitiated) {
-		                               mAccountModelConnection->postToCore([this, presence, userInitiated]() {
+	                               [this, weak](VantropeEnums::Presence presence, bool userInitiated) {
+		                               toCore(weak, [this, presence, userInitiated]() {
 			                               mExplicitPresence =
 			                                   userInitiated ? presence : VantropeEnums::Presence::Undefined;
 			                               mPresence = presence;
@@ -86,14 +97,14 @@ void AccountCore::setSelf(QSharedPointer<AccountCore> me) {
 		                               });
 	                               });
 	connectRequests();
-	connection->connectModelSignal(&AccountModel::voicemailCountChanged, [this](int count) {
-		mAccountModelConnection->postToCore([this, count]() {
+	connection->connectModelSignal(&AccountModel::voicemailCountChanged, [this, weak](int count) {
+		toCore(weak, [this, count]() {
 			mVoicemailCount = count;
 			emit voicemailCountChanged();
 		});
 	});
-	connection->connectModelSignal(&AccountModel::showMwiChanged, [this](bool show) {
-		mAccountModelConnection->postToCore([this, show]() {
+	connection->connectModelSignal(&AccountModel::showMwiChanged, [this, weak](bool show) {
+		toCore(weak, [this, show]() {
 			mShowMwi = show;
 			emit showMwiChanged();
 		});
@@ -102,12 +113,13 @@ void AccountCore::setSelf(QSharedPointer<AccountCore> me) {
 	relayModel(&AccountModel::voicemailAddressChanged, &AccountCore::setVoicemailAddress);
 
 	mCoreModelConnection = SafeConnection<AccountCore, CoreModel>::create(me, CoreModel::getInstance());
+	std::weak_ptr<AccountModel> model = mAccountModel;
 	mCoreModelConnection->connectModelSignal(&CoreModel::messageReadInChatRoom,
-	                                         [this](const std::shared_ptr<vantrope::ChatRoom> &) {
-		                                         mAccountModel->refreshUnreadNotifications();
+	                                         [model](const std::shared_ptr<vantrope::ChatRoom> &) {
+		                                         if (auto alive = model.lock()) alive->refreshUnreadNotifications();
 	                                         });
-	connection->connectModelSignal(&AccountModel::setValueFailed, [this](QString error) {
-		mAccountModelConnection->postToCore([this, error]() { emit setValueFailed(error); });
+	connection->connectModelSignal(&AccountModel::setValueFailed, [this, weak](QString error) {
+		toCore(weak, [this, error]() { emit setValueFailed(error); });
 	});
 }
 

@@ -36,31 +36,42 @@ AccountList::~AccountList() {
 void AccountList::setSelf(QSharedPointer<AccountList> me) {
 	mCoreModelConnection = SafeConnection<AccountList, CoreModel>::create(me, CoreModel::getInstance());
 	auto connection = mCoreModelConnection;
-	connection->connectCoreSignal(&AccountList::lUpdate, [this](bool isInitialization) {
-		mCoreModelConnection->postToModel([this, isInitialization]() { buildAccounts(isInitialization); });
-	});
+	// Handlers running in the SIP thread hold the connection weakly: the list may be going away meanwhile.
+	QWeakPointer<SafeConnection<AccountList, CoreModel>> weak = connection;
+	const auto update = [this, weak](bool isInitialization) {
+		if (auto alive = weak.toStrongRef())
+			alive->postToModel([this, isInitialization]() { buildAccounts(isInitialization); });
+	};
+	connection->connectCoreSignal(&AccountList::lUpdate, update);
 	connection->connectModelSignal(
 	    &CoreModel::defaultAccountChanged,
-	    [this](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Account> &account) {
-		    onDefaultAccountChanged(account);
+	    [this, weak](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Account> &account) {
+		    const auto params = account ? account->getParams() : nullptr;
+		    const auto identity = params ? params->getIdentityAddress() : nullptr;
+		    const QString address = identity ? Utils::cppStringToQString(identity->asStringUriOnly()) : QString();
+		    // Matched in the GUI thread, where the rows are replaced.
+		    if (auto alive = weak.toStrongRef())
+			    alive->postToCore([this, address]() {
+				    setDefaultAccount(address.isEmpty() ? nullptr : findAccountByAddress(address));
+			    });
 	    });
 	connection->connectModelSignal(&CoreModel::accountRemoved,
-	                               [this](const std::shared_ptr<vantrope::Core> &,
-	                                      const std::shared_ptr<vantrope::Account> &) { emit lUpdate(false); });
+	                               [update](const std::shared_ptr<vantrope::Core> &,
+	                                        const std::shared_ptr<vantrope::Account> &) { update(false); });
 	connection->connectModelSignal(&CoreModel::accountAdded,
-	                               [this](const std::shared_ptr<vantrope::Core> &,
-	                                      const std::shared_ptr<vantrope::Account> &) { emit lUpdate(true); });
-	connection->connectModelSignal(&CoreModel::bearerAccountAdded, [this]() {
+	                               [update](const std::shared_ptr<vantrope::Core> &,
+	                                        const std::shared_ptr<vantrope::Account> &) { update(true); });
+	connection->connectModelSignal(&CoreModel::bearerAccountAdded, [this, weak, update]() {
 		// The flag belongs to the GUI thread: cleared there, before the rebuild is installed.
-		mCoreModelConnection->postToCore([this]() { setInitialized(false); });
-		emit lUpdate(true);
+		if (auto alive = weak.toStrongRef()) alive->postToCore([this]() { setInitialized(false); });
+		update(true);
 	});
-	connection->connectModelSignal(
-	    &CoreModel::globalStateChanged,
-	    [this](const std::shared_ptr<vantrope::Core> &, vantrope::GlobalState state, const std::string &) {
-		    Thread::checkSipThread(log(Q_FUNC_INFO));
-		    if (state == vantrope::GlobalState::On) emit lUpdate(false);
-	    });
+	connection->connectModelSignal(&CoreModel::globalStateChanged,
+	                               [update](const std::shared_ptr<vantrope::Core> &, vantrope::GlobalState state,
+	                                        const std::string &) {
+		                               Thread::checkSipThread(QStringLiteral("[AccountList]: %1").arg(Q_FUNC_INFO));
+		                               if (state == vantrope::GlobalState::On) update(false);
+	                               });
 	emit lUpdate(true);
 }
 
@@ -105,16 +116,6 @@ void AccountList::applyAccounts(const QList<QSharedPointer<AccountCore>> &accoun
 	for (const auto &account : accounts)
 		if (account->getExplicitPresence() != VantropeEnums::Presence::Undefined)
 			emit account->lSetPresence(account->getExplicitPresence(), true, false);
-}
-
-void AccountList::onDefaultAccountChanged(const std::shared_ptr<vantrope::Account> &account) {
-	const auto params = account ? account->getParams() : nullptr;
-	const auto identity = params ? params->getIdentityAddress() : nullptr;
-	const QString address = identity ? Utils::cppStringToQString(identity->asStringUriOnly()) : QString();
-	// Matched in the GUI thread, where the rows are replaced.
-	mCoreModelConnection->postToCore([this, address]() {
-		setDefaultAccount(address.isEmpty() ? nullptr : findAccountByAddress(address));
-	});
 }
 
 //--------------------------------------------------------------------------------------------------

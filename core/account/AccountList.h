@@ -61,7 +61,6 @@ private:
 	// GUI thread: the new rows.
 	void applyAccounts(const QList<QSharedPointer<AccountCore>> &accounts, QSharedPointer<AccountCore> defaultAccount,
 	                   bool isInitialization);
-	void onDefaultAccountChanged(const std::shared_ptr<vantrope::Account> &account);
 
 	// The handle data() gave for each row, while it lives: the same row reads the same, as views expect.
 	mutable QHash<const AccountCore *, QPointer<AccountGui>> mHandles;
