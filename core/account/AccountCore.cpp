@@ -4,6 +4,7 @@
 #include "app/LogCategories.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
@@ -193,8 +194,12 @@ void AccountCore::updateAudioVideoConferenceFactoryAddress(const QString &value)
 	updateHeld(&AccountSettings::audioVideoConferenceFactoryAddress, value,
 	           &AccountCore::audioVideoConferenceFactoryAddressChanged);
 	// Whether meetings can be held depends on it; worked out where the settings live.
-	if (auto settings = SettingsModel::getInstance())
-		QMetaObject::invokeMethod(settings.get(), [settings]() { emit settings->disableMeetingsFeatureChanged(); });
+	if (auto settings = SettingsModel::getInstance()) {
+		QObject *target = settings.get();
+		QMetaObject::invokeMethod(target, ThreadSanitizer::handOver(target, [settings]() {
+			                          emit settings->disableMeetingsFeatureChanged();
+		                          }));
+	}
 }
 
 void AccountCore::setIsDefaultAccount(bool isDefault) {

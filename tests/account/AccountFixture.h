@@ -34,10 +34,12 @@ template <class Job> void inSipThread(Job job) {
 	ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), job);
 }
 
+// The result travels on the heap: a slot of this thread's stack, reused from call to call, is
+// no place for the SIP thread to write.
 template <class Job> auto fromSipThread(Job job) {
-	decltype(job()) result{};
-	inSipThread([&]() { result = job(); });
-	return result;
+	auto result = std::make_shared<decltype(job())>();
+	inSipThread([result, job]() { *result = job(); });
+	return *result;
 }
 
 inline std::shared_ptr<vantrope::Core> core() {

@@ -367,13 +367,14 @@ void TestAccountCore::editsSavesAndUndosAcrossThreadsStayTruthful() {
 	auto &core = *built.core;
 	// The SIP thread changes the model while this thread edits, saves and undoes.
 	std::atomic<bool> stop{false};
-	QMetaObject::invokeMethod(App::getSipThread()->getContextObject(), [&]() {
-		for (int round = 0; !stop; ++round) {
-			modelOf(built).setBundleModeEnabled(round % 2);
-			QCoreApplication::processEvents();
-			QThread::usleep(200);
-		}
-	});
+	QObject *sipContext = App::getSipThread()->getContextObject();
+	QMetaObject::invokeMethod(sipContext, ThreadSanitizer::handOver(sipContext, [&]() {
+		                          for (int round = 0; !stop; ++round) {
+			                          modelOf(built).setBundleModeEnabled(round % 2);
+			                          QCoreApplication::processEvents();
+			                          QThread::usleep(200);
+		                          }
+	                          }));
 	for (int round = 0; round < 60; ++round) {
 		core.setExpire(100 + round);
 		core.setCcmpServerUrl(QString("https://ccmp%1.example.org").arg(round));

@@ -33,9 +33,10 @@ void TestAccountNetwork::registeredDefaultAccountIsRemovedOnCleared() {
 	QVERIFY2(error.isEmpty(), qPrintable(error));
 	auto list = AccountList::create();
 	App::getInstance()->setAccountList(list);
-	inSipThread([&]() {
+	const QString registrar = proxy.uri("udp");
+	inSipThread([registrar]() {
 		core()->addAuthInfo(vantrope::Factory::get()->createAuthInfo("alice", "", "secret", "", "", "127.0.0.1"));
-		auto account = addAccount({"sip:alice@127.0.0.1", true, false, proxy.uri("udp")});
+		auto account = addAccount({"sip:alice@127.0.0.1", true, false, registrar});
 		core()->setDefaultAccount(account);
 	});
 	QTRY_VERIFY_WITH_TIMEOUT((settle(), list->getDefaultAccountCore() != nullptr), 5000);
@@ -64,13 +65,13 @@ void TestAccountNetwork::registeredDefaultAccountIsRemovedOnCleared() {
 void TestAccountNetwork::presencePublishedAndVoicemailFollowed() {
 	testpeers::Sipp sipp;
 	QVERIFY(sipp.start("account_server.xml", "u1", mDir.path()));
-	QSharedPointer<AccountCore> account;
-	inSipThread([&]() {
+	const quint16 port = sipp.port;
+	const auto account = fromSipThread([port]() {
 		core()->addAuthInfo(vantrope::Factory::get()->createAuthInfo("alice", "", "secret", "", "", "127.0.0.1"));
 		// Presence is published to the identity, which this server answers for.
-		auto added = addAccount({QString("sip:alice@127.0.0.1:%1").arg(sipp.port), true, true,
-		                         QString("sip:127.0.0.1:%1").arg(sipp.port)});
-		account = AccountCore::create(added);
+		auto added = addAccount({QString("sip:alice@127.0.0.1:%1").arg(port), true, true,
+		                         QString("sip:127.0.0.1:%1").arg(port)});
+		return AccountCore::create(added);
 	});
 	QSignalSpy mwi(account.get(), &AccountCore::showMwiChanged);
 	QTRY_COMPARE_WITH_TIMEOUT(account->getRegistrationState(), VantropeEnums::RegistrationState::Ok, 10000);
