@@ -28,25 +28,14 @@ void settle() {
 	}
 }
 
-template <class Job> auto withModel(Job job) {
-	decltype(job(*SettingsModel::getInstance())) result;
-	inSipThread([&]() { result = job(*SettingsModel::getInstance()); });
-	return result;
-}
-
-void inModel(const std::function<void(SettingsModel &)> &job) {
-	inSipThread([&]() { job(*SettingsModel::getInstance()); });
-}
-
 // One step of a sequence of edits, saves and undos.
 using Step = std::function<void(SettingsCore &)>;
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Step>)
 
-class TestSettingsCore : public QObject {
+class TestSettingsCore : public SettingsTestCase {
 	Q_OBJECT
-	QSharedPointer<SettingsCore> mSettings;
 
 	// Back to the model's values, saved.
 	void restore() {
@@ -57,9 +46,7 @@ class TestSettingsCore : public QObject {
 
 private slots:
 	void initTestCase() {
-		QCoreApplication::setApplicationName("orviadesk");
-		mSettings = start("[ui]\nmax_account=3\n[app]\ndefault_domain=sip.example.org\n");
-		QVERIFY(mSettings);
+		QVERIFY(startSettings("[ui]\nmax_account=3\n[app]\ndefault_domain=sip.example.org\n"));
 		QCOMPARE(mSettings->thread(), QThread::currentThread());
 	}
 

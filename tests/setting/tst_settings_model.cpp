@@ -144,27 +144,14 @@ QVariant inModel(const Get &get) {
 void inModel(const Set &set, const QVariant &value) {
 	inSipThread([&]() { set(*SettingsModel::getInstance(), value); });
 }
-
-template <class Job> auto withModel(Job job) {
-	decltype(job(*SettingsModel::getInstance())) result;
-	inSipThread([&]() { result = job(*SettingsModel::getInstance()); });
-	return result;
-}
-
-void inModel(const std::function<void(SettingsModel &)> &job) {
-	inSipThread([&]() { job(*SettingsModel::getInstance()); });
-}
 } // namespace
 
-class TestSettingsModel : public QObject {
+class TestSettingsModel : public SettingsTestCase {
 	Q_OBJECT
-	QSharedPointer<SettingsCore> mSettings;
 
 private slots:
 	void initTestCase() {
-		QCoreApplication::setApplicationName("orviadesk");
-		mSettings = start();
-		QVERIFY(mSettings);
+		QVERIFY(startSettings());
 		QVERIFY(SettingsModel::getInstance());
 		QCOMPARE(withModel([](SettingsModel &) { return SettingsModel::create(); }), SettingsModel::getInstance());
 	}
