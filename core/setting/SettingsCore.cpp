@@ -18,13 +18,6 @@
 
 DEFINE_ABSTRACT_OBJECT(SettingsCore)
 
-namespace {
-// Lists are stored and announced whatever they hold.
-template <class T> bool neverSame(const T &, const T &) {
-	return false;
-}
-} // namespace
-
 //--------------------------------------------------------------------------------------------------
 // Construction
 
@@ -72,19 +65,6 @@ void SettingsCore::setIsSaved(bool saved) {
 
 void SettingsCore::markChanged(Request request) {
 	if (!isRequestPending(request)) setIsSaved(false);
-}
-
-template <class T, class Notify, class Same>
-bool SettingsCore::store(T SettingsValues::*field, const T &value, Notify notify, Same same) {
-	if (same(mValues.*field, value)) return false;
-	mValues.*field = value;
-	if constexpr (std::is_invocable_v<Notify, SettingsCore *>)
-		emit(this->*notify)();
-	else if constexpr (std::is_invocable_v<Notify, SettingsCore *, const T &>)
-		emit(this->*notify)(value);
-	else
-		static_assert(std::is_null_pointer_v<Notify>, "a change signal carries the value or nothing");
-	return true;
 }
 
 // An edit: a change marks the copy unsaved.
@@ -155,15 +135,15 @@ STATE_SETTER(setVideoDevices, QStringList, videoDevices, &SettingsCore::videoDev
 STATE_SETTER(updateCaptureGain, float, captureGain, &SettingsCore::captureGainChanged)
 STATE_SETTER(updatePlaybackGain, float, playbackGain, &SettingsCore::playbackGainChanged)
 STATE_SETTER(setCaptureDevices, QVariantList, captureDevices, &SettingsCore::captureDevicesChanged,
-             neverSame<QVariantList>)
+             SettingsCore::neverSame<QVariantList>)
 STATE_SETTER(setPlaybackDevices, QVariantList, playbackDevices, &SettingsCore::playbackDevicesChanged,
-             neverSame<QVariantList>)
+             SettingsCore::neverSame<QVariantList>)
 STATE_SETTER(setRingerDevices, QVariantList, ringerDevices, &SettingsCore::ringerDevicesChanged,
-             neverSame<QVariantList>)
+             SettingsCore::neverSame<QVariantList>)
 STATE_SETTER(setConferenceLayouts, QVariantList, conferenceLayouts, &SettingsCore::conferenceLayoutsChanged,
-             neverSame<QVariantList>)
+             SettingsCore::neverSame<QVariantList>)
 STATE_SETTER(setMediaEncryptions, QVariantList, mediaEncryptions, &SettingsCore::mediaEncryptionsChanged,
-             neverSame<QVariantList>)
+             SettingsCore::neverSame<QVariantList>)
 
 #undef EDIT_SETTER
 #undef REQUEST_SETTER
@@ -172,13 +152,13 @@ STATE_SETTER(setMediaEncryptions, QVariantList, mediaEncryptions, &SettingsCore:
 // `force` announces the device even when it is the one held.
 void SettingsCore::setCaptureDevice(QVariantMap device, bool force) {
 	if (store(&SettingsValues::captureDevice, device, &SettingsCore::captureDeviceChanged,
-	          force ? neverSame<QVariantMap> : SettingsFields::sameId))
+	          force ? SettingsCore::neverSame<QVariantMap> : SettingsFields::sameId))
 		markChanged(Request::CaptureDevice);
 }
 
 void SettingsCore::setPlaybackDevice(QVariantMap device, bool force) {
 	if (store(&SettingsValues::playbackDevice, device, &SettingsCore::playbackDeviceChanged,
-	          force ? neverSame<QVariantMap> : SettingsFields::sameId))
+	          force ? SettingsCore::neverSame<QVariantMap> : SettingsFields::sameId))
 		markChanged(Request::PlaybackDevice);
 }
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 template <class A, class B> class SafeConnection;
 class SettingsModel;
@@ -440,6 +441,7 @@ private:
 	// A saved option changed by an edit: unsaved, unless it is the answer to a pending request.
 	void markChanged(Request request);
 	void connectModel(const std::shared_ptr<SettingsModel> &model);
+	void connectDevice(Request request, SettingsModel *modelObject);
 	// GUI thread: runs `apply` on the model; the model's answers to it leave isSaved alone.
 	void postRequest(Request request, std::function<void(SettingsModel &)> apply);
 	// Connects a model signal to `apply`, which then runs in the GUI thread with the value.
@@ -450,6 +452,8 @@ private:
 	// stored and announced by `notify`, if any. True when it was stored.
 	template <class T, class Notify, class Same = std::equal_to<T>>
 	bool store(T SettingsValues::*field, const T &value, Notify notify, Same same = {});
+	// Lists are stored and announced whatever they hold.
+	template <class T> static bool neverSame(const T &, const T &) { return false; }
 	static std::shared_ptr<vantrope::Account> defaultAccount();
 	// Every value the object takes from the model, as the constructor and the reload read them.
 	static SettingsValues loadValues(const SettingsModel &model);
@@ -470,3 +474,16 @@ private:
 
 	DECLARE_ABSTRACT_OBJECT
 };
+
+template <class T, class Notify, class Same>
+bool SettingsCore::store(T SettingsValues::*field, const T &value, Notify notify, Same same) {
+	if (same(mValues.*field, value)) return false;
+	mValues.*field = value;
+	if constexpr (std::is_invocable_v<Notify, SettingsCore *>)
+		emit(this->*notify)();
+	else if constexpr (std::is_invocable_v<Notify, SettingsCore *, const T &>)
+		emit(this->*notify)(value);
+	else
+		static_assert(std::is_null_pointer_v<Notify>, "a change signal carries the value or nothing");
+	return true;
+}

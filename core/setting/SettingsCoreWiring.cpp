@@ -80,6 +80,40 @@ void SettingsCore::setSelf(QSharedPointer<SettingsCore> me) {
 	    });
 }
 
+// A device request answers with the device in force: the model announces none
+// by itself. A refused device brings the view back to the device in force.
+void SettingsCore::connectDevice(Request request, SettingsModel *modelObject) {
+	const bool capture = request == Request::CaptureDevice;
+	const auto requested = capture ? &SettingsCore::lSetCaptureDevice : &SettingsCore::lSetPlaybackDevice;
+	const auto set = capture ? &SettingsModel::setCaptureDevice : &SettingsModel::setPlaybackDevice;
+	const auto get = capture ? &SettingsModel::getCaptureDevice : &SettingsModel::getPlaybackDevice;
+	const auto changed = capture ? &SettingsModel::captureDeviceChanged : &SettingsModel::playbackDeviceChanged;
+	const auto failed = capture ? &SettingsModel::setCaptureDeviceFailed : &SettingsModel::setPlaybackDeviceFailed;
+	const auto show = capture ? &SettingsCore::setCaptureDevice : &SettingsCore::setPlaybackDevice;
+
+	mSettingsConnection->connectCoreSignal(requested, [this, request, set, get, show](QVariantMap device) {
+		postRequest(request, [this, device, set, get, show](SettingsModel &model) {
+			(model.*set)(device);
+			const QVariantMap current = (model.*get)();
+			mSettingsConnection->postToCore([this, current, show]() { (this->*show)(current, false); });
+		});
+	});
+	relay(changed, [this, show](QVariantMap device) { (this->*show)(device, false); });
+	QWeakPointer<SettingsConnection> weak = mSettingsConnection;
+	mSettingsConnection->connectModelSignal(failed, [this, weak, modelObject, request, get, show](QString error) {
+		auto strong = weak.toStrongRef();
+		if (!strong) return;
+		const QVariantMap current = (modelObject->*get)();
+		strong->postToCore([this, current, error, request, show]() {
+			// That return is no edit.
+			++mPendingRequests[static_cast<size_t>(request)];
+			(this->*show)(current, true);
+			--mPendingRequests[static_cast<size_t>(request)];
+			showError(error);
+		});
+	});
+}
+
 void SettingsCore::connectModel(const std::shared_ptr<SettingsModel> &model) {
 	auto connection = mSettingsConnection;
 	SettingsModel *modelObject = model.get();
@@ -91,11 +125,8 @@ void SettingsCore::connectModel(const std::shared_ptr<SettingsModel> &model) {
 		if (auto strong = weak.toStrongRef())                                                                          \
 			strong->postToModel([modelObject, data]() { modelObject->Request(data); });                                \
 	});                                                                                                                \
-	relay(&SettingsModel::Changed, [this](Type value) {                                                                \
-		if (Member == value) return;                                                                                   \
-		Member = value;                                                                                                \
-		emit Changed();                                                                                                \
-	});
+	relay(&SettingsModel::Changed,                                                                                     \
+	      [this](Type value) { store(&SettingsValues::Member, value, &SettingsCore::Changed); });
 
 	relay(&SettingsModel::captureGraphRunningChanged, [this](bool running) {
 		mCaptureGraphRunning = running;
@@ -129,46 +160,8 @@ void SettingsCore::connectModel(const std::shared_ptr<SettingsModel> &model) {
 		mValues.keepCallViewInBackgroundActive = value;
 	});
 
-	// A device request answers with the device in force: the model announces none by itself.
-	connection->connectCoreSignal(&SettingsCore::lSetCaptureDevice, [this](QVariantMap device) {
-		postRequest(Request::CaptureDevice, [this, device](SettingsModel &model) {
-			model.setCaptureDevice(device);
-			const QVariantMap current = model.getCaptureDevice();
-			mSettingsConnection->postToCore([this, current]() { setCaptureDevice(current); });
-		});
-	});
-	relay(&SettingsModel::captureDeviceChanged, [this](QVariantMap device) { setCaptureDevice(device); });
-	connection->connectModelSignal(&SettingsModel::setCaptureDeviceFailed, [this, weak, modelObject](QString error) {
-		auto strong = weak.toStrongRef();
-		if (!strong) return;
-		const QVariantMap current = modelObject->getCaptureDevice();
-		strong->postToCore([this, current, error]() {
-			// The view returns to the device in force; that is no edit.
-			++mPendingRequests[static_cast<size_t>(Request::CaptureDevice)];
-			setCaptureDevice(current, true);
-			--mPendingRequests[static_cast<size_t>(Request::CaptureDevice)];
-			showError(error);
-		});
-	});
-	connection->connectCoreSignal(&SettingsCore::lSetPlaybackDevice, [this](QVariantMap device) {
-		postRequest(Request::PlaybackDevice, [this, device](SettingsModel &model) {
-			model.setPlaybackDevice(device);
-			const QVariantMap current = model.getPlaybackDevice();
-			mSettingsConnection->postToCore([this, current]() { setPlaybackDevice(current); });
-		});
-	});
-	relay(&SettingsModel::playbackDeviceChanged, [this](QVariantMap device) { setPlaybackDevice(device); });
-	connection->connectModelSignal(&SettingsModel::setPlaybackDeviceFailed, [this, weak, modelObject](QString error) {
-		auto strong = weak.toStrongRef();
-		if (!strong) return;
-		const QVariantMap current = modelObject->getPlaybackDevice();
-		strong->postToCore([this, current, error]() {
-			++mPendingRequests[static_cast<size_t>(Request::PlaybackDevice)];
-			setPlaybackDevice(current, true);
-			--mPendingRequests[static_cast<size_t>(Request::PlaybackDevice)];
-			showError(error);
-		});
-	});
+	connectDevice(Request::CaptureDevice, modelObject);
+	connectDevice(Request::PlaybackDevice, modelObject);
 	relay(&SettingsModel::ringerDeviceChanged, [this](QVariantMap device) { setRingerDevice(device); });
 	connection->connectCoreSignal(&SettingsCore::lSetPlaybackGain, [this](float gain) {
 		postRequest(Request::PlaybackGain, [gain](SettingsModel &model) { model.setPlaybackGain(gain); });
@@ -234,49 +227,46 @@ void SettingsCore::connectModel(const std::shared_ptr<SettingsModel> &model) {
 	});
 	relay(&SettingsModel::dndChanged, [this](bool value) { setDnd(value); });
 	relay(&SettingsModel::cardDAVMinCharResearchChanged, [this](int min) { setCardDAVMinCharForResearch(min); });
-	SWITCH(bool, mValues.disableChatFeature, setDisableChatFeature, disableChatFeatureChanged)
+	SWITCH(bool, disableChatFeature, setDisableChatFeature, disableChatFeatureChanged)
 	relay(&SettingsModel::showPastMeetingsChanged, [this](bool value) {
-		mValues.showPastMeetings = value;
-		emit showPastMeetingsChanged();
+		store(&SettingsValues::showPastMeetings, value, &SettingsCore::showPastMeetingsChanged, neverSame<bool>);
 	});
-	SWITCH(bool, mValues.disableBroadcastFeature, setDisableBroadcastFeature, disableBroadcastFeatureChanged)
-	SWITCH(bool, mValues.disableCallForward, setDisableCallForward, disableCallForwardChanged)
-	SWITCH(bool, mValues.hideSettings, setHideSettings, hideSettingsChanged)
-	SWITCH(bool, mValues.hideAccountSettings, setHideAccountSettings, hideAccountSettingsChanged)
-	SWITCH(bool, mValues.disableCallRecordings, setDisableCallRecordings, disableCallRecordingsChanged)
-	SWITCH(bool, mValues.assistantHideCreateAccount, setAssistantHideCreateAccount, assistantHideCreateAccountChanged)
-	SWITCH(bool, mValues.assistantDisableQrCode, setAssistantDisableQrCode, assistantDisableQrCodeChanged)
-	SWITCH(bool, mValues.assistantHideThirdPartyAccount, setAssistantHideThirdPartyAccount,
+	SWITCH(bool, disableBroadcastFeature, setDisableBroadcastFeature, disableBroadcastFeatureChanged)
+	SWITCH(bool, disableCallForward, setDisableCallForward, disableCallForwardChanged)
+	SWITCH(bool, hideSettings, setHideSettings, hideSettingsChanged)
+	SWITCH(bool, hideAccountSettings, setHideAccountSettings, hideAccountSettingsChanged)
+	SWITCH(bool, disableCallRecordings, setDisableCallRecordings, disableCallRecordingsChanged)
+	SWITCH(bool, assistantHideCreateAccount, setAssistantHideCreateAccount, assistantHideCreateAccountChanged)
+	SWITCH(bool, assistantDisableQrCode, setAssistantDisableQrCode, assistantDisableQrCodeChanged)
+	SWITCH(bool, assistantHideThirdPartyAccount, setAssistantHideThirdPartyAccount,
 	       assistantHideThirdPartyAccountChanged)
-	SWITCH(bool, mValues.hideSipAddresses, setHideSipAddresses, hideSipAddressesChanged)
-	SWITCH(bool, mValues.darkModeAllowed, setDarkModeAllowed, darkModeAllowedChanged)
-	SWITCH(QString, mValues.fileTransferServer, setFileTransferServer, fileTransferServerChanged)
-	SWITCH(int, mValues.maxAccount, setMaxAccount, maxAccountChanged)
-	SWITCH(bool, mValues.assistantGoDirectlyToThirdPartySipAccountLogin,
-	       setAssistantGoDirectlyToThirdPartySipAccountLogin, assistantGoDirectlyToThirdPartySipAccountLoginChanged)
-	SWITCH(QString, mValues.assistantThirdPartySipAccountDomain, setAssistantThirdPartySipAccountDomain,
+	SWITCH(bool, hideSipAddresses, setHideSipAddresses, hideSipAddressesChanged)
+	SWITCH(bool, darkModeAllowed, setDarkModeAllowed, darkModeAllowedChanged)
+	SWITCH(QString, fileTransferServer, setFileTransferServer, fileTransferServerChanged)
+	SWITCH(int, maxAccount, setMaxAccount, maxAccountChanged)
+	SWITCH(bool, assistantGoDirectlyToThirdPartySipAccountLogin, setAssistantGoDirectlyToThirdPartySipAccountLogin,
+	       assistantGoDirectlyToThirdPartySipAccountLoginChanged)
+	SWITCH(QString, assistantThirdPartySipAccountDomain, setAssistantThirdPartySipAccountDomain,
 	       assistantThirdPartySipAccountDomainChanged)
-	SWITCH(QString, mValues.assistantThirdPartySipAccountTransport, setAssistantThirdPartySipAccountTransport,
+	SWITCH(QString, assistantThirdPartySipAccountTransport, setAssistantThirdPartySipAccountTransport,
 	       assistantThirdPartySipAccountTransportChanged)
-	SWITCH(bool, mValues.exitOnClose, setExitOnClose, exitOnCloseChanged)
-	SWITCH(bool, mValues.syncLdapContacts, setSyncLdapContacts, syncLdapContactsChanged)
-	SWITCH(QString, mValues.configLocale, setConfigLocale, configLocaleChanged)
+	SWITCH(bool, exitOnClose, setExitOnClose, exitOnCloseChanged)
+	SWITCH(bool, syncLdapContacts, setSyncLdapContacts, syncLdapContactsChanged)
+	SWITCH(QString, configLocale, setConfigLocale, configLocaleChanged)
 	relay(&SettingsModel::shortcutCountChanged, [this](int count) {
-		mValues.shortcutCount = count;
-		emit shortcutCountChanged();
+		store(&SettingsValues::shortcutCount, count, &SettingsCore::shortcutCountChanged, neverSame<int>);
 	});
 	relay(&SettingsModel::shortcutsChanged, [this](QVariantList shortcuts) {
-		mValues.shortcuts = shortcuts;
-		emit shortcutsChanged();
+		store(&SettingsValues::shortcuts, shortcuts, &SettingsCore::shortcutsChanged, neverSame<QVariantList>);
 	});
 	relay(&SettingsModel::callToneIndicationsEnabledChanged, [this](bool enabled) {
-		mValues.callToneIndicationsEnabled = enabled;
-		emit callToneIndicationsEnabledChanged();
+		store(&SettingsValues::callToneIndicationsEnabled, enabled, &SettingsCore::callToneIndicationsEnabledChanged,
+		      neverSame<bool>);
 	});
-	SWITCH(QString, mValues.commandLine, setCommandLine, commandLineChanged)
-	SWITCH(bool, mValues.disableCommandLine, setDisableCommandLine, disableCommandLineChanged)
-	SWITCH(QString, mValues.themeAboutPictureUrl, setThemeAboutPictureUrl, themeAboutPictureUrlChanged)
-	SWITCH(QString, mValues.themeMainColor, setThemeMainColor, themeMainColorChanged)
+	SWITCH(QString, commandLine, setCommandLine, commandLineChanged)
+	SWITCH(bool, disableCommandLine, setDisableCommandLine, disableCommandLineChanged)
+	SWITCH(QString, themeAboutPictureUrl, setThemeAboutPictureUrl, themeAboutPictureUrlChanged)
+	SWITCH(QString, themeMainColor, setThemeMainColor, themeMainColorChanged)
 #undef SWITCH
 	relay(&SettingsModel::lockedSettingRefused,
 	      [this](QString key) { showError(tr("settings_locked_error").arg(key)); });
