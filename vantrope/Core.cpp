@@ -65,6 +65,7 @@ Core::~Core() {
 
 void Core::load() {
 	mRegistry->load(shared_from_this());
+	loadDirectories();
 	std::weak_ptr<Core> weak = shared_from_this();
 	mReachability = std::make_unique<internal::Reachability>([weak](bool reachable) {
 		if (auto core = weak.lock()) core->onNetworkReachabilityChanged(reachable);
@@ -184,6 +185,7 @@ void Core::iterate() {
 	mIterating = true;
 	mEvents->drain();
 	mIterating = false;
+	saveDirectoriesIfChanged();
 	if (mConfig->isDirty()) {
 		mConfig->sync();
 		refreshIncomingMedia(); // codec choices may have changed

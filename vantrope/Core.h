@@ -183,7 +183,17 @@ public:
 	std::shared_ptr<FriendList> getFriendListByName(const std::string &name) const;
 	// The first contact of any list with that address.
 	std::shared_ptr<Friend> findFriend(const std::shared_ptr<const Address> &address) const;
-	std::list<std::shared_ptr<RemoteContactDirectory>> getRemoteContactDirectories() const;
+
+	// Remote directories (directory/CoreDirectories.cpp), kept in the configuration.
+	std::shared_ptr<LdapParams> createLdapParams() const;
+	// A directory not added yet.
+	std::shared_ptr<RemoteContactDirectory>
+	createLdapRemoteContactDirectory(const std::shared_ptr<LdapParams> &params) const;
+	// 0, or -1 when it is null or held already.
+	int addRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory);
+	// 0, or -1 when the core does not hold it (nothing changes then).
+	int removeRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory);
+	std::list<std::shared_ptr<RemoteContactDirectory>> getRemoteContactDirectories() const { return mDirectories; }
 
 	// Presence.
 	std::shared_ptr<PresenceModel> createPresenceModel() const;
@@ -194,6 +204,8 @@ public:
 	void runInNetwork(std::function<void(internal::SipCalls &)> task);
 	template <class Callback> void notifyListeners(Callback &&callback) { notify(std::forward<Callback>(callback)); }
 	void sendChatMessage(const std::shared_ptr<ChatMessage> &message);
+	// Where work of other threads goes to be run by iterate(); any thread may post.
+	std::shared_ptr<internal::EventQueue> getEventQueue() const { return mEvents; }
 	void chatRoomRead(const std::shared_ptr<ChatRoom> &room);
 
 	// Identity of the user agent in its requests.
@@ -316,6 +328,12 @@ private:
 	internal::SipCalls *mSipCalls = nullptr; // lives in the network thread
 	std::map<int, std::shared_ptr<Call>> mCalls;
 	std::list<std::shared_ptr<FriendList>> mFriendLists;
+	std::list<std::shared_ptr<RemoteContactDirectory>> mDirectories;
+	// What the configuration holds of them.
+	unsigned mSavedDirectoriesRevision = 0;
+	void loadDirectories();
+	void saveDirectories();
+	void saveDirectoriesIfChanged();
 	int mNextCallId = 1;
 	std::unique_ptr<internal::Store> mStore;
 	std::list<std::shared_ptr<ChatRoom>> mChatRooms;

@@ -26,6 +26,7 @@ class CoreListener;
 class Factory;
 class Friend;
 class FriendList;
+class LdapParams;
 class LoggingService;
 class LoggingServiceListener;
 class MessageWaitingIndication;
