@@ -64,13 +64,14 @@ std::string photoOf(const std::string &dn, const std::string &value) {
 	QByteArray bytes = QByteArray::fromStdString(value);
 	QBuffer buffer(&bytes);
 	QImageReader reader(&buffer);
+	const QByteArray format = reader.format();
 	const QSize size = reader.size();
-	if (reader.format().isEmpty() || !size.isValid() || size.width() > LdapEntryReader::kMaxPhotoSide ||
+	if (format.isEmpty() || !size.isValid() || size.width() > LdapEntryReader::kMaxPhotoSide ||
 	    size.height() > LdapEntryReader::kMaxPhotoSide || reader.read().isNull()) {
 		dropped(dn, "jpegPhoto", "not an image, dropped");
 		return {};
 	}
-	return "data:image/" + reader.format().toStdString() + ";base64," + bytes.toBase64().toStdString();
+	return "data:image/" + format.toStdString() + ";base64," + bytes.toBase64().toStdString();
 }
 } // namespace
 
