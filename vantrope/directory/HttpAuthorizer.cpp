@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "vantrope/AuthInfo.h"
 #include "vantrope/internal/AuthInfoAccess.h"
@@ -9,6 +10,8 @@
 namespace vantrope::directory {
 
 namespace {
+constexpr const char *kClearRefused = "the server asks for the password in the clear over plain HTTP: refused";
+
 std::string basicRealm(const QByteArray &challenge) {
 	static const QRegularExpression realm(R"(realm\s*=\s*"([^"]*)\")", QRegularExpression::CaseInsensitiveOption);
 	const auto match = realm.match(QString::fromUtf8(challenge));
@@ -55,6 +58,10 @@ std::string HttpAuthorizer::accept(const std::vector<Challenge> &challenges, boo
                                    const std::shared_ptr<const AuthInfo> &credentials) {
 	mReady = false;
 	if (challenges.empty()) return "the server asks for a login in a way we do not know";
+	const bool onlyBasic = std::all_of(challenges.begin(), challenges.end(), [](const Challenge &challenge) {
+		return challenge.scheme == Challenge::Scheme::Basic;
+	});
+	if (onlyBasic && !secure) return kClearRefused;
 	if (!credentials) return "no credentials for the realm \"" + realmOf(challenges) + "\"";
 	const std::string &password = internal::AuthInfoAccess::password(*credentials);
 	const Challenge *chosen = nullptr;
@@ -84,7 +91,7 @@ std::string HttpAuthorizer::accept(const std::vector<Challenge> &challenges, boo
 		}
 	}
 	if (!chosen)
-		return basicRefused ? "the server asks for the password in the clear over plain HTTP: refused"
+		return basicRefused ? kClearRefused
 		                    : "the credentials for the realm \"" + realmOf(challenges) + "\" cannot answer the server";
 	mChallenge = *chosen;
 	mUsername = credentials->getUserid().empty() ? credentials->getUsername() : credentials->getUserid();
