@@ -8,9 +8,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
-#include <csignal>
-#include <sys/prctl.h>
 
+#include "ServerProcess.h"
 #include "TestPeers.h"
 
 namespace testpeers {
@@ -58,26 +57,10 @@ public:
 		               .arg(kRealm)
 		               .toUtf8());
 		file.close();
-		process.setProcessChannelMode(QProcess::MergedChannels);
-		process.setStandardOutputFile(folder + "/radicale.log");
-		process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-		process.start("/usr/bin/radicale", {"--config", config});
-		if (!process.waitForStarted(5000)) return "radicale does not start: " + process.errorString();
-		for (int wait = 0; wait < 200 && process.state() == QProcess::Running; ++wait) {
-			if (portTaken(port, true)) return {};
-			QTest::qWait(50);
-		}
-		QFile log(folder + "/radicale.log");
-		log.open(QIODevice::ReadOnly);
-		return "radicale is not listening:\n" + QString::fromUtf8(log.readAll());
+		return server.launch("/usr/bin/radicale", {"--config", config}, folder + "/radicale.log", {{port}});
 	}
 
-	void stop() {
-		if (process.state() == QProcess::NotRunning) return;
-		process.terminate();
-		if (!process.waitForFinished(10000)) process.kill();
-		process.waitForFinished(3000);
-	}
+	void stop() { server.stop(); }
 
 	QString url() const { return QString("https://127.0.0.1:%1/").arg(port); }
 	QString caFile() const { return mFolder + "/ca.pem"; }
@@ -89,7 +72,7 @@ public:
 	}
 
 	quint16 port = 0;
-	QProcess process;
+	ServerProcess server;
 
 private:
 	QString mFolder;

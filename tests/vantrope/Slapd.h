@@ -11,9 +11,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
-#include <csignal>
-#include <sys/prctl.h>
 
+#include "ServerProcess.h"
 #include "TestPeers.h"
 
 namespace testpeers {
@@ -110,40 +109,24 @@ public:
 		if (!add.waitForFinished(120000) || add.exitCode() != 0)
 			return "slapadd failed: " + QString::fromUtf8(add.readAll());
 
-		process.setProcessChannelMode(QProcess::MergedChannels);
-		process.setStandardOutputFile(logFile());
-		process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-		// In the foreground; "stats" logs every operation, the tests read it.
-		process.start(slapd, {"-f", config, "-h",
-		                      QString("ldap://127.0.0.1:%1/ ldaps://127.0.0.1:%2/").arg(port).arg(tlsPort), "-d",
-		                      "256"});
-		if (!process.waitForStarted(5000)) return "slapd does not start: " + process.errorString();
-		for (int wait = 0; wait < 200 && process.state() == QProcess::Running; ++wait) {
-			if (portTaken(port, true) && portTaken(tlsPort, true)) return {};
-			QTest::qWait(50);
-		}
-		return "slapd is not listening:\n" + QString::fromUtf8(log());
+		// "stats" logs every operation, the tests read it.
+		return server.launch(slapd,
+		                     {"-f", config, "-h",
+		                      QString("ldap://127.0.0.1:%1/ ldaps://127.0.0.1:%2/").arg(port).arg(tlsPort), "-d", "256"},
+		                     logFile(), {{port}, {tlsPort}});
 	}
 
-	void stop() {
-		if (process.state() == QProcess::NotRunning) return;
-		process.terminate();
-		if (!process.waitForFinished(10000)) process.kill();
-		process.waitForFinished(3000);
-	}
+	void stop() { server.stop(); }
 
 	QString url() const { return QString("ldap://127.0.0.1:%1").arg(port); }
 	QString tlsUrl() const { return QString("ldaps://127.0.0.1:%1").arg(tlsPort); }
 	QString caFile() const { return mFolder + "/ca.pem"; }
 	QString logFile() const { return mFolder + "/slapd.log"; }
-	QByteArray log() const {
-		QFile file(logFile());
-		return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-	}
+	QByteArray log() const { return server.log(); }
 
 	quint16 port = 0;
 	quint16 tlsPort = 0;
-	QProcess process;
+	ServerProcess server;
 
 private:
 	QString mFolder;

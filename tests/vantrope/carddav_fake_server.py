@@ -16,6 +16,8 @@ import http.server
 import ssl
 import sys
 
+from provisioning_server import serve
+
 MULTISTATUS = b'<?xml version="1.0"?>\n<d:multistatus xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:carddav">'
 END = b"</d:multistatus>"
 BOOK = (b'<d:response><d:href>%s</d:href><d:propstat><d:prop><d:resourcetype><d:collection/>'
@@ -102,13 +104,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 
 def main():
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])), Handler)
-    if len(sys.argv) > 3:
-        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-        context.load_cert_chain(sys.argv[2], sys.argv[3])
-        server.socket = context.wrap_socket(server.socket, server_side=True)
-    print("ready", flush=True)
-    server.serve_forever()
+    serve(http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])), Handler), *sys.argv[2:4])
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "Radicale.h"
+#include "ServerProcess.h"
 #include "TestPeers.h"
 #include "vantrope/AuthInfo.h"
 #include "vantrope/Core.h"
@@ -45,24 +46,6 @@ QByteArray vcard(const QByteArray &name, const QByteArray &uid) {
 	       "IMPP:sip:" + uid + "@orvia.test\r\nEND:VCARD\r\n";
 }
 
-// The misbehaving server of this folder, started and stopped by the test.
-class FakeServer {
-public:
-	bool start(const QStringList &tls = {}) {
-		port = testpeers::freePort();
-		process.start("python3",
-		              QStringList{QStringLiteral(SOURCE_DIR "/carddav_fake_server.py"), QString::number(port)} + tls);
-		return process.waitForReadyRead(10000) && process.readAll().contains("ready");
-	}
-	~FakeServer() {
-		process.terminate();
-		if (!process.waitForFinished(3000)) process.kill();
-		process.waitForFinished(3000);
-	}
-	QProcess process;
-	quint16 port = 0;
-};
-
 std::map<std::string, std::string> known(const std::vector<CardDavCard> &cards) {
 	std::map<std::string, std::string> map;
 	for (const auto &card : cards)
@@ -94,8 +77,8 @@ private:
 
 	QTemporaryDir mDir;
 	testpeers::Radicale mRadicale;
-	FakeServer mPlain;
-	FakeServer mTls;
+	testpeers::PythonServer mPlain;
+	testpeers::PythonServer mTls;
 	std::shared_ptr<Core> mCore;
 	std::unique_ptr<testpeers::Driver> mDriver;
 	std::shared_ptr<LogLines> mLog = std::make_shared<LogLines>();
@@ -107,8 +90,9 @@ void TestCardDav::initTestCase() {
 	QVERIFY(testpeers::makeCertificates(mDir.path()));
 	const QString error = mRadicale.start(mDir.path());
 	QVERIFY2(error.isEmpty(), qPrintable(error));
-	QVERIFY(mPlain.start());
-	QVERIFY(mTls.start({mDir.filePath("server.pem"), mDir.filePath("server.key")}));
+	const QString script = QStringLiteral(SOURCE_DIR "/carddav_fake_server.py");
+	QVERIFY(mPlain.start(script));
+	QVERIFY(mTls.start(script, {mDir.filePath("server.pem"), mDir.filePath("server.key")}));
 	mCore = Factory::get()->createCore(mDir.filePath("core.rc").toStdString(), "");
 	mCore->setRootCa(mDir.filePath("ca.pem").toStdString());
 	mCore->addAuthInfo(Factory::get()->createAuthInfo(testpeers::Radicale::kUser, "", testpeers::Radicale::kPassword,
