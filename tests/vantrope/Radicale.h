@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 #include "ServerProcess.h"
@@ -20,11 +19,6 @@ public:
 	static constexpr const char *kUser = "alice";
 	static constexpr const char *kPassword = "alice-secret";
 	static constexpr const char *kBook = "contacts";
-
-	Radicale() = default;
-	Radicale(const Radicale &) = delete;
-	Radicale &operator=(const Radicale &) = delete;
-	~Radicale() { stop(); }
 
 	// Empty when it runs, else what went wrong.
 	QString start(const QString &folder) {

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -22,11 +21,6 @@ public:
 	static constexpr const char *kBase = "dc=orvia,dc=test";
 	static constexpr const char *kReaderDn = "uid=reader,ou=people,dc=orvia,dc=test";
 	static constexpr const char *kReaderPassword = "reader-secret";
-
-	Slapd() = default;
-	Slapd(const Slapd &) = delete;
-	Slapd &operator=(const Slapd &) = delete;
-	~Slapd() { stop(); }
 
 	// A JPEG: of a few hundred bytes, or of noise, too large for a contact's photo.
 	static QByteArray photo(int side = 24, bool noise = false) {
