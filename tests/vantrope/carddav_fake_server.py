@@ -9,10 +9,13 @@ Prints "ready" once it listens. The first part of the path picks the behaviour:
   /broken/     an address book of two cards, one of them broken
   /latin1/     the same, whose answer holds a card that is not UTF-8
   /basic/      asks for a password with Basic
+  /digest/     an address book of one card behind Digest (alice, "digest-secret"), Basic offered too
   /to-http/    redirects to a plain http address
   /loop/       redirects to itself
 """
+import hashlib
 import http.server
+import re
 import ssl
 import sys
 
@@ -31,6 +34,23 @@ GOOD = b"BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Good Card\r\nEND:VCARD\r\n"
 # Its photo's base64 does not decode.
 BROKEN = b"BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Broken Card\r\nPHOTO;ENCODING=b;TYPE=JPEG:@@@\r\nEND:VCARD\r\n"
 LATIN1 = b"BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ren\xe9 Latin\r\nEND:VCARD\r\n"
+
+
+DIGEST_REALM, DIGEST_USER, DIGEST_PASSWORD, NONCE = "fake-digest", "alice", "digest-secret", "n0nce"
+
+
+def md5(text):
+    return hashlib.md5(text.encode()).hexdigest()
+
+
+def digest_accepted(method, header):
+    fields = dict(re.findall(r'(\w+)="?([^",]*)"?', header or ""))
+    if not (header or "").startswith("Digest ") or fields.get("username") != DIGEST_USER:
+        return False
+    ha1 = md5("%s:%s:%s" % (DIGEST_USER, DIGEST_REALM, DIGEST_PASSWORD))
+    ha2 = md5("%s:%s" % (method, fields.get("uri", "")))
+    expected = md5(":".join([ha1, NONCE, fields.get("nc", ""), fields.get("cnonce", ""), "auth", ha2]))
+    return fields.get("response") == expected
 
 
 def card(href, etag, data=None):
@@ -86,6 +106,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.answer(207, BOMB, [("Content-Type", "application/xml")])
         if path.startswith("/basic/"):
             return self.answer(401, b"", [("WWW-Authenticate", 'Basic realm="fake"')])
+        if path.startswith("/digest/"):
+            if not digest_accepted(self.command, self.headers.get("Authorization")):
+                return self.answer(401, b"", [("WWW-Authenticate", 'Basic realm="%s"' % DIGEST_REALM),
+                                              ("WWW-Authenticate", 'Digest realm="%s", nonce="%s", qop="auth", '
+                                               'algorithm=MD5' % (DIGEST_REALM, NONCE))])
+            if self.command == "PROPFIND":
+                return self.answer(207, MULTISTATUS + BOOK % b"/digest/" + END)
+            data = GOOD if b"addressbook-multiget" in request else None
+            return self.answer(207, MULTISTATUS + card(b"/digest/good.vcf", b'"1"', data) + END)
         if path.startswith("/to-http/"):
             return self.answer(301, b"", [("Location", "http://127.0.0.1:9/broken/")])
         if path.startswith("/loop/"):

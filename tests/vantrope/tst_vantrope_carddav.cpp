@@ -64,6 +64,7 @@ private slots:
 	void editsFromBothSidesMeetThroughEtags();
 	void failuresAreReported_data();
 	void failuresAreReported();
+	void digestLoginOverPlainHttp();
 	void hostileAnswersAreRefusedWhole_data();
 	void hostileAnswersAreRefusedWhole();
 	void oneBrokenCardIsLeftOut();
@@ -259,6 +260,17 @@ void TestCardDav::failuresAreReported() {
 	QVERIFY2(QString::fromStdString(recorder->message).contains(message), recorder->message.c_str());
 	QVERIFY(recorder->changes.empty());
 	driver.core.reset();
+}
+
+void TestCardDav::digestLoginOverPlainHttp() {
+	// Digest sends no password, so plain HTTP may carry it; it is taken over the Basic offered beside it.
+	auto core = Factory::get()->createCore(mDir.filePath("digest.rc").toStdString(), "");
+	core->addAuthInfo(Factory::get()->createAuthInfo("alice", "", "digest-secret", "", "fake-digest", ""));
+	testpeers::Driver driver(core);
+	const auto recorder =
+	    sync(CardDavClient::create(core, QString("http://127.0.0.1:%1/digest/").arg(mPlain.port).toStdString()));
+	QCOMPARE(recorder->statuses.back(), FriendList::SyncStatus::Successful);
+	QCOMPARE(recorder->changes.front().added.size(), size_t(1));
 }
 
 void TestCardDav::hostileAnswersAreRefusedWhole_data() {
