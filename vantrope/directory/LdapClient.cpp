@@ -48,6 +48,8 @@ struct LdapClient::Shared : std::enable_shared_from_this<LdapClient::Shared> {
 	std::condition_variable wake;
 	std::optional<Request> pending;
 	bool stopping = false;
+	// A request is being worked on: connecting to an unreachable server may take the whole time-out.
+	bool busy = false;
 	// The newest search (or cancel): any other is superseded. Written in the core's thread.
 	std::atomic<uint64_t> latest{0};
 	// The core's thread only: whom the newest search answers.
@@ -84,9 +86,11 @@ void LdapClient::Shared::run() {
 		if (!pending) continue;
 		const Request request = std::move(*pending);
 		pending.reset();
+		busy = true;
 		lock.unlock();
 		runSearch(connection, request);
 		lock.lock();
+		busy = false;
 	}
 }
 
@@ -214,15 +218,19 @@ LdapClient::LdapClient(const std::shared_ptr<Core> &core, std::shared_ptr<Remote
 }
 
 LdapClient::~LdapClient() {
+	bool busy = false;
 	{
 		std::lock_guard<std::mutex> lock(mShared->mutex);
 		mShared->stopping = true;
 		mShared->pending.reset();
+		busy = mShared->busy;
 	}
 	++mShared->latest;
 	mShared->wake.notify_all();
-	// Bounded by the directory's time-out, which a connection attempt may take.
-	mWorker.join();
+	// An idle worker ends at once. A busy one may wait for a server up to the
+	// time-out: the core's thread does not wait with it. The worker holds what it
+	// uses, and reports nothing more.
+	busy ? mWorker.detach() : mWorker.join();
 }
 
 void LdapClient::search(const std::string &text, Done done) {
