@@ -298,14 +298,22 @@ void TestLdap::searchesOverPlainAndTls_data() {
 	QTest::newRow("plain") << "plain";
 	QTest::newRow("StartTLS") << "starttls";
 	QTest::newRow("LDAPS") << "ldaps";
+	// Verification switched off: an authority nobody trusts is accepted.
+	QTest::newRow("LDAPS, certificate not checked") << "unchecked";
 }
 
 void TestLdap::searchesOverPlainAndTls() {
 	QFETCH(QString, transport);
 	auto params = mDirectory->getLdapRemoteContactDirectory();
-	params->setServerUrl((transport == "ldaps" ? mSlapd.tlsUrl() : mSlapd.url()).toStdString());
+	params->setServerUrl((transport.startsWith("ldaps") || transport == "unchecked" ? mSlapd.tlsUrl() : mSlapd.url())
+	                         .toStdString());
 	params->enableTls(transport != "plain");
+	if (transport == "unchecked") {
+		params->setServerCertificatesVerificationMode(Ldap::CertVerificationMode::Disabled);
+		mCore->setRootCa(mDir.filePath("slapd/rogue.pem").toStdString());
+	}
 	const auto outcome = searchOnce(mDirectory, "ångström");
+	mCore->setRootCa(mSlapd.caFile().toStdString());
 	QVERIFY2(outcome.error.empty(), outcome.error.c_str());
 	QCOMPARE(outcome.contacts.size(), size_t(1));
 	const auto &zoe = outcome.contacts.front();
