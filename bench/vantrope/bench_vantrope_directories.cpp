@@ -126,8 +126,8 @@ int main(int argc, char **argv) {
 		                                    "@orvia.test\r\nEND:VCARD\r\n");
 	}
 	core->setRootCa(radicale.caFile().toStdString());
-	core->addAuthInfo(Factory::get()->createAuthInfo(testpeers::Radicale::kUser, "", testpeers::Radicale::kPassword,
-	                                                 "", testpeers::Radicale::kRealm, ""));
+	core->addAuthInfo(Factory::get()->createAuthInfo(testpeers::Radicale::kUser, "", testpeers::Radicale::kPassword, "",
+	                                                 testpeers::Radicale::kRealm, ""));
 	std::printf("CardDAV, %d vCards from radicale:\n", cards);
 	for (const char *label : {"  first sync, radicale reading new files", "  first sync of a new client"}) {
 		auto client = CardDavClient::create(core, radicale.url().toStdString());

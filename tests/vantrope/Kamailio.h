@@ -74,10 +74,10 @@ public:
 		target.close();
 
 		// In the foreground, its runtime files in the test's folder.
-		return server.launch(program,
-		                     {"-f", configPath, "-DD", "-E", "-m", "32", "-M", "4", "-Y", folder, "-P",
-		                      folder + "/kamailio.pid"},
-		                     logFile(), {{port, false}, {port, true}, {tlsPort, true}});
+		return server.launch(
+		    program,
+		    {"-f", configPath, "-DD", "-E", "-m", "32", "-M", "4", "-Y", folder, "-P", folder + "/kamailio.pid"},
+		    logFile(), {{port, false}, {port, true}, {tlsPort, true}});
 	}
 
 	void stop() { server.stop(); }

@@ -40,9 +40,10 @@ public:
 	// `people` entries "Person N" (uid personN, two numbers each), then those the
 	// tests look for: accents, a photo, a huge name and photo, binary junk for a photo.
 	static QByteArray ldif(int people) {
-		QByteArray text = QByteArray("dn: ") + kBase + "\nobjectClass: dcObject\nobjectClass: organization\n"
-		                  "o: Orvia\ndc: orvia\n\ndn: ou=people," + kBase +
-		                  "\nobjectClass: organizationalUnit\nou: people\n\n";
+		QByteArray text = QByteArray("dn: ") + kBase +
+		                  "\nobjectClass: dcObject\nobjectClass: organization\n"
+		                  "o: Orvia\ndc: orvia\n\ndn: ou=people," +
+		                  kBase + "\nobjectClass: organizationalUnit\nou: people\n\n";
 		const auto person = [&](const QByteArray &uid, const QByteArray &attributes) {
 			text += "dn: uid=" + uid + ",ou=people," + kBase + "\nobjectClass: inetOrgPerson\nuid: " + uid + "\n" +
 			        attributes + "\n";
@@ -56,8 +57,8 @@ public:
 		person("zoe", "cn:: " + QByteArray("Zoë Ångström").toBase64() + "\nsn:: " + QByteArray("Ångström").toBase64() +
 		                  "\ntelephoneNumber: +46 8 123 45 67\nmobile: +46 70 123 45 67\njpegPhoto:: " +
 		                  photo().toBase64() + "\n");
-		person("huge", "cn: Huge " + QByteArray(20000, 'x') + "\nsn: Huge\njpegPhoto:: " +
-		                   photo(600, true).toBase64() + "\n");
+		person("huge",
+		       "cn: Huge " + QByteArray(20000, 'x') + "\nsn: Huge\njpegPhoto:: " + photo(600, true).toBase64() + "\n");
 		QByteArray junk(4096, '\0');
 		for (int i = 0; i < junk.size(); ++i)
 			junk[i] = static_cast<char>((i * 7919) & 0xff);
@@ -106,7 +107,8 @@ public:
 		// "stats" logs every operation, the tests read it.
 		return server.launch(slapd,
 		                     {"-f", config, "-h",
-		                      QString("ldap://127.0.0.1:%1/ ldaps://127.0.0.1:%2/").arg(port).arg(tlsPort), "-d", "256"},
+		                      QString("ldap://127.0.0.1:%1/ ldaps://127.0.0.1:%2/").arg(port).arg(tlsPort), "-d",
+		                      "256"},
 		                     logFile(), {{port}, {tlsPort}});
 	}
 

@@ -124,8 +124,7 @@ CardDavClient::WriteResult TestCardDav::put(const std::shared_ptr<CardDavClient>
 	return result.value_or(CardDavClient::WriteResult{"no answer", false, card});
 }
 
-CardDavClient::WriteResult TestCardDav::remove(const std::shared_ptr<CardDavClient> &client,
-                                                const CardDavCard &card) {
+CardDavClient::WriteResult TestCardDav::remove(const std::shared_ptr<CardDavClient> &client, const CardDavCard &card) {
 	std::optional<CardDavClient::WriteResult> result;
 	client->deleteCard(card.href, card.etag, [&](const CardDavClient::WriteResult &done) { result = done; });
 	[&] { QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 20000); }();
@@ -139,8 +138,8 @@ void TestCardDav::findsTheBookAndReadsItsCards() {
 	// From the server's root: well-known address, principal, home, then the book.
 	const auto client = CardDavClient::create(mCore, mRadicale.url().toStdString());
 	const auto recorder = sync(client);
-	QCOMPARE(recorder->statuses,
-	         (std::vector<FriendList::SyncStatus>{FriendList::SyncStatus::Started, FriendList::SyncStatus::Successful}));
+	QCOMPARE(recorder->statuses, (std::vector<FriendList::SyncStatus>{FriendList::SyncStatus::Started,
+	                                                                  FriendList::SyncStatus::Successful}));
 	QVERIFY(QString::fromStdString(client->getAddressBookUrl()).endsWith("/alice/contacts/"));
 	QCOMPARE(recorder->changes.size(), size_t(1));
 	const auto &changes = recorder->changes.front();

@@ -193,30 +193,27 @@ void TestLdap::entriesFromOutsideAreChecked_data() {
 	QTest::addColumn<bool>("photo");
 	const QStringList none;
 	const QStringList bobSip{"sip:bob@orvia.test"};
-	QTest::newRow("a number as a SIP user")
-	    << QByteArray("uid") << QByteArray("+33 (1) 23-45") << "Bob" << QStringList{"sip:+3312345@orvia.test"}
-	    << none << false;
+	QTest::newRow("a number as a SIP user") << QByteArray("uid") << QByteArray("+33 (1) 23-45") << "Bob"
+	                                        << QStringList{"sip:+3312345@orvia.test"} << none << false;
 	QTest::newRow("a SIP address") << QByteArray("uid") << QByteArray("sips:bob@elsewhere.test") << "Bob"
 	                               << QStringList{"sips:bob@elsewhere.test"} << none << false;
-	QTest::newRow("an address without scheme")
-	    << QByteArray("uid") << QByteArray("bob@elsewhere.test") << "Bob" << QStringList{"sip:bob@elsewhere.test"}
-	    << none << false;
-	QTest::newRow("a name that is not UTF-8") << QByteArray("cn") << QByteArray("Bo\xff\xfe") << ""
-	                                          << bobSip << none << false;
-	QTest::newRow("a name with a control character") << QByteArray("cn") << QByteArray("Bo\x1b[2Jb") << ""
-	                                                 << bobSip << none << false;
+	QTest::newRow("an address without scheme") << QByteArray("uid") << QByteArray("bob@elsewhere.test") << "Bob"
+	                                           << QStringList{"sip:bob@elsewhere.test"} << none << false;
+	QTest::newRow("a name that is not UTF-8")
+	    << QByteArray("cn") << QByteArray("Bo\xff\xfe") << "" << bobSip << none << false;
+	QTest::newRow("a name with a control character")
+	    << QByteArray("cn") << QByteArray("Bo\x1b[2Jb") << "" << bobSip << none << false;
 	QTest::newRow("a huge name is shortened")
 	    << QByteArray("cn") << QByteArray(300, 'n') << QString(256, 'n') << bobSip << none << false;
-	QTest::newRow("a huge SIP value is dropped") << QByteArray("uid") << QByteArray(300, 'b') << "Bob" << none
-	                                             << none << false;
+	QTest::newRow("a huge SIP value is dropped")
+	    << QByteArray("uid") << QByteArray(300, 'b') << "Bob" << none << none << false;
 	QTest::newRow("numbers") << QByteArray("mobile") << QByteArray("+46 70 123 45 67") << "Bob" << bobSip
 	                         << QStringList{"+46 70 123 45 67"} << false;
-	QTest::newRow("a number that is words") << QByteArray("mobile") << QByteArray("call me") << "Bob" << bobSip
-	                                        << none << false;
-	QTest::newRow("a photo") << QByteArray("jpegphoto") << testpeers::Slapd::photo() << "Bob" << bobSip << none
-	                         << true;
-	QTest::newRow("junk for a photo") << QByteArray("jpegphoto") << QByteArray(2048, '\x42') << "Bob" << bobSip
-	                                  << none << false;
+	QTest::newRow("a number that is words")
+	    << QByteArray("mobile") << QByteArray("call me") << "Bob" << bobSip << none << false;
+	QTest::newRow("a photo") << QByteArray("jpegphoto") << testpeers::Slapd::photo() << "Bob" << bobSip << none << true;
+	QTest::newRow("junk for a photo") << QByteArray("jpegphoto") << QByteArray(2048, '\x42') << "Bob" << bobSip << none
+	                                  << false;
 	QTest::newRow("a photo too large") << QByteArray("jpegphoto") << testpeers::Slapd::photo(600, true) << "Bob"
 	                                   << bobSip << none << false;
 }
@@ -305,8 +302,8 @@ void TestLdap::searchesOverPlainAndTls_data() {
 void TestLdap::searchesOverPlainAndTls() {
 	QFETCH(QString, transport);
 	auto params = mDirectory->getLdapRemoteContactDirectory();
-	params->setServerUrl((transport.startsWith("ldaps") || transport == "unchecked" ? mSlapd.tlsUrl() : mSlapd.url())
-	                         .toStdString());
+	params->setServerUrl(
+	    (transport.startsWith("ldaps") || transport == "unchecked" ? mSlapd.tlsUrl() : mSlapd.url()).toStdString());
 	params->enableTls(transport != "plain");
 	if (transport == "unchecked") {
 		params->setServerCertificatesVerificationMode(Ldap::CertVerificationMode::Disabled);
@@ -358,7 +355,8 @@ void TestLdap::refusalsAreReported() {
 	auto params = mDirectory->getLdapRemoteContactDirectory();
 	if (situation == "password") params->setPassword("wrong-secret");
 	if (situation == "no password") params->setPassword("");
-	if (situation == "closed") params->setServerUrl(QString("ldap://127.0.0.1:%1").arg(testpeers::freePort()).toStdString());
+	if (situation == "closed")
+		params->setServerUrl(QString("ldap://127.0.0.1:%1").arg(testpeers::freePort()).toStdString());
 	if (situation == "disabled") mDirectory->enable(false);
 	if (situation == "untrusted") {
 		params->enableTls(true);

@@ -48,9 +48,10 @@ void TestVcard::readsCards_data() {
 	QTest::addColumn<QString>("photoStart");
 
 	QTest::newRow("4.0, folded and escaped")
-	    << crlf("BEGIN:VCARD\nVERSION:4.0\nFN:Zoë Ångström\\, PhD\nN:Ångström;Zoë;;;PhD\n"
-	            "ORG:Acme\\; Research;Lab\nTITLE:Head of\n  things\nTEL;TYPE=\"cell,voice\";VALUE=uri:tel:+33612345678\n"
-	            "IMPP:sip:zoe@example.org\nEMAIL:zoe@example.org\nUID:urn:uuid:1\nEND:VCARD\n")
+	    << crlf(
+	           "BEGIN:VCARD\nVERSION:4.0\nFN:Zoë Ångström\\, PhD\nN:Ångström;Zoë;;;PhD\n"
+	           "ORG:Acme\\; Research;Lab\nTITLE:Head of\n  things\nTEL;TYPE=\"cell,voice\";VALUE=uri:tel:+33612345678\n"
+	           "IMPP:sip:zoe@example.org\nEMAIL:zoe@example.org\nUID:urn:uuid:1\nEND:VCARD\n")
 	    << "Zoë Ångström, PhD"
 	    << "Zoë"
 	    << "Ångström"
@@ -170,8 +171,8 @@ void TestVcard::foldsLongLinesWithoutCuttingCharacters() {
 }
 
 void TestVcard::editsKeepTheRestOfTheCard() {
-	auto card = Vcard::parse(crlf("BEGIN:VCARD\nVERSION:4.0\nFN:Eve\nX-KEEP:me\nTEL:111\nTEL:222\nEND:VCARD\n")
-	                             .toStdString());
+	auto card =
+	    Vcard::parse(crlf("BEGIN:VCARD\nVERSION:4.0\nFN:Eve\nX-KEEP:me\nTEL:111\nTEL:222\nEND:VCARD\n").toStdString());
 	QVERIFY(card);
 	card->setGivenName("Eve, the;first");
 	card->setFamilyName("Smith\nJones");
@@ -185,8 +186,7 @@ void TestVcard::editsKeepTheRestOfTheCard() {
 	QCOMPARE(again->getGivenName(), std::string("Eve, the;first"));
 	QCOMPARE(again->getFamilyName(), std::string("Smith\nJones"));
 	QCOMPARE(again->getOrganization(), std::string("Acme"));
-	QCOMPARE(again->getPhoneNumbers(),
-	         (std::vector<Vcard::PhoneNumber>{{"222", {}}, {"333", {"work"}}}));
+	QCOMPARE(again->getPhoneNumbers(), (std::vector<Vcard::PhoneNumber>{{"222", {}}, {"333", {"work"}}}));
 	QCOMPARE(again->getSipAddresses(), std::vector<std::string>{"sip:eve@example.org"});
 	QVERIFY(again->findProperty("X-KEEP"));
 	card->setFullName("");

@@ -293,8 +293,11 @@ void CardDavClient::putCard(const CardDavCard &card, WriteDone done) {
 		CardDavCard stored = card;
 		if (stored.href.empty())
 			stored.href = self->pathOf(QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + ".vcf");
-		Request request{"PUT", self->mBook.resolved(QUrl(QString::fromStdString(stored.href))),
-		                QByteArray::fromStdString(stored.vcard), "text/vcard; charset=utf-8", {}};
+		Request request{"PUT",
+		                self->mBook.resolved(QUrl(QString::fromStdString(stored.href))),
+		                QByteArray::fromStdString(stored.vcard),
+		                "text/vcard; charset=utf-8",
+		                {}};
 		if (stored.etag.empty())
 			request.headers.append(qMakePair(QByteArray("If-None-Match"), QByteArray("*")));
 		else

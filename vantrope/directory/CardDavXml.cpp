@@ -99,9 +99,8 @@ void readPropstat(QXmlStreamReader &reader, Resource &resource) {
 
 QByteArray discoveryPropfind() {
 	return write(kDav, "propfind", [](QXmlStreamWriter &writer) {
-		writeProperties(writer, {{kDav, "resourcetype"},
-		                         {kDav, "current-user-principal"},
-		                         {kCardDav, "addressbook-home-set"}});
+		writeProperties(writer,
+		                {{kDav, "resourcetype"}, {kDav, "current-user-principal"}, {kCardDav, "addressbook-home-set"}});
 	});
 }
 

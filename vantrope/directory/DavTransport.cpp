@@ -61,9 +61,8 @@ void DavTransport::attempt(Request request, int redirects, bool authRetried, Don
 		networkRequest.setRawHeader(name, value);
 	const auto authorizer = mAuthorizers.find(originOf(request.url));
 	if (authorizer != mAuthorizers.end() && authorizer->second.ready())
-		networkRequest.setRawHeader("Authorization",
-		                            authorizer->second.header(request.method, request.url.path(QUrl::FullyEncoded)
-		                                                                          .toUtf8()));
+		networkRequest.setRawHeader(
+		    "Authorization", authorizer->second.header(request.method, request.url.path(QUrl::FullyEncoded).toUtf8()));
 
 	QNetworkReply *reply = mNetwork->sendCustomRequest(networkRequest, request.method, request.body);
 	auto tooLarge = std::make_shared<bool>(false);
@@ -78,69 +77,64 @@ void DavTransport::attempt(Request request, int redirects, bool authRetried, Don
 	});
 	QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
 	                 [checkSize](qint64 received, qint64) { checkSize(received); });
-	QObject::connect(reply, &QNetworkReply::finished, reply,
-	                 [this, alive = mAlive, reply, tooLarge, request = std::move(request), redirects, authRetried,
-	                  done = std::move(done)]() mutable {
-		                 reply->deleteLater();
-		                 if (!*alive) return;
-		                 Response response;
-		                 response.url = request.url;
-		                 response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-		                 if (*tooLarge) {
-			                 response.error = "the answer is larger than " + megabytes(kMaxResponseBytes) + ": refused";
-			                 internal::logWarning("CardDAV: " + request.url.toString().toStdString() + ": " +
-			                                      response.error);
-			                 return done(response);
-		                 }
-		                 if (response.status == 0) {
-			                 response.error = reply->errorString().toStdString();
-			                 return done(response);
-		                 }
-		                 if (isRedirect(response.status)) {
-			                 const QUrl target = request.url.resolved(
-			                     reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
-			                 if (redirects >= kMaxRedirects) {
-				                 response.error = "too many redirects";
-			                 } else if (request.url.scheme() == "https" && target.scheme() != "https") {
-				                 response.error = "a redirect from https to " + target.scheme().toStdString() +
-				                                  " is refused";
-			                 } else if (target.scheme() != "https" && target.scheme() != "http") {
-				                 response.error = "a redirect to a non-web address is refused";
-			                 }
-			                 if (!response.error.empty()) {
-				                 internal::logWarning("CardDAV: " + request.url.toString().toStdString() + ": " +
-				                                      response.error);
-				                 return done(response);
-			                 }
-			                 request.url = target;
-			                 request.url.setUserInfo({});
-			                 return attempt(std::move(request), redirects + 1, authRetried, std::move(done));
-		                 }
-		                 if (response.status == 401) {
-			                 QList<QByteArray> headers;
-			                 for (const auto &[name, value] : reply->rawHeaderPairs())
-				                 if (name.compare("WWW-Authenticate", Qt::CaseInsensitive) == 0) headers << value;
-			                 const auto challenges = HttpAuthorizer::parse(headers);
-			                 const QString origin = originOf(request.url);
-			                 // A second refusal means the credentials are wrong.
-			                 if (!authRetried) {
-				                 response.error = mAuthorizers[origin].accept(
-				                     challenges, request.url.scheme() == "https",
-				                     mCredentials(HttpAuthorizer::realmOf(challenges)));
-				                 if (response.error.empty())
-					                 return attempt(std::move(request), redirects, true, std::move(done));
-			                 } else {
-				                 response.error = "the server refused the credentials (401)";
-			                 }
-			                 mAuthorizers.erase(origin);
-			                 internal::logWarning("CardDAV: " + request.url.toString().toStdString() + ": " +
-			                                      response.error);
-			                 return done(response);
-		                 }
-		                 response.body = reply->readAll();
-		                 response.etag = reply->rawHeader("ETag");
-		                 done(response);
-	                 });
+	QObject::connect(
+	    reply, &QNetworkReply::finished, reply,
+	    [this, alive = mAlive, reply, tooLarge, request = std::move(request), redirects, authRetried,
+	     done = std::move(done)]() mutable {
+		    reply->deleteLater();
+		    if (!*alive) return;
+		    Response response;
+		    response.url = request.url;
+		    response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+		    if (*tooLarge) {
+			    response.error = "the answer is larger than " + megabytes(kMaxResponseBytes) + ": refused";
+			    internal::logWarning("CardDAV: " + request.url.toString().toStdString() + ": " + response.error);
+			    return done(response);
+		    }
+		    if (response.status == 0) {
+			    response.error = reply->errorString().toStdString();
+			    return done(response);
+		    }
+		    if (isRedirect(response.status)) {
+			    const QUrl target =
+			        request.url.resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
+			    if (redirects >= kMaxRedirects) {
+				    response.error = "too many redirects";
+			    } else if (request.url.scheme() == "https" && target.scheme() != "https") {
+				    response.error = "a redirect from https to " + target.scheme().toStdString() + " is refused";
+			    } else if (target.scheme() != "https" && target.scheme() != "http") {
+				    response.error = "a redirect to a non-web address is refused";
+			    }
+			    if (!response.error.empty()) {
+				    internal::logWarning("CardDAV: " + request.url.toString().toStdString() + ": " + response.error);
+				    return done(response);
+			    }
+			    request.url = target;
+			    request.url.setUserInfo({});
+			    return attempt(std::move(request), redirects + 1, authRetried, std::move(done));
+		    }
+		    if (response.status == 401) {
+			    QList<QByteArray> headers;
+			    for (const auto &[name, value] : reply->rawHeaderPairs())
+				    if (name.compare("WWW-Authenticate", Qt::CaseInsensitive) == 0) headers << value;
+			    const auto challenges = HttpAuthorizer::parse(headers);
+			    const QString origin = originOf(request.url);
+			    // A second refusal means the credentials are wrong.
+			    if (!authRetried) {
+				    response.error = mAuthorizers[origin].accept(challenges, request.url.scheme() == "https",
+				                                                 mCredentials(HttpAuthorizer::realmOf(challenges)));
+				    if (response.error.empty()) return attempt(std::move(request), redirects, true, std::move(done));
+			    } else {
+				    response.error = "the server refused the credentials (401)";
+			    }
+			    mAuthorizers.erase(origin);
+			    internal::logWarning("CardDAV: " + request.url.toString().toStdString() + ": " + response.error);
+			    return done(response);
+		    }
+		    response.body = reply->readAll();
+		    response.etag = reply->rawHeader("ETag");
+		    done(response);
+	    });
 }
 
 } // namespace vantrope::directory

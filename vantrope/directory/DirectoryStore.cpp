@@ -17,9 +17,7 @@ std::string section(int index) {
 }
 
 // The keys of a section, each written once: read and written in this order.
-template <class Enum> struct Choice {
-	Enum LdapSettings::*field;
-};
+template <class Enum> struct Choice { Enum LdapSettings::*field; };
 struct Key {
 	const char *name;
 	std::variant<std::string LdapSettings::*, int LdapSettings::*, bool LdapSettings::*, Choice<Ldap::AuthMethod>,

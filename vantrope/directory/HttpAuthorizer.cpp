@@ -21,7 +21,8 @@ std::string basicRealm(const QByteArray &challenge) {
 
 std::vector<HttpAuthorizer::Challenge> HttpAuthorizer::parse(const QList<QByteArray> &headers) {
 	// Each scheme name starts a challenge: "Basic realm="a", Digest realm="a", nonce=…".
-	static const QRegularExpression start(R"((?:^|,|\n)\s*(Basic|Digest)\s)", QRegularExpression::CaseInsensitiveOption);
+	static const QRegularExpression start(R"((?:^|,|\n)\s*(Basic|Digest)\s)",
+	                                      QRegularExpression::CaseInsensitiveOption);
 	std::vector<Challenge> challenges;
 	for (const QByteArray &header : headers) {
 		const QString text = QString::fromUtf8(header);
@@ -37,7 +38,8 @@ std::vector<HttpAuthorizer::Challenge> HttpAuthorizer::parse(const QList<QByteAr
 			if (starts[i].second == "digest") {
 				// A comma before the next scheme belongs to neither.
 				QByteArray trimmed = one.trimmed();
-				while (trimmed.endsWith(',')) trimmed.chop(1);
+				while (trimmed.endsWith(','))
+					trimmed.chop(1);
 				if (!internal::parseDigestChallenge(trimmed.toStdString(), challenge.digest)) continue;
 				challenge.scheme = Challenge::Scheme::Digest;
 				challenge.realm = challenge.digest.realm;
@@ -99,8 +101,8 @@ std::string HttpAuthorizer::accept(const std::vector<Challenge> &challenges, boo
 	mHa1.clear();
 	if (mChallenge.scheme == Challenge::Scheme::Digest) {
 		const std::string hash = internal::digestHashName(mChallenge.digest.algorithm);
-		mHa1 = password.empty() ? credentials->getHa1()
-		                        : internal::digestHa1(hash, mUsername, mChallenge.realm, password);
+		mHa1 =
+		    password.empty() ? credentials->getHa1() : internal::digestHa1(hash, mUsername, mChallenge.realm, password);
 	}
 	mNonceCount = 0;
 	mReady = true;
@@ -112,9 +114,8 @@ QByteArray HttpAuthorizer::header(const QByteArray &method, const QByteArray &ur
 	if (mChallenge.scheme == Challenge::Scheme::Basic)
 		return "Basic " + QByteArray::fromStdString(mUsername + ":" + mPassword).toBase64();
 	const std::string cnonce = QByteArray::number(QRandomGenerator::system()->generate64(), 16).toStdString();
-	return QByteArray::fromStdString(internal::digestAuthorization(mChallenge.digest, method.toStdString(),
-	                                                               uri.toStdString(), mUsername, mHa1, cnonce,
-	                                                               ++mNonceCount));
+	return QByteArray::fromStdString(internal::digestAuthorization(
+	    mChallenge.digest, method.toStdString(), uri.toStdString(), mUsername, mHa1, cnonce, ++mNonceCount));
 }
 
 } // namespace vantrope::directory

@@ -55,8 +55,8 @@ std::vector<std::string> typesOf(const Vcard::Property &property) {
 }
 
 bool decodesAsBase64(const std::string &data) {
-	return static_cast<bool>(QByteArray::fromBase64Encoding(QByteArray::fromStdString(data),
-	                                                        QByteArray::AbortOnBase64DecodingErrors));
+	return static_cast<bool>(
+	    QByteArray::fromBase64Encoding(QByteArray::fromStdString(data), QByteArray::AbortOnBase64DecodingErrors));
 }
 
 // vCard 3.0's inline binary ("PHOTO;ENCODING=b;TYPE=JPEG:…") as the data: address 4.0 uses.

@@ -28,8 +28,7 @@ bool readParameter(const std::string &text, Vcard::Parameter &parameter) {
 		parameter.name = upper(text.substr(0, equals));
 		values = text.substr(equals + 1);
 	}
-	if (parameter.name.empty() || !std::all_of(parameter.name.begin(), parameter.name.end(), isNameChar))
-		return false;
+	if (parameter.name.empty() || !std::all_of(parameter.name.begin(), parameter.name.end(), isNameChar)) return false;
 	std::string current;
 	bool quoted = false;
 	for (const char c : values) {
