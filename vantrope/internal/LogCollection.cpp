@@ -118,7 +118,8 @@ std::string LogCollection::fileName(int index) const {
 bool LogCollection::openLocked() {
 	if (mFd >= 0) return true;
 	if (mPath.empty()) return false;
-	// Owner-only, and never through a link: the lines may name the user's peers.
+	// Owner-only, and never through a link: the lines may name the user's peers. A file an older
+	// version left wider is narrowed without a line about it: this is the log itself.
 	const int fd = openPrivateFile(fileName(0), O_WRONLY | O_APPEND);
 	if (fd < 0) return false;
 	struct stat info {};
