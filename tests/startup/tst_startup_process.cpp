@@ -1,14 +1,14 @@
 // Starts the real program with a fresh home, waits for its main window and its
 // core, asks it to stop as the session would, and checks it ends cleanly and
 // leaves the user's configuration intact.
-#include <QDeadlineTimer>
+#include "../common/ProgramRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
-#include <csignal>
 
 class TestStartupProcess : public QObject {
 	Q_OBJECT
@@ -17,47 +17,9 @@ class TestStartupProcess : public QObject {
 		return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/orviadesk/vantroperc";
 	}
 
-	struct Run {
-		int exitCode = -100;
-		QByteArray out;
-		QByteArray err;
-	};
-
-	// Starts the program, waits until it shows its window with the core On,
-	// then sends SIGTERM.
-	Run startAndQuit(const QStringList &arguments) {
-		Run run;
-		QProcess process;
-		auto env = QProcessEnvironment::systemEnvironment();
-		env.insert("QT_LOGGING_RULES", "orviadesk.*.debug=true;qt.*.debug=false");
-		process.setProcessEnvironment(env);
-		process.start(ORVIADESK_BINARY, arguments);
-		if (!process.waitForStarted(10000)) return run;
-		auto read = [&]() {
-			run.out += process.readAllStandardOutput();
-			run.err += process.readAllStandardError();
-		};
-		auto ready = [&]() {
-			read();
-			return run.out.contains("Openning window") && run.out.contains("Core global state changed : 2");
-		};
-		QDeadlineTimer deadline(30000);
-		while (!ready() && process.state() == QProcess::Running && !deadline.hasExpired())
-			process.waitForReadyRead(100);
-		if (process.state() == QProcess::NotRunning) {
-			read();
-			qWarning().noquote() << run.out << run.err;
-			return run;
-		}
-		::kill(process.processId(), SIGTERM);
-		if (!process.waitForFinished(20000)) {
-			process.kill();
-			process.waitForFinished();
-			return run;
-		}
-		read();
-		run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -200;
-		return run;
+	using Run = programrun::Run;
+	static Run startAndQuit(const QStringList &arguments) {
+		return programrun::startAndQuit(arguments, QProcessEnvironment::systemEnvironment());
 	}
 
 private slots:
