@@ -108,7 +108,17 @@ bool savePrivateFile(const std::string &path, std::string_view data, std::string
 		errno = code;
 		return false;
 	};
-	std::string temporary = path + ".XXXXXX";
+	// A link the user made (a file kept elsewhere) is saved through; one that
+	// someone else planted is replaced, never followed.
+	std::string target = path;
+	struct stat link {};
+	if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid == ::geteuid()) {
+		std::error_code resolveError;
+		const auto resolved = std::filesystem::weakly_canonical(path, resolveError);
+		if (resolveError) return fail(resolveError.value());
+		target = resolved.string();
+	}
+	std::string temporary = target + ".XXXXXX";
 	// mkostemp makes a new file, 0600, and fails rather than open an existing one.
 	const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
 	if (fd < 0) return fail(errno);
@@ -118,7 +128,7 @@ bool savePrivateFile(const std::string &path, std::string_view data, std::string
 		written = false;
 		failure = errno;
 	}
-	if (written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
+	if (written && ::rename(temporary.c_str(), target.c_str()) == 0) return true;
 	if (written) failure = errno;
 	::unlink(temporary.c_str());
 	return fail(failure);

@@ -39,8 +39,9 @@ int openPrivateFile(const std::string &path, int flags, NarrowedPaths *narrowed 
 bool createPrivateFile(const std::string &path, NarrowedPaths *narrowed = nullptr);
 
 // Replaces the file's content atomically: a new 0600 file beside it, written,
-// synced and renamed over the old one. A link at `path` is replaced, not
-// followed. On failure the old content is intact and `error` says why.
+// synced and renamed over the old one. A link at `path` is saved through when
+// it is the user's own, and replaced when another user made it. On failure the
+// old content is intact and `error` says why.
 bool savePrivateFile(const std::string &path, std::string_view data, std::string *error = nullptr);
 
 // Takes group and other permissions away from each existing path: a folder

@@ -18,8 +18,11 @@ struct Run {
 };
 
 // `whileRunning` is called once the program is ready, before it is asked to stop.
+// Ready means its window shown with the core On, as its output says; `isReady`
+// replaces that reading for a run whose output does not say it.
 inline Run startAndQuit(const QStringList &arguments, QProcessEnvironment env,
-                        const std::function<void()> &whileRunning = {}) {
+                        const std::function<void()> &whileRunning = {},
+                        const std::function<bool(const Run &)> &isReady = {}) {
 	Run run;
 	QProcess process;
 	env.insert("QT_LOGGING_RULES", "orviadesk.*.debug=true;qt.*.debug=false");
@@ -32,6 +35,7 @@ inline Run startAndQuit(const QStringList &arguments, QProcessEnvironment env,
 	};
 	auto ready = [&]() {
 		read();
+		if (isReady) return isReady(run);
 		return run.out.contains("Openning window") && run.out.contains("Core global state changed : 2");
 	};
 	QDeadlineTimer deadline(30000);

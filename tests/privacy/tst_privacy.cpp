@@ -110,7 +110,7 @@ private:
 	QTemporaryDir mRoot;
 };
 
-enum class Before { Nothing, WideFile, Link, Fifo, FileAsParent };
+enum class Before { Nothing, WideFile, Link, ForeignLink, Fifo, FileAsParent };
 enum class Call { MakeDir, Create, OpenAppend, Save };
 } // namespace
 
@@ -140,7 +140,8 @@ private slots:
 		QTest::newRow("fifo planted for a log") << Before::Fifo << Call::OpenAppend << ENXIO << QByteArray() << false;
 		QTest::newRow("saved new") << Before::Nothing << Call::Save << 0 << QByteArray("new") << false;
 		QTest::newRow("saved over a wide file") << Before::WideFile << Call::Save << 0 << QByteArray("new") << false;
-		QTest::newRow("saved over a link") << Before::Link << Call::Save << 0 << QByteArray("new") << false;
+		QTest::newRow("saved over another user's link") << Before::ForeignLink << Call::Save << 0 << QByteArray("new") << false;
+		QTest::newRow("saved through the user's own link") << Before::Link << Call::Save << 0 << QByteArray("new") << false;
 		QTest::newRow("saved below a file") << Before::FileAsParent << Call::Save << ENOTDIR << QByteArray() << false;
 	}
 	void helperCreatesOwnerOnly() {
@@ -164,6 +165,12 @@ private slots:
 			break;
 		case Before::Link:
 			QVERIFY(QFile::link(outside, path));
+			break;
+		case Before::ForeignLink:
+			// Planted by another user: only root can give a link to someone else.
+			if (::geteuid() != 0) QSKIP("needs root to make a link owned by another user");
+			QVERIFY(QFile::link(outside, path));
+			QCOMPARE(::lchown(local(path).constData(), 65534, 65534), 0);
 			break;
 		case Before::Fifo:
 			QCOMPARE(::mkfifo(local(path).constData(), 0600), 0);
@@ -198,6 +205,13 @@ private slots:
 		const int failure = errno;
 
 		QCOMPARE(done, error == 0);
+		// The user's own link was saved through: its target holds the new content, owner-only.
+		if (before == Before::Link && call == Call::Save) {
+			QCOMPARE(mode(outside), QString("0600"));
+			QCOMPARE(contentOf(outside), QByteArray("new"));
+			QVERIFY(QFileInfo(path).isSymLink());
+			return;
+		}
 		if (!done) {
 			QCOMPARE(failure, error);
 			if (call == Call::Save) QVERIFY(!why.empty());

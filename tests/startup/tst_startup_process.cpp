@@ -101,7 +101,22 @@ private slots:
 	}
 
 	void withoutVerboseOnlyStartupLinesArePrinted() {
-		const Run run = startAndQuit({});
+		// The output says nothing once the logging model exists: the log file tells when the window is up.
+		QDir().mkpath(QFileInfo(configFile()).absolutePath());
+		QFile config(configFile());
+		QVERIFY(config.open(QIODevice::WriteOnly));
+		config.write("[ui]\nlogs_enabled=1\n");
+		config.close();
+		const QString logs = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/orviadesk/logs";
+		const auto loggedReady = [&logs](const Run &) {
+			QByteArray content;
+			for (const auto &name : QDir(logs).entryList({"orviadesk*.log"}, QDir::Files)) {
+				QFile file(logs + "/" + name);
+				if (file.open(QIODevice::ReadOnly)) content += file.readAll();
+			}
+			return content.contains("Checking remote provisioning") && content.contains("Core global state changed : 2");
+		};
+		const Run run = programrun::startAndQuit({}, QProcessEnvironment::systemEnvironment(), {}, loggedReady);
 		QCOMPARE(run.exitCode, 0);
 		// Before the logging model exists every message is printed; afterwards only with --verbose.
 		QVERIFY(run.out.contains("[app] MESSAGE Loading Fonts"));
