@@ -23,6 +23,7 @@ class ConferenceInfo;
 class Config;
 class Core;
 class CoreListener;
+class DialPlan;
 class Factory;
 class Friend;
 class FriendList;
