@@ -29,7 +29,8 @@ public:
 	explicit AccountManagerServices(std::shared_ptr<const internal::ServiceContext> context);
 
 	std::shared_ptr<Request> createGetAccountCreationRequestTokenRequest() const;
-	std::shared_ptr<Request> createGetAccountCreationTokenFromRequestTokenRequest(const std::string &requestToken) const;
+	std::shared_ptr<Request>
+	createGetAccountCreationTokenFromRequestTokenRequest(const std::string &requestToken) const;
 	// `algorithm`: the digest algorithm of the account's stored credentials, "MD5" or "SHA-256".
 	std::shared_ptr<Request> createNewAccountUsingTokenRequest(const std::string &username, const std::string &password,
 	                                                           const std::string &algorithm,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "vantrope/EnumLists.h"
 #include "vantrope/Types.h"
 #include "vantrope/ams/ServiceCall.h"
 #include "vantrope/internal/ListenerList.h"
@@ -38,21 +39,7 @@ public:
 // One call to the account-manager service, made by AccountManagerServices.
 class AccountManagerServicesRequest : public std::enable_shared_from_this<AccountManagerServicesRequest> {
 public:
-	enum class Type {
-		SendAccountCreationTokenByPush = 0,
-		AccountCreationRequestToken = 1,
-		AccountCreationTokenFromAccountCreationRequestToken = 2,
-		CreateAccountUsingToken = 3,
-		SendPhoneNumberLinkingCodeBySms = 4,
-		LinkPhoneNumberUsingCode = 5,
-		SendEmailLinkingCodeByEmail = 6,
-		LinkEmailUsingCode = 7,
-		GetDevicesList = 8,
-		DeleteDevice = 9,
-		GetCreationTokenAsAdmin = 100,
-		GetAccountInfoAsAdmin = 101,
-		DeleteAccountAsAdmin = 102,
-	};
+	enum class Type { VANTROPE_ENUM_ACCOUNT_MANAGER_SERVICES_REQUEST_TYPE(VANTROPE_LIBRARY_ENUMERATOR) };
 
 	// Use the builders of AccountManagerServices.
 	AccountManagerServicesRequest(Type type, internal::ServiceCall call,

@@ -15,7 +15,8 @@ std::shared_ptr<AccountManagerServicesRequest> AccountManagerServices::make(Requ
 	return std::make_shared<Request>(type, std::move(call), mContext);
 }
 
-std::shared_ptr<AccountManagerServicesRequest> AccountManagerServices::createGetAccountCreationRequestTokenRequest() const {
+std::shared_ptr<AccountManagerServicesRequest>
+AccountManagerServices::createGetAccountCreationRequestTokenRequest() const {
 	return make(Request::Type::AccountCreationRequestToken, ServiceApi::requestToken());
 }
 

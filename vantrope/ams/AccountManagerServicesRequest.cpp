@@ -30,7 +30,8 @@ QUrl target(const std::string &serviceUrl, const std::string &path) {
 
 AccountManagerServicesRequest::AccountManagerServicesRequest(Type type, internal::ServiceCall call,
                                                              std::shared_ptr<const internal::ServiceContext> context) :
-    mType(type), mCall(std::move(call)), mContext(std::move(context)) {}
+    mType(type),
+    mCall(std::move(call)), mContext(std::move(context)) {}
 
 void AccountManagerServicesRequest::submit() {
 	const std::string name = "AccountManagerServices: request " + std::to_string(static_cast<int>(mType));
@@ -57,9 +58,9 @@ void AccountManagerServicesRequest::submit() {
 	const std::string serviceUrl = config->getString(kSection, "url", "");
 	const QUrl url = target(serviceUrl, mCall.path);
 	if (serviceUrl.empty() || url.isEmpty() || !mCall.invalid.empty()) {
-		const std::string why = !mCall.invalid.empty()   ? mCall.invalid
-		                        : serviceUrl.empty() ? "No account-manager service is configured"
-		                                             : "The account-manager service address is not an https address";
+		const std::string why = !mCall.invalid.empty() ? mCall.invalid
+		                        : serviceUrl.empty()   ? "No account-manager service is configured"
+		                                               : "The account-manager service address is not an https address";
 		internal::logWarning(name + " not sent: " + why);
 		report(internal::ServiceOutcome::failure(0, why));
 		return;

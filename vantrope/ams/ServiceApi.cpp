@@ -48,8 +48,7 @@ bool readDevices(const QJsonDocument &document, std::list<std::shared_ptr<Accoun
 		if (!entry.isObject() || !uuid.isString() || uuid.toString().isEmpty()) return false;
 		devices.push_back(std::make_shared<AccountDevice>(
 		    uuid.toString().toStdString(), device.value("name").toString().toStdString(),
-		    device.value("user_agent").toString().toStdString(),
-		    device.value("last_update").toInteger(0)));
+		    device.value("user_agent").toString().toStdString(), device.value("last_update").toInteger(0)));
 	}
 	return true;
 }
@@ -133,8 +132,7 @@ ServiceCall ServiceApi::devices(const std::shared_ptr<const Address> &identity) 
 }
 
 ServiceCall ServiceApi::deleteDevice(const std::shared_ptr<const Address> &identity, const std::string &uuid) {
-	ServiceCall made =
-	    accountCall("DELETE", "/devices/" + QUrl::toPercentEncoding(text(uuid)).toStdString(), identity);
+	ServiceCall made = accountCall("DELETE", "/devices/" + QUrl::toPercentEncoding(text(uuid)).toStdString(), identity);
 	if (uuid.empty()) made.invalid = "The request names no device";
 	return made;
 }

@@ -13,16 +13,17 @@ namespace vantrope::internal {
 // The account-manager service's protocol: JSON over HTTPS, each path under the
 // configured service address (e.g. "https://accounts.example.org/api").
 //
-//  type  request                                                       success
-//  1     POST /account-creation-request-tokens                         201 {"validation_url": "https://…/<request token>"}
-//  2     POST /account-creation-tokens {"request_token"}               200 {"token"}
-//  3     POST /accounts {"username", "password", "algorithm", "token"} 201 {"sip_uri": "sip:user@domain"}
-//  4  *  POST /accounts/me/phone/request {"phone"}                     2xx
-//  5  *  POST /accounts/me/phone {"code"}                              2xx
-//  6  *  POST /accounts/me/email/request {"email"}                     2xx
-//  7  *  POST /accounts/me/email {"code"}                              2xx
-//  8  *  GET /accounts/me/devices                                      200 [{"uuid", "name", "user_agent", "last_update"}]
-//  9  *  DELETE /accounts/me/devices/<uuid, percent-encoded>           2xx
+//  type  request                                           success
+//  1     POST /account-creation-request-tokens             201 {"validation_url": "https://…/<request token>"}
+//  2     POST /account-creation-tokens {"request_token"}   200 {"token"}
+//  3     POST /accounts {"username", "password",           201 {"sip_uri": "sip:user@domain"}
+//                        "algorithm", "token"}
+//  4  *  POST /accounts/me/phone/request {"phone"}         2xx
+//  5  *  POST /accounts/me/phone {"code"}                  2xx
+//  6  *  POST /accounts/me/email/request {"email"}         2xx
+//  7  *  POST /accounts/me/email {"code"}                  2xx
+//  8  *  GET /accounts/me/devices                          200 [{"uuid", "name", "user_agent", "last_update"}]
+//  9  *  DELETE /accounts/me/devices/<uuid, %-encoded>     2xx
 //
 // * "me" is the account that authenticates: the service answers the bare request
 //   with 401 and "WWW-Authenticate: Digest …" challenges (RFC 7616, SHA-256 or

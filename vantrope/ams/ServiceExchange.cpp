@@ -86,8 +86,8 @@ std::string ServiceExchange::answerChallenges(const std::string &header, const s
 		const std::string user = credential->userid.empty() ? credential->username : credential->userid;
 		const bool storedDigestFits = !credential->ha1.empty() && credential->realm == challenge.realm &&
 		                              digestHashName(credential->ha1Algorithm) == hashName;
-		const std::string ha1 = storedDigestFits ? credential->ha1
-		                                         : digestHa1(hashName, user, challenge.realm, credential->password);
+		const std::string ha1 =
+		    storedDigestFits ? credential->ha1 : digestHa1(hashName, user, challenge.realm, credential->password);
 		return digestAuthorization(challenge, method, uri, user, ha1, cnonce(), 1);
 	}
 	return {};
@@ -95,7 +95,8 @@ std::string ServiceExchange::answerChallenges(const std::string &header, const s
 
 ServiceExchange::ServiceExchange(QNetworkAccessManager *network, Settings settings, Credentials credentials,
                                  Done done) :
-    mNetwork(network), mSettings(std::move(settings)), mCredentials(std::move(credentials)), mDone(std::move(done)) {
+    mNetwork(network),
+    mSettings(std::move(settings)), mCredentials(std::move(credentials)), mDone(std::move(done)) {
 	mDeadline.setSingleShot(true);
 	connect(&mDeadline, &QTimer::timeout, this, [this] {
 		ServiceApi::Answer answer;

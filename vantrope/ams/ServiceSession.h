@@ -20,8 +20,7 @@ public:
 	ServiceSession(const ServiceSession &) = delete;
 	ServiceSession &operator=(const ServiceSession &) = delete;
 
-	void send(ServiceExchange::Settings settings, ServiceExchange::Credentials credentials,
-	          ServiceExchange::Done done);
+	void send(ServiceExchange::Settings settings, ServiceExchange::Credentials credentials, ServiceExchange::Done done);
 
 private:
 	std::unique_ptr<QNetworkAccessManager> mNetwork;
