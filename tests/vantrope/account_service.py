@@ -9,6 +9,7 @@ segment before "api" makes every answer misbehave instead:
   /error500/api/...  500 with a JSON message
   /html503/api/...   503 with an HTML page
   /garbage/api/...   200 with a body that is no JSON
+  /fileurl/api/...   201 with a validation address that is a local file
   /huge/api/...      200 with 3 MiB and no length announced
   /hang/api/...      no answer at all
 "/validate/<request token>" plays the user's browser step.
@@ -152,6 +153,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Content-Length", str(len(page)))
             self.end_headers()
             self.wfile.write(page)
+        elif mode == "fileurl":
+            self.answer(201, {"validation_url": "file:///etc/passwd"})
         elif mode == "huge":
             self.send_response(200)
             self.send_header("Content-Type", "application/json")

@@ -408,6 +408,7 @@ void TestAccountManagerServices::serviceFailures_data() {
 	QTest::newRow("server error without JSON") << mService.url("/html503") << 503
 	                                            << "The account-manager service answered 503";
 	QTest::newRow("malformed JSON") << mService.url("/garbage") << 200 << "cannot be read";
+	QTest::newRow("validation address not a web page") << mService.url("/fileurl") << 201 << "cannot be read";
 	QTest::newRow("oversize answer") << mService.url("/huge") << 0 << "too large";
 	QTest::newRow("no answer") << mService.url("/hang") << 0 << "did not answer in time";
 	QTest::newRow("untrusted certificate") << "rogue" << 0 << "certificate";

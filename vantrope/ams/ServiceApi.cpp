@@ -62,6 +62,8 @@ ServiceOutcome success(ServiceApi::Type type, const ServiceApi::Answer &answer) 
 	switch (type) {
 	case Type::AccountCreationRequestToken:
 		outcome.data = member(document, "validation_url");
+		// Callers open it in the user's browser: a web page, never a file or another program's scheme.
+		if (QUrl(QString::fromStdString(outcome.data), QUrl::StrictMode).scheme() != "https") outcome.data.clear();
 		break;
 	case Type::AccountCreationTokenFromAccountCreationRequestToken:
 		outcome.data = member(document, "token");

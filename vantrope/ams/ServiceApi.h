@@ -29,8 +29,9 @@ namespace vantrope::internal {
 //   with 401 and "WWW-Authenticate: Digest …" challenges (RFC 7616, SHA-256 or
 //   MD5, qop "auth"), and the request is sent once more with an Authorization
 //   made from the core's credentials for the account.
-// "last_update" is in seconds since the Unix epoch. Any other status is an error,
-// whose body may be {"message": "…"}. 422 means refused parameters:
+// "validation_url" must be an https address; "last_update" is in seconds since
+// the Unix epoch. Any other status is an error, whose body may be
+// {"message": "…"}. 422 means refused parameters:
 // {"message": "…", "errors": {"<parameter>": ["<message>", …]}}, the parameter
 // names being those of the bodies above. Type 2 answers 409 (no parameter errors)
 // until the user has been through the browser step, 422 for a request token it
