@@ -84,12 +84,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
     def answer(self, status, body=None, headers=()):
-        data = b"" if body is None else json.dumps(body).encode()
+        self.raw(status, b"" if body is None else json.dumps(body).encode(), "application/json", headers)
+
+    def raw(self, status, data, content_type, headers=()):
         self.send_response(status)
         for name, value in headers:
             self.send_header(name, value)
         if data:
-            self.send_header("Content-Type", "application/json")
+            self.send_header("Content-Type", content_type)
         self.send_header("Content-Length", str(len(data)))
         self.end_headers()
         self.wfile.write(data)
@@ -140,19 +142,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif mode == "error500":
             self.answer(500, {"message": "The account database is unavailable"})
         elif mode == "html503":
-            page = b"<html><body>Down for maintenance</body></html>"
-            self.send_response(503)
-            self.send_header("Content-Type", "text/html")
-            self.send_header("Content-Length", str(len(page)))
-            self.end_headers()
-            self.wfile.write(page)
+            self.raw(503, b"<html><body>Down for maintenance</body></html>", "text/html")
         elif mode == "garbage":
-            page = b'{"validation_url": '
-            self.send_response(200)
-            self.send_header("Content-Type", "application/json")
-            self.send_header("Content-Length", str(len(page)))
-            self.end_headers()
-            self.wfile.write(page)
+            self.raw(200, b'{"validation_url": ', "application/json")
         elif mode == "fileurl":
             self.answer(201, {"validation_url": "file:///etc/passwd"})
         elif mode == "huge":
