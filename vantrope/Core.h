@@ -37,6 +37,7 @@ struct CallMedia;
 class EventQueue;
 class Provisioning;
 class Reachability;
+class ServiceSession;
 } // namespace internal
 
 // A SIP user agent. Every call is made in one thread (the one that iterates
@@ -92,6 +93,8 @@ public:
 	std::shared_ptr<Address> interpretUrl(const std::string &url, bool applyInternationalPrefix = false) const;
 	std::shared_ptr<Address> createAddress(const std::string &address) const;
 	std::shared_ptr<NatPolicy> createNatPolicy() const;
+	// The provider's account-manager web service (ams/CoreAccountManagerServices.cpp).
+	std::shared_ptr<AccountManagerServices> createAccountManagerServices();
 
 	bool isNetworkReachable() const { return mNetworkReachable; }
 
@@ -358,6 +361,8 @@ private:
 	std::unique_ptr<internal::Engine> mEngine;
 	std::unique_ptr<internal::Reachability> mReachability;
 	std::unique_ptr<internal::Provisioning> mProvisioning;
+	// Account-manager service requests under way; dropped when the core stops.
+	std::shared_ptr<internal::ServiceSession> mServiceSession;
 };
 
 } // namespace vantrope
