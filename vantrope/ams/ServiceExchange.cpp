@@ -14,50 +14,6 @@
 namespace vantrope::internal {
 
 namespace {
-bool isTokenChar(char c) {
-	return std::isalnum(static_cast<unsigned char>(c)) || (c != 0 && std::strchr("!#$%&'*+-.^_`|~", c));
-}
-
-// Qt joins the WWW-Authenticate headers of an answer with ", ", the way a server
-// may list several challenges in one: a new challenge starts where a comma is
-// followed by a scheme name rather than by "name=".
-std::vector<std::string> splitChallenges(const std::string &header) {
-	std::vector<std::string> challenges;
-	std::string current;
-	bool quoted = false;
-	for (size_t i = 0; i < header.size(); ++i) {
-		const char c = header[i];
-		if (quoted) {
-			current += c;
-			if (c == '\\' && i + 1 < header.size())
-				current += header[++i];
-			else if (c == '"')
-				quoted = false;
-			continue;
-		}
-		if (c == ',' || c == '\n') {
-			size_t start = i + 1;
-			while (start < header.size() && std::isspace(static_cast<unsigned char>(header[start])))
-				++start;
-			size_t end = start;
-			while (end < header.size() && isTokenChar(header[end]))
-				++end;
-			size_t next = end;
-			while (next < header.size() && (header[next] == ' ' || header[next] == '\t'))
-				++next;
-			if (end > start && next > end && (next == header.size() || header[next] != '=')) {
-				challenges.push_back(current);
-				current.clear();
-				continue;
-			}
-		}
-		if (c == '"') quoted = true;
-		current += c;
-	}
-	challenges.push_back(current);
-	return challenges;
-}
-
 std::string cnonce() {
 	QByteArray bytes(16, Qt::Uninitialized);
 	QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
@@ -69,7 +25,7 @@ std::string ServiceExchange::answerChallenges(const std::string &header, const s
                                               const std::string &username, const std::string &domain,
                                               const std::string &method, const std::string &uri) {
 	std::vector<DigestChallenge> challenges;
-	for (const auto &text : splitChallenges(header)) {
+	for (const auto &text : splitAuthChallenges(header)) {
 		DigestChallenge challenge;
 		if (parseDigestChallenge(text, challenge) && !challenge.qopUnsupported &&
 		    !digestHashName(challenge.algorithm).empty())

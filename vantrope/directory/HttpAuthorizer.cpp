@@ -20,31 +20,17 @@ std::string basicRealm(const QByteArray &challenge) {
 } // namespace
 
 std::vector<HttpAuthorizer::Challenge> HttpAuthorizer::parse(const QList<QByteArray> &headers) {
-	// Each scheme name starts a challenge: "Basic realm="a", Digest realm="a", nonce=…".
-	static const QRegularExpression start(R"((?:^|,|\n)\s*(Basic|Digest)\s)",
-	                                      QRegularExpression::CaseInsensitiveOption);
 	std::vector<Challenge> challenges;
 	for (const QByteArray &header : headers) {
-		const QString text = QString::fromUtf8(header);
-		std::vector<std::pair<qsizetype, QString>> starts;
-		for (auto it = start.globalMatch(text); it.hasNext();) {
-			const auto match = it.next();
-			starts.emplace_back(match.capturedStart(1), match.captured(1).toLower());
-		}
-		for (size_t i = 0; i < starts.size(); ++i) {
-			const qsizetype end = i + 1 < starts.size() ? starts[i + 1].first : text.size();
-			const QByteArray one = text.mid(starts[i].first, end - starts[i].first).toUtf8();
+		for (const auto &text : internal::splitAuthChallenges(header.toStdString())) {
 			Challenge challenge;
-			if (starts[i].second == "digest") {
-				// A comma before the next scheme belongs to neither.
-				QByteArray trimmed = one.trimmed();
-				while (trimmed.endsWith(','))
-					trimmed.chop(1);
-				if (!internal::parseDigestChallenge(trimmed.toStdString(), challenge.digest)) continue;
+			if (internal::parseDigestChallenge(text, challenge.digest)) {
 				challenge.scheme = Challenge::Scheme::Digest;
 				challenge.realm = challenge.digest.realm;
+			} else if (QByteArray::fromStdString(text).trimmed().toLower().startsWith("basic ")) {
+				challenge.realm = basicRealm(QByteArray::fromStdString(text));
 			} else {
-				challenge.realm = basicRealm(one);
+				continue;
 			}
 			challenges.push_back(std::move(challenge));
 		}

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 
 #include "vantrope/internal/SipText.h"
 
@@ -29,7 +30,48 @@ std::string quoted(const std::string &text) {
 	}
 	return out + "\"";
 }
+bool isTokenChar(char c) {
+	return std::isalnum(static_cast<unsigned char>(c)) || (c != 0 && std::strchr("!#$%&'*+-.^_`|~", c));
+}
+
 } // namespace
+
+std::vector<std::string> splitAuthChallenges(const std::string &header) {
+	std::vector<std::string> challenges;
+	std::string current;
+	bool quoted = false;
+	for (size_t i = 0; i < header.size(); ++i) {
+		const char c = header[i];
+		if (quoted) {
+			current += c;
+			if (c == '\\' && i + 1 < header.size())
+				current += header[++i];
+			else if (c == '"')
+				quoted = false;
+			continue;
+		}
+		if (c == ',' || c == '\n') {
+			size_t start = i + 1;
+			while (start < header.size() && std::isspace(static_cast<unsigned char>(header[start])))
+				++start;
+			size_t end = start;
+			while (end < header.size() && isTokenChar(header[end]))
+				++end;
+			size_t next = end;
+			while (next < header.size() && (header[next] == ' ' || header[next] == '\t'))
+				++next;
+			if (end > start && next > end && (next == header.size() || header[next] != '=')) {
+				challenges.push_back(current);
+				current.clear();
+				continue;
+			}
+		}
+		if (c == '"') quoted = true;
+		current += c;
+	}
+	challenges.push_back(current);
+	return challenges;
+}
 
 bool parseDigestChallenge(const std::string &value, DigestChallenge &challenge) {
 	size_t pos = 0;

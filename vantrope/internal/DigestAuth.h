@@ -19,6 +19,11 @@ struct DigestChallenge {
 	bool qopUnsupported = false;
 };
 
+// The challenges of a WWW-Authenticate value. Qt joins the headers of an answer
+// with ", ", the way a server may list several challenges in one: a new challenge
+// starts where a comma is followed by a scheme name rather than by "name=".
+std::vector<std::string> splitAuthChallenges(const std::string &header);
+
 // Reads one "Digest realm=…, nonce=…" header value; false for another scheme or a broken value.
 bool parseDigestChallenge(const std::string &headerValue, DigestChallenge &challenge);
 
