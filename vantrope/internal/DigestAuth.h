@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrope::internal {
@@ -18,6 +19,11 @@ struct DigestChallenge {
 	// The server offered qop but not "auth": we cannot answer it.
 	bool qopUnsupported = false;
 };
+
+// Reads one challenge header value, "Scheme name=value, name=\"quoted\"": the scheme and the
+// names in lower case, the values unquoted. False for a broken value.
+bool parseAuthChallenge(const std::string &headerValue, std::string &scheme,
+                        std::vector<std::pair<std::string, std::string>> &parameters);
 
 // Reads one "Digest realm=…, nonce=…" header value; false for another scheme or a broken value.
 bool parseDigestChallenge(const std::string &headerValue, DigestChallenge &challenge);
