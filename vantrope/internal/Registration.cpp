@@ -1,8 +1,8 @@
 #include "vantrope/internal/Registration.h"
 
 #include <QRandomGenerator>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 
 #include "vantrope/Address.h"
 #include "vantrope/internal/BearerAuth.h"

@@ -30,7 +30,7 @@ bool TokenRefresh::isAcceptableEndpoint(const std::string &tokenEndpoint) {
 	const QUrl url(QString::fromStdString(tokenEndpoint), QUrl::StrictMode);
 	if (!url.isValid() || url.host().isEmpty()) return false;
 	if (url.scheme() == "https") return true;
-	return url.scheme() == "http" && QHostAddress(url.host()).isLoopback();
+	return url.scheme() == "http" && (url.host() == "localhost" || QHostAddress(url.host()).isLoopback());
 }
 
 void TokenRefresh::finish(const Result &result) {
