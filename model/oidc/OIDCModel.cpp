@@ -24,6 +24,7 @@
 #include <QSet>
 #include <QUrlQuery>
 #include <atomic>
+#include <iterator>
 
 DEFINE_ABSTRACT_OBJECT(OIDCModel)
 
@@ -33,6 +34,17 @@ Q_LOGGING_CATEGORY(lcOidc, "orviadesk.oidc")
 std::atomic<int> gTimeoutMs{OIDCModel::kTimeoutMs};
 
 const char *kWellKnown = "/.well-known/openid-configuration";
+
+// Texts of the flow's stages and errors, by their number in Qt's enumerations.
+constexpr const char *kStageTexts[] = {
+    "oidc_authentication_request_temporary_credentials_message", "oidc_authentication_request_authorization_message",
+    "oidc_authentication_request_token_message", "oidc_authentication_refresh_token_message"};
+constexpr const char *kErrorTexts[] = {nullptr,
+                                       "oidc_authentication_network_error",
+                                       "oidc_authentication_server_error",
+                                       "oidc_authentication_token_not_found_error",
+                                       "oidc_authentication_token_secret_not_found_error",
+                                       "oidc_authentication_callback_not_verified_error"};
 
 QByteArray base64Url(const QByteArray &data) {
 	return data.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
@@ -244,20 +256,8 @@ void OIDCModel::modifyParameters(QAbstractOAuth::Stage stage, QMultiMap<QString,
 	} else if (stage == QAbstractOAuth::Stage::RequestingAccessToken) {
 		parameters->replace("code_verifier", mCodeVerifier);
 	}
-	switch (stage) {
-	case QAbstractOAuth::Stage::RequestingTemporaryCredentials:
-		emit statusChanged(tr("oidc_authentication_request_temporary_credentials_message"));
-		break;
-	case QAbstractOAuth::Stage::RequestingAuthorization:
-		emit statusChanged(tr("oidc_authentication_request_authorization_message"));
-		break;
-	case QAbstractOAuth::Stage::RequestingAccessToken:
-		emit statusChanged(tr("oidc_authentication_request_token_message"));
-		break;
-	case QAbstractOAuth::Stage::RefreshingAccessToken:
-		emit statusChanged(tr("oidc_authentication_refresh_token_message"));
-		break;
-	}
+	const int index = int(stage);
+	if (index >= 0 && index < int(std::size(kStageTexts))) emit statusChanged(tr(kStageTexts[index]));
 }
 
 void OIDCModel::openBrowser(const QUrl &url) {
@@ -343,25 +343,8 @@ void OIDCModel::onRequestFailed(QAbstractOAuth::Error error) {
 	                            << QAbstractOAuth::staticMetaObject
 	                                   .enumerator(QAbstractOAuth::staticMetaObject.indexOfEnumerator("Error"))
 	                                   .valueToKey(int(error));
-	switch (error) {
-	case QAbstractOAuth::Error::NetworkError:
-		emit requestFailed(tr("oidc_authentication_network_error"));
-		break;
-	case QAbstractOAuth::Error::ServerError:
-		emit requestFailed(tr("oidc_authentication_server_error"));
-		break;
-	case QAbstractOAuth::Error::OAuthTokenNotFoundError:
-		emit requestFailed(tr("oidc_authentication_token_not_found_error"));
-		break;
-	case QAbstractOAuth::Error::OAuthTokenSecretNotFoundError:
-		emit requestFailed(tr("oidc_authentication_token_secret_not_found_error"));
-		break;
-	case QAbstractOAuth::Error::OAuthCallbackNotVerified:
-		emit requestFailed(tr("oidc_authentication_callback_not_verified_error"));
-		break;
-	default:
-		break;
-	}
+	const int index = int(error);
+	if (index > 0 && index < int(std::size(kErrorTexts))) emit requestFailed(tr(kErrorTexts[index]));
 	emit finished();
 }
 
