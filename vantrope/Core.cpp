@@ -197,6 +197,7 @@ void Core::stop() {
 	if (mState == GlobalState::Off) return;
 	setState(GlobalState::Shutdown, stateMessage(GlobalState::Shutdown));
 	mProvisioning.reset();
+	mServiceSession.reset();
 	stopSignalling();
 	if (mEngine) {
 		mEngine->stop(kUnregisterTimeoutMs);

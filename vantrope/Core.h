@@ -39,6 +39,7 @@ struct CallMedia;
 class EventQueue;
 class Provisioning;
 class Reachability;
+class ServiceSession;
 } // namespace internal
 
 // A SIP user agent. Every call is made in one thread (the one that iterates
@@ -94,6 +95,8 @@ public:
 	std::shared_ptr<Address> interpretUrl(const std::string &url, bool applyInternationalPrefix = false) const;
 	std::shared_ptr<Address> createAddress(const std::string &address) const;
 	std::shared_ptr<NatPolicy> createNatPolicy() const;
+	// The provider's account-manager web service (ams/CoreAccountManagerServices.cpp).
+	std::shared_ptr<AccountManagerServices> createAccountManagerServices();
 
 	bool isNetworkReachable() const { return mNetworkReachable; }
 
@@ -352,6 +355,8 @@ private:
 	std::unique_ptr<internal::BearerSecrets> mBearerSecrets;
 	// Refresh grants under way, by authorization server and user.
 	std::map<std::string, std::unique_ptr<internal::TokenRefresh>> mTokenRefreshes;
+	// Account-manager service requests under way; dropped when the core stops.
+	std::shared_ptr<internal::ServiceSession> mServiceSession;
 };
 
 } // namespace vantrope

@@ -6,7 +6,10 @@
 namespace vantrope {
 
 class Account;
+class AccountDevice;
 class AccountListener;
+class AccountManagerServices;
+class AccountManagerServicesRequest;
 class AccountParams;
 class Address;
 class AudioDevice;
@@ -23,6 +26,8 @@ class ConferenceInfo;
 class Config;
 class Core;
 class CoreListener;
+class DialPlan;
+class Dictionary;
 class Factory;
 class Friend;
 class FriendList;

@@ -75,8 +75,11 @@ void TestPresence::publishedWhenRegisteredAndAllowed() {
 	busy->getNthService(0)->addNote(core->createPresenceNote("In a meeting", "en"));
 	account->setPresenceModel(busy);
 	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 5000);
-	// Publishing is off in the parameters: nothing goes out.
-	QTest::qWait(300);
+	// Publishing is off in the parameters: nothing goes out. A refresh queued after the presence
+	// reaches the server after any publication would have.
+	QCOMPARE(sipp.received("REGISTER "), 1);
+	account->refreshRegister();
+	QTRY_COMPARE_WITH_TIMEOUT(sipp.received("REGISTER "), 2, 5000);
 	QCOMPARE(sipp.received("PUBLISH "), 0);
 
 	auto allowed = account->getParams()->clone();
