@@ -2,6 +2,7 @@
 
 #include "app/abstract/AbstractObject.h"
 
+#include <QJsonObject>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -17,6 +18,8 @@ public:
 
 	static QString cppStringToQString(const std::string &text);
 	static std::string qStringToCppString(const QString &text);
+	// The claims of a JSON Web Token, unverified; empty when it holds none.
+	static QJsonObject decodeJwtPayload(const QString &token);
 	// A user name alone, without domain: "alice", "<sip:alice>", "sips:a.b-c".
 	static bool isUsername(const QString &text);
 	static QString getOsProduct();

@@ -19,12 +19,14 @@
 #include "vantrope/device/DeviceCenter.h"
 #include "vantrope/device/EchoCalibrator.h"
 #include "vantrope/internal/AccountRegistry.h"
+#include "vantrope/internal/BearerSecrets.h"
 #include "vantrope/internal/Engine.h"
 #include "vantrope/internal/EventQueue.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/Provisioning.h"
 #include "vantrope/internal/Reachability.h"
 #include "vantrope/internal/Store.h"
+#include "vantrope/internal/TokenRefresh.h"
 #include "vantrope/upload/LogUploader.h"
 
 namespace vantrope {
@@ -66,6 +68,7 @@ Core::~Core() {
 void Core::load() {
 	mRegistry->load(shared_from_this());
 	loadDirectories();
+	loadBearerTokens();
 	std::weak_ptr<Core> weak = shared_from_this();
 	mReachability = std::make_unique<internal::Reachability>([weak](bool reachable) {
 		if (auto core = weak.lock()) core->onNetworkReachabilityChanged(reachable);

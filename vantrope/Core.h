@@ -24,6 +24,8 @@ struct AudioStreamStats;
 
 namespace internal {
 class AccountRegistry;
+class BearerSecrets;
+class TokenRefresh;
 class CoreSipEvents;
 struct SipRoute;
 class CoreEngineEvents;
@@ -304,6 +306,13 @@ private:
 	void onAuthenticationNeeded(int id, const std::string &realm, const std::string &algorithm, bool refused);
 	void onCredentialLearned(int credentialId, const std::string &realm, const std::string &algorithm,
 	                         const std::string &ha1);
+	// Bearer tokens (account/CoreBearer.cpp): a registrar wants one of `authorizationServer`.
+	void onBearerNeeded(int id, const std::string &realm, const std::string &authorizationServer, bool refused);
+	void refreshBearerToken(const std::shared_ptr<const AuthInfo> &stored, const std::shared_ptr<Account> &account,
+	                        const std::string &realm);
+	void askForBearerSignIn(const std::shared_ptr<Account> &account, const std::string &realm,
+	                        const std::string &authorizationServer);
+	void loadBearerTokens();
 	void onNetworkReachabilityChanged(bool reachable);
 	void onProvisioningFetched(const std::string &data, const std::string &error);
 
@@ -361,6 +370,9 @@ private:
 	std::unique_ptr<internal::Engine> mEngine;
 	std::unique_ptr<internal::Reachability> mReachability;
 	std::unique_ptr<internal::Provisioning> mProvisioning;
+	std::unique_ptr<internal::BearerSecrets> mBearerSecrets;
+	// Refresh grants under way, by authorization server and user.
+	std::map<std::string, std::unique_ptr<internal::TokenRefresh>> mTokenRefreshes;
 	// Account-manager service requests under way; dropped when the core stops.
 	std::shared_ptr<internal::ServiceSession> mServiceSession;
 };

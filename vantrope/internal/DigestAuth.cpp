@@ -73,16 +73,16 @@ std::vector<std::string> splitAuthChallenges(const std::string &header) {
 	return challenges;
 }
 
-bool parseDigestChallenge(const std::string &value, DigestChallenge &challenge) {
+bool parseAuthChallenge(const std::string &value, std::string &scheme,
+                        std::vector<std::pair<std::string, std::string>> &parameters) {
 	size_t pos = 0;
 	while (pos < value.size() && std::isspace(static_cast<unsigned char>(value[pos])))
 		++pos;
 	const size_t schemeEnd = value.find_first_of(" \t", pos);
-	if (schemeEnd == std::string::npos || lower(value.substr(pos, schemeEnd - pos)) != "digest") return false;
+	if (schemeEnd == std::string::npos) return false;
+	scheme = lower(value.substr(pos, schemeEnd - pos));
 	pos = schemeEnd;
-	challenge = {};
-	bool hasQop = false;
-	std::string qop;
+	parameters.clear();
 	while (pos < value.size()) {
 		while (pos < value.size() && (std::isspace(static_cast<unsigned char>(value[pos])) || value[pos] == ','))
 			++pos;
@@ -120,6 +120,19 @@ bool parseDigestChallenge(const std::string &value, DigestChallenge &challenge) 
 				item.pop_back();
 			pos = end == std::string::npos ? value.size() : end;
 		}
+		parameters.emplace_back(std::move(name), std::move(item));
+	}
+	return true;
+}
+
+bool parseDigestChallenge(const std::string &value, DigestChallenge &challenge) {
+	std::string scheme;
+	std::vector<std::pair<std::string, std::string>> parameters;
+	if (!parseAuthChallenge(value, scheme, parameters) || scheme != "digest") return false;
+	challenge = {};
+	bool hasQop = false;
+	std::string qop;
+	for (const auto &[name, item] : parameters) {
 		if (name == "realm")
 			challenge.realm = item;
 		else if (name == "nonce")
