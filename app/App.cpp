@@ -43,6 +43,7 @@
 #include <QQmlFileSelector>
 #include <QQuickWindow>
 #include <QResource>
+#include <QSettings>
 #include <QSystemTrayIcon>
 
 DEFINE_ABSTRACT_OBJECT(App)
@@ -114,6 +115,10 @@ App::App(int &argc, char *argv[]) :
 	setApplicationName(APPLICATION_NAME);
 	setOrganizationDomain(APPLICATION_NAME);
 	setApplicationVersion(APPLICATION_VERSION);
+	// Before anything is written: what an older version left open to others goes back to the user,
+	// and the Qt settings file exists owner-only before QSettings writes it (it keeps an existing file's mode).
+	AppPaths::narrowPrivatePaths();
+	AppPaths::ensureFilePathExists(QSettings().fileName());
 	QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 	setWindowIcon(QIcon(":/data/image/logo.svg"));
 	initFonts();

@@ -1,11 +1,12 @@
 #include "tool/CodecManifest.h"
 
+#include "vantrope/PrivateFiles.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QList>
 #include <QPair>
-#include <QSaveFile>
 
 namespace {
 using Entries = QList<QPair<QString, QByteArray>>; // file name, hexadecimal digest
@@ -25,11 +26,12 @@ Entries read(const QString &folder) {
 }
 
 bool write(const QString &folder, const Entries &entries) {
-	QSaveFile file(QDir(folder).filePath(CodecManifest::FileName));
-	if (!file.open(QIODevice::WriteOnly)) return false;
+	QByteArray text;
 	for (const auto &[name, digest] : entries)
-		file.write(digest + "  " + name.toUtf8() + '\n');
-	return file.commit();
+		text += digest + "  " + name.toUtf8() + '\n';
+	// Owner-only, as everything in the program's data folder.
+	return vantrope::savePrivateFile(QFile::encodeName(QDir(folder).filePath(CodecManifest::FileName)).toStdString(),
+	                                 std::string_view(text.constData(), size_t(text.size())));
 }
 
 // A name that could break the one-line format is never recorded.

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -24,6 +25,15 @@ QString Utils::cppStringToQString(const std::string &text) {
 
 std::string Utils::qStringToCppString(const QString &text) {
 	return text.toStdString();
+}
+
+QJsonObject Utils::decodeJwtPayload(const QString &token) {
+	const QStringList parts = token.split('.');
+	if (parts.size() < 2) return {};
+	QByteArray payload = parts[1].toLatin1().replace('-', '+').replace('_', '/');
+	while (payload.size() % 4)
+		payload += '=';
+	return QJsonDocument::fromJson(QByteArray::fromBase64(payload)).object();
 }
 
 bool Utils::isUsername(const QString &text) {

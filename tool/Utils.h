@@ -4,6 +4,7 @@
 #include "app/enums/VantropeEnums.h"
 
 #include <QColor>
+#include <QJsonObject>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -21,6 +22,8 @@ public:
 
 	static QString cppStringToQString(const std::string &text);
 	static std::string qStringToCppString(const QString &text);
+	// The claims of a JSON Web Token, unverified; empty when it holds none.
+	static QJsonObject decodeJwtPayload(const QString &token);
 	// A user name alone, without domain: "alice", "<sip:alice>", "sips:a.b-c".
 	static bool isUsername(const QString &text);
 	static QString getOsProduct();

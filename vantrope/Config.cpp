@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstdlib>
 
+#include "vantrope/PrivateFiles.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/XmlConfig.h"
 
@@ -13,7 +13,6 @@ namespace vantrope {
 
 namespace {
 constexpr const char *kLockSuffix = "/readonly";
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 std::vector<internal::IniSection> readFile(const std::string &path, bool keepBackup) {
 	if (path.empty()) return {};
@@ -31,12 +30,12 @@ std::vector<internal::IniSection> readFile(const std::string &path, bool keepBac
 			internal::logWarning("Config: " + path + ", " + error + " (skipped)");
 		// What we could not read will not survive the next save: keep the original aside.
 		if (keepBackup) {
-			const QString backup = QString::fromStdString(path + ".bak");
-			QFile::remove(backup);
-			if (QFile::copy(QString::fromStdString(path), backup)) {
-				QFile::setPermissions(backup, kOwnerOnly);
-				internal::logWarning("Config: the unreadable file was kept as " + backup.toStdString());
-			}
+			const std::string backup = path + ".bak";
+			std::string error;
+			if (savePrivateFile(backup, std::string_view(data.constData(), size_t(data.size())), &error))
+				internal::logWarning("Config: the unreadable file was kept as " + backup);
+			else
+				internal::logError("Config: cannot keep the unreadable file as " + backup + ": " + error);
 		}
 	}
 	return std::move(result.sections);
@@ -219,20 +218,12 @@ int Config::sync() {
 		mReadonlyReported = true;
 		return -1;
 	}
-	QSaveFile file(QString::fromStdString(mPath));
-	if (!file.open(QIODevice::WriteOnly)) {
-		internal::logError("Config: cannot write " + mPath + ": " + file.errorString().toStdString());
+	// Owner-only from the first byte: the file may hold secrets (password digests).
+	std::string error;
+	if (!savePrivateFile(mPath, internal::writeIni(mSections), &error)) {
+		internal::logError("Config: cannot write " + mPath + ": " + error);
 		return -1;
 	}
-	// Before the first byte: the file may hold secrets (password digests).
-	file.setPermissions(kOwnerOnly);
-	const std::string data = internal::writeIni(mSections);
-	if (file.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size()) ||
-	    !file.commit()) {
-		internal::logError("Config: cannot write " + mPath + ": " + file.errorString().toStdString());
-		return -1;
-	}
-	QFile::setPermissions(QString::fromStdString(mPath), kOwnerOnly);
 	mDirty = false;
 	return 0;
 }

@@ -20,12 +20,14 @@
 #include "vantrope/device/DeviceCenter.h"
 #include "vantrope/device/EchoCalibrator.h"
 #include "vantrope/internal/AccountRegistry.h"
+#include "vantrope/internal/BearerSecrets.h"
 #include "vantrope/internal/Engine.h"
 #include "vantrope/internal/EventQueue.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/Provisioning.h"
 #include "vantrope/internal/Reachability.h"
 #include "vantrope/internal/Store.h"
+#include "vantrope/internal/TokenRefresh.h"
 #include "vantrope/upload/LogUploader.h"
 
 namespace vantrope {
@@ -67,6 +69,8 @@ Core::~Core() {
 
 void Core::load() {
 	mRegistry->load(shared_from_this());
+	loadDirectories();
+	loadBearerTokens();
 	std::weak_ptr<Core> weak = shared_from_this();
 	mReachability = std::make_unique<internal::Reachability>([weak](bool reachable) {
 		if (auto core = weak.lock()) core->onNetworkReachabilityChanged(reachable);
@@ -186,6 +190,7 @@ void Core::iterate() {
 	mIterating = true;
 	mEvents->drain();
 	mIterating = false;
+	saveDirectoriesIfChanged();
 	if (mConfig->isDirty()) {
 		mConfig->sync();
 		refreshIncomingMedia(); // codec choices may have changed
@@ -196,6 +201,7 @@ void Core::stop() {
 	if (mState == GlobalState::Off) return;
 	setState(GlobalState::Shutdown, stateMessage(GlobalState::Shutdown));
 	mProvisioning.reset();
+	mServiceSession.reset();
 	stopSignalling();
 	if (mEngine) {
 		mEngine->stop(kUnregisterTimeoutMs);

@@ -24,6 +24,8 @@ struct AudioStreamStats;
 
 namespace internal {
 class AccountRegistry;
+class BearerSecrets;
+class TokenRefresh;
 class CoreSipEvents;
 struct SipRoute;
 class CoreEngineEvents;
@@ -37,6 +39,7 @@ struct CallMedia;
 class EventQueue;
 class Provisioning;
 class Reachability;
+class ServiceSession;
 } // namespace internal
 
 // A SIP user agent. Every call is made in one thread (the one that iterates
@@ -92,6 +95,8 @@ public:
 	std::shared_ptr<Address> interpretUrl(const std::string &url, bool applyInternationalPrefix = false) const;
 	std::shared_ptr<Address> createAddress(const std::string &address) const;
 	std::shared_ptr<NatPolicy> createNatPolicy() const;
+	// The provider's account-manager web service (ams/CoreAccountManagerServices.cpp).
+	std::shared_ptr<AccountManagerServices> createAccountManagerServices();
 
 	bool isNetworkReachable() const { return mNetworkReachable; }
 
@@ -183,7 +188,17 @@ public:
 	std::shared_ptr<FriendList> getFriendListByName(const std::string &name) const;
 	// The first contact of any list with that address.
 	std::shared_ptr<Friend> findFriend(const std::shared_ptr<const Address> &address) const;
-	std::list<std::shared_ptr<RemoteContactDirectory>> getRemoteContactDirectories() const;
+
+	// Remote directories (directory/CoreDirectories.cpp), kept in the configuration.
+	std::shared_ptr<LdapParams> createLdapParams() const;
+	// A directory not added yet.
+	std::shared_ptr<RemoteContactDirectory>
+	createLdapRemoteContactDirectory(const std::shared_ptr<LdapParams> &params) const;
+	// 0, or -1 when it is null or held already.
+	int addRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory);
+	// 0, or -1 when the core does not hold it (nothing changes then).
+	int removeRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory);
+	std::list<std::shared_ptr<RemoteContactDirectory>> getRemoteContactDirectories() const { return mDirectories; }
 
 	// Presence.
 	std::shared_ptr<PresenceModel> createPresenceModel() const;
@@ -196,6 +211,8 @@ public:
 	void runInNetwork(std::function<void(internal::SipCalls &)> task);
 	template <class Callback> void notifyListeners(Callback &&callback) { notify(std::forward<Callback>(callback)); }
 	void sendChatMessage(const std::shared_ptr<ChatMessage> &message);
+	// Where work of other threads goes to be run by iterate(); any thread may post.
+	std::shared_ptr<internal::EventQueue> getEventQueue() const { return mEvents; }
 	void chatRoomRead(const std::shared_ptr<ChatRoom> &room);
 
 	// Identity of the user agent in its requests.
@@ -295,6 +312,13 @@ private:
 	void onAuthenticationNeeded(int id, const std::string &realm, const std::string &algorithm, bool refused);
 	void onCredentialLearned(int credentialId, const std::string &realm, const std::string &algorithm,
 	                         const std::string &ha1);
+	// Bearer tokens (account/CoreBearer.cpp): a registrar wants one of `authorizationServer`.
+	void onBearerNeeded(int id, const std::string &realm, const std::string &authorizationServer, bool refused);
+	void refreshBearerToken(const std::shared_ptr<const AuthInfo> &stored, const std::shared_ptr<Account> &account,
+	                        const std::string &realm);
+	void askForBearerSignIn(const std::shared_ptr<Account> &account, const std::string &realm,
+	                        const std::string &authorizationServer);
+	void loadBearerTokens();
 	void onNetworkReachabilityChanged(bool reachable);
 	void onProvisioningFetched(const std::string &data, const std::string &error);
 
@@ -323,6 +347,12 @@ private:
 	std::map<int, std::shared_ptr<Call>> mCalls;
 	std::list<std::shared_ptr<FriendList>> mFriendLists;
 	std::shared_ptr<PresenceModel> mPresenceModel;
+	std::list<std::shared_ptr<RemoteContactDirectory>> mDirectories;
+	// What the configuration holds of them.
+	unsigned mSavedDirectoriesRevision = 0;
+	void loadDirectories();
+	void saveDirectories();
+	void saveDirectoriesIfChanged();
 	int mNextCallId = 1;
 	std::unique_ptr<internal::Store> mStore;
 	std::list<std::shared_ptr<ChatRoom>> mChatRooms;
@@ -347,6 +377,11 @@ private:
 	std::unique_ptr<internal::Engine> mEngine;
 	std::unique_ptr<internal::Reachability> mReachability;
 	std::unique_ptr<internal::Provisioning> mProvisioning;
+	std::unique_ptr<internal::BearerSecrets> mBearerSecrets;
+	// Refresh grants under way, by authorization server and user.
+	std::map<std::string, std::unique_ptr<internal::TokenRefresh>> mTokenRefreshes;
+	// Account-manager service requests under way; dropped when the core stops.
+	std::shared_ptr<internal::ServiceSession> mServiceSession;
 };
 
 } // namespace vantrope

@@ -11,6 +11,21 @@
 #define VANTROPE_LIBRARY_ENUMERATOR(app, lib, value) lib = value,
 #define VANTROPE_APP_ENUMERATOR(app, lib, value) app = value,
 
+#define VANTROPE_ENUM_ACCOUNT_MANAGER_SERVICES_REQUEST_TYPE(X)                                                         \
+	X(SendAccountCreationTokenByPush, SendAccountCreationTokenByPush, 0)                                               \
+	X(AccountCreationRequestToken, AccountCreationRequestToken, 1)                                                     \
+	X(AccountCreationTokenFromAccountCreationRequestToken, AccountCreationTokenFromAccountCreationRequestToken, 2)     \
+	X(CreateAccountUsingToken, CreateAccountUsingToken, 3)                                                             \
+	X(SendPhoneNumberLinkingCodeBySms, SendPhoneNumberLinkingCodeBySms, 4)                                             \
+	X(LinkPhoneNumberUsingCode, LinkPhoneNumberUsingCode, 5)                                                           \
+	X(SendEmailLinkingCodeByEmail, SendEmailLinkingCodeByEmail, 6)                                                     \
+	X(LinkEmailUsingCode, LinkEmailUsingCode, 7)                                                                       \
+	X(GetDevicesList, GetDevicesList, 8)                                                                               \
+	X(DeleteDevice, DeleteDevice, 9)                                                                                   \
+	X(GetCreationTokenAsAdmin, GetCreationTokenAsAdmin, 100)                                                           \
+	X(GetAccountInfoAsAdmin, GetAccountInfoAsAdmin, 101)                                                               \
+	X(DeleteAccountAsAdmin, DeleteAccountAsAdmin, 102)
+
 #define VANTROPE_ENUM_CALL_DIR(X)                                                                                      \
 	X(Outgoing, Outgoing, 0)                                                                                           \
 	X(Incoming, Incoming, 1)

@@ -5,7 +5,6 @@
 #include "vantrope/BearerToken.h"
 #include "vantrope/Content.h"
 #include "vantrope/Core.h"
-#include "vantrope/DialPlan.h"
 #include "vantrope/conference/ICalendar.h"
 
 namespace vantrope {
@@ -34,11 +33,6 @@ std::shared_ptr<AuthInfo> Factory::createAuthInfo(const std::string &username, c
 
 std::shared_ptr<BearerToken> Factory::createBearerToken(const std::string &token, time_t expirationTime) const {
 	return std::make_shared<BearerToken>(token, expirationTime);
-}
-
-std::list<std::shared_ptr<DialPlan>> Factory::getDialPlans() const {
-	// No country data yet.
-	return {};
 }
 
 std::shared_ptr<ConferenceInfo>

@@ -28,11 +28,11 @@ public:
 	                                         const std::string &password, const std::string &ha1,
 	                                         const std::string &realm, const std::string &domain) const;
 	std::shared_ptr<BearerToken> createBearerToken(const std::string &token, time_t expirationTime) const;
-	// The countries' dial plans, in a fixed order.
-	std::list<std::shared_ptr<DialPlan>> getDialPlans() const;
 	// The meeting an iCalendar content invites to; null when the content is not one that can be read.
 	std::shared_ptr<ConferenceInfo>
 	createConferenceInfoFromIcalendarContent(const std::shared_ptr<Content> &content) const;
+	// Every country's dial plan, in English country-name order (DialPlan.cpp).
+	std::list<std::shared_ptr<DialPlan>> getDialPlans() const;
 
 	void setFwpluginsDir(const std::string &path);
 	std::string getFwpluginsDir() const;

@@ -14,6 +14,8 @@ class FriendList {
 public:
 	// 2: contacts kept from directory look-ups.
 	enum class Type { Default = 0, CardDAV = 1, ApplicationCache = 2 };
+	// Of a synchronisation with a CardDAV server.
+	enum class SyncStatus { Started = 0, Successful = 1, Failure = 2 };
 
 	std::string getDisplayName() const { return mDisplayName; }
 	void setDisplayName(const std::string &name) { mDisplayName = name; }

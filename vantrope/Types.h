@@ -6,7 +6,10 @@
 namespace vantrope {
 
 class Account;
+class AccountDevice;
 class AccountListener;
+class AccountManagerServices;
+class AccountManagerServicesRequest;
 class AccountParams;
 class Address;
 class AudioDevice;
@@ -22,11 +25,13 @@ class Conference;
 class ConferenceInfo;
 class Config;
 class Core;
-class DialPlan;
 class CoreListener;
+class DialPlan;
+class Dictionary;
 class Factory;
 class Friend;
 class FriendList;
+class LdapParams;
 class LoggingService;
 class LoggingServiceListener;
 class MessageWaitingIndication;

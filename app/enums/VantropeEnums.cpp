@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "vantrope/AccountManagerServicesRequest.h"
+
 namespace VantropeEnums {
 
 // The conversions below are casts: every value of a mirrored list must read the
@@ -18,6 +20,8 @@ namespace VantropeEnums {
 		using Theirs = theirs;                                                                                         \
 		list(SAME_VALUE)                                                                                               \
 	}
+MIRRORS(VANTROPE_ENUM_ACCOUNT_MANAGER_SERVICES_REQUEST_TYPE, AccountManagerServicesRequestType,
+        vantrope::AccountManagerServicesRequest::Type)
 MIRRORS(VANTROPE_ENUM_CALL_DIR, CallDir, vantrope::Call::Dir)
 MIRRORS(VANTROPE_ENUM_CALL_STATE, CallState, vantrope::Call::State)
 MIRRORS(VANTROPE_ENUM_CALL_STATUS, CallStatus, vantrope::Call::Status)

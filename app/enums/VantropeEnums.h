@@ -99,19 +99,7 @@ enum class TransportType { VANTROPE_ENUM_TRANSPORT_TYPE(VANTROPE_APP_ENUMERATOR)
 Q_ENUM_NS(TransportType)
 
 enum class AccountManagerServicesRequestType {
-	SendAccountCreationTokenByPush = 0,
-	AccountCreationRequestToken = 1,
-	AccountCreationTokenFromAccountCreationRequestToken = 2,
-	CreateAccountUsingToken = 3,
-	SendPhoneNumberLinkingCodeBySms = 4,
-	LinkPhoneNumberUsingCode = 5,
-	SendEmailLinkingCodeByEmail = 6,
-	LinkEmailUsingCode = 7,
-	GetDevicesList = 8,
-	DeleteDevice = 9,
-	GetCreationTokenAsAdmin = 100,
-	GetAccountInfoAsAdmin = 101,
-	DeleteAccountAsAdmin = 102
+	VANTROPE_ENUM_ACCOUNT_MANAGER_SERVICES_REQUEST_TYPE(VANTROPE_APP_ENUMERATOR)
 };
 Q_ENUM_NS(AccountManagerServicesRequestType)
 

@@ -1,6 +1,7 @@
 #include "app/paths/AppPaths.h"
 
 #include "app/LogCategories.h"
+#include "vantrope/PrivateFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,11 +13,22 @@ QString writableLocation(QStandardPaths::StandardLocation location) {
 	return QStandardPaths::writableLocation(location);
 }
 
-// A per-user folder under `base`, created when missing; ends with a separator.
+std::string localPath(const QString &path) {
+	return QFile::encodeName(path).toStdString();
+}
+
+// A folder of the program's own under `base`, created when missing; ends with a separator.
 QString userDirPath(QStandardPaths::StandardLocation base, const QString &subPath) {
 	const QString path = writableLocation(base) + subPath;
 	AppPaths::ensureDirPathExists(path);
 	return QDir::toNativeSeparators(path);
+}
+
+// A folder the user browses, or the package's own: made under the umask, as any program's.
+void ensureSharedDirPathExists(const QString &path) {
+	QDir dir(path);
+	if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
+		qFatal("Unable to access at directory: `%s`", path.toUtf8().constData());
 }
 
 QString userFilePath(QStandardPaths::StandardLocation base, const QString &subPath) {
@@ -27,7 +39,7 @@ QString userFilePath(QStandardPaths::StandardLocation base, const QString &subPa
 QString packageDataDirRelativePath() {
 	QDir dir = AppPaths::getPackageDir();
 	if (!dir.cd(QStringLiteral("share"))) {
-		AppPaths::ensureDirPathExists(dir.absoluteFilePath(QStringLiteral("share")));
+		ensureSharedDirPathExists(dir.absoluteFilePath(QStringLiteral("share")));
 		dir.cd(QStringLiteral("share"));
 	}
 	const QDir appDir(QCoreApplication::applicationDirPath());
@@ -39,19 +51,34 @@ QString packageDataDirRelativePath() {
 } // namespace
 
 void AppPaths::ensureDirPathExists(const QString &path) {
-	QDir dir(path);
-	if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
+	if (!vantrope::makePrivateDir(localPath(path)))
 		qFatal("Unable to access at directory: `%s`", path.toUtf8().constData());
 }
 
 QString AppPaths::ensureFilePathExists(const QString &path) {
 	const QFileInfo info(path);
 	ensureDirPathExists(info.path());
-	if (!info.exists()) {
-		QFile file(path);
-		if (!file.open(QIODevice::ReadWrite)) qFatal("Unable to access at path: `%s`", path.toUtf8().constData());
-	}
+	if (!info.exists() && !vantrope::createPrivateFile(localPath(path)))
+		qFatal("Unable to access at path: `%s`", path.toUtf8().constData());
 	return QDir::toNativeSeparators(path);
+}
+
+QStringList AppPaths::getPrivateDirPaths() {
+	// Qt 6.4 knows no state location: the one of the XDG base directories, named as the data folder is.
+	QString stateHome = qEnvironmentVariable("XDG_STATE_HOME");
+	if (!QDir::isAbsolutePath(stateHome)) stateHome = QDir::homePath() + QStringLiteral("/.local/state");
+	const QString name = QDir(writableLocation(QStandardPaths::GenericDataLocation))
+	                         .relativeFilePath(writableLocation(QStandardPaths::AppLocalDataLocation));
+	return {writableLocation(QStandardPaths::AppConfigLocation), writableLocation(QStandardPaths::AppLocalDataLocation),
+	        writableLocation(QStandardPaths::CacheLocation), stateHome + QLatin1Char('/') + name};
+}
+
+void AppPaths::narrowPrivatePaths() {
+	std::vector<std::string> paths;
+	for (const QString &path : getPrivateDirPaths())
+		paths.push_back(localPath(path));
+	for (const auto &narrowed : vantrope::narrowAtStart(paths))
+		qCWarning(lcPaths).noquote() << QString::fromStdString(narrowed.describe());
 }
 
 bool AppPaths::filePathExists(const QString &path, bool isWritable) {
@@ -94,7 +121,9 @@ QString AppPaths::getZrtpSecretsFilePath() {
 	return userFilePath(QStandardPaths::AppLocalDataLocation, QStringLiteral("/zidcache"));
 }
 QString AppPaths::getCapturesDirPath() {
-	return userDirPath(QStandardPaths::DocumentsLocation, QStringLiteral("/orviadesk/captures/"));
+	const QString path = writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/orviadesk/captures/");
+	ensureSharedDirPathExists(path);
+	return QDir::toNativeSeparators(path);
 }
 
 QString AppPaths::getConfigDirPath(bool writable) {

@@ -2,15 +2,24 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 
 // Where the program's folders and files live. Per-user folders are created on
 // first use; a folder or file that cannot be created ends the program, since
 // nothing can run without them. Returned paths use native separators.
+// What the program keeps about the user is its owner's alone: its folders are
+// created 0700 and its files 0600; only the captures folder, which the user
+// browses, follows the umask.
 class AppPaths {
 public:
+	// Creates a folder of the program's own, and its missing parents, owner-only.
 	static void ensureDirPathExists(const QString &path);
-	// Creates the parent folder, then an empty file when nothing of that name exists.
+	// Creates the parent folder, then an empty owner-only file when nothing of that name exists.
 	static QString ensureFilePathExists(const QString &path);
+	// The program's configuration, data, cache and state folders, whether they exist or not.
+	static QStringList getPrivateDirPaths();
+	// Takes what an older version left open to others in those folders back to the user, one log line a path.
+	static void narrowPrivatePaths();
 	static bool filePathExists(const QString &path, bool isWritable);
 	// True for two different spellings of one file; false for the same text.
 	static bool filePathsEqual(const QString &first, const QString &second);

@@ -1,6 +1,7 @@
 // The account list rebuilt over 20 accounts: what it costs the GUI thread
 // (installing the rows, the default account, the presence requests, dropping
 // the previous account objects), and the whole round trip through the SIP thread.
+#include "../BenchSipThread.h"
 #include "app/App.h"
 #include "app/paths/AppPaths.h"
 #include "app/thread/Thread.h"
@@ -13,7 +14,6 @@
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -90,17 +90,12 @@ int main(int argc, char *argv[]) {
 	for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
 		qputenv(variable, home.path().toUtf8() + "/" + variable);
 	App app(argc, argv);
-	Thread *sipThread = App::getSipThread();
-	sipThread->start(QThread::InheritPriority);
-	QDeadlineTimer deadline(10000);
-	while (!sipThread->getContextObject() && !deadline.hasExpired())
-		QThread::msleep(1);
-	if (!sipThread->getContextObject()) return 1;
+	if (!bench::startSipThread()) return 1;
 	QFile rc(AppPaths::getConfigFilePath("", true));
 	if (!rc.open(QIODevice::WriteOnly)) return 1;
 	rc.write("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\nsip_tls_port=0\n");
 	rc.close();
-	CoreModel::create("", sipThread);
+	CoreModel::create("", App::getSipThread());
 	inSipThread([]() {
 		CoreModel::getInstance()->start();
 		SettingsModel::create();

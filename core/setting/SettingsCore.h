@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/abstract/AbstractObject.h"
+#include "core/setting/SettingsValues.h"
 
 #include <QFont>
 #include <QMutex>
@@ -14,9 +15,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 template <class A, class B> class SafeConnection;
 class SettingsModel;
+namespace vantrope {
+class Account;
+}
 
 // The settings QML sees as SettingsCpp: a GUI-thread copy of the settings
 // model. QML edits the copy; save writes it into the model and undo reads the
@@ -150,7 +155,6 @@ public:
 	// SIP thread: builds the object from the settings model, wires it and moves it to the GUI thread.
 	static QSharedPointer<SettingsCore> create();
 	explicit SettingsCore(QObject *parent = nullptr);
-	SettingsCore(const SettingsCore &other);
 	~SettingsCore() override;
 
 	void setSelf(QSharedPointer<SettingsCore> me);
@@ -159,11 +163,12 @@ public:
 	// Edit cycle.
 	Q_INVOKABLE void save();
 	Q_INVOKABLE void undo();
-	void reset(const SettingsCore &source);
-	void writeIntoModel(std::shared_ptr<SettingsModel> model) const;
-	void writeFromModel(const std::shared_ptr<SettingsModel> &model);
-	// True when every saved option of both objects holds the same value.
-	bool hasSameSavedOptions(const SettingsCore &other) const;
+	// Applies the values through the setters, as edits.
+	void reset(const SettingsValues &source);
+	// What the working copies of save and undo start from (GUI thread).
+	const SettingsValues &values() const { return mValues; }
+	// True when every saved option holds the same value here and in `other`.
+	bool hasSameSavedOptions(const SettingsValues &other) const;
 	bool getIsSaved() const { return mIsSaved; }
 	void setIsSaved(bool saved);
 
@@ -183,138 +188,138 @@ public:
 	Q_INVOKABLE void cleanLogs() const;
 	Q_INVOKABLE void sendLogs() const;
 
-	bool getVfsEnabled() const { return mVfsEnabled; }
+	bool getVfsEnabled() const { return mValues.vfsEnabled; }
 	void setVfsEnabled(bool value);
-	bool getVideoEnabled() const { return mVideoEnabled; }
+	bool getVideoEnabled() const { return mValues.videoEnabled; }
 	void setVideoEnabled(bool value);
-	bool getEchoCancellationEnabled() const { return mEchoCancellationEnabled; }
+	bool getEchoCancellationEnabled() const { return mValues.echoCancellationEnabled; }
 	void setEchoCancellationEnabled(bool value);
-	bool getNoiseSuppressionEnabled() const { return mNoiseSuppressionEnabled; }
+	bool getNoiseSuppressionEnabled() const { return mValues.noiseSuppressionEnabled; }
 	void setNoiseSuppressionEnabled(bool value);
-	bool getAutoDownloadReceivedFiles() const { return mAutoDownloadReceivedFiles; }
+	bool getAutoDownloadReceivedFiles() const { return mValues.autoDownloadReceivedFiles; }
 	void setAutoDownloadReceivedFiles(bool value);
 	// The folder in use: the stored one, else the default download folder; any thread.
 	QString getDownloadFolder() const;
 	void setDownloadFolder(QString folder);
-	bool getDisplayNotificationContent() const { return mDisplayNotificationContent; }
+	bool getDisplayNotificationContent() const { return mValues.displayNotificationContent; }
 	void setDisplayNotificationContent(bool value);
-	bool getAutomaticallyRecordCallsEnabled() const { return mAutomaticallyRecordCallsEnabled; }
+	bool getAutomaticallyRecordCallsEnabled() const { return mValues.automaticallyRecordCallsEnabled; }
 	void setAutomaticallyRecordCallsEnabled(bool value);
-	bool getCallToneIndicationsEnabled() const { return mCallToneIndicationsEnabled; }
+	bool getCallToneIndicationsEnabled() const { return mValues.callToneIndicationsEnabled; }
 	void setCallToneIndicationsEnabled(bool value);
-	bool getAutoAnswerEnabled() const { return mAutoAnswerEnabled; }
+	bool getAutoAnswerEnabled() const { return mValues.autoAnswerEnabled; }
 	void setAutoAnswerEnabled(bool value);
-	bool getAutoAnswerActive() const { return mAutoAnswerActive; }
+	bool getAutoAnswerActive() const { return mValues.autoAnswerActive; }
 	void setAutoAnswerActive(bool value);
-	bool getKeepCallViewInBackground() const { return mKeepCallViewInBackground; }
+	bool getKeepCallViewInBackground() const { return mValues.keepCallViewInBackground; }
 	void setKeepCallViewInBackground(bool value);
-	bool getKeepCallViewInBackgroundActive() const { return mKeepCallViewInBackgroundActive; }
-	bool getShowPastMeetings() const { return mShowPastMeetings; }
+	bool getKeepCallViewInBackgroundActive() const { return mValues.keepCallViewInBackgroundActive; }
+	bool getShowPastMeetings() const { return mValues.showPastMeetings; }
 	void setShowPastMeetings(bool value);
-	QString getCallForwardToAddress() const { return mCallForwardToAddress; }
+	QString getCallForwardToAddress() const { return mValues.callForwardToAddress; }
 	void setCallForwardToAddress(QString address);
-	bool getIpv6Enabled() const { return mIpv6Enabled; }
+	bool getIpv6Enabled() const { return mValues.ipv6Enabled; }
 	void setIpv6Enabled(bool value);
-	bool getHideFps() const { return mHideFps; }
+	bool getHideFps() const { return mValues.hideFps; }
 	void setHideFps(bool value);
-	bool getAutoStart() const { return mAutoStart; }
+	bool getAutoStart() const { return mValues.autoStart; }
 	void setAutoStart(bool value);
 	bool getCreateEndToEndEncryptedMeetingsAndGroupCalls() const {
-		return mCreateEndToEndEncryptedMeetingsAndGroupCalls;
+		return mValues.createEndToEndEncryptedMeetingsAndGroupCalls;
 	}
 	void setCreateEndToEndEncryptedMeetingsAndGroupCalls(bool value);
-	bool getLogsEnabled() const { return mLogsEnabled; }
+	bool getLogsEnabled() const { return mValues.logsEnabled; }
 	void setLogsEnabled(bool value);
-	bool getFullLogsEnabled() const { return mFullLogsEnabled; }
+	bool getFullLogsEnabled() const { return mValues.fullLogsEnabled; }
 	void setFullLogsEnabled(bool value);
-	bool getCrashReporterEnabled() const { return mCrashReporterEnabled; }
+	bool getCrashReporterEnabled() const { return mValues.crashReporterEnabled; }
 	void setCrashReporterEnabled(bool value);
-	QString getLogsFolder() const { return mLogsFolder; }
+	QString getLogsFolder() const { return mValues.logsFolder; }
 	void setLogsFolder(QString folder);
-	QString getLogsEmail() const { return mLogsEmail; }
+	QString getLogsEmail() const { return mValues.logsEmail; }
 
-	QVariantMap getCaptureDevice() const { return mCaptureDevice; }
+	QVariantMap getCaptureDevice() const { return mValues.captureDevice; }
 	void setCaptureDevice(QVariantMap device, bool force = false);
-	QVariantMap getPlaybackDevice() const { return mPlaybackDevice; }
+	QVariantMap getPlaybackDevice() const { return mValues.playbackDevice; }
 	void setPlaybackDevice(QVariantMap device, bool force = false);
-	QVariantMap getRingerDevice() const { return mRingerDevice; }
+	QVariantMap getRingerDevice() const { return mValues.ringerDevice; }
 	void setRingerDevice(QVariantMap device);
-	QVariantList getCaptureDevices() const { return mCaptureDevices; }
+	QVariantList getCaptureDevices() const { return mValues.captureDevices; }
 	void setCaptureDevices(QVariantList devices);
-	QVariantList getPlaybackDevices() const { return mPlaybackDevices; }
+	QVariantList getPlaybackDevices() const { return mValues.playbackDevices; }
 	void setPlaybackDevices(QVariantList devices);
-	QVariantList getRingerDevices() const { return mRingerDevices; }
+	QVariantList getRingerDevices() const { return mValues.ringerDevices; }
 	void setRingerDevices(QVariantList devices);
-	float getCaptureGain() const { return mCaptureGain; }
+	float getCaptureGain() const { return mValues.captureGain; }
 	void setCaptureGain(float gain);
 	void updateCaptureGain(float gain);
-	float getPlaybackGain() const { return mPlaybackGain; }
+	float getPlaybackGain() const { return mValues.playbackGain; }
 	void setPlaybackGain(float gain);
 	void updatePlaybackGain(float gain);
-	QString getVideoDevice() const { return mVideoDevice; }
+	QString getVideoDevice() const { return mValues.videoDevice; }
 	void setVideoDevice(QString device);
 	int getVideoDeviceIndex() const;
-	QStringList getVideoDevices() const { return mVideoDevices; }
+	QStringList getVideoDevices() const { return mValues.videoDevices; }
 	void setVideoDevices(QStringList devices);
-	QString getRingtonePath() const { return mRingtonePath; }
+	QString getRingtonePath() const { return mValues.ringtonePath; }
 	void setRingtonePath(QString path);
-	QString getRingtoneName() const { return mRingtoneName; }
-	QString getRingtoneFolder() const { return mRingtoneFolder; }
+	QString getRingtoneName() const { return mValues.ringtoneName; }
+	QString getRingtoneFolder() const { return mValues.ringtoneFolder; }
 	void setRingtoneFolder(QString folder);
-	QVariantMap getConferenceLayout() const { return mConferenceLayout; }
+	QVariantMap getConferenceLayout() const { return mValues.conferenceLayout; }
 	void setConferenceLayout(QVariantMap layout);
-	QVariantList getConferenceLayouts() const { return mConferenceLayouts; }
+	QVariantList getConferenceLayouts() const { return mValues.conferenceLayouts; }
 	void setConferenceLayouts(QVariantList layouts);
-	QVariantMap getMediaEncryption() const { return mMediaEncryption; }
+	QVariantMap getMediaEncryption() const { return mValues.mediaEncryption; }
 	void setMediaEncryption(QVariantMap encryption);
-	QVariantList getMediaEncryptions() const { return mMediaEncryptions; }
+	QVariantList getMediaEncryptions() const { return mValues.mediaEncryptions; }
 	void setMediaEncryptions(QVariantList encryptions);
-	bool getMediaEncryptionMandatory() const { return mMediaEncryptionMandatory; }
+	bool getMediaEncryptionMandatory() const { return mValues.mediaEncryptionMandatory; }
 	void setMediaEncryptionMandatory(bool mandatory);
 
-	bool getDisableChatFeature() const { return mDisableChatFeature; }
-	QString getFileTransferServer() const { return mFileTransferServer; }
-	bool getDisableBroadcastFeature() const { return mDisableBroadcastFeature; }
-	bool getDisableCallForward() const { return mDisableCallForward; }
-	bool getHideSettings() const { return mHideSettings; }
-	bool getHideAccountSettings() const { return mHideAccountSettings; }
-	bool getDisableCallRecordings() const { return mDisableCallRecordings; }
-	bool getAssistantHideCreateAccount() const { return mAssistantHideCreateAccount; }
-	bool getAssistantDisableQrCode() const { return mAssistantDisableQrCode; }
-	bool getAssistantHideThirdPartyAccount() const { return mAssistantHideThirdPartyAccount; }
-	bool getHideSipAddresses() const { return mHideSipAddresses; }
-	bool getDarkModeAllowed() const { return mDarkModeAllowed; }
-	int getMaxAccount() const { return mMaxAccount; }
+	bool getDisableChatFeature() const { return mValues.disableChatFeature; }
+	QString getFileTransferServer() const { return mValues.fileTransferServer; }
+	bool getDisableBroadcastFeature() const { return mValues.disableBroadcastFeature; }
+	bool getDisableCallForward() const { return mValues.disableCallForward; }
+	bool getHideSettings() const { return mValues.hideSettings; }
+	bool getHideAccountSettings() const { return mValues.hideAccountSettings; }
+	bool getDisableCallRecordings() const { return mValues.disableCallRecordings; }
+	bool getAssistantHideCreateAccount() const { return mValues.assistantHideCreateAccount; }
+	bool getAssistantDisableQrCode() const { return mValues.assistantDisableQrCode; }
+	bool getAssistantHideThirdPartyAccount() const { return mValues.assistantHideThirdPartyAccount; }
+	bool getHideSipAddresses() const { return mValues.hideSipAddresses; }
+	bool getDarkModeAllowed() const { return mValues.darkModeAllowed; }
+	int getMaxAccount() const { return mValues.maxAccount; }
 	bool getAssistantGoDirectlyToThirdPartySipAccountLogin() const {
-		return mAssistantGoDirectlyToThirdPartySipAccountLogin;
+		return mValues.assistantGoDirectlyToThirdPartySipAccountLogin;
 	}
-	QString getAssistantThirdPartySipAccountDomain() const { return mAssistantThirdPartySipAccountDomain; }
-	QString getAssistantThirdPartySipAccountTransport() const { return mAssistantThirdPartySipAccountTransport; }
-	bool getExitOnClose() const { return mExitOnClose; }
-	bool getSyncLdapContacts() const { return mSyncLdapContacts; }
-	QString getConfigLocale() const { return mConfigLocale; }
-	bool getDisableCommandLine() const { return mDisableCommandLine; }
-	QString getCommandLine() const { return mCommandLine; }
-	QString getThemeMainColor() const { return mThemeMainColor; }
-	QString getThemeAboutPictureUrl() const { return mThemeAboutPictureUrl; }
-	int getShortcutCount() const { return mShortcutCount; }
+	QString getAssistantThirdPartySipAccountDomain() const { return mValues.assistantThirdPartySipAccountDomain; }
+	QString getAssistantThirdPartySipAccountTransport() const { return mValues.assistantThirdPartySipAccountTransport; }
+	bool getExitOnClose() const { return mValues.exitOnClose; }
+	bool getSyncLdapContacts() const { return mValues.syncLdapContacts; }
+	QString getConfigLocale() const { return mValues.configLocale; }
+	bool getDisableCommandLine() const { return mValues.disableCommandLine; }
+	QString getCommandLine() const { return mValues.commandLine; }
+	QString getThemeMainColor() const { return mValues.themeMainColor; }
+	QString getThemeAboutPictureUrl() const { return mValues.themeAboutPictureUrl; }
+	int getShortcutCount() const { return mValues.shortcutCount; }
 	void setShortcutCount(int count);
-	QVariantList getShortcuts() const { return mShortcuts; }
+	QVariantList getShortcuts() const { return mValues.shortcuts; }
 	void setShortcuts(QVariantList shortcuts);
-	QFont getEmojiFont() const { return mEmojiFont; }
-	QFont getTextMessageFont() const { return mTextMessageFont; }
-	bool getDisableMeetingsFeature() const { return mDisableMeetingsFeature; }
+	QFont getEmojiFont() const { return mValues.emojiFont; }
+	QFont getTextMessageFont() const { return mValues.textMessageFont; }
+	bool getDisableMeetingsFeature() const { return mValues.disableMeetingsFeature; }
 	void setDisableMeetingsFeature(bool value);
 
-	bool dndEnabled() const { return mDnd; }
+	bool dndEnabled() const { return mValues.dnd; }
 	void setDnd(bool value);
-	bool getShowAccountDevices() const { return mShowAccountDevices; }
+	bool getShowAccountDevices() const { return mValues.showAccountDevices; }
 	void setShowAccountDevices(bool show);
 	bool getCaptureGraphRunning() const { return mCaptureGraphRunning; }
 	float getMicVolume() const { return mMicVolume; }
 	void setMicVolume(float volume);
 	int getEchoCancellationCalibration() const { return mEchoCancellationCalibration; }
-	int getCardDAVMinCharForResearch() const { return mCardDAVMinCharForResearch; }
+	int getCardDAVMinCharForResearch() const { return mValues.cardDAVMinCharForResearch; }
 	void setCardDAVMinCharForResearch(int min);
 	// Whether an immediate request of that kind is on its way through the model.
 	bool isRequestPending(Request request) const { return mPendingRequests[static_cast<size_t>(request)] > 0; }
@@ -436,99 +441,49 @@ private:
 	// A saved option changed by an edit: unsaved, unless it is the answer to a pending request.
 	void markChanged(Request request);
 	void connectModel(const std::shared_ptr<SettingsModel> &model);
+	void connectDevice(Request request, SettingsModel *modelObject);
 	// GUI thread: runs `apply` on the model; the model's answers to it leave isSaved alone.
 	void postRequest(Request request, std::function<void(SettingsModel &)> apply);
 	// Connects a model signal to `apply`, which then runs in the GUI thread with the value.
 	template <class T, class Apply> void relay(void (SettingsModel::*signal)(T), Apply apply);
 	// Logs the error and shows it on the last active window.
 	void showError(const QString &error);
-	void applyReload(const SettingsCore &fresh, bool hasDefaultAccount);
-	void deriveRingtone();
+	// The setter rule: a value that differs from the held one (by `same`) is
+	// stored and announced by `notify`, if any. True when it was stored.
+	template <class T, class Notify, class Same = std::equal_to<T>>
+	bool store(T SettingsValues::*field, const T &value, Notify notify, Same same = {});
+	// Lists are stored and announced whatever they hold.
+	template <class T> static bool neverSame(const T &, const T &) { return false; }
+	static std::shared_ptr<vantrope::Account> defaultAccount();
+	// Every value the object takes from the model, as the constructor and the reload read them.
+	static SettingsValues loadValues(const SettingsModel &model);
+	void applyReload(const SettingsValues &fresh, bool hasDefaultAccount);
 
-	bool mDisableChatFeature = false;
-	QString mFileTransferServer;
-	bool mDisableBroadcastFeature = true;
-	bool mDisableCallForward = true;
-	bool mHideSettings = false;
-	bool mHideAccountSettings = false;
-	bool mDisableCallRecordings = false;
-	bool mAssistantHideCreateAccount = false;
-	bool mAssistantDisableQrCode = true;
-	bool mAssistantHideThirdPartyAccount = false;
-	bool mHideSipAddresses = false;
-	bool mDarkModeAllowed = false;
-	int mMaxAccount = 0;
-	bool mAssistantGoDirectlyToThirdPartySipAccountLogin = false;
-	QString mAssistantThirdPartySipAccountDomain;
-	QString mAssistantThirdPartySipAccountTransport;
-	bool mExitOnClose = false;
-	bool mSyncLdapContacts = false;
-	QString mConfigLocale;
-	int mShortcutCount = 0;
-	QVariantList mShortcuts;
-	bool mDisableCommandLine = false;
-	QString mCommandLine;
-	QFont mEmojiFont;
-	QFont mTextMessageFont;
-	QString mThemeMainColor;
-	QString mThemeAboutPictureUrl;
-	float mMicVolume = 0;
-	bool mVfsEnabled = false;
-	QVariantList mMediaEncryptions;
-	QVariantMap mMediaEncryption;
-	bool mMediaEncryptionMandatory = false;
-	bool mCreateEndToEndEncryptedMeetingsAndGroupCalls = false;
-	bool mDisableMeetingsFeature = false;
-	bool mVideoEnabled = false;
-	bool mEchoCancellationEnabled = false;
-	bool mNoiseSuppressionEnabled = false;
-	bool mAutoDownloadReceivedFiles = false;
-	// Read from the SIP thread too (the folder for received files): guarded.
+	SettingsValues mValues;
+	// The stored download folder is read from the SIP thread too (the folder
+	// for received files): its writes and those reads hold this.
 	mutable QMutex mDownloadFolderMutex;
-	QString mDownloadFolder;
-	bool mDisplayNotificationContent = true;
-	bool mAutomaticallyRecordCallsEnabled = false;
-	bool mCallToneIndicationsEnabled = true;
-	bool mAutoAnswerEnabled = false;
-	bool mAutoAnswerActive = false;
-	bool mKeepCallViewInBackground = false;
-	bool mKeepCallViewInBackgroundActive = false;
-	bool mShowPastMeetings = false;
-	QVariantList mCaptureDevices;
-	QVariantList mPlaybackDevices;
-	QVariantList mRingerDevices;
-	QVariantMap mCaptureDevice;
-	QVariantMap mPlaybackDevice;
-	QVariantMap mRingerDevice;
-	QString mRingtonePath;
-	QString mRingtoneName;
-	QString mRingtoneFolder;
-	QVariantList mConferenceLayouts;
-	QVariantMap mConferenceLayout;
-	QStringList mVideoDevices;
-	QString mVideoDevice;
+	float mMicVolume = 0;
 	bool mCaptureGraphRunning = false;
-	float mCaptureGain = 0;
-	float mPlaybackGain = 0;
 	int mEchoCancellationCalibration = 0;
-	bool mIpv6Enabled = false;
-	QString mCallForwardToAddress;
-	bool mAutoStart = false;
-	bool mHideFps = true;
-	bool mLogsEnabled = false;
-	bool mFullLogsEnabled = false;
-	bool mCrashReporterEnabled = true;
-	QString mLogsFolder;
-	QString mLogsEmail;
-	bool mDnd = false;
 	bool mIsSaved = true;
 	// Requests of each kind on their way through the model (GUI thread only).
 	std::array<int, 6> mPendingRequests{};
 	QSettings mAppSettings;
 	QSharedPointer<SafeConnection<SettingsCore, SettingsModel>> mSettingsConnection;
-	QString mDefaultDomain;
-	bool mShowAccountDevices = false;
-	int mCardDAVMinCharForResearch = 0;
 
 	DECLARE_ABSTRACT_OBJECT
 };
+
+template <class T, class Notify, class Same>
+bool SettingsCore::store(T SettingsValues::*field, const T &value, Notify notify, Same same) {
+	if (same(mValues.*field, value)) return false;
+	mValues.*field = value;
+	if constexpr (std::is_invocable_v<Notify, SettingsCore *>)
+		emit(this->*notify)();
+	else if constexpr (std::is_invocable_v<Notify, SettingsCore *, const T &>)
+		emit(this->*notify)(value);
+	else
+		static_assert(std::is_null_pointer_v<Notify>, "a change signal carries the value or nothing");
+	return true;
+}

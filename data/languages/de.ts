@@ -163,6 +163,89 @@
     </message>
 </context>
 <context>
+    <name>OIDCModel</name>
+    <message>
+        <source>OAuthHttpServerReplyHandler is not listening</source>
+        <translation>Die Anmeldung kann die Antwort des Browsers nicht empfangen: der lokale Port ist belegt</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_request_temporary_credentials_message</source>
+        <translation>Temporäre Zugangsdaten werden angefordert</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_request_authorization_message</source>
+        <translation>Autorisierung wird angefordert</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_request_token_message</source>
+        <translation>Zugriffstoken wird angefordert</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_refresh_token_message</source>
+        <translation>Zugriffstoken wird erneuert</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_request_auth_message</source>
+        <translation>Autorisierung im Browser wird angefordert</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_not_authenticated_message</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_temporary_credentials_message</source>
+        <translation>Temporäre Zugangsdaten erhalten</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_granted_message</source>
+        <translation>Anmeldung erteilt</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_refresh_message</source>
+        <translation>Token wird erneuert</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_timeout_message</source>
+        <translation>Zeitüberschreitung: nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_empty_reply_error</source>
+        <translation>Die OIDC-Antwort ist leer!</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_no_auth_found_in_config_error</source>
+        <translation>Kein Autorisierungsendpunkt in der OpenID-Konfiguration</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_no_token_found_in_config_error</source>
+        <translation>Kein Token-Endpunkt in der OpenID-Konfiguration</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_insecure_address_error</source>
+        <translation>Der Anmeldeserver hat eine unsichere Adresse (kein https) angegeben</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_network_error</source>
+        <translation>Netzwerkfehler</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_server_error</source>
+        <translation>Serverfehler</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_token_not_found_error</source>
+        <translation>OAuth-Token nicht gefunden</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_token_secret_not_found_error</source>
+        <translation>OAuth-Token-Geheimnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_callback_not_verified_error</source>
+        <translation>OAuth-Rückruf nicht bestätigt</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>information_popup_connexion_succeed_title</source>

@@ -163,6 +163,89 @@
     </message>
 </context>
 <context>
+    <name>OIDCModel</name>
+    <message>
+        <source>OAuthHttpServerReplyHandler is not listening</source>
+        <translation>La connexion ne peut pas recevoir la réponse du navigateur : le port local est occupé</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_request_temporary_credentials_message</source>
+        <translation>Demande d'identifiants temporaires</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_request_authorization_message</source>
+        <translation>Demande d'autorisation</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_request_token_message</source>
+        <translation>Demande du jeton d'accès</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_refresh_token_message</source>
+        <translation>Renouvellement du jeton d'accès</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_request_auth_message</source>
+        <translation>Demande d'autorisation dans le navigateur</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_not_authenticated_message</source>
+        <translation>Non authentifié</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_temporary_credentials_message</source>
+        <translation>Identifiants temporaires reçus</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_granted_message</source>
+        <translation>Authentification accordée</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_refresh_message</source>
+        <translation>Renouvellement du jeton</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_timeout_message</source>
+        <translation>Délai dépassé : non authentifié</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_empty_reply_error</source>
+        <translation>La réponse OIDC est vide !</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_no_auth_found_in_config_error</source>
+        <translation>Aucun point d'autorisation dans la configuration OpenID</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_no_token_found_in_config_error</source>
+        <translation>Aucun point de jeton dans la configuration OpenID</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_insecure_address_error</source>
+        <translation>Le serveur de connexion a donné une adresse non sécurisée (https)</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_network_error</source>
+        <translation>Erreur réseau</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_server_error</source>
+        <translation>Erreur du serveur</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_token_not_found_error</source>
+        <translation>Jeton OAuth introuvable</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_token_secret_not_found_error</source>
+        <translation>Secret du jeton OAuth introuvable</translation>
+    </message>
+    <message>
+        <source>oidc_authentication_callback_not_verified_error</source>
+        <translation>Retour OAuth non vérifié</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>information_popup_connexion_succeed_title</source>

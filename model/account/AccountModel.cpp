@@ -84,82 +84,69 @@ bool AccountModel::changeParams(const std::function<void(vantrope::AccountParams
 // Reads
 
 QString AccountModel::getServerAddress() const {
-	const auto current = params();
-	return current ? addressText(current->getServerAddress()) : QString();
+	return readParams<QString>([](const auto &p) { return addressText(p.getServerAddress()); });
 }
 
 vantrope::TransportType AccountModel::getTransport() const {
-	const auto current = params();
-	return current ? current->getTransport() : vantrope::TransportType::Udp;
+	return readParams([](const auto &p) { return p.getTransport(); }, vantrope::TransportType::Udp);
 }
 
 QString AccountModel::getOutboundProxyUri() const {
-	const auto current = params();
-	if (!current) return {};
-	const auto routes = current->getRoutesAddresses();
-	return routes.empty() ? QString() : addressText(routes.front());
+	return readParams<QString>([](const auto &p) {
+		const auto routes = p.getRoutesAddresses();
+		return routes.empty() ? QString() : addressText(routes.front());
+	});
 }
 
 bool AccountModel::getOutboundProxyEnabled() const {
-	const auto current = params();
-	return current && current->outboundProxyEnabled();
+	return readParams<bool>([](const auto &p) { return p.outboundProxyEnabled(); });
 }
 
 QString AccountModel::getStunServer() const {
-	const auto current = params();
-	const auto policy = current ? current->getNatPolicy() : nullptr;
-	return policy ? Utils::cppStringToQString(policy->getStunServer()) : QString();
+	return readParams<QString>([](const auto &p) {
+		const auto policy = p.getNatPolicy();
+		return policy ? Utils::cppStringToQString(policy->getStunServer()) : QString();
+	});
 }
 
 bool AccountModel::getIceEnabled() const {
-	const auto current = params();
-	const auto policy = current ? current->getNatPolicy() : nullptr;
-	return policy && policy->iceEnabled();
+	return readParams<bool>([](const auto &p) { return p.getNatPolicy() && p.getNatPolicy()->iceEnabled(); });
 }
 
 bool AccountModel::getAvpfEnabled() const {
-	const auto current = params();
-	return current && current->getAvpfMode() == vantrope::AVPFMode::Enabled;
+	return readParams<bool>([](const auto &p) { return p.getAvpfMode() == vantrope::AVPFMode::Enabled; });
 }
 
 bool AccountModel::getBundleModeEnabled() const {
-	const auto current = params();
-	return current && current->rtpBundleEnabled();
+	return readParams<bool>([](const auto &p) { return p.rtpBundleEnabled(); });
 }
 
 int AccountModel::getExpire() const {
-	const auto current = params();
-	return current ? current->getExpires() : 0;
+	return readParams<int>([](const auto &p) { return p.getExpires(); });
 }
 
 QString AccountModel::getConferenceFactoryAddress() const {
-	const auto current = params();
-	return current ? addressText(current->getConferenceFactoryAddress()) : QString();
+	return readParams<QString>([](const auto &p) { return addressText(p.getConferenceFactoryAddress()); });
 }
 
 QString AccountModel::getAudioVideoConferenceFactoryAddress() const {
-	const auto current = params();
-	return current ? addressText(current->getAudioVideoConferenceFactoryAddress()) : QString();
+	return readParams<QString>([](const auto &p) { return addressText(p.getAudioVideoConferenceFactoryAddress()); });
 }
 
 QString AccountModel::getVexaServerUrl() const {
-	const auto current = params();
-	return current ? Utils::cppStringToQString(current->getVexaServerUrl()) : QString();
+	return readParams<QString>([](const auto &p) { return Utils::cppStringToQString(p.getVexaServerUrl()); });
 }
 
 QString AccountModel::getCcmpServerUrl() const {
-	const auto current = params();
-	return current ? Utils::cppStringToQString(current->getCcmpServerUrl()) : QString();
+	return readParams<QString>([](const auto &p) { return Utils::cppStringToQString(p.getCcmpServerUrl()); });
 }
 
 QString AccountModel::getMwiServerAddress() const {
-	const auto current = params();
-	return current ? addressText(current->getMwiServerAddress()) : QString();
+	return readParams<QString>([](const auto &p) { return addressText(p.getMwiServerAddress()); });
 }
 
 QString AccountModel::getVoicemailAddress() const {
-	const auto current = params();
-	return current ? addressText(current->getVoicemailAddress()) : QString();
+	return readParams<QString>([](const auto &p) { return addressText(p.getVoicemailAddress()); });
 }
 
 int AccountModel::getMissedCallsCount() const {

@@ -153,6 +153,11 @@ private:
 	void completeRemoval(const char *authInfoMessage);
 
 	std::shared_ptr<const vantrope::AccountParams> params() const;
+	// `read` of the current parameters; `fallback` when the account has none.
+	template <class Result, class Read> Result readParams(Read read, Result fallback = Result()) const {
+		const auto current = params();
+		return current ? read(*current) : fallback;
+	}
 	// Clones the parameters, lets `change` edit the clone and hands it to the account.
 	// False, with a warning and setValueFailed, when the account refuses it.
 	bool changeParams(const std::function<void(vantrope::AccountParams &)> &change);

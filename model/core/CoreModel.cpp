@@ -5,12 +5,14 @@
 #include "app/paths/AppPaths.h"
 #include "app/thread/Thread.h"
 #include "model/logger/LoggerModel.h"
+#include "model/oidc/OIDCModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/CallLog.h"
+#include "vantrope/AuthInfo.h"
 #include "vantrope/Config.h"
 #include "vantrope/Factory.h"
 #include "vantrope/Version.h"
@@ -37,6 +39,8 @@ CoreModel::CoreModel(const QString &configPath, QThread *thread) : mConfigPath(c
 }
 
 CoreModel::~CoreModel() {
+	for (const auto &connection : std::as_const(mOpenIdConnections))
+		if (connection) connection->deleteLater();
 	// The logger is a child: release our handle before the QObject teardown deletes it.
 	mLogger.reset();
 }
@@ -233,7 +237,9 @@ bool CoreModel::setFetchConfig(QString filePath) {
 }
 
 void CoreModel::refreshOidcRemainingTime() {
-	// Pending OpenID Connect sign-ins come with the sign-in; none can be pending yet.
+	for (const auto &connection : std::as_const(mOpenIdConnections))
+		if (connection && connection->isTimerRunning())
+			emit oidcRemainingTimeBeforeTimeoutChanged(connection->getRemainingTime());
 }
 
 //--------------------------------------------------------------------------------------------------
@@ -258,6 +264,36 @@ void CoreModel::onNetworkReachable(const std::shared_ptr<vantrope::Core> &core, 
 void CoreModel::onAuthenticationRequested(const std::shared_ptr<vantrope::Core> &core,
                                           const std::shared_ptr<vantrope::AuthInfo> &authInfo,
                                           vantrope::AuthMethod method) {
+	if (method == vantrope::AuthMethod::Bearer && authInfo && !authInfo->getAuthorizationServer().empty()) {
+		const QString server = Utils::cppStringToQString(authInfo->getAuthorizationServer());
+		const QString user = Utils::cppStringToQString(authInfo->getUsername());
+		const QString realm = Utils::cppStringToQString(authInfo->getRealm());
+		qCDebug(lcCore) << "onAuthenticationRequested for Bearer. Initialize OpenID connection for " << user << "@"
+		                << realm << " at " << server;
+		auto *oidc = new OIDCModel(authInfo, this);
+		mOpenIdConnections[user + "@" + realm + " " + server] = oidc;
+		connect(oidc, &OIDCModel::timeoutTimerStarted, this, [this]() {
+			Thread::checkSipThread(log(Q_FUNC_INFO));
+			emit timeoutTimerStarted();
+			qCDebug(lcCore) << "start refresh timer";
+		});
+		connect(oidc, &OIDCModel::requestFailed, this, [this, oidc](const QString &error) {
+			Thread::checkSipThread(log(Q_FUNC_INFO));
+			qCWarning(lcCore).noquote() << log("Request failed") << error;
+			emit oidcRequestFailed(error);
+			oidc->forceTimeout();
+		});
+		connect(oidc, &OIDCModel::finished, this, [this]() {
+			Thread::checkSipThread(log(Q_FUNC_INFO));
+			qCInfo(lcCore).noquote() << log("Request finished");
+		});
+		if (oidc->isTimerRunning()) emit timeoutTimerStarted();
+		connect(oidc, &OIDCModel::timeoutTimerStopped, this, [this]() { emit timeoutTimerStopped(); });
+		connect(this, &CoreModel::forceOidcTimeout, oidc, [oidc]() {
+			qCDebug(lcCore) << "Force OIDC timeout";
+			if (oidc->isTimerRunning()) oidc->forceTimeout();
+		});
+	}
 	emit authenticationRequested(core, authInfo, method);
 }
 

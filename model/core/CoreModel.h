@@ -6,6 +6,7 @@
 #include "vantrope/CoreListener.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <memory>
 
 class LoggerModel;
+class OIDCModel;
 class QThread;
 
 // The one owner of the library's core, in the SIP thread: creates, prepares,
@@ -162,6 +164,8 @@ private:
 	QString mConfigPath;
 	QTimer *mIterateTimer = nullptr;
 	bool mStarted = false;
+	// OpenID Connect sign-ins, by "user@realm server"; an entry of a finished sign-in is empty.
+	QMap<QString, QPointer<OIDCModel>> mOpenIdConnections;
 
 	DECLARE_ABSTRACT_OBJECT
 };

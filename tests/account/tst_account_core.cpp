@@ -5,10 +5,12 @@
 #include "AccountTests.h"
 
 #include "core/account/AccountCore.h"
+#include "vantrope/DialPlan.h"
 #include "vantrope/MessageWaitingIndication.h"
 #include "vantrope/NatPolicy.h"
 
 #include <QSignalSpy>
+#include <iterator>
 #include <QThread>
 
 using namespace accountfixture;
@@ -20,11 +22,12 @@ struct Built {
 };
 
 Built build(const AccountSpec &spec, const std::function<void(vantrope::Config &)> &configure = {}) {
-	Built built;
-	inSipThread([&]() {
-		built.account = addAccount(spec);
-		if (configure) configure(*accountfixture::core()->getConfig());
-		built.core = AccountCore::create(built.account);
+	const auto built = fromSipThread([spec, configure]() {
+		Built made;
+		made.account = addAccount(spec);
+		if (configure) configure(*core()->getConfig());
+		made.core = AccountCore::create(made.account);
+		return made;
 	});
 	settle();
 	return built;
@@ -43,7 +46,7 @@ private slots:
 
 	void constructionReadsTheAccount();
 	void requestsGoToTheModelAndComeBack();
-	void unknownDialPlanIsNotRequested();
+	void dialPlanFollowsTheInternationalPrefix();
 	void saveWritesHeldEditsAndUndoReadsThemBack();
 	void refusedValueLeavesTheSaveUnsaved();
 	void transportEditedAloneIsSaved();
@@ -80,8 +83,14 @@ void TestAccountCore::constructionReadsTheAccount() {
 	QCOMPARE(core.getTransports(), QStringList({"UDP", "TCP", "TLS", "DTLS"}));
 	QCOMPARE(core.getTransport(), QString("TLS"));
 	QCOMPARE(core.getRegistrarUri(), QString("sip:127.0.0.1:5095;transport=tls"));
-	QCOMPARE(core.getDialPlans(), QVariantList{QVariantMap({{"flag", ""}, {"text", " "}})});
 	QCOMPARE(core.getDialPlan(), core.getDialPlans().first().toMap());
+	// The blank entry first, then the library's plans in its order.
+	const auto plans = vantrope::Factory::get()->getDialPlans();
+	QCOMPARE(core.getDialPlans().size(), qsizetype(plans.size() + 1));
+	QCOMPARE(core.getDialPlans().first().toMap(), QVariantMap({{"flag", ""}, {"text", " "}}));
+	const auto third = *std::next(plans.begin(), 2);
+	QCOMPARE(core.getDialPlans().at(3).toMap().value("text").toString(),
+	         QString::fromStdString(third->getCountry() + " | +" + third->getCountryCallingCode()));
 	QVERIFY(core.getNotificationsAllowed());
 	QVERIFY(core.getPublishEnabled());
 	QVERIFY(!core.getIsDefaultAccount());
@@ -128,24 +137,48 @@ void TestAccountCore::requestsGoToTheModelAndComeBack() {
 	QVERIFY(core.getIsSaved());
 }
 
-void TestAccountCore::unknownDialPlanIsNotRequested() {
-	auto built = build({"sip:alice@127.0.0.1"});
-	inSipThread([&]() {
-		auto params = built.account->getParams()->clone();
-		params->setInternationalPrefix("44");
-		built.account->setParams(params);
+void TestAccountCore::dialPlanFollowsTheInternationalPrefix() {
+	// Several countries share "1": the last of them in the library's order is shown.
+	const auto plans = vantrope::Factory::get()->getDialPlans();
+	int lastOfOne = -1, position = 0;
+	for (const auto &plan : plans) {
+		++position;
+		if (plan->getCountryCallingCode() == "1") lastOfOne = position;
+	}
+	QVERIFY(lastOfOne > 0);
+	const auto built = fromSipThread([]() {
+		Built made;
+		made.account = addAccount({"sip:alice@127.0.0.1"});
+		auto params = made.account->getParams()->clone();
+		params->setInternationalPrefix("1");
+		made.account->setParams(params);
+		made.core = AccountCore::create(made.account);
+		return made;
 	});
+	settle();
+	QCOMPARE(built.core->getDialPlan(), built.core->getDialPlans().at(lastOfOne).toMap());
+
+	// Entry 3 asks the model for plan 2; the answer is that same entry.
 	QSignalSpy dialPlan(built.core.get(), &AccountCore::dialPlanChanged);
+	built.core->setProperty("dialPlan", built.core->getDialPlans().at(3));
+	settle();
+	const auto third = *std::next(plans.begin(), 2);
+	inSipThread([&]() {
+		QCOMPARE(built.account->getParams()->getInternationalPrefix(), third->getCountryCallingCode());
+		QCOMPARE(built.account->getParams()->getInternationalPrefixIsoCountryCode(), third->getIsoCountryCode());
+	});
+	QCOMPARE(built.core->getDialPlan(), built.core->getDialPlans().at(3).toMap());
+	QCOMPARE(dialPlan.count(), 1);
+	// A map that is no entry of the list asks for nothing.
 	emit built.core->lSetDialPlan(QVariantMap{{"flag", "?"}, {"text", "Nowhere | +999"}});
 	settle();
 	QCOMPARE(fromSipThread([&]() { return built.account->getParams()->getInternationalPrefix(); }),
-	         std::string("44"));
-	// The blank entry clears the prefix; the answer is that same entry.
+	         third->getCountryCallingCode());
+	// The blank entry clears the prefix.
 	built.core->setProperty("dialPlan", built.core->getDialPlans().first());
 	settle();
 	QCOMPARE(fromSipThread([&]() { return built.account->getParams()->getInternationalPrefix(); }), std::string());
 	QCOMPARE(built.core->getDialPlan(), built.core->getDialPlans().first().toMap());
-	QCOMPARE(dialPlan.count(), 0);
 }
 
 void TestAccountCore::saveWritesHeldEditsAndUndoReadsThemBack() {

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 // The settings as the program runs them: the core model and the settings
 // model in the SIP thread, the settings core in this (GUI) thread.
@@ -50,6 +51,17 @@ inline QSharedPointer<SettingsCore> start(const QByteArray &configuration = QByt
 	return settings;
 }
 
+// The result of `job` on the settings model, run in the SIP thread.
+template <class Job> auto withModel(Job job) {
+	decltype(job(*SettingsModel::getInstance())) result;
+	inSipThread([&]() { result = job(*SettingsModel::getInstance()); });
+	return result;
+}
+
+inline void inModel(const std::function<void(SettingsModel &)> &job) {
+	inSipThread([&]() { job(*SettingsModel::getInstance()); });
+}
+
 inline std::shared_ptr<vantrope::Config> config() {
 	std::shared_ptr<vantrope::Config> config;
 	inSipThread([&]() { config = CoreModel::getInstance()->getCore()->getConfig(); });
@@ -79,6 +91,18 @@ inline bool writeSineWav(const QString &path, double amplitude, int rate = 16000
 }
 
 } // namespace SettingsFixture
+
+// A test class over the started settings.
+class SettingsTestCase : public QObject {
+protected:
+	// Starts the core and the settings objects, on `configuration` when one is given.
+	bool startSettings(const QByteArray &configuration = QByteArray()) {
+		mSettings = SettingsFixture::start(configuration);
+		return mSettings != nullptr;
+	}
+
+	QSharedPointer<SettingsCore> mSettings;
+};
 
 // A main for the settings tests: the application object and its SIP thread.
 #define ORVIA_SETTINGS_TEST_MAIN(TestClass)                                                                            \

@@ -6,6 +6,7 @@
 #include "SettingsFixture.h"
 
 #include "app/enums/VantropeEnums.h"
+#include "core/setting/SettingsFields.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/AudioDevice.h"
@@ -27,25 +28,14 @@ void settle() {
 	}
 }
 
-template <class Job> auto withModel(Job job) {
-	decltype(job(*SettingsModel::getInstance())) result;
-	inSipThread([&]() { result = job(*SettingsModel::getInstance()); });
-	return result;
-}
-
-void inModel(const std::function<void(SettingsModel &)> &job) {
-	inSipThread([&]() { job(*SettingsModel::getInstance()); });
-}
-
 // One step of a sequence of edits, saves and undos.
 using Step = std::function<void(SettingsCore &)>;
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Step>)
 
-class TestSettingsCore : public QObject {
+class TestSettingsCore : public SettingsTestCase {
 	Q_OBJECT
-	QSharedPointer<SettingsCore> mSettings;
 
 	// Back to the model's values, saved.
 	void restore() {
@@ -56,9 +46,7 @@ class TestSettingsCore : public QObject {
 
 private slots:
 	void initTestCase() {
-		QCoreApplication::setApplicationName("orviadesk");
-		mSettings = start("[ui]\nmax_account=3\n[app]\ndefault_domain=sip.example.org\n");
-		QVERIFY(mSettings);
+		QVERIFY(startSettings("[ui]\nmax_account=3\n[app]\ndefault_domain=sip.example.org\n"));
 		QCOMPARE(mSettings->thread(), QThread::currentThread());
 	}
 
@@ -76,16 +64,71 @@ private slots:
 		QVERIFY(mSettings->getIsSaved());
 	}
 
-	void copiesStartSavedWithoutConnection() {
+	// The working copy of save and undo holds the edits; later edits do not reach it.
+	void workingCopiesAreValues() {
 		mSettings->setVfsEnabled(!mSettings->getVfsEnabled());
-		mSettings->setMicVolume(0.7f);
-		SettingsCore copy(*mSettings);
-		QVERIFY(copy.getIsSaved());
-		QCOMPARE(copy.getVfsEnabled(), mSettings->getVfsEnabled());
-		QCOMPARE(copy.getFileTransferServer(), QString());
-		QCOMPARE(copy.getThemeMainColor(), QString());
-		QCOMPARE(copy.getMicVolume(), 0.f);
-		QCOMPARE(copy.getMaxAccount(), 3);
+		const SettingsValues copy = mSettings->values();
+		QCOMPARE(copy.vfsEnabled, mSettings->getVfsEnabled());
+		QCOMPARE(copy.maxAccount, 3);
+		QVERIFY(mSettings->hasSameSavedOptions(copy));
+		mSettings->setIpv6Enabled(!mSettings->getIpv6Enabled());
+		QCOMPARE(copy.ipv6Enabled, !mSettings->getIpv6Enabled());
+		QVERIFY(!mSettings->hasSameSavedOptions(copy));
+	}
+
+	// Undo restores the fields in this order; save writes those marked, in the same order.
+	void fieldsAreWalkedInOrder() {
+		const QList<QPair<QString, bool>> fields = {
+		    {"vfsEnabled", true},
+		    {"videoEnabled", true},
+		    {"echoCancellationEnabled", true},
+		    {"noiseSuppressionEnabled", true},
+		    {"automaticallyRecordCallsEnabled", true},
+		    {"autoAnswerEnabled", true},
+		    {"autoAnswerActive", false},
+		    {"keepCallViewInBackground", true},
+		    {"keepCallViewInBackgroundActive", false},
+		    {"autoDownloadReceivedFiles", true},
+		    {"displayNotificationContent", true},
+		    {"captureDevices", false},
+		    {"playbackDevices", false},
+		    {"ringerDevices", false},
+		    {"captureDevice", true},
+		    {"playbackDevice", true},
+		    {"ringerDevice", true},
+		    {"ringtonePath", true},
+		    {"conferenceLayouts", false},
+		    {"conferenceLayout", true},
+		    {"mediaEncryptions", false},
+		    {"mediaEncryption", true},
+		    {"mediaEncryptionMandatory", true},
+		    {"createEndToEndEncryptedMeetingsAndGroupCalls", true},
+		    {"captureGain", true},
+		    {"playbackGain", true},
+		    {"videoDevice", true},
+		    {"videoDevices", false},
+		    {"logsEnabled", true},
+		    {"fullLogsEnabled", true},
+		    {"crashReporterEnabled", true},
+		    {"logsFolder", false},
+		    {"dnd", false},
+		    {"disableMeetingsFeature", false},
+		    {"showPastMeetings", true},
+		    {"hideFps", true},
+		    {"cardDAVMinCharForResearch", false},
+		    {"ipv6Enabled", true},
+		    {"autoStart", true},
+		    {"downloadFolder", true},
+		    {"callToneIndicationsEnabled", true},
+		    {"callForwardToAddress", true},
+		};
+		QStringList restored, written;
+		for (const auto &[name, saved] : fields) {
+			restored << name;
+			if (saved) written << name;
+		}
+		QCOMPARE(SettingsFields::names(SettingsFields::Reset), restored);
+		QCOMPARE(SettingsFields::names(SettingsFields::Write), written);
 	}
 
 	void settersStoreOnlyChanges() {
@@ -372,9 +415,10 @@ private slots:
 		// As a later run reads them.
 		QSettings later;
 		QCOMPARE(later.value("lastActiveTabIndex").toInt(), 2);
-		SettingsCore copy(*mSettings);
-		QVERIFY(!copy.getFirstLaunch());
-		QVERIFY(!copy.getDisplayDeviceCheckConfirmation());
+		QSharedPointer<SettingsCore> other;
+		inSipThread([&]() { other.reset(new SettingsCore(), &QObject::deleteLater); });
+		QVERIFY(!other->getFirstLaunch());
+		QVERIFY(!other->getDisplayDeviceCheckConfirmation());
 		QVERIFY(mSettings->getIsSaved());
 	}
 

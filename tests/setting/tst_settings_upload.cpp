@@ -9,16 +9,11 @@
 
 using namespace SettingsFixture;
 
-class TestSettingsUpload : public QObject {
+class TestSettingsUpload : public SettingsTestCase {
 	Q_OBJECT
-	QSharedPointer<SettingsCore> mSettings;
 
 private slots:
-	void initTestCase() {
-		QCoreApplication::setApplicationName("orviadesk");
-		mSettings = start();
-		QVERIFY(mSettings);
-	}
+	void initTestCase() { QVERIFY(startSettings()); }
 
 	void logUpload_data() {
 		QTest::addColumn<QString>("path");

@@ -83,8 +83,17 @@ private slots:
 		if (enabled)
 			QTRY_VERIFY_WITH_TIMEOUT(logFiles().contains(marker.toUtf8()), 5000);
 		else {
-			QTest::qWait(100);
+			// Once the model has handled the line, collection is switched on: a second line
+			// reaches the files, and the first, handled while off, is not there.
+			bool handled = false;
+			QMetaObject::invokeMethod(&logger, [&handled]() { handled = true; }, Qt::QueuedConnection);
+			QTRY_VERIFY_WITH_TIMEOUT(handled, 5000);
+			vantrope::Core::enableLogCollection(vantrope::LogCollectionState::Enabled);
+			const QString later = QString("collected %1").arg(QTest::currentDataTag());
+			emit QtLogger::getInstance()->qtLogReceived(QtWarningMsg, later);
+			QTRY_VERIFY_WITH_TIMEOUT(logFiles().contains(later.toUtf8()), 5000);
 			QVERIFY(!logFiles().contains(marker.toUtf8()));
+			vantrope::Core::enableLogCollection(vantrope::LogCollectionState::Disabled);
 		}
 	}
 

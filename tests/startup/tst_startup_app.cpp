@@ -189,8 +189,13 @@ private slots:
 			QTRY_VERIFY_WITH_TIMEOUT(restarting.count() >= 2, 15000);
 			QTRY_VERIFY_WITH_TIMEOUT(mApp->getCoreStarted(), 15000);
 		} else {
-			QTest::qWait(300);
-			QCOMPARE(restarting.count(), 0);
+			// Declined: a second request, accepted, restarts once; the first one added nothing.
+			mApp->handleFetchConfigRequest(profileUrl(), true);
+			QTRY_VERIFY_WITH_TIMEOUT(confirmation->property("visible").toBool(), 5000);
+			QMetaObject::invokeMethod(confirmation, "answer", Q_ARG(QVariant, 1));
+			QTRY_VERIFY_WITH_TIMEOUT(restarting.count() >= 2, 15000);
+			QTRY_VERIFY_WITH_TIMEOUT(mApp->getCoreStarted(), 15000);
+			QCOMPARE(restarting.count(), 2);
 		}
 	}
 

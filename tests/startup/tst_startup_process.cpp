@@ -1,14 +1,14 @@
 // Starts the real program with a fresh home, waits for its main window and its
 // core, asks it to stop as the session would, and checks it ends cleanly and
 // leaves the user's configuration intact.
-#include <QDeadlineTimer>
+#include "../common/ProgramRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
-#include <csignal>
 
 class TestStartupProcess : public QObject {
 	Q_OBJECT
@@ -17,47 +17,9 @@ class TestStartupProcess : public QObject {
 		return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/orviadesk/vantroperc";
 	}
 
-	struct Run {
-		int exitCode = -100;
-		QByteArray out;
-		QByteArray err;
-	};
-
-	// Starts the program, waits until it shows its window with the core On,
-	// then sends SIGTERM.
-	Run startAndQuit(const QStringList &arguments) {
-		Run run;
-		QProcess process;
-		auto env = QProcessEnvironment::systemEnvironment();
-		env.insert("QT_LOGGING_RULES", "orviadesk.*.debug=true;qt.*.debug=false");
-		process.setProcessEnvironment(env);
-		process.start(ORVIADESK_BINARY, arguments);
-		if (!process.waitForStarted(10000)) return run;
-		auto read = [&]() {
-			run.out += process.readAllStandardOutput();
-			run.err += process.readAllStandardError();
-		};
-		auto ready = [&]() {
-			read();
-			return run.out.contains("Openning window") && run.out.contains("Core global state changed : 2");
-		};
-		QDeadlineTimer deadline(30000);
-		while (!ready() && process.state() == QProcess::Running && !deadline.hasExpired())
-			process.waitForReadyRead(100);
-		if (process.state() == QProcess::NotRunning) {
-			read();
-			qWarning().noquote() << run.out << run.err;
-			return run;
-		}
-		::kill(process.processId(), SIGTERM);
-		if (!process.waitForFinished(20000)) {
-			process.kill();
-			process.waitForFinished();
-			return run;
-		}
-		read();
-		run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -200;
-		return run;
+	using Run = programrun::Run;
+	static Run startAndQuit(const QStringList &arguments) {
+		return programrun::startAndQuit(arguments, QProcessEnvironment::systemEnvironment());
 	}
 
 private slots:
@@ -139,7 +101,22 @@ private slots:
 	}
 
 	void withoutVerboseOnlyStartupLinesArePrinted() {
-		const Run run = startAndQuit({});
+		// The output says nothing once the logging model exists: the log file tells when the window is up.
+		QDir().mkpath(QFileInfo(configFile()).absolutePath());
+		QFile config(configFile());
+		QVERIFY(config.open(QIODevice::WriteOnly));
+		config.write("[ui]\nlogs_enabled=1\n");
+		config.close();
+		const QString logs = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/orviadesk/logs";
+		const auto loggedReady = [&logs](const Run &) {
+			QByteArray content;
+			for (const auto &name : QDir(logs).entryList({"orviadesk*.log"}, QDir::Files)) {
+				QFile file(logs + "/" + name);
+				if (file.open(QIODevice::ReadOnly)) content += file.readAll();
+			}
+			return content.contains("Checking remote provisioning") && content.contains("Core global state changed : 2");
+		};
+		const Run run = programrun::startAndQuit({}, QProcessEnvironment::systemEnvironment(), {}, loggedReady);
 		QCOMPARE(run.exitCode, 0);
 		// Before the logging model exists every message is printed; afterwards only with --verbose.
 		QVERIFY(run.out.contains("[app] MESSAGE Loading Fonts"));

@@ -16,6 +16,7 @@
 #include "vantrope/CallStats.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
+#include "vantrope/ConferenceParams.h"
 #include "vantrope/Content.h"
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
@@ -93,6 +94,16 @@ struct Peer {
 		return params ? core()->inviteAddressWithParams(address, params) : core()->inviteAddress(address);
 	}
 };
+
+// A one-to-one room of plain SIP MESSAGEs from `core` to `uri`.
+inline std::shared_ptr<vantrope::ChatRoom> basicChatRoom(const std::shared_ptr<vantrope::Core> &core,
+                                                         const std::string &uri) {
+	auto params = core->createConferenceParams(nullptr);
+	params->enableChat(true);
+	params->enableGroup(false);
+	params->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
+	return core->createChatRoom(params, {vantrope::Factory::get()->createAddress(uri)});
+}
 
 // One second of a 440 Hz tone at 8 kHz, as a WAV file.
 inline bool writeToneWav(const QString &path, int rate = 8000) {

@@ -8,10 +8,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
-#include <csignal>
-#include <sys/prctl.h>
 
 #include "CallFixtures.h"
+#include "ServerProcess.h"
 #include "TestPeers.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
@@ -74,28 +73,14 @@ public:
 			return "cannot write the config";
 		target.close();
 
-		process.setProcessChannelMode(QProcess::MergedChannels);
-		process.setStandardOutputFile(logFile());
-		// Taken down with the test even when the test is killed, and its own children with it.
-		process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 		// In the foreground, its runtime files in the test's folder.
-		process.start(program, {"-f", configPath, "-DD", "-E", "-m", "32", "-M", "4", "-Y", folder, "-P",
-		                        folder + "/kamailio.pid"});
-		if (!process.waitForStarted(5000)) return "kamailio does not start: " + process.errorString();
-		for (int wait = 0; wait < 200 && process.state() == QProcess::Running; ++wait) {
-			if (portTaken(port, false) && portTaken(port, true) && portTaken(tlsPort, true)) return {};
-			QTest::qWait(50);
-		}
-		return "kamailio is not listening:\n" + QString::fromUtf8(log());
+		return server.launch(
+		    program,
+		    {"-f", configPath, "-DD", "-E", "-m", "32", "-M", "4", "-Y", folder, "-P", folder + "/kamailio.pid"},
+		    logFile(), {{port, false}, {port, true}, {tlsPort, true}});
 	}
 
-	void stop() {
-		if (process.state() == QProcess::NotRunning) return;
-		// Its main process takes its children down with it.
-		process.terminate();
-		if (!process.waitForFinished(10000)) process.kill();
-		process.waitForFinished(3000);
-	}
+	void stop() { server.stop(); }
 
 	// What a peer's configuration needs to talk to the proxy: every transport, and
 	// trust in the authority that signed its certificate.
@@ -129,14 +114,11 @@ public:
 	}
 	QString caFile() const { return mFolder + "/ca.pem"; }
 	QString logFile() const { return mFolder + "/kamailio.log"; }
-	QByteArray log() const {
-		QFile file(logFile());
-		return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-	}
+	QByteArray log() const { return server.log(); }
 
 	quint16 port = 0;
 	quint16 tlsPort = 0;
-	QProcess process;
+	ServerProcess server;
 
 private:
 	QString mFolder;

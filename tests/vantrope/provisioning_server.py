@@ -15,16 +15,20 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def main():
-    port, folder = int(sys.argv[1]), sys.argv[2]
-    handler = functools.partial(QuietHandler, directory=folder)
-    server = http.server.HTTPServer(("127.0.0.1", port), handler)
-    if len(sys.argv) > 4:
+def serve(server, certificate=None, key=None):
+    """Serves until killed, over TLS when a certificate is given; prints "ready" once it listens."""
+    if certificate:
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-        context.load_cert_chain(sys.argv[3], sys.argv[4])
+        context.load_cert_chain(certificate, key)
         server.socket = context.wrap_socket(server.socket, server_side=True)
     print("ready", flush=True)
     server.serve_forever()
+
+
+def main():
+    port, folder = int(sys.argv[1]), sys.argv[2]
+    handler = functools.partial(QuietHandler, directory=folder)
+    serve(http.server.HTTPServer(("127.0.0.1", port), handler), *sys.argv[3:5])
 
 
 if __name__ == "__main__":

@@ -9,11 +9,7 @@ using namespace callfixtures;
 
 namespace {
 std::shared_ptr<ChatRoom> roomWith(const Peer &self, const Peer &other) {
-	auto params = self.core()->createConferenceParams(nullptr);
-	params->enableChat(true);
-	params->enableGroup(false);
-	params->getChatParams()->setBackend(ChatParams::Backend::Basic);
-	return self.core()->createChatRoom(params, {Factory::get()->createAddress(other.uri().toStdString())});
+	return basicChatRoom(self.core(), other.uri().toStdString());
 }
 
 QString firstText(const std::shared_ptr<ChatMessage> &message) {

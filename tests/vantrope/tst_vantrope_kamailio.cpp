@@ -146,11 +146,7 @@ void TestKamailio::messageThroughTheProxy() {
 	startRegistered(proxy, alice, bob, "udp");
 	if (QTest::currentTestFailed()) return;
 
-	auto params = alice.core()->createConferenceParams(nullptr);
-	params->enableChat(true);
-	params->enableGroup(false);
-	params->getChatParams()->setBackend(ChatParams::Backend::Basic);
-	auto room = alice.core()->createChatRoom(params, {Factory::get()->createAddress("sip:bob@127.0.0.1")});
+	auto room = basicChatRoom(alice.core(), "sip:bob@127.0.0.1");
 	QVERIFY(room);
 	auto message = room->createMessageFromUtf8("Through the proxy");
 	message->send();

@@ -49,6 +49,20 @@ private slots:
 	void voicemailServerChallengesThenNotifies();
 
 private:
+	// A core on the loopback whose configuration and storage are named `name` in the test folder.
+	std::shared_ptr<Core> makeCore(const QString &name) {
+		const QString rc = mDir.filePath("vantroperc-" + name);
+		QFile file(rc);
+		if (!file.open(QIODevice::WriteOnly)) return nullptr;
+		file.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n"
+		                   "[storage]\nuri=%2/%3.db\n")
+		               .arg(testpeers::freePort())
+		               .arg(mDir.path(), name)
+		               .toUtf8());
+		file.close();
+		return Factory::get()->createCore(rc.toStdString(), "");
+	}
+
 	QTemporaryDir mDir;
 };
 
@@ -107,16 +121,8 @@ public:
 void TestPresence::voicemailServerChallengesThenNotifies() {
 	testpeers::Sipp sipp;
 	QVERIFY(sipp.start("account_server.xml", "u1", mDir.path()));
-	const QString rc = mDir.filePath("vantroperc-mwi");
-	QFile file(rc);
-	QVERIFY(file.open(QIODevice::WriteOnly));
-	file.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n"
-	                   "[storage]\nuri=%2/mwi.db\n")
-	               .arg(testpeers::freePort())
-	               .arg(mDir.path())
-	               .toUtf8());
-	file.close();
-	auto core = Factory::get()->createCore(rc.toStdString(), "");
+	auto core = makeCore("mwi");
+	QVERIFY(core);
 	testpeers::Driver driver(core);
 	core->start();
 	core->addAuthInfo(Factory::get()->createAuthInfo("alice", "", "secret", "", "", "127.0.0.1"));
@@ -150,16 +156,8 @@ void TestPresence::voicemailServerChallengesThenNotifies() {
 void TestPresence::publishedWhenRegisteredAndAllowed() {
 	testpeers::Sipp sipp;
 	QVERIFY(sipp.start("presence_server.xml", "u1", mDir.path()));
-	const QString rc = mDir.filePath("vantroperc");
-	QFile file(rc);
-	QVERIFY(file.open(QIODevice::WriteOnly));
-	file.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n"
-	                   "[storage]\nuri=%2/data.db\n")
-	               .arg(testpeers::freePort())
-	               .arg(mDir.path())
-	               .toUtf8());
-	file.close();
-	auto core = Factory::get()->createCore(rc.toStdString(), "");
+	auto core = makeCore("data");
+	QVERIFY(core);
 	testpeers::Driver driver(core);
 	core->start();
 	auto params = core->createAccountParams();
@@ -175,8 +173,11 @@ void TestPresence::publishedWhenRegisteredAndAllowed() {
 	busy->getNthService(0)->addNote(core->createPresenceNote("In a meeting", "en"));
 	account->setPresenceModel(busy);
 	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 5000);
-	// Publishing is off in the parameters: nothing goes out.
-	QTest::qWait(300);
+	// Publishing is off in the parameters: nothing goes out. A refresh queued after the presence
+	// reaches the server after any publication would have.
+	QCOMPARE(sipp.received("REGISTER "), 1);
+	account->refreshRegister();
+	QTRY_COMPARE_WITH_TIMEOUT(sipp.received("REGISTER "), 2, 5000);
 	QCOMPARE(sipp.received("PUBLISH "), 0);
 
 	auto allowed = account->getParams()->clone();

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ServerProcess.h"
 #include "TestPeers.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
@@ -44,22 +45,11 @@ public:
 };
 
 // The Python web server of this folder, started and stopped by the test.
-class WebServer {
+class WebServer : public testpeers::PythonServer {
 public:
 	bool start(const QString &folder, const QStringList &tls = {}) {
-		port = testpeers::freePort();
-		process.start("python3",
-		              QStringList{QStringLiteral(SOURCE_DIR "/provisioning_server.py"), QString::number(port), folder} +
-		                  tls);
-		return process.waitForReadyRead(10000) && process.readAll().contains("ready");
+		return PythonServer::start(QStringLiteral(SOURCE_DIR "/provisioning_server.py"), QStringList{folder} + tls);
 	}
-	~WebServer() {
-		process.terminate();
-		if (!process.waitForFinished(3000)) process.kill();
-		process.waitForFinished(3000);
-	}
-	QProcess process;
-	quint16 port = 0;
 };
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
 #include "vantrope/internal/AccountRegistry.h"
+#include "vantrope/internal/BearerSecrets.h"
 #include "vantrope/internal/Engine.h"
 #include "vantrope/internal/Log.h"
 
@@ -131,6 +132,7 @@ void Core::accountsChanged() {
 
 void Core::authInfosChanged() {
 	mRegistry->saveAuthInfos();
+	if (mBearerSecrets) mBearerSecrets->save(mRegistry->authInfos());
 	if (mEngine) mEngine->setCredentials(mRegistry->credentials());
 }
 

@@ -22,4 +22,9 @@ void CoreEngineEvents::credentialLearned(int credentialId, const std::string &re
 	mRelay.post([=](Core &core) { core.onCredentialLearned(credentialId, realm, algorithm, ha1); });
 }
 
+void CoreEngineEvents::bearerNeeded(int id, const std::string &realm, const std::string &authorizationServer,
+                                    bool refused) {
+	mRelay.post([=](Core &core) { core.onBearerNeeded(id, realm, authorizationServer, refused); });
+}
+
 } // namespace vantrope::internal

@@ -10,11 +10,11 @@
 #include "vantrope/CoreListener.h"
 #include "vantrope/Factory.h"
 #include "vantrope/Presence.h"
+#include "vantrope/PrivateFiles.h"
 #include "vantrope/call/SipCalls.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/Store.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace vantrope {
@@ -52,7 +52,7 @@ void Core::openStore() {
 	if (folder.empty() && !mConfig->getPath().empty())
 		folder = QFileInfo(QString::fromStdString(mConfig->getPath())).absolutePath().toStdString();
 	const std::string file = mConfig->getString("storage", "uri", folder.empty() ? "" : folder + "/vantrope.db");
-	if (!file.empty()) QDir().mkpath(QFileInfo(QString::fromStdString(file)).absolutePath());
+	if (!file.empty()) makePrivateDir(QFileInfo(QString::fromStdString(file)).absolutePath().toStdString());
 	mStore = std::make_unique<internal::Store>();
 	if (!mStore->open(file)) mStore->open(""); // still usable, only not kept
 }

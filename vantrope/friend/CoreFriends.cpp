@@ -37,9 +37,4 @@ std::shared_ptr<Friend> Core::findFriend(const std::shared_ptr<const Address> &a
 	return nullptr;
 }
 
-std::list<std::shared_ptr<RemoteContactDirectory>> Core::getRemoteContactDirectories() const {
-	// No LDAP or CardDAV directory can be configured yet.
-	return {};
-}
-
 } // namespace vantrope

@@ -7,6 +7,7 @@
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
 #include "vantrope/AuthInfo.h"
+#include "vantrope/BearerToken.h"
 #include "vantrope/Config.h"
 #include "vantrope/internal/AccountStore.h"
 #include "vantrope/internal/AuthInfoAccess.h"
@@ -52,6 +53,9 @@ void AccountRegistry::loadAuthInfos() {
 			const auto &password = AuthInfoAccess::password(*old.info);
 			if (stored.info->getHa1().empty() && !stored.passwordOnDisk && !password.empty())
 				stored.info->setPassword(password);
+			// Tokens are never in the file.
+			stored.info->setAccessToken(old.info->getAccessToken());
+			stored.info->setRefreshToken(old.info->getRefreshToken());
 		}
 		mAuthInfos.push_back(std::move(stored));
 	}
@@ -167,6 +171,25 @@ std::list<std::shared_ptr<const AuthInfo>> AccountRegistry::authInfos() const {
 	return list;
 }
 
+std::list<std::shared_ptr<AuthInfo>> AccountRegistry::storedAuthInfos() const {
+	std::list<std::shared_ptr<AuthInfo>> list;
+	for (const auto &stored : mAuthInfos)
+		list.push_back(stored.info);
+	return list;
+}
+
+std::shared_ptr<const AuthInfo> AccountRegistry::findBearerAuthInfo(const std::string &authorizationServer,
+                                                                    const std::string &username) const {
+	std::shared_ptr<const AuthInfo> found;
+	for (const auto &stored : mAuthInfos) {
+		const auto &info = stored.info;
+		if (info->getAuthorizationServer() != authorizationServer) continue;
+		if (!info->getAccessToken() && !info->getRefreshToken()) continue;
+		if (info->getUsername() == username || !found || found->getUsername() != username) found = info;
+	}
+	return found;
+}
+
 void AccountRegistry::addAuthInfo(const std::shared_ptr<const AuthInfo> &info) {
 	if (!info) return;
 	std::erase_if(mAuthInfos, [&](const StoredAuthInfo &stored) { return stored.info->isEqualButAlgorithms(info); });
@@ -217,8 +240,14 @@ std::vector<Credential> AccountRegistry::credentials() const {
 	std::vector<Credential> list;
 	for (const auto &stored : mAuthInfos) {
 		const auto &info = *stored.info;
-		list.push_back({stored.id, info.getUsername(), info.getUserid(), AuthInfoAccess::password(info), info.getHa1(),
-		                info.getAlgorithm(), info.getRealm(), info.getDomain()});
+		Credential credential{stored.id,        info.getUsername(), info.getUserid(), AuthInfoAccess::password(info),
+		                      info.getHa1(),    info.getAlgorithm(), info.getRealm(), info.getDomain()};
+		credential.authorizationServer = info.getAuthorizationServer();
+		if (const auto token = info.getAccessToken()) {
+			credential.accessToken = token->getToken();
+			credential.accessTokenExpiry = token->getExpirationTime();
+		}
+		list.push_back(std::move(credential));
 	}
 	return list;
 }

@@ -52,6 +52,11 @@ public:
 	void setDefaultAccount(const std::shared_ptr<Account> &account) { mDefault = account; }
 
 	std::list<std::shared_ptr<const AuthInfo>> authInfos() const;
+	// The registry's own entries, for the secret store to fill in their tokens.
+	std::list<std::shared_ptr<AuthInfo>> storedAuthInfos() const;
+	// The entry with tokens of that authorization server for `username`, else one for another user of it.
+	std::shared_ptr<const AuthInfo> findBearerAuthInfo(const std::string &authorizationServer,
+	                                                   const std::string &username) const;
 	// Adds a copy; an entry with the same credentials but other algorithms is replaced.
 	void addAuthInfo(const std::shared_ptr<const AuthInfo> &info);
 	void removeAuthInfo(const std::shared_ptr<const AuthInfo> &info);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct Credential {
 	std::string ha1Algorithm;
 	std::string realm;
 	std::string domain;
+	// Bearer authentication: a token of this authorization server, and when it expires (0: not known).
+	std::string authorizationServer{};
+	std::string accessToken{};
+	time_t accessTokenExpiry = 0;
 };
 
 struct DigestChallenge;

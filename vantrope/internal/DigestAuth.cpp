@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 
 #include "vantrope/internal/SipText.h"
 
@@ -29,18 +30,59 @@ std::string quoted(const std::string &text) {
 	}
 	return out + "\"";
 }
+bool isTokenChar(char c) {
+	return std::isalnum(static_cast<unsigned char>(c)) || (c != 0 && std::strchr("!#$%&'*+-.^_`|~", c));
+}
+
 } // namespace
 
-bool parseDigestChallenge(const std::string &value, DigestChallenge &challenge) {
+std::vector<std::string> splitAuthChallenges(const std::string &header) {
+	std::vector<std::string> challenges;
+	std::string current;
+	bool quoted = false;
+	for (size_t i = 0; i < header.size(); ++i) {
+		const char c = header[i];
+		if (quoted) {
+			current += c;
+			if (c == '\\' && i + 1 < header.size())
+				current += header[++i];
+			else if (c == '"')
+				quoted = false;
+			continue;
+		}
+		if (c == ',' || c == '\n') {
+			size_t start = i + 1;
+			while (start < header.size() && std::isspace(static_cast<unsigned char>(header[start])))
+				++start;
+			size_t end = start;
+			while (end < header.size() && isTokenChar(header[end]))
+				++end;
+			size_t next = end;
+			while (next < header.size() && (header[next] == ' ' || header[next] == '\t'))
+				++next;
+			if (end > start && next > end && (next == header.size() || header[next] != '=')) {
+				challenges.push_back(current);
+				current.clear();
+				continue;
+			}
+		}
+		if (c == '"') quoted = true;
+		current += c;
+	}
+	challenges.push_back(current);
+	return challenges;
+}
+
+bool parseAuthChallenge(const std::string &value, std::string &scheme,
+                        std::vector<std::pair<std::string, std::string>> &parameters) {
 	size_t pos = 0;
 	while (pos < value.size() && std::isspace(static_cast<unsigned char>(value[pos])))
 		++pos;
 	const size_t schemeEnd = value.find_first_of(" \t", pos);
-	if (schemeEnd == std::string::npos || lower(value.substr(pos, schemeEnd - pos)) != "digest") return false;
+	if (schemeEnd == std::string::npos) return false;
+	scheme = lower(value.substr(pos, schemeEnd - pos));
 	pos = schemeEnd;
-	challenge = {};
-	bool hasQop = false;
-	std::string qop;
+	parameters.clear();
 	while (pos < value.size()) {
 		while (pos < value.size() && (std::isspace(static_cast<unsigned char>(value[pos])) || value[pos] == ','))
 			++pos;
@@ -78,6 +120,19 @@ bool parseDigestChallenge(const std::string &value, DigestChallenge &challenge) 
 				item.pop_back();
 			pos = end == std::string::npos ? value.size() : end;
 		}
+		parameters.emplace_back(std::move(name), std::move(item));
+	}
+	return true;
+}
+
+bool parseDigestChallenge(const std::string &value, DigestChallenge &challenge) {
+	std::string scheme;
+	std::vector<std::pair<std::string, std::string>> parameters;
+	if (!parseAuthChallenge(value, scheme, parameters) || scheme != "digest") return false;
+	challenge = {};
+	bool hasQop = false;
+	std::string qop;
+	for (const auto &[name, item] : parameters) {
 		if (name == "realm")
 			challenge.realm = item;
 		else if (name == "nonce")

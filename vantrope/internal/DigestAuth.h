@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrope::internal {
@@ -18,6 +19,16 @@ struct DigestChallenge {
 	// The server offered qop but not "auth": we cannot answer it.
 	bool qopUnsupported = false;
 };
+
+// The challenges of a WWW-Authenticate value. Qt joins the headers of an answer
+// with ", ", the way a server may list several challenges in one: a new challenge
+// starts where a comma is followed by a scheme name rather than by "name=".
+std::vector<std::string> splitAuthChallenges(const std::string &header);
+
+// Reads one challenge header value, "Scheme name=value, name=\"quoted\"": the scheme and the
+// names in lower case, the values unquoted. False for a broken value.
+bool parseAuthChallenge(const std::string &headerValue, std::string &scheme,
+                        std::vector<std::pair<std::string, std::string>> &parameters);
 
 // Reads one "Digest realm=…, nonce=…" header value; false for another scheme or a broken value.
 bool parseDigestChallenge(const std::string &headerValue, DigestChallenge &challenge);

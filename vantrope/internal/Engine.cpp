@@ -89,6 +89,9 @@ Registration::Events Engine::eventsFor(int id) {
 	                                      const std::string &ha1) {
 		observer->credentialLearned(credentialId, realm, algorithm, ha1);
 	};
+	events.bearerNeeded = [observer, id](const std::string &realm, const std::string &server, bool refused) {
+		observer->bearerNeeded(id, realm, server, refused);
+	};
 	return events;
 }
 

@@ -29,6 +29,8 @@ public:
 		                                  bool refused) = 0;
 		virtual void credentialLearned(int credentialId, const std::string &realm, const std::string &algorithm,
 		                               const std::string &ha1) = 0;
+		virtual void bearerNeeded(int id, const std::string &realm, const std::string &authorizationServer,
+		                          bool refused) = 0;
 	};
 
 	explicit Engine(std::shared_ptr<Observer> observer);

@@ -7,6 +7,8 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include "vantrope/PrivateFiles.h"
+
 namespace vantrope::internal {
 
 namespace {
@@ -116,7 +118,9 @@ std::string LogCollection::fileName(int index) const {
 bool LogCollection::openLocked() {
 	if (mFd >= 0) return true;
 	if (mPath.empty()) return false;
-	const int fd = ::open(fileName(0).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+	// Owner-only, and never through a link: the lines may name the user's peers. A file an older
+	// version left wider is narrowed without a line about it: this is the log itself.
+	const int fd = openPrivateFile(fileName(0), O_WRONLY | O_APPEND);
 	if (fd < 0) return false;
 	struct stat info {};
 	mSize = fstat(fd, &info) == 0 ? static_cast<size_t>(info.st_size) : 0;

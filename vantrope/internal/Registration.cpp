@@ -2,8 +2,10 @@
 
 #include <QRandomGenerator>
 #include <cstring>
+#include <ctime>
 
 #include "vantrope/Address.h"
+#include "vantrope/internal/BearerAuth.h"
 #include "vantrope/internal/DigestAuth.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipReason.h"
@@ -162,6 +164,7 @@ void Registration::onResponse(int error, const struct sip_msg *message, void *ar
 		return;
 	}
 	if (message->scode == 401 || message->scode == 407) {
+		if (self->answerBearerChallenge(message)) return;
 		if (self->answerChallenge(message)) return;
 		if (self->mPhase == Phase::Unregistering) self->finishUnregister();
 		return;
@@ -231,6 +234,63 @@ bool Registration::answerChallenge(const struct sip_msg *message) {
 	                 digestAuthorization(*usable, "REGISTER", mRequest.requestUri, user, ha1, randomHex(16), 1) +
 	                 "\r\n";
 	send();
+	return true;
+}
+
+namespace {
+struct BearerSearch {
+	bool found = false;
+	bool digestOffered = false;
+	BearerChallenge challenge;
+};
+
+bool onBearerChallenge(const struct sip_hdr *header, const struct sip_msg *, void *arg) {
+	auto *search = static_cast<BearerSearch *>(arg);
+	BearerChallenge challenge;
+	if (!search->found && parseBearerChallenge(text(header->val), challenge)) {
+		search->challenge = challenge;
+		search->found = true;
+	}
+	DigestChallenge digest;
+	if (parseDigestChallenge(text(header->val), digest)) search->digestOffered = true;
+	return false;
+}
+} // namespace
+
+bool Registration::answerBearerChallenge(const struct sip_msg *message) {
+	const bool proxy = message->scode == 407;
+	BearerSearch search;
+	sip_msg_hdr_apply(message, true, proxy ? SIP_HDR_PROXY_AUTHENTICATE : SIP_HDR_WWW_AUTHENTICATE, &onBearerChallenge,
+	                  &search);
+	if (!search.found) return false;
+	const std::string prefix = proxy ? "Proxy-Authorization: Bearer " : "Authorization: Bearer ";
+	// What we sent was a token, and it came back with a challenge: the registrar does not take it.
+	const bool refused = mAuthorization.rfind(prefix, 0) == 0;
+	if (refused) mRefusedBearerToken = mAuthorization.substr(prefix.size(), mAuthorization.size() - prefix.size() - 2);
+	const auto &challenge = search.challenge;
+	const Credential *credential =
+	    findBearerCredential(mCredentials, mRequest.username, challenge, time(nullptr), mRefusedBearerToken);
+	// A server that also takes a digest gets one when we hold no token.
+	if (!credential && search.digestOffered) return false;
+	if (mPhase == Phase::Unregistering) {
+		if (credential && !refused) {
+			mAuthorization = prefix + credential->accessToken + "\r\n";
+			send();
+		} else {
+			finishUnregister();
+		}
+		return true;
+	}
+	if (credential && !refused) {
+		mAuthorization = prefix + credential->accessToken + "\r\n";
+		send();
+		return true;
+	}
+	if (refused) fail(Reason::Unauthorized, std::to_string(message->scode) + " " + text(message->reason), false);
+	// Registration goes on by itself once a token comes.
+	mAuthorization.clear();
+	mPhase = Phase::WaitingCredentials;
+	if (mEvents.bearerNeeded) mEvents.bearerNeeded(challenge.realm, challenge.authorizationServer, refused);
 	return true;
 }
 

@@ -50,6 +50,9 @@ public:
 		std::function<void(int credentialId, const std::string &realm, const std::string &algorithm,
 		                   const std::string &ha1)>
 		    credentialLearned;
+		// The registrar wants a bearer token of `authorizationServer` (RFC 8898); refused: it did not take ours.
+		std::function<void(const std::string &realm, const std::string &authorizationServer, bool refused)>
+		    bearerNeeded;
 	};
 
 	Registration(SipStack &stack, RegistrationRequest request, const std::vector<Credential> &credentials,
@@ -82,6 +85,8 @@ private:
 	void report(RegistrationState state, Reason reason, const std::string &message);
 	void fail(Reason reason, const std::string &message, bool transient);
 	bool answerChallenge(const struct sip_msg *message);
+	// True when the response was a Bearer challenge and has been dealt with.
+	bool answerBearerChallenge(const struct sip_msg *message);
 	void registered(const struct sip_msg *message);
 	void finishUnregister();
 	static int onSend(enum sip_transp transport, const struct sa *source, const struct sa *destination,
@@ -102,6 +107,8 @@ private:
 	int mAuthAttempts = 0;
 	bool mSentCredentials = false;
 	std::string mContact;
+	// A token the registrar turned down is not offered again.
+	std::string mRefusedBearerToken;
 	struct sa mLocal;
 	enum sip_transp mTransport = SIP_TRANSP_UDP;
 };

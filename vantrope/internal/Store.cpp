@@ -1,10 +1,13 @@
 #include "vantrope/internal/Store.h"
 
+#include <cerrno>
+#include <cstring>
 #include <span>
 #include <sqlite3.h>
 #include <type_traits>
 #include <variant>
 
+#include "vantrope/PrivateFiles.h"
 #include "vantrope/internal/Log.h"
 
 namespace vantrope::internal {
@@ -162,6 +165,7 @@ Store::~Store() {
 bool Store::open(const std::string &path) {
 	close();
 	const std::string file = path.empty() ? ":memory:" : path;
+	if (!path.empty() && !preparePrivateFiles(path)) return false;
 	if (sqlite3_open_v2(file.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
 	                    nullptr) != SQLITE_OK) {
 		logError("Store: cannot open " + file + (mDb ? std::string(": ") + sqlite3_errmsg(mDb) : std::string()));
@@ -175,6 +179,22 @@ bool Store::open(const std::string &path) {
 	return exec(createSql(kRooms).c_str()) && exec(createSql(kMessages).c_str()) &&
 	       exec("CREATE INDEX IF NOT EXISTS chat_message_room ON chat_message(room, id)") &&
 	       exec(createSql(kCalls).c_str());
+}
+
+bool Store::preparePrivateFiles(const std::string &path) {
+	// SQLite makes the -wal, -shm and -journal files with the mode of the database
+	// file: that one must exist owner-only before SQLite creates it 0644.
+	NarrowedPaths narrowed;
+	if (!createPrivateFile(path, &narrowed)) {
+		logError("Store: cannot open " + path + ": " + std::strerror(errno));
+		return false;
+	}
+	// Left wider by an older version: SQLite opens existing ones as they are.
+	for (auto &sidecar : narrowAtStart({path + "-wal", path + "-shm", path + "-journal"}))
+		narrowed.push_back(std::move(sidecar));
+	for (const auto &entry : narrowed)
+		logWarning("Store: " + entry.describe());
+	return true;
 }
 
 void Store::close() {

@@ -67,6 +67,8 @@ public:
 	void clearCallLogs();
 
 private:
+	// The database file made owner-only before SQLite sees it, and older wider files narrowed.
+	bool preparePrivateFiles(const std::string &path);
 	bool exec(const char *sql);
 
 	sqlite3 *mDb = nullptr;

@@ -1,11 +1,11 @@
 #include "vantrope/zrtp/ZidCache.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <ctime>
 #include <sstream>
 #include <vector>
 
+#include "vantrope/PrivateFiles.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/zrtp/ZrtpCrypto.h"
 
@@ -13,7 +13,6 @@ namespace vantrope::zrtp {
 
 namespace {
 constexpr const char *FormatLine = "zidcache 1";
-constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 template <size_t N> std::string toHex(const std::array<uint8_t, N> &bytes) {
 	static const char digits[] = "0123456789abcdef";
@@ -139,12 +138,9 @@ std::string ZidCache::serialize() const {
 
 bool ZidCache::save() const {
 	if (mPath.empty() || !mPersistent) return true;
-	QSaveFile file(QString::fromStdString(mPath));
-	const std::string text = serialize();
-	// The temporary file may have taken an old file's mode: narrow it before the first byte.
-	if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(OwnerOnly) ||
-	    file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
-		internal::logError("ZRTP: cannot save the secrets file " + mPath + ": " + file.errorString().toStdString());
+	std::string error;
+	if (!savePrivateFile(mPath, serialize(), &error)) {
+		internal::logError("ZRTP: cannot save the secrets file " + mPath + ": " + error);
 		return false;
 	}
 	return true;
