@@ -16,6 +16,7 @@
 #include "vantrope/PayloadType.h"
 #include "vantrope/Version.h"
 #include "vantrope/account/CoreEngineEvents.h"
+#include "vantrope/call/CoreSipEvents.h"
 #include "vantrope/device/DeviceCenter.h"
 #include "vantrope/device/EchoCalibrator.h"
 #include "vantrope/internal/AccountRegistry.h"
@@ -163,8 +164,9 @@ void Core::enterOn() {
 	settings.tlsPort = mConfig->getInt("sip", "sip_tls_port", -1);
 	settings.rootCa = getRootCa();
 	settings.bindAddress = mConfig->getString("sip", "bind_address", "");
-	mEngine =
-	    std::make_unique<internal::Engine>(std::make_shared<internal::CoreEngineEvents>(shared_from_this(), mEvents));
+	auto sipEvents = std::make_shared<internal::CoreSipEvents>(weak_from_this(), mEvents);
+	mEngine = std::make_unique<internal::Engine>(std::make_shared<internal::CoreEngineEvents>(shared_from_this(), mEvents),
+	                                             internal::SipServices::Events{sipEvents, sipEvents});
 	if (!mEngine->start(settings)) {
 		internal::logError("Core: the network engine did not start; accounts cannot register");
 		mEngine.reset();

@@ -156,7 +156,6 @@ void TestKamailio::messageThroughTheProxy() {
 	message->send();
 	QTRY_VERIFY_WITH_TIMEOUT(message->getState() != ChatMessage::State::InProgress, 10000);
 	QVERIFY(proxy.log().contains("proxy: challenge MESSAGE from alice"));
-	QEXPECT_FAIL("", "a MESSAGE does not answer the proxy's 407 challenge", Abort);
 	QCOMPARE(message->getState(), ChatMessage::State::Delivered);
 	QTRY_COMPARE_WITH_TIMEOUT(bob.events->received.size(), size_t(1), 5000);
 	QCOMPARE(QString::fromStdString(bob.events->received.front()->getContents().front()->getUtf8Text()).trimmed(),

@@ -10,7 +10,7 @@
 #include "vantrope/CoreListener.h"
 #include "vantrope/Factory.h"
 #include "vantrope/Presence.h"
-#include "vantrope/call/SipCalls.h"
+#include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/Store.h"
 
@@ -163,8 +163,8 @@ void Core::sendChatMessage(const std::shared_ptr<ChatMessage> &message) {
 	const int id = mNextMessageId++;
 	mMessagesInFlight[id] = message;
 	const auto route = routeFor(accountFor(room->mLocal), room->mPeer->asString());
-	runInNetwork([id, route, contentType = contentType, body = body](internal::SipCalls &calls) {
-		calls.sendMessage(id, route, contentType, body);
+	runInNetwork([id, route, contentType = contentType, body = body](internal::SipServices &services) {
+		services.messages().send(id, route, contentType, body);
 	});
 }
 

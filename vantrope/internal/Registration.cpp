@@ -1,10 +1,8 @@
 #include "vantrope/internal/Registration.h"
 
-#include <QRandomGenerator>
 #include <cstring>
 
 #include "vantrope/Address.h"
-#include "vantrope/internal/DigestAuth.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipReason.h"
 #include "vantrope/internal/SipStack.h"
@@ -13,16 +11,6 @@
 namespace vantrope::internal {
 
 namespace {
-std::string randomHex(int bytes) {
-	std::string out;
-	for (int i = 0; i < bytes; ++i) {
-		char pair[3];
-		snprintf(pair, sizeof(pair), "%02x", QRandomGenerator::system()->bounded(256));
-		out += pair;
-	}
-	return out;
-}
-
 // The expiry the registrar granted to our contact, else its Expires header, else what we asked.
 struct ContactSearch {
 	const struct sa *local;
@@ -45,16 +33,6 @@ bool onContact(const struct sip_hdr *header, const struct sip_msg *, void *arg) 
 	return false;
 }
 
-struct ChallengeSearch {
-	std::vector<DigestChallenge> challenges;
-};
-
-bool onChallenge(const struct sip_hdr *header, const struct sip_msg *, void *arg) {
-	DigestChallenge challenge;
-	if (parseDigestChallenge(text(header->val), challenge))
-		static_cast<ChallengeSearch *>(arg)->challenges.push_back(challenge);
-	return false;
-}
 } // namespace
 
 uint64_t Registration::refreshDelayMs(uint32_t expires) {
@@ -67,12 +45,11 @@ Registration::Registration(SipStack &stack, RegistrationRequest request, const s
                            Events events) :
     mStack(stack),
     mRequest(std::move(request)), mCredentials(credentials), mEvents(std::move(events)) {
-	tmr_init(&mTimer);
 	sa_init(&mLocal, AF_INET);
 }
 
 Registration::~Registration() {
-	tmr_cancel(&mTimer);
+	mTimer.cancel();
 	mRequestHandle.reset();
 	mDialog.reset();
 }
@@ -82,11 +59,10 @@ void Registration::report(RegistrationState state, Reason reason, const std::str
 }
 
 void Registration::registerNow() {
-	tmr_cancel(&mTimer);
+	mTimer.cancel();
 	mExpires = mRequest.expires;
 	mAuthorization.clear();
-	mAuthAttempts = 0;
-	mSentCredentials = false;
+	mDigest.reset();
 	mPhase = Phase::Registering;
 	send();
 }
@@ -104,7 +80,6 @@ void Registration::send() {
 			return;
 		}
 	}
-	mSentCredentials = !mAuthorization.empty();
 	const uint32_t expires = mPhase == Phase::Unregistering ? 0 : mExpires;
 	const int error = sip_drequestf(mRequestHandle.out(), mStack.sip(), true, "REGISTER", mDialog.get(), 0, nullptr,
 	                                &Registration::onSend, &Registration::onResponse, this,
@@ -184,52 +159,29 @@ void Registration::onResponse(int error, const struct sip_msg *message, void *ar
 }
 
 bool Registration::answerChallenge(const struct sip_msg *message) {
-	const bool proxy = message->scode == 407;
-	ChallengeSearch search;
-	sip_msg_hdr_apply(message, true, proxy ? SIP_HDR_PROXY_AUTHENTICATE : SIP_HDR_WWW_AUTHENTICATE, &onChallenge,
-	                  &search);
-	// The strongest hash first.
-	std::stable_sort(search.challenges.begin(), search.challenges.end(), [](const auto &a, const auto &b) {
-		return digestHashName(a.algorithm) == "SHA-256" && digestHashName(b.algorithm) != "SHA-256";
-	});
-	const DigestChallenge *usable = nullptr;
-	const Credential *credential = nullptr;
-	for (const auto &challenge : search.challenges) {
-		if (digestHashName(challenge.algorithm).empty() || challenge.qopUnsupported) continue;
-		if (!usable) usable = &challenge;
-		credential = findCredential(mCredentials, mRequest.username, mRequest.domain, challenge);
-		if (credential) {
-			usable = &challenge;
-			break;
-		}
-	}
-	if (!usable) {
+	using Outcome = DigestClient::Answer::Outcome;
+	const auto answer =
+	    mDigest.answer(message, mCredentials, mRequest.username, mRequest.domain, "REGISTER", mRequest.requestUri);
+	// Removing a binding asks nobody for anything: a challenge we cannot answer ends it.
+	if (answer.outcome != Outcome::Answered && mPhase == Phase::Unregistering) return false;
+	switch (answer.outcome) {
+	case Outcome::Unsupported:
 		fail(Reason::Unauthorized, "The server asks for an authentication we cannot give", false);
 		return false;
-	}
-	const std::string hashName = digestHashName(usable->algorithm);
-	// What we sent was refused, or the exchange goes round in circles.
-	if ((mSentCredentials && !usable->stale) || ++mAuthAttempts > 4) {
-		if (mPhase == Phase::Unregistering) return false;
+	case Outcome::Refused:
 		fail(Reason::Unauthorized, std::to_string(message->scode) + " " + text(message->reason), false);
-		if (mEvents.authenticationNeeded) mEvents.authenticationNeeded(usable->realm, hashName, true);
+		if (mEvents.authenticationNeeded) mEvents.authenticationNeeded(answer.realm, answer.hashName, true);
 		return false;
-	}
-	if (!credential) {
-		if (mPhase == Phase::Unregistering) return false;
+	case Outcome::NoCredential:
 		mPhase = Phase::WaitingCredentials;
-		if (mEvents.authenticationNeeded) mEvents.authenticationNeeded(usable->realm, hashName, false);
+		if (mEvents.authenticationNeeded) mEvents.authenticationNeeded(answer.realm, answer.hashName, false);
 		return true;
+	case Outcome::Answered:
+		break;
 	}
-	const std::string user = credential->userid.empty() ? credential->username : credential->userid;
-	std::string ha1 = credential->ha1;
-	if (ha1.empty() || credential->realm != usable->realm || digestHashName(credential->ha1Algorithm) != hashName) {
-		ha1 = digestHa1(hashName, user, usable->realm, credential->password);
-		if (mEvents.credentialLearned) mEvents.credentialLearned(credential->id, usable->realm, hashName, ha1);
-	}
-	mAuthorization = std::string(proxy ? "Proxy-Authorization: " : "Authorization: ") +
-	                 digestAuthorization(*usable, "REGISTER", mRequest.requestUri, user, ha1, randomHex(16), 1) +
-	                 "\r\n";
+	if (!answer.learnedHa1.empty() && mEvents.credentialLearned)
+		mEvents.credentialLearned(answer.credentialId, answer.realm, answer.hashName, answer.learnedHa1);
+	mAuthorization = mDigest.headers();
 	send();
 	return true;
 }
@@ -245,8 +197,8 @@ void Registration::registered(const struct sip_msg *message) {
 	if (granted == 0) granted = mExpires;
 	mPhase = Phase::Registered;
 	mAuthorization.clear();
-	mAuthAttempts = 0;
-	tmr_start(&mTimer, refreshDelayMs(granted), &Registration::onTimer, this);
+	mDigest.reset();
+	mTimer.start(refreshDelayMs(granted), [this] { onTimer(); });
 	report(RegistrationState::Ok, Reason::None, "Registration successful");
 }
 
@@ -255,26 +207,23 @@ void Registration::fail(Reason reason, const std::string &message, bool transien
 	mAuthorization.clear();
 	mRequestHandle.reset();
 	report(RegistrationState::Failed, reason, message);
-	if (transient) tmr_start(&mTimer, kRetryDelayMs, &Registration::onTimer, this);
+	if (transient) mTimer.start(kRetryDelayMs, [this] { onTimer(); });
 }
 
-void Registration::onTimer(void *arg) {
-	auto *self = static_cast<Registration *>(arg);
+void Registration::onTimer() {
 	// A retry after a failure shows as progress again; a refresh keeps the account registered.
-	if (self->mPhase == Phase::Failed)
-		self->report(RegistrationState::Progress, Reason::None, "Registration in progress");
-	const bool wasRegistered = self->mPhase == Phase::Registered;
-	self->registerNow();
-	if (wasRegistered) self->mPhase = Phase::Registered;
+	if (mPhase == Phase::Failed) report(RegistrationState::Progress, Reason::None, "Registration in progress");
+	const bool wasRegistered = mPhase == Phase::Registered;
+	registerNow();
+	if (wasRegistered) mPhase = Phase::Registered;
 }
 
 void Registration::unregister() {
-	tmr_cancel(&mTimer);
+	mTimer.cancel();
 	if (mPhase == Phase::Registered || mPhase == Phase::Registering) {
 		mPhase = Phase::Unregistering;
 		mAuthorization.clear();
-		mAuthAttempts = 0;
-		mSentCredentials = false;
+		mDigest.reset();
 		send();
 		return;
 	}

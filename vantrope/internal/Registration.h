@@ -7,7 +7,9 @@
 
 #include "vantrope/Enums.h"
 #include "vantrope/internal/Credentials.h"
+#include "vantrope/internal/DigestClient.h"
 #include "vantrope/internal/ReHandle.h"
+#include "vantrope/internal/ReTimer.h"
 
 namespace vantrope::internal {
 
@@ -87,7 +89,7 @@ private:
 	static int onSend(enum sip_transp transport, const struct sa *source, const struct sa *destination,
 	                  struct mbuf *buffer, void *arg);
 	static void onResponse(int error, const struct sip_msg *message, void *arg);
-	static void onTimer(void *arg);
+	void onTimer();
 
 	SipStack &mStack;
 	RegistrationRequest mRequest;
@@ -96,11 +98,10 @@ private:
 	Phase mPhase = Phase::Idle;
 	ReHandle<struct sip_dialog> mDialog;
 	ReHandle<struct sip_request> mRequestHandle;
-	struct tmr mTimer;
+	ReTimer mTimer;
 	uint32_t mExpires = 0;
+	DigestClient mDigest;
 	std::string mAuthorization;
-	int mAuthAttempts = 0;
-	bool mSentCredentials = false;
 	std::string mContact;
 	struct sa mLocal;
 	enum sip_transp mTransport = SIP_TRANSP_UDP;
