@@ -33,6 +33,8 @@ private slots:
 	void brokenBodiesAreRefused_data();
 	void brokenBodiesAreRefused();
 	void roomsNeedingAServerAreRefused();
+	void challengedMessageIsAnsweredOnce_data();
+	void challengedMessageIsAnsweredOnce();
 
 private:
 	QTemporaryDir mDir;
@@ -186,6 +188,40 @@ void TestChat::roomsNeedingAServerAreRefused() {
 	params->getChatParams()->setBackend(ChatParams::Backend::ServerBased);
 	QVERIFY(!alice.core()->createChatRoom(params, {Factory::get()->createAddress("sip:bob@127.0.0.1")}));
 	QVERIFY(!alice.core()->createConferenceWithParams(params));
+}
+
+void TestChat::challengedMessageIsAnsweredOnce_data() {
+	QTest::addColumn<QString>("password");
+	QTest::addColumn<int>("state");
+	QTest::newRow("right password") << "secret" << int(ChatMessage::State::Delivered);
+	// Refused twice for one nonce: given up, not sent round in circles.
+	QTest::newRow("wrong password") << "wrong" << int(ChatMessage::State::NotDelivered);
+}
+
+void TestChat::challengedMessageIsAnsweredOnce() {
+	QFETCH(QString, password);
+	QFETCH(int, state);
+	const QString base = folder();
+	Peer alice;
+	QVERIFY(alice.start(base, "alice"));
+	alice.core()->addAuthInfo(Factory::get()->createAuthInfo("alice", "", password.toStdString(), "", "", ""));
+	testpeers::Sipp sipp;
+	QVERIFY(sipp.start("uas_message_challenge.xml", "u1", base, {"-m", "1"}));
+	auto params = alice.core()->createConferenceParams(nullptr);
+	params->enableChat(true);
+	params->enableGroup(false);
+	params->getChatParams()->setBackend(ChatParams::Backend::Basic);
+	auto room = alice.core()->createChatRoom(
+	    params, {Factory::get()->createAddress(QString("sip:bob@127.0.0.1:%1").arg(sipp.port).toStdString())});
+	QVERIFY(room);
+	auto message = room->createMessageFromUtf8("Signed");
+	message->send();
+	QTRY_VERIFY_WITH_TIMEOUT(message->getState() != ChatMessage::State::InProgress, 10000);
+	QCOMPARE(int(message->getState()), state);
+	QCOMPARE(sipp.received("MESSAGE "), 2);
+	QVERIFY(sipp.trace().contains("Authorization: Digest"));
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 10000);
+	QCOMPARE(sipp.process.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestChat)

@@ -165,6 +165,8 @@ internal::SipRoute Core::routeFor(const std::shared_ptr<Account> &account, const
 	route.fromName = contact ? contact->getDisplayName() : "";
 	route.contactUser = contact && !contact->getUsername().empty() ? contact->getUsername() : "anonymous";
 	route.credentials = mRegistry->credentials();
+	route.username = contact ? contact->getUsername() : std::string();
+	route.domain = contact ? contact->getDomain() : std::string();
 	return route;
 }
 
