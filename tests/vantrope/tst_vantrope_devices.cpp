@@ -102,6 +102,7 @@ void TestDevices::callOpensTheChosenDevices() {
 	QFETCH(QString, choice);
 	const QString base = mDir.filePath(QString("run%1").arg(++mRun));
 	Peer alice, bob;
+	alice.systemDevices = true;
 	QVERIFY(alice.start(base, "alice"));
 	QVERIFY(bob.start(base, "bob"));
 	const auto input = alice.core()->getInputAudioDevice();
