@@ -4,6 +4,7 @@
 #include <re.h>
 
 #include "vantrope/internal/Log.h"
+#include "vantrope/internal/SipStack.h"
 #include "vantrope/internal/SipText.h"
 #include "vantrope/media/CardAudio.h"
 
@@ -132,6 +133,7 @@ void CallSession::close(int status, const std::string &reason, bool byPeer) {
 }
 
 int CallSession::onOffer(struct mbuf **descp, const struct sip_msg *msg, void *arg) {
+	SipStack::sendWithoutDelay(msg);
 	auto *self = static_cast<CallSession *>(arg);
 	if (self->mMedia.receiveOffer(msg->mb, descp) != 0) return EPROTO;
 	if (self->mEstablished) self->startMedia();
@@ -139,6 +141,7 @@ int CallSession::onOffer(struct mbuf **descp, const struct sip_msg *msg, void *a
 }
 
 int CallSession::onAnswer(const struct sip_msg *msg, void *arg) {
+	SipStack::sendWithoutDelay(msg);
 	auto *self = static_cast<CallSession *>(arg);
 	if (self->mMedia.receiveAnswer(msg->mb) != 0) return EPROTO;
 	self->mAnswered = true;
@@ -146,11 +149,13 @@ int CallSession::onAnswer(const struct sip_msg *msg, void *arg) {
 }
 
 void CallSession::onProgress(const struct sip_msg *msg, void *arg) {
+	SipStack::sendWithoutDelay(msg);
 	auto *self = static_cast<CallSession *>(arg);
 	if (msg->scode == 180 || msg->scode == 183) self->mEvents.progress(self->mId, msg->scode);
 }
 
-void CallSession::onEstablished(const struct sip_msg *, void *arg) {
+void CallSession::onEstablished(const struct sip_msg *msg, void *arg) {
+	SipStack::sendWithoutDelay(msg);
 	auto *self = static_cast<CallSession *>(arg);
 	self->mEstablished = true;
 	if (!self->mAnswered) {
@@ -163,6 +168,7 @@ void CallSession::onEstablished(const struct sip_msg *, void *arg) {
 }
 
 void CallSession::onClose(int err, const struct sip_msg *msg, void *arg) {
+	SipStack::sendWithoutDelay(msg);
 	auto *self = static_cast<CallSession *>(arg);
 	if (msg && msg->scode >= 300) {
 		self->close(msg->scode, text(msg->reason), true);

@@ -42,6 +42,7 @@ int OutgoingRequest::transmit() {
 
 void OutgoingRequest::onResponse(int error, const struct sip_msg *message, void *arg) {
 	auto *self = static_cast<OutgoingRequest *>(arg);
+	SipStack::sendWithoutDelay(message);
 	if (!error && message && message->scode < 200) return;
 	if (!error && message && (message->scode == 401 || message->scode == 407)) {
 		const auto answer = self->mDigest.answer(message, self->mRoute.credentials, self->mRoute.username,

@@ -115,6 +115,7 @@ int Registration::onSend(enum sip_transp transport, const struct sa *source, con
 
 void Registration::onResponse(int error, const struct sip_msg *message, void *arg) {
 	auto *self = static_cast<Registration *>(arg);
+	SipStack::sendWithoutDelay(message);
 	if (error) {
 		if (self->mPhase == Phase::Unregistering) {
 			self->finishUnregister();
