@@ -157,6 +157,15 @@ internal::SipRoute Core::routeFor(const std::shared_ptr<Account> &account, const
 		route.credentials = mRegistry->credentials();
 		route.username = request.username;
 		route.domain = request.domain;
+		// Over a connection, dialogs name the contact the registrar knows: the connection's address,
+		// which the proxy reaches us at, where a new connection to our listener would not.
+		const auto contact = account->getContactAddress();
+		if (contact && (contact->getTransport() == TransportType::Tcp || contact->getTransport() == TransportType::Tls)) {
+			// The registration's own contact: a URI with its transport, and nothing else.
+			auto uri = contact->clone();
+			uri->setDisplayName("");
+			route.contactUser = uri->asString();
+		}
 		return route;
 	}
 	// No account: the core's own contact address speaks for it.

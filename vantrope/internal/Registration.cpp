@@ -95,22 +95,44 @@ void Registration::send() {
 int Registration::onSend(enum sip_transp transport, const struct sa *source, const struct sa *, struct mbuf *buffer,
                          void *arg) {
 	auto *self = static_cast<Registration *>(arg);
-	self->mLocal = *source;
+	const bool connection = transport == SIP_TRANSP_TCP || transport == SIP_TRANSP_TLS;
+	// Over a connection, the contact is the connection's own address once the registrar has shown it:
+	// requests for us then come back over it instead of a new connection to our listener.
+	self->mLocal = connection && self->mFlow.has_value() ? *self->mFlow : *source;
 	self->mTransport = transport;
 	char host[64];
-	if (sa_ntop(source, host, sizeof(host)) != 0) return EINVAL;
+	if (sa_ntop(&self->mLocal, host, sizeof(host)) != 0) return EINVAL;
 	Address contact;
 	contact.setUsername(self->mRequest.contactUser);
 	contact.setDomain(host);
-	contact.setPort(sa_port(source));
+	contact.setPort(sa_port(&self->mLocal));
 	if (transport == SIP_TRANSP_TCP)
 		contact.setTransport(TransportType::Tcp);
 	else if (transport == SIP_TRANSP_TLS)
 		contact.setTransport(TransportType::Tls);
 	self->mContact = contact.asString();
 	const uint32_t expires = self->mPhase == Phase::Unregistering ? 0 : self->mExpires;
-	return mbuf_printf(buffer, "Contact: <%s>;expires=%u%s%s\r\n", self->mContact.c_str(), expires,
-	                   self->mRequest.contactParameters.empty() ? "" : ";", self->mRequest.contactParameters.c_str());
+	int error = mbuf_printf(buffer, "Contact: <%s>;expires=%u%s%s\r\n", self->mContact.c_str(), expires,
+	                        self->mRequest.contactParameters.empty() ? "" : ";",
+	                        self->mRequest.contactParameters.c_str());
+	// A binding made before the connection's address was known goes with the same request.
+	if (!error && !self->mReplacedContact.empty() && self->mReplacedContact != self->mContact)
+		error = mbuf_printf(buffer, "Contact: <%s>;expires=0\r\n", self->mReplacedContact.c_str());
+	return error;
+}
+
+bool Registration::learnFlow(const struct sip_msg *message) {
+	if (message->tp != SIP_TRANSP_TCP && message->tp != SIP_TRANSP_TLS) return false;
+	// The address the registrar saw the request come from: Via's received and rport (RFC 3581).
+	struct pl received, rport;
+	struct sa flow;
+	if (msg_param_decode(&message->via.params, "rport", &rport) != 0 || !pl_isset(&rport) ||
+	    msg_param_decode(&message->via.params, "received", &received) != 0 ||
+	    sa_set(&flow, &received, static_cast<uint16_t>(pl_u32(&rport))) != 0 || sa_port(&flow) == 0)
+		return false;
+	const bool changed = !mFlow.has_value() || !sa_cmp(&*mFlow, &flow, SA_ALL);
+	mFlow = flow;
+	return changed && !sa_cmp(&mLocal, &flow, SA_ALL);
 }
 
 void Registration::onResponse(int error, const struct sip_msg *message, void *arg) {
@@ -130,11 +152,20 @@ void Registration::onResponse(int error, const struct sip_msg *message, void *ar
 	}
 	if (!message || message->scode < 200) return;
 	const std::string status = std::to_string(message->scode) + " " + text(message->reason);
+	const bool flowChanged = self->learnFlow(message);
 	if (message->scode < 300) {
-		if (self->mPhase == Phase::Unregistering)
+		if (self->mPhase == Phase::Unregistering) {
 			self->finishUnregister();
-		else
-			self->registered(message);
+			return;
+		}
+		self->mReplacedContact.clear();
+		self->registered(message);
+		// Bound at an address the registrar cannot reach us at: bound again at the connection's.
+		if (flowChanged && self->mPhase == Phase::Registered) {
+			self->mReplacedContact = self->mContact;
+			self->registerNow();
+			self->mPhase = Phase::Registered;
+		}
 		return;
 	}
 	if (message->scode == 401 || message->scode == 407) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,8 @@ private:
 	bool answerChallenge(const struct sip_msg *message);
 	void registered(const struct sip_msg *message);
 	void finishUnregister();
+	// Keeps the address a connection-based registrar saw us at; true when the contact must change to it.
+	bool learnFlow(const struct sip_msg *message);
 	static int onSend(enum sip_transp transport, const struct sa *source, const struct sa *destination,
 	                  struct mbuf *buffer, void *arg);
 	static void onResponse(int error, const struct sip_msg *message, void *arg);
@@ -103,6 +106,9 @@ private:
 	DigestClient mDigest;
 	std::string mAuthorization;
 	std::string mContact;
+	// A contact bound before the connection's address was known, removed by the next REGISTER.
+	std::string mReplacedContact;
+	std::optional<struct sa> mFlow;
 	struct sa mLocal;
 	enum sip_transp mTransport = SIP_TRANSP_UDP;
 };
