@@ -291,6 +291,15 @@ namespace {
 // that comes while the test is inside a call of its own into the core.
 class Reentrant : public CoreListener {
 public:
+	// Listens to nobody yet: calls from `caller` to `callee` once it acts.
+	static std::shared_ptr<Reentrant> between(const Peer &caller, const Peer &callee) {
+		auto listener = std::make_shared<Reentrant>();
+		listener->core = caller.core();
+		listener->target = Factory::get()->createAddress(callee.uri().toStdString());
+		listener->self = listener;
+		return listener;
+	}
+
 	std::weak_ptr<Core> core;
 	std::shared_ptr<Address> target;
 	std::shared_ptr<Reentrant> self;
@@ -326,10 +335,7 @@ void TestCall::listenersMayCallBackIntoTheCore() {
 	Peer alice, bob;
 	QVERIFY(alice.start(base, "alice"));
 	QVERIFY(bob.start(base, "bob"));
-	auto listener = std::make_shared<Reentrant>();
-	listener->core = alice.core();
-	listener->target = Factory::get()->createAddress(bob.uri().toStdString());
-	listener->self = listener;
+	auto listener = Reentrant::between(alice, bob);
 	alice.core()->addListener(listener);
 
 	// Placing a call tells nobody before the next iterate.
@@ -364,10 +370,7 @@ void TestCall::stopEndsLiveCallsAndTellsListenersAtTheNextIterate() {
 	Peer alice, bob;
 	QVERIFY(alice.start(base, "alice"));
 	QVERIFY(bob.start(base, "bob"));
-	auto listener = std::make_shared<Reentrant>();
-	listener->core = alice.core();
-	listener->target = Factory::get()->createAddress(bob.uri().toStdString());
-	listener->self = listener;
+	auto listener = Reentrant::between(alice, bob);
 	auto first = alice.call(bob);
 	auto second = alice.call(bob);
 	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(2), 5000);
