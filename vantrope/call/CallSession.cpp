@@ -27,7 +27,7 @@ CallSession::~CallSession() {
 int CallSession::connect(struct sipsess_sock *socket, const struct sa &localIp, const SipRoute &route,
                          const std::vector<std::pair<std::string, std::string>> &headers) {
 	int error = mMedia.open(localIp, mSettings.options);
-	ReHandle<struct mbuf> offer(error ? nullptr : mMedia.createOffer());
+	ReHandle<struct mbuf> offer = error ? ReHandle<struct mbuf>() : mMedia.createOffer();
 	if (!offer) return error ? error : ENOMEM;
 	std::string extra;
 	for (const auto &[name, value] : headers)
@@ -70,7 +70,7 @@ int CallSession::ring(struct sipsess_sock *socket, const struct sa &localIp, con
 int CallSession::answer(CallMedia media) {
 	mSettings = std::move(media);
 	// The INVITE had no offer: ours goes in the 200.
-	ReHandle<struct mbuf> description(mPendingAnswer ? mPendingAnswer.release() : mMedia.createOffer());
+	ReHandle<struct mbuf> description = mPendingAnswer ? std::move(mPendingAnswer) : mMedia.createOffer();
 	return sipsess_answer(mSession.get(), 200, "OK", description.get(), "");
 }
 
