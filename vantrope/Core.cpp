@@ -76,6 +76,13 @@ void Core::post(std::function<void()> event) {
 	mEvents->post(std::move(event));
 }
 
+void Core::tell(std::function<void()> announcement) {
+	if (mIterating)
+		announcement();
+	else
+		post(std::move(announcement));
+}
+
 void Core::setState(GlobalState state, const std::string &message) {
 	mState = state;
 	internal::logMessage("Core: global state " + std::string(stateMessage(state)));

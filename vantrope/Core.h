@@ -197,6 +197,8 @@ public:
 	// Runs `task` in the network thread on the session of the call `id`, if it still runs there.
 	void runInSession(int id, std::function<void(internal::CallSession &)> task);
 	template <class Callback> void notifyListeners(Callback &&callback) { notify(std::forward<Callback>(callback)); }
+	// Runs `announcement` (which tells listeners) now when inside iterate(), else at the next iterate().
+	void tell(std::function<void()> announcement);
 	void sendChatMessage(const std::shared_ptr<ChatMessage> &message);
 	void chatRoomRead(const std::shared_ptr<ChatRoom> &room);
 
