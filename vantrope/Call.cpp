@@ -9,8 +9,8 @@
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
 #include "vantrope/call/CallSession.h"
-#include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/SipReason.h"
+#include "vantrope/internal/SipServices.h"
 
 namespace vantrope {
 

@@ -172,8 +172,9 @@ void Core::enterOn() {
 	settings.rootCa = getRootCa();
 	settings.bindAddress = mConfig->getString("sip", "bind_address", "");
 	auto sipEvents = std::make_shared<internal::CoreSipEvents>(weak_from_this(), mEvents);
-	mEngine = std::make_unique<internal::Engine>(std::make_shared<internal::CoreEngineEvents>(shared_from_this(), mEvents),
-	                                             internal::SipServices::Events{sipEvents, sipEvents});
+	mEngine =
+	    std::make_unique<internal::Engine>(std::make_shared<internal::CoreEngineEvents>(shared_from_this(), mEvents),
+	                                       internal::SipServices::Events{sipEvents, sipEvents});
 	if (!mEngine->start(settings)) {
 		internal::logError("Core: the network engine did not start; accounts cannot register");
 		mEngine.reset();

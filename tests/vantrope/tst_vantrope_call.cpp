@@ -386,9 +386,8 @@ void TestCall::stopEndsLiveCallsAndTellsListenersAtTheNextIterate() {
 	QCOMPARE(second->getState(), Call::State::Released);
 	QVERIFY(listener->states.empty());
 	// The next iterates bring the news; what the listener tries from its callback finds a stopped core.
-	QTRY_COMPARE_WITH_TIMEOUT(std::count(alice.events->states.begin(), alice.events->states.end(),
-	                                     Call::State::Released),
-	                          2, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(
+	    std::count(alice.events->states.begin(), alice.events->states.end(), Call::State::Released), 2, 5000);
 	QVERIFY(!listener->calledOutsideIterate);
 	QVERIFY(!listener->started);
 	QCOMPARE(alice.events->lastCallEnded, 1);

@@ -239,8 +239,8 @@ void TestChat::listenersHearOfChatInsideIterate() {
 	news->insideCoreCall = false;
 	QCOMPARE(message->getState(), ChatMessage::State::InProgress);
 	QTRY_COMPARE_WITH_TIMEOUT(message->getState(), ChatMessage::State::Delivered, 5000);
-	QCOMPARE(news->messageStates, (std::vector<ChatMessage::State>{ChatMessage::State::InProgress,
-	                                                                 ChatMessage::State::Delivered}));
+	QCOMPARE(news->messageStates,
+	         (std::vector<ChatMessage::State>{ChatMessage::State::InProgress, ChatMessage::State::Delivered}));
 	QCOMPARE(news->coreRoomStates, std::vector<ChatRoom::State>{ChatRoom::State::Created});
 
 	news->insideCoreCall = true;

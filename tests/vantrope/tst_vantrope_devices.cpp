@@ -49,8 +49,8 @@ void TestDevices::initTestCase() {
 	mServer.setStandardOutputFile(mDir.filePath("pulseaudio.log"));
 	mServer.setStandardErrorFile(mDir.filePath("pulseaudio.log"));
 	mServer.start("pulseaudio",
-	              {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=false",
-	               "-L", QString("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(mSocket), "-L",
+	              {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=false", "-L",
+	               QString("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(mSocket), "-L",
 	               "module-null-sink sink_name=testspeaker sink_properties=device.description=TestSpeaker", "-L",
 	               "module-null-source source_name=testmic description=TestMic"});
 	QVERIFY2(mServer.waitForStarted(5000), "pulseaudio is not installed (scripts/install-deps installs it)");

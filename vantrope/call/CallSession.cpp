@@ -37,13 +37,12 @@ int CallSession::connect(struct sipsess_sock *socket, const struct sa &localIp, 
 		routes.push_back(r.c_str());
 	// libre keeps its own reference: a BYE challenged after we are gone still finds them.
 	auto credentials = SharedCredentials::create(route.credentials, route.username);
-	error = sipsess_connect(mSession.out(), socket, route.toUri.c_str(),
-	                        route.fromName.empty() ? nullptr : route.fromName.c_str(), route.fromUri.c_str(),
-	                        route.contactUser.c_str(), routes.empty() ? nullptr : routes.data(),
-	                        static_cast<uint32_t>(routes.size()), "application/sdp", offer.get(),
-	                        &SharedCredentials::answer, credentials.get(), true, &CallSession::onOffer,
-	                        &CallSession::onAnswer, &CallSession::onProgress, &CallSession::onEstablished, nullptr,
-	                        nullptr, &CallSession::onClose, this, "%s", extra.c_str());
+	error = sipsess_connect(
+	    mSession.out(), socket, route.toUri.c_str(), route.fromName.empty() ? nullptr : route.fromName.c_str(),
+	    route.fromUri.c_str(), route.contactUser.c_str(), routes.empty() ? nullptr : routes.data(),
+	    static_cast<uint32_t>(routes.size()), "application/sdp", offer.get(), &SharedCredentials::answer,
+	    credentials.get(), true, &CallSession::onOffer, &CallSession::onAnswer, &CallSession::onProgress,
+	    &CallSession::onEstablished, nullptr, nullptr, &CallSession::onClose, this, "%s", extra.c_str());
 	if (error) return error;
 	if (const struct sip_dialog *dialog = sipsess_dialog(mSession.get())) mCallId = sip_dialog_callid(dialog);
 	return 0;
@@ -98,8 +97,8 @@ void CallSession::stopRecording() {
 }
 
 void CallSession::startMedia() {
-	auto audio = media::openCallAudio(mSettings.cards, mSettings.captureDevice, mSettings.playbackDevice,
-	                                  mSettings.captureWav);
+	auto audio =
+	    media::openCallAudio(mSettings.cards, mSettings.captureDevice, mSettings.playbackDevice, mSettings.captureWav);
 	CallEvents::Established established;
 	established.captureDevice = audio.captureId;
 	established.playbackDevice = audio.playbackId;

@@ -44,10 +44,9 @@ struct sa CallSessions::localAddressFor(const struct sip_msg *msg) const {
 }
 
 std::unique_ptr<CallSession> CallSessions::makeSession(int id, bool outgoing, CallMedia media) {
-	return std::make_unique<CallSession>(id, outgoing, std::move(media), *mEvents,
-	                                     [this, id](int status, const std::string &reason, bool byPeer) {
-		                                     finish(id, status, reason, byPeer);
-	                                     });
+	return std::make_unique<CallSession>(
+	    id, outgoing, std::move(media), *mEvents,
+	    [this, id](int status, const std::string &reason, bool byPeer) { finish(id, status, reason, byPeer); });
 }
 
 void CallSessions::finish(int id, int status, const std::string &reason, bool byPeer) {
@@ -83,8 +82,8 @@ void CallSessions::incoming(const struct sip_msg *msg) {
 	const int id = mNextIncomingId--;
 	auto session = makeSession(id, false, mIncomingMedia);
 	const std::string username = text(msg->to.uri.user);
-	const int status = session->ring(mSocket.get(), localAddressFor(msg), msg,
-	                                 SharedCredentials::create(mCredentials, username));
+	const int status =
+	    session->ring(mSocket.get(), localAddressFor(msg), msg, SharedCredentials::create(mCredentials, username));
 	if (status) {
 		sip_treply(nullptr, mStack.sip(), msg, static_cast<uint16_t>(status),
 		           status == 400   ? "Bad Request"

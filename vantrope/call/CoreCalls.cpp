@@ -18,14 +18,14 @@
 #include "vantrope/Factory.h"
 #include "vantrope/PayloadType.h"
 #include "vantrope/call/CallSessions.h"
-#include "vantrope/fw/FwFactory.h"
 #include "vantrope/device/DeviceCenter.h"
-#include "vantrope/internal/SipServices.h"
+#include "vantrope/fw/FwFactory.h"
 #include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/Engine.h"
 #include "vantrope/internal/EventQueue.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipReason.h"
+#include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/Store.h"
 
 namespace vantrope {
@@ -160,7 +160,8 @@ internal::SipRoute Core::routeFor(const std::shared_ptr<Account> &account, const
 		// Over a connection, dialogs name the contact the registrar knows: the connection's address,
 		// which the proxy reaches us at, where a new connection to our listener would not.
 		const auto contact = account->getContactAddress();
-		if (contact && (contact->getTransport() == TransportType::Tcp || contact->getTransport() == TransportType::Tls)) {
+		if (contact &&
+		    (contact->getTransport() == TransportType::Tcp || contact->getTransport() == TransportType::Tls)) {
 			// The registration's own contact: a URI with its transport, and nothing else.
 			auto uri = contact->clone();
 			uri->setDisplayName("");

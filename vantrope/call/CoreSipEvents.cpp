@@ -31,9 +31,8 @@ void CoreSipEvents::statsUpdated(int id, const media::AudioStreamStats &stats) {
 }
 
 void CoreSipEvents::messageReceived(const Message &message) {
-	mRelay.post([=](Core &core) {
-		core.onMessageReceived(message.from, message.to, message.contentType, message.body);
-	});
+	mRelay.post(
+	    [=](Core &core) { core.onMessageReceived(message.from, message.to, message.contentType, message.body); });
 }
 
 void CoreSipEvents::messageSent(int messageId, int status) {

@@ -10,8 +10,8 @@
 #include "vantrope/CoreListener.h"
 #include "vantrope/Factory.h"
 #include "vantrope/Presence.h"
-#include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/Log.h"
+#include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/Store.h"
 
 #include <QDir>

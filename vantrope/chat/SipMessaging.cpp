@@ -52,16 +52,14 @@ void SipMessaging::close() {
 	mListener.reset();
 }
 
-void SipMessaging::send(int messageId, const SipRoute &route, const std::string &contentType,
-                        const std::string &body) {
+void SipMessaging::send(int messageId, const SipRoute &route, const std::string &contentType, const std::string &body) {
 	auto request = std::make_unique<OutgoingRequest>(mStack, [this, messageId](int status, const struct sip_msg *) {
 		// The request is inside its own callback: it goes when this returns, and touches nothing after.
 		auto finished = std::move(mOutgoing[messageId]);
 		mOutgoing.erase(messageId);
 		mEvents->messageSent(messageId, status);
 	});
-	const int error =
-	    request->send("MESSAGE", route, "", "Content-Type: " + contentType + "\r\n", body, mTimeoutMs);
+	const int error = request->send("MESSAGE", route, "", "Content-Type: " + contentType + "\r\n", body, mTimeoutMs);
 	if (error) {
 		logWarning("Chat: MESSAGE cannot be sent: " + std::string(strerror(error)));
 		mEvents->messageSent(messageId, -1);

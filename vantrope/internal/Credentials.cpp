@@ -2,7 +2,6 @@
 
 #include "vantrope/internal/DigestAuth.h"
 
-
 namespace vantrope::internal {
 
 const Credential *findCredential(const std::vector<Credential> &credentials, const std::string &username,

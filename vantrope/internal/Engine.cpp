@@ -173,7 +173,7 @@ void Engine::updateTlsHosts() {
 
 Registration::Events Engine::leaving(Registration::Events events) {
 	events.state = [this, state = std::move(events.state)](RegistrationState s, Reason r, const std::string &m,
-	                                                         const std::string &c) {
+	                                                       const std::string &c) {
 		if (state) state(s, r, m, c);
 		if (s == RegistrationState::Cleared) collectFinished();
 	};

@@ -36,8 +36,8 @@ int OutgoingRequest::send(const std::string &method, const SipRoute &route, cons
 int OutgoingRequest::transmit() {
 	const std::string authorization = mDigest.headers();
 	return sip_drequestf(mRequest.out(), mStack.sip(), true, mMethod.c_str(), mDialog.get(), 0, nullptr, nullptr,
-	                     &OutgoingRequest::onResponse, this, "%s%sContent-Length: %zu\r\n\r\n%b",
-	                     authorization.c_str(), mHeaders.c_str(), mBody.size(), mBody.data(), mBody.size());
+	                     &OutgoingRequest::onResponse, this, "%s%sContent-Length: %zu\r\n\r\n%b", authorization.c_str(),
+	                     mHeaders.c_str(), mBody.size(), mBody.data(), mBody.size());
 }
 
 void OutgoingRequest::onResponse(int error, const struct sip_msg *message, void *arg) {

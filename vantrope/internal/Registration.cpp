@@ -112,9 +112,9 @@ int Registration::onSend(enum sip_transp transport, const struct sa *source, con
 		contact.setTransport(TransportType::Tls);
 	self->mContact = contact.asString();
 	const uint32_t expires = self->mPhase == Phase::Unregistering ? 0 : self->mExpires;
-	int error = mbuf_printf(buffer, "Contact: <%s>;expires=%u%s%s\r\n", self->mContact.c_str(), expires,
-	                        self->mRequest.contactParameters.empty() ? "" : ";",
-	                        self->mRequest.contactParameters.c_str());
+	int error =
+	    mbuf_printf(buffer, "Contact: <%s>;expires=%u%s%s\r\n", self->mContact.c_str(), expires,
+	                self->mRequest.contactParameters.empty() ? "" : ";", self->mRequest.contactParameters.c_str());
 	// A binding made before the connection's address was known goes with the same request.
 	if (!error && !self->mReplacedContact.empty() && self->mReplacedContact != self->mContact)
 		error = mbuf_printf(buffer, "Contact: <%s>;expires=0\r\n", self->mReplacedContact.c_str());
