@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <mutex>
@@ -99,6 +100,7 @@ private slots:
 	void tlsChecksTheServerCertificate();
 	void registrationIsRefreshedAndRemovedOnStop();
 	void malformedTrafficIsDropped();
+	void contactOverAConnectionIsTheConnections();
 	void unregistrationEndsWithoutBusyingTheEngine_data();
 	void unregistrationEndsWithoutBusyingTheEngine();
 
@@ -339,6 +341,74 @@ void TestRegistration::malformedTrafficIsDropped() {
 	core->refreshRegisters();
 	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
 	QCOMPARE(sipp.received("REGISTER "), 2);
+}
+
+namespace {
+// A registrar over TCP that takes every REGISTER at once and, as RFC 3581 asks,
+// names in Via the address and port the request came from.
+class ConnectionRegistrar : public QTcpServer {
+public:
+	QStringList requests;
+
+protected:
+	void incomingConnection(qintptr descriptor) override {
+		auto *socket = new QTcpSocket(this);
+		socket->setSocketDescriptor(descriptor);
+		connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+			mPending += QString::fromUtf8(socket->readAll());
+			for (int end = mPending.indexOf("\r\n\r\n"); end >= 0; end = mPending.indexOf("\r\n\r\n")) {
+				const QString request = mPending.left(end);
+				mPending.remove(0, end + 4);
+				requests << request;
+				socket->write(answer(request, *socket).toUtf8());
+			}
+		});
+	}
+
+private:
+	static QString answer(const QString &request, const QTcpSocket &socket) {
+		QString response = "SIP/2.0 200 OK\r\n";
+		for (const QString &line : request.split("\r\n")) {
+			if (line.startsWith("Via:"))
+				response +=
+				    QString(line).replace(
+				        ";rport",
+				        QString(";rport=%1;received=%2").arg(socket.peerPort()).arg(socket.peerAddress().toString())) +
+				    "\r\n";
+			else if (line.startsWith("From:") || line.startsWith("Call-ID:") || line.startsWith("CSeq:") ||
+			         line.startsWith("Contact:"))
+				response += line + "\r\n";
+			else if (line.startsWith("To:"))
+				response += line + ";tag=registrar\r\n";
+		}
+		return response + "Content-Length: 0\r\n\r\n";
+	}
+	QString mPending;
+};
+} // namespace
+
+void TestRegistration::contactOverAConnectionIsTheConnections() {
+	ConnectionRegistrar registrar;
+	registrar.setProxy(QNetworkProxy::NoProxy);
+	QVERIFY(registrar.listen(QHostAddress::LocalHost));
+	auto core = newCore();
+	core->start();
+	auto account = addAccount(core, QString("sip:127.0.0.1:%1;transport=tcp").arg(registrar.serverPort()));
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+	// Bound first at our listening port, then again at the connection's, which replaces it.
+	QTRY_COMPARE_WITH_TIMEOUT(registrar.requests.size(), 2, 10000);
+	const QRegularExpression contact("Contact: <sip:alice@([^:]+):(\\d+);transport=tcp>;expires=(\\d+)");
+	const auto first = contact.match(registrar.requests[0]);
+	QVERIFY(first.hasMatch());
+	QTRY_VERIFY_WITH_TIMEOUT(
+	    account->getContactAddress() && account->getContactAddress()->getPort() != first.captured(2).toInt(), 10000);
+	const QString bound = QString("Contact: <sip:alice@127.0.0.1:%1;transport=tcp>;expires=600")
+	                          .arg(account->getContactAddress()->getPort());
+	const QString removed =
+	    QString("Contact: <sip:alice@%1:%2;transport=tcp>;expires=0").arg(first.captured(1), first.captured(2));
+	QVERIFY2(registrar.requests[1].contains(bound) && registrar.requests[1].contains(removed),
+	         qPrintable(registrar.requests[1]));
+	QCOMPARE(account->getState(), RegistrationState::Ok);
 }
 
 namespace {
