@@ -42,6 +42,7 @@ class TestPresence : public QObject {
 private slots:
 	void initTestCase() { QVERIFY(mDir.isValid()); }
 	void publishedWhenRegisteredAndAllowed();
+	void challengedPublishIsAnswered();
 
 private:
 	QTemporaryDir mDir;
@@ -116,6 +117,36 @@ void TestPresence::publishedWhenRegisteredAndAllowed() {
 	auto last = publishes(sipp.trace()).value(2);
 	QVERIFY(last.headers.contains("Expires: 0"));
 	QVERIFY(last.body.isEmpty());
+}
+
+void TestPresence::challengedPublishIsAnswered() {
+	const QString folder = mDir.filePath("challenged");
+	QVERIFY(QDir().mkpath(folder));
+	testpeers::Sipp sipp;
+	QVERIFY(sipp.start("presence_server_challenge.xml", "u1", folder));
+	const QString rc = folder + "/vantroperc";
+	QFile file(rc);
+	QVERIFY(file.open(QIODevice::WriteOnly));
+	file.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n")
+	               .arg(testpeers::freePort())
+	               .toUtf8());
+	file.close();
+	auto core = Factory::get()->createCore(rc.toStdString(), "");
+	testpeers::Driver driver(core);
+	core->start();
+	core->addAuthInfo(Factory::get()->createAuthInfo("alice", "", "secret", "", "", ""));
+	auto params = core->createAccountParams();
+	params->setIdentityAddress(
+	    Factory::get()->createAddress(QString("sip:alice@127.0.0.1:%1").arg(sipp.port).toStdString()));
+	params->setServerAddress(Factory::get()->createAddress(QString("sip:127.0.0.1:%1").arg(sipp.port).toStdString()));
+	params->enablePublish(true);
+	auto account = core->createAccount(params);
+	QCOMPARE(core->addAccount(account), 0);
+	account->setPresenceModel(core->createPresenceModel());
+	// Challenged, then signed with alice's digest: the server tags it (a wrong digest would get 403).
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.trace().contains("SIP-ETag: signed"), 5000);
+	QCOMPARE(sipp.received("PUBLISH "), 2);
+	QVERIFY(!sipp.trace().contains("403 Forbidden"));
 }
 
 QTEST_GUILESS_MAIN(TestPresence)
