@@ -80,7 +80,9 @@ void TestPresence::publishedWhenRegisteredAndAllowed() {
 	// reaches the server after any publication would have.
 	QCOMPARE(sipp.received("REGISTER "), 1);
 	account->refreshRegister();
-	QTRY_COMPARE_WITH_TIMEOUT(sipp.received("REGISTER "), 2, 5000);
+	QCOMPARE(account->getState(), RegistrationState::Refreshing);
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 5000);
+	QCOMPARE(sipp.received("REGISTER "), 2);
 	QCOMPARE(sipp.received("PUBLISH "), 0);
 
 	auto allowed = account->getParams()->clone();
