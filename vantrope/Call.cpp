@@ -8,8 +8,9 @@
 #include "vantrope/CallStats.h"
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
-#include "vantrope/call/SipCalls.h"
+#include "vantrope/call/CallSession.h"
 #include "vantrope/internal/SipReason.h"
+#include "vantrope/internal/SipServices.h"
 
 namespace vantrope {
 
@@ -57,7 +58,7 @@ int Call::acceptWithParams(const std::shared_ptr<const CallParams> &params) {
 	auto media = core->callMedia(*mParams);
 	media.micMuted = mMicMuted;
 	const int id = mId;
-	core->runInNetwork([id, media](internal::SipCalls &calls) { calls.accept(id, media); });
+	core->runInNetwork([id, media](internal::SipServices &services) { services.calls().accept(id, media); });
 	return 0;
 }
 
@@ -67,7 +68,9 @@ int Call::decline(Reason reason) {
 	const auto refusal = internal::refusalFor(reason);
 	mReason = reason;
 	const int id = mId;
-	core->runInNetwork([id, refusal](internal::SipCalls &calls) { calls.reject(id, refusal.status, refusal.phrase); });
+	core->runInNetwork([id, refusal](internal::SipServices &services) {
+		services.calls().reject(id, refusal.status, refusal.phrase);
+	});
 	return 0;
 }
 
@@ -75,23 +78,21 @@ int Call::terminate() {
 	const auto core = mCore.lock();
 	if (!core || mState == State::End || mState == State::Released || mState == State::Error) return -1;
 	const int id = mId;
-	core->runInNetwork([id](internal::SipCalls &calls) { calls.terminate(id); });
+	core->runInNetwork([id](internal::SipServices &services) { services.calls().terminate(id); });
 	return 0;
 }
 
 void Call::setMicrophoneMuted(bool muted) {
 	mMicMuted = muted;
 	if (const auto core = mCore.lock()) {
-		const int id = mId;
-		core->runInNetwork([id, muted](internal::SipCalls &calls) { calls.setMicrophoneMuted(id, muted); });
+		core->runInSession(mId, [muted](internal::CallSession &session) { session.setMicrophoneMuted(muted); });
 	}
 }
 
 void Call::setSpeakerMuted(bool muted) {
 	mSpeakerMuted = muted;
 	if (const auto core = mCore.lock()) {
-		const int id = mId;
-		core->runInNetwork([id, muted](internal::SipCalls &calls) { calls.setSpeakerMuted(id, muted); });
+		core->runInSession(mId, [muted](internal::CallSession &session) { session.setSpeakerMuted(muted); });
 	}
 }
 
@@ -115,26 +116,32 @@ void Call::startRecording() {
 	const auto core = mCore.lock();
 	if (!core || mParams->getRecordFile().empty() || mParams->mRecording) return;
 	mParams->mRecording = true;
-	const int id = mId;
 	const std::string path = mParams->getRecordFile();
-	core->runInNetwork([id, path](internal::SipCalls &calls) { calls.startRecording(id, path); });
+	core->runInSession(mId, [path](internal::CallSession &session) { session.startRecording(path); });
 }
 
 void Call::stopRecording() {
 	const auto core = mCore.lock();
 	if (!core || !mParams->mRecording) return;
 	mParams->mRecording = false;
-	const int id = mId;
-	core->runInNetwork([id](internal::SipCalls &calls) { calls.stopRecording(id); });
+	core->runInSession(mId, [](internal::CallSession &session) { session.stopRecording(); });
 }
 
 void Call::setState(State state, const std::string &message) {
-	if (state == mState) return;
+	if (enterState(state)) announceState(state, message);
+}
+
+bool Call::enterState(State state) {
+	if (state == mState) return false;
 	mState = state;
 	if (state == State::Connected && !mAnswered) {
 		mAnswered = true;
 		mAnsweredAt = std::chrono::steady_clock::now();
 	}
+	return true;
+}
+
+void Call::announceState(State state, const std::string &message) {
 	const auto self = shared_from_this();
 	mListeners.notify([&](CallListener &listener) { listener.onStateChanged(self, state, message); });
 	if (const auto core = mCore.lock())

@@ -11,6 +11,7 @@
 namespace vantrope {
 
 class Address;
+class AudioDevice;
 class CallListener;
 class CallLog;
 class CallParams;
@@ -70,6 +71,10 @@ public:
 	void startRecording();
 	void stopRecording();
 
+	// The sound devices the call's audio opened; null until it runs.
+	std::shared_ptr<const AudioDevice> getInputAudioDevice() const { return mInputDevice; }
+	std::shared_ptr<const AudioDevice> getOutputAudioDevice() const { return mOutputDevice; }
+
 	std::shared_ptr<const CallStats> getAudioStats() const { return mAudioStats; }
 	std::shared_ptr<const CallStats> getVideoStats() const { return nullptr; }
 	std::shared_ptr<const CallStats> getStats(int type) const { return type == 0 ? mAudioStats : nullptr; }
@@ -80,6 +85,9 @@ public:
 private:
 	friend class Core;
 	void setState(State state, const std::string &message);
+	// The state changes now; announceState tells the listeners, later when called from outside iterate().
+	bool enterState(State state);
+	void announceState(State state, const std::string &message);
 	void updateStats(const std::shared_ptr<CallStats> &stats, float recordLevel, float playLevel);
 	void finishLog(Status status);
 
@@ -92,6 +100,8 @@ private:
 	std::shared_ptr<CallParams> mParams;
 	std::shared_ptr<CallLog> mLog;
 	std::shared_ptr<CallStats> mAudioStats;
+	std::shared_ptr<const AudioDevice> mInputDevice;
+	std::shared_ptr<const AudioDevice> mOutputDevice;
 	Reason mReason = Reason::None;
 	bool mMicMuted = false;
 	bool mSpeakerMuted = false;

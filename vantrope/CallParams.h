@@ -10,6 +10,7 @@
 namespace vantrope {
 
 class Account;
+class AudioDevice;
 class PayloadType;
 
 // What a call is placed or answered with.
@@ -35,6 +36,11 @@ public:
 	void setRecordFile(const std::string &path) { mRecordFile = path; }
 	bool isRecording() const { return mRecording; }
 
+	// The sound devices of this call; null: the core's current ones.
+	std::shared_ptr<AudioDevice> getInputAudioDevice() const { return mInputDevice; }
+	void setInputAudioDevice(const std::shared_ptr<AudioDevice> &device) { mInputDevice = device; }
+	std::shared_ptr<AudioDevice> getOutputAudioDevice() const { return mOutputDevice; }
+	void setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device) { mOutputDevice = device; }
 	// Sent as header lines of the INVITE.
 	void addCustomHeader(const std::string &name, const std::string &value);
 	std::string getCustomHeader(const std::string &name) const;
@@ -56,6 +62,8 @@ private:
 	std::string mRecordFile;
 	bool mRecording = false;
 	std::vector<std::pair<std::string, std::string>> mHeaders;
+	std::shared_ptr<AudioDevice> mInputDevice;
+	std::shared_ptr<AudioDevice> mOutputDevice;
 	std::shared_ptr<const PayloadType> mUsedAudio;
 };
 

@@ -17,6 +17,7 @@
 #include "vantrope/Presence.h"
 #include "vantrope/Version.h"
 #include "vantrope/account/CoreEngineEvents.h"
+#include "vantrope/call/CoreSipEvents.h"
 #include "vantrope/device/DeviceCenter.h"
 #include "vantrope/device/EchoCalibrator.h"
 #include "vantrope/internal/AccountRegistry.h"
@@ -79,6 +80,13 @@ void Core::load() {
 
 void Core::post(std::function<void()> event) {
 	mEvents->post(std::move(event));
+}
+
+void Core::tell(std::function<void()> announcement) {
+	if (mIterating)
+		announcement();
+	else
+		post(std::move(announcement));
 }
 
 void Core::setState(GlobalState state, const std::string &message) {
@@ -169,8 +177,10 @@ void Core::enterOn() {
 	settings.tlsPort = mConfig->getInt("sip", "sip_tls_port", -1);
 	settings.rootCa = getRootCa();
 	settings.bindAddress = mConfig->getString("sip", "bind_address", "");
+	auto sipEvents = std::make_shared<internal::CoreSipEvents>(weak_from_this(), mEvents);
 	mEngine =
-	    std::make_unique<internal::Engine>(std::make_shared<internal::CoreEngineEvents>(shared_from_this(), mEvents));
+	    std::make_unique<internal::Engine>(std::make_shared<internal::CoreEngineEvents>(shared_from_this(), mEvents),
+	                                       internal::SipServices::Events{sipEvents, sipEvents});
 	if (!mEngine->start(settings)) {
 		internal::logError("Core: the network engine did not start; accounts cannot register");
 		mEngine.reset();

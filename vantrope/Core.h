@@ -33,7 +33,8 @@ class DeviceCenter;
 class EchoCalibrator;
 class LogUploader;
 class Engine;
-class SipCalls;
+class CallSession;
+class SipServices;
 class Store;
 struct CallMedia;
 class EventQueue;
@@ -208,8 +209,13 @@ public:
 
 	// Internal: used by Call, ChatRoom and ChatMessage.
 	internal::CallMedia callMedia(const CallParams &params);
-	void runInNetwork(std::function<void(internal::SipCalls &)> task);
+	// Runs `task` in the network thread, unless the SIP services are closed by then.
+	void runInNetwork(std::function<void(internal::SipServices &)> task);
+	// Runs `task` in the network thread on the session of the call `id`, if it still runs there.
+	void runInSession(int id, std::function<void(internal::CallSession &)> task);
 	template <class Callback> void notifyListeners(Callback &&callback) { notify(std::forward<Callback>(callback)); }
+	// Runs `announcement` (which tells listeners) now when inside iterate(), else at the next iterate().
+	void tell(std::function<void()> announcement);
 	void sendChatMessage(const std::shared_ptr<ChatMessage> &message);
 	// Where work of other threads goes to be run by iterate(); any thread may post.
 	std::shared_ptr<internal::EventQueue> getEventQueue() const { return mEvents; }
@@ -334,7 +340,12 @@ private:
 	internal::SipRoute routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const;
 	void onIncomingCall(int id, const std::string &from, const std::string &to, const std::string &callId);
 	void onCallProgress(int id, int status);
-	void onCallEstablished(int id, const std::string &codec, int clockRate, const std::string &callId);
+	void onCallEstablished(int id, const std::string &codec, int clockRate, const std::string &callId,
+	                       const std::string &captureDevice, const std::string &playbackDevice);
+	// Ends the calls at stop(): states change now, listeners hear of it at the next iterate().
+	void endCallsAtStop();
+	// Keeps the call's log in the store.
+	void storeCallLog(const std::shared_ptr<Call> &call);
 	void onCallClosed(int id, int status, const std::string &reason, bool byPeer);
 	void onCallStats(int id, const std::shared_ptr<media::AudioStreamStats> &stats);
 	void onMessageReceived(const std::string &from, const std::string &to, const std::string &contentType,
@@ -343,7 +354,6 @@ private:
 	std::shared_ptr<ChatRoom> findOrCreateRoom(const std::shared_ptr<Address> &local,
 	                                           const std::shared_ptr<Address> &peer);
 
-	internal::SipCalls *mSipCalls = nullptr; // lives in the network thread
 	std::map<int, std::shared_ptr<Call>> mCalls;
 	std::list<std::shared_ptr<FriendList>> mFriendLists;
 	std::shared_ptr<PresenceModel> mPresenceModel;

@@ -55,8 +55,12 @@ public:
 	}
 };
 
-// A core named `user`, listening on 127.0.0.1:port over UDP.
+// Calls on a machine with a sound card would open it: the tests that hear what was sent choose the null devices.
+inline const QString kNullDevices = "[sound]\ncapture_dev_id=Null: null\nplayback_dev_id=Null: null\n";
+
+// A core named `user`, listening on 127.0.0.1:port over UDP, on the null sound devices unless told otherwise.
 struct Peer {
+	bool systemDevices = false;
 	QString folder;
 	QString user;
 	quint16 port = 0;
@@ -74,9 +78,9 @@ struct Peer {
 		QFile rc(folder + "/vantroperc");
 		if (!rc.open(QIODevice::WriteOnly)) return false;
 		rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n"
-		                 "contact=sip:%2@127.0.0.1:%1\n[storage]\nuri=%3/data.db\n%4")
+		                 "contact=sip:%2@127.0.0.1:%1\n[storage]\nuri=%3/data.db\n%4%5")
 		             .arg(port)
-		             .arg(name, folder, extra)
+		             .arg(name, folder, systemDevices ? QString() : kNullDevices, extra)
 		             .toUtf8());
 		rc.close();
 		return restart();

@@ -27,6 +27,10 @@ private slots:
 	void malformedOrUnplayableOffersAreRefused_data();
 	void malformedOrUnplayableOffersAreRefused();
 	void customHeadersTravelInTheInvite();
+	void challengedByeIsAnsweredAfterTheCallIsGone();
+	void listenersMayCallBackIntoTheCore();
+	void stopEndsLiveCallsAndTellsListenersAtTheNextIterate();
+	void optionsAreAnsweredWithWhatWeTake();
 
 private:
 	QTemporaryDir mDir;
@@ -261,6 +265,150 @@ void TestCall::customHeadersTravelInTheInvite() {
 	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 10000);
 	QVERIFY(sipp.trace().contains("X-Meeting: room 7"));
 	QVERIFY(!sipp.trace().contains("X-Injected"));
+}
+
+void TestCall::challengedByeIsAnsweredAfterTheCallIsGone() {
+	const QString base = folder();
+	Peer alice;
+	QVERIFY(alice.start(base, "alice"));
+	alice.core()->addAuthInfo(Factory::get()->createAuthInfo("alice", "", "secret", "", "", ""));
+	testpeers::Sipp sipp;
+	QVERIFY(sipp.start("uas_bye_challenge.xml", "u1", base, {"-m", "1"}));
+	auto outgoing = alice.core()->inviteAddress(
+	    Factory::get()->createAddress(QString("sip:service@127.0.0.1:%1").arg(sipp.port).toStdString()));
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
+	// The call is released at once; libre answers the BYE's challenge on its own, later.
+	QCOMPARE(outgoing->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Released, 5000);
+	// sipp fails unless the second BYE carries alice's digest.
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 15000);
+	QCOMPARE(sipp.process.exitCode(), 0);
+	QCOMPARE(sipp.received("BYE "), 2);
+}
+
+namespace {
+// A listener that calls back into the core from its callbacks, and notes any callback
+// that comes while the test is inside a call of its own into the core.
+class Reentrant : public CoreListener {
+public:
+	// Listens to nobody yet: calls from `caller` to `callee` once it acts.
+	static std::shared_ptr<Reentrant> between(const Peer &caller, const Peer &callee) {
+		auto listener = std::make_shared<Reentrant>();
+		listener->core = caller.core();
+		listener->target = Factory::get()->createAddress(callee.uri().toStdString());
+		listener->self = listener;
+		return listener;
+	}
+
+	std::weak_ptr<Core> core;
+	std::shared_ptr<Address> target;
+	std::shared_ptr<Reentrant> self;
+	bool insideCoreCall = false;
+	bool calledOutsideIterate = false;
+	std::vector<Call::State> states;
+	std::shared_ptr<Call> started;
+
+	void onCallCreated(const std::shared_ptr<Core> &, const std::shared_ptr<Call> &) override { check(); }
+	void onCallStateChanged(const std::shared_ptr<Core> &, const std::shared_ptr<Call> &call, Call::State state,
+	                        const std::string &) override {
+		check();
+		states.push_back(state);
+		const auto owner = core.lock();
+		if (state != Call::State::End || !owner || !self) return;
+		// Ends every other call, starts a new one, and leaves.
+		for (const auto &other : owner->getCalls())
+			if (other != call) other->terminate();
+		started = owner->inviteAddress(target);
+		owner->removeListener(self);
+		self.reset();
+	}
+
+private:
+	void check() {
+		if (insideCoreCall) calledOutsideIterate = true;
+	}
+};
+} // namespace
+
+void TestCall::listenersMayCallBackIntoTheCore() {
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(bob.start(base, "bob"));
+	auto listener = Reentrant::between(alice, bob);
+	alice.core()->addListener(listener);
+
+	// Placing a call tells nobody before the next iterate.
+	listener->insideCoreCall = true;
+	auto first = alice.call(bob);
+	auto second = alice.call(bob);
+	listener->insideCoreCall = false;
+	QVERIFY(first && second);
+	QCOMPARE(first->getState(), Call::State::OutgoingProgress);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(2), 5000);
+	for (const auto &incoming : bob.events->created)
+		QCOMPARE(incoming->accept(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(second->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(first->getState(), Call::State::StreamsRunning, 5000);
+
+	// Bob hangs up the first: alice's listener ends the second and calls again from inside its callback.
+	QCOMPARE(bob.events->created.front()->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(3), 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(second->getState(), Call::State::Released, 5000);
+	QVERIFY(listener->started);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created[1]->getState(), Call::State::Released, 5000);
+	QCOMPARE(first->getState(), Call::State::Released);
+	QVERIFY(!listener->calledOutsideIterate);
+	// It removed itself: the states of the calls that followed never reached it.
+	QCOMPARE(std::count(listener->states.begin(), listener->states.end(), Call::State::End), 1);
+	QCOMPARE(listener->started->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(listener->started->getState(), Call::State::Released, 5000);
+}
+
+void TestCall::stopEndsLiveCallsAndTellsListenersAtTheNextIterate() {
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(bob.start(base, "bob"));
+	auto listener = Reentrant::between(alice, bob);
+	auto first = alice.call(bob);
+	auto second = alice.call(bob);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(2), 5000);
+	QCOMPARE(bob.events->created.front()->accept(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(first->getState(), Call::State::StreamsRunning, 5000);
+	alice.core()->addListener(listener);
+
+	// Stopping tells nobody while it runs; the calls are over when it returns.
+	listener->insideCoreCall = true;
+	alice.core()->stop();
+	listener->insideCoreCall = false;
+	QCOMPARE(first->getState(), Call::State::Released);
+	QCOMPARE(second->getState(), Call::State::Released);
+	QVERIFY(listener->states.empty());
+	// The next iterates bring the news; what the listener tries from its callback finds a stopped core.
+	QTRY_COMPARE_WITH_TIMEOUT(
+	    std::count(alice.events->states.begin(), alice.events->states.end(), Call::State::Released), 2, 5000);
+	QVERIFY(!listener->calledOutsideIterate);
+	QVERIFY(!listener->started);
+	QCOMPARE(alice.events->lastCallEnded, 1);
+	// The BYE and the CANCEL went out before the stack closed.
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.front()->getState(), Call::State::Released, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.back()->getState(), Call::State::Released, 5000);
+	// Both calls are in the log that outlives the core.
+	QVERIFY(alice.restart());
+	QCOMPARE(alice.core()->getCallLogs().size(), size_t(2));
+}
+
+void TestCall::optionsAreAnsweredWithWhatWeTake() {
+	const QString base = folder();
+	Peer bob;
+	QVERIFY(bob.start(base, "bob"));
+	testpeers::Sipp sipp;
+	// The scenario fails on anything but a 200 with Allow, Accept and Supported.
+	QVERIFY(sipp.start("uac_options.xml", "u1", base, {QString("127.0.0.1:%1").arg(bob.port), "-s", "bob", "-m", "1"}));
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 10000);
+	QCOMPARE(sipp.process.exitCode(), 0);
+	QVERIFY(sipp.trace().contains("Allow: INVITE, ACK, CANCEL, BYE, OPTIONS, MESSAGE"));
 }
 
 QTEST_GUILESS_MAIN(TestCall)

@@ -29,6 +29,9 @@ private slots:
 	void brokenBodiesAreRefused_data();
 	void brokenBodiesAreRefused();
 	void roomsNeedingAServerAreRefused();
+	void listenersHearOfChatInsideIterate();
+	void challengedMessageIsAnsweredOnce_data();
+	void challengedMessageIsAnsweredOnce();
 
 private:
 	QTemporaryDir mDir;
@@ -182,6 +185,101 @@ void TestChat::roomsNeedingAServerAreRefused() {
 	params->getChatParams()->setBackend(ChatParams::Backend::ServerBased);
 	QVERIFY(!alice.core()->createChatRoom(params, {Factory::get()->createAddress("sip:bob@127.0.0.1")}));
 	QVERIFY(!alice.core()->createConferenceWithParams(params));
+}
+
+namespace {
+// Notes what it hears of rooms and messages, and whether it was told while the test was inside a call to the core.
+class ChatNews : public CoreListener, public ChatRoomListener, public ChatMessageListener {
+public:
+	bool insideCoreCall = false;
+	bool toldOutsideIterate = false;
+	std::vector<ChatRoom::State> coreRoomStates;
+	std::vector<ChatRoom::State> roomStates;
+	std::vector<ChatMessage::State> messageStates;
+
+	void onChatRoomStateChanged(const std::shared_ptr<Core> &, const std::shared_ptr<ChatRoom> &,
+	                            ChatRoom::State state) override {
+		heard();
+		coreRoomStates.push_back(state);
+	}
+	void onStateChanged(const std::shared_ptr<ChatRoom> &, ChatRoom::State state) override {
+		heard();
+		roomStates.push_back(state);
+	}
+	void onMsgStateChanged(const std::shared_ptr<ChatMessage> &, ChatMessage::State state) override {
+		heard();
+		messageStates.push_back(state);
+	}
+
+private:
+	void heard() {
+		if (insideCoreCall) toldOutsideIterate = true;
+	}
+};
+} // namespace
+
+void TestChat::listenersHearOfChatInsideIterate() {
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(bob.start(base, "bob"));
+	auto news = std::make_shared<ChatNews>();
+	alice.core()->addListener(news);
+
+	news->insideCoreCall = true;
+	auto room = roomWith(alice, bob);
+	room->addListener(news);
+	auto message = room->createMessageFromUtf8("Told later");
+	message->addListener(news);
+	message->send();
+	news->insideCoreCall = false;
+	QCOMPARE(message->getState(), ChatMessage::State::InProgress);
+	QTRY_COMPARE_WITH_TIMEOUT(message->getState(), ChatMessage::State::Delivered, 5000);
+	QCOMPARE(news->messageStates,
+	         (std::vector<ChatMessage::State>{ChatMessage::State::InProgress, ChatMessage::State::Delivered}));
+	QCOMPARE(news->coreRoomStates, std::vector<ChatRoom::State>{ChatRoom::State::Created});
+
+	news->insideCoreCall = true;
+	alice.core()->deleteChatRoom(room);
+	news->insideCoreCall = false;
+	QTRY_COMPARE_WITH_TIMEOUT(news->coreRoomStates.size(), size_t(2), 5000);
+	// Told at the next iterate, a listener added at once hears of the creation too.
+	QCOMPARE(news->roomStates, (std::vector<ChatRoom::State>{ChatRoom::State::Created, ChatRoom::State::Deleted}));
+	QVERIFY(!news->toldOutsideIterate);
+}
+
+void TestChat::challengedMessageIsAnsweredOnce_data() {
+	QTest::addColumn<QString>("password");
+	QTest::addColumn<int>("state");
+	QTest::newRow("right password") << "secret" << int(ChatMessage::State::Delivered);
+	// Refused twice for one nonce: given up, not sent round in circles.
+	QTest::newRow("wrong password") << "wrong" << int(ChatMessage::State::NotDelivered);
+}
+
+void TestChat::challengedMessageIsAnsweredOnce() {
+	QFETCH(QString, password);
+	QFETCH(int, state);
+	const QString base = folder();
+	Peer alice;
+	QVERIFY(alice.start(base, "alice"));
+	alice.core()->addAuthInfo(Factory::get()->createAuthInfo("alice", "", password.toStdString(), "", "", ""));
+	testpeers::Sipp sipp;
+	QVERIFY(sipp.start("uas_message_challenge.xml", "u1", base, {"-m", "1"}));
+	auto params = alice.core()->createConferenceParams(nullptr);
+	params->enableChat(true);
+	params->enableGroup(false);
+	params->getChatParams()->setBackend(ChatParams::Backend::Basic);
+	auto room = alice.core()->createChatRoom(
+	    params, {Factory::get()->createAddress(QString("sip:bob@127.0.0.1:%1").arg(sipp.port).toStdString())});
+	QVERIFY(room);
+	auto message = room->createMessageFromUtf8("Signed");
+	message->send();
+	QTRY_VERIFY_WITH_TIMEOUT(message->getState() != ChatMessage::State::InProgress, 10000);
+	QCOMPARE(int(message->getState()), state);
+	QCOMPARE(sipp.received("MESSAGE "), 2);
+	QVERIFY(sipp.trace().contains("Authorization: Digest"));
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 10000);
+	QCOMPARE(sipp.process.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestChat)

@@ -94,6 +94,8 @@ void TestKamailio::callsThroughTheProxy_data() {
 	QTest::newRow("udp, the caller hangs up") << "udp" << false;
 	QTest::newRow("tcp, the callee hangs up") << "tcp" << true;
 	QTest::newRow("tls, the caller hangs up") << "tls" << false;
+	// The BYE reaches the caller over the connection it registered on: our listener has no certificate.
+	QTest::newRow("tls, the callee hangs up") << "tls" << true;
 }
 
 void TestKamailio::callsThroughTheProxy() {
@@ -108,10 +110,6 @@ void TestKamailio::callsThroughTheProxy() {
 	auto outgoing = alice.core()->inviteAddress(Factory::get()->createAddress("sip:bob@127.0.0.1"));
 	QVERIFY(outgoing);
 	QTRY_VERIFY_WITH_TIMEOUT(!bob.events->created.empty() || outgoing->getState() == Call::State::Released, 10000);
-	QEXPECT_FAIL("tls, the caller hangs up",
-	             "our TLS contact names a listener without a certificate, and nothing lets the proxy reuse "
-	             "the registration's connection",
-	             Abort);
 	QCOMPARE(bob.events->created.size(), size_t(1));
 	auto incoming = bob.events->created.front();
 	QCOMPARE(incoming->getRemoteAddress()->getUsername(), std::string("alice"));
@@ -152,7 +150,6 @@ void TestKamailio::messageThroughTheProxy() {
 	message->send();
 	QTRY_VERIFY_WITH_TIMEOUT(message->getState() != ChatMessage::State::InProgress, 10000);
 	QVERIFY(proxy.log().contains("proxy: challenge MESSAGE from alice"));
-	QEXPECT_FAIL("", "a MESSAGE does not answer the proxy's 407 challenge", Abort);
 	QCOMPARE(message->getState(), ChatMessage::State::Delivered);
 	QTRY_COMPARE_WITH_TIMEOUT(bob.events->received.size(), size_t(1), 5000);
 	QCOMPARE(QString::fromStdString(bob.events->received.front()->getContents().front()->getUtf8Text()).trimmed(),

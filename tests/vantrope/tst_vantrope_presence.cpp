@@ -47,6 +47,7 @@ private slots:
 	void messageSummaries_data();
 	void messageSummaries();
 	void voicemailServerChallengesThenNotifies();
+	void challengedPublishIsAnswered();
 
 private:
 	// A core on the loopback whose configuration and storage are named `name` in the test folder.
@@ -177,7 +178,9 @@ void TestPresence::publishedWhenRegisteredAndAllowed() {
 	// reaches the server after any publication would have.
 	QCOMPARE(sipp.received("REGISTER "), 1);
 	account->refreshRegister();
-	QTRY_COMPARE_WITH_TIMEOUT(sipp.received("REGISTER "), 2, 5000);
+	QCOMPARE(account->getState(), RegistrationState::Refreshing);
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 5000);
+	QCOMPARE(sipp.received("REGISTER "), 2);
 	QCOMPARE(sipp.received("PUBLISH "), 0);
 
 	auto allowed = account->getParams()->clone();
@@ -214,6 +217,30 @@ void TestPresence::publishedWhenRegisteredAndAllowed() {
 	auto last = publishes(sipp.trace()).value(2);
 	QVERIFY(last.headers.contains("Expires: 0"));
 	QVERIFY(last.body.isEmpty());
+}
+
+void TestPresence::challengedPublishIsAnswered() {
+	const QString folder = mDir.filePath("challenged");
+	QVERIFY(QDir().mkpath(folder));
+	testpeers::Sipp sipp;
+	QVERIFY(sipp.start("presence_server_challenge.xml", "u1", folder));
+	auto core = makeCore("challenged");
+	QVERIFY(core);
+	testpeers::Driver driver(core);
+	core->start();
+	core->addAuthInfo(Factory::get()->createAuthInfo("alice", "", "secret", "", "", ""));
+	auto params = core->createAccountParams();
+	params->setIdentityAddress(
+	    Factory::get()->createAddress(QString("sip:alice@127.0.0.1:%1").arg(sipp.port).toStdString()));
+	params->setServerAddress(Factory::get()->createAddress(QString("sip:127.0.0.1:%1").arg(sipp.port).toStdString()));
+	params->enablePublish(true);
+	auto account = core->createAccount(params);
+	QCOMPARE(core->addAccount(account), 0);
+	account->setPresenceModel(core->createPresenceModel());
+	// Challenged, then signed with alice's digest: the server tags it (a wrong digest would get 403).
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.trace().contains("SIP-ETag: signed"), 5000);
+	QCOMPARE(sipp.received("PUBLISH "), 2);
+	QVERIFY(!sipp.trace().contains("403 Forbidden"));
 }
 
 QTEST_GUILESS_MAIN(TestPresence)

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <mutex>
@@ -12,6 +13,7 @@
 #include "vantrope/CoreListener.h"
 #include "vantrope/Factory.h"
 #include "vantrope/LoggingService.h"
+#include "vantrope/internal/Engine.h"
 
 using namespace vantrope;
 using testpeers::Driver;
@@ -98,6 +100,9 @@ private slots:
 	void tlsChecksTheServerCertificate();
 	void registrationIsRefreshedAndRemovedOnStop();
 	void malformedTrafficIsDropped();
+	void contactOverAConnectionIsTheConnections();
+	void unregistrationEndsWithoutBusyingTheEngine_data();
+	void unregistrationEndsWithoutBusyingTheEngine();
 
 private:
 	std::shared_ptr<Core> newCore();
@@ -336,6 +341,145 @@ void TestRegistration::malformedTrafficIsDropped() {
 	core->refreshRegisters();
 	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
 	QCOMPARE(sipp.received("REGISTER "), 2);
+}
+
+namespace {
+// A registrar over TCP that takes every REGISTER at once and, as RFC 3581 asks,
+// names in Via the address and port the request came from.
+class ConnectionRegistrar : public QTcpServer {
+public:
+	QStringList requests;
+
+protected:
+	void incomingConnection(qintptr descriptor) override {
+		auto *socket = new QTcpSocket(this);
+		socket->setSocketDescriptor(descriptor);
+		connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+			mPending += QString::fromUtf8(socket->readAll());
+			for (int end = mPending.indexOf("\r\n\r\n"); end >= 0; end = mPending.indexOf("\r\n\r\n")) {
+				const QString request = mPending.left(end);
+				mPending.remove(0, end + 4);
+				requests << request;
+				socket->write(answer(request, *socket).toUtf8());
+			}
+		});
+	}
+
+private:
+	static QString answer(const QString &request, const QTcpSocket &socket) {
+		QString response = "SIP/2.0 200 OK\r\n";
+		for (const QString &line : request.split("\r\n")) {
+			if (line.startsWith("Via:"))
+				response +=
+				    QString(line).replace(
+				        ";rport",
+				        QString(";rport=%1;received=%2").arg(socket.peerPort()).arg(socket.peerAddress().toString())) +
+				    "\r\n";
+			else if (line.startsWith("From:") || line.startsWith("Call-ID:") || line.startsWith("CSeq:") ||
+			         line.startsWith("Contact:"))
+				response += line + "\r\n";
+			else if (line.startsWith("To:"))
+				response += line + ";tag=registrar\r\n";
+		}
+		return response + "Content-Length: 0\r\n\r\n";
+	}
+	QString mPending;
+};
+} // namespace
+
+void TestRegistration::contactOverAConnectionIsTheConnections() {
+	ConnectionRegistrar registrar;
+	registrar.setProxy(QNetworkProxy::NoProxy);
+	QVERIFY(registrar.listen(QHostAddress::LocalHost));
+	auto core = newCore();
+	core->start();
+	auto account = addAccount(core, QString("sip:127.0.0.1:%1;transport=tcp").arg(registrar.serverPort()));
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+	// Bound first at our listening port, then again at the connection's, which replaces it.
+	QTRY_COMPARE_WITH_TIMEOUT(registrar.requests.size(), 2, 10000);
+	const QRegularExpression contact("Contact: <sip:alice@([^:]+):(\\d+);transport=tcp>;expires=(\\d+)");
+	const auto first = contact.match(registrar.requests[0]);
+	QVERIFY(first.hasMatch());
+	QTRY_VERIFY_WITH_TIMEOUT(
+	    account->getContactAddress() && account->getContactAddress()->getPort() != first.captured(2).toInt(), 10000);
+	const QString bound = QString("Contact: <sip:alice@127.0.0.1:%1;transport=tcp>;expires=600")
+	                          .arg(account->getContactAddress()->getPort());
+	const QString removed =
+	    QString("Contact: <sip:alice@%1:%2;transport=tcp>;expires=0").arg(first.captured(1), first.captured(2));
+	QVERIFY2(registrar.requests[1].contains(bound) && registrar.requests[1].contains(removed),
+	         qPrintable(registrar.requests[1]));
+	QCOMPARE(account->getState(), RegistrationState::Ok);
+}
+
+namespace {
+// What the engine reports, from its network thread.
+class EngineStates : public internal::Engine::Observer {
+public:
+	void registrationStateChanged(int id, RegistrationState state, Reason, const std::string &,
+	                              const std::string &) override {
+		std::lock_guard<std::mutex> lock(mutex);
+		states.emplace_back(id, state);
+	}
+	void authenticationNeeded(int, const std::string &, const std::string &, bool) override {}
+	void credentialLearned(int, const std::string &, const std::string &, const std::string &) override {}
+	void bearerNeeded(int, const std::string &, const std::string &, bool) override {}
+	bool saw(int id, RegistrationState state) {
+		std::lock_guard<std::mutex> lock(mutex);
+		return std::find(states.begin(), states.end(), std::make_pair(id, state)) != states.end();
+	}
+	std::mutex mutex;
+	std::vector<std::pair<int, RegistrationState>> states;
+};
+
+internal::RegistrationRequest requestTo(quint16 port) {
+	internal::RegistrationRequest request;
+	request.requestUri = QString("sip:127.0.0.1:%1").arg(port).toStdString();
+	request.toUri = "sip:alice@127.0.0.1";
+	request.contactUser = "alice";
+	request.username = "alice";
+	request.domain = "127.0.0.1";
+	request.expires = 600;
+	return request;
+}
+} // namespace
+
+void TestRegistration::unregistrationEndsWithoutBusyingTheEngine_data() {
+	QTest::addColumn<QString>("scenario");
+	QTest::addColumn<bool>("answered");
+	QTest::newRow("registrar silent on removal") << "registrar_mute_on_removal.xml" << false;
+	QTest::newRow("challenge nobody can answer") << "registrar_odd_challenge_on_removal.xml" << true;
+}
+
+void TestRegistration::unregistrationEndsWithoutBusyingTheEngine() {
+	QFETCH(QString, scenario);
+	QFETCH(bool, answered);
+	const QString folder = mDir.filePath(QString("engine%1").arg(++mRound));
+	QVERIFY(QDir().mkpath(folder + "/leaving") && QDir().mkpath(folder + "/staying"));
+	Sipp leaving, staying;
+	QVERIFY(leaving.start(scenario, "u1", folder + "/leaving"));
+	QVERIFY(staying.start("registrar_ok.xml", "u1", folder + "/staying"));
+	auto states = std::make_shared<EngineStates>();
+	internal::Engine engine(states, {});
+	internal::SipStack::Settings settings;
+	settings.bindAddress = "127.0.0.1";
+	settings.tcpPort = 0;
+	settings.tlsPort = 0;
+	QVERIFY(engine.start(settings));
+	engine.registerAccount(1, requestTo(leaving.port));
+	engine.registerAccount(2, requestTo(staying.port));
+	QTRY_VERIFY_WITH_TIMEOUT(states->saw(1, RegistrationState::Ok) && states->saw(2, RegistrationState::Ok), 10000);
+
+	engine.unregisterAccount(1);
+	QTRY_COMPARE_WITH_TIMEOUT(leaving.received("REGISTER "), 2, 10000);
+	// Whatever the registrar says to a removal, the binding is done with.
+	if (answered) QTRY_VERIFY_WITH_TIMEOUT(states->saw(1, RegistrationState::Cleared), 10000);
+	// While the removal waits (or after it ended), the network thread only runs what it is given:
+	// a round trip to the other registrar costs a handful of tasks, not a loop of them.
+	const uint64_t before = engine.networkTasksRun();
+	engine.refresh(2);
+	QTRY_COMPARE_WITH_TIMEOUT(staying.received("REGISTER "), 2, 10000);
+	QVERIFY2(engine.networkTasksRun() - before < 20, qPrintable(QString::number(engine.networkTasksRun() - before)));
+	engine.stop(0);
 }
 
 QTEST_GUILESS_MAIN(TestRegistration)

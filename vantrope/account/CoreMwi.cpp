@@ -6,7 +6,7 @@
 #include "vantrope/Core.h"
 #include "vantrope/MessageWaitingIndication.h"
 #include "vantrope/account/MwiSubscriber.h"
-#include "vantrope/call/SipCalls.h"
+#include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/CoreEventRelay.h"
 #include "vantrope/internal/Log.h"
@@ -31,8 +31,8 @@ void Core::subscribeMwi(const std::shared_ptr<Account> &account) {
 	const auto route = routeFor(account, target);
 	const int key = account->mId;
 	internal::CoreEventRelay relay(weak_from_this(), mEvents);
-	runInNetwork([key, route, relay](internal::SipCalls &calls) {
-		calls.mwi().subscribe(key, route, kMwiExpires, [key, relay](const std::string &body) {
+	runInNetwork([key, route, relay](internal::SipServices &services) {
+		services.mwi().subscribe(key, route, kMwiExpires, [key, relay](const std::string &body) {
 			relay.post([key, body](Core &core) { core.onMwiNotify(key, body); });
 		});
 	});
@@ -42,7 +42,7 @@ void Core::unsubscribeMwi(const std::shared_ptr<Account> &account) {
 	if (!account || account->mMwiTarget.empty()) return;
 	account->mMwiTarget.clear();
 	const int key = account->mId;
-	runInNetwork([key](internal::SipCalls &calls) { calls.mwi().unsubscribe(key); });
+	runInNetwork([key](internal::SipServices &services) { services.mwi().unsubscribe(key); });
 }
 
 void Core::onMwiNotify(int id, const std::string &body) {

@@ -1,34 +1,23 @@
 #include "vantrope/account/MwiSubscriber.h"
 
 #include <cstring>
-#include <new>
 #include <re.h>
 
-#include "vantrope/call/SipCalls.h"
 #include "vantrope/internal/Log.h"
+#include "vantrope/internal/SharedCredentials.h"
+#include "vantrope/internal/SipRoute.h"
 #include "vantrope/internal/SipStack.h"
 #include "vantrope/internal/SipText.h"
 
 namespace vantrope::internal {
 
-namespace {
-void destroyCredentials(void *arg) {
-	static_cast<std::vector<Credential> *>(arg)->~vector();
-}
-
-// The credentials in memory of libre's own: the subscription keeps a reference, so
-// that a challenge to its last unsubscribe, answered after we let go, reads live memory.
-std::vector<Credential> *sharedCredentials(const std::vector<Credential> &credentials) {
-	void *memory = mem_zalloc(sizeof(std::vector<Credential>), &destroyCredentials);
-	return memory ? new (memory) std::vector<Credential>(credentials) : nullptr;
-}
-} // namespace
-
 struct MwiSubscriber::Subscription {
 	int key = 0;
 	std::string target;
 	Notify notify;
-	ReHandle<std::vector<Credential>> credentials;
+	// The subscription keeps a reference too: a challenge to its last unsubscribe,
+	// answered after we let go, reads live memory.
+	ReHandle<SharedCredentials> credentials;
 	ReHandle<struct sipsub> sub;
 };
 
@@ -45,9 +34,8 @@ void MwiSubscriber::subscribe(int key, const SipRoute &route, uint32_t expires, 
 	subscription->key = key;
 	subscription->target = route.toUri;
 	subscription->notify = std::move(notify);
-	auto *credentials = sharedCredentials(route.credentials);
-	if (!credentials) return;
-	*subscription->credentials.out() = credentials;
+	subscription->credentials = SharedCredentials::create(route.credentials, route.username);
+	if (!subscription->credentials) return;
 	std::vector<const char *> routes;
 	for (const auto &r : route.routes)
 		routes.push_back(r.c_str());
@@ -56,7 +44,8 @@ void MwiSubscriber::subscribe(int key, const SipRoute &route, uint32_t expires, 
 	    subscription->sub.out(), mStack.events(), route.toUri.c_str(),
 	    route.fromName.empty() ? nullptr : route.fromName.c_str(), route.fromUri.c_str(), "message-summary", nullptr,
 	    expires, contactUser.c_str(), routes.empty() ? nullptr : routes.data(), static_cast<uint32_t>(routes.size()),
-	    &answerChallengeWithPassword, credentials, true, nullptr, &MwiSubscriber::onNotify, &MwiSubscriber::onClose,
+	    &SharedCredentials::answer, subscription->credentials.get(), true, nullptr, &MwiSubscriber::onNotify,
+	    &MwiSubscriber::onClose,
 	    subscription.get(), "Accept: application/simple-message-summary\r\n");
 	if (error) {
 		logWarning("Voicemail: SUBSCRIBE cannot be sent: " + std::string(strerror(error)));

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "vantrope/internal/Credentials.h"
 #include "vantrope/internal/ReHandle.h"
 
 namespace vantrope::internal {

@@ -17,52 +17,18 @@
 #include "vantrope/CoreListener.h"
 #include "vantrope/Factory.h"
 #include "vantrope/PayloadType.h"
-#include "vantrope/call/SipCalls.h"
+#include "vantrope/call/CallSessions.h"
+#include "vantrope/device/DeviceCenter.h"
+#include "vantrope/fw/FwFactory.h"
 #include "vantrope/internal/AccountRegistry.h"
-#include "vantrope/internal/CoreEventRelay.h"
 #include "vantrope/internal/Engine.h"
 #include "vantrope/internal/EventQueue.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipReason.h"
+#include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/Store.h"
 
 namespace vantrope {
-
-namespace internal {
-// Carries what the network thread reports into the core's event queue.
-class CoreSipEvents : public SipCallEvents {
-public:
-	CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events) :
-	    mRelay(std::move(core), std::move(events)) {}
-
-	void incomingCall(int id, const Incoming &call) override {
-		post([=](Core &core) { core.onIncomingCall(id, call.from, call.to, call.callId); });
-	}
-	void progress(int id, int status) override {
-		post([=](Core &core) { core.onCallProgress(id, status); });
-	}
-	void established(int id, const std::string &codec, int clockRate, bool, const std::string &callId) override {
-		post([=](Core &core) { core.onCallEstablished(id, codec, clockRate, callId); });
-	}
-	void closed(int id, int status, const std::string &reason, bool byPeer) override {
-		post([=](Core &core) { core.onCallClosed(id, status, reason, byPeer); });
-	}
-	void statsUpdated(int id, const media::AudioStreamStats &stats) override {
-		auto snapshot = std::make_shared<media::AudioStreamStats>(stats);
-		post([=](Core &core) { core.onCallStats(id, snapshot); });
-	}
-	void messageReceived(const Message &message) override {
-		post([=](Core &core) { core.onMessageReceived(message.from, message.to, message.contentType, message.body); });
-	}
-	void messageSent(int id, int status) override {
-		post([=](Core &core) { core.onMessageSent(id, status); });
-	}
-
-private:
-	void post(std::function<void(Core &)> event) { mRelay.post(std::move(event)); }
-	CoreEventRelay mRelay;
-};
-} // namespace internal
 
 namespace {
 std::shared_ptr<Address> parseHeaderAddress(const std::string &text) {
@@ -82,55 +48,59 @@ Call::Status statusOfFailure(Reason reason) {
 
 void Core::startSignalling() {
 	if (!mEngine) return;
-	auto events = std::make_shared<internal::CoreSipEvents>(weak_from_this(), mEvents);
 	auto incoming = callMedia(*createCallParams(nullptr));
 	// Milliseconds a MESSAGE or PUBLISH waits for its final answer.
 	const auto timeout = static_cast<uint32_t>(std::max(
 	    1, mConfig->getInt("sip", "transaction_timeout", static_cast<int>(internal::kDefaultTransactionTimeoutMs))));
-	internal::Engine *engine = mEngine.get();
-	// The SIP sessions are made, used and destroyed in the network thread only.
-	auto **slot = &mSipCalls;
-	mEngine->post([engine, events, incoming, slot, timeout] {
-		auto *calls = new internal::SipCalls(engine->stack(), events);
-		if (const int error = calls->listen()) {
-			internal::logError("Core: calls and messages cannot be received: " + std::string(strerror(error)));
-		}
-		calls->setIncomingMedia(incoming);
-		calls->setTransactionTimeout(timeout);
-		*slot = calls;
+	runInNetwork([incoming, timeout](internal::SipServices &services) {
+		services.calls().setIncomingMedia(incoming);
+		services.setTransactionTimeout(timeout);
 	});
 }
 
 void Core::stopSignalling() {
-	if (!mEngine) return;
-	auto **slot = &mSipCalls;
-	// Queued before the engine's own teardown, so the sessions go before the SIP stack.
-	mEngine->post([slot] {
-		delete *slot;
-		*slot = nullptr;
-	});
-	for (auto &[id, call] : mCalls) {
-		call->setState(Call::State::End, "Call terminated");
-		call->finishLog(call->mAnswered ? Call::Status::Success : Call::Status::Aborted);
-		call->setState(Call::State::Released, "Call released");
-	}
-	mCalls.clear();
+	endCallsAtStop();
 	for (auto &[id, message] : mMessagesInFlight)
 		if (mStore) mStore->setMessageState(message->mStoreId, static_cast<int>(ChatMessage::State::NotDelivered));
 	mMessagesInFlight.clear();
 }
 
+void Core::endCallsAtStop() {
+	// The engine's stop sends the BYEs. Listeners are told at the next iterate, not while stop() runs:
+	// one that ends another call or starts a new one from its callback finds the calls already gone.
+	auto calls = std::move(mCalls);
+	mCalls.clear();
+	for (auto &[id, call] : calls) {
+		call->finishLog(call->mAnswered ? Call::Status::Success : Call::Status::Aborted);
+		call->enterState(Call::State::End);
+		storeCallLog(call);
+		call->enterState(Call::State::Released);
+	}
+	if (calls.empty()) return;
+	post([this, calls] {
+		for (const auto &[id, call] : calls) {
+			call->announceState(Call::State::End, "Call terminated");
+			const auto log = call->mLog;
+			notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallLogUpdated(c, log); });
+			call->announceState(Call::State::Released, "Call released");
+		}
+		notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onLastCallEnded(c); });
+	});
+}
+
 void Core::refreshIncomingMedia() {
 	if (!mEngine) return;
 	auto incoming = callMedia(*createCallParams(nullptr));
-	runInNetwork([incoming](internal::SipCalls &calls) { calls.setIncomingMedia(incoming); });
+	runInNetwork([incoming](internal::SipServices &services) { services.calls().setIncomingMedia(incoming); });
 }
 
-void Core::runInNetwork(std::function<void(internal::SipCalls &)> task) {
-	if (!mEngine) return;
-	auto **slot = &mSipCalls;
-	mEngine->post([slot, task = std::move(task)] {
-		if (*slot) task(**slot);
+void Core::runInNetwork(std::function<void(internal::SipServices &)> task) {
+	if (mEngine) mEngine->withServices(std::move(task));
+}
+
+void Core::runInSession(int id, std::function<void(internal::CallSession &)> task) {
+	runInNetwork([id, task = std::move(task)](internal::SipServices &services) {
+		if (auto *session = services.calls().find(id)) task(*session);
 	});
 }
 
@@ -146,6 +116,12 @@ internal::CallMedia Core::callMedia(const CallParams &params) {
 	media.options.send = direction == MediaDirection::SendRecv || direction == MediaDirection::SendOnly;
 	media.options.receive = direction == MediaDirection::SendRecv || direction == MediaDirection::RecvOnly;
 	media.micMuted = !params.micEnabled();
+	// The call's own choice, else the core's current devices.
+	const auto input = params.getInputAudioDevice() ? params.getInputAudioDevice() : mInputDevice;
+	const auto output = params.getOutputAudioDevice() ? params.getOutputAudioDevice() : mOutputDevice;
+	media.captureDevice = input ? input->getId() : std::string();
+	media.playbackDevice = output ? output->getId() : std::string();
+	media.cards = getFwFactory()->cardManager();
 	// Test interface: the null capture plays this WAV file instead of silence.
 	media.captureWav = mConfig->getString("sound", "null_capture_wav", "");
 	return media;
@@ -179,6 +155,18 @@ internal::SipRoute Core::routeFor(const std::shared_ptr<Account> &account, const
 		route.contactUser = request.contactUser;
 		route.routes = request.routes;
 		route.credentials = mRegistry->credentials();
+		route.username = request.username;
+		route.domain = request.domain;
+		// Over a connection, dialogs name the contact the registrar knows: the connection's address,
+		// which the proxy reaches us at, where a new connection to our listener would not.
+		const auto contact = account->getContactAddress();
+		if (contact &&
+		    (contact->getTransport() == TransportType::Tcp || contact->getTransport() == TransportType::Tls)) {
+			// The registration's own contact: a URI with its transport, and nothing else.
+			auto uri = contact->clone();
+			uri->setDisplayName("");
+			route.contactUser = uri->asString();
+		}
 		return route;
 	}
 	// No account: the core's own contact address speaks for it.
@@ -187,6 +175,8 @@ internal::SipRoute Core::routeFor(const std::shared_ptr<Account> &account, const
 	route.fromName = contact ? contact->getDisplayName() : "";
 	route.contactUser = contact && !contact->getUsername().empty() ? contact->getUsername() : "anonymous";
 	route.credentials = mRegistry->credentials();
+	route.username = contact ? contact->getUsername() : std::string();
+	route.domain = contact ? contact->getDomain() : std::string();
 	return route;
 }
 
@@ -208,14 +198,20 @@ std::shared_ptr<Call> Core::inviteAddressWithParams(const std::shared_ptr<const 
 	mCalls[id] = call;
 	const auto media = callMedia(*callParams);
 	const auto headers = callParams->customHeaders();
-	runInNetwork([id, route, headers, media](internal::SipCalls &calls) { calls.connect(id, route, headers, media); });
-	// Announced at once, like the states that follow; the first call also starts the call period.
-	const auto self = shared_from_this();
-	notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallCreated(c, call); });
-	if (mCalls.size() == 1)
-		notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onFirstCallStarted(c); });
-	call->setState(Call::State::OutgoingInit, "Starting outgoing call");
-	call->setState(Call::State::OutgoingProgress, "Outgoing call in progress");
+	runInNetwork([id, route, headers, media](internal::SipServices &services) {
+		services.calls().connect(id, route, headers, media);
+	});
+	// The call is in progress when this returns; listeners hear of it at the next iterate, before
+	// anything the network says about it. The first call also starts the call period.
+	const bool first = mCalls.size() == 1;
+	call->enterState(Call::State::OutgoingProgress);
+	post([this, call, first] {
+		notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallCreated(c, call); });
+		if (first)
+			notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onFirstCallStarted(c); });
+		call->announceState(Call::State::OutgoingInit, "Starting outgoing call");
+		call->announceState(Call::State::OutgoingProgress, "Outgoing call in progress");
+	});
 	return call;
 }
 
@@ -223,7 +219,7 @@ void Core::onIncomingCall(int id, const std::string &from, const std::string &to
 	auto remote = parseHeaderAddress(from);
 	auto local = parseHeaderAddress(to);
 	if (!remote || !local) {
-		runInNetwork([id](internal::SipCalls &calls) { calls.reject(id, 400, "Bad Request"); });
+		runInNetwork([id](internal::SipServices &services) { services.calls().reject(id, 400, "Bad Request"); });
 		return;
 	}
 	auto params = createCallParams(nullptr);
@@ -246,11 +242,16 @@ void Core::onCallProgress(int id, int status) {
 		found->second->setState(Call::State::OutgoingRinging, "Remote ringing");
 }
 
-void Core::onCallEstablished(int id, const std::string &codec, int clockRate, const std::string &callId) {
+void Core::onCallEstablished(int id, const std::string &codec, int clockRate, const std::string &callId,
+                             const std::string &captureDevice, const std::string &playbackDevice) {
 	const auto found = mCalls.find(id);
 	if (found == mCalls.end()) return;
 	auto call = found->second;
 	if (!callId.empty()) call->mLog->mCallId = callId;
+	for (const auto &device : getExtendedAudioDevices()) {
+		if (device->getId() == captureDevice) call->mInputDevice = device;
+		if (device->getId() == playbackDevice) call->mOutputDevice = device;
+	}
 	for (const auto &payload : getAudioPayloadTypes())
 		if (payload->getClockRate() == clockRate && strcasecmp(payload->getMimeType().c_str(), codec.c_str()) == 0)
 			call->mParams->mUsedAudio = payload;
@@ -258,7 +259,7 @@ void Core::onCallEstablished(int id, const std::string &codec, int clockRate, co
 	// Recording asked for before the media ran starts now.
 	if (call->mParams->mRecording) {
 		const std::string path = call->mParams->getRecordFile();
-		runInNetwork([id, path](internal::SipCalls &calls) { calls.startRecording(id, path); });
+		runInSession(id, [path](internal::CallSession &session) { session.startRecording(path); });
 	}
 	call->setState(Call::State::StreamsRunning, "Streams running");
 }
@@ -288,23 +289,26 @@ void Core::onCallClosed(int id, int status, const std::string &reason, bool byPe
 	else
 		call->setState(Call::State::End, byPeer ? "Call ended by the other party" : "Call terminated");
 	mCalls.erase(found);
-	if (mStore) {
-		internal::Store::CallRecord record;
-		record.callId = call->mLog->mCallId;
-		record.dir = static_cast<int>(call->mDir);
-		record.local = call->mLocal ? call->mLocal->asString() : "";
-		record.remote = call->mRemote ? call->mRemote->asString() : "";
-		record.status = static_cast<int>(call->mLog->mStatus);
-		record.start = call->mLog->mStart;
-		record.duration = call->mLog->mDuration;
-		record.reason = static_cast<int>(call->mReason);
-		call->mLog->mStoreId = mStore->insertCallLog(record);
-	}
+	storeCallLog(call);
 	const auto log = call->mLog;
 	notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallLogUpdated(c, log); });
 	call->setState(Call::State::Released, "Call released");
 	if (mCalls.empty())
 		notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onLastCallEnded(c); });
+}
+
+void Core::storeCallLog(const std::shared_ptr<Call> &call) {
+	if (!mStore) return;
+	internal::Store::CallRecord record;
+	record.callId = call->mLog->mCallId;
+	record.dir = static_cast<int>(call->mDir);
+	record.local = call->mLocal ? call->mLocal->asString() : "";
+	record.remote = call->mRemote ? call->mRemote->asString() : "";
+	record.status = static_cast<int>(call->mLog->mStatus);
+	record.start = call->mLog->mStart;
+	record.duration = call->mLog->mDuration;
+	record.reason = static_cast<int>(call->mReason);
+	call->mLog->mStoreId = mStore->insertCallLog(record);
 }
 
 void Core::onCallStats(int id, const std::shared_ptr<media::AudioStreamStats> &snapshot) {

@@ -48,11 +48,18 @@ void ChatMessage::setState(State state) {
 	if (state == mState) return;
 	mState = state;
 	const auto self = shared_from_this();
-	mListeners.notify([&](ChatMessageListener &listener) { listener.onMsgStateChanged(self, state); });
-	if (const auto room = mRoom.lock())
-		room->mListeners.notify([&](ChatRoomListener &listener) {
-			listener.onChatMessageStateChanged(room, self, static_cast<int>(state));
-		});
+	const auto room = mRoom.lock();
+	auto announce = [self, room, state] {
+		self->mListeners.notify([&](ChatMessageListener &listener) { listener.onMsgStateChanged(self, state); });
+		if (room)
+			room->mListeners.notify([&](ChatRoomListener &listener) {
+				listener.onChatMessageStateChanged(room, self, static_cast<int>(state));
+			});
+	};
+	if (const auto core = room ? room->getCore() : nullptr)
+		core->tell(std::move(announce));
+	else
+		announce();
 }
 
 } // namespace vantrope

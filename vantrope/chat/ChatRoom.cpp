@@ -60,7 +60,13 @@ void ChatRoom::setState(State state) {
 	if (state == mState) return;
 	mState = state;
 	const auto self = shared_from_this();
-	mListeners.notify([&](ChatRoomListener &listener) { listener.onStateChanged(self, state); });
+	auto announce = [self, state] {
+		self->mListeners.notify([&](ChatRoomListener &listener) { listener.onStateChanged(self, state); });
+	};
+	if (const auto core = mCore.lock())
+		core->tell(std::move(announce));
+	else
+		announce();
 }
 
 } // namespace vantrope

@@ -11,8 +11,8 @@
 #include "vantrope/Factory.h"
 #include "vantrope/Presence.h"
 #include "vantrope/PrivateFiles.h"
-#include "vantrope/call/SipCalls.h"
 #include "vantrope/internal/Log.h"
+#include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/Store.h"
 
 #include <QFileInfo>
@@ -93,8 +93,10 @@ std::shared_ptr<ChatRoom> Core::findOrCreateRoom(const std::shared_ptr<Address> 
 	auto room = std::make_shared<ChatRoom>(shared_from_this(), id, local, peer, "");
 	mChatRooms.push_back(room);
 	room->setState(ChatRoom::State::Created);
-	notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
-		listener.onChatRoomStateChanged(c, room, ChatRoom::State::Created);
+	tell([this, room] {
+		notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
+			listener.onChatRoomStateChanged(c, room, ChatRoom::State::Created);
+		});
 	});
 	return room;
 }
@@ -140,8 +142,10 @@ void Core::deleteChatRoom(const std::shared_ptr<ChatRoom> &room) {
 	mChatRooms.remove(room);
 	if (mStore && room->mStoreId) mStore->deleteRoom(room->mStoreId);
 	room->setState(ChatRoom::State::Deleted);
-	notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
-		listener.onChatRoomStateChanged(c, room, ChatRoom::State::Deleted);
+	tell([this, room] {
+		notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
+			listener.onChatRoomStateChanged(c, room, ChatRoom::State::Deleted);
+		});
 	});
 }
 
@@ -163,8 +167,8 @@ void Core::sendChatMessage(const std::shared_ptr<ChatMessage> &message) {
 	const int id = mNextMessageId++;
 	mMessagesInFlight[id] = message;
 	const auto route = routeFor(accountFor(room->mLocal), room->mPeer->asString());
-	runInNetwork([id, route, contentType = contentType, body = body](internal::SipCalls &calls) {
-		calls.sendMessage(id, route, contentType, body);
+	runInNetwork([id, route, contentType = contentType, body = body](internal::SipServices &services) {
+		services.messages().send(id, route, contentType, body);
 	});
 }
 
@@ -206,7 +210,9 @@ void Core::onMessageReceived(const std::string &from, const std::string &to, con
 
 void Core::chatRoomRead(const std::shared_ptr<ChatRoom> &room) {
 	if (mStore && room->mStoreId) mStore->markRoomRead(room->mStoreId);
-	notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onChatRoomRead(c, room); });
+	tell([this, room] {
+		notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onChatRoomRead(c, room); });
+	});
 }
 
 std::shared_ptr<PresenceModel> Core::createPresenceModel() const {

@@ -2,8 +2,6 @@
 
 #include "vantrope/internal/DigestAuth.h"
 
-#include <re.h>
-
 namespace vantrope::internal {
 
 const Credential *findCredential(const std::vector<Credential> &credentials, const std::string &username,
@@ -27,24 +25,6 @@ const Credential *findCredential(const std::vector<Credential> &credentials, con
 		}
 	}
 	return best;
-}
-
-int answerChallengeWithPassword(char **username, char **password, const char *realm, void *arg) {
-	const auto *credentials = static_cast<const std::vector<Credential> *>(arg);
-	const Credential *chosen = nullptr;
-	for (const auto &credential : *credentials) {
-		if (credential.password.empty()) continue;
-		if (credential.realm == realm) {
-			chosen = &credential;
-			break;
-		}
-		if (!chosen && credential.realm.empty()) chosen = &credential;
-	}
-	if (!chosen) return EAUTH;
-	const std::string &user = chosen->userid.empty() ? chosen->username : chosen->userid;
-	int error = str_dup(username, user.c_str());
-	if (!error) error = str_dup(password, chosen->password.c_str());
-	return error;
 }
 
 } // namespace vantrope::internal

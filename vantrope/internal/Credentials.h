@@ -29,8 +29,4 @@ struct DigestChallenge;
 const Credential *findCredential(const std::vector<Credential> &credentials, const std::string &username,
                                  const std::string &domain, const DigestChallenge &challenge);
 
-// libre's digest hook for requests outside registration: answers a challenge for
-// `realm` with a password of `credentials` (a std::vector<Credential>).
-int answerChallengeWithPassword(char **username, char **password, const char *realm, void *credentials);
-
 } // namespace vantrope::internal

@@ -7,7 +7,8 @@
 
 namespace vantrope::internal {
 
-Engine::Engine(std::shared_ptr<Observer> observer) : mObserver(std::move(observer)) {}
+Engine::Engine(std::shared_ptr<Observer> observer, SipServices::Events serviceEvents) :
+    mObserver(std::move(observer)), mServiceEvents(std::move(serviceEvents)) {}
 
 Engine::~Engine() {
 	stop(0);
@@ -20,8 +21,12 @@ bool Engine::start(const SipStack::Settings &settings) {
 		if (error) {
 			logError(std::string("SIP stack: cannot open the transports: ") + strerror(error));
 			mStack.close();
+			return false;
 		}
-		return error == 0;
+		mServices = std::make_unique<SipServices>(mStack, mServiceEvents);
+		if (const int listening = mServices->listen())
+			logError("Core: calls and messages cannot be received: " + std::string(strerror(listening)));
+		return true;
 	});
 	return mRunning;
 }
@@ -36,6 +41,8 @@ void Engine::stop(int timeoutMs) {
 	};
 	auto latch = std::make_shared<Latch>();
 	mThread.post([this, latch] {
+		// The calls end first: their BYE and CANCEL go out while the stack still runs.
+		if (mServices) mServices->close();
 		std::vector<std::pair<Registration *, Registration::Events>> targets;
 		for (auto &[id, registration] : mRegistrations)
 			if (registration->isBound()) targets.emplace_back(registration.get(), eventsFor(id));
@@ -68,6 +75,7 @@ void Engine::stop(int timeoutMs) {
 		                     [&] { return latch->counted && latch->pending == 0; });
 	}
 	mThread.stop([this] {
+		mServices.reset();
 		mLeaving.clear();
 		mRegistrations.clear();
 		mStack.close();
@@ -115,9 +123,9 @@ void Engine::registerAccount(int id, RegistrationRequest request) {
 			// The registrar keeps the old binding until told otherwise; nobody listens to that any more.
 			auto old = std::move(found->second);
 			mRegistrations.erase(found);
-			old->setEvents({});
-			old->unregister();
+			old->setEvents(leaving({}));
 			mLeaving.push_back(std::move(old));
+			mLeaving.back()->unregister();
 		}
 		auto registration = std::make_unique<Registration>(mStack, std::move(request), mCredentials, eventsFor(id));
 		auto *raw = registration.get();
@@ -140,15 +148,16 @@ void Engine::unregisterAccount(int id) {
 		if (found == mRegistrations.end()) return;
 		auto registration = std::move(found->second);
 		mRegistrations.erase(found);
-		registration->unregister();
+		registration->setEvents(leaving(eventsFor(id)));
 		mLeaving.push_back(std::move(registration));
-		collectFinished();
+		mLeaving.back()->unregister();
 	});
 }
 
 void Engine::setCredentials(std::vector<Credential> credentials) {
 	mThread.post([this, credentials = std::move(credentials)]() mutable {
 		mCredentials = std::move(credentials);
+		if (mServices) mServices->calls().setCredentials(mCredentials);
 		for (auto &[id, registration] : mRegistrations)
 			registration->credentialsChanged();
 	});
@@ -165,6 +174,15 @@ void Engine::updateTlsHosts() {
 	mStack.setTlsHosts(std::move(hosts));
 }
 
+Registration::Events Engine::leaving(Registration::Events events) {
+	events.state = [this, state = std::move(events.state)](RegistrationState s, Reason r, const std::string &m,
+	                                                       const std::string &c) {
+		if (state) state(s, r, m, c);
+		if (s == RegistrationState::Cleared) collectFinished();
+	};
+	return events;
+}
+
 void Engine::collectFinished() {
 	// Never inside a registration's own callback: the deletion waits for a task of its own.
 	if (mCollectPosted) return;
@@ -172,10 +190,12 @@ void Engine::collectFinished() {
 	mThread.post([this] {
 		mCollectPosted = false;
 		std::erase_if(mLeaving, [](const auto &registration) { return registration->isFinished(); });
-		if (!mLeaving.empty()) {
-			// Still waiting for answers: look again a little later.
-			mThread.post([this] { collectFinished(); });
-		}
+	});
+}
+
+void Engine::withServices(std::function<void(SipServices &)> task) {
+	mThread.post([this, task = std::move(task)] {
+		if (mServices) task(*mServices);
 	});
 }
 

@@ -11,13 +11,15 @@
 #include "vantrope/internal/Credentials.h"
 #include "vantrope/internal/NetworkThread.h"
 #include "vantrope/internal/Registration.h"
+#include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/SipStack.h"
 
 namespace vantrope::internal {
 
-// The network side of a core: libre's loop on its own thread, the SIP stack
-// and the accounts' registrations. Its methods are called from the core's
-// thread; what happens reaches the observer from the network thread.
+// The network side of a core: libre's loop on its own thread, the SIP stack,
+// the accounts' registrations and the other SIP services (calls, messages,
+// presence). Its methods are called from the core's thread; what happens
+// reaches the observers from the network thread.
 class Engine {
 public:
 	class Observer {
@@ -33,12 +35,13 @@ public:
 		                          bool refused) = 0;
 	};
 
-	explicit Engine(std::shared_ptr<Observer> observer);
+	Engine(std::shared_ptr<Observer> observer, SipServices::Events serviceEvents);
 	~Engine();
 
 	// False when the SIP stack cannot be set up (no thread is left running then).
 	bool start(const SipStack::Settings &settings);
-	// Unregisters what is registered, waits for the answers at most `timeoutMs`, then ends the thread.
+	// Ends the calls, unregisters what is registered, waits for the answers at most `timeoutMs`,
+	// then closes the services before the SIP stack and ends the thread.
 	void stop(int timeoutMs);
 	bool isRunning() const { return mRunning; }
 
@@ -48,22 +51,26 @@ public:
 	void unregisterAccount(int id);
 	void setCredentials(std::vector<Credential> credentials);
 
-	// For the core's other network services (calls, messages): runs `task` in the network thread.
-	void post(NetworkThread::Task task) { mThread.post(std::move(task)); }
-	// Network thread only.
-	SipStack &stack() { return mStack; }
+	// Runs `task` in the network thread with the services, unless they are closed by then.
+	void withServices(std::function<void(SipServices &)> task);
+	// Test interface: tasks run by the network thread so far.
+	uint64_t networkTasksRun() const { return mThread.tasksRun(); }
 
 private:
 	Registration::Events eventsFor(int id);
+	// The same events, and the binding is collected once it is cleared.
+	Registration::Events leaving(Registration::Events events);
 	void updateTlsHosts();
 	void collectFinished();
 
 	std::shared_ptr<Observer> mObserver;
+	SipServices::Events mServiceEvents;
 	NetworkThread mThread;
 	bool mRunning = false;
 
 	// Network thread only.
 	SipStack mStack;
+	std::unique_ptr<SipServices> mServices;
 	std::map<int, std::unique_ptr<Registration>> mRegistrations;
 	// Old bindings on their way out after an account moved to another registrar.
 	std::vector<std::unique_ptr<Registration>> mLeaving;

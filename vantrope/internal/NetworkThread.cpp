@@ -1,6 +1,7 @@
 #include "vantrope/internal/NetworkThread.h"
 
 #include <future>
+#include <memory>
 #include <mutex>
 #include <re.h>
 // re_dbg.h wants to know which module includes it.
@@ -9,6 +10,7 @@
 #include <re_dbg.h>
 
 #include "vantrope/internal/Log.h"
+#include "vantrope/internal/ReHandle.h"
 
 namespace vantrope::internal {
 
@@ -64,16 +66,16 @@ void NetworkThread::run(const std::function<bool()> &setup, std::promise<bool> *
 		ready->set_value(false);
 		return;
 	}
-	struct mqueue *queue = nullptr;
-	if (mqueue_alloc(&queue, &NetworkThread::onMessage, this) != 0 || !setup()) {
-		mem_deref(queue);
+	ReHandle<struct mqueue> queue;
+	if (mqueue_alloc(queue.out(), &NetworkThread::onMessage, this) != 0 || !setup()) {
+		queue.reset();
 		re_thread_close();
 		ready->set_value(false);
 		return;
 	}
 	{
 		std::lock_guard<std::mutex> lock(mMutex);
-		mQueue = queue;
+		mQueue = queue.get();
 		mRunning = true;
 	}
 	ready->set_value(true);
@@ -83,21 +85,22 @@ void NetworkThread::run(const std::function<bool()> &setup, std::promise<bool> *
 		mRunning = false;
 		mQueue = nullptr;
 	}
-	mem_deref(queue);
+	queue.reset();
 	re_thread_close();
 }
 
-void NetworkThread::onMessage(int id, void *data, void *) {
-	auto *task = static_cast<Task *>(data);
+void NetworkThread::onMessage(int id, void *data, void *arg) {
+	std::unique_ptr<Task> task(static_cast<Task *>(data));
+	static_cast<NetworkThread *>(arg)->mTasksRun.fetch_add(1, std::memory_order_relaxed);
 	if (id == RunTask && task && *task) (*task)();
-	delete task;
 }
 
 void NetworkThread::post(Task task) {
 	std::lock_guard<std::mutex> lock(mMutex);
 	if (!mRunning) return;
-	auto *message = new Task(std::move(task));
-	if (mqueue_push(mQueue, RunTask, message) != 0) delete message;
+	auto message = std::make_unique<Task>(std::move(task));
+	// The queue owns it once pushed; onMessage frees it.
+	if (mqueue_push(mQueue, RunTask, message.get()) == 0) message.release();
 }
 
 void NetworkThread::stop(const Task &teardown) {
@@ -105,11 +108,11 @@ void NetworkThread::stop(const Task &teardown) {
 	{
 		std::lock_guard<std::mutex> lock(mMutex);
 		if (mRunning) {
-			auto *message = new Task([teardown] {
+			auto message = std::make_unique<Task>([teardown] {
 				if (teardown) teardown();
 				re_cancel();
 			});
-			if (mqueue_push(mQueue, RunTask, message) != 0) delete message;
+			if (mqueue_push(mQueue, RunTask, message.get()) == 0) message.release();
 			// Later tasks would never run: refuse them from now on.
 			mRunning = false;
 		}

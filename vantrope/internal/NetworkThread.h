@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -25,6 +27,8 @@ public:
 	// Runs `teardown` in the loop, ends it and joins the thread.
 	void stop(const Task &teardown);
 	bool isCurrent() const { return std::this_thread::get_id() == mThread.get_id(); }
+	// Test interface: how many tasks the loop has run, to show it does not busy itself.
+	uint64_t tasksRun() const { return mTasksRun.load(std::memory_order_relaxed); }
 
 private:
 	static void onMessage(int id, void *data, void *arg);
@@ -34,6 +38,7 @@ private:
 	std::mutex mMutex;
 	struct mqueue *mQueue = nullptr;
 	bool mRunning = false;
+	std::atomic<uint64_t> mTasksRun{0};
 };
 
 } // namespace vantrope::internal

@@ -1,53 +1,60 @@
 #include "vantrope/internal/OutgoingRequest.h"
 
-#include "vantrope/call/SipCalls.h"
 #include "vantrope/internal/SipStack.h"
 
 namespace vantrope::internal {
 
-OutgoingRequest::OutgoingRequest(SipStack &stack, Done done) : mStack(stack), mDone(std::move(done)) {
-	tmr_init(&mTimer);
-}
+OutgoingRequest::OutgoingRequest(SipStack &stack, Done done) : mStack(stack), mDone(std::move(done)) {}
 
-OutgoingRequest::~OutgoingRequest() {
-	tmr_cancel(&mTimer);
-}
+OutgoingRequest::~OutgoingRequest() = default;
 
 int OutgoingRequest::send(const std::string &method, const SipRoute &route, const std::string &requestUri,
                           const std::string &headers, const std::string &body, uint32_t timeoutMs) {
-	mCredentials = route.credentials;
+	mRoute = route;
+	mMethod = method;
+	mTarget = requestUri.empty() ? route.toUri : requestUri;
+	mHeaders = headers;
+	mBody = body;
+	mDigest.reset();
 	std::vector<const char *> routes;
 	for (const auto &r : route.routes)
 		routes.push_back(r.c_str());
-	const std::string &target = requestUri.empty() ? route.toUri : requestUri;
-	int error = sip_dialog_alloc(mDialog.out(), target.c_str(), route.toUri.c_str(),
+	int error = sip_dialog_alloc(mDialog.out(), mTarget.c_str(), route.toUri.c_str(),
 	                             route.fromName.empty() ? nullptr : route.fromName.c_str(), route.fromUri.c_str(),
 	                             routes.empty() ? nullptr : routes.data(), static_cast<uint32_t>(routes.size()));
-	if (!error) error = sip_auth_alloc(mAuth.out(), &answerChallengeWithPassword, &mCredentials, false);
-	if (!error)
-		error = sip_drequestf(mRequest.out(), mStack.sip(), true, method.c_str(), mDialog.get(), 0, mAuth.get(),
-		                      nullptr, &OutgoingRequest::onResponse, this, "%sContent-Length: %zu\r\n\r\n%b",
-		                      headers.c_str(), body.size(), body.data(), body.size());
-	if (!error && timeoutMs > 0 && timeoutMs < kDefaultTransactionTimeoutMs)
-		tmr_start(&mTimer, timeoutMs, &OutgoingRequest::onTimeout, this);
+	if (!error) error = transmit();
+	if (!error && timeoutMs > 0 && timeoutMs < kDefaultTransactionTimeoutMs) {
+		mTimer.start(timeoutMs, [this] {
+			// No answer is waited for any more: the transaction is dropped with the request.
+			mRequest.reset();
+			finish(408, nullptr);
+		});
+	}
 	return error;
+}
+
+int OutgoingRequest::transmit() {
+	const std::string authorization = mDigest.headers();
+	return sip_drequestf(mRequest.out(), mStack.sip(), true, mMethod.c_str(), mDialog.get(), 0, nullptr, nullptr,
+	                     &OutgoingRequest::onResponse, this, "%s%sContent-Length: %zu\r\n\r\n%b", authorization.c_str(),
+	                     mHeaders.c_str(), mBody.size(), mBody.data(), mBody.size());
 }
 
 void OutgoingRequest::onResponse(int error, const struct sip_msg *message, void *arg) {
 	auto *self = static_cast<OutgoingRequest *>(arg);
+	SipStack::sendWithoutDelay(message);
 	if (!error && message && message->scode < 200) return;
+	if (!error && message && (message->scode == 401 || message->scode == 407)) {
+		const auto answer = self->mDigest.answer(message, self->mRoute.credentials, self->mRoute.username,
+		                                         self->mRoute.domain, self->mMethod, self->mTarget);
+		// Sent again with the answer, in a new transaction of the same dialog; else the refusal is final.
+		if (answer.outcome == DigestClient::Answer::Outcome::Answered && self->transmit() == 0) return;
+	}
 	self->finish(error == ETIMEDOUT ? 408 : error ? -1 : message->scode, error ? nullptr : message);
 }
 
-void OutgoingRequest::onTimeout(void *arg) {
-	auto *self = static_cast<OutgoingRequest *>(arg);
-	// No answer is waited for any more: the transaction is dropped with the request.
-	self->mRequest.reset();
-	self->finish(408, nullptr);
-}
-
 void OutgoingRequest::finish(int status, const struct sip_msg *response) {
-	tmr_cancel(&mTimer);
+	mTimer.cancel();
 	// Whoever is told may destroy us: nothing of ours is touched after the call.
 	Done done = std::move(mDone);
 	mDone = nullptr;

@@ -3,19 +3,20 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "vantrope/internal/Credentials.h"
+#include "vantrope/internal/DigestClient.h"
 #include "vantrope/internal/ReHandle.h"
+#include "vantrope/internal/ReTimer.h"
+#include "vantrope/internal/SipRoute.h"
 
 namespace vantrope::internal {
 
 class SipStack;
-struct SipRoute;
 
-// One request outside a dialog (MESSAGE, PUBLISH) and its final answer. Digest
-// challenges are answered; a time-out of our own can end the wait earlier than
-// the stack's transaction timer. Lives in the network thread.
+// One request outside a dialog (MESSAGE, PUBLISH, SUBSCRIBE, NOTIFY) and its
+// final answer. A 401 or 407 is answered with the route's credentials, once per
+// nonce; a time-out of our own can end the wait earlier than the stack's
+// transaction timer. Lives in the network thread.
 class OutgoingRequest {
 public:
 	// status: the final SIP status; 408 when no answer came in time; -1 when the request could not go.
@@ -34,17 +35,21 @@ public:
 	         const std::string &headers, const std::string &body, uint32_t timeoutMs);
 
 private:
+	int transmit();
 	static void onResponse(int error, const struct sip_msg *message, void *arg);
-	static void onTimeout(void *arg);
 	void finish(int status, const struct sip_msg *response);
 
 	SipStack &mStack;
 	Done mDone;
-	std::vector<Credential> mCredentials;
+	SipRoute mRoute;
+	std::string mMethod;
+	std::string mTarget;
+	std::string mHeaders;
+	std::string mBody;
+	DigestClient mDigest;
 	ReHandle<struct sip_dialog> mDialog;
-	ReHandle<struct sip_auth> mAuth;
 	ReHandle<struct sip_request> mRequest;
-	struct tmr mTimer;
+	ReTimer mTimer;
 };
 
 // libre 1.1 fixes the transaction time-out of a request at 64 × T1.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdarg>
+#include <cstddef>
+#include <cstdint>
 #include <re.h>
 
 namespace vantrope::internal {
@@ -8,9 +11,19 @@ namespace vantrope::internal {
 template <class T> class ReHandle {
 public:
 	ReHandle() = default;
+	// Takes over a reference the caller holds.
+	explicit ReHandle(T *pointer) : mPointer(pointer) {}
 	~ReHandle() { reset(); }
 	ReHandle(const ReHandle &) = delete;
 	ReHandle &operator=(const ReHandle &) = delete;
+	ReHandle(ReHandle &&other) noexcept : mPointer(other.release()) {}
+	ReHandle &operator=(ReHandle &&other) noexcept {
+		if (this != &other) {
+			reset();
+			mPointer = other.release();
+		}
+		return *this;
+	}
 
 	T *get() const { return mPointer; }
 	explicit operator bool() const { return mPointer != nullptr; }
@@ -18,6 +31,12 @@ public:
 	T **out() {
 		reset();
 		return &mPointer;
+	}
+	// Gives the reference back to the caller.
+	T *release() {
+		T *pointer = mPointer;
+		mPointer = nullptr;
+		return pointer;
 	}
 	void reset() {
 		if (mPointer) {

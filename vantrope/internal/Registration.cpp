@@ -1,6 +1,5 @@
 #include "vantrope/internal/Registration.h"
 
-#include <QRandomGenerator>
 #include <cstring>
 #include <ctime>
 
@@ -15,16 +14,6 @@
 namespace vantrope::internal {
 
 namespace {
-std::string randomHex(int bytes) {
-	std::string out;
-	for (int i = 0; i < bytes; ++i) {
-		char pair[3];
-		snprintf(pair, sizeof(pair), "%02x", QRandomGenerator::system()->bounded(256));
-		out += pair;
-	}
-	return out;
-}
-
 // The expiry the registrar granted to our contact, else its Expires header, else what we asked.
 struct ContactSearch {
 	const struct sa *local;
@@ -47,16 +36,6 @@ bool onContact(const struct sip_hdr *header, const struct sip_msg *, void *arg) 
 	return false;
 }
 
-struct ChallengeSearch {
-	std::vector<DigestChallenge> challenges;
-};
-
-bool onChallenge(const struct sip_hdr *header, const struct sip_msg *, void *arg) {
-	DigestChallenge challenge;
-	if (parseDigestChallenge(text(header->val), challenge))
-		static_cast<ChallengeSearch *>(arg)->challenges.push_back(challenge);
-	return false;
-}
 } // namespace
 
 uint64_t Registration::refreshDelayMs(uint32_t expires) {
@@ -69,12 +48,11 @@ Registration::Registration(SipStack &stack, RegistrationRequest request, const s
                            Events events) :
     mStack(stack),
     mRequest(std::move(request)), mCredentials(credentials), mEvents(std::move(events)) {
-	tmr_init(&mTimer);
 	sa_init(&mLocal, AF_INET);
 }
 
 Registration::~Registration() {
-	tmr_cancel(&mTimer);
+	mTimer.cancel();
 	mRequestHandle.reset();
 	mDialog.reset();
 }
@@ -84,11 +62,10 @@ void Registration::report(RegistrationState state, Reason reason, const std::str
 }
 
 void Registration::registerNow() {
-	tmr_cancel(&mTimer);
+	mTimer.cancel();
 	mExpires = mRequest.expires;
 	mAuthorization.clear();
-	mAuthAttempts = 0;
-	mSentCredentials = false;
+	mDigest.reset();
 	mPhase = Phase::Registering;
 	send();
 }
@@ -106,7 +83,6 @@ void Registration::send() {
 			return;
 		}
 	}
-	mSentCredentials = !mAuthorization.empty();
 	const uint32_t expires = mPhase == Phase::Unregistering ? 0 : mExpires;
 	const int error = sip_drequestf(mRequestHandle.out(), mStack.sip(), true, "REGISTER", mDialog.get(), 0, nullptr,
 	                                &Registration::onSend, &Registration::onResponse, this,
@@ -122,26 +98,49 @@ void Registration::send() {
 int Registration::onSend(enum sip_transp transport, const struct sa *source, const struct sa *, struct mbuf *buffer,
                          void *arg) {
 	auto *self = static_cast<Registration *>(arg);
-	self->mLocal = *source;
+	const bool connection = transport == SIP_TRANSP_TCP || transport == SIP_TRANSP_TLS;
+	// Over a connection, the contact is the connection's own address once the registrar has shown it:
+	// requests for us then come back over it instead of a new connection to our listener.
+	self->mLocal = connection && self->mFlow.has_value() ? *self->mFlow : *source;
 	self->mTransport = transport;
 	char host[64];
-	if (sa_ntop(source, host, sizeof(host)) != 0) return EINVAL;
+	if (sa_ntop(&self->mLocal, host, sizeof(host)) != 0) return EINVAL;
 	Address contact;
 	contact.setUsername(self->mRequest.contactUser);
 	contact.setDomain(host);
-	contact.setPort(sa_port(source));
+	contact.setPort(sa_port(&self->mLocal));
 	if (transport == SIP_TRANSP_TCP)
 		contact.setTransport(TransportType::Tcp);
 	else if (transport == SIP_TRANSP_TLS)
 		contact.setTransport(TransportType::Tls);
 	self->mContact = contact.asString();
 	const uint32_t expires = self->mPhase == Phase::Unregistering ? 0 : self->mExpires;
-	return mbuf_printf(buffer, "Contact: <%s>;expires=%u%s%s\r\n", self->mContact.c_str(), expires,
-	                   self->mRequest.contactParameters.empty() ? "" : ";", self->mRequest.contactParameters.c_str());
+	int error =
+	    mbuf_printf(buffer, "Contact: <%s>;expires=%u%s%s\r\n", self->mContact.c_str(), expires,
+	                self->mRequest.contactParameters.empty() ? "" : ";", self->mRequest.contactParameters.c_str());
+	// A binding made before the connection's address was known goes with the same request.
+	if (!error && !self->mReplacedContact.empty() && self->mReplacedContact != self->mContact)
+		error = mbuf_printf(buffer, "Contact: <%s>;expires=0\r\n", self->mReplacedContact.c_str());
+	return error;
+}
+
+bool Registration::learnFlow(const struct sip_msg *message) {
+	if (message->tp != SIP_TRANSP_TCP && message->tp != SIP_TRANSP_TLS) return false;
+	// The address the registrar saw the request come from: Via's received and rport (RFC 3581).
+	struct pl received, rport;
+	struct sa flow;
+	if (msg_param_decode(&message->via.params, "rport", &rport) != 0 || !pl_isset(&rport) ||
+	    msg_param_decode(&message->via.params, "received", &received) != 0 ||
+	    sa_set(&flow, &received, static_cast<uint16_t>(pl_u32(&rport))) != 0 || sa_port(&flow) == 0)
+		return false;
+	const bool changed = !mFlow.has_value() || !sa_cmp(&*mFlow, &flow, SA_ALL);
+	mFlow = flow;
+	return changed && !sa_cmp(&mLocal, &flow, SA_ALL);
 }
 
 void Registration::onResponse(int error, const struct sip_msg *message, void *arg) {
 	auto *self = static_cast<Registration *>(arg);
+	SipStack::sendWithoutDelay(message);
 	if (error) {
 		if (self->mPhase == Phase::Unregistering) {
 			self->finishUnregister();
@@ -156,11 +155,20 @@ void Registration::onResponse(int error, const struct sip_msg *message, void *ar
 	}
 	if (!message || message->scode < 200) return;
 	const std::string status = std::to_string(message->scode) + " " + text(message->reason);
+	const bool flowChanged = self->learnFlow(message);
 	if (message->scode < 300) {
-		if (self->mPhase == Phase::Unregistering)
+		if (self->mPhase == Phase::Unregistering) {
 			self->finishUnregister();
-		else
-			self->registered(message);
+			return;
+		}
+		self->mReplacedContact.clear();
+		self->registered(message);
+		// Bound at an address the registrar cannot reach us at: bound again at the connection's.
+		if (flowChanged && self->mPhase == Phase::Registered) {
+			self->mReplacedContact = self->mContact;
+			self->registerNow();
+			self->mPhase = Phase::Registered;
+		}
 		return;
 	}
 	if (message->scode == 401 || message->scode == 407) {
@@ -187,52 +195,29 @@ void Registration::onResponse(int error, const struct sip_msg *message, void *ar
 }
 
 bool Registration::answerChallenge(const struct sip_msg *message) {
-	const bool proxy = message->scode == 407;
-	ChallengeSearch search;
-	sip_msg_hdr_apply(message, true, proxy ? SIP_HDR_PROXY_AUTHENTICATE : SIP_HDR_WWW_AUTHENTICATE, &onChallenge,
-	                  &search);
-	// The strongest hash first.
-	std::stable_sort(search.challenges.begin(), search.challenges.end(), [](const auto &a, const auto &b) {
-		return digestHashName(a.algorithm) == "SHA-256" && digestHashName(b.algorithm) != "SHA-256";
-	});
-	const DigestChallenge *usable = nullptr;
-	const Credential *credential = nullptr;
-	for (const auto &challenge : search.challenges) {
-		if (digestHashName(challenge.algorithm).empty() || challenge.qopUnsupported) continue;
-		if (!usable) usable = &challenge;
-		credential = findCredential(mCredentials, mRequest.username, mRequest.domain, challenge);
-		if (credential) {
-			usable = &challenge;
-			break;
-		}
-	}
-	if (!usable) {
+	using Outcome = DigestClient::Answer::Outcome;
+	const auto answer =
+	    mDigest.answer(message, mCredentials, mRequest.username, mRequest.domain, "REGISTER", mRequest.requestUri);
+	// Removing a binding asks nobody for anything: a challenge we cannot answer ends it.
+	if (answer.outcome != Outcome::Answered && mPhase == Phase::Unregistering) return false;
+	switch (answer.outcome) {
+	case Outcome::Unsupported:
 		fail(Reason::Unauthorized, "The server asks for an authentication we cannot give", false);
 		return false;
-	}
-	const std::string hashName = digestHashName(usable->algorithm);
-	// What we sent was refused, or the exchange goes round in circles.
-	if ((mSentCredentials && !usable->stale) || ++mAuthAttempts > 4) {
-		if (mPhase == Phase::Unregistering) return false;
+	case Outcome::Refused:
 		fail(Reason::Unauthorized, std::to_string(message->scode) + " " + text(message->reason), false);
-		if (mEvents.authenticationNeeded) mEvents.authenticationNeeded(usable->realm, hashName, true);
+		if (mEvents.authenticationNeeded) mEvents.authenticationNeeded(answer.realm, answer.hashName, true);
 		return false;
-	}
-	if (!credential) {
-		if (mPhase == Phase::Unregistering) return false;
+	case Outcome::NoCredential:
 		mPhase = Phase::WaitingCredentials;
-		if (mEvents.authenticationNeeded) mEvents.authenticationNeeded(usable->realm, hashName, false);
+		if (mEvents.authenticationNeeded) mEvents.authenticationNeeded(answer.realm, answer.hashName, false);
 		return true;
+	case Outcome::Answered:
+		break;
 	}
-	const std::string user = credential->userid.empty() ? credential->username : credential->userid;
-	std::string ha1 = credential->ha1;
-	if (ha1.empty() || credential->realm != usable->realm || digestHashName(credential->ha1Algorithm) != hashName) {
-		ha1 = digestHa1(hashName, user, usable->realm, credential->password);
-		if (mEvents.credentialLearned) mEvents.credentialLearned(credential->id, usable->realm, hashName, ha1);
-	}
-	mAuthorization = std::string(proxy ? "Proxy-Authorization: " : "Authorization: ") +
-	                 digestAuthorization(*usable, "REGISTER", mRequest.requestUri, user, ha1, randomHex(16), 1) +
-	                 "\r\n";
+	if (!answer.learnedHa1.empty() && mEvents.credentialLearned)
+		mEvents.credentialLearned(answer.credentialId, answer.realm, answer.hashName, answer.learnedHa1);
+	mAuthorization = mDigest.headers();
 	send();
 	return true;
 }
@@ -305,8 +290,8 @@ void Registration::registered(const struct sip_msg *message) {
 	if (granted == 0) granted = mExpires;
 	mPhase = Phase::Registered;
 	mAuthorization.clear();
-	mAuthAttempts = 0;
-	tmr_start(&mTimer, refreshDelayMs(granted), &Registration::onTimer, this);
+	mDigest.reset();
+	mTimer.start(refreshDelayMs(granted), [this] { onTimer(); });
 	report(RegistrationState::Ok, Reason::None, "Registration successful");
 }
 
@@ -315,26 +300,23 @@ void Registration::fail(Reason reason, const std::string &message, bool transien
 	mAuthorization.clear();
 	mRequestHandle.reset();
 	report(RegistrationState::Failed, reason, message);
-	if (transient) tmr_start(&mTimer, kRetryDelayMs, &Registration::onTimer, this);
+	if (transient) mTimer.start(kRetryDelayMs, [this] { onTimer(); });
 }
 
-void Registration::onTimer(void *arg) {
-	auto *self = static_cast<Registration *>(arg);
+void Registration::onTimer() {
 	// A retry after a failure shows as progress again; a refresh keeps the account registered.
-	if (self->mPhase == Phase::Failed)
-		self->report(RegistrationState::Progress, Reason::None, "Registration in progress");
-	const bool wasRegistered = self->mPhase == Phase::Registered;
-	self->registerNow();
-	if (wasRegistered) self->mPhase = Phase::Registered;
+	if (mPhase == Phase::Failed) report(RegistrationState::Progress, Reason::None, "Registration in progress");
+	const bool wasRegistered = mPhase == Phase::Registered;
+	registerNow();
+	if (wasRegistered) mPhase = Phase::Registered;
 }
 
 void Registration::unregister() {
-	tmr_cancel(&mTimer);
+	mTimer.cancel();
 	if (mPhase == Phase::Registered || mPhase == Phase::Registering) {
 		mPhase = Phase::Unregistering;
 		mAuthorization.clear();
-		mAuthAttempts = 0;
-		mSentCredentials = false;
+		mDigest.reset();
 		send();
 		return;
 	}

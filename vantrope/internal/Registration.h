@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "vantrope/Enums.h"
 #include "vantrope/internal/Credentials.h"
+#include "vantrope/internal/DigestClient.h"
 #include "vantrope/internal/ReHandle.h"
+#include "vantrope/internal/ReTimer.h"
 
 namespace vantrope::internal {
 
@@ -89,10 +92,12 @@ private:
 	bool answerBearerChallenge(const struct sip_msg *message);
 	void registered(const struct sip_msg *message);
 	void finishUnregister();
+	// Keeps the address a connection-based registrar saw us at; true when the contact must change to it.
+	bool learnFlow(const struct sip_msg *message);
 	static int onSend(enum sip_transp transport, const struct sa *source, const struct sa *destination,
 	                  struct mbuf *buffer, void *arg);
 	static void onResponse(int error, const struct sip_msg *message, void *arg);
-	static void onTimer(void *arg);
+	void onTimer();
 
 	SipStack &mStack;
 	RegistrationRequest mRequest;
@@ -101,14 +106,16 @@ private:
 	Phase mPhase = Phase::Idle;
 	ReHandle<struct sip_dialog> mDialog;
 	ReHandle<struct sip_request> mRequestHandle;
-	struct tmr mTimer;
+	ReTimer mTimer;
 	uint32_t mExpires = 0;
+	DigestClient mDigest;
 	std::string mAuthorization;
-	int mAuthAttempts = 0;
-	bool mSentCredentials = false;
 	std::string mContact;
 	// A token the registrar turned down is not offered again.
 	std::string mRefusedBearerToken;
+	// A contact bound before the connection's address was known, removed by the next REGISTER.
+	std::string mReplacedContact;
+	std::optional<struct sa> mFlow;
 	struct sa mLocal;
 	enum sip_transp mTransport = SIP_TRANSP_UDP;
 };

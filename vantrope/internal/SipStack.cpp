@@ -1,8 +1,11 @@
 #include "vantrope/internal/SipStack.h"
 
 #include <cstdlib>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+#include <sys/socket.h>
 
 #include "vantrope/internal/Log.h"
 
@@ -37,9 +40,23 @@ int SipStack::open(const Settings &settings) {
 	int error = dnsc_alloc(mDnsClient.out(), nullptr, servers, count);
 	if (error) return error;
 	error = sip_alloc(mSip.out(), mDnsClient.get(), 32, 32, 32, settings.userAgent.c_str(), nullptr, nullptr);
+	if (!error) error = sip_listen(mRequests.out(), mSip.get(), true, &SipStack::onRequest, this);
 	if (!error) error = sipevent_listen(mEvents.out(), mSip.get(), 32, 32, nullptr, nullptr);
 	if (error) return error;
 	return addTransports(settings);
+}
+
+bool SipStack::onRequest(const struct sip_msg *msg, void *) {
+	sendWithoutDelay(msg);
+	return false; // handled by the services' own listeners
+}
+
+void SipStack::sendWithoutDelay(const struct sip_msg *msg) {
+	if (!msg || (msg->tp != SIP_TRANSP_TCP && msg->tp != SIP_TRANSP_TLS)) return;
+	const struct tcp_conn *connection = sip_msg_tcpconn(msg);
+	const int fd = connection ? tcp_conn_fd(connection) : -1;
+	const int on = 1;
+	if (fd >= 0) setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
 }
 
 int SipStack::addTransports(const Settings &settings) {
@@ -118,6 +135,7 @@ std::string SipStack::takeTlsError() {
 
 void SipStack::close() {
 	mEvents.reset();
+	mRequests.reset();
 	if (mSip) sip_close(mSip.get(), true);
 	mSip.reset();
 	mTls.reset();

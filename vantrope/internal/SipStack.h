@@ -45,14 +45,21 @@ public:
 	// Why the last TLS certificate was refused, once; empty when none was.
 	std::string takeTlsError();
 
+	// Sends at once on the TCP or TLS connection `msg` came over: small SIP messages
+	// must not wait for Nagle's algorithm (40 ms and more per exchange).
+	static void sendWithoutDelay(const struct sip_msg *msg);
+
 private:
 	static int verifyCertificate(int preverified, X509_STORE_CTX *store);
 	int addTransports(const Settings &settings);
+	static bool onRequest(const struct sip_msg *msg, void *arg);
 
 	Settings mSettings;
 	struct sa mLocal;
 	ReHandle<struct dnsc> mDnsClient;
 	ReHandle<struct sip> mSip;
+	// Sees every request first, to tune the connection it came over.
+	ReHandle<struct sip_lsnr> mRequests;
 	ReHandle<struct sipevent_sock> mEvents;
 	ReHandle<struct tls> mTls;
 	std::vector<std::string> mTlsHosts;

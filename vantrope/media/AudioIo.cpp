@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vantrope/internal/Log.h"
+#include "vantrope/internal/ReHandle.h"
 #include "vantrope/media/LinearResample.h"
 
 namespace vantrope::media {
@@ -38,9 +39,9 @@ public:
 
 private:
 	void load(const std::string &path) {
-		struct aufile *file = nullptr;
+		internal::ReHandle<struct aufile> file;
 		struct aufile_prm prm = {};
-		if (aufile_open(&file, &prm, path.c_str(), AUFILE_READ) != 0) {
+		if (aufile_open(file.out(), &prm, path.c_str(), AUFILE_READ) != 0) {
 			internal::logWarning("Null capture: cannot read " + path);
 			return;
 		}
@@ -48,14 +49,13 @@ private:
 			std::vector<int16_t> buffer(4096 * prm.channels);
 			for (;;) {
 				size_t size = buffer.size() * sizeof(int16_t);
-				if (aufile_read(file, reinterpret_cast<uint8_t *>(buffer.data()), &size) != 0 || size == 0) break;
+				if (aufile_read(file.get(), reinterpret_cast<uint8_t *>(buffer.data()), &size) != 0 || size == 0) break;
 				const size_t frames = size / sizeof(int16_t) / prm.channels;
 				for (size_t i = 0; i < frames; ++i)
 					mSource.push_back(buffer[i * prm.channels]);
 			}
 			mSourceRate = static_cast<int>(prm.srate);
 		}
-		mem_deref(file);
 	}
 
 	// Resamples the whole file once per rate, so reading stays cheap.

@@ -87,8 +87,6 @@ int AudioStream::start(Settings settings) {
 	rtcp_start(mRtp.get(), "vantrope", &rtcpPeer);
 	if (!mRunning) {
 		mRunning = true;
-		mTimer = static_cast<struct tmr *>(mem_zalloc(sizeof(struct tmr), nullptr));
-		tmr_init(mTimer);
 		mNextTick = tmr_jiffies();
 		scheduleTick();
 	}
@@ -96,11 +94,7 @@ int AudioStream::start(Settings settings) {
 }
 
 void AudioStream::stop() {
-	if (mTimer) {
-		tmr_cancel(mTimer);
-		mem_deref(mTimer);
-		mTimer = nullptr;
-	}
+	mTimer.cancel();
 	mRunning = false;
 	stopRecording();
 	mRtpHelper.reset();
@@ -137,13 +131,10 @@ void AudioStream::scheduleTick() {
 	mNextTick += FrameMs;
 	const uint64_t now = tmr_jiffies();
 	if (mNextTick + 5 * FrameMs < now) mNextTick = now; // after a stall, start again from now
-	tmr_start(mTimer, mNextTick > now ? mNextTick - now : 0, &AudioStream::onTick, this);
-}
-
-void AudioStream::onTick(void *arg) {
-	auto *self = static_cast<AudioStream *>(arg);
-	self->tick();
-	if (self->mRunning) self->scheduleTick();
+	mTimer.start(mNextTick > now ? mNextTick - now : 0, [this] {
+		tick();
+		if (mRunning) scheduleTick();
+	});
 }
 
 void AudioStream::tick() {
@@ -153,8 +144,8 @@ void AudioStream::tick() {
 		mCapture->read(mCaptured.data(), frame, mCodec.clockRate);
 		if (mMicMuted) std::fill(mCaptured.begin(), mCaptured.end(), 0);
 		captureLevel = frameLevel(mCaptured.data(), frame);
-		struct mbuf *mb = mbuf_alloc(RTP_HEADER_SIZE + 1500);
-		if (mb) {
+		internal::ReHandle<struct mbuf> packet(mbuf_alloc(RTP_HEADER_SIZE + 1500));
+		if (struct mbuf *mb = packet.get()) {
 			mb->pos = mb->end = RTP_HEADER_SIZE;
 			const int bytes = mEncoder->encode(mCaptured.data(), frame, mbuf_buf(mb), 1500);
 			if (bytes > 0) {
@@ -168,7 +159,6 @@ void AudioStream::tick() {
 					mStats.bytesSent += static_cast<uint64_t>(bytes);
 				}
 			}
-			mem_deref(mb);
 		}
 	} else {
 		std::fill(mCaptured.begin(), mCaptured.end(), 0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vantrope/internal/ReHandle.h"
+#include "vantrope/internal/ReTimer.h"
 #include "vantrope/media/AudioCodec.h"
 #include "vantrope/media/AudioIo.h"
 #include "vantrope/media/MkvAudioWriter.h"
@@ -74,7 +75,6 @@ public:
 	AudioStreamStats stats() const;
 
 private:
-	static void onTick(void *arg);
 	static void onRtp(const struct sa *src, const struct rtp_header *hdr, struct mbuf *mb, void *arg);
 	static void onRtcp(const struct sa *src, struct rtcp_msg *msg, void *arg);
 	static bool onSendRtp(int *err, struct sa *dst, struct mbuf *mb, void *arg);
@@ -91,7 +91,7 @@ private:
 	internal::ReHandle<struct srtp> mSrtpTx;
 	internal::ReHandle<struct srtp> mSrtpRx;
 	internal::ReHandle<struct aubuf> mJitter;
-	struct tmr *mTimer = nullptr;
+	internal::ReTimer mTimer;
 	uint64_t mNextTick = 0;
 
 	CodecInfo mCodec;

@@ -57,9 +57,9 @@ int MediaSession::open(const struct sa &localIp, Options options) {
 	return 0;
 }
 
-struct mbuf *MediaSession::createOffer() {
-	struct mbuf *offer = nullptr;
-	if (!mSdp || sdp_encode(&offer, mSdp.get(), true) != 0) return nullptr;
+internal::ReHandle<struct mbuf> MediaSession::createOffer() {
+	internal::ReHandle<struct mbuf> offer;
+	if (!mSdp || sdp_encode(offer.out(), mSdp.get(), true) != 0) offer.reset();
 	return offer;
 }
 

@@ -27,7 +27,7 @@ public:
 	// 0 or an errno value.
 	int open(const struct sa &localIp, Options options);
 	// The offer to send; null on failure.
-	struct mbuf *createOffer();
+	internal::ReHandle<struct mbuf> createOffer();
 	// The peer's offer: 0 and the answer in `answer`, or 400 (unreadable) or 488 (nothing in common).
 	int receiveOffer(struct mbuf *offer, struct mbuf **answer);
 	// The peer's answer to our offer: 0, 400 or 488.

@@ -4,7 +4,7 @@
 #include "vantrope/Address.h"
 #include "vantrope/Core.h"
 #include "vantrope/Presence.h"
-#include "vantrope/call/SipCalls.h"
+#include "vantrope/internal/SipServices.h"
 #include "vantrope/presence/PresencePublisher.h"
 
 namespace vantrope {
@@ -26,15 +26,15 @@ void Core::publishPresence(const std::shared_ptr<Account> &account) {
 	                    : params->getExpires() > 0      ? params->getExpires()
 	                                                    : 3600;
 	const int key = account->mId;
-	runInNetwork([key, route, pidf, expires](internal::SipCalls &calls) {
-		calls.presence().publish(key, route, pidf, static_cast<uint32_t>(expires));
+	runInNetwork([key, route, pidf, expires](internal::SipServices &services) {
+		services.presence().publish(key, route, pidf, static_cast<uint32_t>(expires));
 	});
 }
 
 void Core::unpublishPresence(const std::shared_ptr<Account> &account) {
 	if (!account) return;
 	const int key = account->mId;
-	runInNetwork([key](internal::SipCalls &calls) { calls.presence().unpublish(key); });
+	runInNetwork([key](internal::SipServices &services) { services.presence().unpublish(key); });
 }
 
 } // namespace vantrope

@@ -5,6 +5,7 @@
 #include <re.h>
 
 #include "vantrope/internal/Log.h"
+#include "vantrope/internal/ReTimer.h"
 #include "vantrope/internal/SipText.h"
 
 namespace vantrope::internal {
@@ -17,7 +18,6 @@ std::string headerValue(const struct sip_msg *message, const char *name) {
 } // namespace
 
 struct PresencePublisher::Publication {
-	PresencePublisher *owner = nullptr;
 	int key = 0;
 	SipRoute route;
 	std::string pidf;
@@ -27,10 +27,7 @@ struct PresencePublisher::Publication {
 	bool changed = false;
 	bool withdrawing = false;
 	std::unique_ptr<OutgoingRequest> request;
-	struct tmr refresh;
-
-	Publication() { tmr_init(&refresh); }
-	~Publication() { tmr_cancel(&refresh); }
+	ReTimer refresh;
 };
 
 PresencePublisher::PresencePublisher(SipStack &stack) : mStack(stack) {}
@@ -44,7 +41,6 @@ void PresencePublisher::publish(int key, const SipRoute &route, const std::strin
 	auto &slot = mPublications[key];
 	if (!slot) {
 		slot = std::make_unique<Publication>();
-		slot->owner = this;
 		slot->key = key;
 	}
 	Publication &publication = *slot;
@@ -65,7 +61,7 @@ void PresencePublisher::unpublish(int key) {
 	const auto found = mPublications.find(key);
 	if (found == mPublications.end()) return;
 	Publication &publication = *found->second;
-	tmr_cancel(&publication.refresh);
+	publication.refresh.cancel();
 	if (publication.etag.empty() && !publication.request) {
 		mPublications.erase(found);
 		return;
@@ -80,7 +76,7 @@ void PresencePublisher::unpublish(int key) {
 
 void PresencePublisher::send(Publication &publication, bool withBody) {
 	publication.changed = false;
-	tmr_cancel(&publication.refresh);
+	publication.refresh.cancel();
 	std::string headers = "Event: presence\r\n";
 	headers += "Expires: " + std::to_string(publication.withdrawing ? 0 : publication.expires) + "\r\n";
 	if (!publication.etag.empty()) headers += "SIP-If-Match: " + publication.etag + "\r\n";
@@ -120,7 +116,8 @@ void PresencePublisher::answered(int key, int status, const struct sip_msg *resp
 			// Refreshed a little before the server would let it lapse.
 			const uint64_t delayMs =
 			    std::max<uint64_t>(1000, granted * 1000ull - std::min<uint64_t>(granted * 100ull, 60000));
-			tmr_start(&publication.refresh, delayMs, &PresencePublisher::onRefresh, &publication);
+			Publication *refreshed = &publication;
+			publication.refresh.start(delayMs, [this, refreshed] { send(*refreshed, refreshed->etag.empty()); });
 		}
 		return;
 	}
@@ -140,11 +137,6 @@ void PresencePublisher::answered(int key, int status, const struct sip_msg *resp
 	}
 	logWarning("Presence: PUBLISH failed with status " + std::to_string(status));
 	if (publication.changed) send(publication, true);
-}
-
-void PresencePublisher::onRefresh(void *arg) {
-	auto *publication = static_cast<Publication *>(arg);
-	publication->owner->send(*publication, publication->etag.empty());
 }
 
 } // namespace vantrope::internal

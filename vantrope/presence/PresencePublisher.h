@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "vantrope/call/SipCalls.h"
 #include "vantrope/internal/OutgoingRequest.h"
+#include "vantrope/internal/SipRoute.h"
 
 namespace vantrope::internal {
 
@@ -32,7 +32,6 @@ private:
 	struct Publication;
 	void send(Publication &publication, bool withBody);
 	void answered(int key, int status, const struct sip_msg *response);
-	static void onRefresh(void *arg);
 
 	SipStack &mStack;
 	uint32_t mTimeoutMs = kDefaultTransactionTimeoutMs;

@@ -1,0 +1,156 @@
+#include <QProcess>
+#include <QTest>
+
+#include "CallFixtures.h"
+#include "vantrope/AudioDevice.h"
+
+using namespace vantrope;
+using namespace callfixtures;
+
+namespace {
+std::shared_ptr<AudioDevice> nullDevice(const std::shared_ptr<Core> &core) {
+	for (const auto &device : core->getExtendedAudioDevices())
+		if (device->getId() == AudioDevice::NullId) return device;
+	return nullptr;
+}
+} // namespace
+
+// Which sound devices a call opens, on a machine with a sound server of its own:
+// a PulseAudio started for the test with a virtual microphone and speaker.
+class TestDevices : public QObject {
+	Q_OBJECT
+
+private slots:
+	void initTestCase();
+	void cleanupTestCase();
+	void callOpensTheChosenDevices_data();
+	void callOpensTheChosenDevices();
+
+private:
+	// How many streams of `kind` ("sink-inputs", "source-outputs") the sound server plays or records.
+	int streams(const QString &kind);
+	QByteArray pactl(const QStringList &arguments, bool *ok);
+	bool pactl(const QStringList &arguments);
+
+	QTemporaryDir mDir;
+	QProcess mServer;
+	QString mSocket;
+	int mRun = 0;
+};
+
+void TestDevices::initTestCase() {
+	QVERIFY(mDir.isValid());
+	mSocket = mDir.filePath("native");
+	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+	environment.insert("HOME", mDir.path());
+	environment.insert("XDG_RUNTIME_DIR", mDir.path());
+	environment.insert("PULSE_RUNTIME_PATH", mDir.filePath("pulse"));
+	mServer.setProcessEnvironment(environment);
+	mServer.setStandardOutputFile(mDir.filePath("pulseaudio.log"));
+	mServer.setStandardErrorFile(mDir.filePath("pulseaudio.log"));
+	mServer.start("pulseaudio",
+	              {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=false", "-L",
+	               QString("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(mSocket), "-L",
+	               "module-null-sink sink_name=testspeaker sink_properties=device.description=TestSpeaker", "-L",
+	               "module-null-source source_name=testmic description=TestMic"});
+	QVERIFY2(mServer.waitForStarted(5000), "pulseaudio is not installed (scripts/install-deps installs it)");
+	// Qt Multimedia of this process finds that server, and no other.
+	qputenv("PULSE_SERVER", ("unix:" + mSocket).toUtf8());
+	QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mSocket), 10000);
+	QVERIFY(pactl({"set-default-source", "testmic"}));
+	QVERIFY(pactl({"set-default-sink", "testspeaker"}));
+}
+
+void TestDevices::cleanupTestCase() {
+	if (mServer.state() != QProcess::NotRunning) {
+		mServer.terminate();
+		if (!mServer.waitForFinished(5000)) mServer.kill();
+	}
+}
+
+QByteArray TestDevices::pactl(const QStringList &arguments, bool *ok) {
+	QProcess process;
+	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+	environment.insert("PULSE_SERVER", "unix:" + mSocket);
+	process.setProcessEnvironment(environment);
+	process.start("pactl", arguments);
+	const bool done = process.waitForFinished(5000) && process.exitCode() == 0;
+	if (ok) *ok = done;
+	return process.readAllStandardOutput();
+}
+
+bool TestDevices::pactl(const QStringList &arguments) {
+	bool ok = false;
+	pactl(arguments, &ok);
+	return ok;
+}
+
+int TestDevices::streams(const QString &kind) {
+	bool ok = false;
+	const QByteArray listed = pactl({"list", "short", kind}, &ok);
+	return ok ? static_cast<int>(listed.count('\n')) : -1;
+}
+
+void TestDevices::callOpensTheChosenDevices_data() {
+	QTest::addColumn<QString>("choice");
+	QTest::newRow("the core's devices") << "core";
+	QTest::newRow("the null device, chosen for the core") << "null for the core";
+	QTest::newRow("the null device, chosen for the call") << "null for the call";
+}
+
+void TestDevices::callOpensTheChosenDevices() {
+	QFETCH(QString, choice);
+	const QString base = mDir.filePath(QString("run%1").arg(++mRun));
+	Peer alice, bob;
+	alice.systemDevices = true;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(bob.start(base, "bob"));
+	const auto input = alice.core()->getInputAudioDevice();
+	const auto output = alice.core()->getOutputAudioDevice();
+	// The server's devices are the system's: the core chose them over the null device.
+	QVERIFY(input && output);
+	QCOMPARE(QString::fromStdString(input->getId()), QString("System: TestMic"));
+	QCOMPARE(QString::fromStdString(output->getId()), QString("System: TestSpeaker"));
+
+	const auto null = nullDevice(alice.core());
+	QVERIFY(null);
+	auto params = alice.core()->createCallParams(nullptr);
+	if (choice == "null for the core") {
+		alice.core()->setInputAudioDevice(null);
+		alice.core()->setOutputAudioDevice(null);
+	} else if (choice == "null for the call") {
+		params->setInputAudioDevice(null);
+		params->setOutputAudioDevice(null);
+	}
+	const bool system = choice == "core";
+	const int playing = streams("sink-inputs");
+	const int recording = streams("source-outputs");
+
+	auto outgoing = alice.call(bob, params);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 5000);
+	auto incoming = bob.events->created.front();
+	// Bob answers on the null device: only alice's side may open the card.
+	auto answer = bob.core()->createCallParams(incoming);
+	answer->setInputAudioDevice(nullDevice(bob.core()));
+	answer->setOutputAudioDevice(nullDevice(bob.core()));
+	QCOMPARE(incoming->acceptWithParams(answer), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
+
+	QVERIFY(outgoing->getInputAudioDevice() && outgoing->getOutputAudioDevice());
+	QCOMPARE(outgoing->getInputAudioDevice()->getId(), system ? input->getId() : std::string(AudioDevice::NullId));
+	QCOMPARE(outgoing->getOutputAudioDevice()->getId(), system ? output->getId() : std::string(AudioDevice::NullId));
+	QCOMPARE(incoming->getInputAudioDevice()->getId(), std::string(AudioDevice::NullId));
+	// The sound server sees the streams the call opened, and no others.
+	QTRY_COMPARE_WITH_TIMEOUT(streams("sink-inputs"), playing + (system ? 1 : 0), 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(streams("source-outputs"), recording + (system ? 1 : 0), 5000);
+
+	QCOMPARE(outgoing->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Released, 5000);
+	// Closed with the call.
+	QTRY_COMPARE_WITH_TIMEOUT(streams("sink-inputs"), playing, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(streams("source-outputs"), recording, 5000);
+}
+
+QTEST_GUILESS_MAIN(TestDevices)
+#include "tst_vantrope_devices.moc"

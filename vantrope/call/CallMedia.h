@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "vantrope/media/MediaSession.h"
+
+struct FWSndCardManager;
+
+namespace vantrope::internal {
+
+// How a call's media is set up: what is offered or accepted, and which sound cards it opens.
+struct CallMedia {
+	media::MediaSession::Options options;
+	std::string captureWav; // the null capture's sound, for tests and machines without a card
+	bool micMuted = false;
+	// The cards by identifier; the null devices stand in for one that is empty or gone.
+	std::string captureDevice;
+	std::string playbackDevice;
+	// The core's cards; they outlive the network thread.
+	FWSndCardManager *cards = nullptr;
+};
+
+} // namespace vantrope::internal

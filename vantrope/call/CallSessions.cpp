@@ -1,0 +1,126 @@
+#include "vantrope/call/CallSessions.h"
+
+#include <cstring>
+#include <re.h>
+
+#include "vantrope/internal/Log.h"
+#include "vantrope/internal/SipStack.h"
+#include "vantrope/internal/SipText.h"
+
+namespace vantrope::internal {
+
+CallSessions::CallSessions(SipStack &stack, std::shared_ptr<CallEvents> events) :
+    mStack(stack), mEvents(std::move(events)) {}
+
+CallSessions::~CallSessions() {
+	closeAll();
+}
+
+int CallSessions::listen() {
+	return sipsess_listen(mSocket.out(), mStack.sip(), 32, &CallSessions::onConnect, this);
+}
+
+void CallSessions::closeAll() {
+	// Taken out first: a session's destruction must not find itself in the map.
+	auto sessions = std::move(mSessions);
+	mSessions.clear();
+	sessions.clear();
+	mSocket.reset();
+}
+
+CallSession *CallSessions::find(int id) {
+	const auto found = mSessions.find(id);
+	return found == mSessions.end() ? nullptr : found->second.get();
+}
+
+struct sa CallSessions::localAddressFor(const struct sip_msg *msg) const {
+	struct sa local;
+	if (msg)
+		local = msg->dst;
+	else if (sip_transp_laddr(mStack.sip(), &local, SIP_TRANSP_UDP, nullptr) != 0)
+		sa_set_str(&local, "127.0.0.1", 0);
+	sa_set_port(&local, 0);
+	return local;
+}
+
+std::unique_ptr<CallSession> CallSessions::makeSession(int id, bool outgoing, CallMedia media) {
+	return std::make_unique<CallSession>(
+	    id, outgoing, std::move(media), *mEvents,
+	    [this, id](int status, const std::string &reason, bool byPeer) { finish(id, status, reason, byPeer); });
+}
+
+void CallSessions::finish(int id, int status, const std::string &reason, bool byPeer) {
+	auto found = mSessions.find(id);
+	if (found == mSessions.end()) return;
+	// Taken out first: destroying it may call back into us.
+	auto session = std::move(found->second);
+	mSessions.erase(found);
+	mEvents->closed(id, status, reason, byPeer);
+	session.reset();
+}
+
+void CallSessions::connect(int id, const SipRoute &route,
+                           const std::vector<std::pair<std::string, std::string>> &headers, CallMedia media) {
+	if (!mSocket) {
+		mEvents->closed(id, -1, "calls are not available", false);
+		return;
+	}
+	auto session = makeSession(id, true, std::move(media));
+	CallSession *raw = session.get();
+	mSessions[id] = std::move(session);
+	if (const int error = raw->connect(mSocket.get(), localAddressFor(nullptr), route, headers)) {
+		logWarning("Call: INVITE cannot be sent: " + std::string(strerror(error)));
+		finish(id, -1, strerror(error), false);
+	}
+}
+
+void CallSessions::onConnect(const struct sip_msg *msg, void *arg) {
+	static_cast<CallSessions *>(arg)->incoming(msg);
+}
+
+void CallSessions::incoming(const struct sip_msg *msg) {
+	const int id = mNextIncomingId--;
+	auto session = makeSession(id, false, mIncomingMedia);
+	const std::string username = text(msg->to.uri.user);
+	const int status =
+	    session->ring(mSocket.get(), localAddressFor(msg), msg, SharedCredentials::create(mCredentials, username));
+	if (status) {
+		sip_treply(nullptr, mStack.sip(), msg, static_cast<uint16_t>(status),
+		           status == 400   ? "Bad Request"
+		           : status == 488 ? "Not Acceptable Here"
+		                           : "Server Internal Error");
+		return;
+	}
+	CallEvents::Incoming call;
+	call.from = text(msg->from.val);
+	call.to = text(msg->to.val);
+	call.requestUri = text(msg->ruri);
+	call.callId = text(msg->callid);
+	mSessions[id] = std::move(session);
+	mEvents->incomingCall(id, call);
+}
+
+void CallSessions::accept(int id, CallMedia media) {
+	CallSession *session = find(id);
+	if (!session || session->isOutgoing() || session->isEstablished()) return;
+	if (const int error = session->answer(std::move(media))) finish(id, -1, strerror(error), false);
+}
+
+void CallSessions::reject(int id, int status, const std::string &reason) {
+	CallSession *session = find(id);
+	if (!session) return;
+	session->refuse(status, reason);
+	finish(id, status, reason, false);
+}
+
+void CallSessions::terminate(int id) {
+	CallSession *session = find(id);
+	if (!session) return;
+	if (!session->isOutgoing() && !session->isEstablished()) {
+		reject(id, 603, "Decline");
+		return;
+	}
+	finish(id, 0, "", false);
+}
+
+} // namespace vantrope::internal

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "vantrope/call/CallEvents.h"
+#include "vantrope/call/CallMedia.h"
+#include "vantrope/call/CallSession.h"
+#include "vantrope/internal/Credentials.h"
+#include "vantrope/internal/ReHandle.h"
+#include "vantrope/internal/SipRoute.h"
+
+namespace vantrope::internal {
+
+class SipStack;
+
+// The INVITE sessions of a core, by call id: places and takes calls and ends
+// them. What a session does once it runs is asked of the session itself
+// (find). Network thread only; the engine owns it.
+class CallSessions {
+public:
+	CallSessions(SipStack &stack, std::shared_ptr<CallEvents> events);
+	~CallSessions();
+	CallSessions(const CallSessions &) = delete;
+	CallSessions &operator=(const CallSessions &) = delete;
+
+	// Starts taking incoming INVITEs. 0 or an errno value.
+	int listen();
+	// Ends every call (BYE or CANCEL goes out for each) and stops taking new ones. Nobody is told.
+	void closeAll();
+	// What an incoming call is answered with, until the core says more.
+	void setIncomingMedia(CallMedia media) { mIncomingMedia = std::move(media); }
+	// What an incoming call's own requests (its BYE) answer challenges with.
+	void setCredentials(std::vector<Credential> credentials) { mCredentials = std::move(credentials); }
+
+	void connect(int id, const SipRoute &route, const std::vector<std::pair<std::string, std::string>> &headers,
+	             CallMedia media);
+	void accept(int id, CallMedia media);
+	// Refuses a ringing incoming call with this status.
+	void reject(int id, int status, const std::string &reason);
+	// BYE, CANCEL or a refusal, whatever fits the call's state.
+	void terminate(int id);
+	// Null when the call is over or unknown.
+	CallSession *find(int id);
+	size_t count() const { return mSessions.size(); }
+
+private:
+	static void onConnect(const struct sip_msg *msg, void *arg);
+	void incoming(const struct sip_msg *msg);
+	std::unique_ptr<CallSession> makeSession(int id, bool outgoing, CallMedia media);
+	void finish(int id, int status, const std::string &reason, bool byPeer);
+	struct sa localAddressFor(const struct sip_msg *msg) const;
+
+	SipStack &mStack;
+	std::shared_ptr<CallEvents> mEvents;
+	ReHandle<struct sipsess_sock> mSocket;
+	std::map<int, std::unique_ptr<CallSession>> mSessions;
+	CallMedia mIncomingMedia;
+	std::vector<Credential> mCredentials;
+	int mNextIncomingId = -1; // incoming calls get negative ids, the core's own are positive
+};
+
+} // namespace vantrope::internal

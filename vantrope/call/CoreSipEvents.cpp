@@ -1,0 +1,42 @@
+#include "vantrope/call/CoreSipEvents.h"
+
+#include "vantrope/Core.h"
+
+namespace vantrope::internal {
+
+CoreSipEvents::CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events) :
+    mRelay(std::move(core), std::move(events)) {}
+
+void CoreSipEvents::incomingCall(int id, const Incoming &call) {
+	mRelay.post([=](Core &core) { core.onIncomingCall(id, call.from, call.to, call.callId); });
+}
+
+void CoreSipEvents::progress(int id, int status) {
+	mRelay.post([=](Core &core) { core.onCallProgress(id, status); });
+}
+
+void CoreSipEvents::established(int id, const Established &call) {
+	mRelay.post([=](Core &core) {
+		core.onCallEstablished(id, call.codec, call.clockRate, call.callId, call.captureDevice, call.playbackDevice);
+	});
+}
+
+void CoreSipEvents::closed(int id, int status, const std::string &reason, bool byPeer) {
+	mRelay.post([=](Core &core) { core.onCallClosed(id, status, reason, byPeer); });
+}
+
+void CoreSipEvents::statsUpdated(int id, const media::AudioStreamStats &stats) {
+	auto snapshot = std::make_shared<media::AudioStreamStats>(stats);
+	mRelay.post([=](Core &core) { core.onCallStats(id, snapshot); });
+}
+
+void CoreSipEvents::messageReceived(const Message &message) {
+	mRelay.post(
+	    [=](Core &core) { core.onMessageReceived(message.from, message.to, message.contentType, message.body); });
+}
+
+void CoreSipEvents::messageSent(int messageId, int status) {
+	mRelay.post([=](Core &core) { core.onMessageSent(messageId, status); });
+}
+
+} // namespace vantrope::internal

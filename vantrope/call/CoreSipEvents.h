@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "vantrope/call/CallEvents.h"
+#include "vantrope/chat/MessageEvents.h"
+#include "vantrope/internal/CoreEventRelay.h"
+
+namespace vantrope::internal {
+
+// Carries what the network thread reports about calls and messages into the core's event queue.
+class CoreSipEvents : public CallEvents, public MessageEvents {
+public:
+	CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events);
+
+	void incomingCall(int id, const Incoming &call) override;
+	void progress(int id, int status) override;
+	void established(int id, const Established &call) override;
+	void closed(int id, int status, const std::string &reason, bool byPeer) override;
+	void statsUpdated(int id, const media::AudioStreamStats &stats) override;
+	void messageReceived(const Message &message) override;
+	void messageSent(int messageId, int status) override;
+
+private:
+	CoreEventRelay mRelay;
+};
+
+} // namespace vantrope::internal

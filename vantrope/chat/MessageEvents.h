@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace vantrope::internal {
+
+// What the network side of instant messages reports. Called in the network
+// thread; the implementation posts to the core's thread.
+class MessageEvents {
+public:
+	virtual ~MessageEvents() = default;
+	struct Message {
+		std::string from;
+		std::string to;
+		std::string contentType;
+		std::string body;
+		std::string callId;
+	};
+	virtual void messageReceived(const Message &message) = 0;
+	// The final answer to a MESSAGE we sent.
+	virtual void messageSent(int messageId, int status) = 0;
+};
+
+} // namespace vantrope::internal

@@ -1,0 +1,120 @@
+#include "vantrope/chat/SipMessaging.h"
+
+#include <cstring>
+#include <libical/ical.h>
+#include <re.h>
+
+#include "vantrope/internal/Log.h"
+#include "vantrope/internal/SipStack.h"
+#include "vantrope/internal/SipText.h"
+
+namespace vantrope::internal {
+
+namespace {
+bool isValidUtf8(const std::string &text) {
+	size_t i = 0;
+	while (i < text.size()) {
+		const auto c = static_cast<unsigned char>(text[i]);
+		size_t extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 99;
+		if (extra == 99 || i + extra >= text.size() + (extra == 0 ? 1 : 0)) return false;
+		for (size_t k = 1; k <= extra; ++k)
+			if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
+		i += extra + 1;
+	}
+	return true;
+}
+
+std::string headerParam(const std::string &contentType, const std::string &name) {
+	const std::string lowered = lower(contentType);
+	size_t at = lowered.find(name + "=");
+	if (at == std::string::npos) return {};
+	at += name.size() + 1;
+	std::string value = contentType.substr(at);
+	value = value.substr(0, value.find(';'));
+	if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+	return value;
+}
+} // namespace
+
+SipMessaging::SipMessaging(SipStack &stack, std::shared_ptr<MessageEvents> events) :
+    mStack(stack), mEvents(std::move(events)) {}
+
+SipMessaging::~SipMessaging() {
+	close();
+}
+
+int SipMessaging::listen() {
+	return sip_listen(mListener.out(), mStack.sip(), true, &SipMessaging::onRequest, this);
+}
+
+void SipMessaging::close() {
+	mOutgoing.clear();
+	mListener.reset();
+}
+
+void SipMessaging::send(int messageId, const SipRoute &route, const std::string &contentType, const std::string &body) {
+	auto request = std::make_unique<OutgoingRequest>(mStack, [this, messageId](int status, const struct sip_msg *) {
+		// The request is inside its own callback: it goes when this returns, and touches nothing after.
+		auto finished = std::move(mOutgoing[messageId]);
+		mOutgoing.erase(messageId);
+		mEvents->messageSent(messageId, status);
+	});
+	const int error = request->send("MESSAGE", route, "", "Content-Type: " + contentType + "\r\n", body, mTimeoutMs);
+	if (error) {
+		logWarning("Chat: MESSAGE cannot be sent: " + std::string(strerror(error)));
+		mEvents->messageSent(messageId, -1);
+		return;
+	}
+	mOutgoing[messageId] = std::move(request);
+}
+
+bool SipMessaging::onRequest(const struct sip_msg *msg, void *arg) {
+	if (pl_strcmp(&msg->met, "MESSAGE") != 0) return false;
+	static_cast<SipMessaging *>(arg)->receive(msg);
+	return true;
+}
+
+void SipMessaging::receive(const struct sip_msg *msg) {
+	std::string contentType;
+	if (msg->ctyp.type.p) {
+		contentType = text(msg->ctyp.type) + "/" + text(msg->ctyp.subtype);
+		if (msg->ctyp.params.p) contentType += text(msg->ctyp.params);
+	}
+	const std::string body(reinterpret_cast<const char *>(mbuf_buf(msg->mb)), mbuf_get_left(msg->mb));
+	const int status = checkMessageBody(contentType, body);
+	if (status) {
+		sip_treply(nullptr, mStack.sip(), msg, static_cast<uint16_t>(status),
+		           status == 415 ? "Unsupported Media Type" : "Bad Request");
+		return;
+	}
+	sip_treply(nullptr, mStack.sip(), msg, 200, "OK");
+	MessageEvents::Message message;
+	message.from = text(msg->from.val);
+	message.to = text(msg->to.val);
+	message.contentType = contentType;
+	message.body = body;
+	message.callId = text(msg->callid);
+	mEvents->messageReceived(message);
+}
+
+int SipMessaging::checkMessageBody(const std::string &contentType, const std::string &body) {
+	const std::string type = lower(contentType.substr(0, contentType.find(';')));
+	if (type.empty()) return body.empty() ? 400 : 415;
+	if (type == "text/plain") return isValidUtf8(body) ? 0 : 400;
+	if (type == "text/calendar") {
+		if (!isValidUtf8(body)) return 400;
+		icalcomponent *calendar = icalparser_parse_string(body.c_str());
+		const bool valid = calendar && icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+		if (calendar) icalcomponent_free(calendar);
+		return valid ? 0 : 400;
+	}
+	if (type == "multipart/mixed" || type == "multipart/related") {
+		const std::string boundary = headerParam(contentType, "boundary");
+		if (boundary.empty() || body.find("--" + boundary) == std::string::npos) return 400;
+		return 0;
+	}
+	if (type == "application/vnd.gsma.rcs-ft-http+xml") return isValidUtf8(body) ? 0 : 400;
+	return 415;
+}
+
+} // namespace vantrope::internal

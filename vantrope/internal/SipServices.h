@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "vantrope/account/MwiSubscriber.h"
+#include "vantrope/call/CallSessions.h"
+#include "vantrope/chat/SipMessaging.h"
+#include "vantrope/internal/OptionsResponder.h"
+#include "vantrope/presence/PresencePublisher.h"
+
+namespace vantrope::internal {
+
+class SipStack;
+
+// What a core does on the SIP stack besides registering: calls, instant
+// messages, presence publication, voicemail subscriptions and the OPTIONS answer. Made by the engine
+// once the stack is open, used in the network thread only, and destroyed before
+// the stack closes.
+class SipServices {
+public:
+	struct Events {
+		std::shared_ptr<CallEvents> calls;
+		std::shared_ptr<MessageEvents> messages;
+	};
+
+	SipServices(SipStack &stack, const Events &events);
+	~SipServices();
+	SipServices(const SipServices &) = delete;
+	SipServices &operator=(const SipServices &) = delete;
+
+	// Starts taking requests. 0 or the first errno value met.
+	int listen();
+	// Ends the calls (BYE or CANCEL goes out for each), drops what is in flight and takes no more requests.
+	void close();
+	// How long a MESSAGE or PUBLISH waits for its answer.
+	void setTransactionTimeout(uint32_t ms);
+
+	CallSessions &calls() { return mCalls; }
+	SipMessaging &messages() { return mMessages; }
+	PresencePublisher &presence() { return mPresence; }
+	MwiSubscriber &mwi() { return mMwi; }
+
+private:
+	CallSessions mCalls;
+	SipMessaging mMessages;
+	PresencePublisher mPresence;
+	MwiSubscriber mMwi;
+	OptionsResponder mOptions;
+};
+
+} // namespace vantrope::internal

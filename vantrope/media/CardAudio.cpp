@@ -1,0 +1,196 @@
+#include "vantrope/media/CardAudio.h"
+
+#include <deque>
+#include <mutex>
+
+#include "vantrope/AudioDevice.h"
+#include "vantrope/fw/Fw.h"
+#include "vantrope/fw/FwFilter.h"
+#include "vantrope/fw/FwResampler.h"
+#include "vantrope/fw/FwSndCard.h"
+#include "vantrope/internal/Log.h"
+
+namespace vantrope::media {
+
+namespace {
+// What a card hears or is to play, kept between the ticker's thread and the network thread.
+class SampleQueue {
+public:
+	explicit SampleQueue(size_t limit) : mLimit(limit) {}
+	void push(const int16_t *samples, size_t count) {
+		std::lock_guard<std::mutex> lock(mMutex);
+		mSamples.insert(mSamples.end(), samples, samples + count);
+		// Never more than the limit behind: the oldest goes.
+		if (mSamples.size() > mLimit) mSamples.erase(mSamples.begin(), mSamples.end() - mLimit);
+	}
+	// Up to `count` samples; the number taken.
+	size_t take(int16_t *samples, size_t count) {
+		std::lock_guard<std::mutex> lock(mMutex);
+		const size_t taken = std::min(count, mSamples.size());
+		std::copy(mSamples.begin(), mSamples.begin() + static_cast<std::ptrdiff_t>(taken), samples);
+		mSamples.erase(mSamples.begin(), mSamples.begin() + static_cast<std::ptrdiff_t>(taken));
+		return taken;
+	}
+	void clear() {
+		std::lock_guard<std::mutex> lock(mMutex);
+		mSamples.clear();
+	}
+
+private:
+	std::mutex mMutex;
+	std::deque<int16_t> mSamples;
+	size_t mLimit;
+};
+
+// The end of a capture chain: keeps what reaches it.
+class Collector : public FWFilter {
+public:
+	explicit Collector(SampleQueue &queue) : FWFilter(0), mQueue(queue) {}
+	void receive(fw::Frame &frame) override { mQueue.push(frame.samples.data(), frame.samples.size()); }
+
+private:
+	SampleQueue &mQueue;
+};
+
+// The start of a playback chain: hands on what the call played, at the call's rate.
+class Feeder : public FWFilter {
+public:
+	explicit Feeder(SampleQueue &queue) : FWFilter(0), mQueue(queue) {}
+	void setRate(int rate) { mRate.store(rate); }
+	void process() override {
+		fw::Frame frame;
+		frame.rate = mRate.load();
+		frame.channels = 1;
+		frame.samples.resize(static_cast<size_t>(frame.rate) / 50); // at most 20 ms a tick
+		frame.samples.resize(mQueue.take(frame.samples.data(), frame.samples.size()));
+		if (!frame.samples.empty()) forward(frame);
+	}
+
+private:
+	SampleQueue &mQueue;
+	std::atomic<int> mRate{8000};
+};
+
+// One chain on a ticker of its own; taken apart in order when it goes.
+class Chain {
+public:
+	Chain() = default;
+	Chain(const Chain &) = delete;
+	Chain &operator=(const Chain &) = delete;
+	~Chain() {
+		if (mTicker) {
+			fw_ticker_detach(mTicker, mFilters.front());
+			fw_ticker_destroy(mTicker);
+		}
+		for (size_t i = 0; i + 1 < mFilters.size(); ++i)
+			fw_filter_unlink(mFilters[i], 0, mFilters[i + 1], 0);
+		for (FWFilter *filter : mFilters)
+			fw_filter_destroy(filter);
+	}
+	void add(FWFilter *filter) {
+		if (!mFilters.empty()) fw_filter_link(mFilters.back(), 0, filter, 0);
+		mFilters.push_back(filter);
+	}
+	void run() {
+		mTicker = fw_ticker_new();
+		fw_ticker_attach(mTicker, mFilters.front());
+	}
+
+private:
+	std::vector<FWFilter *> mFilters;
+	FWTicker *mTicker = nullptr;
+};
+
+class CardCapture : public AudioCapture {
+public:
+	explicit CardCapture(FWFilter *reader) : mQueue(48000) {
+		mResampler = new fw::Resampler();
+		int channels = 1;
+		fw_filter_call_method(mResampler, FW_FILTER_SET_OUTPUT_NCHANNELS, &channels);
+		mChain.add(reader);
+		mChain.add(mResampler);
+		mChain.add(new Collector(mQueue));
+		mChain.run();
+	}
+	void read(int16_t *samples, size_t count, int rate) override {
+		if (rate != mRate) {
+			mRate = rate;
+			fw_filter_call_method(mResampler, FW_FILTER_SET_OUTPUT_SAMPLE_RATE, &rate);
+			mQueue.clear();
+		}
+		const size_t taken = mQueue.take(samples, count);
+		std::fill(samples + taken, samples + count, int16_t(0));
+	}
+
+private:
+	SampleQueue mQueue;
+	FWFilter *mResampler = nullptr; // owned by the chain
+	Chain mChain;
+	int mRate = 0;
+};
+
+class CardPlayback : public AudioPlayback {
+public:
+	explicit CardPlayback(FWFilter *writer) : mQueue(24000) {
+		int rate = 0;
+		int channels = 0;
+		fw_filter_call_method(writer, FW_FILTER_GET_SAMPLE_RATE, &rate);
+		fw_filter_call_method(writer, FW_FILTER_GET_NCHANNELS, &channels);
+		mFeeder = new Feeder(mQueue);
+		auto *resampler = new fw::Resampler();
+		fw_filter_call_method(resampler, FW_FILTER_SET_OUTPUT_SAMPLE_RATE, &rate);
+		fw_filter_call_method(resampler, FW_FILTER_SET_OUTPUT_NCHANNELS, &channels);
+		mChain.add(mFeeder);
+		mChain.add(resampler);
+		mChain.add(writer);
+		mChain.run();
+	}
+	void write(const int16_t *samples, size_t count, int rate) override {
+		mFeeder->setRate(rate);
+		mQueue.push(samples, count);
+	}
+
+private:
+	SampleQueue mQueue;
+	Feeder *mFeeder = nullptr; // owned by the chain
+	Chain mChain;
+};
+
+FWSndCard *cardFor(FWSndCardManager *cards, const std::string &id, FWSndCard::Capability capability) {
+	if (!cards || id.empty() || id == AudioDevice::NullId) return nullptr;
+	FWSndCard *card = fw_snd_card_manager_get_card(cards, id.c_str());
+	if (!card || !(card->capabilities() & capability)) {
+		internal::logWarning("Call audio: no device " + id + "; the null device stands in");
+		return nullptr;
+	}
+	return card;
+}
+} // namespace
+
+CallAudio openCallAudio(FWSndCardManager *cards, const std::string &captureId, const std::string &playbackId,
+                        const std::string &nullCaptureWav) {
+	CallAudio audio;
+	if (FWSndCard *card = cardFor(cards, captureId, FWSndCard::Capture)) {
+		if (FWFilter *reader = fw_snd_card_create_reader(card)) {
+			audio.capture = std::make_unique<CardCapture>(reader);
+			audio.captureId = card->id();
+		}
+	}
+	if (FWSndCard *card = cardFor(cards, playbackId, FWSndCard::Playback)) {
+		if (FWFilter *writer = fw_snd_card_create_writer(card)) {
+			audio.playback = std::make_unique<CardPlayback>(writer);
+			audio.playbackId = card->id();
+		}
+	}
+	if (!audio.capture) {
+		audio.capture = createNullCapture(nullCaptureWav);
+		audio.captureId = AudioDevice::NullId;
+	}
+	if (!audio.playback) {
+		audio.playback = createNullPlayback();
+		audio.playbackId = AudioDevice::NullId;
+	}
+	return audio;
+}
+
+} // namespace vantrope::media
