@@ -13,7 +13,17 @@
 #include <functional>
 #include <memory>
 
+#include "vantrope/zrtp/ZrtpMessage.h"
+
 namespace mediarelay {
+
+// The message type of a ZRTP packet ("Hello   ", "Commit  "…); empty for any other datagram.
+inline QByteArray zrtpType(const QByteArray &datagram) {
+	const auto bytes =
+	    vantrope::zrtp::ByteView(reinterpret_cast<const uint8_t *>(datagram.constData()), size_t(datagram.size()));
+	if (!vantrope::zrtp::isZrtpPacket(bytes)) return {};
+	return datagram.mid(vantrope::zrtp::PacketHeaderSize + 4, 8);
+}
 
 // Which way something goes.
 enum class Toward { Caller, Callee };

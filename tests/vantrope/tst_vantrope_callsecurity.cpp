@@ -122,13 +122,6 @@ struct Wire {
 	int total() const { return plain + encrypted + other; }
 };
 
-// ZRTP packets as the relay sees them: the message type of a well-framed one.
-QByteArray zrtpType(const QByteArray &datagram) {
-	const auto bytes = zrtp::ByteView(reinterpret_cast<const uint8_t *>(datagram.constData()), size_t(datagram.size()));
-	if (!zrtp::isZrtpPacket(bytes) || datagram.size() < 24) return {};
-	return datagram.mid(16, 8);
-}
-
 QByteArray framed(uint16_t sequence, const zrtp::Bytes &message) {
 	const zrtp::Bytes packet = zrtp::framePacket(sequence, 0x1234, message);
 	return QByteArray(reinterpret_cast<const char *>(packet.data()), qsizetype(packet.size()));
@@ -344,7 +337,7 @@ void TestCallSecurity::forgedZrtpPacketsAreIgnored() {
 	// During the exchange each ZRTP packet is preceded by a cut copy and a copy with a broken checksum.
 	std::map<QByteArray, QByteArray> seen; // the last packet of each message type
 	relay.onMedia = [&](const QByteArray &datagram, Toward toward) {
-		const QByteArray type = zrtpType(datagram);
+		const QByteArray type = mediarelay::zrtpType(datagram);
 		if (type.isEmpty()) return true;
 		seen[type] = datagram;
 		relay.inject(datagram.left(datagram.size() / 2), toward);
@@ -415,7 +408,7 @@ void TestCallSecurity::zrtpThatCannotFinishMeetsTheMandatorySwitch() {
 	// Every ZRTP packet is lost: both ends give up, each sending its Error.
 	std::set<Toward> gaveUp;
 	relay.onMedia = [&](const QByteArray &datagram, Toward toward) {
-		const QByteArray type = zrtpType(datagram);
+		const QByteArray type = mediarelay::zrtpType(datagram);
 		if (type == "Error   ") gaveUp.insert(toward == Toward::Callee ? Toward::Caller : Toward::Callee);
 		return type.isEmpty();
 	};
