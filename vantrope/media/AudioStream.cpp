@@ -125,12 +125,12 @@ void AudioStream::scheduleTick() {
 void AudioStream::tick() {
 	const size_t frame = mCodec.frameSamples();
 	float captureLevel = -120.f;
-	// Nothing goes out while the keys of an encrypted call are awaited.
-	if (mSend && mSecurity.letsMediaOut()) {
+	if (mSend) {
 		mCapture->read(mCaptured.data(), frame, mCodec.clockRate);
 		if (mMicMuted) std::fill(mCaptured.begin(), mCaptured.end(), 0);
 		captureLevel = frameLevel(mCaptured.data(), frame);
-		internal::ReHandle<struct mbuf> packet(mbuf_alloc(RTP_HEADER_SIZE + 1500));
+		// The card is read all the same, so that nothing waits in it once the keys of an encrypted call come.
+		internal::ReHandle<struct mbuf> packet(mSecurity.letsMediaOut() ? mbuf_alloc(RTP_HEADER_SIZE + 1500) : nullptr);
 		if (struct mbuf *mb = packet.get()) {
 			mb->pos = mb->end = RTP_HEADER_SIZE;
 			const int bytes = mEncoder->encode(mCaptured.data(), frame, mbuf_buf(mb), 1500);
