@@ -64,6 +64,12 @@ void securedBothEnds(SecureCall &call, MediaEncryption encryption) {
 	QCOMPARE(inForce(call.incoming), encryption);
 }
 
+// The same, with both ends' keys in force.
+void securedCall(Peer &alice, Peer &bob, MediaEncryption encryption, const std::string &target, SecureCall &call) {
+	answeredCall(alice, bob, encryption, target, call);
+	if (!QTest::currentTestFailed()) securedBothEnds(call, encryption);
+}
+
 void hangUp(SecureCall &call) {
 	if (call.outgoing->getState() != Call::State::Released) call.outgoing->terminate();
 	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::Released, 5000);
@@ -224,9 +230,7 @@ void TestCallSecurity::zrtpTokensAreComparedAndRemembered() {
 	QVERIFY(QFile::copy(bobCache, base + "/bob-fresh-zidcache"));
 
 	SecureCall first;
-	answeredCall(alice, bob, MediaEncryption::ZRTP, bob.uri().toStdString(), first);
-	if (QTest::currentTestFailed()) return;
-	securedBothEnds(first, MediaEncryption::ZRTP);
+	securedCall(alice, bob, MediaEncryption::ZRTP, bob.uri().toStdString(), first);
 	if (QTest::currentTestFailed()) return;
 	// One SAS on both ends; each reads one half aloud and picks the other's among four choices.
 	const std::string sas = first.aliceSide->changes.front().second;
@@ -272,9 +276,7 @@ void TestCallSecurity::zrtpTokensAreComparedAndRemembered() {
 	QVERIFY(alice.restart());
 	QVERIFY(bob.restart());
 	SecureCall second;
-	answeredCall(alice, bob, MediaEncryption::ZRTP, bob.uri().toStdString(), second);
-	if (QTest::currentTestFailed()) return;
-	securedBothEnds(second, MediaEncryption::ZRTP);
+	securedCall(alice, bob, MediaEncryption::ZRTP, bob.uri().toStdString(), second);
 	if (QTest::currentTestFailed()) return;
 	QVERIFY(second.outgoing->getAuthenticationTokenVerified());
 	QVERIFY(second.incoming->getAuthenticationTokenVerified());
@@ -287,9 +289,7 @@ void TestCallSecurity::zrtpTokensAreComparedAndRemembered() {
 	QVERIFY(QFile::copy(base + "/bob-fresh-zidcache", bobCache));
 	QVERIFY(bob.restart());
 	SecureCall third;
-	answeredCall(alice, bob, MediaEncryption::ZRTP, bob.uri().toStdString(), third);
-	if (QTest::currentTestFailed()) return;
-	securedBothEnds(third, MediaEncryption::ZRTP);
+	securedCall(alice, bob, MediaEncryption::ZRTP, bob.uri().toStdString(), third);
 	if (QTest::currentTestFailed()) return;
 	QVERIFY(third.outgoing->getZrtpCacheMismatchFlag());
 	QVERIFY(!third.incoming->getZrtpCacheMismatchFlag());
@@ -347,10 +347,8 @@ void TestCallSecurity::forgedZrtpPacketsAreIgnored() {
 		return true;
 	};
 	SecureCall call;
-	answeredCall(alice, bob, MediaEncryption::ZRTP, QString("sip:bob@127.0.0.1:%1").arg(relay.sipPort()).toStdString(),
-	             call);
-	if (QTest::currentTestFailed()) return;
-	securedBothEnds(call, MediaEncryption::ZRTP);
+	securedCall(alice, bob, MediaEncryption::ZRTP, QString("sip:bob@127.0.0.1:%1").arg(relay.sipPort()).toStdString(),
+	            call);
 	if (QTest::currentTestFailed()) return;
 	const std::string sas = call.aliceSide->changes.front().second;
 	QCOMPARE(call.bobSide->changes.front().second, sas);

@@ -92,35 +92,13 @@ void MediaSecurity::prepare(struct sdp_session *session, struct sdp_media *media
 	rand_bytes(mLocalKey.data(), mLocalKey.size());
 }
 
-void MediaSecurity::clearAttributes() {
-	for (const char *name : OwnAttributes)
-		sdp_media_del_lattr(mMedia, name);
-}
-
 int MediaSecurity::prepareOffer() {
 	if (!mMedia) return EINVAL;
 	// A new offer in a running call keeps what protects it now.
 	const MediaEncryption kind = mStarted ? mAgreed : mSettings.wanted;
-	clearAttributes();
-	switch (kind) {
-	case MediaEncryption::SRTP:
-		sdp_media_set_lattr(mMedia, true, "crypto", "%s %s inline:%s", mCryptoTag.c_str(), CryptoSuite,
-		                    keyText(mLocalKey).c_str());
-		break;
-	case MediaEncryption::DTLS:
-		if (!ensureDtls()) return ENOTSUP;
-		sdp_media_set_lattr(mMedia, true, "fingerprint", "%s", mSettings.dtlsIdentity->fingerprint().c_str());
-		sdp_media_set_lattr(mMedia, true, "setup", "%s", mStarted ? (mActive ? "active" : "passive") : "actpass");
-		sdp_media_set_lattr(mMedia, true, "rtcp-mux", nullptr);
-		break;
-	case MediaEncryption::ZRTP:
-		ensureZrtp();
-		break;
-	case MediaEncryption::None:
-		break;
-	}
-	if (mZrtp)
-		sdp_media_set_lattr(mMedia, true, "zrtp-hash", "%s %s", ZrtpVersion, mZrtp->session().helloHash().c_str());
+	if (kind == MediaEncryption::DTLS && !ensureDtls()) return ENOTSUP;
+	if (kind == MediaEncryption::ZRTP) ensureZrtp();
+	writeAttributes(kind, true);
 	mOffered = kind;
 	return 0;
 }
@@ -145,52 +123,61 @@ int MediaSecurity::takeOffer() {
 		internal::logWarning("Call: the offer has no media encryption, which is mandatory here; refused");
 		return 488;
 	}
-	clearAttributes();
-	switch (offered) {
-	case MediaEncryption::SRTP: {
-		const char *crypto = sdp_media_rattr(mMedia, "crypto");
-		if (!crypto || !parseCrypto(crypto, &mCryptoTag, &mRemoteKey)) return 488;
-		sdp_media_set_lattr(mMedia, true, "crypto", "%s %s inline:%s", mCryptoTag.c_str(), CryptoSuite,
-		                    keyText(mLocalKey).c_str());
-		break;
-	}
-	case MediaEncryption::DTLS:
-		if (const int status = readDtlsPeer()) return status;
-		sdp_media_set_lattr(mMedia, true, "fingerprint", "%s", mSettings.dtlsIdentity->fingerprint().c_str());
-		sdp_media_set_lattr(mMedia, true, "setup", "%s", mActive ? "active" : "passive");
-		if (mRtcpMux) sdp_media_set_lattr(mMedia, true, "rtcp-mux", nullptr);
-		break;
-	case MediaEncryption::ZRTP:
-		ensureZrtp();
-		readZrtpHash();
-		sdp_media_set_lattr(mMedia, true, "zrtp-hash", "%s %s", ZrtpVersion, mZrtp->session().helloHash().c_str());
-		break;
-	case MediaEncryption::None:
-		break;
-	}
+	if (const int status = readPeer(offered)) return status;
+	writeAttributes(offered, false);
 	mAgreed = offered;
 	return 0;
 }
 
 int MediaSecurity::takeAnswer() {
 	if (!mMedia) return 500;
-	switch (mOffered) {
+	if (const int status = readPeer(mOffered)) return status;
+	mAgreed = mOffered;
+	return 0;
+}
+
+void MediaSecurity::writeAttributes(MediaEncryption kind, bool offer) {
+	for (const char *name : OwnAttributes)
+		sdp_media_del_lattr(mMedia, name);
+	switch (kind) {
+	case MediaEncryption::SRTP:
+		// Our key under the tag the peer chose, in an answer.
+		sdp_media_set_lattr(mMedia, true, "crypto", "%s %s inline:%s", mCryptoTag.c_str(), CryptoSuite,
+		                    keyText(mLocalKey).c_str());
+		break;
+	case MediaEncryption::DTLS: {
+		const char *role = mActive ? "active" : "passive";
+		sdp_media_set_lattr(mMedia, true, "fingerprint", "%s", mSettings.dtlsIdentity->fingerprint().c_str());
+		// A first offer leaves the client role to the answerer (RFC 5763); later ones keep the roles.
+		sdp_media_set_lattr(mMedia, true, "setup", "%s", offer && !mStarted ? "actpass" : role);
+		if (offer || mRtcpMux) sdp_media_set_lattr(mMedia, true, "rtcp-mux", nullptr);
+		break;
+	}
+	case MediaEncryption::ZRTP:
+		sdp_media_set_lattr(mMedia, true, "zrtp-hash", "%s %s", ZrtpVersion, mZrtp->session().helloHash().c_str());
+		break;
+	case MediaEncryption::None:
+		break;
+	}
+}
+
+int MediaSecurity::readPeer(MediaEncryption kind) {
+	switch (kind) {
 	case MediaEncryption::SRTP: {
 		const char *crypto = sdp_media_rattr(mMedia, "crypto");
-		std::string tag;
-		if (!crypto || !parseCrypto(crypto, &tag, &mRemoteKey)) return 488; // SAVP without a key we can use
+		// SAVP without a key we can use.
+		if (!crypto || !parseCrypto(crypto, &mCryptoTag, &mRemoteKey)) return 488;
 		break;
 	}
 	case MediaEncryption::DTLS:
-		if (const int status = readDtlsPeer()) return status;
-		break;
+		return readDtlsPeer();
 	case MediaEncryption::ZRTP:
+		ensureZrtp();
 		readZrtpHash();
 		break;
 	case MediaEncryption::None:
 		break;
 	}
-	mAgreed = mOffered;
 	return 0;
 }
 

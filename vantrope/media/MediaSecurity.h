@@ -72,7 +72,10 @@ public:
 	bool checkAuthenticationToken(const std::string &token);
 
 private:
-	void clearAttributes();
+	// Our attributes for `kind`, in an offer or in an answer.
+	void writeAttributes(MediaEncryption kind, bool offer);
+	// What the peer's SDP says for `kind`: 0, or 488 when it cannot be used.
+	int readPeer(MediaEncryption kind);
 	bool ensureDtls();
 	void ensureZrtp();
 	int readDtlsPeer();
