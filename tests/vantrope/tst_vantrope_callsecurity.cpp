@@ -390,12 +390,16 @@ void TestCallSecurity::forgedZrtpPacketsAreIgnored() {
 
 void TestCallSecurity::zrtpThatCannotFinishMeetsTheMandatorySwitch_data() {
 	QTest::addColumn<bool>("mandatory");
-	QTest::newRow("mandatory: the call ends") << true;
-	QTest::newRow("optional: the media stays in the clear") << false;
+	// Every ZRTP packet lost, or the caller's Hello unlike the hash its SDP announced.
+	QTest::addColumn<bool>("helloAltered");
+	QTest::newRow("mandatory: the call ends") << true << false;
+	QTest::newRow("optional: the media stays in the clear") << false << false;
+	QTest::newRow("a Hello other than announced: the call ends") << true << true;
 }
 
 void TestCallSecurity::zrtpThatCannotFinishMeetsTheMandatorySwitch() {
 	QFETCH(bool, mandatory);
+	QFETCH(bool, helloAltered);
 	const QString base = folder();
 	Peer alice, bob;
 	QVERIFY(alice.start(base, "alice", tone()));
@@ -403,13 +407,21 @@ void TestCallSecurity::zrtpThatCannotFinishMeetsTheMandatorySwitch() {
 	alice.core()->setMediaEncryptionMandatory(mandatory);
 	MediaRelay relay;
 	QVERIFY(relay.start(bob.port));
-	// Every ZRTP packet is lost: both ends give up, each sending its Error.
+	// Both ends give up, each sending its Error.
 	std::set<Toward> gaveUp;
 	relay.onMedia = [&](const QByteArray &datagram, Toward toward) {
 		const QByteArray type = mediarelay::zrtpType(datagram);
 		if (type == "Error   ") gaveUp.insert(toward == Toward::Callee ? Toward::Caller : Toward::Callee);
-		return type.isEmpty();
+		return helloAltered || type.isEmpty();
 	};
+	// Bob is told of another Hello than the one alice sends: he never takes hers.
+	if (helloAltered)
+		relay.tamperSdp = [](const QByteArray &sdp, Toward toward) {
+			QByteArray changed = sdp;
+			const qsizetype at = changed.indexOf("zrtp-hash:1.10 ") + 15;
+			if (toward == Toward::Callee) changed[at] = changed[at] == 'a' ? 'b' : 'a';
+			return changed;
+		};
 	SecureCall call;
 	answeredCall(alice, bob, MediaEncryption::ZRTP, QString("sip:bob@127.0.0.1:%1").arg(relay.sipPort()).toStdString(),
 	             call);
