@@ -15,6 +15,7 @@
 #include "app/thread/VariantObject.h"
 #include "app/translator/DefaultTranslatorCore.h"
 #include "app/tray/TrayIcon.h"
+#include "core/account/AccountDeviceProxy.h"
 #include "core/account/AccountList.h"
 #include "core/account/AccountProxy.h"
 #include "core/call-history/CallHistoryList.h"
@@ -451,6 +452,9 @@ void App::initCppInterfaces() {
 	qmlRegisterType<VariantObject>("Vantrope", 1, 0, "VariantObject"); // no default constructor: name only
 	qmlRegisterType<VariantList>("Vantrope", 1, 0, "VariantList");
 	qmlRegisterUncreatableType<RequestDialog>("Vantrope", 1, 0, "RequestDialog", "Uncreatable");
+	qmlRegisterType<AccountDeviceProxy>("Vantrope", 1, 0, "AccountDeviceProxy");
+	qmlRegisterType<AccountDeviceGui>("Vantrope", 1, 0, "AccountDeviceGui"); // no default constructor: name only
+	qmlRegisterUncreatableType<AccountDeviceCore>("Vantrope", 1, 0, "AccountDeviceCore", "Uncreatable");
 	qmlRegisterType<AccountGui>("Vantrope", 1, 0, "AccountGui"); // no default constructor: name only
 	qmlRegisterType<AccountProxy>("Vantrope", 1, 0, "AccountProxy");
 	qmlRegisterUncreatableType<AccountCore>("Vantrope", 1, 0, "AccountCore", "Uncreatable");

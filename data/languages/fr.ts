@@ -415,6 +415,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDeviceList</name>
+    <message>
+        <source>manage_account_no_device_found_error_message</source>
+        <translation>Erreur lors de la récupération des appareils : %1</translation>
+    </message>
+</context>
+<context>
     <name>AccountCore</name>
     <message>
         <source>drawer_menu_account_connection_status_cleared</source>
