@@ -22,6 +22,7 @@
 #include "core/call/CallList.h"
 #include "core/chat/ChatList.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/register/RegisterPage.h"
 #include "core/setting/SettingsCore.h"
 #include "model/cli/CliModel.h"
 #include "model/core/CoreModel.h"
@@ -452,6 +453,13 @@ void App::initCppInterfaces() {
 	qmlRegisterType<VariantObject>("Vantrope", 1, 0, "VariantObject"); // no default constructor: name only
 	qmlRegisterType<VariantList>("Vantrope", 1, 0, "VariantList");
 	qmlRegisterUncreatableType<RequestDialog>("Vantrope", 1, 0, "RequestDialog", "Uncreatable");
+	qmlRegisterSingletonType<RegisterPage>("Vantrope", 1, 0, "RegisterPageCpp",
+	                                       [](QQmlEngine *, QJSEngine *) -> QObject * {
+		                                       // Lives as long as the process; the QML engine never owns it.
+		                                       static RegisterPage *page = new RegisterPage();
+		                                       QJSEngine::setObjectOwnership(page, QJSEngine::CppOwnership);
+		                                       return page;
+	                                       });
 	qmlRegisterType<AccountDeviceProxy>("Vantrope", 1, 0, "AccountDeviceProxy");
 	qmlRegisterType<AccountDeviceGui>("Vantrope", 1, 0, "AccountDeviceGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<AccountDeviceCore>("Vantrope", 1, 0, "AccountDeviceCore", "Uncreatable");
