@@ -11,9 +11,6 @@
 #include <QDesktopServices>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <memory>
@@ -100,14 +97,7 @@ public:
 
 private:
 	QJsonObject get(const QUrl &url) {
-		QNetworkAccessManager network;
-		QNetworkRequest request(url);
-		QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-		tls.addCaCertificates(QSslCertificate::fromPath(mDir.filePath("ca.pem")));
-		request.setSslConfiguration(tls);
-		std::unique_ptr<QNetworkReply> reply(network.get(request));
-		if (!QTest::qWaitFor([&]() { return reply->isFinished(); }, 10000)) return {};
-		return QJsonDocument::fromJson(reply->readAll()).object();
+		return QJsonDocument::fromJson(testpeers::httpsGet(url, mDir.filePath("ca.pem")).body).object();
 	}
 
 	QTemporaryDir mDir;

@@ -88,14 +88,7 @@ private slots:
 };
 
 void TestAccountDevices::initTestCase() {
-	// Role 0 holds the handle, for QML; the model tester wants the display role to read as text.
-	QMetaType::registerConverterFunction(
-	    [](const void *from, void *to) {
-		    auto *gui = *static_cast<AccountDeviceGui *const *>(from);
-		    *static_cast<QString *>(to) = gui ? gui->getCore()->getDeviceName() : QString();
-		    return true;
-	    },
-	    QMetaType::fromType<AccountDeviceGui *>(), QMetaType::fromType<QString>());
+	readHandlesAsText<AccountDeviceGui>([](const AccountDeviceGui &gui) { return gui.getCore()->getDeviceName(); });
 	const QString error = mService.start();
 	QVERIFY2(error.isEmpty(), qPrintable(error));
 	mAlice = accountObject("alice", "secret");
