@@ -453,6 +453,9 @@ void App::initCppInterfaces() {
 	qmlRegisterType<VariantObject>("Vantrope", 1, 0, "VariantObject"); // no default constructor: name only
 	qmlRegisterType<VariantList>("Vantrope", 1, 0, "VariantList");
 	qmlRegisterUncreatableType<RequestDialog>("Vantrope", 1, 0, "RequestDialog", "Uncreatable");
+	qmlRegisterType<AccountGui>("Vantrope", 1, 0, "AccountGui"); // no default constructor: name only
+	qmlRegisterType<AccountProxy>("Vantrope", 1, 0, "AccountProxy");
+	qmlRegisterUncreatableType<AccountCore>("Vantrope", 1, 0, "AccountCore", "Uncreatable");
 	qmlRegisterSingletonType<RegisterPage>("Vantrope", 1, 0, "RegisterPageCpp",
 	                                       [](QQmlEngine *, QJSEngine *) -> QObject * {
 		                                       // Lives as long as the process; the QML engine never owns it.
@@ -463,9 +466,6 @@ void App::initCppInterfaces() {
 	qmlRegisterType<AccountDeviceProxy>("Vantrope", 1, 0, "AccountDeviceProxy");
 	qmlRegisterType<AccountDeviceGui>("Vantrope", 1, 0, "AccountDeviceGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<AccountDeviceCore>("Vantrope", 1, 0, "AccountDeviceCore", "Uncreatable");
-	qmlRegisterType<AccountGui>("Vantrope", 1, 0, "AccountGui"); // no default constructor: name only
-	qmlRegisterType<AccountProxy>("Vantrope", 1, 0, "AccountProxy");
-	qmlRegisterUncreatableType<AccountCore>("Vantrope", 1, 0, "AccountCore", "Uncreatable");
 	VantropeEnums::registerEnumsForQml();
 }
 
