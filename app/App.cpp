@@ -21,6 +21,7 @@
 #include "core/call/CallList.h"
 #include "core/chat/ChatList.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/login/LoginPage.h"
 #include "core/setting/SettingsCore.h"
 #include "model/cli/CliModel.h"
 #include "model/core/CoreModel.h"
@@ -451,6 +452,15 @@ void App::initCppInterfaces() {
 	qmlRegisterType<VariantObject>("Vantrope", 1, 0, "VariantObject"); // no default constructor: name only
 	qmlRegisterType<VariantList>("Vantrope", 1, 0, "VariantList");
 	qmlRegisterUncreatableType<RequestDialog>("Vantrope", 1, 0, "RequestDialog", "Uncreatable");
+	// One page for the whole process, never handed to the QML engine's ownership.
+	qmlRegisterSingletonType<LoginPage>("Vantrope", 1, 0, "LoginPageCpp", [](QQmlEngine *, QJSEngine *) -> QObject * {
+		static LoginPage *const page = []() {
+			auto *created = new LoginPage();
+			QJSEngine::setObjectOwnership(created, QJSEngine::CppOwnership);
+			return created;
+		}();
+		return page;
+	});
 	qmlRegisterType<AccountGui>("Vantrope", 1, 0, "AccountGui"); // no default constructor: name only
 	qmlRegisterType<AccountProxy>("Vantrope", 1, 0, "AccountProxy");
 	qmlRegisterUncreatableType<AccountCore>("Vantrope", 1, 0, "AccountCore", "Uncreatable");
