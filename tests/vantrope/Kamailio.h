@@ -61,6 +61,12 @@ public:
 	// Stopped and started again on the same ports, with the passwords changed since.
 	QString restart() {
 		stop();
+		// Its workers may hold the ports a moment after the main process has gone: a new
+		// server started meanwhile would fail to bind while the old ports still look taken.
+		const auto taken = [this]() { return portTaken(port, false) || portTaken(port, true) || portTaken(tlsPort, true); };
+		for (int wait = 0; wait < 200 && taken(); ++wait)
+			QTest::qWait(25);
+		if (taken()) return "the ports of the previous server are still taken";
 		return launch();
 	}
 
