@@ -85,6 +85,9 @@ void App::reauthenticate(const std::shared_ptr<vantrope::Core> &core,
 		qCDebug(lcApp).noquote() << log("ERROR : empty password");
 		return;
 	}
+	// The account may have gone while the user typed (a sign-in that failed removes its own):
+	// credentials of no account are not stored.
+	if (!isAccountCredential(core, authInfo)) return;
 	qCDebug(lcApp).noquote() << log("Reset password for %1").arg(Utils::cppStringToQString(authInfo->getUsername()));
 	authInfo->setPassword(Utils::qStringToCppString(password));
 	core->addAuthInfo(authInfo);

@@ -170,6 +170,37 @@ private slots:
 		QCOMPARE(mLog.count("[App]: Received HttpDigest"), 2);
 	}
 
+	// A sign-in with a wrong password is refused too; its account is gone by the time the
+	// prompt is answered, and the answer is not kept.
+	void answerForAnAccountGoneIsDropped() {
+		QSignalSpy opened(popup(), SIGNAL(opened()));
+		mPasswords << "Pw-wrong-4" << "Pw-late-5";
+		LoginPage page;
+		page.login("carol", "Pw-wrong-4", "", QString("127.0.0.1:%1").arg(mProxy.port),
+		           VantropeEnums::TransportType::Udp);
+		QTRY_COMPARE_WITH_TIMEOUT(page.getErrorMessage(), QString("Error during connection"), 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 5000);
+		QCOMPARE(popup()->property("identity").toString(), QString("carol"));
+		const auto users = [] {
+			QStringList names;
+			inSipThread([&names]() {
+				for (const auto &candidate : core()->getAccountList())
+					names << QString::fromStdString(candidate->getParams()->getIdentityAddress()->getUsername());
+				for (const auto &info : core()->getAuthInfoList())
+					names << QString::fromStdString(info->getUsername());
+			});
+			return names;
+		};
+		QTRY_VERIFY_WITH_TIMEOUT(!users().contains("carol"), 5000);
+
+		popup()->findChild<QObject *>("authenticationPasswordField")->setProperty("text", "Pw-late-5");
+		click("authenticationConfirmButton");
+		// The answer reaches the SIP thread before this look.
+		QVERIFY(!users().contains("carol"));
+		mLog << LogCapture::take();
+		QVERIFY(!mLog.contains("[App]: Reset password for carol"));
+	}
+
 	void cleanupTestCase() {
 		mLog << LogCapture::take() << mLibraryLog->lines();
 		vantrope::LoggingService::get()->removeListener(mLibraryLog);
