@@ -2,21 +2,18 @@
 // through a fresh AccountManager in the SIP thread (profile, addresses, digest
 // challenge answered by kamailio on the loopback), to the Ok report back in the
 // GUI thread. Between two sign-ins the account is removed again.
-#include "../BenchSipThread.h"
+#include "../BenchCore.h"
 #include "Kamailio.h"
 #include "app/App.h"
-#include "app/paths/AppPaths.h"
 #include "app/thread/ThreadSanitizer.h"
 #include "core/login/LoginPage.h"
 #include "model/core/CoreModel.h"
-#include "model/setting/SettingsModel.h"
 #include "vantrope/Account.h"
 #include "vantrope/AuthInfo.h"
 #include "vantrope/Core.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -97,24 +94,13 @@ BENCHMARK(BM_SignIn)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisec
 } // namespace
 
 int main(int argc, char *argv[]) {
-	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-	// The user's own configuration is never touched.
 	QTemporaryDir home;
-	for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-		qputenv(variable, home.path().toUtf8() + "/" + variable);
+	bench::moveHomeInto(home);
 	App app(argc, argv);
-	if (!bench::startSipThread()) return 1;
-	QFile rc(AppPaths::getConfigFilePath("", true));
-	if (!rc.open(QIODevice::WriteOnly)) return 1;
-	rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n")
-	             .arg(testpeers::freePort())
-	             .toUtf8());
-	rc.close();
-	CoreModel::create("", App::getSipThread());
-	inSipThread([]() {
-		CoreModel::getInstance()->start();
-		SettingsModel::create();
-	});
+	const QString configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\n"
+	                                      "sip_tls_port=0\n")
+	                                  .arg(testpeers::freePort());
+	if (!bench::startCore(configuration.toUtf8())) return 1;
 	testpeers::Kamailio proxy;
 	const QString error = proxy.start(home.path() + "/kamailio");
 	if (!error.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "../appbase/LogCapture.h"
 #include "../common/AppTestMain.h"
 #include "../common/FreePort.h"
+#include "../common/LibraryLog.h"
 #include "../vantrope/Kamailio.h"
 #include "app/thread/Thread.h"
 #include "app/thread/ThreadSanitizer.h"
@@ -16,9 +17,7 @@
 #include "vantrope/AuthInfo.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
-#include "vantrope/LoggingService.h"
 
-#include <QMutex>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -31,24 +30,6 @@ template <class Job> void inSipThread(Job job) {
 std::shared_ptr<vantrope::Core> core() {
 	return CoreModel::getInstance()->getCore();
 }
-
-// The library's own lines, which the Qt log capture does not see.
-class LibraryLog : public vantrope::LoggingServiceListener {
-public:
-	void onLogMessageWritten(const std::shared_ptr<vantrope::LoggingService> &, const std::string &,
-	                         vantrope::LogLevel, const std::string &message) override {
-		QMutexLocker locker(&mMutex);
-		mLines << QString::fromStdString(message);
-	}
-	QStringList lines() {
-		QMutexLocker locker(&mMutex);
-		return mLines;
-	}
-
-private:
-	QMutex mMutex;
-	QStringList mLines;
-};
 } // namespace
 
 class TestAccountReauth : public QObject {
@@ -56,7 +37,7 @@ class TestAccountReauth : public QObject {
 	App *mApp;
 	QTemporaryDir mDir;
 	testpeers::Kamailio mProxy;
-	std::shared_ptr<LibraryLog> mLibraryLog = std::make_shared<LibraryLog>();
+	std::shared_ptr<LibraryLog> mLibraryLog;
 	QStringList mLog;
 	QStringList mPasswords{"Pw-initial-1"};
 
@@ -86,8 +67,7 @@ public:
 private slots:
 	void initTestCase() {
 		LogCapture::install({"orviadesk.app", "orviadesk.account", "orviadesk.core"});
-		vantrope::LoggingService::get()->setLogLevel(vantrope::LogLevel::Debug);
-		vantrope::LoggingService::get()->addListener(mLibraryLog);
+		mLibraryLog = LibraryLog::install();
 		QTRY_VERIFY_WITH_TIMEOUT(mApp->getMainWindow() != nullptr, 20000);
 		QTRY_VERIFY_WITH_TIMEOUT(mApp->getAccountList() != nullptr, 20000);
 		QVERIFY(popup());
@@ -203,7 +183,7 @@ private slots:
 
 	void cleanupTestCase() {
 		mLog << LogCapture::take() << mLibraryLog->lines();
-		vantrope::LoggingService::get()->removeListener(mLibraryLog);
+		LibraryLog::uninstall(mLibraryLog);
 		mProxy.stop();
 		for (const QString &password : std::as_const(mPasswords))
 			QVERIFY2(!std::any_of(mLog.begin(), mLog.end(), [&](const QString &line) { return line.contains(password); }),

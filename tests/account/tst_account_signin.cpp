@@ -3,6 +3,7 @@
 // against kamailio and sipp on the loopback. Whatever does not end registered
 // leaves the accounts, the credentials and the configuration as they were, and
 // no password reaches a log line.
+#include "../common/LibraryLog.h"
 #include "../vantrope/Kamailio.h"
 #include "AccountFixture.h"
 #include "AccountTests.h"
@@ -11,7 +12,6 @@
 #include "core/account/AccountList.h"
 #include "core/login/LoginPage.h"
 #include "model/account/AccountManager.h"
-#include "vantrope/LoggingService.h"
 #include "vantrope/NatPolicy.h"
 
 #include <QLoggingCategory>
@@ -46,15 +46,6 @@ void captureMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 	}
 	if (gPreviousHandler && type != QtDebugMsg) gPreviousHandler(type, context, message);
 }
-
-class LibraryLog : public vantrope::LoggingServiceListener {
-public:
-	void onLogMessageWritten(const std::shared_ptr<vantrope::LoggingService> &, const std::string &,
-	                         vantrope::LogLevel, const std::string &message) override {
-		QMutexLocker locker(&gLogMutex);
-		gLog << QString::fromStdString(message);
-	}
-};
 
 bool logContains(const QString &text) {
 	QMutexLocker locker(&gLogMutex);
@@ -94,13 +85,26 @@ QString text(const std::shared_ptr<const vantrope::Address> &address) {
 bool isEnd(State state) {
 	return state == State::Ok || state == State::Failed || state == State::None || state == State::Cleared;
 }
+
+// The credentials and settings before an attempt: one that does not end registered
+// comes back to them, without its account.
+struct Before {
+	QStringList credentials = authInfoLines();
+	QStringList config = configLines();
+};
+
+void verifyNothingLeft(const Before &before) {
+	QTRY_COMPARE_WITH_TIMEOUT((settle(), accountCount()), 0, 5000);
+	QCOMPARE(authInfoLines(), before.credentials);
+	QCOMPARE(configLines(), before.config);
+}
 } // namespace
 
 class TestAccountSignIn : public QObject {
 	Q_OBJECT
 	QTemporaryDir mDir;
 	int mRound = 0;
-	std::shared_ptr<LibraryLog> mLibraryLog = std::make_shared<LibraryLog>();
+	std::shared_ptr<LibraryLog> mLibraryLog;
 
 	QString folder() { return mDir.filePath(QString("signin%1").arg(++mRound)); }
 
@@ -136,8 +140,7 @@ void TestAccountSignIn::initTestCase() {
 	QVERIFY(mDir.isValid());
 	gPreviousHandler = qInstallMessageHandler(captureMessage);
 	gPreviousFilter = QLoggingCategory::installFilter(enableDebug);
-	vantrope::LoggingService::get()->setLogLevel(vantrope::LogLevel::Debug);
-	vantrope::LoggingService::get()->addListener(mLibraryLog);
+	mLibraryLog = LibraryLog::install();
 }
 
 // Settings of the user's own where the profiles have theirs: a sign-in that does not
@@ -155,11 +158,12 @@ void TestAccountSignIn::init() {
 void TestAccountSignIn::cleanup() {
 	App::getInstance()->setAccountList(nullptr);
 	removeEveryAccount();
-	QVERIFY2(!logContains(kPassword) && !logContains(kWrongPassword), "a password was logged");
+	for (const char *password : {kPassword, kWrongPassword})
+		QVERIFY2(!logContains(password) && !mLibraryLog->contains(password), "a password was logged");
 }
 
 void TestAccountSignIn::cleanupTestCase() {
-	vantrope::LoggingService::get()->removeListener(mLibraryLog);
+	LibraryLog::uninstall(mLibraryLog);
 	QLoggingCategory::installFilter(gPreviousFilter);
 	qInstallMessageHandler(gPreviousHandler);
 }
@@ -430,22 +434,19 @@ void TestAccountSignIn::refusedRegistrationLeavesNothingBehind() {
 		old->setAlgorithm("SHA-256");
 		core()->addAuthInfo(old);
 	});
-	const QStringList configBefore = configLines();
-	const QStringList credentialsBefore = authInfoLines();
+	const Before before;
 	LoginPage page;
 	page.login("alice", kWrongPassword, "", QString("127.0.0.1:%1").arg(port), VantropeEnums::TransportType::Udp);
 	QTRY_COMPARE_WITH_TIMEOUT(page.getErrorMessage(), expectedText, 15000);
 	// The removal that follows is reported too: the attempt has ended either way.
 	QVERIFY(page.getRegistrationState() == State::Failed || page.getRegistrationState() == State::Cleared);
 	QCOMPARE(page.getBadIds(), badIds);
-	QTRY_COMPARE_WITH_TIMEOUT((settle(), accountCount()), 0, 5000);
-	QCOMPARE(authInfoLines(), credentialsBefore);
-	QCOMPARE(configLines(), configBefore);
+	verifyNothingLeft(before);
 }
 
 // A server text that gives no address: refused before anything is added.
 void TestAccountSignIn::invalidServerIsRefusedAtOnce() {
-	const QStringList configBefore = configLines();
+	const Before before;
 	LoginPage page;
 	QSignalSpy errors(&page, &LoginPage::errorMessageChanged);
 	page.login("alice", kPassword, "", "127.0.0.1", VantropeEnums::TransportType::Udp, "https://127.0.0.1");
@@ -453,9 +454,7 @@ void TestAccountSignIn::invalidServerIsRefusedAtOnce() {
 	QCOMPARE(page.getErrorMessage(), QString("Enter a valid SIP server address, for example sip.example.org:5060 or "
 	                                         "sips:sip.example.org:5061."));
 	QCOMPARE(errors.count(), 1);
-	QCOMPARE(accountCount(), 0);
-	QCOMPARE(authInfoLines(), QStringList());
-	QCOMPARE(configLines(), configBefore);
+	verifyNothingLeft(before);
 }
 
 void TestAccountSignIn::silentServerTimesOut() {
@@ -463,7 +462,7 @@ void TestAccountSignIn::silentServerTimesOut() {
 	QVERIFY(QDir().mkpath(work));
 	testpeers::Sipp sipp;
 	QVERIFY(sipp.start("registrar_silent.xml", "u1", work));
-	const QStringList configBefore = configLines();
+	const Before before;
 	LoginPage page;
 	page.setTimeoutInterval(500);
 	QSignalSpy errors(&page, &LoginPage::errorMessageChanged);
@@ -472,9 +471,7 @@ void TestAccountSignIn::silentServerTimesOut() {
 	QTRY_COMPARE_WITH_TIMEOUT(page.getErrorMessage(), kTimeoutText, 5000);
 	QCOMPARE(page.getRegistrationState(), State::None);
 	QCOMPARE(errors.count(), 1);
-	QTRY_COMPARE_WITH_TIMEOUT((settle(), accountCount()), 0, 5000);
-	QCOMPARE(authInfoLines(), QStringList());
-	QCOMPARE(configLines(), configBefore);
+	verifyNothingLeft(before);
 }
 
 void TestAccountSignIn::cancelWhileRegistering() {
@@ -482,7 +479,7 @@ void TestAccountSignIn::cancelWhileRegistering() {
 	QVERIFY(QDir().mkpath(work));
 	testpeers::Sipp sipp;
 	QVERIFY(sipp.start("registrar_silent.xml", "u1", work));
-	const QStringList configBefore = configLines();
+	const Before before;
 	LoginPage page;
 	page.login("alice", kPassword, "", QString("127.0.0.1:%1").arg(sipp.port), VantropeEnums::TransportType::Udp);
 	QTRY_VERIFY_WITH_TIMEOUT(sipp.received("REGISTER ") >= 1, 5000);
@@ -498,9 +495,7 @@ void TestAccountSignIn::cancelWhileRegistering() {
 	QVERIFY(page.cancelLogin());
 	QCOMPARE(page.getRegistrationState(), State::None);
 	QCOMPARE(page.getErrorMessage(), QString());
-	QTRY_COMPARE_WITH_TIMEOUT((settle(), accountCount()), 0, 5000);
-	QCOMPARE(authInfoLines(), QStringList());
-	QCOMPARE(configLines(), configBefore);
+	verifyNothingLeft(before);
 	// The removal went to the server: the page still shows nothing of it.
 	QTRY_VERIFY_WITH_TIMEOUT(sipp.received("REGISTER ") >= 2, 5000);
 	settle();
@@ -552,7 +547,7 @@ void TestAccountSignIn::attemptIsClaimedOrGivenUp() {
 	auto attempt = std::make_shared<LoginAttempt>();
 	auto states = std::make_shared<QList<int>>();
 	auto manager = std::make_shared<std::unique_ptr<AccountManager>>();
-	const QStringList configBefore = configLines();
+	const Before before;
 	inSipThread([=]() {
 		*manager = std::make_unique<AccountManager>();
 		QObject::connect(manager->get(), &AccountManager::registrationStateChanged, manager->get(),
@@ -569,15 +564,14 @@ void TestAccountSignIn::attemptIsClaimedOrGivenUp() {
 		QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([states]() { return states->size() >= 2; }), 10000);
 	}
 	const bool stays = page == "wait";
-	QTRY_COMPARE_WITH_TIMEOUT((settle(), accountCount()), stays ? 1 : 0, 5000);
+	if (stays)
+		QTRY_COMPARE_WITH_TIMEOUT((settle(), accountCount()), 1, 5000);
+	else
+		verifyNothingLeft(before);
 	QCOMPARE(fromSipThread([states]() { return *states; }), reported);
 	QCOMPARE(attempt->get(), attemptState);
 	// The page's cancel loses to a registered account.
 	QCOMPARE(cancelAttempt(attempt), !stays);
-	if (!stays) {
-		QCOMPARE(authInfoLines(), QStringList());
-		QCOMPARE(configLines(), configBefore);
-	}
 	inSipThread([manager]() { manager->reset(); });
 }
 
