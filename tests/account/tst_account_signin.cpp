@@ -107,6 +107,7 @@ class TestAccountSignIn : public QObject {
 	std::shared_ptr<LibraryLog> mLibraryLog;
 
 	QString folder() { return mDir.filePath(QString("signin%1").arg(++mRound)); }
+	void signInToSilentServer(testpeers::Sipp &sipp, LoginPage &page);
 
 private slots:
 	void initTestCase();
@@ -457,17 +458,23 @@ void TestAccountSignIn::invalidServerIsRefusedAtOnce() {
 	verifyNothingLeft(before);
 }
 
-void TestAccountSignIn::silentServerTimesOut() {
+// An attempt under way at sipp, which takes REGISTER and never answers.
+void TestAccountSignIn::signInToSilentServer(testpeers::Sipp &sipp, LoginPage &page) {
 	const QString work = folder();
 	QVERIFY(QDir().mkpath(work));
-	testpeers::Sipp sipp;
 	QVERIFY(sipp.start("registrar_silent.xml", "u1", work));
+	page.login("alice", kPassword, "", QString("127.0.0.1:%1").arg(sipp.port), VantropeEnums::TransportType::Udp);
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.received("REGISTER ") >= 1, 5000);
+}
+
+void TestAccountSignIn::silentServerTimesOut() {
 	const Before before;
+	testpeers::Sipp sipp;
 	LoginPage page;
 	page.setTimeoutInterval(500);
 	QSignalSpy errors(&page, &LoginPage::errorMessageChanged);
-	page.login("alice", kPassword, "", QString("127.0.0.1:%1").arg(sipp.port), VantropeEnums::TransportType::Udp);
-	QTRY_VERIFY_WITH_TIMEOUT(sipp.received("REGISTER ") >= 1, 5000);
+	signInToSilentServer(sipp, page);
+	if (QTest::currentTestFailed()) return;
 	QTRY_COMPARE_WITH_TIMEOUT(page.getErrorMessage(), kTimeoutText, 5000);
 	QCOMPARE(page.getRegistrationState(), State::None);
 	QCOMPARE(errors.count(), 1);
@@ -475,14 +482,11 @@ void TestAccountSignIn::silentServerTimesOut() {
 }
 
 void TestAccountSignIn::cancelWhileRegistering() {
-	const QString work = folder();
-	QVERIFY(QDir().mkpath(work));
-	testpeers::Sipp sipp;
-	QVERIFY(sipp.start("registrar_silent.xml", "u1", work));
 	const Before before;
+	testpeers::Sipp sipp;
 	LoginPage page;
-	page.login("alice", kPassword, "", QString("127.0.0.1:%1").arg(sipp.port), VantropeEnums::TransportType::Udp);
-	QTRY_VERIFY_WITH_TIMEOUT(sipp.received("REGISTER ") >= 1, 5000);
+	signInToSilentServer(sipp, page);
+	if (QTest::currentTestFailed()) return;
 	QCOMPARE(accountCount(), 1);
 
 	// While an attempt runs, another login changes nothing.
