@@ -1,12 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <list>
 #include <memory>
 #include <string>
 
 #include "vantrope/EnumLists.h"
 #include "vantrope/Enums.h"
 #include "vantrope/internal/ListenerList.h"
+#include "vantrope/media/EncryptionState.h"
 
 namespace vantrope {
 
@@ -41,7 +43,8 @@ public:
 	std::shared_ptr<CallLog> getCallLog() const { return mLog; }
 	std::shared_ptr<Conference> getConference() const { return nullptr; }
 	std::shared_ptr<const CallParams> getParams() const { return mParams; }
-	std::shared_ptr<const CallParams> getCurrentParams() const { return mParams; }
+	// The parameters the call runs with, the media encryption in force among them.
+	std::shared_ptr<const CallParams> getCurrentParams() const;
 	std::shared_ptr<const CallParams> getRemoteParams() const { return nullptr; }
 	Reason getReason() const { return mReason; }
 	// Seconds since the call was answered.
@@ -79,6 +82,19 @@ public:
 	std::shared_ptr<const CallStats> getVideoStats() const { return nullptr; }
 	std::shared_ptr<const CallStats> getStats(int type) const { return type == 0 ? mAudioStats : nullptr; }
 
+	// Media security. ZRTP's short authentication string has two halves: the one
+	// this side reads aloud, and the one the peer reads, which the user picks
+	// among the remote tokens.
+	std::string getLocalAuthenticationToken() const { return mEncryption.localToken; }
+	std::list<std::string> getRemoteAuthenticationTokens() const { return mEncryption.remoteTokens; }
+	// The user's pick, " " for none of them; the verdict comes through onAuthenticationTokenVerified.
+	void checkAuthenticationTokenSelected(const std::string &token);
+	// The user compares later: nothing changes.
+	void skipZrtpAuthentication() {}
+	bool getAuthenticationTokenVerified() const { return mEncryption.verified; }
+	// A secret kept from earlier calls with this peer does not match: the tokens must be compared again.
+	bool getZrtpCacheMismatchFlag() const { return mEncryption.cacheMismatch; }
+
 	void addListener(const std::shared_ptr<CallListener> &listener) { mListeners.add(listener); }
 	void removeListener(const std::shared_ptr<CallListener> &listener) { mListeners.remove(listener); }
 
@@ -90,6 +106,9 @@ private:
 	void announceState(State state, const std::string &message);
 	void updateStats(const std::shared_ptr<CallStats> &stats, float recordLevel, float playLevel);
 	void finishLog(Status status);
+	// Media security: what the network side reports, told to the listeners.
+	void applyEncryption(const media::EncryptionState &state);
+	void applyTokenVerdict(bool verified);
 
 	std::weak_ptr<Core> mCore;
 	int mId;
@@ -113,6 +132,7 @@ private:
 	bool mLogged = false;
 	std::chrono::steady_clock::time_point mAnsweredAt;
 	internal::ListenerList<CallListener> mListeners;
+	media::EncryptionState mEncryption;
 };
 
 // Events of one call, inside Core::iterate.
@@ -121,7 +141,10 @@ public:
 	virtual ~CallListener() = default;
 	virtual void onStateChanged(const std::shared_ptr<Call> &call, Call::State state, const std::string &message) {}
 	virtual void onStatsUpdated(const std::shared_ptr<Call> &call, const std::shared_ptr<const CallStats> &stats) {}
+	// The media became encrypted or changed protection; `token` is ZRTP's whole short authentication string.
 	virtual void onEncryptionChanged(const std::shared_ptr<Call> &call, bool on, const std::string &token) {}
+	// The verdict on Call::checkAuthenticationTokenSelected.
+	virtual void onAuthenticationTokenVerified(const std::shared_ptr<Call> &call, bool verified) {}
 	virtual void onTransferStateChanged(const std::shared_ptr<Call> &call, Call::State state) {}
 };
 

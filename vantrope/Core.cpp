@@ -30,6 +30,7 @@
 #include "vantrope/internal/Store.h"
 #include "vantrope/internal/TokenRefresh.h"
 #include "vantrope/upload/LogUploader.h"
+#include "vantrope/zrtp/ZidCache.h"
 
 namespace vantrope {
 
@@ -220,6 +221,8 @@ void Core::stop() {
 		mEngine->stop(kUnregisterTimeoutMs);
 		mEngine.reset();
 	}
+	// The calls' ZRTP secrets are on disk before the core is off.
+	if (mZidCache) mZidCache->flush();
 	for (const auto &account : mRegistry->accounts()) {
 		if (account->mState != RegistrationState::None)
 			setAccountState(account, RegistrationState::Cleared, Reason::None, "Unregistered");

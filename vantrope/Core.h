@@ -20,6 +20,11 @@ namespace vantrope {
 
 namespace media {
 struct AudioStreamStats;
+struct EncryptionState;
+} // namespace media
+
+namespace zrtp {
+class ZidCache;
 }
 
 namespace internal {
@@ -348,7 +353,8 @@ private:
 	void loadChatRooms();
 	std::shared_ptr<Account> accountFor(const std::shared_ptr<const Address> &local) const;
 	internal::SipRoute routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const;
-	void onIncomingCall(int id, const std::string &from, const std::string &to, const std::string &callId);
+	void onIncomingCall(int id, const std::string &from, const std::string &to, const std::string &callId,
+	                    MediaEncryption encryption);
 	void onCallProgress(int id, int status);
 	void onCallEstablished(int id, const std::string &codec, int clockRate, const std::string &callId,
 	                       const std::string &captureDevice, const std::string &playbackDevice);
@@ -363,6 +369,15 @@ private:
 	void onMessageSent(int id, int status);
 	std::shared_ptr<ChatRoom> findOrCreateRoom(const std::shared_ptr<Address> &local,
 	                                           const std::shared_ptr<Address> &peer);
+
+	// Media security of calls (call/CoreCallSecurity.cpp).
+	void setCallSecurity(const CallParams &params, internal::CallMedia &media);
+	// The ZRTP secrets of every call, from the file getZrtpSecretsFile() names.
+	std::shared_ptr<zrtp::ZidCache> zidCache();
+	void onCallEncryptionChanged(int id, const media::EncryptionState &state);
+	void onCallEncryptionFailed(int id, const std::string &why);
+	void onCallTokenVerified(int id, bool verified);
+	std::shared_ptr<zrtp::ZidCache> mZidCache;
 
 	std::map<int, std::shared_ptr<Call>> mCalls;
 

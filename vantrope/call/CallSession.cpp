@@ -15,7 +15,9 @@ constexpr uint64_t kStatsIntervalMs = 500;
 } // namespace
 
 CallSession::CallSession(int id, bool outgoing, CallMedia media, CallEvents &events, Closed closed) :
-    mId(id), mOutgoing(outgoing), mSettings(std::move(media)), mEvents(events), mClosed(std::move(closed)) {}
+    mId(id), mOutgoing(outgoing), mSettings(std::move(media)), mEvents(events), mClosed(std::move(closed)) {
+	watchEncryption();
+}
 
 CallSession::~CallSession() {
 	mStatsTimer.cancel();
@@ -94,6 +96,20 @@ void CallSession::startRecording(const std::string &path) {
 
 void CallSession::stopRecording() {
 	mMedia.audio().stopRecording();
+}
+
+void CallSession::watchEncryption() {
+	media::MediaSecurity::Events events;
+	events.changed = [this](const media::EncryptionState &state) { mEvents.encryptionChanged(mId, state); };
+	events.failed = [this](const std::string &why) {
+		mEvents.encryptionFailed(mId, why);
+		close(-1, "Media encryption failed: " + why, false);
+	};
+	mMedia.security().setEvents(std::move(events));
+}
+
+void CallSession::checkAuthenticationToken(const std::string &token) {
+	mEvents.authenticationTokenVerified(mId, mMedia.security().checkAuthenticationToken(token));
 }
 
 void CallSession::startMedia() {

@@ -8,7 +8,7 @@ CoreSipEvents::CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueu
     mRelay(std::move(core), std::move(events)) {}
 
 void CoreSipEvents::incomingCall(int id, const Incoming &call) {
-	mRelay.post([=](Core &core) { core.onIncomingCall(id, call.from, call.to, call.callId); });
+	mRelay.post([=](Core &core) { core.onIncomingCall(id, call.from, call.to, call.callId, call.encryption); });
 }
 
 void CoreSipEvents::progress(int id, int status) {
@@ -28,6 +28,18 @@ void CoreSipEvents::closed(int id, int status, const std::string &reason, bool b
 void CoreSipEvents::statsUpdated(int id, const media::AudioStreamStats &stats) {
 	auto snapshot = std::make_shared<media::AudioStreamStats>(stats);
 	mRelay.post([=](Core &core) { core.onCallStats(id, snapshot); });
+}
+
+void CoreSipEvents::encryptionChanged(int id, const media::EncryptionState &state) {
+	mRelay.post([=](Core &core) { core.onCallEncryptionChanged(id, state); });
+}
+
+void CoreSipEvents::encryptionFailed(int id, const std::string &why) {
+	mRelay.post([=](Core &core) { core.onCallEncryptionFailed(id, why); });
+}
+
+void CoreSipEvents::authenticationTokenVerified(int id, bool verified) {
+	mRelay.post([=](Core &core) { core.onCallTokenVerified(id, verified); });
 }
 
 void CoreSipEvents::messageReceived(const Message &message) {

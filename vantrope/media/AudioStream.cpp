@@ -14,14 +14,6 @@ constexpr int FrameMs = 20;
 // RTP ports are taken from the dynamic range.
 constexpr uint16_t MinPort = 16384;
 constexpr uint16_t MaxPort = 32766;
-// Layer of our SRTP helpers on the sockets: below RTP's own handling.
-constexpr int SrtpLayer = 10;
-
-bool isRtcpPacket(const struct mbuf *mb) {
-	if (mbuf_get_left(mb) < 2) return false;
-	const uint8_t type = mbuf_buf(mb)[1];
-	return type >= 192 && type <= 223;
-}
 } // namespace
 
 AudioStream::AudioStream() = default;
@@ -31,12 +23,22 @@ AudioStream::~AudioStream() {
 }
 
 int AudioStream::open(const struct sa &localIp) {
-	return rtp_listen(mRtp.out(), IPPROTO_UDP, &localIp, MinPort, MaxPort, true, &AudioStream::onRtp,
-	                  &AudioStream::onRtcp, this);
+	const int error = rtp_listen(mRtp.out(), IPPROTO_UDP, &localIp, MinPort, MaxPort, true, &AudioStream::onRtp,
+	                             &AudioStream::onRtcp, this);
+	// Hooked from the first datagram: a key exchange may begin before the stream starts.
+	return error ? error : mSecurity.attach(mRtp.get());
 }
 
 uint16_t AudioStream::localPort() const {
 	return mRtp ? sa_port(rtp_local(mRtp.get())) : 0;
+}
+
+struct udp_sock *AudioStream::rtpSocket() const {
+	return mRtp ? static_cast<struct udp_sock *>(rtp_sock(mRtp.get())) : nullptr;
+}
+
+uint32_t AudioStream::ssrc() const {
+	return mRtp ? rtp_sess_ssrc(mRtp.get()) : 0;
 }
 
 int AudioStream::start(Settings settings) {
@@ -44,25 +46,8 @@ int AudioStream::start(Settings settings) {
 	auto encoder = createAudioEncoder(settings.codec);
 	auto decoder = createAudioDecoder(settings.codec);
 	if (!encoder || !decoder) return ENOTSUP;
-	const bool secure = !settings.txKey.empty() || !settings.rxKey.empty();
-	if (secure) {
-		int error =
-		    srtp_alloc(mSrtpTx.out(), SRTP_AES_CM_128_HMAC_SHA1_80, settings.txKey.data(), settings.txKey.size(), 0);
-		if (!error)
-			error = srtp_alloc(mSrtpRx.out(), SRTP_AES_CM_128_HMAC_SHA1_80, settings.rxKey.data(),
-			                   settings.rxKey.size(), 0);
-		if (error) return error;
-		if (!mRtpHelper)
-			udp_register_helper(mRtpHelper.out(), static_cast<struct udp_sock *>(rtp_sock(mRtp.get())), SrtpLayer,
-			                    &AudioStream::onSendRtp, &AudioStream::onReceiveRtp, this);
-		if (!mRtcpHelper)
-			udp_register_helper(mRtcpHelper.out(), static_cast<struct udp_sock *>(rtcp_sock(mRtp.get())), SrtpLayer,
-			                    &AudioStream::onSendRtcp, &AudioStream::onReceiveRtcp, this);
-	} else {
-		mRtpHelper.reset();
-		mRtcpHelper.reset();
-		mSrtpTx.reset();
-		mSrtpRx.reset();
+	if (!settings.txKey.empty() || !settings.rxKey.empty()) {
+		if (const int error = mSecurity.protect(settings.suite, settings.txKey, settings.rxKey)) return error;
 	}
 	const bool codecChanged = mCodec.name != settings.codec.name || mCodec.clockRate != settings.codec.clockRate;
 	mCodec = settings.codec;
@@ -83,7 +68,8 @@ int AudioStream::start(Settings settings) {
 	}
 	rtcp_set_srate(mRtp.get(), static_cast<uint32_t>(mCodec.clockRate), static_cast<uint32_t>(mCodec.clockRate));
 	struct sa rtcpPeer = mRemote;
-	sa_set_port(&rtcpPeer, static_cast<uint16_t>(sa_port(&mRemote) + 1));
+	rtcp_enable_mux(mRtp.get(), settings.rtcpMux);
+	if (!settings.rtcpMux) sa_set_port(&rtcpPeer, static_cast<uint16_t>(sa_port(&mRemote) + 1));
 	rtcp_start(mRtp.get(), "vantrope", &rtcpPeer);
 	if (!mRunning) {
 		mRunning = true;
@@ -97,11 +83,8 @@ void AudioStream::stop() {
 	mTimer.cancel();
 	mRunning = false;
 	stopRecording();
-	mRtpHelper.reset();
-	mRtcpHelper.reset();
+	mSecurity.detach();
 	mRtp.reset();
-	mSrtpTx.reset();
-	mSrtpRx.reset();
 	mJitter.reset();
 }
 
@@ -123,7 +106,9 @@ void AudioStream::stopRecording() {
 
 AudioStreamStats AudioStream::stats() const {
 	std::lock_guard<std::mutex> lock(mStatsMutex);
-	return mStats;
+	AudioStreamStats stats = mStats;
+	stats.packetsRefused += mSecurity.refused();
+	return stats;
 }
 
 void AudioStream::scheduleTick() {
@@ -144,7 +129,8 @@ void AudioStream::tick() {
 		mCapture->read(mCaptured.data(), frame, mCodec.clockRate);
 		if (mMicMuted) std::fill(mCaptured.begin(), mCaptured.end(), 0);
 		captureLevel = frameLevel(mCaptured.data(), frame);
-		internal::ReHandle<struct mbuf> packet(mbuf_alloc(RTP_HEADER_SIZE + 1500));
+		// The card is read all the same, so that nothing waits in it once the keys of an encrypted call come.
+		internal::ReHandle<struct mbuf> packet(mSecurity.letsMediaOut() ? mbuf_alloc(RTP_HEADER_SIZE + 1500) : nullptr);
 		if (struct mbuf *mb = packet.get()) {
 			mb->pos = mb->end = RTP_HEADER_SIZE;
 			const int bytes = mEncoder->encode(mCaptured.data(), frame, mbuf_buf(mb), 1500);
@@ -235,36 +221,6 @@ void AudioStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
 
 void AudioStream::onRtcp(const struct sa *, struct rtcp_msg *, void *) {
 	// libre keeps the reports; tick() reads them through rtcp_stats.
-}
-
-bool AudioStream::onSendRtp(int *err, struct sa *, struct mbuf *mb, void *arg) {
-	auto *self = static_cast<AudioStream *>(arg);
-	if (self->mSrtpTx) *err = srtp_encrypt(self->mSrtpTx.get(), mb);
-	return false;
-}
-
-bool AudioStream::onReceiveRtp(struct sa *, struct mbuf *mb, void *arg) {
-	auto *self = static_cast<AudioStream *>(arg);
-	if (!self->mSrtpRx) return false;
-	// A packet that fails authentication is dropped here.
-	if (srtp_decrypt(self->mSrtpRx.get(), mb) != 0) {
-		std::lock_guard<std::mutex> lock(self->mStatsMutex);
-		++self->mStats.packetsRefused;
-		return true;
-	}
-	return false;
-}
-
-bool AudioStream::onSendRtcp(int *err, struct sa *, struct mbuf *mb, void *arg) {
-	auto *self = static_cast<AudioStream *>(arg);
-	if (self->mSrtpTx && isRtcpPacket(mb)) *err = srtcp_encrypt(self->mSrtpTx.get(), mb);
-	return false;
-}
-
-bool AudioStream::onReceiveRtcp(struct sa *, struct mbuf *mb, void *arg) {
-	auto *self = static_cast<AudioStream *>(arg);
-	if (!self->mSrtpRx || !isRtcpPacket(mb)) return false;
-	return srtcp_decrypt(self->mSrtpRx.get(), mb) != 0;
 }
 
 } // namespace vantrope::media

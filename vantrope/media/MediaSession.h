@@ -5,6 +5,7 @@
 
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/media/AudioStream.h"
+#include "vantrope/media/MediaSecurity.h"
 
 namespace vantrope::media {
 
@@ -14,8 +15,7 @@ class MediaSession {
 public:
 	struct Options {
 		std::vector<CodecInfo> codecs; // enabled, in order of preference
-		bool srtp = false;             // offer SRTP (SDES)
-		bool srtpMandatory = false;    // refuse a plain RTP peer
+		MediaSecurity::Settings security;
 		bool send = true;
 		bool receive = true;
 	};
@@ -35,7 +35,10 @@ public:
 
 	// What was agreed; valid after a successful receiveOffer/receiveAnswer.
 	const CodecInfo &codec() const { return mCodec; }
-	bool isSecure() const { return !mRemoteKey.empty(); }
+	// Whether the SDP agreed on encrypted media (the keys may still be on their way).
+	bool isSecure() const { return mSecurity.agreed() != MediaEncryption::None; }
+	MediaSecurity &security() { return mSecurity; }
+	const MediaSecurity &security() const { return mSecurity; }
 	// Starts or updates the stream with the agreed parameters.
 	int startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback);
 	AudioStream &audio() { return mAudio; }
@@ -46,14 +49,12 @@ private:
 	// The codec of the options with that name (any letter case) and rate, or null.
 	const CodecInfo *enabledCodec(const std::string &name, int clockRate) const;
 	static bool isWellFormed(const struct mbuf *mb);
-	static bool parseCrypto(const std::string &line, std::string *tag, SrtpKey *key);
 
 	internal::ReHandle<struct sdp_session> mSdp;
 	struct sdp_media *mMedia = nullptr; // owned by mSdp
 	Options mOptions;
 	AudioStream mAudio;
-	SrtpKey mLocalKey;
-	SrtpKey mRemoteKey;
+	MediaSecurity mSecurity; // uses mAudio: declared after it
 	CodecInfo mCodec;
 	struct sa mRemote = {};
 };
