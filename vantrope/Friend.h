@@ -124,8 +124,11 @@ private:
 	// What a search compares, in lower case: made once per change of the contact.
 	struct SearchText {
 		std::string name;
-		// Of each address, in order: its URI and display name.
+		// Of each address, in order: its URI and display name, and the key that merges results.
 		std::vector<std::string> addresses;
+		std::vector<std::string> keys;
+		// The numbers as written, and in lower case.
+		std::vector<std::string> numbers;
 		std::vector<std::string> phoneNumbers;
 	};
 	const SearchText &searchText() const;

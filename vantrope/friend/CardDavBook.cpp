@@ -131,6 +131,7 @@ void CardDavBook::onSynchronized(const directory::CardDavChanges &changes) {
 	for (const auto *cards : {&changes.added, &changes.changed}) {
 		for (const auto &card : *cards) {
 			auto vcard = Vcard::parse(card.vcard);
+			// The client refused (and logged) the cards it could not read.
 			if (!vcard) continue;
 			auto contact = byHref(card.href);
 			const bool created = !contact;
@@ -149,6 +150,7 @@ void CardDavBook::onSynchronized(const directory::CardDavChanges &changes) {
 		int64_t storeId;
 	};
 	std::vector<Before> before;
+	std::vector<int64_t> removedIds;
 	const auto apply = [&] {
 		for (auto &change : received) {
 			auto &contact = *change.contact;
@@ -158,8 +160,10 @@ void CardDavBook::onSynchronized(const directory::CardDavChanges &changes) {
 			contact.mEtag = change.source.etag;
 			if (!core->saveFriend(mList, contact)) return false;
 		}
-		for (const auto &contact : removed)
+		for (const auto &contact : removed) {
+			removedIds.push_back(contact->mStoreId);
 			if (!core->deleteStoredFriend(*contact)) return false;
+		}
 		return true;
 	};
 	if (!(mList.mStoreId ? core->inFriendStore(apply) : apply())) {
@@ -168,6 +172,10 @@ void CardDavBook::onSynchronized(const directory::CardDavChanges &changes) {
 			std::tie(contact.mVcard, contact.mHref, contact.mEtag, contact.mStoreId) =
 			    std::tie(before[index].card, before[index].href, before[index].etag, before[index].storeId);
 		}
+		// Rolled back: their rows are still there.
+		auto id = removedIds.begin();
+		for (auto contact = removed.begin(); id != removedIds.end(); ++contact, ++id)
+			(*contact)->mStoreId = *id;
 		fail("the cards of the server cannot be stored; the list stays as it was");
 		return;
 	}

@@ -9,6 +9,7 @@
 #include "vantrope/FriendPhoneNumber.h"
 #include "vantrope/Presence.h"
 #include "vantrope/Vcard.h"
+#include "vantrope/search/SearchRun.h"
 
 namespace vantrope {
 
@@ -52,9 +53,13 @@ const Friend::SearchText &Friend::searchText() const {
 	const auto lower = [](const std::string &text) { return QString::fromStdString(text).toLower().toStdString(); };
 	mSearchText = std::make_unique<SearchText>();
 	mSearchText->name = lower(getName());
-	for (const auto &address : mAddresses)
+	for (const auto &address : mAddresses) {
 		mSearchText->addresses.push_back(lower(address->asStringUriOnly() + " " + address->getDisplayName()));
-	for (const auto &number : getPhoneNumbers())
+		mSearchText->keys.push_back(internal::SearchRun::addressKey(*address));
+	}
+	const auto numbers = getPhoneNumbers();
+	mSearchText->numbers.assign(numbers.begin(), numbers.end());
+	for (const auto &number : mSearchText->numbers)
 		mSearchText->phoneNumbers.push_back(lower(number));
 	return *mSearchText;
 }

@@ -35,8 +35,8 @@ void MagicSearch::getContactsListAsync(const std::string &filter, const std::str
 		const auto held = core->getRemoteContactDirectories();
 		return std::find(held.begin(), held.end(), entry.first) == held.end();
 	});
-	internal::SearchRun::Request request{QString::fromStdString(filter).toLower().toStdString(), domain, sourceFlags,
-	                                     aggregation};
+	internal::SearchRun::Request request{QString::fromStdString(filter).toLower().toStdString(), filter, domain,
+	                                     sourceFlags, aggregation};
 	mRun = std::make_shared<internal::SearchRun>(shared_from_this(), core, std::move(request));
 	const auto run = mRun;
 	run->start(directories);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <algorithm>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "vantrope/Address.h"
 #include "vantrope/CallLog.h"
@@ -24,11 +26,6 @@ std::string lower(const std::string &text) {
 	return QString::fromStdString(text).toLower().toStdString();
 }
 
-// Addresses of the same user are one result.
-std::string keyOf(const Address &address) {
-	return address.getUsername() + "@" + lower(address.getDomain()) + ":" + std::to_string(address.getPort());
-}
-
 std::string sortNameOf(const Address &address) {
 	return lower(address.getDisplayName().empty() ? address.getUsername() : address.getDisplayName());
 }
@@ -44,6 +41,10 @@ std::shared_ptr<Friend> contactOf(const std::shared_ptr<Core> &core, const direc
 	return contact;
 }
 } // namespace
+
+std::string SearchRun::addressKey(const Address &address) {
+	return address.getUsername() + "@" + lower(address.getDomain()) + ":" + std::to_string(address.getPort());
+}
 
 SearchRun::SearchRun(const std::shared_ptr<MagicSearch> &search, const std::shared_ptr<Core> &core, Request request) :
     mSearch(search), mCore(core), mRequest(std::move(request)) {}
@@ -61,34 +62,34 @@ void SearchRun::addContact(const std::shared_ptr<Friend> &contact, int flags) {
 	const auto &text = contact->searchText();
 	const bool byName = matches(text.name);
 	const bool anyDomain = mRequest.domain.empty() || mRequest.domain == "*";
-	std::vector<Entry> found;
-	size_t index = 0;
-	for (const auto &address : contact->getAddresses()) {
-		if (inDomain(address) && (byName || matches(text.addresses[index]))) found.push_back({contact, address, {}, flags, text.name});
+	const bool perContact = mRequest.aggregation == MagicSearch::Aggregation::Friend;
+	const size_t before = mEntries.size();
+	int index = 0;
+	for (const auto &address : contact->mAddresses) {
+		if (inDomain(address) && (byName || matches(text.addresses[index]))) {
+			mEntries.push_back({contact, address, {}, flags, index, {}, {}});
+			// One result per contact: at the first address that matched.
+			if (perContact) return;
+		}
 		++index;
 	}
-	index = 0;
-	for (const auto &number : contact->getPhoneNumbers()) {
-		if (anyDomain && (byName || matches(text.phoneNumbers[index]))) found.push_back({contact, nullptr, number, flags, text.name});
-		++index;
+	for (size_t number = 0; anyDomain && number < text.numbers.size(); ++number) {
+		if (!byName && !matches(text.phoneNumbers[number])) continue;
+		if (perContact) {
+			// At its default address, if it has one.
+			mEntries.push_back({contact, contact->getAddress(), {}, flags, contact->mAddresses.empty() ? -1 : 0, {}, {}});
+			mEntries.back().phoneNumber = text.numbers[number];
+			return;
+		}
+		mEntries.push_back({contact, nullptr, text.numbers[number], flags, -1, {}, {}});
 	}
-	if (found.empty() && byName && anyDomain) found.push_back({contact, nullptr, {}, flags, text.name});
-	if (found.empty()) return;
-	if (mRequest.aggregation == MagicSearch::Aggregation::Friend) {
-		// One result, at the first address that matched, else the default one.
-		auto entry = found.front();
-		if (!entry.address) entry.address = contact->getAddress();
-		mEntries.push_back(std::move(entry));
-		return;
-	}
-	for (auto &entry : found)
-		mEntries.push_back(std::move(entry));
+	if (mEntries.size() == before && byName && anyDomain) mEntries.push_back({contact, nullptr, {}, flags, -1, {}, {}});
 }
 
 void SearchRun::addAddress(const std::shared_ptr<const Address> &address, int flags) {
 	if (!address || !inDomain(address) || !matches(lower(address->asStringUriOnly() + " " + address->getDisplayName())))
 		return;
-	mEntries.push_back({nullptr, address, {}, flags, sortNameOf(*address)});
+	mEntries.push_back({nullptr, address, {}, flags, -1, sortNameOf(*address), addressKey(*address)});
 }
 
 void SearchRun::readLocalSources() {
@@ -151,7 +152,7 @@ void SearchRun::onDirectoryAnswered(const std::shared_ptr<RemoteContactDirectory
 		const auto address = contact->getAddress();
 		// Without a SIP address, the number to call.
 		const std::string number = address || found.phoneNumbers.empty() ? std::string() : found.phoneNumbers.front();
-		mEntries.push_back({contact, address, number, static_cast<int>(Source::LdapServers), lower(found.displayName)});
+		mEntries.push_back({contact, address, number, static_cast<int>(Source::LdapServers), address ? 0 : -1, {}, {}});
 	}
 	if (--mDirectoriesPending == 0) finish();
 }
@@ -162,27 +163,45 @@ void SearchRun::finish() {
 	if (!search || !core || search->mRun.get() != this) return;
 	// What was typed, when it reads as an address nobody has.
 	std::shared_ptr<const Address> typed;
-	if (wants(Source::Request) && !mRequest.filter.empty()) typed = core->interpretUrl(mRequest.filter);
+	if (wants(Source::Request) && !mRequest.typed.empty()) typed = core->interpretUrl(mRequest.typed);
+
+	// The order: by name, entries of the same name in the order they were found.
+	const auto sortOf = [&](const Entry &entry) -> const std::string & {
+		return entry.contact ? entry.contact->searchText().name : entry.sortName;
+	};
+	const auto keyOf = [&](const Entry &entry) -> std::string_view {
+		if (!entry.address) return {};
+		return entry.addressIndex >= 0 ? entry.contact->searchText().keys[entry.addressIndex] : entry.key;
+	};
+	std::vector<uint32_t> order(mEntries.size());
+	for (uint32_t index = 0; index < order.size(); ++index)
+		order[index] = index;
+	std::stable_sort(order.begin(), order.end(),
+	                 [&](uint32_t a, uint32_t b) { return sortOf(mEntries[a]) < sortOf(mEntries[b]); });
 
 	// Sources merged: one result per contact (or per address), whatever found it.
-	std::vector<Entry> merged;
-	std::map<std::string, size_t> byAddress;
-	std::map<const Friend *, size_t> byContact;
+	std::vector<Entry *> merged;
+	std::unordered_map<std::string_view, size_t> byAddress;
+	std::unordered_map<const Friend *, size_t> byContact;
 	const bool perContact = mRequest.aggregation == MagicSearch::Aggregation::Friend;
-	std::stable_sort(mEntries.begin(), mEntries.end(),
-	                 [](const Entry &a, const Entry &b) { return a.sortName < b.sortName; });
-	for (auto &entry : mEntries) {
+	for (const uint32_t position : order) {
+		auto &entry = mEntries[position];
 		if (perContact && entry.contact) {
 			if (const auto known = byContact.find(entry.contact.get()); known != byContact.end()) {
-				merged[known->second].flags |= entry.flags;
+				merged[known->second]->flags |= entry.flags;
 				continue;
 			}
 		}
-		if (entry.address) {
-			if (const auto known = byAddress.find(keyOf(*entry.address)); known != byAddress.end()) {
-				auto &kept = merged[known->second];
+		const std::string_view key = keyOf(entry);
+		if (!key.empty()) {
+			if (const auto known = byAddress.find(key); known != byAddress.end()) {
+				auto &kept = *merged[known->second];
 				kept.flags |= entry.flags;
-				if (!kept.contact) kept.contact = entry.contact;
+				// A contact of a list wins over a directory's copy, whichever sorts first.
+				if (!kept.contact || (entry.contact && entry.contact->getFriendList() && !kept.contact->getFriendList())) {
+					kept.contact = entry.contact;
+					byContact.emplace(entry.contact.get(), known->second);
+				}
 				continue;
 			}
 		}
@@ -190,17 +209,20 @@ void SearchRun::finish() {
 		if (entry.contact) {
 			byContact.emplace(entry.contact.get(), index);
 			if (perContact)
-				for (const auto &address : entry.contact->getAddresses())
-					byAddress.emplace(keyOf(*address), index);
+				for (const auto &contactKey : entry.contact->searchText().keys)
+					byAddress.emplace(contactKey, index);
 		}
-		if (entry.address) byAddress.emplace(keyOf(*entry.address), index);
-		merged.push_back(std::move(entry));
+		if (!key.empty()) byAddress.emplace(key, index);
+		merged.push_back(&entry);
 	}
+	Entry request;
 	if (typed) {
-		if (const auto known = byAddress.find(keyOf(*typed)); known != byAddress.end())
-			merged[known->second].flags |= static_cast<int>(Source::Request);
-		else
-			merged.push_back({nullptr, typed, {}, static_cast<int>(Source::Request), {}});
+		if (const auto known = byAddress.find(addressKey(*typed)); known != byAddress.end())
+			merged[known->second]->flags |= static_cast<int>(Source::Request);
+		else {
+			request = {nullptr, typed, {}, static_cast<int>(Source::Request), -1, {}, {}};
+			merged.push_back(&request);
+		}
 	}
 
 	std::list<Source> cut;
@@ -208,13 +230,13 @@ void SearchRun::finish() {
 		std::set<int> cutFlags;
 		for (size_t index = search->getSearchLimit(); index < merged.size(); ++index)
 			for (int bit = 1; bit <= static_cast<int>(Source::RemoteCardDAV); bit <<= 1)
-				if ((merged[index].flags & bit) && cutFlags.insert(bit).second) cut.push_back(static_cast<Source>(bit));
+				if ((merged[index]->flags & bit) && cutFlags.insert(bit).second) cut.push_back(static_cast<Source>(bit));
 		merged.resize(search->getSearchLimit());
 	}
 	std::list<std::shared_ptr<SearchResult>> results;
-	for (auto &entry : merged)
-		results.push_back(std::make_shared<SearchResult>(std::move(entry.contact), std::move(entry.address),
-		                                                 std::move(entry.phoneNumber), entry.flags));
+	for (auto *entry : merged)
+		results.push_back(std::make_shared<SearchResult>(std::move(entry->contact), std::move(entry->address),
+		                                                 std::move(entry->phoneNumber), entry->flags));
 	search->deliver(std::move(results), cut, mDirectoriesWithMore);
 }
 

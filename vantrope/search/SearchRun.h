@@ -30,6 +30,8 @@ public:
 	struct Request {
 		// Lower case.
 		std::string filter;
+		// As typed: the user part of a SIP address keeps its case.
+		std::string typed;
 		std::string domain;
 		int flags = 0;
 		MagicSearch::Aggregation aggregation = MagicSearch::Aggregation::Friend;
@@ -40,14 +42,22 @@ public:
 	void start(const std::map<std::shared_ptr<RemoteContactDirectory>, std::shared_ptr<directory::LdapClient>>
 	               &directories);
 
+	// Addresses of the same user are one result: the key that tells them.
+	static std::string addressKey(const Address &address);
+
 private:
+	// The order and the keys of an entry with a contact come from the contact's
+	// search text, made once per change of it: a search copies no text per contact.
 	struct Entry {
 		std::shared_ptr<Friend> contact;
 		std::shared_ptr<const Address> address;
 		std::string phoneNumber;
 		int flags = 0;
-		// Lower case, for the order.
+		// Of `address` among the contact's addresses; -1 for an address alone.
+		int addressIndex = -1;
+		// Of an address alone: lower case, for the order, and its key.
 		std::string sortName;
+		std::string key;
 	};
 
 	bool wants(MagicSearch::Source source) const { return (mRequest.flags & static_cast<int>(source)) != 0; }
