@@ -1,11 +1,10 @@
 #include <QDir>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "CallFixtures.h"
 #include "Radicale.h"
+#include "StoreEdit.h"
 #include "TestPeers.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
@@ -178,18 +177,11 @@ void TestFriends::unreadableStoredContactIsLeftOut() {
 		list->addFriend(contact);
 	}
 	peer.driver.reset();
-	{
-		// The card of one contact damaged behind the library's back.
-		auto db = QSqlDatabase::addDatabase("QSQLITE", "damage");
-		db.setDatabaseName(peer.folder + "/data.db");
-		QVERIFY(db.open());
-		QSqlQuery damage(db);
-		QVERIFY(damage.exec("UPDATE friend SET vcard = 'BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Broken\\' WHERE CAST(vcard AS TEXT) LIKE "
-		                    "'%FN:Broken%'"));
-		QCOMPARE(damage.numRowsAffected(), 1);
-		db.close();
-	}
-	QSqlDatabase::removeDatabase("damage");
+	// The card of one contact damaged behind the library's back.
+	QCOMPARE(testpeers::editStore(peer.folder + "/data.db",
+	                              "UPDATE friend SET vcard = 'BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Broken\\' "
+	                              "WHERE CAST(vcard AS TEXT) LIKE '%FN:Broken%'"),
+	         1);
 	QVERIFY(peer.restart());
 	const auto again = peer.core()->getFriendListByName("app_friends");
 	QVERIFY(again);
@@ -340,6 +332,13 @@ void TestFriends::presenceOfContacts() {
 	QCOMPARE(bob->getConsolidatedPresence(), ConsolidatedPresence::Busy);
 	QVERIFY(presence->getNote("en"));
 	QCOMPARE(presence->getNote("en")->getContent(), std::string("In a meeting"));
+
+	// A refreshed registration keeps the subscription as it is.
+	const int registers = sipp.received("REGISTER ");
+	core->refreshRegisters();
+	QTRY_COMPARE_WITH_TIMEOUT(sipp.received("REGISTER "), registers + 1, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+	QCOMPARE(sipp.received("SUBSCRIBE "), 1);
 
 	// Removed: its subscription ends with an unsubscription.
 	list->removeFriend(bob);

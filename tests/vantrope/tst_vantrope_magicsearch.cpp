@@ -1,13 +1,11 @@
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "CallFixtures.h"
 #include "Slapd.h"
+#include "StoreEdit.h"
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
-#include "vantrope/LdapParams.h"
 #include "vantrope/MagicSearch.h"
 #include "vantrope/RemoteContactDirectory.h"
 #include "vantrope/SearchResult.h"
@@ -118,27 +116,13 @@ void TestMagicSearch::initTestCase() {
 	core->addFriendList(book);
 
 	callfixtures::basicChatRoom(core, "sip:dave@example.org");
-	{
-		auto db = QSqlDatabase::addDatabase("QSQLITE", "logs");
-		db.setDatabaseName(mPeer.folder + "/data.db");
-		QVERIFY(db.open());
-		QSqlQuery insert(db);
-		QVERIFY(insert.exec("INSERT INTO call_log (call_id, dir, local, remote, status, start, duration, reason) "
-		                    "VALUES ('c1', 0, 'sip:searcher@127.0.0.1', '\"Carol\" <sip:carol@example.org>', 0, 1, 5, 0)"));
-		db.close();
-	}
-	QSqlDatabase::removeDatabase("logs");
+	QCOMPARE(testpeers::editStore(mPeer.folder + "/data.db",
+	                              "INSERT INTO call_log (call_id, dir, local, remote, status, start, duration, reason) "
+	                              "VALUES ('c1', 0, 'sip:searcher@127.0.0.1', '\"Carol\" <sip:carol@example.org>', 0, "
+	                              "1, 5, 0)"),
+	         1);
 
-	auto params = core->createLdapParams();
-	params->setServerUrl(mSlapd.url().toStdString());
-	params->setBaseObject(testpeers::Slapd::kBase);
-	params->setBindDn(testpeers::Slapd::kReaderDn);
-	params->setPassword(testpeers::Slapd::kReaderPassword);
-	params->setSipAttribute("uid");
-	params->setSipDomain("orvia.test");
-	params->setDelay(0);
-	params->enableTls(false);
-	mDirectory = core->createLdapRemoteContactDirectory(params);
+	mDirectory = mSlapd.directory(core);
 	mDirectory->setLimit(20);
 	core->addRemoteContactDirectory(mDirectory);
 }

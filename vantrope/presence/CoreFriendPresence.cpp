@@ -25,7 +25,9 @@ bool followsPresence(const FriendList &list) {
 
 bool Core::friendSubscriptionsAllowed() const {
 	const auto account = getDefaultAccount();
-	return mState == GlobalState::On && account && account->getState() == RegistrationState::Ok &&
+	// A registration being refreshed keeps the subscriptions it had.
+	const auto state = account ? account->getState() : RegistrationState::None;
+	return mState == GlobalState::On && (state == RegistrationState::Ok || state == RegistrationState::Refreshing) &&
 	       isFriendListSubscriptionEnabled();
 }
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 #include <algorithm>
-#include <set>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 
@@ -184,6 +184,9 @@ void SearchRun::finish() {
 	std::unordered_map<std::string_view, size_t> byAddress;
 	std::unordered_map<const Friend *, size_t> byContact;
 	const bool perContact = mRequest.aggregation == MagicSearch::Aggregation::Friend;
+	// Past the limit, an entry still adds its sources to a result kept; otherwise it is cut.
+	const size_t limit = search->getLimitedSearch() ? search->getSearchLimit() : SIZE_MAX;
+	int cutFlags = 0;
 	for (const uint32_t position : order) {
 		auto &entry = mEntries[position];
 		if (perContact && entry.contact) {
@@ -205,6 +208,10 @@ void SearchRun::finish() {
 				continue;
 			}
 		}
+		if (merged.size() >= limit) {
+			cutFlags |= entry.flags;
+			continue;
+		}
 		const size_t index = merged.size();
 		if (entry.contact) {
 			byContact.emplace(entry.contact.get(), index);
@@ -219,20 +226,16 @@ void SearchRun::finish() {
 	if (typed) {
 		if (const auto known = byAddress.find(addressKey(*typed)); known != byAddress.end())
 			merged[known->second]->flags |= static_cast<int>(Source::Request);
+		else if (merged.size() >= limit)
+			cutFlags |= static_cast<int>(Source::Request);
 		else {
 			request = {nullptr, typed, {}, static_cast<int>(Source::Request), -1, {}, {}};
 			merged.push_back(&request);
 		}
 	}
-
 	std::list<Source> cut;
-	if (search->getLimitedSearch() && merged.size() > search->getSearchLimit()) {
-		std::set<int> cutFlags;
-		for (size_t index = search->getSearchLimit(); index < merged.size(); ++index)
-			for (int bit = 1; bit <= static_cast<int>(Source::RemoteCardDAV); bit <<= 1)
-				if ((merged[index]->flags & bit) && cutFlags.insert(bit).second) cut.push_back(static_cast<Source>(bit));
-		merged.resize(search->getSearchLimit());
-	}
+	for (int bit = 1; bit <= static_cast<int>(Source::RemoteCardDAV); bit <<= 1)
+		if (cutFlags & bit) cut.push_back(static_cast<Source>(bit));
 	std::list<std::shared_ptr<SearchResult>> results;
 	for (auto *entry : merged)
 		results.push_back(std::make_shared<SearchResult>(std::move(entry->contact), std::move(entry->address),
