@@ -16,7 +16,8 @@ class FriendList;
 
 namespace internal {
 class CardDavBook;
-}
+class SearchRun;
+} // namespace internal
 
 class FriendListListener;
 
@@ -79,6 +80,7 @@ private:
 	friend class Core;
 	friend class Friend;
 	friend class internal::CardDavBook;
+	friend class internal::SearchRun;
 
 	std::shared_ptr<Core> core() const { return mCore.lock(); }
 	// A contact of this list changed: kept, and written to the server of a CardDAV list.

@@ -135,6 +135,12 @@ void TestFriends::keptThroughARestart() {
 	core->removeFriendList(dropped);
 	QTRY_COMPARE_WITH_TIMEOUT(events->listsRemoved.size(), size_t(1), 5000);
 	QCOMPARE(events->listsRemoved.front(), dropped);
+	// Kept in memory only: gone at the next start.
+	auto memoryOnly = core->createFriendList();
+	memoryOnly->setDisplayName("memory only");
+	memoryOnly->enableDatabaseStorage(false);
+	core->addFriendList(memoryOnly);
+	memoryOnly->addFriend(core->createFriend());
 	const std::string written = ann->getVcard()->asVcard4String();
 
 	QVERIFY(peer.restart());

@@ -98,7 +98,7 @@ void SearchRun::readLocalSources() {
 		const bool cardDav = list->getType() == FriendList::Type::CardDAV;
 		if (cardDav && !wants(Source::RemoteCardDAV)) continue;
 		if (!cardDav && !wants(Source::Friends) && !wants(Source::FavoriteFriends)) continue;
-		for (const auto &contact : list->getFriends()) {
+		for (const auto &contact : list->mFriends) {
 			int flags = static_cast<int>(cardDav ? Source::RemoteCardDAV : Source::Friends);
 			if (!cardDav && contact->getStarred() && wants(Source::FavoriteFriends))
 				flags |= static_cast<int>(Source::FavoriteFriends);
@@ -173,11 +173,14 @@ void SearchRun::finish() {
 		if (!entry.address) return {};
 		return entry.addressIndex >= 0 ? entry.contact->searchText().keys[entry.addressIndex] : entry.key;
 	};
-	std::vector<uint32_t> order(mEntries.size());
-	for (uint32_t index = 0; index < order.size(); ++index)
-		order[index] = index;
-	std::stable_sort(order.begin(), order.end(),
-	                 [&](uint32_t a, uint32_t b) { return sortOf(mEntries[a]) < sortOf(mEntries[b]); });
+	// Each name looked up once, not at every comparison.
+	std::vector<std::pair<const std::string *, uint32_t>> sorted(mEntries.size());
+	for (uint32_t index = 0; index < sorted.size(); ++index)
+		sorted[index] = {&sortOf(mEntries[index]), index};
+	std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) {
+		const int order = a.first->compare(*b.first);
+		return order < 0 || (order == 0 && a.second < b.second);
+	});
 
 	// Sources merged: one result per contact (or per address), whatever found it.
 	std::vector<Entry *> merged;
@@ -187,7 +190,7 @@ void SearchRun::finish() {
 	// Past the limit, an entry still adds its sources to a result kept; otherwise it is cut.
 	const size_t limit = search->getLimitedSearch() ? search->getSearchLimit() : SIZE_MAX;
 	int cutFlags = 0;
-	for (const uint32_t position : order) {
+	for (const auto &[name, position] : sorted) {
 		auto &entry = mEntries[position];
 		if (perContact && entry.contact) {
 			if (const auto known = byContact.find(entry.contact.get()); known != byContact.end()) {
