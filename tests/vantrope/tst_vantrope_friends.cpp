@@ -328,8 +328,17 @@ void TestFriends::presenceOfContacts() {
 	auto events = std::make_shared<PresenceEvents>();
 	bob->addListener(events);
 	QCOMPARE(list->addFriend(bob), 0);
+	auto colleagues = core->createFriendList();
+	colleagues->setDisplayName("colleagues");
+	core->addFriendList(colleagues);
+	auto carol = core->createFriend();
+	carol->addAddress(address(QString("sip:carol@127.0.0.1:%1").arg(sipp.port).toStdString()));
+	auto carolEvents = std::make_shared<PresenceEvents>();
+	carol->addListener(carolEvents);
+	colleagues->addFriend(carol);
 
 	QTRY_COMPARE_WITH_TIMEOUT(events->received, 1, 15000);
+	QTRY_COMPARE_WITH_TIMEOUT(carolEvents->received, 1, 15000);
 	const auto presence = bob->getPresenceModel();
 	QVERIFY(presence);
 	QCOMPARE(presence->getBasicStatus(), PresenceBasicStatus::Open);
@@ -344,12 +353,14 @@ void TestFriends::presenceOfContacts() {
 	core->refreshRegisters();
 	QTRY_COMPARE_WITH_TIMEOUT(sipp.received("REGISTER "), registers + 1, 10000);
 	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
-	QCOMPARE(sipp.received("SUBSCRIBE "), 1);
+	QCOMPARE(sipp.received("SUBSCRIBE "), 2);
 
-	// Removed: its subscription ends with an unsubscription.
-	list->removeFriend(bob);
-	// Within its dialog, at the Contact the server gave.
+	// Gone with its list, or removed from it: the subscription ends with an
+	// unsubscription within its dialog, at the Contact the server gave.
+	core->removeFriendList(colleagues);
 	QTRY_COMPARE_WITH_TIMEOUT(sipp.received("SUBSCRIBE sip:presence@"), 1, 10000);
+	list->removeFriend(bob);
+	QTRY_COMPARE_WITH_TIMEOUT(sipp.received("SUBSCRIBE sip:presence@"), 2, 10000);
 	const QByteArray trace = sipp.trace();
 	QVERIFY(trace.contains("Expires: 0"));
 	QCOMPARE(sipp.received("SUBSCRIBE sip:bob@"), 1);

@@ -32,10 +32,11 @@ void Core::addFriendList(const std::shared_ptr<FriendList> &list) {
 void Core::removeFriendList(const std::shared_ptr<FriendList> &list) {
 	if (!list || list->mCore.lock().get() != this) return;
 	mFriendLists.remove(list);
-	refreshFriendSubscriptions();
 	unstoreFriendList(*list);
 	list->mBook.reset();
 	list->mCore.reset();
+	// Its contacts' subscriptions end, now that it is no longer the core's.
+	refreshFriendSubscriptions();
 	post([this, list] {
 		notify([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
 			listener.onFriendListRemoved(self, list);
