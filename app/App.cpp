@@ -18,6 +18,7 @@
 #include "core/account/AccountList.h"
 #include "core/account/AccountProxy.h"
 #include "core/call-history/CallHistoryList.h"
+#include "core/call-history/CallHistoryProxy.h"
 #include "core/call/CallList.h"
 #include "core/chat/ChatList.h"
 #include "core/conference/ConferenceInfoList.h"
@@ -454,6 +455,9 @@ void App::initCppInterfaces() {
 	qmlRegisterType<AccountGui>("Vantrope", 1, 0, "AccountGui"); // no default constructor: name only
 	qmlRegisterType<AccountProxy>("Vantrope", 1, 0, "AccountProxy");
 	qmlRegisterUncreatableType<AccountCore>("Vantrope", 1, 0, "AccountCore", "Uncreatable");
+	qmlRegisterType<CallHistoryProxy>("Vantrope", 1, 0, "CallHistoryProxy");
+	qmlRegisterType<CallHistoryGui>("Vantrope", 1, 0, "CallHistoryGui"); // no default constructor: name only
+	qmlRegisterUncreatableType<CallHistoryCore>("Vantrope", 1, 0, "CallHistoryCore", "Uncreatable");
 	VantropeEnums::registerEnumsForQml();
 }
 
