@@ -25,7 +25,13 @@ QString uriText(const std::shared_ptr<const vantrope::Address> &address) {
 QSharedPointer<CallHistoryCore> CallHistoryCore::create(const std::shared_ptr<vantrope::CallLog> &callLog) {
 	QSharedPointer<CallHistoryCore> entry(new CallHistoryCore(callLog), &QObject::deleteLater);
 	entry->setSelf(entry);
-	if (auto app = App::getInstance()) entry->moveToThread(app->thread());
+	if (auto app = App::getInstance()) {
+		entry->moveToThread(app->thread());
+		// Its connections go with it: released in the GUI thread, they are deleted there. Left in the SIP
+		// thread, a reload would queue thousands of deletions there, which every later move has to scan.
+		entry->mModelConnection->moveToThread(app->thread());
+		entry->mCoreModelConnection->moveToThread(app->thread());
+	}
 	return entry;
 }
 
