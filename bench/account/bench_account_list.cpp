@@ -84,11 +84,8 @@ BENCHMARK(BM_AccountListRebuild)->Arg(20)->UseManualTime()->Unit(benchmark::kMil
 } // namespace
 
 int main(int argc, char *argv[]) {
-	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-	// The user's own configuration is never touched.
 	QTemporaryDir home;
-	for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-		qputenv(variable, home.path().toUtf8() + "/" + variable);
+	bench::isolate(home);
 	App app(argc, argv);
 	if (!bench::startSipThread()) return 1;
 	QFile rc(AppPaths::getConfigFilePath("", true));

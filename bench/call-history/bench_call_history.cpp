@@ -32,6 +32,15 @@ template <class Job> void inSipThread(Job job) {
 	ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), job);
 }
 
+// Every load asked for so far is applied: the SIP thread has run them all once a call to it returns.
+void drain() {
+	for (int round = 0; round < 3; ++round) {
+		inSipThread([]() {});
+		QCoreApplication::sendPostedEvents();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	}
+}
+
 void waitForReset(CallHistoryList &list, QEventLoop &loop) {
 	auto connection = QObject::connect(&list, &QAbstractItemModel::modelReset, &loop, &QEventLoop::quit);
 	loop.exec();
@@ -84,11 +93,8 @@ BENCHMARK(BM_CallHistoryReload)->Arg(10000)->UseManualTime()->Unit(benchmark::kM
 } // namespace
 
 int main(int argc, char *argv[]) {
-	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-	// The user's own configuration is never touched.
 	QTemporaryDir home;
-	for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-		qputenv(variable, home.path().toUtf8() + "/" + variable);
+	bench::isolate(home);
 	App app(argc, argv);
 	if (!bench::startSipThread()) return 1;
 	const QString storePath = home.path() + "/history.db";
@@ -120,13 +126,17 @@ int main(int argc, char *argv[]) {
 		for (int round = 0; round < 20 && list->rowCount() == 0; ++round)
 			waitForReset(*list, loop);
 	}
+	// The reload for the default account set above lands now, not inside a measured round.
+	drain();
 
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();
+	drain();
 	first.reset();
 	App::getInstance()->setCallHistoryList(nullptr);
 	inSipThread([]() { CoreModel::getInstance()->getCore()->stop(); });
+	drain();
 	return 0;
 }
