@@ -15,13 +15,6 @@
 
 namespace bench {
 
-// Before the application object: the user's own configuration is never touched.
-inline void moveHomeInto(const QTemporaryDir &home) {
-	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-	for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-		qputenv(variable, home.path().toUtf8() + "/" + variable);
-}
-
 // After the application object; false when the core cannot start.
 inline bool startCore(const QByteArray &configuration) {
 	if (!startSipThread()) return false;

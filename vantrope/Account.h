@@ -51,6 +51,9 @@ public:
 	// Incoming calls of this account that ended unanswered since the last reset.
 	int getMissedCallsCount() const { return mMissedCalls; }
 	void resetMissedCallsCount() { mMissedCalls = 0; }
+	// The logs of calls under this account's identity (weakly equal local address), newest first.
+	std::list<std::shared_ptr<CallLog>> getCallLogs() const;
+	void clearCallLogs();
 	// Unread messages in the chat rooms of this account's identity.
 	int getUnreadChatMessageCount() const;
 	std::list<std::shared_ptr<ChatRoom>> getChatRooms() const;

@@ -11,6 +11,9 @@ namespace vantrope {
 class Address;
 class ChatRoom;
 class ConferenceInfo;
+namespace internal {
+class CallLogBook;
+}
 
 // The record of one call, kept in the core's store.
 class CallLog {
@@ -33,6 +36,8 @@ public:
 private:
 	friend class Call;
 	friend class Core;
+	friend class internal::CallLogBook;
+	// The row in the store; 0 before the call ends and once the log is removed.
 	int64_t mStoreId = 0;
 	std::string mCallId;
 	Call::Dir mDir = Call::Dir::Outgoing;

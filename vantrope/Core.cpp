@@ -22,6 +22,7 @@
 #include "vantrope/device/EchoCalibrator.h"
 #include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/BearerSecrets.h"
+#include "vantrope/internal/CallLogBook.h"
 #include "vantrope/internal/Engine.h"
 #include "vantrope/internal/EventQueue.h"
 #include "vantrope/internal/Log.h"

@@ -30,6 +30,7 @@ class ZidCache;
 namespace internal {
 class AccountRegistry;
 class BearerSecrets;
+class CallLogBook;
 class TokenRefresh;
 class CoreSipEvents;
 struct SipRoute;
@@ -122,8 +123,13 @@ public:
 	std::shared_ptr<Call> getCurrentCall() const;
 	std::shared_ptr<Call> getCallByRemoteAddress2(const std::shared_ptr<const Address> &address) const;
 	void terminateAllCalls();
-	// Newest first.
+	// Call logs (call/CoreCallLogs.cpp), newest first. Asked twice, a log is the same object.
 	std::list<std::shared_ptr<CallLog>> getCallLogs();
+	// The logs with `peer` whose local address is `local`, both compared weakly.
+	std::list<std::shared_ptr<CallLog>> getCallHistory(const std::shared_ptr<const Address> &peer,
+	                                                   const std::shared_ptr<const Address> &local);
+	// Deletes the log from the store; it stays readable.
+	void removeCallLog(const std::shared_ptr<CallLog> &log);
 	void clearCallLogs();
 	std::shared_ptr<ConferenceInfo> findConferenceInformationFromUri(const std::shared_ptr<const Address> &uri) const;
 	std::shared_ptr<ConferenceParams> createConferenceParams(const std::shared_ptr<Conference> &conference) const;
@@ -362,6 +368,8 @@ private:
 	void endCallsAtStop();
 	// Keeps the call's log in the store.
 	void storeCallLog(const std::shared_ptr<Call> &call);
+	internal::CallLogBook &callLogBook();
+	std::unique_ptr<internal::CallLogBook> mCallLogBook;
 	void onCallClosed(int id, int status, const std::string &reason, bool byPeer);
 	void onCallStats(int id, const std::shared_ptr<media::AudioStreamStats> &stats);
 	void onMessageReceived(const std::string &from, const std::string &to, const std::string &contentType,

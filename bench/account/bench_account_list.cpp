@@ -82,7 +82,7 @@ BENCHMARK(BM_AccountListRebuild)->Arg(20)->UseManualTime()->Unit(benchmark::kMil
 
 int main(int argc, char *argv[]) {
 	QTemporaryDir home;
-	bench::moveHomeInto(home);
+	bench::isolate(home);
 	App app(argc, argv);
 	if (!bench::startCore("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\nsip_tls_port=0\n")) return 1;
 

@@ -95,7 +95,7 @@ BENCHMARK(BM_SignIn)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisec
 
 int main(int argc, char *argv[]) {
 	QTemporaryDir home;
-	bench::moveHomeInto(home);
+	bench::isolate(home);
 	App app(argc, argv);
 	const QString configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\n"
 	                                      "sip_tls_port=0\n")

@@ -1,9 +1,176 @@
 #include "core/call-history/CallHistoryList.h"
 
+#include "app/App.h"
+#include "app/LogCategories.h"
+#include "app/thread/SafeConnection.h"
+#include "app/thread/Thread.h"
+#include "model/core/CoreModel.h"
+#include "model/tool/ToolModel.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
+#include "vantrope/CallLog.h"
+#include "vantrope/Core.h"
+
+#include <QJSEngine>
+
 DEFINE_ABSTRACT_OBJECT(CallHistoryList)
 
 QSharedPointer<CallHistoryList> CallHistoryList::create() {
-	return QSharedPointer<CallHistoryList>(new CallHistoryList(), &QObject::deleteLater);
+	QSharedPointer<CallHistoryList> list(new CallHistoryList(), &QObject::deleteLater);
+	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	list->setSelf(list);
+	return list;
 }
 
-CallHistoryList::CallHistoryList(QObject *parent) : ListProxy(parent) {}
+CallHistoryList::CallHistoryList(QObject *parent) : ListProxy(parent) {
+	Thread::checkMainThread(getClassName());
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+}
+
+CallHistoryList::~CallHistoryList() {
+	Thread::checkMainThread("~" + getClassName());
+	mCoreModelConnection.reset();
+}
+
+void CallHistoryList::setSelf(QSharedPointer<CallHistoryList> me) {
+	mCoreModelConnection = CoreConnection::create(me, CoreModel::getInstance());
+	// Handlers in the SIP thread hold the connection weakly: the list may be going away meanwhile.
+	const QWeakPointer<CoreConnection> weak = mCoreModelConnection;
+	mCoreModelConnection->connectCoreSignal(&CallHistoryList::lUpdate, [this, weak](bool signalReset) {
+		Thread::checkMainThread(log(Q_FUNC_INFO) + " lUpdate");
+		if (signalReset) emit listAboutToBeReset();
+		if (auto connection = weak.toStrongRef()) connection->postToModel([this]() { load(); });
+	});
+	mCoreModelConnection->connectModelSignal(
+	    &CoreModel::defaultAccountChanged,
+	    [this, weak](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Account> &) {
+		    if (auto connection = weak.toStrongRef()) connection->postToCore([this]() { emit lUpdate(true); });
+	    });
+	mCoreModelConnection->connectModelSignal(
+	    &CoreModel::callLogUpdated,
+	    [this, weak](const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::CallLog> &callLog) {
+		    if (!isOfDefaultAccount(core, callLog)) {
+			    qCInfo(lcCallHistory).noquote() << "[CallHistoryList]: call log does not refer to current account, return";
+			    return;
+		    }
+		    // A new log costs a full reload, without announcing it.
+		    if (auto connection = weak.toStrongRef()) connection->postToCore([this]() { emit lUpdate(false); });
+	    });
+	mCoreModelConnection->connectCoreSignal(&CallHistoryList::lRemoveEntriesForAddress, [this, weak](QString address) {
+		// The rows are matched in the SIP thread, where addresses are read.
+		QList<QSharedPointer<CallHistoryCore>> entries;
+		entries.reserve(mList.size());
+		for (const auto &item : std::as_const(mList))
+			if (auto entry = qSharedPointerObjectCast<CallHistoryCore>(item)) entries << entry;
+		if (auto connection = weak.toStrongRef())
+			connection->postToModel([this, address, entries]() { removeCorrespondent(address, entries); });
+	});
+	mCoreModelConnection->connectCoreSignal(&CallHistoryList::lRemoveAllEntries, [weak]() {
+		if (auto connection = weak.toStrongRef())
+			connection->postToModel([]() {
+				const auto core = CoreModel::getInstance()->getCore();
+				if (const auto account = core ? core->getDefaultAccount() : nullptr) account->clearCallLogs();
+			});
+	});
+	emit lUpdate(true);
+}
+
+//--------------------------------------------------------------------------------------------------
+// Loading
+
+void CallHistoryList::load() {
+	Thread::checkSipThread(log(Q_FUNC_INFO));
+	QList<QSharedPointer<QObject>> entries;
+	const auto core = CoreModel::getInstance()->getCore();
+	const auto account = core ? core->getDefaultAccount() : nullptr;
+	if (account) {
+		const auto logs = account->getCallLogs();
+		entries.reserve(qsizetype(logs.size()));
+		for (const auto &callLog : logs) {
+			auto entry = CallHistoryCore::create(callLog);
+			// The entry may be gone by the time its report arrives, once a reload dropped its row.
+			const QPointer<CallHistoryCore> reported = entry.get();
+			connect(entry.get(), &CallHistoryCore::removed, this, [this, reported]() {
+				if (reported) ListProxy::remove(reported.data());
+			});
+			entries.prepend(entry);
+		}
+	}
+	// Dropped with its entries when the list is gone by then.
+	mCoreModelConnection->postToCore([this, entries]() { apply(entries); });
+}
+
+void CallHistoryList::apply(const QList<QSharedPointer<QObject>> &entries) {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	mHandles.clear();
+	replaceItems(entries);
+}
+
+bool CallHistoryList::isOfDefaultAccount(const std::shared_ptr<vantrope::Core> &core,
+                                         const std::shared_ptr<vantrope::CallLog> &callLog) {
+	const auto account = core ? core->getDefaultAccount() : nullptr;
+	const auto params = account ? account->getParams() : nullptr;
+	const auto identity = params ? params->getIdentityAddress() : nullptr;
+	return callLog && identity && callLog->getLocalAddress() && callLog->getLocalAddress()->weakEqual(identity);
+}
+
+//--------------------------------------------------------------------------------------------------
+// Deleting
+
+void CallHistoryList::removeAllEntries() {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	resetData();
+	mHandles.clear();
+	emit lRemoveAllEntries();
+}
+
+bool CallHistoryList::removeEntriesWithFilter(const QString &address) {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	// An empty text would match everybody.
+	if (address.trimmed().isEmpty()) {
+		qCWarning(lcCallHistory).noquote() << log("no correspondent given: nothing removed");
+		return false;
+	}
+	emit lRemoveEntriesForAddress(address);
+	return true;
+}
+
+void CallHistoryList::removeCorrespondent(const QString &address, const QList<QSharedPointer<CallHistoryCore>> &entries) {
+	Thread::checkSipThread(log(Q_FUNC_INFO));
+	const auto peer = ToolModel::interpretUrl(address);
+	if (!peer) {
+		qCWarning(lcCallHistory).noquote() << log("not an address, nothing removed: " + address);
+		return;
+	}
+	QList<QSharedPointer<CallHistoryCore>> matching;
+	for (const auto &entry : entries)
+		if (peer->weakEqual(ToolModel::interpretUrl(entry->getRemoteAddress()))) matching << entry;
+	// The store also holds logs no row shows any more.
+	const auto core = CoreModel::getInstance()->getCore();
+	const auto account = core ? core->getDefaultAccount() : nullptr;
+	const auto params = account ? account->getParams() : nullptr;
+	if (const auto identity = params ? params->getIdentityAddress() : nullptr)
+		for (const auto &callLog : core->getCallHistory(peer, identity))
+			core->removeCallLog(callLog);
+	// Each row goes when its entry reports `removed`.
+	mCoreModelConnection->postToCore([matching]() {
+		for (const auto &entry : matching)
+			entry->remove();
+	});
+}
+
+//--------------------------------------------------------------------------------------------------
+// Values
+
+QVariant CallHistoryList::data(const QModelIndex &index, int role) const {
+	if (!index.isValid() || index.model() != this || index.row() < 0 || index.column() < 0 ||
+	    index.row() >= rowCount() || role != 0)
+		return QVariant();
+	auto entry = qSharedPointerObjectCast<CallHistoryCore>(mList.at(index.row()));
+	if (!entry) return QVariant();
+	// Owned by the QML engine once it has it; made again when it collected it.
+	QPointer<CallHistoryGui> &handle = mHandles[entry.get()];
+	if (!handle) handle = new CallHistoryGui(entry);
+	return QVariant::fromValue(handle.data());
+}

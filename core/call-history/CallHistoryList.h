@@ -2,15 +2,61 @@
 
 #include "app/abstract/AbstractObject.h"
 #include "app/proxy/ListProxy.h"
+#include "core/call-history/CallHistoryCore.h"
+#include "core/call-history/CallHistoryGui.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QSharedPointer>
+#include <memory>
 
-// The list of call-log entries.
+class CoreModel;
+template <class A, class B> class SafeConnection;
+namespace vantrope {
+class CallLog;
+class Core;
+} // namespace vantrope
+
+// The call history of the default account, one entry per call log, oldest
+// first (the proxies show it the other way round). Every update rebuilds the
+// whole content in the SIP thread and swaps it in with one model reset;
+// deletions drop rows at once and delete the logs in the SIP thread.
 class CallHistoryList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
 	static QSharedPointer<CallHistoryList> create();
 	explicit CallHistoryList(QObject *parent = nullptr);
+	~CallHistoryList() override;
+	void setSelf(QSharedPointer<CallHistoryList> me);
+
+	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+	// Every row goes in one reset; the default account's logs are deleted in one go.
+	void removeAllEntries();
+	// The entries with the correspondent `address` (compared as SIP addresses, not as text) go, row by
+	// row, with the default account's logs with that correspondent. Refused for an empty address.
+	bool removeEntriesWithFilter(const QString &address);
+
+signals:
+	void lUpdate(bool signalReset = true);
+	void lRemoveEntriesForAddress(QString address);
+	void lRemoveAllEntries();
+	// A reload announced with signalReset has started; its model reset follows.
+	void listAboutToBeReset();
+
+private:
+	using CoreConnection = SafeConnection<CallHistoryList, CoreModel>;
+	// SIP thread.
+	void load();
+	static bool isOfDefaultAccount(const std::shared_ptr<vantrope::Core> &core,
+	                               const std::shared_ptr<vantrope::CallLog> &callLog);
+	void removeCorrespondent(const QString &address, const QList<QSharedPointer<CallHistoryCore>> &entries);
+	// GUI thread.
+	void apply(const QList<QSharedPointer<QObject>> &entries);
+
+	// The handle data() gave for each row, while it lives: a row reads the same each time.
+	mutable QHash<const CallHistoryCore *, QPointer<CallHistoryGui>> mHandles;
+	QSharedPointer<CoreConnection> mCoreModelConnection;
 
 	DECLARE_ABSTRACT_OBJECT
 };

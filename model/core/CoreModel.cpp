@@ -4,6 +4,7 @@
 #include "app/LogCategories.h"
 #include "app/paths/AppPaths.h"
 #include "app/thread/Thread.h"
+#include "model/friend/FriendsManager.h"
 #include "model/logger/LoggerModel.h"
 #include "model/oidc/OIDCModel.h"
 #include "model/setting/SettingsModel.h"
@@ -35,6 +36,9 @@ CoreModel::CoreModel(const QString &configPath, QThread *thread) : mConfigPath(c
 	connect(thread, &QThread::finished, this, &CoreModel::onThreadFinished);
 	mLogger = std::make_shared<LoggerModel>(this);
 	mLogger->init();
+	// Connected first, so that every later listener already finds the deleted contact gone.
+	connect(this, &CoreModel::friendRemoved, this,
+	        [](const std::shared_ptr<vantrope::Friend> &contact) { FriendsManager::getInstance()->removeFriend(contact); });
 	moveToThread(thread);
 }
 

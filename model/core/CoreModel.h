@@ -153,6 +153,11 @@ signals:
 	void audioDevicesListUpdated(const std::shared_ptr<vantrope::Core> &core);
 	void ecCalibrationResult(const std::shared_ptr<vantrope::Core> &core, vantrope::EcCalibratorStatus status,
 	                         int delayMs);
+	// A contact was added, saved or deleted in this program. Nothing emits them until the contacts
+	// come (the contact editor and the directory searches will); every reader of contacts listens.
+	void friendCreated(const std::shared_ptr<vantrope::Friend> &contact);
+	void friendUpdated(const std::shared_ptr<vantrope::Friend> &contact);
+	void friendRemoved(const std::shared_ptr<vantrope::Friend> &contact);
 
 private:
 	void onThreadFinished();

@@ -22,7 +22,13 @@ void FriendsManager::storeUnknownFriend(const QString &key, const std::shared_pt
 }
 
 void FriendsManager::storeOtherAddress(const QString &key) {
-	if (!mOtherAddresses.contains(key)) mOtherAddresses.append(key);
+	mOtherAddresses.insert(key);
+}
+
+void FriendsManager::removeFriend(const std::shared_ptr<vantrope::Friend> &contact) {
+	const auto same = [&contact](const auto &entry) { return entry.value() == contact; };
+	mKnownFriends.removeIf(same);
+	mUnknownFriends.removeIf(same);
 }
 
 void FriendsManager::clearMaps() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
-#include <QStringList>
 #include <memory>
 
 namespace vantrope {
@@ -25,11 +25,13 @@ public:
 	// Addresses nobody knows: searched for once.
 	bool isInOtherAddresses(const QString &key) const { return mOtherAddresses.contains(key); }
 	void storeOtherAddress(const QString &key);
+	// Forgets a deleted contact under every address it was cached for.
+	void removeFriend(const std::shared_ptr<vantrope::Friend> &contact);
 	// Forgets every cached contact: a new core has new contacts.
 	void clearMaps();
 
 private:
 	QHash<QString, std::shared_ptr<vantrope::Friend>> mKnownFriends;
 	QHash<QString, std::shared_ptr<vantrope::Friend>> mUnknownFriends;
-	QStringList mOtherAddresses;
+	QSet<QString> mOtherAddresses;
 };

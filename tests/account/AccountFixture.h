@@ -58,8 +58,9 @@ inline void settle() {
 	}
 }
 
-// Starts the core on a configuration of its own: loopback, free ports, storage in the sandbox.
-inline bool start() {
+// Starts the core on a configuration of its own: loopback, free ports, storage in the sandbox, and `extra`
+// lines of configuration.
+inline bool start(const QString &extra = {}) {
 	Thread *thread = App::getSipThread();
 	thread->start(QThread::InheritPriority);
 	if (!QTest::qWaitFor([thread]() { return thread->getContextObject() != nullptr; }, 10000)) return false;
@@ -67,7 +68,8 @@ inline bool start() {
 	if (!file.open(QIODevice::WriteOnly)) return false;
 	file.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n")
 	               .arg(testpeers::freePort())
-	               .toUtf8());
+	               .toUtf8() +
+	           extra.toUtf8());
 	file.close();
 	CoreModel::create("", thread);
 	inSipThread([]() {

@@ -21,6 +21,7 @@
 #include "vantrope/device/DeviceCenter.h"
 #include "vantrope/fw/FwFactory.h"
 #include "vantrope/internal/AccountRegistry.h"
+#include "vantrope/internal/CallLogBook.h"
 #include "vantrope/internal/Engine.h"
 #include "vantrope/internal/EventQueue.h"
 #include "vantrope/internal/Log.h"
@@ -311,6 +312,7 @@ void Core::storeCallLog(const std::shared_ptr<Call> &call) {
 	record.duration = call->mLog->mDuration;
 	record.reason = static_cast<int>(call->mReason);
 	call->mLog->mStoreId = mStore->insertCallLog(record);
+	callLogBook().remember(call->mLog);
 }
 
 void Core::onCallStats(int id, const std::shared_ptr<media::AudioStreamStats> &snapshot) {
@@ -361,29 +363,6 @@ std::shared_ptr<Call> Core::getCallByRemoteAddress2(const std::shared_ptr<const 
 void Core::terminateAllCalls() {
 	for (const auto &call : getCalls())
 		call->terminate();
-}
-
-std::list<std::shared_ptr<CallLog>> Core::getCallLogs() {
-	std::list<std::shared_ptr<CallLog>> logs;
-	if (!mStore) return logs;
-	for (const auto &record : mStore->callLogs()) {
-		auto log = std::make_shared<CallLog>();
-		log->mStoreId = record.id;
-		log->mCallId = record.callId;
-		log->mDir = static_cast<Call::Dir>(record.dir);
-		log->mLocal = Address::create(record.local);
-		log->mRemote = Address::create(record.remote);
-		log->mStatus = static_cast<Call::Status>(record.status);
-		log->mStart = static_cast<time_t>(record.start);
-		log->mDuration = record.duration;
-		log->mReason = static_cast<Reason>(record.reason);
-		logs.push_back(log);
-	}
-	return logs;
-}
-
-void Core::clearCallLogs() {
-	if (mStore) mStore->clearCallLogs();
 }
 
 std::shared_ptr<ConferenceInfo> Core::findConferenceInformationFromUri(const std::shared_ptr<const Address> &) const {

@@ -1,12 +1,15 @@
 #include "vantrope/internal/Store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <span>
+#include <tuple>
 #include <sqlite3.h>
 #include <type_traits>
 #include <variant>
 
+#include "vantrope/Address.h"
 #include "vantrope/PrivateFiles.h"
 #include "vantrope/internal/Log.h"
 
@@ -37,6 +40,11 @@ public:
 		if (!mStatement) return false;
 		const int result = sqlite3_step(mStatement);
 		return result == SQLITE_DONE || result == SQLITE_ROW;
+	}
+	// Ready to run again with new values.
+	void reset() {
+		sqlite3_reset(mStatement);
+		sqlite3_clear_bindings(mStatement);
 	}
 	int64_t integer(int column) { return sqlite3_column_int64(mStatement, column); }
 	std::string text(int column) {
@@ -91,6 +99,10 @@ const Column<Store::CallRecord> kCallColumns[] = {
     {"remote", "TEXT", &Store::CallRecord::remote},        {"status", "INTEGER", &Store::CallRecord::status},
     {"start", "INTEGER", &Store::CallRecord::start},       {"duration", "INTEGER", &Store::CallRecord::duration},
     {"reason", "INTEGER", &Store::CallRecord::reason},
+    {"local_user", "TEXT", &Store::CallRecord::localUser},
+    {"local_domain", "TEXT", &Store::CallRecord::localDomain},
+    {"remote_user", "TEXT", &Store::CallRecord::remoteUser},
+    {"remote_domain", "TEXT", &Store::CallRecord::remoteDomain},
 };
 const Table<Store::CallRecord> kCalls{"call_log", kCallColumns};
 
@@ -114,6 +126,25 @@ const Column<Store::FriendRecord> kFriendColumns[] = {
     {"etag", "TEXT", &Store::FriendRecord::etag},
 };
 const Table<Store::FriendRecord> kFriends{"friend", kFriendColumns};
+
+// Letter case as Address::weakEqual ignores it in domains.
+std::string lowerAscii(std::string text) {
+	for (char &c : text)
+		if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+	return text;
+}
+
+// The user name and the lowered domain of an address text; empty for a text that is no address.
+std::pair<std::string, std::string> keysOf(const std::string &text) {
+	const auto address = Address::create(text);
+	if (!address) return {};
+	return {address->getUsername(), lowerAscii(address->getDomain())};
+}
+
+void fillKeys(Store::CallRecord &record) {
+	std::tie(record.localUser, record.localDomain) = keysOf(record.local);
+	std::tie(record.remoteUser, record.remoteDomain) = keysOf(record.remote);
+}
 
 template <class Record> std::string createSql(const Table<Record> &table) {
 	std::string sql = std::string("CREATE TABLE IF NOT EXISTS ") + table.name + " (";
@@ -236,8 +267,49 @@ bool Store::open(const std::string &path) {
 	exec("PRAGMA foreign_keys=ON");
 	return exec(createSql(kRooms).c_str()) && exec(createSql(kMessages).c_str()) &&
 	       exec("CREATE INDEX IF NOT EXISTS chat_message_room ON chat_message(room, id)") &&
-	       exec(createSql(kCalls).c_str()) && exec(createSql(kFriendLists).c_str()) &&
-	       exec(createSql(kFriends).c_str()) && exec("CREATE INDEX IF NOT EXISTS friend_list_id ON friend(list, id)");
+	       exec(createSql(kCalls).c_str()) && upgradeCallLogs() && exec(createSql(kFriendLists).c_str()) &&
+	       exec(createSql(kFriends).c_str()) && exec("CREATE INDEX IF NOT EXISTS friend_list_id ON friend(list, id)") &&
+	       exec("CREATE INDEX IF NOT EXISTS call_log_local ON call_log(local_user, local_domain, start, id)") &&
+	       exec("CREATE INDEX IF NOT EXISTS call_log_remote ON call_log(remote_user, remote_domain, local_user, "
+	            "local_domain)");
+}
+
+bool Store::upgradeCallLogs() {
+	std::vector<std::string> present;
+	{
+		Statement columns(mDb, "SELECT name FROM pragma_table_info('call_log')");
+		while (columns.step())
+			present.push_back(columns.text(0));
+	}
+	bool added = false;
+	for (const auto &column : kCalls.columns) {
+		if (std::find(present.begin(), present.end(), column.name) != present.end()) continue;
+		if (!exec((std::string("ALTER TABLE call_log ADD COLUMN ") + column.name + " " + column.type).c_str()))
+			return false;
+		added = true;
+	}
+	if (!added) return true;
+	// Rows written before the keys existed get theirs now, all in one transaction.
+	std::vector<CallRecord> older;
+	{
+		Statement select(mDb, selectSql(kCalls, "WHERE local_domain IS NULL").c_str());
+		while (select.step())
+			older.push_back(readRecord(select, kCalls));
+	}
+	if (!exec("BEGIN IMMEDIATE")) return false;
+	Statement update(mDb, "UPDATE call_log SET local_user = ?, local_domain = ?, remote_user = ?, "
+	                      "remote_domain = ? WHERE id = ?");
+	for (auto &record : older) {
+		fillKeys(record);
+		update.reset();
+		update.bind(1, record.localUser)
+		    .bind(2, record.localDomain)
+		    .bind(3, record.remoteUser)
+		    .bind(4, record.remoteDomain)
+		    .bind(5, record.id)
+		    .run();
+	}
+	return exec("COMMIT");
 }
 
 bool Store::preparePrivateFiles(const std::string &path) {
@@ -319,15 +391,49 @@ void Store::markRoomRead(int64_t room) {
 }
 
 int64_t Store::insertCallLog(const CallRecord &record) {
-	return insertRow(mDb, kCalls, record);
+	CallRecord keyed = record;
+	fillKeys(keyed);
+	return insertRow(mDb, kCalls, keyed);
 }
 
-std::vector<Store::CallRecord> Store::callLogs() {
-	std::vector<CallRecord> records;
-	Statement select(mDb, selectSql(kCalls, "ORDER BY start DESC, id DESC").c_str());
+namespace {
+std::vector<Store::CallRecord> readCallLogs(Statement &select) {
+	std::vector<Store::CallRecord> records;
 	while (select.step())
 		records.push_back(readRecord(select, kCalls));
 	return records;
+}
+} // namespace
+
+std::vector<Store::CallRecord> Store::callLogs() {
+	Statement select(mDb, selectSql(kCalls, "ORDER BY start DESC, id DESC").c_str());
+	return readCallLogs(select);
+}
+
+std::vector<Store::CallRecord> Store::callLogsWithLocal(const std::string &user, const std::string &domain) {
+	Statement select(
+	    mDb, selectSql(kCalls, "WHERE local_user = ? AND local_domain = ? ORDER BY start DESC, id DESC").c_str());
+	select.bind(1, user).bind(2, lowerAscii(domain));
+	return readCallLogs(select);
+}
+
+std::vector<Store::CallRecord> Store::callLogsBetween(const std::string &remoteUser, const std::string &remoteDomain,
+                                                      const std::string &localUser, const std::string &localDomain) {
+	Statement select(mDb, selectSql(kCalls, "WHERE remote_user = ? AND remote_domain = ? AND local_user = ? AND "
+	                                        "local_domain = ? ORDER BY start DESC, id DESC")
+	                          .c_str());
+	select.bind(1, remoteUser).bind(2, lowerAscii(remoteDomain)).bind(3, localUser).bind(4, lowerAscii(localDomain));
+	return readCallLogs(select);
+}
+
+void Store::deleteCallLogs(const std::vector<int64_t> &ids) {
+	if (ids.empty() || !exec("BEGIN IMMEDIATE")) return;
+	Statement remove(mDb, "DELETE FROM call_log WHERE id = ?");
+	for (const int64_t id : ids) {
+		remove.reset();
+		remove.bind(1, id).run();
+	}
+	exec("COMMIT");
 }
 
 void Store::clearCallLogs() {

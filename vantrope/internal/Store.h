@@ -43,6 +43,12 @@ public:
 		int64_t start = 0;
 		int duration = 0;
 		int reason = 0;
+		// Look-up keys of the two addresses, made from their texts when the row is written:
+		// the user name and the domain in lower case, the parts on which addresses weakly compare.
+		std::string localUser;
+		std::string localDomain;
+		std::string remoteUser;
+		std::string remoteDomain;
 	};
 
 	// Contacts: a contact is its vCard 4.0 text; ETag and href for those of a CardDAV list.
@@ -82,8 +88,17 @@ public:
 	std::vector<Message> messages(int64_t room);
 	void markRoomRead(int64_t room);
 
+	// The keys of `record` are made here from its addresses.
 	int64_t insertCallLog(const CallRecord &record);
+	// Newest first, here and below.
 	std::vector<CallRecord> callLogs();
+	// The rows whose local address has this user and domain (any letter case).
+	std::vector<CallRecord> callLogsWithLocal(const std::string &user, const std::string &domain);
+	// The rows between this remote and this local user and domain.
+	std::vector<CallRecord> callLogsBetween(const std::string &remoteUser, const std::string &remoteDomain,
+	                                        const std::string &localUser, const std::string &localDomain);
+	// In one transaction.
+	void deleteCallLogs(const std::vector<int64_t> &ids);
 	void clearCallLogs();
 
 	int64_t insertFriendList(const FriendListRecord &record);
@@ -104,6 +119,8 @@ private:
 	// The database file made owner-only before SQLite sees it, and older wider files narrowed.
 	bool preparePrivateFiles(const std::string &path);
 	bool exec(const char *sql);
+	// Columns of the table description that an older database lacks are added, and their keys filled.
+	bool upgradeCallLogs();
 
 	sqlite3 *mDb = nullptr;
 };

@@ -1,0 +1,142 @@
+// The call history reloaded over 10 000 call logs of the default account:
+// from the request to the new rows in the GUI thread (the logs read from the
+// store, one entry built per log in the SIP thread, the rows swapped and
+// sorted), then the previous entries let go. A view sees the first page only.
+#include "../BenchSipThread.h"
+#include "app/App.h"
+#include "app/paths/AppPaths.h"
+#include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
+#include "core/call-history/CallHistoryList.h"
+#include "core/call-history/CallHistoryProxy.h"
+#include "model/core/CoreModel.h"
+#include "model/setting/SettingsModel.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Core.h"
+#include "vantrope/Factory.h"
+#include "vantrope/internal/Store.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const char *kIdentity = "sip:me@127.0.0.1";
+constexpr int kPage = 30;
+
+template <class Job> void inSipThread(Job job) {
+	ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), job);
+}
+
+// Every load asked for so far is applied: the SIP thread has run them all once a call to it returns.
+void drain() {
+	for (int round = 0; round < 3; ++round) {
+		inSipThread([]() {});
+		QCoreApplication::sendPostedEvents();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	}
+}
+
+void waitForReset(CallHistoryList &list, QEventLoop &loop) {
+	auto connection = QObject::connect(&list, &QAbstractItemModel::modelReset, &loop, &QEventLoop::quit);
+	loop.exec();
+	QObject::disconnect(connection);
+}
+
+// Logs of 2 000 correspondents, a fifth of them with a display name; one call a minute.
+void fillStore(const QString &path, int count) {
+	vantrope::internal::Store store;
+	store.open(path.toStdString());
+	for (int i = 0; i < count; ++i) {
+		vantrope::internal::Store::CallRecord record;
+		record.callId = "call-" + std::to_string(i);
+		record.dir = i % 2;
+		record.local = kIdentity;
+		const std::string user = "peer" + std::to_string(i % 2000);
+		record.remote = i % 5 ? "sip:" + user + "@example.org" : "\"Peer " + user + "\" <sip:" + user + "@example.org>";
+		record.status = i % 7;
+		record.start = 1700000000 + 60 * i;
+		record.duration = i % 300;
+		store.insertCallLog(record);
+	}
+}
+
+void BM_CallHistoryReload(benchmark::State &state) {
+	const int logs = int(state.range(0));
+	auto list = App::getInstance()->getCallHistoryList();
+	CallHistoryProxy proxy;
+	proxy.setMaxDisplayItems(kPage);
+	QEventLoop loop;
+	qint64 teardownNs = 0;
+	QElapsedTimer wall;
+	for (auto _ : state) {
+		wall.start();
+		emit list->lUpdate(false);
+		waitForReset(*list, loop);
+		state.SetIterationTime(double(wall.nsecsElapsed()) / 1e9);
+		wall.start();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		QCoreApplication::sendPostedEvents();
+		teardownNs += wall.nsecsElapsed();
+	}
+	if (list->rowCount() != logs) state.SkipWithError("the list does not hold every log");
+	if (proxy.rowCount() != kPage) state.SkipWithError("the first page is not what the view sees");
+	state.counters["teardown_ms"] = benchmark::Counter(double(teardownNs) / 1e6 / double(state.iterations()));
+	state.counters["page_rows"] = benchmark::Counter(proxy.rowCount());
+}
+BENCHMARK(BM_CallHistoryReload)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+	QTemporaryDir home;
+	bench::isolate(home);
+	App app(argc, argv);
+	if (!bench::startSipThread()) return 1;
+	const QString storePath = home.path() + "/history.db";
+	fillStore(storePath, 10000);
+	QFile rc(AppPaths::getConfigFilePath("", true));
+	if (!rc.open(QIODevice::WriteOnly)) return 1;
+	rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\nsip_tls_port=0\n"
+	                 "[storage]\nuri=%1\n")
+	             .arg(storePath)
+	             .toUtf8());
+	rc.close();
+	CoreModel::create("", App::getSipThread());
+	inSipThread([]() {
+		CoreModel::getInstance()->start();
+		SettingsModel::create();
+		auto core = CoreModel::getInstance()->getCore();
+		auto params = core->createAccountParams();
+		params->setIdentityAddress(vantrope::Factory::get()->createAddress(kIdentity));
+		params->enableRegister(false);
+		auto account = core->createAccount(params);
+		core->addAccount(account);
+		core->setDefaultAccount(account);
+	});
+	// The first proxy makes the list and its first load.
+	auto first = std::make_unique<CallHistoryProxy>();
+	{
+		QEventLoop loop;
+		auto list = App::getInstance()->getCallHistoryList();
+		for (int round = 0; round < 20 && list->rowCount() == 0; ++round)
+			waitForReset(*list, loop);
+	}
+	// The reload for the default account set above lands now, not inside a measured round.
+	drain();
+
+	benchmark::Initialize(&argc, argv);
+	if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	drain();
+	first.reset();
+	App::getInstance()->setCallHistoryList(nullptr);
+	inSipThread([]() { CoreModel::getInstance()->getCore()->stop(); });
+	drain();
+	return 0;
+}

@@ -1,0 +1,100 @@
+#include "core/call-history/CallHistoryCore.h"
+
+#include "app/App.h"
+#include "app/thread/SafeConnection.h"
+#include "app/thread/Thread.h"
+#include "core/call-history/CallHistoryContact.h"
+#include "model/call-history/CallHistoryModel.h"
+#include "model/core/CoreModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
+#include "vantrope/Address.h"
+#include "vantrope/CallLog.h"
+#include "vantrope/ConferenceInfo.h"
+
+#include <QJSEngine>
+
+DEFINE_ABSTRACT_OBJECT(CallHistoryCore)
+
+namespace {
+QString uriText(const std::shared_ptr<const vantrope::Address> &address) {
+	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+}
+} // namespace
+
+QSharedPointer<CallHistoryCore> CallHistoryCore::create(const std::shared_ptr<vantrope::CallLog> &callLog) {
+	QSharedPointer<CallHistoryCore> entry(new CallHistoryCore(callLog), &QObject::deleteLater);
+	entry->setSelf(entry);
+	if (auto app = App::getInstance()) {
+		entry->moveToThread(app->thread());
+		// Its connections go with it: released in the GUI thread, they are deleted there. Left in the SIP
+		// thread, a reload would queue thousands of deletions there, which every later move has to scan.
+		entry->mModelConnection->moveToThread(app->thread());
+		entry->mCoreModelConnection->moveToThread(app->thread());
+	}
+	return entry;
+}
+
+CallHistoryCore::CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callLog) {
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	Thread::checkSipThread(getClassName());
+	mCallHistoryModel = std::make_shared<CallHistoryModel>(callLog);
+	if (!callLog) return;
+	mStatus = VantropeEnums::callStatusFromSip(callLog->getStatus());
+	mDate = QDateTime::fromMSecsSinceEpoch(qint64(callLog->getStartDate()) * 1000);
+	mIsOutgoing = callLog->getDir() == vantrope::Call::Dir::Outgoing;
+	mDuration = callLog->getDuration();
+	mIsConference = callLog->wasConference();
+	if (mIsConference) {
+		// A meeting without its information still shows: by the call's address, without a subject.
+		const auto info = callLog->getConferenceInfo();
+		const auto uri = info ? info->getUri() : nullptr;
+		mRemoteAddress = uriText(uri ? uri : callLog->getRemoteAddress());
+		mDisplayName = info ? Utils::cppStringToQString(info->getSubject()) : QString();
+		mHasChat = callLog->getChatRoom() != nullptr;
+		mContact = std::make_shared<CallHistoryContact>(nullptr);
+	} else {
+		mRemoteAddress = uriText(callLog->getRemoteAddress());
+		mContact = std::make_shared<CallHistoryContact>(callLog->getRemoteAddress());
+		mDisplayName = mContact->name();
+	}
+}
+
+CallHistoryCore::~CallHistoryCore() {
+	Thread::checkMainThread("~" + getClassName());
+	mCoreModelConnection.reset();
+	mModelConnection.reset();
+	mContact.reset();
+	mCallHistoryModel.reset();
+}
+
+void CallHistoryCore::setSelf(QSharedPointer<CallHistoryCore> me) {
+	mModelConnection = SafeConnection<CallHistoryCore, CallHistoryModel>::create(me, mCallHistoryModel);
+	mCoreModelConnection = SafeConnection<CallHistoryCore, CoreModel>::create(me, CoreModel::getInstance());
+	// A meeting looks its address up now; another entry looked when it was built.
+	const bool noContact =
+	    mIsConference ? !ToolModel::findFriendByAddressText(mRemoteAddress) : !mContact->hasContact();
+	mContact->follow(me, mCoreModelConnection, mRemoteAddress, noContact);
+}
+
+void CallHistoryCore::setDisplayName(const QString &name) {
+	if (mDisplayName == name) return;
+	mDisplayName = name;
+	emit displayNameChanged();
+}
+
+void CallHistoryCore::applyContactName(const QString &name, bool always, bool announceFriend) {
+	if (always || mDisplayName != name) {
+		mDisplayName = name;
+		emit displayNameChanged();
+	}
+	if (announceFriend) emit friendUpdated();
+}
+
+void CallHistoryCore::remove() {
+	if (!mModelConnection) return;
+	mModelConnection->postToModel([this, model = mCallHistoryModel]() {
+		model->removeCallHistory();
+		emit removed();
+	});
+}

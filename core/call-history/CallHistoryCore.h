@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/abstract/AbstractObject.h"
+#include "app/enums/VantropeEnums.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <memory>
+
+namespace vantrope {
+class CallLog;
+}
+class CallHistoryContact;
+class CallHistoryModel;
+class CoreModel;
+template <class A, class B> class SafeConnection;
+
+// One call log as QML sees it, in the GUI thread: the values read from the
+// log when the entry is built, and a display name that follows the contacts.
+// Built in the SIP thread by create(), then moved to the GUI thread.
+class CallHistoryCore : public QObject, public AbstractObject {
+	Q_OBJECT
+	Q_PROPERTY(QString displayName READ getDisplayName WRITE setDisplayName NOTIFY displayNameChanged)
+	Q_PROPERTY(QString remoteAddress READ getRemoteAddress CONSTANT)
+	Q_PROPERTY(bool isOutgoing READ isOutgoing CONSTANT)
+	Q_PROPERTY(bool isConference READ isConference CONSTANT)
+	Q_PROPERTY(bool hasChat READ hasChat CONSTANT)
+	Q_PROPERTY(QDateTime date READ getDate CONSTANT)
+	Q_PROPERTY(VantropeEnums::CallStatus status READ getStatus CONSTANT)
+	Q_PROPERTY(int duration READ getDuration NOTIFY durationChanged)
+public:
+	// SIP thread; the entry it returns lives in the GUI thread.
+	static QSharedPointer<CallHistoryCore> create(const std::shared_ptr<vantrope::CallLog> &callLog);
+	explicit CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callLog);
+	~CallHistoryCore() override;
+	void setSelf(QSharedPointer<CallHistoryCore> me);
+
+	QString getDisplayName() const { return mDisplayName; }
+	void setDisplayName(const QString &name);
+	QString getRemoteAddress() const { return mRemoteAddress; }
+	bool isOutgoing() const { return mIsOutgoing; }
+	bool isConference() const { return mIsConference; }
+	bool hasChat() const { return mHasChat; }
+	QDateTime getDate() const { return mDate; }
+	VantropeEnums::CallStatus getStatus() const { return mStatus; }
+	int getDuration() const { return mDuration; }
+
+	// Returns at once; the log is deleted in the SIP thread, then `removed` comes.
+	Q_INVOKABLE void remove();
+	// For use in the SIP thread.
+	std::shared_ptr<CallHistoryModel> getModel() const { return mCallHistoryModel; }
+
+signals:
+	void displayNameChanged();
+	// A contact update or removal has been applied to the entry.
+	void friendUpdated();
+	// Emitted in the SIP thread once the log is deleted.
+	void removed();
+	// Declared for the property; the duration never changes.
+	void durationChanged(int duration);
+
+private:
+	friend class CallHistoryContact;
+	// GUI thread: a name the contact side worked out. `always` emits even an unchanged name.
+	void applyContactName(const QString &name, bool always, bool announceFriend);
+
+	QString mDisplayName;
+	QString mRemoteAddress;
+	bool mIsOutgoing = false;
+	bool mIsConference = false;
+	bool mHasChat = false;
+	QDateTime mDate;
+	VantropeEnums::CallStatus mStatus = VantropeEnums::CallStatus::Success;
+	int mDuration = 0;
+
+	std::shared_ptr<CallHistoryModel> mCallHistoryModel;
+	std::shared_ptr<CallHistoryContact> mContact;
+	QSharedPointer<SafeConnection<CallHistoryCore, CallHistoryModel>> mModelConnection;
+	QSharedPointer<SafeConnection<CallHistoryCore, CoreModel>> mCoreModelConnection;
+
+	DECLARE_ABSTRACT_OBJECT
+};

@@ -1,0 +1,56 @@
+#include "core/call-history/CallHistoryProxy.h"
+
+#include "app/App.h"
+
+
+DEFINE_ABSTRACT_OBJECT(CallHistoryProxy)
+
+CallHistoryProxy::CallHistoryProxy(QObject *parent) : LimitProxy(parent) {
+	auto app = App::getInstance();
+	if (app && !app->getCallHistoryList()) app->setCallHistoryList(CallHistoryList::create());
+	mHistoryList = app ? app->getCallHistoryList() : nullptr;
+	if (!mHistoryList) return;
+	connect(mHistoryList.get(), &CallHistoryList::listAboutToBeReset, this, &CallHistoryProxy::listAboutToBeReset);
+	setSourceProxy(new SortFilterList(mHistoryList.get(), Qt::DescendingOrder));
+	connect(app, &App::currentDateChanged, this, [this]() { emit mHistoryList->lUpdate(true); });
+}
+
+CallHistoryProxy::~CallHistoryProxy() {
+	// The nested model hangs on the shared list: it goes with this proxy, not with the list.
+	delete getSourceProxy();
+}
+
+void CallHistoryProxy::removeAllEntries() {
+	if (mHistoryList) mHistoryList->removeAllEntries();
+}
+
+bool CallHistoryProxy::removeEntriesWithFilter(const QString &address) {
+	return mHistoryList && mHistoryList->removeEntriesWithFilter(address);
+}
+
+void CallHistoryProxy::reload() {
+	if (mHistoryList) emit mHistoryList->lUpdate(true);
+}
+
+//--------------------------------------------------------------------------------------------------
+// Filter and order
+
+bool CallHistoryProxy::SortFilterList::filterAcceptsRow(int sourceRow, const QModelIndex &) const {
+	if (mFilterText.isEmpty() || mFilterText == "*") return true;
+	// The text is searched literally, in any letter case.
+	if (mPatternText != mFilterText || mPatternText.isEmpty()) {
+		mPatternText = mFilterText;
+		mPattern = QRegularExpression(QRegularExpression::escape(mFilterText),
+		                              QRegularExpression::CaseInsensitiveOption |
+		                                  QRegularExpression::UseUnicodePropertiesOption);
+	}
+	const QRegularExpression &search = mPattern;
+	auto *list = qobject_cast<CallHistoryList *>(sourceModel());
+	auto *entry = list ? qobject_cast<CallHistoryCore *>(list->getAt(sourceRow).data()) : nullptr;
+	return entry && (search.match(entry->getDisplayName()).hasMatch() || search.match(entry->getRemoteAddress()).hasMatch());
+}
+
+// The list's own positions, reversed by the descending sort: the newest call first.
+bool CallHistoryProxy::SortFilterList::lessThan(const QModelIndex &sourceLeft, const QModelIndex &sourceRight) const {
+	return sourceLeft.row() < sourceRight.row();
+}

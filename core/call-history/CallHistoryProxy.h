@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/abstract/AbstractObject.h"
+#include "app/proxy/LimitProxy.h"
+#include "app/proxy/SortFilterProxy.h"
+#include "core/call-history/CallHistoryList.h"
+
+#include <QRegularExpression>
+#include <QSharedPointer>
+
+// The call history as a view shows it: the application's one history list,
+// newest first, filtered on the name and address, paged.
+class CallHistoryProxy : public LimitProxy, public AbstractObject {
+	Q_OBJECT
+public:
+	// Text filter and the reverse of the list's order.
+	class SortFilterList : public SortFilterProxy {
+	public:
+		SortFilterList(QAbstractItemModel *list, Qt::SortOrder order) : SortFilterProxy(list, order) {}
+
+	protected:
+		bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+		bool lessThan(const QModelIndex &sourceLeft, const QModelIndex &sourceRight) const override;
+
+	private:
+		// Compiled once per filter text, not once per row.
+		mutable QString mPatternText;
+		mutable QRegularExpression mPattern;
+	};
+
+	explicit CallHistoryProxy(QObject *parent = nullptr);
+	~CallHistoryProxy() override;
+
+	Q_INVOKABLE void removeAllEntries();
+	// Removes the entries of the correspondent with this address; false for an empty one.
+	Q_INVOKABLE bool removeEntriesWithFilter(const QString &address);
+	Q_INVOKABLE void reload();
+
+signals:
+	void listAboutToBeReset();
+
+private:
+	QSharedPointer<CallHistoryList> mHistoryList;
+
+	DECLARE_ABSTRACT_OBJECT
+};

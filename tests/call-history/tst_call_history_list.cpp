@@ -1,0 +1,318 @@
+// The history list and its proxies: real calls, the logs of the default
+// account only, the filter, the pages, deleting one correspondent and clearing.
+#include "../account/AccountTests.h"
+#include "CallHistoryFixture.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace callhistoryfixture;
+
+class TestCallHistoryList : public QObject {
+	Q_OBJECT
+
+private slots:
+	void initTestCase();
+	void init();
+	void cleanupTestCase();
+
+	void listFollowsRealCallsOfTheDefaultAccount();
+	void filterSearchesNameOrAddressLiterally_data();
+	void filterSearchesNameOrAddressLiterally();
+	void pagesShowTheNewestFirst();
+	void removingACorrespondentTakesThatAddressOnly();
+	void clearingEmptiesEveryProxyAndKeepsOtherAccounts();
+	void reloadAndDefaultAccountAnnounceTheirReset();
+	void dataGivesTheRowsHandleAndNothingElse();
+
+private:
+	// Reloads and waits for the new rows.
+	void reload();
+	std::shared_ptr<vantrope::Call> awaitIncomingCall(int before);
+
+	QTemporaryDir mDir;
+	callfixtures::Peer mAnn;
+	std::unique_ptr<CallHistoryProxy> mProxy;
+	QSharedPointer<CallHistoryList> mList;
+	std::unique_ptr<QAbstractItemModelTester> mListTester;
+	std::unique_ptr<QAbstractItemModelTester> mProxyTester;
+	QString mMe;
+	QString mOther;
+};
+
+void TestCallHistoryList::initTestCase() {
+	// Role 0 holds the handle, for QML; the model tester wants the display role to read as text.
+	QMetaType::registerConverterFunction(
+	    [](const void *from, void *to) {
+		    auto *gui = *static_cast<CallHistoryGui *const *>(from);
+		    *static_cast<QString *>(to) = gui && gui->getCore() ? gui->getCore()->getRemoteAddress() : QString();
+		    return true;
+	    },
+	    QMetaType::fromType<CallHistoryGui *>(), QMetaType::fromType<QString>());
+	QVERIFY(mDir.isValid());
+	QVERIFY(mAnn.start(mDir.path(), "ann"));
+	mMe = ownAddress("me");
+	mOther = ownAddress("other");
+	inSipThread([this]() {
+		auto me = addAccount({mMe});
+		addAccount({mOther});
+		core()->setDefaultAccount(me);
+	});
+	settle();
+
+	// The first proxy makes the application's list and starts its first load; the next ones share it.
+	QVERIFY(!App::getInstance()->getCallHistoryList());
+	QSignalSpy registered(App::getInstance(), &App::callHistoryChanged);
+	mProxy = std::make_unique<CallHistoryProxy>();
+	mList = App::getInstance()->getCallHistoryList();
+	QVERIFY(mList);
+	QCOMPARE(registered.size(), 1);
+	CallHistoryProxy second;
+	QCOMPARE(App::getInstance()->getCallHistoryList(), mList);
+	QCOMPARE(registered.size(), 1);
+	mListTester = std::make_unique<QAbstractItemModelTester>(mList.get());
+	mProxyTester = std::make_unique<QAbstractItemModelTester>(mProxy.get());
+}
+
+void TestCallHistoryList::init() {
+	inSipThread([]() { core()->clearCallLogs(); });
+	reload();
+	QCOMPARE(mList->rowCount(), 0);
+}
+
+void TestCallHistoryList::cleanupTestCase() {
+	mProxyTester.reset();
+	mListTester.reset();
+	mProxy.reset();
+	mList.reset();
+	App::getInstance()->setCallHistoryList(nullptr);
+	removeEveryAccount();
+}
+
+void TestCallHistoryList::reload() {
+	// Reloads asked for earlier (the first load, a change of default account) land first.
+	settle();
+	QSignalSpy reset(mList.get(), &QAbstractItemModel::modelReset);
+	emit mList->lUpdate(false);
+	QTRY_COMPARE_WITH_TIMEOUT(reset.size(), 1, 5000);
+}
+
+std::shared_ptr<vantrope::Call> TestCallHistoryList::awaitIncomingCall(int before) {
+	std::shared_ptr<vantrope::Call> call;
+	const bool came = QTest::qWaitFor(
+	    [&]() {
+		    call = fromSipThread([before]() {
+			    auto calls = core()->getCalls();
+			    return int(calls.size()) > before ? calls.back() : nullptr;
+		    });
+		    return call != nullptr;
+	    },
+	    5000);
+	return came ? call : nullptr;
+}
+
+void TestCallHistoryList::listFollowsRealCallsOfTheDefaultAccount() {
+	QSignalSpy resets(mList.get(), &QAbstractItemModel::modelReset);
+	QSignalSpy announced(mList.get(), &CallHistoryList::listAboutToBeReset);
+	const auto factory = vantrope::Factory::get();
+	const qint64 before = QDateTime::currentSecsSinceEpoch();
+
+	// Ann calls in and the application declines.
+	QVERIFY(mAnn.core()->inviteAddress(factory->createAddress(mMe.toStdString())));
+	auto incoming = awaitIncomingCall(0);
+	QVERIFY(incoming);
+	inSipThread([incoming]() { incoming->decline(vantrope::Reason::Declined); });
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 1, 5000);
+
+	// The application calls ann, who declines.
+	const QString ann = mAnn.uri();
+	inSipThread([ann, factory]() { core()->inviteAddress(factory->createAddress(ann.toStdString())); });
+	QTRY_COMPARE_WITH_TIMEOUT(mAnn.events->created.size(), size_t(2), 5000);
+	mAnn.events->created.back()->decline(vantrope::Reason::Declined);
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 2, 5000);
+
+	// A call to the other account leaves the list alone; the next call to ours reloads it.
+	QVERIFY(mAnn.core()->inviteAddress(factory->createAddress(mOther.toStdString())));
+	auto toOther = awaitIncomingCall(0);
+	QVERIFY(toOther);
+	inSipThread([toOther]() { toOther->decline(vantrope::Reason::Declined); });
+	QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([]() { return core()->getCallLogs().size() == 3; }), 5000);
+	// Ann gives up before an answer: missed.
+	auto cancelled = mAnn.core()->inviteAddress(factory->createAddress(mMe.toStdString()));
+	QVERIFY(cancelled);
+	QVERIFY(awaitIncomingCall(0));
+	QTRY_COMPARE_WITH_TIMEOUT(cancelled->getState(), vantrope::Call::State::OutgoingRinging, 5000);
+	QCOMPARE(cancelled->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 3, 5000);
+	QCOMPARE(resets.size(), 3);
+	QCOMPARE(announced.size(), 0);
+
+	// Newest first in the proxy.
+	const auto shown = entries(*mProxy);
+	QCOMPARE(shown.size(), 3);
+	const QList<bool> outgoing{shown[0]->isOutgoing(), shown[1]->isOutgoing(), shown[2]->isOutgoing()};
+	QCOMPARE(outgoing, (QList<bool>{false, true, false}));
+	QCOMPARE(shown[1]->getStatus(), VantropeEnums::CallStatus::Declined);
+	QCOMPARE(shown[2]->getStatus(), VantropeEnums::CallStatus::Declined);
+	QCOMPARE(shown[0]->getStatus(), VantropeEnums::CallStatus::Missed);
+	for (auto *entry : shown) {
+		QCOMPARE(entry->getDisplayName(), QString("ann"));
+		QVERIFY2(entry->getRemoteAddress().startsWith("sip:ann@127.0.0.1"), qPrintable(entry->getRemoteAddress()));
+		QVERIFY(entry->getDate().toSecsSinceEpoch() >= before);
+		QVERIFY(entry->getDate().toSecsSinceEpoch() <= QDateTime::currentSecsSinceEpoch());
+		QCOMPARE(entry->getDuration(), 0);
+	}
+	QCOMPARE(entries(*mList), (QList<CallHistoryCore *>{shown[2], shown[1], shown[0]}));
+}
+
+void TestCallHistoryList::filterSearchesNameOrAddressLiterally_data() {
+	QTest::addColumn<QString>("filter");
+	QTest::addColumn<QStringList>("shown");
+	QTest::newRow("empty shows all") << "" << QStringList{"Axyb", "Ax*b", "sip:kxl@example.org", "sip:k.l@example.org"};
+	QTest::newRow("a lone star shows all")
+	    << "*" << QStringList{"Axyb", "Ax*b", "sip:kxl@example.org", "sip:k.l@example.org"};
+	QTest::newRow("star is a character") << "X*B" << QStringList{"Ax*b"};
+	QTest::newRow("dot is a character") << "K.L" << QStringList{"sip:k.l@example.org"};
+	QTest::newRow("name only") << "axyb" << QStringList{"Axyb"};
+	QTest::newRow("address only") << "ONE@EXAMPLE" << QStringList{"Ax*b"};
+	QTest::newRow("nothing") << "nobody" << QStringList{};
+}
+
+void TestCallHistoryList::filterSearchesNameOrAddressLiterally() {
+	QFETCH(QString, filter);
+	QFETCH(QStringList, shown);
+	addLogs(mMe, {"sip:k.l@example.org", "sip:kxl@example.org", "\"Ax*b\" <sip:one@example.org>",
+	              "\"Axyb\" <sip:two@example.org>"});
+	reload();
+	mProxy->setFilterText(filter);
+	QStringList seen;
+	for (auto *entry : entries(*mProxy))
+		seen << (entry->getDisplayName().startsWith("A") ? entry->getDisplayName() : entry->getRemoteAddress());
+	QCOMPARE(seen, shown);
+	mProxy->setFilterText("");
+}
+
+void TestCallHistoryList::pagesShowTheNewestFirst() {
+	QStringList remotes;
+	for (int i = 0; i < 7; ++i)
+		remotes << QString("sip:caller%1@example.org").arg(i);
+	addLogs(mMe, remotes);
+	reload();
+	CallHistoryProxy paged;
+	QAbstractItemModelTester tester(&paged);
+	paged.setMaxDisplayItems(3);
+	paged.setDisplayItemsStep(3);
+	QCOMPARE(displayNames(paged), (QStringList{"caller6", "caller5", "caller4"}));
+	QVERIFY(paged.getHaveMore());
+	paged.displayMore();
+	paged.displayMore();
+	QCOMPARE(paged.rowCount(), 7);
+	QCOMPARE(displayNames(paged).last(), QString("caller0"));
+	QVERIFY(!paged.getHaveMore());
+}
+
+void TestCallHistoryList::removingACorrespondentTakesThatAddressOnly() {
+	// The same user written otherwise, a longer domain, and a name that spells the address.
+	addLogs(mMe, {"sip:1@host", "sip:1@host.com", "\"sip:1@host\" <sip:x@y>", "sip:1@HOST:5060", "sip:2@host"});
+	addLogs(mOther, {"sip:1@host"}, 2000);
+	reload();
+	QCOMPARE(mList->rowCount(), 5);
+	QSignalSpy resets(mList.get(), &QAbstractItemModel::modelReset);
+	QSignalSpy removed(mList.get(), &QAbstractItemModel::rowsRemoved);
+
+	QVERIFY(!mProxy->removeEntriesWithFilter(""));
+	QVERIFY(!mProxy->removeEntriesWithFilter("  "));
+	// Not an address anybody has: nothing goes.
+	QVERIFY(mProxy->removeEntriesWithFilter("sip:1@hos"));
+	QVERIFY(mProxy->removeEntriesWithFilter("sip:1@host"));
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 3, 5000);
+	QCOMPARE(removed.size(), 2);
+	for (const auto &rows : removed)
+		QCOMPARE(rows.at(1).toInt(), rows.at(2).toInt());
+	QCOMPARE(resets.size(), 0);
+	QCOMPARE(remoteAddresses(*mProxy), (QStringList{"sip:2@host", "sip:x@y", "sip:1@host.com"}));
+
+	// Gone from the store too, but for the other account's.
+	const auto remaining = fromSipThread([]() {
+		QStringList found;
+		for (const auto &log : core()->getCallLogs())
+			found << QString::fromStdString(log->getRemoteAddress()->asStringUriOnly() + " " +
+			                                log->getLocalAddress()->getUsername());
+		return found;
+	});
+	QCOMPARE(remaining, (QStringList{"sip:1@host other", "sip:2@host me", "sip:x@y me", "sip:1@host.com me"}));
+	reload();
+	QCOMPARE(mList->rowCount(), 3);
+}
+
+void TestCallHistoryList::clearingEmptiesEveryProxyAndKeepsOtherAccounts() {
+	addLogs(mMe, {"sip:a@example.org", "sip:b@example.org", "sip:c@example.org"});
+	addLogs(mOther, {"sip:a@example.org"}, 2000);
+	reload();
+	CallHistoryProxy second;
+	QCOMPARE(second.rowCount(), 3);
+	QSignalSpy resets(mList.get(), &QAbstractItemModel::modelReset);
+	mProxy->removeAllEntries();
+	QCOMPARE(resets.size(), 1);
+	QCOMPARE(mProxy->rowCount(), 0);
+	QCOMPARE(second.rowCount(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(fromSipThread([]() { return int(core()->getCallLogs().size()); }), 1, 5000);
+	reload();
+	QCOMPARE(second.rowCount(), 0);
+}
+
+void TestCallHistoryList::reloadAndDefaultAccountAnnounceTheirReset() {
+	addLogs(mMe, {"sip:a@example.org"});
+	addLogs(mOther, {"sip:b@example.org", "sip:c@example.org"}, 2000);
+	reload();
+	CallHistoryProxy second;
+	QSignalSpy announcedFirst(mProxy.get(), &CallHistoryProxy::listAboutToBeReset);
+	QSignalSpy announcedSecond(&second, &CallHistoryProxy::listAboutToBeReset);
+	QSignalSpy resetFirst(mProxy.get(), &QAbstractItemModel::modelReset);
+	QSignalSpy resetSecond(&second, &QAbstractItemModel::modelReset);
+	second.reload();
+	QCOMPARE(announcedFirst.size(), 1);
+	QCOMPARE(announcedSecond.size(), 1);
+	QTRY_COMPARE_WITH_TIMEOUT(resetFirst.size(), 1, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(resetSecond.size(), 1, 5000);
+
+	const QString other = mOther;
+	inSipThread([other]() {
+		for (const auto &account : core()->getAccountList())
+			if (account->getParams()->getIdentityAddress()->asStringUriOnly() == other.toStdString())
+				core()->setDefaultAccount(account);
+	});
+	QTRY_COMPARE_WITH_TIMEOUT(announcedFirst.size(), 2, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(resetFirst.size(), 2, 5000);
+	QCOMPARE(remoteAddresses(second), (QStringList{"sip:c@example.org", "sip:b@example.org"}));
+
+	// Without a default account the history is empty.
+	inSipThread([]() { core()->setDefaultAccount(nullptr); });
+	QTRY_COMPARE_WITH_TIMEOUT(resetFirst.size(), 3, 5000);
+	QCOMPARE(second.rowCount(), 0);
+	const QString me = mMe;
+	inSipThread([me]() {
+		for (const auto &account : core()->getAccountList())
+			if (account->getParams()->getIdentityAddress()->asStringUriOnly() == me.toStdString())
+				core()->setDefaultAccount(account);
+	});
+	QTRY_COMPARE_WITH_TIMEOUT(resetFirst.size(), 4, 5000);
+	QCOMPARE(remoteAddresses(second), QStringList{"sip:a@example.org"});
+}
+
+void TestCallHistoryList::dataGivesTheRowsHandleAndNothingElse() {
+	addLogs(mMe, {"sip:a@example.org", "sip:b@example.org"});
+	reload();
+	auto *gui = mList->data(mList->index(1, 0), 0).value<CallHistoryGui *>();
+	QVERIFY(gui);
+	QCOMPARE(gui->getCore()->getRemoteAddress(), QString("sip:b@example.org"));
+	QCOMPARE(mList->data(mList->index(1, 0), 0).value<CallHistoryGui *>(), gui);
+	QVERIFY(!mList->data(mList->index(1, 0), Qt::UserRole).isValid());
+	QVERIFY(!mList->data(mList->index(-1, 0), 0).isValid());
+	QVERIFY(!mList->data(mList->index(2, 0), 0).isValid());
+	QVERIFY(!mList->data(QModelIndex(), 0).isValid());
+}
+
+ORVIA_ACCOUNT_TEST(TestCallHistoryList)
+#include "tst_call_history_list.moc"

@@ -1,0 +1,91 @@
+#include "vantrope/internal/CallLogBook.h"
+
+#include "vantrope/Address.h"
+#include "vantrope/CallLog.h"
+
+namespace vantrope::internal {
+
+void CallLogBook::remember(const std::shared_ptr<CallLog> &log) {
+	if (log && log->mStoreId) mLive[log->mStoreId] = log;
+}
+
+std::shared_ptr<CallLog> CallLogBook::live(const Store::CallRecord &record) {
+	auto &slot = mLive[record.id];
+	if (auto log = slot.lock()) return log;
+	auto log = std::make_shared<CallLog>();
+	log->mStoreId = record.id;
+	log->mCallId = record.callId;
+	log->mDir = static_cast<Call::Dir>(record.dir);
+	log->mLocal = Address::create(record.local);
+	log->mRemote = Address::create(record.remote);
+	log->mStatus = static_cast<Call::Status>(record.status);
+	log->mStart = static_cast<time_t>(record.start);
+	log->mDuration = record.duration;
+	log->mReason = static_cast<Reason>(record.reason);
+	slot = log;
+	return log;
+}
+
+std::list<std::shared_ptr<CallLog>> CallLogBook::live(const std::vector<Store::CallRecord> &records,
+                                                      const Address *local, const Address *peer) {
+	// Objects whose logs are gone leave their slots behind: swept before the map outgrows the store.
+	if (mLive.size() > 2 * records.size() + 64)
+		std::erase_if(mLive, [](const auto &entry) { return entry.second.expired(); });
+	std::list<std::shared_ptr<CallLog>> logs;
+	for (const auto &record : records) {
+		auto log = live(record);
+		// The store matched user and domain; the port is the address's own rule.
+		if (local && !local->weakEqual(log->mLocal)) continue;
+		if (peer && !peer->weakEqual(log->mRemote)) continue;
+		logs.push_back(std::move(log));
+	}
+	return logs;
+}
+
+std::list<std::shared_ptr<CallLog>> CallLogBook::all(Store *store) {
+	return store ? live(store->callLogs()) : std::list<std::shared_ptr<CallLog>>();
+}
+
+std::list<std::shared_ptr<CallLog>> CallLogBook::withLocal(Store *store, const Address &local) {
+	if (!store) return {};
+	return live(store->callLogsWithLocal(local.getUsername(), local.getDomain()), &local);
+}
+
+std::list<std::shared_ptr<CallLog>> CallLogBook::between(Store *store, const Address &peer, const Address &local) {
+	if (!store) return {};
+	return live(store->callLogsBetween(peer.getUsername(), peer.getDomain(), local.getUsername(), local.getDomain()),
+	            &local, &peer);
+}
+
+void CallLogBook::forget(int64_t id) {
+	if (auto found = mLive.find(id); found != mLive.end()) {
+		if (auto log = found->second.lock()) log->mStoreId = 0;
+		mLive.erase(found);
+	}
+}
+
+void CallLogBook::remove(Store *store, CallLog &log) {
+	if (!store || !log.mStoreId) return;
+	store->deleteCallLogs({log.mStoreId});
+	forget(log.mStoreId);
+	log.mStoreId = 0;
+}
+
+void CallLogBook::removeWithLocal(Store *store, const Address &local) {
+	std::vector<int64_t> ids;
+	for (const auto &log : withLocal(store, local))
+		ids.push_back(log->mStoreId);
+	if (store) store->deleteCallLogs(ids);
+	for (const int64_t id : ids)
+		forget(id);
+}
+
+void CallLogBook::clear(Store *store) {
+	if (!store) return;
+	store->clearCallLogs();
+	for (const auto &[id, weak] : mLive)
+		if (auto log = weak.lock()) log->mStoreId = 0;
+	mLive.clear();
+}
+
+} // namespace vantrope::internal

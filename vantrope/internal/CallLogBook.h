@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+#include "vantrope/internal/Store.h"
+
+namespace vantrope {
+class Address;
+class CallLog;
+} // namespace vantrope
+
+namespace vantrope::internal {
+
+// The store's call logs as objects: one live CallLog per stored row however
+// often it is asked for, and the look-ups by address. The store narrows rows by
+// user and domain through its indexes; Address::weakEqual has the last word.
+// Every list is newest first. A null store holds nothing.
+class CallLogBook {
+public:
+	// The log of a call just written to the store.
+	void remember(const std::shared_ptr<CallLog> &log);
+
+	std::list<std::shared_ptr<CallLog>> all(Store *store);
+	std::list<std::shared_ptr<CallLog>> withLocal(Store *store, const Address &local);
+	std::list<std::shared_ptr<CallLog>> between(Store *store, const Address &peer, const Address &local);
+
+	// Removed logs stay readable but are no longer stored: removing one again does nothing.
+	void remove(Store *store, CallLog &log);
+	void removeWithLocal(Store *store, const Address &local);
+	void clear(Store *store);
+
+private:
+	std::shared_ptr<CallLog> live(const Store::CallRecord &record);
+	std::list<std::shared_ptr<CallLog>> live(const std::vector<Store::CallRecord> &records,
+	                                         const Address *local = nullptr, const Address *peer = nullptr);
+	void forget(int64_t id);
+
+	std::unordered_map<int64_t, std::weak_ptr<CallLog>> mLive;
+};
+
+} // namespace vantrope::internal
