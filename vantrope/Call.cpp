@@ -84,6 +84,8 @@ int Call::terminate() {
 
 void Call::setMicrophoneMuted(bool muted) {
 	mMicMuted = muted;
+	// Parameters made from the call's keep it: an update with them leaves the microphone as it is.
+	mParams->enableMic(!muted);
 	if (const auto core = mCore.lock()) {
 		core->runInSession(mId, [muted](internal::CallSession &session) { session.setMicrophoneMuted(muted); });
 	}

@@ -41,8 +41,10 @@ public:
 	std::shared_ptr<CallLog> getCallLog() const { return mLog; }
 	std::shared_ptr<Conference> getConference() const { return nullptr; }
 	std::shared_ptr<const CallParams> getParams() const { return mParams; }
-	std::shared_ptr<const CallParams> getCurrentParams() const { return mParams; }
-	std::shared_ptr<const CallParams> getRemoteParams() const { return nullptr; }
+	// The parameters in force: the directions the offer/answer settled (call/CallControl.cpp).
+	std::shared_ptr<const CallParams> getCurrentParams() const;
+	// What the peer's description says of it; null before it is known.
+	std::shared_ptr<const CallParams> getRemoteParams() const { return mRemoteParams; }
 	Reason getReason() const { return mReason; }
 	// Seconds since the call was answered.
 	int getDuration() const;
@@ -79,6 +81,23 @@ public:
 	std::shared_ptr<const CallStats> getVideoStats() const { return nullptr; }
 	std::shared_ptr<const CallStats> getStats(int type) const { return type == 0 ? mAudioStats : nullptr; }
 
+	// Call control (call/CallControl.cpp): hold, update and transfer, through re-INVITE and REFER.
+	// Each returns 0 when the request went out, -1 when the call's state does not allow it;
+	// the outcome comes as state changes.
+	// StreamsRunning or PausedByRemote → Pausing → Paused.
+	int pause();
+	// Paused → Resuming → StreamsRunning (PausedByRemote when the peer holds us).
+	int resume();
+	// New parameters (microphone, audio direction, …) → Updating → the state in force.
+	int update(const std::shared_ptr<const CallParams> &params);
+	// Blind transfer: asks the peer to call `address`; this call ends once it answers.
+	int transferTo(const std::shared_ptr<const Address> &address);
+	// Attended transfer: asks this call's peer to call the peer of `call` in its place (Replaces).
+	int transferToAnother(const std::shared_ptr<Call> &call);
+	// How the transfer this call asked for goes (OutgoingInit, OutgoingProgress, OutgoingRinging,
+	// Connected, Error); Idle when none was asked.
+	State getTransferState() const { return mTransferState; }
+
 	void addListener(const std::shared_ptr<CallListener> &listener) { mListeners.add(listener); }
 	void removeListener(const std::shared_ptr<CallListener> &listener) { mListeners.remove(listener); }
 
@@ -90,6 +109,15 @@ private:
 	void announceState(State state, const std::string &message);
 	void updateStats(const std::shared_ptr<CallStats> &stats, float recordLevel, float playLevel);
 	void finishLog(Status status);
+
+	// Call control (call/CallControl.cpp).
+	enum class Control { None, Pausing, Resuming, Updating };
+	// The state once no change is under way: who holds whom.
+	State steadyState() const;
+	void startControl(Control control, State state, const std::string &message);
+	void setTransferState(State state);
+	void setDirections(MediaDirection local, MediaDirection remote, bool remoteHold);
+	bool canTransfer() const;
 
 	std::weak_ptr<Core> mCore;
 	int mId;
@@ -113,6 +141,17 @@ private:
 	bool mLogged = false;
 	std::chrono::steady_clock::time_point mAnsweredAt;
 	internal::ListenerList<CallListener> mListeners;
+
+	// Call control: the change under way, who holds whom, the directions settled, and transfers.
+	Control mControl = Control::None;
+	bool mLocalHold = false;
+	bool mRemoteHold = false;
+	bool mNegotiated = false;
+	MediaDirection mDirection = MediaDirection::SendRecv;
+	std::shared_ptr<CallParams> mRemoteParams;
+	State mTransferState = State::Idle;
+	// The call whose peer referred us here (its peer hears how this one goes); 0 for none.
+	int mReferrer = 0;
 };
 
 // Events of one call, inside Core::iterate.
@@ -123,6 +162,8 @@ public:
 	virtual void onStatsUpdated(const std::shared_ptr<Call> &call, const std::shared_ptr<const CallStats> &stats) {}
 	virtual void onEncryptionChanged(const std::shared_ptr<Call> &call, bool on, const std::string &token) {}
 	virtual void onTransferStateChanged(const std::shared_ptr<Call> &call, Call::State state) {}
+	// The peer asks us to call `address` (a transfer); the library places that call itself.
+	virtual void onReferRequested(const std::shared_ptr<Call> &call, const std::shared_ptr<const Address> &address) {}
 };
 
 } // namespace vantrope

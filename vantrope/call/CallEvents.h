@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "vantrope/call/CallControlEvents.h"
 #include "vantrope/media/AudioStream.h"
 
 namespace vantrope::internal {
@@ -19,10 +20,12 @@ public:
 		std::string requestUri;
 		std::string callId;
 		std::vector<std::pair<std::string, std::string>> headers;
+		// The established call this one takes over (INVITE with Replaces), 0 for none.
+		int replaces = 0;
 	};
 	virtual void incomingCall(int id, const Incoming &call) = 0;
-	// 180 (ringing) or 183 (early media) for an outgoing call.
-	virtual void progress(int id, int status) = 0;
+	// 180 or 183 for an outgoing call; `earlyMedia` when its description started the audio.
+	virtual void progress(int id, int status, bool earlyMedia) = 0;
 	struct Established {
 		std::string codec;
 		int clockRate = 0;
@@ -31,12 +34,20 @@ public:
 		// The sound cards the call opened.
 		std::string captureDevice;
 		std::string playbackDevice;
+		MediaDirections directions;
 	};
 	virtual void established(int id, const Established &call) = 0;
 	// The call is over: status is the final SIP status when there was one (0 for a BYE,
 	// -1 for a local failure or time-out), byPeer when the other side ended it.
 	virtual void closed(int id, int status, const std::string &reason, bool byPeer) = 0;
 	virtual void statsUpdated(int id, const media::AudioStreamStats &stats) = 0;
+
+	// Call control: hold, update and transfer.
+	virtual void modified(int id, const CallModified &change) = 0;
+	virtual void referRequested(int id, const CallRefer &refer) = 0;
+	// How the transfer this call asked for goes: the status the transferee reports, or the
+	// refusal of our REFER; -1 when no answer came.
+	virtual void transferProgress(int id, int status) = 0;
 };
 
 } // namespace vantrope::internal

@@ -8,16 +8,17 @@ CoreSipEvents::CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueu
     mRelay(std::move(core), std::move(events)) {}
 
 void CoreSipEvents::incomingCall(int id, const Incoming &call) {
-	mRelay.post([=](Core &core) { core.onIncomingCall(id, call.from, call.to, call.callId); });
+	mRelay.post([=](Core &core) { core.onIncomingCall(id, call.from, call.to, call.callId, call.replaces); });
 }
 
-void CoreSipEvents::progress(int id, int status) {
-	mRelay.post([=](Core &core) { core.onCallProgress(id, status); });
+void CoreSipEvents::progress(int id, int status, bool earlyMedia) {
+	mRelay.post([=](Core &core) { core.onCallProgress(id, status, earlyMedia); });
 }
 
 void CoreSipEvents::established(int id, const Established &call) {
 	mRelay.post([=](Core &core) {
-		core.onCallEstablished(id, call.codec, call.clockRate, call.callId, call.captureDevice, call.playbackDevice);
+		core.onCallEstablished(id, call.codec, call.clockRate, call.callId, call.captureDevice, call.playbackDevice,
+		                       call.directions);
 	});
 }
 
@@ -28,6 +29,18 @@ void CoreSipEvents::closed(int id, int status, const std::string &reason, bool b
 void CoreSipEvents::statsUpdated(int id, const media::AudioStreamStats &stats) {
 	auto snapshot = std::make_shared<media::AudioStreamStats>(stats);
 	mRelay.post([=](Core &core) { core.onCallStats(id, snapshot); });
+}
+
+void CoreSipEvents::modified(int id, const CallModified &change) {
+	mRelay.post([=](Core &core) { core.onCallModified(id, change); });
+}
+
+void CoreSipEvents::referRequested(int id, const CallRefer &refer) {
+	mRelay.post([=](Core &core) { core.onReferRequested(id, refer); });
+}
+
+void CoreSipEvents::transferProgress(int id, int status) {
+	mRelay.post([=](Core &core) { core.onTransferProgress(id, status); });
 }
 
 void CoreSipEvents::messageReceived(const Message &message) {

@@ -15,6 +15,18 @@ constexpr const char *SecureProfile = "RTP/SAVP";
 constexpr const char *CryptoSuite = "AES_CM_128_HMAC_SHA1_80";
 constexpr size_t KeyBytes = 30; // 16 of key and 14 of salt
 
+enum sdp_dir sdpDirection(bool send, bool receive) {
+	return static_cast<enum sdp_dir>((send ? SDP_SENDONLY : 0) | (receive ? SDP_RECVONLY : 0));
+}
+
+MediaDirection mediaDirection(enum sdp_dir dir) {
+	const bool send = (dir & SDP_SENDONLY) != 0;
+	const bool receive = (dir & SDP_RECVONLY) != 0;
+	if (send && receive) return MediaDirection::SendRecv;
+	if (send) return MediaDirection::SendOnly;
+	return receive ? MediaDirection::RecvOnly : MediaDirection::Inactive;
+}
+
 std::string keyText(const SrtpKey &key) {
 	char out[64];
 	size_t size = sizeof out;
@@ -36,12 +48,7 @@ int MediaSession::open(const struct sa &localIp, Options options) {
 	if (!mOptions.srtpMandatory)
 		sdp_media_set_alt_protos(mMedia, 2, mOptions.srtp ? SecureProfile : PlainProfile,
 		                         mOptions.srtp ? PlainProfile : SecureProfile);
-	enum sdp_dir dir = SDP_SENDRECV;
-	if (!mOptions.send)
-		dir = mOptions.receive ? SDP_RECVONLY : SDP_INACTIVE;
-	else if (!mOptions.receive)
-		dir = SDP_SENDONLY;
-	sdp_media_set_ldir(mMedia, dir);
+	sdp_media_set_ldir(mMedia, sdpDirection(mOptions.send, mOptions.receive));
 	for (const auto &codec : mOptions.codecs) {
 		char id[8];
 		std::snprintf(id, sizeof id, "%d", codec.payloadType);
@@ -65,20 +72,31 @@ internal::ReHandle<struct mbuf> MediaSession::createOffer() {
 
 int MediaSession::receiveOffer(struct mbuf *offer, struct mbuf **answer) {
 	*answer = nullptr;
-	if (!mSdp || !offer || !isWellFormed(offer) || sdp_decode(mSdp.get(), offer, true) != 0) return 400;
-	// The answer carries our key under the tag the peer chose, or no crypto at all.
-	sdp_media_del_lattr(mMedia, "crypto");
-	const char *crypto = sdp_media_rattr(mMedia, "crypto");
-	std::string tag;
-	if (crypto && !parseCrypto(crypto, &tag, &mRemoteKey)) mRemoteKey.clear();
-	if (!crypto) mRemoteKey.clear();
-	if (!mRemoteKey.empty())
-		sdp_media_set_lattr(mMedia, true, "crypto", "%s %s inline:%s", tag.c_str(), CryptoSuite,
+	if (!mSdp || !offer || !isWellFormed(offer)) return 400;
+	// A refused offer leaves the running stream as it was: its keys are put back.
+	const SrtpKey previousKey = mRemoteKey;
+	const std::string previousTag = mCryptoTag;
+	int status = sdp_decode(mSdp.get(), offer, true) != 0 ? 400 : 0;
+	if (!status) {
+		// The answer carries our key under the tag the peer chose, or no crypto at all.
+		sdp_media_del_lattr(mMedia, "crypto");
+		const char *crypto = sdp_media_rattr(mMedia, "crypto");
+		mCryptoTag.clear();
+		if (!crypto || !parseCrypto(crypto, &mCryptoTag, &mRemoteKey)) mRemoteKey.clear();
+		if (!mRemoteKey.empty())
+			sdp_media_set_lattr(mMedia, true, "crypto", "%s %s inline:%s", mCryptoTag.c_str(), CryptoSuite,
+			                    keyText(mLocalKey).c_str());
+		status = negotiate();
+	}
+	if (!status && sdp_encode(answer, mSdp.get(), false) != 0) status = 500;
+	if (status && !previousKey.empty()) {
+		mRemoteKey = previousKey;
+		mCryptoTag = previousTag;
+		sdp_media_del_lattr(mMedia, "crypto");
+		sdp_media_set_lattr(mMedia, true, "crypto", "%s %s inline:%s", mCryptoTag.c_str(), CryptoSuite,
 		                    keyText(mLocalKey).c_str());
-	const int status = negotiate();
-	if (status) return status;
-	if (sdp_encode(answer, mSdp.get(), false) != 0) return 500;
-	return 0;
+	}
+	return status;
 }
 
 int MediaSession::receiveAnswer(struct mbuf *answer) {
@@ -103,13 +121,14 @@ int MediaSession::negotiate() {
 		payloadType = format->pt;
 	}
 	if (!chosen) return 488;
-	mCodec = *chosen;
-	mCodec.payloadType = payloadType;
 	const char *proto = sdp_media_proto(mMedia);
 	const bool secureProfile = proto && std::string(proto) == SecureProfile;
 	if (secureProfile && mRemoteKey.empty()) return 488; // SAVP without a key we can use
 	if (!secureProfile) mRemoteKey.clear();
 	if (mOptions.srtpMandatory && mRemoteKey.empty()) return 488;
+	// Agreed: only now does what the stream runs with change.
+	mCodec = *chosen;
+	mCodec.payloadType = payloadType;
 	mRemote = *sdp_media_raddr(mMedia);
 	return 0;
 }
@@ -125,7 +144,8 @@ int MediaSession::startAudio(std::unique_ptr<AudioCapture> capture, std::unique_
 	settings.codec = mCodec;
 	settings.remote = mRemote;
 	const enum sdp_dir dir = sdp_media_dir(mMedia);
-	settings.send = (dir & SDP_SENDONLY) != 0;
+	// Held, or facing a peer that does not listen (c=0.0.0.0): nothing is sent.
+	settings.send = (dir & SDP_SENDONLY) != 0 && !mHold && !sa_is_any(&mRemote);
 	settings.receive = (dir & SDP_RECVONLY) != 0;
 	if (!mRemoteKey.empty()) {
 		settings.txKey = mLocalKey;
@@ -134,6 +154,24 @@ int MediaSession::startAudio(std::unique_ptr<AudioCapture> capture, std::unique_
 	settings.capture = std::move(capture);
 	settings.playback = std::move(playback);
 	return mAudio.start(std::move(settings));
+}
+
+void MediaSession::setDirection(bool send, bool receive) {
+	mOptions.send = send;
+	mOptions.receive = receive;
+	if (mMedia) sdp_media_set_ldir(mMedia, sdpDirection(send, receive));
+}
+
+MediaDirection MediaSession::negotiatedDirection() const {
+	return mediaDirection(sdp_media_dir(mMedia));
+}
+
+MediaDirection MediaSession::remoteDirection() const {
+	// libre keeps the peer's direction as what it allows us: its "sendonly" is our receive-only.
+	const enum sdp_dir allowed = sdp_media_rdir(mMedia);
+	const bool peerSends = (allowed & SDP_RECVONLY) != 0;
+	const bool peerReceives = (allowed & SDP_SENDONLY) != 0 && mMedia && !sa_is_any(sdp_media_raddr(mMedia));
+	return mediaDirection(sdpDirection(peerSends, peerReceives));
 }
 
 void MediaSession::close() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "vantrope/Enums.h"
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/media/AudioStream.h"
 
@@ -33,10 +34,20 @@ public:
 	// The peer's answer to our offer: 0, 400 or 488.
 	int receiveAnswer(struct mbuf *answer);
 
+	// Directions (hold and update). What the next offer or answer asks for; an answer
+	// narrows it to what the peer offered.
+	void setDirection(bool send, bool receive);
+	// While held, no RTP is sent, whatever the description allows.
+	void setHold(bool hold) { mHold = hold; }
+	// What both descriptions allow us, after the last offer/answer.
+	MediaDirection negotiatedDirection() const;
+	// What the peer's last description says of itself; c=0.0.0.0 counts as not receiving.
+	MediaDirection remoteDirection() const;
+
 	// What was agreed; valid after a successful receiveOffer/receiveAnswer.
 	const CodecInfo &codec() const { return mCodec; }
 	bool isSecure() const { return !mRemoteKey.empty(); }
-	// Starts or updates the stream with the agreed parameters.
+	// Starts or updates the stream with the agreed parameters; without devices, a running stream keeps its own.
 	int startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback);
 	AudioStream &audio() { return mAudio; }
 	void close();
@@ -56,6 +67,9 @@ private:
 	SrtpKey mRemoteKey;
 	CodecInfo mCodec;
 	struct sa mRemote = {};
+	// The tag of the crypto line we answered with, to put it back after an offer we refused.
+	std::string mCryptoTag;
+	bool mHold = false;
 };
 
 } // namespace vantrope::media
