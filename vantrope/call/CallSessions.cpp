@@ -83,8 +83,8 @@ void CallSessions::onConnect(const struct sip_msg *msg, void *arg) {
 }
 
 void CallSessions::incoming(const struct sip_msg *msg) {
-	const int replaced = replacedBy(msg);
-	if (replaced < 0) {
+	int replaced = 0;
+	if (!findReplaced(msg, &replaced)) {
 		sip_treply(nullptr, mStack.sip(), msg, 481, "Call/Transaction Does Not Exist");
 		return;
 	}
@@ -113,15 +113,20 @@ void CallSessions::incoming(const struct sip_msg *msg) {
 	mEvents->incomingCall(id, call);
 }
 
-int CallSessions::replacedBy(const struct sip_msg *invite) {
+bool CallSessions::findReplaced(const struct sip_msg *invite, int *replaced) const {
+	*replaced = 0;
 	const struct sip_hdr *header = sip_msg_hdr(invite, SIP_HDR_REPLACES);
-	if (!header) return 0;
+	if (!header) return true;
 	Replaces replaces;
-	if (!Replaces::parse(text(header->val), replaces)) return -1;
+	if (!Replaces::parse(text(header->val), replaces)) return false;
 	// RFC 3891: all three of Call-ID and tags name one of our confirmed dialogs, or nothing is replaced.
-	for (const auto &[id, session] : mSessions)
-		if (session->isReplacedBy(replaces)) return id;
-	return -1;
+	for (const auto &[id, session] : mSessions) {
+		if (session->isReplacedBy(replaces)) {
+			*replaced = id;
+			return true;
+		}
+	}
+	return false;
 }
 
 bool CallSessions::onDialogRequest(const struct sip_msg *msg, void *arg) {

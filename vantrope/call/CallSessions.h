@@ -54,9 +54,9 @@ private:
 	// Requests inside our dialogs that libre's sessions do not take as we need: a re-INVITE
 	// that crosses ours, and the NOTIFYs of our transfers. Seen before the sessions see them.
 	static bool onDialogRequest(const struct sip_msg *msg, void *arg);
-	// The established call an INVITE with Replaces takes over: its id, 0 when the INVITE has no
-	// Replaces, -1 when it names no call of ours (refused then).
-	int replacedBy(const struct sip_msg *invite);
+	// The established call an INVITE with Replaces takes over, in `replaced` (0 without Replaces);
+	// false when it names no call of ours, which refuses the INVITE.
+	bool findReplaced(const struct sip_msg *invite, int *replaced) const;
 	void incoming(const struct sip_msg *msg);
 	std::unique_ptr<CallSession> makeSession(int id, bool outgoing, CallMedia media);
 	void finish(int id, int status, const std::string &reason, bool byPeer);
