@@ -7,6 +7,8 @@
 using namespace vantrope;
 using namespace callfixtures;
 
+Q_DECLARE_METATYPE(std::vector<vantrope::Call::State>)
+
 namespace {
 // What one call's listener heard.
 class Heard : public CallListener {
@@ -67,10 +69,11 @@ private slots:
 	void referToIsFollowedOnlyWhenSafe_data();
 	void referToIsFollowedOnlyWhenSafe();
 	void holdAndResumeOnBothSides();
+	void bothHoldAtOnce();
 	void updateChangesTheDirection();
 	void holdAgainstAPeerThatCrossesAndChallenges();
-	void peerReinvitesAreTakenOrRefused();
-	void hostileTransfersAreRefused();
+	void foreignPeerChangesTheCall_data();
+	void foreignPeerChangesTheCall();
 	void earlyMediaGoesOnIntoTheCall();
 	void blindTransfer_data();
 	void blindTransfer();
@@ -200,6 +203,19 @@ void TestCallControl::holdAndResumeOnBothSides() {
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
 }
 
+void TestCallControl::bothHoldAtOnce() {
+	Peer alice, bob;
+	std::shared_ptr<Call> outgoing, incoming;
+	QVERIFY(startCall(alice, bob, outgoing, incoming));
+	// The two re-INVITEs cross: each side answers the other's with 491 and tries again later.
+	QCOMPARE(outgoing->pause(), 0);
+	QCOMPARE(incoming->pause(), 0);
+	QTRY_VERIFY_WITH_TIMEOUT(
+	    outgoing->getState() == Call::State::Paused && incoming->getState() == Call::State::Paused &&
+	        direction(outgoing) == MediaDirection::Inactive && direction(incoming) == MediaDirection::Inactive,
+	    10000);
+}
+
 void TestCallControl::updateChangesTheDirection() {
 	Peer alice, bob;
 	std::shared_ptr<Call> outgoing, incoming;
@@ -255,47 +271,40 @@ void TestCallControl::holdAgainstAPeerThatCrossesAndChallenges() {
 	QCOMPARE(sipp.received("INVITE "), 5);
 }
 
-void TestCallControl::peerReinvitesAreTakenOrRefused() {
-	const QString base = folder();
-	Peer bob;
-	QVERIFY(bob.start(base, "bob"));
-	testpeers::Sipp sipp;
-	QVERIFY(sipp.start("uac_reinvites.xml", "u1", base, {QString("127.0.0.1:%1").arg(bob.port), "-s", "bob", "-m", "1"}));
-	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 5000);
-	auto incoming = bob.events->created.front();
-	auto heard = Heard::on(incoming);
-	QCOMPARE(incoming->accept(), 0);
-	// sipp fails unless the hold is answered recvonly, both bad offers 488 and the resume sendrecv.
-	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 15000);
-	QCOMPARE(sipp.process.exitCode(), 0);
-	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
-	// The refused offers changed nothing: no update was seen between hold and resume.
+void TestCallControl::foreignPeerChangesTheCall_data() {
 	using S = Call::State;
-	QCOMPARE(heard->states, (std::vector<S>{S::Connected, S::StreamsRunning, S::PausedByRemote, S::StreamsRunning,
-	                                        S::End, S::Released}));
-	QCOMPARE(incoming->getCallLog()->getStatus(), Call::Status::Success);
+	QTest::addColumn<QString>("scenario");
+	QTest::addColumn<std::vector<S>>("states");
+	// sipp fails unless the hold is answered recvonly, both bad offers 488 and the resume sendrecv;
+	// the refused offers change nothing: no update shows between hold and resume.
+	QTest::newRow("re-INVITEs") << "uac_reinvites.xml"
+	                            << std::vector<S>{S::Connected, S::StreamsRunning, S::PausedByRemote,
+	                                              S::StreamsRunning, S::End, S::Released};
+	// sipp fails unless each REFER gets the refusal it expects; the call goes on to its end.
+	QTest::newRow("hostile transfers") << "uac_hostile_refer.xml"
+	                                   << std::vector<S>{S::Connected, S::StreamsRunning, S::End, S::Released};
 }
 
-void TestCallControl::hostileTransfersAreRefused() {
+void TestCallControl::foreignPeerChangesTheCall() {
+	QFETCH(QString, scenario);
+	QFETCH(std::vector<Call::State>, states);
 	const QString base = folder();
 	Peer bob;
 	QVERIFY(bob.start(base, "bob"));
 	testpeers::Sipp sipp;
-	QVERIFY(
-	    sipp.start("uac_hostile_refer.xml", "u1", base, {QString("127.0.0.1:%1").arg(bob.port), "-s", "bob", "-m", "1"}));
+	QVERIFY(sipp.start(scenario, "u1", base, {QString("127.0.0.1:%1").arg(bob.port), "-s", "bob", "-m", "1"}));
 	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 5000);
 	auto incoming = bob.events->created.front();
 	auto heard = Heard::on(incoming);
 	QCOMPARE(incoming->accept(), 0);
-	// sipp fails unless each REFER gets the refusal it expects.
 	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 15000);
 	QCOMPARE(sipp.process.exitCode(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
-	// The call went on to its end, and no call was placed for them.
-	QVERIFY(heard->referredTo.empty());
-	QVERIFY(!heard->saw(Call::State::Referred));
-	QCOMPARE(bob.events->created.size(), size_t(1));
+	QCOMPARE(heard->states, states);
 	QCOMPARE(incoming->getCallLog()->getStatus(), Call::Status::Success);
+	// No call was placed for anyone.
+	QVERIFY(heard->referredTo.empty());
+	QCOMPARE(bob.events->created.size(), size_t(1));
 }
 
 void TestCallControl::earlyMediaGoesOnIntoTheCall() {
@@ -384,6 +393,8 @@ void TestCallControl::attendedTransferReplacesTheTargetsCall() {
 	auto toCarol = alice.call(carol);
 	QTRY_COMPARE_WITH_TIMEOUT(carol.events->created.size(), size_t(1), 5000);
 	auto atCarol = carol.events->created.front();
+	// A ringing call cannot be resumed.
+	QCOMPARE(atCarol->resume(), -1);
 	QCOMPARE(atCarol->accept(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(toCarol->getState(), Call::State::StreamsRunning, 5000);
 	auto heardAlice = Heard::on(toBob);

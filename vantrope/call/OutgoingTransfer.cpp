@@ -8,6 +8,13 @@
 
 namespace vantrope::internal {
 
+namespace {
+// The first NOTIFY follows the 202 at once (RFC 6665 §4.2.1): as long as a transaction may last.
+constexpr uint64_t kFirstNotifyMs = 64 * 500;
+// Beyond what the transferee announced, for its NOTIFY to arrive.
+constexpr uint64_t kGraceMs = 5000;
+} // namespace
+
 OutgoingTransfer::OutgoingTransfer(SipStack &stack, Progress progress) :
     mStack(stack), mProgress(std::move(progress)) {}
 
@@ -16,7 +23,10 @@ int OutgoingTransfer::start(struct sip_dialog *dialog, const SipRoute &route, co
 	mFinished = false;
 	mRefer = std::make_unique<OutgoingRequest>(mStack, [this](int status, const struct sip_msg *) {
 		// Accepted: the NOTIFYs tell the rest. Refused or unanswered: the transfer is over.
-		if (status < 200 || status >= 300) report(status >= 300 ? status : -1);
+		if (status < 200 || status >= 300)
+			report(status >= 300 ? status : -1);
+		else if (!mFinished)
+			waitForNews(kFirstNotifyMs);
 	});
 	const std::string headers =
 	    "Refer-To: " + referTo + "\r\n" + (referredBy.empty() ? "" : "Referred-By: " + referredBy + "\r\n");
@@ -51,12 +61,19 @@ void OutgoingTransfer::receiveNotify(const struct sip_msg *notify) {
 	if (status > 0) report(status);
 	// Over without a final word: the transferee gave up or the subscription ran out.
 	if (state.state == SIPEVENT_TERMINATED && !mFinished) report(-1);
+	if (!mFinished)
+		waitForNews(pl_isset(&state.expires) ? pl_u32(&state.expires) * 1000ull + kGraceMs : kFirstNotifyMs);
 }
 
 void OutgoingTransfer::report(int status) {
 	if (mFinished) return;
 	mFinished = status < 0 || status >= 200;
+	if (mFinished) mSilence.cancel();
 	mProgress(status);
+}
+
+void OutgoingTransfer::waitForNews(uint64_t ms) {
+	mSilence.start(ms, [this] { report(-1); });
 }
 
 } // namespace vantrope::internal

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "vantrope/internal/OutgoingRequest.h"
+#include "vantrope/internal/ReTimer.h"
 
 namespace vantrope::internal {
 
@@ -31,10 +32,13 @@ public:
 
 private:
 	void report(int status);
+	// A transferee that goes silent does not leave the transfer open: after `ms` without news it failed.
+	void waitForNews(uint64_t ms);
 
 	SipStack &mStack;
 	Progress mProgress;
 	std::unique_ptr<OutgoingRequest> mRefer;
+	ReTimer mSilence;
 	bool mFinished = false;
 };
 

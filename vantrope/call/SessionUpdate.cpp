@@ -1,11 +1,11 @@
 #include "vantrope/call/SessionUpdate.h"
 
 #include <QRandomGenerator>
-#include <algorithm>
 #include <re.h>
 
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipStack.h"
+#include "vantrope/internal/SipText.h"
 
 namespace vantrope::internal {
 
@@ -60,11 +60,7 @@ int SessionUpdate::transmit() {
 int SessionUpdate::onSend(enum sip_transp transport, const struct sa *source, const struct sa *, struct mbuf *mb,
                           void *arg) {
 	auto *self = static_cast<SessionUpdate *>(arg);
-	// The request line is written already: "INVITE uri SIP/2.0".
-	const std::string line(reinterpret_cast<const char *>(mb->buf), std::min<size_t>(mb->end, 4096));
-	const size_t start = line.find(' ');
-	const size_t end = start == std::string::npos ? start : line.find(' ', start + 1);
-	if (end != std::string::npos) self->mTarget = line.substr(start + 1, end - start - 1);
+	self->mTarget = requestUriOf(mb);
 	// A re-INVITE refreshes the target: it names where we are.
 	struct sip_contact contact;
 	sip_contact_set(&contact, self->mRoute.contactUser.c_str(), source, transport);

@@ -1,8 +1,7 @@
 #include "vantrope/internal/OutgoingRequest.h"
 
-#include <algorithm>
-
 #include "vantrope/internal/SipStack.h"
+#include "vantrope/internal/SipText.h"
 
 namespace vantrope::internal {
 
@@ -66,13 +65,7 @@ int OutgoingRequest::transmit() {
 int OutgoingRequest::onSend(enum sip_transp transport, const struct sa *source, const struct sa *, struct mbuf *mb,
                             void *arg) {
 	auto *self = static_cast<OutgoingRequest *>(arg);
-	if (self->mTarget.empty()) {
-		// The request line is written already: "METHOD uri SIP/2.0".
-		const std::string line(reinterpret_cast<const char *>(mb->buf), std::min<size_t>(mb->end, 4096));
-		const size_t start = line.find(' ');
-		const size_t end = start == std::string::npos ? start : line.find(' ', start + 1);
-		if (end != std::string::npos) self->mTarget = line.substr(start + 1, end - start - 1);
-	}
+	if (self->mTarget.empty()) self->mTarget = requestUriOf(mb);
 	if (self->mContact.empty()) return 0;
 	struct sip_contact contact;
 	sip_contact_set(&contact, self->mContact.c_str(), source, transport);
