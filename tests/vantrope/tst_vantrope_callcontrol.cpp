@@ -111,24 +111,22 @@ void TestCallControl::referToIsFollowedOnlyWhenSafe_data() {
 	QTest::addColumn<int>("status");
 	QTest::addColumn<QString>("uri");
 	QTest::addColumn<QString>("replaces");
-	QTest::newRow("sip") << "<sip:carol@127.0.0.1:5070;transport=tcp>" << 0 << "sip:carol@127.0.0.1:5070;transport=tcp"
-	                     << "";
-	QTest::newRow("sips, with a name") << "\"Carol\" <sips:carol@example.org>" << 0 << "sips:carol@example.org" << "";
-	QTest::newRow("replaces") << "<sip:carol@example.org?Replaces=abc%40host%3Bto-tag%3D12%3Bfrom-tag%3D34>" << 0
-	                          << "sip:carol@example.org"
-	                          << "abc@host;to-tag=12;from-tag=34";
-	QTest::newRow("other headers are dropped") << "<sip:carol@example.org?Subject=hi&Priority=urgent>" << 0
-	                                           << "sip:carol@example.org"
-	                                           << "";
-	QTest::newRow("http") << "<http://evil.example/x>" << 403 << "" << "";
-	QTest::newRow("tel") << "<tel:+4930123>" << 403 << "" << "";
-	QTest::newRow("another method") << "<sip:carol@example.org;method=BYE>" << 403 << "" << "";
-	QTest::newRow("enormous") << "<sip:" + QString(5000, 'a') + "@example.org>" << 400 << "" << "";
-	QTest::newRow("no host") << "<sip:>" << 400 << "" << "";
-	QTest::newRow("no scheme") << "carol" << 400 << "" << "";
-	QTest::newRow("header smuggled into replaces")
-	    << "<sip:c@example.org?Replaces=abc%3Bto-tag%3D1%3Bfrom-tag%3D2%0D%0AX-Evil%3A%201>" << 400 << "" << "";
-	QTest::newRow("replaces without tags") << "<sip:c@example.org?Replaces=abc>" << 400 << "" << "";
+	const auto row = [](const char *name, const QString &referTo, int status, const QString &uri = {},
+	                    const QString &replaces = {}) { QTest::newRow(name) << referTo << status << uri << replaces; };
+	row("sip", "<sip:carol@127.0.0.1:5070;transport=tcp>", 0, "sip:carol@127.0.0.1:5070;transport=tcp");
+	row("sips, with a name", "\"Carol\" <sips:carol@example.org>", 0, "sips:carol@example.org");
+	row("replaces", "<sip:carol@example.org?Replaces=abc%40host%3Bto-tag%3D12%3Bfrom-tag%3D34>", 0,
+	    "sip:carol@example.org", "abc@host;to-tag=12;from-tag=34");
+	row("other headers are dropped", "<sip:carol@example.org?Subject=hi&Priority=urgent>", 0, "sip:carol@example.org");
+	row("http", "<http://evil.example/x>", 403);
+	row("tel", "<tel:+4930123>", 403);
+	row("another method", "<sip:carol@example.org;method=BYE>", 403);
+	row("enormous", "<sip:" + QString(5000, 'a') + "@example.org>", 400);
+	row("no host", "<sip:>", 400);
+	row("no scheme", "carol", 400);
+	row("header smuggled into replaces",
+	    "<sip:c@example.org?Replaces=abc%3Bto-tag%3D1%3Bfrom-tag%3D2%0D%0AX-Evil%3A%201>", 400);
+	row("replaces without tags", "<sip:c@example.org?Replaces=abc>", 400);
 }
 
 void TestCallControl::referToIsFollowedOnlyWhenSafe() {
@@ -192,11 +190,10 @@ void TestCallControl::holdAndResumeOnBothSides() {
 	QTRY_VERIFY_WITH_TIMEOUT(received(outgoing) > aliceSent, 5000);
 
 	using S = Call::State;
-	const std::vector<S> aliceStates{S::Pausing,         S::Paused,   S::UpdatedByRemote,
-	                                 S::Paused,          S::Resuming, S::PausedByRemote,
-	                                 S::StreamsRunning};
+	const std::vector<S> aliceStates{S::Pausing,  S::Paused,         S::UpdatedByRemote, S::Paused,
+	                                 S::Resuming, S::PausedByRemote, S::StreamsRunning};
 	QCOMPARE(heardAlice->states, aliceStates);
-	const std::vector<S> bobStates{S::PausedByRemote, S::Pausing, S::Paused, S::UpdatedByRemote,
+	const std::vector<S> bobStates{S::PausedByRemote, S::Pausing,  S::Paused,        S::UpdatedByRemote,
 	                               S::Paused,         S::Resuming, S::StreamsRunning};
 	QCOMPARE(heardBob->states, bobStates);
 	QCOMPARE(outgoing->terminate(), 0);
@@ -278,8 +275,8 @@ void TestCallControl::foreignPeerChangesTheCall_data() {
 	// sipp fails unless the hold is answered recvonly, both bad offers 488 and the resume sendrecv;
 	// the refused offers change nothing: no update shows between hold and resume.
 	QTest::newRow("re-INVITEs") << "uac_reinvites.xml"
-	                            << std::vector<S>{S::Connected, S::StreamsRunning, S::PausedByRemote,
-	                                              S::StreamsRunning, S::End, S::Released};
+	                            << std::vector<S>{S::Connected, S::StreamsRunning, S::PausedByRemote, S::StreamsRunning,
+	                                              S::End,       S::Released};
 	// sipp fails unless each REFER gets the refusal it expects; the call goes on to its end.
 	QTest::newRow("hostile transfers") << "uac_hostile_refer.xml"
 	                                   << std::vector<S>{S::Connected, S::StreamsRunning, S::End, S::Released};
@@ -363,9 +360,9 @@ void TestCallControl::blindTransfer() {
 	if (!targetAnswers) {
 		QCOMPARE(atCarol->decline(Reason::Declined), 0);
 		QTRY_COMPARE_WITH_TIMEOUT(outgoing->getTransferState(), Call::State::Error, 5000);
-		QCOMPARE(heardAlice->transferStates,
-		         (std::vector<Call::State>{Call::State::OutgoingInit, Call::State::OutgoingProgress,
-		                                   Call::State::Error}));
+		QCOMPARE(
+		    heardAlice->transferStates,
+		    (std::vector<Call::State>{Call::State::OutgoingInit, Call::State::OutgoingProgress, Call::State::Error}));
 		// Nothing is lost: alice's call goes on, and bob may take her back.
 		QCOMPARE(outgoing->getState(), Call::State::PausedByRemote);
 		QCOMPARE(incoming->resume(), 0);
@@ -374,9 +371,9 @@ void TestCallControl::blindTransfer() {
 	}
 	QCOMPARE(atCarol->accept(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Released, 5000);
-	QCOMPARE(heardAlice->transferStates, (std::vector<Call::State>{Call::State::OutgoingInit,
-	                                                              Call::State::OutgoingProgress,
-	                                                              Call::State::Connected}));
+	QCOMPARE(
+	    heardAlice->transferStates,
+	    (std::vector<Call::State>{Call::State::OutgoingInit, Call::State::OutgoingProgress, Call::State::Connected}));
 	QCOMPARE(outgoing->getReason(), Reason::Transferred);
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
 	// Bob and carol talk: bob's tone reaches carol.

@@ -107,16 +107,14 @@ int Call::transferTo(const std::shared_ptr<const Address> &address) {
 	if (referTo.empty()) return -1;
 	const std::string referredBy = mLocal ? "<" + mLocal->asStringUriOnly() + ">" : std::string();
 	setTransferState(State::OutgoingInit);
-	core->runInSession(mId, [referTo, referredBy](internal::CallSession &session) {
-		session.refer(referTo, referredBy);
-	});
+	core->runInSession(mId,
+	                   [referTo, referredBy](internal::CallSession &session) { session.refer(referTo, referredBy); });
 	return 0;
 }
 
 int Call::transferToAnother(const std::shared_ptr<Call> &call) {
 	const auto core = mCore.lock();
-	if (!core || !call || call.get() == this || !call->mRemote || !isRunning(call->mState) || !canTransfer())
-		return -1;
+	if (!core || !call || call.get() == this || !call->mRemote || !isRunning(call->mState) || !canTransfer()) return -1;
 	auto target = call->mRemote->clone();
 	target->setDisplayName("");
 	const std::string uri = target->asString();

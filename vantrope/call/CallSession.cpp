@@ -59,8 +59,7 @@ int CallSession::connect(struct sipsess_sock *socket, const struct sa &localIp, 
 	    route.fromUri.c_str(), route.contactUser.c_str(), routes.empty() ? nullptr : routes.data(),
 	    static_cast<uint32_t>(routes.size()), "application/sdp", offer.get(), &SharedCredentials::answer,
 	    credentials.get(), true, &CallSession::onOffer, &CallSession::onAnswer, &CallSession::onProgress,
-	    &CallSession::onEstablished, nullptr, &CallSession::onRefer, &CallSession::onClose, this, "%s",
-	    extra.c_str());
+	    &CallSession::onEstablished, nullptr, &CallSession::onRefer, &CallSession::onClose, this, "%s", extra.c_str());
 	if (error) return error;
 	if (const struct sip_dialog *dialog = sipsess_dialog(mSession.get())) mCallId = sip_dialog_callid(dialog);
 	return 0;

@@ -79,9 +79,7 @@ void Core::onReferRequested(int id, const internal::CallRefer &refer) {
 	if (!refer.replaces.empty()) params->addCustomHeader("Replaces", refer.replaces);
 	const auto placed = inviteAddressWithParams(target, params);
 	if (!placed) {
-		runInSession(id, [](internal::CallSession &session) {
-			session.reportTransfer(503, "Service Unavailable");
-		});
+		runInSession(id, [](internal::CallSession &session) { session.reportTransfer(503, "Service Unavailable"); });
 	} else {
 		placed->mReferrer = id;
 	}

@@ -266,8 +266,7 @@ void Core::onCallEstablished(int id, const std::string &codec, int clockRate, co
 		const std::string path = call->mParams->getRecordFile();
 		runInSession(id, [path](internal::CallSession &session) { session.startRecording(path); });
 	}
-	call->setState(call->steadyState(),
-	               call->mRemoteHold ? "Call paused by the other party" : "Streams running");
+	call->setState(call->steadyState(), call->mRemoteHold ? "Call paused by the other party" : "Streams running");
 }
 
 void Core::onCallClosed(int id, int status, const std::string &reason, bool byPeer) {

@@ -30,8 +30,7 @@ void IncomingTransfer::sendNext() {
 	const bool last = mQueue.empty() && mFinalQueued;
 	const std::string state =
 	    last ? "terminated;reason=noresource" : "active;expires=" + std::to_string(kSubscriptionSeconds);
-	const std::string headers = "Event: refer;id=" + std::to_string(mReferCseq) +
-	                            "\r\nSubscription-State: " + state +
+	const std::string headers = "Event: refer;id=" + std::to_string(mReferCseq) + "\r\nSubscription-State: " + state +
 	                            "\r\nContent-Type: message/sipfrag;version=2.0\r\n";
 	mRequest = std::make_unique<OutgoingRequest>(mStack, [this](int status, const struct sip_msg *) {
 		// The next one waits for this answer: the transferor reads them in order.

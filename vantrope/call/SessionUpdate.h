@@ -44,8 +44,8 @@ private:
 	int transmit();
 	void finish(int status, const struct sip_msg *response);
 	void acknowledge(const struct sip_msg *response);
-	static int onSend(enum sip_transp transport, const struct sa *source, const struct sa *destination,
-	                  struct mbuf *mb, void *arg);
+	static int onSend(enum sip_transp transport, const struct sa *source, const struct sa *destination, struct mbuf *mb,
+	                  void *arg);
 	static void onResponse(int error, const struct sip_msg *message, void *arg);
 
 	SipStack &mStack;

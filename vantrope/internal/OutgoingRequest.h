@@ -41,8 +41,8 @@ public:
 private:
 	int transmit();
 	void startTimer(uint32_t timeoutMs);
-	static int onSend(enum sip_transp transport, const struct sa *source, const struct sa *destination,
-	                  struct mbuf *mb, void *arg);
+	static int onSend(enum sip_transp transport, const struct sa *source, const struct sa *destination, struct mbuf *mb,
+	                  void *arg);
 	static void onResponse(int error, const struct sip_msg *message, void *arg);
 	void finish(int status, const struct sip_msg *response);
 
