@@ -1,7 +1,5 @@
 // The calls of a core: placing and answering them, their states, logs and media.
 #include <algorithm>
-#include <cstring>
-#include <strings.h>
 
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
