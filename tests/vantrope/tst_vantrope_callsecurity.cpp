@@ -13,10 +13,15 @@ using mediarelay::MediaRelay;
 using mediarelay::Toward;
 
 namespace {
-// What a call tells about its encryption.
+// What a call tells about its encryption, and the states it went through.
 struct SecurityEvents : CallListener {
 	std::vector<std::pair<bool, std::string>> changes; // on, the whole SAS
 	std::vector<bool> verdicts;
+	std::vector<Call::State> states;
+	void onStateChanged(const std::shared_ptr<Call> &, Call::State state, const std::string &) override {
+		states.push_back(state);
+	}
+	bool saw(Call::State state) const { return std::find(states.begin(), states.end(), state) != states.end(); }
 	void onEncryptionChanged(const std::shared_ptr<Call> &, bool on, const std::string &token) override {
 		changes.emplace_back(on, token);
 	}
@@ -50,8 +55,9 @@ void answeredCall(Peer &alice, Peer &bob, MediaEncryption encryption, const std:
 	call.incoming->addListener(call.bobSide);
 	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::IncomingReceived, 5000);
 	QCOMPARE(call.incoming->accept(), 0);
-	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::StreamsRunning, 5000);
-	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::StreamsRunning, 5000);
+	// Seen by the listeners: a call cut off by its security may have ended before the test looks.
+	QTRY_VERIFY_WITH_TIMEOUT(call.aliceSide->saw(Call::State::StreamsRunning), 5000);
+	QTRY_VERIFY_WITH_TIMEOUT(call.bobSide->saw(Call::State::StreamsRunning), 5000);
 }
 
 // Both ends have their keys.

@@ -42,6 +42,7 @@ public:
 	MwiSubscriber &mwi() { return mMwi; }
 
 private:
+	SipStack &mStack;
 	CallSessions mCalls;
 	SipMessaging mMessages;
 	PresencePublisher mPresence;

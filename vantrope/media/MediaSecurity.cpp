@@ -123,7 +123,14 @@ int MediaSecurity::takeOffer() {
 		internal::logWarning("Call: the offer has no media encryption, which is mandatory here; refused");
 		return 488;
 	}
-	if (const int status = readPeer(offered)) return status;
+	// A refused offer leaves the protection in force as it was.
+	const std::string tag = mCryptoTag;
+	const bool active = mActive;
+	if (const int status = readPeer(offered)) {
+		mCryptoTag = tag;
+		mActive = active;
+		return status;
+	}
 	writeAttributes(offered, false);
 	mAgreed = offered;
 	return 0;
