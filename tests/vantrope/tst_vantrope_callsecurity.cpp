@@ -134,6 +134,25 @@ struct Wire {
 	int total() const { return plain + encrypted + other; }
 };
 
+// Starts the counts of both wires afresh, once what was in flight has passed, and waits for 25 audio datagrams each
+// way.
+void countAfresh(Wire &one, Wire &other) {
+	for (int round = 0; round < 2; ++round) {
+		one = other = Wire();
+		QTRY_VERIFY_WITH_TIMEOUT(one.total() >= 10 && other.total() >= 10, 5000);
+	}
+	QTRY_VERIFY_WITH_TIMEOUT(one.total() >= 25 && other.total() >= 25, 5000);
+}
+
+// Every audio datagram both wires saw was ciphertext.
+void allEncrypted(const Wire &one, const Wire &other) {
+	for (const Wire *wire : {&one, &other}) {
+		QCOMPARE(wire->other, 0);
+		QCOMPARE(wire->plain, 0);
+		QCOMPARE(wire->encrypted, wire->total());
+	}
+}
+
 QByteArray framed(uint16_t sequence, const zrtp::Bytes &message) {
 	const zrtp::Bytes packet = zrtp::framePacket(sequence, 0x1234, message);
 	return QByteArray(reinterpret_cast<const char *>(packet.data()), qsizetype(packet.size()));
@@ -159,6 +178,9 @@ private slots:
 	void zrtpThatCannotFinishMeetsTheMandatorySwitch();
 	void mandatoryEncryptionRefusesPlainOffers_data();
 	void mandatoryEncryptionRefusesPlainOffers();
+	void holdAndResumeKeepTheProtection_data();
+	void holdAndResumeKeepTheProtection();
+	void blindTransferKeepsTheProtection();
 
 private:
 	QTemporaryDir mDir;
@@ -205,17 +227,14 @@ void TestCallSecurity::mediaIsEncryptedOnTheWire() {
 		securedBothEnds(call, wanted);
 		if (QTest::currentTestFailed()) return;
 	}
-	// Counted from when both ends hold their keys, once what was in flight then has passed.
-	for (int round = 0; round < 2; ++round) {
-		toBob = toAlice = Wire();
-		QTRY_VERIFY_WITH_TIMEOUT(toBob.total() >= 10 && toAlice.total() >= 10, 5000);
-	}
-	QTRY_VERIFY_WITH_TIMEOUT(toBob.total() >= 25 && toAlice.total() >= 25, 5000);
-	for (const Wire *wire : {&toBob, &toAlice}) {
-		QCOMPARE(wire->other, 0);
-		QCOMPARE(wire->plain, wanted == MediaEncryption::None ? wire->total() : 0);
-		QCOMPARE(wire->encrypted, wanted == MediaEncryption::None ? 0 : wire->total());
-	}
+	// Counted from when both ends hold their keys.
+	countAfresh(toBob, toAlice);
+	if (QTest::currentTestFailed()) return;
+	if (wanted != MediaEncryption::None)
+		allEncrypted(toBob, toAlice);
+	else
+		for (const Wire *wire : {&toBob, &toAlice})
+			QCOMPARE(wire->plain, wire->total());
 	// Decrypted, the tone is heard at both ends.
 	QTRY_VERIFY_WITH_TIMEOUT(call.incoming->getAudioStats()->getPlaybackPeak() > -30.f, 5000);
 	QTRY_VERIFY_WITH_TIMEOUT(call.outgoing->getAudioStats()->getPlaybackPeak() > -30.f, 5000);
@@ -475,6 +494,106 @@ void TestCallSecurity::mandatoryEncryptionRefusesPlainOffers() {
 	QVERIFY(alice.events->saw(Call::State::Error));
 	QCOMPARE(outgoing->getReason(), Reason::NotAcceptable);
 	QVERIFY(bob.events->created.empty());
+}
+
+void TestCallSecurity::holdAndResumeKeepTheProtection_data() {
+	QTest::addColumn<int>("encryption");
+	QTest::newRow("srtp") << int(MediaEncryption::SRTP);
+	QTest::newRow("zrtp") << int(MediaEncryption::ZRTP);
+	QTest::newRow("dtls") << int(MediaEncryption::DTLS);
+}
+
+void TestCallSecurity::holdAndResumeKeepTheProtection() {
+	QFETCH(int, encryption);
+	const auto wanted = static_cast<MediaEncryption>(encryption);
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice", tone()));
+	QVERIFY(bob.start(base, "bob", tone()));
+	onlyPcmu(alice);
+	MediaRelay relay;
+	relay.recordRoute = true; // the hold and the resume cross it as well
+	QVERIFY(relay.start(bob.port));
+	Wire toBob, toAlice;
+	relay.onMedia = [&](const QByteArray &datagram, Toward toward) {
+		(toward == Toward::Callee ? toBob : toAlice).look(datagram);
+		return true;
+	};
+	SecureCall call;
+	securedCall(alice, bob, wanted, QString("sip:bob@127.0.0.1:%1").arg(relay.sipPort()).toStdString(), call);
+	if (QTest::currentTestFailed()) return;
+	const auto secured = call.aliceSide->changes;
+
+	// Held, the call keeps its protection; the parameters in force show both the directions and the encryption.
+	QCOMPARE(call.outgoing->pause(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::Paused, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::PausedByRemote, 5000);
+	QCOMPARE(call.outgoing->getCurrentParams()->getAudioDirection(), MediaDirection::SendOnly);
+	QCOMPARE(call.incoming->getCurrentParams()->getAudioDirection(), MediaDirection::RecvOnly);
+	QCOMPARE(inForce(call.outgoing), wanted);
+	QCOMPARE(inForce(call.incoming), wanted);
+
+	QCOMPARE(call.outgoing->resume(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::StreamsRunning, 5000);
+	QCOMPARE(call.outgoing->getCurrentParams()->getAudioDirection(), MediaDirection::SendRecv);
+	// Both ends take what the other sends after the resume: the keys in force on each side still match.
+	const uint64_t aliceHeard = call.outgoing->getAudioStats()->getRtpPacketsReceived();
+	const uint64_t bobHeard = call.incoming->getAudioStats()->getRtpPacketsReceived();
+	countAfresh(toBob, toAlice);
+	if (QTest::currentTestFailed()) return;
+	allEncrypted(toBob, toAlice);
+	QTRY_VERIFY_WITH_TIMEOUT(call.outgoing->getAudioStats()->getRtpPacketsReceived() > aliceHeard + 25, 5000);
+	QTRY_VERIFY_WITH_TIMEOUT(call.incoming->getAudioStats()->getRtpPacketsReceived() > bobHeard + 25, 5000);
+	// Neither a new key exchange nor a new token: the protection agreed at the start goes on.
+	QCOMPARE(call.aliceSide->changes, secured);
+	QCOMPARE(call.bobSide->changes.size(), size_t(1));
+	QCOMPARE(inForce(call.outgoing), wanted);
+	QCOMPARE(inForce(call.incoming), wanted);
+	hangUp(call);
+}
+
+void TestCallSecurity::blindTransferKeepsTheProtection() {
+	const QString base = folder();
+	Peer alice, bob, carol;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(bob.start(base, "bob", tone()));
+	QVERIFY(carol.start(base, "carol", tone()));
+	onlyPcmu(bob);
+	SecureCall call;
+	securedCall(alice, bob, MediaEncryption::SRTP, bob.uri().toStdString(), call);
+	if (QTest::currentTestFailed()) return;
+
+	// Alice sends bob to carol, whose media the relay watches.
+	MediaRelay relay;
+	QVERIFY(relay.start(carol.port));
+	Wire toCarol, toBob;
+	relay.onMedia = [&](const QByteArray &datagram, Toward toward) {
+		(toward == Toward::Callee ? toCarol : toBob).look(datagram);
+		return true;
+	};
+	const auto target = QString("sip:carol@127.0.0.1:%1").arg(relay.sipPort()).toStdString();
+	QCOMPARE(call.outgoing->transferTo(Factory::get()->createAddress(target)), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(carol.events->created.size(), size_t(1), 5000);
+	SecureCall transferred;
+	transferred.outgoing = bob.events->created.back();
+	transferred.incoming = carol.events->created.front();
+	transferred.outgoing->addListener(transferred.aliceSide);
+	transferred.incoming->addListener(transferred.bobSide);
+	// Bob's new call offers what protected the call he was taken from.
+	QCOMPARE(transferred.outgoing->getParams()->getMediaEncryption(), MediaEncryption::SRTP);
+	QCOMPARE(transferred.incoming->getParams()->getMediaEncryption(), MediaEncryption::SRTP);
+	QCOMPARE(transferred.incoming->accept(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::Released, 5000);
+	QCOMPARE(call.outgoing->getReason(), Reason::Transferred);
+	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::Released, 5000);
+	securedBothEnds(transferred, MediaEncryption::SRTP);
+	if (QTest::currentTestFailed()) return;
+	countAfresh(toCarol, toBob);
+	if (QTest::currentTestFailed()) return;
+	allEncrypted(toCarol, toBob);
+	QTRY_VERIFY_WITH_TIMEOUT(transferred.incoming->getAudioStats()->getPlaybackPeak() > -30.f, 5000);
+	hangUp(transferred);
 }
 
 QTEST_GUILESS_MAIN(TestCallSecurity)
