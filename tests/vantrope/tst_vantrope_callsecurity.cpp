@@ -153,6 +153,32 @@ void allEncrypted(const Wire &one, const Wire &other) {
 	}
 }
 
+// A relay that counts the audio each way crosses it.
+struct WatchedRelay {
+	MediaRelay relay;
+	Wire toCallee;
+	Wire toCaller;
+	bool start(quint16 calleeSipPort, bool recordRoute = false) {
+		relay.recordRoute = recordRoute;
+		relay.onMedia = [this](const QByteArray &datagram, Toward toward) {
+			(toward == Toward::Callee ? toCallee : toCaller).look(datagram);
+			return true;
+		};
+		return relay.start(calleeSipPort);
+	}
+	std::string uri(const char *user) const {
+		return QString("sip:%1@127.0.0.1:%2").arg(user).arg(relay.sipPort()).toStdString();
+	}
+};
+
+// One row for each kind of media encryption, in the column `name`.
+void encryptedRows(const char *name) {
+	QTest::addColumn<int>(name);
+	QTest::newRow("srtp") << int(MediaEncryption::SRTP);
+	QTest::newRow("zrtp") << int(MediaEncryption::ZRTP);
+	QTest::newRow("dtls") << int(MediaEncryption::DTLS);
+}
+
 QByteArray framed(uint16_t sequence, const zrtp::Bytes &message) {
 	const zrtp::Bytes packet = zrtp::framePacket(sequence, 0x1234, message);
 	return QByteArray(reinterpret_cast<const char *>(packet.data()), qsizetype(packet.size()));
@@ -212,15 +238,11 @@ void TestCallSecurity::mediaIsEncryptedOnTheWire() {
 	bob.core()->setMediaEncryptionMandatory(wanted != MediaEncryption::None);
 	QTRY_VERIFY_WITH_TIMEOUT(!bob.core()->getConfig()->isDirty(), 5000);
 
-	MediaRelay relay;
-	QVERIFY(relay.start(bob.port));
-	Wire toBob, toAlice;
-	relay.onMedia = [&](const QByteArray &datagram, Toward toward) {
-		(toward == Toward::Callee ? toBob : toAlice).look(datagram);
-		return true;
-	};
+	WatchedRelay watched;
+	QVERIFY(watched.start(bob.port));
+	Wire &toBob = watched.toCallee, &toAlice = watched.toCaller;
 	SecureCall call;
-	answeredCall(alice, bob, wanted, QString("sip:bob@127.0.0.1:%1").arg(relay.sipPort()).toStdString(), call);
+	answeredCall(alice, bob, wanted, watched.uri("bob"), call);
 	if (QTest::currentTestFailed()) return;
 	QCOMPARE(call.incoming->getParams()->getMediaEncryption(), wanted);
 	if (wanted != MediaEncryption::None) {
@@ -471,10 +493,7 @@ void TestCallSecurity::zrtpThatCannotFinishMeetsTheMandatorySwitch() {
 }
 
 void TestCallSecurity::mandatoryEncryptionRefusesPlainOffers_data() {
-	QTest::addColumn<int>("calleeDefault");
-	QTest::newRow("srtp") << int(MediaEncryption::SRTP);
-	QTest::newRow("zrtp") << int(MediaEncryption::ZRTP);
-	QTest::newRow("dtls") << int(MediaEncryption::DTLS);
+	encryptedRows("calleeDefault");
 }
 
 void TestCallSecurity::mandatoryEncryptionRefusesPlainOffers() {
@@ -497,10 +516,7 @@ void TestCallSecurity::mandatoryEncryptionRefusesPlainOffers() {
 }
 
 void TestCallSecurity::holdAndResumeKeepTheProtection_data() {
-	QTest::addColumn<int>("encryption");
-	QTest::newRow("srtp") << int(MediaEncryption::SRTP);
-	QTest::newRow("zrtp") << int(MediaEncryption::ZRTP);
-	QTest::newRow("dtls") << int(MediaEncryption::DTLS);
+	encryptedRows("encryption");
 }
 
 void TestCallSecurity::holdAndResumeKeepTheProtection() {
@@ -511,16 +527,11 @@ void TestCallSecurity::holdAndResumeKeepTheProtection() {
 	QVERIFY(alice.start(base, "alice", tone()));
 	QVERIFY(bob.start(base, "bob", tone()));
 	onlyPcmu(alice);
-	MediaRelay relay;
-	relay.recordRoute = true; // the hold and the resume cross it as well
-	QVERIFY(relay.start(bob.port));
-	Wire toBob, toAlice;
-	relay.onMedia = [&](const QByteArray &datagram, Toward toward) {
-		(toward == Toward::Callee ? toBob : toAlice).look(datagram);
-		return true;
-	};
+	WatchedRelay watched;
+	QVERIFY(watched.start(bob.port, true)); // the hold and the resume cross it as well
+	Wire &toBob = watched.toCallee, &toAlice = watched.toCaller;
 	SecureCall call;
-	securedCall(alice, bob, wanted, QString("sip:bob@127.0.0.1:%1").arg(relay.sipPort()).toStdString(), call);
+	securedCall(alice, bob, wanted, watched.uri("bob"), call);
 	if (QTest::currentTestFailed()) return;
 	const auto secured = call.aliceSide->changes;
 
@@ -565,15 +576,10 @@ void TestCallSecurity::blindTransferKeepsTheProtection() {
 	if (QTest::currentTestFailed()) return;
 
 	// Alice sends bob to carol, whose media the relay watches.
-	MediaRelay relay;
-	QVERIFY(relay.start(carol.port));
-	Wire toCarol, toBob;
-	relay.onMedia = [&](const QByteArray &datagram, Toward toward) {
-		(toward == Toward::Callee ? toCarol : toBob).look(datagram);
-		return true;
-	};
-	const auto target = QString("sip:carol@127.0.0.1:%1").arg(relay.sipPort()).toStdString();
-	QCOMPARE(call.outgoing->transferTo(Factory::get()->createAddress(target)), 0);
+	WatchedRelay watched;
+	QVERIFY(watched.start(carol.port));
+	Wire &toCarol = watched.toCallee, &toBob = watched.toCaller;
+	QCOMPARE(call.outgoing->transferTo(Factory::get()->createAddress(watched.uri("carol"))), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(carol.events->created.size(), size_t(1), 5000);
 	SecureCall transferred;
 	transferred.outgoing = bob.events->created.back();
