@@ -15,12 +15,15 @@
 #include "app/thread/VariantObject.h"
 #include "app/translator/DefaultTranslatorCore.h"
 #include "app/tray/TrayIcon.h"
+#include "core/account/AccountDeviceProxy.h"
 #include "core/account/AccountList.h"
 #include "core/account/AccountProxy.h"
 #include "core/call-history/CallHistoryList.h"
 #include "core/call/CallList.h"
 #include "core/chat/ChatList.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/login/LoginPage.h"
+#include "core/register/RegisterPage.h"
 #include "core/setting/SettingsCore.h"
 #include "model/cli/CliModel.h"
 #include "model/core/CoreModel.h"
@@ -434,6 +437,21 @@ void App::onMainWindowCreated(QObject *object, const QUrl &url, const QUrl &expe
 	}
 }
 
+namespace {
+// A page object for the whole process: made on first use, never owned by the QML engine.
+template <class T>
+void registerProcessSingleton(const char *name) {
+	qmlRegisterSingletonType<T>("Vantrope", 1, 0, name, [](QQmlEngine *, QJSEngine *) -> QObject * {
+		static T *const object = [] {
+			auto *created = new T();
+			QJSEngine::setObjectOwnership(created, QJSEngine::CppOwnership);
+			return created;
+		}();
+		return object;
+	});
+}
+} // namespace
+
 void App::initCppInterfaces() {
 	qmlRegisterSingletonType<App>("Vantrope", 1, 0, "AppCpp",
 	                              [](QQmlEngine *, QJSEngine *) -> QObject * { return App::getInstance(); });
@@ -451,9 +469,14 @@ void App::initCppInterfaces() {
 	qmlRegisterType<VariantObject>("Vantrope", 1, 0, "VariantObject"); // no default constructor: name only
 	qmlRegisterType<VariantList>("Vantrope", 1, 0, "VariantList");
 	qmlRegisterUncreatableType<RequestDialog>("Vantrope", 1, 0, "RequestDialog", "Uncreatable");
+	registerProcessSingleton<LoginPage>("LoginPageCpp");
 	qmlRegisterType<AccountGui>("Vantrope", 1, 0, "AccountGui"); // no default constructor: name only
 	qmlRegisterType<AccountProxy>("Vantrope", 1, 0, "AccountProxy");
 	qmlRegisterUncreatableType<AccountCore>("Vantrope", 1, 0, "AccountCore", "Uncreatable");
+	registerProcessSingleton<RegisterPage>("RegisterPageCpp");
+	qmlRegisterType<AccountDeviceProxy>("Vantrope", 1, 0, "AccountDeviceProxy");
+	qmlRegisterType<AccountDeviceGui>("Vantrope", 1, 0, "AccountDeviceGui"); // no default constructor: name only
+	qmlRegisterUncreatableType<AccountDeviceCore>("Vantrope", 1, 0, "AccountDeviceCore", "Uncreatable");
 	VantropeEnums::registerEnumsForQml();
 }
 

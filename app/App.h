@@ -13,6 +13,12 @@
 #include <QVariant>
 #include <memory>
 
+namespace vantrope {
+class AuthInfo;
+class Core;
+enum class AuthMethod;
+} // namespace vantrope
+
 class QCommandLineParser;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -162,6 +168,11 @@ public:
 	void showProvisioningResult();
 	void showProvisioningFailure(const QString &message);
 
+	// Re-authentication (AppReauthentication.cpp). SIP thread: credentials of one of the
+	// accounts were refused or are missing; the user is asked in the main window.
+	void onAuthenticationRequested(const std::shared_ptr<vantrope::Core> &core,
+	                               const std::shared_ptr<vantrope::AuthInfo> &authInfo, vantrope::AuthMethod method);
+
 signals:
 	void mainWindowChanged();
 	void coreStartedChanged(bool coreStarted);
@@ -197,6 +208,11 @@ private:
 	void resetLists();
 	void refreshEventCount();
 	void showErrorPopupWhenWindow(const QString &message);
+	void promptReauthentication(const std::shared_ptr<vantrope::Core> &core,
+	                            const std::shared_ptr<vantrope::AuthInfo> &authInfo, vantrope::AuthMethod method,
+	                            const QString &username, const QString &domain);
+	void reauthenticate(const std::shared_ptr<vantrope::Core> &core,
+	                    const std::shared_ptr<vantrope::AuthInfo> &authInfo, const QVariant &answer);
 	bool isUniqueConnectionDone(const char *key);
 	void setSettings(QSharedPointer<SettingsCore> settings);
 

@@ -58,6 +58,7 @@ void App::connectCoreModel() {
 			    setIsRestarting(false);
 		    });
 	    });
+	connection->connectModelSignal(&CoreModel::authenticationRequested, &App::onAuthenticationRequested);
 	connection->connectModelSignal(&CoreModel::fetchConfigFailed, [this](QString message) {
 		mCoreModelConnection->postToCore([this, message]() { showErrorPopupWhenWindow(message); });
 	});

@@ -31,7 +31,7 @@ endfunction()
 file(GLOB ORVIA_TS_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/languages/*.ts)
 file(GLOB_RECURSE ORVIA_DATA_FILES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
   ${PROJECT_SOURCE_DIR}/data/image/*.svg ${PROJECT_SOURCE_DIR}/data/image/*.png
-  ${PROJECT_SOURCE_DIR}/data/licenses/*)
+  ${PROJECT_SOURCE_DIR}/data/licenses/* ${PROJECT_SOURCE_DIR}/data/assistant/*.rc)
 
 add_library(orviadesk_resources STATIC)
 target_link_libraries(orviadesk_resources PUBLIC Qt6::Core)

@@ -41,6 +41,14 @@ bool Utils::isUsername(const QString &text) {
 	return username.match(text).hasMatch();
 }
 
+QString Utils::getUsername(const QString &address) {
+	QString username = address;
+	if (username.startsWith(QLatin1String("sip:"))) username.remove(0, 4);
+	const qsizetype at = username.lastIndexOf('@');
+	if (at >= 0) username.truncate(at);
+	return username;
+}
+
 QString Utils::getOsProduct() {
 	QString type = QSysInfo::productType();
 	QString version = QSysInfo::productVersion();

@@ -26,6 +26,8 @@ public:
 	static QJsonObject decodeJwtPayload(const QString &token);
 	// A user name alone, without domain: "alice", "<sip:alice>", "sips:a.b-c".
 	static bool isUsername(const QString &text);
+	// The user part of what was typed as a user name: "sip:alice@host" gives "alice".
+	static QString getUsername(const QString &address);
 	static QString getOsProduct();
 	static QString getApplicationProduct();
 	// Renders an SVG icon once into a PNG file of the temporary folder; empty when it cannot.

@@ -229,16 +229,26 @@ int Config::sync() {
 }
 
 std::string Config::loadFromXmlFile(const std::string &path) {
+	std::vector<XmlChange> changes;
+	return loadFromXmlFile(path, changes);
+}
+
+std::string Config::loadFromXmlFile(const std::string &path, std::vector<XmlChange> &changes) {
 	QFile file(QString::fromStdString(path));
 	if (!file.open(QIODevice::ReadOnly)) {
 		const std::string error = "cannot read " + path + ": " + file.errorString().toStdString();
 		internal::logWarning("Config: " + error);
 		return error;
 	}
-	return loadFromXmlData(file.readAll().toStdString());
+	// One byte past the limit is enough to know the file is too large, without reading it all.
+	return loadFromXmlData(file.read(internal::kMaxXmlConfigSize + 1).toStdString(), &changes);
 }
 
 std::string Config::loadFromXmlData(const std::string &data) {
+	return loadFromXmlData(data, nullptr);
+}
+
+std::string Config::loadFromXmlData(const std::string &data, std::vector<XmlChange> *changes) {
 	std::vector<internal::XmlEntry> entries;
 	std::string error = internal::parseXmlConfig(data, entries);
 	if (!error.empty()) {
@@ -247,9 +257,31 @@ std::string Config::loadFromXmlData(const std::string &data) {
 	}
 	for (const auto &entry : entries) {
 		if (!entry.overwrite && hasEntry(entry.section, entry.key)) continue;
+		const std::string *before = findRaw(mSections, entry.section, entry.key);
+		if ((before && *before == entry.value) || isLocked(entry.section, entry.key)) continue;
+		if (changes) {
+			changes->push_back({entry.section, entry.key,
+			                    before ? std::optional<std::string>(*before) : std::nullopt, entry.value});
+		}
 		setString(entry.section, entry.key, entry.value);
 	}
 	return {};
+}
+
+void Config::revertXmlChanges(const std::vector<XmlChange> &changes) {
+	for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+		const std::string *current = findRaw(mSections, change->section, change->key);
+		if (!current || *current != change->value) continue;
+		if (change->previous) {
+			setString(change->section, change->key, *change->previous);
+			continue;
+		}
+		cleanEntry(change->section, change->key);
+		// A section the load brought goes with its last key.
+		std::erase_if(mSections, [&](const Section &section) {
+			return section.name == change->section && section.entries.empty();
+		});
+	}
 }
 
 } // namespace vantrope

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,9 +50,22 @@ public:
 	std::string loadFromXmlFile(const std::string &path);
 	std::string loadFromXmlData(const std::string &data);
 
+	// One value an XML load wrote into the user file, and what the file held there before.
+	struct XmlChange {
+		std::string section;
+		std::string key;
+		std::optional<std::string> previous; // none: the key was not in the user file
+		std::string value;
+	};
+	// As loadFromXmlFile; `changes` receives, in order, what the load wrote.
+	std::string loadFromXmlFile(const std::string &path, std::vector<XmlChange> &changes);
+	// Puts back what those changes replaced, except where a value was changed again since.
+	void revertXmlChanges(const std::vector<XmlChange> &changes);
+
 private:
 	using Section = internal::IniSection;
 
+	std::string loadFromXmlData(const std::string &data, std::vector<XmlChange> *changes);
 	const std::string *find(const std::string &section, const std::string &key) const;
 	const std::string *findRaw(const std::vector<Section> &sections, const std::string &section,
 	                           const std::string &key) const;

@@ -189,6 +189,7 @@ void Core::enterOn() {
 	mEngine ? mEngine->setCredentials(mRegistry->credentials()) : void();
 	openStore();
 	loadChatRooms();
+	loadFriendLists();
 	startSignalling();
 	setState(GlobalState::On, stateMessage(GlobalState::On));
 	for (const auto &account : mRegistry->accounts())
@@ -211,6 +212,8 @@ void Core::iterate() {
 void Core::stop() {
 	if (mState == GlobalState::Off) return;
 	setState(GlobalState::Shutdown, stateMessage(GlobalState::Shutdown));
+	// Contacts' presence subscriptions end before the stack closes.
+	refreshFriendSubscriptions();
 	mProvisioning.reset();
 	mServiceSession.reset();
 	stopSignalling();

@@ -39,6 +39,7 @@ class EchoCalibrator;
 class LogUploader;
 class Engine;
 class CallSession;
+class CardDavBook;
 class SipServices;
 struct CallModified;
 struct CallRefer;
@@ -188,15 +189,22 @@ public:
 	bool vexaX3DhEnabled() const { return false; }
 	bool vexaX3DhAvailable() const { return false; }
 
-	// Contacts, kept in memory for the life of the core.
+	// Contacts (friend/). Lists added with their storage on are kept in the store
+	// with their contacts, and come back at the next start; while the core lives,
+	// a list and a contact are the same objects every time.
+	// A contact in no list.
 	std::shared_ptr<Friend> createFriend() const;
 	std::shared_ptr<FriendList> createFriendList() const;
+	// Announced through onFriendListCreated.
 	void addFriendList(const std::shared_ptr<FriendList> &list);
+	// Forgets it, with its stored contacts; announced through onFriendListRemoved.
 	void removeFriendList(const std::shared_ptr<FriendList> &list);
 	std::list<std::shared_ptr<FriendList>> getFriendsLists() const { return mFriendLists; }
 	std::shared_ptr<FriendList> getFriendListByName(const std::string &name) const;
 	// The first contact of any list with that address.
 	std::shared_ptr<Friend> findFriend(const std::shared_ptr<const Address> &address) const;
+	// Contact searches (search/).
+	std::shared_ptr<MagicSearch> createMagicSearch();
 
 	// Remote directories (directory/CoreDirectories.cpp), kept in the configuration.
 	std::shared_ptr<LdapParams> createLdapParams() const;
@@ -294,6 +302,8 @@ private:
 	friend class Account;
 	friend class Factory;
 	friend class internal::CoreEngineEvents;
+	friend class FriendList;
+	friend class internal::CardDavBook;
 
 	void load();
 	void setState(GlobalState state, const std::string &message);
@@ -386,7 +396,33 @@ private:
 	std::shared_ptr<zrtp::ZidCache> mZidCache;
 
 	std::map<int, std::shared_ptr<Call>> mCalls;
+
+	// Contacts: the lists and their storage (friend/CoreFriends.cpp, friend/CoreFriendStore.cpp).
+	// Reads the stored lists at the first start; lists added before it are stored then.
+	void loadFriendLists();
+	void storeFriendList(const std::shared_ptr<FriendList> &list);
+	void unstoreFriendList(FriendList &list);
+	void saveFriendListRow(const FriendList &list);
+	// Inserts or updates the contact's row, when its list is stored; false when the store refused.
+	bool saveFriend(const FriendList &list, Friend &contact);
+	bool deleteStoredFriend(Friend &contact);
+	// Runs `work` in one transaction of the store: kept whole when it returns true, else not at all.
+	bool inFriendStore(const std::function<bool()> &work);
+	void notifyFriendListContacts(const std::shared_ptr<FriendList> &list, const std::list<std::shared_ptr<Friend>> &created,
+	                              const std::list<std::shared_ptr<Friend>> &updated,
+	                              const std::list<std::shared_ptr<Friend>> &removed);
 	std::list<std::shared_ptr<FriendList>> mFriendLists;
+	bool mFriendListsLoaded = false;
+	// Presence of contacts (presence/CoreFriendPresence.cpp): one subscription per
+	// contact of a list that follows presence, at its default address, through the default account.
+	// `anew`: every subscription starts again, through the account that is now the default.
+	void refreshFriendSubscriptions(bool anew = false);
+	void subscribeFriendPresence(const FriendList &list, const std::shared_ptr<Friend> &contact);
+	void unsubscribeFriendPresence(Friend &contact);
+	void onFriendPresenceNotify(int key, const std::string &body);
+	bool friendSubscriptionsAllowed() const;
+	std::map<int, std::weak_ptr<Friend>> mFriendSubscriptions;
+	int mNextFriendSubscription = 1;
 	std::shared_ptr<PresenceModel> mPresenceModel;
 	std::list<std::shared_ptr<RemoteContactDirectory>> mDirectories;
 	// What the configuration holds of them.

@@ -66,6 +66,13 @@ public:
 	}
 	virtual void onFriendListRemoved(const std::shared_ptr<Core> &core, const std::shared_ptr<FriendList> &friendList) {
 	}
+	// Contacts a list gained, saw changed or lost on its own: a synchronisation with its server.
+	virtual void onFriendListContactCreated(const std::shared_ptr<Core> &core, const std::shared_ptr<FriendList> &list,
+	                                        const std::shared_ptr<Friend> &contact) {}
+	virtual void onFriendListContactUpdated(const std::shared_ptr<Core> &core, const std::shared_ptr<FriendList> &list,
+	                                        const std::shared_ptr<Friend> &contact) {}
+	virtual void onFriendListContactRemoved(const std::shared_ptr<Core> &core, const std::shared_ptr<FriendList> &list,
+	                                        const std::shared_ptr<Friend> &contact) {}
 	virtual void onCallCreated(const std::shared_ptr<Core> &core, const std::shared_ptr<Call> &call) {}
 	virtual void onVersionUpdateCheckResultReceived(const std::shared_ptr<Core> &core, VersionUpdateCheckResult result,
 	                                                const std::string &version, const std::string &url) {}

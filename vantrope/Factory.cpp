@@ -5,6 +5,7 @@
 #include "vantrope/BearerToken.h"
 #include "vantrope/Content.h"
 #include "vantrope/Core.h"
+#include "vantrope/FriendPhoneNumber.h"
 #include "vantrope/conference/ICalendar.h"
 
 namespace vantrope {
@@ -23,6 +24,11 @@ std::shared_ptr<Core> Factory::createCore(const std::string &configPath, const s
 
 std::shared_ptr<Address> Factory::createAddress(const std::string &text) const {
 	return Address::create(text);
+}
+
+std::shared_ptr<FriendPhoneNumber> Factory::createFriendPhoneNumber(const std::string &number,
+                                                                    const std::string &label) const {
+	return std::make_shared<FriendPhoneNumber>(number, label);
 }
 
 std::shared_ptr<AuthInfo> Factory::createAuthInfo(const std::string &username, const std::string &userid,

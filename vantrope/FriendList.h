@@ -1,41 +1,123 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
 
+#include "vantrope/internal/ListenerList.h"
+
 namespace vantrope {
 
 class Address;
+class Core;
 class Friend;
+class FriendList;
 
-// A named list of contacts kept by a core.
-class FriendList {
+namespace internal {
+class CardDavBook;
+class SearchRun;
+} // namespace internal
+
+class FriendListListener;
+
+// A named list of contacts. Added to a core with its storage on (the default),
+// it and its contacts are kept in the core's store and come back after a
+// restart. A list of the CardDAV type mirrors an address book on a server: a
+// synchronisation brings the server's cards, and every contact added, changed
+// (done() or a change outside edit()) or removed here is written to the server
+// under the version it was read at, so that an edit made on both sides is
+// reported instead of overwritten.
+class FriendList : public std::enable_shared_from_this<FriendList> {
 public:
-	// 2: contacts kept from directory look-ups.
-	enum class Type { Default = 0, CardDAV = 1, ApplicationCache = 2 };
-	// Of a synchronisation with a CardDAV server.
+	// ApplicationCache: copies of contacts found in a directory ("ldap_friends").
+	enum class Type { Default = -1, CardDAV = 0, ApplicationCache = 2 };
+	// Of a synchronisation with a CardDAV server, or of a change written to it.
 	enum class SyncStatus { Started = 0, Successful = 1, Failure = 2 };
 
-	std::string getDisplayName() const { return mDisplayName; }
-	void setDisplayName(const std::string &name) { mDisplayName = name; }
-	Type getType() const { return mType; }
-	void setType(Type type) { mType = type; }
+	// Use Core::createFriendList.
+	FriendList();
+	~FriendList();
+	FriendList(const FriendList &) = delete;
+	FriendList &operator=(const FriendList &) = delete;
 
+	std::string getDisplayName() const { return mDisplayName; }
+	void setDisplayName(const std::string &name);
+	// The CardDAV server or address book of a CardDAV list.
+	std::string getUri() const { return mUri; }
+	void setUri(const std::string &uri);
+	Type getType() const { return mType; }
+	void setType(Type type);
+
+	// Every contact, the same objects every time.
 	std::list<std::shared_ptr<Friend>> getFriends() const { return mFriends; }
-	// 0, or -1 when it is null or already a member.
+	// 0, or -1 when it is null or in a list already.
 	int addFriend(const std::shared_ptr<Friend> &contact);
-	void removeFriend(const std::shared_ptr<Friend> &contact);
+	// 0, or -1 when it is not in this list.
+	int removeFriend(const std::shared_ptr<Friend> &contact);
 	std::shared_ptr<Friend> findFriendByAddress(const std::shared_ptr<const Address> &address) const;
+	std::shared_ptr<Friend> findFriendByPhoneNumber(const std::string &number) const;
+	std::shared_ptr<Friend> findFriendByRefKey(const std::string &key) const;
+
+	// Whether the list and its contacts are kept in the core's store (on by default).
+	void enableDatabaseStorage(bool enable);
+	bool databaseStorageEnabled() const { return mStorageEnabled; }
+
 	// Whether the contacts' presence is followed: off while the user shows as offline.
 	bool subscriptionsEnabled() const { return mSubscriptionsEnabled; }
-	void enableSubscriptions(bool enable) { mSubscriptionsEnabled = enable; }
+	void enableSubscriptions(bool enable);
+	// Subscribes to the presence of contacts that have none yet, and ends those of contacts gone.
+	void updateSubscriptions();
+
+	// Of a CardDAV list: brings what changed on the server. The statuses come
+	// through onSyncStatusChanged inside Core::iterate.
+	void synchronizeFriendsFromServer();
+
+	void addListener(const std::shared_ptr<FriendListListener> &listener) { mListeners.add(listener); }
+	void removeListener(const std::shared_ptr<FriendListListener> &listener) { mListeners.remove(listener); }
 
 private:
+	friend class Core;
+	friend class Friend;
+	friend class internal::CardDavBook;
+	friend class internal::SearchRun;
+
+	std::shared_ptr<Core> core() const { return mCore.lock(); }
+	// A contact of this list changed: kept, and written to the server of a CardDAV list.
+	void onFriendChanged(const std::shared_ptr<Friend> &contact);
+	// The list's own row changed.
+	void saveRow();
+	internal::CardDavBook *book();
+	void notifySyncStatus(SyncStatus status, const std::string &message);
+
 	std::string mDisplayName;
+	std::string mUri;
 	Type mType = Type::Default;
+	bool mStorageEnabled = true;
 	bool mSubscriptionsEnabled = true;
 	std::list<std::shared_ptr<Friend>> mFriends;
+	// Set while the list belongs to a core.
+	std::weak_ptr<Core> mCore;
+	int64_t mStoreId = 0;
+	std::unique_ptr<internal::CardDavBook> mBook;
+	internal::ListenerList<FriendListListener> mListeners;
+};
+
+class FriendListListener {
+public:
+	virtual ~FriendListListener() = default;
+	// Contacts the list gained, lost or saw changed through a synchronisation.
+	virtual void onContactCreated(const std::shared_ptr<FriendList> &list, const std::shared_ptr<Friend> &contact) {}
+	virtual void onContactDeleted(const std::shared_ptr<FriendList> &list, const std::shared_ptr<Friend> &contact) {}
+	virtual void onContactUpdated(const std::shared_ptr<FriendList> &list, const std::shared_ptr<Friend> &contact) {}
+	// Started, then Successful or Failure with the reason. A change written to the
+	// server that fails (refused, or changed there meanwhile) comes as a Failure alone.
+	virtual void onSyncStatusChanged(const std::shared_ptr<FriendList> &list, FriendList::SyncStatus status,
+	                                 const std::string &message) {}
+	virtual void onPresenceReceived(const std::shared_ptr<FriendList> &list,
+	                                const std::list<std::shared_ptr<Friend>> &contacts) {}
+	virtual void onNewSipAddressDiscovered(const std::shared_ptr<FriendList> &list,
+	                                       const std::shared_ptr<Friend> &contact, const std::string &sipUri) {}
 };
 
 } // namespace vantrope

@@ -73,6 +73,14 @@ public:
 	std::vector<PhoneNumber> getPhoneNumbers() const;
 	void addPhoneNumber(const std::string &number, const std::vector<std::string> &types = {});
 	void removePhoneNumber(const std::string &number);
+	// TEL with its TYPE values as written, letter case kept, joined by ",": the label a user gave.
+	struct LabelledNumber {
+		std::string number;
+		std::string label;
+		bool operator==(const LabelledNumber &) const = default;
+	};
+	std::vector<LabelledNumber> getLabelledPhoneNumbers() const;
+	void addLabelledPhoneNumber(const std::string &number, const std::string &label);
 	// IMPP values that are SIP addresses.
 	std::vector<std::string> getSipAddresses() const;
 	void addSipAddress(const std::string &uri);
@@ -93,6 +101,8 @@ public:
 	bool operator==(const Vcard &) const = default;
 
 private:
+	// A TEL value without escapes or "tel:".
+	static std::string telNumber(const Property &property);
 	Property *find(const std::string &name);
 	std::string text(const std::string &name) const;
 	void setText(const std::string &name, const std::string &value);

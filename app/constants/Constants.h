@@ -19,6 +19,10 @@ class Constants : public QObject {
 	Q_PROPERTY(QRegularExpression uriRegExp READ getUriRegExp CONSTANT)
 
 public:
+	// The provider's SIP domain: the default of the "default_domain" setting, the
+	// domain of a sign-in that names none, and the one whose sign-in profile is the provider's.
+	static constexpr const char *DefaultDomain = "sip.orviadesk.org";
+
 	explicit Constants(QObject *parent = nullptr);
 
 	QString getPasswordRecoveryUrl() const;

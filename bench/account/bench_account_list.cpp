@@ -1,14 +1,12 @@
 // The account list rebuilt over 20 accounts: what it costs the GUI thread
 // (installing the rows, the default account, the presence requests, dropping
 // the previous account objects), and the whole round trip through the SIP thread.
-#include "../BenchSipThread.h"
+#include "../BenchCore.h"
 #include "app/App.h"
-#include "app/paths/AppPaths.h"
 #include "app/thread/Thread.h"
 #include "app/thread/ThreadSanitizer.h"
 #include "core/account/AccountList.h"
 #include "model/core/CoreModel.h"
-#include "model/setting/SettingsModel.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Core.h"
@@ -16,7 +14,6 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <ctime>
@@ -84,22 +81,10 @@ BENCHMARK(BM_AccountListRebuild)->Arg(20)->UseManualTime()->Unit(benchmark::kMil
 } // namespace
 
 int main(int argc, char *argv[]) {
-	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-	// The user's own configuration is never touched.
 	QTemporaryDir home;
-	for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-		qputenv(variable, home.path().toUtf8() + "/" + variable);
+	bench::moveHomeInto(home);
 	App app(argc, argv);
-	if (!bench::startSipThread()) return 1;
-	QFile rc(AppPaths::getConfigFilePath("", true));
-	if (!rc.open(QIODevice::WriteOnly)) return 1;
-	rc.write("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\nsip_tls_port=0\n");
-	rc.close();
-	CoreModel::create("", App::getSipThread());
-	inSipThread([]() {
-		CoreModel::getInstance()->start();
-		SettingsModel::create();
-	});
+	if (!bench::startCore("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\nsip_tls_port=0\n")) return 1;
 
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

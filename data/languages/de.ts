@@ -415,6 +415,31 @@
     </message>
 </context>
 <context>
+    <name>AccountDeviceList</name>
+    <message>
+        <source>manage_account_no_device_found_error_message</source>
+        <translation>Fehler beim Abrufen der Geräte : %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterPage</name>
+    <message>
+        <source>assistant_register_phone_number_invalid</source>
+        <translation>Ungültige Telefonnummer</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManager</name>
+    <message>
+        <source>assistant_register_browser_step_timeout</source>
+        <translation>Die Bestätigung im Webbrowser wurde nicht rechtzeitig abgeschlossen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>assistant_register_no_sip_address</source>
+        <translation>Der Kontodienst hat die Adresse des neuen Kontos nicht geliefert</translation>
+    </message>
+</context>
+<context>
     <name>AccountCore</name>
     <message>
         <source>drawer_menu_account_connection_status_cleared</source>
@@ -447,6 +472,40 @@
     <message>
         <source>manage_account_status_failed_summary</source>
         <translation>Verbindungsfehler, prüfen Sie Ihre Einstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManager</name>
+    <message>
+        <source>assistant_account_login_already_connected_error</source>
+        <translation>Das Konto ist bereits verbunden</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_address_configuration_error</source>
+        <translation>Adresse kann nicht eingerichtet werden: `%1`.</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_params_configuration_error</source>
+        <translation>Die Kontoeinstellungen können nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>assistant_account_add_error</source>
+        <translation>Das Konto kann nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_forbidden_error</source>
+        <translation>Benutzername und Passwort stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_error</source>
+        <translation>Fehler beim Verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>LoginPage</name>
+    <message>
+        <source>default_account_connection_state_error_toast</source>
+        <translation>Fehler beim Verbinden</translation>
     </message>
 </context>
 </TS>

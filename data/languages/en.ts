@@ -415,6 +415,31 @@
     </message>
 </context>
 <context>
+    <name>AccountDeviceList</name>
+    <message>
+        <source>manage_account_no_device_found_error_message</source>
+        <translation>Error retrieving devices : %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterPage</name>
+    <message>
+        <source>assistant_register_phone_number_invalid</source>
+        <translation>Invalid phone number</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManager</name>
+    <message>
+        <source>assistant_register_browser_step_timeout</source>
+        <translation>The validation in the web browser was not completed in time. Please try again.</translation>
+    </message>
+    <message>
+        <source>assistant_register_no_sip_address</source>
+        <translation>The account service did not give the new account's address</translation>
+    </message>
+</context>
+<context>
     <name>AccountCore</name>
     <message>
         <source>drawer_menu_account_connection_status_cleared</source>
@@ -447,6 +472,40 @@
     <message>
         <source>manage_account_status_failed_summary</source>
         <translation>Connection error, check your settings.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManager</name>
+    <message>
+        <source>assistant_account_login_already_connected_error</source>
+        <translation>The account is already connected</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_address_configuration_error</source>
+        <translation>Unable to configure address: `%1`.</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_params_configuration_error</source>
+        <translation>Unable to configure account settings.</translation>
+    </message>
+    <message>
+        <source>assistant_account_add_error</source>
+        <translation>Unable to add account.</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_forbidden_error</source>
+        <translation>Username and password do not match</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_error</source>
+        <translation>Error during connection</translation>
+    </message>
+</context>
+<context>
+    <name>LoginPage</name>
+    <message>
+        <source>default_account_connection_state_error_toast</source>
+        <translation>Error during connection</translation>
     </message>
 </context>
 </TS>

@@ -415,6 +415,31 @@
     </message>
 </context>
 <context>
+    <name>AccountDeviceList</name>
+    <message>
+        <source>manage_account_no_device_found_error_message</source>
+        <translation>Erreur lors de la récupération des appareils : %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterPage</name>
+    <message>
+        <source>assistant_register_phone_number_invalid</source>
+        <translation>Numéro de téléphone invalide</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManager</name>
+    <message>
+        <source>assistant_register_browser_step_timeout</source>
+        <translation>La validation dans le navigateur n'a pas été terminée à temps. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>assistant_register_no_sip_address</source>
+        <translation>Le service de compte n'a pas fourni l'adresse du nouveau compte</translation>
+    </message>
+</context>
+<context>
     <name>AccountCore</name>
     <message>
         <source>drawer_menu_account_connection_status_cleared</source>
@@ -447,6 +472,40 @@
     <message>
         <source>manage_account_status_failed_summary</source>
         <translation>Erreur de connexion, vérifiez vos réglages.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManager</name>
+    <message>
+        <source>assistant_account_login_already_connected_error</source>
+        <translation>Le compte est déjà connecté</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_address_configuration_error</source>
+        <translation>Impossible de configurer l’adresse : `%1`.</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_params_configuration_error</source>
+        <translation>Impossible de configurer les paramètres du compte.</translation>
+    </message>
+    <message>
+        <source>assistant_account_add_error</source>
+        <translation>Impossible d’ajouter le compte.</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_forbidden_error</source>
+        <translation>Le nom d’utilisateur et le mot de passe ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_error</source>
+        <translation>Erreur lors de la connexion</translation>
+    </message>
+</context>
+<context>
+    <name>LoginPage</name>
+    <message>
+        <source>default_account_connection_state_error_toast</source>
+        <translation>Erreur lors de la connexion</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <iterator>
 
 DEFINE_ABSTRACT_OBJECT(AccountModel)
@@ -427,6 +428,9 @@ void AccountModel::removeAccount(bool withData) {
 	const auto identity = current ? current->getIdentityAddress() : nullptr;
 	qCInfo(lcAccount).noquote() << log("Removing account [%1]")
 	                                   .arg(identity ? Utils::cppStringToQString(identity->asString()) : "Null");
+	// The credentials the account uses now are the ones that go with it: by the time the
+	// removal completes, an entry found for the same user may belong to a newer account.
+	if (!mRemovalRequested && mMonitor) mRemovalAuthInfo = mMonitor->findAuthInfo();
 	mRemovalRequested = true;
 	if (!mMonitor || !core) return;
 	if (withData)
@@ -446,9 +450,12 @@ void AccountModel::completeRemoval(const char *authInfoMessage) {
 	// The library may report the end twice (a final state, then the removal): once is enough.
 	if (mRemovalCompleted) return;
 	mRemovalCompleted = true;
-	if (const auto authInfo = mMonitor->findAuthInfo()) {
+	auto core = CoreModel::getInstance()->getCore();
+	const auto authInfo = std::exchange(mRemovalAuthInfo, nullptr);
+	const auto entries = core ? core->getAuthInfoList() : std::list<std::shared_ptr<const vantrope::AuthInfo>>();
+	if (authInfo && std::find(entries.begin(), entries.end(), authInfo) != entries.end()) {
 		qCInfo(lcAccount).noquote() << log(authInfoMessage);
-		if (auto core = CoreModel::getInstance()->getCore()) core->removeAuthInfo(authInfo);
+		core->removeAuthInfo(authInfo);
 	}
 	removeUserData(mMonitor);
 	emit removed();

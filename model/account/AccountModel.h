@@ -16,6 +16,7 @@
 
 namespace vantrope {
 class AccountParams;
+class AuthInfo;
 class ChatRoom;
 class ConferenceInfo;
 class Core;
@@ -170,6 +171,7 @@ private:
 
 	bool mRemovalRequested = false;
 	bool mRemovalCompleted = false;
+	std::shared_ptr<const vantrope::AuthInfo> mRemovalAuthInfo;
 
 	static QMap<std::shared_ptr<vantrope::Account>, std::shared_ptr<AccountUserData>> sUserData;
 

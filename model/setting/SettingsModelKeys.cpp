@@ -1,6 +1,7 @@
 #include "model/setting/SettingsModel.h"
 
 #include "app/LogCategories.h"
+#include "app/constants/Constants.h"
 #include "app/paths/AppPaths.h"
 #include "app/thread/Thread.h"
 #include "model/core/CoreModel.h"
@@ -19,7 +20,7 @@
 
 namespace {
 // The provider's SIP domain: the accounts on it get the provider's features.
-const char *kDefaultDomain = "sip.orviadesk.org";
+const char *kDefaultDomain = Constants::DefaultDomain;
 const char *kMisc = "misc";
 const char *kShortcutPrefix = "shortcut";
 

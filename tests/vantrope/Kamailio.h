@@ -5,6 +5,7 @@
 // certificate made for the run, and the process stopped by its id.
 
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -47,37 +48,26 @@ public:
 	// runs, else what went wrong.
 	QString start(const QString &folder, const QString &algorithm = "MD5") {
 		mFolder = folder;
+		mAlgorithm = algorithm;
 		if (!QDir().mkpath(folder)) return "cannot make " + folder;
-		const QString program = executable();
-		if (program.isEmpty()) return "kamailio is not installed (scripts/install-deps installs it)";
 		if (!makeCertificates(folder)) return "the test certificates cannot be made";
 		port = freePort();
 		do
 			tlsPort = freePort();
 		while (tlsPort == port);
-		QFile source(QStringLiteral(KAMAILIO_CONFIG));
-		if (!source.open(QIODevice::ReadOnly)) return "cannot read " + source.fileName();
-		QByteArray users;
-		for (const auto &user : kUsers)
-			users += QByteArray("\tif ($au == \"") + user.name + "\") $var(password) = \"" + user.password + "\";\n";
-		QByteArray config = source.readAll();
-		config.replace("@PORT@", QByteArray::number(port))
-		    .replace("@TLS_PORT@", QByteArray::number(tlsPort))
-		    .replace("@ALGORITHM@", algorithm.toUtf8())
-		    .replace("@CERTIFICATE@", (folder + "/server.pem").toUtf8())
-		    .replace("@PRIVATE_KEY@", (folder + "/server.key").toUtf8())
-		    .replace("@USERS@", users);
-		const QString configPath = folder + "/kamailio.cfg";
-		QFile target(configPath);
-		if (!target.open(QIODevice::WriteOnly) || target.write(config) != config.size())
-			return "cannot write the config";
-		target.close();
+		return launch();
+	}
 
-		// In the foreground, its runtime files in the test's folder.
-		return server.launch(
-		    program,
-		    {"-f", configPath, "-DD", "-E", "-m", "32", "-M", "4", "-Y", folder, "-P", folder + "/kamailio.pid"},
-		    logFile(), {{port, false}, {port, true}, {tlsPort, true}});
+	// Stopped and started again on the same ports, with the passwords changed since.
+	QString restart() {
+		stop();
+		// Its workers may hold the ports a moment after the main process has gone: a new
+		// server started meanwhile would fail to bind while the old ports still look taken.
+		const auto taken = [this]() { return portTaken(port, false) || portTaken(port, true) || portTaken(tlsPort, true); };
+		for (int wait = 0; wait < 200 && taken(); ++wait)
+			QTest::qWait(25);
+		if (taken()) return "the ports of the previous server are still taken";
+		return launch();
 	}
 
 	void stop() { server.stop(); }
@@ -119,9 +109,42 @@ public:
 	quint16 port = 0;
 	quint16 tlsPort = 0;
 	ServerProcess server;
+	// Passwords other than the built-in ones, by user, for the next start.
+	QHash<QString, QString> changedPasswords;
 
 private:
+	QString launch() {
+		const QString program = executable();
+		if (program.isEmpty()) return "kamailio is not installed (scripts/install-deps installs it)";
+		QFile source(QStringLiteral(KAMAILIO_CONFIG));
+		if (!source.open(QIODevice::ReadOnly)) return "cannot read " + source.fileName();
+		QByteArray users;
+		for (const auto &user : kUsers) {
+			const QByteArray password = changedPasswords.value(user.name, user.password).toUtf8();
+			users += QByteArray("\tif ($au == \"") + user.name + "\") $var(password) = \"" + password + "\";\n";
+		}
+		QByteArray config = source.readAll();
+		config.replace("@PORT@", QByteArray::number(port))
+		    .replace("@TLS_PORT@", QByteArray::number(tlsPort))
+		    .replace("@ALGORITHM@", mAlgorithm.toUtf8())
+		    .replace("@CERTIFICATE@", (mFolder + "/server.pem").toUtf8())
+		    .replace("@PRIVATE_KEY@", (mFolder + "/server.key").toUtf8())
+		    .replace("@USERS@", users);
+		const QString configPath = mFolder + "/kamailio.cfg";
+		QFile target(configPath);
+		if (!target.open(QIODevice::WriteOnly) || target.write(config) != config.size())
+			return "cannot write the config";
+		target.close();
+
+		// In the foreground, its runtime files in the test's folder.
+		return server.launch(program,
+		                     {"-f", configPath, "-DD", "-E", "-m", "32", "-M", "4", "-Y", mFolder, "-P",
+		                      mFolder + "/kamailio.pid"},
+		                     logFile(), {{port, false}, {port, true}, {tlsPort, true}});
+	}
+
 	QString mFolder;
+	QString mAlgorithm;
 };
 
 } // namespace testpeers

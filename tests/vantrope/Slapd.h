@@ -13,6 +13,9 @@
 
 #include "ServerProcess.h"
 #include "TestPeers.h"
+#include "vantrope/Core.h"
+#include "vantrope/LdapParams.h"
+#include "vantrope/RemoteContactDirectory.h"
 
 namespace testpeers {
 
@@ -115,6 +118,20 @@ public:
 	void stop() { server.stop(); }
 
 	QString url() const { return QString("ldap://127.0.0.1:%1").arg(port); }
+	// A directory of this server as a user would set it up: plain LDAP, the reader's
+	// login, SIP addresses from the uid, no delay. Not yet added to the core.
+	std::shared_ptr<vantrope::RemoteContactDirectory> directory(const std::shared_ptr<vantrope::Core> &core) const {
+		auto params = core->createLdapParams();
+		params->setServerUrl(url().toStdString());
+		params->setBaseObject(kBase);
+		params->setBindDn(kReaderDn);
+		params->setPassword(kReaderPassword);
+		params->setSipAttribute("uid");
+		params->setSipDomain("orvia.test");
+		params->setDelay(0);
+		params->enableTls(false);
+		return core->createLdapRemoteContactDirectory(params);
+	}
 	QString tlsUrl() const { return QString("ldaps://127.0.0.1:%1").arg(tlsPort); }
 	QString caFile() const { return mFolder + "/ca.pem"; }
 	QString logFile() const { return mFolder + "/slapd.log"; }

@@ -30,6 +30,9 @@ private slots:
 	void sectionsKeepOrderAndCanBeCleaned();
 	void xmlProfileMergesByOverwriteFlag();
 	void brokenXmlChangesNothing();
+	void hostileXmlIsRefused_data();
+	void hostileXmlIsRefused();
+	void xmlLoadCanBeReverted();
 };
 
 void TestConfig::valuesSurviveSaveAndLoad_data() {
@@ -224,6 +227,85 @@ void TestConfig::brokenXmlChangesNothing() {
 	QVERIFY(!config.hasEntry("misc", "j"));
 	QVERIFY(!config.loadFromXmlData("<other/>").empty());
 	QVERIFY(!config.loadFromXmlFile("/nonexistent/file.xml").empty());
+}
+
+void TestConfig::hostileXmlIsRefused_data() {
+	QTest::addColumn<QByteArray>("document");
+	const QByteArray entry = R"(<section name="misc"><entry name="k" overwrite="true">after</entry></section>)";
+	QByteArray huge = "<config>" + entry + "<section name=\"pad\">";
+	while (huge.size() <= (1 << 20))
+		huge += "<entry name=\"p\" overwrite=\"true\">xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx</entry>";
+	huge += "</section></config>";
+	QTest::newRow("larger than a megabyte") << huge;
+	QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE config [\n<!ENTITY a \"aaaaaaaaaa\">\n";
+	for (char level = 'b'; level <= 'j'; ++level)
+		laughs += QByteArray("<!ENTITY ") + level + " \"" + QByteArray("&") + char(level - 1) + ";" +
+		          QByteArray("&") + char(level - 1) + ";&" + char(level - 1) + ";\">\n";
+	laughs += R"(]><config><section name="misc"><entry name="k" overwrite="true">&j;</entry></section></config>)";
+	QTest::newRow("entity expansion") << laughs;
+	QTest::newRow("external entity")
+	    << QByteArray(R"(<!DOCTYPE config [<!ENTITY x SYSTEM "file:///etc/passwd">]>)"
+	                  R"(<config><section name="misc"><entry name="k" overwrite="true">&x;</entry></section></config>)");
+	QTest::newRow("undeclared entity")
+	    << QByteArray(R"(<config><section name="misc"><entry name="k" overwrite="true">&x;</entry></section></config>)");
+	QTest::newRow("unclosed") << QByteArray("<config>" + entry);
+	QTest::newRow("not xml") << QByteArray("[misc]\nk=after\n");
+}
+
+// Nothing of a refused document reaches the configuration, whichever way it is refused.
+void TestConfig::hostileXmlIsRefused() {
+	QFETCH(QByteArray, document);
+	QTemporaryDir dir;
+	const QString path = dir.filePath("profile.rc");
+	writeFile(path, document);
+	Config config("", "");
+	config.setString("misc", "k", "before");
+	std::vector<Config::XmlChange> changes;
+	QVERIFY(!config.loadFromXmlFile(path.toStdString(), changes).empty());
+	QVERIFY(changes.empty());
+	QCOMPARE(config.getString("misc", "k", ""), std::string("before"));
+	QCOMPARE(config.getSectionsNamesList(), std::list<std::string>{"misc"});
+}
+
+void TestConfig::xmlLoadCanBeReverted() {
+	QTemporaryDir dir;
+	const QString path = dir.filePath("profile.rc");
+	writeFile(path, R"(<?xml version="1.0" encoding="UTF-8"?>
+<config>
+  <section name="sip"><entry name="sip_udp_port" overwrite="true">-2</entry>
+    <entry name="same" overwrite="true">1</entry>
+    <entry name="locked" overwrite="true">changed</entry></section>
+  <section name="sound"><entry name="mic_gain_db" overwrite="true">0</entry>
+    <entry name="mic_gain_db" overwrite="true">3</entry></section>
+  <section name="misc"><entry name="file_transfer_server_url" overwrite="false">https://new.example.org</entry>
+    <entry name="fresh" overwrite="true">x</entry>
+    <entry name="edited" overwrite="true">profile</entry></section>
+</config>)");
+	Config config("", "");
+	config.setInt("sip", "sip_udp_port", 5070);
+	config.setString("sip", "same", "1");
+	config.setString("sip", "locked/readonly", "kept");
+	config.setString("misc", "file_transfer_server_url", "https://kept.example.org");
+	std::vector<Config::XmlChange> changes;
+	QCOMPARE(config.loadFromXmlFile(path.toStdString(), changes), std::string());
+	// Only what the load wrote is recorded: not the unchanged, locked or kept values.
+	QStringList written;
+	for (const auto &change : changes)
+		written << QString::fromStdString(change.section + "/" + change.key + "=" + change.value);
+	QCOMPARE(written, QStringList({"sip/sip_udp_port=-2", "sound/mic_gain_db=0", "sound/mic_gain_db=3",
+	                               "misc/fresh=x", "misc/edited=profile"}));
+	QCOMPARE(config.getInt("sound", "mic_gain_db", 0), 3);
+	// Changed by someone else since the load: that value stays.
+	config.setString("misc", "edited", "user");
+
+	config.revertXmlChanges(changes);
+	QCOMPARE(config.getInt("sip", "sip_udp_port", 0), 5070);
+	QCOMPARE(config.getString("misc", "edited", ""), std::string("user"));
+	QVERIFY(!config.hasEntry("misc", "fresh"));
+	QVERIFY(!config.hasEntry("sound", "mic_gain_db"));
+	QVERIFY(!config.hasSection("sound"));
+	QCOMPARE(config.getString("misc", "file_transfer_server_url", ""), std::string("https://kept.example.org"));
+	QCOMPARE(config.getString("sip", "locked", ""), std::string("kept"));
 }
 
 QTEST_GUILESS_MAIN(TestConfig)

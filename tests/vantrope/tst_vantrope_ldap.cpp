@@ -131,17 +131,7 @@ void TestLdap::cleanupTestCase() {
 }
 
 void TestLdap::init() {
-	// A directory of the test server, as a user would set it up.
-	auto params = mCore->createLdapParams();
-	params->setServerUrl(mSlapd.url().toStdString());
-	params->setBaseObject(testpeers::Slapd::kBase);
-	params->setBindDn(testpeers::Slapd::kReaderDn);
-	params->setPassword(testpeers::Slapd::kReaderPassword);
-	params->setSipAttribute("uid");
-	params->setSipDomain("orvia.test");
-	params->setDelay(0);
-	params->enableTls(false);
-	mDirectory = mCore->createLdapRemoteContactDirectory(params);
+	mDirectory = mSlapd.directory(mCore);
 }
 
 LdapSearchOutcome TestLdap::searchOnce(const std::shared_ptr<RemoteContactDirectory> &directory, const QString &text) {

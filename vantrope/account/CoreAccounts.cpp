@@ -76,6 +76,7 @@ void Core::removeAccount(const std::shared_ptr<Account> &account) {
 	});
 	unpublishPresence(account);
 	unsubscribeMwi(account);
+	refreshFriendSubscriptions();
 	// What the registrar holds goes; an account that never got that far is simply gone.
 	switch (account->mState) {
 	case RegistrationState::Ok:
@@ -114,6 +115,7 @@ void Core::setDefaultAccount(const std::shared_ptr<Account> &account) {
 	if (mRegistry->defaultAccount() == account) return;
 	mRegistry->setDefaultAccount(account);
 	accountsChanged();
+	refreshFriendSubscriptions(true);
 	post([this, account] {
 		notify([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
 			listener.onDefaultAccountChanged(self, account);
@@ -229,6 +231,8 @@ void Core::setAccountState(const std::shared_ptr<Account> &account, Registration
 	} else if (state != RegistrationState::Refreshing && state != RegistrationState::Progress) {
 		unsubscribeMwi(account);
 	}
+	// Contacts' presence goes through the default account while it is registered.
+	refreshFriendSubscriptions();
 	post([this, account, state, message] {
 		account->mListeners.notify(
 		    [&](AccountListener &listener) { listener.onRegistrationStateChanged(account, state, message); });

@@ -5,7 +5,6 @@
 #include "vantrope/Address.h"
 #include "vantrope/Core.h"
 #include "vantrope/MessageWaitingIndication.h"
-#include "vantrope/account/MwiSubscriber.h"
 #include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/CoreEventRelay.h"

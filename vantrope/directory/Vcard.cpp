@@ -283,12 +283,41 @@ std::vector<Vcard::PhoneNumber> Vcard::getPhoneNumbers() const {
 	std::vector<PhoneNumber> numbers;
 	for (const auto &property : mProperties) {
 		if (property.name != "TEL") continue;
-		std::string number;
-		syntax::unescape(property.value, number);
-		if (startsWithNoCase(number, "tel:")) number.erase(0, 4);
-		if (!number.empty()) numbers.push_back({number, typesOf(property)});
+		if (const std::string number = telNumber(property); !number.empty())
+			numbers.push_back({number, typesOf(property)});
 	}
 	return numbers;
+}
+
+std::vector<Vcard::LabelledNumber> Vcard::getLabelledPhoneNumbers() const {
+	std::vector<LabelledNumber> numbers;
+	for (const auto &property : mProperties) {
+		if (property.name != "TEL") continue;
+		const std::string number = telNumber(property);
+		if (number.empty()) continue;
+		std::string label;
+		for (const auto &parameter : property.parameters) {
+			if (parameter.name != "TYPE") continue;
+			for (const auto &value : parameter.values)
+				label += (label.empty() ? "" : ",") + value;
+		}
+		numbers.push_back({number, label});
+	}
+	return numbers;
+}
+
+void Vcard::addLabelledPhoneNumber(const std::string &number, const std::string &label) {
+	std::vector<std::string> types;
+	for (const auto &part : syntax::split(label, ','))
+		if (!part.empty()) types.push_back(part);
+	addPhoneNumber(number, types);
+}
+
+std::string Vcard::telNumber(const Property &property) {
+	std::string number;
+	syntax::unescape(property.value, number);
+	if (startsWithNoCase(number, "tel:")) number.erase(0, 4);
+	return number;
 }
 
 void Vcard::addPhoneNumber(const std::string &number, const std::vector<std::string> &types) {

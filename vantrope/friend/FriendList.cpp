@@ -1,26 +1,148 @@
 #include "vantrope/FriendList.h"
 
-#include "vantrope/Address.h"
-#include "vantrope/Friend.h"
-
 #include <algorithm>
+
+#include "vantrope/Address.h"
+#include "vantrope/Core.h"
+#include "vantrope/Friend.h"
+#include "vantrope/friend/CardDavBook.h"
+#include "vantrope/internal/Log.h"
 
 namespace vantrope {
 
+FriendList::FriendList() = default;
+
+FriendList::~FriendList() = default;
+
+void FriendList::setDisplayName(const std::string &name) {
+	mDisplayName = name;
+	saveRow();
+}
+
+void FriendList::setUri(const std::string &uri) {
+	if (uri == mUri) return;
+	mUri = uri;
+	// Another server: what was learned of the old one no longer holds.
+	mBook.reset();
+	saveRow();
+}
+
+void FriendList::setType(Type type) {
+	mType = type;
+	if (type != Type::CardDAV) mBook.reset();
+	saveRow();
+	if (const auto owner = core()) owner->refreshFriendSubscriptions();
+}
+
 int FriendList::addFriend(const std::shared_ptr<Friend> &contact) {
-	if (!contact || std::find(mFriends.begin(), mFriends.end(), contact) != mFriends.end()) return -1;
+	if (!contact || contact->mList.lock()) return -1;
 	mFriends.push_back(contact);
+	contact->mList = weak_from_this();
+	if (const auto owner = core()) {
+		owner->saveFriend(*this, *contact);
+		if (mType == Type::CardDAV) book()->push(contact);
+		owner->subscribeFriendPresence(*this, contact);
+	}
 	return 0;
 }
 
-void FriendList::removeFriend(const std::shared_ptr<Friend> &contact) {
+int FriendList::removeFriend(const std::shared_ptr<Friend> &contact) {
+	if (!contact || contact->mList.lock().get() != this) return -1;
 	mFriends.remove(contact);
+	contact->mList.reset();
+	if (const auto owner = core()) {
+		owner->unsubscribeFriendPresence(*contact);
+		owner->deleteStoredFriend(*contact);
+		if (mType == Type::CardDAV && !contact->mHref.empty()) book()->erase(contact->mHref, contact->mEtag);
+	}
+	// The contact may join another list, where it is a new card.
+	contact->mHref.clear();
+	contact->mEtag.clear();
+	return 0;
+}
+
+void FriendList::onFriendChanged(const std::shared_ptr<Friend> &contact) {
+	const auto owner = core();
+	if (!owner) return;
+	owner->saveFriend(*this, *contact);
+	if (mType == Type::CardDAV) book()->push(contact);
+	// Its address may have changed.
+	owner->subscribeFriendPresence(*this, contact);
 }
 
 std::shared_ptr<Friend> FriendList::findFriendByAddress(const std::shared_ptr<const Address> &address) const {
+	if (!address) return nullptr;
 	for (const auto &contact : mFriends)
 		if (contact->hasAddress(address)) return contact;
 	return nullptr;
+}
+
+std::shared_ptr<Friend> FriendList::findFriendByPhoneNumber(const std::string &number) const {
+	if (number.empty()) return nullptr;
+	for (const auto &contact : mFriends)
+		if (contact->hasPhoneNumber(number)) return contact;
+	return nullptr;
+}
+
+std::shared_ptr<Friend> FriendList::findFriendByRefKey(const std::string &key) const {
+	if (key.empty()) return nullptr;
+	for (const auto &contact : mFriends)
+		if (contact->getRefKey() == key) return contact;
+	return nullptr;
+}
+
+void FriendList::enableDatabaseStorage(bool enable) {
+	if (enable == mStorageEnabled) return;
+	mStorageEnabled = enable;
+	const auto owner = core();
+	if (!owner) return;
+	if (enable)
+		owner->storeFriendList(shared_from_this());
+	else
+		owner->unstoreFriendList(*this);
+}
+
+void FriendList::enableSubscriptions(bool enable) {
+	if (enable == mSubscriptionsEnabled) return;
+	mSubscriptionsEnabled = enable;
+	saveRow();
+	updateSubscriptions();
+}
+
+void FriendList::updateSubscriptions() {
+	if (const auto owner = core()) owner->refreshFriendSubscriptions();
+}
+
+void FriendList::synchronizeFriendsFromServer() {
+	if (mType != Type::CardDAV) {
+		notifySyncStatus(SyncStatus::Failure, "not a CardDAV address book");
+		return;
+	}
+	if (!core()) {
+		internal::logWarning("Friend list " + mDisplayName + ": cannot synchronise outside a core");
+		return;
+	}
+	book()->synchronize();
+}
+
+void FriendList::saveRow() {
+	if (const auto owner = core()) owner->saveFriendListRow(*this);
+}
+
+internal::CardDavBook *FriendList::book() {
+	if (!mBook) mBook = std::make_unique<internal::CardDavBook>(core(), *this);
+	return mBook.get();
+}
+
+void FriendList::notifySyncStatus(SyncStatus status, const std::string &message) {
+	const auto owner = core();
+	if (!owner) return;
+	owner->tell([weak = weak_from_this(), status, message] {
+		const auto self = weak.lock();
+		if (!self) return;
+		self->mListeners.notify(
+		    [&](FriendListListener &listener) { listener.onSyncStatusChanged(self, status, message); });
+	});
 }
 
 } // namespace vantrope

@@ -5,8 +5,9 @@
 namespace vantrope::internal {
 
 SipServices::SipServices(SipStack &stack, const Events &events) :
-    mStack(stack), mCalls(stack, events.calls), mMessages(stack, events.messages), mPresence(stack), mMwi(stack),
-    mOptions(stack) {}
+    mStack(stack), mCalls(stack, events.calls), mMessages(stack, events.messages), mPresence(stack),
+    mMwi(stack, "message-summary", "application/simple-message-summary", "Voicemail"),
+    mPresenceSubscriptions(stack, "presence", "application/pidf+xml", "Presence"), mOptions(stack) {}
 
 SipServices::~SipServices() {
 	close();

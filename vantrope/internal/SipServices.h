@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "vantrope/account/MwiSubscriber.h"
 #include "vantrope/call/CallSessions.h"
 #include "vantrope/chat/SipMessaging.h"
+#include "vantrope/internal/EventSubscriber.h"
 #include "vantrope/internal/OptionsResponder.h"
 #include "vantrope/presence/PresencePublisher.h"
 
@@ -14,7 +14,7 @@ namespace vantrope::internal {
 class SipStack;
 
 // What a core does on the SIP stack besides registering: calls, instant
-// messages, presence publication, voicemail subscriptions and the OPTIONS answer. Made by the engine
+// messages, presence publication, voicemail and presence subscriptions and the OPTIONS answer. Made by the engine
 // once the stack is open, used in the network thread only, and destroyed before
 // the stack closes.
 class SipServices {
@@ -39,14 +39,17 @@ public:
 	CallSessions &calls() { return mCalls; }
 	SipMessaging &messages() { return mMessages; }
 	PresencePublisher &presence() { return mPresence; }
-	MwiSubscriber &mwi() { return mMwi; }
+	EventSubscriber &mwi() { return mMwi; }
+	// The presence of contacts (RFC 3856).
+	EventSubscriber &presenceSubscriptions() { return mPresenceSubscriptions; }
 
 private:
 	SipStack &mStack;
 	CallSessions mCalls;
 	SipMessaging mMessages;
 	PresencePublisher mPresence;
-	MwiSubscriber mMwi;
+	EventSubscriber mMwi;
+	EventSubscriber mPresenceSubscriptions;
 	OptionsResponder mOptions;
 };
 

@@ -94,6 +94,27 @@ const Column<Store::CallRecord> kCallColumns[] = {
 };
 const Table<Store::CallRecord> kCalls{"call_log", kCallColumns};
 
+const Column<Store::FriendListRecord> kFriendListColumns[] = {
+    {"id", "INTEGER PRIMARY KEY", &Store::FriendListRecord::id},
+    {"display_name", "TEXT", &Store::FriendListRecord::displayName},
+    {"uri", "TEXT", &Store::FriendListRecord::uri},
+    {"type", "INTEGER", &Store::FriendListRecord::type},
+    {"subscriptions", "INTEGER", &Store::FriendListRecord::subscriptions},
+};
+const Table<Store::FriendListRecord> kFriendLists{"friend_list", kFriendListColumns};
+
+const Column<Store::FriendRecord> kFriendColumns[] = {
+    {"id", "INTEGER PRIMARY KEY", &Store::FriendRecord::id},
+    {"list", "INTEGER NOT NULL REFERENCES friend_list(id) ON DELETE CASCADE", &Store::FriendRecord::list},
+    {"vcard", "TEXT NOT NULL", &Store::FriendRecord::vcard},
+    {"starred", "INTEGER DEFAULT 0", &Store::FriendRecord::starred},
+    {"ref_key", "TEXT", &Store::FriendRecord::refKey},
+    {"native_uri", "TEXT", &Store::FriendRecord::nativeUri},
+    {"href", "TEXT", &Store::FriendRecord::href},
+    {"etag", "TEXT", &Store::FriendRecord::etag},
+};
+const Table<Store::FriendRecord> kFriends{"friend", kFriendColumns};
+
 template <class Record> std::string createSql(const Table<Record> &table) {
 	std::string sql = std::string("CREATE TABLE IF NOT EXISTS ") + table.name + " (";
 	for (const auto &column : table.columns)
@@ -110,6 +131,14 @@ template <class Record> std::string insertSql(const char *verb, const Table<Reco
 		marks += marks.empty() ? "?" : ", ?";
 	}
 	return std::string(verb) + " INTO " + table.name + " (" + names + ") VALUES (" + marks + ")";
+}
+
+// "UPDATE t SET a = ?, b = ? WHERE id = ?": the row id is bound last.
+template <class Record> std::string updateSql(const Table<Record> &table) {
+	std::string sets;
+	for (const auto &column : table.columns.subspan(1))
+		sets += std::string(sets.empty() ? "" : ", ") + column.name + " = ?";
+	return std::string("UPDATE ") + table.name + " SET " + sets + " WHERE " + table.columns.front().name + " = ?";
 }
 
 // "SELECT id, a, b FROM t " followed by `rest`.
@@ -156,6 +185,35 @@ template <class Record> Record readRecord(Statement &statement, const Table<Reco
 	}
 	return record;
 }
+
+template <class Record> int64_t insertRow(sqlite3 *db, const Table<Record> &table, const Record &record) {
+	Statement insert(db, insertSql("INSERT", table).c_str());
+	if (!insert) return 0;
+	bindRecord(insert, table, record);
+	return insert.run() ? sqlite3_last_insert_rowid(db) : 0;
+}
+
+template <class Record> bool updateRow(sqlite3 *db, const Table<Record> &table, const Record &record) {
+	Statement update(db, updateSql(table).c_str());
+	if (!update) return false;
+	bindRecord(update, table, record);
+	update.bind(static_cast<int>(table.columns.size()), record.id);
+	return update.run() && sqlite3_changes(db) == 1;
+}
+
+template <class Record> bool deleteRow(sqlite3 *db, const Table<Record> &table, int64_t id) {
+	Statement remove(db, (std::string("DELETE FROM ") + table.name + " WHERE id = ?").c_str());
+	return remove.bind(1, id).run();
+}
+
+template <class Record> std::vector<Record> allRows(sqlite3 *db, const Table<Record> &table, const char *order) {
+	std::vector<Record> rows;
+	Statement select(db, selectSql(table, order).c_str());
+	while (select.step())
+		rows.push_back(readRecord(select, table));
+	return rows;
+}
+
 } // namespace
 
 Store::~Store() {
@@ -178,7 +236,8 @@ bool Store::open(const std::string &path) {
 	exec("PRAGMA foreign_keys=ON");
 	return exec(createSql(kRooms).c_str()) && exec(createSql(kMessages).c_str()) &&
 	       exec("CREATE INDEX IF NOT EXISTS chat_message_room ON chat_message(room, id)") &&
-	       exec(createSql(kCalls).c_str());
+	       exec(createSql(kCalls).c_str()) && exec(createSql(kFriendLists).c_str()) &&
+	       exec(createSql(kFriends).c_str()) && exec("CREATE INDEX IF NOT EXISTS friend_list_id ON friend(list, id)");
 }
 
 bool Store::preparePrivateFiles(const std::string &path) {
@@ -237,9 +296,7 @@ void Store::deleteRoom(int64_t id) {
 }
 
 int64_t Store::insertMessage(const Message &message) {
-	Statement insert(mDb, insertSql("INSERT", kMessages).c_str());
-	bindRecord(insert, kMessages, message);
-	return insert.run() ? sqlite3_last_insert_rowid(mDb) : 0;
+	return insertRow(mDb, kMessages, message);
 }
 
 void Store::setMessageState(int64_t id, int state) {
@@ -262,9 +319,7 @@ void Store::markRoomRead(int64_t room) {
 }
 
 int64_t Store::insertCallLog(const CallRecord &record) {
-	Statement insert(mDb, insertSql("INSERT", kCalls).c_str());
-	bindRecord(insert, kCalls, record);
-	return insert.run() ? sqlite3_last_insert_rowid(mDb) : 0;
+	return insertRow(mDb, kCalls, record);
 }
 
 std::vector<Store::CallRecord> Store::callLogs() {
@@ -277,6 +332,46 @@ std::vector<Store::CallRecord> Store::callLogs() {
 
 void Store::clearCallLogs() {
 	exec("DELETE FROM call_log");
+}
+
+
+int64_t Store::insertFriendList(const FriendListRecord &record) {
+	return insertRow(mDb, kFriendLists, record);
+}
+
+bool Store::updateFriendList(const FriendListRecord &record) {
+	return updateRow(mDb, kFriendLists, record);
+}
+
+bool Store::deleteFriendList(int64_t id) {
+	return deleteRow(mDb, kFriendLists, id);
+}
+
+std::vector<Store::FriendListRecord> Store::friendLists() {
+	return allRows(mDb, kFriendLists, "ORDER BY id");
+}
+
+int64_t Store::insertFriend(const FriendRecord &record) {
+	return insertRow(mDb, kFriends, record);
+}
+
+bool Store::updateFriend(const FriendRecord &record) {
+	return updateRow(mDb, kFriends, record);
+}
+
+bool Store::deleteFriend(int64_t id) {
+	return deleteRow(mDb, kFriends, id);
+}
+
+std::vector<Store::FriendRecord> Store::friends() {
+	return allRows(mDb, kFriends, "ORDER BY list, id");
+}
+
+bool Store::transaction(const std::function<bool()> &work) {
+	if (!exec("BEGIN IMMEDIATE")) return false;
+	if (work() && exec("COMMIT")) return true;
+	exec("ROLLBACK");
+	return false;
 }
 
 } // namespace vantrope::internal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@ struct sqlite3;
 
 namespace vantrope::internal {
 
-// The core's SQLite database: chat rooms, their messages and the call logs.
+// The core's SQLite database: chat rooms, their messages, the call logs, and the contact lists with their contacts.
 // WAL mode, one transaction per change, so a killed process loses nothing it had committed.
 class Store {
 public:
@@ -44,6 +45,25 @@ public:
 		int reason = 0;
 	};
 
+	// Contacts: a contact is its vCard 4.0 text; ETag and href for those of a CardDAV list.
+	struct FriendListRecord {
+		int64_t id = 0;
+		std::string displayName;
+		std::string uri;
+		int type = 0;
+		bool subscriptions = true;
+	};
+	struct FriendRecord {
+		int64_t id = 0;
+		int64_t list = 0;
+		std::string vcard;
+		bool starred = false;
+		std::string refKey;
+		std::string nativeUri;
+		std::string href;
+		std::string etag;
+	};
+
 	Store() = default;
 	~Store();
 	Store(const Store &) = delete;
@@ -65,6 +85,20 @@ public:
 	int64_t insertCallLog(const CallRecord &record);
 	std::vector<CallRecord> callLogs();
 	void clearCallLogs();
+
+	int64_t insertFriendList(const FriendListRecord &record);
+	bool updateFriendList(const FriendListRecord &record);
+	// Its contacts go with it.
+	bool deleteFriendList(int64_t id);
+	std::vector<FriendListRecord> friendLists();
+	int64_t insertFriend(const FriendRecord &record);
+	bool updateFriend(const FriendRecord &record);
+	bool deleteFriend(int64_t id);
+	// Every contact, list by list, in the order they were added.
+	std::vector<FriendRecord> friends();
+
+	// Runs `work` in one transaction: committed when it returns true, else rolled back whole.
+	bool transaction(const std::function<bool()> &work);
 
 private:
 	// The database file made owner-only before SQLite sees it, and older wider files narrowed.

@@ -5,9 +5,14 @@
 namespace vantrope::internal {
 
 std::string parseXmlConfig(const std::string &data, std::vector<XmlEntry> &entries) {
+	if (static_cast<long long>(data.size()) > kMaxXmlConfigSize) return "the document is too large";
 	std::vector<XmlEntry> found;
 	QXmlStreamReader xml(QByteArray::fromStdString(data));
-	if (!xml.readNextStartElement() || xml.name() != QLatin1String("config"))
+	// Before the root: the prolog, where a DTD would declare entities. The format has no use for one.
+	while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+		if (xml.tokenType() == QXmlStreamReader::DTD) return "document type declarations are not accepted";
+	}
+	if (xml.tokenType() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("config"))
 		return xml.hasError() ? xml.errorString().toStdString() : "the root element is not <config>";
 	while (xml.readNextStartElement()) {
 		if (xml.name() != QLatin1String("section")) {

@@ -5,6 +5,10 @@
 
 namespace vantrope::internal {
 
+// The largest document accepted: profiles and provisioning files are a few
+// kilobytes; anything near this is not one of them.
+constexpr long long kMaxXmlConfigSize = 1 << 20;
+
 struct XmlEntry {
 	std::string section;
 	std::string key;
@@ -15,7 +19,9 @@ struct XmlEntry {
 
 // Reads the XML configuration format: <config> holding <section name="…">
 // elements, each holding <entry name="…" overwrite="true|false">value</entry>.
-// Returns an empty text and the entries, or the error and no entry.
+// Returns an empty text and the entries, or the error and no entry. A document
+// larger than kMaxXmlConfigSize, or one with a document type declaration (where
+// entities would be declared), is refused.
 std::string parseXmlConfig(const std::string &data, std::vector<XmlEntry> &entries);
 
 } // namespace vantrope::internal

@@ -137,6 +137,7 @@ ApplicationWindow {
 
 	Popup {
 		id: authenticationPopup
+		objectName: "authenticationPopup"
 		property string identity
 		property string domain
 		property var callback
@@ -153,16 +154,19 @@ ApplicationWindow {
 			}
 			TextField {
 				id: passwordField
+				objectName: "authenticationPasswordField"
 				Layout.fillWidth: true
 				echoMode: TextInput.Password
 			}
 			RowLayout {
 				Layout.alignment: Qt.AlignRight
 				Button {
+					objectName: "authenticationCancelButton"
 					text: qsTr("cancel")
 					onClicked: authenticationPopup.close()
 				}
 				Button {
+					objectName: "authenticationConfirmButton"
 					text: qsTr("confirm")
 					enabled: passwordField.text.length > 0
 					onClicked: {

@@ -14,21 +14,24 @@ namespace vantrope::internal {
 class SipStack;
 struct SipRoute;
 
-// The voicemail subscriptions of the accounts (RFC 3842): one SUBSCRIBE dialog
-// of the event "message-summary" per account, refreshed before it lapses, each
-// NOTIFY answered and its body handed on. Challenges are answered with the
-// account's credentials. Lives in the network thread.
-class MwiSubscriber {
+// Subscriptions to one event package (RFC 6665), such as the voicemail summaries
+// of the accounts (RFC 3842) or the presence of contacts (RFC 3856): one
+// SUBSCRIBE dialog per key, refreshed before it lapses, each NOTIFY answered and
+// its body handed on. Challenges are answered with the sender's credentials.
+// Every subscriber uses the stack's one event socket, so that each NOTIFY finds
+// its dialog. Lives in the network thread.
+class EventSubscriber {
 public:
 	// Called in the network thread with the body of each NOTIFY.
 	using Notify = std::function<void(const std::string &body)>;
 
-	explicit MwiSubscriber(SipStack &stack);
-	~MwiSubscriber();
-	MwiSubscriber(const MwiSubscriber &) = delete;
-	MwiSubscriber &operator=(const MwiSubscriber &) = delete;
+	// `name` starts the log lines.
+	EventSubscriber(SipStack &stack, std::string event, std::string accept, std::string name);
+	~EventSubscriber();
+	EventSubscriber(const EventSubscriber &) = delete;
+	EventSubscriber &operator=(const EventSubscriber &) = delete;
 
-	// Subscribes the account `key` at `route.toUri` for `expires` seconds; replaces its earlier subscription.
+	// Subscribes `key` at `route.toUri` for `expires` seconds; replaces its earlier subscription.
 	void subscribe(int key, const SipRoute &route, uint32_t expires, Notify notify);
 	// Ends the subscription (SUBSCRIBE with Expires: 0).
 	void unsubscribe(int key);
@@ -40,6 +43,9 @@ private:
 	static void onClose(int error, const struct sip_msg *msg, const struct sipevent_substate *substate, void *arg);
 
 	SipStack &mStack;
+	const std::string mEvent;
+	const std::string mAcceptHeader;
+	const std::string mName;
 	std::map<int, std::unique_ptr<Subscription>> mSubscriptions;
 };
 

@@ -1,4 +1,4 @@
-#include "vantrope/account/MwiSubscriber.h"
+#include "vantrope/internal/EventSubscriber.h"
 
 #include <cstring>
 #include <re.h>
@@ -11,8 +11,9 @@
 
 namespace vantrope::internal {
 
-struct MwiSubscriber::Subscription {
+struct EventSubscriber::Subscription {
 	int key = 0;
+	std::string name;
 	std::string target;
 	Notify notify;
 	// The subscription keeps a reference too: a challenge to its last unsubscribe,
@@ -21,17 +22,19 @@ struct MwiSubscriber::Subscription {
 	ReHandle<struct sipsub> sub;
 };
 
-MwiSubscriber::MwiSubscriber(SipStack &stack) : mStack(stack) {}
+EventSubscriber::EventSubscriber(SipStack &stack, std::string event, std::string accept, std::string name) :
+    mStack(stack), mEvent(std::move(event)), mAcceptHeader("Accept: " + accept + "\r\n"), mName(std::move(name)) {}
 
-MwiSubscriber::~MwiSubscriber() {
+EventSubscriber::~EventSubscriber() {
 	mSubscriptions.clear();
 }
 
-void MwiSubscriber::subscribe(int key, const SipRoute &route, uint32_t expires, Notify notify) {
+void EventSubscriber::subscribe(int key, const SipRoute &route, uint32_t expires, Notify notify) {
 	unsubscribe(key);
 	if (!mStack.events()) return;
 	auto subscription = std::make_unique<Subscription>();
 	subscription->key = key;
+	subscription->name = mName;
 	subscription->target = route.toUri;
 	subscription->notify = std::move(notify);
 	subscription->credentials = SharedCredentials::create(route.credentials, route.username);
@@ -42,24 +45,24 @@ void MwiSubscriber::subscribe(int key, const SipRoute &route, uint32_t expires, 
 	const std::string contactUser = route.contactUser.empty() ? "anonymous" : route.contactUser;
 	const int error = sipevent_subscribe(
 	    subscription->sub.out(), mStack.events(), route.toUri.c_str(),
-	    route.fromName.empty() ? nullptr : route.fromName.c_str(), route.fromUri.c_str(), "message-summary", nullptr,
+	    route.fromName.empty() ? nullptr : route.fromName.c_str(), route.fromUri.c_str(), mEvent.c_str(), nullptr,
 	    expires, contactUser.c_str(), routes.empty() ? nullptr : routes.data(), static_cast<uint32_t>(routes.size()),
-	    &SharedCredentials::answer, subscription->credentials.get(), true, nullptr, &MwiSubscriber::onNotify,
-	    &MwiSubscriber::onClose,
-	    subscription.get(), "Accept: application/simple-message-summary\r\n");
+	    &SharedCredentials::answer, subscription->credentials.get(), true, nullptr, &EventSubscriber::onNotify,
+	    &EventSubscriber::onClose,
+	    subscription.get(), "%s", mAcceptHeader.c_str());
 	if (error) {
-		logWarning("Voicemail: SUBSCRIBE cannot be sent: " + std::string(strerror(error)));
+		logWarning(mName + ": SUBSCRIBE cannot be sent: " + std::string(strerror(error)));
 		return;
 	}
 	mSubscriptions[key] = std::move(subscription);
 }
 
-void MwiSubscriber::unsubscribe(int key) {
+void EventSubscriber::unsubscribe(int key) {
 	// Releasing the subscription sends its last SUBSCRIBE; libre stops calling us at once.
 	mSubscriptions.erase(key);
 }
 
-void MwiSubscriber::onNotify(struct sip *sip, const struct sip_msg *msg, void *arg) {
+void EventSubscriber::onNotify(struct sip *sip, const struct sip_msg *msg, void *arg) {
 	auto *subscription = static_cast<Subscription *>(arg);
 	(void)sip_treply(nullptr, sip, msg, 200, "OK");
 	const std::string body(reinterpret_cast<const char *>(mbuf_buf(msg->mb)), mbuf_get_left(msg->mb));
@@ -67,13 +70,13 @@ void MwiSubscriber::onNotify(struct sip *sip, const struct sip_msg *msg, void *a
 	if (!body.empty() && subscription->notify) subscription->notify(body);
 }
 
-void MwiSubscriber::onClose(int error, const struct sip_msg *msg, const struct sipevent_substate *, void *arg) {
+void EventSubscriber::onClose(int error, const struct sip_msg *msg, const struct sipevent_substate *, void *arg) {
 	auto *subscription = static_cast<Subscription *>(arg);
 	const std::string why = msg ? std::to_string(msg->scode) + " " + text(msg->reason)
 	                        : error ? std::string(strerror(error))
 	                                : std::string("terminated by the server");
-	// Kept until the account subscribes again or goes: a server that refused is not asked again meanwhile.
-	logMessage("Voicemail: subscription at " + subscription->target + " ended: " + why);
+	// Kept until its owner subscribes again or ends it: a server that refused is not asked again meanwhile.
+	logMessage(subscription->name + ": subscription at " + subscription->target + " ended: " + why);
 }
 
 } // namespace vantrope::internal

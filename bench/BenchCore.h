@@ -1,0 +1,39 @@
+#pragma once
+
+// The application's core for a benchmark's main(): the user's folders moved into
+// a temporary one, the SIP thread started, and the core model and the settings
+// model running in it on the configuration given.
+
+#include "BenchSipThread.h"
+#include "app/paths/AppPaths.h"
+#include "app/thread/ThreadSanitizer.h"
+#include "model/core/CoreModel.h"
+#include "model/setting/SettingsModel.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace bench {
+
+// Before the application object: the user's own configuration is never touched.
+inline void moveHomeInto(const QTemporaryDir &home) {
+	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+	for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+		qputenv(variable, home.path().toUtf8() + "/" + variable);
+}
+
+// After the application object; false when the core cannot start.
+inline bool startCore(const QByteArray &configuration) {
+	if (!startSipThread()) return false;
+	QFile rc(AppPaths::getConfigFilePath("", true));
+	if (!rc.open(QIODevice::WriteOnly) || rc.write(configuration) != configuration.size()) return false;
+	rc.close();
+	CoreModel::create("", App::getSipThread());
+	ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), []() {
+		CoreModel::getInstance()->start();
+		SettingsModel::create();
+	});
+	return true;
+}
+
+} // namespace bench

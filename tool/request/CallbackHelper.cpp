@@ -1,0 +1,7 @@
+#include "tool/request/CallbackHelper.h"
+
+#include <QJSEngine>
+
+CallbackHelper::CallbackHelper(QObject *parent) : QObject(parent) {
+	QJSEngine::setObjectOwnership(this, QJSEngine::JavaScriptOwnership);
+}
