@@ -44,6 +44,7 @@ public:
 	EventSubscriber &presenceSubscriptions() { return mPresenceSubscriptions; }
 
 private:
+	SipStack &mStack;
 	CallSessions mCalls;
 	SipMessaging mMessages;
 	PresencePublisher mPresence;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "vantrope/Enums.h"
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/media/AudioStream.h"
 #include "vantrope/media/MediaSecurity.h"
@@ -33,19 +34,36 @@ public:
 	// The peer's answer to our offer: 0, 400 or 488.
 	int receiveAnswer(struct mbuf *answer);
 
+	// Directions (hold and update). What the next offer or answer asks for; an answer
+	// narrows it to what the peer offered.
+	void setDirection(bool send, bool receive);
+	// While held, no RTP is sent, whatever the description allows.
+	void setHold(bool hold) { mHold = hold; }
+	// What both descriptions allow us, after the last offer/answer.
+	MediaDirection negotiatedDirection() const;
+	// What the peer's last description says of itself; c=0.0.0.0 counts as not receiving.
+	MediaDirection remoteDirection() const;
+
 	// What was agreed; valid after a successful receiveOffer/receiveAnswer.
 	const CodecInfo &codec() const { return mCodec; }
 	// Whether the SDP agreed on encrypted media (the keys may still be on their way).
 	bool isSecure() const { return mSecurity.agreed() != MediaEncryption::None; }
 	MediaSecurity &security() { return mSecurity; }
 	const MediaSecurity &security() const { return mSecurity; }
-	// Starts or updates the stream with the agreed parameters.
+	// Starts or updates the stream with the agreed parameters; without devices, a running stream keeps its own.
 	int startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback);
 	AudioStream &audio() { return mAudio; }
 	void close();
 
 private:
-	int negotiate();
+	// What the peer's description settles for the stream; in force once its protection is accepted too.
+	struct Agreement {
+		CodecInfo codec;
+		struct sa remote = {};
+	};
+	// 0 with the codec and address the description allows, or 488.
+	int negotiate(Agreement &agreement) const;
+	void agree(const Agreement &agreement);
 	// The codec of the options with that name (any letter case) and rate, or null.
 	const CodecInfo *enabledCodec(const std::string &name, int clockRate) const;
 	static bool isWellFormed(const struct mbuf *mb);
@@ -57,6 +75,7 @@ private:
 	MediaSecurity mSecurity; // uses mAudio: declared after it
 	CodecInfo mCodec;
 	struct sa mRemote = {};
+	bool mHold = false;
 };
 
 } // namespace vantrope::media
