@@ -29,6 +29,7 @@
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
+#include "tool/ViewSetup.h"
 #include "tool/notification/LockEventFilter.h"
 #include "tool/request/RequestDialog.h"
 #include "vantrope/Core.h"
@@ -455,6 +456,8 @@ void App::initCppInterfaces() {
 	qmlRegisterType<AccountProxy>("Vantrope", 1, 0, "AccountProxy");
 	qmlRegisterUncreatableType<AccountCore>("Vantrope", 1, 0, "AccountCore", "Uncreatable");
 	VantropeEnums::registerEnumsForQml();
+	ViewSetup::registerTypes(QDBusConnection::sessionBus());
+	ViewSetup::setUpEngine(mEngine);
 }
 
 //--------------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/enums/VantropeEnums.h"
 #include "tool/Utils.h"
+#include "tool/ViewSetup.h"
 
 #include <QQmlEngine>
 
@@ -22,9 +23,13 @@ bool QmlTestEnvironment::start() {
 	qmlRegisterSingletonType<SettingsCore>("SettingsCpp", 1, 0, "SettingsCpp",
 	                                       [settings](QQmlEngine *, QJSEngine *) -> QObject * { return settings; });
 	VantropeEnums::registerEnumsForQml();
+	if (!mPortal.start()) return false;
+	ViewSetup::registerTypes(mPortal.clientBus("views"));
+	FakePortal *portal = &mPortal;
+	qmlRegisterSingletonInstance<FakePortal>("OrviaTest", 1, 0, "FakePortal", portal);
 	return true;
 }
 
 void QmlTestEnvironment::setUpEngine(QQmlEngine *engine) {
-	engine->addImportPath("qrc:/qt/qml");
+	ViewSetup::setUpEngine(engine);
 }

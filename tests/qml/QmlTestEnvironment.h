@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FakePortal.h"
+
 #include <QSharedPointer>
 
 class QQmlEngine;
@@ -7,7 +9,8 @@ class SettingsCore;
 
 // What the views find in the program, for QML tests and screenshots: the
 // application object, the SIP thread with a started core, the real settings,
-// and the back-end types and singletons registered as the program registers them.
+// the back-end types and singletons registered as the program registers them,
+// and a fake desktop portal on a private bus.
 class QmlTestEnvironment {
 public:
 	// After the application object exists; false when the core did not start.
@@ -19,4 +22,5 @@ public:
 
 private:
 	QSharedPointer<SettingsCore> mSettings;
+	FakePortal mPortal;
 };

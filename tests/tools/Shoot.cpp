@@ -90,7 +90,7 @@ int main(int argc, char **argv) {
 		ownWindow = std::make_unique<QQuickWindow>();
 		window = ownWindow.get();
 		QQmlComponent background(&engine);
-		background.setData("import QtQuick\nRectangle { color: \"white\" }", QUrl());
+		background.setData("import QtQuick\nimport Vantrope\nRectangle { color: DefaultStyle.background }", QUrl());
 		auto *backdrop = qobject_cast<QQuickItem *>(background.create());
 		if (printErrors(background) || !backdrop) return 1;
 		backdrop->setParent(window);
