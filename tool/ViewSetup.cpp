@@ -1,6 +1,9 @@
 #include "ViewSetup.h"
 
 #include "tool/appearance/SystemAppearance.h"
+#include "tool/image/AvatarProvider.h"
+#include "tool/image/EmojiProvider.h"
+#include "tool/image/ImageProvider.h"
 
 #include "app/LogCategories.h"
 
@@ -23,7 +26,7 @@ void registerStyleSingleton(const char *name) {
 } // namespace
 
 void ViewSetup::registerTypes(const QDBusConnection &bus) {
-	for (const char *name : {"DefaultStyle", "Typography", "FileViewStyle"})
+	for (const char *name : {"DefaultStyle", "Typography", "FileViewStyle", "AppIcons"})
 		registerStyleSingleton(name);
 	qmlRegisterSingletonType<SystemAppearance>(
 	    "SystemAppearanceCpp", 1, 0, "SystemAppearanceCpp",
@@ -32,4 +35,10 @@ void ViewSetup::registerTypes(const QDBusConnection &bus) {
 
 void ViewSetup::setUpEngine(QQmlEngine *engine) {
 	engine->addImportPath("qrc:/qt/qml");
+	// The engine owns its providers; a restart sets up the same engine again.
+	if (!engine->imageProvider(ImageProvider::ProviderId)) {
+		engine->addImageProvider(ImageProvider::ProviderId, new ImageProvider());
+		engine->addImageProvider(EmojiProvider::ProviderId, new EmojiProvider());
+		engine->addImageProvider(AvatarProvider::ProviderId, new AvatarProvider());
+	}
 }

@@ -1,4 +1,3 @@
-pragma Singleton
 import QtQml
 
 // Every icon and picture of the interface by name: an address of the "internal"
