@@ -228,11 +228,18 @@ function formatSize(size) {
 	return String(Math.round(value * 100) / 100) + units[unit]
 }
 
+// A file URL's escapes are decoded ("100%25.txt" names the file "100%.txt"):
+// the dialogs hand over encoded URLs, and the path must name the file chosen.
 function getSystemPathFromUri(uri) {
 	const text = String(uri)
 	if (!text.startsWith("file://"))
 		return text
-	const rest = text.slice(7)
+	let rest = text.slice(7)
+	try {
+		rest = decodeURIComponent(rest)
+	} catch (malformed) {
+		// A stray "%" that starts no escape is kept as it stands.
+	}
 	return runOnWindows() && rest.startsWith("/") ? rest.slice(1) : rest
 }
 
