@@ -451,7 +451,6 @@ void App::initCppInterfaces() {
 	    [this](QQmlEngine *, QJSEngine *) -> QObject * { return getSettings().get(); });
 	qmlRegisterType<VariantObject>("Vantrope", 1, 0, "VariantObject"); // no default constructor: name only
 	qmlRegisterType<VariantList>("Vantrope", 1, 0, "VariantList");
-	qmlRegisterUncreatableType<RequestDialog>("Vantrope", 1, 0, "RequestDialog", "Uncreatable");
 	qmlRegisterType<AccountGui>("Vantrope", 1, 0, "AccountGui"); // no default constructor: name only
 	qmlRegisterType<AccountProxy>("Vantrope", 1, 0, "AccountProxy");
 	qmlRegisterUncreatableType<AccountCore>("Vantrope", 1, 0, "AccountCore", "Uncreatable");

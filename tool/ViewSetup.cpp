@@ -1,13 +1,19 @@
 #include "ViewSetup.h"
 
+#include "tool/accessibility/AccessibilityHelper.h"
 #include "tool/appearance/SystemAppearance.h"
+#include "tool/focus/FocusHelper.h"
+#include "tool/focus/FocusNavigator.h"
 #include "tool/image/AvatarProvider.h"
 #include "tool/image/EmojiProvider.h"
 #include "tool/image/ImageProvider.h"
+#include "tool/request/RequestDialog.h"
+#include "tool/ui/DashRectangle.h"
 
 #include "app/LogCategories.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 
 namespace {
@@ -28,6 +34,12 @@ void registerStyleSingleton(const char *name) {
 void ViewSetup::registerTypes(const QDBusConnection &bus) {
 	for (const char *name : {"DefaultStyle", "Typography", "FileViewStyle", "AppIcons"})
 		registerStyleSingleton(name);
+	qmlRegisterType<FocusHelper>("CustomControls", 1, 0, "FocusHelper");
+	qmlRegisterType<DashRectangle>("Vantrope", 1, 0, "DashRectangle");
+	qmlRegisterUncreatableType<RequestDialog>("Vantrope", 1, 0, "RequestDialog", "Uncreatable");
+	qmlRegisterSingletonType<AccessibilityHelper>(
+	    "AccessibilityHelperCpp", 1, 0, "AccessibilityHelperCpp",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new AccessibilityHelper(engine); });
 	qmlRegisterSingletonType<SystemAppearance>(
 	    "SystemAppearanceCpp", 1, 0, "SystemAppearanceCpp",
 	    [bus](QQmlEngine *engine, QJSEngine *) -> QObject * { return new SystemAppearance(bus, engine); });
@@ -35,6 +47,8 @@ void ViewSetup::registerTypes(const QDBusConnection &bus) {
 
 void ViewSetup::setUpEngine(QQmlEngine *engine) {
 	engine->addImportPath("qrc:/qt/qml");
+	if (!engine->rootContext()->contextProperty("FocusNavigator").isValid())
+		engine->rootContext()->setContextProperty("FocusNavigator", new FocusNavigator(engine));
 	// The engine owns its providers; a restart sets up the same engine again.
 	if (!engine->imageProvider(ImageProvider::ProviderId)) {
 		engine->addImageProvider(ImageProvider::ProviderId, new ImageProvider());

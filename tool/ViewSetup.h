@@ -11,5 +11,6 @@ class ViewSetup {
 public:
 	// Once per process; `bus` carries the desktop portal's appearance settings.
 	static void registerTypes(const QDBusConnection &bus);
+	// Import path, image providers and the focus navigator of one engine.
 	static void setUpEngine(QQmlEngine *engine);
 };
