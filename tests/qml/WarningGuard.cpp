@@ -1,6 +1,8 @@
 #include "WarningGuard.h"
 
+#include <QCoreApplication>
 #include <QMessageLogContext>
+#include <QThread>
 #include <QTest>
 #include <QtTest/private/qabstracttestlogger_p.h>
 #include <QtTest/private/qtestlog_p.h>
@@ -48,8 +50,10 @@ void WarningGuard::attachToTestLog() {
 	QTestLog::addLogger(new GuardLogger);
 }
 
+// Only what the views' thread prints: the SIP thread's own warnings belong to the core's tests.
 void WarningGuard::report(int, const QString &message) {
-	static thread_local bool reporting = false;
+	if (QThread::currentThread() != QCoreApplication::instance()->thread()) return;
+	static bool reporting = false;
 	if (reporting) return;
 	reporting = true;
 	const QByteArray text = "warning printed during the test: " + message.toUtf8();

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Qt.labs.settings
 import Vantrope
 import SettingsCpp
 import OrviaTest
@@ -52,10 +53,19 @@ TestCase {
 		tryCompare(DefaultStyle, "surface", Qt.color("#FFFFFF"), 5000)
 	}
 
+	Component {
+		id: storedAppearance
+		Settings {
+			category: "Appearance"
+		}
+	}
+
+	// The mode reaches the settings store, where the next start reads it.
 	function test_modeIsStored() {
+		const stored = createTemporaryObject(storedAppearance, this)
 		DefaultStyle.themeMode = "dark"
-		compare(DefaultStyle.appearance.category, "Appearance")
-		compare(DefaultStyle.appearance.theme, "dark")
+		// Written after a short delay, as the settings type does.
+		tryVerify(() => stored.value("theme") === "dark", 5000)
 	}
 
 	function test_fixedRoles() {
