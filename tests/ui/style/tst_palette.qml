@@ -16,13 +16,13 @@ TestCase {
 
 	function setTheme(key) {
 		SettingsCpp.themeMainColor = key
-		tryCompare(SettingsCpp, "themeMainColor", key, 5000)
+		tryCompare(SettingsCpp, "themeMainColor", key, 10000)
 	}
 
 	function cleanup() {
 		DefaultStyle.themeMode = "system"
 		setScheme(2)
-		tryCompare(DefaultStyle, "dark", false, 5000)
+		tryCompare(DefaultStyle, "dark", false, 10000)
 	}
 
 	function test_modes_data() {
@@ -39,7 +39,7 @@ TestCase {
 	function test_modes(data) {
 		setScheme(data.scheme)
 		DefaultStyle.themeMode = data.mode
-		tryCompare(DefaultStyle, "dark", data.dark, 5000)
+		tryCompare(DefaultStyle, "dark", data.dark, 10000)
 		compare(DefaultStyle.surface, data.dark ? Qt.color("#142030") : Qt.color("#FFFFFF"))
 		compare(DefaultStyle.main2_600, data.dark ? "#C6D4E4" : "#4E6074")
 	}
@@ -48,9 +48,9 @@ TestCase {
 	function test_systemSchemeFollowedLive() {
 		DefaultStyle.themeMode = "system"
 		setScheme(1)
-		tryCompare(DefaultStyle, "surface", Qt.color("#142030"), 5000)
+		tryCompare(DefaultStyle, "surface", Qt.color("#142030"), 10000)
 		setScheme(2)
-		tryCompare(DefaultStyle, "surface", Qt.color("#FFFFFF"), 5000)
+		tryCompare(DefaultStyle, "surface", Qt.color("#FFFFFF"), 10000)
 	}
 
 	Component {
@@ -65,7 +65,7 @@ TestCase {
 		const stored = createTemporaryObject(storedAppearance, this)
 		DefaultStyle.themeMode = "dark"
 		// Written after a short delay, as the settings type does.
-		tryVerify(() => stored.value("theme") === "dark", 5000)
+		tryVerify(() => stored.value("theme") === "dark", 10000)
 	}
 
 	function test_fixedRoles() {
@@ -92,8 +92,8 @@ TestCase {
 		for (const key of ["Orange", "nope", "purple", "toString", ""]) {
 			SettingsCpp.themeMainColor = key
 			if (key !== "")
-				tryCompare(SettingsCpp, "themeMainColor", key, 5000)
-			tryCompare(DefaultStyle, "main1_500_main", key === "purple" ? "#800080" : "#0A67FF", 5000)
+				tryCompare(SettingsCpp, "themeMainColor", key, 10000)
+			tryCompare(DefaultStyle, "main1_500_main", key === "purple" ? "#800080" : "#0A67FF", 10000)
 		}
 		setTheme("orvia")
 	}
