@@ -33,6 +33,7 @@
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
+#include "tool/ViewSetup.h"
 #include "tool/notification/LockEventFilter.h"
 #include "tool/request/RequestDialog.h"
 #include "vantrope/Core.h"
@@ -469,7 +470,6 @@ void App::initCppInterfaces() {
 	    [this](QQmlEngine *, QJSEngine *) -> QObject * { return getSettings().get(); });
 	qmlRegisterType<VariantObject>("Vantrope", 1, 0, "VariantObject"); // no default constructor: name only
 	qmlRegisterType<VariantList>("Vantrope", 1, 0, "VariantList");
-	qmlRegisterUncreatableType<RequestDialog>("Vantrope", 1, 0, "RequestDialog", "Uncreatable");
 	registerProcessSingleton<LoginPage>("LoginPageCpp");
 	qmlRegisterType<AccountGui>("Vantrope", 1, 0, "AccountGui"); // no default constructor: name only
 	qmlRegisterType<AccountProxy>("Vantrope", 1, 0, "AccountProxy");
@@ -482,6 +482,8 @@ void App::initCppInterfaces() {
 	qmlRegisterType<CallHistoryGui>("Vantrope", 1, 0, "CallHistoryGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<CallHistoryCore>("Vantrope", 1, 0, "CallHistoryCore", "Uncreatable");
 	VantropeEnums::registerEnumsForQml();
+	ViewSetup::registerTypes(QDBusConnection::sessionBus());
+	ViewSetup::setUpEngine(mEngine);
 }
 
 //--------------------------------------------------------------------------------------------------

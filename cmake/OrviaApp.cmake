@@ -39,6 +39,17 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/app/constants/Constants.cpp APPEND PRO
 file(GLOB_RECURSE ORVIA_QML_FILES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
   ${PROJECT_SOURCE_DIR}/view/*.qml ${PROJECT_SOURCE_DIR}/view/*.js)
 
+# The style singletons. Themes is a singleton of the module's type list. The
+# others are registered from their files at run time (tool/ViewSetup.cpp):
+# DefaultStyle, Typography and FileViewStyle read other singletons of the
+# module, which every singleton of a module that imports the module waits for
+# (Qt 6.4 reports the cycle); the back end also makes private instances of
+# DefaultStyle and AppIcons, which a "pragma Singleton" file refuses.
+set_source_files_properties(view/Style/Themes.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+foreach(name DefaultStyle Typography FileViewStyle AppIcons)
+  set_source_files_properties(view/Style/${name}.qml PROPERTIES QT_QML_SKIP_QMLDIR_ENTRY TRUE)
+endforeach()
+
 add_library(orviadesk_qml STATIC)
 qt_add_qml_module(orviadesk_qml
   URI Vantrope

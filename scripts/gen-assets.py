@@ -2,7 +2,8 @@
 """Copies the icons and emoji the program uses from the pinned npm packages
 into a folder laid out like the compiled-in resources:
 
-  data/image/<icon>.svg             icons named in the manifest (Phosphor)
+  data/image/<icon>.svg             icons named in the manifest (Phosphor), a line
+                                    "name.svg = other.svg" giving an icon another name
   data/emoji/emoji.json             the emoji catalogue (from Emojibase)
   data/emoji/emojiSvgs/<code>.svg   one image per catalogue code (Twemoji)
 
@@ -66,17 +67,21 @@ def check_installed(root, lock_file):
 
 
 def read_manifest(path):
+    """The icons to copy as (file name in the program, file name in the package)."""
     names = []
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-        name = line.split("#", 1)[0].strip()
-        if not name:
+        text = line.split("#", 1)[0].strip()
+        if not text:
             continue
-        if not ICON_NAME.match(name):
-            raise AssetError(f"{path}:{number}: '{name}' is not an icon file name (lower-case words joined by '-', '.svg')")
+        name, _, source = (part.strip() for part in text.partition("="))
+        source = source or name
+        for word in (name, source):
+            if not ICON_NAME.match(word):
+                raise AssetError(f"{path}:{number}: '{word}' is not an icon file name (lower-case words joined by '-', '.svg')")
         if (path.parent / name).exists():
             raise AssetError(f"{path}:{number}: '{name}' is one of our own images, not a package icon")
-        if name not in names:
-            names.append(name)
+        if name not in (n for n, _ in names):
+            names.append((name, source))
     return names
 
 
@@ -84,11 +89,11 @@ def copy_icons(names, root, out):
     assets = root / "@phosphor-icons/core/assets"
     unknown = []
     files = []
-    for name in names:
+    for name, source_name in names:
         # Weights keep their own folders; a weight's files carry its suffix, so a name is found in one folder only.
-        source = next((assets / w / name for w in ICON_WEIGHTS if (assets / w / name).is_file()), None)
+        source = next((assets / w / source_name for w in ICON_WEIGHTS if (assets / w / source_name).is_file()), None)
         if source is None:
-            unknown.append(name)
+            unknown.append(source_name)
             continue
         target = out / "data/image" / name
         shutil.copyfile(source, target)

@@ -508,4 +508,43 @@
         <translation>Error during connection</translation>
     </message>
 </context>
+<context>
+    <name>utils</name>
+    <message>
+        <source>codec_install</source>
+        <translation>Codec installation</translation>
+    </message>
+    <message>
+        <source>download_codec</source>
+        <translation>Download codec %1 (%2) ?</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>information_popup_codec_install_success_text</source>
+        <translation>The codec has been successfully installed.</translation>
+    </message>
+    <message>
+        <source>information_popup_codec_install_error_text</source>
+        <translation>The codec could not be installed.</translation>
+    </message>
+    <message>
+        <source>information_popup_codec_save_error_text</source>
+        <translation>The codec could not be saved.</translation>
+    </message>
+    <message>
+        <source>information_popup_codec_download_error_text</source>
+        <translation>The codec could not be downloaded.</translation>
+    </message>
+    <message>
+        <source>loading_popup_codec_install_progress</source>
+        <translation>Download in progress…</translation>
+    </message>
+</context>
 </TS>

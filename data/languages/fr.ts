@@ -508,4 +508,43 @@
         <translation>Erreur lors de la connexion</translation>
     </message>
 </context>
+<context>
+    <name>utils</name>
+    <message>
+        <source>codec_install</source>
+        <translation>Installation du codec</translation>
+    </message>
+    <message>
+        <source>download_codec</source>
+        <translation>Télécharger le codec %1 (%2) ?</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>information_popup_codec_install_success_text</source>
+        <translation>Le codec a bien été installé.</translation>
+    </message>
+    <message>
+        <source>information_popup_codec_install_error_text</source>
+        <translation>Le codec n'a pas pu être installé.</translation>
+    </message>
+    <message>
+        <source>information_popup_codec_save_error_text</source>
+        <translation>Le codec n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>information_popup_codec_download_error_text</source>
+        <translation>Le codec n'a pas pu être téléchargé.</translation>
+    </message>
+    <message>
+        <source>loading_popup_codec_install_progress</source>
+        <translation>Téléchargement en cours…</translation>
+    </message>
+</context>
 </TS>

@@ -1,12 +1,42 @@
+// Runs the tst_*.qml files of one folder (Qt Quick Test) inside the program's
+// environment; a warning printed during a test fails it.
+#include "QmlTestEnvironment.h"
+#include "WarningGuard.h"
+
+#include "app/App.h"
+
 #include <QQmlEngine>
 #include <QtQuickTest>
 
 class Setup : public QObject {
 	Q_OBJECT
+public:
+	explicit Setup(QmlTestEnvironment &environment) : mEnvironment(environment) {}
+
 public slots:
-	void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath("qrc:/qt/qml"); }
+	void qmlEngineAvailable(QQmlEngine *engine) {
+		WarningGuard::attachToTestLog();
+		mEnvironment.setUpEngine(engine);
+	}
+
+private:
+	QmlTestEnvironment &mEnvironment;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(orviadesk, Setup)
+int main(int argc, char **argv) {
+	// The application reads its own command line: the test's options are not for it.
+	int appArgc = 1;
+	App app(appArgc, argv);
+	QmlTestEnvironment environment;
+	if (!environment.start()) {
+		qCritical("The SIP core did not start");
+		return 1;
+	}
+	// What the set-up printed belongs to the machine, not to the views.
+	WarningGuard::install();
+	Setup setup(environment);
+	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", QUICK_TEST_SOURCE_DIR, &setup);
+	return WarningGuard::finish(result);
+}
 
 #include "QmlTestMain.moc"

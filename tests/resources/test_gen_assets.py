@@ -120,6 +120,16 @@ class GenAssetsTest(unittest.TestCase):
                 self.assertIn(message, result.stderr)
                 self.assertFalse((self.out / "stamp").exists())
 
+    def test_icon_under_another_name(self):
+        self.manifest.write_text("call-answer.svg = phone-fill.svg\nwarning-circle.svg\n")
+        self.assertEqual(self.run_script().returncode, 0)
+        self.assertIn("<!--fill/phone-fill.svg-->", (self.out / "data/image/call-answer.svg").read_text())
+        self.assertFalse((self.out / "data/image/phone-fill.svg").exists())
+        self.manifest.write_text("call-answer.svg = ../phone-fill.svg\n")
+        result = self.run_script()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("not an icon file name", result.stderr)
+
     def test_regenerates_only_when_an_input_changes(self):
         self.assertEqual(self.run_script().returncode, 0)
         catalogue = self.out / "data/emoji/emoji.json"

@@ -60,7 +60,8 @@ private slots:
 		const QString manifest = QString::fromUtf8(readAll(ORVIA_ICON_MANIFEST));
 		QStringList names;
 		for (QString line : manifest.split('\n')) {
-			line = line.section('#', 0, 0).trimmed();
+			// "name.svg = package-name.svg" gives a package icon another name.
+			line = line.section('#', 0, 0).section('=', 0, 0).trimmed();
 			if (!line.isEmpty()) names << line;
 		}
 		QVERIFY(names.contains("warning-circle.svg"));

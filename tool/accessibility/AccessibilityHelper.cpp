@@ -1,14 +1,21 @@
-#include "tool/accessibility/AccessibilityHelper.h"
+#include "AccessibilityHelper.h"
 
 #include "app/App.h"
 
-#include <QAccessible>
 #include <QQuickWindow>
 
+DEFINE_ABSTRACT_OBJECT(AccessibilityHelper)
+
+std::unique_ptr<AccessibilityHelper::AnnouncementEvent>
+AccessibilityHelper::makeAnnouncement(const QString &message, QObject *context, bool assertive) {
+	if (!context) {
+		App *app = App::getInstance();
+		context = app ? app->getMainWindow() : nullptr;
+	}
+	if (!context) return nullptr;
+	return std::make_unique<AnnouncementEvent>(context, message, assertive);
+}
+
 void AccessibilityHelper::announceMessage(const QString &message, QObject *context, bool assertive) {
-	Q_UNUSED(assertive)
-	if (!context) context = App::getInstance() ? App::getInstance()->getMainWindow() : nullptr;
-	if (!context || message.isEmpty() || !QAccessible::isActive()) return;
-	QAccessibleEvent event(context, QAccessible::Alert);
-	QAccessible::updateAccessibility(&event);
+	if (auto event = makeAnnouncement(message, context, assertive)) QAccessible::updateAccessibility(event.get());
 }

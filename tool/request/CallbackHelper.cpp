@@ -1,4 +1,4 @@
-#include "tool/request/CallbackHelper.h"
+#include "CallbackHelper.h"
 
 #include <QJSEngine>
 

@@ -3,9 +3,8 @@
 #include <QObject>
 #include <QVariant>
 
-// Handed to a QML function so that it can answer later through `cb`. The
-// JavaScript engine owns it from construction on and collects it once the QML
-// side lets go of it.
+// Handed by the back end to a QML function that answers later through cb();
+// the JavaScript engine owns it from the start and collects it once unused.
 class CallbackHelper : public QObject {
 	Q_OBJECT
 public:

@@ -1,0 +1,35 @@
+#include "QmlTestEnvironment.h"
+
+#include "setting/SettingsFixture.h"
+
+#include "app/App.h"
+#include "app/enums/VantropeEnums.h"
+#include "tool/Utils.h"
+#include "tool/ViewSetup.h"
+
+#include <QQmlEngine>
+
+bool QmlTestEnvironment::start() {
+	if (!SettingsFixture::startSipThread()) return false;
+	mSettings = SettingsFixture::start();
+	if (!mSettings) return false;
+	QQmlEngine::setObjectOwnership(mSettings.get(), QQmlEngine::CppOwnership);
+	QQmlEngine::setObjectOwnership(App::getInstance(), QQmlEngine::CppOwnership);
+	qmlRegisterSingletonType<App>("Vantrope", 1, 0, "AppCpp",
+	                              [](QQmlEngine *, QJSEngine *) -> QObject * { return App::getInstance(); });
+	qmlRegisterSingletonType<Utils>("UtilsCpp", 1, 0, "UtilsCpp",
+	                                [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Utils(engine); });
+	SettingsCore *settings = mSettings.get();
+	qmlRegisterSingletonType<SettingsCore>("SettingsCpp", 1, 0, "SettingsCpp",
+	                                       [settings](QQmlEngine *, QJSEngine *) -> QObject * { return settings; });
+	VantropeEnums::registerEnumsForQml();
+	if (!mPortal.start()) return false;
+	ViewSetup::registerTypes(mPortal.clientBus("views"));
+	FakePortal *portal = &mPortal;
+	qmlRegisterSingletonInstance<FakePortal>("OrviaTest", 1, 0, "FakePortal", portal);
+	return true;
+}
+
+void QmlTestEnvironment::setUpEngine(QQmlEngine *engine) {
+	ViewSetup::setUpEngine(engine);
+}

@@ -1,0 +1,58 @@
+#include "ViewSetup.h"
+
+#include "tool/accessibility/AccessibilityHelper.h"
+#include "tool/appearance/SystemAppearance.h"
+#include "tool/focus/FocusHelper.h"
+#include "tool/focus/FocusNavigator.h"
+#include "tool/image/AvatarProvider.h"
+#include "tool/image/EmojiProvider.h"
+#include "tool/image/ImageProvider.h"
+#include "tool/request/RequestDialog.h"
+#include "tool/ui/DashRectangle.h"
+
+#include "app/LogCategories.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace {
+// A singleton made from a QML file of the style; null (with the reasons logged) when the file does not load.
+void registerStyleSingleton(const char *name) {
+	const QUrl url(QStringLiteral("qrc:/qt/qml/Vantrope/view/Style/%1.qml").arg(name));
+	qmlRegisterSingletonType<QObject>("Vantrope", 1, 0, name, [url](QQmlEngine *engine, QJSEngine *) -> QObject * {
+		QQmlComponent component(engine, url);
+		QObject *object = component.create();
+		if (!object)
+			for (const QQmlError &error : component.errors())
+				qCWarning(lcUi).noquote() << error.toString();
+		return object;
+	});
+}
+} // namespace
+
+void ViewSetup::registerTypes(const QDBusConnection &bus) {
+	for (const char *name : {"DefaultStyle", "Typography", "FileViewStyle", "AppIcons"})
+		registerStyleSingleton(name);
+	qmlRegisterType<FocusHelper>("CustomControls", 1, 0, "FocusHelper");
+	qmlRegisterType<DashRectangle>("Vantrope", 1, 0, "DashRectangle");
+	qmlRegisterUncreatableType<RequestDialog>("Vantrope", 1, 0, "RequestDialog", "Uncreatable");
+	qmlRegisterSingletonType<AccessibilityHelper>(
+	    "AccessibilityHelperCpp", 1, 0, "AccessibilityHelperCpp",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new AccessibilityHelper(engine); });
+	qmlRegisterSingletonType<SystemAppearance>(
+	    "SystemAppearanceCpp", 1, 0, "SystemAppearanceCpp",
+	    [bus](QQmlEngine *engine, QJSEngine *) -> QObject * { return new SystemAppearance(bus, engine); });
+}
+
+void ViewSetup::setUpEngine(QQmlEngine *engine) {
+	engine->addImportPath("qrc:/qt/qml");
+	if (!engine->rootContext()->contextProperty("FocusNavigator").isValid())
+		engine->rootContext()->setContextProperty("FocusNavigator", new FocusNavigator(engine));
+	// The engine owns its providers; a restart sets up the same engine again.
+	if (!engine->imageProvider(ImageProvider::ProviderId)) {
+		engine->addImageProvider(ImageProvider::ProviderId, new ImageProvider());
+		engine->addImageProvider(EmojiProvider::ProviderId, new EmojiProvider());
+		engine->addImageProvider(AvatarProvider::ProviderId, new AvatarProvider());
+	}
+}
