@@ -39,7 +39,8 @@ public:
 	std::shared_ptr<const Address> getToAddress() const;
 	std::shared_ptr<const Address> getRemoteAddress() const { return mRemote; }
 	std::shared_ptr<CallLog> getCallLog() const { return mLog; }
-	std::shared_ptr<Conference> getConference() const { return nullptr; }
+	// The local conference the call takes part in; null outside one.
+	std::shared_ptr<Conference> getConference() const { return mConference.lock(); }
 	std::shared_ptr<const CallParams> getParams() const { return mParams; }
 	std::shared_ptr<const CallParams> getCurrentParams() const { return mParams; }
 	std::shared_ptr<const CallParams> getRemoteParams() const { return nullptr; }
@@ -79,17 +80,24 @@ public:
 	std::shared_ptr<const CallStats> getVideoStats() const { return nullptr; }
 	std::shared_ptr<const CallStats> getStats(int type) const { return type == 0 ? mAudioStats : nullptr; }
 
+	// DTMF: telephone-events in RTP when the peer takes them, SIP INFO otherwise. 0, or -1 for a
+	// character outside "0123456789*#ABCD" (nothing is sent then) or a call that is not running.
+	int sendDtmf(char dtmf);
+	int sendDtmfs(const std::string &dtmfs);
+
 	void addListener(const std::shared_ptr<CallListener> &listener) { mListeners.add(listener); }
 	void removeListener(const std::shared_ptr<CallListener> &listener) { mListeners.remove(listener); }
 
 private:
 	friend class Core;
+	friend class Conference;
 	void setState(State state, const std::string &message);
 	// The state changes now; announceState tells the listeners, later when called from outside iterate().
 	bool enterState(State state);
 	void announceState(State state, const std::string &message);
 	void updateStats(const std::shared_ptr<CallStats> &stats, float recordLevel, float playLevel);
 	void finishLog(Status status);
+	void receivedDtmf(char dtmf);
 
 	std::weak_ptr<Core> mCore;
 	int mId;
@@ -112,6 +120,7 @@ private:
 	bool mAnswered = false;
 	bool mLogged = false;
 	std::chrono::steady_clock::time_point mAnsweredAt;
+	std::weak_ptr<Conference> mConference;
 	internal::ListenerList<CallListener> mListeners;
 };
 
@@ -119,6 +128,8 @@ private:
 class CallListener {
 public:
 	virtual ~CallListener() = default;
+	// `dtmf` is the character's code.
+	virtual void onDtmfReceived(const std::shared_ptr<Call> &call, int dtmf) {}
 	virtual void onStateChanged(const std::shared_ptr<Call> &call, Call::State state, const std::string &message) {}
 	virtual void onStatsUpdated(const std::shared_ptr<Call> &call, const std::shared_ptr<const CallStats> &stats) {}
 	virtual void onEncryptionChanged(const std::shared_ptr<Call> &call, bool on, const std::string &token) {}

@@ -30,6 +30,10 @@ void CoreSipEvents::statsUpdated(int id, const media::AudioStreamStats &stats) {
 	mRelay.post([=](Core &core) { core.onCallStats(id, snapshot); });
 }
 
+void CoreSipEvents::dtmfReceived(int id, char digit) {
+	mRelay.post([=](Core &core) { core.onCallDtmf(id, digit); });
+}
+
 void CoreSipEvents::messageReceived(const Message &message) {
 	mRelay.post(
 	    [=](Core &core) { core.onMessageReceived(message.from, message.to, message.contentType, message.body); });

@@ -18,6 +18,7 @@ public:
 	void established(int id, const Established &call) override;
 	void closed(int id, int status, const std::string &reason, bool byPeer) override;
 	void statsUpdated(int id, const media::AudioStreamStats &stats) override;
+	void dtmfReceived(int id, char digit) override;
 	void messageReceived(const Message &message) override;
 	void messageSent(int messageId, int status) override;
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "vantrope/call/CallSessions.h"
+#include "vantrope/call/LocalConferences.h"
 #include "vantrope/chat/SipMessaging.h"
 #include "vantrope/internal/OptionsResponder.h"
 #include "vantrope/presence/PresencePublisher.h"
@@ -36,11 +37,13 @@ public:
 	void setTransactionTimeout(uint32_t ms);
 
 	CallSessions &calls() { return mCalls; }
+	LocalConferences &conferences() { return mConferences; }
 	SipMessaging &messages() { return mMessages; }
 	PresencePublisher &presence() { return mPresence; }
 
 private:
 	CallSessions mCalls;
+	LocalConferences mConferences{mCalls};
 	SipMessaging mMessages;
 	PresencePublisher mPresence;
 	OptionsResponder mOptions;

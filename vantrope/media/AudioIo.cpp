@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <re.h>
 #include <rem.h>
@@ -17,6 +18,65 @@ namespace {
 class NullPlayback : public AudioPlayback {
 public:
 	void write(const int16_t *, size_t, int) override {}
+};
+
+// Mono 16-bit WAV, opened at the first write with its rate; the sizes are
+// filled in when it closes, the samples reach the file at each write.
+class WavPlayback : public AudioPlayback {
+public:
+	explicit WavPlayback(std::string path) : mPath(std::move(path)) {}
+	~WavPlayback() override {
+		if (!mFile) return;
+		const uint32_t bytes = static_cast<uint32_t>(mSamples * sizeof(int16_t));
+		std::fseek(mFile, 4, SEEK_SET);
+		writeWord(36 + bytes);
+		std::fseek(mFile, 40, SEEK_SET);
+		writeWord(bytes);
+		std::fclose(mFile);
+	}
+	void write(const int16_t *samples, size_t count, int rate) override {
+		if (!mFile && !open(rate)) return;
+		std::fwrite(samples, sizeof(int16_t), count, mFile);
+		std::fflush(mFile);
+		mSamples += count;
+	}
+
+private:
+	bool open(int rate) {
+		if (mFailed) return false;
+		mFile = std::fopen(mPath.c_str(), "wb");
+		if (!mFile) {
+			mFailed = true;
+			internal::logWarning("Null playback: cannot write " + mPath);
+			return false;
+		}
+		std::fwrite("RIFF", 1, 4, mFile);
+		writeWord(36);
+		std::fwrite("WAVEfmt ", 1, 8, mFile);
+		writeWord(16);
+		writeHalf(1); // PCM
+		writeHalf(1); // mono
+		writeWord(static_cast<uint32_t>(rate));
+		writeWord(static_cast<uint32_t>(rate) * 2);
+		writeHalf(2);
+		writeHalf(16);
+		std::fwrite("data", 1, 4, mFile);
+		writeWord(0);
+		return true;
+	}
+	void writeWord(uint32_t value) {
+		const uint8_t bytes[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
+		std::fwrite(bytes, 1, 4, mFile);
+	}
+	void writeHalf(uint16_t value) {
+		const uint8_t bytes[2] = {uint8_t(value), uint8_t(value >> 8)};
+		std::fwrite(bytes, 1, 2, mFile);
+	}
+
+	std::string mPath;
+	std::FILE *mFile = nullptr;
+	bool mFailed = false;
+	size_t mSamples = 0;
 };
 
 class NullCapture : public AudioCapture {
@@ -79,7 +139,8 @@ std::unique_ptr<AudioCapture> createNullCapture(const std::string &wavFile) {
 	return std::make_unique<NullCapture>(wavFile);
 }
 
-std::unique_ptr<AudioPlayback> createNullPlayback() {
+std::unique_ptr<AudioPlayback> createNullPlayback(const std::string &wavFile) {
+	if (!wavFile.empty()) return std::make_unique<WavPlayback>(wavFile);
 	return std::make_unique<NullPlayback>();
 }
 

@@ -16,6 +16,15 @@ constexpr uint16_t MinPort = 16384;
 constexpr uint16_t MaxPort = 32766;
 // Layer of our SRTP helpers on the sockets: below RTP's own handling.
 constexpr int SrtpLayer = 10;
+// The test interface's loss: after encryption, last before the socket.
+constexpr int DropLayer = 0;
+
+// The SDES suite our keys are for.
+constexpr const char *SrtpSuite = "AES_CM_128_HMAC_SHA1_80";
+
+size_t headerSize(const struct rtp_header &hdr) {
+	return RTP_HEADER_SIZE + 4u * hdr.cc + (hdr.ext ? 4u + 4u * hdr.x.len : 0u);
+}
 
 bool isRtcpPacket(const struct mbuf *mb) {
 	if (mbuf_get_left(mb) < 2) return false;
@@ -71,6 +80,20 @@ int AudioStream::start(Settings settings) {
 	mReceive = settings.receive;
 	mEncoder = std::move(encoder);
 	mDecoder = std::move(decoder);
+	mEventSendPt = settings.telephoneEventSendPt;
+	mEventReceivePt = settings.telephoneEventReceivePt;
+	mDtmfReceived = std::move(settings.dtmfReceived);
+	mDropOneIn = settings.dropOneIn;
+	if (mDropOneIn && !mDropHelper)
+		udp_register_helper(
+		    mDropHelper.out(), static_cast<struct udp_sock *>(rtp_sock(mRtp.get())), DropLayer, &AudioStream::onDropRtp,
+		    [](struct sa *, struct mbuf *, void *) { return false; }, this);
+	{
+		std::lock_guard<std::mutex> lock(mStatsMutex);
+		mStats.addressFamily = sa_af(&mRemote);
+		if (!mStats.startedAtMs) mStats.startedAtMs = tmr_jiffies();
+		mStats.srtpSuite = secure ? SrtpSuite : "";
+	}
 	mCapture = settings.capture ? std::move(settings.capture) : createNullCapture();
 	mPlayback = settings.playback ? std::move(settings.playback) : createNullPlayback();
 	const size_t frame = mCodec.frameSamples();
@@ -99,10 +122,16 @@ void AudioStream::stop() {
 	stopRecording();
 	mRtpHelper.reset();
 	mRtcpHelper.reset();
+	mDropHelper.reset();
 	mRtp.reset();
 	mSrtpTx.reset();
 	mSrtpRx.reset();
 	mJitter.reset();
+}
+
+void AudioStream::replaceAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback) {
+	mCapture = capture ? std::move(capture) : createNullCapture();
+	mPlayback = playback ? std::move(playback) : createNullPlayback();
 }
 
 bool AudioStream::startRecording(const std::string &path) {
@@ -123,7 +152,18 @@ void AudioStream::stopRecording() {
 
 AudioStreamStats AudioStream::stats() const {
 	std::lock_guard<std::mutex> lock(mStatsMutex);
-	return mStats;
+	AudioStreamStats copy = mStats;
+	copy.atMs = tmr_jiffies();
+	return copy;
+}
+
+bool AudioStream::send(struct mbuf *mb, size_t size, bool marker, int payloadType, uint32_t timestamp) {
+	const int error = rtp_send(mRtp.get(), &mRemote, false, marker, static_cast<uint8_t>(payloadType), timestamp, mb);
+	if (error) return false;
+	std::lock_guard<std::mutex> lock(mStatsMutex);
+	++mStats.packetsSent;
+	mStats.bytesSent += RTP_HEADER_SIZE + size;
+	return true;
 }
 
 void AudioStream::scheduleTick() {
@@ -147,16 +187,17 @@ void AudioStream::tick() {
 		internal::ReHandle<struct mbuf> packet(mbuf_alloc(RTP_HEADER_SIZE + 1500));
 		if (struct mbuf *mb = packet.get()) {
 			mb->pos = mb->end = RTP_HEADER_SIZE;
-			const int bytes = mEncoder->encode(mCaptured.data(), frame, mbuf_buf(mb), 1500);
-			if (bytes > 0) {
-				mb->end += static_cast<size_t>(bytes);
-				const int error = rtp_send(mRtp.get(), &mRemote, false, mFirstPacket,
-				                           static_cast<uint8_t>(mCodec.payloadType), mTimestamp, mb);
-				mFirstPacket = false;
-				if (!error) {
-					std::lock_guard<std::mutex> lock(mStatsMutex);
-					++mStats.packetsSent;
-					mStats.bytesSent += static_cast<uint64_t>(bytes);
+			// A DTMF event under way goes out in place of the audio.
+			if (const auto event = mEventSender.next(mTimestamp, static_cast<uint32_t>(frame), mCodec.clockRate)) {
+				mbuf_write_mem(mb, event->payload.data(), event->payload.size());
+				mb->pos = RTP_HEADER_SIZE;
+				send(mb, event->payload.size(), event->marker, mEventSendPt, event->timestamp);
+			} else {
+				const int bytes = mEncoder->encode(mCaptured.data(), frame, mbuf_buf(mb), 1500);
+				if (bytes > 0) {
+					mb->end += static_cast<size_t>(bytes);
+					send(mb, static_cast<size_t>(bytes), mFirstPacket, mCodec.payloadType, mTimestamp);
+					mFirstPacket = false;
 				}
 			}
 		}
@@ -178,63 +219,100 @@ void AudioStream::tick() {
 	}
 
 	struct rtcp_stats rtcp = {};
-	const bool haveRtcp = rtcp_stats(mRtp.get(), 0, &rtcp) == 0;
+	const bool haveRtcp = mHaveRemoteSsrc && rtcp_stats(mRtp.get(), mRemoteSsrc, &rtcp) == 0;
+	const size_t buffered = mJitter ? aubuf_cur_size(mJitter.get()) / sizeof(int16_t) : 0;
 	std::lock_guard<std::mutex> lock(mStatsMutex);
 	mStats.captureLevel = captureLevel;
 	mStats.playbackLevel = playbackLevel;
 	mStats.playbackPeak = std::max(mStats.playbackPeak, playbackLevel);
-	if (haveRtcp) {
-		mStats.peerReportedLost = rtcp.tx.lost;
-		mStats.roundTripUs = rtcp.rtt;
-	}
+	mStats.jitterBufferMs = static_cast<double>(buffered) * 1000.0 / mCodec.clockRate;
+	if (haveRtcp) mStats.roundTripUs = rtcp.rtt;
 }
 
 void AudioStream::onRtp(const struct sa *, const struct rtp_header *hdr, struct mbuf *mb, void *arg) {
 	static_cast<AudioStream *>(arg)->receive(*hdr, mb);
 }
 
+bool AudioStream::isTelephoneEvent(int payloadType) const {
+	return mEventReceivePt >= 0 && (payloadType == mEventReceivePt || payloadType == mEventSendPt);
+}
+
 void AudioStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
-	if (!mRunning || !mReceive || hdr.pt != mCodec.payloadType) {
+	const bool event = isTelephoneEvent(hdr.pt);
+	if (!mRunning || !mReceive || (!event && hdr.pt != mCodec.payloadType)) {
 		std::lock_guard<std::mutex> lock(mStatsMutex);
 		++mStats.packetsRefused;
 		return;
 	}
 	const size_t size = mbuf_get_left(mb);
-	const int samples = mDecoder->decode(mbuf_buf(mb), size, mDecoded.data(), mDecoded.size());
+	// An event's repeats and late packets share its timestamp: told once, in whatever order they come.
+	if (event)
+		if (const char digit = mEventReceiver.receive(hdr.ts, mbuf_buf(mb), size))
+			if (mDtmfReceived) mDtmfReceived(digit);
 	uint64_t lost = 0;
 	if (mHaveSequence) {
 		const uint16_t gap = static_cast<uint16_t>(hdr.seq - mLastSequence);
-		if (gap > 1 && gap < 1000) lost = gap - 1u;
 		if (gap == 0 || gap >= 0x8000) return; // duplicate or late
+		if (gap > 1 && gap < 1000) lost = gap - 1u;
 	}
 	mHaveSequence = true;
 	mLastSequence = hdr.seq;
-	// Interarrival jitter of RFC 3550, in timestamp units.
-	const uint32_t arrival = static_cast<uint32_t>(tmr_jiffies() * static_cast<uint64_t>(mCodec.clockRate) / 1000);
-	const uint32_t transit = arrival - hdr.ts;
-	if (mLastTransit != 0) {
-		const double difference = std::abs(static_cast<int32_t>(transit - mLastTransit));
-		mJitterEstimate += (difference - mJitterEstimate) / 16.0;
-	}
-	mLastTransit = transit;
-	for (uint64_t i = 0; i < std::min<uint64_t>(lost, 5); ++i) {
-		const int concealed = mDecoder->conceal(mDecoded.data(), mCodec.frameSamples());
-		if (concealed > 0) aubuf_write_samp(mJitter.get(), mDecoded.data(), static_cast<size_t>(concealed));
+	mRemoteSsrc = hdr.ssrc;
+	mHaveRemoteSsrc = true;
+	int samples = 0;
+	if (!event) {
+		samples = mDecoder->decode(mbuf_buf(mb), size, mDecoded.data(), mDecoded.size());
+		// Interarrival jitter of RFC 3550, in timestamp units; events hold their timestamp and do not count.
+		const uint32_t arrival = static_cast<uint32_t>(tmr_jiffies() * static_cast<uint64_t>(mCodec.clockRate) / 1000);
+		const uint32_t transit = arrival - hdr.ts;
+		if (mLastTransit != 0) {
+			const double difference = std::abs(static_cast<int32_t>(transit - mLastTransit));
+			mJitterEstimate += (difference - mJitterEstimate) / 16.0;
+		}
+		mLastTransit = transit;
+		for (uint64_t i = 0; i < std::min<uint64_t>(lost, 5); ++i) {
+			const int concealed = mDecoder->conceal(mDecoded.data(), mCodec.frameSamples());
+			if (concealed > 0) aubuf_write_samp(mJitter.get(), mDecoded.data(), static_cast<size_t>(concealed));
+		}
+		if (samples >= 0) aubuf_write_samp(mJitter.get(), mDecoded.data(), static_cast<size_t>(samples));
 	}
 	std::lock_guard<std::mutex> lock(mStatsMutex);
+	mStats.packetsLost += lost;
 	if (samples < 0) {
 		++mStats.packetsRefused;
 		return;
 	}
-	aubuf_write_samp(mJitter.get(), mDecoded.data(), static_cast<size_t>(samples));
 	++mStats.packetsReceived;
-	mStats.bytesReceived += size;
-	mStats.packetsLost += lost;
+	mStats.bytesReceived += headerSize(hdr) + size;
 	mStats.jitterMs = mJitterEstimate * 1000.0 / mCodec.clockRate;
 }
 
-void AudioStream::onRtcp(const struct sa *, struct rtcp_msg *, void *) {
-	// libre keeps the reports; tick() reads them through rtcp_stats.
+void AudioStream::onRtcp(const struct sa *, struct rtcp_msg *msg, void *arg) {
+	// libre keeps the round trip; the rest of the peer's report on us is read here.
+	if (msg) static_cast<AudioStream *>(arg)->receiveReport(*msg);
+}
+
+void AudioStream::receiveReport(const struct rtcp_msg &msg) {
+	const struct rtcp_rr *blocks = nullptr;
+	if (msg.hdr.pt == RTCP_SR)
+		blocks = msg.r.sr.rrv;
+	else if (msg.hdr.pt == RTCP_RR)
+		blocks = msg.r.rr.rrv;
+	if (!blocks || !mRtp) return;
+	const uint32_t ours = rtp_sess_ssrc(mRtp.get());
+	for (unsigned i = 0; i < msg.hdr.count; ++i) {
+		if (blocks[i].ssrc != ours) continue;
+		std::lock_guard<std::mutex> lock(mStatsMutex);
+		++mStats.peerReports;
+		mStats.peerFractionLost = blocks[i].fraction / 256.0;
+		mStats.peerJitterMs = blocks[i].jitter * 1000.0 / std::max(1, mCodec.clockRate);
+	}
+}
+
+bool AudioStream::sendDtmf(char digit) {
+	if (mEventSendPt < 0 || !isDtmfCharacter(digit)) return false;
+	mEventSender.queue(digit);
+	return true;
 }
 
 bool AudioStream::onSendRtp(int *err, struct sa *, struct mbuf *mb, void *arg) {
@@ -253,6 +331,12 @@ bool AudioStream::onReceiveRtp(struct sa *, struct mbuf *mb, void *arg) {
 		return true;
 	}
 	return false;
+}
+
+bool AudioStream::onDropRtp(int *, struct sa *, struct mbuf *, void *arg) {
+	// The packet counts as sent: it is lost on the way.
+	auto *self = static_cast<AudioStream *>(arg);
+	return ++self->mSendCount % self->mDropOneIn == 0;
 }
 
 bool AudioStream::onSendRtcp(int *err, struct sa *, struct mbuf *mb, void *arg) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <re.h>
+#include <set>
 #include <sstream>
 #include <strings.h>
 
@@ -14,6 +15,11 @@ constexpr const char *PlainProfile = "RTP/AVP";
 constexpr const char *SecureProfile = "RTP/SAVP";
 constexpr const char *CryptoSuite = "AES_CM_128_HMAC_SHA1_80";
 constexpr size_t KeyBytes = 30; // 16 of key and 14 of salt
+constexpr const char *TelephoneEvent = "telephone-event";
+
+bool isTelephoneEvent(const struct sdp_format *format) {
+	return format->name && strcasecmp(format->name, TelephoneEvent) == 0;
+}
 
 std::string keyText(const SrtpKey &key) {
 	char out[64];
@@ -49,7 +55,8 @@ int MediaSession::open(const struct sa &localIp, Options options) {
 		                       codec.channels, nullptr, nullptr, nullptr, false, "%s", codec.fmtp.c_str());
 		if (error) return error;
 	}
-	sdp_format_add(nullptr, mMedia, false, "101", "telephone-event", 8000, 1, nullptr, nullptr, nullptr, false, "0-15");
+	error = addTelephoneEvents();
+	if (error) return error;
 	mLocalKey.resize(KeyBytes);
 	rand_bytes(mLocalKey.data(), mLocalKey.size());
 	if (mOptions.srtp)
@@ -105,6 +112,7 @@ int MediaSession::negotiate() {
 	if (!chosen) return 488;
 	mCodec = *chosen;
 	mCodec.payloadType = payloadType;
+	agreeTelephoneEvents();
 	const char *proto = sdp_media_proto(mMedia);
 	const bool secureProfile = proto && std::string(proto) == SecureProfile;
 	if (secureProfile && mRemoteKey.empty()) return 488; // SAVP without a key we can use
@@ -114,15 +122,60 @@ int MediaSession::negotiate() {
 	return 0;
 }
 
+int MediaSession::addTelephoneEvents() {
+	std::set<int> used;
+	for (const auto &codec : mOptions.codecs)
+		used.insert(codec.payloadType);
+	std::set<int> rates;
+	for (const auto &codec : mOptions.codecs)
+		rates.insert(codec.clockRate);
+	rates.insert(8000); // the rate every peer knows, offered even alone
+	for (const int rate : rates) {
+		// 101 is the customary number; the others come from the dynamic range's free ones.
+		int payloadType = 101;
+		while (used.count(payloadType) && payloadType < 127)
+			++payloadType;
+		if (used.count(payloadType)) return EOVERFLOW;
+		used.insert(payloadType);
+		char id[8];
+		std::snprintf(id, sizeof id, "%d", payloadType);
+		if (const int error = sdp_format_add(nullptr, mMedia, false, id, TelephoneEvent, static_cast<uint32_t>(rate), 1,
+		                                     nullptr, nullptr, nullptr, false, "0-15"))
+			return error;
+	}
+	return 0;
+}
+
+void MediaSession::agreeTelephoneEvents() {
+	// RFC 4733 §2.1: events run on the clock of the audio they go with.
+	mEventSendPt = mEventReceivePt = -1;
+	for (struct le *le = list_head(sdp_media_format_lst(mMedia, false)); le; le = le->next) {
+		auto *format = static_cast<const struct sdp_format *>(le->data);
+		if (isTelephoneEvent(format) && static_cast<int>(format->srate) == mCodec.clockRate) mEventSendPt = format->pt;
+	}
+	if (mEventSendPt < 0) return;
+	for (struct le *le = list_head(sdp_media_format_lst(mMedia, true)); le; le = le->next) {
+		auto *format = static_cast<const struct sdp_format *>(le->data);
+		if (isTelephoneEvent(format) && static_cast<int>(format->srate) == mCodec.clockRate)
+			mEventReceivePt = format->pt;
+	}
+	if (mEventReceivePt < 0) mEventReceivePt = mEventSendPt;
+}
+
 const CodecInfo *MediaSession::enabledCodec(const std::string &name, int clockRate) const {
 	for (const auto &enabled : mOptions.codecs)
 		if (strcasecmp(enabled.name.c_str(), name.c_str()) == 0 && enabled.clockRate == clockRate) return &enabled;
 	return nullptr;
 }
 
-int MediaSession::startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback) {
+int MediaSession::startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback,
+                             std::function<void(char)> dtmfReceived) {
 	AudioStream::Settings settings;
 	settings.codec = mCodec;
+	settings.telephoneEventSendPt = mEventSendPt;
+	settings.telephoneEventReceivePt = mEventReceivePt;
+	settings.dtmfReceived = std::move(dtmfReceived);
+	settings.dropOneIn = mOptions.dropOneIn;
 	settings.remote = mRemote;
 	const enum sdp_dir dir = sdp_media_dir(mMedia);
 	settings.send = (dir & SDP_SENDONLY) != 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
 		bool srtpMandatory = false;    // refuse a plain RTP peer
 		bool send = true;
 		bool receive = true;
+		// Test interface: one outgoing RTP packet in this many is dropped (0: none).
+		unsigned dropOneIn = 0;
 	};
 
 	MediaSession() = default;
@@ -36,8 +39,11 @@ public:
 	// What was agreed; valid after a successful receiveOffer/receiveAnswer.
 	const CodecInfo &codec() const { return mCodec; }
 	bool isSecure() const { return !mRemoteKey.empty(); }
-	// Starts or updates the stream with the agreed parameters.
-	int startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback);
+	// The peer took telephone-events at the agreed codec's rate: DTMF can go in RTP.
+	bool takesTelephoneEvents() const { return mEventSendPt >= 0; }
+	// Starts or updates the stream with the agreed parameters; DTMF the peer sends in RTP goes to `dtmfReceived`.
+	int startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback,
+	               std::function<void(char)> dtmfReceived = {});
 	AudioStream &audio() { return mAudio; }
 	void close();
 
@@ -45,6 +51,9 @@ private:
 	int negotiate();
 	// The codec of the options with that name (any letter case) and rate, or null.
 	const CodecInfo *enabledCodec(const std::string &name, int clockRate) const;
+	// Telephone-event formats, one for the clock rate of each codec offered.
+	int addTelephoneEvents();
+	void agreeTelephoneEvents();
 	static bool isWellFormed(const struct mbuf *mb);
 	static bool parseCrypto(const std::string &line, std::string *tag, SrtpKey *key);
 
@@ -55,6 +64,8 @@ private:
 	SrtpKey mLocalKey;
 	SrtpKey mRemoteKey;
 	CodecInfo mCodec;
+	int mEventSendPt = -1;
+	int mEventReceivePt = -1;
 	struct sa mRemote = {};
 };
 
