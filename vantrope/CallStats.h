@@ -35,7 +35,8 @@ public:
 	uint64_t getRtpPacketsReceived() const { return mPacketsReceived; }
 	// The loudest frame played so far, in dBFS.
 	float getPlaybackPeak() const { return mPlaybackPeak; }
-	// Media encryption by key agreement is not run: these stay empty.
+
+	// ZRTP. Media encryption by key agreement is not run: these stay empty.
 	std::string getZrtpCipherAlgo() const { return {}; }
 	std::string getZrtpKeyAgreementAlgo() const { return {}; }
 	std::string getZrtpHashAlgo() const { return {}; }

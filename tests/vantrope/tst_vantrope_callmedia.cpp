@@ -339,6 +339,9 @@ void TestCallMedia::statisticsMatchTheArrangedLoss() {
 	// Each side's loss as the other reports it comes with the first RTCP reports.
 	QTRY_VERIFY_WITH_TIMEOUT(outgoing->getAudioStats()->getSenderLossRate() > 0, 20000);
 	QTRY_VERIFY_WITH_TIMEOUT(incoming->getAudioStats()->getSenderLossRate() > 0, 20000);
+	// The round trip once a report answers one of ours (the first may come before it).
+	QTRY_VERIFY_WITH_TIMEOUT(outgoing->getAudioStats()->getRoundTripDelay() > 0, 20000);
+	QTRY_VERIFY_WITH_TIMEOUT(incoming->getAudioStats()->getRoundTripDelay() > 0, 20000);
 	const int seen = reports->reports;
 	QTRY_VERIFY_WITH_TIMEOUT(reports->reports >= seen + 2, 5000); // and they keep coming
 	const auto a = outgoing->getAudioStats();
@@ -359,7 +362,7 @@ void TestCallMedia::statisticsMatchTheArrangedLoss() {
 		QVERIFY(stats->getReceiverInterarrivalJitter() >= 0 && stats->getReceiverInterarrivalJitter() < 20);
 		QVERIFY(stats->getSenderInterarrivalJitter() >= 0 && stats->getSenderInterarrivalJitter() < 20);
 		QVERIFY(stats->getJitterBufferSizeMs() >= 0 && stats->getJitterBufferSizeMs() <= 220);
-		QVERIFY(stats->getRoundTripDelay() >= 0 && stats->getRoundTripDelay() < 0.2);
+		QVERIFY(stats->getRoundTripDelay() < 0.2);
 		QCOMPARE(stats->getIpFamilyOfRemote(), CallStats::AddressFamily::Inet);
 		QCOMPARE(stats->getSrtpSuite(),
 		         std::string(encryption == int(MediaEncryption::SRTP) ? "AES_CM_128_HMAC_SHA1_80" : ""));

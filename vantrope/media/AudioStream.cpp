@@ -4,6 +4,7 @@
 #include <cmath>
 #include <re.h>
 #include <rem.h>
+#include <sys/time.h>
 
 #include "vantrope/internal/Log.h"
 
@@ -218,15 +219,12 @@ void AudioStream::tick() {
 		mRecorder.write(mixed.data(), frame);
 	}
 
-	struct rtcp_stats rtcp = {};
-	const bool haveRtcp = mHaveRemoteSsrc && rtcp_stats(mRtp.get(), mRemoteSsrc, &rtcp) == 0;
 	const size_t buffered = mJitter ? aubuf_cur_size(mJitter.get()) / sizeof(int16_t) : 0;
 	std::lock_guard<std::mutex> lock(mStatsMutex);
 	mStats.captureLevel = captureLevel;
 	mStats.playbackLevel = playbackLevel;
 	mStats.playbackPeak = std::max(mStats.playbackPeak, playbackLevel);
 	mStats.jitterBufferMs = static_cast<double>(buffered) * 1000.0 / mCodec.clockRate;
-	if (haveRtcp) mStats.roundTripUs = rtcp.rtt;
 }
 
 void AudioStream::onRtp(const struct sa *, const struct rtp_header *hdr, struct mbuf *mb, void *arg) {
@@ -257,8 +255,6 @@ void AudioStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
 	}
 	mHaveSequence = true;
 	mLastSequence = hdr.seq;
-	mRemoteSsrc = hdr.ssrc;
-	mHaveRemoteSsrc = true;
 	int samples = 0;
 	if (!event) {
 		samples = mDecoder->decode(mbuf_buf(mb), size, mDecoded.data(), mDecoded.size());
@@ -288,7 +284,7 @@ void AudioStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
 }
 
 void AudioStream::onRtcp(const struct sa *, struct rtcp_msg *msg, void *arg) {
-	// libre keeps the round trip; the rest of the peer's report on us is read here.
+	// The peer's report on what we send.
 	if (msg) static_cast<AudioStream *>(arg)->receiveReport(*msg);
 }
 
@@ -301,11 +297,23 @@ void AudioStream::receiveReport(const struct rtcp_msg &msg) {
 	if (!blocks || !mRtp) return;
 	const uint32_t ours = rtp_sess_ssrc(mRtp.get());
 	for (unsigned i = 0; i < msg.hdr.count; ++i) {
-		if (blocks[i].ssrc != ours) continue;
+		const struct rtcp_rr &block = blocks[i];
+		if (block.ssrc != ours) continue;
 		std::lock_guard<std::mutex> lock(mStatsMutex);
 		++mStats.peerReports;
-		mStats.peerFractionLost = blocks[i].fraction / 256.0;
-		mStats.peerJitterMs = blocks[i].jitter * 1000.0 / std::max(1, mCodec.clockRate);
+		mStats.peerFractionLost = block.fraction / 256.0;
+		mStats.peerJitterMs = block.jitter * 1000.0 / std::max(1, mCodec.clockRate);
+		// RFC 3550 §6.4.1: now, less when our report left (LSR), less how long the peer held it (DLSR),
+		// all in the middle 32 bits of the wall clock's NTP time that our sender reports carry.
+		if (block.lsr) {
+			struct timeval now;
+			gettimeofday(&now, nullptr);
+			const uint32_t seconds = static_cast<uint32_t>(now.tv_sec) + 2208988800u;
+			const uint32_t fraction = static_cast<uint32_t>((static_cast<uint64_t>(now.tv_usec) << 32) / 1000000);
+			const uint32_t arrival = (seconds << 16) | (fraction >> 16);
+			const uint32_t roundTrip = arrival - block.lsr - block.dlsr;
+			if (roundTrip < 0x80000000u) mStats.roundTripUs = static_cast<uint32_t>(roundTrip * 1000000ull >> 16);
+		}
 	}
 }
 

@@ -145,8 +145,6 @@ private:
 	std::vector<int16_t> mCaptured;
 	std::vector<int16_t> mPlayed;
 	std::vector<int16_t> mDecoded;
-	uint32_t mRemoteSsrc = 0;
-	bool mHaveRemoteSsrc = false;
 	// Test interface: loss on the wire, after the packet took its sequence number.
 	internal::ReHandle<struct udp_helper> mDropHelper;
 	unsigned mDropOneIn = 0;
