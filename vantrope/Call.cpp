@@ -11,7 +11,7 @@
 #include "vantrope/call/CallSession.h"
 #include "vantrope/internal/SipReason.h"
 #include "vantrope/internal/SipServices.h"
-#include "vantrope/media/TelephoneEvents.h"
+#include "vantrope/media/Dtmf.h"
 
 namespace vantrope {
 

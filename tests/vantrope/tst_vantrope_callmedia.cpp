@@ -7,7 +7,7 @@
 #include "vantrope/Conference.h"
 #include "vantrope/Participant.h"
 #include "vantrope/ParticipantDevice.h"
-#include "vantrope/media/TelephoneEvents.h"
+#include "vantrope/media/TelephoneEventSender.h"
 
 using namespace vantrope;
 using namespace callfixtures;

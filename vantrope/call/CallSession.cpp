@@ -9,7 +9,8 @@
 #include "vantrope/internal/SipText.h"
 #include "vantrope/media/CardAudio.h"
 #include "vantrope/media/ConferenceMixer.h"
-#include "vantrope/media/TelephoneEvents.h"
+#include "vantrope/media/Dtmf.h"
+#include "vantrope/media/TelephoneEventSender.h"
 
 namespace vantrope::internal {
 

@@ -4,7 +4,7 @@
 #include <QList>
 #include <cctype>
 
-#include "vantrope/media/TelephoneEvents.h"
+#include "vantrope/media/Dtmf.h"
 
 namespace vantrope::internal {
 

@@ -7,6 +7,7 @@
 #include <sys/time.h>
 
 #include "vantrope/internal/Log.h"
+#include "vantrope/media/Dtmf.h"
 
 namespace vantrope::media {
 

@@ -13,7 +13,8 @@
 #include "vantrope/media/AudioCodec.h"
 #include "vantrope/media/AudioIo.h"
 #include "vantrope/media/MkvAudioWriter.h"
-#include "vantrope/media/TelephoneEvents.h"
+#include "vantrope/media/TelephoneEventReceiver.h"
+#include "vantrope/media/TelephoneEventSender.h"
 
 struct aubuf;
 

@@ -6,7 +6,7 @@
 
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/media/CardAudio.h"
-#include "vantrope/media/TelephoneEvents.h"
+#include "vantrope/media/Dtmf.h"
 
 namespace vantrope::media {
 

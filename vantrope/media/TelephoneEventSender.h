@@ -1,20 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
 
 namespace vantrope::media {
-
-// DTMF characters and their telephone-event codes (RFC 4733 §3.2): "0"-"9" are
-// 0-9, "*" 10, "#" 11, "A"-"D" 12-15.
-bool isDtmfCharacter(char digit);
-// -1 when `digit` is no DTMF character.
-int dtmfEventCode(char digit);
-// 0 when `code` is no DTMF event.
-char dtmfCharacter(int code);
 
 // One RTP packet of a telephone-event: its payload, marker bit and timestamp.
 struct TelephoneEventPacket {
@@ -51,22 +42,6 @@ private:
 	uint32_t mDuration = 0;
 	uint32_t mToneSamples = 0;
 	int mLeft = 0; // end packets, or pause frames, still to go
-};
-
-// Reads telephone-event packets and tells each DTMF event once: its repeated
-// and late packets (all share the event's timestamp) are recognised in any order.
-class TelephoneEventReceiver {
-public:
-	// The DTMF character of a new event; 0 for a packet of an event already told and
-	// for one that cannot be (not a DTMF code, too short, an end without duration).
-	char receive(uint32_t timestamp, const uint8_t *payload, size_t size);
-
-private:
-	bool seen(uint32_t timestamp) const;
-
-	std::array<uint32_t, 16> mRecent{};
-	size_t mCount = 0;
-	size_t mNext = 0;
 };
 
 } // namespace vantrope::media
