@@ -16,6 +16,7 @@
 #include "app/translator/DefaultTranslatorCore.h"
 #include "app/tray/TrayIcon.h"
 #include "core/account/AccountList.h"
+#include "core/account/AccountProxy.h"
 #include "core/call-history/CallHistoryList.h"
 #include "core/call/CallList.h"
 #include "core/chat/ChatList.h"
@@ -450,6 +451,9 @@ void App::initCppInterfaces() {
 	qmlRegisterType<VariantObject>("Vantrope", 1, 0, "VariantObject"); // no default constructor: name only
 	qmlRegisterType<VariantList>("Vantrope", 1, 0, "VariantList");
 	qmlRegisterUncreatableType<RequestDialog>("Vantrope", 1, 0, "RequestDialog", "Uncreatable");
+	qmlRegisterType<AccountGui>("Vantrope", 1, 0, "AccountGui"); // no default constructor: name only
+	qmlRegisterType<AccountProxy>("Vantrope", 1, 0, "AccountProxy");
+	qmlRegisterUncreatableType<AccountCore>("Vantrope", 1, 0, "AccountCore", "Uncreatable");
 	VantropeEnums::registerEnumsForQml();
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "app/abstract/AbstractObject.h"
+#include "app/enums/VantropeEnums.h"
 
+#include <QColor>
 #include <QJsonObject>
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QUrl>
+#include <QVariantMap>
 #include <string>
 
 class QQuickWindow;
@@ -36,6 +40,18 @@ public:
 	static QString formatDuration(int durationMs);
 	// Emoji are shown by the font as they are.
 	static QString encodeEmojiToQmlRichFormat(const QString &text);
+
+	// Style look-ups (UtilsStyle.cpp), GUI thread: a colour of the style singleton
+	// DefaultStyle and an icon of AppIcons; invalid or empty while the views lack them.
+	static QColor getDefaultStyleColor(const QString &name);
+	static QUrl getAppIcon(const QString &name);
+	Q_INVOKABLE static QColor getPresenceColor(VantropeEnums::Presence presence);
+	Q_INVOKABLE static QColor getPresenceBackgroundColor(VantropeEnums::Presence presence);
+	Q_INVOKABLE static QUrl getPresenceIcon(VantropeEnums::Presence presence);
+	Q_INVOKABLE static QString getPresenceStatus(VantropeEnums::Presence presence);
+	static QUrl getRegistrationStateIcon(VantropeEnums::RegistrationState state);
+	// {"flag": flag, "text": text}: one entry of a dial-plan list.
+	static QVariantMap createDialPlanVariant(const QString &flag, const QString &text);
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -3,6 +3,7 @@
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
 #include "vantrope/AuthInfo.h"
+#include "vantrope/ChatRoom.h"
 #include "vantrope/Core.h"
 
 namespace vantrope {
@@ -31,7 +32,28 @@ std::shared_ptr<const AuthInfo> Account::findAuthInfo() const {
 
 void Account::setPresenceModel(const std::shared_ptr<PresenceModel> &presence) {
 	mPresence = presence;
-	if (auto core = mCore.lock(); core && mAdded) core->publishPresence(shared_from_this());
+	auto core = mCore.lock();
+	if (!core) return;
+	// The user's presence is one for the whole core, whichever account published it last.
+	if (presence) core->mPresenceModel = presence;
+	if (mAdded) core->publishPresence(shared_from_this());
+}
+
+std::list<std::shared_ptr<ChatRoom>> Account::getChatRooms() const {
+	std::list<std::shared_ptr<ChatRoom>> rooms;
+	const auto core = mCore.lock();
+	if (!core || !mParams || !mParams->getIdentityAddress()) return rooms;
+	for (const auto &room : core->getChatRooms())
+		if (room->getLocalAddress() && room->getLocalAddress()->weakEqual(mParams->getIdentityAddress()))
+			rooms.push_back(room);
+	return rooms;
+}
+
+int Account::getUnreadChatMessageCount() const {
+	int count = 0;
+	for (const auto &room : getChatRooms())
+		count += room->getUnreadMessagesCount();
+	return count;
 }
 
 bool Account::avpfEnabled() const {

@@ -48,6 +48,15 @@ public:
 	std::shared_ptr<Core> getCore() const { return mCore.lock(); }
 	bool avpfEnabled() const;
 
+	// Incoming calls of this account that ended unanswered since the last reset.
+	int getMissedCallsCount() const { return mMissedCalls; }
+	void resetMissedCallsCount() { mMissedCalls = 0; }
+	// Unread messages in the chat rooms of this account's identity.
+	int getUnreadChatMessageCount() const;
+	std::list<std::shared_ptr<ChatRoom>> getChatRooms() const;
+	// The last message-waiting indication of the account's voicemail server; null before any.
+	std::shared_ptr<const MessageWaitingIndication> getMessageWaitingIndication() const { return mMwi; }
+
 	// The user's presence, published (PUBLISH, PIDF with RPID) while the account is
 	// registered and its parameters allow publishing.
 	void setPresenceModel(const std::shared_ptr<PresenceModel> &presence);
@@ -73,6 +82,10 @@ private:
 	int mId = 0;
 	// The configuration section the account was last stored in.
 	std::string mSection;
+	int mMissedCalls = 0;
+	std::shared_ptr<const MessageWaitingIndication> mMwi;
+	// Where the voicemail subscription of the current registration went; empty when none did.
+	std::string mMwiTarget;
 };
 
 } // namespace vantrope

@@ -175,6 +175,7 @@ void Call::announceState(State state, const std::string &message) {
 }
 
 void Call::updateStats(const std::shared_ptr<CallStats> &stats, float recordLevel, float playLevel) {
+	stats->mZrtp = mEncryption.algorithms;
 	mAudioStats = stats;
 	mRecordLevel = recordLevel;
 	mPlayLevel = playLevel;
@@ -193,6 +194,40 @@ void Call::finishLog(Status status) {
 	mLog->mDuration = getDuration();
 	mLog->mReason = mReason;
 	mLogged = true;
+}
+
+// Media security.
+
+std::shared_ptr<const CallParams> Call::getCurrentParams() const {
+	auto current = mParams->clone();
+	current->setMediaEncryption(mEncryption.encryption);
+	return current;
+}
+
+void Call::checkAuthenticationTokenSelected(const std::string &token) {
+	if (const auto core = mCore.lock())
+		core->runInSession(mId, [token](internal::CallSession &session) { session.checkAuthenticationToken(token); });
+}
+
+void Call::applyEncryption(const media::EncryptionState &state) {
+	mEncryption = state;
+	// The statistics name the ZRTP algorithms from now on, the ones already given included.
+	auto stats = std::make_shared<CallStats>(*mAudioStats);
+	stats->mZrtp = state.algorithms;
+	mAudioStats = stats;
+	const bool on = state.encryption != MediaEncryption::None;
+	const auto self = shared_from_this();
+	mListeners.notify([&](CallListener &listener) { listener.onEncryptionChanged(self, on, state.sas); });
+	if (const auto core = mCore.lock())
+		core->notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
+			listener.onCallEncryptionChanged(c, self, on, state.sas);
+		});
+}
+
+void Call::applyTokenVerdict(bool verified) {
+	mEncryption.verified = verified;
+	const auto self = shared_from_this();
+	mListeners.notify([&](CallListener &listener) { listener.onAuthenticationTokenVerified(self, verified); });
 }
 
 } // namespace vantrope

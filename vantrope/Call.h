@@ -1,12 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <list>
 #include <memory>
 #include <string>
 
 #include "vantrope/EnumLists.h"
 #include "vantrope/Enums.h"
 #include "vantrope/internal/ListenerList.h"
+#include "vantrope/media/EncryptionState.h"
 
 namespace vantrope {
 
@@ -42,7 +44,8 @@ public:
 	// The local conference the call takes part in; null outside one.
 	std::shared_ptr<Conference> getConference() const { return mConference.lock(); }
 	std::shared_ptr<const CallParams> getParams() const { return mParams; }
-	std::shared_ptr<const CallParams> getCurrentParams() const { return mParams; }
+	// The parameters the call runs with, the media encryption in force among them.
+	std::shared_ptr<const CallParams> getCurrentParams() const;
 	std::shared_ptr<const CallParams> getRemoteParams() const { return nullptr; }
 	Reason getReason() const { return mReason; }
 	// Seconds since the call was answered.
@@ -84,6 +87,18 @@ public:
 	// character outside "0123456789*#ABCD" (nothing is sent then) or a call that is not running.
 	int sendDtmf(char dtmf);
 	int sendDtmfs(const std::string &dtmfs);
+	// Media security. ZRTP's short authentication string has two halves: the one
+	// this side reads aloud, and the one the peer reads, which the user picks
+	// among the remote tokens.
+	std::string getLocalAuthenticationToken() const { return mEncryption.localToken; }
+	std::list<std::string> getRemoteAuthenticationTokens() const { return mEncryption.remoteTokens; }
+	// The user's pick, " " for none of them; the verdict comes through onAuthenticationTokenVerified.
+	void checkAuthenticationTokenSelected(const std::string &token);
+	// The user compares later: nothing changes.
+	void skipZrtpAuthentication() {}
+	bool getAuthenticationTokenVerified() const { return mEncryption.verified; }
+	// A secret kept from earlier calls with this peer does not match: the tokens must be compared again.
+	bool getZrtpCacheMismatchFlag() const { return mEncryption.cacheMismatch; }
 
 	void addListener(const std::shared_ptr<CallListener> &listener) { mListeners.add(listener); }
 	void removeListener(const std::shared_ptr<CallListener> &listener) { mListeners.remove(listener); }
@@ -98,6 +113,9 @@ private:
 	void updateStats(const std::shared_ptr<CallStats> &stats, float recordLevel, float playLevel);
 	void finishLog(Status status);
 	void receivedDtmf(char dtmf);
+	// Media security: what the network side reports, told to the listeners.
+	void applyEncryption(const media::EncryptionState &state);
+	void applyTokenVerdict(bool verified);
 
 	std::weak_ptr<Core> mCore;
 	int mId;
@@ -122,6 +140,7 @@ private:
 	std::chrono::steady_clock::time_point mAnsweredAt;
 	std::weak_ptr<Conference> mConference;
 	internal::ListenerList<CallListener> mListeners;
+	media::EncryptionState mEncryption;
 };
 
 // Events of one call, inside Core::iterate.
@@ -132,7 +151,10 @@ public:
 	virtual void onDtmfReceived(const std::shared_ptr<Call> &call, int dtmf) {}
 	virtual void onStateChanged(const std::shared_ptr<Call> &call, Call::State state, const std::string &message) {}
 	virtual void onStatsUpdated(const std::shared_ptr<Call> &call, const std::shared_ptr<const CallStats> &stats) {}
+	// The media became encrypted or changed protection; `token` is ZRTP's whole short authentication string.
 	virtual void onEncryptionChanged(const std::shared_ptr<Call> &call, bool on, const std::string &token) {}
+	// The verdict on Call::checkAuthenticationTokenSelected.
+	virtual void onAuthenticationTokenVerified(const std::shared_ptr<Call> &call, bool verified) {}
 	virtual void onTransferStateChanged(const std::shared_ptr<Call> &call, Call::State state) {}
 };
 

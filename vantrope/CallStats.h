@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "vantrope/zrtp/ZrtpAlgorithms.h"
+
 namespace vantrope {
 
 // The figures of one stream of a call at one moment.
@@ -35,14 +37,14 @@ public:
 	uint64_t getRtpPacketsReceived() const { return mPacketsReceived; }
 	// The loudest frame played so far, in dBFS.
 	float getPlaybackPeak() const { return mPlaybackPeak; }
-
-	// ZRTP. Media encryption by key agreement is not run: these stay empty.
-	std::string getZrtpCipherAlgo() const { return {}; }
-	std::string getZrtpKeyAgreementAlgo() const { return {}; }
-	std::string getZrtpHashAlgo() const { return {}; }
-	std::string getZrtpAuthTagAlgo() const { return {}; }
-	std::string getZrtpSasAlgo() const { return {}; }
-	bool isZrtpKeyAgreementAlgoPostQuantum() const { return false; }
+	// ZRTP: the algorithms of the key exchange, by the names shown to the user; empty
+	// unless the call's media is protected by ZRTP. No key agreement here is post-quantum.
+	std::string getZrtpCipherAlgo() const { return mZrtp.cipher; }
+	std::string getZrtpKeyAgreementAlgo() const { return mZrtp.keyAgreement; }
+	std::string getZrtpHashAlgo() const { return mZrtp.hash; }
+	std::string getZrtpAuthTagAlgo() const { return mZrtp.authTag; }
+	std::string getZrtpSasAlgo() const { return mZrtp.sas; }
+	bool isZrtpKeyAgreementAlgoPostQuantum() const { return mZrtp.postQuantum; }
 
 private:
 	friend class Call;
@@ -64,6 +66,8 @@ private:
 	std::string mSrtpSuite;
 	uint64_t mPacketsSent = 0;
 	uint64_t mPacketsReceived = 0;
+	// Media security.
+	zrtp::ZrtpAlgorithmNames mZrtp;
 };
 
 } // namespace vantrope

@@ -14,6 +14,7 @@
 #include "vantrope/CoreListener.h"
 #include "vantrope/NatPolicy.h"
 #include "vantrope/PayloadType.h"
+#include "vantrope/Presence.h"
 #include "vantrope/Version.h"
 #include "vantrope/account/CoreEngineEvents.h"
 #include "vantrope/call/CoreSipEvents.h"
@@ -30,6 +31,7 @@
 #include "vantrope/internal/TokenRefresh.h"
 #include "vantrope/media/TonePlayer.h"
 #include "vantrope/upload/LogUploader.h"
+#include "vantrope/zrtp/ZidCache.h"
 
 namespace vantrope {
 
@@ -59,6 +61,7 @@ const char *stateMessage(GlobalState state) {
 Core::Core(const std::string &configPath, const std::string &factoryConfigPath, void *) :
     mConfig(std::make_shared<Config>(configPath, factoryConfigPath)), mEvents(std::make_shared<internal::EventQueue>()),
     mRegistry(std::make_unique<internal::AccountRegistry>(mConfig)) {
+	mPresenceModel = std::make_shared<PresenceModel>();
 	mUserAgent = "vantrope/" + version();
 	initDevices();
 }
@@ -217,6 +220,8 @@ void Core::stop() {
 		mEngine->stop(kUnregisterTimeoutMs);
 		mEngine.reset();
 	}
+	// The calls' ZRTP secrets are on disk before the core is off.
+	if (mZidCache) mZidCache->flush();
 	for (const auto &account : mRegistry->accounts()) {
 		if (account->mState != RegistrationState::None)
 			setAccountState(account, RegistrationState::Cleared, Reason::None, "Unregistered");

@@ -21,7 +21,12 @@ namespace vantrope {
 namespace media {
 struct AudioStreamStats;
 class TonePlayer;
+struct EncryptionState;
 } // namespace media
+
+namespace zrtp {
+class ZidCache;
+}
 
 namespace internal {
 class AccountRegistry;
@@ -210,6 +215,8 @@ public:
 
 	// Presence.
 	std::shared_ptr<PresenceModel> createPresenceModel() const;
+	// The user's presence: the one an account published last, open (online) before any.
+	std::shared_ptr<PresenceModel> getPresenceModel() const { return mPresenceModel; }
 	std::shared_ptr<PresenceNote> createPresenceNote(const std::string &content, const std::string &lang) const;
 
 	// Internal: used by Call, ChatRoom and ChatMessage.
@@ -311,6 +318,10 @@ private:
 	// Presence (presence/CorePresence.cpp): publishes or withdraws as the account's state and parameters say.
 	void publishPresence(const std::shared_ptr<Account> &account);
 	void unpublishPresence(const std::shared_ptr<Account> &account);
+	// Voicemail (account/CoreMwi.cpp): the "message-summary" subscription of a registered account.
+	void subscribeMwi(const std::shared_ptr<Account> &account);
+	void unsubscribeMwi(const std::shared_ptr<Account> &account);
+	void onMwiNotify(int id, const std::string &body);
 	void setAccountState(const std::shared_ptr<Account> &account, RegistrationState state, Reason reason,
 	                     const std::string &message);
 	void accountsChanged();
@@ -340,7 +351,8 @@ private:
 	void loadChatRooms();
 	std::shared_ptr<Account> accountFor(const std::shared_ptr<const Address> &local) const;
 	internal::SipRoute routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const;
-	void onIncomingCall(int id, const std::string &from, const std::string &to, const std::string &callId);
+	void onIncomingCall(int id, const std::string &from, const std::string &to, const std::string &callId,
+	                    MediaEncryption encryption);
 	void onCallProgress(int id, int status);
 	void onCallEstablished(int id, const std::string &codec, int clockRate, const std::string &callId,
 	                       const std::string &captureDevice, const std::string &playbackDevice);
@@ -361,8 +373,18 @@ private:
 	std::shared_ptr<ChatRoom> findOrCreateRoom(const std::shared_ptr<Address> &local,
 	                                           const std::shared_ptr<Address> &peer);
 
+	// Media security of calls (call/CoreCallSecurity.cpp).
+	void setCallSecurity(const CallParams &params, internal::CallMedia &media);
+	// The ZRTP secrets of every call, from the file getZrtpSecretsFile() names.
+	std::shared_ptr<zrtp::ZidCache> zidCache();
+	void onCallEncryptionChanged(int id, const media::EncryptionState &state);
+	void onCallEncryptionFailed(int id, const std::string &why);
+	void onCallTokenVerified(int id, bool verified);
+	std::shared_ptr<zrtp::ZidCache> mZidCache;
+
 	std::map<int, std::shared_ptr<Call>> mCalls;
 	std::list<std::shared_ptr<FriendList>> mFriendLists;
+	std::shared_ptr<PresenceModel> mPresenceModel;
 	std::list<std::shared_ptr<RemoteContactDirectory>> mDirectories;
 	// What the configuration holds of them.
 	unsigned mSavedDirectoriesRevision = 0;

@@ -27,10 +27,14 @@ public:
 	int addFriend(const std::shared_ptr<Friend> &contact);
 	void removeFriend(const std::shared_ptr<Friend> &contact);
 	std::shared_ptr<Friend> findFriendByAddress(const std::shared_ptr<const Address> &address) const;
+	// Whether the contacts' presence is followed: off while the user shows as offline.
+	bool subscriptionsEnabled() const { return mSubscriptionsEnabled; }
+	void enableSubscriptions(bool enable) { mSubscriptionsEnabled = enable; }
 
 private:
 	std::string mDisplayName;
 	Type mType = Type::Default;
+	bool mSubscriptionsEnabled = true;
 	std::list<std::shared_ptr<Friend>> mFriends;
 };
 

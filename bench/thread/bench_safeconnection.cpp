@@ -1,10 +1,10 @@
 // Round trips GUI thread -> SIP thread -> GUI thread through a SafeConnection.
+#include "../BenchSipThread.h"
 #include "app/App.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
 #include "tool/makeQObject_ptr.h"
 
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -79,12 +79,7 @@ BENCHMARK(BM_RoundTripBareQt)->UseRealTime();
 int main(int argc, char *argv[]) {
 	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 	App app(argc, argv);
-	Thread *sipThread = App::getSipThread();
-	sipThread->start(QThread::InheritPriority);
-	QDeadlineTimer deadline(10000);
-	while (!sipThread->getContextObject() && !deadline.hasExpired())
-		QThread::msleep(1);
-	if (!sipThread->getContextObject()) return 1;
+	if (!bench::startSipThread()) return 1;
 
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -6,32 +6,68 @@
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QSharedPointer>
+#include <memory>
 
-// The one list of accounts.
+class CoreModel;
+template <class A, class B> class SafeConnection;
+namespace vantrope {
+class Account;
+class Core;
+} // namespace vantrope
+
+// The one list of the user's accounts, in the core's order. It rebuilds in two
+// steps: the SIP thread makes a fresh account object per account, the GUI
+// thread installs them as its rows.
 class AccountList : public ListProxy, public AbstractObject {
 	Q_OBJECT
+	Q_PROPERTY(AccountGui *defaultAccount READ getDefaultAccount NOTIFY defaultAccountChanged)
 public:
 	static QSharedPointer<AccountList> create();
 	explicit AccountList(QObject *parent = nullptr);
+	~AccountList() override;
+	void setSelf(QSharedPointer<AccountList> me);
 
-	int getCount() const override { return rowCount(); }
-	void setInitialized(bool initialized);
-	bool isInitialized() const { return mInitialized; }
+	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+	// A new handle on every call; null without a default account.
 	AccountGui *getDefaultAccount() const;
-	QSharedPointer<AccountCore> getDefaultAccountCore() const;
+	QSharedPointer<AccountCore> getDefaultAccountCore() const { return mDefaultAccount; }
+	void setDefaultAccount(QSharedPointer<AccountCore> account);
+	bool getHaveAccount() const { return mHaveAccount; }
+	void setHaveAccount(bool haveAccount);
+	bool isInitialized() const { return mInitialized; }
+	void setInitialized(bool initialized);
+	// The first account of the list, in its own order; null when it is empty.
+	AccountGui *firstAccount() const;
+	// The first row whose identity is exactly `address`; GUI thread.
+	QSharedPointer<AccountCore> findAccountByAddress(const QString &address) const;
 	QList<QSharedPointer<AccountCore>> getSharedList() const;
 	void resetAllMissedCalls();
 	void resetAllUnreadMessages();
 
 signals:
 	void lUpdate(bool isInitialization = false);
-	void initializedChanged(bool initialized);
+	void haveAccountChanged();
 	void defaultAccountChanged();
+	void initializedChanged(bool init);
 	void unreadNotificationsChanged();
 
 private:
+	// SIP thread: a new account object for each account of the core.
+	void buildAccounts(bool isInitialization);
+	// GUI thread: the new rows.
+	void applyAccounts(const QList<QSharedPointer<AccountCore>> &accounts, QSharedPointer<AccountCore> defaultAccount,
+	                   bool isInitialization);
+
+	// The handle data() gave for each row, while it lives: the same row reads the same, as views expect.
+	mutable QHash<const AccountCore *, QPointer<AccountGui>> mHandles;
+	QSharedPointer<AccountCore> mDefaultAccount;
+	bool mHaveAccount = false;
 	bool mInitialized = false;
+	QSharedPointer<SafeConnection<AccountList, CoreModel>> mCoreModelConnection;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -362,5 +362,91 @@
         <source>information_popup_call_not_created_message</source>
         <translation>Der Anruf konnte nicht erstellt werden</translation>
     </message>
+    <message>
+        <source>contact_presence_status_available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_busy</source>
+        <translation>Beschäftigt</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_do_not_disturb</source>
+        <translation>Nicht stören</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_away</source>
+        <translation>Abwesend</translation>
+    </message>
+</context>
+<context>
+    <name>AccountModel</name>
+    <message>
+        <source>set_account_params_failed_error_message</source>
+        <translation>Die Kontoeinstellungen können nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>set_conference_factory_address_failed_error_message</source>
+        <translation>Die Adresse des Konversationsservers kann nicht gesetzt werden, aus %1 lässt sich keine Adresse bilden</translation>
+    </message>
+    <message>
+        <source>set_audio_conference_factory_address_failed_error_message</source>
+        <translation>Die Adresse des Besprechungsservers kann nicht gesetzt werden, aus %1 lässt sich keine Adresse bilden</translation>
+    </message>
+    <message>
+        <source>set_voicemail_address_failed_error_message</source>
+        <translation>Die Adresse der Mailbox kann nicht gesetzt werden, aus %1 lässt sich keine Adresse bilden</translation>
+    </message>
+    <message>
+        <source>set_mwi_server_address_failed_error_message</source>
+        <translation>Die Adresse des Mailbox-Servers kann nicht gesetzt werden, aus %1 lässt sich keine Adresse bilden</translation>
+    </message>
+    <message>
+        <source>set_server_address_failed_error_message</source>
+        <translation>Die Serveradresse kann nicht gesetzt werden, aus %1 lässt sich keine Adresse bilden</translation>
+    </message>
+    <message>
+        <source>set_outbound_proxy_uri_failed_error_message</source>
+        <translation>Der ausgehende Proxy kann aus der Adresse %1 nicht gesetzt werden. Sie muss die Form sip:Host:&lt;Port&gt;;transport=&lt;Transport&gt; haben (:&lt;Port&gt; ist optional)</translation>
+    </message>
+</context>
+<context>
+    <name>AccountCore</name>
+    <message>
+        <source>drawer_menu_account_connection_status_cleared</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>drawer_menu_account_connection_status_progress</source>
+        <translation>Verbindung wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>drawer_menu_account_connection_status_connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>drawer_menu_account_connection_status_failed</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>drawer_menu_account_connection_status_refreshing</source>
+        <translation>Wird aktualisiert…</translation>
+    </message>
+    <message>
+        <source>manage_account_status_cleared_summary</source>
+        <translation>Konto deaktiviert, Sie erhalten weder Anrufe noch Nachrichten.</translation>
+    </message>
+    <message>
+        <source>manage_account_status_connected_summary</source>
+        <translation>Sie sind online und erreichbar.</translation>
+    </message>
+    <message>
+        <source>manage_account_status_failed_summary</source>
+        <translation>Verbindungsfehler, prüfen Sie Ihre Einstellungen.</translation>
+    </message>
 </context>
 </TS>

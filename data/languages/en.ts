@@ -362,5 +362,91 @@
         <source>information_popup_call_not_created_message</source>
         <translation>The call could not be created</translation>
     </message>
+    <message>
+        <source>contact_presence_status_available</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_busy</source>
+        <translation>Busy</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_do_not_disturb</source>
+        <translation>Do not disturb</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_away</source>
+        <translation>Idle/Away</translation>
+    </message>
+</context>
+<context>
+    <name>AccountModel</name>
+    <message>
+        <source>set_account_params_failed_error_message</source>
+        <translation>Unable to change the account settings</translation>
+    </message>
+    <message>
+        <source>set_conference_factory_address_failed_error_message</source>
+        <translation>Unable to set the conversation server address, failed creating address from %1</translation>
+    </message>
+    <message>
+        <source>set_audio_conference_factory_address_failed_error_message</source>
+        <translation>Unable to set the meeting server address, failed creating address from %1</translation>
+    </message>
+    <message>
+        <source>set_voicemail_address_failed_error_message</source>
+        <translation>Unable to set voicemail address, failed creating address from %1</translation>
+    </message>
+    <message>
+        <source>set_mwi_server_address_failed_error_message</source>
+        <translation>Unable to set voicemail server address, failed creating address from %1</translation>
+    </message>
+    <message>
+        <source>set_server_address_failed_error_message</source>
+        <translation>Unable to set server address, failed creating address from %1</translation>
+    </message>
+    <message>
+        <source>set_outbound_proxy_uri_failed_error_message</source>
+        <translation>Unable to set outbound proxy uri from address %1. Please make sure it matches the following format : sip:host&gt;:&lt;port&gt;;transport=&lt;transport&gt; (:&lt;port&gt; is optional)</translation>
+    </message>
+</context>
+<context>
+    <name>AccountCore</name>
+    <message>
+        <source>drawer_menu_account_connection_status_cleared</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>drawer_menu_account_connection_status_progress</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>drawer_menu_account_connection_status_connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>drawer_menu_account_connection_status_failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>drawer_menu_account_connection_status_refreshing</source>
+        <translation>Refreshing…</translation>
+    </message>
+    <message>
+        <source>manage_account_status_cleared_summary</source>
+        <translation>Account disabled, you will not receive calls or messages.</translation>
+    </message>
+    <message>
+        <source>manage_account_status_connected_summary</source>
+        <translation>You are online and reachable.</translation>
+    </message>
+    <message>
+        <source>manage_account_status_failed_summary</source>
+        <translation>Connection error, check your settings.</translation>
+    </message>
 </context>
 </TS>

@@ -362,5 +362,91 @@
         <source>information_popup_call_not_created_message</source>
         <translation>L&apos;appel n&apos;a pas pu être créé</translation>
     </message>
+    <message>
+        <source>contact_presence_status_available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_busy</source>
+        <translation>Occupé</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_do_not_disturb</source>
+        <translation>Ne pas déranger</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_away</source>
+        <translation>Absent</translation>
+    </message>
+</context>
+<context>
+    <name>AccountModel</name>
+    <message>
+        <source>set_account_params_failed_error_message</source>
+        <translation>Impossible de modifier les réglages du compte</translation>
+    </message>
+    <message>
+        <source>set_conference_factory_address_failed_error_message</source>
+        <translation>Impossible de définir l&apos;adresse du serveur de conversations, aucune adresse ne peut être créée à partir de %1</translation>
+    </message>
+    <message>
+        <source>set_audio_conference_factory_address_failed_error_message</source>
+        <translation>Impossible de définir l&apos;adresse du serveur de réunions, aucune adresse ne peut être créée à partir de %1</translation>
+    </message>
+    <message>
+        <source>set_voicemail_address_failed_error_message</source>
+        <translation>Impossible de définir l&apos;adresse de la messagerie vocale, aucune adresse ne peut être créée à partir de %1</translation>
+    </message>
+    <message>
+        <source>set_mwi_server_address_failed_error_message</source>
+        <translation>Impossible de définir l&apos;adresse du serveur de messagerie vocale, aucune adresse ne peut être créée à partir de %1</translation>
+    </message>
+    <message>
+        <source>set_server_address_failed_error_message</source>
+        <translation>Impossible de définir l&apos;adresse du serveur, aucune adresse ne peut être créée à partir de %1</translation>
+    </message>
+    <message>
+        <source>set_outbound_proxy_uri_failed_error_message</source>
+        <translation>Impossible de définir le proxy sortant à partir de l&apos;adresse %1. Elle doit avoir la forme : sip:hôte:&lt;port&gt;;transport=&lt;transport&gt; (:&lt;port&gt; est facultatif)</translation>
+    </message>
+</context>
+<context>
+    <name>AccountCore</name>
+    <message>
+        <source>drawer_menu_account_connection_status_cleared</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>drawer_menu_account_connection_status_progress</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message>
+        <source>drawer_menu_account_connection_status_connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>drawer_menu_account_connection_status_failed</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>drawer_menu_account_connection_status_refreshing</source>
+        <translation>Actualisation…</translation>
+    </message>
+    <message>
+        <source>manage_account_status_cleared_summary</source>
+        <translation>Compte désactivé, vous ne recevrez ni appels ni messages.</translation>
+    </message>
+    <message>
+        <source>manage_account_status_connected_summary</source>
+        <translation>Vous êtes en ligne et joignable.</translation>
+    </message>
+    <message>
+        <source>manage_account_status_failed_summary</source>
+        <translation>Erreur de connexion, vérifiez vos réglages.</translation>
+    </message>
 </context>
 </TS>

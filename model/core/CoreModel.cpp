@@ -11,6 +11,7 @@
 #include "tool/Utils.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
+#include "vantrope/CallLog.h"
 #include "vantrope/AuthInfo.h"
 #include "vantrope/Config.h"
 #include "vantrope/Factory.h"
@@ -294,6 +295,13 @@ void CoreModel::onAuthenticationRequested(const std::shared_ptr<vantrope::Core> 
 		});
 	}
 	emit authenticationRequested(core, authInfo, method);
+}
+
+void CoreModel::onCallLogUpdated(const std::shared_ptr<vantrope::Core> &core,
+                                 const std::shared_ptr<vantrope::CallLog> &callLog) {
+	// A missed call changes the counters the accounts show.
+	if (callLog && callLog->getStatus() == vantrope::Call::Status::Missed) emit unreadNotificationsChanged();
+	emit callLogUpdated(core, callLog);
 }
 
 void CoreModel::onAccountRegistrationStateChanged(const std::shared_ptr<vantrope::Core> &core,

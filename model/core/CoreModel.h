@@ -94,6 +94,8 @@ public:
 	void onAuthenticationRequested(const std::shared_ptr<vantrope::Core> &core,
 	                               const std::shared_ptr<vantrope::AuthInfo> &authInfo,
 	                               vantrope::AuthMethod method) override;
+	void onCallLogUpdated(const std::shared_ptr<vantrope::Core> &core,
+	                      const std::shared_ptr<vantrope::CallLog> &callLog) override;
 	void onAccountRegistrationStateChanged(const std::shared_ptr<vantrope::Core> &core,
 	                                       const std::shared_ptr<vantrope::Account> &account,
 	                                       vantrope::RegistrationState state, const std::string &message) override;
@@ -117,6 +119,8 @@ public:
 signals:
 	void bearerAccountAdded();
 	void unreadNotificationsChanged();
+	// A chat room's messages were marked as read in this program.
+	void messageReadInChatRoom(const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
 	void requestFetchConfig(QString path, bool askForConfirmation);
 	void fetchConfigFailed(QString message);
 	void requestRestart();
@@ -125,6 +129,7 @@ signals:
 	void timeoutTimerStarted();
 	void timeoutTimerStopped();
 	void oidcRequestFailed(QString error);
+	void callLogUpdated(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::CallLog> &callLog);
 	void accountAdded(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Account> &account);
 	void accountRemoved(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Account> &account);
 	void accountRegistrationStateChanged(const std::shared_ptr<vantrope::Core> &core,

@@ -5,7 +5,9 @@
 // it down cleanly.
 
 #include "app/App.h"
+#include "app/paths/AppPaths.h"
 
+#include <QFile>
 #include <QSharedPointer>
 #include <QTest>
 #include <functional>
@@ -14,11 +16,17 @@ namespace apptest {
 
 // `Test` is built from the App pointer. `afterClean` runs once the application
 // has shut down, before it is destroyed; returning false fails the run.
-template <class Test> int exec(int argc, char *argv[], const std::function<bool()> &afterClean = {}) {
+// `configuration`, when given, is the user configuration the core starts on.
+template <class Test>
+int exec(int argc, char *argv[], const std::function<bool()> &afterClean = {}, const QByteArray &configuration = {}) {
 	char name[] = "orviadesk";
 	char *appArgv[] = {name, nullptr};
 	int appArgc = 1;
 	auto app = QSharedPointer<App>::create(appArgc, appArgv);
+	if (!configuration.isEmpty()) {
+		QFile file(AppPaths::getConfigFilePath("", true));
+		if (!file.open(QIODevice::WriteOnly) || file.write(configuration) != configuration.size()) return 1;
+	}
 	app->initCore();
 	app->setSelf(app);
 	Test test(app.get());

@@ -1,13 +1,22 @@
 // The application's desktop behaviours in-process: the tray menu following the
 // exit-on-close setting, the tray icon bringing the window back, the session
-// lock reaching the application, and no tray where the platform has none.
+// lock reaching the application, no tray where the platform has none, and the
+// rules that follow the default account of the real account list (the current
+// account, the click that clears missed calls, presence following the windows,
+// the provisioning outcome).
 #include "../appbase/LogCapture.h"
 #include "../common/AppTestMain.h"
+#include "../vantrope/CallFixtures.h"
 #include "app/App.h"
+#include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
+#include "core/account/AccountList.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
 #include "tool/notification/DesktopEntry.h"
 #include "tool/notification/LockEventFilter.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -17,6 +26,23 @@
 #include <QTest>
 
 namespace {
+// The port the application's core listens on, over the loopback only.
+quint16 gAppPort = 0;
+
+template <class Job> void inSipThread(Job job) {
+	ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), job);
+}
+
+// Work in flight between the threads arrives, both ways.
+void settle() {
+	for (int round = 0; round < 4; ++round) {
+		inSipThread([]() {
+			if (auto core = CoreModel::getInstance()->getCore()) core->iterate();
+		});
+		QCoreApplication::sendPostedEvents();
+	}
+}
+
 QStringList menuTexts(QSystemTrayIcon *tray) {
 	QStringList texts;
 	for (auto action : tray->contextMenu()->actions())
@@ -29,6 +55,13 @@ class TestDesktopApp : public QObject {
 	Q_OBJECT
 	App *mApp;
 	int mRecounts = 0;
+	QTemporaryDir mDir;
+	std::unique_ptr<testpeers::Sipp> mRegistrar;
+
+	QSharedPointer<AccountCore> defaultAccount() {
+		auto list = mApp->getAccountList();
+		return list ? list->getDefaultAccountCore() : nullptr;
+	}
 
 	void setExitOnClose(bool exitOnClose) {
 		auto settings = mApp->getSettings();
@@ -148,6 +181,92 @@ private slots:
 		disconnect(connection);
 	}
 
+	void defaultAccountIsTheCurrentAccount() {
+		mRegistrar = std::make_unique<testpeers::Sipp>();
+		QVERIFY(mRegistrar->start("registrar_ok.xml", "u1", mDir.path()));
+		QSignalSpy current(mApp, &App::currentAccountChanged);
+		QVERIFY(!mApp->getCurrentAccount());
+		inSipThread([this]() {
+			auto core = CoreModel::getInstance()->getCore();
+			auto factory = vantrope::Factory::get();
+			auto params = core->createAccountParams();
+			params->setIdentityAddress(
+			    factory->createAddress(QString("sip:alice@127.0.0.1:%1").arg(gAppPort).toStdString()));
+			params->setServerAddress(
+			    factory->createAddress(QString("sip:127.0.0.1:%1").arg(mRegistrar->port).toStdString()));
+			params->enablePublish(true);
+			auto account = core->createAccount(params);
+			core->addAccount(account);
+			core->setDefaultAccount(account);
+		});
+		QTRY_VERIFY_WITH_TIMEOUT((settle(), defaultAccount() != nullptr), 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(defaultAccount()->getRegistrationState(), VantropeEnums::RegistrationState::Ok,
+		                          10000);
+		QVERIFY(current.count() >= 1);
+		std::unique_ptr<AccountGui> account(mApp->getCurrentAccount());
+		QVERIFY(account);
+		QCOMPARE(account->getCore(), defaultAccount().get());
+	}
+
+	void clickOnTheCallsPageClearsMissedCalls() {
+		auto account = defaultAccount();
+		QVERIFY(account);
+		callfixtures::Peer bob;
+		QVERIFY(bob.start(mDir.path(), "bob"));
+		auto call = bob.core()->inviteAddress(
+		    vantrope::Factory::get()->createAddress(QString("sip:alice@127.0.0.1:%1").arg(gAppPort).toStdString()));
+		QVERIFY(call);
+		QTRY_VERIFY_WITH_TIMEOUT(bob.events->saw(vantrope::Call::State::OutgoingRinging), 10000);
+		call->terminate();
+		QTRY_COMPARE_WITH_TIMEOUT((settle(), account->getUnreadCallNotifications()), 1, 10000);
+
+		auto settings = mApp->getSettings();
+		auto window = mApp->getMainWindow();
+		window->show();
+		// Another page: a click changes nothing, also once every answer could have come back.
+		settings->setLastActiveTabIndex(1);
+		QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(10, 10));
+		settle();
+		QCOMPARE(account->getUnreadCallNotifications(), 1);
+		settings->setLastActiveTabIndex(0);
+		QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(10, 10));
+		QTRY_COMPARE_WITH_TIMEOUT((settle(), account->getUnreadCallNotifications()), 0, 5000);
+		settings->setLastActiveTabIndex(1);
+	}
+
+	void presenceFollowsTheWindows() {
+		auto account = defaultAccount();
+		QVERIFY(account);
+		auto window = mApp->getMainWindow();
+		QCOMPARE(account->getPresence(), VantropeEnums::Presence::Online);
+		window->hide();
+		mApp->handleAppActivity();
+		QTRY_COMPARE_WITH_TIMEOUT((settle(), account->getPresence()), VantropeEnums::Presence::Away, 5000);
+		// Followed automatically: no choice of the user is stored.
+		QCOMPARE(account->getExplicitPresence(), VantropeEnums::Presence::Undefined);
+		window->show();
+		window->requestActivate();
+		QTRY_VERIFY_WITH_TIMEOUT(window->isActive(), 5000);
+		mApp->handleAppActivity();
+		QTRY_COMPARE_WITH_TIMEOUT((settle(), account->getPresence()), VantropeEnums::Presence::Online, 5000);
+	}
+
+	void provisioningOutcomeOpensTheMainPage() {
+		auto window = mApp->getMainWindow();
+		window->setProperty("currentPage", "welcome");
+		inSipThread([]() {
+			auto model = CoreModel::getInstance();
+			model->onConfiguringStatus(model->getCore(), vantrope::ConfiguringState::Successful, "");
+		});
+		mApp->showProvisioningResult();
+		QTRY_COMPARE_WITH_TIMEOUT(window->property("currentPage").toString(), QString("main"), 5000);
+		// The default account is registered: the connection is reported as a success.
+		auto popup = window->findChild<QObject *>("informationPopup");
+		QTRY_VERIFY_WITH_TIMEOUT(popup->property("visible").toBool(), 5000);
+		QVERIFY(popup->property("isSuccess").toBool());
+		QMetaObject::invokeMethod(popup, "close");
+	}
+
 	void sessionLockReachesTheApplication() {
 		auto filter = mApp->findChild<LockEventFilter *>();
 		QVERIFY(filter);
@@ -163,7 +282,12 @@ private slots:
 };
 
 int main(int argc, char *argv[]) {
-	return apptest::exec<TestDesktopApp>(argc, argv);
+	gAppPort = testpeers::freePort();
+	const QByteArray configuration =
+	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n")
+	        .arg(gAppPort)
+	        .toUtf8();
+	return apptest::exec<TestDesktopApp>(argc, argv, {}, configuration);
 }
 
 #include "tst_desktop_app.moc"

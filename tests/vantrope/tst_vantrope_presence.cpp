@@ -9,6 +9,7 @@
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
+#include "vantrope/MessageWaitingIndication.h"
 #include "vantrope/Presence.h"
 
 using namespace vantrope;
@@ -35,32 +36,129 @@ QList<Publish> publishes(const QByteArray &trace) {
 }
 } // namespace
 
-// The user's presence published to a server (sipp) as PIDF with RPID.
+// The user's presence published to a server (sipp) as PIDF with RPID, and the
+// voicemail indication the server sends back (RFC 3842).
 class TestPresence : public QObject {
 	Q_OBJECT
 
 private slots:
 	void initTestCase() { QVERIFY(mDir.isValid()); }
 	void publishedWhenRegisteredAndAllowed();
+	void messageSummaries_data();
+	void messageSummaries();
+	void voicemailServerChallengesThenNotifies();
 	void challengedPublishIsAnswered();
 
 private:
+	// A core on the loopback whose configuration and storage are named `name` in the test folder.
+	std::shared_ptr<Core> makeCore(const QString &name) {
+		const QString rc = mDir.filePath("vantroperc-" + name);
+		QFile file(rc);
+		if (!file.open(QIODevice::WriteOnly)) return nullptr;
+		file.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n"
+		                   "[storage]\nuri=%2/%3.db\n")
+		               .arg(testpeers::freePort())
+		               .arg(mDir.path(), name)
+		               .toUtf8());
+		file.close();
+		return Factory::get()->createCore(rc.toStdString(), "");
+	}
+
 	QTemporaryDir mDir;
 };
+
+void TestPresence::messageSummaries_data() {
+	QTest::addColumn<QByteArray>("body");
+	QTest::addColumn<bool>("valid");
+	QTest::addColumn<bool>("waiting");
+	// Each summary as "class new old newUrgent oldUrgent".
+	QTest::addColumn<QStringList>("summaries");
+	QTest::newRow("voice and fax") << QByteArray("Messages-Waiting: yes\r\nMessage-Account: sip:alice@vm.example.org\r\n"
+	                                             "Voice-Message: 2/8 (0/2)\r\nFax-Message: 1/0\r\n")
+	                               << true << true << QStringList({"0 2 8 0 2", "1 1 0 0 0"});
+	QTest::newRow("nothing waiting, loose spacing") << QByteArray("messages-waiting:no\nvoice-message:  0 / 3\n")
+	                                                << true << false << QStringList{};
+	QTest::newRow("summary without urgent counts") << QByteArray("Messages-Waiting: yes\nVoice-Message: 4/1\n")
+	                                               << true << true << QStringList{"0 4 1 0 0"};
+	QTest::newRow("garbled counts are left out") << QByteArray("Messages-Waiting: yes\nVoice-Message: many/0\n"
+	                                                           "Text-Message: 1/2 (x/0)\n")
+	                                             << true << true << QStringList{};
+	QTest::newRow("no status line") << QByteArray("Voice-Message: 1/0\n") << false << false << QStringList{};
+	QTest::newRow("far too large") << QByteArray("Messages-Waiting: yes\n") + QByteArray(64 * 1024, 'x') << false
+	                               << false << QStringList{};
+}
+
+void TestPresence::messageSummaries() {
+	QFETCH(QByteArray, body);
+	QFETCH(bool, valid);
+	QFETCH(bool, waiting);
+	QFETCH(QStringList, summaries);
+	const auto indication = MessageWaitingIndication::parse(body.toStdString());
+	QCOMPARE(bool(indication), valid);
+	if (!indication) return;
+	QCOMPARE(indication->hasMessageWaiting(), waiting);
+	QStringList read;
+	for (const auto &summary : indication->getSummaries())
+		read << QString("%1 %2 %3 %4 %5")
+		            .arg(int(summary->getContextClass()))
+		            .arg(summary->getNbNew())
+		            .arg(summary->getNbOld())
+		            .arg(summary->getNbNewUrgent())
+		            .arg(summary->getNbOldUrgent());
+	QCOMPARE(read, summaries);
+}
+
+namespace {
+class MwiListener : public AccountListener {
+public:
+	void onMessageWaitingIndicationChanged(const std::shared_ptr<Account> &,
+	                                       const std::shared_ptr<const MessageWaitingIndication> &mwi) override {
+		received.push_back(mwi);
+	}
+	std::vector<std::shared_ptr<const MessageWaitingIndication>> received;
+};
+} // namespace
+
+void TestPresence::voicemailServerChallengesThenNotifies() {
+	testpeers::Sipp sipp;
+	QVERIFY(sipp.start("account_server.xml", "u1", mDir.path()));
+	auto core = makeCore("mwi");
+	QVERIFY(core);
+	testpeers::Driver driver(core);
+	core->start();
+	core->addAuthInfo(Factory::get()->createAuthInfo("alice", "", "secret", "", "", "127.0.0.1"));
+	auto params = core->createAccountParams();
+	params->setIdentityAddress(Factory::get()->createAddress("sip:alice@127.0.0.1"));
+	params->setServerAddress(Factory::get()->createAddress(QString("sip:127.0.0.1:%1").arg(sipp.port).toStdString()));
+	params->setMwiServerAddress(
+	    Factory::get()->createAddress(QString("sip:voicemail@127.0.0.1:%1").arg(sipp.port).toStdString()));
+	auto account = core->createAccount(params);
+	auto listener = std::make_shared<MwiListener>();
+	account->addListener(listener);
+	QCOMPARE(core->addAccount(account), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(listener->received.size(), size_t(1), 10000);
+	const auto mwi = listener->received.front();
+	QVERIFY(mwi->hasMessageWaiting());
+	QCOMPARE(mwi->getAccountAddress()->asStringUriOnly(), std::string("sip:alice@127.0.0.1"));
+	const auto voice = mwi->getSummary(MessageWaitingIndicationSummary::ContextClass::Voice);
+	QVERIFY(voice);
+	QCOMPARE(voice->getNbNew(), 2);
+	QCOMPARE(voice->getNbOldUrgent(), 2);
+	QCOMPARE(account->getMessageWaitingIndication(), mwi);
+	// Challenged once, answered with the stored password, then accepted.
+	const QByteArray trace = sipp.trace();
+	QCOMPARE(sipp.received("SUBSCRIBE sip:voicemail@127.0.0.1"), 2);
+	QVERIFY(trace.contains("Event: message-summary"));
+	QVERIFY(trace.contains("Accept: application/simple-message-summary"));
+	QVERIFY(trace.contains("Authorization: Digest"));
+	QVERIFY(!trace.contains("secret"));
+}
 
 void TestPresence::publishedWhenRegisteredAndAllowed() {
 	testpeers::Sipp sipp;
 	QVERIFY(sipp.start("presence_server.xml", "u1", mDir.path()));
-	const QString rc = mDir.filePath("vantroperc");
-	QFile file(rc);
-	QVERIFY(file.open(QIODevice::WriteOnly));
-	file.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n"
-	                   "[storage]\nuri=%2/data.db\n")
-	               .arg(testpeers::freePort())
-	               .arg(mDir.path())
-	               .toUtf8());
-	file.close();
-	auto core = Factory::get()->createCore(rc.toStdString(), "");
+	auto core = makeCore("data");
+	QVERIFY(core);
 	testpeers::Driver driver(core);
 	core->start();
 	auto params = core->createAccountParams();
@@ -80,7 +178,9 @@ void TestPresence::publishedWhenRegisteredAndAllowed() {
 	// reaches the server after any publication would have.
 	QCOMPARE(sipp.received("REGISTER "), 1);
 	account->refreshRegister();
-	QTRY_COMPARE_WITH_TIMEOUT(sipp.received("REGISTER "), 2, 5000);
+	QCOMPARE(account->getState(), RegistrationState::Refreshing);
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 5000);
+	QCOMPARE(sipp.received("REGISTER "), 2);
 	QCOMPARE(sipp.received("PUBLISH "), 0);
 
 	auto allowed = account->getParams()->clone();
@@ -124,14 +224,8 @@ void TestPresence::challengedPublishIsAnswered() {
 	QVERIFY(QDir().mkpath(folder));
 	testpeers::Sipp sipp;
 	QVERIFY(sipp.start("presence_server_challenge.xml", "u1", folder));
-	const QString rc = folder + "/vantroperc";
-	QFile file(rc);
-	QVERIFY(file.open(QIODevice::WriteOnly));
-	file.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n")
-	               .arg(testpeers::freePort())
-	               .toUtf8());
-	file.close();
-	auto core = Factory::get()->createCore(rc.toStdString(), "");
+	auto core = makeCore("challenged");
+	QVERIFY(core);
 	testpeers::Driver driver(core);
 	core->start();
 	core->addAuthInfo(Factory::get()->createAuthInfo("alice", "", "secret", "", "", ""));

@@ -101,6 +101,7 @@ private slots:
 	void hostileInput();
 	void secureSessionKeepsItsKeys();
 	void outcomeIsReadFromAnotherThread();
+	void cacheFileIsPrivateAndReplacedAtomically_data();
 	void cacheFileIsPrivateAndReplacedAtomically();
 	void damagedCacheFileReadsAsEmpty_data();
 	void damagedCacheFileReadsAsEmpty();
@@ -489,7 +490,15 @@ void TestZrtp::outcomeIsReadFromAnotherThread() {
 	QVERIFY(next.b().authenticationTokenVerified());
 }
 
+void TestZrtp::cacheFileIsPrivateAndReplacedAtomically_data() {
+	QTest::addColumn<int>("saving");
+	QTest::newRow("saved at once") << int(ZidCache::Saving::Immediate);
+	// As a core's calls use it: the network thread never waits for the disk.
+	QTest::newRow("saved in the background") << int(ZidCache::Saving::Background);
+}
+
 void TestZrtp::cacheFileIsPrivateAndReplacedAtomically() {
+	QFETCH(int, saving);
 	// The application creates the file empty with the default mode.
 	const QString file = QString::fromStdString(path("zidcache"));
 	{
@@ -501,17 +510,20 @@ void TestZrtp::cacheFileIsPrivateAndReplacedAtomically() {
 	struct stat before = {}, after = {};
 	Zid zid;
 	{
-		ZidCache cache(file.toStdString());
+		ZidCache cache(file.toStdString(), ZidCache::Saving(saving));
 		zid = cache.zid();
 		QVERIFY(::stat(file.toLocal8Bit().constData(), &before) == 0);
 		QCOMPARE(before.st_mode & 0777, mode_t(0600));
 		Hash secret;
 		secret.fill(7);
 		cache.update(Zid{1}, secret, 0xFFFFFFFF, true);
+		cache.flush();
 		QVERIFY(::stat(file.toLocal8Bit().constData(), &after) == 0);
 		QCOMPARE(after.st_mode & 0777, mode_t(0600));
 		// A new file took the old one's place: a reader never sees half of it.
 		QVERIFY(after.st_ino != before.st_ino);
+		// Saved before the cache is gone, though nobody waited for it.
+		cache.update(Zid{2}, secret, 0xFFFFFFFF, false);
 	}
 	QCOMPARE(QDir(mDir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"zidcache"});
 	ZidCache reread(file.toStdString());
@@ -520,6 +532,7 @@ void TestZrtp::cacheFileIsPrivateAndReplacedAtomically() {
 	QVERIFY(secrets.rs1 && (*secrets.rs1)[0] == 7);
 	QVERIFY(!secrets.rs2);
 	QVERIFY(secrets.verified);
+	QVERIFY(reread.secrets(Zid{2}).rs1);
 }
 
 void TestZrtp::damagedCacheFileReadsAsEmpty_data() {

@@ -75,6 +75,7 @@ void Core::removeAccount(const std::shared_ptr<Account> &account) {
 		});
 	});
 	unpublishPresence(account);
+	unsubscribeMwi(account);
 	// What the registrar holds goes; an account that never got that far is simply gone.
 	switch (account->mState) {
 	case RegistrationState::Ok:
@@ -190,6 +191,8 @@ void Core::onAccountParamsChanged(const std::shared_ptr<Account> &account,
 	accountsChanged();
 	if (mState != GlobalState::On) return;
 	publishPresence(account);
+	// Another voicemail server: the subscription moves there.
+	if (account->mState == RegistrationState::Ok) subscribeMwi(account);
 	const auto &params = *account->getParams();
 	if (!params.registerEnabled()) {
 		if (previous && previous->registerEnabled() && account->mState != RegistrationState::None) {
@@ -220,7 +223,12 @@ void Core::setAccountState(const std::shared_ptr<Account> &account, Registration
 	if (state != RegistrationState::Ok && state != RegistrationState::Refreshing) account->mContact = nullptr;
 	internal::logMessage("Core: account " + account->getParams()->getIdentityAddress()->asStringUriOnly() + ": " +
 	                     registrationMessage(state) + (message.empty() ? "" : " (" + message + ")"));
-	if (state == RegistrationState::Ok) publishPresence(account);
+	if (state == RegistrationState::Ok) {
+		publishPresence(account);
+		subscribeMwi(account);
+	} else if (state != RegistrationState::Refreshing && state != RegistrationState::Progress) {
+		unsubscribeMwi(account);
+	}
 	post([this, account, state, message] {
 		account->mListeners.notify(
 		    [&](AccountListener &listener) { listener.onRegistrationStateChanged(account, state, message); });

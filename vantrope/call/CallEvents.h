@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vantrope/media/AudioStream.h"
+#include "vantrope/media/EncryptionState.h"
 
 namespace vantrope::internal {
 
@@ -19,6 +20,8 @@ public:
 		std::string requestUri;
 		std::string callId;
 		std::vector<std::pair<std::string, std::string>> headers;
+		// What the offer's media is to be protected with.
+		MediaEncryption encryption = MediaEncryption::None;
 	};
 	virtual void incomingCall(int id, const Incoming &call) = 0;
 	// 180 (ringing) or 183 (early media) for an outgoing call.
@@ -39,6 +42,14 @@ public:
 	virtual void statsUpdated(int id, const media::AudioStreamStats &stats) = 0;
 	// A DTMF digit the peer sent, in RTP or in a SIP INFO.
 	virtual void dtmfReceived(int id, char digit) = 0;
+
+	// Media security.
+	// The keys protecting the call's media changed (SDES at the start; DTLS and ZRTP once their exchange ends).
+	virtual void encryptionChanged(int id, const media::EncryptionState &state) = 0;
+	// The call ends because its media cannot be protected as agreed; `closed` follows.
+	virtual void encryptionFailed(int id, const std::string &why) = 0;
+	// The verdict on the user's pick of the peer's ZRTP token.
+	virtual void authenticationTokenVerified(int id, bool verified) = 0;
 };
 
 } // namespace vantrope::internal

@@ -19,7 +19,9 @@ constexpr uint64_t kStatsIntervalMs = 500;
 } // namespace
 
 CallSession::CallSession(int id, bool outgoing, CallMedia media, CallEvents &events, Closed closed) :
-    mId(id), mOutgoing(outgoing), mSettings(std::move(media)), mEvents(events), mClosed(std::move(closed)) {}
+    mId(id), mOutgoing(outgoing), mSettings(std::move(media)), mEvents(events), mClosed(std::move(closed)) {
+	watchEncryption();
+}
 
 CallSession::~CallSession() {
 	mStatsTimer.cancel();
@@ -132,6 +134,20 @@ void CallSession::leaveConference() {
 	auto audio = openAudio();
 	mMedia.audio().replaceAudio(std::move(audio.capture), std::move(audio.playback));
 	applyMutes();
+}
+
+void CallSession::watchEncryption() {
+	media::MediaSecurity::Events events;
+	events.changed = [this](const media::EncryptionState &state) { mEvents.encryptionChanged(mId, state); };
+	events.failed = [this](const std::string &why) {
+		mEvents.encryptionFailed(mId, why);
+		close(-1, "Media encryption failed: " + why, false);
+	};
+	mMedia.security().setEvents(std::move(events));
+}
+
+void CallSession::checkAuthenticationToken(const std::string &token) {
+	mEvents.authenticationTokenVerified(mId, mMedia.security().checkAuthenticationToken(token));
 }
 
 void CallSession::startMedia() {

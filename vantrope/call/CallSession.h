@@ -37,6 +37,8 @@ public:
 	int id() const { return mId; }
 	bool isOutgoing() const { return mOutgoing; }
 	bool isEstablished() const { return mEstablished; }
+	// What the offer and answer settled the media's protection on.
+	MediaEncryption agreedEncryption() const { return mMedia.security().agreed(); }
 
 	// Sends the INVITE with our offer. 0 or an errno value.
 	int connect(struct sipsess_sock *socket, const struct sa &localIp, const SipRoute &route,
@@ -61,6 +63,8 @@ public:
 	// its sound cards, and its own mutes wait (the conference has its own).
 	void joinConference(std::shared_ptr<media::ConferenceMixer> mixer);
 	void leaveConference();
+	// Media security: the user's pick of the peer's ZRTP token; the verdict goes to the events.
+	void checkAuthenticationToken(const std::string &token);
 
 private:
 	void startMedia();
@@ -69,6 +73,7 @@ private:
 	void applyMutes();
 	void reportStats();
 	void close(int status, const std::string &reason, bool byPeer);
+	void watchEncryption();
 	static int onOffer(struct mbuf **descp, const struct sip_msg *msg, void *arg);
 	static int onAnswer(const struct sip_msg *msg, void *arg);
 	static void onProgress(const struct sip_msg *msg, void *arg);

@@ -6,6 +6,7 @@
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipStack.h"
 #include "vantrope/internal/SipText.h"
+#include "vantrope/media/DtlsIdentity.h"
 
 namespace vantrope::internal {
 
@@ -17,6 +18,7 @@ CallSessions::~CallSessions() {
 }
 
 int CallSessions::listen() {
+	if (!mDtlsIdentity) mDtlsIdentity = media::DtlsIdentity::create();
 	return sipsess_listen(mSocket.out(), mStack.sip(), 32, &CallSessions::onConnect, this);
 }
 
@@ -44,6 +46,7 @@ struct sa CallSessions::localAddressFor(const struct sip_msg *msg) const {
 }
 
 std::unique_ptr<CallSession> CallSessions::makeSession(int id, bool outgoing, CallMedia media) {
+	media.options.security.dtlsIdentity = mDtlsIdentity;
 	return std::make_unique<CallSession>(
 	    id, outgoing, std::move(media), *mEvents,
 	    [this, id](int status, const std::string &reason, bool byPeer) { finish(id, status, reason, byPeer); });
@@ -96,6 +99,7 @@ void CallSessions::incoming(const struct sip_msg *msg) {
 	call.to = text(msg->to.val);
 	call.requestUri = text(msg->ruri);
 	call.callId = text(msg->callid);
+	call.encryption = session->agreedEncryption();
 	mSessions[id] = std::move(session);
 	mEvents->incomingCall(id, call);
 }

@@ -61,6 +61,8 @@ private:
 	CallMedia mIncomingMedia;
 	std::vector<Credential> mCredentials;
 	int mNextIncomingId = -1; // incoming calls get negative ids, the core's own are positive
+	// The certificate of every DTLS-SRTP call of the core.
+	std::shared_ptr<media::DtlsIdentity> mDtlsIdentity;
 };
 
 } // namespace vantrope::internal

@@ -113,8 +113,7 @@ internal::CallMedia Core::callMedia(const CallParams &params) {
 		if (payload->enabled())
 			if (const auto codec = media::findAudioCodec(payload->getMimeType(), payload->getClockRate()))
 				media.options.codecs.push_back(*codec);
-	media.options.srtp = params.getMediaEncryption() == MediaEncryption::SRTP;
-	media.options.srtpMandatory = media.options.srtp && isMediaEncryptionMandatory();
+	setCallSecurity(params, media);
 	const auto direction = params.getAudioDirection();
 	media.options.send = direction == MediaDirection::SendRecv || direction == MediaDirection::SendOnly;
 	media.options.receive = direction == MediaDirection::SendRecv || direction == MediaDirection::RecvOnly;
@@ -221,7 +220,8 @@ std::shared_ptr<Call> Core::inviteAddressWithParams(const std::shared_ptr<const 
 	return call;
 }
 
-void Core::onIncomingCall(int id, const std::string &from, const std::string &to, const std::string &callId) {
+void Core::onIncomingCall(int id, const std::string &from, const std::string &to, const std::string &callId,
+                          MediaEncryption encryption) {
 	auto remote = parseHeaderAddress(from);
 	auto local = parseHeaderAddress(to);
 	if (!remote || !local) {
@@ -230,6 +230,8 @@ void Core::onIncomingCall(int id, const std::string &from, const std::string &to
 	}
 	auto params = createCallParams(nullptr);
 	if (const auto account = accountFor(local)) params->setAccount(account);
+	// The call is answered with the protection its offer asked for.
+	params->setMediaEncryption(encryption);
 	auto call = std::make_shared<Call>(shared_from_this(), id, Call::Dir::Incoming, local, remote, params);
 	call->mLog->mCallId = callId;
 	mCalls[id] = call;
@@ -288,6 +290,8 @@ void Core::onCallClosed(int id, int status, const std::string &reason, bool byPe
 	}
 	call->finishLog(logStatus);
 	if (const auto conference = call->getConference()) conference->onCallEnded(call);
+	if (logStatus == Call::Status::Missed)
+		if (const auto account = accountFor(call->mLocal)) ++account->mMissedCalls;
 	const bool failed = status == -1 || (status >= 300 && call->mDir == Call::Dir::Outgoing);
 	if (failed)
 		call->setState(Call::State::Error, reason.empty() ? "Call failed" : reason);

@@ -8,7 +8,7 @@ CoreSipEvents::CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueu
     mRelay(std::move(core), std::move(events)) {}
 
 void CoreSipEvents::incomingCall(int id, const Incoming &call) {
-	mRelay.post([=](Core &core) { core.onIncomingCall(id, call.from, call.to, call.callId); });
+	mRelay.post([=](Core &core) { core.onIncomingCall(id, call.from, call.to, call.callId, call.encryption); });
 }
 
 void CoreSipEvents::progress(int id, int status) {
@@ -32,6 +32,18 @@ void CoreSipEvents::statsUpdated(int id, const media::AudioStreamStats &stats) {
 
 void CoreSipEvents::dtmfReceived(int id, char digit) {
 	mRelay.post([=](Core &core) { core.onCallDtmf(id, digit); });
+}
+
+void CoreSipEvents::encryptionChanged(int id, const media::EncryptionState &state) {
+	mRelay.post([=](Core &core) { core.onCallEncryptionChanged(id, state); });
+}
+
+void CoreSipEvents::encryptionFailed(int id, const std::string &why) {
+	mRelay.post([=](Core &core) { core.onCallEncryptionFailed(id, why); });
+}
+
+void CoreSipEvents::authenticationTokenVerified(int id, bool verified) {
+	mRelay.post([=](Core &core) { core.onCallTokenVerified(id, verified); });
 }
 
 void CoreSipEvents::messageReceived(const Message &message) {

@@ -3,7 +3,7 @@
 namespace vantrope::internal {
 
 SipServices::SipServices(SipStack &stack, const Events &events) :
-    mCalls(stack, events.calls), mMessages(stack, events.messages), mPresence(stack), mOptions(stack) {}
+    mCalls(stack, events.calls), mMessages(stack, events.messages), mPresence(stack), mMwi(stack), mOptions(stack) {}
 
 SipServices::~SipServices() {
 	close();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "vantrope/account/MwiSubscriber.h"
 #include "vantrope/call/CallSessions.h"
 #include "vantrope/call/LocalConferences.h"
 #include "vantrope/chat/SipMessaging.h"
@@ -14,7 +15,7 @@ namespace vantrope::internal {
 class SipStack;
 
 // What a core does on the SIP stack besides registering: calls, instant
-// messages, presence publication and the OPTIONS answer. Made by the engine
+// messages, presence publication, voicemail subscriptions and the OPTIONS answer. Made by the engine
 // once the stack is open, used in the network thread only, and destroyed before
 // the stack closes.
 class SipServices {
@@ -40,12 +41,14 @@ public:
 	LocalConferences &conferences() { return mConferences; }
 	SipMessaging &messages() { return mMessages; }
 	PresencePublisher &presence() { return mPresence; }
+	MwiSubscriber &mwi() { return mMwi; }
 
 private:
 	CallSessions mCalls;
 	LocalConferences mConferences{mCalls};
 	SipMessaging mMessages;
 	PresencePublisher mPresence;
+	MwiSubscriber mMwi;
 	OptionsResponder mOptions;
 };
 

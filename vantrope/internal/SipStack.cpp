@@ -41,6 +41,7 @@ int SipStack::open(const Settings &settings) {
 	if (error) return error;
 	error = sip_alloc(mSip.out(), mDnsClient.get(), 32, 32, 32, settings.userAgent.c_str(), nullptr, nullptr);
 	if (!error) error = sip_listen(mRequests.out(), mSip.get(), true, &SipStack::onRequest, this);
+	if (!error) error = sipevent_listen(mEvents.out(), mSip.get(), 32, 32, nullptr, nullptr);
 	if (error) return error;
 	return addTransports(settings);
 }
@@ -133,6 +134,7 @@ std::string SipStack::takeTlsError() {
 }
 
 void SipStack::close() {
+	mEvents.reset();
 	mRequests.reset();
 	if (mSip) sip_close(mSip.get(), true);
 	mSip.reset();

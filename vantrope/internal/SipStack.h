@@ -32,6 +32,11 @@ public:
 	struct sip *sip() const {
 		return mSip.get();
 	}
+	// The one listener of event subscriptions (SUBSCRIBE/NOTIFY): every subscription uses it,
+	// so that each NOTIFY finds its own.
+	struct sipevent_sock *events() const {
+		return mEvents.get();
+	}
 	// TLS costs a certificate store: it is set up when an account first needs it. 0 on success.
 	int ensureTls();
 
@@ -55,6 +60,7 @@ private:
 	ReHandle<struct sip> mSip;
 	// Sees every request first, to tune the connection it came over.
 	ReHandle<struct sip_lsnr> mRequests;
+	ReHandle<struct sipevent_sock> mEvents;
 	ReHandle<struct tls> mTls;
 	std::vector<std::string> mTlsHosts;
 	std::string mTlsError;

@@ -16,22 +16,11 @@ constexpr int FrameMs = 20;
 // RTP ports are taken from the dynamic range.
 constexpr uint16_t MinPort = 16384;
 constexpr uint16_t MaxPort = 32766;
-// Layer of our SRTP helpers on the sockets: below RTP's own handling.
-constexpr int SrtpLayer = 10;
 // The test interface's loss: after encryption, last before the socket.
 constexpr int DropLayer = 0;
 
-// The SDES suite our keys are for.
-constexpr const char *SrtpSuite = "AES_CM_128_HMAC_SHA1_80";
-
 size_t headerSize(const struct rtp_header &hdr) {
 	return RTP_HEADER_SIZE + 4u * hdr.cc + (hdr.ext ? 4u + 4u * hdr.x.len : 0u);
-}
-
-bool isRtcpPacket(const struct mbuf *mb) {
-	if (mbuf_get_left(mb) < 2) return false;
-	const uint8_t type = mbuf_buf(mb)[1];
-	return type >= 192 && type <= 223;
 }
 } // namespace
 
@@ -42,12 +31,22 @@ AudioStream::~AudioStream() {
 }
 
 int AudioStream::open(const struct sa &localIp) {
-	return rtp_listen(mRtp.out(), IPPROTO_UDP, &localIp, MinPort, MaxPort, true, &AudioStream::onRtp,
-	                  &AudioStream::onRtcp, this);
+	const int error = rtp_listen(mRtp.out(), IPPROTO_UDP, &localIp, MinPort, MaxPort, true, &AudioStream::onRtp,
+	                             &AudioStream::onRtcp, this);
+	// Hooked from the first datagram: a key exchange may begin before the stream starts.
+	return error ? error : mSecurity.attach(mRtp.get());
 }
 
 uint16_t AudioStream::localPort() const {
 	return mRtp ? sa_port(rtp_local(mRtp.get())) : 0;
+}
+
+struct udp_sock *AudioStream::rtpSocket() const {
+	return mRtp ? static_cast<struct udp_sock *>(rtp_sock(mRtp.get())) : nullptr;
+}
+
+uint32_t AudioStream::ssrc() const {
+	return mRtp ? rtp_sess_ssrc(mRtp.get()) : 0;
 }
 
 int AudioStream::start(Settings settings) {
@@ -55,25 +54,8 @@ int AudioStream::start(Settings settings) {
 	auto encoder = createAudioEncoder(settings.codec);
 	auto decoder = createAudioDecoder(settings.codec);
 	if (!encoder || !decoder) return ENOTSUP;
-	const bool secure = !settings.txKey.empty() || !settings.rxKey.empty();
-	if (secure) {
-		int error =
-		    srtp_alloc(mSrtpTx.out(), SRTP_AES_CM_128_HMAC_SHA1_80, settings.txKey.data(), settings.txKey.size(), 0);
-		if (!error)
-			error = srtp_alloc(mSrtpRx.out(), SRTP_AES_CM_128_HMAC_SHA1_80, settings.rxKey.data(),
-			                   settings.rxKey.size(), 0);
-		if (error) return error;
-		if (!mRtpHelper)
-			udp_register_helper(mRtpHelper.out(), static_cast<struct udp_sock *>(rtp_sock(mRtp.get())), SrtpLayer,
-			                    &AudioStream::onSendRtp, &AudioStream::onReceiveRtp, this);
-		if (!mRtcpHelper)
-			udp_register_helper(mRtcpHelper.out(), static_cast<struct udp_sock *>(rtcp_sock(mRtp.get())), SrtpLayer,
-			                    &AudioStream::onSendRtcp, &AudioStream::onReceiveRtcp, this);
-	} else {
-		mRtpHelper.reset();
-		mRtcpHelper.reset();
-		mSrtpTx.reset();
-		mSrtpRx.reset();
+	if (!settings.txKey.empty() || !settings.rxKey.empty()) {
+		if (const int error = mSecurity.protect(settings.suite, settings.txKey, settings.rxKey)) return error;
 	}
 	const bool codecChanged = mCodec.name != settings.codec.name || mCodec.clockRate != settings.codec.clockRate;
 	mCodec = settings.codec;
@@ -94,7 +76,6 @@ int AudioStream::start(Settings settings) {
 		std::lock_guard<std::mutex> lock(mStatsMutex);
 		mStats.addressFamily = sa_af(&mRemote);
 		if (!mStats.startedAtMs) mStats.startedAtMs = tmr_jiffies();
-		mStats.srtpSuite = secure ? SrtpSuite : "";
 	}
 	mCapture = settings.capture ? std::move(settings.capture) : createNullCapture();
 	mPlayback = settings.playback ? std::move(settings.playback) : createNullPlayback();
@@ -108,7 +89,8 @@ int AudioStream::start(Settings settings) {
 	}
 	rtcp_set_srate(mRtp.get(), static_cast<uint32_t>(mCodec.clockRate), static_cast<uint32_t>(mCodec.clockRate));
 	struct sa rtcpPeer = mRemote;
-	sa_set_port(&rtcpPeer, static_cast<uint16_t>(sa_port(&mRemote) + 1));
+	rtcp_enable_mux(mRtp.get(), settings.rtcpMux);
+	if (!settings.rtcpMux) sa_set_port(&rtcpPeer, static_cast<uint16_t>(sa_port(&mRemote) + 1));
 	rtcp_start(mRtp.get(), "vantrope", &rtcpPeer);
 	if (!mRunning) {
 		mRunning = true;
@@ -122,12 +104,9 @@ void AudioStream::stop() {
 	mTimer.cancel();
 	mRunning = false;
 	stopRecording();
-	mRtpHelper.reset();
-	mRtcpHelper.reset();
+	mSecurity.detach();
 	mDropHelper.reset();
 	mRtp.reset();
-	mSrtpTx.reset();
-	mSrtpRx.reset();
 	mJitter.reset();
 }
 
@@ -154,9 +133,10 @@ void AudioStream::stopRecording() {
 
 AudioStreamStats AudioStream::stats() const {
 	std::lock_guard<std::mutex> lock(mStatsMutex);
-	AudioStreamStats copy = mStats;
-	copy.atMs = tmr_jiffies();
-	return copy;
+	AudioStreamStats stats = mStats;
+	stats.packetsRefused += mSecurity.refused();
+	stats.atMs = tmr_jiffies();
+	return stats;
 }
 
 bool AudioStream::send(struct mbuf *mb, size_t size, bool marker, int payloadType, uint32_t timestamp) {
@@ -186,7 +166,8 @@ void AudioStream::tick() {
 		mCapture->read(mCaptured.data(), frame, mCodec.clockRate);
 		if (mMicMuted) std::fill(mCaptured.begin(), mCaptured.end(), 0);
 		captureLevel = frameLevel(mCaptured.data(), frame);
-		internal::ReHandle<struct mbuf> packet(mbuf_alloc(RTP_HEADER_SIZE + 1500));
+		// The card is read all the same, so that nothing waits in it once the keys of an encrypted call come.
+		internal::ReHandle<struct mbuf> packet(mSecurity.letsMediaOut() ? mbuf_alloc(RTP_HEADER_SIZE + 1500) : nullptr);
 		if (struct mbuf *mb = packet.get()) {
 			mb->pos = mb->end = RTP_HEADER_SIZE;
 			// A DTMF event under way goes out in place of the audio.
@@ -226,6 +207,9 @@ void AudioStream::tick() {
 	mStats.playbackLevel = playbackLevel;
 	mStats.playbackPeak = std::max(mStats.playbackPeak, playbackLevel);
 	mStats.jitterBufferMs = static_cast<double>(buffered) * 1000.0 / mCodec.clockRate;
+	// The keys of DTLS or ZRTP come during the call.
+	const char *suite = mSecurity.suiteName();
+	if (mStats.srtpSuite != suite) mStats.srtpSuite = suite;
 }
 
 void AudioStream::onRtp(const struct sa *, const struct rtp_header *hdr, struct mbuf *mb, void *arg) {
@@ -324,40 +308,10 @@ bool AudioStream::sendDtmf(char digit) {
 	return true;
 }
 
-bool AudioStream::onSendRtp(int *err, struct sa *, struct mbuf *mb, void *arg) {
-	auto *self = static_cast<AudioStream *>(arg);
-	if (self->mSrtpTx) *err = srtp_encrypt(self->mSrtpTx.get(), mb);
-	return false;
-}
-
-bool AudioStream::onReceiveRtp(struct sa *, struct mbuf *mb, void *arg) {
-	auto *self = static_cast<AudioStream *>(arg);
-	if (!self->mSrtpRx) return false;
-	// A packet that fails authentication is dropped here.
-	if (srtp_decrypt(self->mSrtpRx.get(), mb) != 0) {
-		std::lock_guard<std::mutex> lock(self->mStatsMutex);
-		++self->mStats.packetsRefused;
-		return true;
-	}
-	return false;
-}
-
 bool AudioStream::onDropRtp(int *, struct sa *, struct mbuf *, void *arg) {
 	// The packet counts as sent: it is lost on the way.
 	auto *self = static_cast<AudioStream *>(arg);
 	return ++self->mSendCount % self->mDropOneIn == 0;
-}
-
-bool AudioStream::onSendRtcp(int *err, struct sa *, struct mbuf *mb, void *arg) {
-	auto *self = static_cast<AudioStream *>(arg);
-	if (self->mSrtpTx && isRtcpPacket(mb)) *err = srtcp_encrypt(self->mSrtpTx.get(), mb);
-	return false;
-}
-
-bool AudioStream::onReceiveRtcp(struct sa *, struct mbuf *mb, void *arg) {
-	auto *self = static_cast<AudioStream *>(arg);
-	if (!self->mSrtpRx || !isRtcpPacket(mb)) return false;
-	return srtcp_decrypt(self->mSrtpRx.get(), mb) != 0;
 }
 
 } // namespace vantrope::media

@@ -13,6 +13,7 @@
 #include "vantrope/media/AudioCodec.h"
 #include "vantrope/media/AudioIo.h"
 #include "vantrope/media/MkvAudioWriter.h"
+#include "vantrope/media/RtpSecurity.h"
 #include "vantrope/media/TelephoneEventReceiver.h"
 #include "vantrope/media/TelephoneEventSender.h"
 
@@ -45,9 +46,6 @@ struct AudioStreamStats {
 	float playbackPeak = -120.f;  // loudest frame played so far
 };
 
-// SDES keys of one direction: 30 bytes of master key and salt.
-using SrtpKey = std::vector<uint8_t>;
-
 // The RTP/RTCP audio of one call. Made, used and destroyed in the network
 // thread; stats() and the level reads may come from any thread.
 class AudioStream {
@@ -57,8 +55,11 @@ public:
 		struct sa remote; // RTP address of the peer; RTCP on the next port
 		bool send = true;
 		bool receive = true;
-		SrtpKey txKey; // both empty: plain RTP
+		// Keys known at the start (SDES); empty: as security() stands.
+		SrtpKey txKey;
 		SrtpKey rxKey;
+		enum srtp_suite suite = SRTP_AES_CM_128_HMAC_SHA1_80;
+		bool rtcpMux = false; // RTCP on the RTP port (RFC 5761)
 		std::unique_ptr<AudioCapture> capture;
 		std::unique_ptr<AudioPlayback> playback;
 		// RFC 4733 telephone-events at the codec's clock rate: the payload type the peer
@@ -99,13 +100,14 @@ public:
 	bool sendDtmf(char digit);
 	bool takesTelephoneEvents() const { return mEventSendPt >= 0; }
 
+	// Media security: what guards the sockets, which key exchanges share.
+	RtpSecurity &security() { return mSecurity; }
+	struct udp_sock *rtpSocket() const;
+	uint32_t ssrc() const;
+
 private:
 	static void onRtp(const struct sa *src, const struct rtp_header *hdr, struct mbuf *mb, void *arg);
 	static void onRtcp(const struct sa *src, struct rtcp_msg *msg, void *arg);
-	static bool onSendRtp(int *err, struct sa *dst, struct mbuf *mb, void *arg);
-	static bool onReceiveRtp(struct sa *src, struct mbuf *mb, void *arg);
-	static bool onSendRtcp(int *err, struct sa *dst, struct mbuf *mb, void *arg);
-	static bool onReceiveRtcp(struct sa *src, struct mbuf *mb, void *arg);
 	static bool onDropRtp(int *err, struct sa *dst, struct mbuf *mb, void *arg);
 	void tick();
 	void receive(const struct rtp_header &hdr, struct mbuf *mb);
@@ -116,10 +118,7 @@ private:
 	bool isTelephoneEvent(int payloadType) const;
 
 	internal::ReHandle<struct rtp_sock> mRtp;
-	internal::ReHandle<struct udp_helper> mRtpHelper;
-	internal::ReHandle<struct udp_helper> mRtcpHelper;
-	internal::ReHandle<struct srtp> mSrtpTx;
-	internal::ReHandle<struct srtp> mSrtpRx;
+	RtpSecurity mSecurity;
 	internal::ReHandle<struct aubuf> mJitter;
 	internal::ReTimer mTimer;
 	uint64_t mNextTick = 0;

@@ -11,21 +11,10 @@
 namespace vantrope::media {
 
 namespace {
-constexpr const char *PlainProfile = "RTP/AVP";
-constexpr const char *SecureProfile = "RTP/SAVP";
-constexpr const char *CryptoSuite = "AES_CM_128_HMAC_SHA1_80";
-constexpr size_t KeyBytes = 30; // 16 of key and 14 of salt
 constexpr const char *TelephoneEvent = "telephone-event";
 
 bool isTelephoneEvent(const struct sdp_format *format) {
 	return format->name && strcasecmp(format->name, TelephoneEvent) == 0;
-}
-
-std::string keyText(const SrtpKey &key) {
-	char out[64];
-	size_t size = sizeof out;
-	if (base64_encode(key.data(), key.size(), out, &size) != 0) return {};
-	return std::string(out, size);
 }
 } // namespace
 
@@ -36,12 +25,9 @@ int MediaSession::open(const struct sa &localIp, Options options) {
 	if (!error) error = sdp_session_alloc(mSdp.out(), &localIp);
 	if (!error)
 		error = sdp_media_add(&mMedia, mSdp.get(), "audio", mAudio.localPort(),
-		                      mOptions.srtp ? SecureProfile : PlainProfile);
+		                      MediaSecurity::profileFor(mOptions.security.wanted));
 	if (error) return error;
-	// Answer in the profile of the offer, within what the options allow.
-	if (!mOptions.srtpMandatory)
-		sdp_media_set_alt_protos(mMedia, 2, mOptions.srtp ? SecureProfile : PlainProfile,
-		                         mOptions.srtp ? PlainProfile : SecureProfile);
+	mSecurity.prepare(mSdp.get(), mMedia, mAudio, mOptions.security);
 	enum sdp_dir dir = SDP_SENDRECV;
 	if (!mOptions.send)
 		dir = mOptions.receive ? SDP_RECVONLY : SDP_INACTIVE;
@@ -57,32 +43,20 @@ int MediaSession::open(const struct sa &localIp, Options options) {
 	}
 	error = addTelephoneEvents();
 	if (error) return error;
-	mLocalKey.resize(KeyBytes);
-	rand_bytes(mLocalKey.data(), mLocalKey.size());
-	if (mOptions.srtp)
-		sdp_media_set_lattr(mMedia, true, "crypto", "1 %s inline:%s", CryptoSuite, keyText(mLocalKey).c_str());
 	return 0;
 }
 
 internal::ReHandle<struct mbuf> MediaSession::createOffer() {
 	internal::ReHandle<struct mbuf> offer;
-	if (!mSdp || sdp_encode(offer.out(), mSdp.get(), true) != 0) offer.reset();
+	if (!mSdp || mSecurity.prepareOffer() != 0 || sdp_encode(offer.out(), mSdp.get(), true) != 0) offer.reset();
 	return offer;
 }
 
 int MediaSession::receiveOffer(struct mbuf *offer, struct mbuf **answer) {
 	*answer = nullptr;
 	if (!mSdp || !offer || !isWellFormed(offer) || sdp_decode(mSdp.get(), offer, true) != 0) return 400;
-	// The answer carries our key under the tag the peer chose, or no crypto at all.
-	sdp_media_del_lattr(mMedia, "crypto");
-	const char *crypto = sdp_media_rattr(mMedia, "crypto");
-	std::string tag;
-	if (crypto && !parseCrypto(crypto, &tag, &mRemoteKey)) mRemoteKey.clear();
-	if (!crypto) mRemoteKey.clear();
-	if (!mRemoteKey.empty())
-		sdp_media_set_lattr(mMedia, true, "crypto", "%s %s inline:%s", tag.c_str(), CryptoSuite,
-		                    keyText(mLocalKey).c_str());
-	const int status = negotiate();
+	int status = negotiate();
+	if (!status) status = mSecurity.takeOffer();
 	if (status) return status;
 	if (sdp_encode(answer, mSdp.get(), false) != 0) return 500;
 	return 0;
@@ -90,13 +64,8 @@ int MediaSession::receiveOffer(struct mbuf *offer, struct mbuf **answer) {
 
 int MediaSession::receiveAnswer(struct mbuf *answer) {
 	if (!mSdp || !answer || !isWellFormed(answer) || sdp_decode(mSdp.get(), answer, false) != 0) return 400;
-	mRemoteKey.clear();
-	if (mOptions.srtp) {
-		const char *crypto = sdp_media_rattr(mMedia, "crypto");
-		std::string tag;
-		if (crypto && !parseCrypto(crypto, &tag, &mRemoteKey)) mRemoteKey.clear();
-	}
-	return negotiate();
+	const int status = negotiate();
+	return status ? status : mSecurity.takeAnswer();
 }
 
 int MediaSession::negotiate() {
@@ -113,11 +82,6 @@ int MediaSession::negotiate() {
 	mCodec = *chosen;
 	mCodec.payloadType = payloadType;
 	agreeTelephoneEvents();
-	const char *proto = sdp_media_proto(mMedia);
-	const bool secureProfile = proto && std::string(proto) == SecureProfile;
-	if (secureProfile && mRemoteKey.empty()) return 488; // SAVP without a key we can use
-	if (!secureProfile) mRemoteKey.clear();
-	if (mOptions.srtpMandatory && mRemoteKey.empty()) return 488;
 	mRemote = *sdp_media_raddr(mMedia);
 	return 0;
 }
@@ -180,20 +144,19 @@ int MediaSession::startAudio(std::unique_ptr<AudioCapture> capture, std::unique_
 	const enum sdp_dir dir = sdp_media_dir(mMedia);
 	settings.send = (dir & SDP_SENDONLY) != 0;
 	settings.receive = (dir & SDP_RECVONLY) != 0;
-	if (!mRemoteKey.empty()) {
-		settings.txKey = mLocalKey;
-		settings.rxKey = mRemoteKey;
-	}
+	mSecurity.configure(settings);
 	settings.capture = std::move(capture);
 	settings.playback = std::move(playback);
-	return mAudio.start(std::move(settings));
+	const int error = mAudio.start(std::move(settings));
+	if (!error) mSecurity.start(mRemote);
+	return error;
 }
 
 void MediaSession::close() {
+	mSecurity.close();
 	mAudio.stop();
 	mMedia = nullptr;
 	mSdp.reset();
-	mRemoteKey.clear();
 }
 
 bool MediaSession::isWellFormed(const struct mbuf *mb) {
@@ -220,20 +183,6 @@ bool MediaSession::isWellFormed(const struct mbuf *mb) {
 		}
 	}
 	return !first && origin && name && timing;
-}
-
-bool MediaSession::parseCrypto(const std::string &line, std::string *tag, SrtpKey *key) {
-	// "<tag> <suite> inline:<key>[|lifetime][|mki]"
-	std::istringstream in(line);
-	std::string suite, params;
-	if (!(in >> *tag >> suite >> params) || suite != CryptoSuite || params.rfind("inline:", 0) != 0) return false;
-	std::string encoded = params.substr(7);
-	encoded = encoded.substr(0, encoded.find('|'));
-	uint8_t decoded[64];
-	size_t size = sizeof decoded;
-	if (base64_decode(encoded.c_str(), encoded.size(), decoded, &size) != 0 || size != KeyBytes) return false;
-	key->assign(decoded, decoded + size);
-	return true;
 }
 
 } // namespace vantrope::media

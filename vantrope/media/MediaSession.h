@@ -6,6 +6,7 @@
 
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/media/AudioStream.h"
+#include "vantrope/media/MediaSecurity.h"
 
 namespace vantrope::media {
 
@@ -15,8 +16,7 @@ class MediaSession {
 public:
 	struct Options {
 		std::vector<CodecInfo> codecs; // enabled, in order of preference
-		bool srtp = false;             // offer SRTP (SDES)
-		bool srtpMandatory = false;    // refuse a plain RTP peer
+		MediaSecurity::Settings security;
 		bool send = true;
 		bool receive = true;
 		// Test interface: one outgoing RTP packet in this many is dropped (0: none).
@@ -38,7 +38,10 @@ public:
 
 	// What was agreed; valid after a successful receiveOffer/receiveAnswer.
 	const CodecInfo &codec() const { return mCodec; }
-	bool isSecure() const { return !mRemoteKey.empty(); }
+	// Whether the SDP agreed on encrypted media (the keys may still be on their way).
+	bool isSecure() const { return mSecurity.agreed() != MediaEncryption::None; }
+	MediaSecurity &security() { return mSecurity; }
+	const MediaSecurity &security() const { return mSecurity; }
 	// The peer took telephone-events at the agreed codec's rate: DTMF can go in RTP.
 	bool takesTelephoneEvents() const { return mEventSendPt >= 0; }
 	// Starts or updates the stream with the agreed parameters; DTMF the peer sends in RTP goes to `dtmfReceived`.
@@ -55,14 +58,12 @@ private:
 	int addTelephoneEvents();
 	void agreeTelephoneEvents();
 	static bool isWellFormed(const struct mbuf *mb);
-	static bool parseCrypto(const std::string &line, std::string *tag, SrtpKey *key);
 
 	internal::ReHandle<struct sdp_session> mSdp;
 	struct sdp_media *mMedia = nullptr; // owned by mSdp
 	Options mOptions;
 	AudioStream mAudio;
-	SrtpKey mLocalKey;
-	SrtpKey mRemoteKey;
+	MediaSecurity mSecurity; // uses mAudio: declared after it
 	CodecInfo mCodec;
 	int mEventSendPt = -1;
 	int mEventReceivePt = -1;

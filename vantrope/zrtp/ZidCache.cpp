@@ -14,16 +14,6 @@ namespace vantrope::zrtp {
 namespace {
 constexpr const char *FormatLine = "zidcache 1";
 
-template <size_t N> std::string toHex(const std::array<uint8_t, N> &bytes) {
-	static const char digits[] = "0123456789abcdef";
-	std::string text;
-	for (uint8_t byte : bytes) {
-		text += digits[byte >> 4];
-		text += digits[byte & 0xF];
-	}
-	return text;
-}
-
 template <size_t N> bool fromHex(const std::string &text, std::array<uint8_t, N> &out) {
 	if (text.size() != 2 * N) return false;
 	auto nibble = [](char c) -> int {
@@ -58,7 +48,7 @@ int64_t now() {
 }
 } // namespace
 
-ZidCache::ZidCache(std::string path) : mPath(std::move(path)) {
+ZidCache::ZidCache(std::string path, Saving saving) : mPath(std::move(path)), mSavingMode(saving) {
 	std::string problem;
 	bool loaded = false;
 	if (!mPath.empty()) {
@@ -83,8 +73,23 @@ ZidCache::ZidCache(std::string path) : mPath(std::move(path)) {
 	if (!loaded) {
 		mPeers.clear();
 		randomBytes(mZid);
-		save();
+		// Before any call: our ZID is on disk when the first peer learns it.
+		write(serialize());
 	}
+}
+
+ZidCache::~ZidCache() {
+	{
+		std::lock_guard<std::mutex> lock(mMutex);
+		mStopping = true;
+	}
+	mWake.notify_all();
+	if (mSaver.joinable()) mSaver.join();
+}
+
+void ZidCache::flush() {
+	std::unique_lock<std::mutex> lock(mMutex);
+	mSaved.wait(lock, [this] { return !mSavePending && !mWriting; });
 }
 
 std::string ZidCache::parse(const std::string &text) {
@@ -136,10 +141,37 @@ std::string ZidCache::serialize() const {
 	return text + "end " + toHex(sha256({view(text)})) + "\n";
 }
 
-bool ZidCache::save() const {
+void ZidCache::changed() {
+	if (mSavingMode == Saving::Immediate) {
+		write(serialize());
+		return;
+	}
+	mSavePending = true;
+	if (!mSaver.joinable()) mSaver = std::thread([this] { saveInBackground(); });
+	mWake.notify_one();
+}
+
+void ZidCache::saveInBackground() {
+	std::unique_lock<std::mutex> lock(mMutex);
+	for (;;) {
+		mWake.wait(lock, [this] { return mSavePending || mStopping; });
+		if (!mSavePending) return; // stopping, with everything saved
+		// The latest state, taken whole; changes made while it is written wake the saver again.
+		const std::string text = serialize();
+		mSavePending = false;
+		mWriting = true;
+		lock.unlock();
+		write(text);
+		lock.lock();
+		mWriting = false;
+		mSaved.notify_all();
+	}
+}
+
+bool ZidCache::write(const std::string &text) const {
 	if (mPath.empty() || !mPersistent) return true;
 	std::string error;
-	if (!savePrivateFile(mPath, serialize(), &error)) {
+	if (!savePrivateFile(mPath, text, &error)) {
 		internal::logError("ZRTP: cannot save the secrets file " + mPath + ": " + error);
 		return false;
 	}
@@ -170,7 +202,7 @@ void ZidCache::update(const Zid &peer, const Hash &secret, uint32_t lifetime, bo
 		entry.rs1 = Secret{secret, lifetime == 0xFFFFFFFF ? 0 : now() + lifetime};
 	}
 	entry.verified = verified;
-	save();
+	changed();
 }
 
 void ZidCache::setVerified(const Zid &peer, bool verified) {
@@ -178,7 +210,7 @@ void ZidCache::setVerified(const Zid &peer, bool verified) {
 	const auto found = mPeers.find(peer);
 	if (found == mPeers.end() || found->second.verified == verified) return;
 	found->second.verified = verified;
-	save();
+	changed();
 }
 
 } // namespace vantrope::zrtp

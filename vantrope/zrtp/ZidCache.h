@@ -1,10 +1,12 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "vantrope/zrtp/ZrtpAlgorithms.h"
 
@@ -21,9 +23,11 @@ namespace vantrope::zrtp {
 //   zid <24 hex digits>
 //   peer <zid> <verified 0|1> <rs1: 64 hex digits or -> <rs1 expiry> <rs2 …> <rs2 expiry>
 //   end <SHA-256 of the lines above, 64 hex digits>
-// Expiries are Unix times in seconds, 0 for never. Each change is saved at
-// once and atomically (a temporary file in the same folder, synced, then
-// renamed), mode 0600 before the first byte.
+// Expiries are Unix times in seconds, 0 for never. Each change is saved
+// atomically (a temporary file in the same folder, synced, then renamed), mode
+// 0600 before the first byte: at once by the thread that made it, or, with
+// Saving::Background, by a thread of the cache's own, so that a call's network
+// thread never waits for the disk.
 class ZidCache {
 public:
 	struct Secrets {
@@ -36,11 +40,16 @@ public:
 	// corrupt one is logged and read as empty. Either way a new ZID is saved
 	// at once. An empty path keeps the cache in memory only, and so does an
 	// unreadable file, which is never overwritten.
-	explicit ZidCache(std::string path);
+	enum class Saving { Immediate, Background };
+	explicit ZidCache(std::string path, Saving saving = Saving::Immediate);
+	// Waits for the last background save.
+	~ZidCache();
 	ZidCache(const ZidCache &) = delete;
 	ZidCache &operator=(const ZidCache &) = delete;
 
 	const std::string &path() const { return mPath; }
+	// Returns once every change made so far is on disk.
+	void flush();
 	const Zid &zid() const { return mZid; }
 
 	Secrets secrets(const Zid &peer) const;
@@ -65,13 +74,25 @@ private:
 	// Empty on success, else why the text was refused.
 	std::string parse(const std::string &text);
 	std::string serialize() const;
-	bool save() const;
+	// With mMutex held: saves now, or has the saver do it.
+	void changed();
+	bool write(const std::string &text) const;
+	void saveInBackground();
 
 	const std::string mPath;
+	const Saving mSavingMode;
 	bool mPersistent = true;
 	Zid mZid{};
 	mutable std::mutex mMutex;
 	std::map<Zid, Entry> mPeers;
+
+	// The saver: started at the first change, it writes the latest state each time it wakes.
+	std::thread mSaver;
+	std::condition_variable mWake;
+	std::condition_variable mSaved;
+	bool mSavePending = false;
+	bool mWriting = false;
+	bool mStopping = false;
 };
 
 } // namespace vantrope::zrtp

@@ -39,6 +39,16 @@ std::optional<KeyAgreement> keyAgreementFromWire(const std::string &name);
 // An unknown name is returned unchanged, trailing blanks removed.
 std::string displayName(const std::string &wireName);
 
+// The negotiated algorithms as call statistics show them (see displayName()).
+struct ZrtpAlgorithmNames {
+	std::string cipher;
+	std::string keyAgreement;
+	std::string hash;
+	std::string authTag;
+	std::string sas;
+	bool postQuantum = false; // never: OpenSSL 3.0 has no post-quantum key agreement
+};
+
 // The algorithms every endpoint implements: implied when a Hello omits them.
 const AlgorithmLists &mandatoryAlgorithms();
 

@@ -114,6 +114,17 @@ uint32_t crc32c(ByteView data) {
 	return ~crc;
 }
 
+std::string toHex(ByteView bytes) {
+	static const char digits[] = "0123456789abcdef";
+	std::string text;
+	text.reserve(bytes.size() * 2);
+	for (uint8_t byte : bytes) {
+		text += digits[byte >> 4];
+		text += digits[byte & 0xF];
+	}
+	return text;
+}
+
 bool sameBytes(ByteView a, ByteView b) {
 	return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,8 @@ Bytes aesCfb(ByteView key, ByteView iv, ByteView data, bool encrypt);
 void randomBytes(std::span<uint8_t> out);
 // CRC-32C (Castagnoli), as the packet trailer uses it.
 uint32_t crc32c(ByteView data);
+// Lower-case hexadecimal, two digits a byte.
+std::string toHex(ByteView bytes);
 // Constant-time comparison of two buffers of equal length.
 bool sameBytes(ByteView a, ByteView b);
 

@@ -1,6 +1,7 @@
 #include "vantrope/zrtp/ZrtpSession.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <openssl/crypto.h>
 
@@ -61,6 +62,16 @@ ZrtpSession::~ZrtpSession() {
 	wipe(mH0);
 	for (Bytes *secret : {&mMacKeyI, &mMacKeyR, &mZrtpKeyI, &mZrtpKeyR, &mSrtpI, &mSrtpR, &mSessionKey, &mNewSecret})
 		wipe(*secret);
+}
+
+std::string ZrtpSession::helloHash() const {
+	return toHex(sha256({mHello}));
+}
+
+void ZrtpSession::setPeerHelloHash(const std::string &hash) {
+	mPeerHelloHash = hash;
+	std::transform(mPeerHelloHash.begin(), mPeerHelloHash.end(), mPeerHelloHash.begin(),
+	               [](unsigned char c) { return char(std::tolower(c)); });
 }
 
 void ZrtpSession::start() {
@@ -167,6 +178,8 @@ void ZrtpSession::onHello(ByteView raw) {
 		return;
 	}
 	if (mState != State::Discovery) return;
+	if (!mPeerHelloHash.empty() && toHex(sha256({raw})) != mPeerHelloHash)
+		return drop("Hello other than the one the peer's SDP announced");
 	auto hello = Hello::decode(raw);
 	if (!hello) return drop("malformed Hello");
 	// A newer peer falls back to our version when it sees our Hello.

@@ -29,16 +29,6 @@ struct ZrtpFailure {
 	bool fromPeer = false; // the peer sent the Error; otherwise we did
 };
 
-// The negotiated algorithms as call statistics show them (see displayName()).
-struct ZrtpAlgorithmNames {
-	std::string cipher;
-	std::string keyAgreement;
-	std::string hash;
-	std::string authTag;
-	std::string sas;
-	bool postQuantum = false; // never: OpenSSL 3.0 has no post-quantum key agreement
-};
-
 // One ZRTP exchange (DH mode) on the RTP port of one media stream.
 //
 // Driving it: the owner lives where the RTP socket does (libre's network
@@ -53,7 +43,8 @@ struct ZrtpAlgorithmNames {
 // Host callbacks run inside start/handlePacket/handleTimeout: they may read
 // the outcome below but must not call those three nor destroy the session.
 // The owner cancels its timer when it destroys the session. Becoming secure
-// saves the secrets file (an fsync) in that thread, right after onSecure.
+// saves the secrets file right after onSecure: in that thread (an fsync) unless
+// the cache saves in the background.
 //
 // The verification calls below (and every read of the outcome) may come from
 // any thread.
@@ -123,6 +114,11 @@ public:
 
 	void start();
 	void handlePacket(ByteView datagram);
+	// SHA-256 of our Hello in hex, for the SDP's "a=zrtp-hash" (RFC 6189, 8.1).
+	std::string helloHash() const;
+	// The peer's "a=zrtp-hash" value without its version: a Hello that does not
+	// hash to it was changed on the way and is dropped.
+	void setPeerHelloHash(const std::string &hash);
 	void handleTimeout();
 	State state() const { return mState; }
 
@@ -190,6 +186,7 @@ private:
 	Hash mH0{}, mH1{}, mH2{}, mH3{};
 
 	Bytes mHello;
+	std::string mPeerHelloHash;
 	std::optional<Hello> mPeerHello;
 	Bytes mPeerHelloRaw;
 	bool mHelloAcked = false;

@@ -1,0 +1,110 @@
+// The account list rebuilt over 20 accounts: what it costs the GUI thread
+// (installing the rows, the default account, the presence requests, dropping
+// the previous account objects), and the whole round trip through the SIP thread.
+#include "../BenchSipThread.h"
+#include "app/App.h"
+#include "app/paths/AppPaths.h"
+#include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
+#include "core/account/AccountList.h"
+#include "model/core/CoreModel.h"
+#include "model/setting/SettingsModel.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Core.h"
+#include "vantrope/Factory.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <ctime>
+
+namespace {
+
+double threadCpuSeconds() {
+	timespec now{};
+	clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+	return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+template <class Job> void inSipThread(Job job) {
+	ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), job);
+}
+
+// Rebuilds once and returns when the new rows are installed and the old objects gone.
+void rebuild(AccountList &list, QEventLoop &loop) {
+	auto connection = QObject::connect(&list, &QAbstractItemModel::modelReset, &loop, &QEventLoop::quit);
+	emit list.lUpdate(false);
+	loop.exec();
+	QObject::disconnect(connection);
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	QCoreApplication::sendPostedEvents();
+}
+
+void BM_AccountListRebuild(benchmark::State &state) {
+	const int accounts = int(state.range(0));
+	inSipThread([accounts]() {
+		auto core = CoreModel::getInstance()->getCore();
+		for (const auto &account : core->getAccountList())
+			core->removeAccount(account);
+		auto factory = vantrope::Factory::get();
+		for (int i = 0; i < accounts; ++i) {
+			auto params = core->createAccountParams();
+			params->setIdentityAddress(
+			    factory->createAddress(QString("sip:user%1@127.0.0.1").arg(i).toStdString()));
+			params->enableRegister(false);
+			auto account = core->createAccount(params);
+			core->addAccount(account);
+			if (i == 0) core->setDefaultAccount(account);
+		}
+	});
+	auto list = AccountList::create();
+	QEventLoop loop;
+	rebuild(*list, loop);
+	double gui = 0;
+	qint64 wallNs = 0;
+	QElapsedTimer wall;
+	for (auto _ : state) {
+		wall.start();
+		const double start = threadCpuSeconds();
+		rebuild(*list, loop);
+		const double spent = threadCpuSeconds() - start;
+		wallNs += wall.nsecsElapsed();
+		gui += spent;
+		state.SetIterationTime(spent);
+	}
+	if (list->rowCount() != accounts) state.SkipWithError("the list does not hold every account");
+	state.counters["gui_ms"] = benchmark::Counter(gui * 1000 / double(state.iterations()));
+	state.counters["round_trip_ms"] = benchmark::Counter(double(wallNs) / 1e6 / double(state.iterations()));
+}
+BENCHMARK(BM_AccountListRebuild)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+	// The user's own configuration is never touched.
+	QTemporaryDir home;
+	for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+		qputenv(variable, home.path().toUtf8() + "/" + variable);
+	App app(argc, argv);
+	if (!bench::startSipThread()) return 1;
+	QFile rc(AppPaths::getConfigFilePath("", true));
+	if (!rc.open(QIODevice::WriteOnly)) return 1;
+	rc.write("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\nsip_tls_port=0\n");
+	rc.close();
+	CoreModel::create("", App::getSipThread());
+	inSipThread([]() {
+		CoreModel::getInstance()->start();
+		SettingsModel::create();
+	});
+
+	benchmark::Initialize(&argc, argv);
+	if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	inSipThread([]() { CoreModel::getInstance()->getCore()->stop(); });
+	return 0;
+}

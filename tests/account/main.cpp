@@ -1,0 +1,13 @@
+#include "AccountFixture.h"
+#include "AccountTests.h"
+
+int main(int argc, char *argv[]) {
+	App app(argc, argv);
+	if (!accountfixture::start()) return 1;
+	int failures = 0;
+	for (const auto &make : accounttests::registry()) {
+		auto test = make();
+		failures += QTest::qExec(test.get(), argc, argv);
+	}
+	return failures;
+}
