@@ -317,12 +317,17 @@ void TestCallMedia::impossibleEventsAndGarbageInfoAreIgnored() {
 
 void TestCallMedia::statisticsMatchTheArrangedLoss_data() {
 	QTest::addColumn<int>("encryption");
-	QTest::newRow("rtp") << int(MediaEncryption::None);
-	QTest::newRow("srtp") << int(MediaEncryption::SRTP);
+	// The suite in force: the SDES one from the start, the others once their exchange gives the keys.
+	QTest::addColumn<QString>("suite");
+	QTest::newRow("rtp") << int(MediaEncryption::None) << "";
+	QTest::newRow("srtp") << int(MediaEncryption::SRTP) << "AES_CM_128_HMAC_SHA1_80";
+	QTest::newRow("dtls") << int(MediaEncryption::DTLS) << "AES_CM_128_HMAC_SHA1_80";
+	QTest::newRow("zrtp") << int(MediaEncryption::ZRTP) << "AES_CM_128_HMAC_SHA1_80";
 }
 
 void TestCallMedia::statisticsMatchTheArrangedLoss() {
 	QFETCH(int, encryption);
+	QFETCH(QString, suite);
 	const QString base = folder();
 	Peer alice, bob;
 	// Each side loses some of what it sends on the way: alice one packet in 10, bob one in 20.
@@ -364,8 +369,10 @@ void TestCallMedia::statisticsMatchTheArrangedLoss() {
 		QVERIFY(stats->getJitterBufferSizeMs() >= 0 && stats->getJitterBufferSizeMs() <= 220);
 		QVERIFY(stats->getRoundTripDelay() < 0.2);
 		QCOMPARE(stats->getIpFamilyOfRemote(), CallStats::AddressFamily::Inet);
-		QCOMPARE(stats->getSrtpSuite(),
-		         std::string(encryption == int(MediaEncryption::SRTP) ? "AES_CM_128_HMAC_SHA1_80" : ""));
+		QCOMPARE(QString::fromStdString(stats->getSrtpSuite()), suite);
+		// ZRTP's authentication tag and the suite's are one choice.
+		if (encryption == int(MediaEncryption::ZRTP))
+			QCOMPARE(QString::fromStdString(stats->getZrtpAuthTagAlgo()).right(2), suite.right(2));
 	}
 	const auto codec = outgoing->getCurrentParams()->getUsedAudioPayloadType();
 	QCOMPARE(codec->getMimeType(), std::string("PCMU"));
