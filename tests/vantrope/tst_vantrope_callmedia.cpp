@@ -387,6 +387,13 @@ struct Heard {
 	Heard(const Peer &peer, double fromS) : wav(Wav::read(peer.folder + "/heard.wav")), from(fromS) {}
 	bool has(int frequency) const { return wav.amplitude(frequency, from, wav.seconds()) > 0.05; }
 	bool lacks(int frequency) const { return wav.amplitude(frequency, from, wav.seconds()) < 0.01; }
+	// The level of each note, for a failure's message.
+	QByteArray levels() const {
+		QString text = QString("from %1 s to %2 s:").arg(from).arg(wav.seconds());
+		for (const int frequency : {500, 800, 1200, 1700})
+			text += QString(" %1 Hz %2").arg(frequency).arg(wav.amplitude(frequency, from, wav.seconds()));
+		return text.toUtf8();
+	}
 };
 
 // Seconds of sound in what the core has played so far.
@@ -437,6 +444,7 @@ void TestCallMedia::localConferenceMixesEachForTheOthers() {
 	QTRY_COMPARE_WITH_TIMEOUT(events->added, 3, 5000);
 
 	// Each callee hears the host and the two others, never itself; the host hears the three.
+	QTRY_COMPARE_WITH_TIMEOUT(Wav::read(host.folder + "/heard.wav").rate, 48000, 5000); // the mixer's speaker
 	std::vector<std::pair<Peer *, double>> marks;
 	for (Peer *peer : {&host, &b, &c, &d})
 		marks.push_back({peer, heardSeconds(*peer)});
@@ -444,10 +452,10 @@ void TestCallMedia::localConferenceMixesEachForTheOthers() {
 		QVERIFY(hearFor(*peer, mark, 2));
 	const Heard atHost(host, marks[0].second + 1), atB(b, marks[1].second + 1), atC(c, marks[2].second + 1),
 	    atD(d, marks[3].second + 1);
-	QVERIFY(atHost.has(800) && atHost.has(1200) && atHost.has(1700) && atHost.lacks(500));
-	QVERIFY(atB.has(500) && atB.has(1200) && atB.has(1700) && atB.lacks(800));
-	QVERIFY(atC.has(500) && atC.has(800) && atC.has(1700) && atC.lacks(1200));
-	QVERIFY(atD.has(500) && atD.has(800) && atD.has(1200) && atD.lacks(1700));
+	QVERIFY2(atHost.has(800) && atHost.has(1200) && atHost.has(1700) && atHost.lacks(500), atHost.levels());
+	QVERIFY2(atB.has(500) && atB.has(1200) && atB.has(1700) && atB.lacks(800), atB.levels());
+	QVERIFY2(atC.has(500) && atC.has(800) && atC.has(1700) && atC.lacks(1200), atC.levels());
+	QVERIFY2(atD.has(500) && atD.has(800) && atD.has(1200) && atD.lacks(1700), atD.levels());
 
 	// D hangs up: the others go on without it.
 	QCOMPARE(fromHostD->terminate(), 0);
@@ -459,7 +467,7 @@ void TestCallMedia::localConferenceMixesEachForTheOthers() {
 	const double cMark = heardSeconds(c);
 	QVERIFY(hearFor(c, cMark, 2));
 	const Heard laterAtC(c, cMark + 1);
-	QVERIFY(laterAtC.has(500) && laterAtC.has(800) && laterAtC.lacks(1700) && laterAtC.lacks(1200));
+	QVERIFY2(laterAtC.has(500) && laterAtC.has(800) && laterAtC.lacks(1700) && laterAtC.lacks(1200), laterAtC.levels());
 
 	// The host removes C: its call ends, and with one call left the conference ends too.
 	const auto participants = conference->getParticipantList();
@@ -482,8 +490,8 @@ void TestCallMedia::localConferenceMixesEachForTheOthers() {
 	QVERIFY(hearFor(host, 0, 2));
 	QVERIFY(hearFor(b, bMark, 2));
 	const Heard hostAfter(host, 1), bAfter(b, bMark + 1);
-	QVERIFY(hostAfter.has(800) && hostAfter.lacks(1200) && hostAfter.lacks(1700));
-	QVERIFY(bAfter.has(500) && bAfter.lacks(1200));
+	QVERIFY2(hostAfter.has(800) && hostAfter.lacks(1200) && hostAfter.lacks(1700), hostAfter.levels());
+	QVERIFY2(bAfter.has(500) && bAfter.lacks(1200), bAfter.levels());
 }
 
 void TestCallMedia::localUserStepsOutAndMutes() {

@@ -20,36 +20,38 @@ public:
 	void write(const int16_t *, size_t, int) override {}
 };
 
-// Mono 16-bit WAV, opened at the first write with its rate; the sizes are
-// filled in when it closes, the samples reach the file at each write.
+// Mono 16-bit WAV. The file is made when the playback is, so that the newest
+// playback owns the name while one it replaces (a call's, as it joins a
+// conference) writes on into the old, unlinked file. The header follows at the
+// first write, with its rate; the sizes are filled in when it closes.
 class WavPlayback : public AudioPlayback {
 public:
-	explicit WavPlayback(std::string path) : mPath(std::move(path)) {}
+	explicit WavPlayback(const std::string &path) {
+		std::remove(path.c_str());
+		mFile = std::fopen(path.c_str(), "wb");
+		if (!mFile) internal::logWarning("Null playback: cannot write " + path);
+	}
 	~WavPlayback() override {
 		if (!mFile) return;
-		const uint32_t bytes = static_cast<uint32_t>(mSamples * sizeof(int16_t));
-		std::fseek(mFile, 4, SEEK_SET);
-		writeWord(36 + bytes);
-		std::fseek(mFile, 40, SEEK_SET);
-		writeWord(bytes);
+		if (mHeaderWritten) {
+			const uint32_t bytes = static_cast<uint32_t>(mSamples * sizeof(int16_t));
+			std::fseek(mFile, 4, SEEK_SET);
+			writeWord(36 + bytes);
+			std::fseek(mFile, 40, SEEK_SET);
+			writeWord(bytes);
+		}
 		std::fclose(mFile);
 	}
 	void write(const int16_t *samples, size_t count, int rate) override {
-		if (!mFile && !open(rate)) return;
+		if (!mFile) return;
+		if (!mHeaderWritten) writeHeader(rate);
 		std::fwrite(samples, sizeof(int16_t), count, mFile);
 		std::fflush(mFile);
 		mSamples += count;
 	}
 
 private:
-	bool open(int rate) {
-		if (mFailed) return false;
-		mFile = std::fopen(mPath.c_str(), "wb");
-		if (!mFile) {
-			mFailed = true;
-			internal::logWarning("Null playback: cannot write " + mPath);
-			return false;
-		}
+	void writeHeader(int rate) {
 		std::fwrite("RIFF", 1, 4, mFile);
 		writeWord(36);
 		std::fwrite("WAVEfmt ", 1, 8, mFile);
@@ -62,7 +64,7 @@ private:
 		writeHalf(16);
 		std::fwrite("data", 1, 4, mFile);
 		writeWord(0);
-		return true;
+		mHeaderWritten = true;
 	}
 	void writeWord(uint32_t value) {
 		const uint8_t bytes[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
@@ -73,9 +75,8 @@ private:
 		std::fwrite(bytes, 1, 2, mFile);
 	}
 
-	std::string mPath;
 	std::FILE *mFile = nullptr;
-	bool mFailed = false;
+	bool mHeaderWritten = false;
 	size_t mSamples = 0;
 };
 

@@ -128,8 +128,9 @@ public:
 	            const std::atomic<bool> &muted) :
 	    mMicrophone(std::move(microphone)),
 	    mSpeaker(std::move(speaker)), mMuted(muted) {
-		if (aumix_source_alloc(mSource.out(), mix, &LocalMember::onMix, this) == 0)
-			aumix_source_enable(mSource.get(), true);
+		if (aumix_source_alloc(mSource.out(), mix, &LocalMember::onMix, this) != 0) return;
+		mInput = mSource.get(); // set before the mixer may call us
+		aumix_source_enable(mSource.get(), true);
 	}
 	// The source goes first: once the mixer has unlinked it, the devices are ours alone.
 	~LocalMember() { mSource.reset(); }
@@ -144,7 +145,7 @@ private:
 		self->mSpoken.resize(count);
 		self->mMicrophone->read(self->mSpoken.data(), count, ConferenceMixer::kRate);
 		if (self->mMuted) std::fill(self->mSpoken.begin(), self->mSpoken.end(), int16_t(0));
-		aumix_source_put(self->mSource.get(), self->mSpoken.data(), count);
+		aumix_source_put(self->mInput, self->mSpoken.data(), count);
 	}
 
 	std::unique_ptr<AudioCapture> mMicrophone;
@@ -152,6 +153,8 @@ private:
 	const std::atomic<bool> &mMuted;
 	std::vector<int16_t> mSpoken;
 	internal::ReHandle<struct aumix_source> mSource;
+	// The mixer's thread reads this, not the handle, which the destructor clears while the mixer may run us.
+	struct aumix_source *mInput = nullptr;
 };
 
 ConferenceMixer::ConferenceMixer() {
