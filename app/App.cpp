@@ -15,12 +15,14 @@
 #include "app/thread/VariantObject.h"
 #include "app/translator/DefaultTranslatorCore.h"
 #include "app/tray/TrayIcon.h"
+#include "core/account/AccountDeviceProxy.h"
 #include "core/account/AccountList.h"
 #include "core/account/AccountProxy.h"
 #include "core/call-history/CallHistoryList.h"
 #include "core/call/CallList.h"
 #include "core/chat/ChatList.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/register/RegisterPage.h"
 #include "core/setting/SettingsCore.h"
 #include "model/cli/CliModel.h"
 #include "model/core/CoreModel.h"
@@ -454,6 +456,16 @@ void App::initCppInterfaces() {
 	qmlRegisterType<AccountGui>("Vantrope", 1, 0, "AccountGui"); // no default constructor: name only
 	qmlRegisterType<AccountProxy>("Vantrope", 1, 0, "AccountProxy");
 	qmlRegisterUncreatableType<AccountCore>("Vantrope", 1, 0, "AccountCore", "Uncreatable");
+	qmlRegisterSingletonType<RegisterPage>("Vantrope", 1, 0, "RegisterPageCpp",
+	                                       [](QQmlEngine *, QJSEngine *) -> QObject * {
+		                                       // Lives as long as the process; the QML engine never owns it.
+		                                       static RegisterPage *page = new RegisterPage();
+		                                       QJSEngine::setObjectOwnership(page, QJSEngine::CppOwnership);
+		                                       return page;
+	                                       });
+	qmlRegisterType<AccountDeviceProxy>("Vantrope", 1, 0, "AccountDeviceProxy");
+	qmlRegisterType<AccountDeviceGui>("Vantrope", 1, 0, "AccountDeviceGui"); // no default constructor: name only
+	qmlRegisterUncreatableType<AccountDeviceCore>("Vantrope", 1, 0, "AccountDeviceCore", "Uncreatable");
 	VantropeEnums::registerEnumsForQml();
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QThread>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -72,25 +73,30 @@ template <class Func> auto handOver(Func func) {
 // Runs `job` in the thread of `context` and waits for it; what the job wrote is
 // visible to the caller once this returns. The wait is on a standard mutex,
 // which the sanitizer sees, where a blocking queued call would hide it in Qt.
+// The wait lives on the heap: the sanitizer took a stack slot that starting a
+// QProcess had written for memory the other thread read unsynchronised.
 template <class Job> void blockingCall(QObject *context, Job job) {
 	if (context->thread() == QThread::currentThread()) {
 		job();
 		return;
 	}
-	std::mutex mutex;
-	std::condition_variable condition;
-	bool done = false;
+	struct Wait {
+		std::mutex mutex;
+		std::condition_variable condition;
+		bool done = false;
+	};
+	auto wait = std::make_shared<Wait>();
 	QMetaObject::invokeMethod(context,
 	                          handOver(context,
-	                                   [&, job = std::move(job)]() mutable {
+	                                   [wait, job = std::move(job)]() mutable {
 		                                   job();
-		                                   std::lock_guard<std::mutex> lock(mutex);
-		                                   done = true;
-		                                   condition.notify_one();
+		                                   std::lock_guard<std::mutex> lock(wait->mutex);
+		                                   wait->done = true;
+		                                   wait->condition.notify_one();
 	                                   }),
 	                          Qt::QueuedConnection);
-	std::unique_lock<std::mutex> lock(mutex);
-	condition.wait(lock, [&]() { return done; });
+	std::unique_lock<std::mutex> lock(wait->mutex);
+	wait->condition.wait(lock, [&]() { return wait->done; });
 }
 
 void installEventHook();

@@ -15,6 +15,7 @@ public:
 	explicit AccountGui(QSharedPointer<AccountCore> core);
 	~AccountGui() override;
 	AccountCore *getCore() const { return mCore.get(); }
+	const QSharedPointer<AccountCore> &getSharedCore() const { return mCore; }
 
 private:
 	QSharedPointer<AccountCore> mCore;

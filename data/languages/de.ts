@@ -415,6 +415,31 @@
     </message>
 </context>
 <context>
+    <name>AccountDeviceList</name>
+    <message>
+        <source>manage_account_no_device_found_error_message</source>
+        <translation>Fehler beim Abrufen der Geräte : %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterPage</name>
+    <message>
+        <source>assistant_register_phone_number_invalid</source>
+        <translation>Ungültige Telefonnummer</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManager</name>
+    <message>
+        <source>assistant_register_browser_step_timeout</source>
+        <translation>Die Bestätigung im Webbrowser wurde nicht rechtzeitig abgeschlossen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>assistant_register_no_sip_address</source>
+        <translation>Der Kontodienst hat die Adresse des neuen Kontos nicht geliefert</translation>
+    </message>
+</context>
+<context>
     <name>AccountCore</name>
     <message>
         <source>drawer_menu_account_connection_status_cleared</source>

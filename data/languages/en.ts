@@ -415,6 +415,31 @@
     </message>
 </context>
 <context>
+    <name>AccountDeviceList</name>
+    <message>
+        <source>manage_account_no_device_found_error_message</source>
+        <translation>Error retrieving devices : %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterPage</name>
+    <message>
+        <source>assistant_register_phone_number_invalid</source>
+        <translation>Invalid phone number</translation>
+    </message>
+</context>
+<context>
+    <name>AccountManager</name>
+    <message>
+        <source>assistant_register_browser_step_timeout</source>
+        <translation>The validation in the web browser was not completed in time. Please try again.</translation>
+    </message>
+    <message>
+        <source>assistant_register_no_sip_address</source>
+        <translation>The account service did not give the new account's address</translation>
+    </message>
+</context>
+<context>
     <name>AccountCore</name>
     <message>
         <source>drawer_menu_account_connection_status_cleared</source>

@@ -8,7 +8,8 @@
 class LoggerListener : public QObject, public vantrope::LoggingServiceListener {
 	Q_OBJECT
 public:
-	LoggerListener();
+	// `receiver` gets the lines written in other threads in its own; it owns this listener.
+	explicit LoggerListener(const QObject *receiver = nullptr);
 
 	void onLogMessageWritten(const std::shared_ptr<vantrope::LoggingService> &logService, const std::string &domain,
 	                         vantrope::LogLevel level, const std::string &message) override;
@@ -16,4 +17,7 @@ public:
 signals:
 	void logReceived(const std::shared_ptr<vantrope::LoggingService> &logService, const std::string &domain,
 	                 vantrope::LogLevel level, const std::string &message);
+
+private:
+	const QObject *const mReceiver;
 };

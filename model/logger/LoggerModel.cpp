@@ -30,7 +30,7 @@ LoggerModel::~LoggerModel() {
 
 void LoggerModel::init() {
 	QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.connections.warning=false"));
-	mListener = std::make_shared<LoggerListener>();
+	mListener = std::make_shared<LoggerListener>(this);
 	connect(mListener.get(), &LoggerListener::logReceived, this, &LoggerModel::onLogReceived);
 	mService = vantrope::LoggingService::get();
 	if (mService) {

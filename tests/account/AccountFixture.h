@@ -97,6 +97,12 @@ inline std::shared_ptr<vantrope::Account> addAccount(const AccountSpec &spec) {
 	return core()->addAccount(account) == 0 ? account : nullptr;
 }
 
+// Role 0 of a list holds a handle, for QML; the model tester wants the display
+// role to read as text, as widget views do.
+template <class Gui, class Text> void readHandlesAsText(Text text) {
+	QMetaType::registerConverter<Gui *, QString>([text](Gui *gui) { return gui ? text(*gui) : QString(); });
+}
+
 // Back to a core without accounts, credentials, interface settings or chosen presence.
 inline void removeEveryAccount() {
 	inSipThread([]() {

@@ -59,14 +59,8 @@ private slots:
 };
 
 void TestAccountList::initTestCase() {
-	// Role 0 holds the handle, for QML; the model tester wants the display role to read as text.
-	QMetaType::registerConverterFunction(
-	    [](const void *from, void *to) {
-		    auto *gui = *static_cast<AccountGui *const *>(from);
-		    *static_cast<QString *>(to) = gui && gui->getCore() ? gui->getCore()->getIdentityAddress() : QString();
-		    return true;
-	    },
-	    QMetaType::fromType<AccountGui *>(), QMetaType::fromType<QString>());
+	readHandlesAsText<AccountGui>(
+	    [](const AccountGui &gui) { return gui.getCore() ? gui.getCore()->getIdentityAddress() : QString(); });
 	// The first filter made makes the application's list; the next ones share it.
 	QVERIFY(!App::getInstance()->getAccountList());
 	AccountProxy first;

@@ -6,9 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
@@ -157,6 +160,22 @@ inline bool makeCertificates(const QString &folder) {
 	       run(QStringList{"req", "-x509"} + key +
 	           QStringList{"-keyout", "rogue.key", "-out", "rogue.pem", "-subj", "/CN=127.0.0.1", "-addext",
 	                       "subjectAltName=IP:127.0.0.1", "-days", "2"});
+}
+
+// What a browser gets at an HTTPS address, trusting the authority in `caFile`.
+struct HttpsAnswer {
+	bool ok = false;
+	QByteArray body;
+};
+inline HttpsAnswer httpsGet(const QUrl &url, const QString &caFile) {
+	QNetworkAccessManager network;
+	QNetworkRequest request(url);
+	QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+	tls.addCaCertificates(QSslCertificate::fromPath(caFile));
+	request.setSslConfiguration(tls);
+	std::unique_ptr<QNetworkReply> reply(network.get(request));
+	if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 10000)) return {};
+	return {reply->error() == QNetworkReply::NoError, reply->readAll()};
 }
 
 // Iterates a core every 20 ms, as the application's timer does.

@@ -12,7 +12,8 @@ segment before "api" makes every answer misbehave instead:
   /fileurl/api/...   201 with a validation address that is a local file
   /huge/api/...      200 with 3 MiB and no length announced
   /hang/api/...      no answer at all
-"/validate/<request token>" plays the user's browser step.
+"/validate/<request token>" plays the user's browser step; "/polls/<request
+token>" tells how many times the creation token was asked for with it.
 The accounts "alice" (password "secret", two devices) and "dave" ("davesecret",
 no device) exist from the start.
 """
@@ -31,6 +32,7 @@ DOMAIN = "example.org"
 CODE = "1234"
 LOCK = threading.Lock()
 REQUEST_TOKENS = {}  # request token -> validated
+POLLS = {}  # request token -> creation token requests made with it
 CREATION_TOKENS = set()
 NONCES = set()
 ACCOUNTS = {
@@ -110,6 +112,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         raw = self.rfile.read(length) if length else b""
         path = urllib.parse.urlparse(self.path).path
         segments = path.split("/")[1:]
+        if segments[:1] == ["polls"]:
+            token = urllib.parse.unquote(segments[1]) if len(segments) > 1 else ""
+            with LOCK:
+                self.answer(200, {"polls": POLLS.get(token, 0)})
+            return
         if segments[:1] == ["validate"]:
             token = urllib.parse.unquote(segments[1]) if len(segments) > 1 else ""
             with LOCK:
@@ -165,6 +172,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer(201, {"validation_url": f"https://127.0.0.1:{port}/validate/{token}"})
         elif self.command == "POST" and route == "/account-creation-tokens":
             token = body.get("request_token")
+            if isinstance(token, str):
+                POLLS[token] = POLLS.get(token, 0) + 1
             if token not in REQUEST_TOKENS:
                 self.answer(422, {"message": "Unknown request token",
                                   "errors": {"request_token": ["unknown or expired"]}})

@@ -1,8 +1,5 @@
 #include <QCryptographicHash>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProcess>
-#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -179,13 +176,7 @@ Outcome TestAccountManagerServices::run(const std::shared_ptr<Request> &request)
 }
 
 bool TestAccountManagerServices::visit(const QString &url) {
-	QNetworkAccessManager network;
-	QNetworkRequest request(url);
-	QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-	tls.addCaCertificates(QSslCertificate::fromPath(mDir.filePath("ca.pem")));
-	request.setSslConfiguration(tls);
-	std::unique_ptr<QNetworkReply> reply(network.get(request));
-	return QTest::qWaitFor([&] { return reply->isFinished(); }, 10000) && reply->error() == QNetworkReply::NoError;
+	return testpeers::httpsGet(url, mDir.filePath("ca.pem")).ok;
 }
 
 std::string TestAccountManagerServices::creationToken() {

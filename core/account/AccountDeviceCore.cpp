@@ -1,0 +1,50 @@
+#include "core/account/AccountDeviceCore.h"
+
+#include "app/App.h"
+#include "app/thread/Thread.h"
+#include "model/account/AccountDeviceModel.h"
+#include "tool/Utils.h"
+#include "tool/makeQObject_ptr.h"
+#include "vantrope/AccountDevice.h"
+
+#include <QJSEngine>
+
+DEFINE_ABSTRACT_OBJECT(AccountDeviceCore)
+
+QSharedPointer<AccountDeviceCore> AccountDeviceCore::create(const std::shared_ptr<vantrope::AccountDevice> &device) {
+	Thread::checkSipThread(QStringLiteral("[AccountDeviceCore]: %1").arg(Q_FUNC_INFO));
+	return handOver(new AccountDeviceCore(device));
+}
+
+QSharedPointer<AccountDeviceCore> AccountDeviceCore::create(QString deviceName, QString userAgent,
+                                                            QDateTime lastUpdateTimestamp) {
+	return handOver(new AccountDeviceCore(std::move(deviceName), std::move(userAgent), std::move(lastUpdateTimestamp)));
+}
+
+// A GUI-thread object: the last holder may be in either thread, so the deletion
+// is left to the GUI thread's event loop.
+QSharedPointer<AccountDeviceCore> AccountDeviceCore::handOver(AccountDeviceCore *device) {
+	QSharedPointer<AccountDeviceCore> shared(device, &QObject::deleteLater);
+	if (auto app = App::getInstance()) shared->moveToThread(app->thread());
+	return shared;
+}
+
+AccountDeviceCore::AccountDeviceCore(const std::shared_ptr<vantrope::AccountDevice> &device) {
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	Thread::checkSipThread(getClassName());
+	mModel = makeQObject_ptr<AccountDeviceModel>(device);
+	mDeviceName = Utils::cppStringToQString(device->getName());
+	mUserAgent = Utils::cppStringToQString(device->getUserAgent());
+	mLastUpdateTimestamp = QDateTime::fromSecsSinceEpoch(device->getLastUpdateTimestamp()).toLocalTime();
+}
+
+AccountDeviceCore::AccountDeviceCore(QString deviceName, QString userAgent, QDateTime lastUpdateTimestamp) :
+    mDeviceName(std::move(deviceName)), mUserAgent(std::move(userAgent)),
+    mLastUpdateTimestamp(std::move(lastUpdateTimestamp)) {
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	Thread::checkSipThread(getClassName());
+}
+
+AccountDeviceCore::~AccountDeviceCore() {
+	Thread::checkMainThread("~" + getClassName());
+}

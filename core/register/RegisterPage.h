@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/abstract/AbstractObject.h"
+
+#include <QObject>
+#include <QString>
+#include <mutex>
+
+// What the account-creation form calls (the QML singleton RegisterPageCpp), in
+// the GUI thread. Each request runs on an AccountManager of its own in the SIP
+// thread; its outcomes come back as this page's signals. The creation token of
+// the last attempt is kept, so that a new attempt for the same address skips
+// the browser step.
+class RegisterPage : public QObject, public AbstractObject {
+	Q_OBJECT
+public:
+	explicit RegisterPage(QObject *parent = nullptr);
+	~RegisterPage() override;
+
+	// With an e-mail address the code is sent by e-mail; otherwise by SMS to the
+	// number, written in international form by the dial plan of the calling code.
+	Q_INVOKABLE void registerNewAccount(const QString &username, const QString &password,
+	                                    const QString &email = QString(), const QString &countryCallingCode = QString(),
+	                                    const QString &phoneNumber = QString());
+	Q_INVOKABLE void linkNewAccountUsingCode(const QString &code, bool registerWithEmail,
+	                                         const QString &sipIdentityAddress);
+
+signals:
+	void newAccountCreationSucceed(bool withEmail, QString address, QString sipIdentityAddress);
+	void registerNewAccountFailed(QString error);
+	void errorInField(QString field, QString error);
+	void phoneNumberValidationNotAvailable();
+	void tokenConversionSucceed();
+	void linkingNewAccountWithCodeSucceed();
+	void linkingNewAccountWithCodeFailed(QString error);
+
+private:
+	// One request's manager and what its outcomes have said so far; GUI thread.
+	struct Flow;
+
+	// SIP thread.
+	void startRegistration(const QString &username, const QString &password, const QString &email,
+	                       const QString &countryCallingCode, const QString &phoneNumber);
+	void startLinking(const QString &code, bool registerWithEmail, const QString &sipIdentityAddress);
+	// The stored token when it was obtained for `address`, else empty.
+	QString tokenFor(const QString &address);
+	void storeToken(const QString &address, const QString &token);
+
+	// Written in the GUI thread, read by the SIP-thread step of registerNewAccount. A
+	// standard mutex, which the thread sanitizer sees.
+	std::mutex mTokenMutex;
+	QString mTokenAddress;
+	QString mToken;
+
+	DECLARE_ABSTRACT_OBJECT
+};
