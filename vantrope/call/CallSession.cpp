@@ -21,6 +21,8 @@ constexpr uint64_t kStatsIntervalMs = 500;
 CallSession::CallSession(int id, bool outgoing, CallMedia media, CallEvents &events, Closed closed) :
     mId(id), mOutgoing(outgoing), mSettings(std::move(media)), mEvents(events), mClosed(std::move(closed)) {
 	watchEncryption();
+	// DTMF in RTP, whichever description the stream runs on.
+	mMedia.audio().setDtmfReceiver([this](char digit) { mEvents.dtmfReceived(mId, digit); });
 }
 
 CallSession::~CallSession() {
@@ -155,8 +157,7 @@ void CallSession::startMedia() {
 	CallEvents::Established established;
 	established.captureDevice = audio.captureId;
 	established.playbackDevice = audio.playbackId;
-	const int error = mMedia.startAudio(std::move(audio.capture), std::move(audio.playback),
-	                                    [this](char digit) { mEvents.dtmfReceived(mId, digit); });
+	const int error = mMedia.startAudio(std::move(audio.capture), std::move(audio.playback));
 	if (error) {
 		logWarning("Call: audio cannot start: " + std::string(strerror(error)));
 		return;

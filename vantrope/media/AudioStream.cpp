@@ -66,7 +66,6 @@ int AudioStream::start(Settings settings) {
 	mDecoder = std::move(decoder);
 	mEventSendPt = settings.telephoneEventSendPt;
 	mEventReceivePt = settings.telephoneEventReceivePt;
-	mDtmfReceived = std::move(settings.dtmfReceived);
 	mDropOneIn = settings.dropOneIn;
 	if (mDropOneIn && !mDropHelper)
 		udp_register_helper(

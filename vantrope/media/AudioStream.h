@@ -66,8 +66,6 @@ public:
 		// takes them on and ours; -1 when the peer took none.
 		int telephoneEventSendPt = -1;
 		int telephoneEventReceivePt = -1;
-		// Told, in the network thread, of each DTMF digit the peer sends.
-		std::function<void(char)> dtmfReceived;
 		// Test interface: one RTP packet in this many is dropped on its way out (0: none).
 		unsigned dropOneIn = 0;
 	};
@@ -98,6 +96,8 @@ public:
 
 	// DTMF as telephone-events, sent in place of audio; false when the peer took none.
 	bool sendDtmf(char digit);
+	// Told, in the network thread, of each DTMF digit the peer sends; kept across restarts.
+	void setDtmfReceiver(std::function<void(char)> receiver) { mDtmfReceived = std::move(receiver); }
 	bool takesTelephoneEvents() const { return mEventSendPt >= 0; }
 
 	// Media security: what guards the sockets, which key exchanges share.

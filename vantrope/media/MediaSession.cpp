@@ -132,13 +132,11 @@ const CodecInfo *MediaSession::enabledCodec(const std::string &name, int clockRa
 	return nullptr;
 }
 
-int MediaSession::startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback,
-                             std::function<void(char)> dtmfReceived) {
+int MediaSession::startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback) {
 	AudioStream::Settings settings;
 	settings.codec = mCodec;
 	settings.telephoneEventSendPt = mEventSendPt;
 	settings.telephoneEventReceivePt = mEventReceivePt;
-	settings.dtmfReceived = std::move(dtmfReceived);
 	settings.dropOneIn = mOptions.dropOneIn;
 	settings.remote = mRemote;
 	const enum sdp_dir dir = sdp_media_dir(mMedia);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,9 +43,8 @@ public:
 	const MediaSecurity &security() const { return mSecurity; }
 	// The peer took telephone-events at the agreed codec's rate: DTMF can go in RTP.
 	bool takesTelephoneEvents() const { return mEventSendPt >= 0; }
-	// Starts or updates the stream with the agreed parameters; DTMF the peer sends in RTP goes to `dtmfReceived`.
-	int startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback,
-	               std::function<void(char)> dtmfReceived = {});
+	// Starts or updates the stream with the agreed parameters.
+	int startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback);
 	AudioStream &audio() { return mAudio; }
 	void close();
 
