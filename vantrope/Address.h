@@ -46,6 +46,7 @@ public:
 	// The URI headers ("?name=value&…"): empty when absent.
 	std::string getHeader(const std::string &name) const;
 	void setHeader(const std::string &name, const std::string &value);
+	void removeHeaders() { mHeaders.clear(); }
 
 	// The complete text: two addresses with the same text are the same address.
 	std::string asString() const;

@@ -33,6 +33,15 @@ std::shared_ptr<const Address> Call::getToAddress() const {
 	return mDir == Dir::Incoming ? mLocal : mRemote;
 }
 
+std::shared_ptr<const CallParams> Call::getCurrentParams() const {
+	auto current = mParams->clone();
+	// Once the offer/answer settled them, the directions in force (call control).
+	if (mNegotiated) current->mAudioDirection = mDirection;
+	// The protection whose keys are in force, none before they come (media security).
+	current->setMediaEncryption(mEncryption.encryption);
+	return current;
+}
+
 int Call::getDuration() const {
 	if (!mAnswered) return 0;
 	if (mLog->mDuration > 0 || mLogged) return mLog->mDuration;
@@ -85,6 +94,8 @@ int Call::terminate() {
 
 void Call::setMicrophoneMuted(bool muted) {
 	mMicMuted = muted;
+	// Parameters made from the call's keep it: an update with them leaves the microphone as it is.
+	mParams->enableMic(!muted);
 	if (const auto core = mCore.lock()) {
 		core->runInSession(mId, [muted](internal::CallSession &session) { session.setMicrophoneMuted(muted); });
 	}
@@ -197,12 +208,6 @@ void Call::finishLog(Status status) {
 }
 
 // Media security.
-
-std::shared_ptr<const CallParams> Call::getCurrentParams() const {
-	auto current = mParams->clone();
-	current->setMediaEncryption(mEncryption.encryption);
-	return current;
-}
 
 void Call::checkAuthenticationTokenSelected(const std::string &token) {
 	if (const auto core = mCore.lock())

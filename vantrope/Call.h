@@ -44,9 +44,11 @@ public:
 	// The local conference the call takes part in; null outside one.
 	std::shared_ptr<Conference> getConference() const { return mConference.lock(); }
 	std::shared_ptr<const CallParams> getParams() const { return mParams; }
-	// The parameters the call runs with, the media encryption in force among them.
+	// The parameters the call runs with: the directions the offer/answer settled and
+	// the media encryption in force.
 	std::shared_ptr<const CallParams> getCurrentParams() const;
-	std::shared_ptr<const CallParams> getRemoteParams() const { return nullptr; }
+	// What the peer's description says of it; null before it is known.
+	std::shared_ptr<const CallParams> getRemoteParams() const { return mRemoteParams; }
 	Reason getReason() const { return mReason; }
 	// Seconds since the call was answered.
 	int getDuration() const;
@@ -100,6 +102,23 @@ public:
 	// A secret kept from earlier calls with this peer does not match: the tokens must be compared again.
 	bool getZrtpCacheMismatchFlag() const { return mEncryption.cacheMismatch; }
 
+	// Call control (call/CallControl.cpp): hold, update and transfer, through re-INVITE and REFER.
+	// Each returns 0 when the request went out, -1 when the call's state does not allow it;
+	// the outcome comes as state changes.
+	// StreamsRunning or PausedByRemote → Pausing → Paused.
+	int pause();
+	// Paused → Resuming → StreamsRunning (PausedByRemote when the peer holds us).
+	int resume();
+	// New parameters (microphone, audio direction, …) → Updating → the state in force.
+	int update(const std::shared_ptr<const CallParams> &params);
+	// Blind transfer: asks the peer to call `address`; this call ends once it answers.
+	int transferTo(const std::shared_ptr<const Address> &address);
+	// Attended transfer: asks this call's peer to call the peer of `call` in its place (Replaces).
+	int transferToAnother(const std::shared_ptr<Call> &call);
+	// How the transfer this call asked for goes (OutgoingInit, OutgoingProgress, OutgoingRinging,
+	// Connected, Error); Idle when none was asked.
+	State getTransferState() const { return mTransferState; }
+
 	void addListener(const std::shared_ptr<CallListener> &listener) { mListeners.add(listener); }
 	void removeListener(const std::shared_ptr<CallListener> &listener) { mListeners.remove(listener); }
 
@@ -116,6 +135,15 @@ private:
 	// Media security: what the network side reports, told to the listeners.
 	void applyEncryption(const media::EncryptionState &state);
 	void applyTokenVerdict(bool verified);
+
+	// Call control (call/CallControl.cpp).
+	enum class Control { None, Pausing, Resuming, Updating };
+	// The state once no change is under way: who holds whom.
+	State steadyState() const;
+	void startControl(Control control, State state, const std::string &message);
+	void setTransferState(State state);
+	void setDirections(MediaDirection local, MediaDirection remote, bool remoteHold);
+	bool canTransfer() const;
 
 	std::weak_ptr<Core> mCore;
 	int mId;
@@ -140,7 +168,19 @@ private:
 	std::chrono::steady_clock::time_point mAnsweredAt;
 	std::weak_ptr<Conference> mConference;
 	internal::ListenerList<CallListener> mListeners;
+	// Media security: the protection in force and, for ZRTP, its tokens.
 	media::EncryptionState mEncryption;
+
+	// Call control: the change under way, who holds whom, the directions settled, and transfers.
+	Control mControl = Control::None;
+	bool mLocalHold = false;
+	bool mRemoteHold = false;
+	bool mNegotiated = false;
+	MediaDirection mDirection = MediaDirection::SendRecv;
+	std::shared_ptr<CallParams> mRemoteParams;
+	State mTransferState = State::Idle;
+	// The call whose peer referred us here (its peer hears how this one goes); 0 for none.
+	int mReferrer = 0;
 };
 
 // Events of one call, inside Core::iterate.
@@ -156,6 +196,8 @@ public:
 	// The verdict on Call::checkAuthenticationTokenSelected.
 	virtual void onAuthenticationTokenVerified(const std::shared_ptr<Call> &call, bool verified) {}
 	virtual void onTransferStateChanged(const std::shared_ptr<Call> &call, Call::State state) {}
+	// The peer asks us to call `address` (a transfer); the library places that call itself.
+	virtual void onReferRequested(const std::shared_ptr<Call> &call, const std::shared_ptr<const Address> &address) {}
 };
 
 } // namespace vantrope

@@ -41,6 +41,9 @@ class LogUploader;
 class Engine;
 class CallSession;
 class SipServices;
+struct CallModified;
+struct CallRefer;
+struct MediaDirections;
 class Store;
 struct CallMedia;
 class EventQueue;
@@ -351,11 +354,14 @@ private:
 	void loadChatRooms();
 	std::shared_ptr<Account> accountFor(const std::shared_ptr<const Address> &local) const;
 	internal::SipRoute routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const;
+	// `encryption`: what the offer's media is protected with. `replaces`: the id of the call
+	// it takes over (an INVITE with Replaces), else 0.
 	void onIncomingCall(int id, const std::string &from, const std::string &to, const std::string &callId,
-	                    MediaEncryption encryption);
-	void onCallProgress(int id, int status);
+	                    MediaEncryption encryption, int replaces);
+	void onCallProgress(int id, int status, bool earlyMedia);
 	void onCallEstablished(int id, const std::string &codec, int clockRate, const std::string &callId,
-	                       const std::string &captureDevice, const std::string &playbackDevice);
+	                       const std::string &captureDevice, const std::string &playbackDevice,
+	                       const internal::MediaDirections &directions);
 	// Ends the calls at stop(): states change now, listeners hear of it at the next iterate().
 	void endCallsAtStop();
 	// Keeps the call's log in the store.
@@ -367,6 +373,16 @@ private:
 	void endConferencesAtStop();
 	std::map<int, std::shared_ptr<Conference>> mConferences;
 	int mNextConferenceId = 1;
+	// Call control: hold, update and transfer (call/CoreCallControl.cpp).
+	void onCallModified(int id, const internal::CallModified &change);
+	void onReferRequested(int id, const internal::CallRefer &refer);
+	void onTransferProgress(int id, int status);
+	// A call placed because a peer referred us: that peer hears how it goes.
+	void tellReferrer(const std::shared_ptr<Call> &call, int status, const std::string &phrase);
+	// The replacing call is answered at once and the one it replaces ends.
+	void takeOverReplacedCall(const std::shared_ptr<Call> &call, int replaced);
+	// The codec of a description, as one of our payload types.
+	void noteUsedCodec(const std::shared_ptr<Call> &call, const std::string &codec, int clockRate);
 	void onMessageReceived(const std::string &from, const std::string &to, const std::string &contentType,
 	                       const std::string &body);
 	void onMessageSent(int id, int status);

@@ -34,6 +34,9 @@ public:
 	std::function<QByteArray(const QByteArray &sdp, Toward toward)> tamperSdp;
 	// Sees each media datagram before it is passed on; false drops it.
 	std::function<bool(const QByteArray &datagram, Toward toward)> onMedia;
+	// Records its route in the INVITE, so that the requests inside the dialog (re-INVITEs and
+	// their descriptions) cross the relay too.
+	bool recordRoute = false;
 
 	// Relays to the callee's SIP port; false when no port can be had.
 	bool start(quint16 calleeSipPort) {
@@ -97,7 +100,12 @@ private:
 			const bool fromCallee = datagram.senderPort() == mCalleeSip;
 			if (!fromCallee) mCallerSip = quint16(datagram.senderPort());
 			const quint16 to = fromCallee ? mCallerSip : mCalleeSip;
-			if (to) mSip.writeDatagram(rewrite(datagram.data(), fromCallee), QHostAddress::LocalHost, to);
+			QByteArray message = datagram.data();
+			if (recordRoute && !fromCallee && message.startsWith("INVITE ")) {
+				const qsizetype endOfLine = message.indexOf("\r\n") + 2;
+				message.insert(endOfLine, "Record-Route: <sip:127.0.0.1:" + QByteArray::number(sipPort()) + ";lr>\r\n");
+			}
+			if (to) mSip.writeDatagram(rewrite(message, fromCallee), QHostAddress::LocalHost, to);
 		}
 	}
 

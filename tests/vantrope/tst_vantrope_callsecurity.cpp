@@ -13,10 +13,15 @@ using mediarelay::MediaRelay;
 using mediarelay::Toward;
 
 namespace {
-// What a call tells about its encryption.
+// What a call tells about its encryption, and the states it went through.
 struct SecurityEvents : CallListener {
 	std::vector<std::pair<bool, std::string>> changes; // on, the whole SAS
 	std::vector<bool> verdicts;
+	std::vector<Call::State> states;
+	void onStateChanged(const std::shared_ptr<Call> &, Call::State state, const std::string &) override {
+		states.push_back(state);
+	}
+	bool saw(Call::State state) const { return std::find(states.begin(), states.end(), state) != states.end(); }
 	void onEncryptionChanged(const std::shared_ptr<Call> &, bool on, const std::string &token) override {
 		changes.emplace_back(on, token);
 	}
@@ -50,8 +55,9 @@ void answeredCall(Peer &alice, Peer &bob, MediaEncryption encryption, const std:
 	call.incoming->addListener(call.bobSide);
 	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::IncomingReceived, 5000);
 	QCOMPARE(call.incoming->accept(), 0);
-	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::StreamsRunning, 5000);
-	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::StreamsRunning, 5000);
+	// Seen by the listeners: a call cut off by its security may have ended before the test looks.
+	QTRY_VERIFY_WITH_TIMEOUT(call.aliceSide->saw(Call::State::StreamsRunning), 5000);
+	QTRY_VERIFY_WITH_TIMEOUT(call.bobSide->saw(Call::State::StreamsRunning), 5000);
 }
 
 // Both ends have their keys.
@@ -128,6 +134,51 @@ struct Wire {
 	int total() const { return plain + encrypted + other; }
 };
 
+// Starts the counts of both wires afresh, once what was in flight has passed, and waits for 25 audio datagrams each
+// way.
+void countAfresh(Wire &one, Wire &other) {
+	for (int round = 0; round < 2; ++round) {
+		one = other = Wire();
+		QTRY_VERIFY_WITH_TIMEOUT(one.total() >= 10 && other.total() >= 10, 5000);
+	}
+	QTRY_VERIFY_WITH_TIMEOUT(one.total() >= 25 && other.total() >= 25, 5000);
+}
+
+// Every audio datagram both wires saw was ciphertext.
+void allEncrypted(const Wire &one, const Wire &other) {
+	for (const Wire *wire : {&one, &other}) {
+		QCOMPARE(wire->other, 0);
+		QCOMPARE(wire->plain, 0);
+		QCOMPARE(wire->encrypted, wire->total());
+	}
+}
+
+// A relay that counts the audio each way crosses it.
+struct WatchedRelay {
+	MediaRelay relay;
+	Wire toCallee;
+	Wire toCaller;
+	bool start(quint16 calleeSipPort, bool recordRoute = false) {
+		relay.recordRoute = recordRoute;
+		relay.onMedia = [this](const QByteArray &datagram, Toward toward) {
+			(toward == Toward::Callee ? toCallee : toCaller).look(datagram);
+			return true;
+		};
+		return relay.start(calleeSipPort);
+	}
+	std::string uri(const char *user) const {
+		return QString("sip:%1@127.0.0.1:%2").arg(user).arg(relay.sipPort()).toStdString();
+	}
+};
+
+// One row for each kind of media encryption, in the column `name`.
+void encryptedRows(const char *name) {
+	QTest::addColumn<int>(name);
+	QTest::newRow("srtp") << int(MediaEncryption::SRTP);
+	QTest::newRow("zrtp") << int(MediaEncryption::ZRTP);
+	QTest::newRow("dtls") << int(MediaEncryption::DTLS);
+}
+
 QByteArray framed(uint16_t sequence, const zrtp::Bytes &message) {
 	const zrtp::Bytes packet = zrtp::framePacket(sequence, 0x1234, message);
 	return QByteArray(reinterpret_cast<const char *>(packet.data()), qsizetype(packet.size()));
@@ -153,6 +204,9 @@ private slots:
 	void zrtpThatCannotFinishMeetsTheMandatorySwitch();
 	void mandatoryEncryptionRefusesPlainOffers_data();
 	void mandatoryEncryptionRefusesPlainOffers();
+	void holdAndResumeKeepTheProtection_data();
+	void holdAndResumeKeepTheProtection();
+	void blindTransferKeepsTheProtection();
 
 private:
 	QTemporaryDir mDir;
@@ -184,32 +238,25 @@ void TestCallSecurity::mediaIsEncryptedOnTheWire() {
 	bob.core()->setMediaEncryptionMandatory(wanted != MediaEncryption::None);
 	QTRY_VERIFY_WITH_TIMEOUT(!bob.core()->getConfig()->isDirty(), 5000);
 
-	MediaRelay relay;
-	QVERIFY(relay.start(bob.port));
-	Wire toBob, toAlice;
-	relay.onMedia = [&](const QByteArray &datagram, Toward toward) {
-		(toward == Toward::Callee ? toBob : toAlice).look(datagram);
-		return true;
-	};
+	WatchedRelay watched;
+	QVERIFY(watched.start(bob.port));
+	Wire &toBob = watched.toCallee, &toAlice = watched.toCaller;
 	SecureCall call;
-	answeredCall(alice, bob, wanted, QString("sip:bob@127.0.0.1:%1").arg(relay.sipPort()).toStdString(), call);
+	answeredCall(alice, bob, wanted, watched.uri("bob"), call);
 	if (QTest::currentTestFailed()) return;
 	QCOMPARE(call.incoming->getParams()->getMediaEncryption(), wanted);
 	if (wanted != MediaEncryption::None) {
 		securedBothEnds(call, wanted);
 		if (QTest::currentTestFailed()) return;
 	}
-	// Counted from when both ends hold their keys, once what was in flight then has passed.
-	for (int round = 0; round < 2; ++round) {
-		toBob = toAlice = Wire();
-		QTRY_VERIFY_WITH_TIMEOUT(toBob.total() >= 10 && toAlice.total() >= 10, 5000);
-	}
-	QTRY_VERIFY_WITH_TIMEOUT(toBob.total() >= 25 && toAlice.total() >= 25, 5000);
-	for (const Wire *wire : {&toBob, &toAlice}) {
-		QCOMPARE(wire->other, 0);
-		QCOMPARE(wire->plain, wanted == MediaEncryption::None ? wire->total() : 0);
-		QCOMPARE(wire->encrypted, wanted == MediaEncryption::None ? 0 : wire->total());
-	}
+	// Counted from when both ends hold their keys.
+	countAfresh(toBob, toAlice);
+	if (QTest::currentTestFailed()) return;
+	if (wanted != MediaEncryption::None)
+		allEncrypted(toBob, toAlice);
+	else
+		for (const Wire *wire : {&toBob, &toAlice})
+			QCOMPARE(wire->plain, wire->total());
 	// Decrypted, the tone is heard at both ends.
 	QTRY_VERIFY_WITH_TIMEOUT(call.incoming->getAudioStats()->getPlaybackPeak() > -30.f, 5000);
 	QTRY_VERIFY_WITH_TIMEOUT(call.outgoing->getAudioStats()->getPlaybackPeak() > -30.f, 5000);
@@ -446,10 +493,7 @@ void TestCallSecurity::zrtpThatCannotFinishMeetsTheMandatorySwitch() {
 }
 
 void TestCallSecurity::mandatoryEncryptionRefusesPlainOffers_data() {
-	QTest::addColumn<int>("calleeDefault");
-	QTest::newRow("srtp") << int(MediaEncryption::SRTP);
-	QTest::newRow("zrtp") << int(MediaEncryption::ZRTP);
-	QTest::newRow("dtls") << int(MediaEncryption::DTLS);
+	encryptedRows("calleeDefault");
 }
 
 void TestCallSecurity::mandatoryEncryptionRefusesPlainOffers() {
@@ -469,6 +513,93 @@ void TestCallSecurity::mandatoryEncryptionRefusesPlainOffers() {
 	QVERIFY(alice.events->saw(Call::State::Error));
 	QCOMPARE(outgoing->getReason(), Reason::NotAcceptable);
 	QVERIFY(bob.events->created.empty());
+}
+
+void TestCallSecurity::holdAndResumeKeepTheProtection_data() {
+	encryptedRows("encryption");
+}
+
+void TestCallSecurity::holdAndResumeKeepTheProtection() {
+	QFETCH(int, encryption);
+	const auto wanted = static_cast<MediaEncryption>(encryption);
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice", tone()));
+	QVERIFY(bob.start(base, "bob", tone()));
+	onlyPcmu(alice);
+	WatchedRelay watched;
+	QVERIFY(watched.start(bob.port, true)); // the hold and the resume cross it as well
+	Wire &toBob = watched.toCallee, &toAlice = watched.toCaller;
+	SecureCall call;
+	securedCall(alice, bob, wanted, watched.uri("bob"), call);
+	if (QTest::currentTestFailed()) return;
+	const auto secured = call.aliceSide->changes;
+
+	// Held, the call keeps its protection; the parameters in force show both the directions and the encryption.
+	QCOMPARE(call.outgoing->pause(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::Paused, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::PausedByRemote, 5000);
+	QCOMPARE(call.outgoing->getCurrentParams()->getAudioDirection(), MediaDirection::SendOnly);
+	QCOMPARE(call.incoming->getCurrentParams()->getAudioDirection(), MediaDirection::RecvOnly);
+	QCOMPARE(inForce(call.outgoing), wanted);
+	QCOMPARE(inForce(call.incoming), wanted);
+
+	QCOMPARE(call.outgoing->resume(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::StreamsRunning, 5000);
+	QCOMPARE(call.outgoing->getCurrentParams()->getAudioDirection(), MediaDirection::SendRecv);
+	// Both ends take what the other sends after the resume: the keys in force on each side still match.
+	const uint64_t aliceHeard = call.outgoing->getAudioStats()->getRtpPacketsReceived();
+	const uint64_t bobHeard = call.incoming->getAudioStats()->getRtpPacketsReceived();
+	countAfresh(toBob, toAlice);
+	if (QTest::currentTestFailed()) return;
+	allEncrypted(toBob, toAlice);
+	QTRY_VERIFY_WITH_TIMEOUT(call.outgoing->getAudioStats()->getRtpPacketsReceived() > aliceHeard + 25, 5000);
+	QTRY_VERIFY_WITH_TIMEOUT(call.incoming->getAudioStats()->getRtpPacketsReceived() > bobHeard + 25, 5000);
+	// Neither a new key exchange nor a new token: the protection agreed at the start goes on.
+	QCOMPARE(call.aliceSide->changes, secured);
+	QCOMPARE(call.bobSide->changes.size(), size_t(1));
+	QCOMPARE(inForce(call.outgoing), wanted);
+	QCOMPARE(inForce(call.incoming), wanted);
+	hangUp(call);
+}
+
+void TestCallSecurity::blindTransferKeepsTheProtection() {
+	const QString base = folder();
+	Peer alice, bob, carol;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(bob.start(base, "bob", tone()));
+	QVERIFY(carol.start(base, "carol", tone()));
+	onlyPcmu(bob);
+	SecureCall call;
+	securedCall(alice, bob, MediaEncryption::SRTP, bob.uri().toStdString(), call);
+	if (QTest::currentTestFailed()) return;
+
+	// Alice sends bob to carol, whose media the relay watches.
+	WatchedRelay watched;
+	QVERIFY(watched.start(carol.port));
+	Wire &toCarol = watched.toCallee, &toBob = watched.toCaller;
+	QCOMPARE(call.outgoing->transferTo(Factory::get()->createAddress(watched.uri("carol"))), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(carol.events->created.size(), size_t(1), 5000);
+	SecureCall transferred;
+	transferred.outgoing = bob.events->created.back();
+	transferred.incoming = carol.events->created.front();
+	transferred.outgoing->addListener(transferred.aliceSide);
+	transferred.incoming->addListener(transferred.bobSide);
+	// Bob's new call offers what protected the call he was taken from.
+	QCOMPARE(transferred.outgoing->getParams()->getMediaEncryption(), MediaEncryption::SRTP);
+	QCOMPARE(transferred.incoming->getParams()->getMediaEncryption(), MediaEncryption::SRTP);
+	QCOMPARE(transferred.incoming->accept(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::Released, 5000);
+	QCOMPARE(call.outgoing->getReason(), Reason::Transferred);
+	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::Released, 5000);
+	securedBothEnds(transferred, MediaEncryption::SRTP);
+	if (QTest::currentTestFailed()) return;
+	countAfresh(toCarol, toBob);
+	if (QTest::currentTestFailed()) return;
+	allEncrypted(toCarol, toBob);
+	QTRY_VERIFY_WITH_TIMEOUT(transferred.incoming->getAudioStats()->getPlaybackPeak() > -30.f, 5000);
+	hangUp(transferred);
 }
 
 QTEST_GUILESS_MAIN(TestCallSecurity)

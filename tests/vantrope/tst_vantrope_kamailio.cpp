@@ -19,6 +19,7 @@ private slots:
 	void callsThroughTheProxy_data();
 	void callsThroughTheProxy();
 	void messageThroughTheProxy();
+	void holdAndTransferThroughTheProxy();
 
 private:
 	void startRegistered(Kamailio &proxy, Peer &alice, Peer &bob, const QString &transport);
@@ -155,6 +156,47 @@ void TestKamailio::messageThroughTheProxy() {
 	QCOMPARE(QString::fromStdString(bob.events->received.front()->getContents().front()->getUtf8Text()).trimmed(),
 	         QString("Through the proxy"));
 	QVERIFY(proxy.log().contains("proxy: MESSAGE from alice to bob over udp"));
+}
+
+void TestKamailio::holdAndTransferThroughTheProxy() {
+	Kamailio proxy;
+	Peer alice, bob, carol;
+	startRegistered(proxy, alice, bob, "udp");
+	if (QTest::currentTestFailed()) return;
+	QVERIFY(carol.start(QFileInfo(alice.folder).path(), "carol", proxy.peerSettings()));
+	auto account = proxy.registerPeer(carol, "udp");
+	QVERIFY(account);
+	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+
+	auto outgoing = alice.core()->inviteAddress(Factory::get()->createAddress("sip:bob@127.0.0.1"));
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 10000);
+	auto incoming = bob.events->created.front();
+	QCOMPARE(incoming->accept(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
+
+	// Hold and resume: re-INVITEs along the recorded route.
+	QCOMPARE(outgoing->pause(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Paused, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::PausedByRemote, 5000);
+	QCOMPARE(outgoing->resume(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
+	QVERIFY(proxy.log().contains("proxy: in-dialog INVITE from alice"));
+
+	// Blind transfer of bob to carol's record: the REFER and NOTIFYs take the route, bob's new call the proxy.
+	QCOMPARE(outgoing->transferTo(Factory::get()->createAddress("sip:carol@127.0.0.1")), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(carol.events->created.size(), size_t(1), 10000);
+	auto atCarol = carol.events->created.front();
+	QCOMPARE(atCarol->getRemoteAddress()->getUsername(), std::string("bob"));
+	QCOMPARE(atCarol->accept(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getTransferState(), Call::State::Connected, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Released, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(atCarol->getState(), Call::State::StreamsRunning, 5000);
+	const QByteArray log = proxy.log();
+	QVERIFY2(log.contains("proxy: in-dialog REFER from alice"), log.constData());
+	QVERIFY2(log.contains("proxy: in-dialog NOTIFY from bob"), log.constData());
+	QVERIFY2(log.contains("proxy: INVITE from bob to carol over udp"), log.constData());
 }
 
 QTEST_GUILESS_MAIN(TestKamailio)

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "vantrope/call/CallControlEvents.h"
 #include "vantrope/media/AudioStream.h"
 #include "vantrope/media/EncryptionState.h"
 
@@ -22,10 +23,12 @@ public:
 		std::vector<std::pair<std::string, std::string>> headers;
 		// What the offer's media is to be protected with.
 		MediaEncryption encryption = MediaEncryption::None;
+		// The established call this one takes over (INVITE with Replaces), 0 for none.
+		int replaces = 0;
 	};
 	virtual void incomingCall(int id, const Incoming &call) = 0;
-	// 180 (ringing) or 183 (early media) for an outgoing call.
-	virtual void progress(int id, int status) = 0;
+	// 180 or 183 for an outgoing call; `earlyMedia` when its description started the audio.
+	virtual void progress(int id, int status, bool earlyMedia) = 0;
 	struct Established {
 		std::string codec;
 		int clockRate = 0;
@@ -34,6 +37,7 @@ public:
 		// The sound cards the call opened.
 		std::string captureDevice;
 		std::string playbackDevice;
+		MediaDirections directions;
 	};
 	virtual void established(int id, const Established &call) = 0;
 	// The call is over: status is the final SIP status when there was one (0 for a BYE,
@@ -50,6 +54,13 @@ public:
 	virtual void encryptionFailed(int id, const std::string &why) = 0;
 	// The verdict on the user's pick of the peer's ZRTP token.
 	virtual void authenticationTokenVerified(int id, bool verified) = 0;
+
+	// Call control: hold, update and transfer.
+	virtual void modified(int id, const CallModified &change) = 0;
+	virtual void referRequested(int id, const CallRefer &refer) = 0;
+	// How the transfer this call asked for goes: the status the transferee reports, or the
+	// refusal of our REFER; -1 when no answer came.
+	virtual void transferProgress(int id, int status) = 0;
 };
 
 } // namespace vantrope::internal

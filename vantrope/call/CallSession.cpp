@@ -3,8 +3,10 @@
 #include <cstring>
 #include <re.h>
 
+#include "vantrope/Address.h"
 #include "vantrope/call/DtmfRelay.h"
 #include "vantrope/internal/Log.h"
+#include "vantrope/internal/SipCapabilities.h"
 #include "vantrope/internal/SipStack.h"
 #include "vantrope/internal/SipText.h"
 #include "vantrope/media/CardAudio.h"
@@ -16,17 +18,30 @@ namespace vantrope::internal {
 
 namespace {
 constexpr uint64_t kStatsIntervalMs = 500;
+
+bool hasDescription(const struct sip_msg *msg) {
+	return mbuf_get_left(msg->mb) > 0 && msg_ctype_cmp(&msg->ctyp, "application", "sdp");
+}
+
+bool receives(MediaDirection direction) {
+	return direction == MediaDirection::RecvOnly || direction == MediaDirection::SendRecv;
+}
 } // namespace
 
-CallSession::CallSession(int id, bool outgoing, CallMedia media, CallEvents &events, Closed closed) :
-    mId(id), mOutgoing(outgoing), mSettings(std::move(media)), mEvents(events), mClosed(std::move(closed)) {
+CallSession::CallSession(SipStack &stack, int id, bool outgoing, CallMedia media, CallEvents &events, Closed closed) :
+    mStack(stack), mId(id), mOutgoing(outgoing), mSettings(std::move(media)), mEvents(events),
+    mClosed(std::move(closed)), mUpdate(stack) {
 	watchEncryption();
 	// DTMF in RTP, whichever description the stream runs on.
 	mMedia.audio().setDtmfReceiver([this](char digit) { mEvents.dtmfReceived(mId, digit); });
+	mApplied.send = mSettings.options.send;
+	mApplied.receive = mSettings.options.receive;
+	mApplied.micMuted = mSettings.micMuted;
 }
 
 CallSession::~CallSession() {
 	mStatsTimer.cancel();
+	mUpdate.cancel();
 	// The dialog goes first: libre sends the BYE or CANCEL and keeps what it needs for the answer.
 	mSession.reset();
 	mMedia.close();
@@ -34,10 +49,11 @@ CallSession::~CallSession() {
 
 int CallSession::connect(struct sipsess_sock *socket, const struct sa &localIp, const SipRoute &route,
                          const std::vector<std::pair<std::string, std::string>> &headers) {
+	mRoute = route;
 	int error = mMedia.open(localIp, mSettings.options);
 	ReHandle<struct mbuf> offer = error ? ReHandle<struct mbuf>() : mMedia.createOffer();
 	if (!offer) return error ? error : ENOMEM;
-	std::string extra;
+	std::string extra = std::string("Allow: ") + kAllowedMethods + "\r\nSupported: " + kSupportedOptions + "\r\n";
 	for (const auto &[name, value] : headers)
 		extra += name + ": " + value + "\r\n";
 	std::vector<const char *> routes;
@@ -50,15 +66,18 @@ int CallSession::connect(struct sipsess_sock *socket, const struct sa &localIp, 
 	    route.fromUri.c_str(), route.contactUser.c_str(), routes.empty() ? nullptr : routes.data(),
 	    static_cast<uint32_t>(routes.size()), "application/sdp", offer.get(), &SharedCredentials::answer,
 	    credentials.get(), true, &CallSession::onOffer, &CallSession::onAnswer, &CallSession::onProgress,
-	    &CallSession::onEstablished, &CallSession::onInfo, nullptr, &CallSession::onClose, this, "%s", extra.c_str());
+	    &CallSession::onEstablished, &CallSession::onInfo, &CallSession::onRefer, &CallSession::onClose, this, "%s",
+	    extra.c_str());
 	if (error) return error;
 	if (const struct sip_dialog *dialog = sipsess_dialog(mSession.get())) mCallId = sip_dialog_callid(dialog);
 	return 0;
 }
 
 int CallSession::ring(struct sipsess_sock *socket, const struct sa &localIp, const struct sip_msg *invite,
-                      ReHandle<SharedCredentials> credentials) {
+                      SipRoute route) {
 	mCallId = text(invite->callid);
+	mRemoteTag = text(invite->from.tag);
+	mRoute = std::move(route);
 	if (mMedia.open(localIp, mSettings.options) != 0) return 500;
 	if (mbuf_get_left(invite->mb) > 0) {
 		// Malformed SDP or nothing we can play: refused before anyone is told of a call.
@@ -66,19 +85,24 @@ int CallSession::ring(struct sipsess_sock *socket, const struct sa &localIp, con
 		if (status) return status;
 		mAnswered = true;
 	}
-	const std::string contactUser = text(invite->uri.user).empty() ? "anonymous" : text(invite->uri.user);
-	const int error = sipsess_accept(mSession.out(), socket, invite, 180, "Ringing", contactUser.c_str(),
+	mRoute.contactUser = text(invite->uri.user).empty() ? "anonymous" : text(invite->uri.user);
+	auto credentials = SharedCredentials::create(mRoute.credentials, mRoute.username);
+	const int error = sipsess_accept(mSession.out(), socket, invite, 180, "Ringing", mRoute.contactUser.c_str(),
 	                                 "application/sdp", nullptr, &SharedCredentials::answer, credentials.get(), true,
 	                                 &CallSession::onOffer, &CallSession::onAnswer, &CallSession::onEstablished,
-	                                 &CallSession::onInfo, nullptr, &CallSession::onClose, this, "");
+	                                 &CallSession::onInfo, &CallSession::onRefer, &CallSession::onClose, this, "");
 	return error ? 500 : 0;
 }
 
 int CallSession::answer(CallMedia media) {
 	mSettings = std::move(media);
+	mApplied.send = mSettings.options.send;
+	mApplied.receive = mSettings.options.receive;
+	mApplied.micMuted = mSettings.micMuted;
 	// The INVITE had no offer: ours goes in the 200.
 	ReHandle<struct mbuf> description = mPendingAnswer ? std::move(mPendingAnswer) : mMedia.createOffer();
-	return sipsess_answer(mSession.get(), 200, "OK", description.get(), "");
+	return sipsess_answer(mSession.get(), 200, "OK", description.get(), "Allow: %s\r\nSupported: %s\r\n",
+	                      kAllowedMethods, kSupportedOptions);
 }
 
 void CallSession::refuse(int status, const std::string &reason) {
@@ -89,6 +113,7 @@ void CallSession::refuse(int status, const std::string &reason) {
 
 void CallSession::setMicrophoneMuted(bool muted) {
 	mSettings.micMuted = muted;
+	mApplied.micMuted = muted;
 	applyMutes();
 }
 
@@ -152,24 +177,37 @@ void CallSession::checkAuthenticationToken(const std::string &token) {
 	mEvents.authenticationTokenVerified(mId, mMedia.security().checkAuthenticationToken(token));
 }
 
-void CallSession::startMedia() {
-	auto audio = openAudio();
-	CallEvents::Established established;
-	established.captureDevice = audio.captureId;
-	established.playbackDevice = audio.playbackId;
-	const int error = mMedia.startAudio(std::move(audio.capture), std::move(audio.playback));
+void CallSession::startMedia(bool announce) {
+	int error = 0;
+	if (!mMediaStarted) {
+		auto audio = openAudio();
+		mCaptureId = audio.captureId;
+		mPlaybackId = audio.playbackId;
+		error = mMedia.startAudio(std::move(audio.capture), std::move(audio.playback));
+		if (!error) {
+			mMediaStarted = true;
+			applyMutes();
+			reportStats();
+		}
+	} else {
+		// Early media went on, or the description changed: the same stream and devices go on.
+		error = mMedia.startAudio(nullptr, nullptr);
+	}
 	if (error) {
 		logWarning("Call: audio cannot start: " + std::string(strerror(error)));
 		return;
 	}
-	applyMutes();
+	if (!announce) return;
+	CallEvents::Established established;
+	established.captureDevice = mCaptureId;
+	established.playbackDevice = mPlaybackId;
 	const auto codec = mMedia.codec();
 	established.codec = codec.name;
 	established.clockRate = codec.clockRate;
 	established.secure = mMedia.isSecure();
 	established.callId = mCallId;
+	established.directions = directions();
 	mEvents.established(mId, established);
-	reportStats();
 }
 
 void CallSession::reportStats() {
@@ -189,8 +227,16 @@ void CallSession::close(int status, const std::string &reason, bool byPeer) {
 int CallSession::onOffer(struct mbuf **descp, const struct sip_msg *msg, void *arg) {
 	SipStack::sendWithoutDelay(msg);
 	auto *self = static_cast<CallSession *>(arg);
+	if (self->mEstablished && mbuf_get_left(msg->mb) == 0) {
+		// A re-INVITE without a description asks for our offer; its answer comes with the ACK.
+		self->setOfferDirection(self->mApplied);
+		*descp = self->mMedia.createOffer().release();
+		return *descp ? 0 : ENOMEM;
+	}
+	self->setAnswerDirection();
+	// An offer we cannot take is refused (488) and the call goes on as it was.
 	if (self->mMedia.receiveOffer(msg->mb, descp) != 0) return EPROTO;
-	if (self->mEstablished) self->startMedia();
+	if (self->mEstablished) self->peerChanged();
 	return 0;
 }
 
@@ -199,26 +245,38 @@ int CallSession::onAnswer(const struct sip_msg *msg, void *arg) {
 	auto *self = static_cast<CallSession *>(arg);
 	if (self->mMedia.receiveAnswer(msg->mb) != 0) return EPROTO;
 	self->mAnswered = true;
+	// The ACK that answers the offer we made in our 200 to a re-INVITE.
+	if (self->mEstablished && msg->req) self->peerChanged();
 	return 0;
 }
 
 void CallSession::onProgress(const struct sip_msg *msg, void *arg) {
 	SipStack::sendWithoutDelay(msg);
 	auto *self = static_cast<CallSession *>(arg);
-	if (msg->scode == 180 || msg->scode == 183) self->mEvents.progress(self->mId, msg->scode);
+	if (msg->scode != 180 && msg->scode != 183) return;
+	// Early media: a provisional answer with a description starts the audio before the 200.
+	if (!self->mMediaStarted && hasDescription(msg) && self->mMedia.receiveAnswer(msg->mb) == 0) {
+		self->mAnswered = true;
+		self->startMedia(false);
+	}
+	self->mEvents.progress(self->mId, msg->scode, self->mMediaStarted);
 }
 
 void CallSession::onEstablished(const struct sip_msg *msg, void *arg) {
 	SipStack::sendWithoutDelay(msg);
 	auto *self = static_cast<CallSession *>(arg);
 	self->mEstablished = true;
+	// Our tags and the peer's: a 200 to our INVITE, or the ACK of our 200.
+	self->mLocalTag = text(msg->req ? msg->to.tag : msg->from.tag);
+	self->mRemoteTag = text(msg->req ? msg->from.tag : msg->to.tag);
 	if (!self->mAnswered) {
 		// The peer's SDP could not be used: end the call rather than run it without sound.
 		logWarning("Call: the answer's media cannot be used; ending the call");
 		self->close(488, "Not Acceptable Here", false);
 		return;
 	}
-	self->startMedia();
+	self->mRemoteHold = !receives(self->mMedia.remoteDirection());
+	self->startMedia(true);
 }
 
 void CallSession::onClose(int err, const struct sip_msg *msg, void *arg) {
@@ -293,6 +351,187 @@ void CallSession::onInfo(struct sip *sip, const struct sip_msg *msg, void *arg) 
 	}
 	sip_treply(nullptr, sip, msg, 200, "OK");
 	self->mEvents.dtmfReceived(self->mId, digit);
+}
+
+// Call control: hold, update and transfer.
+
+void CallSession::setOfferDirection(const Change &change) {
+	// Held: we stop listening; both held, neither side sends (RFC 3264 §8.4).
+	if (change.hold)
+		mMedia.setDirection(change.send && !mRemoteHold, false);
+	else
+		mMedia.setDirection(change.send, change.receive);
+}
+
+void CallSession::setAnswerDirection() {
+	// The answer narrows this to what the peer's offer allows.
+	mMedia.setDirection(mApplied.send, mApplied.receive && !mApplied.hold);
+}
+
+void CallSession::modify(const Change &change) {
+	if (!mEstablished || !mSession) {
+		reportModified(false, -1);
+		return;
+	}
+	mPending = change;
+	setMicrophoneMuted(change.micMuted);
+	const int error = mUpdate.start(
+	    sipsess_dialog(mSession.get()), mRoute, mOutgoing,
+	    [this] {
+		    setOfferDirection(mPending);
+		    return mMedia.createOffer();
+	    },
+	    [this](int status, const struct sip_msg *response) { updateDone(status, response); });
+	if (error) {
+		logWarning("Call: the re-INVITE cannot be sent: " + std::string(strerror(error)));
+		setAnswerDirection();
+		reportModified(false, -1);
+	}
+}
+
+void CallSession::updateDone(int status, const struct sip_msg *response) {
+	if (status == 408 || status == 481) {
+		// The peer no longer knows the dialog, or never answered: the call is over (RFC 3261 §14.1).
+		close(status, status == 408 ? "Request Timeout" : "Call Does Not Exist", false);
+		return;
+	}
+	if (status != 200) {
+		// Refused: the call goes on as it was.
+		setAnswerDirection();
+		reportModified(false, status);
+		return;
+	}
+	if (!hasDescription(response) || mMedia.receiveAnswer(response->mb) != 0) {
+		logWarning("Call: the answer to our re-INVITE cannot be used; ending the call");
+		close(488, "Not Acceptable Here", false);
+		return;
+	}
+	// Only where our offer let the peer listen does its answer tell whether it holds us.
+	const bool offeredSending = mPending.send && !(mPending.hold && mRemoteHold);
+	if (offeredSending) mRemoteHold = !receives(mMedia.remoteDirection());
+	mApplied = mPending;
+	mMedia.setHold(mApplied.hold);
+	startMedia(false);
+	setAnswerDirection();
+	reportModified(false, 200);
+}
+
+void CallSession::peerChanged() {
+	mRemoteHold = !receives(mMedia.remoteDirection());
+	startMedia(false);
+	reportModified(true, 200);
+}
+
+void CallSession::reportModified(bool byPeer, int status) {
+	CallModified change;
+	change.byPeer = byPeer;
+	change.status = status;
+	change.directions = directions();
+	change.codec = mMedia.codec().name;
+	change.clockRate = mMedia.codec().clockRate;
+	mEvents.modified(mId, change);
+}
+
+MediaDirections CallSession::directions() const {
+	MediaDirections directions;
+	directions.local = mMedia.negotiatedDirection();
+	directions.remote = mMedia.remoteDirection();
+	directions.remoteHold = mRemoteHold;
+	return directions;
+}
+
+Replaces CallSession::replacesForPeer() const {
+	Replaces replaces;
+	if (!mEstablished || mLocalTag.empty() || mRemoteTag.empty()) return replaces;
+	replaces.callId = mCallId;
+	replaces.toTag = mRemoteTag;
+	replaces.fromTag = mLocalTag;
+	return replaces;
+}
+
+bool CallSession::isReplacedBy(const Replaces &replaces) const {
+	return mEstablished && !replaces.earlyOnly && replaces.callId == mCallId && replaces.toTag == mLocalTag &&
+	       replaces.fromTag == mRemoteTag;
+}
+
+bool CallSession::matches(const struct sip_msg *request) const {
+	return mSession && sip_dialog_cmp(sipsess_dialog(mSession.get()), request);
+}
+
+bool CallSession::refuseCrossingInvite(const struct sip_msg *invite) {
+	if (!mUpdate.isWaitingForAnswer()) return false;
+	sip_treply(nullptr, mStack.sip(), invite, 491, "Request Pending");
+	return true;
+}
+
+void CallSession::refer(const std::string &referTo, const std::string &referredBy) {
+	if (!mEstablished || !mSession || referTo.empty()) {
+		mEvents.transferProgress(mId, -1);
+		return;
+	}
+	mOutgoingTransfer =
+	    std::make_unique<OutgoingTransfer>(mStack, [this](int status) { mEvents.transferProgress(mId, status); });
+	if (mOutgoingTransfer->start(sipsess_dialog(mSession.get()), mRoute, referTo, referredBy) != 0) {
+		mOutgoingTransfer.reset();
+		mEvents.transferProgress(mId, -1);
+	}
+}
+
+void CallSession::receiveNotify(const struct sip_msg *notify) {
+	if (!sip_dialog_rseq_valid(sipsess_dialog(mSession.get()), notify)) {
+		sip_treply(nullptr, mStack.sip(), notify, 500, "Bad Sequence");
+		return;
+	}
+	if (!mOutgoingTransfer) {
+		sip_treply(nullptr, mStack.sip(), notify, 481, "Subscription Does Not Exist");
+		return;
+	}
+	mOutgoingTransfer->receiveNotify(notify);
+}
+
+void CallSession::onRefer(struct sip *, const struct sip_msg *msg, void *arg) {
+	SipStack::sendWithoutDelay(msg);
+	static_cast<CallSession *>(arg)->receiveRefer(msg);
+}
+
+void CallSession::receiveRefer(const struct sip_msg *refer) {
+	struct sip *sip = mStack.sip();
+	if (!mEstablished) {
+		sip_treply(nullptr, sip, refer, 403, "Not In A Call");
+		return;
+	}
+	if (mIncomingTransfer && !mIncomingTransfer->isOver()) {
+		sip_treply(nullptr, sip, refer, 491, "Request Pending");
+		return;
+	}
+	const struct sip_hdr *referTo = sip_msg_hdr(refer, SIP_HDR_REFER_TO);
+	if (!referTo || sip_msg_hdr_count(refer, SIP_HDR_REFER_TO) != 1) {
+		sip_treply(nullptr, sip, refer, 400, "Bad Refer-To");
+		return;
+	}
+	const ReferTarget target = ReferTarget::fromHeader(text(referTo->val));
+	if (target.status) {
+		logWarning("Call: a transfer is refused: " + std::string(target.phrase));
+		sip_treply(nullptr, sip, refer, static_cast<uint16_t>(target.status), target.phrase);
+		return;
+	}
+	// Who referred us travels in the new INVITE, rebuilt from what parses as an address.
+	const struct sip_hdr *referredByHeader = sip_msg_hdr(refer, SIP_HDR_REFERRED_BY);
+	auto referrer = Address::create(referredByHeader ? text(referredByHeader->val) : text(refer->from.val));
+	if (!referrer) referrer = Address::create(text(refer->from.auri));
+	sip_treply(nullptr, sip, refer, 202, "Accepted");
+	mIncomingTransfer =
+	    std::make_unique<IncomingTransfer>(mStack, sipsess_dialog(mSession.get()), mRoute, refer->cseq.num);
+	mIncomingTransfer->report(100, "Trying");
+	CallRefer request;
+	request.target = target.uri;
+	request.replaces = target.replaces.empty() ? std::string() : target.replaces.headerValue();
+	request.referredBy = referrer ? "<" + referrer->asStringUriOnly() + ">" : std::string();
+	mEvents.referRequested(mId, request);
+}
+
+void CallSession::reportTransfer(int status, const std::string &phrase) {
+	if (mIncomingTransfer) mIncomingTransfer->report(status, phrase);
 }
 
 } // namespace vantrope::internal

@@ -2,12 +2,17 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "vantrope/call/CallEvents.h"
 #include "vantrope/call/CallMedia.h"
+#include "vantrope/call/IncomingTransfer.h"
+#include "vantrope/call/OutgoingTransfer.h"
+#include "vantrope/call/ReferTo.h"
+#include "vantrope/call/SessionUpdate.h"
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/internal/ReTimer.h"
 #include "vantrope/internal/SharedCredentials.h"
@@ -21,6 +26,8 @@ class ConferenceMixer;
 
 namespace vantrope::internal {
 
+class SipStack;
+
 // One INVITE session: its dialog (libre's sipsess), its offer/answer and the
 // audio it runs. Made, used and destroyed in the network thread; destroying it
 // sends the BYE or CANCEL its state calls for.
@@ -29,7 +36,7 @@ public:
 	// Told once when the session is over; the owner may destroy the session inside.
 	using Closed = std::function<void(int status, const std::string &reason, bool byPeer)>;
 
-	CallSession(int id, bool outgoing, CallMedia media, CallEvents &events, Closed closed);
+	CallSession(SipStack &stack, int id, bool outgoing, CallMedia media, CallEvents &events, Closed closed);
 	~CallSession();
 	CallSession(const CallSession &) = delete;
 	CallSession &operator=(const CallSession &) = delete;
@@ -44,8 +51,8 @@ public:
 	int connect(struct sipsess_sock *socket, const struct sa &localIp, const SipRoute &route,
 	            const std::vector<std::pair<std::string, std::string>> &headers);
 	// Takes an incoming INVITE and rings: 0, or the status to refuse it with (the refusal is left to the caller).
-	int ring(struct sipsess_sock *socket, const struct sa &localIp, const struct sip_msg *invite,
-	         ReHandle<SharedCredentials> credentials);
+	// `route` holds the credentials our own requests in the dialog answer challenges with.
+	int ring(struct sipsess_sock *socket, const struct sa &localIp, const struct sip_msg *invite, SipRoute route);
 	// Answers a ringing incoming call with 200. 0 or an errno value.
 	int answer(CallMedia media);
 	// Refuses a ringing incoming call.
@@ -66,8 +73,33 @@ public:
 	// Media security: the user's pick of the peer's ZRTP token; the verdict goes to the events.
 	void checkAuthenticationToken(const std::string &token);
 
+	// Call control: hold, update and transfer.
+	// What a re-INVITE of ours puts in force.
+	struct Change {
+		bool hold = false;
+		bool send = true; // the directions asked for when not held
+		bool receive = true;
+		bool micMuted = false;
+	};
+	// Sends the re-INVITE; CallEvents::modified tells how it ended. A refused one leaves the call as it was.
+	void modify(const Change &change);
+	// Asks the peer to call `referTo` (a Refer-To value); CallEvents::transferProgress follows.
+	void refer(const std::string &referTo, const std::string &referredBy);
+	// Tells the peer that referred us how the call it asked for goes; a final status ends it.
+	void reportTransfer(int status, const std::string &phrase);
+	// This dialog as its peer names it in a Replaces header; empty before it is established.
+	Replaces replacesForPeer() const;
+	// Whether `replaces`, received from a third party, names this established dialog.
+	bool isReplacedBy(const Replaces &replaces) const;
+	// A request inside this dialog?
+	bool matches(const struct sip_msg *request) const;
+	// A re-INVITE of the peer that crosses ours is refused with 491: true when it was.
+	bool refuseCrossingInvite(const struct sip_msg *invite);
+	// A NOTIFY of the peer about our REFER; answered here.
+	void receiveNotify(const struct sip_msg *notify);
+
 private:
-	void startMedia();
+	void startMedia(bool announce);
 	// The sound cards of the call, or its place in the conference.
 	media::CallAudio openAudio();
 	void applyMutes();
@@ -84,22 +116,52 @@ private:
 	static void onInfo(struct sip *sip, const struct sip_msg *msg, void *arg);
 	static void onInfoAnswer(int err, const struct sip_msg *msg, void *arg);
 
+	// Call control.
+	static void onRefer(struct sip *sip, const struct sip_msg *msg, void *arg);
+	void receiveRefer(const struct sip_msg *refer);
+	// The peer's description changed the call: a re-INVITE it sent (or the ACK that answered our offer).
+	void peerChanged();
+	void updateDone(int status, const struct sip_msg *response);
+	void reportModified(bool byPeer, int status);
+	MediaDirections directions() const;
+	// The direction our next offer or answer asks for.
+	void setOfferDirection(const Change &change);
+	void setAnswerDirection();
+
+	SipStack &mStack;
 	int mId;
 	bool mOutgoing;
 	bool mEstablished = false;
 	bool mAnswered = false;
+	bool mMediaStarted = false;
 	CallMedia mSettings;
 	CallEvents &mEvents;
 	Closed mClosed;
 	std::string mCallId;
+	std::string mCaptureId;
+	std::string mPlaybackId;
 	media::MediaSession mMedia;
 	// Our answer to the INVITE's offer, sent with the 200.
 	ReHandle<struct mbuf> mPendingAnswer;
 	ReTimer mStatsTimer;
+	// The local conference the call takes part in, and DTMF digits waiting for their INFO.
 	std::shared_ptr<media::ConferenceMixer> mConference;
 	bool mSpeakerMuted = false;
 	std::deque<char> mInfoDigits;
 	bool mInfoInFlight = false;
+
+	// Call control: the credentials and contact of our requests in the dialog, its tags,
+	// who holds whom, and the exchanges under way.
+	SipRoute mRoute;
+	std::string mLocalTag;
+	std::string mRemoteTag;
+	Change mApplied;
+	Change mPending;
+	bool mRemoteHold = false;
+	SessionUpdate mUpdate;
+	std::unique_ptr<OutgoingTransfer> mOutgoingTransfer;
+	std::unique_ptr<IncomingTransfer> mIncomingTransfer;
+
 	ReHandle<struct sipsess> mSession;
 };
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <re.h>
 
+#include "vantrope/call/ReferTo.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipStack.h"
 #include "vantrope/internal/SipText.h"
@@ -19,7 +20,9 @@ CallSessions::~CallSessions() {
 
 int CallSessions::listen() {
 	if (!mDtlsIdentity) mDtlsIdentity = media::DtlsIdentity::create();
-	return sipsess_listen(mSocket.out(), mStack.sip(), 32, &CallSessions::onConnect, this);
+	// Before the sessions' own listener: libre hands a request to the first that takes it.
+	const int error = sip_listen(mDialogRequests.out(), mStack.sip(), true, &CallSessions::onDialogRequest, this);
+	return error ? error : sipsess_listen(mSocket.out(), mStack.sip(), 32, &CallSessions::onConnect, this);
 }
 
 void CallSessions::closeAll() {
@@ -28,6 +31,7 @@ void CallSessions::closeAll() {
 	mSessions.clear();
 	sessions.clear();
 	mSocket.reset();
+	mDialogRequests.reset();
 }
 
 CallSession *CallSessions::find(int id) {
@@ -48,7 +52,7 @@ struct sa CallSessions::localAddressFor(const struct sip_msg *msg) const {
 std::unique_ptr<CallSession> CallSessions::makeSession(int id, bool outgoing, CallMedia media) {
 	media.options.security.dtlsIdentity = mDtlsIdentity;
 	return std::make_unique<CallSession>(
-	    id, outgoing, std::move(media), *mEvents,
+	    mStack, id, outgoing, std::move(media), *mEvents,
 	    [this, id](int status, const std::string &reason, bool byPeer) { finish(id, status, reason, byPeer); });
 }
 
@@ -82,11 +86,19 @@ void CallSessions::onConnect(const struct sip_msg *msg, void *arg) {
 }
 
 void CallSessions::incoming(const struct sip_msg *msg) {
+	int replaced = 0;
+	if (!findReplaced(msg, &replaced)) {
+		sip_treply(nullptr, mStack.sip(), msg, 481, "Call/Transaction Does Not Exist");
+		return;
+	}
 	const int id = mNextIncomingId--;
 	auto session = makeSession(id, false, mIncomingMedia);
-	const std::string username = text(msg->to.uri.user);
-	const int status =
-	    session->ring(mSocket.get(), localAddressFor(msg), msg, SharedCredentials::create(mCredentials, username));
+	// Our own requests in this dialog (BYE, re-INVITE, REFER, NOTIFY) answer challenges as the called user.
+	SipRoute route;
+	route.credentials = mCredentials;
+	route.username = text(msg->to.uri.user);
+	route.domain = text(msg->to.uri.host);
+	const int status = session->ring(mSocket.get(), localAddressFor(msg), msg, std::move(route));
 	if (status) {
 		sip_treply(nullptr, mStack.sip(), msg, static_cast<uint16_t>(status),
 		           status == 400   ? "Bad Request"
@@ -100,8 +112,48 @@ void CallSessions::incoming(const struct sip_msg *msg) {
 	call.requestUri = text(msg->ruri);
 	call.callId = text(msg->callid);
 	call.encryption = session->agreedEncryption();
+	call.replaces = replaced;
 	mSessions[id] = std::move(session);
 	mEvents->incomingCall(id, call);
+}
+
+bool CallSessions::findReplaced(const struct sip_msg *invite, int *replaced) const {
+	*replaced = 0;
+	const struct sip_hdr *header = sip_msg_hdr(invite, SIP_HDR_REPLACES);
+	if (!header) return true;
+	Replaces replaces;
+	if (!Replaces::parse(text(header->val), replaces)) return false;
+	// RFC 3891: all three of Call-ID and tags name one of our confirmed dialogs, or nothing is replaced.
+	for (const auto &[id, session] : mSessions) {
+		if (session->isReplacedBy(replaces)) {
+			*replaced = id;
+			return true;
+		}
+	}
+	return false;
+}
+
+bool CallSessions::onDialogRequest(const struct sip_msg *msg, void *arg) {
+	auto *self = static_cast<CallSessions *>(arg);
+	const bool invite = pl_strcmp(&msg->met, "INVITE") == 0;
+	const bool notify = pl_strcmp(&msg->met, "NOTIFY") == 0;
+	if ((!invite && !notify) || !pl_isset(&msg->to.tag)) return false;
+	for (const auto &[id, session] : self->mSessions) {
+		if (!session->matches(msg)) continue;
+		SipStack::sendWithoutDelay(msg);
+		if (invite) return session->refuseCrossingInvite(msg);
+		session->receiveNotify(msg);
+		return true;
+	}
+	return false;
+}
+
+void CallSessions::transferToAnother(int id, int otherId, const std::string &otherUri, const std::string &referredBy) {
+	CallSession *session = find(id);
+	CallSession *other = find(otherId);
+	const Replaces replaces = other ? other->replacesForPeer() : Replaces();
+	if (!session) return;
+	session->refer(replaces.empty() ? std::string() : referToHeader(otherUri, replaces), referredBy);
 }
 
 void CallSessions::accept(int id, CallMedia media) {

@@ -46,9 +46,17 @@ public:
 	// Null when the call is over or unknown.
 	CallSession *find(int id);
 	size_t count() const { return mSessions.size(); }
+	// Asks the peer of call `id` to call the peer of `otherId` (`otherUri`) in its place (attended transfer).
+	void transferToAnother(int id, int otherId, const std::string &otherUri, const std::string &referredBy);
 
 private:
 	static void onConnect(const struct sip_msg *msg, void *arg);
+	// Requests inside our dialogs that libre's sessions do not take as we need: a re-INVITE
+	// that crosses ours, and the NOTIFYs of our transfers. Seen before the sessions see them.
+	static bool onDialogRequest(const struct sip_msg *msg, void *arg);
+	// The established call an INVITE with Replaces takes over, in `replaced` (0 without Replaces);
+	// false when it names no call of ours, which refuses the INVITE.
+	bool findReplaced(const struct sip_msg *invite, int *replaced) const;
 	void incoming(const struct sip_msg *msg);
 	std::unique_ptr<CallSession> makeSession(int id, bool outgoing, CallMedia media);
 	void finish(int id, int status, const std::string &reason, bool byPeer);
@@ -56,6 +64,7 @@ private:
 
 	SipStack &mStack;
 	std::shared_ptr<CallEvents> mEvents;
+	ReHandle<struct sip_lsnr> mDialogRequests;
 	ReHandle<struct sipsess_sock> mSocket;
 	std::map<int, std::unique_ptr<CallSession>> mSessions;
 	CallMedia mIncomingMedia;

@@ -18,6 +18,7 @@
 #include "vantrope/CoreListener.h"
 #include "vantrope/Factory.h"
 #include "vantrope/PayloadType.h"
+#include "vantrope/call/CallControlEvents.h"
 #include "vantrope/call/CallSessions.h"
 #include "vantrope/device/DeviceCenter.h"
 #include "vantrope/fw/FwFactory.h"
@@ -221,7 +222,7 @@ std::shared_ptr<Call> Core::inviteAddressWithParams(const std::shared_ptr<const 
 }
 
 void Core::onIncomingCall(int id, const std::string &from, const std::string &to, const std::string &callId,
-                          MediaEncryption encryption) {
+                          MediaEncryption encryption, int replaces) {
 	auto remote = parseHeaderAddress(from);
 	auto local = parseHeaderAddress(to);
 	if (!remote || !local) {
@@ -239,19 +240,22 @@ void Core::onIncomingCall(int id, const std::string &from, const std::string &to
 	if (mCalls.size() == 1)
 		notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onFirstCallStarted(c); });
 	call->setState(Call::State::IncomingReceived, "Incoming call");
+	if (replaces) takeOverReplacedCall(call, replaces);
 }
 
-void Core::onCallProgress(int id, int status) {
+void Core::onCallProgress(int id, int status, bool earlyMedia) {
 	const auto found = mCalls.find(id);
 	if (found == mCalls.end()) return;
-	if (status == 183)
+	// A 183 without a description changes nothing we can show.
+	if (earlyMedia)
 		found->second->setState(Call::State::OutgoingEarlyMedia, "Early media");
-	else
+	else if (status == 180)
 		found->second->setState(Call::State::OutgoingRinging, "Remote ringing");
 }
 
 void Core::onCallEstablished(int id, const std::string &codec, int clockRate, const std::string &callId,
-                             const std::string &captureDevice, const std::string &playbackDevice) {
+                             const std::string &captureDevice, const std::string &playbackDevice,
+                             const internal::MediaDirections &directions) {
 	const auto found = mCalls.find(id);
 	if (found == mCalls.end()) return;
 	auto call = found->second;
@@ -260,16 +264,16 @@ void Core::onCallEstablished(int id, const std::string &codec, int clockRate, co
 		if (device->getId() == captureDevice) call->mInputDevice = device;
 		if (device->getId() == playbackDevice) call->mOutputDevice = device;
 	}
-	for (const auto &payload : getAudioPayloadTypes())
-		if (payload->getClockRate() == clockRate && strcasecmp(payload->getMimeType().c_str(), codec.c_str()) == 0)
-			call->mParams->mUsedAudio = payload;
+	noteUsedCodec(call, codec, clockRate);
+	call->setDirections(directions.local, directions.remote, directions.remoteHold);
 	call->setState(Call::State::Connected, "Connected");
+	tellReferrer(call, 200, "OK");
 	// Recording asked for before the media ran starts now.
 	if (call->mParams->mRecording) {
 		const std::string path = call->mParams->getRecordFile();
 		runInSession(id, [path](internal::CallSession &session) { session.startRecording(path); });
 	}
-	call->setState(Call::State::StreamsRunning, "Streams running");
+	call->setState(call->steadyState(), call->mRemoteHold ? "Call paused by the other party" : "Streams running");
 }
 
 void Core::onCallClosed(int id, int status, const std::string &reason, bool byPeer) {
@@ -292,6 +296,10 @@ void Core::onCallClosed(int id, int status, const std::string &reason, bool byPe
 	if (const auto conference = call->getConference()) conference->onCallEnded(call);
 	if (logStatus == Call::Status::Missed)
 		if (const auto account = accountFor(call->mLocal)) ++account->mMissedCalls;
+	if (status >= 300)
+		tellReferrer(call, status, reason.empty() ? "Failed" : reason);
+	else
+		tellReferrer(call, status == 0 ? 487 : 503, status == 0 ? "Request Terminated" : "Service Unavailable");
 	const bool failed = status == -1 || (status >= 300 && call->mDir == Call::Dir::Outgoing);
 	if (failed)
 		call->setState(Call::State::Error, reason.empty() ? "Call failed" : reason);

@@ -8,16 +8,19 @@ CoreSipEvents::CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueu
     mRelay(std::move(core), std::move(events)) {}
 
 void CoreSipEvents::incomingCall(int id, const Incoming &call) {
-	mRelay.post([=](Core &core) { core.onIncomingCall(id, call.from, call.to, call.callId, call.encryption); });
+	mRelay.post([=](Core &core) {
+		core.onIncomingCall(id, call.from, call.to, call.callId, call.encryption, call.replaces);
+	});
 }
 
-void CoreSipEvents::progress(int id, int status) {
-	mRelay.post([=](Core &core) { core.onCallProgress(id, status); });
+void CoreSipEvents::progress(int id, int status, bool earlyMedia) {
+	mRelay.post([=](Core &core) { core.onCallProgress(id, status, earlyMedia); });
 }
 
 void CoreSipEvents::established(int id, const Established &call) {
 	mRelay.post([=](Core &core) {
-		core.onCallEstablished(id, call.codec, call.clockRate, call.callId, call.captureDevice, call.playbackDevice);
+		core.onCallEstablished(id, call.codec, call.clockRate, call.callId, call.captureDevice, call.playbackDevice,
+		                       call.directions);
 	});
 }
 
@@ -44,6 +47,18 @@ void CoreSipEvents::encryptionFailed(int id, const std::string &why) {
 
 void CoreSipEvents::authenticationTokenVerified(int id, bool verified) {
 	mRelay.post([=](Core &core) { core.onCallTokenVerified(id, verified); });
+}
+
+void CoreSipEvents::modified(int id, const CallModified &change) {
+	mRelay.post([=](Core &core) { core.onCallModified(id, change); });
+}
+
+void CoreSipEvents::referRequested(int id, const CallRefer &refer) {
+	mRelay.post([=](Core &core) { core.onReferRequested(id, refer); });
+}
+
+void CoreSipEvents::transferProgress(int id, int status) {
+	mRelay.post([=](Core &core) { core.onTransferProgress(id, status); });
 }
 
 void CoreSipEvents::messageReceived(const Message &message) {

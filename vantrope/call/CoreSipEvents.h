@@ -14,7 +14,7 @@ public:
 	CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events);
 
 	void incomingCall(int id, const Incoming &call) override;
-	void progress(int id, int status) override;
+	void progress(int id, int status, bool earlyMedia) override;
 	void established(int id, const Established &call) override;
 	void closed(int id, int status, const std::string &reason, bool byPeer) override;
 	void statsUpdated(int id, const media::AudioStreamStats &stats) override;
@@ -22,6 +22,9 @@ public:
 	void encryptionChanged(int id, const media::EncryptionState &state) override;
 	void encryptionFailed(int id, const std::string &why) override;
 	void authenticationTokenVerified(int id, bool verified) override;
+	void modified(int id, const CallModified &change) override;
+	void referRequested(int id, const CallRefer &refer) override;
+	void transferProgress(int id, int status) override;
 	void messageReceived(const Message &message) override;
 	void messageSent(int messageId, int status) override;
 

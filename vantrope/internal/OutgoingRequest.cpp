@@ -1,6 +1,7 @@
 #include "vantrope/internal/OutgoingRequest.h"
 
 #include "vantrope/internal/SipStack.h"
+#include "vantrope/internal/SipText.h"
 
 namespace vantrope::internal {
 
@@ -23,21 +24,52 @@ int OutgoingRequest::send(const std::string &method, const SipRoute &route, cons
 	                             route.fromName.empty() ? nullptr : route.fromName.c_str(), route.fromUri.c_str(),
 	                             routes.empty() ? nullptr : routes.data(), static_cast<uint32_t>(routes.size()));
 	if (!error) error = transmit();
-	if (!error && timeoutMs > 0 && timeoutMs < kDefaultTransactionTimeoutMs) {
-		mTimer.start(timeoutMs, [this] {
-			// No answer is waited for any more: the transaction is dropped with the request.
-			mRequest.reset();
-			finish(408, nullptr);
-		});
-	}
+	if (!error) startTimer(timeoutMs);
 	return error;
+}
+
+int OutgoingRequest::send(const std::string &method, struct sip_dialog *dialog, const SipRoute &route,
+                          const std::string &contact, const std::string &headers, const std::string &body,
+                          uint32_t timeoutMs) {
+	if (!dialog) return EINVAL;
+	mRoute = route;
+	mMethod = method;
+	mTarget.clear();
+	mContact = contact;
+	mHeaders = headers;
+	mBody = body;
+	mDigest.reset();
+	mDialog = ReHandle<struct sip_dialog>(static_cast<struct sip_dialog *>(mem_ref(dialog)));
+	const int error = transmit();
+	if (!error) startTimer(timeoutMs);
+	return error;
+}
+
+void OutgoingRequest::startTimer(uint32_t timeoutMs) {
+	if (timeoutMs == 0 || timeoutMs >= kDefaultTransactionTimeoutMs) return;
+	mTimer.start(timeoutMs, [this] {
+		// No answer is waited for any more: the transaction is dropped with the request.
+		mRequest.reset();
+		finish(408, nullptr);
+	});
 }
 
 int OutgoingRequest::transmit() {
 	const std::string authorization = mDigest.headers();
-	return sip_drequestf(mRequest.out(), mStack.sip(), true, mMethod.c_str(), mDialog.get(), 0, nullptr, nullptr,
-	                     &OutgoingRequest::onResponse, this, "%s%sContent-Length: %zu\r\n\r\n%b", authorization.c_str(),
-	                     mHeaders.c_str(), mBody.size(), mBody.data(), mBody.size());
+	return sip_drequestf(mRequest.out(), mStack.sip(), true, mMethod.c_str(), mDialog.get(), 0, nullptr,
+	                     &OutgoingRequest::onSend, &OutgoingRequest::onResponse, this,
+	                     "%s%sContent-Length: %zu\r\n\r\n%b", authorization.c_str(), mHeaders.c_str(), mBody.size(),
+	                     mBody.data(), mBody.size());
+}
+
+int OutgoingRequest::onSend(enum sip_transp transport, const struct sa *source, const struct sa *, struct mbuf *mb,
+                            void *arg) {
+	auto *self = static_cast<OutgoingRequest *>(arg);
+	if (self->mTarget.empty()) self->mTarget = requestUriOf(mb);
+	if (self->mContact.empty()) return 0;
+	struct sip_contact contact;
+	sip_contact_set(&contact, self->mContact.c_str(), source, transport);
+	return mbuf_printf(mb, "%H", sip_contact_print, &contact);
 }
 
 void OutgoingRequest::onResponse(int error, const struct sip_msg *message, void *arg) {

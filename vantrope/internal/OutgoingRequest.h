@@ -13,8 +13,8 @@ namespace vantrope::internal {
 
 class SipStack;
 
-// One request outside a dialog (MESSAGE, PUBLISH, SUBSCRIBE, NOTIFY) and its
-// final answer. A 401 or 407 is answered with the route's credentials, once per
+// One request (MESSAGE, PUBLISH, SUBSCRIBE, NOTIFY outside a dialog; REFER and
+// NOTIFY inside a call's) and its final answer. A 401 or 407 is answered with the route's credentials, once per
 // nonce; a time-out of our own can end the wait earlier than the stack's
 // transaction timer. Lives in the network thread.
 class OutgoingRequest {
@@ -33,9 +33,16 @@ public:
 	// on failure `done` is not called.
 	int send(const std::string &method, const SipRoute &route, const std::string &requestUri,
 	         const std::string &headers, const std::string &body, uint32_t timeoutMs);
+	// The same inside an existing dialog, which gives the request its target, route and CSeq;
+	// `route` gives the credentials. `contact`, when not empty, names us in a Contact header.
+	int send(const std::string &method, struct sip_dialog *dialog, const SipRoute &route, const std::string &contact,
+	         const std::string &headers, const std::string &body, uint32_t timeoutMs);
 
 private:
 	int transmit();
+	void startTimer(uint32_t timeoutMs);
+	static int onSend(enum sip_transp transport, const struct sa *source, const struct sa *destination, struct mbuf *mb,
+	                  void *arg);
 	static void onResponse(int error, const struct sip_msg *message, void *arg);
 	void finish(int status, const struct sip_msg *response);
 
@@ -43,7 +50,9 @@ private:
 	Done mDone;
 	SipRoute mRoute;
 	std::string mMethod;
+	// The Request-URI, which a digest answer covers; inside a dialog, learnt as the request goes out.
 	std::string mTarget;
+	std::string mContact;
 	std::string mHeaders;
 	std::string mBody;
 	DigestClient mDigest;

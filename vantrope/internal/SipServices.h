@@ -44,6 +44,7 @@ public:
 	MwiSubscriber &mwi() { return mMwi; }
 
 private:
+	SipStack &mStack;
 	CallSessions mCalls;
 	LocalConferences mConferences{mCalls};
 	SipMessaging mMessages;

@@ -41,9 +41,13 @@ int SipStack::open(const Settings &settings) {
 	if (error) return error;
 	error = sip_alloc(mSip.out(), mDnsClient.get(), 32, 32, 32, settings.userAgent.c_str(), nullptr, nullptr);
 	if (!error) error = sip_listen(mRequests.out(), mSip.get(), true, &SipStack::onRequest, this);
-	if (!error) error = sipevent_listen(mEvents.out(), mSip.get(), 32, 32, nullptr, nullptr);
 	if (error) return error;
 	return addTransports(settings);
+}
+
+int SipStack::listenForEvents() {
+	if (mEvents) return 0;
+	return mSip ? sipevent_listen(mEvents.out(), mSip.get(), 32, 32, nullptr, nullptr) : EINVAL;
 }
 
 bool SipStack::onRequest(const struct sip_msg *msg, void *) {

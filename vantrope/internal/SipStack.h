@@ -33,7 +33,9 @@ public:
 		return mSip.get();
 	}
 	// The one listener of event subscriptions (SUBSCRIBE/NOTIFY): every subscription uses it,
-	// so that each NOTIFY finds its own.
+	// so that each NOTIFY finds its own. It answers every NOTIFY it is shown, so it listens
+	// after those who take the NOTIFYs of their own dialogs (transfers). 0 or an errno value.
+	int listenForEvents();
 	struct sipevent_sock *events() const {
 		return mEvents.get();
 	}

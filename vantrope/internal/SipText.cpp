@@ -16,4 +16,13 @@ std::string lower(std::string value) {
 	return value;
 }
 
+std::string requestUriOf(const struct mbuf *request) {
+	const std::string line(reinterpret_cast<const char *>(request->buf), std::min<size_t>(request->end, 4096));
+	const size_t start = line.find(' ');
+	const size_t end = start == std::string::npos ? start : line.find(' ', start + 1);
+	const size_t lineEnd = line.find('\r');
+	if (end == std::string::npos || (lineEnd != std::string::npos && end > lineEnd)) return {};
+	return line.substr(start + 1, end - start - 1);
+}
+
 } // namespace vantrope::internal

@@ -3,6 +3,7 @@
 #include <string>
 
 struct pl;
+struct mbuf;
 
 namespace vantrope::internal {
 
@@ -10,5 +11,7 @@ namespace vantrope::internal {
 std::string text(const struct pl &value);
 // ASCII lower case: SIP tokens, schemes and parameter names compare without case.
 std::string lower(std::string value);
+// The Request-URI of a request being written ("METHOD uri SIP/2.0" first); empty when not there yet.
+std::string requestUriOf(const struct mbuf *request);
 
 } // namespace vantrope::internal

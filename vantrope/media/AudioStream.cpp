@@ -76,8 +76,10 @@ int AudioStream::start(Settings settings) {
 		mStats.addressFamily = sa_af(&mRemote);
 		if (!mStats.startedAtMs) mStats.startedAtMs = tmr_jiffies();
 	}
-	mCapture = settings.capture ? std::move(settings.capture) : createNullCapture();
-	mPlayback = settings.playback ? std::move(settings.playback) : createNullPlayback();
+	// Started again without devices (a re-INVITE), the stream keeps those it plays on.
+	if (settings.capture || !mCapture) mCapture = settings.capture ? std::move(settings.capture) : createNullCapture();
+	if (settings.playback || !mPlayback)
+		mPlayback = settings.playback ? std::move(settings.playback) : createNullPlayback();
 	const size_t frame = mCodec.frameSamples();
 	mCaptured.assign(frame, 0);
 	mPlayed.assign(frame, 0);

@@ -45,11 +45,6 @@ bool parseCrypto(const std::string &line, std::string *tag, SrtpKey *key) {
 	return true;
 }
 
-void wipe(SrtpKey &key) {
-	if (!key.empty()) OPENSSL_cleanse(key.data(), key.size());
-	key.clear();
-}
-
 enum srtp_suite suiteOf(zrtp::SrtpSuite suite) {
 	return suite == zrtp::SrtpSuite::AesCm128HmacSha1_32 ? SRTP_AES_CM_128_HMAC_SHA1_32 : SRTP_AES_CM_128_HMAC_SHA1_80;
 }
@@ -123,7 +118,14 @@ int MediaSecurity::takeOffer() {
 		internal::logWarning("Call: the offer has no media encryption, which is mandatory here; refused");
 		return 488;
 	}
-	if (const int status = readPeer(offered)) return status;
+	// A refused offer leaves the protection in force as it was.
+	const std::string tag = mCryptoTag;
+	const bool active = mActive;
+	if (const int status = readPeer(offered)) {
+		mCryptoTag = tag;
+		mActive = active;
+		return status;
+	}
 	writeAttributes(offered, false);
 	mAgreed = offered;
 	return 0;
@@ -329,8 +331,8 @@ void MediaSecurity::close() {
 	if (mAudio) mAudio->security().setZrtpReceiver(nullptr);
 	mDtls.reset();
 	mZrtp.reset();
-	wipe(mLocalKey);
-	wipe(mRemoteKey);
+	wipeKey(mLocalKey);
+	wipeKey(mRemoteKey);
 	mOffered = mAgreed = MediaEncryption::None;
 	mStarted = false;
 	mRtcpMux = mActive = false;

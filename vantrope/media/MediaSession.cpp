@@ -16,6 +16,18 @@ constexpr const char *TelephoneEvent = "telephone-event";
 bool isTelephoneEvent(const struct sdp_format *format) {
 	return format->name && strcasecmp(format->name, TelephoneEvent) == 0;
 }
+
+enum sdp_dir sdpDirection(bool send, bool receive) {
+	return static_cast<enum sdp_dir>((send ? SDP_SENDONLY : 0) | (receive ? SDP_RECVONLY : 0));
+}
+
+MediaDirection mediaDirection(enum sdp_dir dir) {
+	const bool send = (dir & SDP_SENDONLY) != 0;
+	const bool receive = (dir & SDP_RECVONLY) != 0;
+	if (send && receive) return MediaDirection::SendRecv;
+	if (send) return MediaDirection::SendOnly;
+	return receive ? MediaDirection::RecvOnly : MediaDirection::Inactive;
+}
 } // namespace
 
 int MediaSession::open(const struct sa &localIp, Options options) {
@@ -28,12 +40,7 @@ int MediaSession::open(const struct sa &localIp, Options options) {
 		                      MediaSecurity::profileFor(mOptions.security.wanted));
 	if (error) return error;
 	mSecurity.prepare(mSdp.get(), mMedia, mAudio, mOptions.security);
-	enum sdp_dir dir = SDP_SENDRECV;
-	if (!mOptions.send)
-		dir = mOptions.receive ? SDP_RECVONLY : SDP_INACTIVE;
-	else if (!mOptions.receive)
-		dir = SDP_SENDONLY;
-	sdp_media_set_ldir(mMedia, dir);
+	sdp_media_set_ldir(mMedia, sdpDirection(mOptions.send, mOptions.receive));
 	for (const auto &codec : mOptions.codecs) {
 		char id[8];
 		std::snprintf(id, sizeof id, "%d", codec.payloadType);
@@ -55,20 +62,25 @@ internal::ReHandle<struct mbuf> MediaSession::createOffer() {
 int MediaSession::receiveOffer(struct mbuf *offer, struct mbuf **answer) {
 	*answer = nullptr;
 	if (!mSdp || !offer || !isWellFormed(offer) || sdp_decode(mSdp.get(), offer, true) != 0) return 400;
-	int status = negotiate();
+	// A refused offer leaves the running stream as it was: codec, address and keys.
+	Agreement agreement;
+	int status = negotiate(agreement);
 	if (!status) status = mSecurity.takeOffer();
-	if (status) return status;
-	if (sdp_encode(answer, mSdp.get(), false) != 0) return 500;
-	return 0;
+	if (!status && sdp_encode(answer, mSdp.get(), false) != 0) status = 500;
+	if (!status) agree(agreement);
+	return status;
 }
 
 int MediaSession::receiveAnswer(struct mbuf *answer) {
 	if (!mSdp || !answer || !isWellFormed(answer) || sdp_decode(mSdp.get(), answer, false) != 0) return 400;
-	const int status = negotiate();
-	return status ? status : mSecurity.takeAnswer();
+	Agreement agreement;
+	int status = negotiate(agreement);
+	if (!status) status = mSecurity.takeAnswer();
+	if (!status) agree(agreement);
+	return status;
 }
 
-int MediaSession::negotiate() {
+int MediaSession::negotiate(Agreement &agreement) const {
 	if (sdp_media_rport(mMedia) == 0) return 488; // audio refused or absent
 	// The first of the peer's formats that we run too; telephone-event alone carries no sound.
 	const CodecInfo *chosen = nullptr;
@@ -79,11 +91,18 @@ int MediaSession::negotiate() {
 		payloadType = format->pt;
 	}
 	if (!chosen) return 488;
-	mCodec = *chosen;
-	mCodec.payloadType = payloadType;
-	agreeTelephoneEvents();
-	mRemote = *sdp_media_raddr(mMedia);
+	agreement.codec = *chosen;
+	agreement.codec.payloadType = payloadType;
+	agreement.remote = *sdp_media_raddr(mMedia);
+	findTelephoneEvents(agreement);
 	return 0;
+}
+
+void MediaSession::agree(const Agreement &agreement) {
+	mCodec = agreement.codec;
+	mRemote = agreement.remote;
+	mEventSendPt = agreement.eventSendPt;
+	mEventReceivePt = agreement.eventReceivePt;
 }
 
 int MediaSession::addTelephoneEvents() {
@@ -110,20 +129,19 @@ int MediaSession::addTelephoneEvents() {
 	return 0;
 }
 
-void MediaSession::agreeTelephoneEvents() {
+void MediaSession::findTelephoneEvents(Agreement &agreement) const {
 	// RFC 4733 §2.1: events run on the clock of the audio they go with.
-	mEventSendPt = mEventReceivePt = -1;
+	const int rate = agreement.codec.clockRate;
 	for (struct le *le = list_head(sdp_media_format_lst(mMedia, false)); le; le = le->next) {
 		auto *format = static_cast<const struct sdp_format *>(le->data);
-		if (isTelephoneEvent(format) && static_cast<int>(format->srate) == mCodec.clockRate) mEventSendPt = format->pt;
+		if (isTelephoneEvent(format) && static_cast<int>(format->srate) == rate) agreement.eventSendPt = format->pt;
 	}
-	if (mEventSendPt < 0) return;
+	if (agreement.eventSendPt < 0) return;
 	for (struct le *le = list_head(sdp_media_format_lst(mMedia, true)); le; le = le->next) {
 		auto *format = static_cast<const struct sdp_format *>(le->data);
-		if (isTelephoneEvent(format) && static_cast<int>(format->srate) == mCodec.clockRate)
-			mEventReceivePt = format->pt;
+		if (isTelephoneEvent(format) && static_cast<int>(format->srate) == rate) agreement.eventReceivePt = format->pt;
 	}
-	if (mEventReceivePt < 0) mEventReceivePt = mEventSendPt;
+	if (agreement.eventReceivePt < 0) agreement.eventReceivePt = agreement.eventSendPt;
 }
 
 const CodecInfo *MediaSession::enabledCodec(const std::string &name, int clockRate) const {
@@ -140,7 +158,8 @@ int MediaSession::startAudio(std::unique_ptr<AudioCapture> capture, std::unique_
 	settings.dropOneIn = mOptions.dropOneIn;
 	settings.remote = mRemote;
 	const enum sdp_dir dir = sdp_media_dir(mMedia);
-	settings.send = (dir & SDP_SENDONLY) != 0;
+	// Held, or facing a peer that does not listen (c=0.0.0.0): nothing is sent.
+	settings.send = (dir & SDP_SENDONLY) != 0 && !mHold && !sa_is_any(&mRemote);
 	settings.receive = (dir & SDP_RECVONLY) != 0;
 	mSecurity.configure(settings);
 	settings.capture = std::move(capture);
@@ -148,6 +167,24 @@ int MediaSession::startAudio(std::unique_ptr<AudioCapture> capture, std::unique_
 	const int error = mAudio.start(std::move(settings));
 	if (!error) mSecurity.start(mRemote);
 	return error;
+}
+
+void MediaSession::setDirection(bool send, bool receive) {
+	mOptions.send = send;
+	mOptions.receive = receive;
+	if (mMedia) sdp_media_set_ldir(mMedia, sdpDirection(send, receive));
+}
+
+MediaDirection MediaSession::negotiatedDirection() const {
+	return mediaDirection(sdp_media_dir(mMedia));
+}
+
+MediaDirection MediaSession::remoteDirection() const {
+	// libre keeps the peer's direction as what it allows us: its "sendonly" is our receive-only.
+	const enum sdp_dir allowed = sdp_media_rdir(mMedia);
+	const bool peerSends = (allowed & SDP_RECVONLY) != 0;
+	const bool peerReceives = (allowed & SDP_SENDONLY) != 0 && mMedia && !sa_is_any(sdp_media_raddr(mMedia));
+	return mediaDirection(sdpDirection(peerSends, peerReceives));
 }
 
 void MediaSession::close() {

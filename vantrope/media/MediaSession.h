@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "vantrope/Enums.h"
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/media/AudioStream.h"
 #include "vantrope/media/MediaSecurity.h"
@@ -35,6 +36,16 @@ public:
 	// The peer's answer to our offer: 0, 400 or 488.
 	int receiveAnswer(struct mbuf *answer);
 
+	// Directions (hold and update). What the next offer or answer asks for; an answer
+	// narrows it to what the peer offered.
+	void setDirection(bool send, bool receive);
+	// While held, no RTP is sent, whatever the description allows.
+	void setHold(bool hold) { mHold = hold; }
+	// What both descriptions allow us, after the last offer/answer.
+	MediaDirection negotiatedDirection() const;
+	// What the peer's last description says of itself; c=0.0.0.0 counts as not receiving.
+	MediaDirection remoteDirection() const;
+
 	// What was agreed; valid after a successful receiveOffer/receiveAnswer.
 	const CodecInfo &codec() const { return mCodec; }
 	// Whether the SDP agreed on encrypted media (the keys may still be on their way).
@@ -43,18 +54,28 @@ public:
 	const MediaSecurity &security() const { return mSecurity; }
 	// The peer took telephone-events at the agreed codec's rate: DTMF can go in RTP.
 	bool takesTelephoneEvents() const { return mEventSendPt >= 0; }
-	// Starts or updates the stream with the agreed parameters.
+	// Starts or updates the stream with the agreed parameters; without devices, a running stream keeps its own.
 	int startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback);
 	AudioStream &audio() { return mAudio; }
 	void close();
 
 private:
-	int negotiate();
+	// What the peer's description settles for the stream; in force once its protection is accepted too.
+	struct Agreement {
+		CodecInfo codec;
+		struct sa remote = {};
+		// Telephone-events at the codec's rate: the peer's payload type and ours; -1 when it took none.
+		int eventSendPt = -1;
+		int eventReceivePt = -1;
+	};
+	// 0 with the codec and address the description allows, or 488.
+	int negotiate(Agreement &agreement) const;
+	void agree(const Agreement &agreement);
 	// The codec of the options with that name (any letter case) and rate, or null.
 	const CodecInfo *enabledCodec(const std::string &name, int clockRate) const;
 	// Telephone-event formats, one for the clock rate of each codec offered.
 	int addTelephoneEvents();
-	void agreeTelephoneEvents();
+	void findTelephoneEvents(Agreement &agreement) const;
 	static bool isWellFormed(const struct mbuf *mb);
 
 	internal::ReHandle<struct sdp_session> mSdp;
@@ -66,6 +87,7 @@ private:
 	int mEventSendPt = -1;
 	int mEventReceivePt = -1;
 	struct sa mRemote = {};
+	bool mHold = false;
 };
 
 } // namespace vantrope::media

@@ -1,5 +1,6 @@
 #include "vantrope/media/RtpSecurity.h"
 
+#include <openssl/crypto.h>
 #include <re.h>
 
 #include "vantrope/zrtp/ZrtpMessage.h"
@@ -24,6 +25,11 @@ Kind kindOf(const struct mbuf *mb) {
 }
 } // namespace
 
+void wipeKey(SrtpKey &key) {
+	if (!key.empty()) OPENSSL_cleanse(key.data(), key.size());
+	key.clear();
+}
+
 RtpSecurity::~RtpSecurity() {
 	detach();
 }
@@ -43,6 +49,8 @@ void RtpSecurity::detach() {
 	mRtcpHelper.reset();
 	mSend.reset();
 	mReceive.reset();
+	wipeKey(mSendKey);
+	wipeKey(mReceiveKey);
 	mZrtpReceiver = nullptr;
 	mState = State::Clear;
 }
@@ -52,16 +60,36 @@ void RtpSecurity::hold() {
 }
 
 int RtpSecurity::protect(enum srtp_suite suite, const SrtpKey &sendKey, const SrtpKey &receiveKey) {
-	int error = srtp_alloc(mSend.out(), suite, sendKey.data(), sendKey.size(), 0);
-	if (!error) error = srtp_alloc(mReceive.out(), suite, receiveKey.data(), receiveKey.size(), 0);
-	if (error) {
-		mSend.reset();
-		mReceive.reset();
-		return error;
+	// A direction whose key stays (a re-INVITE) keeps its context: a new one would count packets from
+	// zero again, reusing the keystream on our side and failing the peer's rollover count on its own.
+	const bool sameSuite = mState == State::Protected && suite == mSuite;
+	const bool newSend = !sameSuite || !sameKey(sendKey, mSendKey);
+	const bool newReceive = !sameSuite || !sameKey(receiveKey, mReceiveKey);
+	internal::ReHandle<struct srtp> send, receive;
+	int error = newSend ? srtp_alloc(send.out(), suite, sendKey.data(), sendKey.size(), 0) : 0;
+	if (!error && newReceive) error = srtp_alloc(receive.out(), suite, receiveKey.data(), receiveKey.size(), 0);
+	// Keys that cannot be used leave those in force.
+	if (error) return error;
+	if (newSend) {
+		mSend = std::move(send);
+		keep(mSendKey, sendKey);
 	}
-	mState = State::Protected;
+	if (newReceive) {
+		mReceive = std::move(receive);
+		keep(mReceiveKey, receiveKey);
+	}
 	mSuite = suite;
+	mState = State::Protected;
 	return 0;
+}
+
+bool RtpSecurity::sameKey(const SrtpKey &one, const SrtpKey &other) {
+	return one.size() == other.size() && CRYPTO_memcmp(one.data(), other.data(), one.size()) == 0;
+}
+
+void RtpSecurity::keep(SrtpKey &kept, const SrtpKey &key) {
+	wipeKey(kept);
+	kept = key;
 }
 
 bool RtpSecurity::onSend(int *err, struct sa *, struct mbuf *mb, void *arg) {

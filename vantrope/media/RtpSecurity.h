@@ -11,6 +11,8 @@ namespace vantrope::media {
 
 // Master key and salt of one direction: 30 bytes for the AES-128 suites.
 using SrtpKey = std::vector<uint8_t>;
+// Overwrites a key before it is let go, and empties it.
+void wipeKey(SrtpKey &key);
 
 // What passes the RTP and RTCP sockets of one stream: RTP as it is, nothing
 // while keys are awaited, or SRTP and SRTCP once they are set. It also sorts
@@ -31,7 +33,8 @@ public:
 	void detach();
 	// No media in or out until protect(): DTLS-SRTP, or ZRTP that must not fall back to the clear.
 	void hold();
-	// SRTP and SRTCP with these keys from now on. 0 or an errno value.
+	// SRTP and SRTCP with these keys from now on; a direction whose key is the one in force goes on
+	// as it was. 0 or an errno value, with the keys in force kept.
 	int protect(enum srtp_suite suite, const SrtpKey &sendKey, const SrtpKey &receiveKey);
 	bool isProtected() const { return mState == State::Protected; }
 	// The SRTP suite in force, by its SDP name; empty in the clear.
@@ -49,13 +52,18 @@ private:
 	static bool onReceive(struct sa *src, struct mbuf *mb, void *arg);
 	bool send(int *err, struct mbuf *mb);
 	bool receive(struct mbuf *mb);
+	static bool sameKey(const SrtpKey &one, const SrtpKey &other);
+	static void keep(SrtpKey &kept, const SrtpKey &key);
 
 	State mState = State::Clear;
-	enum srtp_suite mSuite = SRTP_AES_CM_128_HMAC_SHA1_80;
 	internal::ReHandle<struct udp_helper> mRtpHelper;
 	internal::ReHandle<struct udp_helper> mRtcpHelper;
 	internal::ReHandle<struct srtp> mSend;
 	internal::ReHandle<struct srtp> mReceive;
+	// The keys of the contexts in force, to tell a re-INVITE that keeps them from one that changes them.
+	enum srtp_suite mSuite = SRTP_AES_CM_128_HMAC_SHA1_80;
+	SrtpKey mSendKey;
+	SrtpKey mReceiveKey;
 	Receiver mZrtpReceiver;
 	std::atomic<uint64_t> mRefused{0};
 };
