@@ -254,6 +254,17 @@ void TestCallMedia::dtmfTravelsBothWaysInRtp() {
 	QCOMPARE(bob.events->dtmf, kAllDigits);
 	QCOMPARE(heardByBob->digits, kAllDigits);
 	QCOMPARE(outgoing->getState(), Call::State::StreamsRunning);
+
+	// Held and resumed, the stream restarts on the new descriptions: digits still arrive, both ways.
+	QCOMPARE(outgoing->pause(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Paused, 5000);
+	QCOMPARE(outgoing->resume(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
+	QCOMPARE(outgoing->sendDtmfs("#9"), 0);
+	QCOMPARE(incoming->sendDtmfs("*1"), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(heardByBob->digits, kAllDigits + "#9", 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(heardByAlice->digits, reversed + "*1", 10000);
 }
 
 void TestCallMedia::dtmfTravelsBothWaysInInfo() {
