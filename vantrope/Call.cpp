@@ -11,6 +11,7 @@
 #include "vantrope/call/CallSession.h"
 #include "vantrope/internal/SipReason.h"
 #include "vantrope/internal/SipServices.h"
+#include "vantrope/media/Dtmf.h"
 
 namespace vantrope {
 
@@ -119,7 +120,7 @@ float Call::getCurrentQuality() const {
 	if (mState != State::StreamsRunning) return 0.f;
 	// 5 for a clean line, minus what loss and jitter take away.
 	const float loss = std::max(mAudioStats->getReceiverLossRate(), mAudioStats->getSenderLossRate());
-	const float quality = 5.f - loss / 4.f - mAudioStats->getJitterBufferSizeMs() / 100.f;
+	const float quality = 5.f - loss / 4.f - mAudioStats->getReceiverInterarrivalJitter() / 100.f;
 	return std::clamp(quality, 0.f, 5.f);
 }
 
@@ -136,6 +137,29 @@ void Call::stopRecording() {
 	if (!core || !mParams->mRecording) return;
 	mParams->mRecording = false;
 	core->runInSession(mId, [](internal::CallSession &session) { session.stopRecording(); });
+}
+
+int Call::sendDtmf(char dtmf) {
+	return sendDtmfs(std::string(1, dtmf));
+}
+
+int Call::sendDtmfs(const std::string &dtmfs) {
+	const auto core = mCore.lock();
+	const bool running = mState == State::StreamsRunning || mState == State::Connected ||
+	                     mState == State::PausedByRemote || mState == State::UpdatedByRemote ||
+	                     mState == State::Updating;
+	if (!core || !running || dtmfs.empty() || !std::all_of(dtmfs.begin(), dtmfs.end(), media::isDtmfCharacter))
+		return -1;
+	core->runInSession(mId, [dtmfs](internal::CallSession &session) { session.sendDtmf(dtmfs); });
+	return 0;
+}
+
+void Call::receivedDtmf(char dtmf) {
+	const auto self = shared_from_this();
+	mListeners.notify([&](CallListener &listener) { listener.onDtmfReceived(self, dtmf); });
+	if (const auto core = mCore.lock())
+		core->notifyListeners(
+		    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onDtmfReceived(c, self, dtmf); });
 }
 
 void Call::setState(State state, const std::string &message) {

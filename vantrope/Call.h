@@ -41,7 +41,8 @@ public:
 	std::shared_ptr<const Address> getToAddress() const;
 	std::shared_ptr<const Address> getRemoteAddress() const { return mRemote; }
 	std::shared_ptr<CallLog> getCallLog() const { return mLog; }
-	std::shared_ptr<Conference> getConference() const { return nullptr; }
+	// The local conference the call takes part in; null outside one.
+	std::shared_ptr<Conference> getConference() const { return mConference.lock(); }
 	std::shared_ptr<const CallParams> getParams() const { return mParams; }
 	// The parameters the call runs with: the directions the offer/answer settled and
 	// the media encryption in force.
@@ -84,6 +85,10 @@ public:
 	std::shared_ptr<const CallStats> getVideoStats() const { return nullptr; }
 	std::shared_ptr<const CallStats> getStats(int type) const { return type == 0 ? mAudioStats : nullptr; }
 
+	// DTMF: telephone-events in RTP when the peer takes them, SIP INFO otherwise. 0, or -1 for a
+	// character outside "0123456789*#ABCD" (nothing is sent then) or a call that is not running.
+	int sendDtmf(char dtmf);
+	int sendDtmfs(const std::string &dtmfs);
 	// Media security. ZRTP's short authentication string has two halves: the one
 	// this side reads aloud, and the one the peer reads, which the user picks
 	// among the remote tokens.
@@ -119,12 +124,14 @@ public:
 
 private:
 	friend class Core;
+	friend class Conference;
 	void setState(State state, const std::string &message);
 	// The state changes now; announceState tells the listeners, later when called from outside iterate().
 	bool enterState(State state);
 	void announceState(State state, const std::string &message);
 	void updateStats(const std::shared_ptr<CallStats> &stats, float recordLevel, float playLevel);
 	void finishLog(Status status);
+	void receivedDtmf(char dtmf);
 	// Media security: what the network side reports, told to the listeners.
 	void applyEncryption(const media::EncryptionState &state);
 	void applyTokenVerdict(bool verified);
@@ -159,6 +166,7 @@ private:
 	bool mAnswered = false;
 	bool mLogged = false;
 	std::chrono::steady_clock::time_point mAnsweredAt;
+	std::weak_ptr<Conference> mConference;
 	internal::ListenerList<CallListener> mListeners;
 	// Media security: the protection in force and, for ZRTP, its tokens.
 	media::EncryptionState mEncryption;
@@ -179,6 +187,8 @@ private:
 class CallListener {
 public:
 	virtual ~CallListener() = default;
+	// `dtmf` is the character's code.
+	virtual void onDtmfReceived(const std::shared_ptr<Call> &call, int dtmf) {}
 	virtual void onStateChanged(const std::shared_ptr<Call> &call, Call::State state, const std::string &message) {}
 	virtual void onStatsUpdated(const std::shared_ptr<Call> &call, const std::shared_ptr<const CallStats> &stats) {}
 	// The media became encrypted or changed protection; `token` is ZRTP's whole short authentication string.

@@ -12,14 +12,27 @@ class CallStats {
 public:
 	enum class Type { Audio = 0, Video = 1, Text = 2 };
 
+	enum class AddressFamily { Inet = 0, Inet6 = 1, Unspec = 2 };
+
 	Type getType() const { return mType; }
+	// kbit/s of RTP (headers included) over the interval since the previous figures.
 	float getUploadBandwidth() const { return mUploadKbps; }
 	float getDownloadBandwidth() const { return mDownloadKbps; }
-	// Percent of packets lost, as the peer reports it for ours and as we see it for theirs.
+	// Percent of packets lost: of ours, as the peer's latest RTCP report gives it for its
+	// interval; of theirs, as we counted them since the call began.
 	float getSenderLossRate() const { return mSenderLoss; }
 	float getReceiverLossRate() const { return mReceiverLoss; }
-	float getJitterBufferSizeMs() const { return mJitterMs; }
+	// Milliseconds of sound waiting to be played.
+	float getJitterBufferSizeMs() const { return mJitterBufferMs; }
+	// Interarrival jitter (RFC 3550) in milliseconds: of what we receive, and of what we
+	// send as the peer reports it.
+	float getReceiverInterarrivalJitter() const { return mJitterMs; }
+	float getSenderInterarrivalJitter() const { return mSenderJitterMs; }
+	// Seconds, from the RTCP reports; 0 until one came back.
 	float getRoundTripDelay() const { return mRoundTripS; }
+	AddressFamily getIpFamilyOfRemote() const { return mFamily; }
+	// The SRTP suite of SDES keys that protects the stream; empty for plain RTP.
+	std::string getSrtpSuite() const { return mSrtpSuite; }
 	uint64_t getRtpPacketsSent() const { return mPacketsSent; }
 	uint64_t getRtpPacketsReceived() const { return mPacketsReceived; }
 	// The loudest frame played so far, in dBFS.
@@ -38,6 +51,7 @@ private:
 	friend class Core;
 	uint64_t mBytesSent = 0;
 	uint64_t mBytesReceived = 0;
+	uint64_t mAtMs = 0;
 	float mPlaybackPeak = -120.f;
 	Type mType = Type::Audio;
 	float mUploadKbps = 0;
@@ -45,7 +59,11 @@ private:
 	float mSenderLoss = 0;
 	float mReceiverLoss = 0;
 	float mJitterMs = 0;
+	float mJitterBufferMs = 0;
+	float mSenderJitterMs = 0;
 	float mRoundTripS = 0;
+	AddressFamily mFamily = AddressFamily::Unspec;
+	std::string mSrtpSuite;
 	uint64_t mPacketsSent = 0;
 	uint64_t mPacketsReceived = 0;
 	// Media security.

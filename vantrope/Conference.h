@@ -2,37 +2,159 @@
 
 #include <list>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "vantrope/EnumLists.h"
+#include "vantrope/ParticipantDevice.h"
+#include "vantrope/internal/ListenerList.h"
 
 namespace vantrope {
 
 class Address;
+class AudioDevice;
+class Call;
 class CallParams;
 class ChatRoom;
+class ConferenceListener;
+class ConferenceParams;
+class Core;
 class Participant;
 
-// A conference lives on a conference server. None is reachable yet, so the
-// core never makes one; callers that hold none get the failures below.
-class Conference {
+// A conference the local user holds on this machine: calls whose sound is
+// mixed together, each participant hearing all the others. No conference
+// server is known, so there is no conference address, focus call or chat room;
+// the core makes no conference on a server (see Core::createConferenceWithParams).
+class Conference : public std::enable_shared_from_this<Conference> {
 public:
 	enum class Layout { VANTROPE_ENUM_CONFERENCE_LAYOUT(VANTROPE_LIBRARY_ENUMERATOR) };
 	enum class SecurityLevel { VANTROPE_ENUM_CONFERENCE_SECURITY_LEVEL(VANTROPE_LIBRARY_ENUMERATOR) };
 	enum class State { VANTROPE_ENUM_CHAT_ROOM_STATE(VANTROPE_LIBRARY_ENUMERATOR) };
 
-	// `me`: this user's own participant.
-	explicit Conference(std::shared_ptr<Participant> me = nullptr) : mMe(std::move(me)) {}
+	// A conference of no core, with `me` as this user's own participant: every operation fails.
+	explicit Conference(std::shared_ptr<Participant> me = nullptr);
+	// Made by the core only.
+	Conference(const std::shared_ptr<Core> &core, int id, std::shared_ptr<ConferenceParams> params,
+	           std::shared_ptr<Participant> me);
+	~Conference();
+	Conference(const Conference &) = delete;
+	Conference &operator=(const Conference &) = delete;
 
+	State getState() const { return mState; }
 	std::shared_ptr<Participant> getMe() const { return mMe; }
-	std::list<std::shared_ptr<Participant>> getParticipantList() const { return {}; }
+	std::string getSubject() const;
+	void setSubject(const std::string &subject);
+	std::shared_ptr<const ConferenceParams> getCurrentParams() const { return mParams; }
+	std::shared_ptr<const Address> getConferenceAddress() const { return nullptr; }
+	std::shared_ptr<Call> getCall() const { return nullptr; }
 	std::shared_ptr<ChatRoom> getChatRoom() const { return nullptr; }
-	// 0 when every address was invited; -1: no server to invite them through.
-	int inviteParticipants(const std::list<std::shared_ptr<Address>> &, const std::shared_ptr<const CallParams> &) {
-		return -1;
-	}
+
+	// The other participants, one a call, in the order they joined.
+	std::list<std::shared_ptr<Participant>> getParticipantList() const;
+	// Their devices, and the local user's while it is in.
+	std::list<std::shared_ptr<ParticipantDevice>> getParticipantDeviceList() const;
+	int getParticipantCount() const { return static_cast<int>(mMembers.size()); }
+	std::list<std::shared_ptr<Call>> getCalls() const;
+
+	// A call of this core joins (one that already takes part stays as it is). Its sound
+	// joins the mix once its media runs. 0, or -1 for a call that cannot take part.
+	int addParticipant(const std::shared_ptr<Call> &call);
+	int addParticipants(const std::list<std::shared_ptr<Call>> &calls);
+	// Calls `address` and takes the call in. 0, or -1 when no call could be placed.
+	int addParticipant(const std::shared_ptr<const Address> &address);
+	int inviteParticipants(const std::list<std::shared_ptr<Address>> &addresses,
+	                       const std::shared_ptr<const CallParams> &params);
+	// Hangs up the participant's call; the others go on. Once fewer than two
+	// participants remain, the conference ends and a call left is an ordinary call again.
+	int removeParticipant(const std::shared_ptr<Participant> &participant);
+	int removeParticipant(const std::shared_ptr<Call> &call);
+	void setParticipantAdminStatus(const std::shared_ptr<Participant> &participant, bool admin);
+	// Hangs up every call of the conference, which ends.
+	int terminate();
+
+	// The local user: in from the start; while out, the others still hear one another.
+	int enter();
+	int leave();
+	bool isIn() const { return mIn; }
+	bool getMicrophoneMuted() const { return mMicrophoneMuted; }
+	void setMicrophoneMuted(bool muted);
+	// The local user's devices; null: the core's.
+	std::shared_ptr<const AudioDevice> getInputAudioDevice() const;
+	void setInputAudioDevice(const std::shared_ptr<AudioDevice> &device);
+	std::shared_ptr<const AudioDevice> getOutputAudioDevice() const;
+	void setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device);
+
+	// Not offered for a local conference.
+	bool isRecording() const { return false; }
+	void stopRecording() {}
+	std::shared_ptr<Participant> getScreenSharingParticipant() const { return nullptr; }
+	std::shared_ptr<ParticipantDevice> getScreenSharingParticipantDevice() const { return nullptr; }
+	std::shared_ptr<ParticipantDevice> getActiveSpeakerParticipantDevice() const { return nullptr; }
+
+	void addListener(const std::shared_ptr<ConferenceListener> &listener) { mListeners.add(listener); }
+	void removeListener(const std::shared_ptr<ConferenceListener> &listener) { mListeners.remove(listener); }
 
 private:
+	friend class Core;
+	struct Member {
+		std::shared_ptr<Call> call;
+		std::shared_ptr<Participant> participant;
+		std::shared_ptr<ParticipantDevice> device;
+	};
+	// A call of the conference ended (core/conference/CoreConferences.cpp).
+	void onCallEnded(const std::shared_ptr<Call> &call);
+	void dropMember(std::vector<Member>::iterator member);
+	void end();
+	void setState(State state);
+	// Tells the listeners inside the core's iterate().
+	template <class Callback> void tell(Callback &&callback);
+	// Opens the local user's side on the devices of now.
+	void openLocal();
+
+	std::weak_ptr<Core> mCore;
+	int mId = 0;
+	std::shared_ptr<ConferenceParams> mParams;
 	std::shared_ptr<Participant> mMe;
+	std::shared_ptr<ParticipantDevice> mMyDevice;
+	std::vector<Member> mMembers;
+	State mState = State::None;
+	bool mIn = false;
+	bool mMicrophoneMuted = false;
+	std::shared_ptr<AudioDevice> mInputDevice;
+	std::shared_ptr<AudioDevice> mOutputDevice;
+	internal::ListenerList<ConferenceListener> mListeners;
+};
+
+// Events of a conference, inside Core::iterate.
+class ConferenceListener {
+public:
+	using Conf = std::shared_ptr<Conference>;
+	using Device = std::shared_ptr<const ParticipantDevice>;
+	virtual ~ConferenceListener() = default;
+	virtual void onAllowedParticipantListChanged(const Conf &conference) {}
+	virtual void onParticipantAdded(const Conf &conference, const std::shared_ptr<Participant> &participant) {}
+	virtual void onParticipantRemoved(const Conf &conference, const std::shared_ptr<const Participant> &participant) {}
+	virtual void onParticipantDeviceAdded(const Conf &conference, const std::shared_ptr<ParticipantDevice> &device) {}
+	virtual void onParticipantDeviceRemoved(const Conf &conference, const Device &device) {}
+	virtual void onParticipantDeviceJoiningRequest(const Conf &conference, const Device &device) {}
+	virtual void onParticipantRoleChanged(const Conf &conference,
+	                                      const std::shared_ptr<const Participant> &participant) {}
+	virtual void onParticipantAdminStatusChanged(const Conf &conference,
+	                                             const std::shared_ptr<const Participant> &participant) {}
+	virtual void onParticipantDeviceStateChanged(const Conf &conference, const Device &device,
+	                                             ParticipantDevice::State state) {}
+	virtual void onParticipantDeviceScreenSharingChanged(const Conf &conference, const Device &device, bool enabled) {}
+	virtual void onParticipantDeviceMediaAvailabilityChanged(const Conf &conference, const Device &device) {}
+	virtual void onParticipantDeviceMediaCapabilityChanged(const Conf &conference, const Device &device) {}
+	virtual void onOperationFailed(const Conf &conference) {}
+	virtual void onStateChanged(const Conf &conference, Conference::State state) {}
+	virtual void onAvailableMediaChanged(const Conf &conference) {}
+	virtual void onSubjectChanged(const Conf &conference, const std::string &subject) {}
+	virtual void onParticipantDeviceIsSpeakingChanged(const Conf &conference, const Device &device, bool isSpeaking) {}
+	virtual void onParticipantDeviceIsMuted(const Conf &conference, const Device &device, bool isMuted) {}
+	virtual void onAudioDeviceChanged(const Conf &conference, const std::shared_ptr<const AudioDevice> &device) {}
+	virtual void onActiveSpeakerParticipantDevice(const Conf &conference, const Device &device) {}
+	virtual void onFullStateReceived(const Conf &conference) {}
 };
 
 } // namespace vantrope

@@ -30,6 +30,7 @@
 #include "vantrope/internal/Reachability.h"
 #include "vantrope/internal/Store.h"
 #include "vantrope/internal/TokenRefresh.h"
+#include "vantrope/media/TonePlayer.h"
 #include "vantrope/upload/LogUploader.h"
 #include "vantrope/zrtp/ZidCache.h"
 
@@ -203,6 +204,7 @@ void Core::iterate() {
 	mIterating = true;
 	mEvents->drain();
 	mIterating = false;
+	if (mTonePlayer) mTonePlayer->idle();
 	saveDirectoriesIfChanged();
 	if (mConfig->isDirty()) {
 		mConfig->sync();

@@ -20,6 +20,7 @@ namespace vantrope {
 
 namespace media {
 struct AudioStreamStats;
+class TonePlayer;
 struct EncryptionState;
 } // namespace media
 
@@ -135,9 +136,12 @@ public:
 	void removeCallLog(const std::shared_ptr<CallLog> &log);
 	void clearCallLogs();
 	std::shared_ptr<ConferenceInfo> findConferenceInformationFromUri(const std::shared_ptr<const Address> &uri) const;
+	// A copy of the conference's current parameters, or new ones on the default account.
 	std::shared_ptr<ConferenceParams> createConferenceParams(const std::shared_ptr<Conference> &conference) const;
-	// Conferences need a conference server: none is known yet, so this fails (null).
+	// A local conference (conference/CoreConferences.cpp), the local user in. Conferences on a server
+	// are not supported: when the account names an audio-video conference factory this fails (null).
 	std::shared_ptr<Conference> createConferenceWithParams(const std::shared_ptr<const ConferenceParams> &params);
+	std::list<std::shared_ptr<Conference>> getConferences() const;
 
 	// Audio.
 	std::list<std::shared_ptr<PayloadType>> getAudioPayloadTypes();
@@ -148,10 +152,13 @@ public:
 	void setInputAudioDevice(const std::shared_ptr<AudioDevice> &device);
 	std::shared_ptr<AudioDevice> getOutputAudioDevice() const { return mOutputDevice; }
 	void setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device);
+	// Plays the tone of a DTMF character ("0123456789*#ABCD") on the output device, for the user's own ear.
+	void playDtmf(char dtmf, int durationMs);
 
 	// Sound and video devices (device/CoreDevices.cpp). The "null" device, which
 	// records silence (or the WAV file of "sound/null_capture_wav") and plays
-	// into nothing, exists on every machine.
+	// into nothing (or, for tests, the WAV file of "sound/null_playback_wav"),
+	// exists on every machine.
 	std::shared_ptr<AudioDevice> getDefaultInputAudioDevice() const;
 	void setDefaultInputAudioDevice(const std::shared_ptr<AudioDevice> &device);
 	std::shared_ptr<AudioDevice> getDefaultOutputAudioDevice() const;
@@ -306,6 +313,7 @@ public:
 
 private:
 	friend class Account;
+	friend class Conference;
 	friend class Factory;
 	friend class internal::CoreEngineEvents;
 	friend class FriendList;
@@ -378,6 +386,11 @@ private:
 	std::unique_ptr<internal::CallLogBook> mCallLogBook;
 	void onCallClosed(int id, int status, const std::string &reason, bool byPeer);
 	void onCallStats(int id, const std::shared_ptr<media::AudioStreamStats> &stats);
+	void onCallDtmf(int id, char dtmf);
+	// Local conferences (conference/CoreConferences.cpp).
+	void endConferencesAtStop();
+	std::map<int, std::shared_ptr<Conference>> mConferences;
+	int mNextConferenceId = 1;
 	// Call control: hold, update and transfer (call/CoreCallControl.cpp).
 	void onCallModified(int id, const internal::CallModified &change);
 	void onReferRequested(int id, const internal::CallRefer &refer);
@@ -449,6 +462,7 @@ private:
 	void initDevices();
 	void onEcCalibrationDone(EcCalibratorStatus status, int delayMs);
 	std::unique_ptr<internal::DeviceCenter> mDevices;
+	std::unique_ptr<media::TonePlayer> mTonePlayer;
 	std::unique_ptr<internal::EchoCalibrator> mEchoCalibrator;
 	std::unique_ptr<internal::LogUploader> mLogUploader;
 	std::shared_ptr<Config> mConfig;

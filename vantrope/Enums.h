@@ -25,6 +25,8 @@ enum class MediaEncryption { VANTROPE_ENUM_MEDIA_ENCRYPTION(VANTROPE_LIBRARY_ENU
 
 enum class MediaDirection { Invalid = -1, Inactive = 0, SendOnly = 1, RecvOnly = 2, SendRecv = 3 };
 
+enum class StreamType { Audio = 0, Video = 1, Text = 2 };
+
 enum class TransportType { VANTROPE_ENUM_TRANSPORT_TYPE(VANTROPE_LIBRARY_ENUMERATOR) };
 
 enum class SecurityLevel { VANTROPE_ENUM_SECURITY_LEVEL(VANTROPE_LIBRARY_ENUMERATOR) };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+#include <list>
 #include <memory>
 
 #include "vantrope/EnumLists.h"
@@ -7,19 +9,30 @@
 namespace vantrope {
 
 class Address;
+class ParticipantDevice;
 
 // A member of a chat room or conference.
 class Participant {
 public:
 	enum class Role { VANTROPE_ENUM_PARTICIPANT_ROLE(VANTROPE_LIBRARY_ENUMERATOR) };
 
-	explicit Participant(std::shared_ptr<const Address> address) : mAddress(std::move(address)) {}
+	explicit Participant(std::shared_ptr<const Address> address, bool admin = false, Role role = Role::Unknown) :
+	    mAddress(std::move(address)), mAdmin(admin), mRole(role), mCreated(std::time(nullptr)) {}
 	std::shared_ptr<const Address> getAddress() const { return mAddress; }
-	bool isAdmin() const { return false; }
-	Role getRole() const { return Role::Unknown; }
+	bool isAdmin() const { return mAdmin; }
+	Role getRole() const { return mRole; }
+	// A participant of ours is never the focus of a server's conference.
+	bool isFocus() const { return false; }
+	time_t getCreationTime() const { return mCreated; }
+	std::list<std::shared_ptr<ParticipantDevice>> getDevices() const { return mDevices; }
 
 private:
+	friend class Conference;
 	std::shared_ptr<const Address> mAddress;
+	bool mAdmin;
+	Role mRole;
+	time_t mCreated;
+	std::list<std::shared_ptr<ParticipantDevice>> mDevices;
 };
 
 } // namespace vantrope

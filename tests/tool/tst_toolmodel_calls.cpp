@@ -7,6 +7,7 @@
 #include "model/tool/ToolModel.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
+#include "vantrope/Conference.h"
 #include "vantrope/ConferenceParams.h"
 #include "vantrope/Config.h"
 
@@ -143,10 +144,27 @@ private slots:
 		hangUpAll();
 	}
 
-	void groupCallsNeedAServer() {
+	void groupCallsAreMixedHereUnlessTheyNeedAServer() {
+		// Without a conference server, a group call is a conference of our own that calls its participants.
 		QString message;
+		QVERIFY(ToolModel::createGroupCall("Weekly", {mBob.uri()}, &message));
+		QVERIFY(message.isEmpty());
+		const auto conferences = core()->getConferences();
+		QCOMPARE(conferences.size(), size_t(1));
+		QCOMPARE(conferences.front()->getSubject(), std::string("Weekly"));
+		QCOMPARE(conferences.front()->getCalls().size(), size_t(1));
+		QTRY_COMPARE_WITH_TIMEOUT(mBob.core()->getCallsNb(), 1, 5000);
+		hangUpAll();
+		QVERIFY(core()->getConferences().empty());
+
+		// An account whose conferences live on a server it names: none can be reached from here.
+		change(account(0), [&](auto &params) {
+			params.setAudioVideoConferenceFactoryAddress(ToolModel::interpretUrl("sip:focus@127.0.0.1"));
+		});
+		message.clear();
 		QVERIFY(!ToolModel::createGroupCall("Weekly", {mBob.uri()}, &message));
 		QCOMPARE(message, QString("Group call couldn't be created"));
+		change(account(0), [&](auto &params) { params.setAudioVideoConferenceFactoryAddress(nullptr); });
 		core()->setDefaultAccount(nullptr);
 		message.clear();
 		QVERIFY(!ToolModel::createGroupCall("Weekly", {}, &message));

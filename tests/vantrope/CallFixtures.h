@@ -6,6 +6,8 @@
 #include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <algorithm>
 #include <cmath>
 
 #include "TestPeers.h"
@@ -32,6 +34,7 @@ public:
 	std::vector<vantrope::Call::State> states;
 	std::vector<std::shared_ptr<vantrope::ChatMessage>> received;
 	std::vector<std::shared_ptr<vantrope::CallLog>> logs;
+	std::string dtmf;
 	int lastCallEnded = 0;
 
 	void onCallCreated(const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Call> &call) override {
@@ -50,6 +53,10 @@ public:
 		logs.push_back(log);
 	}
 	void onLastCallEnded(const std::shared_ptr<vantrope::Core> &) override { ++lastCallEnded; }
+	void onDtmfReceived(const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Call> &,
+	                    int digit) override {
+		dtmf += static_cast<char>(digit);
+	}
 	bool saw(vantrope::Call::State state) const {
 		return std::find(states.begin(), states.end(), state) != states.end();
 	}
@@ -109,8 +116,8 @@ inline std::shared_ptr<vantrope::ChatRoom> basicChatRoom(const std::shared_ptr<v
 	return core->createChatRoom(params, {vantrope::Factory::get()->createAddress(uri)});
 }
 
-// One second of a 440 Hz tone at 8 kHz, as a WAV file.
-inline bool writeToneWav(const QString &path, int rate = 8000) {
+// One second of a tone (440 Hz at 8 kHz unless told), as a WAV file.
+inline bool writeToneWav(const QString &path, int rate = 8000, int frequency = 440, int amplitude = 12000) {
 	QFile file(path);
 	if (!file.open(QIODevice::WriteOnly)) return false;
 	QDataStream out(&file);
@@ -123,8 +130,43 @@ inline bool writeToneWav(const QString &path, int rate = 8000) {
 	file.write("data");
 	out << quint32(samples * 2);
 	for (quint32 i = 0; i < samples; ++i)
-		out << qint16(std::lround(12000 * std::sin(2 * M_PI * 440 * i / rate)));
+		out << qint16(std::lround(amplitude * std::sin(2 * M_PI * frequency * i / rate)));
 	return true;
 }
+
+// The samples and rate of a mono 16-bit WAV file, read up to its end whatever its header says
+// (the null playback writes one as it plays).
+struct Wav {
+	int rate = 0;
+	std::vector<qint16> samples;
+	static Wav read(const QString &path) {
+		Wav wav;
+		QFile file(path);
+		if (!file.open(QIODevice::ReadOnly)) return wav;
+		const QByteArray data = file.readAll();
+		if (data.size() < 44 || !data.startsWith("RIFF")) return wav;
+		wav.rate = qFromLittleEndian<qint32>(data.constData() + 24);
+		for (qsizetype at = 44; at + 1 < data.size(); at += 2)
+			wav.samples.push_back(qFromLittleEndian<qint16>(data.constData() + at));
+		return wav;
+	}
+	// The amplitude of the `frequency` in the samples from `fromS` to `toS` seconds, by Goertzel's
+	// filter, as a fraction of full scale.
+	double amplitude(double frequency, double fromS, double toS) const {
+		const size_t from = static_cast<size_t>(fromS * rate);
+		const size_t to = std::min(samples.size(), static_cast<size_t>(toS * rate));
+		if (from >= to) return 0;
+		const double coefficient = 2 * std::cos(2 * M_PI * frequency / rate);
+		double previous = 0, before = 0;
+		for (size_t i = from; i < to; ++i) {
+			const double current = samples[i] / 32768.0 + coefficient * previous - before;
+			before = previous;
+			previous = current;
+		}
+		const double power = previous * previous + before * before - coefficient * previous * before;
+		return 2 * std::sqrt(std::max(0.0, power)) / static_cast<double>(to - from);
+	}
+	double seconds() const { return rate ? static_cast<double>(samples.size()) / rate : 0; }
+};
 
 } // namespace callfixtures

@@ -1,5 +1,6 @@
 #include <QProcess>
 #include <QTest>
+#include <QtEndian>
 
 #include "CallFixtures.h"
 #include "vantrope/AudioDevice.h"
@@ -25,6 +26,7 @@ private slots:
 	void cleanupTestCase();
 	void callOpensTheChosenDevices_data();
 	void callOpensTheChosenDevices();
+	void dtmfToneIsPlayedOnTheSpeaker();
 
 private:
 	// How many streams of `kind` ("sink-inputs", "source-outputs") the sound server plays or records.
@@ -150,6 +152,53 @@ void TestDevices::callOpensTheChosenDevices() {
 	// Closed with the call.
 	QTRY_COMPARE_WITH_TIMEOUT(streams("sink-inputs"), playing, 5000);
 	QTRY_COMPARE_WITH_TIMEOUT(streams("source-outputs"), recording, 5000);
+}
+
+void TestDevices::dtmfToneIsPlayedOnTheSpeaker() {
+	const QString base = mDir.filePath(QString("run%1").arg(++mRun));
+	Peer alice;
+	alice.systemDevices = true;
+	QVERIFY(alice.start(base, "alice"));
+	QCOMPARE(QString::fromStdString(alice.core()->getOutputAudioDevice()->getId()), QString("System: TestSpeaker"));
+	// What the speaker plays, heard through its monitor.
+	QProcess recorder;
+	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+	environment.insert("PULSE_SERVER", "unix:" + mSocket);
+	recorder.setProcessEnvironment(environment);
+	recorder.start("parec",
+	               {"-d", "testspeaker.monitor", "--latency-msec=20", "--format=s16le", "--rate=8000", "--channels=1"});
+	QVERIFY(recorder.waitForStarted(5000));
+	QByteArray recorded;
+	const auto record = [&] { recorded += recorder.readAllStandardOutput(); };
+	QTRY_VERIFY_WITH_TIMEOUT((record(), recorded.size() > 8000), 10000);
+	const int playing = streams("sink-inputs");
+
+	alice.core()->playDtmf('5', 200);
+	// The speaker is opened for the tone, and closed a while after it has played.
+	QTRY_COMPARE_WITH_TIMEOUT(streams("sink-inputs"), playing + 1, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(streams("sink-inputs"), playing, 10000);
+	QTRY_VERIFY_WITH_TIMEOUT((record(), recorded.size() > 8000 * 2 * 2), 10000);
+	recorder.terminate();
+	recorder.waitForFinished(5000);
+	record();
+
+	// "5" is 770 Hz with 1336 Hz, in one stretch of 100 ms or so; no other key's frequencies.
+	Wav heard;
+	heard.rate = 8000;
+	for (qsizetype at = 0; at + 1 < recorded.size(); at += 2)
+		heard.samples.push_back(qFromLittleEndian<qint16>(recorded.constData() + at));
+	double best = 0;
+	double bestAt = 0;
+	for (double at = 0; at + 0.1 < heard.seconds(); at += 0.02) {
+		const double level = std::min(heard.amplitude(770, at, at + 0.1), heard.amplitude(1336, at, at + 0.1));
+		if (level > best) {
+			best = level;
+			bestAt = at;
+		}
+	}
+	QVERIFY2(best > 0.02, qPrintable(QString::number(best)));
+	for (const int other : {697, 852, 941, 1209, 1477, 1633})
+		QVERIFY(heard.amplitude(other, bestAt, bestAt + 0.1) < best / 5);
 }
 
 QTEST_GUILESS_MAIN(TestDevices)

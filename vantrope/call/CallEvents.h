@@ -44,6 +44,8 @@ public:
 	// -1 for a local failure or time-out), byPeer when the other side ended it.
 	virtual void closed(int id, int status, const std::string &reason, bool byPeer) = 0;
 	virtual void statsUpdated(int id, const media::AudioStreamStats &stats) = 0;
+	// A DTMF digit the peer sent, in RTP or in a SIP INFO.
+	virtual void dtmfReceived(int id, char digit) = 0;
 
 	// Media security.
 	// The keys protecting the call's media changed (SDES at the start; DTLS and ZRTP once their exchange ends).

@@ -11,7 +11,8 @@ namespace vantrope::internal {
 // How a call's media is set up: what is offered or accepted, and which sound cards it opens.
 struct CallMedia {
 	media::MediaSession::Options options;
-	std::string captureWav; // the null capture's sound, for tests and machines without a card
+	std::string captureWav;  // the null capture's sound, for tests and machines without a card
+	std::string playbackWav; // test interface: where the null playback writes what it plays
 	bool micMuted = false;
 	// The cards by identifier; the null devices stand in for one that is empty or gone.
 	std::string captureDevice;

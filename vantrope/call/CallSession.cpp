@@ -4,11 +4,15 @@
 #include <re.h>
 
 #include "vantrope/Address.h"
+#include "vantrope/call/DtmfRelay.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipCapabilities.h"
 #include "vantrope/internal/SipStack.h"
 #include "vantrope/internal/SipText.h"
 #include "vantrope/media/CardAudio.h"
+#include "vantrope/media/ConferenceMixer.h"
+#include "vantrope/media/Dtmf.h"
+#include "vantrope/media/TelephoneEventSender.h"
 
 namespace vantrope::internal {
 
@@ -28,6 +32,8 @@ CallSession::CallSession(SipStack &stack, int id, bool outgoing, CallMedia media
     mStack(stack), mId(id), mOutgoing(outgoing), mSettings(std::move(media)), mEvents(events),
     mClosed(std::move(closed)), mUpdate(stack) {
 	watchEncryption();
+	// DTMF in RTP, whichever description the stream runs on.
+	mMedia.audio().setDtmfReceiver([this](char digit) { mEvents.dtmfReceived(mId, digit); });
 	mApplied.send = mSettings.options.send;
 	mApplied.receive = mSettings.options.receive;
 	mApplied.micMuted = mSettings.micMuted;
@@ -60,7 +66,8 @@ int CallSession::connect(struct sipsess_sock *socket, const struct sa &localIp, 
 	    route.fromUri.c_str(), route.contactUser.c_str(), routes.empty() ? nullptr : routes.data(),
 	    static_cast<uint32_t>(routes.size()), "application/sdp", offer.get(), &SharedCredentials::answer,
 	    credentials.get(), true, &CallSession::onOffer, &CallSession::onAnswer, &CallSession::onProgress,
-	    &CallSession::onEstablished, nullptr, &CallSession::onRefer, &CallSession::onClose, this, "%s", extra.c_str());
+	    &CallSession::onEstablished, &CallSession::onInfo, &CallSession::onRefer, &CallSession::onClose, this, "%s",
+	    extra.c_str());
 	if (error) return error;
 	if (const struct sip_dialog *dialog = sipsess_dialog(mSession.get())) mCallId = sip_dialog_callid(dialog);
 	return 0;
@@ -83,7 +90,7 @@ int CallSession::ring(struct sipsess_sock *socket, const struct sa &localIp, con
 	const int error = sipsess_accept(mSession.out(), socket, invite, 180, "Ringing", mRoute.contactUser.c_str(),
 	                                 "application/sdp", nullptr, &SharedCredentials::answer, credentials.get(), true,
 	                                 &CallSession::onOffer, &CallSession::onAnswer, &CallSession::onEstablished,
-	                                 nullptr, &CallSession::onRefer, &CallSession::onClose, this, "");
+	                                 &CallSession::onInfo, &CallSession::onRefer, &CallSession::onClose, this, "");
 	return error ? 500 : 0;
 }
 
@@ -107,11 +114,17 @@ void CallSession::refuse(int status, const std::string &reason) {
 void CallSession::setMicrophoneMuted(bool muted) {
 	mSettings.micMuted = muted;
 	mApplied.micMuted = muted;
-	mMedia.audio().setMicrophoneMuted(muted);
+	applyMutes();
 }
 
 void CallSession::setSpeakerMuted(bool muted) {
-	mMedia.audio().setSpeakerMuted(muted);
+	mSpeakerMuted = muted;
+	applyMutes();
+}
+
+void CallSession::applyMutes() {
+	mMedia.audio().setMicrophoneMuted(!mConference && mSettings.micMuted);
+	mMedia.audio().setSpeakerMuted(!mConference && mSpeakerMuted);
 }
 
 void CallSession::startRecording(const std::string &path) {
@@ -120,6 +133,34 @@ void CallSession::startRecording(const std::string &path) {
 
 void CallSession::stopRecording() {
 	mMedia.audio().stopRecording();
+}
+
+media::CallAudio CallSession::openAudio() {
+	if (!mConference)
+		return media::openCallAudio(mSettings.cards, mSettings.captureDevice, mSettings.playbackDevice,
+		                            mSettings.captureWav, mSettings.playbackWav);
+	auto member = mConference->join();
+	media::CallAudio audio;
+	audio.capture = std::move(member.capture);
+	audio.playback = std::move(member.playback);
+	return audio;
+}
+
+void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer) {
+	mConference = std::move(mixer);
+	if (!mMedia.audio().isRunning()) return; // the media joins when it starts
+	auto audio = openAudio();
+	mMedia.audio().replaceAudio(std::move(audio.capture), std::move(audio.playback));
+	applyMutes();
+}
+
+void CallSession::leaveConference() {
+	if (!mConference) return;
+	mConference.reset();
+	if (!mMedia.audio().isRunning()) return;
+	auto audio = openAudio();
+	mMedia.audio().replaceAudio(std::move(audio.capture), std::move(audio.playback));
+	applyMutes();
 }
 
 void CallSession::watchEncryption() {
@@ -139,14 +180,13 @@ void CallSession::checkAuthenticationToken(const std::string &token) {
 void CallSession::startMedia(bool announce) {
 	int error = 0;
 	if (!mMediaStarted) {
-		auto audio = media::openCallAudio(mSettings.cards, mSettings.captureDevice, mSettings.playbackDevice,
-		                                  mSettings.captureWav);
+		auto audio = openAudio();
 		mCaptureId = audio.captureId;
 		mPlaybackId = audio.playbackId;
 		error = mMedia.startAudio(std::move(audio.capture), std::move(audio.playback));
 		if (!error) {
 			mMediaStarted = true;
-			mMedia.audio().setMicrophoneMuted(mSettings.micMuted);
+			applyMutes();
 			reportStats();
 		}
 	} else {
@@ -249,6 +289,68 @@ void CallSession::onClose(int err, const struct sip_msg *msg, void *arg) {
 	// ECONNRESET: the peer sent BYE or CANCEL.
 	const bool byPeer = err == ECONNRESET;
 	self->close(byPeer ? 0 : -1, byPeer ? "" : strerror(err), byPeer);
+}
+
+void CallSession::sendDtmf(const std::string &digits) {
+	if (mMedia.takesTelephoneEvents() && mMedia.audio().isRunning()) {
+		for (const char digit : digits)
+			mMedia.audio().sendDtmf(digit);
+		return;
+	}
+	for (const char digit : digits)
+		if (media::isDtmfCharacter(digit)) mInfoDigits.push_back(digit);
+	sendNextInfo();
+}
+
+void CallSession::sendNextInfo() {
+	// One INFO at a time: over UDP, two in flight may arrive out of order.
+	while (!mInfoInFlight && !mInfoDigits.empty() && mSession) {
+		const char digit = mInfoDigits.front();
+		mInfoDigits.pop_front();
+		const std::string body = formatDtmfRelay(digit, media::TelephoneEventSender::kToneMs);
+		ReHandle<struct mbuf> mb(mbuf_alloc(body.size()));
+		if (!mb || mbuf_write_str(mb.get(), body.c_str()) != 0) return;
+		mb.get()->pos = 0;
+		const std::string type = std::string(kDtmfRelayType) + "/" + kDtmfRelaySubtype;
+		// libre calls back only while the session is ours: once we let it go, the answer is dropped.
+		if (const int error = sipsess_info(mSession.get(), type.c_str(), mb.get(), &CallSession::onInfoAnswer, this)) {
+			logWarning("Call: the DTMF INFO cannot be sent: " + std::string(strerror(error)));
+			continue;
+		}
+		mInfoInFlight = true;
+	}
+}
+
+void CallSession::onInfoAnswer(int err, const struct sip_msg *msg, void *arg) {
+	auto *self = static_cast<CallSession *>(arg);
+	if (err)
+		logWarning("Call: the DTMF INFO had no answer: " + std::string(strerror(err)));
+	else if (msg && msg->scode >= 300)
+		logWarning("Call: the peer refused a DTMF INFO: " + std::to_string(msg->scode));
+	self->mInfoInFlight = false;
+	self->sendNextInfo();
+}
+
+void CallSession::onInfo(struct sip *sip, const struct sip_msg *msg, void *arg) {
+	auto *self = static_cast<CallSession *>(arg);
+	const std::string body(reinterpret_cast<const char *>(mbuf_buf(msg->mb)), mbuf_get_left(msg->mb));
+	// An INFO without a body only checks that the dialog lives.
+	if (body.empty()) {
+		sip_treply(nullptr, sip, msg, 200, "OK");
+		return;
+	}
+	if (!msg_ctype_cmp(&msg->ctyp, kDtmfRelayType, kDtmfRelaySubtype)) {
+		sip_treplyf(nullptr, nullptr, sip, msg, false, 415, "Unsupported Media Type",
+		            "Accept: %s/%s\r\nContent-Length: 0\r\n\r\n", kDtmfRelayType, kDtmfRelaySubtype);
+		return;
+	}
+	const char digit = parseDtmfRelay(body);
+	if (!digit) {
+		sip_treply(nullptr, sip, msg, 400, "Bad Request");
+		return;
+	}
+	sip_treply(nullptr, sip, msg, 200, "OK");
+	self->mEvents.dtmfReceived(self->mId, digit);
 }
 
 // Call control: hold, update and transfer.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +17,12 @@
 #include "vantrope/internal/ReTimer.h"
 #include "vantrope/internal/SharedCredentials.h"
 #include "vantrope/internal/SipRoute.h"
+#include "vantrope/media/CardAudio.h"
 #include "vantrope/media/MediaSession.h"
+
+namespace vantrope::media {
+class ConferenceMixer;
+}
 
 namespace vantrope::internal {
 
@@ -57,6 +63,13 @@ public:
 	void startRecording(const std::string &path);
 	void stopRecording();
 
+	// DTMF: telephone-events in RTP when the peer took them, else one SIP INFO a digit, in order.
+	void sendDtmf(const std::string &digits);
+
+	// Local conference: while the call takes part, its sound goes to the mixer in place of
+	// its sound cards, and its own mutes wait (the conference has its own).
+	void joinConference(std::shared_ptr<media::ConferenceMixer> mixer);
+	void leaveConference();
 	// Media security: the user's pick of the peer's ZRTP token; the verdict goes to the events.
 	void checkAuthenticationToken(const std::string &token);
 
@@ -87,6 +100,9 @@ public:
 
 private:
 	void startMedia(bool announce);
+	// The sound cards of the call, or its place in the conference.
+	media::CallAudio openAudio();
+	void applyMutes();
 	void reportStats();
 	void close(int status, const std::string &reason, bool byPeer);
 	void watchEncryption();
@@ -95,6 +111,10 @@ private:
 	static void onProgress(const struct sip_msg *msg, void *arg);
 	static void onEstablished(const struct sip_msg *msg, void *arg);
 	static void onClose(int err, const struct sip_msg *msg, void *arg);
+	// DTMF in SIP INFO.
+	void sendNextInfo();
+	static void onInfo(struct sip *sip, const struct sip_msg *msg, void *arg);
+	static void onInfoAnswer(int err, const struct sip_msg *msg, void *arg);
 
 	// Call control.
 	static void onRefer(struct sip *sip, const struct sip_msg *msg, void *arg);
@@ -124,6 +144,11 @@ private:
 	// Our answer to the INVITE's offer, sent with the 200.
 	ReHandle<struct mbuf> mPendingAnswer;
 	ReTimer mStatsTimer;
+	// The local conference the call takes part in, and DTMF digits waiting for their INFO.
+	std::shared_ptr<media::ConferenceMixer> mConference;
+	bool mSpeakerMuted = false;
+	std::deque<char> mInfoDigits;
+	bool mInfoInFlight = false;
 
 	// Call control: the credentials and contact of our requests in the dialog, its tags,
 	// who holds whom, and the exchanges under way.

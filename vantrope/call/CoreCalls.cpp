@@ -1,5 +1,8 @@
 // The calls of a core: placing and answering them, their states, logs and media.
 #include <algorithm>
+#include <cstring>
+#include <strings.h>
+#include <sys/socket.h>
 
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
@@ -60,6 +63,7 @@ void Core::startSignalling() {
 
 void Core::stopSignalling() {
 	endCallsAtStop();
+	endConferencesAtStop();
 	for (auto &[id, message] : mMessagesInFlight)
 		if (mStore) mStore->setMessageState(message->mStoreId, static_cast<int>(ChatMessage::State::NotDelivered));
 	mMessagesInFlight.clear();
@@ -72,6 +76,7 @@ void Core::endCallsAtStop() {
 	mCalls.clear();
 	for (auto &[id, call] : calls) {
 		call->finishLog(call->mAnswered ? Call::Status::Success : Call::Status::Aborted);
+		if (const auto conference = call->getConference()) conference->onCallEnded(call);
 		call->enterState(Call::State::End);
 		storeCallLog(call);
 		call->enterState(Call::State::Released);
@@ -123,6 +128,9 @@ internal::CallMedia Core::callMedia(const CallParams &params) {
 	media.cards = getFwFactory()->cardManager();
 	// Test interface: the null capture plays this WAV file instead of silence.
 	media.captureWav = mConfig->getString("sound", "null_capture_wav", "");
+	media.playbackWav = mConfig->getString("sound", "null_playback_wav", "");
+	// Test interface: loss on purpose, for the figures of the call statistics.
+	media.options.dropOneIn = static_cast<unsigned>(std::max(0, mConfig->getInt("rtp", "test_drop_one_in", 0)));
 	return media;
 }
 
@@ -286,6 +294,7 @@ void Core::onCallClosed(int id, int status, const std::string &reason, bool byPe
 		logStatus = call->mDir == Call::Dir::Incoming && byPeer ? Call::Status::Missed : Call::Status::Aborted;
 	}
 	call->finishLog(logStatus);
+	if (const auto conference = call->getConference()) conference->onCallEnded(call);
 	if (logStatus == Call::Status::Missed)
 		if (const auto account = accountFor(call->mLocal)) ++account->mMissedCalls;
 	if (status >= 300)
@@ -328,23 +337,37 @@ void Core::onCallStats(int id, const std::shared_ptr<media::AudioStreamStats> &s
 	auto stats = std::make_shared<CallStats>();
 	const auto &s = *snapshot;
 	const auto previous = call->mAudioStats;
-	// Rates over the half second since the previous report.
+	stats->mAtMs = s.atMs;
 	stats->mPacketsSent = s.packetsSent;
 	stats->mPacketsReceived = s.packetsReceived;
 	stats->mBytesSent = s.bytesSent;
 	stats->mBytesReceived = s.bytesReceived;
-	stats->mUploadKbps = static_cast<float>((s.bytesSent - std::min(s.bytesSent, previous->mBytesSent)) * 8 / 500.0);
-	stats->mDownloadKbps =
-	    static_cast<float>((s.bytesReceived - std::min(s.bytesReceived, previous->mBytesReceived)) * 8 / 500.0);
+	// Rates over the time since the previous figures, or since the stream started.
+	const uint64_t since = previous->mAtMs ? previous->mAtMs : s.startedAtMs;
+	const uint64_t elapsedMs = since && s.atMs > since ? s.atMs - since : 0;
+	const auto kbps = [elapsedMs](uint64_t now, uint64_t before) {
+		return elapsedMs ? static_cast<float>((now - std::min(now, before)) * 8.0 / elapsedMs) : 0.f;
+	};
+	stats->mUploadKbps = kbps(s.bytesSent, previous->mBytesSent);
+	stats->mDownloadKbps = kbps(s.bytesReceived, previous->mBytesReceived);
 	const uint64_t expected = s.packetsReceived + s.packetsLost;
 	stats->mReceiverLoss = expected ? 100.f * static_cast<float>(s.packetsLost) / static_cast<float>(expected) : 0.f;
-	stats->mSenderLoss =
-	    s.packetsSent ? 100.f * static_cast<float>(std::max(0, s.peerReportedLost)) / static_cast<float>(s.packetsSent)
-	                  : 0.f;
+	stats->mSenderLoss = static_cast<float>(100.0 * s.peerFractionLost);
 	stats->mJitterMs = static_cast<float>(s.jitterMs);
+	stats->mJitterBufferMs = static_cast<float>(s.jitterBufferMs);
+	stats->mSenderJitterMs = static_cast<float>(s.peerJitterMs);
 	stats->mRoundTripS = static_cast<float>(s.roundTripUs) / 1e6f;
+	stats->mFamily = s.addressFamily == AF_INET    ? CallStats::AddressFamily::Inet
+	                 : s.addressFamily == AF_INET6 ? CallStats::AddressFamily::Inet6
+	                                               : CallStats::AddressFamily::Unspec;
+	stats->mSrtpSuite = s.srtpSuite;
 	stats->mPlaybackPeak = s.playbackPeak;
 	call->updateStats(stats, s.captureLevel, s.playbackLevel);
+}
+
+void Core::onCallDtmf(int id, char dtmf) {
+	const auto found = mCalls.find(id);
+	if (found != mCalls.end()) found->second->receivedDtmf(dtmf);
 }
 
 std::list<std::shared_ptr<Call>> Core::getCalls() const {
@@ -372,17 +395,6 @@ void Core::terminateAllCalls() {
 }
 
 std::shared_ptr<ConferenceInfo> Core::findConferenceInformationFromUri(const std::shared_ptr<const Address> &) const {
-	return nullptr;
-}
-
-std::shared_ptr<ConferenceParams> Core::createConferenceParams(const std::shared_ptr<Conference> &) const {
-	auto params = std::make_shared<ConferenceParams>();
-	params->setAccount(getDefaultAccount());
-	return params;
-}
-
-std::shared_ptr<Conference> Core::createConferenceWithParams(const std::shared_ptr<const ConferenceParams> &) {
-	internal::logWarning("Core: no conference server is known; the conference cannot be created");
 	return nullptr;
 }
 

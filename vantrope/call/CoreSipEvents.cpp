@@ -33,6 +33,10 @@ void CoreSipEvents::statsUpdated(int id, const media::AudioStreamStats &stats) {
 	mRelay.post([=](Core &core) { core.onCallStats(id, snapshot); });
 }
 
+void CoreSipEvents::dtmfReceived(int id, char digit) {
+	mRelay.post([=](Core &core) { core.onCallDtmf(id, digit); });
+}
+
 void CoreSipEvents::encryptionChanged(int id, const media::EncryptionState &state) {
 	mRelay.post([=](Core &core) { core.onCallEncryptionChanged(id, state); });
 }

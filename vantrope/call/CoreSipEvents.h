@@ -18,6 +18,7 @@ public:
 	void established(int id, const Established &call) override;
 	void closed(int id, int status, const std::string &reason, bool byPeer) override;
 	void statsUpdated(int id, const media::AudioStreamStats &stats) override;
+	void dtmfReceived(int id, char digit) override;
 	void encryptionChanged(int id, const media::EncryptionState &state) override;
 	void encryptionFailed(int id, const std::string &why) override;
 	void authenticationTokenVerified(int id, bool verified) override;

@@ -11,6 +11,7 @@
 #include "vantrope/fw/FwFactory.h"
 #include "vantrope/internal/EventQueue.h"
 #include "vantrope/internal/Log.h"
+#include "vantrope/media/TonePlayer.h"
 
 namespace vantrope {
 
@@ -46,6 +47,13 @@ std::shared_ptr<AudioDevice> Core::getDefaultOutputAudioDevice() const {
 
 void Core::setDefaultOutputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
 	mDevices->setDefaultDevice(AudioDevice::Capabilities::CapabilityPlay, device);
+}
+
+void Core::playDtmf(char dtmf, int durationMs) {
+	if (!mTonePlayer) mTonePlayer = std::make_unique<media::TonePlayer>(getFwFactory()->cardManager());
+	const std::string output = mOutputDevice ? mOutputDevice->getId() : std::string();
+	if (!mTonePlayer->playDtmf(dtmf, durationMs, output))
+		internal::logWarning("Core: no tone for the DTMF character " + std::to_string(static_cast<int>(dtmf)));
 }
 
 void Core::setInputAudioDevice(const std::shared_ptr<AudioDevice> &device) {

@@ -4,10 +4,10 @@ namespace vantrope::internal {
 
 // What this user agent takes, as its OPTIONS answer announces it. A request
 // or body type that becomes supported joins here.
-inline constexpr const char *kAllowedMethods = "INVITE, ACK, CANCEL, BYE, OPTIONS, MESSAGE, REFER, NOTIFY";
+inline constexpr const char *kAllowedMethods = "INVITE, ACK, CANCEL, BYE, OPTIONS, MESSAGE, INFO, REFER, NOTIFY";
 inline constexpr const char *kAcceptedTypes = "application/sdp, text/plain, text/calendar, multipart/mixed, "
                                               "multipart/related, application/vnd.gsma.rcs-ft-http+xml, "
-                                              "message/sipfrag";
+                                              "application/dtmf-relay, message/sipfrag";
 // Option tags (RFC 3261 §19.2) we implement.
 inline constexpr const char *kSupportedOptions = "replaces";
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "vantrope/call/CallSessions.h"
+#include "vantrope/call/LocalConferences.h"
 #include "vantrope/chat/SipMessaging.h"
 #include "vantrope/internal/EventSubscriber.h"
 #include "vantrope/internal/OptionsResponder.h"
@@ -37,6 +38,7 @@ public:
 	void setTransactionTimeout(uint32_t ms);
 
 	CallSessions &calls() { return mCalls; }
+	LocalConferences &conferences() { return mConferences; }
 	SipMessaging &messages() { return mMessages; }
 	PresencePublisher &presence() { return mPresence; }
 	EventSubscriber &mwi() { return mMwi; }
@@ -46,6 +48,7 @@ public:
 private:
 	SipStack &mStack;
 	CallSessions mCalls;
+	LocalConferences mConferences{mCalls};
 	SipMessaging mMessages;
 	PresencePublisher mPresence;
 	EventSubscriber mMwi;

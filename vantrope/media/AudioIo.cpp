@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <re.h>
 #include <rem.h>
@@ -17,6 +18,66 @@ namespace {
 class NullPlayback : public AudioPlayback {
 public:
 	void write(const int16_t *, size_t, int) override {}
+};
+
+// Mono 16-bit WAV. The file is made when the playback is, so that the newest
+// playback owns the name while one it replaces (a call's, as it joins a
+// conference) writes on into the old, unlinked file. The header follows at the
+// first write, with its rate; the sizes are filled in when it closes.
+class WavPlayback : public AudioPlayback {
+public:
+	explicit WavPlayback(const std::string &path) {
+		std::remove(path.c_str());
+		mFile = std::fopen(path.c_str(), "wb");
+		if (!mFile) internal::logWarning("Null playback: cannot write " + path);
+	}
+	~WavPlayback() override {
+		if (!mFile) return;
+		if (mHeaderWritten) {
+			const uint32_t bytes = static_cast<uint32_t>(mSamples * sizeof(int16_t));
+			std::fseek(mFile, 4, SEEK_SET);
+			writeWord(36 + bytes);
+			std::fseek(mFile, 40, SEEK_SET);
+			writeWord(bytes);
+		}
+		std::fclose(mFile);
+	}
+	void write(const int16_t *samples, size_t count, int rate) override {
+		if (!mFile) return;
+		if (!mHeaderWritten) writeHeader(rate);
+		std::fwrite(samples, sizeof(int16_t), count, mFile);
+		std::fflush(mFile);
+		mSamples += count;
+	}
+
+private:
+	void writeHeader(int rate) {
+		std::fwrite("RIFF", 1, 4, mFile);
+		writeWord(36);
+		std::fwrite("WAVEfmt ", 1, 8, mFile);
+		writeWord(16);
+		writeHalf(1); // PCM
+		writeHalf(1); // mono
+		writeWord(static_cast<uint32_t>(rate));
+		writeWord(static_cast<uint32_t>(rate) * 2);
+		writeHalf(2);
+		writeHalf(16);
+		std::fwrite("data", 1, 4, mFile);
+		writeWord(0);
+		mHeaderWritten = true;
+	}
+	void writeWord(uint32_t value) {
+		const uint8_t bytes[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
+		std::fwrite(bytes, 1, 4, mFile);
+	}
+	void writeHalf(uint16_t value) {
+		const uint8_t bytes[2] = {uint8_t(value), uint8_t(value >> 8)};
+		std::fwrite(bytes, 1, 2, mFile);
+	}
+
+	std::FILE *mFile = nullptr;
+	bool mHeaderWritten = false;
+	size_t mSamples = 0;
 };
 
 class NullCapture : public AudioCapture {
@@ -79,7 +140,8 @@ std::unique_ptr<AudioCapture> createNullCapture(const std::string &wavFile) {
 	return std::make_unique<NullCapture>(wavFile);
 }
 
-std::unique_ptr<AudioPlayback> createNullPlayback() {
+std::unique_ptr<AudioPlayback> createNullPlayback(const std::string &wavFile) {
+	if (!wavFile.empty()) return std::make_unique<WavPlayback>(wavFile);
 	return std::make_unique<NullPlayback>();
 }
 

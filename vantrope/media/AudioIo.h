@@ -25,9 +25,11 @@ public:
 
 // The "null" devices, which exist on every machine. The capture gives silence,
 // or loops the samples of a WAV file when one is named, so that a machine
-// without a sound card still sends real sound.
+// without a sound card still sends real sound. The playback plays into nothing,
+// or writes what it plays into a WAV file when one is named (written as it goes,
+// so that a test can hear what a call played).
 std::unique_ptr<AudioCapture> createNullCapture(const std::string &wavFile = {});
-std::unique_ptr<AudioPlayback> createNullPlayback();
+std::unique_ptr<AudioPlayback> createNullPlayback(const std::string &wavFile = {});
 
 // Level of a frame in dBFS; -120 for silence.
 float frameLevel(const int16_t *samples, size_t count);

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <re.h>
 #include <rem.h>
+#include <sys/time.h>
 
 #include "vantrope/internal/Log.h"
+#include "vantrope/media/Dtmf.h"
 
 namespace vantrope::media {
 
@@ -14,6 +16,12 @@ constexpr int FrameMs = 20;
 // RTP ports are taken from the dynamic range.
 constexpr uint16_t MinPort = 16384;
 constexpr uint16_t MaxPort = 32766;
+// The test interface's loss: after encryption, last before the socket.
+constexpr int DropLayer = 0;
+
+size_t headerSize(const struct rtp_header &hdr) {
+	return RTP_HEADER_SIZE + 4u * hdr.cc + (hdr.ext ? 4u + 4u * hdr.x.len : 0u);
+}
 } // namespace
 
 AudioStream::AudioStream() = default;
@@ -56,6 +64,18 @@ int AudioStream::start(Settings settings) {
 	mReceive = settings.receive;
 	mEncoder = std::move(encoder);
 	mDecoder = std::move(decoder);
+	mEventSendPt = settings.telephoneEventSendPt;
+	mEventReceivePt = settings.telephoneEventReceivePt;
+	mDropOneIn = settings.dropOneIn;
+	if (mDropOneIn && !mDropHelper)
+		udp_register_helper(
+		    mDropHelper.out(), static_cast<struct udp_sock *>(rtp_sock(mRtp.get())), DropLayer, &AudioStream::onDropRtp,
+		    [](struct sa *, struct mbuf *, void *) { return false; }, this);
+	{
+		std::lock_guard<std::mutex> lock(mStatsMutex);
+		mStats.addressFamily = sa_af(&mRemote);
+		if (!mStats.startedAtMs) mStats.startedAtMs = tmr_jiffies();
+	}
 	// Started again without devices (a re-INVITE), the stream keeps those it plays on.
 	if (settings.capture || !mCapture) mCapture = settings.capture ? std::move(settings.capture) : createNullCapture();
 	if (settings.playback || !mPlayback)
@@ -86,8 +106,14 @@ void AudioStream::stop() {
 	mRunning = false;
 	stopRecording();
 	mSecurity.detach();
+	mDropHelper.reset();
 	mRtp.reset();
 	mJitter.reset();
+}
+
+void AudioStream::replaceAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback) {
+	mCapture = capture ? std::move(capture) : createNullCapture();
+	mPlayback = playback ? std::move(playback) : createNullPlayback();
 }
 
 bool AudioStream::startRecording(const std::string &path) {
@@ -110,7 +136,17 @@ AudioStreamStats AudioStream::stats() const {
 	std::lock_guard<std::mutex> lock(mStatsMutex);
 	AudioStreamStats stats = mStats;
 	stats.packetsRefused += mSecurity.refused();
+	stats.atMs = tmr_jiffies();
 	return stats;
+}
+
+bool AudioStream::send(struct mbuf *mb, size_t size, bool marker, int payloadType, uint32_t timestamp) {
+	const int error = rtp_send(mRtp.get(), &mRemote, false, marker, static_cast<uint8_t>(payloadType), timestamp, mb);
+	if (error) return false;
+	std::lock_guard<std::mutex> lock(mStatsMutex);
+	++mStats.packetsSent;
+	mStats.bytesSent += RTP_HEADER_SIZE + size;
+	return true;
 }
 
 void AudioStream::scheduleTick() {
@@ -135,16 +171,17 @@ void AudioStream::tick() {
 		internal::ReHandle<struct mbuf> packet(mSecurity.letsMediaOut() ? mbuf_alloc(RTP_HEADER_SIZE + 1500) : nullptr);
 		if (struct mbuf *mb = packet.get()) {
 			mb->pos = mb->end = RTP_HEADER_SIZE;
-			const int bytes = mEncoder->encode(mCaptured.data(), frame, mbuf_buf(mb), 1500);
-			if (bytes > 0) {
-				mb->end += static_cast<size_t>(bytes);
-				const int error = rtp_send(mRtp.get(), &mRemote, false, mFirstPacket,
-				                           static_cast<uint8_t>(mCodec.payloadType), mTimestamp, mb);
-				mFirstPacket = false;
-				if (!error) {
-					std::lock_guard<std::mutex> lock(mStatsMutex);
-					++mStats.packetsSent;
-					mStats.bytesSent += static_cast<uint64_t>(bytes);
+			// A DTMF event under way goes out in place of the audio.
+			if (const auto event = mEventSender.next(mTimestamp, static_cast<uint32_t>(frame), mCodec.clockRate)) {
+				mbuf_write_mem(mb, event->payload.data(), event->payload.size());
+				mb->pos = RTP_HEADER_SIZE;
+				send(mb, event->payload.size(), event->marker, mEventSendPt, event->timestamp);
+			} else {
+				const int bytes = mEncoder->encode(mCaptured.data(), frame, mbuf_buf(mb), 1500);
+				if (bytes > 0) {
+					mb->end += static_cast<size_t>(bytes);
+					send(mb, static_cast<size_t>(bytes), mFirstPacket, mCodec.payloadType, mTimestamp);
+					mFirstPacket = false;
 				}
 			}
 		}
@@ -165,64 +202,117 @@ void AudioStream::tick() {
 		mRecorder.write(mixed.data(), frame);
 	}
 
-	struct rtcp_stats rtcp = {};
-	const bool haveRtcp = rtcp_stats(mRtp.get(), 0, &rtcp) == 0;
+	const size_t buffered = mJitter ? aubuf_cur_size(mJitter.get()) / sizeof(int16_t) : 0;
 	std::lock_guard<std::mutex> lock(mStatsMutex);
 	mStats.captureLevel = captureLevel;
 	mStats.playbackLevel = playbackLevel;
 	mStats.playbackPeak = std::max(mStats.playbackPeak, playbackLevel);
-	if (haveRtcp) {
-		mStats.peerReportedLost = rtcp.tx.lost;
-		mStats.roundTripUs = rtcp.rtt;
-	}
+	mStats.jitterBufferMs = static_cast<double>(buffered) * 1000.0 / mCodec.clockRate;
+	// The keys of DTLS or ZRTP come during the call.
+	const char *suite = mSecurity.suiteName();
+	if (mStats.srtpSuite != suite) mStats.srtpSuite = suite;
 }
 
 void AudioStream::onRtp(const struct sa *, const struct rtp_header *hdr, struct mbuf *mb, void *arg) {
 	static_cast<AudioStream *>(arg)->receive(*hdr, mb);
 }
 
+bool AudioStream::isTelephoneEvent(int payloadType) const {
+	return mEventReceivePt >= 0 && (payloadType == mEventReceivePt || payloadType == mEventSendPt);
+}
+
 void AudioStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
-	if (!mRunning || !mReceive || hdr.pt != mCodec.payloadType) {
+	const bool event = isTelephoneEvent(hdr.pt);
+	if (!mRunning || !mReceive || (!event && hdr.pt != mCodec.payloadType)) {
 		std::lock_guard<std::mutex> lock(mStatsMutex);
 		++mStats.packetsRefused;
 		return;
 	}
 	const size_t size = mbuf_get_left(mb);
-	const int samples = mDecoder->decode(mbuf_buf(mb), size, mDecoded.data(), mDecoded.size());
+	// An event's repeats and late packets share its timestamp: told once, in whatever order they come.
+	if (event)
+		if (const char digit = mEventReceiver.receive(hdr.ts, mbuf_buf(mb), size))
+			if (mDtmfReceived) mDtmfReceived(digit);
 	uint64_t lost = 0;
 	if (mHaveSequence) {
 		const uint16_t gap = static_cast<uint16_t>(hdr.seq - mLastSequence);
-		if (gap > 1 && gap < 1000) lost = gap - 1u;
 		if (gap == 0 || gap >= 0x8000) return; // duplicate or late
+		if (gap > 1 && gap < 1000) lost = gap - 1u;
 	}
 	mHaveSequence = true;
 	mLastSequence = hdr.seq;
-	// Interarrival jitter of RFC 3550, in timestamp units.
-	const uint32_t arrival = static_cast<uint32_t>(tmr_jiffies() * static_cast<uint64_t>(mCodec.clockRate) / 1000);
-	const uint32_t transit = arrival - hdr.ts;
-	if (mLastTransit != 0) {
-		const double difference = std::abs(static_cast<int32_t>(transit - mLastTransit));
-		mJitterEstimate += (difference - mJitterEstimate) / 16.0;
-	}
-	mLastTransit = transit;
-	for (uint64_t i = 0; i < std::min<uint64_t>(lost, 5); ++i) {
-		const int concealed = mDecoder->conceal(mDecoded.data(), mCodec.frameSamples());
-		if (concealed > 0) aubuf_write_samp(mJitter.get(), mDecoded.data(), static_cast<size_t>(concealed));
+	int samples = 0;
+	if (!event) {
+		samples = mDecoder->decode(mbuf_buf(mb), size, mDecoded.data(), mDecoded.size());
+		// Interarrival jitter of RFC 3550, in timestamp units; events hold their timestamp and do not count.
+		const uint32_t arrival = static_cast<uint32_t>(tmr_jiffies() * static_cast<uint64_t>(mCodec.clockRate) / 1000);
+		const uint32_t transit = arrival - hdr.ts;
+		if (mLastTransit != 0) {
+			const double difference = std::abs(static_cast<int32_t>(transit - mLastTransit));
+			mJitterEstimate += (difference - mJitterEstimate) / 16.0;
+		}
+		mLastTransit = transit;
+		for (uint64_t i = 0; i < std::min<uint64_t>(lost, 5); ++i) {
+			const int concealed = mDecoder->conceal(mDecoded.data(), mCodec.frameSamples());
+			if (concealed > 0) aubuf_write_samp(mJitter.get(), mDecoded.data(), static_cast<size_t>(concealed));
+		}
+		if (samples >= 0) aubuf_write_samp(mJitter.get(), mDecoded.data(), static_cast<size_t>(samples));
 	}
 	std::lock_guard<std::mutex> lock(mStatsMutex);
+	mStats.packetsLost += lost;
 	if (samples < 0) {
 		++mStats.packetsRefused;
 		return;
 	}
-	aubuf_write_samp(mJitter.get(), mDecoded.data(), static_cast<size_t>(samples));
 	++mStats.packetsReceived;
-	mStats.bytesReceived += size;
-	mStats.packetsLost += lost;
+	mStats.bytesReceived += headerSize(hdr) + size;
 	mStats.jitterMs = mJitterEstimate * 1000.0 / mCodec.clockRate;
 }
 
-void AudioStream::onRtcp(const struct sa *, struct rtcp_msg *, void *) {
-	// libre keeps the reports; tick() reads them through rtcp_stats.
+void AudioStream::onRtcp(const struct sa *, struct rtcp_msg *msg, void *arg) {
+	// The peer's report on what we send.
+	if (msg) static_cast<AudioStream *>(arg)->receiveReport(*msg);
+}
+
+void AudioStream::receiveReport(const struct rtcp_msg &msg) {
+	const struct rtcp_rr *blocks = nullptr;
+	if (msg.hdr.pt == RTCP_SR)
+		blocks = msg.r.sr.rrv;
+	else if (msg.hdr.pt == RTCP_RR)
+		blocks = msg.r.rr.rrv;
+	if (!blocks || !mRtp) return;
+	const uint32_t ours = rtp_sess_ssrc(mRtp.get());
+	for (unsigned i = 0; i < msg.hdr.count; ++i) {
+		const struct rtcp_rr &block = blocks[i];
+		if (block.ssrc != ours) continue;
+		std::lock_guard<std::mutex> lock(mStatsMutex);
+		++mStats.peerReports;
+		mStats.peerFractionLost = block.fraction / 256.0;
+		mStats.peerJitterMs = block.jitter * 1000.0 / std::max(1, mCodec.clockRate);
+		// RFC 3550 §6.4.1: now, less when our report left (LSR), less how long the peer held it (DLSR),
+		// all in the middle 32 bits of the wall clock's NTP time that our sender reports carry.
+		if (block.lsr) {
+			struct timeval now;
+			gettimeofday(&now, nullptr);
+			const uint32_t seconds = static_cast<uint32_t>(now.tv_sec) + 2208988800u;
+			const uint32_t fraction = static_cast<uint32_t>((static_cast<uint64_t>(now.tv_usec) << 32) / 1000000);
+			const uint32_t arrival = (seconds << 16) | (fraction >> 16);
+			const uint32_t roundTrip = arrival - block.lsr - block.dlsr;
+			if (roundTrip < 0x80000000u) mStats.roundTripUs = static_cast<uint32_t>(roundTrip * 1000000ull >> 16);
+		}
+	}
+}
+
+bool AudioStream::sendDtmf(char digit) {
+	if (mEventSendPt < 0 || !isDtmfCharacter(digit)) return false;
+	mEventSender.queue(digit);
+	return true;
+}
+
+bool AudioStream::onDropRtp(int *, struct sa *, struct mbuf *, void *arg) {
+	// The packet counts as sent: it is lost on the way.
+	auto *self = static_cast<AudioStream *>(arg);
+	return ++self->mSendCount % self->mDropOneIn == 0;
 }
 
 } // namespace vantrope::media

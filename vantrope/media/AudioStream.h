@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -13,6 +14,8 @@
 #include "vantrope/media/AudioIo.h"
 #include "vantrope/media/MkvAudioWriter.h"
 #include "vantrope/media/RtpSecurity.h"
+#include "vantrope/media/TelephoneEventReceiver.h"
+#include "vantrope/media/TelephoneEventSender.h"
 
 struct aubuf;
 
@@ -22,14 +25,22 @@ namespace vantrope::media {
 struct AudioStreamStats {
 	uint64_t packetsSent = 0;
 	uint64_t packetsReceived = 0;
+	// RTP packets, headers included.
 	uint64_t bytesSent = 0;
 	uint64_t bytesReceived = 0;
 	uint64_t packetsLost = 0;
 	uint64_t packetsRefused = 0; // undecodable or failing authentication
-	double jitterMs = 0;
-	// From the peer's RTCP reports: how much of what we sent it lost.
-	int peerReportedLost = 0;
+	double jitterMs = 0;         // interarrival jitter of what we receive (RFC 3550)
+	double jitterBufferMs = 0;   // sound waiting to be played
+	// From the peer's latest RTCP reception report on what we send.
+	unsigned peerReports = 0;
+	double peerFractionLost = 0; // 0 to 1, over the report's interval
+	double peerJitterMs = 0;
 	uint32_t roundTripUs = 0;
+	int addressFamily = 0;        // of the peer's RTP address: AF_INET or AF_INET6
+	std::string srtpSuite;        // empty for plain RTP
+	uint64_t atMs = 0;            // when the figures were read, on the network thread's clock
+	uint64_t startedAtMs = 0;     // when the stream first started, on the same clock
 	float captureLevel = -120.f;  // dBFS of the last frame sent
 	float playbackLevel = -120.f; // dBFS of the last frame played
 	float playbackPeak = -120.f;  // loudest frame played so far
@@ -51,6 +62,12 @@ public:
 		bool rtcpMux = false; // RTCP on the RTP port (RFC 5761)
 		std::unique_ptr<AudioCapture> capture;
 		std::unique_ptr<AudioPlayback> playback;
+		// RFC 4733 telephone-events at the codec's clock rate: the payload type the peer
+		// takes them on and ours; -1 when the peer took none.
+		int telephoneEventSendPt = -1;
+		int telephoneEventReceivePt = -1;
+		// Test interface: one RTP packet in this many is dropped on its way out (0: none).
+		unsigned dropOneIn = 0;
 	};
 
 	AudioStream();
@@ -66,6 +83,8 @@ public:
 	void stop();
 	bool isRunning() const { return mRunning; }
 
+	// Where the stream's sound comes from and goes to from now on, without a restart.
+	void replaceAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback);
 	void setMicrophoneMuted(bool muted) { mMicMuted = muted; }
 	void setSpeakerMuted(bool muted) { mSpeakerMuted = muted; }
 	// Records both directions, mixed, into a Matroska file; false when it cannot be written.
@@ -75,6 +94,12 @@ public:
 
 	AudioStreamStats stats() const;
 
+	// DTMF as telephone-events, sent in place of audio; false when the peer took none.
+	bool sendDtmf(char digit);
+	// Told, in the network thread, of each DTMF digit the peer sends; kept across restarts.
+	void setDtmfReceiver(std::function<void(char)> receiver) { mDtmfReceived = std::move(receiver); }
+	bool takesTelephoneEvents() const { return mEventSendPt >= 0; }
+
 	// Media security: what guards the sockets, which key exchanges share.
 	RtpSecurity &security() { return mSecurity; }
 	struct udp_sock *rtpSocket() const;
@@ -83,9 +108,14 @@ public:
 private:
 	static void onRtp(const struct sa *src, const struct rtp_header *hdr, struct mbuf *mb, void *arg);
 	static void onRtcp(const struct sa *src, struct rtcp_msg *msg, void *arg);
+	static bool onDropRtp(int *err, struct sa *dst, struct mbuf *mb, void *arg);
 	void tick();
 	void receive(const struct rtp_header &hdr, struct mbuf *mb);
+	void receiveReport(const struct rtcp_msg &msg);
 	void scheduleTick();
+	// Sends one RTP packet of `size` payload bytes already in `mb`; false when it did not go.
+	bool send(struct mbuf *mb, size_t size, bool marker, int payloadType, uint32_t timestamp);
+	bool isTelephoneEvent(int payloadType) const;
 
 	internal::ReHandle<struct rtp_sock> mRtp;
 	RtpSecurity mSecurity;
@@ -115,6 +145,17 @@ private:
 	std::vector<int16_t> mCaptured;
 	std::vector<int16_t> mPlayed;
 	std::vector<int16_t> mDecoded;
+	// Test interface: loss on the wire, after the packet took its sequence number.
+	internal::ReHandle<struct udp_helper> mDropHelper;
+	unsigned mDropOneIn = 0;
+	uint64_t mSendCount = 0;
+
+	// DTMF.
+	int mEventSendPt = -1;
+	int mEventReceivePt = -1;
+	std::function<void(char)> mDtmfReceived;
+	TelephoneEventSender mEventSender;
+	TelephoneEventReceiver mEventReceiver;
 
 	mutable std::mutex mStatsMutex;
 	AudioStreamStats mStats;

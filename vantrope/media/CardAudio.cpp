@@ -1,7 +1,9 @@
 #include "vantrope/media/CardAudio.h"
 
-#include <deque>
-#include <mutex>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <vector>
 
 #include "vantrope/AudioDevice.h"
 #include "vantrope/fw/Fw.h"
@@ -9,39 +11,11 @@
 #include "vantrope/fw/FwResampler.h"
 #include "vantrope/fw/FwSndCard.h"
 #include "vantrope/internal/Log.h"
+#include "vantrope/media/SampleQueue.h"
 
 namespace vantrope::media {
 
 namespace {
-// What a card hears or is to play, kept between the ticker's thread and the network thread.
-class SampleQueue {
-public:
-	explicit SampleQueue(size_t limit) : mLimit(limit) {}
-	void push(const int16_t *samples, size_t count) {
-		std::lock_guard<std::mutex> lock(mMutex);
-		mSamples.insert(mSamples.end(), samples, samples + count);
-		// Never more than the limit behind: the oldest goes.
-		if (mSamples.size() > mLimit) mSamples.erase(mSamples.begin(), mSamples.end() - mLimit);
-	}
-	// Up to `count` samples; the number taken.
-	size_t take(int16_t *samples, size_t count) {
-		std::lock_guard<std::mutex> lock(mMutex);
-		const size_t taken = std::min(count, mSamples.size());
-		std::copy(mSamples.begin(), mSamples.begin() + static_cast<std::ptrdiff_t>(taken), samples);
-		mSamples.erase(mSamples.begin(), mSamples.begin() + static_cast<std::ptrdiff_t>(taken));
-		return taken;
-	}
-	void clear() {
-		std::lock_guard<std::mutex> lock(mMutex);
-		mSamples.clear();
-	}
-
-private:
-	std::mutex mMutex;
-	std::deque<int16_t> mSamples;
-	size_t mLimit;
-};
-
 // The end of a capture chain: keeps what reaches it.
 class Collector : public FWFilter {
 public:
@@ -52,23 +26,44 @@ private:
 	SampleQueue &mQueue;
 };
 
-// The start of a playback chain: hands on what the call played, at the call's rate.
+// The start of a playback chain: hands on what the call played, at the call's rate and
+// no faster than the card plays it, so that a burst (a tone queued whole) is not lost.
 class Feeder : public FWFilter {
 public:
 	explicit Feeder(SampleQueue &queue) : FWFilter(0), mQueue(queue) {}
 	void setRate(int rate) { mRate.store(rate); }
 	void process() override {
+		const auto now = std::chrono::steady_clock::now();
 		fw::Frame frame;
 		frame.rate = mRate.load();
 		frame.channels = 1;
-		frame.samples.resize(static_cast<size_t>(frame.rate) / 50); // at most 20 ms a tick
+		if (frame.rate != mPacedRate) {
+			mPacedRate = frame.rate;
+			mFed = 0;
+			mStart = now;
+		}
+		// What a card at this rate has played since the pace began, a frame ahead at most.
+		const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - mStart).count();
+		const int64_t due = elapsed * frame.rate / 1000000 + frame.rate / 50 - mFed;
+		frame.samples.resize(static_cast<size_t>(std::clamp<int64_t>(due, 0, frame.rate / 50)));
 		frame.samples.resize(mQueue.take(frame.samples.data(), frame.samples.size()));
-		if (!frame.samples.empty()) forward(frame);
+		mFed += static_cast<int64_t>(frame.samples.size());
+		// Nothing to play: the pace starts again with the next sound.
+		if (frame.samples.empty()) {
+			mFed = 0;
+			mStart = now;
+			return;
+		}
+		forward(frame);
 	}
 
 private:
 	SampleQueue &mQueue;
 	std::atomic<int> mRate{8000};
+	// Ticker thread only.
+	int mPacedRate = 0;
+	int64_t mFed = 0;
+	std::chrono::steady_clock::time_point mStart;
 };
 
 // One chain on a ticker of its own; taken apart in order when it goes.
@@ -168,7 +163,7 @@ FWSndCard *cardFor(FWSndCardManager *cards, const std::string &id, FWSndCard::Ca
 } // namespace
 
 CallAudio openCallAudio(FWSndCardManager *cards, const std::string &captureId, const std::string &playbackId,
-                        const std::string &nullCaptureWav) {
+                        const std::string &nullCaptureWav, const std::string &nullPlaybackWav) {
 	CallAudio audio;
 	if (FWSndCard *card = cardFor(cards, captureId, FWSndCard::Capture)) {
 		if (FWFilter *reader = fw_snd_card_create_reader(card)) {
@@ -176,21 +171,24 @@ CallAudio openCallAudio(FWSndCardManager *cards, const std::string &captureId, c
 			audio.captureId = card->id();
 		}
 	}
-	if (FWSndCard *card = cardFor(cards, playbackId, FWSndCard::Playback)) {
-		if (FWFilter *writer = fw_snd_card_create_writer(card)) {
-			audio.playback = std::make_unique<CardPlayback>(writer);
-			audio.playbackId = card->id();
-		}
-	}
 	if (!audio.capture) {
 		audio.capture = createNullCapture(nullCaptureWav);
 		audio.captureId = AudioDevice::NullId;
 	}
-	if (!audio.playback) {
-		audio.playback = createNullPlayback();
-		audio.playbackId = AudioDevice::NullId;
-	}
+	audio.playback = openPlayback(cards, playbackId, &audio.playbackId, nullPlaybackWav);
 	return audio;
+}
+
+std::unique_ptr<AudioPlayback> openPlayback(FWSndCardManager *cards, const std::string &playbackId,
+                                            std::string *openedId, const std::string &nullPlaybackWav) {
+	if (FWSndCard *card = cardFor(cards, playbackId, FWSndCard::Playback)) {
+		if (FWFilter *writer = fw_snd_card_create_writer(card)) {
+			if (openedId) *openedId = card->id();
+			return std::make_unique<CardPlayback>(writer);
+		}
+	}
+	if (openedId) *openedId = AudioDevice::NullId;
+	return createNullPlayback(nullPlaybackWav);
 }
 
 } // namespace vantrope::media

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <re.h>
+#include <set>
 #include <sstream>
 #include <strings.h>
 
@@ -10,6 +11,12 @@
 namespace vantrope::media {
 
 namespace {
+constexpr const char *TelephoneEvent = "telephone-event";
+
+bool isTelephoneEvent(const struct sdp_format *format) {
+	return format->name && strcasecmp(format->name, TelephoneEvent) == 0;
+}
+
 enum sdp_dir sdpDirection(bool send, bool receive) {
 	return static_cast<enum sdp_dir>((send ? SDP_SENDONLY : 0) | (receive ? SDP_RECVONLY : 0));
 }
@@ -41,7 +48,8 @@ int MediaSession::open(const struct sa &localIp, Options options) {
 		                       codec.channels, nullptr, nullptr, nullptr, false, "%s", codec.fmtp.c_str());
 		if (error) return error;
 	}
-	sdp_format_add(nullptr, mMedia, false, "101", "telephone-event", 8000, 1, nullptr, nullptr, nullptr, false, "0-15");
+	error = addTelephoneEvents();
+	if (error) return error;
 	return 0;
 }
 
@@ -86,12 +94,54 @@ int MediaSession::negotiate(Agreement &agreement) const {
 	agreement.codec = *chosen;
 	agreement.codec.payloadType = payloadType;
 	agreement.remote = *sdp_media_raddr(mMedia);
+	findTelephoneEvents(agreement);
 	return 0;
 }
 
 void MediaSession::agree(const Agreement &agreement) {
 	mCodec = agreement.codec;
 	mRemote = agreement.remote;
+	mEventSendPt = agreement.eventSendPt;
+	mEventReceivePt = agreement.eventReceivePt;
+}
+
+int MediaSession::addTelephoneEvents() {
+	std::set<int> used;
+	for (const auto &codec : mOptions.codecs)
+		used.insert(codec.payloadType);
+	std::set<int> rates;
+	for (const auto &codec : mOptions.codecs)
+		rates.insert(codec.clockRate);
+	rates.insert(8000); // the rate every peer knows, offered even alone
+	for (const int rate : rates) {
+		// 101 is the customary number; the others come from the dynamic range's free ones.
+		int payloadType = 101;
+		while (used.count(payloadType) && payloadType < 127)
+			++payloadType;
+		if (used.count(payloadType)) return EOVERFLOW;
+		used.insert(payloadType);
+		char id[8];
+		std::snprintf(id, sizeof id, "%d", payloadType);
+		if (const int error = sdp_format_add(nullptr, mMedia, false, id, TelephoneEvent, static_cast<uint32_t>(rate), 1,
+		                                     nullptr, nullptr, nullptr, false, "0-15"))
+			return error;
+	}
+	return 0;
+}
+
+void MediaSession::findTelephoneEvents(Agreement &agreement) const {
+	// RFC 4733 §2.1: events run on the clock of the audio they go with.
+	const int rate = agreement.codec.clockRate;
+	for (struct le *le = list_head(sdp_media_format_lst(mMedia, false)); le; le = le->next) {
+		auto *format = static_cast<const struct sdp_format *>(le->data);
+		if (isTelephoneEvent(format) && static_cast<int>(format->srate) == rate) agreement.eventSendPt = format->pt;
+	}
+	if (agreement.eventSendPt < 0) return;
+	for (struct le *le = list_head(sdp_media_format_lst(mMedia, true)); le; le = le->next) {
+		auto *format = static_cast<const struct sdp_format *>(le->data);
+		if (isTelephoneEvent(format) && static_cast<int>(format->srate) == rate) agreement.eventReceivePt = format->pt;
+	}
+	if (agreement.eventReceivePt < 0) agreement.eventReceivePt = agreement.eventSendPt;
 }
 
 const CodecInfo *MediaSession::enabledCodec(const std::string &name, int clockRate) const {
@@ -103,6 +153,9 @@ const CodecInfo *MediaSession::enabledCodec(const std::string &name, int clockRa
 int MediaSession::startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback) {
 	AudioStream::Settings settings;
 	settings.codec = mCodec;
+	settings.telephoneEventSendPt = mEventSendPt;
+	settings.telephoneEventReceivePt = mEventReceivePt;
+	settings.dropOneIn = mOptions.dropOneIn;
 	settings.remote = mRemote;
 	const enum sdp_dir dir = sdp_media_dir(mMedia);
 	// Held, or facing a peer that does not listen (c=0.0.0.0): nothing is sent.

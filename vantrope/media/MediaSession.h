@@ -19,6 +19,8 @@ public:
 		MediaSecurity::Settings security;
 		bool send = true;
 		bool receive = true;
+		// Test interface: one outgoing RTP packet in this many is dropped (0: none).
+		unsigned dropOneIn = 0;
 	};
 
 	MediaSession() = default;
@@ -50,6 +52,8 @@ public:
 	bool isSecure() const { return mSecurity.agreed() != MediaEncryption::None; }
 	MediaSecurity &security() { return mSecurity; }
 	const MediaSecurity &security() const { return mSecurity; }
+	// The peer took telephone-events at the agreed codec's rate: DTMF can go in RTP.
+	bool takesTelephoneEvents() const { return mEventSendPt >= 0; }
 	// Starts or updates the stream with the agreed parameters; without devices, a running stream keeps its own.
 	int startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback);
 	AudioStream &audio() { return mAudio; }
@@ -60,12 +64,18 @@ private:
 	struct Agreement {
 		CodecInfo codec;
 		struct sa remote = {};
+		// Telephone-events at the codec's rate: the peer's payload type and ours; -1 when it took none.
+		int eventSendPt = -1;
+		int eventReceivePt = -1;
 	};
 	// 0 with the codec and address the description allows, or 488.
 	int negotiate(Agreement &agreement) const;
 	void agree(const Agreement &agreement);
 	// The codec of the options with that name (any letter case) and rate, or null.
 	const CodecInfo *enabledCodec(const std::string &name, int clockRate) const;
+	// Telephone-event formats, one for the clock rate of each codec offered.
+	int addTelephoneEvents();
+	void findTelephoneEvents(Agreement &agreement) const;
 	static bool isWellFormed(const struct mbuf *mb);
 
 	internal::ReHandle<struct sdp_session> mSdp;
@@ -74,6 +84,8 @@ private:
 	AudioStream mAudio;
 	MediaSecurity mSecurity; // uses mAudio: declared after it
 	CodecInfo mCodec;
+	int mEventSendPt = -1;
+	int mEventReceivePt = -1;
 	struct sa mRemote = {};
 	bool mHold = false;
 };

@@ -37,6 +37,8 @@ public:
 	// as it was. 0 or an errno value, with the keys in force kept.
 	int protect(enum srtp_suite suite, const SrtpKey &sendKey, const SrtpKey &receiveKey);
 	bool isProtected() const { return mState == State::Protected; }
+	// The SRTP suite in force, by its SDP name; empty in the clear.
+	const char *suiteName() const { return isProtected() ? srtp_suite_name(mSuite) : ""; }
 	// Whether media may be sent now.
 	bool letsMediaOut() const { return mState != State::Held; }
 	// Where the ZRTP packets of the RTP port go; without a receiver they are dropped.

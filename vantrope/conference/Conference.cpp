@@ -1,0 +1,320 @@
+#include "vantrope/Conference.h"
+
+#include <algorithm>
+
+#include "vantrope/Address.h"
+#include "vantrope/AudioDevice.h"
+#include "vantrope/Call.h"
+#include "vantrope/CallParams.h"
+#include "vantrope/ConferenceParams.h"
+#include "vantrope/Core.h"
+#include "vantrope/CoreListener.h"
+#include "vantrope/Participant.h"
+#include "vantrope/ParticipantDevice.h"
+#include "vantrope/call/CallMedia.h"
+#include "vantrope/internal/SipServices.h"
+
+namespace vantrope {
+
+namespace {
+std::string nameOf(const std::shared_ptr<const Address> &address) {
+	if (!address) return {};
+	return address->getDisplayName().empty() ? address->getUsername() : address->getDisplayName();
+}
+
+bool isOver(const std::shared_ptr<Call> &call) {
+	const auto state = call->getState();
+	return state == Call::State::End || state == Call::State::Released || state == Call::State::Error;
+}
+} // namespace
+
+Conference::Conference(std::shared_ptr<Participant> me) : mMe(std::move(me)) {}
+
+Conference::Conference(const std::shared_ptr<Core> &core, int id, std::shared_ptr<ConferenceParams> params,
+                       std::shared_ptr<Participant> me) :
+    mCore(core),
+    mId(id), mParams(std::move(params)), mMe(std::move(me)), mState(State::Created), mIn(true) {
+	mMyDevice = std::make_shared<ParticipantDevice>(mMe ? mMe->getAddress() : nullptr,
+	                                                nameOf(mMe ? mMe->getAddress() : nullptr));
+	if (mMe) mMe->mDevices = {mMyDevice};
+}
+
+Conference::~Conference() = default;
+
+template <class Callback> void Conference::tell(Callback &&callback) {
+	const auto core = mCore.lock();
+	if (!core) return;
+	auto self = shared_from_this();
+	core->tell([self, callback = std::forward<Callback>(callback)]() mutable { callback(self); });
+}
+
+std::string Conference::getSubject() const {
+	return mParams ? mParams->getSubject() : std::string();
+}
+
+void Conference::setSubject(const std::string &subject) {
+	if (!mParams || subject == mParams->getSubject()) return;
+	mParams->setSubject(subject);
+	tell([subject](const std::shared_ptr<Conference> &self) {
+		self->mListeners.notify([&](ConferenceListener &listener) { listener.onSubjectChanged(self, subject); });
+	});
+}
+
+std::list<std::shared_ptr<Participant>> Conference::getParticipantList() const {
+	std::list<std::shared_ptr<Participant>> participants;
+	for (const auto &member : mMembers)
+		participants.push_back(member.participant);
+	return participants;
+}
+
+std::list<std::shared_ptr<ParticipantDevice>> Conference::getParticipantDeviceList() const {
+	std::list<std::shared_ptr<ParticipantDevice>> devices;
+	for (const auto &member : mMembers)
+		devices.push_back(member.device);
+	if (mIn && mMyDevice) devices.push_back(mMyDevice);
+	return devices;
+}
+
+std::list<std::shared_ptr<Call>> Conference::getCalls() const {
+	std::list<std::shared_ptr<Call>> calls;
+	for (const auto &member : mMembers)
+		calls.push_back(member.call);
+	return calls;
+}
+
+int Conference::addParticipant(const std::shared_ptr<Call> &call) {
+	const auto core = mCore.lock();
+	if (!core || mState != State::Created || !call || call->getCore() != core || isOver(call)) return -1;
+	const auto self = shared_from_this();
+	if (call->getConference() == self) return 0;
+	if (const auto other = call->getConference()) {
+		// From another conference of ours: it leaves that one first, its call still up.
+		const auto found = std::find_if(other->mMembers.begin(), other->mMembers.end(),
+		                                [&](const Member &member) { return member.call == call; });
+		if (found != other->mMembers.end()) other->dropMember(found);
+		if (other->mMembers.size() < 2) other->end();
+	}
+	Member member;
+	member.call = call;
+	member.participant = std::make_shared<Participant>(call->getRemoteAddress(), false, Participant::Role::Speaker);
+	member.device = std::make_shared<ParticipantDevice>(call->getRemoteAddress(), nameOf(call->getRemoteAddress()));
+	member.participant->mDevices = {member.device};
+	mMembers.push_back(member);
+	call->mConference = self;
+	const int id = mId;
+	const int callId = call->mId;
+	core->runInNetwork([id, callId](internal::SipServices &services) { services.conferences().add(id, callId); });
+	tell([member](const std::shared_ptr<Conference> &conference) {
+		conference->mListeners.notify([&](ConferenceListener &listener) {
+			listener.onParticipantAdded(conference, member.participant);
+			listener.onParticipantDeviceAdded(conference, member.device);
+		});
+	});
+	return 0;
+}
+
+int Conference::addParticipants(const std::list<std::shared_ptr<Call>> &calls) {
+	int result = 0;
+	for (const auto &call : calls)
+		if (addParticipant(call) != 0) result = -1;
+	return result;
+}
+
+int Conference::addParticipant(const std::shared_ptr<const Address> &address) {
+	if (!address) return -1;
+	auto copy = address->clone();
+	return inviteParticipants({copy}, nullptr);
+}
+
+int Conference::inviteParticipants(const std::list<std::shared_ptr<Address>> &addresses,
+                                   const std::shared_ptr<const CallParams> &params) {
+	const auto core = mCore.lock();
+	if (!core || mState != State::Created || addresses.empty()) return -1;
+	int result = 0;
+	for (const auto &address : addresses) {
+		const auto call = core->inviteAddressWithParams(address, params ? params : core->createCallParams(nullptr));
+		if (!call || addParticipant(call) != 0) result = -1;
+	}
+	return result;
+}
+
+int Conference::removeParticipant(const std::shared_ptr<Participant> &participant) {
+	const auto found = std::find_if(mMembers.begin(), mMembers.end(),
+	                                [&](const Member &member) { return member.participant == participant; });
+	if (found == mMembers.end()) return -1;
+	return removeParticipant(found->call);
+}
+
+int Conference::removeParticipant(const std::shared_ptr<Call> &call) {
+	const auto found =
+	    std::find_if(mMembers.begin(), mMembers.end(), [&](const Member &member) { return member.call == call; });
+	if (found == mMembers.end()) return -1;
+	// Kept alive: dropping the member lets go of the conference's own reference.
+	const auto self = shared_from_this();
+	dropMember(found);
+	call->terminate();
+	if (mMembers.size() < 2) end();
+	return 0;
+}
+
+void Conference::setParticipantAdminStatus(const std::shared_ptr<Participant> &participant, bool admin) {
+	if (!participant || participant->mAdmin == admin) return;
+	const bool ours = participant == mMe || std::any_of(mMembers.begin(), mMembers.end(), [&](const Member &member) {
+		                  return member.participant == participant;
+	                  });
+	if (!ours) return;
+	participant->mAdmin = admin;
+	tell([participant](const std::shared_ptr<Conference> &self) {
+		self->mListeners.notify(
+		    [&](ConferenceListener &listener) { listener.onParticipantAdminStatusChanged(self, participant); });
+	});
+}
+
+int Conference::terminate() {
+	if (mState != State::Created) return -1;
+	const auto self = shared_from_this();
+	for (const auto &member : mMembers)
+		member.call->terminate();
+	end();
+	return 0;
+}
+
+int Conference::enter() {
+	if (!mCore.lock() || mState != State::Created) return -1;
+	if (mIn) return 0;
+	mIn = true;
+	openLocal();
+	tell([](const std::shared_ptr<Conference> &self) {
+		self->mMyDevice->setState(ParticipantDevice::State::Present);
+		self->mListeners.notify(
+		    [&](ConferenceListener &listener) { listener.onParticipantDeviceAdded(self, self->mMyDevice); });
+	});
+	return 0;
+}
+
+int Conference::leave() {
+	const auto core = mCore.lock();
+	if (!core || mState != State::Created) return -1;
+	if (!mIn) return 0;
+	mIn = false;
+	const int id = mId;
+	core->runInNetwork([id](internal::SipServices &services) { services.conferences().leave(id); });
+	tell([](const std::shared_ptr<Conference> &self) {
+		self->mMyDevice->setState(ParticipantDevice::State::Left);
+		self->mListeners.notify(
+		    [&](ConferenceListener &listener) { listener.onParticipantDeviceRemoved(self, self->mMyDevice); });
+	});
+	return 0;
+}
+
+void Conference::setMicrophoneMuted(bool muted) {
+	const auto core = mCore.lock();
+	if (!core || muted == mMicrophoneMuted) return;
+	mMicrophoneMuted = muted;
+	const int id = mId;
+	core->runInNetwork(
+	    [id, muted](internal::SipServices &services) { services.conferences().setMicrophoneMuted(id, muted); });
+	tell([muted](const std::shared_ptr<Conference> &self) {
+		if (!self->mMyDevice->setMuted(muted)) return;
+		self->mListeners.notify(
+		    [&](ConferenceListener &listener) { listener.onParticipantDeviceIsMuted(self, self->mMyDevice, muted); });
+	});
+}
+
+std::shared_ptr<const AudioDevice> Conference::getInputAudioDevice() const {
+	if (mInputDevice) return mInputDevice;
+	const auto core = mCore.lock();
+	return core ? core->getInputAudioDevice() : nullptr;
+}
+
+void Conference::setInputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
+	if (!device || !device->hasCapability(AudioDevice::Capabilities::CapabilityRecord) || device == mInputDevice)
+		return;
+	mInputDevice = device;
+	if (mIn && mState == State::Created) openLocal();
+	tell([device](const std::shared_ptr<Conference> &self) {
+		self->mListeners.notify([&](ConferenceListener &listener) { listener.onAudioDeviceChanged(self, device); });
+	});
+}
+
+std::shared_ptr<const AudioDevice> Conference::getOutputAudioDevice() const {
+	if (mOutputDevice) return mOutputDevice;
+	const auto core = mCore.lock();
+	return core ? core->getOutputAudioDevice() : nullptr;
+}
+
+void Conference::setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
+	if (!device || !device->hasCapability(AudioDevice::Capabilities::CapabilityPlay) || device == mOutputDevice) return;
+	mOutputDevice = device;
+	if (mIn && mState == State::Created) openLocal();
+	tell([device](const std::shared_ptr<Conference> &self) {
+		self->mListeners.notify([&](ConferenceListener &listener) { listener.onAudioDeviceChanged(self, device); });
+	});
+}
+
+void Conference::openLocal() {
+	const auto core = mCore.lock();
+	if (!core) return;
+	CallParams devices;
+	devices.setInputAudioDevice(mInputDevice);
+	devices.setOutputAudioDevice(mOutputDevice);
+	const auto media = core->callMedia(devices);
+	const int id = mId;
+	core->runInNetwork([id, media](internal::SipServices &services) { services.conferences().enter(id, media); });
+}
+
+void Conference::onCallEnded(const std::shared_ptr<Call> &call) {
+	const auto found =
+	    std::find_if(mMembers.begin(), mMembers.end(), [&](const Member &member) { return member.call == call; });
+	if (found == mMembers.end()) return;
+	const auto self = shared_from_this();
+	dropMember(found);
+	if (mMembers.size() < 2) end();
+}
+
+void Conference::dropMember(std::vector<Member>::iterator found) {
+	const Member member = *found;
+	mMembers.erase(found);
+	member.call->mConference.reset();
+	if (const auto core = mCore.lock()) {
+		const int callId = member.call->mId;
+		core->runInNetwork([callId](internal::SipServices &services) { services.conferences().remove(callId); });
+	}
+	tell([member](const std::shared_ptr<Conference> &self) {
+		member.device->setState(ParticipantDevice::State::Left);
+		self->mListeners.notify([&](ConferenceListener &listener) {
+			listener.onParticipantDeviceRemoved(self, member.device);
+			listener.onParticipantRemoved(self, member.participant);
+		});
+	});
+}
+
+void Conference::end() {
+	if (mState != State::Created) return;
+	const auto self = shared_from_this();
+	setState(State::TerminationPending);
+	const auto core = mCore.lock();
+	if (core) {
+		const int id = mId;
+		core->runInNetwork([id](internal::SipServices &services) { services.conferences().close(id); });
+	}
+	// Calls still up go back to being ordinary calls.
+	while (!mMembers.empty())
+		dropMember(mMembers.begin());
+	mIn = false;
+	setState(State::Terminated);
+	if (core) core->mConferences.erase(mId);
+}
+
+void Conference::setState(State state) {
+	mState = state;
+	tell([state](const std::shared_ptr<Conference> &self) {
+		self->mListeners.notify([&](ConferenceListener &listener) { listener.onStateChanged(self, state); });
+		if (const auto core = self->mCore.lock())
+			core->notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
+				listener.onConferenceStateChanged(c, self, state);
+			});
+	});
+}
+
+} // namespace vantrope

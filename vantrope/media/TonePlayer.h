@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct FWSndCardManager;
+
+namespace vantrope::media {
+
+class AudioPlayback;
+
+// Plays DTMF tones for the user's own ear on a playback device, opened for the
+// tones and closed once they have played. Used from the core's thread.
+class TonePlayer {
+public:
+	static constexpr int kRate = 8000;
+	// No key is held longer; a longer tone is cut to this.
+	static constexpr int kLongestToneMs = 2000;
+
+	explicit TonePlayer(FWSndCardManager *cards);
+	~TonePlayer();
+	TonePlayer(const TonePlayer &) = delete;
+	TonePlayer &operator=(const TonePlayer &) = delete;
+
+	// Queues the dual tone of a DTMF character after those still playing; false for another character.
+	bool playDtmf(char digit, int durationMs, const std::string &deviceId);
+	// Closes the device once everything queued has played; called regularly.
+	void idle();
+	bool isOpen() const { return mPlayback != nullptr; }
+
+	// `durationMs` of the tone of `digit` at `rate`; empty for a character that is no DTMF.
+	static std::vector<int16_t> dtmfTone(char digit, int rate, int durationMs);
+
+private:
+	FWSndCardManager *mCards;
+	std::unique_ptr<AudioPlayback> mPlayback;
+	std::string mDeviceId;
+	std::chrono::steady_clock::time_point mDoneAt;
+};
+
+} // namespace vantrope::media
