@@ -28,6 +28,12 @@
 #include "core/setting/SettingsCore.h"
 #include "model/cli/CliModel.h"
 #include "model/core/CoreModel.h"
+#include "core/friend/FriendCore.h"
+#include "core/friend/FriendGui.h"
+#include "core/phone-number/PhoneNumber.h"
+#include "core/phone-number/PhoneNumberProxy.h"
+#include "core/search/MagicSearchList.h"
+#include "core/search/MagicSearchProxy.h"
 #include "model/friend/FriendsManager.h"
 #include "model/logger/QtLogger.h"
 #include "model/setting/SettingsModel.h"
@@ -481,6 +487,12 @@ void App::initCppInterfaces() {
 	qmlRegisterType<CallHistoryProxy>("Vantrope", 1, 0, "CallHistoryProxy");
 	qmlRegisterType<CallHistoryGui>("Vantrope", 1, 0, "CallHistoryGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<CallHistoryCore>("Vantrope", 1, 0, "CallHistoryCore", "Uncreatable");
+	qmlRegisterType<FriendGui>("Vantrope", 1, 0, "FriendGui");
+	qmlRegisterUncreatableType<FriendCore>("Vantrope", 1, 0, "FriendCore", "Uncreatable");
+	qmlRegisterType<PhoneNumberProxy>("Vantrope", 1, 0, "PhoneNumberProxy");
+	qmlRegisterUncreatableType<PhoneNumber>("Vantrope", 1, 0, "PhoneNumber", "Uncreatable");
+	qmlRegisterType<MagicSearchList>("Vantrope", 1, 0, "MagicSearchList");
+	qmlRegisterType<MagicSearchProxy>("Vantrope", 1, 0, "MagicSearchProxy");
 	VantropeEnums::registerEnumsForQml();
 	ViewSetup::registerTypes(QDBusConnection::sessionBus());
 	ViewSetup::setUpEngine(mEngine);

@@ -36,6 +36,15 @@ QJsonObject Utils::decodeJwtPayload(const QString &token) {
 	return QJsonDocument::fromJson(QByteArray::fromBase64(payload)).object();
 }
 
+QVariantMap Utils::createFriendAddressVariant(const QString &label, const QString &address) {
+	return {{"label", label}, {"address", address}};
+}
+
+QVariantMap Utils::createFriendDeviceVariant(const QString &name, const QString &address,
+                                             VantropeEnums::SecurityLevel level) {
+	return {{"name", name}, {"address", address}, {"securityLevel", QVariant::fromValue(level)}};
+}
+
 bool Utils::isUsername(const QString &text) {
 	static const QRegularExpression username(QStringLiteral("^(<?sips?:)?[a-zA-Z0-9+_.\\-]+>?$"));
 	return username.match(text).hasMatch();

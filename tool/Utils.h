@@ -52,6 +52,11 @@ public:
 	Q_INVOKABLE static QUrl getPresenceIcon(VantropeEnums::Presence presence);
 	Q_INVOKABLE static QString getPresenceStatus(VantropeEnums::Presence presence);
 	static QUrl getRegistrationStateIcon(VantropeEnums::RegistrationState state);
+	// {"label": label, "address": address}: one SIP address or phone number of a contact.
+	static QVariantMap createFriendAddressVariant(const QString &label, const QString &address);
+	// {"name", "address", "securityLevel"}: one device of a contact.
+	static QVariantMap createFriendDeviceVariant(const QString &name, const QString &address,
+	                                             VantropeEnums::SecurityLevel level);
 	// {"flag": flag, "text": text}: one entry of a dial-plan list.
 	static QVariantMap createDialPlanVariant(const QString &flag, const QString &text);
 

@@ -84,6 +84,13 @@ DialPlan::DialPlan(const std::string &isoCountryCode) : mIsoCountryCode(isoCount
 	mCountry = englishCountryName(isoCountryCode);
 	mFlag = flagEmoji(isoCountryCode);
 	mInternationalCallPrefix = internationalCallPrefix(isoCountryCode, code);
+	// How long a number of the country is: that of its example number, without the calling code.
+	PhoneNumber example;
+	if (util().GetExampleNumber(isoCountryCode, &example)) {
+		std::string national;
+		util().GetNationalSignificantNumber(example, &national);
+		mNationalNumberLength = int(national.size());
+	}
 }
 
 const std::list<std::shared_ptr<DialPlan>> &DialPlan::all() {

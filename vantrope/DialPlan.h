@@ -26,6 +26,10 @@ public:
 	std::string getCountryCallingCode() const { return mCountryCallingCode; }
 	// ISO 3166-1 alpha-2, upper case.
 	std::string getIsoCountryCode() const { return mIsoCountryCode; }
+	// The prefix dialled there before an international number; empty where the country has several.
+	std::string getInternationalCallPrefix() const { return mInternationalCallPrefix; }
+	// Digits of a national number there (its example number's); 0 when libphonenumber has none.
+	int getNationalNumberLength() const { return mNationalNumberLength; }
 
 	// A number typed in this country (national form, or international with "+"
 	// or the country's international call prefix) in E.164 form: "+" and digits.
@@ -43,6 +47,7 @@ private:
 	std::string mIsoCountryCode;
 	// Empty when the country has several and prefers none.
 	std::string mInternationalCallPrefix;
+	int mNationalNumberLength = 0;
 };
 
 } // namespace vantrope

@@ -36,9 +36,6 @@ CoreModel::CoreModel(const QString &configPath, QThread *thread) : mConfigPath(c
 	connect(thread, &QThread::finished, this, &CoreModel::onThreadFinished);
 	mLogger = std::make_shared<LoggerModel>(this);
 	mLogger->init();
-	// Connected first, so that every later listener already finds the deleted contact gone.
-	connect(this, &CoreModel::friendRemoved, this,
-	        [](const std::shared_ptr<vantrope::Friend> &contact) { FriendsManager::getInstance()->removeFriend(contact); });
 	moveToThread(thread);
 }
 
@@ -50,11 +47,16 @@ CoreModel::~CoreModel() {
 }
 
 std::shared_ptr<CoreModel> CoreModel::create(const QString &configPath, QThread *thread) {
-	QMutexLocker locker(&gInstanceMutex);
-	if (gInstance) return gInstance;
-	auto model = std::make_shared<CoreModel>(configPath, thread);
-	model->setSelf(model);
-	gInstance = model;
+	std::shared_ptr<CoreModel> model;
+	{
+		QMutexLocker locker(&gInstanceMutex);
+		if (gInstance) return gInstance;
+		model = std::make_shared<CoreModel>(configPath, thread);
+		model->setSelf(model);
+		gInstance = model;
+	}
+	// The contact caches listen first, so that every later listener already finds a deleted contact gone.
+	FriendsManager::getInstance();
 	return model;
 }
 
@@ -306,6 +308,12 @@ void CoreModel::onCallLogUpdated(const std::shared_ptr<vantrope::Core> &core,
 	// A missed call changes the counters the accounts show.
 	if (callLog && callLog->getStatus() == vantrope::Call::Status::Missed) emit unreadNotificationsChanged();
 	emit callLogUpdated(core, callLog);
+}
+
+void CoreModel::onCallStateChanged(const std::shared_ptr<vantrope::Core> &core,
+                                   const std::shared_ptr<vantrope::Call> &call, vantrope::Call::State state,
+                                   const std::string &message) {
+	emit callStateChanged(core, call, state, message);
 }
 
 void CoreModel::onAccountRegistrationStateChanged(const std::shared_ptr<vantrope::Core> &core,

@@ -96,6 +96,8 @@ public:
 	                               vantrope::AuthMethod method) override;
 	void onCallLogUpdated(const std::shared_ptr<vantrope::Core> &core,
 	                      const std::shared_ptr<vantrope::CallLog> &callLog) override;
+	void onCallStateChanged(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
+	                        vantrope::Call::State state, const std::string &message) override;
 	void onAccountRegistrationStateChanged(const std::shared_ptr<vantrope::Core> &core,
 	                                       const std::shared_ptr<vantrope::Account> &account,
 	                                       vantrope::RegistrationState state, const std::string &message) override;
@@ -130,6 +132,8 @@ signals:
 	void timeoutTimerStopped();
 	void oidcRequestFailed(QString error);
 	void callLogUpdated(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::CallLog> &callLog);
+	void callStateChanged(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
+	                      vantrope::Call::State state, const std::string &message);
 	void accountAdded(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Account> &account);
 	void accountRemoved(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Account> &account);
 	void accountRegistrationStateChanged(const std::shared_ptr<vantrope::Core> &core,
@@ -153,8 +157,8 @@ signals:
 	void audioDevicesListUpdated(const std::shared_ptr<vantrope::Core> &core);
 	void ecCalibrationResult(const std::shared_ptr<vantrope::Core> &core, vantrope::EcCalibratorStatus status,
 	                         int delayMs);
-	// A contact was added, saved or deleted in this program. Nothing emits them until the contacts
-	// come (the contact editor and the directory searches will); every reader of contacts listens.
+	// A contact was added, saved or deleted in this program (the contact records, the searches that
+	// copy directory contacts, the lists the core creates); every reader of contacts listens.
 	void friendCreated(const std::shared_ptr<vantrope::Friend> &contact);
 	void friendUpdated(const std::shared_ptr<vantrope::Friend> &contact);
 	void friendRemoved(const std::shared_ptr<vantrope::Friend> &contact);

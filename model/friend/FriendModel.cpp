@@ -1,46 +1,339 @@
 #include "model/friend/FriendModel.h"
 
+#include "app/LogCategories.h"
+#include "app/paths/AppPaths.h"
 #include "app/thread/Thread.h"
+#include "model/core/CoreModel.h"
+#include "model/setting/SettingsModel.h"
+#include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
-#include "vantrope/Friend.h"
+#include "vantrope/Address.h"
+#include "vantrope/FriendList.h"
+#include "vantrope/FriendPhoneNumber.h"
+#include "vantrope/Presence.h"
+#include "vantrope/Vcard.h"
 
-#include <QList>
-#include <QMultiHash>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QStringList>
 
 DEFINE_ABSTRACT_OBJECT(FriendModel)
 
-namespace {
-// The live models of each contact; SIP thread only.
-QMultiHash<const vantrope::Friend *, FriendModel *> &liveModels() {
-	static QMultiHash<const vantrope::Friend *, FriendModel *> models;
-	return models;
-}
-} // namespace
-
 FriendModel::FriendModel(std::shared_ptr<vantrope::Friend> contact, const QString &address) :
-    mFriend(std::move(contact)), mAddress(address) {
+    Listener(std::move(contact)) {
 	Thread::checkSipThread(getClassName());
-	if (mFriend) liveModels().insert(mFriend.get(), this);
+	connect(this, &FriendModel::addressesChanged, this, &FriendModel::applyDefaultAddressRule);
+	connect(this, &FriendModel::defaultAddressChanged, this, &FriendModel::applyDefaultAddressRule);
+	if (mMonitor) {
+		if (!mMonitor->getName().empty())
+			mMonitor->setName(mMonitor->getName());
+		else if (!address.isEmpty())
+			mMonitor->setName(Utils::qStringToCppString(address));
+		if (auto card = mMonitor->getVcard()) mFullName = Utils::cppStringToQString(card->getFullName());
+		if (mFullName.isEmpty()) mFullName = Utils::cppStringToQString(mMonitor->getName());
+		if (mFullName.isEmpty()) mFullName = Utils::cppStringToQString(mMonitor->getOrganization());
+	}
+	connect(this, &FriendModel::givenNameChanged, this, &FriendModel::applyFullNameRule);
+	connect(this, &FriendModel::familyNameChanged, this, &FriendModel::applyFullNameRule);
+	if (auto coreModel = CoreModel::getInstance()) {
+		connect(coreModel.get(), &CoreModel::friendUpdated, this, &FriendModel::onFriendUpdated);
+		connect(coreModel.get(), &CoreModel::friendRemoved, this, &FriendModel::onFriendRemoved);
+	}
 }
 
 FriendModel::~FriendModel() {
 	Thread::checkSipThread("~" + getClassName());
-	if (mFriend) liveModels().remove(mFriend.get(), this);
+	setMonitor(nullptr);
+}
+
+std::shared_ptr<vantrope::Vcard> FriendModel::vcard(const QString *name) const {
+	if (!mMonitor) return nullptr;
+	if (!mMonitor->getVcard()) mMonitor->createVcard(name ? Utils::qStringToCppString(*name) : mMonitor->getName());
+	return mMonitor->getVcard();
+}
+
+FriendModel::Addresses FriendModel::getAddresses() const {
+	return mMonitor ? mMonitor->getAddresses() : Addresses();
+}
+
+QString FriendModel::getDefaultAddress() const {
+	auto address = mMonitor ? mMonitor->getAddress() : nullptr;
+	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+}
+
+QString FriendModel::getDefaultFullAddress() const {
+	auto address = mMonitor ? mMonitor->getAddress() : nullptr;
+	return address ? Utils::cppStringToQString(address->asString()) : QString();
+}
+
+FriendModel::PhoneNumbers FriendModel::getPhoneNumbers() const {
+	return mMonitor ? mMonitor->getPhoneNumbersWithLabel() : PhoneNumbers();
+}
+
+std::list<std::shared_ptr<vantrope::FriendDevice>> FriendModel::getDevices() const {
+	return mMonitor ? mMonitor->getDevices() : std::list<std::shared_ptr<vantrope::FriendDevice>>();
+}
+
+bool FriendModel::getStarred() const {
+	return mMonitor && mMonitor->getStarred();
+}
+
+vantrope::SecurityLevel FriendModel::getSecurityLevel() const {
+	return mMonitor ? mMonitor->getSecurityLevel() : vantrope::SecurityLevel::None;
+}
+
+vantrope::SecurityLevel
+FriendModel::getSecurityLevelForAddress(const std::shared_ptr<const vantrope::Address> &address) const {
+	return mMonitor ? mMonitor->getSecurityLevelForAddress(address) : vantrope::SecurityLevel::None;
+}
+
+QString FriendModel::getGivenName() const {
+	auto card = vcard();
+	return card ? Utils::cppStringToQString(card->getGivenName()) : QString();
+}
+
+QString FriendModel::getFamilyName() const {
+	auto card = vcard();
+	return card ? Utils::cppStringToQString(card->getFamilyName()) : QString();
+}
+
+QString FriendModel::getOrganization() const {
+	auto card = vcard();
+	return card ? Utils::cppStringToQString(card->getOrganization()) : QString();
+}
+
+QString FriendModel::getJobTitle() const {
+	auto card = vcard();
+	return card ? Utils::cppStringToQString(card->getJobTitle()) : QString();
+}
+
+QString FriendModel::getPictureUri() const {
+	auto card = vcard();
+	return card ? Utils::cppStringToQString(card->getPhoto()) : QString();
+}
+
+QString FriendModel::getName() const {
+	return vcard() ? Utils::cppStringToQString(mMonitor->getName()) : QString();
 }
 
 QString FriendModel::getFullName() const {
-	return mFriend ? Utils::cppStringToQString(mFriend->getName()) : QString();
+	if (!mFullName.isEmpty()) return mFullName;
+	return getGivenName() + ' ' + getFamilyName();
 }
 
-std::list<std::shared_ptr<const vantrope::Address>> FriendModel::getAddresses() const {
-	return mFriend ? mFriend->getAddresses() : std::list<std::shared_ptr<const vantrope::Address>>();
+QString FriendModel::getVCardAsString() const {
+	auto card = vcard();
+	return card ? Utils::cppStringToQString(card->asVcard4String()) : QString();
+}
+
+VantropeEnums::Presence FriendModel::getPresence(const std::shared_ptr<vantrope::Friend> &contact) {
+	return ToolModel::toAppPresence(contact ? contact->getPresenceModel() : nullptr);
+}
+
+QString FriendModel::getPresenceNote(const std::shared_ptr<vantrope::Friend> &contact) {
+	auto presence = contact ? contact->getPresenceModel() : nullptr;
+	if (!presence) return {};
+	const QString language = QLocale().name().left(2);
+	auto note = presence->getNote(Utils::qStringToCppString(language));
+	return note ? Utils::cppStringToQString(note->getContent()) : QString();
+}
+
+bool FriendModel::isThisFriend(const std::shared_ptr<vantrope::Friend> &contact) const {
+	if (!mMonitor || !contact) return false;
+	if (contact == mMonitor) return true;
+	auto own = mMonitor->getAddress();
+	if (!own) return false;
+	for (const auto &address : contact->getAddresses())
+		if (address && own->weakEqual(address)) return true;
+	return false;
+}
+
+void FriendModel::setAddresses(const std::list<std::shared_ptr<vantrope::Address>> &addresses) {
+	if (!mMonitor) return;
+	for (const auto &address : mMonitor->getAddresses())
+		mMonitor->removeAddress(address);
+	for (const auto &address : addresses)
+		if (address) mMonitor->addAddress(address);
+	emit addressesChanged();
+}
+
+void FriendModel::setAddress(const std::shared_ptr<const vantrope::Address> &address) {
+	if (!mMonitor || !address) return;
+	mMonitor->setAddress(address);
+	emit defaultAddressChanged();
+}
+
+void FriendModel::setPhoneNumbers(const PhoneNumbers &phoneNumbers) {
+	if (!mMonitor) return;
+	for (const auto &number : mMonitor->getPhoneNumbers())
+		mMonitor->removePhoneNumber(number);
+	for (const auto &number : phoneNumbers)
+		if (number) mMonitor->addPhoneNumberWithLabel(number);
+	emit phoneNumbersChanged();
+}
+
+void FriendModel::appendAddress(const std::shared_ptr<const vantrope::Address> &address) {
+	if (!mMonitor || !address) return;
+	mMonitor->addAddress(address);
+	emit addressesChanged();
+}
+
+void FriendModel::appendAddresses(const std::list<std::shared_ptr<vantrope::Address>> &addresses) {
+	if (!mMonitor) return;
+	for (const auto &address : addresses)
+		if (address) mMonitor->addAddress(address);
+	emit addressesChanged();
+}
+
+void FriendModel::removeAddress(const std::shared_ptr<const vantrope::Address> &address) {
+	if (!mMonitor || !address) return;
+	mMonitor->removeAddress(address);
+	emit addressesChanged();
+}
+
+void FriendModel::clearAddresses() {
+	if (!mMonitor) return;
+	for (const auto &address : mMonitor->getAddresses())
+		if (address) mMonitor->removeAddress(address);
+	emit addressesChanged();
+}
+
+void FriendModel::appendPhoneNumber(const std::shared_ptr<vantrope::FriendPhoneNumber> &phoneNumber) {
+	if (!mMonitor || !phoneNumber) return;
+	mMonitor->addPhoneNumberWithLabel(phoneNumber);
+	emit phoneNumbersChanged();
+}
+
+void FriendModel::appendPhoneNumbers(const PhoneNumbers &phoneNumbers) {
+	if (!mMonitor) return;
+	for (const auto &number : phoneNumbers)
+		if (number) mMonitor->addPhoneNumberWithLabel(number);
+	emit phoneNumbersChanged();
+}
+
+void FriendModel::removePhoneNumber(const QString &number) {
+	if (!mMonitor) return;
+	mMonitor->removePhoneNumber(Utils::qStringToCppString(number));
+	emit phoneNumbersChanged();
+}
+
+void FriendModel::clearPhoneNumbers() {
+	if (!mMonitor) return;
+	for (const auto &number : mMonitor->getPhoneNumbers())
+		mMonitor->removePhoneNumber(number);
+	emit phoneNumbersChanged();
+}
+
+void FriendModel::setGivenName(const QString &name) {
+	auto card = vcard();
+	if (!card) return;
+	card->setGivenName(Utils::qStringToCppString(name));
+	emit givenNameChanged(name);
+}
+
+void FriendModel::setFamilyName(const QString &name) {
+	auto card = vcard();
+	if (!card) return;
+	card->setFamilyName(Utils::qStringToCppString(name));
+	emit familyNameChanged(name);
+}
+
+void FriendModel::setOrganization(const QString &orga) {
+	auto card = vcard();
+	if (!card) return;
+	card->setOrganization(Utils::qStringToCppString(orga));
+	emit organizationChanged(orga);
+}
+
+void FriendModel::setJobTitle(const QString &job) {
+	auto card = vcard();
+	if (!card) return;
+	card->setJobTitle(Utils::qStringToCppString(job));
+	emit jobChanged(job);
+}
+
+void FriendModel::setName(const QString &name) {
+	if (vcard(&name)) mMonitor->setName(Utils::qStringToCppString(name));
 }
 
 void FriendModel::setFullName(const QString &name) {
-	if (!mFriend) return;
-	mFriend->setName(Utils::qStringToCppString(name));
-	// Copied: a receiver may drop its model.
-	const QList<FriendModel *> models = liveModels().values(mFriend.get());
-	for (FriendModel *model : models)
-		if (liveModels().contains(mFriend.get(), model)) emit model->fullNameChanged(name);
+	if (name == mFullName) return;
+	mFullName = name;
+	emit fullNameChanged(getFullName());
+}
+
+void FriendModel::setStarred(bool starred) {
+	Thread::checkSipThread(log(Q_FUNC_INFO));
+	if (!mMonitor) return;
+	mMonitor->setStarred(starred);
+	emit starredChanged(starred);
+}
+
+void FriendModel::setPictureUri(const QString &uri) {
+	Thread::checkSipThread(log(Q_FUNC_INFO));
+	if (!mMonitor) return;
+	const QString old = Utils::cppStringToQString(mMonitor->getPhoto());
+	const QString prefix = QStringLiteral("image://%1/").arg("avatar");
+	if (old.startsWith(prefix)) {
+		// Only a plain name of our own folder: a picture address never reaches elsewhere.
+		const QString name = old.mid(prefix.size());
+		if (!name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\')) {
+			const QString path = QDir(AppPaths::getAvatarsDirPath()).filePath(name);
+			if (QFile::exists(path) && !QFile::remove(path))
+				qCWarning(lcFriend).noquote() << log("Cannot delete old avatar file at " + path);
+		}
+	}
+	mMonitor->setPhoto(Utils::qStringToCppString(uri));
+	emit pictureUriChanged(uri);
+}
+
+void FriendModel::remove() {
+	if (!mMonitor) return;
+	auto contact = mMonitor;
+	auto list = contact->getFriendList();
+	if (list && list == SettingsModel::getCardDAVListForNewFriends()) {
+		list->removeFriend(contact);
+		list->synchronizeFriendsFromServer();
+	}
+	contact->remove();
+	if (auto coreModel = CoreModel::getInstance()) emit coreModel->friendRemoved(contact);
+}
+
+void FriendModel::onPresenceReceived(const std::shared_ptr<vantrope::Friend> &contact) {
+	auto address = contact ? contact->getAddress() : nullptr;
+	const auto presence = getPresence(contact);
+	qCInfo(lcFriend).noquote() << log("presence received for contact")
+	                           << (address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString("NULL"))
+	                           << VantropeEnums::presenceToString(presence);
+	emit presenceReceived(presence, getPresenceNote(contact));
+}
+
+void FriendModel::onFriendUpdated(const std::shared_ptr<vantrope::Friend> &contact) {
+	if (!isThisFriend(contact)) return;
+	emit givenNameChanged(getGivenName());
+	emit familyNameChanged(getFamilyName());
+	emit organizationChanged(getOrganization());
+	emit jobChanged(getJobTitle());
+	emit pictureUriChanged(getPictureUri());
+	emit updated();
+}
+
+void FriendModel::onFriendRemoved(const std::shared_ptr<vantrope::Friend> &contact) {
+	if (!contact || !isThisFriend(contact)) return;
+	setMonitor(nullptr);
+	emit removed();
+}
+
+void FriendModel::applyDefaultAddressRule() {
+	if (!mMonitor) return;
+	const auto addresses = mMonitor->getAddresses();
+	if (addresses.empty() || mMonitor->getAddress()) return;
+	mMonitor->setAddress(addresses.front());
+}
+
+void FriendModel::applyFullNameRule() {
+	QStringList parts{getGivenName(), getFamilyName()};
+	parts.removeAll(QString());
+	if (!parts.isEmpty()) setFullName(parts.join(' '));
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "app/abstract/AbstractObject.h"
+#include "app/enums/VantropeEnums.h"
+#include "model/listener/Listener.h"
+#include "vantrope/Enums.h"
+#include "vantrope/Friend.h"
 
 #include <QObject>
 #include <QString>
@@ -9,29 +13,99 @@
 
 namespace vantrope {
 class Address;
-class Friend;
+class FriendPhoneNumber;
+class FriendDevice;
+class Vcard;
 } // namespace vantrope
 
-// One contact of the SIP library, in the SIP thread. A stand-in until the
-// contacts come: the library's contacts have no events yet, so a name set
-// through setFullName is announced here, to every model of that contact.
-class FriendModel : public QObject, public AbstractObject {
+// One contact of the SIP library, in the SIP thread: its names and card fields,
+// addresses, phone numbers, picture and starred flag, its presence, and the
+// core model's contact notifications that concern it. Every call is SIP thread.
+class FriendModel : public Listener<vantrope::Friend, vantrope::FriendListener>,
+                    public vantrope::FriendListener,
+                    public AbstractObject {
 	Q_OBJECT
 public:
+	using Addresses = std::list<std::shared_ptr<const vantrope::Address>>;
+	using PhoneNumbers = std::list<std::shared_ptr<vantrope::FriendPhoneNumber>>;
+
 	FriendModel(std::shared_ptr<vantrope::Friend> contact, const QString &address = {});
 	~FriendModel() override;
 
-	std::shared_ptr<vantrope::Friend> getFriend() const { return mFriend; }
+	// Registers `listener` (an aliasing pointer to this model) with the contact.
+	void setListener(std::shared_ptr<vantrope::FriendListener> listener) { setSelf(std::move(listener)); }
+
+	std::shared_ptr<vantrope::Friend> getFriend() const { return mMonitor; }
+	Addresses getAddresses() const;
+	QString getDefaultAddress() const;
+	QString getDefaultFullAddress() const;
+	PhoneNumbers getPhoneNumbers() const;
+	std::list<std::shared_ptr<vantrope::FriendDevice>> getDevices() const;
+	bool getStarred() const;
+	vantrope::SecurityLevel getSecurityLevel() const;
+	vantrope::SecurityLevel getSecurityLevelForAddress(const std::shared_ptr<const vantrope::Address> &address) const;
+	QString getGivenName() const;
+	QString getFamilyName() const;
+	QString getOrganization() const;
+	QString getJobTitle() const;
+	QString getPictureUri() const;
+	QString getName() const;
+	// The stored full name, else given name, a blank and family name.
 	QString getFullName() const;
-	std::list<std::shared_ptr<const vantrope::Address>> getAddresses() const;
+	QString getVCardAsString() const;
+	static VantropeEnums::Presence getPresence(const std::shared_ptr<vantrope::Friend> &contact);
+	static QString getPresenceNote(const std::shared_ptr<vantrope::Friend> &contact);
+	// The same object, or another one holding this contact's default address.
+	bool isThisFriend(const std::shared_ptr<vantrope::Friend> &contact) const;
+
+	void setAddresses(const std::list<std::shared_ptr<vantrope::Address>> &addresses);
+	void setAddress(const std::shared_ptr<const vantrope::Address> &address);
+	void setPhoneNumbers(const PhoneNumbers &phoneNumbers);
+	void appendAddress(const std::shared_ptr<const vantrope::Address> &address);
+	void appendAddresses(const std::list<std::shared_ptr<vantrope::Address>> &addresses);
+	void removeAddress(const std::shared_ptr<const vantrope::Address> &address);
+	void clearAddresses();
+	void appendPhoneNumber(const std::shared_ptr<vantrope::FriendPhoneNumber> &phoneNumber);
+	void appendPhoneNumbers(const PhoneNumbers &phoneNumbers);
+	void removePhoneNumber(const QString &number);
+	void clearPhoneNumbers();
+	void setGivenName(const QString &name);
+	void setFamilyName(const QString &name);
+	void setOrganization(const QString &orga);
+	void setJobTitle(const QString &job);
+	void setName(const QString &name);
 	void setFullName(const QString &name);
+	void setStarred(bool starred);
+	void setPictureUri(const QString &uri);
+	// Deletes the contact (out of the list of new contacts with a synchronisation first) and tells everyone.
+	void remove();
+
+	void onPresenceReceived(const std::shared_ptr<vantrope::Friend> &contact) override;
+	void onFriendUpdated(const std::shared_ptr<vantrope::Friend> &contact);
+	void onFriendRemoved(const std::shared_ptr<vantrope::Friend> &contact);
 
 signals:
+	void pictureUriChanged(QString uri);
+	void starredChanged(bool starred);
+	void addressesChanged();
+	void defaultAddressChanged();
+	void phoneNumbersChanged();
 	void fullNameChanged(const QString &name);
+	void givenNameChanged(const QString &name);
+	void familyNameChanged(const QString &name);
+	void organizationChanged(const QString &orga);
+	void jobChanged(const QString &job);
+	void presenceReceived(VantropeEnums::Presence presence, QString presenceNote);
+	void updated();
+	void removed();
 
 private:
-	std::shared_ptr<vantrope::Friend> mFriend;
-	QString mAddress;
+	// The contact's card, created from its name when missing; null without contact.
+	std::shared_ptr<vantrope::Vcard> vcard(const QString *name = nullptr) const;
+	void applyDefaultAddressRule();
+	void applyFullNameRule();
+
+	QString mFullName;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -1,38 +1,92 @@
 #include "model/friend/FriendsManager.h"
 
+#include "app/LogCategories.h"
+#include "model/core/CoreModel.h"
+#include "tool/Utils.h"
+#include "vantrope/Address.h"
+#include "vantrope/Friend.h"
+
+DEFINE_ABSTRACT_OBJECT(FriendsManager)
+
+namespace {
+QString keyOf(const std::shared_ptr<const vantrope::Address> &address) {
+	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+}
+
+void store(QVariantMap &cache, const QString &key, const std::shared_ptr<vantrope::Friend> &contact,
+           const char *already) {
+	if (cache.contains(key)) {
+		qCDebug(lcFriend).noquote() << QStringLiteral("[FriendsManager]: %1").arg(already);
+		return;
+	}
+	cache.insert(key, QVariant::fromValue(contact));
+}
+} // namespace
+
+FriendsManager::FriendsManager(QObject *parent) : QObject(parent) {
+	auto coreModel = CoreModel::getInstance();
+	if (!coreModel) return;
+	moveToThread(coreModel->thread());
+	// Emitted in the SIP thread, where this object lives: the caches follow at once.
+	connect(coreModel.get(), &CoreModel::friendRemoved, this,
+	        [this](const std::shared_ptr<vantrope::Friend> &contact) { forget(contact, true); });
+	connect(coreModel.get(), &CoreModel::friendUpdated, this,
+	        [this](const std::shared_ptr<vantrope::Friend> &contact) { forget(contact, true); });
+	connect(coreModel.get(), &CoreModel::friendCreated, this,
+	        [this](const std::shared_ptr<vantrope::Friend> &contact) { forget(contact, false); });
+}
+
+FriendsManager::~FriendsManager() {
+	clearMaps();
+}
+
 std::shared_ptr<FriendsManager> FriendsManager::getInstance() {
-	static auto instance = std::make_shared<FriendsManager>();
+	static std::shared_ptr<FriendsManager> instance;
+	if (!instance) instance = std::make_shared<FriendsManager>();
 	return instance;
 }
 
-std::shared_ptr<vantrope::Friend> FriendsManager::getKnownFriendAtAddress(const QString &key) const {
-	return mKnownFriends.value(key);
+void FriendsManager::storeKnownFriend(const std::shared_ptr<const vantrope::Address> &address,
+                                      const std::shared_ptr<vantrope::Friend> &contact) {
+	store(mKnownFriends, keyOf(address), contact, "friend is already in konwn list, return");
 }
 
-void FriendsManager::storeKnownFriend(const QString &key, const std::shared_ptr<vantrope::Friend> &contact) {
-	mKnownFriends.insert(key, contact);
+void FriendsManager::storeUnknownFriend(const std::shared_ptr<const vantrope::Address> &address,
+                                        const std::shared_ptr<vantrope::Friend> &contact) {
+	store(mUnknownFriends, keyOf(address), contact, "friend is already in unkonwn list, return");
 }
 
-std::shared_ptr<vantrope::Friend> FriendsManager::getUnknownFriendAtAddress(const QString &key) const {
-	return mUnknownFriends.value(key);
+void FriendsManager::storeOtherAddress(const QString &address) {
+	if (mOtherAddresses.contains(address)) {
+		qCDebug(lcFriend).noquote() << log("friend is already in other addresses, return");
+		return;
+	}
+	mOtherAddresses.append(address);
 }
 
-void FriendsManager::storeUnknownFriend(const QString &key, const std::shared_ptr<vantrope::Friend> &contact) {
-	mUnknownFriends.insert(key, contact);
+std::shared_ptr<vantrope::Friend> FriendsManager::getKnownFriendAtAddress(const QString &address) const {
+	return mKnownFriends.value(address).value<std::shared_ptr<vantrope::Friend>>();
 }
 
-void FriendsManager::storeOtherAddress(const QString &key) {
-	mOtherAddresses.insert(key);
-}
-
-void FriendsManager::removeFriend(const std::shared_ptr<vantrope::Friend> &contact) {
-	const auto same = [&contact](const auto &entry) { return entry.value() == contact; };
-	mKnownFriends.removeIf(same);
-	mUnknownFriends.removeIf(same);
+std::shared_ptr<vantrope::Friend> FriendsManager::getUnknownFriendAtAddress(const QString &address) const {
+	return mUnknownFriends.value(address).value<std::shared_ptr<vantrope::Friend>>();
 }
 
 void FriendsManager::clearMaps() {
 	mKnownFriends.clear();
 	mUnknownFriends.clear();
 	mOtherAddresses.clear();
+}
+
+void FriendsManager::forget(const std::shared_ptr<vantrope::Friend> &contact, bool known) {
+	if (!contact) return;
+	// Every entry of the contact goes: one left under a second address would
+	// still name a deleted or outdated contact.
+	const auto holds = [&contact](QVariantMap &cache) {
+		for (auto entry = cache.begin(); entry != cache.end();)
+			entry = entry.value().value<std::shared_ptr<vantrope::Friend>>() == contact ? cache.erase(entry) : ++entry;
+	};
+	if (known) holds(mKnownFriends);
+	holds(mUnknownFriends);
+	if (auto address = contact->getAddress()) mOtherAddresses.removeAll(keyOf(address));
 }

@@ -1,37 +1,51 @@
 #pragma once
 
-#include <QHash>
-#include <QSet>
+#include "app/abstract/AbstractObject.h"
+
+#include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 #include <memory>
 
 namespace vantrope {
+class Address;
 class Friend;
-}
+} // namespace vantrope
 
-// The process-wide cache of contacts found by address, in the SIP thread,
-// keyed by the address without display name.
-class FriendsManager {
+// The process-wide cache, in the SIP thread, of the contact behind an address,
+// keyed by the address without display name: contacts of the core's lists
+// (known), contacts a search returned (unknown), and addresses nobody had
+// (other), so that a directory search runs once for them. It follows the core
+// model's contact notifications; a core restart empties it.
+class FriendsManager : public QObject, public AbstractObject {
+	Q_OBJECT
 public:
+	explicit FriendsManager(QObject *parent = nullptr);
+	~FriendsManager() override;
+
 	static std::shared_ptr<FriendsManager> getInstance();
 
-	bool isInKnownFriends(const QString &key) const { return mKnownFriends.contains(key); }
-	std::shared_ptr<vantrope::Friend> getKnownFriendAtAddress(const QString &key) const;
-	void storeKnownFriend(const QString &key, const std::shared_ptr<vantrope::Friend> &contact);
-	// Contacts that came from directory searches.
-	bool isInUnknownFriends(const QString &key) const { return mUnknownFriends.contains(key); }
-	std::shared_ptr<vantrope::Friend> getUnknownFriendAtAddress(const QString &key) const;
-	void storeUnknownFriend(const QString &key, const std::shared_ptr<vantrope::Friend> &contact);
-	// Addresses nobody knows: searched for once.
-	bool isInOtherAddresses(const QString &key) const { return mOtherAddresses.contains(key); }
-	void storeOtherAddress(const QString &key);
-	// Forgets a deleted contact under every address it was cached for.
-	void removeFriend(const std::shared_ptr<vantrope::Friend> &contact);
-	// Forgets every cached contact: a new core has new contacts.
+	void storeKnownFriend(const std::shared_ptr<const vantrope::Address> &address,
+	                      const std::shared_ptr<vantrope::Friend> &contact);
+	void storeUnknownFriend(const std::shared_ptr<const vantrope::Address> &address,
+	                        const std::shared_ptr<vantrope::Friend> &contact);
+	void storeOtherAddress(const QString &address);
+	bool isInKnownFriends(const QString &address) const { return mKnownFriends.contains(address); }
+	bool isInUnknownFriends(const QString &address) const { return mUnknownFriends.contains(address); }
+	bool isInOtherAddresses(const QString &address) const { return mOtherAddresses.contains(address); }
+	std::shared_ptr<vantrope::Friend> getKnownFriendAtAddress(const QString &address) const;
+	std::shared_ptr<vantrope::Friend> getUnknownFriendAtAddress(const QString &address) const;
+	void removeUnknownFriend(const QString &address) { mUnknownFriends.remove(address); }
+	void removeOtherAddress(const QString &address) { mOtherAddresses.removeAll(address); }
 	void clearMaps();
 
 private:
-	QHash<QString, std::shared_ptr<vantrope::Friend>> mKnownFriends;
-	QHash<QString, std::shared_ptr<vantrope::Friend>> mUnknownFriends;
-	QSet<QString> mOtherAddresses;
+	void forget(const std::shared_ptr<vantrope::Friend> &contact, bool known);
+
+	QVariantMap mKnownFriends;
+	QVariantMap mUnknownFriends;
+	QStringList mOtherAddresses;
+
+	DECLARE_ABSTRACT_OBJECT
 };

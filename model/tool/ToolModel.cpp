@@ -137,7 +137,7 @@ ToolModel::findFriendByAddress(const std::shared_ptr<const vantrope::Address> &a
 	if (friends->isInKnownFriends(key)) return friends->getKnownFriendAtAddress(key);
 	if (friends->isInUnknownFriends(key)) return friends->getUnknownFriendAtAddress(key);
 	if (auto contact = sipCore->findFriend(address)) {
-		friends->storeKnownFriend(key, contact);
+		friends->storeKnownFriend(address, contact);
 		return contact;
 	}
 	if (!friends->isInOtherAddresses(key)) {

@@ -4,7 +4,6 @@
 #include "CallHistoryFixture.h"
 
 #include "model/core/CoreModel.h"
-#include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
@@ -40,8 +39,10 @@ void deleteContact(const std::shared_ptr<vantrope::Friend> &contact) {
 	announce(&CoreModel::friendRemoved, contact);
 }
 
+// What a contact record's save does: the card changes, then everyone is told.
 void rename(const std::shared_ptr<vantrope::Friend> &contact, const QString &name) {
-	inSipThread([contact, name]() { FriendModel(contact).setFullName(name); });
+	inSipThread([contact, name]() { contact->setName(name.toStdString()); });
+	announce(&CoreModel::friendUpdated, contact);
 }
 } // namespace
 
@@ -129,6 +130,7 @@ void TestCallHistoryEntry::nameFollowsContactsCreatedEditedAndDeleted() {
 	rename(zoe, "Zoe M.");
 	rename(zoe, "Zoe");
 	QTRY_COMPARE_WITH_TIMEOUT(entry->getDisplayName(), QString("Zoe"), 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(friendUpdated.size(), 5, 5000);
 	QCOMPARE(nameChanged.size(), 3);
 
 	// Another contact saved or deleted is not the entry's business.
@@ -136,12 +138,12 @@ void TestCallHistoryEntry::nameFollowsContactsCreatedEditedAndDeleted() {
 	announce(&CoreModel::friendUpdated, yan);
 	deleteContact(yan);
 	announce(&CoreModel::friendUpdated, zoe);
-	QTRY_COMPARE_WITH_TIMEOUT(friendUpdated.size(), 3, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(friendUpdated.size(), 6, 5000);
 	QCOMPARE(entry->getDisplayName(), QString("Zoe"));
 
 	// Deleted: back to the address's own name.
 	deleteContact(zoe);
-	QTRY_COMPARE_WITH_TIMEOUT(friendUpdated.size(), 4, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(friendUpdated.size(), 7, 5000);
 	QCOMPARE(entry->getDisplayName(), QString("zoe"));
 	QCOMPARE(nameChanged.size(), 4);
 }

@@ -1,0 +1,239 @@
+#include "core/friend/FriendCore.h"
+
+#include "app/App.h"
+#include "app/LogCategories.h"
+#include "app/thread/Thread.h"
+#include "model/core/CoreModel.h"
+#include "model/friend/FriendModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
+#include "tool/makeQObject_ptr.h"
+#include "vantrope/Address.h"
+#include "vantrope/FriendDevice.h"
+#include "vantrope/FriendPhoneNumber.h"
+#include "vantrope/Vcard.h"
+
+#include <QJSEngine>
+
+DEFINE_ABSTRACT_OBJECT(FriendCore)
+
+namespace {
+QString uriOnly(const std::shared_ptr<const vantrope::Address> &address) {
+	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+}
+} // namespace
+
+QSharedPointer<FriendCore> FriendCore::create(const std::shared_ptr<vantrope::Friend> &contact, bool isStored,
+                                              int sourceFlags) {
+	QSharedPointer<FriendCore> record(new FriendCore(contact, isStored, sourceFlags), &QObject::deleteLater);
+	record->setSelf(record);
+	if (auto app = App::getInstance()) record->moveToThread(app->thread());
+	return record;
+}
+
+FriendCore::FriendCore(const std::shared_ptr<vantrope::Friend> &contact, bool isStored, int sourceFlags) {
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	if (contact) {
+		Thread::checkSipThread(getClassName());
+		mFriendModel = makeQObject_ptr<FriendModel>(contact);
+		mFriendModel->setListener(std::shared_ptr<vantrope::FriendListener>(mFriendModel, mFriendModel.get()));
+		// Nothing sees the record yet: the presence is taken here rather than posted.
+		mPresence = FriendModel::getPresence(contact);
+		mPresenceNote = FriendModel::getPresenceNote(contact);
+		mFields.pictureUri = Utils::cppStringToQString(contact->getPhoto());
+		mFields.fullName = mFriendModel->getFullName();
+		auto chosen = contact->getAddress();
+		if (!chosen)
+			for (const auto &address : contact->getAddresses())
+				if (address) {
+					chosen = address;
+					break;
+				}
+		if (auto card = contact->getVcard()) {
+			mFields.organization = Utils::cppStringToQString(card->getOrganization());
+			mFields.job = Utils::cppStringToQString(card->getJobTitle());
+			mFields.givenName = Utils::cppStringToQString(card->getGivenName());
+			mFields.familyName = Utils::cppStringToQString(card->getFamilyName());
+			mVCardString = Utils::cppStringToQString(card->asVcard4String());
+		}
+		mFields.addresses = buildAddresses(mFriendModel.get());
+		mFields.defaultAddress = uriOnly(chosen);
+		mFields.defaultFullAddress = chosen ? Utils::cppStringToQString(chosen->asString()) : QString();
+		mFields.phoneNumbers = buildPhoneNumbers(mFriendModel.get(), true);
+		mDevices = buildDevices(mFriendModel.get());
+		updateVerifiedDeviceCount();
+		mStarred = contact->getStarred();
+		mIsSaved = true;
+		mIsStored = isStored;
+		// A contact belongs to one list at most: its own list says which, without a walk through a long list.
+		auto list = contact->getFriendList();
+		mIsLdap = (list && list == ToolModel::getLdapFriendList()) ||
+		          (sourceFlags & int(VantropeEnums::MagicSearchSource::LdapServers));
+		mIsCardDAV = sourceFlags & int(VantropeEnums::MagicSearchSource::RemoteCardDAV);
+		mIsAppFriend = list && list == ToolModel::getAppFriendList();
+	}
+	connect(this, &FriendCore::addressChanged, this, &FriendCore::allAddressesChanged);
+	connect(this, &FriendCore::phoneNumberChanged, this, &FriendCore::allAddressesChanged);
+}
+
+FriendCore::FriendCore(const FriendCore &other) :
+    QObject(), mFields(other.mFields), mIsSaved(other.mIsSaved), mIsStored(other.mIsStored), mIsLdap(other.mIsLdap),
+    mIsCardDAV(other.mIsCardDAV), mIsAppFriend(other.mIsAppFriend) {
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+}
+
+FriendCore::~FriendCore() {
+	// A snapshot never had a model nor a thread to check.
+	if (mFriendModel || mCoreModelConnection) Thread::checkMainThread("~" + getClassName());
+	if (mFriendModel) emit mFriendModel->removeListener();
+	mCoreModelConnection.reset();
+	mFriendModelConnection.reset();
+	mFriendModel.reset();
+}
+
+QVariantList FriendCore::buildAddresses(const FriendModel *model) {
+	QVariantList addresses;
+	if (!model) return addresses;
+	for (const auto &address : model->getAddresses())
+		if (address) addresses << Utils::createFriendAddressVariant(tr("sip_address"), uriOnly(address));
+	return addresses;
+}
+
+QVariantList FriendCore::buildPhoneNumbers(const FriendModel *model, bool withLabels) {
+	QVariantList numbers;
+	if (!model) return numbers;
+	for (const auto &number : model->getPhoneNumbers()) {
+		if (!number) continue;
+		QString label = withLabels ? Utils::cppStringToQString(number->getLabel()) : QString();
+		if (label.isEmpty()) label = tr("device_id");
+		numbers << Utils::createFriendAddressVariant(label, Utils::cppStringToQString(number->getPhoneNumber()));
+	}
+	return numbers;
+}
+
+QVariantList FriendCore::buildDevices(const FriendModel *model) {
+	QVariantList devices;
+	if (!model) return devices;
+	for (const auto &device : model->getDevices()) {
+		if (!device) continue;
+		const auto level = VantropeEnums::securityLevelFromSip(device->getSecurityLevel());
+		auto address = device->getAddress();
+		devices << Utils::createFriendDeviceVariant(
+		    Utils::cppStringToQString(device->getDisplayName()),
+		    address ? Utils::cppStringToQString(address->asString()) : QString(), level);
+	}
+	return devices;
+}
+
+bool FriendCore::setText(QString &field, const QString &value) {
+	if (field == value) return false;
+	field = value;
+	return true;
+}
+
+void FriendCore::setGivenName(const QString &name) {
+	if (name == mFields.givenName) return;
+	mFields.givenName = name.simplified();
+	emit givenNameChanged(name);
+	markEdited();
+}
+
+void FriendCore::setFamilyName(const QString &name) {
+	if (name == mFields.familyName) return;
+	mFields.familyName = name.simplified();
+	emit familyNameChanged(name);
+	markEdited();
+}
+
+void FriendCore::setFullName(const QString &name) {
+	if (name == mFields.fullName) return;
+	mFields.fullName = name.simplified();
+	emit fullNameChanged(name);
+	markEdited();
+}
+
+void FriendCore::setOrganization(const QString &organization) {
+	if (!setText(mFields.organization, organization)) return;
+	emit organizationChanged();
+	markEdited();
+}
+
+void FriendCore::setJob(const QString &job) {
+	if (!setText(mFields.job, job)) return;
+	emit jobChanged();
+	markEdited();
+}
+
+void FriendCore::setPictureUri(const QString &uri) {
+	if (!setText(mFields.pictureUri, uri)) return;
+	emit pictureUriChanged();
+	markEdited();
+}
+
+void FriendCore::onPictureUriChanged(const QString &uri) {
+	mFields.pictureUri = uri;
+	emit pictureUriChanged();
+}
+
+void FriendCore::onStarredChanged(bool starred) {
+	mStarred = starred;
+	save();
+	emit starredChanged();
+}
+
+void FriendCore::setIsSaved(bool isSaved) {
+	if (mIsSaved == isSaved) return;
+	mIsSaved = isSaved;
+	if (isSaved) setIsStored(true);
+	emit isSavedChanged(isSaved);
+}
+
+void FriendCore::setIsStored(bool isStored) {
+	if (mIsStored == isStored) return;
+	mIsStored = isStored;
+	emit isStoredChanged();
+}
+
+void FriendCore::setPresence(VantropeEnums::Presence presence, const QString &presenceNote) {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	const bool presenceChangedNow = presence != mPresence;
+	mPresence = presence;
+	if (presenceNote == mPresenceNote && !presenceChangedNow) return;
+	mPresenceNote = presenceNote;
+	emit presenceChanged();
+}
+
+QUrl FriendCore::getPresenceIcon() const {
+	return Utils::getPresenceIcon(mPresence);
+}
+
+QColor FriendCore::getPresenceColor() const {
+	return Utils::getPresenceColor(mPresence);
+}
+
+QString FriendCore::getPresenceStatus() const {
+	return Utils::getPresenceStatus(mPresence);
+}
+
+void FriendCore::setVerifiedDeviceCount(int count) {
+	if (mVerifiedDeviceCount == count) return;
+	mVerifiedDeviceCount = count;
+	emit verifiedDevicesChanged();
+}
+
+void FriendCore::updateVerifiedDeviceCount() {
+	mVerifiedDeviceCount = 0;
+	for (const auto &device : std::as_const(mDevices)) {
+		QVariant level = device.toMap().value("securityLevel");
+		if (level.metaType() != QMetaType::fromType<VantropeEnums::SecurityLevel>())
+			level.convert(QMetaType::fromType<VantropeEnums::SecurityLevel>());
+		if (level.value<VantropeEnums::SecurityLevel>() == VantropeEnums::SecurityLevel::EndToEndEncryptedAndVerified)
+			++mVerifiedDeviceCount;
+	}
+	emit verifiedDevicesChanged();
+}
+
+void FriendCore::setDevices(const QVariantList &devices) {
+	mDevices = devices;
+	emit devicesChanged();
+}

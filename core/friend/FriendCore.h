@@ -1,0 +1,219 @@
+#pragma once
+
+#include "app/abstract/AbstractObject.h"
+#include "app/enums/VantropeEnums.h"
+#include "app/thread/SafeConnection.h"
+
+#include <QColor>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QUrl>
+#include <QVariantList>
+#include <memory>
+
+class CoreModel;
+class FriendModel;
+
+namespace vantrope {
+class Friend;
+}
+
+// What the user edits of a contact, written once: the copy a save carries to
+// the SIP thread and an undo brings back.
+struct FriendFields {
+	QString givenName;
+	QString familyName;
+	QString fullName;
+	QString organization;
+	QString job;
+	QString pictureUri;
+	// Maps {"label", "address"}; addresses in URI-only form.
+	QVariantList phoneNumbers;
+	QVariantList addresses;
+	QString defaultAddress;
+	QString defaultFullAddress;
+};
+
+// One contact for QML, in the GUI thread: a copy of the library's contact that
+// QML edits and then saves or undoes, following every change of the contact
+// through its FriendModel in the SIP thread.
+class FriendCore : public QObject, public AbstractObject {
+	Q_OBJECT
+	Q_PROPERTY(QVariantList allAddresses READ getAllAddresses NOTIFY allAddressesChanged)
+	Q_PROPERTY(QVariantList phoneNumbers READ getPhoneNumbers NOTIFY phoneNumberChanged)
+	Q_PROPERTY(QVariantList addresses READ getAddresses NOTIFY addressChanged)
+	Q_PROPERTY(QVariantList devices READ getDevices NOTIFY devicesChanged)
+	Q_PROPERTY(
+	    int verifiedDeviceCount READ getVerifiedDeviceCount WRITE setVerifiedDeviceCount NOTIFY verifiedDevicesChanged)
+	Q_PROPERTY(QString givenName READ getGivenName WRITE setGivenName NOTIFY givenNameChanged)
+	Q_PROPERTY(QString familyName READ getFamilyName WRITE setFamilyName NOTIFY familyNameChanged)
+	Q_PROPERTY(QString fullName READ getFullName NOTIFY fullNameChanged)
+	Q_PROPERTY(QString organization READ getOrganization WRITE setOrganization NOTIFY organizationChanged)
+	Q_PROPERTY(QString job READ getJob WRITE setJob NOTIFY jobChanged)
+	Q_PROPERTY(QString defaultAddress READ getDefaultAddress WRITE setDefaultAddress NOTIFY defaultAddressChanged)
+	Q_PROPERTY(QString defaultFullAddress READ getDefaultFullAddress WRITE setDefaultFullAddress NOTIFY
+	               defaultFullAddressChanged)
+	Q_PROPERTY(VantropeEnums::Presence presence READ getPresence WRITE setPresenceValue NOTIFY presenceChanged)
+	Q_PROPERTY(QUrl presenceIcon READ getPresenceIcon NOTIFY presenceChanged)
+	Q_PROPERTY(QColor presenceColor READ getPresenceColor NOTIFY presenceChanged)
+	Q_PROPERTY(QString presenceStatus READ getPresenceStatus NOTIFY presenceChanged)
+	Q_PROPERTY(QString presenceNote READ getPresenceNote WRITE setPresenceNote NOTIFY presenceChanged)
+	Q_PROPERTY(bool isSaved READ getIsSaved NOTIFY isSavedChanged)
+	Q_PROPERTY(bool isStored READ getIsStored NOTIFY isStoredChanged)
+	Q_PROPERTY(QString pictureUri READ getPictureUri WRITE setPictureUri NOTIFY pictureUriChanged)
+	Q_PROPERTY(bool starred READ getStarred WRITE setStarred NOTIFY starredChanged)
+	Q_PROPERTY(bool readOnly READ getReadOnly CONSTANT)
+	Q_PROPERTY(bool isLdap READ getIsLdap CONSTANT)
+	Q_PROPERTY(bool isAppFriend READ getIsAppFriend CONSTANT)
+	Q_PROPERTY(bool isCardDAV READ getIsCardDAV CONSTANT)
+
+public:
+	using FriendConnection = SafeConnection<FriendCore, FriendModel>;
+	using CoreConnection = SafeConnection<FriendCore, CoreModel>;
+
+	// SIP thread for a contact; any thread with none (a blank record).
+	static QSharedPointer<FriendCore> create(const std::shared_ptr<vantrope::Friend> &contact, bool isStored = true,
+	                                         int sourceFlags = 0);
+	FriendCore(const std::shared_ptr<vantrope::Friend> &contact, bool isStored = true, int sourceFlags = 0);
+	// A snapshot without model, connections or parent.
+	FriendCore(const FriendCore &other);
+	~FriendCore() override;
+
+	void setSelf(QSharedPointer<FriendCore> me);
+
+	// SIP thread: the editable values as the model has them, and the reverse.
+	static void writeFromModel(FriendFields &fields, const std::shared_ptr<FriendModel> &model);
+	static void writeIntoModel(const FriendFields &fields, const std::shared_ptr<FriendModel> &model);
+	void writeFromModel(const std::shared_ptr<FriendModel> &model) { writeFromModel(mFields, model); }
+	void writeIntoModel(const std::shared_ptr<FriendModel> &model) const { writeIntoModel(mFields, model); }
+	// GUI thread: takes the other's editable values through the setters.
+	void reset(const FriendFields &other);
+	void reset(const FriendCore &other) { reset(other.mFields); }
+
+	QString getGivenName() const { return mFields.givenName; }
+	void setGivenName(const QString &name);
+	QString getFamilyName() const { return mFields.familyName; }
+	void setFamilyName(const QString &name);
+	QString getFullName() const { return mFields.fullName; }
+	void setFullName(const QString &name);
+	QString getOrganization() const { return mFields.organization; }
+	void setOrganization(const QString &organization);
+	QString getJob() const { return mFields.job; }
+	void setJob(const QString &job);
+	QString getPictureUri() const { return mFields.pictureUri; }
+	void setPictureUri(const QString &uri);
+	void onPictureUriChanged(const QString &uri);
+	bool getStarred() const { return mStarred; }
+	// Asks the contact; the flag changes when the contact reports it back.
+	void setStarred(bool starred) { emit lSetStarred(starred); }
+	void onStarredChanged(bool starred);
+
+	QVariantList getPhoneNumbers() const { return mFields.phoneNumbers; }
+	QVariantList getAddresses() const { return mFields.addresses; }
+	// Phone numbers that are not the user part of a SIP address, then the SIP addresses.
+	QVariantList getAllAddresses() const;
+	QVariant getAddressAt(int index) const;
+	QVariant getPhoneNumberAt(int index) const;
+	void resetAddresses(const QVariantList &addresses);
+	void resetPhoneNumbers(const QVariantList &phoneNumbers);
+	QString getDefaultAddress() const { return mFields.defaultAddress; }
+	void setDefaultAddress(const QString &address);
+	QString getDefaultFullAddress() const { return mFields.defaultFullAddress; }
+	void setDefaultFullAddress(const QString &address);
+	QVariantList getDevices() const { return mDevices; }
+	void setDevices(const QVariantList &devices);
+	int getVerifiedDeviceCount() const { return mVerifiedDeviceCount; }
+	void setVerifiedDeviceCount(int count);
+	void updateVerifiedDeviceCount();
+
+	VantropeEnums::Presence getPresence() const { return mPresence; }
+	QString getPresenceNote() const { return mPresenceNote; }
+	void setPresence(VantropeEnums::Presence presence, const QString &presenceNote);
+	void setPresenceValue(VantropeEnums::Presence presence) { setPresence(presence, mPresenceNote); }
+	void setPresenceNote(const QString &note) { setPresence(mPresence, note); }
+	QUrl getPresenceIcon() const;
+	QColor getPresenceColor() const;
+	QString getPresenceStatus() const;
+
+	bool getIsSaved() const { return mIsSaved; }
+	void setIsSaved(bool isSaved);
+	bool getIsStored() const { return mIsStored; }
+	void setIsStored(bool isStored);
+	bool getReadOnly() const { return mIsLdap || mIsCardDAV; }
+	bool getIsLdap() const { return mIsLdap; }
+	bool getIsAppFriend() const { return mIsAppFriend; }
+	bool getIsCardDAV() const { return mIsCardDAV; }
+	std::shared_ptr<FriendModel> getModel() const { return mFriendModel; }
+	std::shared_ptr<FriendModel> getFriendModel() const { return mFriendModel; }
+
+	Q_INVOKABLE QString getVCard() const { return mVCardString; }
+	Q_INVOKABLE void appendPhoneNumber(const QString &label, const QString &number);
+	Q_INVOKABLE void removePhoneNumber(int index);
+	Q_INVOKABLE void setPhoneNumberAt(int index, const QString &label, const QString &phoneNumber);
+	Q_INVOKABLE void appendAddress(const QString &addr);
+	Q_INVOKABLE void removeAddress(int index);
+	Q_INVOKABLE void setAddressAt(int index, QString label, const QString &address);
+	Q_INVOKABLE VantropeEnums::SecurityLevel getSecurityLevelForAddress(const QString &address) const;
+	Q_INVOKABLE void remove();
+	Q_INVOKABLE void save();
+	Q_INVOKABLE void undo();
+
+	// SIP thread: the entries the lists hold, read from a model.
+	static QVariantList buildAddresses(const FriendModel *model);
+	static QVariantList buildPhoneNumbers(const FriendModel *model, bool withLabels);
+	static QVariantList buildDevices(const FriendModel *model);
+
+signals:
+	void friendUpdated();
+	void givenNameChanged(const QString &name);
+	void familyNameChanged(const QString &name);
+	void fullNameChanged(const QString &name);
+	void starredChanged();
+	void phoneNumberChanged();
+	void addressChanged();
+	void organizationChanged();
+	void jobChanged();
+	void pictureUriChanged();
+	void saved();
+	void isSavedChanged(bool isSaved);
+	void isStoredChanged();
+	void removed(FriendCore *contact);
+	void defaultAddressChanged();
+	void defaultFullAddressChanged();
+	void allAddressesChanged();
+	void devicesChanged();
+	void verifiedDevicesChanged();
+	void lSetStarred(bool starred);
+	void presenceChanged();
+
+private:
+	// Stores `value` in `field` as the user typed it; true when it changed.
+	bool setText(QString &field, const QString &value);
+	void markEdited() { setIsSaved(false); }
+	// Save of a record without model: the found or new contact, in the SIP thread (FriendCoreSave.cpp).
+	void saveWithoutModel(const FriendFields &fields);
+	void finishSave(const QString &vcard);
+	void connectModel();
+	void dropModel();
+
+	FriendFields mFields;
+	VantropeEnums::Presence mPresence = VantropeEnums::Presence::Undefined;
+	QString mPresenceNote;
+	bool mStarred = false;
+	QVariantList mDevices;
+	int mVerifiedDeviceCount = 0;
+	bool mIsSaved = false;
+	bool mIsStored = false;
+	QString mVCardString;
+	bool mIsLdap = false;
+	bool mIsCardDAV = false;
+	bool mIsAppFriend = false;
+	std::shared_ptr<FriendModel> mFriendModel;
+	// Set by setSelf: what a save that adds a blank record to an address book wires anew.
+	QWeakPointer<FriendCore> mSelf;
+	QSharedPointer<FriendConnection> mFriendModelConnection;
+	QSharedPointer<CoreConnection> mCoreModelConnection;
+
+	DECLARE_ABSTRACT_OBJECT
+};

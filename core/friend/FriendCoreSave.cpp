@@ -1,0 +1,197 @@
+// Saving, undoing and removing a contact record.
+#include "core/friend/FriendCore.h"
+
+#include "app/thread/Thread.h"
+#include "model/core/CoreModel.h"
+#include "model/friend/FriendModel.h"
+#include "model/setting/SettingsModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
+#include "tool/makeQObject_ptr.h"
+#include "vantrope/Address.h"
+#include "vantrope/Core.h"
+#include "vantrope/Factory.h"
+#include "vantrope/FriendList.h"
+#include "vantrope/FriendPhoneNumber.h"
+
+void FriendCore::save() {
+	Thread::checkMainThread(getClassName() + "::save()");
+	bool named = mFields.addresses.isEmpty();
+	for (const auto &entry : std::as_const(mFields.addresses))
+		if (entry.toMap().value("address").toString() == mFields.defaultFullAddress) named = true;
+	if (mFields.addresses.isEmpty()) {
+		mFields.defaultFullAddress.clear();
+		emit defaultFullAddressChanged();
+	} else if (!named) {
+		mFields.defaultFullAddress = mFields.addresses.first().toMap().value("address").toString();
+		emit defaultFullAddressChanged();
+	}
+	const FriendFields fields = mFields;
+	if (!mFriendModel) return saveWithoutModel(fields);
+	if (!mFriendModelConnection) return;
+	mFriendModelConnection->postToModel(
+	    [this, fields, model = mFriendModel, connection = QWeakPointer<FriendConnection>(mFriendModelConnection)]() {
+		    Thread::checkSipThread(getClassName() + "::save()");
+		    writeIntoModel(fields, model);
+		    const QString vcard = model->getVCardAsString();
+		    if (auto alive = connection.toStrongRef()) alive->postToCore([this, vcard]() { finishSave(vcard); });
+	    });
+}
+
+void FriendCore::finishSave(const QString &vcard) {
+	mVCardString = vcard;
+	setIsSaved(true);
+	emit saved();
+}
+
+void FriendCore::saveWithoutModel(const FriendFields &fields) {
+	if (!mCoreModelConnection) return;
+	const QWeakPointer<CoreConnection> weak = mCoreModelConnection;
+	mCoreModelConnection->postToModel([this, fields, weak]() {
+		auto core = CoreModel::getInstance()->getCore();
+		auto appFriends = ToolModel::getAppFriendList();
+		std::shared_ptr<vantrope::Friend> target;
+		for (const auto &entry : fields.addresses) {
+			auto address = ToolModel::interpretUrl(entry.toMap().value("address").toString());
+			if (address && appFriends && (target = appFriends->findFriendByAddress(address))) break;
+		}
+		const bool found = target != nullptr;
+		if (!found && core) target = core->createFriend();
+		if (!target) return;
+		auto model = makeQObject_ptr<FriendModel>(target);
+		model->setListener(std::shared_ptr<vantrope::FriendListener>(model, model.get()));
+		auto connection = weak.toStrongRef();
+		if (!connection) return;
+		connection->postToCore([this, fields, weak, model, target, found]() {
+			mFriendModel = model;
+			auto connection = weak.toStrongRef();
+			if (!connection) return;
+			connection->postToModel([this, fields, weak, model, target, found]() {
+				writeIntoModel(fields, model);
+				const QString vcard = model->getVCardAsString();
+				// The names the model settled on: the record was not listening while they were written.
+				const QString fullName = model->getFullName();
+				bool added = true;
+				if (found) {
+					emit CoreModel::getInstance()->friendUpdated(target);
+				} else {
+					auto list = SettingsModel::getCardDAVListForNewFriends();
+					if (!list) list = ToolModel::getAppFriendList();
+					added = list && list->addFriend(target) == 0;
+					if (added) {
+						list->updateSubscriptions();
+						if (list->getType() == vantrope::FriendList::Type::CardDAV)
+							list->synchronizeFriendsFromServer();
+						emit CoreModel::getInstance()->friendCreated(target);
+					}
+				}
+				auto connection = weak.toStrongRef();
+				if (!connection) return;
+				connection->postToCore([this, vcard, fullName, added, found]() {
+					mVCardString = vcard;
+					if (!added) {
+						// The contact made for it stays nowhere: the record may be saved again.
+						dropModel();
+						Utils::showInformationPopup(tr("information_popup_error_title"),
+						                            tr("information_popup_contact_not_saved_message"), false);
+						return;
+					}
+					setFullName(fullName);
+					auto me = mSelf.toStrongRef();
+					if (!found) setSelf(me);
+					setIsSaved(true);
+					emit saved();
+					// Wired after `saved`: the contact's update was told already.
+					if (found) setSelf(me);
+				});
+			});
+		});
+	});
+}
+
+void FriendCore::dropModel() {
+	if (mFriendModel) emit mFriendModel->removeListener();
+	mFriendModelConnection.reset();
+	mFriendModel.reset();
+}
+
+void FriendCore::undo() {
+	if (!mFriendModel || !mFriendModelConnection) return;
+	const QWeakPointer<FriendConnection> weak = mFriendModelConnection;
+	mFriendModelConnection->postToModel([this, fields = mFields, model = mFriendModel, weak]() mutable {
+		writeFromModel(fields, model);
+		if (auto connection = weak.toStrongRef()) connection->postToCore([this, fields]() { reset(fields); });
+	});
+}
+
+void FriendCore::remove() {
+	if (!mFriendModel || !mFriendModelConnection) return;
+	mFriendModelConnection->postToModel([model = mFriendModel]() { model->remove(); });
+}
+
+void FriendCore::writeFromModel(FriendFields &fields, const std::shared_ptr<FriendModel> &model) {
+	Thread::checkSipThread(QStringLiteral("[FriendCore] %1").arg(Q_FUNC_INFO));
+	if (!model) return;
+	fields.addresses = buildAddresses(model.get());
+	fields.defaultAddress = model->getDefaultAddress();
+	fields.defaultFullAddress = model->getDefaultFullAddress();
+	fields.phoneNumbers.clear();
+	for (const auto &number : model->getPhoneNumbers())
+		if (number)
+			fields.phoneNumbers << Utils::createFriendAddressVariant(
+			    Utils::cppStringToQString(number->getLabel()), Utils::cppStringToQString(number->getPhoneNumber()));
+	fields.givenName = model->getGivenName();
+	fields.familyName = model->getFamilyName();
+	fields.organization = model->getOrganization();
+	fields.job = model->getJobTitle();
+	fields.pictureUri = model->getPictureUri();
+}
+
+void FriendCore::writeIntoModel(const FriendFields &fields, const std::shared_ptr<FriendModel> &model) {
+	Thread::checkSipThread(QStringLiteral("[FriendCore]: %1").arg(Q_FUNC_INFO));
+	auto contact = model ? model->getFriend() : nullptr;
+	if (!contact) return;
+	contact->edit();
+	QString name = fields.givenName;
+	if (!fields.givenName.isEmpty() && !fields.familyName.isEmpty()) name += ' ';
+	name += fields.familyName;
+	if (name.isEmpty()) name = fields.fullName;
+	if (name.isEmpty()) name = fields.organization;
+	model->setName(name);
+	auto factory = vantrope::Factory::get();
+	std::list<std::shared_ptr<vantrope::Address>> addresses;
+	for (const auto &entry : fields.addresses)
+		addresses.push_back(
+		    factory->createAddress(Utils::qStringToCppString(entry.toMap().value("address").toString())));
+	model->setAddresses(addresses);
+	model->setAddress(ToolModel::interpretUrl(fields.defaultFullAddress));
+	FriendModel::PhoneNumbers numbers;
+	for (const auto &entry : fields.phoneNumbers) {
+		const QVariantMap map = entry.toMap();
+		numbers.push_back(factory->createFriendPhoneNumber(Utils::qStringToCppString(map.value("address").toString()),
+		                                                   Utils::qStringToCppString(map.value("label").toString())));
+	}
+	model->setPhoneNumbers(numbers);
+	model->setGivenName(fields.givenName);
+	model->setFamilyName(fields.familyName);
+	model->setOrganization(fields.organization);
+	model->setFullName(fields.fullName);
+	model->setJobTitle(fields.job);
+	model->setPictureUri(fields.pictureUri);
+	contact->done();
+	emit model->updated();
+}
+
+void FriendCore::reset(const FriendFields &other) {
+	resetAddresses(other.addresses);
+	resetPhoneNumbers(other.phoneNumbers);
+	setDefaultAddress(other.defaultAddress);
+	setDefaultFullAddress(other.defaultFullAddress);
+	setGivenName(other.givenName);
+	setFamilyName(other.familyName);
+	setOrganization(other.organization);
+	setFullName(other.fullName);
+	setJob(other.job);
+	setPictureUri(other.pictureUri);
+	setIsSaved(mFriendModel != nullptr);
+}

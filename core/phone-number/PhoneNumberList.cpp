@@ -1,0 +1,45 @@
+#include "core/phone-number/PhoneNumberList.h"
+
+#include "app/App.h"
+#include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
+#include "core/phone-number/PhoneNumber.h"
+#include "model/core/CoreModel.h"
+#include "vantrope/DialPlan.h"
+#include "vantrope/Factory.h"
+
+#include <QJSEngine>
+#include <QPointer>
+
+DEFINE_ABSTRACT_OBJECT(PhoneNumberList)
+
+QSharedPointer<PhoneNumberList> PhoneNumberList::create() {
+	QSharedPointer<PhoneNumberList> list(new PhoneNumberList(), &QObject::deleteLater);
+	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	return list;
+}
+
+PhoneNumberList::PhoneNumberList(QObject *parent) : ListProxy(parent) {
+	Thread::checkMainThread(getClassName());
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	auto coreModel = CoreModel::getInstance();
+	if (!coreModel) return;
+	// The list may be gone when the plans come back: the hand-back checks.
+	QPointer<PhoneNumberList> guard(this);
+	QMetaObject::invokeMethod(coreModel.get(), ThreadSanitizer::handOver(coreModel.get(), [guard]() {
+		                          QList<QSharedPointer<QObject>> numbers;
+		                          for (const auto &plan : vantrope::Factory::get()->getDialPlans())
+			                          numbers << PhoneNumber::create(plan);
+		                          auto *app = App::getInstance();
+		                          if (!app) return;
+		                          QMetaObject::invokeMethod(app, ThreadSanitizer::handOver(app, [guard, numbers]() {
+			                                                    if (!guard) return;
+			                                                    Thread::checkMainThread(guard->log(Q_FUNC_INFO));
+			                                                    guard->replaceItems(numbers);
+		                                                    }));
+	                          }));
+}
+
+PhoneNumberList::~PhoneNumberList() {
+	Thread::checkMainThread("~" + getClassName());
+}

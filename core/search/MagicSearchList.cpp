@@ -1,0 +1,268 @@
+#include "core/search/MagicSearchList.h"
+
+#include "app/App.h"
+#include "app/LogCategories.h"
+#include "app/thread/Thread.h"
+#include "core/friend/FriendCore.h"
+#include "core/friend/FriendGui.h"
+#include "model/core/CoreModel.h"
+#include "model/friend/FriendModel.h"
+#include "model/search/MagicSearchModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
+#include "tool/makeQObject_ptr.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
+#include "vantrope/Core.h"
+#include "vantrope/Friend.h"
+#include "vantrope/FriendList.h"
+#include "vantrope/MagicSearch.h"
+#include "vantrope/SearchResult.h"
+
+#include <QJSEngine>
+
+DEFINE_ABSTRACT_OBJECT(MagicSearchList)
+
+QSharedPointer<MagicSearchList> MagicSearchList::create() {
+	QSharedPointer<MagicSearchList> list(new MagicSearchList(), &QObject::deleteLater);
+	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	list->setSelf(list);
+	return list;
+}
+
+MagicSearchList::MagicSearchList(QObject *parent) : ListProxy(parent) {
+	Thread::checkMainThread(getClassName());
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+}
+
+MagicSearchList::~MagicSearchList() {
+	Thread::checkMainThread("~" + getClassName());
+	mCoreModelConnection.reset();
+	mModelConnection.reset();
+	if (mMagicSearch) emit mMagicSearch->removeListener();
+	mMagicSearch.reset();
+}
+
+void MagicSearchList::setSelf(QSharedPointer<MagicSearchList> me) {
+	mSelf = me;
+	mCoreModelConnection = CoreConnection::create(me, CoreModel::getInstance());
+	const QWeakPointer<CoreConnection> weak = mCoreModelConnection;
+	mCoreModelConnection->connectModelSignal(&CoreModel::friendCreated,
+	                                         [this, weak](const std::shared_ptr<vantrope::Friend> &contact) {
+		                                         auto connection = weak.toStrongRef();
+		                                         if (!connection) return;
+		                                         auto record = FriendCore::create(contact, true, 0);
+		                                         connection->postToCore([this, record]() { onFriendCreated(record); });
+	                                         });
+	mCoreModelConnection->postToModel([this, weak]() {
+		auto core = CoreModel::getInstance()->getCore();
+		if (!core) return;
+		auto search = core->createMagicSearch();
+		search->setLimitedSearch(false);
+		auto model = makeQObject_ptr<MagicSearchModel>(search);
+		// Registered here: the library is called in its own thread only.
+		model->setSelf(std::shared_ptr<vantrope::MagicSearchListener>(model, model.get()));
+		if (auto connection = weak.toStrongRef()) connection->postToCore([this, model]() { install(model); });
+	});
+}
+
+void MagicSearchList::install(const std::shared_ptr<MagicSearchModel> &model) {
+	mMagicSearch = model;
+	mModelConnection = ModelConnection::create(mSelf.toStrongRef(), model);
+	const QWeakPointer<ModelConnection> weak = mModelConnection;
+	mModelConnection->connectCoreSignal(
+	    &MagicSearchList::lSearch,
+	    [this, weak, model = model.get()](QString filter, int sourceFlags,
+	                                      VantropeEnums::MagicSearchAggregation aggregation, int maxResults) {
+		    resetData();
+		    const int generation = ++mGeneration;
+		    auto connection = weak.toStrongRef();
+		    if (!connection) return;
+		    connection->postToModel([this, model, filter, sourceFlags, aggregation, maxResults, generation]() {
+			    mIssuedGeneration = generation;
+			    model->search(filter, sourceFlags, int(aggregation), maxResults);
+		    });
+	    });
+	mModelConnection->connectModelSignal(
+	    &MagicSearchModel::searchResultsReceived,
+	    [this, weak](const std::list<std::shared_ptr<vantrope::SearchResult>> &results) {
+		    onSearchResults(results, mIssuedGeneration, weak);
+	    });
+	qCDebug(lcFriend).noquote() << log("Initialized");
+	emit initialized();
+}
+
+void MagicSearchList::onSearchResults(const std::list<std::shared_ptr<vantrope::SearchResult>> &results, int generation,
+                                      const QWeakPointer<ModelConnection> &weak) {
+	auto connection = weak.toStrongRef();
+	qCInfo(lcFriend).noquote() << log("Search result received : Safe Connection =") << connection.data();
+	qCInfo(lcFriend).noquote() << log("this =") << this;
+	QList<QSharedPointer<FriendCore>> rows;
+	auto ldapFriends = ToolModel::getLdapFriendList();
+	auto core = CoreModel::getInstance()->getCore();
+	std::shared_ptr<const vantrope::Address> identity;
+	auto account = core ? core->getDefaultAccount() : nullptr;
+	if (auto params = account ? account->getParams() : nullptr) identity = params->getIdentityAddress();
+	const bool showMe = getShowMe();
+	const auto isMe = [&](const std::shared_ptr<const vantrope::Address> &address) {
+		if (showMe || !identity || !address || !identity->weakEqual(address)) return false;
+		qCWarning(lcFriend).noquote() << log("do not show my own address in this contact list");
+		return true;
+	};
+	for (const auto &result : results) {
+		if (!result) continue;
+		if (auto contact = result->getFriend()) {
+			if (isMe(contact->getAddress())) continue;
+			const bool copied = ldapFriends && contact->getAddress() &&
+			                    ldapFriends->findFriendByAddress(contact->getAddress()) == contact;
+			rows << FriendCore::create(contact, !copied, result->getSourceFlags());
+		} else if (auto address = result->getAddress()) {
+			if (isMe(address) || !core) continue;
+			auto made = core->createFriend();
+			made->setAddress(address);
+			auto record = FriendCore::create(made, false, result->getSourceFlags());
+			const QString displayName = Utils::cppStringToQString(address->getDisplayName());
+			if (!displayName.isEmpty()) {
+				QStringList parts = displayName.split(' ');
+				record->setGivenName(parts.takeFirst());
+				record->setFamilyName(parts.join(' '));
+			} else {
+				record->setGivenName(Utils::cppStringToQString(address->getUsername()));
+			}
+			const QString uri = Utils::cppStringToQString(address->asStringUriOnly());
+			record->setDefaultFullAddress(uri);
+			record->setDefaultAddress(uri);
+			rows << record;
+		} else if (!result->getPhoneNumber().empty() && core) {
+			auto made = core->createFriend();
+			made->addPhoneNumber(result->getPhoneNumber());
+			auto record = FriendCore::create(made, false, result->getSourceFlags());
+			const QString number = Utils::cppStringToQString(result->getPhoneNumber());
+			record->setGivenName(number);
+			record->appendPhoneNumber(tr("device_id"), number);
+			rows << record;
+		}
+	}
+	if (!connection) return;
+	connection->postToCore([this, rows, generation]() {
+		// An answer to a request the user has moved on from is never shown.
+		if (generation != mGeneration) return;
+		setResults(rows);
+		emit resultsProcessed();
+	});
+}
+
+void MagicSearchList::setResults(const QList<QSharedPointer<FriendCore>> &contacts) {
+	for (const auto &item : std::as_const(mList))
+		if (auto *contact = qobject_cast<FriendCore *>(item.data())) disconnect(contact, nullptr, this, nullptr);
+	qCDebug(lcFriend).noquote() << log(QStringLiteral("SetResults: %1").arg(contacts.size()));
+	QList<QSharedPointer<QObject>> items;
+	items.reserve(contacts.size());
+	for (const auto &contact : contacts)
+		items << contact;
+	replaceItems(items);
+	for (const auto &contact : contacts)
+		connectItem(contact.get());
+}
+
+void MagicSearchList::connectItem(FriendCore *contact) {
+	connect(contact, &FriendCore::removed, this, [this](FriendCore *removed) { ListProxy::remove(removed); });
+	connect(contact, &FriendCore::starredChanged, this, &MagicSearchList::friendStarredChanged);
+}
+
+void MagicSearchList::add(QSharedPointer<FriendCore> contact) {
+	connectItem(contact.get());
+	appendItem(contact);
+}
+
+void MagicSearchList::onFriendCreated(const QSharedPointer<FriendCore> &contact) {
+	for (const auto &item : std::as_const(mList)) {
+		auto *row = qobject_cast<FriendCore *>(item.data());
+		if (!row) continue;
+		if (!row->getDefaultAddress().isEmpty() && row->getDefaultAddress() == contact->getDefaultAddress()) return;
+		auto rowModel = row->getFriendModel();
+		auto newModel = contact->getFriendModel();
+		if (rowModel && newModel && rowModel->getFriend() == newModel->getFriend()) return;
+	}
+	add(contact);
+	emit friendCreated(getCount() - 1, new FriendGui(contact));
+}
+
+void MagicSearchList::setSearch(const QString &text) {
+	{
+		QMutexLocker locker(&mSharedMutex);
+		mSearchFilter = text;
+	}
+	if (text.isEmpty()) {
+		++mGeneration;
+		resetData();
+		return;
+	}
+	emit lSearch(text, mSourceFlags, mAggregationFlag, mMaxResults);
+}
+
+QString MagicSearchList::getSearch() const {
+	QMutexLocker locker(&mSharedMutex);
+	return mSearchFilter;
+}
+
+bool MagicSearchList::getShowMe() const {
+	QMutexLocker locker(&mSharedMutex);
+	return mShowMe;
+}
+
+void MagicSearchList::setShowMe(bool showMe) {
+	{
+		QMutexLocker locker(&mSharedMutex);
+		if (mShowMe == showMe) return;
+		mShowMe = showMe;
+	}
+	emit showMeChanged(showMe);
+}
+
+void MagicSearchList::setSourceFlags(int flags) {
+	if (mSourceFlags == flags) return;
+	mSourceFlags = flags;
+	emit sourceFlagsChanged(flags);
+}
+
+void MagicSearchList::setAggregationFlag(VantropeEnums::MagicSearchAggregation flag) {
+	if (mAggregationFlag == flag) return;
+	mAggregationFlag = flag;
+	emit aggregationFlagChanged(flag);
+}
+
+void MagicSearchList::setMaxResults(int maxResults) {
+	if (mMaxResults == maxResults) return;
+	mMaxResults = maxResults;
+	emit maxResultsChanged(maxResults);
+}
+
+QSharedPointer<FriendCore> MagicSearchList::findFriendByAddress(const QString &address) const {
+	const int row = findFriendIndexByAddress(address);
+	return row < 0 ? nullptr : mList.at(row).objectCast<FriendCore>();
+}
+
+int MagicSearchList::findFriendIndexByAddress(const QString &address) const {
+	for (int row = 0; row < mList.size(); ++row) {
+		auto *contact = qobject_cast<FriendCore *>(mList.at(row).data());
+		if (!contact) continue;
+		for (const auto &entry : contact->getAllAddresses())
+			if (entry.toMap().value("address").toString() == address) return row;
+	}
+	return -1;
+}
+
+QVariant MagicSearchList::data(const QModelIndex &index, int role) const {
+	if (!index.isValid() || index.row() < 0 || index.row() >= mList.size()) return {};
+	auto contact = mList.at(index.row()).objectCast<FriendCore>();
+	if (!contact) return {};
+	if (role == 0) return QVariant::fromValue(new FriendGui(contact));
+	if (role == 1) return contact->getIsStored() || contact->getIsLdap() || contact->getIsCardDAV();
+	return {};
+}
+
+QHash<int, QByteArray> MagicSearchList::roleNames() const {
+	return {{0, "$modelData"}, {1, "isStored"}};
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "app/abstract/AbstractObject.h"
+#include "app/enums/VantropeEnums.h"
+#include "app/proxy/ListProxy.h"
+#include "app/thread/SafeConnection.h"
+
+#include <QMutex>
+#include <QSharedPointer>
+#include <list>
+#include <memory>
+
+class CoreModel;
+class FriendCore;
+class FriendGui;
+class MagicSearchModel;
+
+namespace vantrope {
+class SearchResult;
+}
+
+// The rows of one contact search, in the GUI thread: one FriendCore per
+// result, replaced as a whole by each answer of its own search model.
+class MagicSearchList : public ListProxy, public AbstractObject {
+	Q_OBJECT
+public:
+	using ModelConnection = SafeConnection<MagicSearchList, MagicSearchModel>;
+	using CoreConnection = SafeConnection<MagicSearchList, CoreModel>;
+
+	static QSharedPointer<MagicSearchList> create();
+	explicit MagicSearchList(QObject *parent = nullptr);
+	~MagicSearchList() override;
+
+	void setSelf(QSharedPointer<MagicSearchList> me);
+
+	// An empty text empties the rows without searching.
+	void setSearch(const QString &text);
+	QString getSearch() const;
+	int getSourceFlags() const { return mSourceFlags; }
+	void setSourceFlags(int flags);
+	VantropeEnums::MagicSearchAggregation getAggregationFlag() const { return mAggregationFlag; }
+	void setAggregationFlag(VantropeEnums::MagicSearchAggregation flag);
+	int getMaxResults() const { return mMaxResults; }
+	void setMaxResults(int maxResults);
+	bool getShowMe() const;
+	void setShowMe(bool showMe);
+
+	// SIP thread: the rows of one answer to request `generation`, handed to the GUI thread through `connection`.
+	void onSearchResults(const std::list<std::shared_ptr<vantrope::SearchResult>> &results, int generation,
+	                     const QWeakPointer<ModelConnection> &connection);
+	void setResults(const QList<QSharedPointer<FriendCore>> &contacts);
+	void add(QSharedPointer<FriendCore> contact);
+	void connectItem(FriendCore *contact);
+
+	QSharedPointer<FriendCore> findFriendByAddress(const QString &address) const;
+	int findFriendIndexByAddress(const QString &address) const;
+
+	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+	QHash<int, QByteArray> roleNames() const override;
+
+signals:
+	void lSearch(QString filter, int sourceFlags, VantropeEnums::MagicSearchAggregation aggregationFlag,
+	             int maxResults);
+	void sourceFlagsChanged(int sourceFlags);
+	void aggregationFlagChanged(VantropeEnums::MagicSearchAggregation flag);
+	void maxResultsChanged(int maxResults);
+	void showMeChanged(bool showMe);
+	void friendCreated(int index, FriendGui *data);
+	void friendStarredChanged();
+	void resultsProcessed();
+	void initialized();
+
+private:
+	void install(const std::shared_ptr<MagicSearchModel> &model);
+	void onFriendCreated(const QSharedPointer<FriendCore> &contact);
+
+	int mSourceFlags =
+	    int(VantropeEnums::MagicSearchSource::Friends) | int(VantropeEnums::MagicSearchSource::LdapServers);
+	VantropeEnums::MagicSearchAggregation mAggregationFlag = VantropeEnums::MagicSearchAggregation::Friend;
+	int mMaxResults = -1;
+	// Written here, read by the SIP thread when an answer comes.
+	mutable QMutex mSharedMutex;
+	QString mSearchFilter = QStringLiteral("*");
+	bool mShowMe = false;
+	// GUI thread: the request whose answer may fill the rows. A request, or an emptied search,
+	// makes every earlier answer late.
+	int mGeneration = 0;
+	// SIP thread: the request the search model was last given.
+	int mIssuedGeneration = 0;
+	QWeakPointer<MagicSearchList> mSelf;
+	std::shared_ptr<MagicSearchModel> mMagicSearch;
+	QSharedPointer<ModelConnection> mModelConnection;
+	QSharedPointer<CoreConnection> mCoreModelConnection;
+
+	DECLARE_ABSTRACT_OBJECT
+};

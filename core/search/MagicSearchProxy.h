@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/abstract/AbstractObject.h"
+#include "app/enums/VantropeEnums.h"
+#include "app/proxy/LimitProxy.h"
+#include "app/proxy/SortFilterProxy.h"
+#include "core/search/MagicSearchList.h"
+
+#include <QPointer>
+#include <QSharedPointer>
+
+class FriendGui;
+
+// What a contact view binds to: the rows of one kind of contact of a search,
+// local contacts first, paged. Proxies given a parent share its search.
+class MagicSearchProxy : public LimitProxy, public AbstractObject {
+	Q_OBJECT
+	Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
+	Q_PROPERTY(QString searchText READ getSearchText WRITE setSearchText NOTIFY searchTextChanged)
+	Q_PROPERTY(int sourceFlags READ getSourceFlags WRITE setSourceFlags NOTIFY sourceFlagsChanged)
+	Q_PROPERTY(int maxResults READ getMaxResults WRITE setMaxResults NOTIFY maxResultsChanged)
+	Q_PROPERTY(bool showMe READ getShowMe WRITE setShowMe NOTIFY showMeChanged)
+	Q_PROPERTY(VantropeEnums::MagicSearchAggregation aggregationFlag READ getAggregationFlag WRITE setAggregationFlag
+	               NOTIFY aggregationFlagChanged)
+	Q_PROPERTY(MagicSearchProxy *parentProxy READ getParentProxy WRITE setParentProxy NOTIFY parentProxyChanged)
+	Q_PROPERTY(MagicSearchProxy *hideListProxy READ getHideListProxy WRITE setHideListProxy NOTIFY hideListProxyChanged)
+public:
+	enum class FilteringTypes { None = 0, Favorites = 1, App = 2, Ldap = 4, CardDAV = 8, Other = 16 };
+	Q_ENUM(FilteringTypes)
+
+	class SortFilterList : public SortFilterProxy {
+	public:
+		SortFilterList(QAbstractItemModel *list, Qt::SortOrder order) : SortFilterProxy(list, order) {}
+		QPointer<MagicSearchProxy> mHideListProxy;
+		// Filter and order again, as after a change of what decides them.
+		void refresh() { invalidate(); }
+		void refilter() { invalidateFilter(); }
+
+	protected:
+		bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+		bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+	};
+
+	explicit MagicSearchProxy(QObject *parent = nullptr);
+	~MagicSearchProxy() override;
+
+	QString getSearchText() const { return mSearchText; }
+	void setSearchText(const QString &text);
+	int getSourceFlags() const { return mList->getSourceFlags(); }
+	void setSourceFlags(int flags) { mList->setSourceFlags(flags); }
+	int getMaxResults() const { return mList->getMaxResults(); }
+	void setMaxResults(int maxResults);
+	bool getShowMe() const { return mList->getShowMe(); }
+	void setShowMe(bool showMe);
+	VantropeEnums::MagicSearchAggregation getAggregationFlag() const { return mList->getAggregationFlag(); }
+	void setAggregationFlag(VantropeEnums::MagicSearchAggregation flag) { mList->setAggregationFlag(flag); }
+	MagicSearchProxy *getParentProxy() const { return mParentProxy; }
+	Q_INVOKABLE void setParentProxy(MagicSearchProxy *proxy);
+	MagicSearchProxy *getHideListProxy() const;
+	void setHideListProxy(MagicSearchProxy *proxy);
+	const QSharedPointer<MagicSearchList> &getList() const { return mList; }
+
+	Q_INVOKABLE int findFriendIndexByAddress(const QString &address) const;
+	Q_INVOKABLE FriendGui *findFriendByAddress(const QString &address) const;
+	Q_INVOKABLE int loadUntil(const QString &address);
+
+signals:
+	void searchTextChanged();
+	void sourceFlagsChanged(int sourceFlags);
+	void maxResultsChanged(int maxResults);
+	void showMeChanged(bool showMe);
+	void aggregationFlagChanged(VantropeEnums::MagicSearchAggregation aggregationFlag);
+	void parentProxyChanged();
+	void hideListProxyChanged();
+	void forceUpdate();
+	void localFriendCreated(int index);
+	void initialized();
+	void resultsProcessed();
+
+private:
+	void setList(const QSharedPointer<MagicSearchList> &list);
+	void connectHideList(SortFilterList *inner, MagicSearchProxy *hide);
+	SortFilterList *inner() const { return dynamic_cast<SortFilterList *>(sourceModel()); }
+
+	QPointer<MagicSearchProxy> mParentProxy;
+	QString mSearchText;
+	QSharedPointer<MagicSearchList> mList;
+	QList<QMetaObject::Connection> mListConnections;
+	QList<QMetaObject::Connection> mHideConnections;
+
+	DECLARE_ABSTRACT_OBJECT
+};

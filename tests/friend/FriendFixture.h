@@ -1,0 +1,94 @@
+#pragma once
+
+// The contacts as the program runs them: the core model and the settings in
+// the SIP thread over a store in the sandbox, contact records here in the GUI
+// thread.
+
+#include "../account/AccountFixture.h"
+#include "model/tool/ToolModel.h"
+#include "vantrope/Address.h"
+#include "vantrope/Factory.h"
+#include "vantrope/Friend.h"
+#include "vantrope/FriendList.h"
+
+#include <QDir>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QStringList>
+
+namespace friendfixture {
+
+using namespace accountfixture;
+
+inline bool startCore() {
+	return start(QString("[storage]\nuri=%1\n").arg(QDir::homePath() + "/friends.db"));
+}
+
+inline std::shared_ptr<vantrope::Address> address(const QString &text) {
+	return vantrope::Factory::get()->createAddress(text.toStdString());
+}
+
+// SIP thread: a contact with a name and addresses, in "app_friends" unless `list` says otherwise.
+inline std::shared_ptr<vantrope::Friend> makeContact(const QString &name, const QStringList &addresses,
+                                                     std::shared_ptr<vantrope::FriendList> list = nullptr,
+                                                     bool addToList = true) {
+	auto contact = core()->createFriend();
+	if (!name.isEmpty()) contact->setName(name.toStdString());
+	for (const auto &text : addresses)
+		contact->addAddress(address(text));
+	if (addToList) (list ? list : ToolModel::getAppFriendList())->addFriend(contact);
+	return contact;
+}
+
+inline std::shared_ptr<vantrope::Friend> addContact(const QString &name, const QStringList &addresses) {
+	return fromSipThread([name, addresses]() { return makeContact(name, addresses); });
+}
+
+// Every contact of the core's lists gone.
+inline void clearContacts() {
+	inSipThread([]() {
+		for (const auto &list : core()->getFriendsLists())
+			for (const auto &contact : list->getFriends())
+				list->removeFriend(contact);
+	});
+	settle();
+}
+
+// The application's log lines of the contacts area, info level included.
+class FriendLog {
+public:
+	FriendLog() {
+		QLoggingCategory::setFilterRules("orviadesk.friend.info=true\norviadesk.friend.debug=true");
+		sInstance = this;
+		mPrevious = qInstallMessageHandler(&FriendLog::handle);
+	}
+	~FriendLog() {
+		qInstallMessageHandler(mPrevious);
+		sInstance = nullptr;
+		QLoggingCategory::setFilterRules(QString());
+	}
+	QStringList lines() const {
+		QMutexLocker locker(&mMutex);
+		return mLines;
+	}
+	int count(const QString &text) const {
+		QMutexLocker locker(&mMutex);
+		return int(
+		    std::count_if(mLines.begin(), mLines.end(), [&](const QString &line) { return line.contains(text); }));
+	}
+
+private:
+	static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+		if (auto *log = sInstance; log && QByteArray(context.category) == "orviadesk.friend") {
+			QMutexLocker locker(&log->mMutex);
+			log->mLines << message;
+		}
+		if (sInstance && sInstance->mPrevious) sInstance->mPrevious(type, context, message);
+	}
+	static inline FriendLog *sInstance = nullptr;
+	QtMessageHandler mPrevious = nullptr;
+	mutable QMutex mMutex;
+	QStringList mLines;
+};
+
+} // namespace friendfixture

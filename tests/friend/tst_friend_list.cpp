@@ -1,0 +1,216 @@
+// Contact searches as the views run them: the result list with its requests,
+// the user's own address, late answers and contacts created meanwhile, and
+// the proxy's kinds of contact, order, pages and shared searches.
+#include "../account/AccountTests.h"
+#include "FriendFixture.h"
+
+#include "core/friend/FriendCore.h"
+#include "core/friend/FriendGui.h"
+#include "core/search/MagicSearchList.h"
+#include "core/search/MagicSearchProxy.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+using namespace friendfixture;
+
+namespace {
+constexpr int kFriends = 1;
+
+QStringList names(const QAbstractItemModel &model) {
+	QStringList found;
+	for (int row = 0; row < model.rowCount(); ++row) {
+		auto *gui = model.data(model.index(row, 0), 0).value<FriendGui *>();
+		found << (gui && gui->getCore() ? gui->getCore()->getFullName() : QString("?"));
+		delete gui;
+	}
+	return found;
+}
+
+} // namespace
+
+class TestFriendList : public QObject {
+	Q_OBJECT
+
+private slots:
+	void initTestCase() {
+		readHandlesAsText<FriendGui>([](FriendGui &gui) { return gui.getCore()->getFullName(); });
+		inSipThread([]() {
+			auto account = addAccount({"sip:me@example.org"});
+			core()->setDefaultAccount(account);
+		});
+	}
+	void cleanupTestCase() { removeEveryAccount(); }
+	void cleanup() { clearContacts(); }
+
+	void requestsAndDefaults() {
+		auto list = MagicSearchList::create();
+		QSignalSpy initialized(list.get(), &MagicSearchList::initialized);
+		QVERIFY(initialized.wait(5000));
+		QCOMPARE(list->getSourceFlags(), 5);
+		QCOMPARE(list->getAggregationFlag(), VantropeEnums::MagicSearchAggregation::Friend);
+		QCOMPARE(list->getSearch(), QString("*"));
+		QVERIFY(list->getMaxResults() == -1 && !list->getShowMe());
+		QSignalSpy requests(list.get(), &MagicSearchList::lSearch);
+		QSignalSpy resets(list.get(), &QAbstractItemModel::modelReset);
+		list->setSearch("");
+		QVERIFY(requests.isEmpty() && resets.size() == 1 && list->getSearch().isEmpty());
+		list->setSearch("Ann");
+		QCOMPARE(requests.size(), 1);
+		QCOMPARE(requests.first().at(0).toString(), QString("Ann"));
+		QCOMPARE(requests.first().at(1).toInt(), 5);
+		QSignalSpy flags(list.get(), &MagicSearchList::sourceFlagsChanged);
+		list->setSourceFlags(5);
+		list->setSourceFlags(1);
+		QCOMPARE(flags.size(), 1);
+		QCOMPARE(requests.size(), 1);
+	}
+
+	// Results replace the rows; the user's own address stays out unless asked for.
+	void resultsAndTheUsersOwnAddress() {
+		addContact("Ann", {"sip:ann@example.org"});
+		addContact("Myself", {"sip:me@example.org"});
+		auto list = MagicSearchList::create();
+		QAbstractItemModelTester tester(list.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+		QSignalSpy initialized(list.get(), &MagicSearchList::initialized);
+		QVERIFY(initialized.wait(5000));
+		list->setSourceFlags(kFriends);
+		QSignalSpy processed(list.get(), &MagicSearchList::resultsProcessed);
+		list->setSearch("*");
+		QVERIFY(processed.wait(5000));
+		QCOMPARE(names(*list), QStringList({"Ann"}));
+		QCOMPARE(list->data(list->index(0, 0), 1).toBool(), true);
+		QCOMPARE(list->findFriendIndexByAddress("sip:ann@example.org"), 0);
+		QCOMPARE(list->findFriendIndexByAddress("sip:ANN@example.org"), -1);
+		list->setShowMe(true);
+		list->setSearch("y");
+		QVERIFY(processed.wait(5000));
+		QCOMPARE(names(*list), QStringList({"Myself"}));
+	}
+
+	// A search whose text was emptied before it answered shows nothing; the next one does.
+	void lateAnswerIsDropped() {
+		addContact("Bob", {"sip:bob@example.org"});
+		addContact("Cid", {"sip:cid@example.org"});
+		auto list = MagicSearchList::create();
+		QSignalSpy initialized(list.get(), &MagicSearchList::initialized);
+		QVERIFY(initialized.wait(5000));
+		list->setSourceFlags(kFriends);
+		QSignalSpy processed(list.get(), &MagicSearchList::resultsProcessed);
+		list->setSearch("bob");
+		list->setSearch("");
+		settle();
+		list->setSearch("cid");
+		QVERIFY(processed.wait(5000));
+		settle();
+		QCOMPARE(processed.size(), 1);
+		QCOMPARE(names(*list), QStringList({"Cid"}));
+	}
+
+	void createdContactsJoinEveryList() {
+		auto first = MagicSearchList::create();
+		auto second = MagicSearchList::create();
+		QSignalSpy ready(second.get(), &MagicSearchList::initialized);
+		QVERIFY(ready.wait(5000));
+		QSignalSpy firstCreated(first.get(), &MagicSearchList::friendCreated);
+		QSignalSpy secondCreated(second.get(), &MagicSearchList::friendCreated);
+		const auto contact = addContact("Dee", {"sip:dee@example.org"});
+		inSipThread([contact]() { emit CoreModel::getInstance()->friendCreated(contact); });
+		QTRY_VERIFY_WITH_TIMEOUT(firstCreated.size() == 1 && secondCreated.size() == 1, 5000);
+		QCOMPARE(firstCreated.first().at(0).toInt(), 0);
+		delete firstCreated.first().at(1).value<FriendGui *>();
+		delete secondCreated.first().at(1).value<FriendGui *>();
+		// The same contact again, or another object with its address: already listed.
+		const auto twin = fromSipThread([]() { return makeContact("Dee 2", {"sip:dee@example.org"}, nullptr, false); });
+		inSipThread([contact, twin]() {
+			emit CoreModel::getInstance()->friendCreated(contact);
+			emit CoreModel::getInstance()->friendCreated(twin);
+		});
+		const auto other = addContact("Eve", {"sip:eve@example.org"});
+		inSipThread([other]() { emit CoreModel::getInstance()->friendCreated(other); });
+		QTRY_COMPARE_WITH_TIMEOUT(firstCreated.size(), 2, 5000);
+		QCOMPARE(names(*first), QStringList({"Dee", "Eve"}));
+		delete firstCreated.last().at(1).value<FriendGui *>();
+		QTRY_COMPARE_WITH_TIMEOUT(secondCreated.size(), 2, 5000);
+		delete secondCreated.last().at(1).value<FriendGui *>();
+	}
+
+	void proxyKindsOrderAndPages_data() {
+		QTest::addColumn<int>("type");
+		QTest::addColumn<QStringList>("expected");
+		using F = MagicSearchProxy::FilteringTypes;
+		QTest::newRow("none") << int(F::None) << QStringList();
+		QTest::newRow("favourites") << int(F::Favorites) << QStringList({"Lia", "Zed"});
+		QTest::newRow("favourites from ldap") << (int(F::Favorites) | int(F::Ldap)) << QStringList({"Lia"});
+		QTest::newRow("favourites of the app") << (int(F::Favorites) | int(F::App)) << QStringList({"Lia", "Zed"});
+		QTest::newRow("app") << int(F::App) << QStringList({"amy", "Zed"});
+		QTest::newRow("ldap") << int(F::Ldap) << QStringList({"Lia"});
+		QTest::newRow("app and ldap") << (int(F::App) | int(F::Ldap)) << QStringList({"amy", "Lia", "Zed"});
+	}
+
+	void proxyKindsOrderAndPages() {
+		QFETCH(int, type);
+		QFETCH(QStringList, expected);
+		inSipThread([]() {
+			makeContact("amy", {"sip:amy@example.org"});
+			makeContact("Zed", {"sip:zed@example.org"})->setStarred(true);
+			makeContact("Lia", {"sip:lia@example.org"}, ToolModel::getLdapFriendList())->setStarred(true);
+		});
+		MagicSearchProxy proxy;
+		QSignalSpy initialized(&proxy, &MagicSearchProxy::initialized);
+		QVERIFY(initialized.wait(5000));
+		proxy.setFilterType(type);
+		proxy.setSourceFlags(kFriends);
+		QSignalSpy processed(&proxy, &MagicSearchProxy::resultsProcessed);
+		proxy.setSearchText("*");
+		QVERIFY(processed.wait(5000));
+		QCOMPARE(names(proxy), expected);
+	}
+
+	void exactNameFirstAndLoadUntil() {
+		QStringList many;
+		for (int i = 0; i < 12; ++i)
+			many << QString("sip:p%1@example.org").arg(i);
+		inSipThread([many]() {
+			for (int i = 0; i < many.size(); ++i)
+				makeContact(QString("pat %1").arg(i, 2, 10, QChar('0')), {many[i]});
+			makeContact("pat", {"sip:pat@example.org"});
+		});
+		MagicSearchProxy main;
+		QSignalSpy initialized(&main, &MagicSearchProxy::initialized);
+		QVERIFY(initialized.wait(5000));
+		main.setFilterType(int(MagicSearchProxy::FilteringTypes::App));
+		main.setSourceFlags(kFriends);
+		main.setMaxDisplayItems(5);
+		main.setDisplayItemsStep(3);
+		QSignalSpy processed(&main, &MagicSearchProxy::resultsProcessed);
+		main.setSearchText("pat");
+		QVERIFY(processed.wait(5000));
+		QCOMPARE(names(main).first(), QString("pat"));
+		QCOMPARE(main.rowCount(), 5);
+		QCOMPARE(main.loadUntil("sip:p10@example.org"), 11);
+		QCOMPARE(main.getMaxDisplayItems(), 14);
+		QCOMPARE(main.loadUntil("sip:nobody@example.org"), -1);
+		QCOMPARE(main.getMaxDisplayItems(), 14);
+
+		// A child shares the parent's results under its own filter; a hide list takes rows away.
+		MagicSearchProxy child;
+		child.setFilterType(int(MagicSearchProxy::FilteringTypes::App));
+		child.setParentProxy(&main);
+		QCOMPARE(child.getList(), main.getList());
+		QCOMPARE(child.rowCount(), 13);
+		MagicSearchProxy hidden;
+		hidden.setParentProxy(&main);
+		hidden.setFilterType(int(MagicSearchProxy::FilteringTypes::App));
+		child.setHideListProxy(&hidden);
+		QCOMPARE(child.rowCount(), 0);
+		child.setParentProxy(nullptr);
+		QCOMPARE(child.getParentProxy(), &main);
+		auto *found = main.findFriendByAddress("sip:pat@example.org");
+		QVERIFY(found && found->getCore()->getFullName() == "pat");
+		delete found;
+	}
+};
+
+ORVIA_ACCOUNT_TEST(TestFriendList)
+#include "tst_friend_list.moc"
