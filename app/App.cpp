@@ -23,6 +23,7 @@
 #include "core/call/CallList.h"
 #include "core/chat/ChatList.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/directory/DirectoryQmlTypes.h"
 #include "core/login/LoginPage.h"
 #include "core/register/RegisterPage.h"
 #include "core/setting/SettingsCore.h"
@@ -481,6 +482,7 @@ void App::initCppInterfaces() {
 	qmlRegisterType<CallHistoryProxy>("Vantrope", 1, 0, "CallHistoryProxy");
 	qmlRegisterType<CallHistoryGui>("Vantrope", 1, 0, "CallHistoryGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<CallHistoryCore>("Vantrope", 1, 0, "CallHistoryCore", "Uncreatable");
+	registerDirectoryQmlTypes();
 	VantropeEnums::registerEnumsForQml();
 	ViewSetup::registerTypes(QDBusConnection::sessionBus());
 	ViewSetup::setUpEngine(mEngine);
