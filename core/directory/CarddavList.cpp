@@ -28,6 +28,7 @@ CarddavList::~CarddavList() {
 
 void CarddavList::setSelf(QSharedPointer<DirectoryList> me) {
 	DirectoryList::setSelf(me);
+	if (!mConnection) return;
 	// Whatever its kind: the rebuild costs little and the page relies on its reset.
 	mConnection->connectModelSignal(
 	    &CoreModel::friendListRemoved,

@@ -15,7 +15,10 @@ DirectoryList::~DirectoryList() {
 }
 
 void DirectoryList::setSelf(QSharedPointer<DirectoryList> me) {
-	mConnection = SafeConnection<DirectoryList, CoreModel>::create(me, CoreModel::getInstance());
+	auto coreModel = CoreModel::getInstance();
+	// No core (yet): an empty list.
+	if (!coreModel) return;
+	mConnection = SafeConnection<DirectoryList, CoreModel>::create(me, coreModel);
 	mConnection->connectCoreSignal(&DirectoryList::lUpdate, [this]() {
 		mConnection->postToModel([this]() {
 			Thread::checkSipThread(getClassName());
