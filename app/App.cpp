@@ -23,6 +23,7 @@
 #include "core/call/CallList.h"
 #include "core/chat/ChatList.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/directory/DirectoryQmlTypes.h"
 #include "core/login/LoginPage.h"
 #include "core/register/RegisterPage.h"
 #include "core/setting/SettingsCore.h"
@@ -493,6 +494,7 @@ void App::initCppInterfaces() {
 	qmlRegisterUncreatableType<PhoneNumber>("Vantrope", 1, 0, "PhoneNumber", "Uncreatable");
 	qmlRegisterType<MagicSearchList>("Vantrope", 1, 0, "MagicSearchList");
 	qmlRegisterType<MagicSearchProxy>("Vantrope", 1, 0, "MagicSearchProxy");
+	registerDirectoryQmlTypes();
 	VantropeEnums::registerEnumsForQml();
 	ViewSetup::registerTypes(QDBusConnection::sessionBus());
 	ViewSetup::setUpEngine(mEngine);

@@ -124,6 +124,8 @@ public:
 	QQuickWindow *getLastActiveWindow() const { return mLastActiveWindow; }
 	// Any thread: the SIP thread reads it when an account is added.
 	QSharedPointer<SettingsCore> getSettings() const;
+	// Set by the start of the core; tests that start the core by hand set their own.
+	void setSettings(QSharedPointer<SettingsCore> settings);
 	QQmlApplicationEngine *getEngine() const { return mEngine; }
 	EventCountNotifier *getEventCountNotifier() const { return mEventCountNotifier; }
 	bool getSessionLocked() const { return mSessionLocked; }
@@ -214,7 +216,6 @@ private:
 	void reauthenticate(const std::shared_ptr<vantrope::Core> &core,
 	                    const std::shared_ptr<vantrope::AuthInfo> &authInfo, const QVariant &answer);
 	bool isUniqueConnectionDone(const char *key);
-	void setSettings(QSharedPointer<SettingsCore> settings);
 
 	QQmlApplicationEngine *mEngine = nullptr;
 	QCommandLineParser *mParser = nullptr;

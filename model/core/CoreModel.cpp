@@ -16,6 +16,7 @@
 #include "vantrope/AuthInfo.h"
 #include "vantrope/Config.h"
 #include "vantrope/Factory.h"
+#include "vantrope/FriendList.h"
 #include "vantrope/Version.h"
 
 #include <QDir>
@@ -347,6 +348,15 @@ void CoreModel::onLogCollectionUploadStateChanged(const std::shared_ptr<vantrope
 
 void CoreModel::onFirstCallStarted(const std::shared_ptr<vantrope::Core> &) {
 	emit firstCallStarted();
+}
+
+void CoreModel::onFriendListRemoved(const std::shared_ptr<vantrope::Core> &core,
+                                    const std::shared_ptr<vantrope::FriendList> &friendList) {
+	QTimer::singleShot(500, this, [this, core, friendList]() {
+		emit friendListRemoved(core, friendList);
+		for (const auto &contact : friendList->getFriends())
+			emit friendRemoved(contact);
+	});
 }
 
 void CoreModel::onLastCallEnded(const std::shared_ptr<vantrope::Core> &) {

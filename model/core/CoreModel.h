@@ -117,6 +117,8 @@ public:
 	void onAudioDevicesListUpdated(const std::shared_ptr<vantrope::Core> &core) override;
 	void onEcCalibrationResult(const std::shared_ptr<vantrope::Core> &core, vantrope::EcCalibratorStatus status,
 	                           int delayMs) override;
+	void onFriendListRemoved(const std::shared_ptr<vantrope::Core> &core,
+	                         const std::shared_ptr<vantrope::FriendList> &friendList) override;
 
 signals:
 	void bearerAccountAdded();
@@ -162,6 +164,9 @@ signals:
 	void friendCreated(const std::shared_ptr<vantrope::Friend> &contact);
 	void friendUpdated(const std::shared_ptr<vantrope::Friend> &contact);
 	void friendRemoved(const std::shared_ptr<vantrope::Friend> &contact);
+	// Half a second after the library dropped a friend list of any kind; a friendRemoved for each of its contacts follows.
+	void friendListRemoved(const std::shared_ptr<vantrope::Core> &core,
+	                       const std::shared_ptr<vantrope::FriendList> &friendList);
 
 private:
 	void onThreadFinished();

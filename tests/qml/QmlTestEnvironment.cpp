@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/enums/VantropeEnums.h"
+#include "core/directory/DirectoryQmlTypes.h"
 #include "tool/Utils.h"
 #include "tool/ViewSetup.h"
 
@@ -23,6 +24,7 @@ bool QmlTestEnvironment::start() {
 	qmlRegisterSingletonType<SettingsCore>("SettingsCpp", 1, 0, "SettingsCpp",
 	                                       [settings](QQmlEngine *, QJSEngine *) -> QObject * { return settings; });
 	VantropeEnums::registerEnumsForQml();
+	registerDirectoryQmlTypes();
 	if (!mPortal.start()) return false;
 	ViewSetup::registerTypes(mPortal.clientBus("views"));
 	FakePortal *portal = &mPortal;

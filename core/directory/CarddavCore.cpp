@@ -1,0 +1,76 @@
+#include "core/directory/CarddavCore.h"
+
+#include "app/App.h"
+#include "app/thread/SafeConnection.h"
+#include "app/thread/Thread.h"
+#include "core/setting/SettingsCore.h"
+#include "model/directory/CarddavModel.h"
+#include "tool/Utils.h"
+#include "tool/makeQObject_ptr.h"
+#include "vantrope/FriendList.h"
+
+#include <QJSEngine>
+
+DEFINE_ABSTRACT_OBJECT(CarddavCore)
+
+QSharedPointer<CarddavCore> CarddavCore::create(const std::shared_ptr<vantrope::FriendList> &friendList) {
+	QSharedPointer<CarddavCore> core(new CarddavCore(friendList), &QObject::deleteLater);
+	core->setSelf(core);
+	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	return core;
+}
+
+CarddavCore::CarddavCore(const std::shared_ptr<vantrope::FriendList> &friendList) {
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	Thread::checkSipThread(log(Q_FUNC_INFO));
+	// Deleted in the SIP thread, where its list and listener live.
+	mModel = makeQObject_ptr<CarddavModel>(friendList);
+	if (friendList) {
+		mDisplayName = Utils::cppStringToQString(friendList->getDisplayName());
+		mUri = Utils::cppStringToQString(friendList->getUri());
+	}
+	mStoreNewFriendsInIt = mModel->storeNewFriendsInIt();
+}
+
+CarddavCore::~CarddavCore() {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	mConnection.reset();
+	mModel.reset();
+}
+
+void CarddavCore::setSelf(QSharedPointer<CarddavCore> me) {
+	mConnection = SafeConnection<CarddavCore, CarddavModel>::create(me, mModel);
+	mConnection->connectModelSignal(&CarddavModel::saved, [this](bool success, QString message) {
+		mConnection->postToCore([this, success, message]() {
+			if (success)
+				if (auto app = App::getInstance())
+					if (auto settings = app->getSettings()) emit settings->cardDAVAddressBookSynchronized();
+			emit saved(success, message);
+		});
+	});
+	mConnection->connectModelSignal(&CarddavModel::syncStarted,
+	                                [this]() { mConnection->postToCore([this]() { emit syncStarted(); }); });
+}
+
+bool CarddavCore::isValid() const {
+	return !mDisplayName.isEmpty() && !mUri.isEmpty();
+}
+
+void CarddavCore::save() {
+	if (!mUri.startsWith("http://") && !mUri.startsWith("https://")) setUri("https://" + mUri);
+	// Copies: later edits do not reach a save already on its way.
+	mConnection->postToModel([this, displayName = Utils::qStringToCppString(mDisplayName),
+	                          uri = Utils::qStringToCppString(mUri), username = Utils::qStringToCppString(mUsername),
+	                          password = Utils::qStringToCppString(mPassword),
+	                          realm = Utils::qStringToCppString(mRealm), store = mStoreNewFriendsInIt]() {
+		Thread::checkSipThread(log(Q_FUNC_INFO));
+		mModel->save(displayName, uri, username, password, realm, store);
+	});
+}
+
+void CarddavCore::remove() {
+	mConnection->postToModel([this]() {
+		Thread::checkSipThread(log(Q_FUNC_INFO));
+		mModel->remove();
+	});
+}

@@ -1,0 +1,43 @@
+#include "core/directory/LdapList.h"
+
+#include "app/App.h"
+#include "app/thread/Thread.h"
+#include "core/directory/LdapCore.h"
+#include "core/directory/LdapGui.h"
+#include "model/core/CoreModel.h"
+#include "vantrope/Core.h"
+#include "vantrope/RemoteContactDirectory.h"
+
+DEFINE_ABSTRACT_OBJECT(LdapList)
+
+QSharedPointer<LdapList> LdapList::create() {
+	QSharedPointer<LdapList> list(new LdapList(), &QObject::deleteLater);
+	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	list->setSelf(list);
+	return list;
+}
+
+LdapList::LdapList(QObject *parent) : DirectoryList(parent) {
+	Thread::checkMainThread(getClassName());
+}
+
+LdapList::~LdapList() {
+	Thread::checkMainThread("~" + getClassName());
+}
+
+QList<QSharedPointer<QObject>> LdapList::buildItems() const {
+	QList<QSharedPointer<QObject>> items;
+	auto core = CoreModel::getInstance()->getCore();
+	if (!core) return items;
+	for (const auto &directory : core->getRemoteContactDirectories())
+		if (directory->getType() == vantrope::RemoteContactDirectory::Type::Ldap) items << LdapCore::create(directory);
+	return items;
+}
+
+QVariant LdapList::makeGui(const QSharedPointer<QObject> &item) const {
+	return QVariant::fromValue(new LdapGui(item.objectCast<LdapCore>()));
+}
+
+void LdapList::removeFromCore(QObject *item) {
+	if (auto core = qobject_cast<LdapCore *>(item)) core->remove();
+}

@@ -1,0 +1,251 @@
+// The per-account phone directory: addresses, the document rules, downloads
+// from an HTTPS server of ours (answers, sizes, a slow server, a downgrade to
+// plain HTTP) and look-ups from the cache in the configuration.
+
+#include "DirectoryFixture.h"
+
+#include "model/directory/ServerDirectoryManager.h"
+#include "vantrope/Config.h"
+#include "vantrope/Core.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace directorytests;
+using Entry = ServerDirectoryManager::Entry;
+
+namespace {
+constexpr const char *kIdentity = "sip:alice@orvia.test";
+
+void writeDocument(const QString &name, const QByteArray &body) {
+	QFile file(servers().docs() + "/" + name);
+	QVERIFY(file.open(QIODevice::WriteOnly));
+	QCOMPARE(file.write(body), body.size());
+}
+
+ServerDirectoryManager *manager() {
+	return ServerDirectoryManager::getInstance();
+}
+
+// Downloads in the SIP thread, where the configuration lives.
+bool refresh(const QString &identity = kIdentity) {
+	return fromSipThread([identity]() { return manager()->refresh(identity); });
+}
+
+QList<Entry> entries(const QString &filter = {}) {
+	return fromSipThread([filter]() { return manager()->findEntries(kIdentity, filter); });
+}
+
+void setUrl(const QString &url) {
+	inSipThread([url]() { manager()->setDirectoryUrl(kIdentity, url); });
+}
+
+QByteArray document(const QList<Entry> &list) {
+	QByteArray text = "[";
+	for (const Entry &entry : list)
+		text += QString("%1{\"name\": \"%2\", \"number\": \"%3\", \"title\": 1}")
+		            .arg(text.size() > 1 ? ",\n" : "", entry.name, entry.number)
+		            .toUtf8();
+	return text + "]";
+}
+
+const QList<Entry> kPeople{{"ALICE Smith", "+33 1 23 45 67"}, {"Bob", "1234"}, {"Ève", "ext-9X"}};
+} // namespace
+
+class TestServerDirectory : public QObject {
+	Q_OBJECT
+private slots:
+	void addresses_data();
+	void addresses();
+	void documents_data();
+	void documents();
+	void refreshCachesAcceptedDocuments();
+	void refreshKeepsTheCacheOnFailure_data();
+	void refreshKeepsTheCacheOnFailure();
+	void slowServerTimesOut();
+	void lookUpsFilterTheCache_data();
+	void lookUpsFilterTheCache();
+};
+
+void TestServerDirectory::addresses_data() {
+	QTest::addColumn<QString>("given");
+	QTest::addColumn<QString>("stored");
+	QTest::newRow("https") << "https://dir.example/people.json"
+	                       << "https://dir.example/people.json";
+	QTest::newRow("capital scheme") << "HTTPS://dir.example/p"
+	                                << "HTTPS://dir.example/p";
+	QTest::newRow("trimmed") << "  https://dir.example/p \n"
+	                         << "https://dir.example/p";
+	QTest::newRow("plain http") << "http://dir.example/p"
+	                            << "";
+	QTest::newRow("no host") << "https:///p"
+	                         << "";
+	QTest::newRow("not an address") << "dir example"
+	                                << "";
+}
+
+void TestServerDirectory::addresses() {
+	QFETCH(QString, given);
+	QFETCH(QString, stored);
+	const QString identity = "sip:addresses@orvia.test";
+	inSipThread([&]() { manager()->setDirectoryUrl(identity, given); });
+	QCOMPARE(fromSipThread([&]() { return manager()->getDirectoryUrl(identity); }), stored);
+	// Written for the next start, where only the configuration is read.
+	const QString written = fromSipThread([&]() {
+		return QString::fromStdString(
+		    core()->getConfig()->getString("app", ServerDirectoryManager::urlKey(identity).toStdString(), "-"));
+	});
+	QCOMPARE(written, stored);
+}
+
+void TestServerDirectory::documents_data() {
+	QTest::addColumn<QByteArray>("body");
+	QTest::addColumn<bool>("accepted");
+	QTest::addColumn<int>("count");
+	const QByteArray name128(128, 'n');
+	const QByteArray number32(32, '1');
+	QTest::newRow("entries, other members ignored") << document(kPeople) << true << 3;
+	QTest::newRow("empty array") << QByteArray("[]") << true << 0;
+	QTest::newRow("no number anywhere") << QByteArray(R"([{"name": "A"}, {"name": "B"}])") << false << 0;
+	QTest::newRow("number as a JSON number")
+	    << QByteArray(R"([{"name": "A", "number": "1"}, {"name": "B", "number": 2}])") << false << 0;
+	QTest::newRow("name as null") << QByteArray(R"([{"name": null, "number": "1"}])") << false << 0;
+	QTest::newRow("longest name and number")
+	    << QByteArray("[{\"name\": \"" + name128 + "\", \"number\": \"" + number32 + "\"}]") << true << 1;
+	QTest::newRow("name too long") << QByteArray("[{\"name\": \"" + name128 + "n\", \"number\": \"1\"}]") << false << 0;
+	QTest::newRow("number too long") << QByteArray("[{\"name\": \"A\", \"number\": \"" + number32 + "1\"}]") << false
+	                                 << 0;
+	QTest::newRow("empty name skipped") << QByteArray(R"([{"name": "", "number": "1"}, {"name": "B", "number": "2"}])")
+	                                    << true << 1;
+	QTest::newRow("non-objects skipped") << QByteArray(R"([1, "x", [], {"name": "B", "number": "2"}])") << true << 1;
+	QTest::newRow("an object") << QByteArray(R"({"name": "A", "number": "1"})") << false << 0;
+	QTest::newRow("empty body") << QByteArray() << false << 0;
+	QTest::newRow("broken") << QByteArray("[{\"name\": ") << false << 0;
+	QTest::newRow("over the size limit") << QByteArray("[" + QByteArray(524288, ' ') + "]") << false << 0;
+}
+
+void TestServerDirectory::documents() {
+	QFETCH(QByteArray, body);
+	QFETCH(bool, accepted);
+	QFETCH(int, count);
+	QList<Entry> found{{"kept", "0"}};
+	QCOMPARE(ServerDirectoryManager::parseDirectory(QString::fromUtf8(body), found), accepted);
+	// Nothing of a refused document is added.
+	QCOMPARE(found.size(), 1 + count);
+}
+
+void TestServerDirectory::refreshCachesAcceptedDocuments() {
+	QSignalSpy updated(manager(), &ServerDirectoryManager::directoryUpdated);
+	writeDocument("people.json", document(kPeople));
+	setUrl(servers().phoneDirectoryUrl("/docs/people.json"));
+	QVERIFY(refresh());
+	QCOMPARE(updated.count(), 1);
+	QCOMPARE(updated.first().at(0).toString(), kIdentity);
+	QCOMPARE(updated.first().at(1).toInt(), 3);
+	QCOMPARE(entries(), kPeople);
+
+	// The cache, newlines and all, is what look-ups read: the server may go.
+	writeDocument("people.json", "not json");
+	QCOMPARE(entries(), kPeople);
+
+	// An empty directory is a directory.
+	writeDocument("people.json", "[]");
+	QVERIFY(refresh());
+	QCOMPARE(updated.last().at(1).toInt(), 0);
+	QVERIFY(entries().isEmpty());
+
+	// A document of exactly the size allowed is taken.
+	writeDocument("people.json", "[" + QByteArray(524286, ' ') + "]");
+	QVERIFY(refresh());
+
+	// No address: nothing to refresh.
+	QTest::ignoreMessage(QtWarningMsg, "[Server Directory] No valid HTTPS directory URL for sip:nobody@orvia.test");
+	QVERIFY(!refresh("sip:nobody@orvia.test"));
+}
+
+void TestServerDirectory::refreshKeepsTheCacheOnFailure_data() {
+	QTest::addColumn<QByteArray>("document");
+	QTest::addColumn<QString>("path");
+	QTest::addColumn<QString>("warning");
+	const QString fetchFailed = "[Server Directory] Fetch failed - keeping previous cache";
+	const QString invalid = "[Server Directory] Invalid directory body, keeping previous cache";
+	QTest::newRow("invalid document") << QByteArray(R"([{"name": "A", "number": 1}])") << "/docs/people.json"
+	                                  << invalid;
+	QTest::newRow("empty body") << QByteArray("") << "/docs/people.json" << invalid;
+	QTest::newRow("204") << QByteArray() << "/status/204" << fetchFailed;
+	QTest::newRow("404") << QByteArray() << "/status/404" << fetchFailed;
+	QTest::newRow("over the size limit") << QByteArray() << "/huge" << fetchFailed;
+	QTest::newRow("redirect to plain HTTP") << QByteArray() << "/redirect" << fetchFailed;
+}
+
+void TestServerDirectory::refreshKeepsTheCacheOnFailure() {
+	QFETCH(QByteArray, document);
+	QFETCH(QString, path);
+	QFETCH(QString, warning);
+	// The cache of the address the failing request goes to.
+	const QString url = servers().phoneDirectoryUrl(path);
+	setUrl(url);
+	const QByteArray previous = ::document(kPeople);
+	inSipThread([&]() {
+		core()->getConfig()->setString("app", ServerDirectoryManager::cacheKey(kIdentity, url).toStdString(),
+		                               previous.toStdString());
+	});
+	writeDocument("people.json", document);
+	QSignalSpy updated(manager(), &ServerDirectoryManager::directoryUpdated);
+	QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
+	if (path == "/status/204" || path == "/status/404")
+		QTest::ignoreMessage(QtWarningMsg,
+		                     QString("[Server Directory] HTTP code %1").arg(path.mid(8)).toUtf8().constData());
+	else if (path != "/docs/people.json")
+		QTest::ignoreMessage(QtWarningMsg,
+		                     QRegularExpression(QString("^\\[Server Directory\\] Fetch failed, network error: \\d+ "
+		                                                "oversized: %1$")
+		                                            .arg(path == "/huge" ? "true" : "false")));
+	QVERIFY(!refresh());
+	QCOMPARE(updated.count(), 0);
+	QCOMPARE(entries(), kPeople);
+}
+
+void TestServerDirectory::slowServerTimesOut() {
+	setUrl(servers().phoneDirectoryUrl("/slow"));
+	QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Fetch failed, network error: \\d+ oversized: false"));
+	QTest::ignoreMessage(QtWarningMsg, "[Server Directory] Fetch failed - keeping previous cache");
+	QElapsedTimer timer;
+	timer.start();
+	QVERIFY(!refresh());
+	QVERIFY(timer.elapsed() < 24000);
+}
+
+void TestServerDirectory::lookUpsFilterTheCache_data() {
+	QTest::addColumn<QString>("filter");
+	QTest::addColumn<QStringList>("names");
+	QTest::newRow("everyone") << "" << QStringList{"ALICE Smith", "Bob", "Ève"};
+	QTest::newRow("name in any case") << "alice" << QStringList{"ALICE Smith"};
+	QTest::newRow("accented name") << "ève" << QStringList{"Ève"};
+	QTest::newRow("digits") << "23" << QStringList{"ALICE Smith", "Bob"};
+	QTest::newRow("number as typed") << "9X" << QStringList{"Ève"};
+	QTest::newRow("number in another case") << "9x" << QStringList{};
+	QTest::newRow("nothing") << "zz" << QStringList{};
+}
+
+void TestServerDirectory::lookUpsFilterTheCache() {
+	QFETCH(QString, filter);
+	QFETCH(QStringList, names);
+	writeDocument("people.json", document(kPeople));
+	setUrl(servers().phoneDirectoryUrl("/docs/people.json"));
+	QVERIFY(refresh());
+	QStringList found;
+	for (const Entry &entry : entries(filter))
+		found << entry.name;
+	QCOMPARE(found, names);
+}
+
+int directorytests::runServerDirectoryTests(int argc, char *argv[]) {
+	TestServerDirectory test;
+	return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_server_directory.moc"
