@@ -454,6 +454,22 @@ void registerProcessSingleton(const char *name) {
 }
 } // namespace
 
+void App::registerBackEndTypes() {
+	qmlRegisterType<VariantObject>("Vantrope", 1, 0, "VariantObject"); // no default constructor: name only
+	qmlRegisterType<VariantList>("Vantrope", 1, 0, "VariantList");
+	registerProcessSingleton<LoginPage>("LoginPageCpp");
+	qmlRegisterType<AccountGui>("Vantrope", 1, 0, "AccountGui"); // no default constructor: name only
+	qmlRegisterType<AccountProxy>("Vantrope", 1, 0, "AccountProxy");
+	qmlRegisterUncreatableType<AccountCore>("Vantrope", 1, 0, "AccountCore", "Uncreatable");
+	registerProcessSingleton<RegisterPage>("RegisterPageCpp");
+	qmlRegisterType<AccountDeviceProxy>("Vantrope", 1, 0, "AccountDeviceProxy");
+	qmlRegisterType<AccountDeviceGui>("Vantrope", 1, 0, "AccountDeviceGui"); // no default constructor: name only
+	qmlRegisterUncreatableType<AccountDeviceCore>("Vantrope", 1, 0, "AccountDeviceCore", "Uncreatable");
+	qmlRegisterType<CallHistoryProxy>("Vantrope", 1, 0, "CallHistoryProxy");
+	qmlRegisterType<CallHistoryGui>("Vantrope", 1, 0, "CallHistoryGui"); // no default constructor: name only
+	qmlRegisterUncreatableType<CallHistoryCore>("Vantrope", 1, 0, "CallHistoryCore", "Uncreatable");
+}
+
 void App::initCppInterfaces() {
 	qmlRegisterSingletonType<App>("Vantrope", 1, 0, "AppCpp",
 	                              [](QQmlEngine *, QJSEngine *) -> QObject * { return App::getInstance(); });
@@ -468,19 +484,7 @@ void App::initCppInterfaces() {
 	qmlRegisterSingletonType<SettingsCore>(
 	    "SettingsCpp", 1, 0, "SettingsCpp",
 	    [this](QQmlEngine *, QJSEngine *) -> QObject * { return getSettings().get(); });
-	qmlRegisterType<VariantObject>("Vantrope", 1, 0, "VariantObject"); // no default constructor: name only
-	qmlRegisterType<VariantList>("Vantrope", 1, 0, "VariantList");
-	registerProcessSingleton<LoginPage>("LoginPageCpp");
-	qmlRegisterType<AccountGui>("Vantrope", 1, 0, "AccountGui"); // no default constructor: name only
-	qmlRegisterType<AccountProxy>("Vantrope", 1, 0, "AccountProxy");
-	qmlRegisterUncreatableType<AccountCore>("Vantrope", 1, 0, "AccountCore", "Uncreatable");
-	registerProcessSingleton<RegisterPage>("RegisterPageCpp");
-	qmlRegisterType<AccountDeviceProxy>("Vantrope", 1, 0, "AccountDeviceProxy");
-	qmlRegisterType<AccountDeviceGui>("Vantrope", 1, 0, "AccountDeviceGui"); // no default constructor: name only
-	qmlRegisterUncreatableType<AccountDeviceCore>("Vantrope", 1, 0, "AccountDeviceCore", "Uncreatable");
-	qmlRegisterType<CallHistoryProxy>("Vantrope", 1, 0, "CallHistoryProxy");
-	qmlRegisterType<CallHistoryGui>("Vantrope", 1, 0, "CallHistoryGui"); // no default constructor: name only
-	qmlRegisterUncreatableType<CallHistoryCore>("Vantrope", 1, 0, "CallHistoryCore", "Uncreatable");
+	registerBackEndTypes();
 	VantropeEnums::registerEnumsForQml();
 	ViewSetup::registerTypes(QDBusConnection::sessionBus());
 	ViewSetup::setUpEngine(mEngine);

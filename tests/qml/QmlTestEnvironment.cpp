@@ -22,6 +22,7 @@ bool QmlTestEnvironment::start() {
 	SettingsCore *settings = mSettings.get();
 	qmlRegisterSingletonType<SettingsCore>("SettingsCpp", 1, 0, "SettingsCpp",
 	                                       [settings](QQmlEngine *, QJSEngine *) -> QObject * { return settings; });
+	App::registerBackEndTypes();
 	VantropeEnums::registerEnumsForQml();
 	if (!mPortal.start()) return false;
 	ViewSetup::registerTypes(mPortal.clientBus("views"));
