@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -71,7 +72,9 @@ bool nextFrame() {
 
 void pageOfButtons(benchmark::State &state, bool untilFrame) {
 	QQmlComponent component(gEngine);
-	component.setData(kPage, QUrl("qrc:/bench/ButtonPage.qml"));
+	const QByteArray custom = qgetenv("ORVIA_BENCH_PAGE");
+	if (!custom.isEmpty()) component.loadUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(custom)));
+	else component.setData(kPage, QUrl("qrc:/bench/ButtonPage.qml"));
 	if (component.isError()) {
 		state.SkipWithError(qPrintable(component.errorString()));
 		return;
@@ -98,8 +101,8 @@ void pageOfButtons(benchmark::State &state, bool untilFrame) {
 
 void createPage(benchmark::State &state) { pageOfButtons(state, false); }
 void firstFrame(benchmark::State &state) { pageOfButtons(state, true); }
-BENCHMARK(createPage)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(firstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(createPage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(firstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace
 
 int main(int argc, char **argv) {
@@ -120,6 +123,21 @@ int main(int argc, char **argv) {
 	if (!QTest::qWaitForWindowExposed(&window, 10000)) return 1;
 	gEngine = &engine;
 	gWindow = &window;
+	// The first page compiles the types, loads the style and the icons: a
+	// start-up cost, measured apart from the page the user opens later.
+	{
+		QElapsedTimer timer;
+		timer.start();
+		QQmlComponent component(&engine);
+		component.setData(kPage, QUrl("qrc:/bench/ButtonPage.qml"));
+		std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+		if (!page) return 1;
+		page->setParentItem(window.contentItem());
+		nextFrame();
+		std::printf("first page ever (types compiled, style and icons loaded): %.1f ms\n", timer.nsecsElapsed() / 1e6);
+		page.reset();
+		nextFrame();
+	}
 	benchmark::Initialize(&argc, argv);
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();

@@ -320,28 +320,40 @@ TestCase {
 	}
 
 	// A cut text shows its whole text on hover; a hint shows the view's text.
+	// The tool tip made under an item, or null while none is.
+	function toolTipUnder(item) {
+		const loader = findIn(item.children, child => child instanceof Loader && child.item instanceof ToolTip)
+		return loader ? loader.item : null
+	}
 	function test_toolTips() {
 		const button = makeButton({ text: "A caption far too long for this small button", width: 80 })
 		const text = label(button)
 		verify(text.implicitWidth > text.width)
 		compare(text.lineCount, 1)
 		verify(text.truncated)
+		compare(toolTipUnder(text), null)
 		mouseMove(button, 10, 10)
-		const cut = findIn(text.resources, child => child.delay === 500)
-		tryCompare(cut, "visible", true, 2000)
+		tryVerify(() => toolTipUnder(text) !== null)
+		const cut = toolTipUnder(text)
+		compare(cut.text, button.text)
+		compare(cut.delay, 500)
+		compare(cut.contentItem.textFormat, Text.PlainText)
 		tryCompare(cut, "opened", true, 2000)
 		const hinted = makeButton({ y: 80 })
 		hinted.Control.ToolTip.text = "Start a call"
-		const hint = findIn(hinted.resources, child => child.delay !== undefined && child.text === "Start a call")
-		verify(hint)
-		verify(!hint.visible)
+		compare(toolTipUnder(hinted), null)
 		mouseMove(hinted, 10, 10)
-		tryCompare(hint, "opened", true, 2000)
+		tryVerify(() => toolTipUnder(hinted) !== null)
+		const hint = toolTipUnder(hinted)
+		compare(hint.text, "Start a call")
 		compare(hint.delay, 500)
+		tryCompare(hint, "opened", true, 2000)
+		// Leaving the button closes the hint; a button without a hint shows none.
 		const quiet = makeButton({ y: 140 })
 		mouseMove(quiet, 10, 10)
-		verify(!findIn(quiet.resources, child => child.opened === true))
-		// A cut text and a hint both come from the system tool tip.
-		verify(cut instanceof ToolTip && hint instanceof ToolTip)
+		tryCompare(quiet, "hovered", true)
+		compare(toolTipUnder(quiet), null)
+		verify(toolTipUnder(hinted) === null)
 	}
+
 }

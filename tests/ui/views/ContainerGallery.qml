@@ -66,7 +66,7 @@ Rectangle {
 						IconLabelButton { text: "Hang up"; icon.source: AppIcons.endCall; style: ButtonStyle.hoveredBackgroundRed; Layout.fillWidth: true }
 					}
 					// Once the gallery is in its window.
-					Timer { running: true; interval: 100; onTriggered: menu.open() }
+					Timer { running: true; interval: 0; onTriggered: menu.open() }
 				}
 			}
 		}

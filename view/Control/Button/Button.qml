@@ -148,11 +148,15 @@ Control.Button {
 				font.capitalization: mainItem.capitalization
 				font.bold: true
 			}
-			ToolTip {
-				parent: mainItem
-				text: mainItem.text
-				delay: 500
-				visible: mainItem.hovered && label.implicitWidth > label.width
+			// Made while it may show: a tool tip is a popup, costly on a page of buttons.
+			Loader {
+				active: mainItem.hovered && label.implicitWidth > label.width
+				sourceComponent: ToolTip {
+					parent: mainItem
+					text: mainItem.text
+					delay: 500
+					visible: true
+				}
 			}
 		}
 	}
@@ -234,14 +238,17 @@ Control.Button {
 					anchors.fill: parent
 					sourceComponent: buttonImage
 				}
-				EffectImage {
+				// The disabled overlay, made only while the button is disabled.
+				Loader {
 					anchors.fill: parent
-					imageSource: mainItem.icon.source
-					imageWidth: mainItem.icon.width
-					imageHeight: mainItem.icon.height
-					colorizationColor: DefaultStyle.grey_0
-					opacity: 0.5
-					visible: !mainItem.enabled
+					active: !mainItem.enabled
+					sourceComponent: EffectImage {
+						imageSource: mainItem.icon.source
+						imageWidth: mainItem.icon.width
+						imageHeight: mainItem.icon.height
+						colorizationColor: DefaultStyle.grey_0
+						opacity: 0.5
+					}
 				}
 			}
 		}
@@ -271,9 +278,14 @@ Control.Button {
 		opacity: 0.5
 		visible: !mainItem.enabled && mainItem.color.a !== 0
 	}
-	ToolTip {
-		text: mainItem.Control.ToolTip.text
-		delay: mainItem.Control.ToolTip.delay
-		visible: mainItem.hovered && text.length > 0
+	Loader {
+		id: hint
+		active: mainItem.hovered && mainItem.Control.ToolTip.text.length > 0
+		sourceComponent: ToolTip {
+			parent: mainItem
+			text: mainItem.Control.ToolTip.text
+			delay: mainItem.Control.ToolTip.delay
+			visible: true
+		}
 	}
 }

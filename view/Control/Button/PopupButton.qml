@@ -180,13 +180,17 @@ Button {
 				color: mainItem.popupBackgroundColor
 				radius: Utils.getSizeWithScreenRatio(16)
 			}
-			MultiEffect {
+			// Always on while the popup shows; not made for a closed one.
+			Loader {
 				anchors.fill: popupBackground
-				source: popupBackground
-				shadowEnabled: true
-				shadowColor: DefaultStyle.grey_1000
-				shadowBlur: 0.1
-				shadowOpacity: 0.4
+				active: popup.visible
+				sourceComponent: MultiEffect {
+					source: popupBackground
+					shadowEnabled: true
+					shadowColor: DefaultStyle.grey_1000
+					shadowBlur: 0.1
+					shadowOpacity: 0.4
+				}
 			}
 			MouseArea {
 				anchors.fill: parent

@@ -15,8 +15,11 @@ Control.ToolTip {
 		color: DefaultStyle.main2_200
 		radius: Utils.getSizeWithScreenRatio(15)
 	}
+	// Plain text: tool tips repeat names and texts that may come from peers,
+	// and rich text would interpret their markup (and fetch their images).
 	contentItem: Quick.Text {
 		text: mainItem.text
+		textFormat: Quick.Text.PlainText
 		color: DefaultStyle.main2_600
 		width: tooltipBackground.width
 		wrapMode: Quick.Text.Wrap
