@@ -461,20 +461,7 @@ void registerProcessSingleton(const char *name) {
 }
 } // namespace
 
-void App::initCppInterfaces() {
-	qmlRegisterSingletonType<App>("Vantrope", 1, 0, "AppCpp",
-	                              [](QQmlEngine *, QJSEngine *) -> QObject * { return App::getInstance(); });
-	qmlRegisterSingletonType<Constants>(
-	    "ConstantsCpp", 1, 0, "ConstantsCpp",
-	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Constants(engine); });
-	qmlRegisterSingletonType<Utils>("UtilsCpp", 1, 0, "UtilsCpp",
-	                                [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Utils(engine); });
-	qmlRegisterSingletonType<EnumsToString>(
-	    "EnumsToStringCpp", 1, 0, "EnumsToStringCpp",
-	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new EnumsToString(engine); });
-	qmlRegisterSingletonType<SettingsCore>(
-	    "SettingsCpp", 1, 0, "SettingsCpp",
-	    [this](QQmlEngine *, QJSEngine *) -> QObject * { return getSettings().get(); });
+void App::registerBackEndTypes() {
 	qmlRegisterType<VariantObject>("Vantrope", 1, 0, "VariantObject"); // no default constructor: name only
 	qmlRegisterType<VariantList>("Vantrope", 1, 0, "VariantList");
 	registerProcessSingleton<LoginPage>("LoginPageCpp");
@@ -495,6 +482,23 @@ void App::initCppInterfaces() {
 	qmlRegisterType<MagicSearchList>("Vantrope", 1, 0, "MagicSearchList");
 	qmlRegisterType<MagicSearchProxy>("Vantrope", 1, 0, "MagicSearchProxy");
 	registerDirectoryQmlTypes();
+}
+
+void App::initCppInterfaces() {
+	qmlRegisterSingletonType<App>("Vantrope", 1, 0, "AppCpp",
+	                              [](QQmlEngine *, QJSEngine *) -> QObject * { return App::getInstance(); });
+	qmlRegisterSingletonType<Constants>(
+	    "ConstantsCpp", 1, 0, "ConstantsCpp",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Constants(engine); });
+	qmlRegisterSingletonType<Utils>("UtilsCpp", 1, 0, "UtilsCpp",
+	                                [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Utils(engine); });
+	qmlRegisterSingletonType<EnumsToString>(
+	    "EnumsToStringCpp", 1, 0, "EnumsToStringCpp",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new EnumsToString(engine); });
+	qmlRegisterSingletonType<SettingsCore>(
+	    "SettingsCpp", 1, 0, "SettingsCpp",
+	    [this](QQmlEngine *, QJSEngine *) -> QObject * { return getSettings().get(); });
+	registerBackEndTypes();
 	VantropeEnums::registerEnumsForQml();
 	ViewSetup::registerTypes(QDBusConnection::sessionBus());
 	ViewSetup::setUpEngine(mEngine);

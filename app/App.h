@@ -81,6 +81,9 @@ public:
 	void initCore();
 	void setSelf(QSharedPointer<App> me);
 	void initCppInterfaces();
+	// The back-end types and page singletons of the module, apart from the
+	// singletons bound to this process's objects (also for the QML tests).
+	static void registerBackEndTypes();
 	void createCommandParser();
 	QCommandLineParser *getCommandParser() const { return mParser; }
 	// Hands this start's commands over (secondary) or runs them (primary);

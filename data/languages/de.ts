@@ -577,4 +577,15 @@
         <translation>Telefon</translation>
     </message>
 </context>
+<context>
+    <name>PopupButton</name>
+    <message>
+        <source>open_popup_panel_accessible_name</source>
+        <translation>Menü %1 öffnen</translation>
+    </message>
+    <message>
+        <source>close_popup_panel_accessible_name</source>
+        <translation>Menü %1 schließen</translation>
+    </message>
+</context>
 </TS>

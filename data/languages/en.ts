@@ -577,4 +577,15 @@
         <translation>Phone</translation>
     </message>
 </context>
+<context>
+    <name>PopupButton</name>
+    <message>
+        <source>open_popup_panel_accessible_name</source>
+        <translation>Open %1 popup</translation>
+    </message>
+    <message>
+        <source>close_popup_panel_accessible_name</source>
+        <translation>Close %1 popup</translation>
+    </message>
+</context>
 </TS>

@@ -577,4 +577,15 @@
         <translation>Téléphone</translation>
     </message>
 </context>
+<context>
+    <name>PopupButton</name>
+    <message>
+        <source>open_popup_panel_accessible_name</source>
+        <translation>Ouvrir le menu %1</translation>
+    </message>
+    <message>
+        <source>close_popup_panel_accessible_name</source>
+        <translation>Fermer le menu %1</translation>
+    </message>
+</context>
 </TS>

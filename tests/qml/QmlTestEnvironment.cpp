@@ -23,6 +23,7 @@ bool QmlTestEnvironment::start() {
 	SettingsCore *settings = mSettings.get();
 	qmlRegisterSingletonType<SettingsCore>("SettingsCpp", 1, 0, "SettingsCpp",
 	                                       [settings](QQmlEngine *, QJSEngine *) -> QObject * { return settings; });
+	App::registerBackEndTypes();
 	VantropeEnums::registerEnumsForQml();
 	registerDirectoryQmlTypes();
 	if (!mPortal.start()) return false;

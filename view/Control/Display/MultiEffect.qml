@@ -27,31 +27,40 @@ Item {
 	implicitWidth: source ? source.width : 0
 	implicitHeight: source ? source.height : 0
 
-	ShaderEffectSource {
+	// Only the effect in use is made: a button's icon is tinted, rarely shadowed,
+	// and the shadow's blur is costly to create.
+	Loader {
 		anchors.fill: parent
-		sourceItem: effect.source
-		visible: !effect.shadowEnabled && !effect.colorized
+		active: !effect.shadowEnabled && !effect.colorized
+		sourceComponent: ShaderEffectSource {
+			sourceItem: effect.source
+		}
 	}
 
-	ColorOverlay {
-		id: overlay
+	Loader {
+		id: overlayLoader
 		anchors.fill: parent
-		source: effect.source
-		visible: effect.colorized && !effect.shadowEnabled
-		color: Qt.rgba(effect.colorizationColor.r, effect.colorizationColor.g, effect.colorizationColor.b,
-		               effect.colorizationColor.a * Math.min(1, effect.colorization))
+		active: effect.colorized
+		visible: !effect.shadowEnabled
+		sourceComponent: ColorOverlay {
+			source: effect.source
+			color: Qt.rgba(effect.colorizationColor.r, effect.colorizationColor.g, effect.colorizationColor.b,
+			               effect.colorizationColor.a * Math.min(1, effect.colorization))
+		}
 	}
 
-	DropShadow {
+	Loader {
 		anchors.fill: parent
-		source: effect.colorized ? overlay : effect.source
-		visible: effect.shadowEnabled
-		transparentBorder: true
-		horizontalOffset: effect.shadowHorizontalOffset
-		verticalOffset: effect.shadowVerticalOffset
-		radius: Math.max(0, effect.shadowBlur) * effect.blurMax
-		samples: Math.min(2 * Math.ceil(radius) + 1, 65)
-		color: Qt.rgba(effect.shadowColor.r, effect.shadowColor.g, effect.shadowColor.b,
-		               effect.shadowColor.a * effect.shadowOpacity)
+		active: effect.shadowEnabled
+		sourceComponent: DropShadow {
+			source: effect.colorized ? overlayLoader.item : effect.source
+			transparentBorder: true
+			horizontalOffset: effect.shadowHorizontalOffset
+			verticalOffset: effect.shadowVerticalOffset
+			radius: Math.max(0, effect.shadowBlur) * effect.blurMax
+			samples: Math.min(2 * Math.ceil(radius) + 1, 65)
+			color: Qt.rgba(effect.shadowColor.r, effect.shadowColor.g, effect.shadowColor.b,
+			               effect.shadowColor.a * effect.shadowOpacity)
+		}
 	}
 }

@@ -1,0 +1,145 @@
+// A page of 50 buttons of the family (text, icon, icon and text, variants,
+// menu buttons) created and drawn: the time from the start of its creation to
+// the first frame that shows it, and the creation alone. Run under Xvfb:
+//   tests/run-test xvfb build/bench/bench_buttons
+#include "QmlTestEnvironment.h"
+#include "bench/BenchSipThread.h"
+
+#include "app/App.h"
+
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+QQmlEngine *gEngine = nullptr;
+QQuickWindow *gWindow = nullptr;
+
+const char *const kPage = R"(
+import QtQuick
+import Vantrope
+import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+Flow {
+	width: 1000
+	spacing: 6
+	Repeater {
+		model: 10
+		Button { text: "Button " + index; style: ButtonStyle.main }
+	}
+	Repeater {
+		model: 10
+		Button { text: "Call"; icon.source: AppIcons.phone; icon.width: 20; icon.height: 20; style: ButtonStyle.secondary }
+	}
+	Repeater {
+		model: 10
+		IconButton { width: 40; height: 40; icon.source: AppIcons.info }
+	}
+	Repeater {
+		model: 5
+		MediumButton { text: "Medium"; style: ButtonStyle.tertiary }
+	}
+	Repeater {
+		model: 5
+		CheckableButton { width: 55; iconUrl: AppIcons.microphone }
+	}
+	Repeater {
+		model: 5
+		IconLabelButton { width: 160; text: "Entry"; icon.source: AppIcons.phone }
+	}
+	Repeater {
+		model: 5
+		PopupButton {}
+	}
+}
+)";
+
+// Waits for the next frame the window swaps; false after 5 s.
+bool nextFrame() {
+	bool swapped = false;
+	auto connection = QObject::connect(gWindow, &QQuickWindow::frameSwapped, [&swapped]() { swapped = true; });
+	gWindow->update();
+	const bool ok = QTest::qWaitFor([&swapped]() { return swapped; }, 5000);
+	QObject::disconnect(connection);
+	return ok;
+}
+
+void pageOfButtons(benchmark::State &state, bool untilFrame) {
+	QQmlComponent component(gEngine);
+	const QByteArray custom = qgetenv("ORVIA_BENCH_PAGE");
+	if (!custom.isEmpty()) component.loadUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(custom)));
+	else component.setData(kPage, QUrl("qrc:/bench/ButtonPage.qml"));
+	if (component.isError()) {
+		state.SkipWithError(qPrintable(component.errorString()));
+		return;
+	}
+	for (auto _ : state) {
+		QElapsedTimer timer;
+		timer.start();
+		std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+		if (!page) {
+			state.SkipWithError("the page was not created");
+			return;
+		}
+		page->setParentItem(gWindow->contentItem());
+		if (untilFrame && !nextFrame()) {
+			state.SkipWithError("no frame");
+			return;
+		}
+		state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+		page.reset();
+		nextFrame(); // the empty window again, outside the measure
+	}
+	state.counters["buttons"] = 50;
+}
+
+void createPage(benchmark::State &state) { pageOfButtons(state, false); }
+void firstFrame(benchmark::State &state) { pageOfButtons(state, true); }
+BENCHMARK(createPage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(firstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+} // namespace
+
+int main(int argc, char **argv) {
+	QTemporaryDir home;
+	bench::isolate(home);
+	int appArgc = 1;
+	App app(appArgc, argv);
+	QmlTestEnvironment environment;
+	if (!environment.start()) {
+		std::fprintf(stderr, "bench_buttons: the SIP core did not start\n");
+		return 1;
+	}
+	QQmlEngine engine;
+	environment.setUpEngine(&engine);
+	QQuickWindow window;
+	window.resize(1000, 600);
+	window.show();
+	if (!QTest::qWaitForWindowExposed(&window, 10000)) return 1;
+	gEngine = &engine;
+	gWindow = &window;
+	// The first page compiles the types, loads the style and the icons: a
+	// start-up cost, measured apart from the page the user opens later.
+	{
+		QElapsedTimer timer;
+		timer.start();
+		QQmlComponent component(&engine);
+		component.setData(kPage, QUrl("qrc:/bench/ButtonPage.qml"));
+		std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+		if (!page) return 1;
+		page->setParentItem(window.contentItem());
+		nextFrame();
+		std::printf("first page ever (types compiled, style and icons loaded): %.1f ms\n", timer.nsecsElapsed() / 1e6);
+		page.reset();
+		nextFrame();
+	}
+	benchmark::Initialize(&argc, argv);
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	return 0;
+}

@@ -1,0 +1,291 @@
+import QtQuick
+import QtQuick.Controls.Basic as Control
+import QtQuick.Layouts
+import Vantrope
+import CustomControls 1.0
+import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+
+// The push button: pill background in the colours of its scheme, a thick
+// frame only for keyboard focus, text, icon or both.
+Control.Button {
+	id: mainItem
+
+	property var style
+	property bool asynchronous: false
+
+	// A scheme entry, or undefined when the scheme, the group or the entry is
+	// missing or empty; "#00000000" counts as a colour.
+	function schemeValue(group, key) {
+		const members = style ? style[group] : undefined
+		const value = members ? members[key] : undefined
+		return value === null || value === "" ? undefined : value
+	}
+
+	property color color: schemeValue("color", "normal") ?? DefaultStyle.main1_500_main
+	property color hoveredColor: schemeValue("color", "hovered") ?? Qt.darker(color, 1.05)
+	property color pressedColor: schemeValue("color", "pressed") ?? Qt.darker(color, 1.1)
+	property color checkedColor: schemeValue("color", "checked") ?? schemeValue("color", "pressed") ?? Qt.darker(color, 1.1)
+	property color backgroundColor: checkable && checked ? checkedColor
+	                               : pressed ? pressedColor
+	                               : hovered ? hoveredColor
+	                               : color
+	property color borderColor: schemeValue("borderColor", "normal") ?? "transparent"
+	property color keyboardFocusedBorderColor: schemeValue("borderColor", "keybaordFocused") ?? DefaultStyle.main2_900
+	property real borderWidth: Utils.getSizeWithScreenRatio(1)
+	property real keyboardFocusedBorderWidth: Utils.getSizeWithScreenRatio(3)
+	property real radius: Math.ceil(height / 2)
+	property bool shadowEnabled: false
+	property color disabledFilterColor: color.hslLightness > 0.5 ? DefaultStyle.grey_0 : DefaultStyle.grey_400
+
+	property color textColor: schemeValue("text", "normal") ?? DefaultStyle.grey_0
+	property color hoveredTextColor: schemeValue("text", "hovered") ?? Qt.darker(textColor, 1.05)
+	property color pressedTextColor: schemeValue("text", "pressed") ?? Qt.darker(textColor, 1.1)
+	property real textSize: Utils.getSizeWithScreenRatio(18)
+	property real textWeight: Typography.b1.weight
+	property int capitalization: 0
+	property bool underline: false
+	property var textFormat: Text.AutoText
+	property var textHAlignment: Text.AlignHCenter
+
+	// A scheme with an image group decides the tint alone, even without "normal".
+	property var contentImageColor: style && style.image ? schemeValue("image", "normal") : DefaultStyle.main2_600
+	property var hoveredImageColor: schemeValue("image", "hovered") ?? darkerOrUndefined(contentImageColor, 1.05)
+	property var checkedImageColor: schemeValue("image", "checked") ?? darkerOrUndefined(contentImageColor, 1.1)
+	property var pressedImageColor: schemeValue("image", "pressed") ?? darkerOrUndefined(contentImageColor, 1.1)
+	property var colorizationColor: checkable && checked ? checkedImageColor
+	                                : pressed ? pressedImageColor
+	                                : hovered ? hoveredImageColor
+	                                : contentImageColor
+
+	property bool keyboardFocus: FocusHelper.keyboardFocus
+	property bool hasNavigationFocus: enabled && (activeFocus || hovered)
+
+	// Bold while hovered or pressed, for the two plain-text schemes only (by identity).
+	readonly property bool _bold: (style === ButtonStyle.noBackground || style === ButtonStyle.noBackgroundRed)
+	                              && (hovered || pressed)
+	readonly property color _textStateColor: (checkable && checked) || pressed ? pressedTextColor
+	                                         : hovered ? hoveredTextColor
+	                                         : textColor
+
+	function darkerOrUndefined(value, factor) {
+		return value === undefined || value === null || value === "" ? undefined : Qt.darker(value, factor)
+	}
+
+	hoverEnabled: enabled
+	activeFocusOnTab: true
+	Accessible.name: text
+	icon.source: style && style.iconSource ? style.iconSource : ""
+	spacing: Utils.getSizeWithScreenRatio(5)
+	Control.ToolTip.visible: false
+	Control.ToolTip.delay: 500
+
+	// Space is the base type's; Enter and Return activate the button the same way, once per press.
+	Keys.onPressed: event => {
+		if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !event.isAutoRepeat) {
+			event.accepted = true
+			if (checkable) {
+				toggle()
+				toggled()
+			}
+			clicked()
+		}
+	}
+
+	background: Loader {
+		asynchronous: mainItem.asynchronous
+		anchors.fill: parent
+		sourceComponent: Item {
+			Rectangle {
+				id: buttonBackground
+				anchors.fill: parent
+				color: mainItem.backgroundColor
+				radius: mainItem.radius
+				border.color: mainItem.keyboardFocus ? mainItem.keyboardFocusedBorderColor : mainItem.borderColor
+				border.width: mainItem.keyboardFocus ? mainItem.keyboardFocusedBorderWidth : mainItem.borderWidth
+			}
+			Loader {
+				anchors.fill: buttonBackground
+				active: mainItem.shadowEnabled
+				visible: active
+				sourceComponent: MultiEffect {
+					source: buttonBackground
+					shadowEnabled: true
+					shadowColor: DefaultStyle.grey_1000
+					shadowBlur: 0.1
+					shadowOpacity: mainItem.shadowEnabled ? 0.5 : 0.0
+				}
+			}
+		}
+	}
+
+	// The content: one item of the current kind. The text and the icon are
+	// made from these two components wherever they show.
+	Component {
+		id: buttonText
+		Text {
+			id: label
+			horizontalAlignment: mainItem.textHAlignment
+			verticalAlignment: Text.AlignVCenter
+			wrapMode: Text.WrapAnywhere
+			maximumLineCount: 1
+			text: mainItem.text
+			textFormat: mainItem.textFormat
+			color: mainItem._textStateColor
+			// Room for the bold form, where nothing else gives the width.
+			width: textMetrics.advanceWidth
+			font.pixelSize: mainItem.textSize
+			font.weight: mainItem.textWeight
+			font.family: DefaultStyle.defaultFont
+			font.capitalization: mainItem.capitalization
+			font.underline: mainItem.underline
+			font.bold: mainItem._bold
+			TextMetrics {
+				id: textMetrics
+				text: mainItem.text
+				font.family: DefaultStyle.defaultFont
+				font.pixelSize: mainItem.textSize
+				font.capitalization: mainItem.capitalization
+				font.bold: true
+			}
+			// Made while it may show: a tool tip is a popup, costly on a page of buttons.
+			Loader {
+				active: mainItem.hovered && label.implicitWidth > label.width
+				sourceComponent: ToolTip {
+					parent: mainItem
+					text: mainItem.text
+					delay: 500
+					visible: true
+				}
+			}
+		}
+	}
+	Component {
+		id: buttonImage
+		EffectImage {
+			imageSource: mainItem.icon.source
+			imageWidth: mainItem.icon.width
+			imageHeight: mainItem.icon.height
+			colorizationColor: mainItem.colorizationColor
+		}
+	}
+
+	contentItem: Control.StackView {
+		id: stacklayout
+		anchors.centerIn: parent
+		property Component shownKind
+
+		function updateComponent() {
+			const hasText = mainItem.text.length > 0
+			const hasIcon = String(mainItem.icon.source).length > 0
+			const kind = hasText ? (hasIcon ? imageTextComponent : textComponent)
+			                     : (hasIcon ? imageComponent : emptyComponent)
+			let item = null
+			if (depth === 0)
+				item = push(kind, {}, Control.StackView.Immediate)
+			else if (kind !== shownKind)
+				item = replace(kind, {}, Control.StackView.Immediate)
+			if (!item)
+				return
+			shownKind = kind
+			implicitWidth = Qt.binding(() => item.implicitWidth)
+			implicitHeight = Qt.binding(() => item.implicitHeight)
+		}
+
+		Component.onCompleted: updateComponent()
+		Connections {
+			target: mainItem
+			function onTextChanged() { stacklayout.updateComponent() }
+			function onIconChanged() { stacklayout.updateComponent() }
+		}
+
+		Component {
+			id: imageTextComponent
+			RowLayout {
+				id: content
+				// Centred at its natural width; narrower only when the button is, the
+				// text giving way. A maximum taken from the row's width would feed the
+				// row's own implicit width and pin the button at its first size.
+				RowLayout {
+					Layout.alignment: Qt.AlignCenter
+					Layout.fillWidth: true
+					Layout.maximumWidth: implicitWidth
+					spacing: mainItem.spacing
+					Loader {
+						sourceComponent: buttonImage
+						Layout.preferredWidth: mainItem.icon.width
+						Layout.preferredHeight: mainItem.icon.height
+					}
+					Loader {
+						sourceComponent: buttonText
+						Layout.fillWidth: true
+						Layout.preferredWidth: item ? Math.ceil(item.implicitWidth) : 0
+					}
+				}
+			}
+		}
+		// Sized by the stack: as wide as the button allows, so a longer text is cut.
+		Component {
+			id: textComponent
+			Loader {
+				sourceComponent: buttonText
+			}
+		}
+		Component {
+			id: imageComponent
+			Item {
+				Loader {
+					anchors.fill: parent
+					sourceComponent: buttonImage
+				}
+				// The disabled overlay, made only while the button is disabled.
+				Loader {
+					anchors.fill: parent
+					active: !mainItem.enabled
+					sourceComponent: EffectImage {
+						imageSource: mainItem.icon.source
+						imageWidth: mainItem.icon.width
+						imageHeight: mainItem.icon.height
+						colorizationColor: DefaultStyle.grey_0
+						opacity: 0.5
+					}
+				}
+			}
+		}
+		Component {
+			id: emptyComponent
+			Item {}
+		}
+	}
+
+	// Sets the cursor only: it takes no click and no hover, which stay the button's.
+	MouseArea {
+		id: mouseArea
+		anchors.fill: parent
+		// Above the content, whichever content a variant gives.
+		z: (mainItem.contentItem ? mainItem.contentItem.z : 0) + 1
+		acceptedButtons: Qt.NoButton
+		enabled: mainItem.enabled
+		cursorShape: mainItem.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+	}
+	Rectangle {
+		id: disableShadow
+		z: 1
+		width: mainItem.width
+		height: mainItem.height
+		radius: mainItem.radius
+		color: mainItem.disabledFilterColor
+		opacity: 0.5
+		visible: !mainItem.enabled && mainItem.color.a !== 0
+	}
+	Loader {
+		id: hint
+		active: mainItem.hovered && mainItem.Control.ToolTip.text.length > 0
+		sourceComponent: ToolTip {
+			parent: mainItem
+			text: mainItem.Control.ToolTip.text
+			delay: mainItem.Control.ToolTip.delay
+			visible: true
+		}
+	}
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import Vantrope
+
+// One picture, in its own colours or as a silhouette in one colour, with an
+// optional sharp under-shadow. The effects are made only while in use, so a
+// plain picture is one image item.
+Item {
+	id: mainItem
+
+	property url imageSource
+	property var fillMode: Image.PreserveAspectFit
+	property var colorizationColor
+	property real imageWidth: width
+	property real imageHeight: height
+	property bool useColor: colorizationColor != undefined
+	property bool shadowEnabled: false
+	property bool isImageReady: false
+	// Qt 6.4's Image has no retainWhileLoading: kept for callers, loading stays plain.
+	property bool retainWhileLoading: true
+	readonly property alias status: image.status
+
+	Image {
+		id: image
+		anchors.centerIn: parent
+		width: mainItem.imageWidth
+		height: mainItem.imageHeight
+		source: mainItem.imageSource
+		fillMode: mainItem.fillMode | 0
+		sourceSize.width: width | 0
+		sourceSize.height: height | 0
+		visible: !mainItem.useColor
+		onStatusChanged: mainItem.isImageReady = status === Image.Ready
+	}
+	Loader {
+		id: shadowLoader
+		anchors.fill: image
+		z: mainItem.z - 1
+		active: mainItem.shadowEnabled
+		visible: active
+		sourceComponent: MultiEffect {
+			source: image
+			shadowEnabled: true
+			shadowColor: DefaultStyle.grey_1000
+			shadowBlur: 0
+			shadowOpacity: mainItem.shadowEnabled ? 0.7 : 0.0
+		}
+	}
+	Loader {
+		id: colorLoader
+		anchors.fill: image
+		active: mainItem.useColor
+		visible: active
+		sourceComponent: MultiEffect {
+			source: image
+			colorization: 1.0
+			colorizationColor: mainItem.colorizationColor ? mainItem.colorizationColor : "black"
+		}
+	}
+}

@@ -1,0 +1,33 @@
+import QtQuick as Quick
+import QtQuick.Layouts
+import Vantrope
+import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+
+// The house text: font, colour, plain text, wrapping and eliding; as wide as
+// its own text on one line unless a user or a layout gives it a width.
+Quick.Text {
+	id: mainItem
+
+	property real scaleLettersFactor: 1.0
+
+	// Qt lays a line out up to a pixel wider than its measured advance: the
+	// wider of the two keeps a one-line text on one line.
+	width: Math.max(txtMeter.advanceWidth, implicitWidth)
+	font.family: DefaultStyle.defaultFont
+	font.pixelSize: Utils.getSizeWithScreenRatio(10)
+	font.weight: Typography.p1.weight
+	color: DefaultStyle.main2_600
+	textFormat: Quick.Text.PlainText
+	wrapMode: Quick.Text.Wrap
+	elide: Quick.Text.ElideRight
+	transformOrigin: Quick.Item.TopLeft
+	transform: Quick.Scale {
+		yScale: mainItem.scaleLettersFactor
+	}
+
+	Quick.TextMetrics {
+		id: txtMeter
+		text: mainItem.text
+		font: mainItem.font
+	}
+}
