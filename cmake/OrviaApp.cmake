@@ -22,8 +22,10 @@ if(NOT ORVIA_GIT_BRANCH)
 endif()
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/app/AppState.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   GIT_BRANCH_NAME="${ORVIA_GIT_BRANCH}")
+# Country names in the user's language come from ICU's locale data.
+find_package(ICU REQUIRED COMPONENTS uc)
 target_link_libraries(orviadesk_core PUBLIC
-  vantrope orviadesk_resources
+  vantrope orviadesk_resources ICU::uc
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Qml Qt6::Quick Qt6::QuickControls2
   Qt6::Svg Qt6::Multimedia Qt6::Sql Qt6::DBus Qt6::OpenGL Qt6::NetworkAuth Qt6::Concurrent)
 orvia_warnings(orviadesk_core)

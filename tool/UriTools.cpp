@@ -39,7 +39,7 @@ constexpr auto kOptions = QRegularExpression::CaseInsensitiveOption | QRegularEx
 } // namespace
 
 UriTools::UriTools() :
-    mUrlPattern(urlPattern(), kOptions), mMentionPattern(QStringLiteral("@[A-Za-z0-9.-_]+"), kOptions) {
+    mUrlPattern(urlPattern(), kOptions), mMentionPattern(QStringLiteral("@[A-Za-z0-9._-]+"), kOptions) {
 	mUrlPattern.optimize();
 	mMentionPattern.optimize();
 }

@@ -4,47 +4,225 @@
 #include "app/enums/VantropeEnums.h"
 
 #include <QColor>
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
 #include <QJsonObject>
+#include <QLocale>
 #include <QObject>
+#include <QRegularExpression>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QTimeZone>
 #include <QUrl>
+#include <QVariantList>
 #include <QVariantMap>
+#include <functional>
+#include <list>
 #include <string>
 
+class ChatGui;
 class QQuickWindow;
+class VariantObject;
 
-// Stateless helpers shared by the back end and QML (UtilsCpp).
+// Stateless helpers shared by the back end and QML (UtilsCpp). The sections live
+// in their own files: UtilsThreads, UtilsWindows, UtilsCalls, UtilsLookups,
+// UtilsDates, UtilsText, UtilsFiles, UtilsStyle and UtilsProduct.
 class Utils : public QObject, public AbstractObject {
 	Q_OBJECT
 public:
 	explicit Utils(QObject *parent = nullptr);
 
+	//----------------------------------------------------------------------------------------------
+	// Crossing the threads (UtilsThreads.cpp).
+
+	// How long the GUI thread waits for an answer of the SIP thread before it gives up.
+	static constexpr int kBlockingWaitMs = 2000;
+	// Runs `work` in the CoreModel's thread and waits for it, still serving this thread's events.
+	// False, with a warning, when there is no CoreModel or it did not answer within `timeoutMs`:
+	// the work may still run later, so it must own what it touches.
+	static bool postToModelAndWait(std::function<void()> work, int timeoutMs = kBlockingWaitMs);
+	// Queues `work` into the SIP thread (the CoreModel's); false when there is no CoreModel.
+	static bool postToCoreModel(std::function<void()> work);
+	// Queues `work` into the GUI thread (the application's); false without an application.
+	static bool postToApp(std::function<void()> work);
+
+	//----------------------------------------------------------------------------------------------
+	// Strings and value maps (Utils.cpp).
+
 	static QString cppStringToQString(const std::string &text);
 	static std::string qStringToCppString(const QString &text);
-	// The claims of a JSON Web Token, unverified; empty when it holds none.
-	static QJsonObject decodeJwtPayload(const QString &token);
+	static QVariantMap createFriendAddressVariant(const QString &label, const QString &address);
+	static QVariantMap createFriendDeviceVariant(const QString &name, const QString &address,
+	                                             VantropeEnums::SecurityLevel level);
+	// {"flag": flag, "text": text}: one entry of a dial-plan list.
+	static QVariantMap createDialPlanVariant(const QString &flag, const QString &text);
+
+	//----------------------------------------------------------------------------------------------
+	// Windows, popups and the desktop (UtilsWindows.cpp). GUI thread, except showInformationPopup.
+
+	Q_INVOKABLE static QQuickWindow *getMainWindow();
+	Q_INVOKABLE static QQuickWindow *getLastActiveWindow();
+	Q_INVOKABLE static void setLastActiveWindow(QQuickWindow *window);
+	Q_INVOKABLE static void closeCallsWindow();
+	Q_INVOKABLE static void smartShowWindow(QQuickWindow *window);
+	// Shown, or only minimised when the saved settings keep the calls window in the background.
+	Q_INVOKABLE static void showCallsWindow(QQuickWindow *window);
+	// Calls the QML function showInformationPopup of `window`, or of the main window; any thread.
+	Q_INVOKABLE static void showInformationPopup(const QString &title, const QString &description,
+	                                             bool isSuccess = true, QQuickWindow *window = nullptr);
+	Q_INVOKABLE static void forceInputLeftToRight(QObject *input);
+	Q_INVOKABLE static void setGlobalCursor(Qt::CursorShape cursor);
+	Q_INVOKABLE static void restoreGlobalCursor();
+	Q_INVOKABLE static bool copyToClipboard(const QString &text);
+	Q_INVOKABLE static QString getClipboardText();
+	// Shows the folder (the home folder when empty) in the desktop's file manager.
+	Q_INVOKABLE static void openNativeDialog(const QString &currentFolder = QString());
+	Q_INVOKABLE static bool isReduceMotionEnabled();
+	// Asks the SIP thread; false when the core is not On or did not answer in time.
+	Q_INVOKABLE static bool isNetworkReachable();
+
+	//----------------------------------------------------------------------------------------------
+	// Calls and remote configuration (UtilsCalls.cpp).
+
+	Q_INVOKABLE static void createCall(const QString &sipAddress, const QVariantMap &options = {},
+	                                   VantropeEnums::MediaEncryption mediaEncryption =
+	                                       VantropeEnums::MediaEncryption::None,
+	                                   const QString &prepareTransfertAddress = {},
+	                                   const QHash<QString, QString> &headers = {});
+	Q_INVOKABLE static void createGroupCall(const QString &subject, const QStringList &participantAddresses);
+	static void createGroupCall(const QString &subject, const std::list<QString> &participantAddresses);
+	// Plays the tone of the first character locally; anything but a DTMF character plays nothing.
+	Q_INVOKABLE static void playDtmf(const QString &dtmf);
+	// Hands "fetch-config=<address>" to the command handler, as a second start would.
+	Q_INVOKABLE static void useFetchConfig(const QString &configUrl);
+	// Starts the configured program for an incoming call, never through a shell: "$1" and "$2" in
+	// its arguments stand for the caller's user name and display name. False when it cannot start.
+	static bool runCommandLine(const QString &commandLine, const QString &userName, const QString &displayName);
+
+	//----------------------------------------------------------------------------------------------
+	// Look-ups that only the SIP thread can answer (UtilsLookups.cpp). Each returns a new object
+	// that QML owns, holding its default until the answer arrives; null while the core is not started.
+
+	Q_INVOKABLE static VariantObject *getDisplayName(const QString &address);
+	Q_INVOKABLE static VariantObject *findLocalAccountByAddress(const QString &address);
+	Q_INVOKABLE static VariantObject *haveAccount();
+	Q_INVOKABLE static VariantObject *interpretUrl(const QString &uri);
+	Q_INVOKABLE static VariantObject *findAvatarByAddress(const QString &address);
+	Q_INVOKABLE static VariantObject *getFriendAddressSecurityLevel(const QString &address);
+	Q_INVOKABLE static VariantObject *getFriendSecurityLevel(const QString &address);
+	Q_INVOKABLE static VariantObject *isMe(const QString &address);
+	Q_INVOKABLE static VariantObject *isLocal(const QString &address);
+	// Looks the contact up, then opens its page or the contact editor in the main window.
+	Q_INVOKABLE static void openContactAtAddress(const QString &address);
+	// The text as rich text (escaped, with links, mentions and the bold part), computed in the SIP thread.
+	Q_INVOKABLE static VariantObject *encodeTextToQmlRichFormat(const QString &text,
+	                                                            const QString &textPartToBold = {},
+	                                                            const QVariantMap &options = {},
+	                                                            ChatGui *chat = nullptr);
+
+	//----------------------------------------------------------------------------------------------
+	// Dates, times and durations (UtilsDates.cpp).
+
+	Q_INVOKABLE static QString formatDate(const QDateTime &date, bool includeTime = true,
+	                                      bool includeDateIfToday = true, const QString &format = {});
+	Q_INVOKABLE static QString formatDateElapsedTime(const QDateTime &date);
+	Q_INVOKABLE static QString formatElapsedTime(int seconds, bool dotsSeparator = true);
+	Q_INVOKABLE static QString formatDuration(int durationMs);
+	Q_INVOKABLE static QString formatTime(const QDateTime &date);
+	Q_INVOKABLE static QString getEphemeralFormatedTime(int selectedTime);
+	Q_INVOKABLE static QString toDateString(const QDateTime &date, const QString &format = {});
+	Q_INVOKABLE static QString toDateString(const QDate &date, const QString &format = {});
+	Q_INVOKABLE static QString toDateDayString(const QDateTime &date);
+	Q_INVOKABLE static QString toDateHourString(const QDateTime &date);
+	Q_INVOKABLE static QString toDateDayNameString(const QDateTime &date);
+	Q_INVOKABLE static QString toDateMonthString(const QDateTime &date);
+	Q_INVOKABLE static QString toDateMonthAndYearString(const QDateTime &date);
+	Q_INVOKABLE static QString toDateTimeString(const QDateTime &date, const QString &format = "yyyy/MM/dd hh:mm:ss");
+	Q_INVOKABLE static QString toTimeString(const QDateTime &date, const QString &format = "hh:mm:ss");
+	Q_INVOKABLE static bool isCurrentDay(const QDateTime &date);
+	Q_INVOKABLE static bool isCurrentDay(const QDate &date);
+	Q_INVOKABLE static bool isCurrentMonth(const QDate &date);
+	Q_INVOKABLE static bool isCurrentYear(const QDate &date);
+	Q_INVOKABLE static bool datesAreEqual(const QDate &a, const QDate &b);
+	Q_INVOKABLE static bool dateIsInMonth(const QDate &a, int month, int year);
+	Q_INVOKABLE static QDateTime createDateTime(const QDate &date, int hour, int min,
+	                                            const QTimeZone &timeZone = QTimeZone::systemTimeZone());
+	Q_INVOKABLE static QDateTime getCurrentDateTimeLocal();
+	Q_INVOKABLE static QDateTime getCurrentDateTimeUtc();
+	Q_INVOKABLE static int getYear(const QDate &date);
+	Q_INVOKABLE static int secsTo(const QString &start, const QString &end);
+	Q_INVOKABLE static QDateTime addSecs(const QDateTime &date, int secs);
+	Q_INVOKABLE static QDateTime addYears(const QDateTime &date, int years);
+	Q_INVOKABLE static int timeOffset(const QDateTime &start, const QDateTime &end);
+	Q_INVOKABLE static int timeOffset(const QTime &start, const QTime &end);
+	Q_INVOKABLE static int daysOffset(const QDateTime &start, const QDateTime &end);
+	// The same instant at the fixed offset its own zone has then: same date and wall-clock time.
+	static QDateTime toFixedOffset(const QDateTime &date);
+
+	//----------------------------------------------------------------------------------------------
+	// Names and text (UtilsText.cpp).
+
+	Q_INVOKABLE static QString getUsername(const QString &address);
+	Q_INVOKABLE static QString getGivenNameFromFullName(const QString &fullName);
+	Q_INVOKABLE static QString getFamilyNameFromFullName(const QString &fullName);
+	Q_INVOKABLE static QString getInitials(const QString &username, int letterCount = 2);
 	// A user name alone, without domain: "alice", "<sip:alice>", "sips:a.b-c".
-	static bool isUsername(const QString &text);
-	// The user part of what was typed as a user name: "sip:alice@host" gives "alice".
-	static QString getUsername(const QString &address);
-	static QString getOsProduct();
-	static QString getApplicationProduct();
-	// Renders an SVG icon once into a PNG file of the temporary folder; empty when it cannot.
+	Q_INVOKABLE static bool isUsername(const QString &txt);
+	Q_INVOKABLE static bool isInteger(const QString &text);
+	Q_INVOKABLE static bool isValidURL(const QString &url);
+	Q_INVOKABLE static bool stringMatchFormat(const QString &toMatch, const QRegularExpression &regExp);
+	Q_INVOKABLE static bool isEmptyMessage(const QString &message);
+	Q_INVOKABLE static bool isOnlyEmojis(const QString &text);
+	static bool isEmojiCodePoint(char32_t codePoint);
+	Q_INVOKABLE static QString getAddressToDisplay(const QVariantList &addressList, const QString &filter,
+	                                               const QString &defaultAddress);
+	// Plain text as rich text, every case-insensitive occurrence of `regex` (plain text) in bold as typed.
+	// Both are escaped: names and addresses come from peers and directories.
+	Q_INVOKABLE static QString boldTextPart(const QString &text, const QString &regex);
+	// Plain text as rich text: escaped, so that names, titles and reactions never turn into markup.
+	Q_INVOKABLE static QString encodeEmojiToQmlRichFormat(const QString &body);
+	Q_INVOKABLE static QStringList generateSecurityLettersArray(int arraySize, int correctIndex,
+	                                                            const QString &correctCode);
+	Q_INVOKABLE static int getRandomIndex(int size);
+	Q_INVOKABLE static QVariantList append(const QVariantList &a, const QVariantList &b);
+
+	//----------------------------------------------------------------------------------------------
+	// Files, images and sharing (UtilsFiles.cpp).
+
+	Q_INVOKABLE static QString createAvatar(const QUrl &fileUrl);
+	Q_INVOKABLE static QString createVCardFile(const QString &username, const QString &vcardAsString);
+	Q_INVOKABLE static void shareByEmail(const QString &subject, const QString &body = {},
+	                                     const QString &attachment = {}, const QString &receiver = {});
+	Q_INVOKABLE static QString getFilename(const QUrl &url);
+	Q_INVOKABLE static bool fileExists(const QString &path);
+	Q_INVOKABLE static bool isImage(const QString &path);
+	Q_INVOKABLE static bool isAnimatedImage(const QString &path);
+	Q_INVOKABLE static bool isVideo(const QString &path);
+	Q_INVOKABLE static bool isPdf(const QString &path);
+	Q_INVOKABLE static bool isText(const QString &path);
+	Q_INVOKABLE static bool canHaveThumbnail(const QString &path);
+	Q_INVOKABLE static QImage getImage(const QString &pUri);
+	Q_INVOKABLE static QString getFileChecksum(const QString &filePath);
+	Q_INVOKABLE static QString getCaptureDirpaths();
+	// `path` when nothing is there, else "<base> (n).<suffix>" for the first free n up to 99; empty
+	// (and `ok` false) when all are taken.
+	static QString getSafeFilePath(const QString &path, bool *ok = nullptr);
+	// `name` as a file name inside `folder`: separators, NUL and ".." removed, kept short; empty when
+	// nothing usable is left. The result never leaves the folder.
+	static QString getFilePathInFolder(const QString &folder, const QString &name);
+	// Renders an SVG icon once into a PNG file of the user's own cache; empty when it cannot.
 	static QString getIconAsPng(const QString &iconPath, const QSize &size);
-	// Calls the QML function showInformationPopup of `window`, or of the main window.
-	static void showInformationPopup(const QString &title, const QString &description, bool isSuccess = true,
-	                                 QObject *window = nullptr);
-	static void smartShowWindow(QQuickWindow *window);
 	// "yyyy-MM-dd_hh-mm-ss_<name>_<other>", each name stripped of characters that do not belong in a file name.
 	static QString generateSavedFilename(const QString &name, const QString &other);
-	// "mm:ss" under an hour, "hh:mm:ss" under a day, else a number of days.
-	static QString formatDuration(int durationMs);
-	// Emoji are shown by the font as they are.
-	static QString encodeEmojiToQmlRichFormat(const QString &text);
 
-	// Style look-ups (UtilsStyle.cpp), GUI thread: a colour of the style singleton
+	//----------------------------------------------------------------------------------------------
+	// Presence, registration and style look-ups (UtilsStyle.cpp), GUI thread: a colour of the style
 	// DefaultStyle and an icon of AppIcons; invalid or empty while the views lack them.
+
 	static QColor getDefaultStyleColor(const QString &name);
 	static QUrl getAppIcon(const QString &name);
 	Q_INVOKABLE static QColor getPresenceColor(VantropeEnums::Presence presence);
@@ -52,13 +230,19 @@ public:
 	Q_INVOKABLE static QUrl getPresenceIcon(VantropeEnums::Presence presence);
 	Q_INVOKABLE static QString getPresenceStatus(VantropeEnums::Presence presence);
 	static QUrl getRegistrationStateIcon(VantropeEnums::RegistrationState state);
-	// {"label": label, "address": address}: one SIP address or phone number of a contact.
-	static QVariantMap createFriendAddressVariant(const QString &label, const QString &address);
-	// {"name", "address", "securityLevel"}: one device of a contact.
-	static QVariantMap createFriendDeviceVariant(const QString &name, const QString &address,
-	                                             VantropeEnums::SecurityLevel level);
-	// {"flag": flag, "text": text}: one entry of a dial-plan list.
-	static QVariantMap createDialPlanVariant(const QString &flag, const QString &text);
+
+	//----------------------------------------------------------------------------------------------
+	// Product strings, token payload and country names (UtilsProduct.cpp).
+
+	static QString getOsProduct();
+	static QString getApplicationProduct();
+	// The claims of a JSON Web Token, unverified; empty when it holds none.
+	static QJsonObject decodeJwtPayload(const QString &token);
+	// In the application's language: our catalogue, else the common locale data, else Qt's English name.
+	static QString getCountryName(QLocale::Territory territory);
+
+	// "[Utils]: <message>", for the static functions' logs.
+	static QString logLine(const QString &message);
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -127,7 +127,3 @@ QUrl Utils::getRegistrationStateIcon(VantropeEnums::RegistrationState state) {
 		return {};
 	}
 }
-
-QVariantMap Utils::createDialPlanVariant(const QString &flag, const QString &text) {
-	return {{"flag", flag}, {"text", text}};
-}

@@ -8,6 +8,8 @@
 #include "vantrope/FriendPhoneNumber.h"
 #include "vantrope/conference/ICalendar.h"
 
+#include <filesystem>
+
 namespace vantrope {
 
 std::shared_ptr<Factory> Factory::get() {
@@ -24,6 +26,17 @@ std::shared_ptr<Core> Factory::createCore(const std::string &configPath, const s
 
 std::shared_ptr<Address> Factory::createAddress(const std::string &text) const {
 	return Address::create(text);
+}
+
+std::shared_ptr<Content> Factory::createContentFromFile(const std::string &path) const {
+	std::error_code error;
+	if (path.empty() || !std::filesystem::is_regular_file(path, error)) return nullptr;
+	auto content = std::make_shared<Content>();
+	content->setType("application");
+	content->setSubtype("octet-stream");
+	content->setFilePath(path);
+	content->setName(std::filesystem::path(path).filename().string());
+	return content;
 }
 
 std::shared_ptr<FriendPhoneNumber> Factory::createFriendPhoneNumber(const std::string &number,

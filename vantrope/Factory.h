@@ -31,6 +31,8 @@ public:
 	// The meeting an iCalendar content invites to; null when the content is not one that can be read.
 	std::shared_ptr<ConferenceInfo>
 	createConferenceInfoFromIcalendarContent(const std::shared_ptr<Content> &content) const;
+	// A file content for the file at `path`; null when no regular file is there.
+	std::shared_ptr<Content> createContentFromFile(const std::string &path) const;
 	std::shared_ptr<FriendPhoneNumber> createFriendPhoneNumber(const std::string &number,
 	                                                           const std::string &label) const;
 	// Every country's dial plan, in English country-name order (DialPlan.cpp).

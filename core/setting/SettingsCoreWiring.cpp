@@ -48,7 +48,7 @@ void SettingsCore::showError(const QString &error) {
 	qCWarning(lcSettings).noquote() << log(error);
 	auto app = App::getInstance();
 	Utils::showInformationPopup(tr("info_popup_error_title"), error, false,
-	                            app ? static_cast<QObject *>(app->getLastActiveWindow()) : nullptr);
+	                            app ? app->getLastActiveWindow() : nullptr);
 }
 
 void SettingsCore::setSelf(QSharedPointer<SettingsCore> me) {

@@ -125,26 +125,14 @@ QString renderMention(const QString &word, const std::shared_ptr<vantrope::Parti
 // A plain piece with the mentions of `participants` as links.
 QString renderPlain(const QString &text, const QString &textToBold,
                     const std::list<std::shared_ptr<vantrope::Participant>> *participants) {
-	if (!participants) return Utils::encodeEmojiToQmlRichFormat(ToolModel::boldTextPart(text, textToBold));
+	if (!participants) return ToolModel::boldTextPart(text, textToBold);
 	QString out;
-	for (const auto &[isMention, part] : UriTools::splitAtMentions(text)) {
-		QString word = part;
-		QString rest;
-		if (isMention) {
-			// "<" and ">" end a mention: in escaped form they are never part of a name.
-			static const QRegularExpression angle(QStringLiteral("[<>]"));
-			const qsizetype cut = word.indexOf(angle);
-			if (cut > 0) {
-				rest = word.mid(cut);
-				word.truncate(cut);
-			}
-		}
-		const auto participant = isMention && word.size() > 1 ? participantNamed(*participants, word.mid(1)) : nullptr;
+	for (const auto &[isMention, word] : UriTools::splitAtMentions(text)) {
+		const auto participant = isMention ? participantNamed(*participants, word.mid(1)) : nullptr;
 		if (participant)
 			out += renderMention(word, participant, textToBold);
 		else
-			out += Utils::encodeEmojiToQmlRichFormat(ToolModel::boldTextPart(word, textToBold));
-		if (!rest.isEmpty()) out += renderPlain(rest, textToBold, participants);
+			out += ToolModel::boldTextPart(word, textToBold);
 	}
 	return out;
 }

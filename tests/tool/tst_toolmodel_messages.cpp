@@ -251,7 +251,8 @@ private slots:
 			return result;
 		};
 		QCOMPARE(parts("@john.doe hi"), (QStringList{"+@john.doe", " hi"}));
-		QCOMPARE(parts("@john-doe"), (QStringList{"+@john", "-doe"}));
+		QCOMPARE(parts("@john-doe"), (QStringList{"+@john-doe"}));
+		QCOMPARE(parts("@Bob<br>"), (QStringList{"+@Bob", "<br>"}));
 		QCOMPARE(parts("@"), QStringList{"@"});
 		QCOMPARE(parts("@bob, hi"), (QStringList{"+@bob", ", hi"}));
 		QCOMPARE(parts(""), QStringList{""});

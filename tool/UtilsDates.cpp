@@ -1,0 +1,230 @@
+// Dates, times and durations as the views show them.
+#include "tool/Utils.h"
+
+#include "app/App.h"
+
+#include <cmath>
+
+namespace {
+// Texts in the user's language follow the application's locale; the "to…" helpers the default one.
+QLocale appLocale() {
+	App *app = App::getInstance();
+	return app ? app->getLocale() : QLocale();
+}
+
+QString twoDigits(qint64 value) {
+	return value < 10 ? "0" + QString::number(value) : QString::number(value);
+}
+} // namespace
+
+QDateTime Utils::toFixedOffset(const QDateTime &date) {
+	if (!date.isValid()) return date;
+	return QDateTime(date.date(), date.time(), Qt::OffsetFromUTC, date.offsetFromUtc());
+}
+
+QString Utils::formatDate(const QDateTime &date, bool includeTime, bool includeDateIfToday, const QString &format) {
+	if (!date.isValid()) return {};
+	const QDateTime fixed = toFixedOffset(date);
+	const QDate today = QDate::currentDate();
+	const bool isToday = fixed.date() == today;
+	QString dateText;
+	if (isToday)
+		dateText = tr("today");
+	else if (fixed.date() == today.addDays(-1))
+		dateText = tr("yesterday");
+	else {
+		QString dateFormat = format;
+		if (dateFormat.isEmpty()) {
+			const int currentYear = QDateTime::currentDateTime().toTimeZone(date.timeZone()).date().year();
+			dateFormat = fixed.date().year() == currentYear ? "dd MMMM" : "dd MMMM yyyy";
+		}
+		dateText = appLocale().toString(fixed.date(), dateFormat);
+	}
+	if (!includeTime) return dateText;
+	const QString time = fixed.time().toString("hh:mm");
+	if (!includeDateIfToday && isToday) return time;
+	return dateText + " | " + time;
+}
+
+QString Utils::formatDateElapsedTime(const QDateTime &date) {
+	const qint64 elapsed = date.secsTo(QDateTime::currentDateTime().toTimeZone(date.timeZone()));
+	const qint64 days = elapsed / 86400;
+	if (days > 7) return formatDate(date, false);
+	// The day's name in the user's language.
+	if (days >= 1) return appLocale().toString(date.date(), "dddd");
+	if (const qint64 hours = elapsed / 3600; hours > 0) return QString::number(hours) + " h";
+	if (const qint64 minutes = qint64(std::floor(elapsed / 60.0)); minutes > 0) return QString::number(minutes) + " m";
+	return QString::number(elapsed) + " s";
+}
+
+QString Utils::formatElapsedTime(int seconds, bool dotsSeparator) {
+	// A negative length (clocks moved) reads as nothing elapsed.
+	const qint64 total = std::max(0, seconds);
+	struct Unit {
+		qint64 seconds;
+		const char *text;
+	};
+	static const Unit kUnits[] = {{31104000, QT_TRANSLATE_NOOP("Utils", "number_of_years")},
+	                              {2592000, QT_TRANSLATE_NOOP("Utils", "number_of_month")},
+	                              {604800, QT_TRANSLATE_NOOP("Utils", "number_of_weeks")},
+	                              {86400, QT_TRANSLATE_NOOP("Utils", "number_of_days")}};
+	for (const auto &unit : kUnits)
+		if (const qint64 count = total / unit.seconds; count > 0) return tr(unit.text, nullptr, int(count));
+	const qint64 hours = total / 3600;
+	const qint64 minutes = (total % 3600) / 60;
+	const qint64 rest = total % 60;
+	if (dotsSeparator) {
+		const QString time = twoDigits(minutes) + ":" + twoDigits(rest);
+		return hours == 0 ? time : twoDigits(hours) + ":" + time;
+	}
+	QString text;
+	if (hours != 0) text += QString::number(hours) + "h ";
+	if (minutes != 0) text += QString::number(minutes) + "min ";
+	return text + QString::number(rest) + "s";
+}
+
+QString Utils::formatDuration(int durationMs) {
+	// By the length itself: the time of day plays no part, so a short recording never reads "tomorrow".
+	constexpr int kDayMs = 24 * 3600 * 1000;
+	if (durationMs >= kDayMs) {
+		const int days = durationMs / kDayMs;
+		return tr("duration_number_of_days", nullptr, days);
+	}
+	const QTime time = QTime(0, 0).addMSecs(std::max(0, durationMs));
+	return time.toString(durationMs < 3600 * 1000 ? "mm:ss" : "hh:mm:ss");
+}
+
+QString Utils::formatTime(const QDateTime &date) {
+	return date.time().toString("hh:mm");
+}
+
+QString Utils::getEphemeralFormatedTime(int selectedTime) {
+	const char *text = QT_TRANSLATE_NOOP("Utils", "nSeconds");
+	int count = selectedTime;
+	switch (selectedTime) {
+	case 60:
+		text = QT_TRANSLATE_NOOP("Utils", "nMinute"), count = 1;
+		break;
+	case 3600:
+		text = QT_TRANSLATE_NOOP("Utils", "nHour"), count = 1;
+		break;
+	case 86400:
+		text = QT_TRANSLATE_NOOP("Utils", "nDay"), count = 1;
+		break;
+	case 259200:
+		text = QT_TRANSLATE_NOOP("Utils", "nDay"), count = 3;
+		break;
+	case 604800:
+		text = QT_TRANSLATE_NOOP("Utils", "nWeek"), count = 1;
+		break;
+	default:
+		break;
+	}
+	return tr(text, nullptr, count).arg(count);
+}
+
+QString Utils::toDateString(const QDateTime &date, const QString &format) {
+	return QLocale().toString(date, format.isEmpty() ? "ddd d MMMM yyyy" : format);
+}
+
+QString Utils::toDateString(const QDate &date, const QString &format) {
+	return QLocale().toString(date, format.isEmpty() ? "ddd d, MMMM" : format);
+}
+
+QString Utils::toDateDayString(const QDateTime &date) {
+	return QLocale().toString(date, "d");
+}
+
+QString Utils::toDateHourString(const QDateTime &date) {
+	return QLocale().toString(date, "hh:mm");
+}
+
+QString Utils::toDateDayNameString(const QDateTime &date) {
+	return QLocale().toString(date, "ddd");
+}
+
+QString Utils::toDateMonthString(const QDateTime &date) {
+	return QLocale().toString(date, "MMMM");
+}
+
+QString Utils::toDateMonthAndYearString(const QDateTime &date) {
+	return QLocale().toString(date, "MMMM yyyy");
+}
+
+QString Utils::toDateTimeString(const QDateTime &date, const QString &format) {
+	if (date.date() == QDate::currentDate()) return toTimeString(date, "hh:mm:ss");
+	return toFixedOffset(date).toString(format);
+}
+
+QString Utils::toTimeString(const QDateTime &date, const QString &format) {
+	return toFixedOffset(date).toString(format);
+}
+
+bool Utils::isCurrentDay(const QDateTime &date) {
+	const QDateTime now = QDateTime::currentDateTime().toTimeZone(date.timeZone());
+	return date.date().day() == now.date().day() && date.daysTo(now) == 0;
+}
+
+bool Utils::isCurrentDay(const QDate &date) {
+	return date == QDate::currentDate();
+}
+
+bool Utils::isCurrentMonth(const QDate &date) {
+	const QDate today = QDate::currentDate();
+	return date.month() == today.month() && date.year() == today.year();
+}
+
+bool Utils::isCurrentYear(const QDate &date) {
+	return date.year() == QDate::currentDate().year();
+}
+
+bool Utils::datesAreEqual(const QDate &a, const QDate &b) {
+	return a.day() == b.day() && a.month() == b.month() && a.year() == b.year();
+}
+
+bool Utils::dateIsInMonth(const QDate &a, int month, int year) {
+	return a.month() == month && a.year() == year;
+}
+
+QDateTime Utils::createDateTime(const QDate &date, int hour, int min, const QTimeZone &timeZone) {
+	if (!QTime::isValid(hour, min, 0)) return {};
+	return QDateTime(date, QTime(hour, min), timeZone);
+}
+
+QDateTime Utils::getCurrentDateTimeLocal() {
+	return QDateTime::currentDateTime();
+}
+
+QDateTime Utils::getCurrentDateTimeUtc() {
+	return QDateTime::currentDateTimeUtc();
+}
+
+int Utils::getYear(const QDate &date) {
+	return date.year();
+}
+
+int Utils::secsTo(const QString &start, const QString &end) {
+	const QDateTime from = QDateTime::fromString(start, "hh:mm");
+	const QDateTime to = QDateTime::fromString(end, "hh:mm");
+	return from.isValid() && to.isValid() ? int(from.secsTo(to)) : 0;
+}
+
+QDateTime Utils::addSecs(const QDateTime &date, int secs) {
+	return date.addSecs(secs);
+}
+
+QDateTime Utils::addYears(const QDateTime &date, int years) {
+	return date.addYears(years);
+}
+
+int Utils::timeOffset(const QDateTime &start, const QDateTime &end) {
+	return int(start.secsTo(end));
+}
+
+int Utils::timeOffset(const QTime &start, const QTime &end) {
+	return start.secsTo(end);
+}
+
+int Utils::daysOffset(const QDateTime &start, const QDateTime &end) {
+	return int(start.daysTo(end));
+}

@@ -1,0 +1,173 @@
+// Values about an address that only the SIP thread can work out. Each look-up gives QML a new
+// VariantObject at once; its value changes when the SIP thread has answered.
+#include "tool/Utils.h"
+
+#include "app/App.h"
+#include "app/thread/VariantObject.h"
+#include "core/account/AccountCore.h"
+#include "core/account/AccountGui.h"
+#include "core/chat/ChatGui.h"
+#include "model/core/CoreModel.h"
+#include "model/tool/ToolModel.h"
+#include "vantrope/Address.h"
+#include "vantrope/Core.h"
+#include "vantrope/Friend.h"
+
+#include <QQuickWindow>
+
+namespace {
+// The common road: null while the core is not started; else a new object with its default, the
+// computation bound (it runs in the SIP thread) and asked once.
+template <class Compute>
+VariantObject *lookUp(const QString &name, const QVariant &defaultValue, Compute compute,
+                      const std::function<void(VariantObject *)> &addRefresh = {}) {
+	App *app = App::getInstance();
+	if (!app || !app->getCoreStarted()) return nullptr;
+	auto *object = new VariantObject(name, defaultValue);
+	object->bindRequest(std::move(compute));
+	if (addRefresh) addRefresh(object);
+	object->requestValue();
+	return object;
+}
+
+std::shared_ptr<vantrope::Core> sipCore() {
+	auto coreModel = CoreModel::getInstance();
+	return coreModel ? coreModel->getCore() : nullptr;
+}
+
+bool coreIsOn(const std::shared_ptr<vantrope::Core> &core) {
+	return core && core->getGlobalState() == vantrope::GlobalState::On;
+}
+
+// The local contact of the address, when the core is On and the application's contact list exists.
+std::shared_ptr<vantrope::Friend> localContact(const QString &address, bool &available) {
+	auto core = sipCore();
+	available = coreIsOn(core) && ToolModel::getAppFriendList();
+	if (!available) return nullptr;
+	auto interpreted = ToolModel::interpretUrl(address);
+	return interpreted ? core->findFriend(interpreted) : nullptr;
+}
+
+// Asks again when a contact whose main address is this one is created, saved or removed.
+void refreshOnContactOf(VariantObject *object, const QString &address) {
+	auto coreModel = CoreModel::getInstance();
+	if (!coreModel) return;
+	auto matches = [address](const std::shared_ptr<vantrope::Friend> &contact) {
+		auto main = contact ? contact->getAddress() : nullptr;
+		auto interpreted = main ? ToolModel::interpretUrl(address) : nullptr;
+		return interpreted && main->weakEqual(interpreted);
+	};
+	object->refreshOn(coreModel.get(), &CoreModel::friendCreated, matches);
+	object->refreshOn(coreModel.get(), &CoreModel::friendRemoved, matches);
+	object->refreshOn(coreModel.get(), &CoreModel::friendUpdated, matches);
+}
+} // namespace
+
+VariantObject *Utils::getDisplayName(const QString &address) {
+	// Until the answer: the user part of the text.
+	QStringList parts = address.split(':');
+	if (parts.first() == "sip") parts.removeFirst();
+	if (parts.isEmpty()) return nullptr;
+	const QString placeholder = parts.first().split('@').first();
+	return lookUp("getDisplayName", placeholder, [address]() { return ToolModel::getDisplayName(address); });
+}
+
+VariantObject *Utils::findLocalAccountByAddress(const QString &address) {
+	return lookUp("findLocalAccountByAddress", QVariant(), [address]() {
+		auto account = ToolModel::findAccountForAddressText(address);
+		return account ? QVariant::fromValue(new AccountGui(AccountCore::create(account))) : QVariant();
+	});
+}
+
+VariantObject *Utils::haveAccount() {
+	return lookUp(
+	    "haveAccount", QVariant(),
+	    []() {
+		    auto core = sipCore();
+		    return core && !core->getAccountList().empty();
+	    },
+	    [](VariantObject *object) {
+		    if (auto coreModel = CoreModel::getInstance()) {
+			    object->refreshOn(coreModel.get(), &CoreModel::accountAdded);
+			    object->refreshOn(coreModel.get(), &CoreModel::accountRemoved);
+		    }
+	    });
+}
+
+VariantObject *Utils::interpretUrl(const QString &uri) {
+	App *app = App::getInstance();
+	if (!app || !app->getCoreStarted()) return nullptr;
+	if (uri.contains('@')) {
+		// Already an address: completed here, nothing to ask.
+		auto *object = new VariantObject("interpretUrl", uri);
+		if (!uri.startsWith("sip:")) object->setDefaultValue("sip:" + uri);
+		return object;
+	}
+	return lookUp("interpretUrl", uri, [uri]() {
+		auto address = ToolModel::interpretUrl(uri);
+		return address ? cppStringToQString(address->asStringUriOnly()) : uri;
+	});
+}
+
+VariantObject *Utils::findAvatarByAddress(const QString &address) {
+	return lookUp(
+	    "findAvatarByAddress", QString(),
+	    [address]() {
+		    bool available = false;
+		    auto contact = localContact(address, available);
+		    if (!available) return QVariant();
+		    return QVariant(contact ? cppStringToQString(contact->getPhoto()) : QString());
+	    },
+	    [address](VariantObject *object) { refreshOnContactOf(object, address); });
+}
+
+VariantObject *Utils::getFriendAddressSecurityLevel(const QString &address) {
+	return lookUp("getFriendAddressSecurityLevel", QVariant(), [address]() {
+		bool available = false;
+		auto contact = localContact(address, available);
+		auto interpreted = contact ? ToolModel::interpretUrl(address) : nullptr;
+		if (!interpreted) return QVariant();
+		return QVariant::fromValue(
+		    VantropeEnums::securityLevelFromSip(contact->getSecurityLevelForAddress(interpreted)));
+	});
+}
+
+VariantObject *Utils::getFriendSecurityLevel(const QString &address) {
+	return lookUp("getFriendSecurityLevel", QVariant(), [address]() {
+		bool available = false;
+		auto contact = localContact(address, available);
+		if (!contact) return QVariant();
+		return QVariant::fromValue(VantropeEnums::securityLevelFromSip(contact->getSecurityLevel()));
+	});
+}
+
+VariantObject *Utils::isMe(const QString &address) {
+	return lookUp("isMe", false, [address]() { return ToolModel::isLocal(address); });
+}
+
+VariantObject *Utils::isLocal(const QString &address) {
+	return lookUp("isLocal", false, [address]() { return ToolModel::isLocalAddressText(address); });
+}
+
+void Utils::openContactAtAddress(const QString &address) {
+	postToCoreModel([address]() {
+		const bool known = ToolModel::findFriendByAddressText(address) != nullptr;
+		postToApp([address, known]() {
+			QQuickWindow *window = getMainWindow();
+			if (!window) return;
+			if (known)
+				QMetaObject::invokeMethod(window, "displayContactPage", Q_ARG(QVariant, address));
+			else
+				QMetaObject::invokeMethod(window, "displayCreateContactPage", Q_ARG(QVariant, QString()),
+				                          Q_ARG(QVariant, address));
+		});
+	});
+}
+
+VariantObject *Utils::encodeTextToQmlRichFormat(const QString &text, const QString &textPartToBold,
+                                                const QVariantMap &options, ChatGui *chat) {
+	Q_UNUSED(chat) // a conversation handle carries no room yet: mentions stay plain text
+	return lookUp("encodeTextToQmlRichFormat", QVariant(), [text, textPartToBold, options]() {
+		return ToolModel::encodeTextToRichFormat(text, textPartToBold, options, nullptr);
+	});
+}

@@ -1,0 +1,146 @@
+// Windows, popups, the clipboard and the desktop.
+#include "tool/Utils.h"
+
+#include "app/App.h"
+#include "app/LogCategories.h"
+#include "core/setting/SettingsCore.h"
+#include "model/core/CoreModel.h"
+#include "tool/appearance/SystemAppearance.h"
+#include "vantrope/Core.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <atomic>
+
+QQuickWindow *Utils::getMainWindow() {
+	App *app = App::getInstance();
+	return app ? app->getMainWindow() : nullptr;
+}
+
+QQuickWindow *Utils::getLastActiveWindow() {
+	App *app = App::getInstance();
+	return app ? app->getLastActiveWindow() : nullptr;
+}
+
+void Utils::setLastActiveWindow(QQuickWindow *window) {
+	if (App *app = App::getInstance()) app->setLastActiveWindow(window);
+}
+
+void Utils::closeCallsWindow() {
+	if (App *app = App::getInstance()) app->closeCallsWindow();
+}
+
+void Utils::smartShowWindow(QQuickWindow *window) {
+	if (!window) return;
+	switch (window->visibility()) {
+	case QWindow::Maximized:
+		window->showMaximized();
+		break;
+	case QWindow::FullScreen:
+		window->showFullScreen();
+		break;
+	case QWindow::Minimized:
+		window->showNormal();
+		break;
+	default:
+		break;
+	}
+	window->show();
+	window->raise();
+	setLastActiveWindow(window);
+	qCInfo(lcUi) << "[Utils] : raise window" << window;
+	window->raise();
+	qCInfo(lcUi) << "[Utils] : request activate";
+	window->requestActivate();
+}
+
+void Utils::showCallsWindow(QQuickWindow *window) {
+	if (!window) return;
+	App *app = App::getInstance();
+	auto settings = app ? app->getSettings() : nullptr;
+	// The saved value counts, not an edit of the settings page that is not saved yet.
+	if (settings && settings->getKeepCallViewInBackgroundActive()) {
+		qCInfo(lcUi) << "[Utils] : keep calls window in background" << window;
+		if (!window->isVisible()) window->showMinimized();
+		return;
+	}
+	smartShowWindow(window);
+}
+
+void Utils::showInformationPopup(const QString &title, const QString &description, bool isSuccess,
+                                 QQuickWindow *window) {
+	if (!window) window = getMainWindow();
+	if (!window) return;
+	QMetaObject::invokeMethod(window, "showInformationPopup", Qt::AutoConnection, Q_ARG(QVariant, title),
+	                          Q_ARG(QVariant, description), Q_ARG(QVariant, isSuccess));
+}
+
+void Utils::forceInputLeftToRight(QObject *input) {
+	auto *item = qobject_cast<QQuickItem *>(input);
+	if (!item) return;
+	QKeyEvent event(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier, QString(), false, 1);
+	QCoreApplication::sendEvent(item, &event);
+	// A width change makes the item lay its text out again; its width binding survives.
+	const qreal width = item->width();
+	QBindable<qreal> bindable = item->bindableWidth();
+	const QUntypedPropertyBinding binding = bindable.takeBinding();
+	item->setWidth(width + 1);
+	item->setWidth(width);
+	if (!binding.isNull()) bindable.setBinding(binding);
+}
+
+void Utils::setGlobalCursor(Qt::CursorShape cursor) {
+	if (const QCursor *current = QGuiApplication::overrideCursor(); current && current->shape() == cursor) return;
+	QGuiApplication::setOverrideCursor(QCursor(cursor));
+}
+
+void Utils::restoreGlobalCursor() {
+	QGuiApplication::restoreOverrideCursor();
+}
+
+bool Utils::copyToClipboard(const QString &text) {
+	QClipboard *clipboard = QGuiApplication::clipboard();
+	clipboard->clear(QClipboard::Clipboard);
+	clipboard->setText(text, QClipboard::Clipboard);
+	if (clipboard->text(QClipboard::Clipboard).isEmpty()) {
+		qCDebug(lcUi) << "[Utils] Clipboard is empty!";
+		return false;
+	}
+	return true;
+}
+
+QString Utils::getClipboardText() {
+	return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+void Utils::openNativeDialog(const QString &currentFolder) {
+	const QString folder = currentFolder.isEmpty() ? QDir::homePath() : currentFolder;
+	// The desktop's own handler for a folder: its file manager, started without a shell.
+	QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(folder).absolutePath()));
+}
+
+bool Utils::isReduceMotionEnabled() {
+	if (qgetenv(SystemAppearance::kReducedMotionVariable) == "1") return true;
+	App *app = App::getInstance();
+	QQmlApplicationEngine *engine = app ? app->getEngine() : nullptr;
+	if (!engine) return false;
+	const int type = qmlTypeId("SystemAppearanceCpp", 1, 0, "SystemAppearanceCpp");
+	auto *appearance = type >= 0 ? engine->singletonInstance<SystemAppearance *>(type) : nullptr;
+	return appearance && appearance->getReduceMotion();
+}
+
+bool Utils::isNetworkReachable() {
+	auto reachable = std::make_shared<std::atomic_bool>(false);
+	postToModelAndWait([reachable]() {
+		auto coreModel = CoreModel::getInstance();
+		auto core = coreModel ? coreModel->getCore() : nullptr;
+		reachable->store(core && core->getGlobalState() == vantrope::GlobalState::On && core->isNetworkReachable());
+	});
+	return reachable->load();
+}
