@@ -5,7 +5,9 @@
 
 #include "app/App.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QThread>
@@ -27,6 +29,20 @@ inline bool startSipThread() {
 	while (!sipThread->getContextObject() && !deadline.hasExpired())
 		QThread::msleep(1);
 	return sipThread->getContextObject() != nullptr;
+}
+
+// Runs `job` in the SIP thread and waits for it.
+template <class Job> void inSipThread(Job job) {
+	ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), job);
+}
+
+// Every crossing asked for so far has arrived: the SIP thread has run them all once a call to it returns.
+inline void drain() {
+	for (int round = 0; round < 3; ++round) {
+		inSipThread([]() {});
+		QCoreApplication::sendPostedEvents();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	}
 }
 
 } // namespace bench

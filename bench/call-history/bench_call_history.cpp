@@ -25,21 +25,11 @@
 
 namespace {
 
+using bench::drain;
+using bench::inSipThread;
+
 const char *kIdentity = "sip:me@127.0.0.1";
 constexpr int kPage = 30;
-
-template <class Job> void inSipThread(Job job) {
-	ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), job);
-}
-
-// Every load asked for so far is applied: the SIP thread has run them all once a call to it returns.
-void drain() {
-	for (int round = 0; round < 3; ++round) {
-		inSipThread([]() {});
-		QCoreApplication::sendPostedEvents();
-		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-	}
-}
 
 void waitForReset(CallHistoryList &list, QEventLoop &loop) {
 	auto connection = QObject::connect(&list, &QAbstractItemModel::modelReset, &loop, &QEventLoop::quit);

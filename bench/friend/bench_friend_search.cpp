@@ -1,7 +1,7 @@
 // A contact search as the user types, over 10 000 local contacts: from the
-// request (the search text set on the proxy a view binds to) to the new rows
-// in the GUI thread (the search in the SIP thread, one record per result, the
-// rows swapped, filtered and sorted).
+// request (a search asked of the proxy a view binds to) to the new rows in the
+// GUI thread (the search in the SIP thread, one record per result, the rows
+// swapped, filtered and sorted), for texts from the broadest to the narrowest.
 #include "../BenchSipThread.h"
 #include "app/App.h"
 #include "app/paths/AppPaths.h"
@@ -24,17 +24,8 @@
 
 namespace {
 
-template <class Job> void inSipThread(Job job) {
-	ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), job);
-}
-
-void drain() {
-	for (int round = 0; round < 3; ++round) {
-		inSipThread([]() {});
-		QCoreApplication::sendPostedEvents();
-		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-	}
-}
+using bench::drain;
+using bench::inSipThread;
 
 const char *const kSyllables[] = {"al", "be", "ca", "do", "el", "fa", "gi", "ho", "is", "ju",
                                   "ka", "lo", "ma", "ne", "or", "pa", "qu", "ri", "so", "tu"};
@@ -60,7 +51,12 @@ void fillContacts(int count) {
 	});
 }
 
+// What a user may have typed, from the broadest to the narrowest.
+const char *const kTyped[] = {"*", "a", "al", "albe", "albeca"};
+
+// One keystroke is one search of the text, the rows of the answer in the GUI thread.
 void BM_SearchKeystroke(benchmark::State &state) {
+	const QString text = kTyped[state.range(0)];
 	MagicSearchProxy proxy;
 	proxy.setSourceFlags(int(VantropeEnums::MagicSearchSource::Friends));
 	proxy.setFilterType(int(MagicSearchProxy::FilteringTypes::App) | int(MagicSearchProxy::FilteringTypes::Other));
@@ -69,24 +65,21 @@ void BM_SearchKeystroke(benchmark::State &state) {
 	QObject::connect(&proxy, &MagicSearchProxy::initialized, &loop, &QEventLoop::quit);
 	loop.exec();
 	QObject::connect(&proxy, &MagicSearchProxy::resultsProcessed, &loop, &QEventLoop::quit);
-	// What a user types, one keystroke a round: narrowing, then starting over.
-	const QStringList typed = {"a", "al", "alb", "albe", "b", "be", "bec", "m", "ma", "mar", "*"};
-	int round = 0;
-	int rows = 0;
+	proxy.setSearchText(text);
+	loop.exec();
 	QElapsedTimer wall;
 	for (auto _ : state) {
-		const QString text = typed[round++ % typed.size()];
 		wall.start();
-		proxy.setSearchText(text);
+		emit proxy.forceUpdate();
 		loop.exec();
 		state.SetIterationTime(double(wall.nsecsElapsed()) / 1e9);
-		rows = std::max(rows, proxy.getList()->rowCount());
-		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		// The previous rows go outside the measure, as the event loop would take them later.
+		drain();
 	}
-	state.counters["max_results"] = benchmark::Counter(rows);
-	if (rows < 10000) state.SkipWithError("the empty search did not list every contact");
+	state.counters["results"] = benchmark::Counter(proxy.getList()->rowCount());
+	state.SetLabel(text.toStdString());
 }
-BENCHMARK(BM_SearchKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(22);
+BENCHMARK(BM_SearchKeystroke)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

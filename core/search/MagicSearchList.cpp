@@ -239,6 +239,11 @@ void MagicSearchList::setMaxResults(int maxResults) {
 	emit maxResultsChanged(maxResults);
 }
 
+FriendCore *MagicSearchList::contactAt(int row) const {
+	// Every row is a record: nothing else is ever put in.
+	return row >= 0 && row < mList.size() ? static_cast<FriendCore *>(mList.at(row).data()) : nullptr;
+}
+
 QSharedPointer<FriendCore> MagicSearchList::findFriendByAddress(const QString &address) const {
 	const int row = findFriendIndexByAddress(address);
 	return row < 0 ? nullptr : mList.at(row).objectCast<FriendCore>();

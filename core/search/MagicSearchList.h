@@ -52,6 +52,8 @@ public:
 	void add(QSharedPointer<FriendCore> contact);
 	void connectItem(FriendCore *contact);
 
+	// The row's record without touching its reference count: the proxies read it for every comparison.
+	FriendCore *contactAt(int row) const;
 	QSharedPointer<FriendCore> findFriendByAddress(const QString &address) const;
 	int findFriendIndexByAddress(const QString &address) const;
 

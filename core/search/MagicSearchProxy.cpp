@@ -8,8 +8,8 @@ DEFINE_ABSTRACT_OBJECT(MagicSearchProxy)
 
 namespace {
 FriendCore *contactAt(const QAbstractItemModel *model, int row) {
-	auto *list = qobject_cast<const MagicSearchList *>(model);
-	return list ? qobject_cast<FriendCore *>(list->getAt(row).data()) : nullptr;
+	// The inner layer's source is always a search list.
+	return static_cast<const MagicSearchList *>(model)->contactAt(row);
 }
 
 bool has(int type, MagicSearchProxy::FilteringTypes flag) {
@@ -174,8 +174,7 @@ bool MagicSearchProxy::SortFilterList::lessThan(const QModelIndex &left, const Q
 		return contact->getIsStored() || contact->getIsLdap() || contact->getIsCardDAV();
 	};
 	if (local(first) != local(second)) return local(first);
-	auto *list = qobject_cast<const MagicSearchList *>(sourceModel());
-	const QString search = list ? list->getSearch() : QString();
+	const QString search = static_cast<const MagicSearchList *>(sourceModel())->getSearch();
 	const QString leftName = first->getFullName().toLower();
 	const QString rightName = second->getFullName().toLower();
 	if (search == leftName) return true;

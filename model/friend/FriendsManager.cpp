@@ -13,13 +13,11 @@ QString keyOf(const std::shared_ptr<const vantrope::Address> &address) {
 	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 
-void store(QVariantMap &cache, const QString &key, const std::shared_ptr<vantrope::Friend> &contact,
-           const char *already) {
-	if (cache.contains(key)) {
-		qCDebug(lcFriend).noquote() << QStringLiteral("[FriendsManager]: %1").arg(already);
-		return;
-	}
+// False when the key is taken: the first entry stays.
+bool store(QVariantMap &cache, const QString &key, const std::shared_ptr<vantrope::Friend> &contact) {
+	if (cache.contains(key)) return false;
 	cache.insert(key, QVariant::fromValue(contact));
+	return true;
 }
 } // namespace
 
@@ -48,12 +46,14 @@ std::shared_ptr<FriendsManager> FriendsManager::getInstance() {
 
 void FriendsManager::storeKnownFriend(const std::shared_ptr<const vantrope::Address> &address,
                                       const std::shared_ptr<vantrope::Friend> &contact) {
-	store(mKnownFriends, keyOf(address), contact, "friend is already in konwn list, return");
+	if (!store(mKnownFriends, keyOf(address), contact))
+		qCDebug(lcFriend).noquote() << log("friend is already in konwn list, return");
 }
 
 void FriendsManager::storeUnknownFriend(const std::shared_ptr<const vantrope::Address> &address,
                                         const std::shared_ptr<vantrope::Friend> &contact) {
-	store(mUnknownFriends, keyOf(address), contact, "friend is already in unkonwn list, return");
+	// Silent: every search stores its results again, one line each would flood the log.
+	store(mUnknownFriends, keyOf(address), contact);
 }
 
 void FriendsManager::storeOtherAddress(const QString &address) {

@@ -74,8 +74,8 @@ void MagicSearchModel::onSearchResultsReceived(const std::shared_ptr<vantrope::M
 	for (const auto &result : results) {
 		auto contact = result ? result->getFriend() : nullptr;
 		if (!contact) continue;
+		// No line per result: a search over a large address book would write thousands per keystroke.
 		if (auto address = contact->getAddress()) {
-			qCDebug(lcFriend).noquote() << log("friend exists, append to unknown map");
 			friends->storeUnknownFriend(address, contact);
 			const QString key = Utils::cppStringToQString(address->asStringUriOnly());
 			if (friends->isInOtherAddresses(key)) friends->removeOtherAddress(key);
