@@ -110,7 +110,7 @@ bool ServerDirectoryManager::fetch(const QString &url, QString &body) {
 	QByteArray received;
 	bool oversized = false;
 	QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-	QObject::connect(reply, &QNetworkReply::errorOccurred, &loop, &QEventLoop::quit);
+	// An error is always followed by finished: waiting for it keeps the server's status readable.
 	QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
 	QObject::connect(reply, &QIODevice::readyRead, &loop, [&]() {
 		if (oversized) return;
