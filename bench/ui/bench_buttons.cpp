@@ -2,6 +2,8 @@
 // menu buttons) created and drawn: the time from the start of its creation to
 // the first frame that shows it, and the creation alone. Run under Xvfb:
 //   tests/run-test xvfb build/bench/bench_buttons
+// ORVIA_BENCH_PAGE=page.qml measures another page the same way (one control
+// repeated, to see what each costs).
 #include "QmlTestEnvironment.h"
 #include "bench/BenchSipThread.h"
 

@@ -1,3 +1,6 @@
+#include "tool/ViewSetup.h"
+
+#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -151,6 +154,8 @@ private slots:
 	}
 
 	void mainWindowCompiles() {
+		// The window's controls stand on the types the program registers first.
+		ViewSetup::registerTypes(QDBusConnection::sessionBus());
 		QQmlEngine engine;
 		engine.addImportPath("qrc:/qt/qml");
 		QQmlComponent component(&engine, QUrl("qrc:/qt/qml/Vantrope/view/Page/Window/Main/MainWindow.qml"));
