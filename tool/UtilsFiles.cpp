@@ -46,6 +46,7 @@ QString Utils::createAvatar(const QUrl &fileUrl) {
 		qCWarning(lcUi).noquote() << "[Utils] Avatar couldn't be created to " + target;
 		return {};
 	}
+	QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 	return QStringLiteral("image://%1/%2").arg("avatar", name);
 }
 
@@ -73,7 +74,9 @@ QString Utils::createVCardFile(const QString &username, const QString &vcardAsSt
 	const QString path = getFilePathInFolder(AppPaths::getVcardsDirPath(), username + ".vcf");
 	if (path.isEmpty()) return {};
 	QSaveFile file(path);
-	if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return {};
+	if (!file.open(QIODevice::WriteOnly | QIODevice::Text) ||
+	    !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+		return {};
 	file.write(vcardAsString.toUtf8());
 	return file.commit() ? path : QString();
 }
@@ -187,7 +190,9 @@ QString Utils::getIconAsPng(const QString &iconPath, const QSize &size) {
 	renderer.render(&painter);
 	painter.end();
 	QSaveFile out(target);
-	if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit()) return {};
+	if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+	    !image.save(&out, "PNG") || !out.commit())
+		return {};
 	return target;
 }
 

@@ -83,8 +83,9 @@ void BM_RichText(benchmark::State &state) {
 	QString rich;
 	inSipThread([&]() { rich = ToolModel::encodeTextToRichFormat(text, "ipsum", {}, gRoom); });
 	const auto mentions = rich.count("href=\"mention:"), links = rich.count("href=\"https://");
-	if (mentions != 10 || links != 20)
-		state.SkipWithError(QString("%1 links and %2 mentions, not 20 and 10").arg(links).arg(mentions).toStdString());
+	static std::string error; // the message must outlive the run
+	error = QString("%1 links and %2 mentions, not 20 and 10").arg(links).arg(mentions).toStdString();
+	if (mentions != 10 || links != 20) state.SkipWithError(error.c_str());
 }
 BENCHMARK(BM_RichText)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -161,6 +161,7 @@ private slots:
 		QCOMPARE(QImage(large).size(), QSize(32, 32));
 		// Kept in the user's own cache, not in the shared temporary folder.
 		QVERIFY(small.startsWith(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
+		QVERIFY(!(QFileInfo(small).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
 		const QDateTime written = QFileInfo(small).lastModified();
 		QCOMPARE(Utils::getIconAsPng(path("icon.svg"), QSize(16, 16)), small);
 		QCOMPARE(QFileInfo(small).lastModified(), written);
