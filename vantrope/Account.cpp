@@ -1,5 +1,9 @@
 #include "vantrope/Account.h"
 
+#include <QString>
+#include <algorithm>
+#include <vector>
+
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
 #include "vantrope/AuthInfo.h"
@@ -46,6 +50,23 @@ std::list<std::shared_ptr<ChatRoom>> Account::getChatRooms() const {
 	for (const auto &room : core->getChatRooms())
 		if (room->getLocalAddress() && room->getLocalAddress()->weakEqual(mParams->getIdentityAddress()))
 			rooms.push_back(room);
+	return rooms;
+}
+
+std::list<std::shared_ptr<ChatRoom>> Account::filterChatRooms(const std::string &filter) const {
+	const QString wanted = QString::fromStdString(filter);
+	std::vector<std::pair<time_t, std::shared_ptr<ChatRoom>>> found;
+	for (const auto &room : getChatRooms()) {
+		const auto peer = room->getPeerAddress();
+		const bool matches = wanted.isEmpty() || QString::fromStdString(room->getSubject()).contains(wanted, Qt::CaseInsensitive) ||
+		                     (peer && (QString::fromStdString(peer->asStringUriOnly()).contains(wanted, Qt::CaseInsensitive) ||
+		                               QString::fromStdString(peer->getDisplayName()).contains(wanted, Qt::CaseInsensitive)));
+		if (matches) found.emplace_back(room->getLastUpdateTime(), room);
+	}
+	std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+	std::list<std::shared_ptr<ChatRoom>> rooms;
+	for (auto &[time, room] : found)
+		rooms.push_back(std::move(room));
 	return rooms;
 }
 

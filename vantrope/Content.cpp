@@ -1,7 +1,11 @@
 #include "vantrope/Content.h"
 
+#include <QFileInfo>
+#include <algorithm>
 #include <cctype>
 #include <strings.h>
+
+#include "vantrope/chat/ChatWire.h"
 
 namespace vantrope {
 
@@ -60,6 +64,17 @@ std::shared_ptr<Content> Content::createText(const std::string &text) {
 std::shared_ptr<Content> Content::parse(const std::string &contentType, const std::string &body) {
 	auto content = std::make_shared<Content>();
 	if (!parseContentType(contentType, *content)) return nullptr;
+	if (content->isFileTransfer()) {
+		internal::wire::FileInfo info;
+		if (!internal::wire::parseFileInfo(body, info)) return nullptr;
+		content->mBody = body;
+		content->mName = info.name;
+		content->mFileSize = static_cast<size_t>(std::max<int64_t>(0, info.size));
+		content->mFileContentType = info.contentType;
+		content->mDuration = info.duration;
+		content->mTransferUrl = info.url;
+		return content;
+	}
 	if (!content->isMultipart()) {
 		content->mBody = body;
 		return content;
@@ -135,7 +150,36 @@ bool Content::isText() const {
 }
 
 bool Content::isVoiceRecording() const {
+	if (isFileTransfer()) {
+		Content inner;
+		return parseContentType(mFileContentType, inner) && inner.isVoiceRecording();
+	}
 	return iequals(mType, "audio") && iequals(getParameter("voice-recording"), "yes");
+}
+
+size_t Content::getFileSize() const {
+	if (mFileSize) return mFileSize;
+	if (!mFilePath.empty()) return static_cast<size_t>(QFileInfo(QString::fromStdString(mFilePath)).size());
+	return mBody.size();
+}
+
+void Content::becomeFileTransfer(const std::string &url, const std::string &until) {
+	internal::wire::FileInfo info;
+	info.name = mName;
+	info.contentType = mType + "/" + mSubtype;
+	for (const auto &[name, value] : mParameters)
+		info.contentType += ";" + name + "=" + value;
+	info.size = static_cast<int64_t>(getFileSize());
+	info.duration = mDuration;
+	info.url = url;
+	info.until = until;
+	mFileContentType = info.contentType;
+	mFileSize = static_cast<size_t>(info.size);
+	mTransferUrl = url;
+	mParameters.clear();
+	mType = "application";
+	mSubtype = "vnd.gsma.rcs-ft-http+xml";
+	mBody = internal::wire::buildFileInfo(info);
 }
 
 bool Content::isFile() const {

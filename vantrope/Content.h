@@ -33,6 +33,16 @@ public:
 	int getFileDuration() const { return mDuration; }
 	void setFileDuration(int ms) { mDuration = ms; }
 	size_t getSize() const { return mBody.size(); }
+	// Bytes of the file: announced by a file transfer, set for an attachment, else measured.
+	size_t getFileSize() const;
+	void setSize(size_t size) { mFileSize = size; }
+	// A plain copy of an encrypted file; files are kept plain here, so never needed.
+	std::string exportPlainFile() const { return {}; }
+	// A file transfer: where the file-sharing server keeps the file, and the file's own type.
+	std::string getTransferUrl() const { return mTransferUrl; }
+	std::string getFileContentType() const { return mFileContentType; }
+	// Makes this content the description of a file the server now keeps.
+	void becomeFileTransfer(const std::string &url, const std::string &until);
 
 	bool isText() const;
 	bool isVoiceRecording() const;
@@ -58,6 +68,9 @@ private:
 	std::string mName;
 	std::string mFilePath;
 	int mDuration = 0;
+	size_t mFileSize = 0;
+	std::string mTransferUrl;
+	std::string mFileContentType;
 	std::list<std::shared_ptr<Content>> mParts;
 };
 

@@ -10,6 +10,7 @@
 #include "vantrope/Call.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
+#include "vantrope/chat/FileTransfers.h"
 #include "vantrope/Config.h"
 #include "vantrope/CoreListener.h"
 #include "vantrope/NatPolicy.h"
@@ -204,6 +205,7 @@ void Core::iterate() {
 	mIterating = true;
 	mEvents->drain();
 	mIterating = false;
+	chatTick();
 	if (mTonePlayer) mTonePlayer->idle();
 	saveDirectoriesIfChanged();
 	if (mConfig->isDirty()) {
@@ -219,6 +221,7 @@ void Core::stop() {
 	refreshFriendSubscriptions();
 	mProvisioning.reset();
 	mServiceSession.reset();
+	mFileTransfers.reset();
 	stopSignalling();
 	if (mEngine) {
 		mEngine->stop(kUnregisterTimeoutMs);

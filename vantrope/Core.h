@@ -10,6 +10,7 @@
 #include "vantrope/ConferenceParams.h"
 #include "vantrope/Enums.h"
 #include "vantrope/Types.h"
+#include "vantrope/chat/MessageEvents.h"
 #include "vantrope/internal/ListenerList.h"
 
 struct FWFactory;
@@ -29,7 +30,11 @@ class ZidCache;
 }
 
 namespace internal {
+namespace wire {
+struct Envelope;
+}
 class AccountRegistry;
+class FileTransfers;
 class BearerSecrets;
 class CallLogBook;
 class TokenRefresh;
@@ -246,6 +251,17 @@ public:
 	// Runs `announcement` (which tells listeners) now when inside iterate(), else at the next iterate().
 	void tell(std::function<void()> announcement);
 	void sendChatMessage(const std::shared_ptr<ChatMessage> &message);
+	// Chat (chat/): what rooms and messages ask of the core.
+	static constexpr int kComposingRefresh = 60; // seconds an "active" notice lasts
+	static constexpr int kComposingIdle = 15;    // seconds without typing before "idle"
+	internal::Store *chatStore() const { return mStore.get(); }
+	void sendComposing(const std::shared_ptr<ChatRoom> &room, bool active);
+	void sendReaction(const std::shared_ptr<ChatMessage> &message, const std::string &body);
+	void retractChatMessage(const std::shared_ptr<ChatMessage> &message);
+	// A received message the user read: its sender is told, an ephemeral one starts its countdown.
+	void messageRead(const std::shared_ptr<ChatMessage> &message);
+	bool downloadChatContent(const std::shared_ptr<ChatMessage> &message, const std::shared_ptr<Content> &content);
+	void cancelChatFileTransfer(const std::shared_ptr<ChatMessage> &message);
 	// Where work of other threads goes to be run by iterate(); any thread may post.
 	std::shared_ptr<internal::EventQueue> getEventQueue() const { return mEvents; }
 	void chatRoomRead(const std::shared_ptr<ChatRoom> &room);
@@ -313,6 +329,8 @@ public:
 
 private:
 	friend class Account;
+	friend class ChatMessage;
+	friend class ChatRoom;
 	friend class Conference;
 	friend class Factory;
 	friend class internal::CoreEngineEvents;
@@ -401,9 +419,39 @@ private:
 	void takeOverReplacedCall(const std::shared_ptr<Call> &call, int replaced);
 	// The codec of a description, as one of our payload types.
 	void noteUsedCodec(const std::shared_ptr<Call> &call, const std::string &codec, int clockRate);
-	void onMessageReceived(const std::string &from, const std::string &to, const std::string &contentType,
-	                       const std::string &body);
+	// The status the received MESSAGE is answered with comes once it is kept (chat/CoreChatReceive.cpp).
+	void onMessageReceived(const internal::MessageEvents::Message &message);
+	// `then`: what follows the answer (a delivery notification goes after the 200 OK).
+	int takeMessage(const internal::MessageEvents::Message &message, std::function<void()> &then);
+	void takeComposing(const std::shared_ptr<ChatRoom> &room, const std::string &body);
+	void takeNotification(const std::shared_ptr<ChatRoom> &room, const internal::wire::Envelope &envelope);
+	void takeReaction(const std::shared_ptr<ChatRoom> &room, const internal::wire::Envelope &envelope);
+	void takeRetraction(const std::shared_ptr<ChatRoom> &room, const internal::wire::Envelope &envelope);
+	void takeEdit(const std::shared_ptr<ChatRoom> &room, const internal::wire::Envelope &envelope);
+	// Sending (chat/CoreChatSend.cpp). `done` gets the final SIP status, -1 when nothing went.
+	void sendInRoom(const std::shared_ptr<ChatRoom> &room, const std::string &contentType, const std::string &body,
+	                std::function<void(int)> done);
+	void sendEnvelope(const std::shared_ptr<ChatRoom> &room, internal::wire::Envelope &envelope,
+	                  std::function<void(int)> done);
+	bool usesEnvelope(const std::shared_ptr<ChatRoom> &room) const;
+	void sendNotification(const std::shared_ptr<ChatRoom> &room, const std::string &messageId, bool displayed);
+	void sendStoredMessage(const std::shared_ptr<ChatMessage> &message);
+	// Files go to the file-sharing server first, one after the other, then the message goes (chat/CoreChatFiles.cpp).
+	void uploadNext(const std::shared_ptr<ChatMessage> &message);
+	void transmit(const std::shared_ptr<ChatMessage> &message);
+	void fillContentColumns(ChatMessage &message);
+	std::string downloadFolder() const;
+	internal::FileTransfers &fileTransfers();
+	std::unique_ptr<internal::FileTransfers> mFileTransfers;
+	void sendEdit(const std::shared_ptr<ChatMessage> &edit);
 	void onMessageSent(int id, int status);
+	// Timers of composing and of ephemeral messages (chat/CoreChatTimers.cpp), once a second from iterate().
+	void chatTick();
+	void startEphemeralCountdown(const std::shared_ptr<ChatMessage> &message);
+	void expireEphemeral(time_t now);
+	std::shared_ptr<ChatRoom> roomOfRow(int64_t roomId) const;
+	time_t mLastChatTick = 0;
+	int64_t mNextEphemeral = 0;
 	std::shared_ptr<ChatRoom> findOrCreateRoom(const std::shared_ptr<Address> &local,
 	                                           const std::shared_ptr<Address> &peer);
 
@@ -454,7 +502,7 @@ private:
 	int mNextCallId = 1;
 	std::unique_ptr<internal::Store> mStore;
 	std::list<std::shared_ptr<ChatRoom>> mChatRooms;
-	std::map<int, std::shared_ptr<ChatMessage>> mMessagesInFlight;
+	std::map<int, std::function<void(int)>> mRequestsInFlight;
 	int mNextMessageId = 1;
 	std::list<std::shared_ptr<PayloadType>> mPayloadTypes;
 	std::shared_ptr<AudioDevice> mInputDevice;

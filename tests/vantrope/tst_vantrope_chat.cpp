@@ -52,7 +52,7 @@ void TestChat::twoCoresExchangeMessages() {
 	auto message = room->createMessageFromUtf8("Hello <b>Bob</b> é");
 	message->send();
 	QCOMPARE(message->getState(), ChatMessage::State::InProgress);
-	QTRY_COMPARE_WITH_TIMEOUT(message->getState(), ChatMessage::State::Delivered, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(message->getState(), ChatMessage::State::DeliveredToUser, 5000);
 	QTRY_COMPARE_WITH_TIMEOUT(bob.events->received.size(), size_t(1), 5000);
 	auto received = bob.events->received.front();
 	QCOMPARE(firstText(received), QString("Hello <b>Bob</b> é"));
@@ -73,11 +73,11 @@ void TestChat::twoCoresExchangeMessages() {
 	QTRY_COMPARE_WITH_TIMEOUT(alice.events->received.size(), size_t(1), 5000);
 	auto back = alice.events->received.front();
 	QCOMPARE(back->getChatRoom(), room);
-	auto content = back->getContents().front();
-	QVERIFY(content->isMultipart());
-	QCOMPARE(content->getParts().size(), size_t(2));
-	QVERIFY(content->getParts().front()->isText());
-	QVERIFY(content->getParts().back()->isIcalendar());
+	// Several contents travel as one multipart body and arrive as they were.
+	const auto contents = back->getContents();
+	QCOMPARE(contents.size(), size_t(2));
+	QVERIFY(contents.front()->isText());
+	QVERIFY(contents.back()->isIcalendar());
 	QCOMPARE(room->getHistorySize(), 2);
 	QCOMPARE(bob.core()->getChatRooms().size(), size_t(1));
 }
@@ -103,7 +103,7 @@ void TestChat::messageFromSippSurvivesRestart() {
 	QCOMPARE(rooms.front()->getPeerAddress()->getUsername(), std::string("sipp"));
 	const auto history = rooms.front()->getHistory();
 	QCOMPARE(history.size(), size_t(1));
-	QCOMPARE(firstText(history.front()), QString("Ping from sipp"));
+	QCOMPARE(firstText(history.front()->getChatMessage()), QString("Ping from sipp"));
 	QCOMPARE(rooms.front()->getUnreadMessagesCount(), 1);
 	rooms.front()->markAsRead();
 	QVERIFY(bob.restart());
@@ -137,7 +137,7 @@ void TestChat::messageToAPeerThatIsGoneIsNotDelivered() {
 	QVERIFY(alice.restart());
 	const auto history = alice.core()->getChatRooms().front()->getHistory();
 	QCOMPARE(history.size(), size_t(1));
-	QCOMPARE(history.front()->getState(), ChatMessage::State::NotDelivered);
+	QCOMPARE(history.front()->getChatMessage()->getState(), ChatMessage::State::NotDelivered);
 }
 
 void TestChat::brokenBodiesAreRefused_data() {
@@ -234,8 +234,9 @@ void TestChat::listenersHearOfChatInsideIterate() {
 	message->send();
 	news->insideCoreCall = false;
 	QCOMPARE(message->getState(), ChatMessage::State::InProgress);
-	QTRY_COMPARE_WITH_TIMEOUT(message->getState(), ChatMessage::State::Delivered, 5000);
-	QCOMPARE(news->messageStates,
+	QTRY_COMPARE_WITH_TIMEOUT(message->getState(), ChatMessage::State::DeliveredToUser, 5000);
+	// Then DeliveredToUser, when the peer's notification comes.
+	QCOMPARE(std::vector<ChatMessage::State>(news->messageStates.begin(), news->messageStates.begin() + 2),
 	         (std::vector<ChatMessage::State>{ChatMessage::State::InProgress, ChatMessage::State::Delivered}));
 	QCOMPARE(news->coreRoomStates, std::vector<ChatRoom::State>{ChatRoom::State::Created});
 

@@ -64,9 +64,10 @@ void Core::startSignalling() {
 void Core::stopSignalling() {
 	endCallsAtStop();
 	endConferencesAtStop();
-	for (auto &[id, message] : mMessagesInFlight)
-		if (mStore) mStore->setMessageState(message->mStoreId, static_cast<int>(ChatMessage::State::NotDelivered));
-	mMessagesInFlight.clear();
+	// Messages in flight go unanswered: they count as not delivered.
+	auto requests = std::move(mRequestsInFlight);
+	for (auto &[id, done] : requests)
+		if (done) done(-1);
 }
 
 void Core::endCallsAtStop() {

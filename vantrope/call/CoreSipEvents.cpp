@@ -62,8 +62,7 @@ void CoreSipEvents::transferProgress(int id, int status) {
 }
 
 void CoreSipEvents::messageReceived(const Message &message) {
-	mRelay.post(
-	    [=](Core &core) { core.onMessageReceived(message.from, message.to, message.contentType, message.body); });
+	mRelay.post([=](Core &core) { core.onMessageReceived(message); });
 }
 
 void CoreSipEvents::messageSent(int messageId, int status) {

@@ -1,25 +1,71 @@
 #include "vantrope/ChatRoom.h"
 
-#include <algorithm>
+#include <QFileInfo>
+#include <QMimeDatabase>
 
+#include "vantrope/Account.h"
 #include "vantrope/Address.h"
-#include "vantrope/ChatMessage.h"
+#include "vantrope/Content.h"
 #include "vantrope/Core.h"
 #include "vantrope/Participant.h"
+#include "vantrope/Recorder.h"
+#include "vantrope/internal/Store.h"
 
 namespace vantrope {
 
-ChatRoom::ChatRoom(const std::shared_ptr<Core> &core, int64_t storeId, std::shared_ptr<Address> local,
-                   std::shared_ptr<Address> peer, std::string subject) :
+ChatRoom::ChatRoom(const std::shared_ptr<Core> &core, const internal::Store::Room &row, std::shared_ptr<Address> local,
+                   std::shared_ptr<Address> peer) :
     mCore(core),
-    mStoreId(storeId), mLocal(std::move(local)), mPeer(std::move(peer)), mSubject(std::move(subject)) {}
+    mRow(row), mLocal(std::move(local)), mPeer(std::move(peer)) {}
+
+void ChatRoom::announce(std::function<void(ChatRoomListener &, const std::shared_ptr<ChatRoom> &)> callback) {
+	const auto self = shared_from_this();
+	auto run = [self, callback = std::move(callback)] {
+		self->mListeners.notify([&](ChatRoomListener &listener) { callback(listener, self); });
+	};
+	if (const auto core = mCore.lock())
+		core->tell(std::move(run));
+	else
+		run();
+}
 
 std::string ChatRoom::getIdentifier() const {
 	return mLocal->asStringUriOnly() + "~" + mPeer->asStringUriOnly();
 }
 
+std::shared_ptr<Account> ChatRoom::getAccount() const {
+	const auto core = mCore.lock();
+	return core ? core->accountFor(mLocal) : nullptr;
+}
+
+std::shared_ptr<Participant> ChatRoom::getMe() const {
+	return std::make_shared<Participant>(mLocal);
+}
+
 std::list<std::shared_ptr<Participant>> ChatRoom::getParticipants() const {
 	return {std::make_shared<Participant>(mPeer)};
+}
+
+time_t ChatRoom::getLastUpdateTime() const {
+	const auto core = mCore.lock();
+	auto *store = core ? core->chatStore() : nullptr;
+	if (store) {
+		const auto last = store->newestEvents(mRow.id, EventLog::FilterAll, 0, 1);
+		if (!last.empty()) return static_cast<time_t>(last.back().time);
+	}
+	return static_cast<time_t>(mRow.created);
+}
+
+void ChatRoom::setSubject(const std::string &subject) {
+	if (subject == mRow.subject) return;
+	mRow.subject = subject;
+	saveRow();
+	addNotice(EventLog::Type::ConferenceSubjectChanged, subject, 0);
+}
+
+void ChatRoom::saveRow() {
+	const auto core = mCore.lock();
+	if (auto *store = core ? core->chatStore() : nullptr) store->updateRoom(mRow);
 }
 
 std::shared_ptr<ChatMessage> ChatRoom::createEmptyMessage() {
@@ -35,38 +81,118 @@ std::shared_ptr<ChatMessage> ChatRoom::createMessageFromUtf8(const std::string &
 	return message;
 }
 
-std::list<std::shared_ptr<ChatMessage>> ChatRoom::getHistory(int count) const {
-	if (count <= 0 || static_cast<size_t>(count) >= mHistory.size()) return mHistory;
-	return {std::prev(mHistory.end(), count), mHistory.end()};
+std::shared_ptr<ChatMessage> ChatRoom::createReplyMessage(const std::shared_ptr<ChatMessage> &message) {
+	if (!message || message->getChatRoom().get() != this || message->getMessageId().empty()) return nullptr;
+	auto reply = createEmptyMessage();
+	reply->mRow.replyTo = message->getMessageId();
+	reply->mRow.replyToSender = message->getFromAddress()->asStringUriOnly();
+	return reply;
 }
 
-std::shared_ptr<ChatMessage> ChatRoom::getLastMessageInHistory() const {
-	return mHistory.empty() ? nullptr : mHistory.back();
+std::shared_ptr<ChatMessage> ChatRoom::createForwardMessage(const std::shared_ptr<ChatMessage> &message) {
+	if (!message || message->isRetracted()) return nullptr;
+	auto forward = createEmptyMessage();
+	// A forward of a forward names who wrote it first.
+	forward->mRow.forwardFrom =
+	    message->isForward() ? message->getForwardInfo() : message->getFromAddress()->asStringUriOnly();
+	for (const auto &content : message->getContents())
+		forward->addContent(std::make_shared<Content>(*content));
+	return forward;
 }
 
-int ChatRoom::getUnreadMessagesCount() const {
-	return static_cast<int>(
-	    std::count_if(mHistory.begin(), mHistory.end(), [](const auto &m) { return !m->isRead(); }));
+std::shared_ptr<ChatMessage> ChatRoom::createReplacesMessage(const std::shared_ptr<ChatMessage> &message) {
+	if (!message || message->getChatRoom().get() != this || !message->isEditable()) return nullptr;
+	auto edit = createEmptyMessage();
+	edit->mReplaces = message;
+	edit->mToBeStored = false;
+	return edit;
 }
 
-void ChatRoom::markAsRead() {
-	if (getUnreadMessagesCount() == 0) return;
-	for (const auto &message : mHistory)
-		message->mRead = true;
-	if (const auto core = mCore.lock()) core->chatRoomRead(shared_from_this());
+std::shared_ptr<ChatMessage> ChatRoom::createVoiceRecordingMessage(const std::shared_ptr<Recorder> &recorder) {
+	if (!recorder || recorder->getFile().empty()) return nullptr;
+	const QFileInfo file(QString::fromStdString(recorder->getFile()));
+	if (!file.isFile()) return nullptr;
+	auto content = std::make_shared<Content>();
+	const QString mime = QMimeDatabase().mimeTypeForFile(file).name();
+	content->setType("audio");
+	content->setSubtype(mime.startsWith("audio/") ? mime.mid(6).toStdString() : "wav");
+	content->setParameter("voice-recording", "yes");
+	content->setName(file.fileName().toStdString());
+	content->setFilePath(recorder->getFile());
+	content->setFileDuration(recorder->getDuration());
+	content->setSize(static_cast<size_t>(file.size()));
+	auto message = createEmptyMessage();
+	message->addFileContent(content);
+	return message;
+}
+
+void ChatRoom::composeTextMessage() {
+	const auto core = mCore.lock();
+	if (!core) return;
+	const time_t now = std::time(nullptr);
+	mComposingSince = now;
+	// Active is told once, then again before the peer's refresh runs out.
+	if (mComposingToldAt == 0 || now - mComposingToldAt >= Core::kComposingRefresh / 2) {
+		mComposingToldAt = now;
+		core->sendComposing(shared_from_this(), true);
+	}
+}
+
+void ChatRoom::setMuted(bool muted) {
+	if (muted == mRow.muted) return;
+	mRow.muted = muted;
+	saveRow();
+}
+
+int ChatRoom::activateEphemeral(unsigned lifetime, unsigned notReadLifetime) {
+	if (lifetime == 0) return deactivateEphemeral();
+	const bool wasEnabled = mRow.ephemeralEnabled;
+	const bool changed = mRow.ephemeralLifetime != lifetime;
+	mRow.ephemeralEnabled = true;
+	mRow.ephemeralLifetime = lifetime;
+	mRow.ephemeralNotReadLifetime = notReadLifetime;
+	saveRow();
+	if (!wasEnabled) addNotice(EventLog::Type::ConferenceEphemeralMessageEnabled, "", lifetime);
+	else if (changed) addNotice(EventLog::Type::ConferenceEphemeralMessageLifetimeChanged, "", lifetime);
+	return 0;
+}
+
+int ChatRoom::deactivateEphemeral() {
+	if (!mRow.ephemeralEnabled) return 0;
+	mRow.ephemeralEnabled = false;
+	saveRow();
+	addNotice(EventLog::Type::ConferenceEphemeralMessageDisabled, "", 0);
+	return 0;
+}
+
+void ChatRoom::addNotice(EventLog::Type type, const std::string &notice, int64_t lifetime) {
+	const auto core = mCore.lock();
+	auto *store = core ? core->chatStore() : nullptr;
+	if (!store) return;
+	internal::Store::Message row;
+	row.room = mRow.id;
+	row.type = static_cast<int>(type);
+	row.kind = static_cast<int>(EventLog::filterOf(type));
+	row.time = std::time(nullptr);
+	row.notice = notice;
+	row.ephemeralLifetime = lifetime;
+	row.read = true;
+	row.id = store->insertMessage(row);
+	if (!row.id) return;
+	auto event = eventOf(row);
+	announce([event, type](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &room) {
+		listener.onNewEvent(room, event);
+		if (type == EventLog::Type::ConferenceSubjectChanged) listener.onSubjectChanged(room, event);
+		else listener.onEphemeralEvent(room, event);
+	});
 }
 
 void ChatRoom::setState(State state) {
 	if (state == mState) return;
 	mState = state;
-	const auto self = shared_from_this();
-	auto announce = [self, state] {
-		self->mListeners.notify([&](ChatRoomListener &listener) { listener.onStateChanged(self, state); });
-	};
-	if (const auto core = mCore.lock())
-		core->tell(std::move(announce));
-	else
-		announce();
+	announce([state](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &room) {
+		listener.onStateChanged(room, state);
+	});
 }
 
 } // namespace vantrope

@@ -28,21 +28,6 @@ std::shared_ptr<Address> roomAddress(const std::shared_ptr<const Address> &addre
 	return copy;
 }
 
-// The row a message is kept as; what we send counts as read.
-internal::Store::Message storedRow(int64_t room, const ChatMessage &message, bool outgoing, ChatMessage::State state,
-                                   const std::string &contentType, const std::string &body) {
-	internal::Store::Message row;
-	row.room = room;
-	row.outgoing = outgoing;
-	row.state = static_cast<int>(state);
-	row.time = message.getTime();
-	row.from = message.getFromAddress()->asString();
-	row.to = message.getToAddress()->asString();
-	row.contentType = contentType;
-	row.body = body;
-	row.read = outgoing;
-	return row;
-}
 } // namespace
 
 void Core::openStore() {
@@ -64,33 +49,37 @@ void Core::loadChatRooms() {
 		auto local = Address::create(row.local);
 		auto peer = Address::create(row.peer);
 		if (!local || !peer) continue;
-		auto room = std::make_shared<ChatRoom>(shared_from_this(), row.id, local, peer, row.subject);
+		auto room = std::make_shared<ChatRoom>(shared_from_this(), row, local, peer);
 		room->mState = ChatRoom::State::Created;
-		for (const auto &stored : mStore->messages(row.id)) {
-			auto message = std::make_shared<ChatMessage>(room, stored.outgoing);
-			message->mStoreId = stored.id;
-			message->mState = static_cast<ChatMessage::State>(stored.state);
-			// A message in flight when the program stopped never got its answer.
-			if (message->mState == ChatMessage::State::InProgress) message->mState = ChatMessage::State::NotDelivered;
-			message->mTime = static_cast<time_t>(stored.time);
-			message->mFrom = Address::create(stored.from);
-			message->mTo = Address::create(stored.to);
-			message->mMessageId = stored.messageId;
-			message->mRead = stored.read;
-			if (auto content = Content::parse(stored.contentType, stored.body)) message->mContents.push_back(content);
-			room->mHistory.push_back(message);
-		}
 		mChatRooms.push_back(room);
 	}
+	// A message in flight when the program stopped never got its answer.
+	for (const auto &room : mChatRooms)
+		for (const auto &event : room->getHistory(0, EventLog::FilterChatMessage)) {
+			const auto message = event->getChatMessage();
+			if (message->isOutgoing() && (message->getState() == ChatMessage::State::InProgress ||
+			                              message->getState() == ChatMessage::State::FileTransferInProgress))
+				mStore->setMessageState(message->mRow.id, static_cast<int>(ChatMessage::State::NotDelivered));
+		}
+	mNextEphemeral = mStore->nextEphemeralTime();
+}
+
+std::shared_ptr<ChatRoom> Core::roomOfRow(int64_t roomId) const {
+	for (const auto &room : mChatRooms)
+		if (room->mRow.id == roomId) return room;
+	return nullptr;
 }
 
 std::shared_ptr<ChatRoom> Core::findOrCreateRoom(const std::shared_ptr<Address> &local,
                                                  const std::shared_ptr<Address> &peer) {
 	for (const auto &room : mChatRooms)
 		if (room->mLocal->weakEqual(local) && room->mPeer->weakEqual(peer)) return room;
-	const int64_t id =
-	    mStore ? mStore->insertRoom({0, local->asString(), peer->asString(), "", std::time(nullptr)}) : 0;
-	auto room = std::make_shared<ChatRoom>(shared_from_this(), id, local, peer, "");
+	internal::Store::Room row;
+	row.local = local->asString();
+	row.peer = peer->asString();
+	row.created = std::time(nullptr);
+	if (mStore) row.id = mStore->insertRoom(row);
+	auto room = std::make_shared<ChatRoom>(shared_from_this(), row, local, peer);
 	mChatRooms.push_back(room);
 	room->setState(ChatRoom::State::Created);
 	tell([this, room] {
@@ -120,7 +109,10 @@ std::shared_ptr<ChatRoom> Core::createChatRoom(const std::shared_ptr<const Confe
 	auto peer = roomAddress(participants.front());
 	if (!local || !peer) return nullptr;
 	auto room = findOrCreateRoom(local, peer);
-	if (room->mSubject.empty() && !params->getSubject().empty()) room->mSubject = params->getSubject();
+	if (room->getSubject().empty() && !params->getSubject().empty()) {
+		room->mRow.subject = params->getSubject();
+		room->saveRow();
+	}
 	return room;
 }
 
@@ -140,7 +132,7 @@ std::shared_ptr<ChatRoom> Core::searchChatRoom(const std::shared_ptr<const Confe
 void Core::deleteChatRoom(const std::shared_ptr<ChatRoom> &room) {
 	if (!room) return;
 	mChatRooms.remove(room);
-	if (mStore && room->mStoreId) mStore->deleteRoom(room->mStoreId);
+	if (mStore && room->mRow.id) mStore->deleteRoom(room->mRow.id);
 	room->setState(ChatRoom::State::Deleted);
 	tell([this, room] {
 		notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
@@ -149,67 +141,7 @@ void Core::deleteChatRoom(const std::shared_ptr<ChatRoom> &room) {
 	});
 }
 
-void Core::sendChatMessage(const std::shared_ptr<ChatMessage> &message) {
-	const auto room = message->getChatRoom();
-	if (!room || message->mContents.empty()) return;
-	const auto [contentType, body] = message->body();
-	room->mHistory.push_back(message);
-	if (mStore)
-		message->mStoreId = mStore->insertMessage(
-		    storedRow(room->mStoreId, *message, true, ChatMessage::State::InProgress, contentType, body));
-	message->setState(ChatMessage::State::InProgress);
-	if (!mEngine) {
-		onMessageSent(0, -1);
-		message->setState(ChatMessage::State::NotDelivered);
-		if (mStore) mStore->setMessageState(message->mStoreId, static_cast<int>(ChatMessage::State::NotDelivered));
-		return;
-	}
-	const int id = mNextMessageId++;
-	mMessagesInFlight[id] = message;
-	const auto route = routeFor(accountFor(room->mLocal), room->mPeer->asString());
-	runInNetwork([id, route, contentType = contentType, body = body](internal::SipServices &services) {
-		services.messages().send(id, route, contentType, body);
-	});
-}
-
-void Core::onMessageSent(int id, int status) {
-	const auto found = mMessagesInFlight.find(id);
-	if (found == mMessagesInFlight.end()) return;
-	auto message = found->second;
-	mMessagesInFlight.erase(found);
-	const auto state = status >= 200 && status < 300 ? ChatMessage::State::Delivered : ChatMessage::State::NotDelivered;
-	if (mStore) mStore->setMessageState(message->mStoreId, static_cast<int>(state));
-	message->setState(state);
-}
-
-void Core::onMessageReceived(const std::string &from, const std::string &to, const std::string &contentType,
-                             const std::string &body) {
-	auto peer = roomAddress(Address::create(from));
-	auto local = roomAddress(Address::create(to));
-	auto content = Content::parse(contentType, body);
-	if (!peer || !local || !content) {
-		internal::logWarning("Core: a received message cannot be read; dropped");
-		return;
-	}
-	auto room = findOrCreateRoom(local, peer);
-	auto message = std::make_shared<ChatMessage>(room, false);
-	message->mFrom = Address::create(from);
-	message->mTo = Address::create(to);
-	message->mContents.push_back(content);
-	message->mState = ChatMessage::State::Delivered;
-	if (mStore)
-		message->mStoreId =
-		    mStore->insertMessage(storedRow(room->mStoreId, *message, false, message->mState, contentType, body));
-	room->mHistory.push_back(message);
-	room->mListeners.notify([&](ChatRoomListener &listener) { listener.onMessageReceived(room, message); });
-	notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
-		listener.onMessageReceived(c, room, message);
-		listener.onMessagesReceived(c, room, {message});
-	});
-}
-
 void Core::chatRoomRead(const std::shared_ptr<ChatRoom> &room) {
-	if (mStore && room->mStoreId) mStore->markRoomRead(room->mStoreId);
 	tell([this, room] {
 		notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onChatRoomRead(c, room); });
 	});

@@ -15,6 +15,9 @@ public:
 		std::string contentType;
 		std::string body;
 		std::string callId;
+		// Answered through SipMessaging::answer once the core has kept it: a message is never
+		// acknowledged before it is safe.
+		int pending = 0;
 	};
 	virtual void messageReceived(const Message &message) = 0;
 	// The final answer to a MESSAGE we sent.

@@ -4,6 +4,7 @@
 #include <libical/ical.h>
 #include <re.h>
 
+#include "vantrope/chat/ChatWire.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipStack.h"
 #include "vantrope/internal/SipText.h"
@@ -48,6 +49,8 @@ int SipMessaging::listen() {
 }
 
 void SipMessaging::close() {
+	// Unanswered: the sender tries again, and finds us again when we are back.
+	mPending.clear();
 	mOutgoing.clear();
 	mListener.reset();
 }
@@ -87,14 +90,26 @@ void SipMessaging::receive(const struct sip_msg *msg) {
 		           status == 415 ? "Unsupported Media Type" : "Bad Request");
 		return;
 	}
-	sip_treply(nullptr, mStack.sip(), msg, 200, "OK");
+	const int pending = mNextPending++;
+	mPending.emplace(pending, ReHandle<struct sip_msg>(static_cast<struct sip_msg *>(mem_ref(const_cast<sip_msg *>(msg)))));
 	MessageEvents::Message message;
+	message.pending = pending;
 	message.from = text(msg->from.val);
 	message.to = text(msg->to.val);
 	message.contentType = contentType;
 	message.body = body;
 	message.callId = text(msg->callid);
 	mEvents->messageReceived(message);
+}
+
+void SipMessaging::answer(int pending, int status) {
+	const auto found = mPending.find(pending);
+	if (found == mPending.end()) return;
+	const auto request = std::move(found->second);
+	mPending.erase(found);
+	const char *reason = status == 200 ? "OK" : status == 415 ? "Unsupported Media Type" : status == 400 ? "Bad Request"
+	                                                                                                    : "Server Internal Error";
+	sip_treply(nullptr, mStack.sip(), request.get(), static_cast<uint16_t>(status), reason);
 }
 
 int SipMessaging::checkMessageBody(const std::string &contentType, const std::string &body) {
@@ -113,7 +128,16 @@ int SipMessaging::checkMessageBody(const std::string &contentType, const std::st
 		if (boundary.empty() || body.find("--" + boundary) == std::string::npos) return 400;
 		return 0;
 	}
-	if (type == "application/vnd.gsma.rcs-ft-http+xml") return isValidUtf8(body) ? 0 : 400;
+	if (type == "application/vnd.gsma.rcs-ft-http+xml" || type == "application/im-iscomposing+xml" ||
+	    type == "message/imdn+xml")
+		return isValidUtf8(body) ? 0 : 400;
+	if (type == "message/cpim") {
+		wire::Envelope envelope;
+		if (!wire::parseEnvelope(body, envelope)) return 400;
+		// What the envelope carries is held to the same rules; an envelope in an envelope is not.
+		if (lower(envelope.contentType).rfind("message/cpim", 0) == 0) return 415;
+		return checkMessageBody(envelope.contentType, envelope.body);
+	}
 	return 415;
 }
 

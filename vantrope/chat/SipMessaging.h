@@ -30,6 +30,8 @@ public:
 	// How long a MESSAGE waits for its answer.
 	void setTransactionTimeout(uint32_t ms) { mTimeoutMs = ms; }
 	void send(int messageId, const SipRoute &route, const std::string &contentType, const std::string &body);
+	// The final answer to a received MESSAGE the core has dealt with.
+	void answer(int pending, int status);
 
 	// Which status a MESSAGE body of this type earns: 0 when it is acceptable.
 	static int checkMessageBody(const std::string &contentType, const std::string &body);
@@ -42,6 +44,9 @@ private:
 	std::shared_ptr<MessageEvents> mEvents;
 	ReHandle<struct sip_lsnr> mListener;
 	std::map<int, std::unique_ptr<OutgoingRequest>> mOutgoing;
+	// Received requests waiting for their answer.
+	std::map<int, ReHandle<struct sip_msg>> mPending;
+	int mNextPending = 1;
 	uint32_t mTimeoutMs = kDefaultTransactionTimeoutMs;
 };
 

@@ -19,7 +19,12 @@ public:
 		std::string peer;
 		std::string subject;
 		int64_t created = 0;
+		bool muted = false;
+		bool ephemeralEnabled = false;
+		int64_t ephemeralLifetime = 0;
+		int64_t ephemeralNotReadLifetime = 0;
 	};
+	// One event of a room's history: a message (type 5) or a notice about the room.
 	struct Message {
 		int64_t id = 0;
 		int64_t room = 0;
@@ -28,10 +33,54 @@ public:
 		int64_t time = 0;
 		std::string from;
 		std::string to;
+		// The content as it travels inside the message, without the envelope.
 		std::string contentType;
 		std::string body;
+		// The sender's identifier of the message; a received one is kept once per room.
 		std::string messageId;
 		bool read = false;
+		int type = 5;
+		// The history filter bit of the event.
+		int kind = 2;
+		// What a text search looks at.
+		std::string text;
+		std::string replyTo;
+		std::string replyToSender;
+		std::string forwardFrom;
+		bool edited = false;
+		bool retracted = false;
+		int64_t ephemeralLifetime = 0;
+		// When an ephemeral message goes (0: its countdown has not started), and, while it is
+		// unread, when its countdown starts on its own (0: never).
+		int64_t ephemeralExpire = 0;
+		int64_t ephemeralStartBy = 0;
+		// A participant's address or a subject, for notices.
+		std::string notice;
+		bool wantsDelivery = false;
+		bool wantsDisplay = false;
+		int files = 0;
+	};
+	struct Reaction {
+		int64_t id = 0;
+		int64_t message = 0;
+		std::string sender;
+		std::string body;
+		int64_t time = 0;
+	};
+	// A participant's delivery state of a message we sent.
+	struct Delivery {
+		int64_t id = 0;
+		int64_t message = 0;
+		std::string participant;
+		int state = 0;
+		int64_t time = 0;
+	};
+	// Where the file of a message's content lies on this machine.
+	struct ContentFile {
+		int64_t id = 0;
+		int64_t message = 0;
+		int part = 0;
+		std::string path;
 	};
 	struct CallRecord {
 		int64_t id = 0;
@@ -79,14 +128,50 @@ public:
 	bool open(const std::string &path);
 	void close();
 
+	// Chat (StoreChat.cpp).
 	int64_t insertRoom(const Room &room);
+	bool updateRoom(const Room &room);
 	std::vector<Room> rooms();
 	void deleteRoom(int64_t id);
 
+	// 0 when the row could not be written.
 	int64_t insertMessage(const Message &message);
+	bool updateMessage(const Message &message);
+	bool deleteMessage(int64_t id);
+	void deleteMessages(int64_t room);
 	void setMessageState(int64_t id, int state);
+	bool message(int64_t id, Message &message);
+	// The row of the received message with this identifier in the room, 0 when none.
+	int64_t findMessage(int64_t room, const std::string &messageId);
+	// Events of a room whose filter bit is in `kinds`, oldest first unless said.
 	std::vector<Message> messages(int64_t room);
-	void markRoomRead(int64_t room);
+	int countEvents(int64_t room, int kinds);
+	// `skip` newest events left out, then at most `count`.
+	std::vector<Message> newestEvents(int64_t room, int kinds, int skip, int count);
+	std::vector<Message> eventsBefore(int64_t room, int kinds, int64_t id, int count);
+	std::vector<Message> eventsAfter(int64_t room, int kinds, int64_t id, int count);
+	// Strictly between the two rows; `to` 0: up to the newest.
+	std::vector<Message> eventsBetween(int64_t room, int kinds, int64_t from, int64_t to);
+	int64_t lastMessage(int64_t room);
+	// The nearest message, older (or newer) than row `from` (0: from the newest or the oldest),
+	// whose text holds `text` whatever its ASCII letter case. 0 when none.
+	int64_t searchText(int64_t room, const std::string &text, int64_t from, bool newer);
+	int unreadCount(int64_t room);
+	// Marks the room's received messages read; gives the rows that were unread.
+	std::vector<Message> markRoomRead(int64_t room);
+	std::vector<Message> messagesWithFiles(int64_t room);
+	// Ephemeral messages whose time (to go, or to start their countdown) is at or before `now`,
+	// and the earliest such time still ahead (0: none).
+	std::vector<Message> ephemeralDue(int64_t now);
+	int64_t nextEphemeralTime();
+
+	std::vector<Reaction> reactions(int64_t message);
+	// An empty body removes the sender's reaction.
+	bool setReaction(const Reaction &reaction);
+	std::vector<Delivery> deliveries(int64_t message);
+	bool setDelivery(const Delivery &delivery);
+	std::vector<ContentFile> contentFiles(int64_t message);
+	bool setContentFile(const ContentFile &file);
 
 	// The keys of `record` are made here from its addresses.
 	int64_t insertCallLog(const CallRecord &record);
@@ -121,6 +206,7 @@ private:
 	bool exec(const char *sql);
 	// Columns of the table description that an older database lacks are added, and their keys filled.
 	bool upgradeCallLogs();
+	bool createChatTables();
 
 	sqlite3 *mDb = nullptr;
 };
