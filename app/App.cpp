@@ -20,7 +20,9 @@
 #include "core/account/AccountProxy.h"
 #include "core/call-history/CallHistoryList.h"
 #include "core/call-history/CallHistoryProxy.h"
+#include "core/call/CallGui.h"
 #include "core/call/CallList.h"
+#include "core/call/CallProxy.h"
 #include "core/chat/ChatList.h"
 #include "core/conference/ConferenceInfoList.h"
 #include "core/login/LoginPage.h"
@@ -481,6 +483,9 @@ void App::initCppInterfaces() {
 	qmlRegisterType<CallHistoryProxy>("Vantrope", 1, 0, "CallHistoryProxy");
 	qmlRegisterType<CallHistoryGui>("Vantrope", 1, 0, "CallHistoryGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<CallHistoryCore>("Vantrope", 1, 0, "CallHistoryCore", "Uncreatable");
+	qmlRegisterType<CallProxy>("Vantrope", 1, 0, "CallProxy");
+	qmlRegisterType<CallGui>("Vantrope", 1, 0, "CallGui"); // no default constructor: name only
+	qmlRegisterUncreatableType<CallCore>("Vantrope", 1, 0, "CallCore", "Uncreatable");
 	VantropeEnums::registerEnumsForQml();
 	ViewSetup::registerTypes(QDBusConnection::sessionBus());
 	ViewSetup::setUpEngine(mEngine);

@@ -1,5 +1,7 @@
 #include "tool/Utils.h"
 
+#include "core/call/CallGui.h"
+
 #include "app/App.h"
 #include "app/LogCategories.h"
 
@@ -88,6 +90,15 @@ void Utils::showInformationPopup(const QString &title, const QString &descriptio
 	if (!window) return;
 	QMetaObject::invokeMethod(window, "showInformationPopup", Qt::AutoConnection, Q_ARG(QVariant, title),
 	                          Q_ARG(QVariant, description), Q_ARG(QVariant, isSuccess));
+}
+
+QQuickWindow *Utils::getOrCreateCallsWindow(CallGui *call) {
+	auto app = App::getInstance();
+	return app ? app->getOrCreateCallsWindow(call ? QVariant::fromValue(call) : QVariant()) : nullptr;
+}
+
+void Utils::openCallsWindow(CallGui *call) {
+	smartShowWindow(getOrCreateCallsWindow(call));
 }
 
 void Utils::smartShowWindow(QQuickWindow *window) {

@@ -12,6 +12,7 @@
 #include <QVariantMap>
 #include <string>
 
+class CallGui;
 class QQuickWindow;
 
 // Stateless helpers shared by the back end and QML (UtilsCpp).
@@ -36,6 +37,10 @@ public:
 	static void showInformationPopup(const QString &title, const QString &description, bool isSuccess = true,
 	                                 QObject *window = nullptr);
 	static void smartShowWindow(QQuickWindow *window);
+	// GUI thread: the calls window (made on first use), on `call` when given.
+	static QQuickWindow *getOrCreateCallsWindow(CallGui *call = nullptr);
+	// GUI thread: the calls window on `call`, shown.
+	static void openCallsWindow(CallGui *call);
 	// "yyyy-MM-dd_hh-mm-ss_<name>_<other>", each name stripped of characters that do not belong in a file name.
 	static QString generateSavedFilename(const QString &name, const QString &other);
 	// "mm:ss" under an hour, "hh:mm:ss" under a day, else a number of days.
