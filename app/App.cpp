@@ -20,7 +20,9 @@
 #include "core/account/AccountProxy.h"
 #include "core/call-history/CallHistoryList.h"
 #include "core/call-history/CallHistoryProxy.h"
+#include "core/call/CallGui.h"
 #include "core/call/CallList.h"
+#include "core/call/CallProxy.h"
 #include "core/chat/ChatList.h"
 #include "core/conference/ConferenceInfoList.h"
 #include "core/directory/DirectoryQmlTypes.h"
@@ -481,6 +483,9 @@ void App::registerBackEndTypes() {
 	qmlRegisterUncreatableType<PhoneNumber>("Vantrope", 1, 0, "PhoneNumber", "Uncreatable");
 	qmlRegisterType<MagicSearchList>("Vantrope", 1, 0, "MagicSearchList");
 	qmlRegisterType<MagicSearchProxy>("Vantrope", 1, 0, "MagicSearchProxy");
+	qmlRegisterType<CallProxy>("Vantrope", 1, 0, "CallProxy");
+	qmlRegisterType<CallGui>("Vantrope", 1, 0, "CallGui"); // no default constructor: name only
+	qmlRegisterUncreatableType<CallCore>("Vantrope", 1, 0, "CallCore", "Uncreatable");
 	registerDirectoryQmlTypes();
 }
 

@@ -124,6 +124,8 @@ public:
 	bool getIsRestarting() const { return mIsRestarting; }
 	QQuickWindow *getMainWindow() const { return mMainWindow; }
 	QQuickWindow *getCallsWindow() const { return mCallsWindow; }
+	// GUI thread: the calls window, made on first use (null when it cannot be); a valid `callGui` becomes its call.
+	QQuickWindow *getOrCreateCallsWindow(QVariant callGui = QVariant());
 	QQuickWindow *getLastActiveWindow() const { return mLastActiveWindow; }
 	// Any thread: the SIP thread reads it when an account is added.
 	QSharedPointer<SettingsCore> getSettings() const;

@@ -8,6 +8,8 @@
 #include "app/thread/Thread.h"
 #include "core/account/AccountList.h"
 #include "core/call/CallList.h"
+#include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
 #include "core/chat/ChatList.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
@@ -159,6 +161,13 @@ void App::onCoreStartedChanged() {
 			emit mCallList->lUpdate();
 		else
 			setCallList(CallList::create());
+		mListConnections << connect(mCallList.get(), &CallList::currentCallChanged, this, [this]() {
+			const auto call = mCallList->getCurrentCallCore();
+			if (!call || call->getDir() == VantropeEnums::CallDir::Incoming) return;
+			qCDebug(lcApp) << "Call created in core, get calls window";
+			// The handle goes to the window only: none is made when there is no window to hold it.
+			if (getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
+		});
 		if (mChatList)
 			emit mChatList->lUpdate();
 		else

@@ -24,6 +24,7 @@
 #include <list>
 #include <string>
 
+class CallGui;
 class ChatGui;
 class QQuickWindow;
 class VariantObject;
@@ -71,6 +72,10 @@ public:
 	Q_INVOKABLE static void smartShowWindow(QQuickWindow *window);
 	// Shown, or only minimised when the saved settings keep the calls window in the background.
 	Q_INVOKABLE static void showCallsWindow(QQuickWindow *window);
+	// The calls window (made on first use), on `call` when given.
+	static QQuickWindow *getOrCreateCallsWindow(CallGui *call = nullptr);
+	// The calls window on `call`, shown.
+	static void openCallsWindow(CallGui *call);
 	// Calls the QML function showInformationPopup of `window`, or of the main window; any thread.
 	Q_INVOKABLE static void showInformationPopup(const QString &title, const QString &description,
 	                                             bool isSuccess = true, QQuickWindow *window = nullptr);

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/LogCategories.h"
+#include "core/call/CallGui.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
 #include "tool/appearance/SystemAppearance.h"
@@ -143,4 +144,13 @@ bool Utils::isNetworkReachable() {
 		reachable->store(core && core->getGlobalState() == vantrope::GlobalState::On && core->isNetworkReachable());
 	});
 	return reachable->load();
+}
+
+QQuickWindow *Utils::getOrCreateCallsWindow(CallGui *call) {
+	auto app = App::getInstance();
+	return app ? app->getOrCreateCallsWindow(call ? QVariant::fromValue(call) : QVariant()) : nullptr;
+}
+
+void Utils::openCallsWindow(CallGui *call) {
+	smartShowWindow(getOrCreateCallsWindow(call));
 }

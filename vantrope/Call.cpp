@@ -8,6 +8,7 @@
 #include "vantrope/CallStats.h"
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
+#include "vantrope/ErrorInfo.h"
 #include "vantrope/call/CallSession.h"
 #include "vantrope/internal/SipReason.h"
 #include "vantrope/internal/SipServices.h"
@@ -89,6 +90,26 @@ int Call::terminate() {
 	if (!core || mState == State::End || mState == State::Released || mState == State::Error) return -1;
 	const int id = mId;
 	core->runInNetwork([id](internal::SipServices &services) { services.calls().terminate(id); });
+	return 0;
+}
+
+int Call::terminateWithErrorInfo(const std::shared_ptr<const ErrorInfo> &info) {
+	if (!info || mDir != Dir::Incoming || mState != State::IncomingReceived) return terminate();
+	const auto core = mCore.lock();
+	if (!core) return -1;
+	// A code that is no final refusal would not end the transaction: the reason's own answer then.
+	const auto refusal = internal::refusalFor(info->getReason());
+	int status = refusal.status;
+	std::string phrase = refusal.phrase;
+	if (info->getProtocolCode() >= 400 && info->getProtocolCode() < 700) {
+		status = info->getProtocolCode();
+		if (!info->getPhrase().empty()) phrase = info->getPhrase();
+	}
+	mReason = info->getReason();
+	const int id = mId;
+	core->runInNetwork([id, status, phrase](internal::SipServices &services) {
+		services.calls().reject(id, status, phrase);
+	});
 	return 0;
 }
 

@@ -19,7 +19,16 @@ class CallLog;
 class CallParams;
 class CallStats;
 class Conference;
+class Call;
 class Core;
+class ErrorInfo;
+class Headers;
+class InfoMessage;
+class VideoSourceDescriptor;
+namespace testing {
+enum class HeadsetButton;
+void pressHeadsetButton(const std::shared_ptr<Call> &call, HeadsetButton button, bool mute);
+} // namespace testing
 
 // One call, outgoing or incoming. Lives in the core's thread; its media runs
 // in the network thread and is steered from here.
@@ -59,6 +68,8 @@ public:
 	int acceptWithParams(const std::shared_ptr<const CallParams> &params);
 	int decline(Reason reason);
 	int terminate();
+	// A ringing incoming call is refused with the answer `info` names; any other call is hung up.
+	int terminateWithErrorInfo(const std::shared_ptr<const ErrorInfo> &info);
 
 	bool getMicrophoneMuted() const { return mMicMuted; }
 	void setMicrophoneMuted(bool muted);
@@ -83,6 +94,7 @@ public:
 
 	std::shared_ptr<const CallStats> getAudioStats() const { return mAudioStats; }
 	std::shared_ptr<const CallStats> getVideoStats() const { return nullptr; }
+	std::shared_ptr<const CallStats> getTextStats() const { return nullptr; }
 	std::shared_ptr<const CallStats> getStats(int type) const { return type == 0 ? mAudioStats : nullptr; }
 
 	// DTMF: telephone-events in RTP when the peer takes them, SIP INFO otherwise. 0, or -1 for a
@@ -119,12 +131,17 @@ public:
 	// Connected, Error); Idle when none was asked.
 	State getTransferState() const { return mTransferState; }
 
+	// What the call shares as its video; null for none. Kept for when the call carries video.
+	std::shared_ptr<const VideoSourceDescriptor> getVideoSource() const { return mVideoSource; }
+	void setVideoSource(const std::shared_ptr<const VideoSourceDescriptor> &descriptor) { mVideoSource = descriptor; }
+
 	void addListener(const std::shared_ptr<CallListener> &listener) { mListeners.add(listener); }
 	void removeListener(const std::shared_ptr<CallListener> &listener) { mListeners.remove(listener); }
 
 private:
 	friend class Core;
 	friend class Conference;
+	friend void testing::pressHeadsetButton(const std::shared_ptr<Call> &, testing::HeadsetButton, bool);
 	void setState(State state, const std::string &message);
 	// The state changes now; announceState tells the listeners, later when called from outside iterate().
 	bool enterState(State state);
@@ -181,23 +198,46 @@ private:
 	State mTransferState = State::Idle;
 	// The call whose peer referred us here (its peer hears how this one goes); 0 for none.
 	int mReferrer = 0;
+	std::shared_ptr<const VideoSourceDescriptor> mVideoSource;
 };
 
-// Events of one call, inside Core::iterate.
+// Events of one call, inside Core::iterate. Every callback does nothing unless overridden.
 class CallListener {
 public:
+	using CallPtr = std::shared_ptr<Call>;
 	virtual ~CallListener() = default;
 	// `dtmf` is the character's code.
-	virtual void onDtmfReceived(const std::shared_ptr<Call> &call, int dtmf) {}
-	virtual void onStateChanged(const std::shared_ptr<Call> &call, Call::State state, const std::string &message) {}
-	virtual void onStatsUpdated(const std::shared_ptr<Call> &call, const std::shared_ptr<const CallStats> &stats) {}
+	virtual void onDtmfReceived(const CallPtr &call, int dtmf) {}
+	virtual void onGoclearAckSent(const CallPtr &call) {}
+	virtual void onSecurityLevelDowngraded(const CallPtr &call) {}
 	// The media became encrypted or changed protection; `token` is ZRTP's whole short authentication string.
-	virtual void onEncryptionChanged(const std::shared_ptr<Call> &call, bool on, const std::string &token) {}
+	virtual void onEncryptionChanged(const CallPtr &call, bool on, const std::string &token) {}
 	// The verdict on Call::checkAuthenticationTokenSelected.
-	virtual void onAuthenticationTokenVerified(const std::shared_ptr<Call> &call, bool verified) {}
-	virtual void onTransferStateChanged(const std::shared_ptr<Call> &call, Call::State state) {}
+	virtual void onAuthenticationTokenVerified(const CallPtr &call, bool verified) {}
+	virtual void onSendMasterKeyChanged(const CallPtr &call, const std::string &key) {}
+	virtual void onReceiveMasterKeyChanged(const CallPtr &call, const std::string &key) {}
+	virtual void onInfoMessageReceived(const CallPtr &call, const std::shared_ptr<const InfoMessage> &message) {}
+	virtual void onStateChanged(const CallPtr &call, Call::State state, const std::string &message) {}
+	virtual void onStatsUpdated(const CallPtr &call, const std::shared_ptr<const CallStats> &stats) {}
+	virtual void onTransferStateChanged(const CallPtr &call, Call::State state) {}
 	// The peer asks us to call `address` (a transfer); the library places that call itself.
-	virtual void onReferRequested(const std::shared_ptr<Call> &call, const std::shared_ptr<const Address> &address) {}
+	virtual void onReferRequested(const CallPtr &call, const std::shared_ptr<const Address> &address) {}
+	virtual void onAckProcessing(const CallPtr &call, const std::shared_ptr<Headers> &ack, bool isReceived) {}
+	virtual void onTmmbrReceived(const CallPtr &call, int streamIndex, int tmmbr) {}
+	virtual void onSnapshotTaken(const CallPtr &call, const std::string &filePath) {}
+	virtual void onNextVideoFrameDecoded(const CallPtr &call) {}
+	virtual void onCameraNotWorking(const CallPtr &call, const std::string &cameraName) {}
+	virtual void onVideoDisplayErrorOccurred(const CallPtr &call, int errorCode) {}
+	virtual void onAudioDeviceChanged(const CallPtr &call, const std::shared_ptr<AudioDevice> &audioDevice) {}
+	virtual void onRemoteRecording(const CallPtr &call, bool recording) {}
+	virtual void onBaudotDetected(const CallPtr &call, BaudotStandard standard) {}
+	// Buttons of a headset, told through the call they act on.
+	virtual void onHeadsetAnswerCallRequested(const CallPtr &call) {}
+	virtual void onHeadsetEndCallRequested(const CallPtr &call) {}
+	virtual void onHeadsetHoldCallRequested(const CallPtr &call) {}
+	virtual void onHeadsetMicrophoneMuteToggled(const CallPtr &call, bool mute) {}
+	virtual void onHeadsetRejectCallRequested(const CallPtr &call) {}
+	virtual void onHeadsetResumeCallRequested(const CallPtr &call) {}
 };
 
 } // namespace vantrope

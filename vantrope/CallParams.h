@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "vantrope/Conference.h"
 #include "vantrope/Enums.h"
+#include "vantrope/VideoSourceDescriptor.h"
 
 namespace vantrope {
 
@@ -48,6 +50,17 @@ public:
 
 	// The codec in use, once the call is running; null before.
 	std::shared_ptr<const PayloadType> getUsedAudioPayloadType() const { return mUsedAudio; }
+	// Calls carry no video here: no video codec, picture size or frame rate is ever in use.
+	std::shared_ptr<const PayloadType> getUsedVideoPayloadType() const { return nullptr; }
+	std::shared_ptr<const VideoDefinition> getSentVideoDefinition() const { return nullptr; }
+	std::shared_ptr<const VideoDefinition> getReceivedVideoDefinition() const { return nullptr; }
+	float getSentFramerate() const { return 0.f; }
+	float getReceivedFramerate() const { return 0.f; }
+	// How a conference shows its participants to this call, and whether the call shares a screen.
+	Conference::Layout getConferenceVideoLayout() const { return mLayout; }
+	void setConferenceVideoLayout(Conference::Layout layout) { mLayout = layout; }
+	bool screenSharingEnabled() const { return mScreenSharing; }
+	void enableScreenSharing(bool enabled) { mScreenSharing = enabled; }
 
 private:
 	friend class Call;
@@ -65,6 +78,8 @@ private:
 	std::shared_ptr<AudioDevice> mInputDevice;
 	std::shared_ptr<AudioDevice> mOutputDevice;
 	std::shared_ptr<const PayloadType> mUsedAudio;
+	Conference::Layout mLayout = Conference::Layout::Grid;
+	bool mScreenSharing = false;
 };
 
 } // namespace vantrope

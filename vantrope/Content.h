@@ -49,9 +49,6 @@ public:
 	bool isFile() const;
 	bool isFileTransfer() const;
 	bool isFileEncrypted() const { return false; }
-	// The path of a plain copy of an encrypted file, or empty when none was made. The store keeps
-	// files plain, so there is never one to make.
-	std::string exportPlainFile() const { return {}; }
 	bool isIcalendar() const;
 	bool isMultipart() const;
 	std::list<std::shared_ptr<Content>> getParts() const { return mParts; }

@@ -46,4 +46,7 @@ enum class VersionUpdateCheckResult { UpToDate = 0, NewVersionAvailable = 1, Err
 
 enum class PresenceBasicStatus { Open = 0, Closed = 1 };
 
+// Text telephone tones a call may detect.
+enum class BaudotStandard { Us = 0, Europe = 1 };
+
 } // namespace vantrope

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vantrope/ErrorInfo.h"
+
 #include <ctime>
 #include <list>
 #include <memory>
@@ -23,6 +25,7 @@ public:
 
 	// Null when the text is not a SIP or SIPS address.
 	std::shared_ptr<Address> createAddress(const std::string &text) const;
+	std::shared_ptr<ErrorInfo> createErrorInfo() const { return std::make_shared<ErrorInfo>(); }
 
 	std::shared_ptr<AuthInfo> createAuthInfo(const std::string &username, const std::string &userid,
 	                                         const std::string &password, const std::string &ha1,

@@ -126,6 +126,16 @@ QString AppPaths::getCapturesDirPath() {
 	return QDir::toNativeSeparators(path);
 }
 
+QString AppPaths::findCapturesDirPath() {
+	const QString path = writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/orviadesk/captures/");
+	QDir dir(path);
+	if (!dir.exists() && !dir.mkpath(QStringLiteral("."))) {
+		qCWarning(lcPaths).noquote() << "Unable to create the captures folder" << path;
+		return QString();
+	}
+	return getCapturesDirPath();
+}
+
 QString AppPaths::getConfigDirPath(bool writable) {
 	const QString path = writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/");
 	if (writable) ensureDirPathExists(path);

@@ -27,6 +27,8 @@ public:
 	static QString getAppLocalDataDirPath();
 	static QString getAvatarsDirPath();
 	static QString getCapturesDirPath();
+	// The same folder, or empty (with a warning) when it cannot be made: for callers that can do without it.
+	static QString findCapturesDirPath();
 	static QString getCodecsDirPath();
 	static QString getConfigDirPath(bool writable = true);
 	static QString getConfigFilePath(const QString &configPath = QString(), bool writable = true);

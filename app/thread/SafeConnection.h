@@ -56,6 +56,14 @@ public:
 		mModelEnd.unlock();
 	}
 
+	// Cuts every signal link between the two ends, both ways, while both still live.
+	void invalidate() {
+		if (!tryLock()) return;
+		QObject::disconnect(mModel, nullptr, mCore, nullptr);
+		QObject::disconnect(mCore, nullptr, mModel, nullptr);
+		unlock();
+	}
+
 	// Runs `job` in the Model's thread: at once when called from that thread.
 	template <class Job> void postToModel(Job job) { post(&SafeConnection::mModelEnd, std::move(job)); }
 	// Runs `job` in the Core's thread: at once when called from that thread.

@@ -1,9 +1,261 @@
 #include "core/call/CallList.h"
 
+#include "app/App.h"
+#include "app/LogCategories.h"
+#include "app/thread/SafeConnection.h"
+#include "app/thread/Thread.h"
+#include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
+#include "core/conference/ConferenceCore.h"
+#include "model/core/CoreModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Call.h"
+#include "vantrope/Conference.h"
+#include "vantrope/Core.h"
+#include "vantrope/Participant.h"
+
+#include <QJSEngine>
+#include <QQuickWindow>
+
 DEFINE_ABSTRACT_OBJECT(CallList)
 
+namespace {
+using ModelConnection = SafeConnection<CallList, CoreModel>;
+
+bool meIsNotAdmin(const std::shared_ptr<vantrope::Conference> &conference) {
+	const auto me = conference ? conference->getMe() : nullptr;
+	return me && !me->isAdmin();
+}
+} // namespace
+
 QSharedPointer<CallList> CallList::create() {
-	return QSharedPointer<CallList>(new CallList(), &QObject::deleteLater);
+	QSharedPointer<CallList> list(new CallList(), &QObject::deleteLater);
+	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	list->setSelf(list);
+	return list;
 }
 
-CallList::CallList(QObject *parent) : ListProxy(parent) {}
+CallList::CallList(QObject *parent) : ListProxy(parent) {
+	Thread::checkMainThread(getClassName());
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	connect(this, &QAbstractItemModel::rowsRemoved, this, &CallList::dropHandles);
+	connect(this, &QAbstractItemModel::modelReset, this, &CallList::dropHandles);
+}
+
+CallList::~CallList() {
+	Thread::checkMainThread("~" + getClassName());
+	// The base empties the rows after this part is gone: nothing of it may answer then.
+	disconnect(this, nullptr, this, nullptr);
+	mModelConnection.reset();
+	mCurrentCall.reset();
+}
+
+void CallList::setSelf(QSharedPointer<CallList> me) {
+	mModelConnection = ModelConnection::create(me, CoreModel::getInstance());
+	QWeakPointer<ModelConnection> weak = mModelConnection;
+	mModelConnection->connectCoreSignal(&CallList::lUpdate, [this]() {
+		mModelConnection->postToModel([this]() {
+			Thread::checkSipThread(getClassName());
+			auto core = CoreModel::getInstance()->getCore();
+			if (!core) return;
+			const auto current = core->getCurrentCall();
+			QList<QSharedPointer<CallCore>> calls;
+			QSharedPointer<CallCore> currentCore;
+			bool nonAdmin = false;
+			for (const auto &call : core->getCalls()) {
+				auto callCore = createCallCore(call);
+				if (call == current) currentCore = callCore;
+				if (meIsNotAdmin(call->getConference())) nonAdmin = true;
+				calls << callCore;
+			}
+			mModelConnection->postToCore([this, calls, currentCore, nonAdmin]() {
+				Thread::checkMainThread(getClassName());
+				QList<QSharedPointer<QObject>> rows;
+				for (const auto &call : calls)
+					rows << call;
+				replaceItems(rows);
+				setHaveCall(!calls.isEmpty());
+				setHaveNonAdminMeeting(nonAdmin);
+				setCurrentCall(currentCore);
+			});
+		});
+	});
+	mModelConnection->connectCoreSignal(&CallList::lMergeAll, [this]() {
+		mModelConnection->postToModel([this]() { mergeAllCalls(); });
+	});
+	mModelConnection->connectModelSignal(&CoreModel::lastCallEnded, [this, weak]() {
+		if (auto connection = weak.toStrongRef())
+			connection->postToCore([this]() {
+				setHaveCall(false);
+				setHaveNonAdminMeeting(false);
+				setCurrentCall(QSharedPointer<CallCore>());
+			});
+	});
+	mModelConnection->connectModelSignal(&CoreModel::callCreated,
+	                                     [this, weak](const std::shared_ptr<vantrope::Call> &call) {
+		                                     auto connection = weak.toStrongRef();
+		                                     if (!connection) return;
+		                                     auto callCore = createCallCore(call);
+		                                     connection->postToCore([this, callCore]() {
+			                                     if (mList.isEmpty()) setCurrentCall(callCore);
+			                                     appendItem(callCore);
+			                                     setHaveCall(true);
+			                                     updateHaveNonAdminMeeting();
+		                                     });
+	                                     });
+	emit lUpdate();
+}
+
+QSharedPointer<CallCore> CallList::createCallCore(const std::shared_ptr<vantrope::Call> &call) {
+	auto callCore = CallCore::create(call);
+	connect(callCore.get(), &CallCore::stateChanged, this, &CallList::onCallCoreStateChanged);
+	return callCore;
+}
+
+void CallList::onCallCoreStateChanged() {
+	auto *emitter = qobject_cast<CallCore *>(sender());
+	if (!emitter) return;
+	auto row = findItem(emitter).objectCast<CallCore>();
+	switch (emitter->getState()) {
+	case VantropeEnums::CallState::OutgoingProgress:
+	case VantropeEnums::CallState::StreamsRunning:
+	case VantropeEnums::CallState::Resuming:
+		setCurrentCall(row);
+		break;
+	case VantropeEnums::CallState::Released: {
+		if (!row) return;
+		disconnect(emitter, nullptr, this, nullptr);
+		if (row == mCurrentCall) {
+			auto next = getNextCall();
+			// Whatever its state: a ringing call refuses to resume and stays as it is.
+			if (next) emit next->lSetPaused(false);
+			setCurrentCall(next);
+		}
+		remove(row);
+		break;
+	}
+	default:
+		break;
+	}
+}
+
+CallGui *CallList::getCurrentCall() const {
+	return mCurrentCall ? new CallGui(mCurrentCall) : nullptr;
+}
+
+void CallList::setCurrentCall(CallGui *call) {
+	setCurrentCall(call ? call->getSharedCore() : QSharedPointer<CallCore>());
+}
+
+void CallList::setCurrentCall(const QSharedPointer<CallCore> &call) {
+	if (call == mCurrentCall) return;
+	mCurrentCall = call;
+	emit currentCallChanged();
+}
+
+void CallList::setHaveCall(bool haveCall) {
+	if (haveCall == mHaveCall) return;
+	mHaveCall = haveCall;
+	emit haveCallChanged();
+}
+
+void CallList::setHaveNonAdminMeeting(bool have) {
+	if (have == mHaveNonAdminMeeting) return;
+	mHaveNonAdminMeeting = have;
+	emit haveNonAdminMeetingChanged();
+}
+
+void CallList::updateHaveNonAdminMeeting() {
+	bool have = false;
+	for (int row = 0; row < mList.size(); ++row) {
+		const auto call = getCallAt(row);
+		const auto conference = call ? call->getConferenceCore() : nullptr;
+		if (!conference) continue;
+		const auto admin = conference->getMeAdmin();
+		qCDebug(lcCall) << "call is conference, me admin :" << (admin && *admin);
+		if (admin && !*admin) have = true;
+	}
+	setHaveNonAdminMeeting(have);
+}
+
+QSharedPointer<CallCore> CallList::getCallAt(int row) const {
+	return ListProxy::getAt(row).objectCast<CallCore>();
+}
+
+QSharedPointer<CallCore> CallList::getFirstIncomingCall() const {
+	for (int row = 0; row < mList.size(); ++row)
+		if (auto call = getCallAt(row); call && call->getState() == VantropeEnums::CallState::IncomingReceived) return call;
+	return nullptr;
+}
+
+QSharedPointer<CallCore> CallList::getNextCall() const {
+	for (int row = 0; row < mList.size(); ++row)
+		if (auto call = getCallAt(row); call && call != mCurrentCall) return call;
+	return nullptr;
+}
+
+QSharedPointer<CallCore> CallList::findCallByCallId(const QString &callId) const {
+	for (int row = 0; row < mList.size(); ++row)
+		if (auto call = getCallAt(row); call && call->getCallId() == callId) return call;
+	return nullptr;
+}
+
+QVariant CallList::data(const QModelIndex &index, int role) const {
+	if (!hasItem(index, role) || index.row() < 0 || index.column() < 0 || index.model() != this) return QVariant();
+	auto call = getCallAt(index.row());
+	if (!call) return QVariant();
+	auto &handle = mHandles[call.get()];
+	if (!handle) {
+		handle = new CallGui(call);
+		// Owned here: the engine never deletes an object that has a parent.
+		QJSEngine::setObjectOwnership(handle, QJSEngine::CppOwnership);
+		handle->setParent(const_cast<CallList *>(this));
+	}
+	return QVariant::fromValue(static_cast<QObject *>(handle.data()));
+}
+
+void CallList::dropHandles() {
+	for (auto handle = mHandles.begin(); handle != mHandles.end();) {
+		if (!findItem(handle.key())) {
+			// Later: a view may still be tearing down the row's delegate.
+			if (handle.value()) handle.value()->deleteLater();
+			handle = mHandles.erase(handle);
+		} else
+			++handle;
+	}
+}
+
+void CallList::mergeAllCalls() {
+	Thread::checkSipThread(log(Q_FUNC_INFO));
+	auto core = CoreModel::getInstance()->getCore();
+	if (!core) return;
+	const auto calls = core->getCalls();
+	std::shared_ptr<vantrope::Conference> conference;
+	for (const auto &call : calls) {
+		const auto candidate = call->getConference();
+		const auto me = candidate ? candidate->getMe() : nullptr;
+		if (me && me->isAdmin()) {
+			conference = candidate;
+			break;
+		}
+	}
+	if (!conference) {
+		if (const auto account = core->getDefaultAccount()) {
+			const auto params = account->getParams();
+			const bool remote = params && params->getAudioVideoConferenceFactoryAddress();
+			const QString subject = remote ? tr("remote_group_call") : tr("local_group_call");
+			conference = ToolModel::createGroupCallConference(subject, nullptr);
+		}
+	}
+	// A conference that refuses the calls fails the merge as much as none at all.
+	if (conference && conference->addParticipants(calls) == 0) return;
+	qCWarning(lcCall).noquote() << log("Failed to merge calls");
+	mModelConnection->postToCore([]() {
+		auto app = App::getInstance();
+		Utils::showInformationPopup(tr("info_popup_error_title"), tr("info_popup_merge_calls_failed_message"), false,
+		                            app ? app->getCallsWindow() : nullptr);
+	});
+}

@@ -671,4 +671,133 @@
         <translation>Fermer le menu %1</translation>
     </message>
 </context>
+<context>
+    <name>CallModel</name>
+    <message>
+        <source>call_error_no_response_toast</source>
+        <translation>Pas de réponse</translation>
+    </message>
+    <message>
+        <source>call_error_forbidden_resource_toast</source>
+        <translation>403 : Ressource interdite</translation>
+    </message>
+    <message>
+        <source>call_error_user_declined_toast</source>
+        <translation>L'utilisateur a refusé l'appel</translation>
+    </message>
+    <message>
+        <source>call_error_user_not_found_toast</source>
+        <translation>L'utilisateur est introuvable</translation>
+    </message>
+    <message>
+        <source>call_error_not_answered_toast</source>
+        <translation>Délai de la requête dépassé</translation>
+    </message>
+    <message>
+        <source>call_error_user_busy_toast</source>
+        <translation>L'utilisateur est occupé</translation>
+    </message>
+    <message>
+        <source>call_error_io_error_toast</source>
+        <translation>Service indisponible ou erreur réseau</translation>
+    </message>
+    <message>
+        <source>call_error_do_not_disturb_toast</source>
+        <translation>L'utilisateur ne peut pas être dérangé</translation>
+    </message>
+    <message>
+        <source>call_error_incompatible_media_params_toast</source>
+        <translation>L'utilisateur ne peut pas accepter votre appel</translation>
+    </message>
+    <message>
+        <source>call_error_temporarily_unavailable_toast</source>
+        <translation>Temporairement indisponible</translation>
+    </message>
+    <message>
+        <source>call_error_server_timeout_toast</source>
+        <translation>Délai d'attente du serveur dépassé</translation>
+    </message>
+</context>
+<context>
+    <name>CallCore</name>
+    <message>
+        <source>call_record_end_message</source>
+        <translation>Enregistrement terminé</translation>
+    </message>
+    <message>
+        <source>call_record_saved_in_file_message</source>
+        <translation>L'enregistrement a été sauvegardé dans le fichier : %1</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>call_record_start_failed_message</source>
+        <translation>L'enregistrement n'a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>media_encryption_none</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>media_encryption_srtp</source>
+        <translation>SRTP</translation>
+    </message>
+    <message>
+        <source>media_encryption_zrtp</source>
+        <translation>ZRTP</translation>
+    </message>
+    <message>
+        <source>media_encryption_post_quantum</source>
+        <translation>ZRTP post-quantique</translation>
+    </message>
+    <message>
+        <source>media_encryption_dtls</source>
+        <translation>DTLS</translation>
+    </message>
+    <message>
+        <source>call_stats_codec_label</source>
+        <translation>Codec : %1 / %2 kHz</translation>
+    </message>
+    <message>
+        <source>call_stats_bandwidth_label</source>
+        <translation>Bande passante : %1 %2 kbits/s %3 %4 kbits/s</translation>
+    </message>
+    <message>
+        <source>call_stats_loss_rate_label</source>
+        <translation>Taux de perte : %1% %2%</translation>
+    </message>
+    <message>
+        <source>call_stats_jitter_buffer_label</source>
+        <translation>Tampon de gigue : %1 ms</translation>
+    </message>
+    <message>
+        <source>call_stats_resolution_label</source>
+        <translation>Résolution vidéo : %1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>call_stats_fps_label</source>
+        <translation>IPS : %1 %2 %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>CallList</name>
+    <message>
+        <source>remote_group_call</source>
+        <translation>Appel de groupe distant</translation>
+    </message>
+    <message>
+        <source>local_group_call</source>
+        <translation>Appel de groupe local</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>info_popup_merge_calls_failed_message</source>
+        <translation>La fusion des appels a échoué !</translation>
+    </message>
+</context>
 </TS>

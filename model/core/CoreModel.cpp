@@ -17,6 +17,7 @@
 #include "vantrope/Config.h"
 #include "vantrope/Factory.h"
 #include "vantrope/FriendList.h"
+#include "vantrope/internal/EventQueue.h"
 #include "vantrope/Version.h"
 
 #include <QDir>
@@ -32,6 +33,31 @@ std::shared_ptr<CoreModel> gInstance;
 
 } // namespace
 
+// Shared with the library's threads, which may post events while this model goes away.
+struct CoreModel::IterateWaker {
+	QMutex mutex;
+	CoreModel *target = nullptr;
+	// One iteration asked at a time.
+	bool pending = false;
+
+	static void wake(const std::shared_ptr<IterateWaker> &waker) {
+		QMutexLocker locker(&waker->mutex);
+		if (!waker->target || waker->pending) return;
+		waker->pending = true;
+		CoreModel *model = waker->target;
+		QMetaObject::invokeMethod(
+		    model,
+		    [waker, model]() {
+			    {
+				    QMutexLocker done(&waker->mutex);
+				    waker->pending = false;
+			    }
+			    if (model->mCore) model->mCore->iterate();
+		    },
+		    Qt::QueuedConnection);
+	}
+};
+
 CoreModel::CoreModel(const QString &configPath, QThread *thread) : mConfigPath(configPath) {
 	mLastConfiguringStatus = static_cast<int>(vantrope::ConfiguringState::Skipped);
 	connect(thread, &QThread::finished, this, &CoreModel::onThreadFinished);
@@ -41,6 +67,7 @@ CoreModel::CoreModel(const QString &configPath, QThread *thread) : mConfigPath(c
 }
 
 CoreModel::~CoreModel() {
+	stopWaking();
 	for (const auto &connection : std::as_const(mOpenIdConnections))
 		if (connection) connection->deleteLater();
 	// The logger is a child: release our handle before the QObject teardown deletes it.
@@ -127,6 +154,11 @@ void CoreModel::start() {
 	    },
 	    Qt::DirectConnection);
 	mIterateTimer->start();
+	if (!mWaker) {
+		mWaker = std::make_shared<IterateWaker>();
+		mWaker->target = this;
+	}
+	mCore->getEventQueue()->setWakeup([waker = mWaker]() { IterateWaker::wake(waker); });
 	mStarted = true;
 }
 
@@ -176,7 +208,15 @@ void CoreModel::setSecurityFilePaths() {
 	qCInfo(lcCore).noquote() << "[CoreModel] Using RootCa path : " << Utils::cppStringToQString(mCore->getRootCa());
 }
 
+void CoreModel::stopWaking() {
+	if (mCore) mCore->getEventQueue()->setWakeup(nullptr);
+	if (!mWaker) return;
+	QMutexLocker locker(&mWaker->mutex);
+	mWaker->target = nullptr;
+}
+
 void CoreModel::onThreadFinished() {
+	stopWaking();
 	if (mCore && mCore->getGlobalState() == vantrope::GlobalState::On) mCore->stop();
 	if (mIterateTimer) mIterateTimer->stop();
 	// Break the cycle through the listener handle so the model goes with its last owner.
@@ -344,6 +384,10 @@ void CoreModel::onLogCollectionUploadStateChanged(const std::shared_ptr<vantrope
                                                   vantrope::Core::LogCollectionUploadState state,
                                                   const std::string &info) {
 	emit logCollectionUploadStateChanged(core, state, info);
+}
+
+void CoreModel::onCallCreated(const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Call> &call) {
+	emit callCreated(call);
 }
 
 void CoreModel::onFirstCallStarted(const std::shared_ptr<vantrope::Core> &) {

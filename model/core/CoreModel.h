@@ -110,6 +110,7 @@ public:
 	void onLogCollectionUploadStateChanged(const std::shared_ptr<vantrope::Core> &core,
 	                                       vantrope::Core::LogCollectionUploadState state,
 	                                       const std::string &info) override;
+	void onCallCreated(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call) override;
 	void onFirstCallStarted(const std::shared_ptr<vantrope::Core> &core) override;
 	void onLastCallEnded(const std::shared_ptr<vantrope::Core> &core) override;
 	void onAudioDeviceChanged(const std::shared_ptr<vantrope::Core> &core,
@@ -152,6 +153,7 @@ signals:
 	void networkReachableChanged(const std::shared_ptr<vantrope::Core> &core, bool reachable);
 	void logCollectionUploadStateChanged(const std::shared_ptr<vantrope::Core> &core,
 	                                     vantrope::Core::LogCollectionUploadState state, const std::string &info);
+	void callCreated(const std::shared_ptr<vantrope::Call> &call);
 	void firstCallStarted();
 	void lastCallEnded();
 	void audioDeviceChanged(const std::shared_ptr<vantrope::Core> &core,
@@ -177,6 +179,10 @@ private:
 	std::shared_ptr<LoggerModel> mLogger;
 	QString mConfigPath;
 	QTimer *mIterateTimer = nullptr;
+	// Iterates as soon as the library has events waiting, between the timer's ticks.
+	struct IterateWaker;
+	std::shared_ptr<IterateWaker> mWaker;
+	void stopWaking();
 	bool mStarted = false;
 	// OpenID Connect sign-ins, by "user@realm server"; an entry of a finished sign-in is empty.
 	QMap<QString, QPointer<OIDCModel>> mOpenIdConnections;

@@ -11,10 +11,23 @@ namespace vantrope::internal {
 class EventQueue {
 public:
 	using Event = std::function<void()>;
+	using Wakeup = std::function<void()>;
 
 	void post(Event event) {
+		Wakeup wakeup;
+		{
+			std::lock_guard<std::mutex> lock(mMutex);
+			// Told once per batch: the first event waiting asks for a drain.
+			if (mEvents.empty()) wakeup = mWakeup;
+			mEvents.push_back(std::move(event));
+		}
+		if (wakeup) wakeup();
+	}
+
+	// Called, from the posting thread, when events start waiting; empty: nobody is told.
+	void setWakeup(Wakeup wakeup) {
 		std::lock_guard<std::mutex> lock(mMutex);
-		mEvents.push_back(std::move(event));
+		mWakeup = std::move(wakeup);
 	}
 
 	// Runs the events, and those they post in turn, in the order they were posted.
@@ -41,6 +54,7 @@ private:
 	static constexpr int kMaxRounds = 8;
 	mutable std::mutex mMutex;
 	std::deque<Event> mEvents;
+	Wakeup mWakeup;
 };
 
 } // namespace vantrope::internal

@@ -1,0 +1,36 @@
+// The calls window: made on first use from its view.
+#include "app/App.h"
+
+#include "app/LogCategories.h"
+#include "app/thread/Thread.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickWindow>
+
+QQuickWindow *App::getOrCreateCallsWindow(QVariant callGui) {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	if (!mCallsWindow) {
+		const QUrl url(QStringLiteral("qrc:/qt/qml/Vantrope/view/Page/Window/Call/CallsWindow.qml"));
+		qCInfo(lcApp).noquote() << log(QString("Creating subwindow: `%1`.").arg(url.toString()));
+		QQuickWindow *window = nullptr;
+		if (mEngine) {
+			QQmlComponent component(mEngine, url);
+			qCInfo(lcApp).noquote() << log(QString("Subwindow status: `%1`.").arg(int(component.status())));
+			for (const auto &error : component.errors())
+				qCWarning(lcApp).noquote() << log(error.toString());
+			QObject *object = component.isReady() ? component.create() : nullptr;
+			window = qobject_cast<QQuickWindow *>(object);
+			if (!window) delete object;
+		}
+		if (!window) {
+			qCCritical(lcApp).noquote() << log("Calls window could not be created.");
+			return nullptr;
+		}
+		QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
+		mCallsWindow = window;
+		connect(window, &QWindow::activeChanged, this, &App::handleAppActivity);
+	}
+	if (callGui.isValid() && !callGui.isNull()) mCallsWindow->setProperty("call", callGui);
+	return mCallsWindow;
+}

@@ -1,0 +1,18 @@
+#include "core/videoSource/VideoSourceDescriptorCore.h"
+
+#include "app/App.h"
+#include "app/thread/Thread.h"
+#include "model/videoSource/VideoSourceDescriptorModel.h"
+#include "tool/makeQObject_ptr.h"
+
+#include <QJSEngine>
+
+QSharedPointer<VideoSourceDescriptorCore>
+VideoSourceDescriptorCore::create(std::shared_ptr<vantrope::VideoSourceDescriptor> descriptor) {
+	QSharedPointer<VideoSourceDescriptorCore> core(
+	    new VideoSourceDescriptorCore(makeQObject_ptr<VideoSourceDescriptorModel>(std::move(descriptor))),
+	    &QObject::deleteLater);
+	QJSEngine::setObjectOwnership(core.get(), QJSEngine::CppOwnership);
+	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	return core;
+}

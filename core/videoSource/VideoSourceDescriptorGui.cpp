@@ -1,0 +1,13 @@
+#include "core/videoSource/VideoSourceDescriptorGui.h"
+
+#include "app/App.h"
+#include "app/thread/Thread.h"
+
+#include <QJSEngine>
+
+VideoSourceDescriptorGui::VideoSourceDescriptorGui(QSharedPointer<VideoSourceDescriptorCore> core) :
+    mCore(std::move(core)) {
+	QJSEngine::setObjectOwnership(this, QJSEngine::JavaScriptOwnership);
+	if (Thread::isInSipThread())
+		if (auto app = App::getInstance()) moveToThread(app->thread());
+}

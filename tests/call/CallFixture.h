@@ -1,0 +1,67 @@
+#pragma once
+
+// The application's core in the SIP thread with its list of calls, and peer
+// cores of our library in this thread that call it and are called.
+
+#include "../account/AccountFixture.h"
+#include "../vantrope/CallFixtures.h"
+#include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
+#include "core/call/CallList.h"
+
+#include <QDir>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+namespace callfixture {
+
+using namespace accountfixture;
+
+inline bool startCore() {
+	return start(QString("[storage]\nuri=%1/calls.db\n").arg(QDir::homePath()) + callfixtures::kNullDevices);
+}
+
+inline int corePort() {
+	return fromSipThread([]() { return core()->getConfig()->getInt("sip", "sip_udp_port", 0); });
+}
+
+// "sip:user@127.0.0.1:port" of the application's core.
+inline QString ownAddress(const QString &user = "me") {
+	return QString("sip:%1@127.0.0.1:%2").arg(user).arg(corePort());
+}
+
+inline std::shared_ptr<vantrope::Address> address(const QString &text) {
+	return vantrope::Factory::get()->createAddress(text.toStdString());
+}
+
+// The application calls `uri` from the SIP thread, as the call page does.
+inline void callFromApp(const QString &uri) {
+	inSipThread([uri]() { core()->inviteAddress(address(uri)); });
+}
+
+// The call object of a row, or null.
+inline QSharedPointer<CallCore> callAt(const CallList &list, int row) {
+	return list.getCallAt(row);
+}
+
+// The last call `peer` was told of.
+inline std::shared_ptr<vantrope::Call> lastCallOf(const callfixtures::Peer &peer) {
+	return peer.events->created.empty() ? nullptr : peer.events->created.back();
+}
+
+// Stands in for a window of the views: records the popups shown on it.
+class PopupWindow : public QQuickWindow {
+	Q_OBJECT
+public:
+	struct Popup {
+		QString title;
+		QString description;
+		bool success = false;
+	};
+	QList<Popup> popups;
+	Q_INVOKABLE void showInformationPopup(const QVariant &title, const QVariant &description, const QVariant &success) {
+		popups << Popup{title.toString(), description.toString(), success.toBool()};
+	}
+};
+
+} // namespace callfixture

@@ -1,0 +1,400 @@
+// Requests of a call object carried to its model over real calls: hold and
+// resume on both sides, transfers across three cores, DTMF, mute, recording,
+// ZRTP tokens, headset buttons, refused input and objects that go mid-request.
+#include "../account/AccountTests.h"
+#include "CallFixture.h"
+
+#include "model/call/CallModel.h"
+#include "vantrope/testing/HeadsetButtons.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace callfixture;
+using State = VantropeEnums::CallState;
+
+class TestCallRequests : public QObject {
+	Q_OBJECT
+
+private slots:
+	void initTestCase();
+	void cleanup();
+	void cleanupTestCase();
+
+	void holdAndResumeOnBothSides();
+	void microphoneAndSpeakerFollowTheModel();
+	void dtmfSendsOneKeyOfThePad();
+	void recordingStartsStopsAndTellsWhereTheFileIs();
+	void blindTransferHandsThePeerOver();
+	void attendedTransferJoinsTheTwoPeers();
+	void unreadableTransferTargetsAreDropped();
+	void zrtpTokensVerdictAndMismatch();
+	void headsetButtonsActOnTheRightCall();
+	void releasedObjectWithRequestsInFlight();
+	void requestsOnAnEndedCallDoNothing();
+
+private:
+	QSharedPointer<CallCore> incomingFrom(callfixtures::Peer &peer,
+	                                      const std::shared_ptr<vantrope::CallParams> &params = nullptr);
+	// A call from `peer`, answered here and running.
+	QSharedPointer<CallCore> runningWith(callfixtures::Peer &peer);
+	void hangUpAll();
+
+	QTemporaryDir mDir;
+	callfixtures::Peer mAnn;
+	callfixtures::Peer mBob;
+	QSharedPointer<CallList> mList;
+	PopupWindow mWindow;
+};
+
+void TestCallRequests::initTestCase() {
+	QVERIFY(mDir.isValid());
+	QVERIFY(mAnn.start(mDir.path(), "ann"));
+	QVERIFY(mBob.start(mDir.path(), "bob"));
+	mList = CallList::create();
+	App::getInstance()->setCallList(mList);
+	// No views here: popups meant for the calls window land on the main window.
+	App::getInstance()->setMainWindow(&mWindow);
+	settle();
+}
+
+void TestCallRequests::cleanup() {
+	hangUpAll();
+}
+
+void TestCallRequests::cleanupTestCase() {
+	App::getInstance()->setMainWindow(nullptr);
+	App::getInstance()->setCallList(nullptr);
+	mList.reset();
+	settle();
+}
+
+void TestCallRequests::hangUpAll() {
+	inSipThread([]() { core()->terminateAllCalls(); });
+	mAnn.core()->terminateAllCalls();
+	mBob.core()->terminateAllCalls();
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 0, 10000);
+	QTRY_VERIFY_WITH_TIMEOUT(mAnn.core()->getCallsNb() == 0 && mBob.core()->getCallsNb() == 0, 10000);
+	mAnn.events->created.clear();
+	mBob.events->created.clear();
+	mWindow.popups.clear();
+}
+
+QSharedPointer<CallCore> TestCallRequests::incomingFrom(callfixtures::Peer &peer,
+                                                        const std::shared_ptr<vantrope::CallParams> &params) {
+	const int before = mList->rowCount();
+	if (params)
+		peer.core()->inviteAddressWithParams(address(ownAddress()), params);
+	else
+		peer.core()->inviteAddress(address(ownAddress()));
+	if (!QTest::qWaitFor([&]() { return mList->rowCount() == before + 1; }, 5000)) return nullptr;
+	auto call = callAt(*mList, before);
+	if (!QTest::qWaitFor([&]() { return call->getState() == State::IncomingReceived; }, 5000)) return nullptr;
+	return call;
+}
+
+QSharedPointer<CallCore> TestCallRequests::runningWith(callfixtures::Peer &peer) {
+	auto call = incomingFrom(peer);
+	if (!call) return nullptr;
+	emit call->lAccept(false);
+	if (!QTest::qWaitFor([&]() { return call->getState() == State::StreamsRunning; }, 5000)) return nullptr;
+	return call;
+}
+
+void TestCallRequests::holdAndResumeOnBothSides() {
+	auto call = runningWith(mAnn);
+	QVERIFY(call);
+	auto annCall = lastCallOf(mAnn);
+	// Held here: Pausing counts as not yet paused and no longer recordable.
+	QList<QPair<State, bool>> seen;
+	connect(call.get(), &CallCore::stateChanged, this, [&](State state) { seen << qMakePair(state, call->getPaused()); });
+	emit call->lSetPaused(true);
+	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), State::Paused, 5000);
+	QCOMPARE(seen.value(0), qMakePair(State::Pausing, false));
+	QVERIFY(call->getPaused());
+	QVERIFY(!call->getRecordable());
+	QTRY_COMPARE_WITH_TIMEOUT(annCall->getState(), vantrope::Call::State::PausedByRemote, 5000);
+	// A held call keeps its clock.
+	const int duration = call->getDuration();
+	QTRY_VERIFY_WITH_TIMEOUT(call->getDuration() > duration, 5000);
+	emit call->lSetPaused(false);
+	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), State::StreamsRunning, 5000);
+	QVERIFY(!call->getPaused());
+	QVERIFY(call->getRecordable());
+
+	// Held there: paused here too, and free again when the peer resumes.
+	QCOMPARE(annCall->pause(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), State::PausedByRemote, 5000);
+	QVERIFY(call->getPaused());
+	QCOMPARE(annCall->resume(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), State::StreamsRunning, 5000);
+	QVERIFY(!call->getPaused());
+	disconnect(call.get(), nullptr, this, nullptr);
+}
+
+void TestCallRequests::microphoneAndSpeakerFollowTheModel() {
+	auto call = runningWith(mAnn);
+	QVERIFY(call);
+	QVERIFY(!call->getMicrophoneMuted());
+	QSignalSpy microphone(call.get(), &CallCore::microphoneMutedChanged);
+	// A write from QML is a request: the property moves once the model reports it.
+	QVERIFY(call->setProperty("microphoneMuted", true));
+	QVERIFY(!call->getMicrophoneMuted());
+	QTRY_VERIFY_WITH_TIMEOUT(call->getMicrophoneMuted(), 5000);
+	QCOMPARE(microphone.size(), 1);
+	QVERIFY(fromSipThread([]() { return core()->getCurrentCall()->getMicrophoneMuted(); }));
+	QVERIFY(call->setProperty("speakerMuted", true));
+	QTRY_VERIFY_WITH_TIMEOUT(call->getSpeakerMuted(), 5000);
+	emit call->lSetMicrophoneMuted(false);
+	QTRY_VERIFY_WITH_TIMEOUT(!call->getMicrophoneMuted(), 5000);
+	QVERIFY(!fromSipThread([]() { return core()->getCurrentCall()->getMicrophoneMuted(); }));
+	// The level of the microphone reaches the object as it is measured, within 0 to 1.
+	QVERIFY(call->getMicrophoneVolume() >= 0.f && call->getMicrophoneVolume() <= 1.f);
+}
+
+void TestCallRequests::dtmfSendsOneKeyOfThePad() {
+	auto call = runningWith(mAnn);
+	QVERIFY(call);
+	mAnn.events->dtmf.clear();
+	// The first key of a text only; keys outside the pad and empty texts are refused here.
+	emit call->lSendDtmf("12");
+	emit call->lSendDtmf("x");
+	emit call->lSendDtmf("");
+	emit call->lSendDtmf("#");
+	QTRY_COMPARE_WITH_TIMEOUT(mAnn.events->dtmf, std::string("1#"), 5000);
+	// Keys from the peer reach the call too.
+	auto annCall = lastCallOf(mAnn);
+	QCOMPARE(annCall->sendDtmf('7'), 0);
+	QSignalSpy received(call->getModel().get(), &CallModel::dtmfReceived);
+	QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 5000);
+	QCOMPARE(received.at(0).at(1).toInt(), int('7'));
+}
+
+void TestCallRequests::recordingStartsStopsAndTellsWhereTheFileIs() {
+	auto call = runningWith(mAnn);
+	QVERIFY(call);
+	QVERIFY(call->getRecordable());
+	QVERIFY(!call->getRecording());
+	emit call->lStartRecording();
+	QTRY_VERIFY_WITH_TIMEOUT(call->getRecording(), 5000);
+	QVERIFY(mWindow.popups.isEmpty());
+	const QString file = QString::fromStdString(fromSipThread([]() { return core()->getCurrentCall()->getParams()->getRecordFile(); }));
+	// Named after the called user, in the captures folder.
+	QVERIFY2(file.startsWith(AppPaths::getCapturesDirPath()) && file.endsWith("_me_.mkv"), qPrintable(file));
+	emit call->lStopRecording();
+	QTRY_VERIFY_WITH_TIMEOUT(!call->getRecording(), 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(mWindow.popups.size(), 1, 5000);
+	QCOMPARE(mWindow.popups[0].title, QString("Recording ended"));
+	QCOMPARE(mWindow.popups[0].description, QString("Recording has been saved in file : %1").arg(file));
+	QVERIFY(mWindow.popups[0].success);
+	// Written by the media thread: it comes once the recording has closed.
+	QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file).size() > 0, 5000);
+}
+
+void TestCallRequests::blindTransferHandsThePeerOver() {
+	auto call = runningWith(mAnn);
+	QVERIFY(call);
+	QSignalSpy transfer(call.get(), &CallCore::transferStateChanged);
+	emit call->lTransferCall(mBob.uri());
+	// Ann calls bob; once bob answers, ann leaves us.
+	QTRY_COMPARE_WITH_TIMEOUT(mBob.events->created.size(), size_t(1), 5000);
+	auto atBob = mBob.events->created.front();
+	QCOMPARE(atBob->getRemoteAddress()->getUsername(), std::string("ann"));
+	QCOMPARE(atBob->accept(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call->getTransferState(), State::Connected, 5000);
+	QVERIFY(transfer.size() >= 2);
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 0, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(atBob->getState(), vantrope::Call::State::StreamsRunning, 5000);
+}
+
+void TestCallRequests::attendedTransferJoinsTheTwoPeers() {
+	auto withAnn = runningWith(mAnn);
+	QVERIFY(withAnn);
+	emit withAnn->lSetPaused(true);
+	QTRY_COMPARE_WITH_TIMEOUT(withAnn->getState(), State::Paused, 5000);
+	auto withBob = runningWith(mBob);
+	QVERIFY(withBob);
+	// Bob is asked to call ann in our place: our two calls end, ann and bob talk.
+	emit withAnn->lTransferCallToAnother(withBob->getRemoteAddress());
+	QTRY_COMPARE_WITH_TIMEOUT(mAnn.events->created.size(), size_t(2), 5000);
+	auto replacing = mAnn.events->created.back();
+	QCOMPARE(replacing->getRemoteAddress()->getUsername(), std::string("bob"));
+	QTRY_COMPARE_WITH_TIMEOUT(replacing->getState(), vantrope::Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 0, 10000);
+}
+
+void TestCallRequests::unreadableTransferTargetsAreDropped() {
+	auto call = runningWith(mAnn);
+	QVERIFY(call);
+	QSignalSpy transfer(call.get(), &CallCore::transferStateChanged);
+	emit call->lTransferCall("");
+	emit call->lTransferCall("sip:");
+	emit call->lTransferCall("<not an address>");
+	emit call->lTransferCallToAnother("sip:nobody@127.0.0.1:1");
+	emit call->lTransferCallToAnother("");
+	// Then a request that does something: its answer comes after the refused ones.
+	emit call->lSetMicrophoneMuted(true);
+	QTRY_VERIFY_WITH_TIMEOUT(call->getMicrophoneMuted(), 5000);
+	QCOMPARE(transfer.size(), 0);
+	QCOMPARE(call->getState(), State::StreamsRunning);
+	QCOMPARE(call->getTransferState(), State::Idle);
+}
+
+void TestCallRequests::zrtpTokensVerdictAndMismatch() {
+	const QString caches = mDir.path() + "/zid";
+	QDir().mkpath(caches);
+	mAnn.core()->setZrtpSecretsFile((caches + "/ann").toStdString());
+	inSipThread([caches]() { core()->setZrtpSecretsFile((caches + "/me").toStdString()); });
+	// Ann's secrets before she ever met us: put back later, they no longer match ours.
+	QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(caches + "/ann"), 5000);
+	QVERIFY(QFile::copy(caches + "/ann", caches + "/ann-fresh"));
+	auto params = mAnn.core()->createCallParams(nullptr);
+	params->setMediaEncryption(vantrope::MediaEncryption::ZRTP);
+
+	auto call = incomingFrom(mAnn, params);
+	QVERIFY(call);
+	QSignalSpy security(call.get(), &CallCore::securityUpdated);
+	emit call->lAccept(false);
+	QTRY_COMPARE_WITH_TIMEOUT(call->getEncryption(), VantropeEnums::MediaEncryption::Zrtp, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(call->getLocalToken().size(), 2, 10000);
+	QCOMPARE(call->getRemoteTokens().size(), 4);
+	QVERIFY(!call->getTokenVerified());
+	QVERIFY(!call->getIsMismatch());
+	QVERIFY(security.size() >= 1);
+	// The algorithms as the library names them; no key agreement here is post-quantum.
+	QTRY_COMPARE_WITH_TIMEOUT(call->getZrtpStats().cipherAlgo, QString("AES-128"), 5000);
+	QCOMPARE(call->getZrtpStats().keyAgreementAlgo, QString("X25519"));
+	QVERIFY(!call->getZrtpStats().isPostQuantum);
+	QCOMPARE(call->getEncryptionString(), QString("ZRTP"));
+
+	// The token ann reads aloud is one of the four choices; a wrong pick fails.
+	auto annCall = lastCallOf(mAnn);
+	const QString annReads = QString::fromStdString(annCall->getLocalAuthenticationToken());
+	QVERIFY(call->getRemoteTokens().contains(annReads));
+	QString wrong;
+	for (const auto &token : call->getRemoteTokens())
+		if (token != annReads) wrong = token;
+	QSignalSpy verdicts(call.get(), &CallCore::tokenVerified);
+	emit call->lCheckAuthenticationTokenSelected(wrong);
+	QTRY_COMPARE_WITH_TIMEOUT(verdicts.size(), 1, 5000);
+	QVERIFY(!call->getTokenVerified());
+	QVERIFY(call->getIsMismatch());
+	emit call->lCheckAuthenticationTokenSelected(annReads);
+	QTRY_COMPARE_WITH_TIMEOUT(verdicts.size(), 2, 5000);
+	QVERIFY(call->getTokenVerified());
+	QVERIFY(!call->getIsMismatch());
+	// Nothing about a skip changes what the object shows.
+	emit call->lSkipZrtpAuthentication();
+	emit call->lSetSpeakerMuted(true);
+	QTRY_VERIFY_WITH_TIMEOUT(call->getSpeakerMuted(), 5000);
+	QVERIFY(call->getTokenVerified());
+
+	// A token that matches none ("No match") is refused by the library as a wrong pick.
+	emit call->lCheckAuthenticationTokenSelected(" ");
+	QTRY_COMPARE_WITH_TIMEOUT(verdicts.size(), 3, 5000);
+	QVERIFY(!call->getTokenVerified());
+	QVERIFY(call->getIsMismatch());
+	// Both sides confirm: the secret is kept.
+	emit call->lCheckAuthenticationTokenSelected(annReads);
+	annCall->checkAuthenticationTokenSelected(call->getLocalToken().toStdString());
+	QTRY_COMPARE_WITH_TIMEOUT(verdicts.size(), 4, 5000);
+	QVERIFY(call->getTokenVerified());
+	QTRY_VERIFY_WITH_TIMEOUT(annCall->getAuthenticationTokenVerified(), 5000);
+	hangUpAll();
+
+	// Ann's secrets are lost: the next call says the tokens must be compared again.
+	mAnn.driver.reset();
+	QVERIFY(QFile::remove(caches + "/ann"));
+	QVERIFY(QFile::copy(caches + "/ann-fresh", caches + "/ann"));
+	QVERIFY(mAnn.restart());
+	call = incomingFrom(mAnn, params);
+	QVERIFY(call);
+	emit call->lAccept(false);
+	QTRY_COMPARE_WITH_TIMEOUT(call->getEncryption(), VantropeEnums::MediaEncryption::Zrtp, 10000);
+	QTRY_VERIFY_WITH_TIMEOUT(call->getIsMismatch(), 5000);
+	QVERIFY(!call->getTokenVerified());
+}
+
+void TestCallRequests::headsetButtonsActOnTheRightCall() {
+	auto running = runningWith(mAnn);
+	QVERIFY(running);
+	auto ringing = incomingFrom(mBob);
+	QVERIFY(ringing);
+	auto runningCall = fromSipThread([]() { return core()->getCurrentCall(); });
+	QVERIFY(runningCall);
+	// Answer from the running call's headset: the ringing call is answered, without video.
+	vantrope::testing::pressHeadsetButton(runningCall, vantrope::testing::HeadsetButton::Answer);
+	inSipThread([]() { core()->iterate(); });
+	QTRY_COMPARE_WITH_TIMEOUT(ringing->getState(), State::StreamsRunning, 5000);
+	QVERIFY(!ringing->getLocalVideoEnabled());
+	// Mute and hold act on the call that raised them.
+	vantrope::testing::pressHeadsetButton(runningCall, vantrope::testing::HeadsetButton::MuteToggle, true);
+	vantrope::testing::pressHeadsetButton(runningCall, vantrope::testing::HeadsetButton::Hold);
+	inSipThread([]() { core()->iterate(); });
+	QTRY_VERIFY_WITH_TIMEOUT(running->getMicrophoneMuted(), 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(running->getState(), State::Paused, 5000);
+	QVERIFY(!ringing->getMicrophoneMuted());
+	vantrope::testing::pressHeadsetButton(runningCall, vantrope::testing::HeadsetButton::End);
+	inSipThread([]() { core()->iterate(); });
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 1, 5000);
+	QCOMPARE(callAt(*mList, 0), ringing);
+	// Reject with nothing ringing does nothing: the call goes on.
+	auto other = fromSipThread([]() { return core()->getCalls().front(); });
+	vantrope::testing::pressHeadsetButton(other, vantrope::testing::HeadsetButton::Reject);
+	vantrope::testing::pressHeadsetButton(other, vantrope::testing::HeadsetButton::MuteToggle, true);
+	inSipThread([]() { core()->iterate(); });
+	QTRY_VERIFY_WITH_TIMEOUT(ringing->getMicrophoneMuted(), 5000);
+	QCOMPARE(ringing->getState(), State::StreamsRunning);
+}
+
+void TestCallRequests::releasedObjectWithRequestsInFlight() {
+	auto listed = runningWith(mAnn);
+	QVERIFY(listed);
+	auto sipCall = fromSipThread([]() { return core()->getCurrentCall(); });
+	// A second object over the same call, as the notifier makes: requested, then dropped at once.
+	for (int round = 0; round < 20; ++round) {
+		QSharedPointer<CallCore> extra;
+		inSipThread([&extra, sipCall]() { extra = CallCore::create(sipCall); });
+		QVERIFY(extra);
+		std::weak_ptr<CallModel> model = extra->getModel();
+		emit extra->lSetMicrophoneMuted(round % 2 == 0);
+		emit extra->lSetSpeakerMuted(round % 2 == 0);
+		emit extra->lSendDtmf("5");
+		extra.reset();
+		// Its model lets go of the call once the SIP thread removed it as listener.
+		settle();
+		QTRY_VERIFY_WITH_TIMEOUT(model.expired(), 5000);
+	}
+	// The call and the listed object go on: a request still comes back.
+	emit listed->lSetMicrophoneMuted(false);
+	emit listed->lSetSpeakerMuted(true);
+	QTRY_VERIFY_WITH_TIMEOUT(listed->getSpeakerMuted(), 5000);
+	QVERIFY(!listed->getMicrophoneMuted());
+	QCOMPARE(listed->getState(), State::StreamsRunning);
+}
+
+void TestCallRequests::requestsOnAnEndedCallDoNothing() {
+	auto call = runningWith(mAnn);
+	QVERIFY(call);
+	emit call->lTerminate();
+	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), State::Released, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 0, 5000);
+	// The handle QML may still hold: every request is taken and none changes anything.
+	CallGui gui(call);
+	for (const auto &request : QList<std::function<void()>>{
+	         [&]() { emit call->lAccept(true); }, [&]() { emit call->lDecline(); }, [&]() { emit call->lTerminate(); },
+	         [&]() { emit call->lSetPaused(true); }, [&]() { emit call->lSendDtmf("1"); },
+	         [&]() { emit call->lTransferCall(mBob.uri()); }, [&]() { emit call->lStartRecording(); },
+	         [&]() { emit call->lCheckAuthenticationTokenSelected("ab"); },
+	         [&]() { emit call->lSetConferenceVideoLayout(VantropeEnums::ConferenceLayout::Grid); },
+	         [&]() { emit call->lSetCameraEnabled(true); }})
+		request();
+	// A call placed after them still works, and nothing reached bob.
+	auto next = runningWith(mAnn);
+	QVERIFY(next);
+	QCOMPARE(call->getState(), State::Released);
+	QVERIFY(mBob.events->created.empty());
+}
+
+ORVIA_ACCOUNT_TEST(TestCallRequests)
+#include "tst_call_requests.moc"

@@ -1,0 +1,37 @@
+#include "vantrope/testing/HeadsetButtons.h"
+
+#include "vantrope/Call.h"
+#include "vantrope/Core.h"
+
+namespace vantrope::testing {
+
+void pressHeadsetButton(const std::shared_ptr<Call> &call, HeadsetButton button, bool mute) {
+	const auto core = call ? call->getCore() : nullptr;
+	if (!core) return;
+	core->tell([call, button, mute]() {
+		call->mListeners.notify([&](CallListener &listener) {
+			switch (button) {
+			case HeadsetButton::Answer:
+				listener.onHeadsetAnswerCallRequested(call);
+				break;
+			case HeadsetButton::End:
+				listener.onHeadsetEndCallRequested(call);
+				break;
+			case HeadsetButton::Hold:
+				listener.onHeadsetHoldCallRequested(call);
+				break;
+			case HeadsetButton::MuteToggle:
+				listener.onHeadsetMicrophoneMuteToggled(call, mute);
+				break;
+			case HeadsetButton::Reject:
+				listener.onHeadsetRejectCallRequested(call);
+				break;
+			case HeadsetButton::Resume:
+				listener.onHeadsetResumeCallRequested(call);
+				break;
+			}
+		});
+	});
+}
+
+} // namespace vantrope::testing
