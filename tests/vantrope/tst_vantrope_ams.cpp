@@ -32,7 +32,7 @@ struct Outcome {
 	bool insideIterate = false;
 };
 
-class Recorder : public AccountManagerServicesRequestListener {
+class EventRecorder : public AccountManagerServicesRequestListener {
 public:
 	std::vector<Outcome> outcomes;
 
@@ -162,7 +162,7 @@ void TestAccountManagerServices::cleanupTestCase() {
 }
 
 Outcome TestAccountManagerServices::run(const std::shared_ptr<Request> &request) {
-	auto recorder = std::make_shared<Recorder>();
+	auto recorder = std::make_shared<EventRecorder>();
 	request->addListener(recorder);
 	request->submit();
 	const bool answered = QTest::qWaitFor([&] { return !recorder->outcomes.empty(); }, 15000);
@@ -201,7 +201,7 @@ void TestAccountManagerServices::accountCreation() {
 
 	// Until the browser step is done the conversion fails without parameter errors: callers poll.
 	const auto conversion = mServices->createGetAccountCreationTokenFromRequestTokenRequest(requestToken);
-	auto recorder = std::make_shared<Recorder>();
+	auto recorder = std::make_shared<EventRecorder>();
 	conversion->addListener(recorder);
 	conversion->submit();
 	conversion->submit(); // under way: ignored
@@ -431,7 +431,7 @@ void TestAccountManagerServices::serviceFailures() {
 void TestAccountManagerServices::stoppingTheCoreAbandonsRequests() {
 	mCore->getConfig()->setString("account_creator", "url", mService.url("/hang").toStdString());
 	mCore->getConfig()->setInt("account_creator", "request_timeout_ms", 1000);
-	auto abandoned = std::make_shared<Recorder>();
+	auto abandoned = std::make_shared<EventRecorder>();
 	// One waits for the network, the other's outcome for iterate().
 	const auto unanswered = mServices->createGetAccountCreationRequestTokenRequest();
 	const auto refused = mServices->createGetDevicesListRequest(nullptr);

@@ -16,7 +16,7 @@ using namespace vantrope;
 using namespace vantrope::directory;
 
 namespace {
-class Recorder : public CardDavClientListener {
+class EventRecorder : public CardDavClientListener {
 public:
 	std::vector<FriendList::SyncStatus> statuses;
 	std::string message;
@@ -71,7 +71,7 @@ private slots:
 
 private:
 	// Synchronises and waits for the end; the recorder tells what came.
-	std::shared_ptr<Recorder> sync(const std::shared_ptr<CardDavClient> &client,
+	std::shared_ptr<EventRecorder> sync(const std::shared_ptr<CardDavClient> &client,
 	                               const std::map<std::string, std::string> &cards = {});
 	CardDavClient::WriteResult put(const std::shared_ptr<CardDavClient> &client, const CardDavCard &card);
 	CardDavClient::WriteResult remove(const std::shared_ptr<CardDavClient> &client, const CardDavCard &card);
@@ -107,9 +107,9 @@ void TestCardDav::cleanupTestCase() {
 	QVERIFY(!mLog->text.contains(testpeers::Radicale::kPassword));
 }
 
-std::shared_ptr<Recorder> TestCardDav::sync(const std::shared_ptr<CardDavClient> &client,
+std::shared_ptr<EventRecorder> TestCardDav::sync(const std::shared_ptr<CardDavClient> &client,
                                             const std::map<std::string, std::string> &cards) {
-	auto recorder = std::make_shared<Recorder>();
+	auto recorder = std::make_shared<EventRecorder>();
 	client->addListener(recorder);
 	if (!client->synchronize(cards)) return recorder;
 	[&] { QTRY_VERIFY_WITH_TIMEOUT(recorder->finished(), 60000); }();

@@ -13,7 +13,7 @@ using namespace vantrope;
 namespace {
 // Records the global states and configuring statuses it is told about, and
 // whether each came from inside iterate() in the test's thread.
-class Recorder : public CoreListener {
+class EventRecorder : public CoreListener {
 public:
 	std::vector<GlobalState> states;
 	std::vector<ConfiguringState> configuring;
@@ -64,7 +64,7 @@ private:
 
 void TestCore::lifecycleReportsEveryStateInsideIterate() {
 	Driver driver{Factory::get()->createCore(mDir.filePath("a.rc").toStdString(), "")};
-	auto recorder = std::make_shared<Recorder>();
+	auto recorder = std::make_shared<EventRecorder>();
 	recorder->insideIterate = &driver.inside;
 	driver.core->addListener(recorder);
 
@@ -90,7 +90,7 @@ void TestCore::coreCanBeCreatedAgainAfterStop() {
 	const std::string path = mDir.filePath("b.rc").toStdString();
 	for (int round = 0; round < 3; ++round) {
 		Driver driver{Factory::get()->createCore(path, "")};
-		auto recorder = std::make_shared<Recorder>();
+		auto recorder = std::make_shared<EventRecorder>();
 		recorder->insideIterate = &driver.inside;
 		driver.core->addListener(recorder);
 		QCOMPARE(driver.core->getConfig()->getInt("test", "round", -1), round - 1);
@@ -104,9 +104,9 @@ void TestCore::coreCanBeCreatedAgainAfterStop() {
 
 void TestCore::listenerIsHeldUntilRemoved() {
 	Driver driver{Factory::get()->createCore("", "")};
-	std::weak_ptr<Recorder> weak;
+	std::weak_ptr<EventRecorder> weak;
 	{
-		auto recorder = std::make_shared<Recorder>();
+		auto recorder = std::make_shared<EventRecorder>();
 		recorder->insideIterate = &driver.inside;
 		driver.core->addListener(recorder);
 		weak = recorder;

@@ -27,7 +27,7 @@ constexpr const char *kProfile = R"(<?xml version="1.0" encoding="UTF-8"?>
 </config>
 )";
 
-class Recorder : public CoreListener {
+class EventRecorder : public CoreListener {
 public:
 	std::vector<GlobalState> states;
 	std::vector<std::pair<ConfiguringState, std::string>> statuses;
@@ -66,7 +66,7 @@ private slots:
 
 private:
 	// Sets the address on one core, then starts a new core from the same files, as a restart does.
-	std::shared_ptr<Recorder> restartWith(const QString &uri, const QString &rootCa);
+	std::shared_ptr<EventRecorder> restartWith(const QString &uri, const QString &rootCa);
 
 	QTemporaryDir mDir;
 	int mRound = 0;
@@ -85,7 +85,7 @@ void TestProvisioning::initTestCase() {
 	broken.write(QByteArray(kProfile).left(200));
 }
 
-std::shared_ptr<Recorder> TestProvisioning::restartWith(const QString &uri, const QString &rootCa) {
+std::shared_ptr<EventRecorder> TestProvisioning::restartWith(const QString &uri, const QString &rootCa) {
 	mDriver.reset();
 	mConfigPath = mDir.filePath(QString("core%1.rc").arg(++mRound));
 	{
@@ -95,7 +95,7 @@ std::shared_ptr<Recorder> TestProvisioning::restartWith(const QString &uri, cons
 		core->start();
 		core->stop();
 	}
-	auto recorder = std::make_shared<Recorder>();
+	auto recorder = std::make_shared<EventRecorder>();
 	auto core = Factory::get()->createCore(mConfigPath.toStdString(), "");
 	core->addListener(recorder);
 	mDriver = std::make_unique<testpeers::Driver>(core);
