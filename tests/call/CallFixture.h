@@ -49,6 +49,12 @@ inline std::shared_ptr<vantrope::Call> lastCallOf(const callfixtures::Peer &peer
 	return peer.events->created.empty() ? nullptr : peer.events->created.back();
 }
 
+// True once `peer` has been told of more calls than `before`: its listener hears of a call at its
+// own next iterate, which may come after the application already shows the call.
+inline bool peerToldOfCall(const callfixtures::Peer &peer, size_t before) {
+	return QTest::qWaitFor([&]() { return peer.events->created.size() > before; }, 5000);
+}
+
 // Stands in for a window of the views: records the popups shown on it.
 class PopupWindow : public QQuickWindow {
 	Q_OBJECT

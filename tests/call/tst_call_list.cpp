@@ -93,12 +93,13 @@ bool TestCallList::waitRows(int rows) {
 
 QSharedPointer<CallCore> TestCallList::incomingFrom(callfixtures::Peer &peer) {
 	const int before = mList->rowCount();
+	const size_t told = peer.events->created.size();
 	peer.core()->inviteAddress(address(ownAddress()));
 	if (!waitRows(before + 1)) return nullptr;
 	auto call = callAt(*mList, before);
 	if (call && !QTest::qWaitFor([&]() { return call->getState() == VantropeEnums::CallState::IncomingReceived; }, 5000))
 		return nullptr;
-	return call;
+	return peerToldOfCall(peer, told) ? call : nullptr;
 }
 
 void TestCallList::incomingCallIsAnsweredAndEnded() {
