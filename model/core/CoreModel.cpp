@@ -4,6 +4,7 @@
 #include "app/LogCategories.h"
 #include "app/paths/AppPaths.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "model/friend/FriendsManager.h"
 #include "model/logger/LoggerModel.h"
 #include "model/oidc/OIDCModel.h"
@@ -47,13 +48,14 @@ struct CoreModel::IterateWaker {
 		CoreModel *model = waker->target;
 		QMetaObject::invokeMethod(
 		    model,
-		    [waker, model]() {
-			    {
-				    QMutexLocker done(&waker->mutex);
-				    waker->pending = false;
-			    }
-			    if (model->mCore) model->mCore->iterate();
-		    },
+		    ThreadSanitizer::handOver(model,
+		                              [waker, model]() {
+			                              {
+				                              QMutexLocker done(&waker->mutex);
+				                              waker->pending = false;
+			                              }
+			                              if (model->mCore) model->mCore->iterate();
+		                              }),
 		    Qt::QueuedConnection);
 	}
 };
