@@ -13,6 +13,7 @@
 
 #include "vantrope/ChatRoom.h"
 #include "vantrope/ConferenceParams.h"
+#include "OfflineCore.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
 #include "vantrope/LoggingService.h"
@@ -45,15 +46,7 @@ int main(int argc, char **argv) {
 	const int page = argc > 3 ? std::max(1, atoi(argv[3])) : 30;
 	LoggingService::get()->setLogLevel(LogLevel::Error);
 	QTemporaryDir folder;
-	QFile rc(folder.filePath("bench.rc"));
-	rc.open(QIODevice::WriteOnly);
-	rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\nsip_tls_port=0\n"
-	                 "[storage]\nuri=%1/data.db\n")
-	             .arg(folder.path())
-	             .toUtf8());
-	rc.close();
-	auto core = Factory::get()->createCore(folder.filePath("bench.rc").toStdString(), "");
-	core->start();
+	auto core = bench::startOfflineCore(folder);
 	auto params = core->createConferenceParams(nullptr);
 	params->enableChat(true);
 	params->getChatParams()->setBackend(ChatParams::Backend::Basic);

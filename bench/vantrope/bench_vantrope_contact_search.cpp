@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "OfflineCore.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
 #include "vantrope/Friend.h"
@@ -43,15 +44,7 @@ int main(int argc, char **argv) {
 	const int contacts = argc > 2 ? std::max(10, atoi(argv[2])) : 10000;
 	LoggingService::get()->setLogLevel(LogLevel::Error);
 	QTemporaryDir folder;
-	QFile rc(folder.filePath("bench.rc"));
-	rc.open(QIODevice::WriteOnly);
-	rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\nsip_tls_port=0\n"
-	                 "[storage]\nuri=%1/data.db\n")
-	             .arg(folder.path())
-	             .toUtf8());
-	rc.close();
-	auto core = Factory::get()->createCore(folder.filePath("bench.rc").toStdString(), "");
-	core->start();
+	auto core = bench::startOfflineCore(folder);
 
 	// Filled before it joins the core: one transaction stores them all.
 	auto list = core->createFriendList();
