@@ -22,6 +22,7 @@
 #include <QTest>
 #include <atomic>
 #include <optional>
+#include <set>
 
 using namespace directorytests;
 using testpeers::Radicale;
@@ -113,23 +114,27 @@ void TestCarddav::init() {
 void TestCarddav::cleanup() {
 	disconnect(mSettingsConnection);
 	// Each removal comes back half a second later as a rebuild: all of them arrive before the next test.
-	auto reported = std::make_shared<std::atomic<int>>(0);
+	// Only the lists removed here count; a test's own removal may still be on its way.
+	auto pending = std::make_shared<std::atomic<int>>(0);
 	auto connection = std::make_shared<QMetaObject::Connection>();
-	const int removed = fromSipThread([reported, connection]() {
+	inSipThread([pending, connection]() {
 		auto coreModel = CoreModel::getInstance().get();
-		*connection =
-		    QObject::connect(coreModel, &CoreModel::friendListRemoved, coreModel, [reported]() { ++*reported; });
-		int count = 0;
-		for (const auto &list : core()->getFriendsLists()) {
+		auto removed = std::make_shared<std::set<const vantrope::FriendList *>>();
+		for (const auto &list : core()->getFriendsLists())
+			removed->insert(list.get());
+		*pending = int(removed->size());
+		*connection = QObject::connect(
+		    coreModel, &CoreModel::friendListRemoved, coreModel,
+		    [pending, removed](const auto &, const std::shared_ptr<vantrope::FriendList> &list) {
+			    if (removed->erase(list.get())) --*pending;
+		    });
+		for (const auto &list : core()->getFriendsLists())
 			core()->removeFriendList(list);
-			++count;
-		}
 		for (const auto &info : core()->getAuthInfoList())
 			core()->removeAuthInfo(info);
 		core()->getConfig()->setString("ui", kStoreKey, "");
-		return count;
 	});
-	QVERIFY(QTest::qWaitFor([&]() { return reported->load() >= removed; }, 5000));
+	QVERIFY(QTest::qWaitFor([&]() { return pending->load() == 0; }, 5000));
 	inSipThread([connection]() { QObject::disconnect(*connection); });
 	settle();
 }
