@@ -117,6 +117,7 @@ public:
 	Q_INVOKABLE static VariantObject *haveAccount();
 	Q_INVOKABLE static VariantObject *interpretUrl(const QString &uri);
 	Q_INVOKABLE static VariantObject *findAvatarByAddress(const QString &address);
+	Q_INVOKABLE static VariantObject *findFriendByAddress(const QString &address);
 	Q_INVOKABLE static VariantObject *getFriendAddressSecurityLevel(const QString &address);
 	Q_INVOKABLE static VariantObject *getFriendSecurityLevel(const QString &address);
 	Q_INVOKABLE static VariantObject *isMe(const QString &address);

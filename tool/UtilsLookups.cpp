@@ -7,6 +7,8 @@
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
 #include "core/chat/ChatGui.h"
+#include "core/friend/FriendCore.h"
+#include "core/friend/FriendGui.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
@@ -117,6 +119,17 @@ VariantObject *Utils::findAvatarByAddress(const QString &address) {
 		    auto contact = localContact(address, available);
 		    if (!available) return QVariant();
 		    return QVariant(contact ? cppStringToQString(contact->getPhoto()) : QString());
+	    },
+	    [address](VariantObject *object) { refreshOnContactOf(object, address); });
+}
+
+VariantObject *Utils::findFriendByAddress(const QString &address) {
+	return lookUp(
+	    "findFriendByAddress", QVariant(),
+	    [address]() {
+		    if (!coreIsOn(sipCore())) return QVariant();
+		    auto contact = ToolModel::findFriendByAddressText(address);
+		    return contact ? QVariant::fromValue(new FriendGui(FriendCore::create(contact, true, 0))) : QVariant();
 	    },
 	    [address](VariantObject *object) { refreshOnContactOf(object, address); });
 }

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <mutex>
 
 using namespace callfixture;
 using State = VantropeEnums::CallState;
@@ -163,12 +164,28 @@ void TestCallRequests::dtmfSendsOneKeyOfThePad() {
 	emit call->lSendDtmf("");
 	emit call->lSendDtmf("#");
 	QTRY_COMPARE_WITH_TIMEOUT(mAnn.events->dtmf, std::string("1#"), 5000);
-	// Keys from the peer reach the call too.
+	// Keys from the peer reach the call's model too, in the SIP thread: kept under a lock to be read here.
+	struct Keys {
+		std::mutex mutex;
+		QList<int> list;
+		QList<int> taken() {
+			std::lock_guard<std::mutex> lock(mutex);
+			return list;
+		}
+	};
+	auto received = std::make_shared<Keys>();
+	auto model = call->getModel().get();
+	const auto connection = connect(
+	    model, &CallModel::dtmfReceived, model,
+	    [received](const std::shared_ptr<vantrope::Call> &, int dtmf) {
+		    std::lock_guard<std::mutex> lock(received->mutex);
+		    received->list << dtmf;
+	    },
+	    Qt::DirectConnection);
 	auto annCall = lastCallOf(mAnn);
 	QCOMPARE(annCall->sendDtmf('7'), 0);
-	QSignalSpy received(call->getModel().get(), &CallModel::dtmfReceived);
-	QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 5000);
-	QCOMPARE(received.at(0).at(1).toInt(), int('7'));
+	QTRY_COMPARE_WITH_TIMEOUT(received->taken(), QList<int>{int('7')}, 5000);
+	disconnect(connection);
 }
 
 void TestCallRequests::recordingStartsStopsAndTellsWhereTheFileIs() {
@@ -314,7 +331,8 @@ void TestCallRequests::zrtpTokensVerdictAndMismatch() {
 	QVERIFY(call);
 	emit call->lAccept(false);
 	QTRY_COMPARE_WITH_TIMEOUT(call->getEncryption(), VantropeEnums::MediaEncryption::Zrtp, 10000);
-	// The object shows what the library found for this call; the library's own finding is tested with it.
+	// Once the keys are agreed, the object shows what the library found for this call.
+	QTRY_COMPARE_WITH_TIMEOUT(call->getLocalToken().size(), 2, 10000);
 	auto libraryMismatch = []() {
 		return fromSipThread([]() {
 			auto current = core()->getCurrentCall();

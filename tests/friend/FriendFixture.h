@@ -13,8 +13,8 @@
 
 #include <QDir>
 #include <QLoggingCategory>
-#include <QMutex>
 #include <QStringList>
+#include <mutex>
 
 namespace friendfixture {
 
@@ -54,40 +54,45 @@ inline void clearContacts() {
 	settle();
 }
 
-// The application's log lines of the contacts area, info level included.
+// The application's log lines of the contacts area, info level included. The SIP thread logs
+// while the test installs and removes the handler: every shared word is read under one lock.
 class FriendLog {
 public:
 	FriendLog() {
 		QLoggingCategory::setFilterRules("orviadesk.friend.info=true\norviadesk.friend.debug=true");
+		std::lock_guard<std::mutex> lock(sMutex);
 		sInstance = this;
-		mPrevious = qInstallMessageHandler(&FriendLog::handle);
+		sPrevious = qInstallMessageHandler(&FriendLog::handle);
 	}
 	~FriendLog() {
-		qInstallMessageHandler(mPrevious);
+		std::lock_guard<std::mutex> lock(sMutex);
+		qInstallMessageHandler(sPrevious);
 		sInstance = nullptr;
 		QLoggingCategory::setFilterRules(QString());
 	}
 	QStringList lines() const {
-		QMutexLocker locker(&mMutex);
+		std::lock_guard<std::mutex> lock(sMutex);
 		return mLines;
 	}
 	int count(const QString &text) const {
-		QMutexLocker locker(&mMutex);
+		std::lock_guard<std::mutex> lock(sMutex);
 		return int(
 		    std::count_if(mLines.begin(), mLines.end(), [&](const QString &line) { return line.contains(text); }));
 	}
 
 private:
 	static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-		if (auto *log = sInstance; log && QByteArray(context.category) == "orviadesk.friend") {
-			QMutexLocker locker(&log->mMutex);
-			log->mLines << message;
+		QtMessageHandler previous = nullptr;
+		{
+			std::lock_guard<std::mutex> lock(sMutex);
+			if (sInstance && QByteArray(context.category) == "orviadesk.friend") sInstance->mLines << message;
+			previous = sPrevious;
 		}
-		if (sInstance && sInstance->mPrevious) sInstance->mPrevious(type, context, message);
+		if (previous) previous(type, context, message);
 	}
+	static inline std::mutex sMutex;
 	static inline FriendLog *sInstance = nullptr;
-	QtMessageHandler mPrevious = nullptr;
-	mutable QMutex mMutex;
+	static inline QtMessageHandler sPrevious = nullptr;
 	QStringList mLines;
 };
 

@@ -4,6 +4,8 @@
 #include "app/thread/VariantObject.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
+#include "core/friend/FriendCore.h"
+#include "core/friend/FriendGui.h"
 #include "model/friend/FriendsManager.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
@@ -172,6 +174,24 @@ private slots:
 		QCOMPARE(valueOf(avatar.get()), QVariant("")); // the other contact's event asked nothing
 		inSipThread([dan]() { emit CoreModel::getInstance()->friendCreated(dan); });
 		QVERIFY(holds(avatar.get(), "image://avatar/dan.png"));
+	}
+
+	// The contact of an address: a handle in this thread over a new record, asked again when the contact appears.
+	void contactsFollowTheirAddress() {
+		std::unique_ptr<VariantObject> found(Utils::findFriendByAddress("sip:gus@x.org"));
+		std::unique_ptr<VariantObject> text(Utils::findFriendByAddress("not an address <"));
+		settle();
+		QVERIFY(!valueOf(found.get()).isValid());
+		QVERIFY(!valueOf(text.get()).isValid());
+		auto gus = addContact("sip:gus@x.org", "");
+		inSipThread([gus]() { emit CoreModel::getInstance()->friendCreated(gus); });
+		QVERIFY(QTest::qWaitFor([&]() { return valueOf(found.get()).isValid(); }, 5000));
+		std::unique_ptr<FriendGui> gui(valueOf(found.get()).value<FriendGui *>());
+		QVERIFY(gui && gui->getCore());
+		QCOMPARE(gui->thread(), QThread::currentThread());
+		QCOMPARE(gui->getCore()->thread(), QThread::currentThread());
+		QCOMPARE(gui->getCore()->getIsStored(), true);
+		QVERIFY(gui->getCore()->getDefaultAddress().contains("gus@x.org"));
 	}
 
 	void securityLevels() {

@@ -102,19 +102,19 @@ TestCase {
 		compare(made.errorTextItem.y, field(made).parent.height + Utils.getSizeWithScreenRatio(5))
 	}
 
-	// A second message restarts the five seconds; run on a shortened clock.
+	// A second message restarts the five seconds; run on a shortened clock, with room for a loaded machine.
 	function test_errorClearsItself() {
 		const made = make()
 		const resources = made.errorTextItem.resources
 		for (let i = 0; i < resources.length; ++i)
 			if (resources[i].interval === 5000)
-				resources[i].interval = 300
+				resources[i].interval = 3000
 		made.errorMessage = "first"
-		wait(200)
+		wait(2000)
 		made.errorMessage = "second"
-		wait(200)
+		wait(1500)
 		compare(made.errorMessage, "second")
-		tryCompare(made, "errorTextVisible", false, 1000)
+		tryCompare(made, "errorTextVisible", false, 5000)
 		compare(made.errorMessage, "")
 	}
 

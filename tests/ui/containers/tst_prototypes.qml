@@ -40,9 +40,14 @@ TestCase {
 		tryCompare(canvas, "offset", 0, 1000)
 		made.requestPaint(false)
 		verify(!canvas.animated)
-		const offset = canvas.offset
-		wait(450)
-		compare(canvas.offset, offset)
+		// Stopped, not merely paused between ticks.
+		let timers = 0
+		for (let i = 0; i < made.resources.length; ++i)
+			if (made.resources[i].interval === 200) {
+				verify(!made.resources[i].running)
+				++timers
+			}
+		compare(timers, 1)
 	}
 
 	function test_itemSwaps() {
