@@ -28,7 +28,7 @@ ComboBox {
 
 	Binding {
 		id: binding
-		target: mainItem.target ?? null
+		target: mainItem.target || null
 		property: mainItem.propertyName
 		value: mainItem.currentValue
 		when: false

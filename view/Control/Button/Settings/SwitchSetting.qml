@@ -55,7 +55,7 @@ RowLayout {
 	}
 	Binding {
 		id: binding
-		target: mainItem.target ?? null
+		target: mainItem.target || null
 		property: mainItem.propertyName
 		value: switchButton.checked
 		when: false
