@@ -78,6 +78,7 @@ int main(int argc, char **argv) {
 			std::fprintf(stderr, "shoot: no catalogue for %s\n", qPrintable(language));
 			return 2;
 		}
+		app.setLocale(language);
 	}
 	WarningGuard::install();
 	QQmlEngine engine;

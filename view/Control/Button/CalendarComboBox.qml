@@ -40,7 +40,9 @@ ComboBox {
 			Rectangle {
 				id: calendarBg
 				anchors.fill: parent
-				color: DefaultStyle.grey_0
+				// The surface: white in the light appearance, and the calendar's light day numbers stay
+				// readable in the dark one.
+				color: DefaultStyle.surface
 				radius: Utils.getSizeWithScreenRatio(16)
 				border.color: DefaultStyle.main1_500_main
 				border.width: calendar.activeFocus ? 1 : 0

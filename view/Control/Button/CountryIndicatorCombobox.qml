@@ -23,6 +23,9 @@ Control.ComboBox {
 	readonly property var currentEntry: model.count > 0 ? model.getAt(currentIndex) : undefined
 	property string text: currentEntry ? currentEntry.countryCallingCode : ""
 
+	// Flag, "+" and digits read left to right in every language.
+	LayoutMirroring.enabled: false
+	LayoutMirroring.childrenInherit: true
 	model: PhoneNumberProxy {
 		id: phoneNumberProxy
 	}

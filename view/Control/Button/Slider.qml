@@ -30,14 +30,16 @@ Control.Slider {
 			anchors.fill: parent
 			color: DefaultStyle.grey_850
 			radius: Math.round(height / 2)
+			// Filled from the start of the range: the right end when mirrored.
 			Rectangle {
-				width: mainItem.visualPosition * parent.width
+				x: mainItem.mirrored ? parent.width - width : 0
+				width: mainItem.position * parent.width
 				height: parent.height
 				radius: Math.round(height / 2)
 				gradient: Gradient {
 					orientation: Gradient.Horizontal
-					GradientStop { position: 0.0; color: DefaultStyle.main1_300 }
-					GradientStop { position: 1.0; color: DefaultStyle.main1_500_main }
+					GradientStop { position: 0.0; color: mainItem.mirrored ? DefaultStyle.main1_500_main : DefaultStyle.main1_300 }
+					GradientStop { position: 1.0; color: mainItem.mirrored ? DefaultStyle.main1_300 : DefaultStyle.main1_500_main }
 				}
 			}
 		}

@@ -32,6 +32,8 @@ Control.TextField {
 			width: mainItem.inputSize * 0.9
 			height: mainItem.inputSize
 			radius: mainItem.inputSize * 0.15
+			// White in the light appearance; in the dark one a white box would swallow the light digit.
+			color: DefaultStyle.surface
 			border.width: Utils.getSizeWithScreenRatio(1)
 			border.color: mainItem.isError ? DefaultStyle.danger_500_main
 			              : mainItem.activeFocus ? DefaultStyle.main1_500_main

@@ -19,6 +19,9 @@ FocusScope {
 
 	width: numPadGrid.width
 	height: numPadGrid.height
+	// A dial pad keeps its order in right-to-left languages, as telephones do.
+	LayoutMirroring.enabled: false
+	LayoutMirroring.childrenInherit: true
 
 	// Plays a key as if pressed: its shadow shows for a moment and its character goes out.
 	function keypadKeyPressedAtIndex(index) {

@@ -34,7 +34,8 @@ ColumnLayout {
 		font.weight: Typography.p2.weight
 	}
 	Control.Control {
-		Layout.preferredWidth: mainItem.width
+		// As wide as the component: a preferred width read from the column itself loops through its layout.
+		Layout.fillWidth: true
 		Layout.preferredHeight: Utils.getSizeWithScreenRatio(49)
 		background: Rectangle {
 			id: contentBackground

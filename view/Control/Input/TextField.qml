@@ -68,6 +68,8 @@ Control.TextField {
 	}
 
 	height: Utils.getSizeWithScreenRatio(49)
+	// Layouts size by the implicit height.
+	implicitHeight: Utils.getSizeWithScreenRatio(49)
 	leftPadding: Utils.getSizeWithScreenRatio(15)
 	rightPadding: eyeButton.visible
 	              ? Utils.getSizeWithScreenRatio(5) + eyeButton.width + eyeButton.rightMargin
