@@ -11,9 +11,9 @@
 
 #include <QQmlEngine>
 
-bool QmlTestEnvironment::start() {
+bool QmlTestEnvironment::start(const QByteArray &configuration) {
 	if (!SettingsFixture::startSipThread()) return false;
-	mSettings = SettingsFixture::start();
+	mSettings = SettingsFixture::start(configuration);
 	if (!mSettings) return false;
 	QQmlEngine::setObjectOwnership(mSettings.get(), QQmlEngine::CppOwnership);
 	QQmlEngine::setObjectOwnership(App::getInstance(), QQmlEngine::CppOwnership);
