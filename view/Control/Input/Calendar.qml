@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick as Quick
 import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
 import Vantrope
@@ -22,6 +23,10 @@ ListView {
 	clip: true
 	highlightMoveDuration: 100
 	keyNavigationEnabled: false
+	// Pages are made as they come into view, each holding 42 days; the page
+	// that starts exactly at the right edge waits until it shows.
+	cacheBuffer: 0
+	displayMarginEnd: -1
 	currentIndex: 0
 	onCurrentYearChanged: console.debug("currentyear " + currentYear)
 	onCurrentMonthChanged: console.debug("current month " + currentMonth)
@@ -91,9 +96,11 @@ ListView {
 				Control.DayOfWeekRow {
 					Layout.fillWidth: true
 					locale: monthGrid.locale
-					delegate: Text {
+					delegate: Quick.Text {
 						required property string shortName
 						text: shortName
+						textFormat: Quick.Text.PlainText
+						font.family: DefaultStyle.defaultFont
 						color: DefaultStyle.main2_400
 						horizontalAlignment: Text.AlignHCenter
 						verticalAlignment: Text.AlignVCenter
@@ -176,12 +183,15 @@ ListView {
 							color: focusDay.isSelectedDay ? DefaultStyle.main1_500_main : "transparent"
 							border.width: focusDay.activeFocus || hoveringArea.containsMouse ? 1 : 0
 						}
-						Text {
+						// The plain text item with the house font: 42 of them per page, and the
+						// house text's own measuring would double the cost of a page.
+						Quick.Text {
 							anchors.centerIn: parent
 							text: UtilsCpp.toDateDayString(focusDay.date)
+							textFormat: Quick.Text.PlainText
+							font.family: DefaultStyle.defaultFont
 							font.pixelSize: Utils.getSizeWithScreenRatio(12)
 							font.weight: Utils.getSizeWithScreenRatio(300)
-							wrapMode: Text.NoWrap
 							color: {
 								// Worked out again when the selection or the page changes.
 								focusDay.isSelectedDay

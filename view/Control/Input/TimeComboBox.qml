@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick as Quick
 import QtQuick.Controls.Basic as Control
 import Vantrope
 import UtilsCpp
@@ -113,7 +114,9 @@ ComboBox {
 	}
 	Component {
 		id: hourDelegate
-		Text {
+		// The plain text item with the house font and colour: the house text's own
+		// measuring would cost more than the 48 rows' layout.
+		Quick.Text {
 			id: hourText
 			required property int index
 			property int hour: Math.floor(index / 2)
@@ -129,9 +132,11 @@ ComboBox {
 			visible: shown
 			horizontalAlignment: Text.AlignHCenter
 			verticalAlignment: Text.AlignVCenter
+			textFormat: Quick.Text.PlainText
+			color: DefaultStyle.main2_600
+			font.family: DefaultStyle.defaultFont
 			font.pixelSize: Typography.p1.pixelSize
 			font.weight: Typography.p1.weight
-			wrapMode: Text.NoWrap
 			MouseArea {
 				anchors.fill: parent
 				hoverEnabled: true
