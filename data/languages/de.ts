@@ -467,6 +467,76 @@
     </message>
 </context>
 <context>
+    <name>NumericPad</name>
+    <message>
+        <source>numpad_longpress_accessible_name</source>
+        <translation>%1 lange drücken %2</translation>
+    </message>
+    <message>
+        <source>call_accessible_name</source>
+        <translation>Anrufen</translation>
+    </message>
+    <message>
+        <source>erase_accessible_name</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TextField</name>
+    <message>
+        <source>show_accessible_name</source>
+        <translation>%1 anzeigen</translation>
+    </message>
+    <message>
+        <source>hide_accessible_name</source>
+        <translation>%1 verbergen</translation>
+    </message>
+    <message>
+        <source>textfield_custom_button_accessible_name</source>
+        <translation>Schaltfläche %1 in %2</translation>
+    </message>
+</context>
+<context>
+    <name>DecoratedTextField</name>
+    <message>
+        <source>textfield_error_message_cannot_be_empty</source>
+        <translation>darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>textfield_error_message_unknown_format</source>
+        <translation>Unbekanntes Format</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBar</name>
+    <message>
+        <source>search_bar_accessible_name</source>
+        <translation>Suchleiste: %1</translation>
+    </message>
+    <message>
+        <source>clear_text_input_acccessibility_label</source>
+        <translation>Eingegebenen Text löschen</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumberInput</name>
+    <message>
+        <source>prefix_phone_number_accessible_name</source>
+        <translation>%1 Vorwahl</translation>
+    </message>
+    <message>
+        <source>number_phone_number_accessible_name</source>
+        <translation>%1 Rufnummer</translation>
+    </message>
+</context>
+<context>
+    <name>ComboBox</name>
+    <message>
+        <source>combobox_with_value_accessible_name</source>
+        <translation>%1 aktueller Wert %2</translation>
+    </message>
+</context>
+<context>
     <name>AccountModel</name>
     <message>
         <source>set_account_params_failed_error_message</source>

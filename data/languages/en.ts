@@ -467,6 +467,76 @@
     </message>
 </context>
 <context>
+    <name>NumericPad</name>
+    <message>
+        <source>numpad_longpress_accessible_name</source>
+        <translation>%1 longpress %2</translation>
+    </message>
+    <message>
+        <source>call_accessible_name</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>erase_accessible_name</source>
+        <translation>Erase</translation>
+    </message>
+</context>
+<context>
+    <name>TextField</name>
+    <message>
+        <source>show_accessible_name</source>
+        <translation>Show %1</translation>
+    </message>
+    <message>
+        <source>hide_accessible_name</source>
+        <translation>Hide %1</translation>
+    </message>
+    <message>
+        <source>textfield_custom_button_accessible_name</source>
+        <translation>%1 button on %2</translation>
+    </message>
+</context>
+<context>
+    <name>DecoratedTextField</name>
+    <message>
+        <source>textfield_error_message_cannot_be_empty</source>
+        <translation>can not be empty</translation>
+    </message>
+    <message>
+        <source>textfield_error_message_unknown_format</source>
+        <translation>Unknown format</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBar</name>
+    <message>
+        <source>search_bar_accessible_name</source>
+        <translation>Search bar : %1</translation>
+    </message>
+    <message>
+        <source>clear_text_input_acccessibility_label</source>
+        <translation>Clear text input</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumberInput</name>
+    <message>
+        <source>prefix_phone_number_accessible_name</source>
+        <translation>%1 prefix</translation>
+    </message>
+    <message>
+        <source>number_phone_number_accessible_name</source>
+        <translation>%1 number</translation>
+    </message>
+</context>
+<context>
+    <name>ComboBox</name>
+    <message>
+        <source>combobox_with_value_accessible_name</source>
+        <translation>%1 current value %2</translation>
+    </message>
+</context>
+<context>
     <name>AccountModel</name>
     <message>
         <source>set_account_params_failed_error_message</source>

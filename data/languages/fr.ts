@@ -467,6 +467,76 @@
     </message>
 </context>
 <context>
+    <name>NumericPad</name>
+    <message>
+        <source>numpad_longpress_accessible_name</source>
+        <translation>%1 appui long %2</translation>
+    </message>
+    <message>
+        <source>call_accessible_name</source>
+        <translation>Appeler</translation>
+    </message>
+    <message>
+        <source>erase_accessible_name</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>TextField</name>
+    <message>
+        <source>show_accessible_name</source>
+        <translation>Afficher %1</translation>
+    </message>
+    <message>
+        <source>hide_accessible_name</source>
+        <translation>Masquer %1</translation>
+    </message>
+    <message>
+        <source>textfield_custom_button_accessible_name</source>
+        <translation>Bouton %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>DecoratedTextField</name>
+    <message>
+        <source>textfield_error_message_cannot_be_empty</source>
+        <translation>ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>textfield_error_message_unknown_format</source>
+        <translation>Format inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBar</name>
+    <message>
+        <source>search_bar_accessible_name</source>
+        <translation>Barre de recherche : %1</translation>
+    </message>
+    <message>
+        <source>clear_text_input_acccessibility_label</source>
+        <translation>Effacer le texte saisi</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneNumberInput</name>
+    <message>
+        <source>prefix_phone_number_accessible_name</source>
+        <translation>Préfixe %1</translation>
+    </message>
+    <message>
+        <source>number_phone_number_accessible_name</source>
+        <translation>Numéro %1</translation>
+    </message>
+</context>
+<context>
+    <name>ComboBox</name>
+    <message>
+        <source>combobox_with_value_accessible_name</source>
+        <translation>%1 valeur actuelle %2</translation>
+    </message>
+</context>
+<context>
     <name>AccountModel</name>
     <message>
         <source>set_account_params_failed_error_message</source>

@@ -3,6 +3,7 @@
 #include "setting/SettingsFixture.h"
 
 #include "app/App.h"
+#include "app/constants/Constants.h"
 #include "app/enums/VantropeEnums.h"
 #include "core/directory/DirectoryQmlTypes.h"
 #include "tool/Utils.h"
@@ -10,9 +11,9 @@
 
 #include <QQmlEngine>
 
-bool QmlTestEnvironment::start() {
+bool QmlTestEnvironment::start(const QByteArray &configuration) {
 	if (!SettingsFixture::startSipThread()) return false;
-	mSettings = SettingsFixture::start();
+	mSettings = SettingsFixture::start(configuration);
 	if (!mSettings) return false;
 	QQmlEngine::setObjectOwnership(mSettings.get(), QQmlEngine::CppOwnership);
 	QQmlEngine::setObjectOwnership(App::getInstance(), QQmlEngine::CppOwnership);
@@ -20,6 +21,8 @@ bool QmlTestEnvironment::start() {
 	                              [](QQmlEngine *, QJSEngine *) -> QObject * { return App::getInstance(); });
 	qmlRegisterSingletonType<Utils>("UtilsCpp", 1, 0, "UtilsCpp",
 	                                [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Utils(engine); });
+	qmlRegisterSingletonType<Constants>("ConstantsCpp", 1, 0, "ConstantsCpp",
+	                                    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Constants(engine); });
 	SettingsCore *settings = mSettings.get();
 	qmlRegisterSingletonType<SettingsCore>("SettingsCpp", 1, 0, "SettingsCpp",
 	                                       [settings](QQmlEngine *, QJSEngine *) -> QObject * { return settings; });

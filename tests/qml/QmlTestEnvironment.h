@@ -14,7 +14,8 @@ class SettingsCore;
 class QmlTestEnvironment {
 public:
 	// After the application object exists; false when the core did not start.
-	bool start();
+	// `configuration`, when given, is written as the user configuration first.
+	bool start(const QByteArray &configuration = QByteArray());
 	// For each engine that loads views.
 	void setUpEngine(QQmlEngine *engine);
 

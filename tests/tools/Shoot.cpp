@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTest>
+#include <QTranslator>
 #include <cstdio>
 #include <memory>
 
@@ -70,6 +71,14 @@ int main(int argc, char **argv) {
 	if (!environment.start()) {
 		std::fprintf(stderr, "shoot: the SIP core did not start\n");
 		return 1;
+	}
+	// ORVIA_SHOOT_LANGUAGE=de (or fr): the texts and formats of that catalogue.
+	if (const QString language = qEnvironmentVariable("ORVIA_SHOOT_LANGUAGE"); !language.isEmpty()) {
+		if (!app.installLocaleTranslator(new QTranslator(&app), QLocale(language))) {
+			std::fprintf(stderr, "shoot: no catalogue for %s\n", qPrintable(language));
+			return 2;
+		}
+		app.setLocale(language);
 	}
 	WarningGuard::install();
 	QQmlEngine engine;

@@ -1,0 +1,96 @@
+// The dial pad on a real call: the application's core answers a call from a
+// peer core on the loopback, and the pad's keys reach the peer as DTMF.
+#include "QmlTestEnvironment.h"
+#include "WarningGuard.h"
+
+#include "../../account/AccountFixture.h"
+#include "../../vantrope/CallFixtures.h"
+#include "app/App.h"
+#include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
+#include "core/call/CallList.h"
+
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+
+// What the QML test asks of the peer (OrviaTest's CallPeer).
+class CallPeer : public QObject {
+	Q_OBJECT
+public:
+	callfixtures::Peer peer;
+	QSharedPointer<CallList> list;
+
+	// A call from the peer, answered here and running, as the calls window holds it.
+	Q_INVOKABLE QObject *answeredCall() {
+		const int before = list->rowCount();
+		peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(ownAddress().toStdString()));
+		if (!QTest::qWaitFor([&]() { return list->rowCount() == before + 1; }, 5000)) return nullptr;
+		auto call = list->getCallAt(before);
+		using State = VantropeEnums::CallState;
+		if (!QTest::qWaitFor([&]() { return call->getState() == State::IncomingReceived; }, 5000)) return nullptr;
+		emit call->lAccept(false);
+		if (!QTest::qWaitFor([&]() { return call->getState() == State::StreamsRunning; }, 5000)) return nullptr;
+		return new CallGui(call);
+	}
+	// The tones the peer heard, in order.
+	Q_INVOKABLE QString heard() const { return QString::fromStdString(peer.events->dtmf); }
+	Q_INVOKABLE void hangUp() {
+		accountfixture::inSipThread([]() { accountfixture::core()->terminateAllCalls(); });
+		if (!QTest::qWaitFor([&]() { return list->rowCount() == 0 && peer.core()->getCallsNb() == 0; }, 10000))
+			qWarning("The calls did not end");
+		peer.events->dtmf.clear();
+	}
+
+	QString ownAddress() const {
+		const int port = accountfixture::fromSipThread(
+		    []() { return accountfixture::core()->getConfig()->getInt("sip", "sip_udp_port", 0); });
+		return QString("sip:me@127.0.0.1:%1").arg(port);
+	}
+};
+
+class Setup : public QObject {
+	Q_OBJECT
+public:
+	explicit Setup(QmlTestEnvironment &environment) : mEnvironment(environment) {}
+public slots:
+	void qmlEngineAvailable(QQmlEngine *engine) {
+		WarningGuard::attachToTestLog();
+		mEnvironment.setUpEngine(engine);
+	}
+private:
+	QmlTestEnvironment &mEnvironment;
+};
+
+int main(int argc, char **argv) {
+	int appArgc = 1;
+	App app(appArgc, argv);
+	QTemporaryDir folder;
+	const QByteArray configuration =
+	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
+	            "[storage]\nuri=%2/calls.db\n%3")
+	        .arg(testpeers::freePort())
+	        .arg(folder.path(), callfixtures::kNullDevices)
+	        .toUtf8();
+	QmlTestEnvironment environment;
+	if (!folder.isValid() || !environment.start(configuration)) {
+		qCritical("The SIP core did not start");
+		return 1;
+	}
+	CallPeer callPeer;
+	if (!callPeer.peer.start(folder.path(), "ann")) {
+		qCritical("The peer did not start");
+		return 1;
+	}
+	callPeer.list = CallList::create();
+	App::getInstance()->setCallList(callPeer.list);
+	qmlRegisterSingletonInstance<CallPeer>("OrviaTest", 1, 0, "CallPeer", &callPeer);
+	WarningGuard::install();
+	Setup setup(environment);
+	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", QUICK_TEST_SOURCE_DIR, &setup);
+	callPeer.hangUp();
+	App::getInstance()->setCallList(nullptr);
+	return WarningGuard::finish(result);
+}
+
+#include "main.moc"

@@ -1,0 +1,176 @@
+import QtQuick
+import QtQuick.Controls.Basic as Control
+import QtQuick.Layouts
+import Vantrope
+import CustomControls 1.0
+import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+
+// The calling-code picker: the chosen country's flag and "+code"; open, every
+// country the dial plans know with its flag, name and code.
+Control.ComboBox {
+	id: mainItem
+
+	property string defaultCallingCode
+	property bool enableBackgroundColors: false
+	property bool keyboardFocus: FocusHelper.keyboardFocus
+	property color keyboardFocusedBorderColor: DefaultStyle.main2_900
+	property real borderWidth: Utils.getSizeWithScreenRatio(1)
+	property real keyboardFocusedBorderWidth: Utils.getSizeWithScreenRatio(3)
+	property var indicatorColor: DefaultStyle.main2_600
+	// The host's state for the coloured mode: its error message and its number field.
+	property string hostErrorMessage
+	property bool hostFieldFocused: false
+	readonly property var currentEntry: model.count > 0 ? model.getAt(currentIndex) : undefined
+	property string text: currentEntry ? currentEntry.countryCallingCode : ""
+
+	// Flag, "+" and digits read left to right in every language.
+	LayoutMirroring.enabled: false
+	LayoutMirroring.childrenInherit: true
+	model: PhoneNumberProxy {
+		id: phoneNumberProxy
+	}
+	currentIndex: phoneNumberProxy.count === 0 ? -1
+	              : Math.max(0, phoneNumberProxy.findIndexByCountryCallingCode(defaultCallingCode))
+	onKeyboardFocusChanged: console.debug("keyboard focus combobox " + keyboardFocus)
+
+	background: Rectangle {
+		anchors.fill: parent
+		radius: Utils.getSizeWithScreenRatio(63)
+		color: mainItem.enableBackgroundColors ? DefaultStyle.grey_100 : "transparent"
+		border.color: mainItem.keyboardFocus ? mainItem.keyboardFocusedBorderColor
+		              : !mainItem.enableBackgroundColors ? "transparent"
+		              : mainItem.hostErrorMessage.length > 0 ? DefaultStyle.danger_500_main
+		              : mainItem.activeFocus || mainItem.hostFieldFocused ? DefaultStyle.main1_500_main
+		              : DefaultStyle.grey_200
+		border.width: mainItem.keyboardFocus ? mainItem.keyboardFocusedBorderWidth : mainItem.borderWidth
+	}
+	contentItem: RowLayout {
+		spacing: 0
+		Text {
+			visible: text.length > 0
+			text: mainItem.currentEntry ? mainItem.currentEntry.flag : ""
+			font.family: DefaultStyle.flagFont
+			font.pixelSize: Utils.getSizeWithScreenRatio(21)
+			wrapMode: Text.NoWrap
+		}
+		Text {
+			Layout.fillWidth: true
+			text: mainItem.currentEntry ? "+" + mainItem.currentEntry.countryCallingCode : ""
+			color: DefaultStyle.main2_600
+			font: Typography.p1
+			elide: Text.ElideRight
+			wrapMode: Text.NoWrap
+		}
+	}
+	indicator: EffectImage {
+		z: 1
+		anchors.right: parent.right
+		anchors.rightMargin: Utils.getSizeWithScreenRatio(15)
+		anchors.verticalCenter: parent.verticalCenter
+		width: Utils.getSizeWithScreenRatio(15)
+		height: Utils.getSizeWithScreenRatio(15)
+		imageSource: AppIcons.downArrow
+		colorizationColor: mainItem.indicatorColor
+	}
+	popup: Control.Popup {
+		id: listPopup
+		y: mainItem.height - 1
+		width: Utils.getSizeWithScreenRatio(311)
+		height: Utils.getSizeWithScreenRatio(250)
+		onOpened: listView.positionViewAtIndex(listView.currentIndex, ListView.Center)
+		background: Item {
+			Rectangle {
+				id: popupBg
+				anchors.fill: parent
+				radius: Utils.getSizeWithScreenRatio(15)
+				color: DefaultStyle.grey_100
+			}
+			MultiEffect {
+				anchors.fill: popupBg
+				source: popupBg
+				shadowEnabled: true
+				shadowColor: DefaultStyle.grey_1000
+				shadowBlur: 0.1
+				shadowOpacity: 0.1
+			}
+		}
+		contentItem: ListView {
+			id: listView
+			clip: true
+			spacing: Utils.getSizeWithScreenRatio(10)
+			maximumFlickVelocity: 1500
+			keyNavigationEnabled: true
+			keyNavigationWraps: true
+			model: PhoneNumberProxy {}
+			currentIndex: mainItem.highlightedIndex >= 0 ? mainItem.highlightedIndex : 0
+			highlight: Rectangle {
+				width: listView.width
+				height: listView.height
+				color: DefaultStyle.main2_300
+			}
+			Control.ScrollIndicator.vertical: Control.ScrollIndicator {}
+			delegate: Item {
+				id: row
+				required property int index
+				required property var model
+				readonly property var entry: model["$modelData"]
+				width: listView.width
+				height: rowLayout.implicitHeight
+				RowLayout {
+					id: rowLayout
+					anchors.fill: parent
+					anchors.leftMargin: Utils.getSizeWithScreenRatio(20)
+					spacing: Utils.getSizeWithScreenRatio(5)
+					Text {
+						visible: text.length > 0
+						text: row.entry ? row.entry.flag : ""
+						font.family: DefaultStyle.flagFont
+						font.pixelSize: Utils.getSizeWithScreenRatio(28)
+						wrapMode: Text.NoWrap
+					}
+					Text {
+						text: row.entry ? row.entry.country : ""
+						color: DefaultStyle.main2_500_main
+						font.pixelSize: Typography.p1.pixelSize
+						font.weight: Typography.p1.weight
+						elide: Text.ElideRight
+						wrapMode: Text.NoWrap
+						Layout.maximumWidth: Utils.getSizeWithScreenRatio(170)
+					}
+					Rectangle {
+						Layout.preferredWidth: Utils.getSizeWithScreenRatio(1)
+						Layout.preferredHeight: mainItem.height / 2
+						color: DefaultStyle.main2_500_main
+					}
+					Text {
+						text: row.entry ? "+" + row.entry.countryCallingCode : ""
+						color: DefaultStyle.main2_500_main
+						font.pixelSize: Typography.p1.pixelSize
+						font.weight: Typography.p1.weight
+						elide: Text.ElideRight
+						wrapMode: Text.NoWrap
+					}
+					Item {
+						Layout.fillWidth: true
+					}
+				}
+				MouseArea {
+					id: rowArea
+					anchors.fill: parent
+					hoverEnabled: true
+					onClicked: {
+						mainItem.currentIndex = row.index
+						listPopup.close()
+					}
+					Rectangle {
+						anchors.fill: parent
+						visible: rowArea.containsMouse
+						radius: Utils.getSizeWithScreenRatio(15)
+						color: DefaultStyle.main2_500_main
+						opacity: 0.1
+					}
+				}
+			}
+		}
+	}
+}

@@ -1,0 +1,190 @@
+import QtQuick
+import QtQuick.Controls.Basic as Control
+import Vantrope
+import CustomControls 1.0
+import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+
+// The rounded one-line input: password mode behind an eye button, an optional
+// icon button, and a write-back of the text into a named property of an owner
+// after a pause or on Enter.
+Control.TextField {
+	id: mainItem
+
+	property string initialText
+	property bool hidden: false
+	property bool isError: false
+	property bool keyboardFocus: FocusHelper.keyboardFocus
+	property bool backgroundVisible: true
+	property color backgroundColor: DefaultStyle.grey_100
+	property color disabledBackgroundColor: DefaultStyle.grey_200
+	property color backgroundBorderColor: DefaultStyle.grey_200
+	property color activeBorderColor: DefaultStyle.main1_500_main
+	property color keyboardFocusedBorderColor: DefaultStyle.main2_900
+	property color errorBorderColor: DefaultStyle.danger_500_main
+	property real borderWidth: Utils.getSizeWithScreenRatio(1)
+	property real keyboardFocusedBorderWidth: Utils.getSizeWithScreenRatio(3)
+	property real pixelSize: Typography.p1.pixelSize
+	property real weight: Typography.p1.weight
+	property string customButtonIcon
+	property var customCallback
+	property string customButtonAccessibleName
+	property string propertyName
+	property var propertyOwner
+	property var propertyOwnerGui
+	property var isValid: function (text) { return true }
+	property bool toValidate: false
+	property int idleTimeOut: 200
+	property bool canBeEmpty: true
+	readonly property var owner: propertyOwnerGui ? propertyOwnerGui.core : propertyOwner
+	property bool empty: !!owner && propertyName.length > 0 && owner[propertyName] !== undefined
+	                     && owner[propertyName] !== null && owner[propertyName].length === 0
+	property var initialReading: true
+	property bool controlIsDown: false
+
+	signal validationChecked(bool valid)
+	signal enterPressed
+
+	function resetText() {
+		text = initialText
+	}
+
+	// Only text the validator accepts reaches the owner: the pause after
+	// typing comes whatever the validator says of the text.
+	function updateText() {
+		empty = text.length === 0
+		initialReading = false
+		if (empty && !canBeEmpty) {
+			validationChecked(false)
+			return
+		}
+		if (propertyName.length > 0 && acceptableInput && isValid(text)) {
+			if (owner[propertyName] != text)
+				owner[propertyName] = text
+			validationChecked(true)
+		} else {
+			validationChecked(false)
+		}
+	}
+
+	height: Utils.getSizeWithScreenRatio(49)
+	// Layouts size by the implicit height.
+	implicitHeight: Utils.getSizeWithScreenRatio(49)
+	leftPadding: Utils.getSizeWithScreenRatio(15)
+	rightPadding: eyeButton.visible
+	              ? Utils.getSizeWithScreenRatio(5) + eyeButton.width + eyeButton.rightMargin
+	              : Utils.getSizeWithScreenRatio(15)
+	echoMode: hidden && !eyeButton.checked ? TextInput.Password : TextInput.Normal
+	verticalAlignment: TextInput.AlignVCenter
+	color: isError ? DefaultStyle.danger_500_main : DefaultStyle.main2_600
+	placeholderTextColor: DefaultStyle.placeholders
+	font.family: DefaultStyle.defaultFont
+	font.pixelSize: Typography.p1.pixelSize
+	font.weight: Typography.p1.weight
+	selectByMouse: true
+	activeFocusOnTab: true
+	// The toolkit's 32767 would cut a long pasted text without a word.
+	maximumLength: 1 << 24
+	text: initialText
+	KeyNavigation.right: eyeButton
+	Component.onCompleted: {
+		// Settles the password echo mode before the first key.
+		text = "workaround"
+		resetText()
+	}
+	onTextChanged: if (toValidate) idleTimer.restart()
+	onAccepted: {
+		idleTimer.stop()
+		updateText()
+	}
+	Keys.onPressed: event => {
+		if (event.key === Qt.Key_Control)
+			controlIsDown = true
+		if (event.key === Qt.Key_Enter || event.key === Qt.Key_Return)
+			enterPressed()
+	}
+	Keys.onReleased: event => {
+		if (event.key === Qt.Key_Control)
+			controlIsDown = false
+	}
+
+	background: Rectangle {
+		id: inputBackground
+		visible: mainItem.backgroundVisible
+		anchors.fill: parent
+		radius: Utils.getSizeWithScreenRatio(79)
+		color: mainItem.enabled ? mainItem.backgroundColor : mainItem.disabledBackgroundColor
+		border.color: mainItem.isError ? mainItem.errorBorderColor
+		              : mainItem.keyboardFocus ? mainItem.keyboardFocusedBorderColor
+		              : mainItem.activeFocus ? mainItem.activeBorderColor
+		              : mainItem.backgroundBorderColor
+		border.width: mainItem.keyboardFocus ? mainItem.keyboardFocusedBorderWidth : mainItem.borderWidth
+	}
+	cursorDelegate: Rectangle {
+		id: cursor
+		visible: false
+		width: Utils.getSizeWithScreenRatio(1)
+		color: DefaultStyle.main1_500_main
+		anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+		SequentialAnimation {
+			loops: Animation.Infinite
+			running: mainItem.cursorVisible
+			onRunningChanged: if (!running) cursor.visible = false
+			PropertyAction { target: cursor; property: "visible"; value: true }
+			PauseAnimation { duration: 600 }
+			PropertyAction { target: cursor; property: "visible"; value: false }
+			PauseAnimation { duration: 600 }
+		}
+	}
+
+	Timer {
+		id: idleTimer
+		interval: mainItem.idleTimeOut
+		repeat: false
+		onTriggered: mainItem.accepted()
+	}
+	Button {
+		id: eyeButton
+		objectName: "eyeButton"
+		property real rightMargin: Utils.getSizeWithScreenRatio(15)
+		z: 1
+		visible: mainItem.hidden
+		checkable: true
+		style: ButtonStyle.noBackground
+		width: Utils.getSizeWithScreenRatio(20)
+		height: Utils.getSizeWithScreenRatio(20)
+		icon.source: checked ? AppIcons.eyeShow : AppIcons.eyeHide
+		icon.width: width
+		icon.height: height
+		padding: 0
+		anchors.right: parent.right
+		anchors.rightMargin: rightMargin
+		anchors.verticalCenter: parent.verticalCenter
+		KeyNavigation.left: mainItem
+		Accessible.name: (checked
+		                  //: "Hide %1"
+		                  ? qsTr("hide_accessible_name")
+		                  //: "Show %1"
+		                  : qsTr("show_accessible_name")).arg(mainItem.Accessible.name)
+	}
+	Button {
+		id: customButton
+		objectName: "customButton"
+		z: 1
+		visible: mainItem.customButtonIcon.length > 0
+		style: ButtonStyle.noBackground
+		width: visible ? Utils.getSizeWithScreenRatio(20) : 0
+		height: Utils.getSizeWithScreenRatio(20)
+		icon.source: mainItem.customButtonIcon
+		icon.width: width
+		icon.height: height
+		padding: 0
+		anchors.right: parent.right
+		anchors.rightMargin: Utils.getSizeWithScreenRatio(15)
+		anchors.verticalCenter: parent.verticalCenter
+		KeyNavigation.left: mainItem
+		//: "%1 button on %2"
+		Accessible.name: qsTr("textfield_custom_button_accessible_name").arg(mainItem.customButtonAccessibleName).arg(mainItem.Accessible.name)
+		onClicked: if (mainItem.customCallback) mainItem.customCallback()
+	}
+}
