@@ -24,7 +24,10 @@
 #include "core/call/CallList.h"
 #include "core/call/CallProxy.h"
 #include "core/chat/ChatList.h"
+#include "core/conference/ConferenceGui.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/participant/ParticipantDeviceGui.h"
+#include "core/participant/ParticipantGui.h"
 #include "core/directory/DirectoryQmlTypes.h"
 #include "core/login/LoginPage.h"
 #include "core/register/RegisterPage.h"
@@ -486,6 +489,12 @@ void App::registerBackEndTypes() {
 	qmlRegisterType<CallProxy>("Vantrope", 1, 0, "CallProxy");
 	qmlRegisterType<CallGui>("Vantrope", 1, 0, "CallGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<CallCore>("Vantrope", 1, 0, "CallCore", "Uncreatable");
+	qmlRegisterType<ConferenceGui>("Vantrope", 1, 0, "ConferenceGui");
+	qmlRegisterUncreatableType<ConferenceCore>("Vantrope", 1, 0, "ConferenceCore", "Uncreatable");
+	qmlRegisterType<ParticipantGui>("Vantrope", 1, 0, "ParticipantGui"); // no default constructor: name only
+	qmlRegisterUncreatableType<ParticipantCore>("Vantrope", 1, 0, "ParticipantCore", "Uncreatable");
+	qmlRegisterType<ParticipantDeviceGui>("Vantrope", 1, 0, "ParticipantDeviceGui"); // no default constructor: name only
+	qmlRegisterUncreatableType<ParticipantDeviceCore>("Vantrope", 1, 0, "ParticipantDeviceCore", "Uncreatable");
 	registerDirectoryQmlTypes();
 }
 

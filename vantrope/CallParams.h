@@ -61,6 +61,10 @@ public:
 	void setConferenceVideoLayout(Conference::Layout layout) { mLayout = layout; }
 	bool screenSharingEnabled() const { return mScreenSharing; }
 	void enableScreenSharing(bool enabled) { mScreenSharing = enabled; }
+	// Whether a call can be updated with them: both directions are ones an offer can carry.
+	bool isValid() const {
+		return mVideoDirection != MediaDirection::Invalid && mAudioDirection != MediaDirection::Invalid;
+	}
 
 private:
 	friend class Call;

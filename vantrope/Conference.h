@@ -57,7 +57,8 @@ public:
 	std::list<std::shared_ptr<Call>> getCalls() const;
 
 	// A call of this core joins (one that already takes part stays as it is). Its sound
-	// joins the mix once its media runs. 0, or -1 for a call that cannot take part.
+	// joins the mix once its media runs; its session is renewed (a held call resumed), and
+	// the call reaches StreamsRunning again in the conference. 0, or -1 for a call that cannot take part.
 	int addParticipant(const std::shared_ptr<Call> &call);
 	int addParticipants(const std::list<std::shared_ptr<Call>> &calls);
 	// Calls `address` and takes the call in. 0, or -1 when no call could be placed.
@@ -103,7 +104,8 @@ private:
 	};
 	// A call of the conference ended (core/conference/CoreConferences.cpp).
 	void onCallEnded(const std::shared_ptr<Call> &call);
-	void dropMember(std::vector<Member>::iterator member);
+	// `renew`: a call that stays up renews its session, so that it is seen outside the conference.
+	void dropMember(std::vector<Member>::iterator member, bool renew);
 	void end();
 	void setState(State state);
 	// Tells the listeners inside the core's iterate().

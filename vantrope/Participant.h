@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "vantrope/EnumLists.h"
+#include "vantrope/Enums.h"
 
 namespace vantrope {
 
@@ -25,6 +26,8 @@ public:
 	bool isFocus() const { return false; }
 	time_t getCreationTime() const { return mCreated; }
 	std::list<std::shared_ptr<ParticipantDevice>> getDevices() const { return mDevices; }
+	// How the media with this participant is protected; None until known.
+	SecurityLevel getSecurityLevel() const { return mSecurity; }
 
 private:
 	friend class Conference;
@@ -33,6 +36,7 @@ private:
 	Role mRole;
 	time_t mCreated;
 	std::list<std::shared_ptr<ParticipantDevice>> mDevices;
+	SecurityLevel mSecurity = SecurityLevel::None;
 };
 
 } // namespace vantrope

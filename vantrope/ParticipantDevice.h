@@ -27,6 +27,8 @@ public:
 	bool isInConference() const { return mState == State::Present; }
 	time_t getTimeOfJoining() const { return mJoined; }
 	bool getIsMuted() const { return mMuted; }
+	// How the media with this device is protected; None until known.
+	SecurityLevel getSecurityLevel() const { return mSecurity; }
 	// No voice activity is measured: nobody is reported speaking.
 	bool getIsSpeaking() const { return false; }
 	bool screenSharingEnabled() const { return false; }
@@ -50,6 +52,7 @@ private:
 	time_t mJoined;
 	State mState = State::Present;
 	bool mMuted = false;
+	SecurityLevel mSecurity = SecurityLevel::None;
 	internal::ListenerList<ParticipantDeviceListener> mListeners;
 };
 

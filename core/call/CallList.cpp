@@ -7,6 +7,7 @@
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/conference/ConferenceCore.h"
+#include "core/participant/ParticipantCore.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
@@ -174,9 +175,9 @@ void CallList::updateHaveNonAdminMeeting() {
 		const auto call = getCallAt(row);
 		const auto conference = call ? call->getConferenceCore() : nullptr;
 		if (!conference) continue;
-		const auto admin = conference->getMeAdmin();
-		qCDebug(lcCall) << "call is conference, me admin :" << (admin && *admin);
-		if (admin && !*admin) have = true;
+		const auto me = conference->getMe();
+		qCDebug(lcCall) << "call is conference, me admin :" << me.get() << (me && me->isAdmin());
+		if (me && !me->isAdmin()) have = true;
 	}
 	setHaveNonAdminMeeting(have);
 }

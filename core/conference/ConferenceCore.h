@@ -1,40 +1,122 @@
 #pragma once
 
+#include "app/abstract/AbstractObject.h"
+#include "vantrope/Conference.h"
+
+#include <QDateTime>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
 #include <memory>
-#include <optional>
 
-namespace vantrope {
-class Conference;
-}
+class ConferenceModel;
+class ParticipantCore;
+class ParticipantDeviceCore;
+class ParticipantDeviceGui;
+class ParticipantGui;
+template <class A, class B> class SafeConnection;
+Q_MOC_INCLUDE("core/participant/ParticipantGui.h")
+Q_MOC_INCLUDE("core/participant/ParticipantDeviceGui.h")
 
-// Stand-in until the conference of a call lands: what the call object and the call
-// list need of it (subject, recording flag, whether the local user administers it),
-// read once in the SIP thread and kept in the GUI thread.
-class ConferenceCore : public QObject {
+// The conference of a running call as QML sees it, in the GUI thread: subject,
+// address, device count, active speaker, screen share, recording and the local
+// participant. Built in the SIP thread from the library's conference and fed by
+// its ConferenceModel.
+class ConferenceCore : public QObject, public AbstractObject {
 	Q_OBJECT
-	Q_PROPERTY(QString subject READ getSubject NOTIFY subjectChanged)
-	Q_PROPERTY(bool isRecording READ getIsRecording NOTIFY isRecordingChanged)
+	Q_PROPERTY(QDateTime startDate READ getStartDate CONSTANT)
+	Q_PROPERTY(bool isChatEnabled READ getIsChatEnabled CONSTANT)
+	Q_PROPERTY(bool isReady READ getIsReady WRITE setIsReady NOTIFY isReadyChanged)
+	Q_PROPERTY(bool isRecording READ getIsRecording WRITE setIsRecording NOTIFY isRecordingChanged)
+	Q_PROPERTY(QString subject READ getSubject WRITE setSubject NOTIFY subjectChanged)
+	Q_PROPERTY(QString uri MEMBER mUri NOTIFY conferenceUriChanged)
+	Q_PROPERTY(bool isLocalScreenSharing READ getIsLocalScreenSharing WRITE setIsLocalScreenSharing NOTIFY
+	               isLocalScreenSharingChanged)
+	Q_PROPERTY(bool isScreenSharingEnabled READ getIsScreenSharingEnabled WRITE setIsScreenSharingEnabled NOTIFY
+	               isScreenSharingEnabledChanged)
+	Q_PROPERTY(int participantDeviceCount READ getParticipantDeviceCount NOTIFY participantDeviceCountChanged)
+	Q_PROPERTY(
+	    ParticipantDeviceGui *activeSpeakerDevice READ getActiveSpeakerDeviceGui NOTIFY activeSpeakerDeviceChanged)
+	Q_PROPERTY(ParticipantGui *me READ getMeGui CONSTANT)
 public:
-	// SIP thread; moved to the GUI thread.
+	// SIP thread: builds the core and its model, wires them and moves the core to the GUI thread.
 	static QSharedPointer<ConferenceCore> create(const std::shared_ptr<vantrope::Conference> &conference);
+	// SIP thread, with a conference that is not empty.
+	explicit ConferenceCore(const std::shared_ptr<vantrope::Conference> &conference);
+	~ConferenceCore() override;
+	void setSelf(QSharedPointer<ConferenceCore> me);
 
+	QDateTime getStartDate() const { return mStartDate; }
 	QString getSubject() const { return mSubject; }
-	void setSubject(const QString &subject);
+	int getParticipantDeviceCount() const { return mParticipantDeviceCount; }
 	bool getIsRecording() const { return mIsRecording; }
-	void setIsRecording(bool recording);
-	// Whether the local participant is an administrator; empty when the conference has none.
-	std::optional<bool> getMeAdmin() const { return mMeAdmin; }
+	bool getIsReady() const { return mIsReady; }
+	bool getIsLocalScreenSharing() const { return mIsLocalScreenSharing; }
+	bool getIsScreenSharingEnabled() const { return mIsScreenSharingEnabled; }
+	bool getIsChatEnabled() const { return mIsChatEnabled; }
+	QString getUri() const { return mUri; }
+	QSharedPointer<ParticipantDeviceCore> getActiveSpeakerDevice() const { return mActiveSpeakerDevice; }
+	// New handles at every read, owned by the JavaScript engine.
+	ParticipantDeviceGui *getActiveSpeakerDeviceGui() const;
+	ParticipantGui *getMeGui() const;
+	// Empty when the conference has no local participant.
+	QSharedPointer<ParticipantCore> getMe() const { return mMe; }
+	// Lives in the SIP thread: used there only.
+	std::shared_ptr<ConferenceModel> getModel() const { return mConferenceModel; }
+	// Seconds since this core was built.
+	Q_INVOKABLE qlonglong getElapsedSeconds() const;
+
+	// GUI thread: each stores and tells only a change.
+	void setActiveSpeakerDevice(const QSharedPointer<ParticipantDeviceCore> &device);
+	void setParticipantDeviceCount(int count);
+	void setIsLocalScreenSharing(bool state);
+	void setIsScreenSharingEnabled(bool state);
+	void setIsReady(bool state);
+	void setIsRecording(bool state);
+	void setSubject(const QString &subject);
 
 signals:
+	void isReadyChanged();
+	void isLocalScreenSharingChanged();
+	void isScreenSharingEnabledChanged();
+	void participantDeviceCountChanged();
+	void activeSpeakerDeviceChanged();
 	void subjectChanged();
 	void isRecordingChanged();
+	void conferenceUriChanged();
+	void participantAdminStatusChanged();
+	void participantAdded();
+	void participantRemoved();
+	void participantDeviceAdded(const std::shared_ptr<vantrope::ParticipantDevice> &device);
+	void participantDeviceRemoved(const std::shared_ptr<const vantrope::ParticipantDevice> &device);
+	void conferenceStateChanged(vantrope::Conference::State state);
+	// From QML: start or stop sharing the local screen.
+	void lToggleScreenSharing();
 
 private:
-	ConferenceCore() = default;
-	QString mSubject;
+	using ModelConnection = SafeConnection<ConferenceCore, ConferenceModel>;
+	// SIP thread: the device shown when the library names no active speaker: the first
+	// one that is not the local user's, among two or more; null otherwise.
+	static std::shared_ptr<vantrope::ParticipantDevice>
+	fallbackActiveSpeaker(const std::shared_ptr<vantrope::Conference> &conference);
+	// SIP thread: the active speaker the library names, else the fallback; posted when found.
+	void postActiveSpeaker(const std::shared_ptr<vantrope::Conference> &conference, bool withUri);
+	// Stores `value` and emits `changed`, on a change only.
+	template <class T> void store(T &field, const T &value, void (ConferenceCore::*changed)());
+
+	QSharedPointer<ModelConnection> mConferenceModelConnection;
+	std::shared_ptr<ConferenceModel> mConferenceModel;
+	QSharedPointer<ParticipantDeviceCore> mActiveSpeakerDevice;
+	QSharedPointer<ParticipantCore> mMe;
+	int mParticipantDeviceCount = 0;
+	bool mIsReady = false;
 	bool mIsRecording = false;
-	std::optional<bool> mMeAdmin;
+	bool mIsLocalScreenSharing = false;
+	bool mIsScreenSharingEnabled = false;
+	bool mIsChatEnabled = false;
+	QString mSubject;
+	QString mUri;
+	QDateTime mStartDate;
+
+	DECLARE_ABSTRACT_OBJECT
 };

@@ -55,6 +55,35 @@ inline bool peerToldOfCall(const callfixtures::Peer &peer, size_t before) {
 	return QTest::qWaitFor([&]() { return peer.events->created.size() > before; }, 5000);
 }
 
+// Role 0 of the call list holds a handle, as a QObject, for QML; the model tester wants the display
+// role to read as text.
+inline void readCallRowsAsText() {
+	QMetaType::registerConverterFunction(
+	    [](const void *from, void *to) {
+		    auto *gui = qobject_cast<CallGui *>(*static_cast<QObject *const *>(from));
+		    *static_cast<QString *>(to) = gui && gui->getCore() ? gui->getCore()->getRemoteAddress() : QString();
+		    return true;
+	    },
+	    QMetaType::fromType<QObject *>(), QMetaType::fromType<QString>());
+}
+
+// `peer` calls the application and the call is answered here: its call object, once running; null
+// when any step fails.
+inline QSharedPointer<CallCore> answeredCallFrom(const CallList &list, callfixtures::Peer &peer) {
+	const int before = list.rowCount();
+	const size_t told = peer.events->created.size();
+	peer.core()->inviteAddress(address(ownAddress()));
+	if (!QTest::qWaitFor([&]() { return list.rowCount() == before + 1; }, 5000)) return nullptr;
+	auto call = callAt(list, before);
+	if (!call || !peerToldOfCall(peer, told)) return nullptr;
+	if (!QTest::qWaitFor([&]() { return call->getState() == VantropeEnums::CallState::IncomingReceived; }, 5000))
+		return nullptr;
+	emit call->lAccept(false);
+	const bool running =
+	    QTest::qWaitFor([&]() { return call->getState() == VantropeEnums::CallState::StreamsRunning; }, 5000);
+	return running ? call : nullptr;
+}
+
 // Stands in for a window of the views: records the popups shown on it.
 class PopupWindow : public QQuickWindow {
 	Q_OBJECT

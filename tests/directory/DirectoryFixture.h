@@ -36,5 +36,6 @@ Servers &servers();
 int runLdapTests(int argc, char *argv[]);
 int runCarddavTests(int argc, char *argv[]);
 int runServerDirectoryTests(int argc, char *argv[]);
+int runCallLookupTests(int argc, char *argv[]);
 
 } // namespace directorytests

@@ -17,7 +17,7 @@ Servers &servers() {
 
 using namespace directorytests;
 
-// ORVIA_DIRECTORY_TESTS, when set, names the groups to run (ldap, carddav, phone), comma separated.
+// ORVIA_DIRECTORY_TESTS, when set, names the groups to run (ldap, carddav, phone, calls), comma separated.
 int main(int argc, char *argv[]) {
 	App app(argc, argv);
 	if (!accountfixture::start()) return 1;
@@ -47,6 +47,7 @@ int main(int argc, char *argv[]) {
 	if (only.isEmpty() || only.contains("ldap")) failures += runLdapTests(argc, argv);
 	if (only.isEmpty() || only.contains("carddav")) failures += runCarddavTests(argc, argv);
 	if (only.isEmpty() || only.contains("phone")) failures += runServerDirectoryTests(argc, argv);
+	if (only.isEmpty() || only.contains("calls")) failures += runCallLookupTests(argc, argv);
 	app.setSettings(nullptr);
 	peers.slapd.stop();
 	peers.radicale.stop();

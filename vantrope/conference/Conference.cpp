@@ -26,6 +26,16 @@ bool isOver(const std::shared_ptr<Call> &call) {
 	const auto state = call->getState();
 	return state == Call::State::End || state == Call::State::Released || state == Call::State::Error;
 }
+
+// A call that joins or leaves renews its session with the peer (a held call is resumed to
+// join), so its state runs again and whoever follows the call learns of its conference.
+void renewSession(const std::shared_ptr<Call> &call, bool joining) {
+	const auto state = call->getState();
+	if (joining && state == Call::State::Paused)
+		call->resume();
+	else if (state == Call::State::StreamsRunning || state == Call::State::PausedByRemote)
+		call->update(nullptr);
+}
 } // namespace
 
 Conference::Conference(std::shared_ptr<Participant> me) : mMe(std::move(me)) {}
@@ -91,7 +101,7 @@ int Conference::addParticipant(const std::shared_ptr<Call> &call) {
 		// From another conference of ours: it leaves that one first, its call still up.
 		const auto found = std::find_if(other->mMembers.begin(), other->mMembers.end(),
 		                                [&](const Member &member) { return member.call == call; });
-		if (found != other->mMembers.end()) other->dropMember(found);
+		if (found != other->mMembers.end()) other->dropMember(found, false);
 		if (other->mMembers.size() < 2) other->end();
 	}
 	Member member;
@@ -99,6 +109,11 @@ int Conference::addParticipant(const std::shared_ptr<Call> &call) {
 	member.participant = std::make_shared<Participant>(call->getRemoteAddress(), false, Participant::Role::Speaker);
 	member.device = std::make_shared<ParticipantDevice>(call->getRemoteAddress(), nameOf(call->getRemoteAddress()));
 	member.participant->mDevices = {member.device};
+	// Each call is protected, or not, on its own: point to point at best.
+	const auto current = call->getCurrentParams();
+	const bool encrypted = current && current->getMediaEncryption() != MediaEncryption::None;
+	member.participant->mSecurity = member.device->mSecurity =
+	    encrypted ? vantrope::SecurityLevel::PointToPointEncrypted : vantrope::SecurityLevel::None;
 	mMembers.push_back(member);
 	call->mConference = self;
 	const int id = mId;
@@ -110,6 +125,7 @@ int Conference::addParticipant(const std::shared_ptr<Call> &call) {
 			listener.onParticipantDeviceAdded(conference, member.device);
 		});
 	});
+	renewSession(call, true);
 	return 0;
 }
 
@@ -151,7 +167,7 @@ int Conference::removeParticipant(const std::shared_ptr<Call> &call) {
 	if (found == mMembers.end()) return -1;
 	// Kept alive: dropping the member lets go of the conference's own reference.
 	const auto self = shared_from_this();
-	dropMember(found);
+	dropMember(found, false);
 	call->terminate();
 	if (mMembers.size() < 2) end();
 	return 0;
@@ -268,11 +284,11 @@ void Conference::onCallEnded(const std::shared_ptr<Call> &call) {
 	    std::find_if(mMembers.begin(), mMembers.end(), [&](const Member &member) { return member.call == call; });
 	if (found == mMembers.end()) return;
 	const auto self = shared_from_this();
-	dropMember(found);
+	dropMember(found, false);
 	if (mMembers.size() < 2) end();
 }
 
-void Conference::dropMember(std::vector<Member>::iterator found) {
+void Conference::dropMember(std::vector<Member>::iterator found, bool renew) {
 	const Member member = *found;
 	mMembers.erase(found);
 	member.call->mConference.reset();
@@ -287,6 +303,7 @@ void Conference::dropMember(std::vector<Member>::iterator found) {
 			listener.onParticipantRemoved(self, member.participant);
 		});
 	});
+	if (renew) renewSession(member.call, false);
 }
 
 void Conference::end() {
@@ -300,7 +317,7 @@ void Conference::end() {
 	}
 	// Calls still up go back to being ordinary calls.
 	while (!mMembers.empty())
-		dropMember(mMembers.begin());
+		dropMember(mMembers.begin(), true);
 	mIn = false;
 	setState(State::Terminated);
 	if (core) core->mConferences.erase(mId);

@@ -1,0 +1,22 @@
+#include "core/participant/ParticipantCore.h"
+
+#include "app/App.h"
+#include "model/conference/ParticipantModel.h"
+#include "tool/Utils.h"
+#include "tool/makeQObject_ptr.h"
+#include "vantrope/Address.h"
+
+#include <QJSEngine>
+
+QSharedPointer<ParticipantCore> ParticipantCore::create(const std::shared_ptr<vantrope::Participant> &participant) {
+	QSharedPointer<ParticipantCore> core(new ParticipantCore(), &QObject::deleteLater);
+	QJSEngine::setObjectOwnership(core.get(), QJSEngine::CppOwnership);
+	core->mModel = makeQObject_ptr<ParticipantModel>(participant);
+	if (participant) {
+		core->mIsAdmin = core->mModel->getAdminStatus();
+		const auto address = core->mModel->getAddress();
+		core->mSipAddress = address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+	}
+	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	return core;
+}

@@ -1,0 +1,26 @@
+#include "core/participant/ParticipantDeviceCore.h"
+
+#include "app/App.h"
+#include "model/conference/ParticipantDeviceModel.h"
+#include "tool/Utils.h"
+#include "tool/makeQObject_ptr.h"
+#include "vantrope/Address.h"
+
+#include <QJSEngine>
+
+QSharedPointer<ParticipantDeviceCore>
+ParticipantDeviceCore::create(const std::shared_ptr<vantrope::ParticipantDevice> &device, QObject *parent) {
+	QSharedPointer<ParticipantDeviceCore> core(new ParticipantDeviceCore(parent), &QObject::deleteLater);
+	QJSEngine::setObjectOwnership(core.get(), QJSEngine::CppOwnership);
+	if (device) {
+		core->mModel = makeQObject_ptr<ParticipantDeviceModel>(device);
+		core->mName = core->mModel->getName();
+		core->mDisplayName = core->mModel->getDisplayName();
+		core->mAddress = core->mModel->getAddress();
+		const auto address = device->getAddress();
+		core->mUniqueAddress = address ? Utils::cppStringToQString(address->asString()) : QString();
+	}
+	if (auto app = App::getInstance())
+		if (!parent) core->moveToThread(app->thread());
+	return core;
+}

@@ -1,0 +1,12 @@
+#include "core/participant/ParticipantDeviceGui.h"
+
+#include "app/App.h"
+#include "app/thread/Thread.h"
+
+#include <QJSEngine>
+
+ParticipantDeviceGui::ParticipantDeviceGui(QSharedPointer<ParticipantDeviceCore> core) : mCore(std::move(core)) {
+	QJSEngine::setObjectOwnership(this, QJSEngine::JavaScriptOwnership);
+	if (Thread::isInSipThread())
+		if (auto app = App::getInstance()) moveToThread(app->thread());
+}
