@@ -46,7 +46,11 @@
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
 #include "tool/ViewSetup.h"
+#include "tool/desktop/DesktopTools.h"
+#include "tool/notification/EventCountNotifier.h"
 #include "tool/notification/LockEventFilter.h"
+#include "tool/notification/NotificationBackend.h"
+#include "tool/notification/Notifier.h"
 #include "tool/request/RequestDialog.h"
 #include "vantrope/Core.h"
 
@@ -154,6 +158,13 @@ App::App(int &argc, char *argv[]) :
 	connect(&mDateTimer, &QTimer::timeout, this, &App::onDateTimeout);
 	mDateTimer.start();
 	connect(this, &App::restartCoreRequested, this, &App::onRestartCoreRequested);
+	mEventCountNotifier = new EventCountNotifier(this);
+}
+
+void App::initNotifications() {
+	// Owned by the application, not the engine: the SIP thread may still hand it a call while the engine goes.
+	if (!mNotifier) mNotifier = new Notifier(this);
+	if (!mNotificationBackend) mNotificationBackend = new NotificationBackend(this);
 }
 
 App::~App() {
@@ -378,6 +389,7 @@ void App::createQmlEngine(QSharedPointer<SettingsCore> settings) {
 	context->setContextProperty("applicationName", "Orvia");
 	context->setContextProperty("executableName", APPLICATION_NAME);
 	initCppInterfaces();
+	initNotifications();
 	if (settings) QQmlEngine::setObjectOwnership(settings.get(), QQmlEngine::CppOwnership);
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
 	if (mCoreStarted)
@@ -512,6 +524,9 @@ void App::initCppInterfaces() {
 	qmlRegisterSingletonType<SettingsCore>(
 	    "SettingsCpp", 1, 0, "SettingsCpp",
 	    [this](QQmlEngine *, QJSEngine *) -> QObject * { return getSettings().get(); });
+	qmlRegisterSingletonType<DesktopTools>(
+	    "DesktopToolsCpp", 1, 0, "DesktopToolsCpp",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new DesktopTools(engine); });
 	registerBackEndTypes();
 	VantropeEnums::registerEnumsForQml();
 	ViewSetup::registerTypes(QDBusConnection::sessionBus());

@@ -11,6 +11,7 @@
 #include <QSharedPointer>
 #include <QTimer>
 #include <QVariant>
+#include <atomic>
 #include <memory>
 
 namespace vantrope {
@@ -36,6 +37,8 @@ class CallHistoryList;
 class CoreModel;
 class CliModel;
 class EventCountNotifier;
+class Notifier;
+class AbstractNotificationBackend;
 class LockEventFilter;
 class AccountCore;
 class DefaultTranslatorCore;
@@ -133,6 +136,11 @@ public:
 	void setSettings(QSharedPointer<SettingsCore> settings);
 	QQmlApplicationEngine *getEngine() const { return mEngine; }
 	EventCountNotifier *getEventCountNotifier() const { return mEventCountNotifier; }
+	// Any thread: the notifier the SIP thread hands ringing calls to; null before the engine's set-up.
+	Notifier *getNotifier() const { return mNotifier.load(); }
+	AbstractNotificationBackend *getNotificationBackend() const { return mNotificationBackend; }
+	// GUI thread: the notifier and the desktop's notification back end, made once.
+	void initNotifications();
 	bool getSessionLocked() const { return mSessionLocked; }
 	float getScreenRatio() const { return mScreenRatio; }
 	QString getLocaleAsString() const;
@@ -214,6 +222,7 @@ private:
 	void applyGlobalState(int state, bool reachable);
 	void resetLists();
 	void refreshEventCount();
+	void postEventCount();
 	void showErrorPopupWhenWindow(const QString &message);
 	void promptReauthentication(const std::shared_ptr<vantrope::Core> &core,
 	                            const std::shared_ptr<vantrope::AuthInfo> &authInfo, vantrope::AuthMethod method,
@@ -226,6 +235,8 @@ private:
 	QCommandLineParser *mParser = nullptr;
 	Thread *mSipThread = nullptr;
 	EventCountNotifier *mEventCountNotifier = nullptr;
+	std::atomic<Notifier *> mNotifier = nullptr;
+	AbstractNotificationBackend *mNotificationBackend = nullptr;
 	// A member, so it goes before QApplication does: its menu is a widget.
 	std::unique_ptr<TrayIcon> mTrayIcon;
 	LockEventFilter *mLockEventFilter = nullptr;

@@ -14,6 +14,7 @@
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
 #include "tool/Utils.h"
+#include "tool/notification/EventCountNotifier.h"
 #include "vantrope/Account.h"
 #include "vantrope/Core.h"
 
@@ -95,7 +96,9 @@ void App::connectCoreModel() {
 	    &CoreModel::defaultAccountChanged,
 	    [this](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Account> &) {
 		    mCoreModelConnection->postToCore([this]() { emit defaultAccountChanged(); });
+		    postEventCount();
 	    });
+	connection->connectModelSignal(&CoreModel::unreadNotificationsChanged, [this]() { postEventCount(); });
 	connection->connectModelSignal(&CoreModel::oidcRemainingTimeBeforeTimeoutChanged, [this](int remaining) {
 		mCoreModelConnection->postToCore([this, remaining]() {
 			mRemainingTimeBeforeOidcTimeout = remaining;
@@ -117,6 +120,17 @@ void App::connectCoreModel() {
 	connect(&mOidcCountdownTimer, &QTimer::timeout, this, [this]() {
 		mCoreModelConnection->postToModel([]() { CoreModel::getInstance()->refreshOidcRemainingTime(); });
 	});
+}
+
+// SIP thread: the count and the settings that show it, handed to the badge in the GUI thread.
+void App::postEventCount() {
+	if (!mEventCountNotifier || !mCoreModelConnection) return;
+	const auto snapshot = EventCountNotifier::takeSnapshot(mEventCountNotifier->getCurrentEventCount());
+	mCoreModelConnection->postToCore([this, snapshot]() { mEventCountNotifier->apply(snapshot); });
+}
+
+void App::refreshEventCount() {
+	if (mCoreModelConnection) mCoreModelConnection->postToModel([this]() { postEventCount(); });
 }
 
 void App::applyGlobalState(int state, bool reachable) {
@@ -156,7 +170,10 @@ void App::onCoreStartedChanged() {
 		mListConnections << connect(mAccountList.get(), &AccountList::defaultAccountChanged, this,
 		                            &App::currentAccountChanged);
 		mListConnections << connect(mAccountList.get(), &AccountList::unreadNotificationsChanged, this,
-		                            [this]() { qCDebug(lcApp) << "unreadNotificationsChanged of AccountList"; });
+		                            [this]() {
+			                            qCDebug(lcApp) << "unreadNotificationsChanged of AccountList";
+			                            refreshEventCount();
+		                            });
 		if (mCallList)
 			emit mCallList->lUpdate();
 		else

@@ -42,12 +42,6 @@ void App::setSysTrayIcon() {
 	mTrayIcon->update(mMainWindow, settings && !settings->getExitOnClose());
 	if (!QSystemTrayIcon::isSystemTrayAvailable()) qCInfo(lcApp).noquote() << log("System tray is not available");
 
-	if (!mLockEventFilter) {
-		mLockEventFilter = new LockEventFilter(this);
-		connect(mLockEventFilter, &LockEventFilter::sessionLockedChanged, this,
-		        [this](bool locked) { setSessionLocked(locked); });
-		installNativeEventFilter(mLockEventFilter);
-	}
 }
 
 QSystemTrayIcon *App::getSystemTrayIcon() const {
@@ -110,7 +104,14 @@ void App::setMainWindow(QQuickWindow *window) {
 	mMainWindow = window;
 	if (mMainWindow) connect(mMainWindow, &QWindow::activeChanged, this, &App::handleAppActivity);
 	handleAppActivity();
-	// The session-lock filter learns of locks over D-Bus: nothing to register per window here.
+	// The session-lock filter learns of locks over D-Bus: nothing to register per window. It comes with
+	// the window, not with the tray icon: desktops without a tray lock their sessions too.
+	if (mMainWindow && !mLockEventFilter) {
+		mLockEventFilter = new LockEventFilter(this);
+		connect(mLockEventFilter, &LockEventFilter::sessionLockedChanged, this,
+		        [this](bool locked) { setSessionLocked(locked); });
+		installNativeEventFilter(mLockEventFilter);
+	}
 	emit mainWindowChanged();
 }
 

@@ -132,6 +132,11 @@ public:
 	std::shared_ptr<Call> getCurrentCall() const;
 	std::shared_ptr<Call> getCallByRemoteAddress2(const std::shared_ptr<const Address> &address) const;
 	void terminateAllCalls();
+	// Missed calls not yet seen: those of every account and those no account received.
+	int getMissedCallsCount() const;
+	void resetMissedCallsCount();
+	// Unread messages of the conversations of the local accounts.
+	int getUnreadChatMessageCountFromActiveLocals() const;
 	// Call logs (call/CoreCallLogs.cpp), newest first. Asked twice, a log is the same object.
 	std::list<std::shared_ptr<CallLog>> getCallLogs();
 	// The logs with `peer` whose local address is `local`, both compared weakly.
@@ -516,6 +521,7 @@ private:
 	std::shared_ptr<Config> mConfig;
 	std::shared_ptr<internal::EventQueue> mEvents;
 	internal::ListenerList<CoreListener> mListeners;
+	int mMissedCallsWithoutAccount = 0;
 	GlobalState mState = GlobalState::Off;
 	std::string mUserAgent;
 	bool mIterating = false;

@@ -2,8 +2,10 @@
 // socket on the loopback to the new call object in the list of calls, in the
 // GUI thread (the SIP stack, the core's events, the call model and object built
 // in the SIP thread, the hand-over and the row inserted). Each call is then
-// declined and acknowledged before the next.
+// declined and acknowledged before the next. A second measure ends on the desktop:
+// the Notify call that reaches the notification service of a private session bus.
 #include "../BenchSipThread.h"
+#include "../../tests/common/DesktopBus.h"
 #include "app/App.h"
 #include "app/paths/AppPaths.h"
 #include "app/thread/Thread.h"
@@ -112,6 +114,24 @@ template <class Condition> bool waitFor(Condition condition, int timeoutMs = 500
 
 quint16 gPort = 0;
 
+// Declines the one call of the list and waits for the caller's acknowledgement; false when it did not come.
+bool declineTheCall(const QSharedPointer<CallList> &list, const RawCaller &caller) {
+	auto call = list->getCallAt(list->rowCount() - 1);
+	emit call->lDecline();
+	if (!waitFor([&]() { return caller.finalAnswered() && list->rowCount() == 0; })) return false;
+	call.reset();
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	return true;
+}
+
+void reportDelays(benchmark::State &state, std::vector<double> &delays) {
+	std::sort(delays.begin(), delays.end());
+	if (delays.empty()) return;
+	state.counters["median_ms"] = delays[delays.size() / 2];
+	state.counters["p90_ms"] = delays[delays.size() * 9 / 10];
+	state.counters["max_ms"] = delays.back();
+}
+
 void BM_IncomingCallToCallList(benchmark::State &state) {
 	auto list = App::getInstance()->getCallList();
 	RawCaller caller(gPort);
@@ -132,31 +152,60 @@ void BM_IncomingCallToCallList(benchmark::State &state) {
 		state.SetIterationTime(seconds);
 		delays.push_back(seconds * 1000);
 		state.PauseTiming();
-		auto call = list->getCallAt(list->rowCount() - 1);
-		emit call->lDecline();
-		if (!waitFor([&]() { return caller.finalAnswered() && list->rowCount() == 0; })) {
+		if (!declineTheCall(list, caller)) {
 			state.SkipWithError("the call was not declined");
 			break;
 		}
-		call.reset();
-		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		state.ResumeTiming();
 	}
 	QObject::disconnect(connection);
-	std::sort(delays.begin(), delays.end());
-	if (!delays.empty()) {
-		state.counters["median_ms"] = delays[delays.size() / 2];
-		state.counters["p90_ms"] = delays[delays.size() * 9 / 10];
-		state.counters["max_ms"] = delays.back();
-	}
+	reportDelays(state, delays);
 }
 BENCHMARK(BM_IncomingCallToCallList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+
+desktopbus::FakeNotifications *gDesktop = nullptr;
+
+void BM_IncomingInviteToDesktopNotify(benchmark::State &state) {
+	// Made here, so that the measure of the call list runs without notifications.
+	App::getInstance()->initNotifications();
+	auto list = App::getInstance()->getCallList();
+	RawCaller caller(gPort);
+	std::vector<double> delays;
+	QElapsedTimer wall;
+	int round = 0;
+	for (auto _ : state) {
+		const qsizetype shown = gDesktop->shown.size();
+		wall.start();
+		caller.invite(1000 + ++round);
+		if (!waitFor([&]() { return gDesktop->shown.size() > shown; })) {
+			state.SkipWithError("no notification came");
+			break;
+		}
+		const double seconds = double(wall.nsecsElapsed()) / 1e9;
+		state.SetIterationTime(seconds);
+		delays.push_back(seconds * 1000);
+		state.PauseTiming();
+		if (!waitFor([&]() { return list->rowCount() == 1; })) {
+			state.SkipWithError("no call object came");
+			break;
+		}
+		if (!declineTheCall(list, caller)) {
+			state.SkipWithError("the call was not declined");
+			break;
+		}
+		state.ResumeTiming();
+	}
+	reportDelays(state, delays);
+}
+BENCHMARK(BM_IncomingInviteToDesktopNotify)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 } // namespace
 
 int main(int argc, char *argv[]) {
 	QTemporaryDir home;
 	bench::isolate(home);
+	desktopbus::PrivateBus bus;
+	if (!bus.start()) return 1;
 	App app(argc, argv);
 	if (!bench::startSipThread()) return 1;
 	gPort = freeUdpPort();
@@ -174,6 +223,9 @@ int main(int argc, char *argv[]) {
 		SettingsModel::create();
 	});
 	App::getInstance()->setCallList(CallList::create());
+	desktopbus::FakeNotifications desktop;
+	if (!desktop.start(bus.address)) return 1;
+	gDesktop = &desktop;
 
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

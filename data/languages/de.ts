@@ -870,4 +870,46 @@
         <translation>Zusammenführen der Anrufe fehlgeschlagen!</translation>
     </message>
 </context>
+<context>
+    <name>Notifier</name>
+    <message>
+        <source>new_call_alert_accessible_name</source>
+        <translation>Neuer Anruf von %1</translation>
+    </message>
+    <message>
+        <source>new_message_alert_accessible_name</source>
+        <translation>Neue Nachricht im Chat %1</translation>
+    </message>
+    <message>
+        <source>new_voice_message</source>
+        <translation>Sprachnachricht empfangen!</translation>
+    </message>
+    <message>
+        <source>new_file_message</source>
+        <translation>Datei empfangen!</translation>
+    </message>
+    <message>
+        <source>new_chat_room_message</source>
+        <translation>Neue Nachricht empfangen!</translation>
+    </message>
+    <message>
+        <source>new_chat_room_messages</source>
+        <translation>Neue Nachrichten erhalten!</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBackend</name>
+    <message>
+        <source>incoming_call</source>
+        <translation>Eingehender Anruf</translation>
+    </message>
+    <message>
+        <source>accept_button</source>
+        <translation>Akzeptieren</translation>
+    </message>
+    <message>
+        <source>decline_button</source>
+        <translation>Ablehnen</translation>
+    </message>
+</context>
 </TS>

@@ -870,4 +870,46 @@
         <translation>Failed to merge calls !</translation>
     </message>
 </context>
+<context>
+    <name>Notifier</name>
+    <message>
+        <source>new_call_alert_accessible_name</source>
+        <translation>New call from %1</translation>
+    </message>
+    <message>
+        <source>new_message_alert_accessible_name</source>
+        <translation>New message on chatroom %1</translation>
+    </message>
+    <message>
+        <source>new_voice_message</source>
+        <translation>Voice message received!</translation>
+    </message>
+    <message>
+        <source>new_file_message</source>
+        <translation>File received!</translation>
+    </message>
+    <message>
+        <source>new_chat_room_message</source>
+        <translation>New message received!</translation>
+    </message>
+    <message>
+        <source>new_chat_room_messages</source>
+        <translation>New messages received !</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBackend</name>
+    <message>
+        <source>incoming_call</source>
+        <translation>Incoming call</translation>
+    </message>
+    <message>
+        <source>accept_button</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>decline_button</source>
+        <translation>Decline</translation>
+    </message>
+</context>
 </TS>

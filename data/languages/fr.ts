@@ -870,4 +870,46 @@
         <translation>La fusion des appels a échoué !</translation>
     </message>
 </context>
+<context>
+    <name>Notifier</name>
+    <message>
+        <source>new_call_alert_accessible_name</source>
+        <translation>Nouvel appel de %1</translation>
+    </message>
+    <message>
+        <source>new_message_alert_accessible_name</source>
+        <translation>Nouveau message sur la conversation %1</translation>
+    </message>
+    <message>
+        <source>new_voice_message</source>
+        <translation>Message vocal reçu !</translation>
+    </message>
+    <message>
+        <source>new_file_message</source>
+        <translation>Fichier reçu !</translation>
+    </message>
+    <message>
+        <source>new_chat_room_message</source>
+        <translation>Nouveau message reçu !</translation>
+    </message>
+    <message>
+        <source>new_chat_room_messages</source>
+        <translation>Nouveaux messages reçus !</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBackend</name>
+    <message>
+        <source>incoming_call</source>
+        <translation>Appel entrant</translation>
+    </message>
+    <message>
+        <source>accept_button</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>decline_button</source>
+        <translation>Décliner</translation>
+    </message>
+</context>
 </TS>

@@ -8,9 +8,12 @@
 #include "model/friend/FriendsManager.h"
 #include "model/logger/LoggerModel.h"
 #include "model/oidc/OIDCModel.h"
+#include "model/search/MagicSearchModel.h"
+#include "vantrope/MagicSearch.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
+#include "tool/makeQObject_ptr.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/CallLog.h"
@@ -145,6 +148,13 @@ void CoreModel::start() {
 	const auto uploadUrl = mCore->getLogCollectionUploadServerUrl();
 	if (uploadUrl == kRetiredLogUploadUrl || uploadUrl == kRetiredFileTransferUrl)
 		mCore->setLogCollectionUploadServerUrl("");
+	// Each start searches on its own core.
+	auto search = mCore->createMagicSearch();
+	search->setLimitedSearch(true);
+	mMagicSearch = makeQObject_ptr<MagicSearchModel>(search);
+	mMagicSearch->setSelf(mMagicSearch);
+	connect(mMagicSearch.get(), &MagicSearchModel::searchResultsReceived, this,
+	        [this, model = mMagicSearch.get()]() { emit magicSearchResultReceived(model->getLastSearch()); });
 	// One timer whatever the number of restarts: the one of the previous core goes.
 	delete mIterateTimer;
 	mIterateTimer = new QTimer(this);
@@ -285,140 +295,12 @@ bool CoreModel::setFetchConfig(QString filePath) {
 	return false;
 }
 
+void CoreModel::searchInMagicSearch(QString filter, int sourceFlags, int aggregation, int maxResults) {
+	if (mMagicSearch) mMagicSearch->search(filter, sourceFlags, aggregation, maxResults);
+}
+
 void CoreModel::refreshOidcRemainingTime() {
 	for (const auto &connection : std::as_const(mOpenIdConnections))
 		if (connection && connection->isTimerRunning())
 			emit oidcRemainingTimeBeforeTimeoutChanged(connection->getRemainingTime());
-}
-
-//--------------------------------------------------------------------------------------------------
-// Core listener
-
-void CoreModel::onGlobalStateChanged(const std::shared_ptr<vantrope::Core> &core, vantrope::GlobalState gstate,
-                                     const std::string &message) {
-	emit globalStateChanged(core, gstate, message);
-}
-
-void CoreModel::onConfiguringStatus(const std::shared_ptr<vantrope::Core> &core, vantrope::ConfiguringState status,
-                                    const std::string &message) {
-	mLastConfiguringStatus = static_cast<int>(status);
-	mLastConfiguringMessage = Utils::cppStringToQString(message);
-	emit configuringStatus(core, status, message);
-}
-
-void CoreModel::onNetworkReachable(const std::shared_ptr<vantrope::Core> &core, bool reachable) {
-	emit networkReachableChanged(core, reachable);
-}
-
-void CoreModel::onAuthenticationRequested(const std::shared_ptr<vantrope::Core> &core,
-                                          const std::shared_ptr<vantrope::AuthInfo> &authInfo,
-                                          vantrope::AuthMethod method) {
-	if (method == vantrope::AuthMethod::Bearer && authInfo && !authInfo->getAuthorizationServer().empty()) {
-		const QString server = Utils::cppStringToQString(authInfo->getAuthorizationServer());
-		const QString user = Utils::cppStringToQString(authInfo->getUsername());
-		const QString realm = Utils::cppStringToQString(authInfo->getRealm());
-		qCDebug(lcCore) << "onAuthenticationRequested for Bearer. Initialize OpenID connection for " << user << "@"
-		                << realm << " at " << server;
-		auto *oidc = new OIDCModel(authInfo, this);
-		mOpenIdConnections[user + "@" + realm + " " + server] = oidc;
-		connect(oidc, &OIDCModel::timeoutTimerStarted, this, [this]() {
-			Thread::checkSipThread(log(Q_FUNC_INFO));
-			emit timeoutTimerStarted();
-			qCDebug(lcCore) << "start refresh timer";
-		});
-		connect(oidc, &OIDCModel::requestFailed, this, [this, oidc](const QString &error) {
-			Thread::checkSipThread(log(Q_FUNC_INFO));
-			qCWarning(lcCore).noquote() << log("Request failed") << error;
-			emit oidcRequestFailed(error);
-			oidc->forceTimeout();
-		});
-		connect(oidc, &OIDCModel::finished, this, [this]() {
-			Thread::checkSipThread(log(Q_FUNC_INFO));
-			qCInfo(lcCore).noquote() << log("Request finished");
-		});
-		if (oidc->isTimerRunning()) emit timeoutTimerStarted();
-		connect(oidc, &OIDCModel::timeoutTimerStopped, this, [this]() { emit timeoutTimerStopped(); });
-		connect(this, &CoreModel::forceOidcTimeout, oidc, [oidc]() {
-			qCDebug(lcCore) << "Force OIDC timeout";
-			if (oidc->isTimerRunning()) oidc->forceTimeout();
-		});
-	}
-	emit authenticationRequested(core, authInfo, method);
-}
-
-void CoreModel::onCallLogUpdated(const std::shared_ptr<vantrope::Core> &core,
-                                 const std::shared_ptr<vantrope::CallLog> &callLog) {
-	// A missed call changes the counters the accounts show.
-	if (callLog && callLog->getStatus() == vantrope::Call::Status::Missed) emit unreadNotificationsChanged();
-	emit callLogUpdated(core, callLog);
-}
-
-void CoreModel::onCallStateChanged(const std::shared_ptr<vantrope::Core> &core,
-                                   const std::shared_ptr<vantrope::Call> &call, vantrope::Call::State state,
-                                   const std::string &message) {
-	emit callStateChanged(core, call, state, message);
-}
-
-void CoreModel::onAccountRegistrationStateChanged(const std::shared_ptr<vantrope::Core> &core,
-                                                  const std::shared_ptr<vantrope::Account> &account,
-                                                  vantrope::RegistrationState state, const std::string &message) {
-	emit accountRegistrationStateChanged(core, account, state, message);
-}
-
-void CoreModel::onDefaultAccountChanged(const std::shared_ptr<vantrope::Core> &core,
-                                        const std::shared_ptr<vantrope::Account> &account) {
-	emit defaultAccountChanged(core, account);
-}
-
-void CoreModel::onAccountAdded(const std::shared_ptr<vantrope::Core> &core,
-                               const std::shared_ptr<vantrope::Account> &account) {
-	emit accountAdded(core, account);
-}
-
-void CoreModel::onAccountRemoved(const std::shared_ptr<vantrope::Core> &core,
-                                 const std::shared_ptr<vantrope::Account> &account) {
-	if (!core->getDefaultAccount() && !core->getAccountList().empty())
-		core->setDefaultAccount(core->getAccountList().front());
-	emit accountRemoved(core, account);
-}
-
-void CoreModel::onLogCollectionUploadStateChanged(const std::shared_ptr<vantrope::Core> &core,
-                                                  vantrope::Core::LogCollectionUploadState state,
-                                                  const std::string &info) {
-	emit logCollectionUploadStateChanged(core, state, info);
-}
-
-void CoreModel::onCallCreated(const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Call> &call) {
-	emit callCreated(call);
-}
-
-void CoreModel::onFirstCallStarted(const std::shared_ptr<vantrope::Core> &) {
-	emit firstCallStarted();
-}
-
-void CoreModel::onFriendListRemoved(const std::shared_ptr<vantrope::Core> &core,
-                                    const std::shared_ptr<vantrope::FriendList> &friendList) {
-	QTimer::singleShot(500, this, [this, core, friendList]() {
-		emit friendListRemoved(core, friendList);
-		for (const auto &contact : friendList->getFriends())
-			emit friendRemoved(contact);
-	});
-}
-
-void CoreModel::onLastCallEnded(const std::shared_ptr<vantrope::Core> &) {
-	emit lastCallEnded();
-}
-
-void CoreModel::onAudioDeviceChanged(const std::shared_ptr<vantrope::Core> &core,
-                                     const std::shared_ptr<vantrope::AudioDevice> &device) {
-	emit audioDeviceChanged(core, device);
-}
-
-void CoreModel::onAudioDevicesListUpdated(const std::shared_ptr<vantrope::Core> &core) {
-	emit audioDevicesListUpdated(core);
-}
-
-void CoreModel::onEcCalibrationResult(const std::shared_ptr<vantrope::Core> &core, vantrope::EcCalibratorStatus status,
-                                      int delayMs) {
-	emit ecCalibrationResult(core, status, delayMs);
 }

@@ -14,6 +14,7 @@
 #include <memory>
 
 class LoggerModel;
+class MagicSearchModel;
 class OIDCModel;
 class QThread;
 
@@ -84,6 +85,15 @@ public:
 	bool setFetchConfig(QString filePath);
 
 	void refreshOidcRemainingTime();
+	// The limited contact search made at start; results come through magicSearchResultReceived.
+	void searchInMagicSearch(QString filter, int sourceFlags, int aggregation, int maxResults);
+	std::shared_ptr<MagicSearchModel> getLimitedMagicSearch() const { return mMagicSearch; }
+
+	// GUI thread: an automatically answered call gets its window once the call list has it;
+	// one more look-up is made when `retry` is set.
+	static void openAutoAnsweredCall(const QString &callId, bool retry);
+	// GUI thread: every account is Busy while calls exist, Online when none is left.
+	static void updatePresenceForCalls(int callCount);
 
 	// Core listener.
 	void onGlobalStateChanged(const std::shared_ptr<vantrope::Core> &core, vantrope::GlobalState gstate,
@@ -98,6 +108,52 @@ public:
 	                      const std::shared_ptr<vantrope::CallLog> &callLog) override;
 	void onCallStateChanged(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
 	                        vantrope::Call::State state, const std::string &message) override;
+	void onConferenceInfoReceived(const std::shared_ptr<vantrope::Core> &core,
+	                              const std::shared_ptr<const vantrope::ConferenceInfo> &conferenceInfo) override;
+	void onNotifyPresenceReceived(const std::shared_ptr<vantrope::Core> &core,
+	                              const std::shared_ptr<vantrope::Friend> &contact) override;
+	void onNotifyPresenceReceivedForUriOrTel(const std::shared_ptr<vantrope::Core> &core,
+	                                         const std::shared_ptr<vantrope::Friend> &contact,
+	                                         const std::string &uriOrTel,
+	                                         const std::shared_ptr<const vantrope::PresenceModel> &presenceModel) override;
+	void onMessageReceived(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
+	                       const std::shared_ptr<vantrope::ChatMessage> &message) override;
+	void onNewMessageReaction(const std::shared_ptr<vantrope::Core> &core,
+	                          const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
+	                          const std::shared_ptr<vantrope::ChatMessage> &message,
+	                          const std::shared_ptr<const vantrope::ChatMessageReaction> &reaction) override;
+	void onReactionRemoved(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
+	                       const std::shared_ptr<vantrope::ChatMessage> &message,
+	                       const std::shared_ptr<const vantrope::Address> &address) override;
+	void onMessagesReceived(const std::shared_ptr<vantrope::Core> &core,
+	                        const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
+	                        const std::list<std::shared_ptr<vantrope::ChatMessage>> &messages) override;
+	void onChatRoomRead(const std::shared_ptr<vantrope::Core> &core,
+	                    const std::shared_ptr<vantrope::ChatRoom> &chatRoom) override;
+	void onIsComposingReceived(const std::shared_ptr<vantrope::Core> &core,
+	                           const std::shared_ptr<vantrope::ChatRoom> &chatRoom) override;
+	void onDtmfReceived(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
+	                    int dtmf) override;
+	void onCallEncryptionChanged(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
+	                             bool on, const std::string &authenticationToken) override;
+	void onTransferStateChanged(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
+	                            vantrope::Call::State state) override;
+	void onCallStatsUpdated(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
+	                        const std::shared_ptr<const vantrope::CallStats> &stats) override;
+	void onLogCollectionUploadProgressIndication(const std::shared_ptr<vantrope::Core> &core, size_t offset,
+	                                             size_t total) override;
+	void onFriendListCreated(const std::shared_ptr<vantrope::Core> &core,
+	                         const std::shared_ptr<vantrope::FriendList> &friendList) override;
+	void onVersionUpdateCheckResultReceived(const std::shared_ptr<vantrope::Core> &core,
+	                                        vantrope::VersionUpdateCheckResult result, const std::string &version,
+	                                        const std::string &url) override;
+	void onConferenceStateChanged(const std::shared_ptr<vantrope::Core> &core,
+	                              const std::shared_ptr<vantrope::Conference> &conference,
+	                              vantrope::Conference::State state) override;
+	void onChatRoomStateChanged(const std::shared_ptr<vantrope::Core> &core,
+	                            const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
+	                            vantrope::ChatRoom::State state) override;
+	void onQrcodeFound(const std::shared_ptr<vantrope::Core> &core, const std::string &result) override;
 	void onAccountRegistrationStateChanged(const std::shared_ptr<vantrope::Core> &core,
 	                                       const std::shared_ptr<vantrope::Account> &account,
 	                                       vantrope::RegistrationState state, const std::string &message) override;
@@ -169,9 +225,68 @@ signals:
 	// Half a second after the library dropped a friend list of any kind; a friendRemoved for each of its contacts follows.
 	void friendListRemoved(const std::shared_ptr<vantrope::Core> &core,
 	                       const std::shared_ptr<vantrope::FriendList> &friendList);
+	// Half a second after the library made a friend list; a friendCreated for each of its contacts follows.
+	void friendListCreated(const std::shared_ptr<vantrope::Core> &core,
+	                       const std::shared_ptr<vantrope::FriendList> &friendList);
+	void conferenceInfoReceived(const std::shared_ptr<vantrope::Core> &core,
+	                            const std::shared_ptr<const vantrope::ConferenceInfo> &conferenceInfo);
+	void notifyPresenceReceived(const std::shared_ptr<vantrope::Core> &core,
+	                            const std::shared_ptr<vantrope::Friend> &contact);
+	void notifyPresenceReceivedForUriOrTel(const std::shared_ptr<vantrope::Core> &core,
+	                                       const std::shared_ptr<vantrope::Friend> &contact, const std::string &uriOrTel,
+	                                       const std::shared_ptr<const vantrope::PresenceModel> &presenceModel);
+	// Only for incoming messages of a registered local account, while chat is enabled.
+	void messageReceived(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
+	                     const std::shared_ptr<vantrope::ChatMessage> &message);
+	void messagesReceived(const std::shared_ptr<vantrope::Core> &core,
+	                      const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
+	                      const std::list<std::shared_ptr<vantrope::ChatMessage>> &messages);
+	void newMessageReaction(const std::shared_ptr<vantrope::Core> &core,
+	                        const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
+	                        const std::shared_ptr<vantrope::ChatMessage> &message,
+	                        const std::shared_ptr<const vantrope::ChatMessageReaction> &reaction);
+	void reactionRemoved(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
+	                     const std::shared_ptr<vantrope::ChatMessage> &message,
+	                     const std::shared_ptr<const vantrope::Address> &address);
+	void chatRoomRead(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
+	void isComposingReceived(const std::shared_ptr<vantrope::Core> &core,
+	                         const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
+	void dtmfReceived(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call, int dtmf);
+	void callEncryptionChanged(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
+	                           bool on, const std::string &authenticationToken);
+	void transferStateChanged(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
+	                          vantrope::Call::State state);
+	void callStatsUpdated(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
+	                      const std::shared_ptr<const vantrope::CallStats> &stats);
+	void logCollectionUploadProgressIndication(const std::shared_ptr<vantrope::Core> &core, size_t offset, size_t total);
+	// The last argument says whether the user asked for the check; the library's own checks never are.
+	void versionUpdateCheckResultReceived(const std::shared_ptr<vantrope::Core> &core,
+	                                      vantrope::VersionUpdateCheckResult result, const std::string &version,
+	                                      const std::string &url, bool checkRequestedByUser);
+	void conferenceStateChanged(const std::shared_ptr<vantrope::Core> &core,
+	                            const std::shared_ptr<vantrope::Conference> &conference,
+	                            vantrope::Conference::State state);
+	void chatRoomStateChanged(const std::shared_ptr<vantrope::Core> &core,
+	                          const std::shared_ptr<vantrope::ChatRoom> &chatRoom, vantrope::ChatRoom::State state);
+	void qrcodeFound(const std::shared_ptr<vantrope::Core> &core, const std::string &result);
+	void magicSearchResultReceived(QString filter);
 
 private:
 	void onThreadFinished();
+	// The incoming-call steps of a call that starts ringing.
+	void handleIncomingCall(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call);
+	static void runIncomingCallCommand(const std::shared_ptr<vantrope::Core> &core,
+	                                   const std::shared_ptr<vantrope::Call> &call);
+	// Whether a local account received the message and is registered.
+	static bool isForRegisteredAccount(const std::shared_ptr<vantrope::ChatMessage> &message);
+	static bool chatDisabled();
+	using ListSignal = void (CoreModel::*)(const std::shared_ptr<vantrope::Core> &,
+	                                       const std::shared_ptr<vantrope::FriendList> &);
+	using ContactSignal = void (CoreModel::*)(const std::shared_ptr<vantrope::Friend> &);
+	// The list's signal half a second late, then the contact signal for each of its contacts.
+	void announceFriendListLater(const std::shared_ptr<vantrope::Core> &core,
+	                             const std::shared_ptr<vantrope::FriendList> &friendList, ListSignal listSignal,
+	                             ContactSignal contactSignal);
 
 	int mLastConfiguringStatus = -1;
 	QString mLastConfiguringMessage;
@@ -186,6 +301,7 @@ private:
 	bool mStarted = false;
 	// OpenID Connect sign-ins, by "user@realm server"; an entry of a finished sign-in is empty.
 	QMap<QString, QPointer<OIDCModel>> mOpenIdConnections;
+	std::shared_ptr<MagicSearchModel> mMagicSearch;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -80,11 +80,12 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(mApp->getSettings() != nullptr, 20000);
 	}
 
-	// Offscreen has no tray: nothing is built when the window comes, and the reason is logged.
+	// Offscreen has no tray: no icon is built when the window comes, and the reason is logged; the
+	// session lock is watched all the same.
 	void noTrayWhereThePlatformHasNone() {
 		if (QSystemTrayIcon::isSystemTrayAvailable()) QSKIP("this platform has a tray");
 		QVERIFY(!mApp->getSystemTrayIcon());
-		QVERIFY(!mApp->findChild<LockEventFilter *>());
+		QVERIFY(mApp->findChild<LockEventFilter *>());
 		QVERIFY(LogCapture::take().contains("System tray not found on this system."));
 	}
 

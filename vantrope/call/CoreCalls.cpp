@@ -296,8 +296,12 @@ void Core::onCallClosed(int id, int status, const std::string &reason, bool byPe
 	}
 	call->finishLog(logStatus);
 	if (const auto conference = call->getConference()) conference->onCallEnded(call);
-	if (logStatus == Call::Status::Missed)
-		if (const auto account = accountFor(call->mLocal)) ++account->mMissedCalls;
+	if (logStatus == Call::Status::Missed) {
+		if (const auto account = accountFor(call->mLocal))
+			++account->mMissedCalls;
+		else
+			++mMissedCallsWithoutAccount;
+	}
 	if (status >= 300)
 		tellReferrer(call, status, reason.empty() ? "Failed" : reason);
 	else
@@ -418,6 +422,26 @@ void Core::reloadFwPlugins(const std::string &) {
 	getAudioPayloadTypes();
 	refreshIncomingMedia();
 	internal::logMessage("Core: media plug-ins reloaded");
+}
+
+int Core::getMissedCallsCount() const {
+	int count = mMissedCallsWithoutAccount;
+	for (const auto &account : getAccountList())
+		count += account->getMissedCallsCount();
+	return count;
+}
+
+void Core::resetMissedCallsCount() {
+	mMissedCallsWithoutAccount = 0;
+	for (const auto &account : getAccountList())
+		account->resetMissedCallsCount();
+}
+
+int Core::getUnreadChatMessageCountFromActiveLocals() const {
+	int count = 0;
+	for (const auto &account : getAccountList())
+		count += account->getUnreadChatMessageCount();
+	return count;
 }
 
 } // namespace vantrope

@@ -1,0 +1,3 @@
+#include "tool/notification/AbstractNotificationBackend.h"
+
+DEFINE_ABSTRACT_OBJECT(AbstractNotificationBackend)

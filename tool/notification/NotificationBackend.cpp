@@ -1,0 +1,176 @@
+#include "tool/notification/NotificationBackend.h"
+
+#include "app/App.h"
+#include "app/LogCategories.h"
+#include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
+#include "tool/Utils.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QJSEngine>
+#include <QQuickWindow>
+
+namespace {
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+
+bool removesCallNotification(VantropeEnums::CallState state) {
+	return state == VantropeEnums::CallState::End || state == VantropeEnums::CallState::Error ||
+	       state == VantropeEnums::CallState::StreamsRunning || state == VantropeEnums::CallState::Released;
+}
+
+// The summary is plain text on one line; the body may be read as markup.
+QString oneLine(QString text) {
+	return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+}
+
+// The call behind a map's handle; the handle itself is let go, the back end keeps the call.
+QSharedPointer<CallCore> takeCall(const QVariantMap &data) {
+	auto *gui = data.value("call").value<CallGui *>();
+	if (!gui) return {};
+	auto call = gui->getSharedCore();
+	if (QJSEngine::objectOwnership(gui) == QJSEngine::JavaScriptOwnership && !gui->parent()) gui->deleteLater();
+	return call;
+}
+} // namespace
+
+NotificationBackend::NotificationBackend(QObject *parent) : NotificationBackend(QDBusConnection::sessionBus(), parent) {}
+
+NotificationBackend::NotificationBackend(const QDBusConnection &bus, QObject *parent) :
+    AbstractNotificationBackend(parent), mBus(bus) {
+	if (auto app = App::getInstance())
+		connect(app, &App::sessionLockedChanged, this, &NotificationBackend::onSessionLockedChanged);
+	mBus.connect(kService, kPath, kInterface, "ActionInvoked", this, SLOT(onActionInvoked(uint, QString)));
+	mBus.connect(kService, kPath, kInterface, "NotificationClosed", this, SLOT(onNotificationClosed(uint, uint)));
+}
+
+void NotificationBackend::sendNotification(NotificationType type, QVariantMap data) {
+	auto app = App::getInstance();
+	if (app && app->getSessionLocked()) {
+		mPending.append({type, data});
+		return;
+	}
+	if (type == ReceivedMessage)
+		sendMessageNotification(data);
+	else if (type == ReceivedCall)
+		sendCallNotification(data);
+}
+
+void NotificationBackend::onSessionLockedChanged() {
+	auto app = App::getInstance();
+	if (app && app->getSessionLocked()) return;
+	qCDebug(lcUi) << "Session unlocked, flush pending notifications";
+	flushPendingNotifications();
+}
+
+void NotificationBackend::flushPendingNotifications() {
+	const auto pending = std::exchange(mPending, {});
+	for (const auto &entry : pending) {
+		// A call that stopped ringing while the session was locked offers nothing to answer.
+		if (entry.kind == ReceivedCall) {
+			auto *gui = entry.data.value("call").value<CallGui *>();
+			if (!gui || gui->getCore()->getState() != VantropeEnums::CallState::IncomingReceived) {
+				takeCall(entry.data);
+				continue;
+			}
+		}
+		sendNotification(entry.kind, entry.data);
+	}
+}
+
+uint NotificationBackend::getCallNotificationId(const CallCore *call) const {
+	for (auto it = mCalls.constBegin(); it != mCalls.constEnd(); ++it)
+		if (it.value().get() == call) return it.key();
+	return 0;
+}
+
+QString NotificationBackend::iconPath() {
+	if (mIconPath.isEmpty()) mIconPath = Utils::getIconAsPng(":/data/image/logo.svg", QSize(64, 64));
+	return mIconPath;
+}
+
+void NotificationBackend::notify(const QString &summary, const QString &body, const QStringList &actions,
+                                 const QVariantMap &hints, std::function<void(uint)> shown) {
+	auto request = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Notify");
+	request << QStringLiteral("Orvia") << uint(0) << iconPath() << summary << body << actions << hints << int(-1);
+	auto *watcher = new QDBusPendingCallWatcher(mBus.asyncCall(request), this);
+	connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, shown = std::move(shown)]() {
+		watcher->deleteLater();
+		QDBusPendingReply<uint> reply = *watcher;
+		if (reply.isError()) {
+			// The notification windows of the interface are not there yet to stand in.
+			qCWarning(lcUi) << "No notification could be shown: the desktop's notification service did not answer:"
+			                << reply.error().message();
+			return;
+		}
+		shown(reply.value());
+	});
+}
+
+void NotificationBackend::closeNotification(uint id) {
+	mCalls.remove(id);
+	mBus.asyncCall(QDBusMessage::createMethodCall(kService, kPath, kInterface, "CloseNotification") << id);
+}
+
+void NotificationBackend::sendCallNotification(const QVariantMap &data) {
+	const auto call = takeCall(data);
+	if (!call) return;
+	const QString body = data.value("remoteAddress").toString().toHtmlEscaped() + "\n" + tr("incoming_call");
+	const QStringList actions{"default", QString(), "accept", tr("accept_button"), "decline", tr("decline_button")};
+	QVariantMap hints{{"urgency", QVariant::fromValue<uchar>(2)},
+	                  {"category", QStringLiteral("call.incoming")},
+	                  {"desktop-entry", QStringLiteral(APPLICATION_NAME)},
+	                  {"suppress-sound", true}};
+	notify(oneLine(data.value("displayName").toString()), body, actions, hints, [this, call](uint id) {
+		// Answered, ended or failed before the server answered: nothing to offer any more.
+		if (removesCallNotification(call->getState())) {
+			closeNotification(id);
+			return;
+		}
+		mCalls.insert(id, call);
+		connect(call.get(), &CallCore::stateChanged, this, [this, id](VantropeEnums::CallState state) {
+			if (!mCalls.contains(id) || !removesCallNotification(state)) return;
+			qCDebug(lcUi) << "Call ended, answered or error, remove notification";
+			closeNotification(id);
+		});
+	});
+}
+
+void NotificationBackend::sendMessageNotification(const QVariantMap &data) {
+	QString body = data.value("message").toString().toHtmlEscaped();
+	if (data.value("isGroupChat").toBool()) body = data.value("remoteAddress").toString().toHtmlEscaped() + "\n" + body;
+	QVariantMap hints{{"category", QStringLiteral("im.received")},
+	                  {"desktop-entry", QStringLiteral(APPLICATION_NAME)}};
+	notify(oneLine(data.value("chatRoomName").toString()), body, {"default", QString()}, hints, [](uint) {});
+}
+
+void NotificationBackend::onActionInvoked(uint id, const QString &action) {
+	const auto call = mCalls.value(id);
+	qCInfo(lcUi) << "Notification activated with action:" << action;
+	if (!call) {
+		// A message notification: the conversation opens with the main window.
+		if (auto window = action == "default" ? Utils::getMainWindow() : nullptr) {
+			Utils::smartShowWindow(window);
+			window->requestActivate();
+		}
+		return;
+	}
+	auto app = App::getInstance();
+	if (action == "accept") {
+		qCDebug(lcUi) << "Accept call";
+		if (app && app->getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
+		emit call->lAccept(false);
+	} else if (action == "decline") {
+		qCDebug(lcUi) << "Decline call";
+		emit call->lDecline();
+	} else if (action == "default") {
+		if (app && app->getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
+	}
+}
+
+void NotificationBackend::onNotificationClosed(uint id, uint) {
+	mCalls.remove(id);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/abstract/AbstractObject.h"
+#include "tool/notification/AbstractNotificationBackend.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <memory>
+
+namespace vantrope {
+class Call;
+}
+class CallCore;
+
+// Decides whether the user hears of a ringing call, composes what the notification
+// says and hands it to the desktop's notification back end. Reads the library in
+// the SIP thread, makes the handles and calls the back end in the GUI thread.
+class Notifier : public QObject, public AbstractObject {
+	Q_OBJECT
+public:
+	explicit Notifier(QObject *parent = nullptr);
+	~Notifier() override;
+
+	// SIP thread: a call that started ringing and was not answered automatically.
+	void notifyReceivedCall(const std::shared_ptr<vantrope::Call> &call);
+	// GUI thread: false when there is no back end to show it.
+	bool createNotification(AbstractNotificationBackend::NotificationType type, QVariantMap data);
+
+private:
+	static void postCallNotification(QPointer<Notifier> notifier, QSharedPointer<CallCore> call,
+	                                 const QString &displayName, const QString &remoteAddress);
+
+	QMutex mMutex;
+
+	DECLARE_ABSTRACT_OBJECT
+};
