@@ -1,8 +1,11 @@
 #include "QmlTestEnvironment.h"
+#include "TestAccounts.h"
+#include "UrlCatcher.h"
 
 #include "setting/SettingsFixture.h"
 
 #include "app/App.h"
+#include "app/constants/Constants.h"
 #include "app/enums/VantropeEnums.h"
 #include "core/directory/DirectoryQmlTypes.h"
 #include "tool/Utils.h"
@@ -18,6 +21,8 @@ bool QmlTestEnvironment::start() {
 	QQmlEngine::setObjectOwnership(App::getInstance(), QQmlEngine::CppOwnership);
 	qmlRegisterSingletonType<App>("Vantrope", 1, 0, "AppCpp",
 	                              [](QQmlEngine *, QJSEngine *) -> QObject * { return App::getInstance(); });
+	qmlRegisterSingletonType<Constants>("ConstantsCpp", 1, 0, "ConstantsCpp",
+	                                    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Constants(engine); });
 	qmlRegisterSingletonType<Utils>("UtilsCpp", 1, 0, "UtilsCpp",
 	                                [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Utils(engine); });
 	SettingsCore *settings = mSettings.get();
@@ -30,6 +35,10 @@ bool QmlTestEnvironment::start() {
 	ViewSetup::registerTypes(mPortal.clientBus("views"));
 	FakePortal *portal = &mPortal;
 	qmlRegisterSingletonInstance<FakePortal>("OrviaTest", 1, 0, "FakePortal", portal);
+	qmlRegisterSingletonType<TestAccounts>("OrviaTest", 1, 0, "TestAccounts",
+	                                       [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestAccounts(engine); });
+	qmlRegisterSingletonType<UrlCatcher>("OrviaTest", 1, 0, "UrlCatcher",
+	                                     [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new UrlCatcher(engine); });
 	return true;
 }
 
