@@ -242,6 +242,8 @@ public:
 
 	static QString getOsProduct();
 	static QString getApplicationProduct();
+	// The index of the third-party assets compiled in, then the text of each licence it names.
+	Q_INVOKABLE static QString getShippedLicensesText();
 	// The claims of a JSON Web Token, unverified; empty when it holds none.
 	static QJsonObject decodeJwtPayload(const QString &token);
 	// In the application's language: our catalogue, else the common locale data, else Qt's English name.

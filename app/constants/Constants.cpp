@@ -36,6 +36,23 @@ QString Constants::getTranslationUrl() const {
 QString Constants::getDefaultFont() const {
 	return QStringLiteral("Noto Sans");
 }
+QString Constants::getProviderWebsiteUrl() const {
+	return QStringLiteral("https://" ORVIA_PROVIDER_HOST "/");
+}
+QString Constants::getProviderPhoneDisplay() const {
+	return QStringLiteral("020 7946 0321");
+}
+QString Constants::getProviderPhoneNumber() const {
+	return QStringLiteral("+442079460321");
+}
+QString Constants::getProviderEmail() const {
+	QString domain = QStringLiteral(ORVIA_PROVIDER_HOST);
+	if (domain.startsWith(QLatin1String("www."))) domain.remove(0, 4);
+	return QStringLiteral("contact@") + domain;
+}
+QString Constants::getProviderNotice() const {
+	return QStringLiteral("Orvia is a service of OrviaDesk. Calls to emergency numbers may not be available.");
+}
 QString Constants::getDefaultLocale() const {
 	return QStringLiteral("en_EN");
 }

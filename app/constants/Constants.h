@@ -13,6 +13,12 @@ class Constants : public QObject {
 	Q_PROPERTY(QString ContactUrl READ getContactUrl CONSTANT)
 	Q_PROPERTY(QString TranslationUrl READ getTranslationUrl CONSTANT)
 	Q_PROPERTY(QString DefaultFont READ getDefaultFont CONSTANT)
+	// The provider's about panel: web site, telephone (shown and dialled forms), e-mail and notice line.
+	Q_PROPERTY(QString ProviderWebsiteUrl READ getProviderWebsiteUrl CONSTANT)
+	Q_PROPERTY(QString ProviderPhoneDisplay READ getProviderPhoneDisplay CONSTANT)
+	Q_PROPERTY(QString ProviderPhoneNumber READ getProviderPhoneNumber CONSTANT)
+	Q_PROPERTY(QString ProviderEmail READ getProviderEmail CONSTANT)
+	Q_PROPERTY(QString ProviderNotice READ getProviderNotice CONSTANT)
 	Q_PROPERTY(QString DefaultLocale READ getDefaultLocale CONSTANT)
 	Q_PROPERTY(int maxMosaicParticipants READ getMaxMosaicParticipants CONSTANT)
 	Q_PROPERTY(QStringList reactionsList READ getReactionsList CONSTANT)
@@ -31,6 +37,11 @@ public:
 	QString getContactUrl() const;
 	QString getTranslationUrl() const;
 	QString getDefaultFont() const;
+	QString getProviderWebsiteUrl() const;
+	QString getProviderPhoneDisplay() const;
+	QString getProviderPhoneNumber() const;
+	QString getProviderEmail() const;
+	QString getProviderNotice() const;
 	QString getDefaultLocale() const;
 	int getMaxMosaicParticipants() const;
 	QStringList getReactionsList() const;

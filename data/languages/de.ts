@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>UnreadNotification</name>
+    <message>
+        <source>unread</source>
+        <translation>Ungelesen</translation>
+    </message>
+    <message>
+        <source>unread_notification_accessible_name</source>
+        <translation>Benachrichtigungszähler %1: %2 ungelesen</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>outgoing</source>

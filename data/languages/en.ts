@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>UnreadNotification</name>
+    <message>
+        <source>unread</source>
+        <translation>Unread</translation>
+    </message>
+    <message>
+        <source>unread_notification_accessible_name</source>
+        <translation>%1 notification badge : %2 unread</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>outgoing</source>

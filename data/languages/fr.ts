@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>UnreadNotification</name>
+    <message>
+        <source>unread</source>
+        <translation>non lue(s)</translation>
+    </message>
+    <message>
+        <source>unread_notification_accessible_name</source>
+        <translation>Pastille de notifications %1 : %2 non lues</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>outgoing</source>

@@ -1,4 +1,6 @@
 #include "QmlTestEnvironment.h"
+#include "TestAccounts.h"
+#include "UrlCatcher.h"
 
 #include "setting/SettingsFixture.h"
 
@@ -19,6 +21,8 @@ bool QmlTestEnvironment::start(const QByteArray &configuration) {
 	QQmlEngine::setObjectOwnership(App::getInstance(), QQmlEngine::CppOwnership);
 	qmlRegisterSingletonType<App>("Vantrope", 1, 0, "AppCpp",
 	                              [](QQmlEngine *, QJSEngine *) -> QObject * { return App::getInstance(); });
+	qmlRegisterSingletonType<Constants>("ConstantsCpp", 1, 0, "ConstantsCpp",
+	                                    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Constants(engine); });
 	qmlRegisterSingletonType<Utils>("UtilsCpp", 1, 0, "UtilsCpp",
 	                                [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Utils(engine); });
 	qmlRegisterSingletonType<Constants>("ConstantsCpp", 1, 0, "ConstantsCpp",
@@ -33,6 +37,10 @@ bool QmlTestEnvironment::start(const QByteArray &configuration) {
 	ViewSetup::registerTypes(mPortal.clientBus("views"));
 	FakePortal *portal = &mPortal;
 	qmlRegisterSingletonInstance<FakePortal>("OrviaTest", 1, 0, "FakePortal", portal);
+	qmlRegisterSingletonType<TestAccounts>("OrviaTest", 1, 0, "TestAccounts",
+	                                       [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestAccounts(engine); });
+	qmlRegisterSingletonType<UrlCatcher>("OrviaTest", 1, 0, "UrlCatcher",
+	                                     [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new UrlCatcher(engine); });
 	return true;
 }
 

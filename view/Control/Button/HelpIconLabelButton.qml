@@ -19,8 +19,9 @@ Control {
 
 	signal clicked()
 
-	width: content.implicitWidth
-	height: content.implicitHeight
+	// Implicit, so a layout that stretches the tile is not fought by a binding of its own.
+	implicitWidth: content.implicitWidth
+	implicitHeight: content.implicitHeight
 	activeFocusOnTab: true
 	Accessible.role: Accessible.Button
 	Accessible.name: title
@@ -53,9 +54,7 @@ Control {
 			colorizationColor: DefaultStyle.main1_500_main
 		}
 		ColumnLayout {
-			width: implicitWidth
-			height: implicitHeight
-			Layout.preferredWidth: width
+			Layout.preferredWidth: implicitWidth
 			Layout.leftMargin: Utils.getSizeWithScreenRatio(16)
 			Text {
 				Layout.fillWidth: true

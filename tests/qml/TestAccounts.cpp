@@ -1,0 +1,31 @@
+#include "TestAccounts.h"
+
+#include "app/App.h"
+#include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
+#include "core/account/AccountCore.h"
+#include "core/account/AccountGui.h"
+#include "model/core/CoreModel.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Core.h"
+#include "vantrope/Factory.h"
+
+AccountGui *TestAccounts::create(const QString &identity) {
+	QSharedPointer<AccountCore> account;
+	ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), [&account, identity]() {
+		auto core = CoreModel::getInstance()->getCore();
+		auto params = core->createAccountParams();
+		params->setIdentityAddress(vantrope::Factory::get()->createAddress(identity.toStdString()));
+		params->enableRegister(false);
+		account = AccountCore::create(core->createAccount(params));
+	});
+	return account ? new AccountGui(account) : nullptr;
+}
+
+void TestAccounts::report(AccountGui *account, int missedCalls, int unreadMessages) {
+	if (!account || !account->getCore()) return;
+	account->getCore()->setUnreadNotifications(missedCalls + unreadMessages);
+	account->getCore()->setUnreadCallNotifications(missedCalls);
+	account->getCore()->setUnreadMessageNotifications(unreadMessages);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+class AccountGui;
+
+// Accounts of the running core for the views under test, as QML gets them
+// (singleton TestAccounts of the module OrviaTest). They are never registered.
+class TestAccounts : public QObject {
+	Q_OBJECT
+public:
+	using QObject::QObject;
+
+	// A new account with this identity, built in the SIP thread like the account list builds one.
+	Q_INVOKABLE AccountGui *create(const QString &identity);
+	// The counts the account model reports after a refresh while registered.
+	Q_INVOKABLE void report(AccountGui *account, int missedCalls, int unreadMessages);
+};
