@@ -602,6 +602,31 @@
         <source>assistant_register_no_sip_address</source>
         <translation>Der Kontodienst hat die Adresse des neuen Kontos nicht geliefert</translation>
     </message>
+
+    <message>
+        <source>assistant_account_login_already_connected_error</source>
+        <translation>Das Konto ist bereits verbunden</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_address_configuration_error</source>
+        <translation>Adresse kann nicht eingerichtet werden: `%1`.</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_params_configuration_error</source>
+        <translation>Die Kontoeinstellungen können nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>assistant_account_add_error</source>
+        <translation>Das Konto kann nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_forbidden_error</source>
+        <translation>Benutzername und Passwort stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_error</source>
+        <translation>Fehler beim Verbinden</translation>
+    </message>
 </context>
 <context>
     <name>AccountCore</name>
@@ -636,33 +661,6 @@
     <message>
         <source>manage_account_status_failed_summary</source>
         <translation>Verbindungsfehler, prüfen Sie Ihre Einstellungen.</translation>
-    </message>
-</context>
-<context>
-    <name>AccountManager</name>
-    <message>
-        <source>assistant_account_login_already_connected_error</source>
-        <translation>Das Konto ist bereits verbunden</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_address_configuration_error</source>
-        <translation>Adresse kann nicht eingerichtet werden: `%1`.</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_params_configuration_error</source>
-        <translation>Die Kontoeinstellungen können nicht eingerichtet werden.</translation>
-    </message>
-    <message>
-        <source>assistant_account_add_error</source>
-        <translation>Das Konto kann nicht hinzugefügt werden.</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_forbidden_error</source>
-        <translation>Benutzername und Passwort stimmen nicht überein</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_error</source>
-        <translation>Fehler beim Verbinden</translation>
     </message>
 </context>
 <context>

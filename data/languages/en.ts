@@ -602,6 +602,31 @@
         <source>assistant_register_no_sip_address</source>
         <translation>The account service did not give the new account's address</translation>
     </message>
+
+    <message>
+        <source>assistant_account_login_already_connected_error</source>
+        <translation>The account is already connected</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_address_configuration_error</source>
+        <translation>Unable to configure address: `%1`.</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_params_configuration_error</source>
+        <translation>Unable to configure account settings.</translation>
+    </message>
+    <message>
+        <source>assistant_account_add_error</source>
+        <translation>Unable to add account.</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_forbidden_error</source>
+        <translation>Username and password do not match</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_error</source>
+        <translation>Error during connection</translation>
+    </message>
 </context>
 <context>
     <name>AccountCore</name>
@@ -636,33 +661,6 @@
     <message>
         <source>manage_account_status_failed_summary</source>
         <translation>Connection error, check your settings.</translation>
-    </message>
-</context>
-<context>
-    <name>AccountManager</name>
-    <message>
-        <source>assistant_account_login_already_connected_error</source>
-        <translation>The account is already connected</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_address_configuration_error</source>
-        <translation>Unable to configure address: `%1`.</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_params_configuration_error</source>
-        <translation>Unable to configure account settings.</translation>
-    </message>
-    <message>
-        <source>assistant_account_add_error</source>
-        <translation>Unable to add account.</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_forbidden_error</source>
-        <translation>Username and password do not match</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_error</source>
-        <translation>Error during connection</translation>
     </message>
 </context>
 <context>

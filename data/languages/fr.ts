@@ -602,6 +602,31 @@
         <source>assistant_register_no_sip_address</source>
         <translation>Le service de compte n'a pas fourni l'adresse du nouveau compte</translation>
     </message>
+
+    <message>
+        <source>assistant_account_login_already_connected_error</source>
+        <translation>Le compte est déjà connecté</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_address_configuration_error</source>
+        <translation>Impossible de configurer l’adresse : `%1`.</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_params_configuration_error</source>
+        <translation>Impossible de configurer les paramètres du compte.</translation>
+    </message>
+    <message>
+        <source>assistant_account_add_error</source>
+        <translation>Impossible d’ajouter le compte.</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_forbidden_error</source>
+        <translation>Le nom d’utilisateur et le mot de passe ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_error</source>
+        <translation>Erreur lors de la connexion</translation>
+    </message>
 </context>
 <context>
     <name>AccountCore</name>
@@ -636,33 +661,6 @@
     <message>
         <source>manage_account_status_failed_summary</source>
         <translation>Erreur de connexion, vérifiez vos réglages.</translation>
-    </message>
-</context>
-<context>
-    <name>AccountManager</name>
-    <message>
-        <source>assistant_account_login_already_connected_error</source>
-        <translation>Le compte est déjà connecté</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_address_configuration_error</source>
-        <translation>Impossible de configurer l’adresse : `%1`.</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_params_configuration_error</source>
-        <translation>Impossible de configurer les paramètres du compte.</translation>
-    </message>
-    <message>
-        <source>assistant_account_add_error</source>
-        <translation>Impossible d’ajouter le compte.</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_forbidden_error</source>
-        <translation>Le nom d’utilisateur et le mot de passe ne correspondent pas</translation>
-    </message>
-    <message>
-        <source>assistant_account_login_error</source>
-        <translation>Erreur lors de la connexion</translation>
     </message>
 </context>
 <context>
