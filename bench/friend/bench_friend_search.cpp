@@ -2,7 +2,7 @@
 // request (a search asked of the proxy a view binds to) to the new rows in the
 // GUI thread (the search in the SIP thread, one record per result, the rows
 // swapped, filtered and sorted), for texts from the broadest to the narrowest.
-#include "../BenchSipThread.h"
+#include "../BenchContacts.h"
 #include "app/App.h"
 #include "app/paths/AppPaths.h"
 #include "app/thread/Thread.h"
@@ -26,30 +26,6 @@ namespace {
 
 using bench::drain;
 using bench::inSipThread;
-
-const char *const kSyllables[] = {"al", "be", "ca", "do", "el", "fa", "gi", "ho", "is", "ju",
-                                  "ka", "lo", "ma", "ne", "or", "pa", "qu", "ri", "so", "tu"};
-
-// 10 000 contacts with two-syllable given and family names, an address and a number each.
-void fillContacts(int count) {
-	inSipThread([count]() {
-		auto core = CoreModel::getInstance()->getCore();
-		auto list = core->createFriendList();
-		list->setDisplayName("app_friends");
-		list->enableDatabaseStorage(false);
-		core->addFriendList(list);
-		for (int i = 0; i < count; ++i) {
-			const std::string given = std::string(kSyllables[i % 20]) + kSyllables[(i / 20) % 20];
-			const std::string family = std::string(kSyllables[(i / 400) % 20]) + kSyllables[(i / 7) % 20];
-			auto contact = core->createFriend();
-			contact->setName(given + " " + family);
-			contact->addAddress(
-			    vantrope::Factory::get()->createAddress("sip:" + given + std::to_string(i) + "@example.org"));
-			contact->addPhoneNumber("+3361" + std::to_string(1000000 + i));
-			list->addFriend(contact);
-		}
-	});
-}
 
 // What a user may have typed, from the broadest to the narrowest.
 const char *const kTyped[] = {"*", "a", "al", "albe", "albeca"};
@@ -100,7 +76,7 @@ int main(int argc, char *argv[]) {
 		CoreModel::getInstance()->start();
 		SettingsModel::create();
 	});
-	fillContacts(10000);
+	bench::fillContacts(10000);
 	drain();
 
 	benchmark::Initialize(&argc, argv);

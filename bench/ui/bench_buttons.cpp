@@ -5,6 +5,7 @@
 // ORVIA_BENCH_PAGE=page.qml measures another page the same way (one control
 // repeated, to see what each costs).
 #include "QmlTestEnvironment.h"
+#include "bench/BenchFrames.h"
 #include "bench/BenchSipThread.h"
 
 #include "app/App.h"
@@ -62,14 +63,8 @@ Flow {
 }
 )";
 
-// Waits for the next frame the window swaps; false after 5 s.
 bool nextFrame() {
-	bool swapped = false;
-	auto connection = QObject::connect(gWindow, &QQuickWindow::frameSwapped, [&swapped]() { swapped = true; });
-	gWindow->update();
-	const bool ok = QTest::qWaitFor([&swapped]() { return swapped; }, 5000);
-	QObject::disconnect(connection);
-	return ok;
+	return bench::nextFrame(gWindow);
 }
 
 void pageOfButtons(benchmark::State &state, bool untilFrame) {

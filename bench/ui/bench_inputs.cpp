@@ -6,16 +6,11 @@
 //   bound to its text: the key's own handling, and the longest stretch the GUI
 //   thread is held while the text is published, searched and the rows arrive.
 #include "QmlTestEnvironment.h"
-#include "bench/BenchSipThread.h"
+#include "bench/BenchContacts.h"
+#include "bench/BenchFrames.h"
 
 #include "app/App.h"
 #include "core/search/MagicSearchProxy.h"
-#include "model/core/CoreModel.h"
-#include "vantrope/Address.h"
-#include "vantrope/Core.h"
-#include "vantrope/Factory.h"
-#include "vantrope/Friend.h"
-#include "vantrope/FriendList.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -63,12 +58,7 @@ Column {
 )";
 
 bool nextFrame() {
-	bool swapped = false;
-	auto connection = QObject::connect(gWindow, &QQuickWindow::frameSwapped, [&swapped]() { swapped = true; });
-	gWindow->update();
-	const bool ok = QTest::qWaitFor([&swapped]() { return swapped; }, 5000);
-	QObject::disconnect(connection);
-	return ok;
+	return bench::nextFrame(gWindow);
 }
 
 std::unique_ptr<QQuickItem> create(QQmlComponent &component) {
@@ -179,27 +169,6 @@ void BM_SearchBarKey(benchmark::State &state) {
 }
 BENCHMARK(BM_SearchBarKey)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(24);
 
-const char *const kSyllables[] = {"al", "be", "ca", "do", "el", "fa", "gi", "ho", "is", "ju",
-                                  "ka", "lo", "ma", "ne", "or", "pa", "qu", "ri", "so", "tu"};
-
-void fillContacts(int count) {
-	bench::inSipThread([count]() {
-		auto core = CoreModel::getInstance()->getCore();
-		auto list = core->createFriendList();
-		list->setDisplayName("app_friends");
-		list->enableDatabaseStorage(false);
-		core->addFriendList(list);
-		for (int i = 0; i < count; ++i) {
-			const std::string given = std::string(kSyllables[i % 20]) + kSyllables[(i / 20) % 20];
-			const std::string family = std::string(kSyllables[(i / 400) % 20]) + kSyllables[(i / 7) % 20];
-			auto contact = core->createFriend();
-			contact->setName(given + " " + family);
-			contact->addAddress(
-			    vantrope::Factory::get()->createAddress("sip:" + given + std::to_string(i) + "@example.org"));
-			list->addFriend(contact);
-		}
-	});
-}
 } // namespace
 
 int main(int argc, char **argv) {
@@ -216,7 +185,7 @@ int main(int argc, char **argv) {
 		std::fprintf(stderr, "bench_inputs: the SIP core did not start\n");
 		return 1;
 	}
-	fillContacts(10000);
+	bench::fillContacts(10000);
 	bench::drain();
 	QQmlEngine engine;
 	environment.setUpEngine(&engine);

@@ -1,27 +1,11 @@
 // Runs the tst_*.qml files of one folder (Qt Quick Test) inside the program's
 // environment; a warning printed during a test fails it.
-#include "QmlTestEnvironment.h"
-#include "WarningGuard.h"
+#include "QmlTestSetup.h"
 
 #include "app/App.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>
-
-class Setup : public QObject {
-	Q_OBJECT
-public:
-	explicit Setup(QmlTestEnvironment &environment) : mEnvironment(environment) {}
-
-public slots:
-	void qmlEngineAvailable(QQmlEngine *engine) {
-		WarningGuard::attachToTestLog();
-		mEnvironment.setUpEngine(engine);
-	}
-
-private:
-	QmlTestEnvironment &mEnvironment;
-};
 
 int main(int argc, char **argv) {
 	// The application reads its own command line: the test's options are not for it.
@@ -34,9 +18,7 @@ int main(int argc, char **argv) {
 	}
 	// What the set-up printed belongs to the machine, not to the views.
 	WarningGuard::install();
-	Setup setup(environment);
+	QmlTestSetup setup(environment);
 	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", QUICK_TEST_SOURCE_DIR, &setup);
 	return WarningGuard::finish(result);
 }
-
-#include "QmlTestMain.moc"

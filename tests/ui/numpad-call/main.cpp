@@ -1,7 +1,6 @@
 // The dial pad on a real call: the application's core answers a call from a
 // peer core on the loopback, and the pad's keys reach the peer as DTMF.
-#include "QmlTestEnvironment.h"
-#include "WarningGuard.h"
+#include "QmlTestSetup.h"
 
 #include "../../account/AccountFixture.h"
 #include "../../vantrope/CallFixtures.h"
@@ -49,19 +48,6 @@ public:
 	}
 };
 
-class Setup : public QObject {
-	Q_OBJECT
-public:
-	explicit Setup(QmlTestEnvironment &environment) : mEnvironment(environment) {}
-public slots:
-	void qmlEngineAvailable(QQmlEngine *engine) {
-		WarningGuard::attachToTestLog();
-		mEnvironment.setUpEngine(engine);
-	}
-private:
-	QmlTestEnvironment &mEnvironment;
-};
-
 int main(int argc, char **argv) {
 	int appArgc = 1;
 	App app(appArgc, argv);
@@ -86,7 +72,7 @@ int main(int argc, char **argv) {
 	App::getInstance()->setCallList(callPeer.list);
 	qmlRegisterSingletonInstance<CallPeer>("OrviaTest", 1, 0, "CallPeer", &callPeer);
 	WarningGuard::install();
-	Setup setup(environment);
+	QmlTestSetup setup(environment);
 	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", QUICK_TEST_SOURCE_DIR, &setup);
 	callPeer.hangUp();
 	App::getInstance()->setCallList(nullptr);

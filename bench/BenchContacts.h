@@ -1,0 +1,41 @@
+#pragma once
+
+// Local contacts for the benchmarks that search them, made in the SIP thread.
+
+#include "BenchSipThread.h"
+#include "model/core/CoreModel.h"
+#include "vantrope/Address.h"
+#include "vantrope/Core.h"
+#include "vantrope/Factory.h"
+#include "vantrope/Friend.h"
+#include "vantrope/FriendList.h"
+
+#include <string>
+
+namespace bench {
+
+inline const char *const kSyllables[] = {"al", "be", "ca", "do", "el", "fa", "gi", "ho", "is", "ju",
+                                         "ka", "lo", "ma", "ne", "or", "pa", "qu", "ri", "so", "tu"};
+
+// `count` contacts with two-syllable given and family names, an address and a number each.
+inline void fillContacts(int count) {
+	inSipThread([count]() {
+		auto core = CoreModel::getInstance()->getCore();
+		auto list = core->createFriendList();
+		list->setDisplayName("app_friends");
+		list->enableDatabaseStorage(false);
+		core->addFriendList(list);
+		for (int i = 0; i < count; ++i) {
+			const std::string given = std::string(kSyllables[i % 20]) + kSyllables[(i / 20) % 20];
+			const std::string family = std::string(kSyllables[(i / 400) % 20]) + kSyllables[(i / 7) % 20];
+			auto contact = core->createFriend();
+			contact->setName(given + " " + family);
+			contact->addAddress(
+			    vantrope::Factory::get()->createAddress("sip:" + given + std::to_string(i) + "@example.org"));
+			contact->addPhoneNumber("+3361" + std::to_string(1000000 + i));
+			list->addFriend(contact);
+		}
+	});
+}
+
+} // namespace bench
