@@ -62,6 +62,8 @@ ProgressBar {
 		Text {
 			anchors.centerIn: parent
 			text: mainItem.text
+			// One line: the house text's wrapping would break "100%" between its digits.
+			wrapMode: Text.NoWrap
 			color: DefaultStyle.main1_500_main
 			font.pixelSize: Typography.p4.pixelSize
 			font.weight: Typography.p2.weight
