@@ -43,8 +43,7 @@ void CoreModel::onCallStateChanged(const std::shared_ptr<vantrope::Core> &core,
 	// Do not disturb silences the tones once the last call is over.
 	if (state == vantrope::Call::State::End && callCount == 0 && SettingsModel::dndEnabled(core->getConfig()))
 		if (auto settings = SettingsModel::getInstance()) settings->setCallToneIndicationsEnabled(false);
-	if (auto app = App::getInstance())
-		QMetaObject::invokeMethod(app, [callCount]() { updatePresenceForCalls(callCount); }, Qt::AutoConnection);
+	Utils::postToApp([callCount]() { updatePresenceForCalls(callCount); });
 	emit callStateChanged(core, call, state, message);
 }
 
@@ -65,8 +64,7 @@ void CoreModel::handleIncomingCall(const std::shared_ptr<vantrope::Core> &core,
 			call->acceptWithParams(CallModel::createCallParams(call, false));
 			const auto callLog = call->getCallLog();
 			const QString callId = callLog ? Utils::cppStringToQString(callLog->getCallId()) : QString();
-			if (auto app = App::getInstance())
-				QMetaObject::invokeMethod(app, [callId]() { openAutoAnsweredCall(callId, true); }, Qt::AutoConnection);
+			Utils::postToApp([callId]() { openAutoAnsweredCall(callId, true); });
 			return;
 		} else {
 			qCInfo(lcCore).noquote() << log("Auto answer is enabled but another call is running : let the user choose");

@@ -4,6 +4,7 @@
 #include "../account/AccountTests.h"
 #include "CallFixture.h"
 
+#include "app/thread/ThreadSanitizer.h"
 #include "model/call/CallModel.h"
 #include "vantrope/testing/HeadsetButtons.h"
 
@@ -175,13 +176,12 @@ void TestCallRequests::dtmfSendsOneKeyOfThePad() {
 	};
 	auto received = std::make_shared<Keys>();
 	auto model = call->getModel().get();
-	const auto connection = connect(
-	    model, &CallModel::dtmfReceived, model,
-	    [received](const std::shared_ptr<vantrope::Call> &, int dtmf) {
-		    std::lock_guard<std::mutex> lock(received->mutex);
-		    received->list << dtmf;
-	    },
-	    Qt::DirectConnection);
+	const auto connection = connect(model, &CallModel::dtmfReceived, model,
+	                                ThreadSanitizer::handOver([received](const std::shared_ptr<vantrope::Call> &, int dtmf) {
+		                                std::lock_guard<std::mutex> lock(received->mutex);
+		                                received->list << dtmf;
+	                                }),
+	                                Qt::DirectConnection);
 	auto annCall = lastCallOf(mAnn);
 	QCOMPARE(annCall->sendDtmf('7'), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(received->taken(), QList<int>{int('7')}, 5000);
@@ -351,25 +351,25 @@ void TestCallRequests::headsetButtonsActOnTheRightCall() {
 	auto runningCall = fromSipThread([]() { return core()->getCurrentCall(); });
 	QVERIFY(runningCall);
 	// Answer from the running call's headset: the ringing call is answered, without video.
-	vantrope::testing::pressHeadsetButton(runningCall, vantrope::testing::HeadsetButton::Answer);
+	inSipThread([&]() { vantrope::testing::pressHeadsetButton(runningCall, vantrope::testing::HeadsetButton::Answer); });
 	inSipThread([]() { core()->iterate(); });
 	QTRY_COMPARE_WITH_TIMEOUT(ringing->getState(), State::StreamsRunning, 5000);
 	QVERIFY(!ringing->getLocalVideoEnabled());
 	// Mute and hold act on the call that raised them.
-	vantrope::testing::pressHeadsetButton(runningCall, vantrope::testing::HeadsetButton::MuteToggle, true);
-	vantrope::testing::pressHeadsetButton(runningCall, vantrope::testing::HeadsetButton::Hold);
+	inSipThread([&]() { vantrope::testing::pressHeadsetButton(runningCall, vantrope::testing::HeadsetButton::MuteToggle, true); });
+	inSipThread([&]() { vantrope::testing::pressHeadsetButton(runningCall, vantrope::testing::HeadsetButton::Hold); });
 	inSipThread([]() { core()->iterate(); });
 	QTRY_VERIFY_WITH_TIMEOUT(running->getMicrophoneMuted(), 5000);
 	QTRY_COMPARE_WITH_TIMEOUT(running->getState(), State::Paused, 5000);
 	QVERIFY(!ringing->getMicrophoneMuted());
-	vantrope::testing::pressHeadsetButton(runningCall, vantrope::testing::HeadsetButton::End);
+	inSipThread([&]() { vantrope::testing::pressHeadsetButton(runningCall, vantrope::testing::HeadsetButton::End); });
 	inSipThread([]() { core()->iterate(); });
 	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 1, 5000);
 	QCOMPARE(callAt(*mList, 0), ringing);
 	// Reject with nothing ringing does nothing: the call goes on.
 	auto other = fromSipThread([]() { return core()->getCalls().front(); });
-	vantrope::testing::pressHeadsetButton(other, vantrope::testing::HeadsetButton::Reject);
-	vantrope::testing::pressHeadsetButton(other, vantrope::testing::HeadsetButton::MuteToggle, true);
+	inSipThread([&]() { vantrope::testing::pressHeadsetButton(other, vantrope::testing::HeadsetButton::Reject); });
+	inSipThread([&]() { vantrope::testing::pressHeadsetButton(other, vantrope::testing::HeadsetButton::MuteToggle, true); });
 	inSipThread([]() { core()->iterate(); });
 	QTRY_VERIFY_WITH_TIMEOUT(ringing->getMicrophoneMuted(), 5000);
 	QCOMPARE(ringing->getState(), State::StreamsRunning);

@@ -56,12 +56,9 @@ void Notifier::notifyReceivedCall(const std::shared_ptr<vantrope::Call> &call) {
 	auto settings = SettingsModel::getInstance();
 	if (settings && settings->getHideSipAddresses()) remoteAddress = Utils::getUsername(remoteAddress);
 	QPointer<Notifier> self(this);
-	QMetaObject::invokeMethod(
-	    App::getInstance(),
-	    [self, callCore, displayName, remoteAddress]() {
-		    postCallNotification(self, callCore, displayName, remoteAddress);
-	    },
-	    Qt::AutoConnection);
+	Utils::postToApp([self, callCore, displayName, remoteAddress]() {
+		postCallNotification(self, callCore, displayName, remoteAddress);
+	});
 }
 
 void Notifier::postCallNotification(QPointer<Notifier> notifier, QSharedPointer<CallCore> call,
