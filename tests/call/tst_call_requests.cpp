@@ -350,26 +350,29 @@ void TestCallRequests::headsetButtonsActOnTheRightCall() {
 	QVERIFY(ringing);
 	auto runningCall = fromSipThread([]() { return core()->getCurrentCall(); });
 	QVERIFY(runningCall);
+	// The headsets belong to the core's own thread.
+	auto press = [](const std::shared_ptr<vantrope::Call> &call, vantrope::testing::HeadsetButton button,
+	                bool mute = false) { inSipThread([&]() { vantrope::testing::pressHeadsetButton(call, button, mute); }); };
 	// Answer from the running call's headset: the ringing call is answered, without video.
-	inSipThread([&]() { vantrope::testing::pressHeadsetButton(runningCall, vantrope::testing::HeadsetButton::Answer); });
+	press(runningCall, vantrope::testing::HeadsetButton::Answer);
 	inSipThread([]() { core()->iterate(); });
 	QTRY_COMPARE_WITH_TIMEOUT(ringing->getState(), State::StreamsRunning, 5000);
 	QVERIFY(!ringing->getLocalVideoEnabled());
 	// Mute and hold act on the call that raised them.
-	inSipThread([&]() { vantrope::testing::pressHeadsetButton(runningCall, vantrope::testing::HeadsetButton::MuteToggle, true); });
-	inSipThread([&]() { vantrope::testing::pressHeadsetButton(runningCall, vantrope::testing::HeadsetButton::Hold); });
+	press(runningCall, vantrope::testing::HeadsetButton::MuteToggle, true);
+	press(runningCall, vantrope::testing::HeadsetButton::Hold);
 	inSipThread([]() { core()->iterate(); });
 	QTRY_VERIFY_WITH_TIMEOUT(running->getMicrophoneMuted(), 5000);
 	QTRY_COMPARE_WITH_TIMEOUT(running->getState(), State::Paused, 5000);
 	QVERIFY(!ringing->getMicrophoneMuted());
-	inSipThread([&]() { vantrope::testing::pressHeadsetButton(runningCall, vantrope::testing::HeadsetButton::End); });
+	press(runningCall, vantrope::testing::HeadsetButton::End);
 	inSipThread([]() { core()->iterate(); });
 	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 1, 5000);
 	QCOMPARE(callAt(*mList, 0), ringing);
 	// Reject with nothing ringing does nothing: the call goes on.
 	auto other = fromSipThread([]() { return core()->getCalls().front(); });
-	inSipThread([&]() { vantrope::testing::pressHeadsetButton(other, vantrope::testing::HeadsetButton::Reject); });
-	inSipThread([&]() { vantrope::testing::pressHeadsetButton(other, vantrope::testing::HeadsetButton::MuteToggle, true); });
+	press(other, vantrope::testing::HeadsetButton::Reject);
+	press(other, vantrope::testing::HeadsetButton::MuteToggle, true);
 	inSipThread([]() { core()->iterate(); });
 	QTRY_VERIFY_WITH_TIMEOUT(ringing->getMicrophoneMuted(), 5000);
 	QCOMPARE(ringing->getState(), State::StreamsRunning);
