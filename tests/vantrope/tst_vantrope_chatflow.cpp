@@ -134,8 +134,10 @@ void TestChatFlow::composingIsShownAndCleared() {
 	QVERIFY(!mB.room->isRemoteComposing());
 
 	// Typing that stops is followed by an idle notice.
+	// With a one-second idle time, both notices may arrive before the test looks: check their order, not a moment.
 	mB.room->composeTextMessage();
-	QTRY_COMPARE_WITH_TIMEOUT(mA.news->composing, std::vector<bool>{true}, 5000);
+	QTRY_VERIFY_WITH_TIMEOUT(!mA.news->composing.empty(), 5000);
+	QCOMPARE(mA.news->composing.front(), true);
 	QTRY_COMPARE_WITH_TIMEOUT(mA.news->composing, (std::vector<bool>{true, false}), 8000);
 }
 

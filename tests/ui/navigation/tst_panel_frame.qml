@@ -127,9 +127,10 @@ TestCase {
 		verify(Qt.colorEqual(separator.color, DefaultStyle.main2_200))
 		for (let i = 0; i < data.items; ++i) {
 			compare(section.contentLayout.children[i].objectName, "block" + i)
-			compare(items[i].y, i * (30 + Utils.getSizeWithScreenRatio(8)))
+			// The layout places its children at its next polish, which a loaded machine may not have reached.
+			tryCompare(items[i], "y", i * (30 + Utils.getSizeWithScreenRatio(8)))
 		}
 		const bodyHeight = data.items ? section.contentLayout.height + Utils.getSizeWithScreenRatio(15) : 0
-		compare(separator.y, data.items ? bodyHeight : separator.y)
+		tryCompare(separator, "y", data.items ? bodyHeight : separator.y)
 	}
 }
