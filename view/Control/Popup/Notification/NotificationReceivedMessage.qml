@@ -25,7 +25,8 @@ Notification {
 	backgroundColor: DefaultStyle.callSurface
 	backgroundOpacity: 0.8
 	overriddenWidth: Utils.getSizeWithScreenRatio(400)
-	overriddenHeight: content.height
+	// The popup cannot grow past its window: the window takes the popup's own height.
+	overriddenHeight: content.implicitHeight
 
 	Connections {
 		target: mainItem.chat ? mainItem.chat.core : null
