@@ -13,6 +13,7 @@ class Constants : public QObject {
 	Q_PROPERTY(QString ContactUrl READ getContactUrl CONSTANT)
 	Q_PROPERTY(QString TranslationUrl READ getTranslationUrl CONSTANT)
 	Q_PROPERTY(QString DefaultFont READ getDefaultFont CONSTANT)
+	Q_PROPERTY(QString DefaultSipDomain READ getDefaultSipDomain CONSTANT)
 	// The provider's about panel: web site, telephone (shown and dialled forms), e-mail and notice line.
 	Q_PROPERTY(QString ProviderWebsiteUrl READ getProviderWebsiteUrl CONSTANT)
 	Q_PROPERTY(QString ProviderPhoneDisplay READ getProviderPhoneDisplay CONSTANT)
@@ -37,6 +38,7 @@ public:
 	QString getContactUrl() const;
 	QString getTranslationUrl() const;
 	QString getDefaultFont() const;
+	QString getDefaultSipDomain() const { return QString::fromLatin1(DefaultDomain); }
 	QString getProviderWebsiteUrl() const;
 	QString getProviderPhoneDisplay() const;
 	QString getProviderPhoneNumber() const;
