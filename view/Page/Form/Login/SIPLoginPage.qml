@@ -143,6 +143,8 @@ Rectangle {
 			radius: 24
 			color: "#071E31"
 			border.color: "#183B58"
+			// Drawn apart: the tinted icons were otherwise drawn a row low beside the clipped form.
+			layer.enabled: true
 
 			ColumnLayout {
 				anchors.centerIn: parent

@@ -12,6 +12,8 @@ LoginLayout {
 
 	titleContent: [
 		RowLayout {
+			// In line with the other assistant pages' titles.
+			Layout.leftMargin: Utils.getSizeWithScreenRatio(127)
 			spacing: Utils.getSizeWithScreenRatio(15)
 			EffectImage {
 				Layout.preferredWidth: Utils.getSizeWithScreenRatio(34)
