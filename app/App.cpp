@@ -387,12 +387,6 @@ void App::createQmlEngine(QSharedPointer<SettingsCore> settings) {
 	auto selector = new QQmlFileSelector(mEngine, mEngine);
 	selector->setExtraSelectors({"custom"});
 	qCInfo(lcApp).noquote() << log("Activated selectors:") << selector->selector()->allSelectors();
-	auto context = mEngine->rootContext();
-	context->setContextProperty("applicationDirPath", QCoreApplication::applicationDirPath());
-	context->setContextProperty("applicationVendor", "Orvia");
-	context->setContextProperty("applicationLicenceUrl", "https://www.gnu.org/licenses/gpl-3.0.html");
-	context->setContextProperty("applicationName", "Orvia");
-	context->setContextProperty("executableName", APPLICATION_NAME);
 	initCppInterfaces();
 	initNotifications();
 	if (settings) QQmlEngine::setObjectOwnership(settings.get(), QQmlEngine::CppOwnership);

@@ -13,6 +13,7 @@
 #include "app/LogCategories.h"
 
 #include <QPointer>
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -54,6 +55,12 @@ QQmlEngine *ViewSetup::lastEngine() {
 void ViewSetup::setUpEngine(QQmlEngine *engine) {
 	gLastEngine = engine;
 	engine->addImportPath("qrc:/qt/qml");
+	auto context = engine->rootContext();
+	context->setContextProperty("applicationDirPath", QCoreApplication::applicationDirPath());
+	context->setContextProperty("applicationVendor", "Orvia");
+	context->setContextProperty("applicationLicenceUrl", "https://www.gnu.org/licenses/gpl-3.0.html");
+	context->setContextProperty("applicationName", "Orvia");
+	context->setContextProperty("executableName", APPLICATION_NAME);
 	if (!engine->rootContext()->contextProperty("FocusNavigator").isValid())
 		engine->rootContext()->setContextProperty("FocusNavigator", new FocusNavigator(engine));
 	// The engine owns its providers; a restart sets up the same engine again.

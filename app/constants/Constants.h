@@ -14,6 +14,7 @@ class Constants : public QObject {
 	Q_PROPERTY(QString SourceCodeUrl READ getSourceCodeUrl CONSTANT)
 	Q_PROPERTY(QString TranslationUrl READ getTranslationUrl CONSTANT)
 	Q_PROPERTY(QString DefaultFont READ getDefaultFont CONSTANT)
+	Q_PROPERTY(QString DefaultSipDomain READ getDefaultSipDomain CONSTANT)
 	// The provider's about panel: web site, telephone (shown and dialled forms), e-mail and notice line.
 	Q_PROPERTY(QString ProviderWebsiteUrl READ getProviderWebsiteUrl CONSTANT)
 	Q_PROPERTY(QString ProviderPhoneDisplay READ getProviderPhoneDisplay CONSTANT)
@@ -39,6 +40,7 @@ public:
 	QString getSourceCodeUrl() const;
 	QString getTranslationUrl() const;
 	QString getDefaultFont() const;
+	QString getDefaultSipDomain() const { return QString::fromLatin1(DefaultDomain); }
 	QString getProviderWebsiteUrl() const;
 	QString getProviderPhoneDisplay() const;
 	QString getProviderPhoneNumber() const;

@@ -1,6 +1,7 @@
 #include "core/login/LoginPage.h"
 
 #include "app/thread/Thread.h"
+#include "core/login/LoginFormCheck.h"
 #include "model/account/AccountManager.h"
 #include "model/core/CoreModel.h"
 
@@ -158,6 +159,12 @@ void LoginPage::endAttempt() {
 	mTimer.stop();
 	mManager.clear();
 	mAttempt.reset();
+}
+
+QVariantMap LoginPage::checkForm(const QVariantMap &form) const {
+	const auto fault = LoginFormCheck::check(form);
+	if (fault.field.isEmpty()) return {};
+	return {{QStringLiteral("field"), fault.field}, {QStringLiteral("message"), fault.message}};
 }
 
 bool LoginPage::cancelLogin() {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QVariantMap>
 #include <memory>
 
 class AccountManager;
@@ -33,6 +34,9 @@ public:
 	                       VantropeEnums::TransportType transportType = VantropeEnums::TransportType::Tls,
 	                       QString registrarUri = QString(), QString outboundProxyAddress = QString(),
 	                       QString connectionId = QString(), bool automaticTransport = false);
+	// The first field of the sign-in form that cannot be sent, as {field, message};
+	// empty when the form may go. Runs in the GUI thread, before anything is sent.
+	Q_INVOKABLE QVariantMap checkForm(const QVariantMap &form) const;
 	// Gives the current attempt up; false only when its account has just registered.
 	Q_INVOKABLE bool cancelLogin();
 

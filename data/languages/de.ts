@@ -591,6 +591,110 @@
         <source>assistant_register_phone_number_invalid</source>
         <translation>Ungültige Telefonnummer</translation>
     </message>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>assistant_account_register</source>
+        <translation>Registrieren</translation>
+    </message>
+    <message>
+        <source>assistant_already_have_an_account</source>
+        <translation>Schon ein Konto?</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>assistant_account_register_with_phone_number</source>
+        <translation>Mit einer Telefonnummer registrieren</translation>
+    </message>
+    <message>
+        <source>assistant_account_register_with_email</source>
+        <translation>Mit E-Mail registrieren</translation>
+    </message>
+    <message>
+        <source>username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>domain</source>
+        <translation>Domäne</translation>
+    </message>
+    <message>
+        <source>phone_number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>assistant_account_register_password_confirmation</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>mandatory_field_accessible_name</source>
+        <translation>%1 erforderlich</translation>
+    </message>
+    <message>
+        <source>assistant_dialog_cgu_and_privacy_policy_message</source>
+        <translation>Ich akzeptiere die %1 und die %2</translation>
+    </message>
+    <message>
+        <source>assistant_dialog_general_terms_label</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source>assistant_dialog_privacy_policy_label</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>assistant_account_create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_username_error</source>
+        <translation>Bitte einen Benutzernamen eingeben</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_password_error</source>
+        <translation>Bitte ein Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_confirm_password_error</source>
+        <translation>Die Passwörter stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_number_error</source>
+        <translation>Bitte eine Telefonnummer eingeben</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_email_error</source>
+        <translation>Bitte eine E-Mail-Adresse eingeben</translation>
+    </message>
+    <message>
+        <source>phone_number_validation_not_available_title</source>
+        <translation>Bestätigung per Telefonnummer nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>phone_number_validation_not_available_text</source>
+        <translation>Die Bestätigung per Telefonnummer ist nicht verfügbar, bitte das Konto mit einer E-Mail-Adresse erstellen</translation>
+    </message>
+    <message>
+        <source>register_with_email_button</source>
+        <translation>Mit einer E-Mail registrieren</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>AccountManager</name>
@@ -667,6 +771,42 @@
     <message>
         <source>default_account_connection_state_error_toast</source>
         <translation>Fehler beim Verbinden</translation>
+    </message>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>assistant_login_third_party_sip_account_title</source>
+        <translation>SIP-Konto eines Drittanbieters</translation>
+    </message>
+    <message>
+        <source>assistant_login_remote_provisioning</source>
+        <translation>Fernkonfiguration</translation>
+    </message>
+    <message>
+        <source>assistant_login_download_remote_config</source>
+        <translation>Fernkonfiguration herunterladen</translation>
+    </message>
+    <message>
+        <source>assistant_login_remote_provisioning_url</source>
+        <translation>Bitte den erhaltenen Konfigurationslink eingeben:</translation>
+    </message>
+    <message>
+        <source>settings_advanced_remote_provisioning_url</source>
+        <translation>Link zur Fernkonfiguration</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>validate</source>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1246,106 @@
     <message>
         <source>dialog_deny</source>
         <translation>Ablehnen</translation>
+    </message>
+</context>
+<context>
+    <name>LoginLayout</name>
+    <message>
+        <source>help_about_title</source>
+        <translation>Über %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginForm</name>
+    <message>
+        <source>username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>mandatory_field_accessible_name</source>
+        <translation>%1 erforderlich</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_username</source>
+        <translation>Bitte einen Benutzernamen eingeben</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_password</source>
+        <translation>Bitte ein Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>assistant_forgotten_password</source>
+        <translation>Passwort vergessen?</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCheckingPage</name>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>confirm_register_title</source>
+        <translation>Registrieren | %1 bestätigen</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>phone_number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>assistant_account_creation_confirmation_explanation</source>
+        <translation>Wir haben Ihnen einen Bestätigungscode an Ihre %1 %2 gesendet&lt;br&gt;Bitte unten eingeben</translation>
+    </message>
+    <message>
+        <source>assistant_account_creation_confirmation_did_not_receive_code</source>
+        <translation>Keinen Code erhalten?</translation>
+    </message>
+    <message>
+        <source>assistant_account_creation_confirmation_resend_code</source>
+        <translation>Code erneut senden</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityModePage</name>
+    <message>
+        <source>manage_account_choose_mode_title</source>
+        <translation>Wählen Sie Ihren Modus</translation>
+    </message>
+    <message>
+        <source>manage_account_choose_mode_message</source>
+        <translation>Sie können den Modus später ändern.</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_default_title</source>
+        <translation>Ende-zu-Ende-Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_default_summary</source>
+        <translation>Dieser Modus garantiert die Vertraulichkeit all Ihrer Kommunikation. Unsere Ende-zu-Ende-Verschlüsselung sorgt für höchste Sicherheit all Ihrer Kommunikation.</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_interoperable_title</source>
+        <translation>Interoperabel</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_interoperable_summary</source>
+        <translation>Mit diesem Modus nutzen Sie alle Funktionen von Orvia und bleiben mit jedem anderen SIP-Dienst interoperabel.</translation>
+    </message>
+    <message>
+        <source>dialog_continue</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 </TS>

@@ -591,6 +591,110 @@
         <source>assistant_register_phone_number_invalid</source>
         <translation>Invalid phone number</translation>
     </message>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>assistant_account_register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>assistant_already_have_an_account</source>
+        <translation>Already have an account ?</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>assistant_account_register_with_phone_number</source>
+        <translation>Register with a phone number</translation>
+    </message>
+    <message>
+        <source>assistant_account_register_with_email</source>
+        <translation>Register with email</translation>
+    </message>
+    <message>
+        <source>username</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>domain</source>
+        <translation>Domain</translation>
+    </message>
+    <message>
+        <source>phone_number</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>assistant_account_register_password_confirmation</source>
+        <translation>Password confirmation</translation>
+    </message>
+    <message>
+        <source>mandatory_field_accessible_name</source>
+        <translation>%1 mandatory</translation>
+    </message>
+    <message>
+        <source>assistant_dialog_cgu_and_privacy_policy_message</source>
+        <translation>I accept the %1 and the %2</translation>
+    </message>
+    <message>
+        <source>assistant_dialog_general_terms_label</source>
+        <translation>terms of use</translation>
+    </message>
+    <message>
+        <source>assistant_dialog_privacy_policy_label</source>
+        <translation>privacy policy</translation>
+    </message>
+    <message>
+        <source>assistant_account_create</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_username_error</source>
+        <translation>Please enter a username</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_password_error</source>
+        <translation>Please enter a password</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_confirm_password_error</source>
+        <translation>Passwords do not match</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_number_error</source>
+        <translation>Please enter a phone number</translation>
+    </message>
+    <message>
+        <source>assistant_account_create_missing_email_error</source>
+        <translation>Please enter an email</translation>
+    </message>
+    <message>
+        <source>phone_number_validation_not_available_title</source>
+        <translation>Phone number validation not available</translation>
+    </message>
+    <message>
+        <source>phone_number_validation_not_available_text</source>
+        <translation>Phone number validation is not available, please use email account creation process</translation>
+    </message>
+    <message>
+        <source>register_with_email_button</source>
+        <translation>Register with an email</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>AccountManager</name>
@@ -667,6 +771,42 @@
     <message>
         <source>default_account_connection_state_error_toast</source>
         <translation>Error during connection</translation>
+    </message>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>assistant_login_third_party_sip_account_title</source>
+        <translation>Third-party SIP account</translation>
+    </message>
+    <message>
+        <source>assistant_login_remote_provisioning</source>
+        <translation>Remote provisioning</translation>
+    </message>
+    <message>
+        <source>assistant_login_download_remote_config</source>
+        <translation>Download a remote configuration</translation>
+    </message>
+    <message>
+        <source>assistant_login_remote_provisioning_url</source>
+        <translation>Please enter the setup link provided to you :</translation>
+    </message>
+    <message>
+        <source>settings_advanced_remote_provisioning_url</source>
+        <translation>Remote provisioning link</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>validate</source>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1246,106 @@
     <message>
         <source>dialog_deny</source>
         <translation>Decline</translation>
+    </message>
+</context>
+<context>
+    <name>LoginLayout</name>
+    <message>
+        <source>help_about_title</source>
+        <translation>About %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginForm</name>
+    <message>
+        <source>username</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>mandatory_field_accessible_name</source>
+        <translation>%1 mandatory</translation>
+    </message>
+    <message>
+        <source>assistant_account_login</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_username</source>
+        <translation>Please enter a username</translation>
+    </message>
+    <message>
+        <source>assistant_account_login_missing_password</source>
+        <translation>Please enter a password</translation>
+    </message>
+    <message>
+        <source>assistant_forgotten_password</source>
+        <translation>Forgotten password ?</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCheckingPage</name>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>confirm_register_title</source>
+        <translation>Register | Confirm your %1</translation>
+    </message>
+    <message>
+        <source>email</source>
+        <translation>email</translation>
+    </message>
+    <message>
+        <source>phone_number</source>
+        <translation>phone number</translation>
+    </message>
+    <message>
+        <source>assistant_account_creation_confirmation_explanation</source>
+        <translation>We have sent you a verification code to your %1 %2&lt;br&gt;Please enter it below</translation>
+    </message>
+    <message>
+        <source>assistant_account_creation_confirmation_did_not_receive_code</source>
+        <translation>Didn't receive the code?</translation>
+    </message>
+    <message>
+        <source>assistant_account_creation_confirmation_resend_code</source>
+        <translation>Resend code</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityModePage</name>
+    <message>
+        <source>manage_account_choose_mode_title</source>
+        <translation>Choose your mode</translation>
+    </message>
+    <message>
+        <source>manage_account_choose_mode_message</source>
+        <translation>You can change the mode later.</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_default_title</source>
+        <translation>End to end encryption</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_default_summary</source>
+        <translation>This mode guarantees the confidentiality of all your communications. Our end-to-end encryption technology ensures maximum security for all your communications.</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_interoperable_title</source>
+        <translation>Interoperable</translation>
+    </message>
+    <message>
+        <source>manage_account_e2e_encrypted_mode_interoperable_summary</source>
+        <translation>This mode allows you to benefit from all the features of Orvia, while remaining interoperable with any other SIP service.</translation>
+    </message>
+    <message>
+        <source>dialog_continue</source>
+        <translation>Continue</translation>
     </message>
 </context>
 </TS>

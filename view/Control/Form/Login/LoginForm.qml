@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Layouts
+import Vantrope
+import ConstantsCpp
+import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+
+// User name and password of an account on the provider's own service, signed
+// in through LoginPageCpp with a busy button and the error it reports.
+ColumnLayout {
+	id: mainItem
+	spacing: 8
+
+	FormItemLayout {
+		id: username
+		objectName: "username"
+		Layout.preferredWidth: 346
+		//: "Username"
+		label: qsTr("username")
+		mandatory: true
+		enableErrorText: true
+		contentItem: TextField {
+			id: usernameEdit
+			objectName: "usernameEdit"
+			width: username.width
+			height: 49
+			isError: username.errorTextVisible || (errorText.isVisible && text.length > 0)
+			//: "%1 mandatory"
+			Accessible.name: qsTr("mandatory_field_accessible_name").arg(qsTr("username"))
+			onAccepted: passwordEdit.forceActiveFocus()
+		}
+	}
+
+	Item {
+		Layout.preferredHeight: password.implicitHeight
+		Layout.preferredWidth: password.width
+		FormItemLayout {
+			id: password
+			objectName: "password"
+			width: 346
+			//: "Password"
+			label: qsTr("password")
+			mandatory: true
+			enableErrorText: true
+			contentItem: TextField {
+				id: passwordEdit
+				objectName: "passwordEdit"
+				width: password.width
+				height: 49
+				hidden: true
+				isError: password.errorTextVisible || (errorText.isVisible && text.length > 0)
+				Accessible.name: qsTr("mandatory_field_accessible_name").arg(qsTr("password"))
+				onAccepted: connectionButton.trigger()
+			}
+		}
+		TemporaryText {
+			id: errorText
+			objectName: "errorText"
+			anchors.top: password.bottom
+			Connections {
+				target: LoginPageCpp
+				function onErrorMessageChanged() {
+					if (passwordEdit.text.length > 0 || usernameEdit.text.length > 0)
+						errorText.setText(LoginPageCpp.errorMessage)
+				}
+			}
+		}
+	}
+
+	RowLayout {
+		Layout.topMargin: 7
+		spacing: 29
+		BigButton {
+			id: connectionButton
+			objectName: "connectionButton"
+			style: ButtonStyle.main
+			//: "Connection"
+			Accessible.name: qsTr("assistant_account_login")
+
+			function idle() {
+				enabled = true
+				connectionButtonContent.currentIndex = 0
+			}
+			function trigger() {
+				username.errorMessage = ""
+				password.errorMessage = ""
+				errorText.clear()
+				if (usernameEdit.text.length === 0 || passwordEdit.text.length === 0) {
+					if (usernameEdit.text.length === 0)
+						//: "Please enter a username"
+						username.errorMessage = qsTr("assistant_account_login_missing_username")
+					if (passwordEdit.text.length === 0)
+						//: "Please enter a password"
+						password.errorMessage = qsTr("assistant_account_login_missing_password")
+					return
+				}
+				LoginPageCpp.login(usernameEdit.text, passwordEdit.text)
+				// After the call: login() clears the page's message, which idles the button.
+				enabled = false
+				connectionButtonContent.currentIndex = 1
+			}
+
+			contentItem: StackLayout {
+				id: connectionButtonContent
+				objectName: "connectionButtonContent"
+				currentIndex: 0
+				Text {
+					text: qsTr("assistant_account_login")
+					horizontalAlignment: Text.AlignHCenter
+					verticalAlignment: Text.AlignVCenter
+					font.pixelSize: Typography.b1.pixelSize
+					font.weight: Typography.b1.weight
+					color: DefaultStyle.grey_0
+				}
+				BusyIndicator {
+					objectName: "connectionBusy"
+					implicitWidth: connectionButtonContent.height
+					implicitHeight: connectionButtonContent.height
+					Layout.alignment: Qt.AlignCenter
+					indicatorColor: DefaultStyle.grey_0
+					indicatorWidth: 25
+				}
+			}
+			onPressed: trigger()
+			Connections {
+				target: LoginPageCpp
+				function onRegistrationStateChanged() {
+					if (LoginPageCpp.registrationState !== VantropeEnums.RegistrationState.Progress)
+						connectionButton.idle()
+				}
+				function onErrorMessageChanged() {
+					connectionButton.idle()
+				}
+			}
+		}
+		SmallButton {
+			id: forgottenButton
+			objectName: "forgottenButton"
+			style: ButtonStyle.noBackground
+			//: "Forgotten password ?"
+			text: qsTr("assistant_forgotten_password")
+			underline: true
+			onClicked: Qt.openUrlExternally(ConstantsCpp.PasswordRecoveryUrl)
+		}
+	}
+}
