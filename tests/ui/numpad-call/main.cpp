@@ -1,17 +1,11 @@
 // The dial pad on a real call: the application's core answers a call from a
 // peer core on the loopback, and the pad's keys reach the peer as DTMF.
-#include "QmlTestSetup.h"
+#include "../CallTestMain.h"
 
 #include "../../account/AccountFixture.h"
-#include "../../vantrope/CallFixtures.h"
-#include "app/App.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
-
-#include <QQmlEngine>
-#include <QTemporaryDir>
-#include <QtQuickTest>
 
 // What the QML test asks of the peer (OrviaTest's CallPeer).
 class CallPeer : public QObject {
@@ -49,34 +43,7 @@ public:
 };
 
 int main(int argc, char **argv) {
-	int appArgc = 1;
-	App app(appArgc, argv);
-	QTemporaryDir folder;
-	const QByteArray configuration =
-	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
-	            "[storage]\nuri=%2/calls.db\n%3")
-	        .arg(testpeers::freePort())
-	        .arg(folder.path(), callfixtures::kNullDevices)
-	        .toUtf8();
-	QmlTestEnvironment environment;
-	if (!folder.isValid() || !environment.start(configuration)) {
-		qCritical("The SIP core did not start");
-		return 1;
-	}
-	CallPeer callPeer;
-	if (!callPeer.peer.start(folder.path(), "ann")) {
-		qCritical("The peer did not start");
-		return 1;
-	}
-	callPeer.list = CallList::create();
-	App::getInstance()->setCallList(callPeer.list);
-	qmlRegisterSingletonInstance<CallPeer>("OrviaTest", 1, 0, "CallPeer", &callPeer);
-	WarningGuard::install();
-	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", QUICK_TEST_SOURCE_DIR, &setup);
-	callPeer.hangUp();
-	App::getInstance()->setCallList(nullptr);
-	return WarningGuard::finish(result);
+	return calltest::run<CallPeer>(argc, argv, "CallPeer");
 }
 
 #include "main.moc"

@@ -1,18 +1,12 @@
 // The ZRTP check on a real call: a peer core of our library calls the
 // application's core with ZRTP, the call is answered here, and the QML test
 // drives the check dialog over the call's handle.
-#include "QmlTestSetup.h"
+#include "../CallTestMain.h"
 
 #include "../../account/AccountFixture.h"
-#include "../../vantrope/CallFixtures.h"
-#include "app/App.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
-
-#include <QQmlEngine>
-#include <QTemporaryDir>
-#include <QtQuickTest>
 
 // What the QML test asks of the peer (OrviaTest's ZrtpPeer).
 class ZrtpPeer : public QObject {
@@ -75,38 +69,13 @@ private:
 };
 
 int main(int argc, char **argv) {
-	int appArgc = 1;
-	App app(appArgc, argv);
-	QTemporaryDir folder;
-	const QByteArray configuration =
-	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
-	            "[storage]\nuri=%2/calls.db\n%3")
-	        .arg(testpeers::freePort())
-	        .arg(folder.path(), callfixtures::kNullDevices)
-	        .toUtf8();
-	QmlTestEnvironment environment;
-	if (!folder.isValid() || !environment.start(configuration)) {
-		qCritical("The SIP core did not start");
-		return 1;
-	}
-	ZrtpPeer zrtpPeer;
-	if (!zrtpPeer.peer.start(folder.path(), "ann")) {
-		qCritical("The peer did not start");
-		return 1;
-	}
 	// Each side keeps its retained secrets in a file of its own.
-	zrtpPeer.peer.core()->setZrtpSecretsFile((folder.path() + "/zid-ann").toStdString());
-	const QString ownSecrets = folder.path() + "/zid-me";
-	accountfixture::inSipThread([ownSecrets]() { accountfixture::core()->setZrtpSecretsFile(ownSecrets.toStdString()); });
-	zrtpPeer.list = CallList::create();
-	App::getInstance()->setCallList(zrtpPeer.list);
-	qmlRegisterSingletonInstance<ZrtpPeer>("OrviaTest", 1, 0, "ZrtpPeer", &zrtpPeer);
-	WarningGuard::install();
-	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", QUICK_TEST_SOURCE_DIR, &setup);
-	zrtpPeer.hangUp();
-	App::getInstance()->setCallList(nullptr);
-	return WarningGuard::finish(result);
+	return calltest::run<ZrtpPeer>(argc, argv, "ZrtpPeer", [](ZrtpPeer &holder, const QString &folder) {
+		holder.peer.core()->setZrtpSecretsFile((folder + "/zid-ann").toStdString());
+		const QString ownSecrets = folder + "/zid-me";
+		accountfixture::inSipThread(
+		    [ownSecrets]() { accountfixture::core()->setZrtpSecretsFile(ownSecrets.toStdString()); });
+	});
 }
 
 #include "main.moc"
