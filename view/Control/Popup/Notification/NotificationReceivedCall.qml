@@ -64,12 +64,17 @@ Notification {
 				ColumnLayout {
 					Layout.alignment: Qt.AlignHCenter
 					spacing: Utils.getSizeWithScreenRatio(14)
-					// Stands in for the contact avatar until the contact views exist.
-					Item {
+					Avatar {
+						id: callerAvatar
 						objectName: "notificationCallAvatar"
 						Layout.preferredWidth: Utils.getSizeWithScreenRatio(60)
 						Layout.preferredHeight: Utils.getSizeWithScreenRatio(60)
 						Layout.alignment: Qt.AlignHCenter
+						// Test views hand the window a stand-in call: the avatar takes real calls only.
+						call: mainItem.call instanceof CallGui ? mainItem.call : null
+						displayNameVal: mainItem.displayName
+						isConference: !!mainItem.call && !!mainItem.call.core && mainItem.call.core.isConference
+						secured: securityLevel === VantropeEnums.SecurityLevel.EndToEndEncryptedAndVerified
 					}
 					ColumnLayout {
 						spacing: 0

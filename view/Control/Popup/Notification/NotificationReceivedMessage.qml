@@ -111,11 +111,13 @@ Notification {
 				id: row
 				anchors.fill: parent
 				spacing: Utils.getSizeWithScreenRatio(14)
-				// Stands in for the conversation's avatar until the contact views exist.
-				Item {
+				Avatar {
 					objectName: "notificationMessageAvatar"
+					property var contactObj: UtilsCpp.findFriendByAddress(mainItem.remoteAddress)
 					Layout.preferredWidth: Utils.getSizeWithScreenRatio(60)
 					Layout.preferredHeight: Utils.getSizeWithScreenRatio(60)
+					contact: contactObj && contactObj.value ? contactObj.value : null
+					displayNameVal: mainItem.avatarUri
 				}
 				ColumnLayout {
 					spacing: 0
