@@ -119,7 +119,9 @@ ApplicationWindow {
 			return null
 		if (details.length > 0)
 			popup.radius = 0
+		let answered = false
 		const answer = value => {
+			answered = true
 			if (requestDialog)
 				requestDialog.result(value)
 			else if (callback)
@@ -127,7 +129,15 @@ ApplicationWindow {
 		}
 		popup.accepted.connect(() => answer(1))
 		popup.rejected.connect(() => answer(0))
-		popup.closed.connect(() => popup.destroy())
+		popup.closed.connect(() => {
+			// The back end waits for its answer: a question closed with Escape is refused.
+			if (!answered && requestDialog)
+				answer(0)
+			// Closed by the window's own destruction, it is already going.
+			try {
+				popup.destroy()
+			} catch (gone) {}
+		})
 		return popup
 	}
 
@@ -157,6 +167,10 @@ ApplicationWindow {
 
 	// ---- Contact actions -------------------------------------------------
 
+	function placeCall(address, videoEnabled) {
+		UtilsCpp.createCall(address, { "localVideoEnabled": videoEnabled })
+	}
+
 	function orviaNormalizeNumber(raw) {
 		return Utils.normalizeSipDestination(raw)
 	}
@@ -181,7 +195,11 @@ ApplicationWindow {
 			chooser.close()
 			onChosen(address)
 		})
-		chooser.closed.connect(() => chooser.destroy())
+		chooser.closed.connect(() => {
+			try {
+				chooser.destroy()
+			} catch (gone) {}
+		})
 		chooser.open()
 	}
 
@@ -190,9 +208,7 @@ ApplicationWindow {
 			return
 		console.info("START CALL WITH", contact.core.fullName, "addresses count", _addressCount(contact))
 		if (_addressCount(contact) > 1) {
-			_openAddressChooser(contact, parentItem, address => UtilsCpp.createCall(address, {
-				"localVideoEnabled": videoEnabled
-			}))
+			_openAddressChooser(contact, parentItem, address => mainWindow.placeCall(address, videoEnabled))
 			return
 		}
 		const single = _singleAddress(contact)
@@ -206,9 +222,11 @@ ApplicationWindow {
 			if (user.length > 0)
 				toNormalise = user
 		}
+		// A user part that is no number (a named SIP user) is offered as the whole address.
+		const normalised = orviaNormalizeNumber(toNormalise)
 		const editor = preDialEditPopupComp.createObject(parentItem || mainWindow.contentItem, {
 			"contactName": contact.core.fullName || "",
-			"initialNumber": orviaNormalizeNumber(toNormalise)
+			"initialNumber": normalised.length > 0 || toNormalise === single ? normalised : single
 		})
 		editor.confirmed.connect(number => {
 			let address = number
@@ -217,9 +235,13 @@ ApplicationWindow {
 				if (lastAt >= 0)
 					address = number + "@" + single.substring(lastAt + 1)
 			}
-			UtilsCpp.createCall(address, { "localVideoEnabled": videoEnabled })
+			mainWindow.placeCall(address, videoEnabled)
 		})
-		editor.closed.connect(() => editor.destroy())
+		editor.closed.connect(() => {
+			try {
+				editor.destroy()
+			} catch (gone) {}
+		})
 		editor.open()
 	}
 

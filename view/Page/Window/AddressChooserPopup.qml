@@ -11,7 +11,7 @@ import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
 Popup {
 	id: mainItem
 
-	property FriendGui contact
+	property var contact // a FriendGui
 	signal addressChosen(string address)
 
 	anchors.centerIn: parent
@@ -53,7 +53,10 @@ Popup {
 			spacing: Utils.getSizeWithScreenRatio(10)
 			activeFocusOnTab: true
 			interactive: false
-			currentIndex: activeFocus ? 0 : -1
+			keyNavigationEnabled: true
+			// The first entry is current while the list has the focus, none without it.
+			currentIndex: -1
+			onActiveFocusChanged: currentIndex = activeFocus ? 0 : -1
 			model: VariantList {
 				model: mainItem.contact && mainItem.contact.core ? mainItem.contact.core.allAddresses : []
 			}

@@ -62,7 +62,8 @@ Popup {
 			}
 			onAccepted: mainItem.confirm()
 		}
-		RowLayout {
+		// A positioner: the buttons size themselves after their texts are set.
+		Row {
 			Layout.alignment: Qt.AlignRight
 			spacing: Utils.getSizeWithScreenRatio(10)
 			Button {

@@ -72,17 +72,27 @@ Item {
 			page.destroy()
 	}
 
+	// Another page replacing an open one goes through the same unsaved-settings question as closing.
 	function openContextualMenuComponent(component) {
-		if (contextualMenuOpenedComponent && contextualMenuOpenedComponent !== component)
-			_dropContextualPage()
-		if (!contextualMenuOpenedComponent) {
-			mainStackView.push(component)
-			contextualMenuOpenedComponent = component
-		}
 		topRow.settingsMenuButton.close()
+		const push = () => {
+			if (!contextualMenuOpenedComponent) {
+				mainStackView.push(component)
+				contextualMenuOpenedComponent = component
+			}
+		}
+		if (contextualMenuOpenedComponent && contextualMenuOpenedComponent !== component)
+			closeContextualMenuComponent(push)
+		else
+			push()
 	}
 
-	function closeContextualMenuComponent() {
+	function closeContextualMenuComponent(then) {
+		const close = () => {
+			mainItem._dropContextualPage()
+			if (then)
+				then()
+		}
 		if (!SettingsCpp.isSaved) {
 			//: "Unsaved changes"
 			UtilsCpp.getMainWindow().showConfirmationLambdaPopup(qsTr("contact_editor_popup_abort_confirmation_title"),
@@ -92,7 +102,7 @@ Item {
 						SettingsCpp.save()
 					else
 						SettingsCpp.undo()
-					mainItem._dropContextualPage()
+					close()
 				},
 				//: "Do not save"
 				qsTr("contact_editor_dialog_abort_confirmation_do_not_save"),
@@ -100,7 +110,7 @@ Item {
 				qsTr("contact_editor_dialog_abort_confirmation_save"))
 			return
 		}
-		_dropContextualPage()
+		close()
 	}
 
 	function openAccountSettings(account) {

@@ -190,14 +190,18 @@ RowLayout {
 				visible = waiting || supported
 			}
 
+			// Also on a new count and on accounts coming and going, so the badge never goes stale.
 			Repeater {
 				model: topRow.layout.accountProxy
+				onItemAdded: voicemail.updateCumulatedMwi()
+				onItemRemoved: Qt.callLater(voicemail.updateCumulatedMwi)
 				delegate: Item {
 					required property var modelData
 					Connections {
 						target: modelData.core
 						function onShowMwiChanged() { voicemail.updateCumulatedMwi() }
 						function onVoicemailAddressChanged() { voicemail.updateCumulatedMwi() }
+						function onVoicemailCountChanged() { voicemail.updateCumulatedMwi() }
 					}
 				}
 			}
@@ -244,18 +248,21 @@ RowLayout {
 					radius: width / 2
 				}
 			}
-			popup.contentItem: AccountListView {
-				id: accounts
-				popupId: avatarButton
-				getPreviousItem: avatarButton.getPreviousItem
-				getNextItem: avatarButton.getNextItem
-				onAddAccountRequest: {
-					avatarButton.close()
-					topRow.layout.addAccountRequest()
-				}
-				onEditAccount: account => {
-					avatarButton.close()
-					topRow.layout.openAccountSettings(account)
+			// Made when first opened: nothing of it is needed to show the window.
+			popup.contentItem: Loader {
+				active: avatarButton.popup.visible || item !== null
+				sourceComponent: AccountListView {
+					popupId: avatarButton
+					getPreviousItem: avatarButton.getPreviousItem
+					getNextItem: avatarButton.getNextItem
+					onAddAccountRequest: {
+						avatarButton.close()
+						topRow.layout.addAccountRequest()
+					}
+					onEditAccount: account => {
+						avatarButton.close()
+						topRow.layout.openAccountSettings(account)
+					}
 				}
 			}
 		}

@@ -48,8 +48,10 @@ ColumnLayout {
 		id: accountProxy
 	}
 
-	ColumnLayout {
+	// A positioner: the rows come and go with every rebuilt account list.
+	Column {
 		objectName: "accountEntries"
+		spacing: 5
 		Repeater {
 			id: entries
 			model: accountProxy
@@ -58,7 +60,7 @@ ColumnLayout {
 				required property var modelData
 				required property int index
 				account: modelData
-				Layout.preferredWidth: mainItem.childrenWidth
+				width: mainItem.childrenWidth
 				isSelected: !!modelData && !!modelData.core && !!accountProxy.defaultAccount
 				            && modelData.core === accountProxy.defaultAccount.core
 				Keys.onUpPressed: mainItem.focusNeighbour(index, -1)
