@@ -164,7 +164,12 @@ App::App(int &argc, char *argv[]) :
 void App::initNotifications() {
 	// Owned by the application, not the engine: the SIP thread may still hand it a call while the engine goes.
 	if (!mNotifier) mNotifier = new Notifier(this);
-	if (!mNotificationBackend) mNotificationBackend = new NotificationBackend(this);
+	if (!mNotificationBackend) {
+		mNotificationBackend = new NotificationBackend(this);
+		// Without a notification server on the desktop, the notifier shows its own windows.
+		connect(mNotificationBackend, &AbstractNotificationBackend::notificationUnavailable, mNotifier.load(),
+		        &Notifier::showFallbackWindow);
+	}
 }
 
 App::~App() {

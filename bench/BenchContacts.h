@@ -18,11 +18,13 @@ inline const char *const kSyllables[] = {"al", "be", "ca", "do", "el", "fa", "gi
                                          "ka", "lo", "ma", "ne", "or", "pa", "qu", "ri", "so", "tu"};
 
 // `count` contacts with two-syllable given and family names, an address and a number each.
-inline void fillContacts(int count) {
-	inSipThread([count]() {
+inline void fillContacts(int count, const std::string &listName = "app_friends") {
+	// Each list its own domain, so no contact of one stands for a contact of another.
+	const std::string domain = listName == "app_friends" ? "example.org" : listName + ".example.org";
+	inSipThread([count, listName, domain]() {
 		auto core = CoreModel::getInstance()->getCore();
 		auto list = core->createFriendList();
-		list->setDisplayName("app_friends");
+		list->setDisplayName(listName);
 		list->enableDatabaseStorage(false);
 		core->addFriendList(list);
 		for (int i = 0; i < count; ++i) {
@@ -31,7 +33,7 @@ inline void fillContacts(int count) {
 			auto contact = core->createFriend();
 			contact->setName(given + " " + family);
 			contact->addAddress(
-			    vantrope::Factory::get()->createAddress("sip:" + given + std::to_string(i) + "@example.org"));
+			    vantrope::Factory::get()->createAddress("sip:" + given + std::to_string(i) + "@" + domain));
 			contact->addPhoneNumber("+3361" + std::to_string(1000000 + i));
 			list->addFriend(contact);
 		}

@@ -25,6 +25,7 @@
 #include <string>
 
 class CallGui;
+Q_MOC_INCLUDE("core/call/CallGui.h")
 class ChatGui;
 class QQuickWindow;
 class VariantObject;
@@ -75,7 +76,7 @@ public:
 	// The calls window (made on first use), on `call` when given.
 	static QQuickWindow *getOrCreateCallsWindow(CallGui *call = nullptr);
 	// The calls window on `call`, shown.
-	static void openCallsWindow(CallGui *call);
+	Q_INVOKABLE static void openCallsWindow(CallGui *call);
 	// Calls the QML function showInformationPopup of `window`, or of the main window; any thread.
 	Q_INVOKABLE static void showInformationPopup(const QString &title, const QString &description,
 	                                             bool isSuccess = true, QQuickWindow *window = nullptr);

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/thread/Thread.h"
+#include "tool/ViewSetup.h"
 
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -11,11 +12,12 @@
 #include <QQmlProperty>
 
 namespace {
-// Made once from its file with the application's engine; tried again while it cannot be.
+// Made once from its file with the application's engine (where the program has none, as
+// under QML tests, the engine the views run in); tried again while it cannot be.
 QObject *styleObject(QPointer<QObject> &object, const char *file) {
-	if (object) return object;
 	auto app = App::getInstance();
-	QQmlApplicationEngine *engine = app ? app->getEngine() : nullptr;
+	QQmlEngine *engine = app && app->getEngine() ? app->getEngine() : ViewSetup::lastEngine();
+	if (object && object->parent() == engine) return object;
 	if (!engine) return nullptr;
 	QQmlComponent component(engine, QUrl(QString("qrc:/qt/qml/Vantrope/view/Style/") + file));
 	if (component.isError()) return nullptr;

@@ -152,5 +152,6 @@ QQuickWindow *Utils::getOrCreateCallsWindow(CallGui *call) {
 }
 
 void Utils::openCallsWindow(CallGui *call) {
+	if (!call) return;
 	smartShowWindow(getOrCreateCallsWindow(call));
 }

@@ -13,11 +13,13 @@
 
 #include "app/LogCategories.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 
 namespace {
+QPointer<QQmlEngine> gLastEngine;
 // A singleton made from a QML file of the style; null (with the reasons logged) when the file does not load.
 void registerStyleSingleton(const char *name) {
 	const QUrl url(QStringLiteral("qrc:/qt/qml/Vantrope/view/Style/%1.qml").arg(name));
@@ -47,7 +49,12 @@ void ViewSetup::registerTypes(const QDBusConnection &bus) {
 	    [bus](QQmlEngine *engine, QJSEngine *) -> QObject * { return new SystemAppearance(bus, engine); });
 }
 
+QQmlEngine *ViewSetup::lastEngine() {
+	return gLastEngine;
+}
+
 void ViewSetup::setUpEngine(QQmlEngine *engine) {
+	gLastEngine = engine;
 	engine->addImportPath("qrc:/qt/qml");
 	if (!engine->rootContext()->contextProperty("FocusNavigator").isValid())
 		engine->rootContext()->setContextProperty("FocusNavigator", new FocusNavigator(engine));

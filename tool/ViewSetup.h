@@ -13,4 +13,6 @@ public:
 	static void registerTypes(const QDBusConnection &bus);
 	// Import path, image providers and the focus navigator of one engine.
 	static void setUpEngine(QQmlEngine *engine);
+	// The engine set up last, while it lives: the one the views of the moment run in.
+	static QQmlEngine *lastEngine();
 };

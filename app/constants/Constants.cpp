@@ -36,6 +36,10 @@ QString Constants::getTranslationUrl() const {
 QString Constants::getDefaultFont() const {
 	return QStringLiteral("Noto Sans");
 }
+QString Constants::getSourceCodeUrl() const {
+	return QStringLiteral("https://" ORVIA_PROVIDER_HOST "/source/");
+}
+
 QString Constants::getProviderWebsiteUrl() const {
 	return QStringLiteral("https://" ORVIA_PROVIDER_HOST "/");
 }

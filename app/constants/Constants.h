@@ -11,6 +11,7 @@ class Constants : public QObject {
 	Q_PROPERTY(QString CguUrl READ getCguUrl CONSTANT)
 	Q_PROPERTY(QString PrivatePolicyUrl READ getPrivatePolicyUrl CONSTANT)
 	Q_PROPERTY(QString ContactUrl READ getContactUrl CONSTANT)
+	Q_PROPERTY(QString SourceCodeUrl READ getSourceCodeUrl CONSTANT)
 	Q_PROPERTY(QString TranslationUrl READ getTranslationUrl CONSTANT)
 	Q_PROPERTY(QString DefaultFont READ getDefaultFont CONSTANT)
 	// The provider's about panel: web site, telephone (shown and dialled forms), e-mail and notice line.
@@ -35,6 +36,7 @@ public:
 	QString getCguUrl() const;
 	QString getPrivatePolicyUrl() const;
 	QString getContactUrl() const;
+	QString getSourceCodeUrl() const;
 	QString getTranslationUrl() const;
 	QString getDefaultFont() const;
 	QString getProviderWebsiteUrl() const;

@@ -20,6 +20,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -57,6 +58,39 @@ void BM_SearchKeystroke(benchmark::State &state) {
 }
 BENCHMARK(BM_SearchKeystroke)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// A new contact list arrives whole (a directory or an address book synchronised) while a
+// search list is open: from the list's announcement to its last contact shown in the list.
+void BM_ListAnnounced(benchmark::State &state) {
+	const int count = int(state.range(0));
+	MagicSearchProxy proxy;
+	proxy.setSourceFlags(int(VantropeEnums::MagicSearchSource::Friends));
+	proxy.setFilterType(int(MagicSearchProxy::FilteringTypes::App) | int(MagicSearchProxy::FilteringTypes::Other));
+	proxy.setMaxDisplayItems(30);
+	QEventLoop loop;
+	QObject::connect(&proxy, &MagicSearchProxy::initialized, &loop, &QEventLoop::quit);
+	loop.exec();
+	int shown = 0;
+	QObject::connect(&proxy, &MagicSearchProxy::localFriendCreated, &loop, [&]() {
+		if (++shown == count) loop.quit();
+	});
+	QElapsedTimer wall;
+	int round = 0;
+	for (auto _ : state) {
+		shown = 0;
+		const std::string name = "announced-" + std::to_string(round++);
+		// The announcement comes half a second after the list: the clock starts when it fires.
+		QObject::connect(
+		    CoreModel::getInstance().get(), &CoreModel::friendListCreated, &loop, [&]() { wall.start(); },
+		    Qt::DirectConnection);
+		bench::fillContacts(count, name);
+		loop.exec();
+		state.SetIterationTime(double(wall.nsecsElapsed()) / 1e9);
+		QObject::disconnect(CoreModel::getInstance().get(), &CoreModel::friendListCreated, &loop, nullptr);
+		drain();
+	}
+}
+BENCHMARK(BM_ListAnnounced)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -77,6 +111,10 @@ int main(int argc, char *argv[]) {
 		SettingsModel::create();
 	});
 	bench::fillContacts(10000);
+	// Let the new list's announcement pass before any search is measured.
+	QEventLoop settle;
+	QTimer::singleShot(1500, &settle, &QEventLoop::quit);
+	settle.exec();
 	drain();
 
 	benchmark::Initialize(&argc, argv);

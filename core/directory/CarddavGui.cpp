@@ -5,17 +5,19 @@
 #include "app/thread/Thread.h"
 
 #include <QQmlEngine>
+#include <memory>
 
 DEFINE_ABSTRACT_OBJECT(CarddavGui)
 
 CarddavGui::CarddavGui(QObject *parent) : QObject(parent) {
 	Thread::checkMainThread(getClassName());
-	QSharedPointer<CarddavCore> core;
-	runInSipThreadAndWait([&core, this]() {
+	// The record travels on the heap: this thread's stack is no place for the SIP thread to write.
+	auto core = std::make_shared<QSharedPointer<CarddavCore>>();
+	runInSipThreadAndWait([core, this]() {
 		Thread::checkSipThread(log(Q_FUNC_INFO));
-		core = CarddavCore::create(nullptr);
+		*core = CarddavCore::create(nullptr);
 	});
-	mCore = core;
+	mCore = *core;
 }
 
 CarddavGui::CarddavGui(QSharedPointer<CarddavCore> core) : mCore(core) {

@@ -5,17 +5,19 @@
 #include "app/thread/Thread.h"
 
 #include <QQmlEngine>
+#include <memory>
 
 DEFINE_ABSTRACT_OBJECT(LdapGui)
 
 LdapGui::LdapGui(QObject *parent) : QObject(parent) {
 	Thread::checkMainThread(getClassName());
-	QSharedPointer<LdapCore> core;
-	runInSipThreadAndWait([&core, this]() {
+	// The record travels on the heap: this thread's stack is no place for the SIP thread to write.
+	auto core = std::make_shared<QSharedPointer<LdapCore>>();
+	runInSipThreadAndWait([core, this]() {
 		Thread::checkSipThread(log(Q_FUNC_INFO));
-		core = LdapCore::create(nullptr);
+		*core = LdapCore::create(nullptr);
 	});
-	mCore = core;
+	mCore = *core;
 }
 
 LdapGui::LdapGui(QSharedPointer<LdapCore> core) : mCore(core) {

@@ -6,6 +6,7 @@
 #include "core/friend/FriendCore.h"
 #include "core/friend/FriendGui.h"
 #include "model/core/CoreModel.h"
+#include "model/directory/ServerDirectoryManager.h"
 #include "model/friend/FriendModel.h"
 #include "model/search/MagicSearchModel.h"
 #include "model/tool/ToolModel.h"
@@ -21,6 +22,7 @@
 #include "vantrope/SearchResult.h"
 
 #include <QJSEngine>
+#include <QSet>
 
 DEFINE_ABSTRACT_OBJECT(MagicSearchList)
 
@@ -144,6 +146,7 @@ void MagicSearchList::onSearchResults(const std::list<std::shared_ptr<vantrope::
 			rows << record;
 		}
 	}
+	if (account && identity) addDirectoryEntries(rows, account);
 	if (!connection) return;
 	connection->postToCore([this, rows, generation]() {
 		// An answer to a request the user has moved on from is never shown.
@@ -151,6 +154,37 @@ void MagicSearchList::onSearchResults(const std::list<std::shared_ptr<vantrope::
 		setResults(rows);
 		emit resultsProcessed();
 	});
+}
+
+void MagicSearchList::addDirectoryEntries(QList<QSharedPointer<FriendCore>> &rows,
+                                          const std::shared_ptr<vantrope::Account> &account) {
+	auto core = CoreModel::getInstance()->getCore();
+	auto params = account->getParams();
+	auto identity = params ? params->getIdentityAddress() : nullptr;
+	if (!core || !identity) return;
+	// A cache read: the search never waits for the directory's server.
+	const QString filter = getSearch();
+	const auto entries = ServerDirectoryManager::getInstance()->findEntries(
+	    Utils::cppStringToQString(identity->asStringUriOnly()), filter);
+	if (entries.isEmpty()) return;
+	QSet<QString> listed;
+	for (const auto &row : std::as_const(rows))
+		listed.insert(row->getDefaultAddress());
+	const QString domain = Utils::cppStringToQString(params->getDomain());
+	for (const auto &entry : entries) {
+		const QString candidate = QStringLiteral("sip:%1@%2").arg(entry.number, domain);
+		if (listed.contains(candidate)) continue;
+		auto address = core->createAddress(Utils::qStringToCppString(candidate));
+		if (!address) continue;
+		auto made = core->createFriend();
+		made->setAddress(address);
+		auto record = FriendCore::create(made, false, 0);
+		record->setGivenName(entry.name);
+		record->setDefaultAddress(candidate);
+		record->setDefaultFullAddress(candidate);
+		rows << record;
+	}
+	qCInfo(lcFriend).noquote() << "[Server Directory] Injected" << entries.size() << "entries for filter" << filter;
 }
 
 void MagicSearchList::setResults(const QList<QSharedPointer<FriendCore>> &contacts) {

@@ -16,6 +16,7 @@ class FriendGui;
 class MagicSearchModel;
 
 namespace vantrope {
+class Account;
 class SearchResult;
 }
 
@@ -48,6 +49,8 @@ public:
 	// SIP thread: the rows of one answer to request `generation`, handed to the GUI thread through `connection`.
 	void onSearchResults(const std::list<std::shared_ptr<vantrope::SearchResult>> &results, int generation,
 	                     const QWeakPointer<ModelConnection> &connection);
+	// SIP thread: the entries of the account's phone directory that match the search and are not listed yet.
+	void addDirectoryEntries(QList<QSharedPointer<FriendCore>> &rows, const std::shared_ptr<vantrope::Account> &account);
 	void setResults(const QList<QSharedPointer<FriendCore>> &contacts);
 	void add(QSharedPointer<FriendCore> contact);
 	void connectItem(FriendCore *contact);

@@ -49,7 +49,9 @@ void MagicSearchProxy::setList(const QSharedPointer<MagicSearchList> &list) {
 	    [this](int index, FriendGui *data) {
 		    auto *layer = inner();
 		    if (!layer) return;
-		    layer->refresh();
+		    // The new row is already in place (the layer sorts and filters rows as they come):
+		    // the whole order is checked again once the burst is over.
+		    layer->refreshSoon();
 		    auto *contact = data ? data->getCore() : nullptr;
 		    if (!contact || contact->getIsLdap() || contact->getIsCardDAV()) return;
 		    emit localFriendCreated(layer->mapFromSource(mList->index(index, 0)).row());

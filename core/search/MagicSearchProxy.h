@@ -34,11 +34,26 @@ public:
 		QPointer<MagicSearchProxy> mHideListProxy;
 		// Filter and order again, as after a change of what decides them.
 		void refresh() { invalidate(); }
+		// Once per turn of the event loop, however many contacts a new list brings.
+		void refreshSoon() {
+			if (mRefreshPending) return;
+			mRefreshPending = true;
+			QMetaObject::invokeMethod(
+			    this,
+			    [this]() {
+				    mRefreshPending = false;
+				    refresh();
+			    },
+			    Qt::QueuedConnection);
+		}
 		void refilter() { invalidateFilter(); }
 
 	protected:
 		bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 		bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+	private:
+		bool mRefreshPending = false;
 	};
 
 	explicit MagicSearchProxy(QObject *parent = nullptr);

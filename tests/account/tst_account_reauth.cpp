@@ -41,7 +41,12 @@ class TestAccountReauth : public QObject {
 	QStringList mLog;
 	QStringList mPasswords{"Pw-initial-1"};
 
-	QObject *popup() { return mApp->getMainWindow()->findChild<QObject *>("authenticationPopup"); }
+	// The open authentication dialog, null when none is.
+	QObject *popup() {
+		auto *dialog = mApp->getMainWindow()->findChild<QObject *>("authenticationDialog");
+		return dialog && dialog->property("opened").toBool() ? dialog : nullptr;
+	}
+	int dialogCount() { return mApp->getMainWindow()->findChildren<QObject *>("authenticationDialog").size(); }
 	QSharedPointer<AccountCore> account() {
 		auto list = mApp->getAccountList();
 		return list ? list->getDefaultAccountCore() : nullptr;
@@ -70,7 +75,7 @@ private slots:
 		mLibraryLog = LibraryLog::install();
 		QTRY_VERIFY_WITH_TIMEOUT(mApp->getMainWindow() != nullptr, 20000);
 		QTRY_VERIFY_WITH_TIMEOUT(mApp->getAccountList() != nullptr, 20000);
-		QVERIFY(popup());
+		QVERIFY(!popup());
 		QVERIFY(mDir.isValid());
 		mProxy.changedPasswords["alice"] = mPasswords.first();
 		const QString error = mProxy.start(mDir.filePath("kamailio"));
@@ -84,19 +89,27 @@ private slots:
 	}
 
 	void newPasswordRegistersAgain() {
-		QSignalSpy opened(popup(), SIGNAL(opened()));
 		const QString error = changePassword("Pw-fresh-2");
 		QVERIFY2(error.isEmpty(), qPrintable(error));
-		QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(popup(), 10000);
 		QCOMPARE(popup()->property("identity").toString(), QString("alice"));
+		QVERIFY(mApp->getMainWindow()->property("authenticationPopupOpened").toBool());
+		// Refused empty: the dialog stays and nothing reaches the core.
+		click("authenticationConnectButton");
+		QVERIFY(popup());
+		QCOMPARE(popup()->findChild<QObject *>("authenticationPasswordItem")->property("errorMessage").toString(),
+		         QString("Please enter a password"));
 		QCOMPARE(popup()->property("domain").toString(), QString("127.0.0.1"));
 		QCOMPARE(account()->getRegistrationState(), VantropeEnums::RegistrationState::Failed);
 
 		auto *field = popup()->findChild<QObject *>("authenticationPasswordField");
 		QVERIFY(field);
 		field->setProperty("text", "Pw-fresh-2");
-		click("authenticationConfirmButton");
+		click("authenticationConnectButton");
 		QTRY_COMPARE_WITH_TIMEOUT(account()->getRegistrationState(), VantropeEnums::RegistrationState::Ok, 10000);
+		// Closed, destroyed, and ready for the next request.
+		QTRY_COMPARE_WITH_TIMEOUT(dialogCount(), 0, 5000);
+		QVERIFY(!mApp->getMainWindow()->property("authenticationPopupOpened").toBool());
 		mLog << LogCapture::take();
 		QVERIFY(mLog.contains("[App]: Received HttpDigest"));
 		QVERIFY(mLog.contains("[App]: Reset password for alice"));
@@ -112,7 +125,6 @@ private slots:
 	// Requests that are not for a prompt: another user's credentials, and the bearer
 	// method. Then a refusal whose prompt is cancelled: asked once, not again.
 	void cancelLeavesItUnregistered() {
-		QSignalSpy opened(popup(), SIGNAL(opened()));
 		inSipThread([]() {
 			auto factory = vantrope::Factory::get();
 			auto model = CoreModel::getInstance();
@@ -123,10 +135,11 @@ private slots:
 		});
 		const QString error = changePassword("Pw-third-3");
 		QVERIFY2(error.isEmpty(), qPrintable(error));
-		QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(popup(), 10000);
 		QCOMPARE(popup()->property("identity").toString(), QString("alice"));
+		QCOMPARE(dialogCount(), 1);
 		click("authenticationCancelButton");
-		QTRY_VERIFY_WITH_TIMEOUT(!popup()->property("visible").toBool(), 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(dialogCount(), 0, 5000);
 
 		// A later registration of another user on the same server: by then a second
 		// request for alice would have come.
@@ -135,7 +148,7 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(page.getRegistrationState(), vantrope::RegistrationState::Ok, 10000);
 		inSipThread([]() { core()->iterate(); });
 		QCoreApplication::sendPostedEvents();
-		QCOMPARE(opened.count(), 1);
+		QCOMPARE(dialogCount(), 0);
 		const bool aliceRegistered = [] {
 			bool registered = false;
 			inSipThread([&registered]() {
@@ -153,13 +166,12 @@ private slots:
 	// A sign-in with a wrong password is refused too; its account is gone by the time the
 	// prompt is answered, and the answer is not kept.
 	void answerForAnAccountGoneIsDropped() {
-		QSignalSpy opened(popup(), SIGNAL(opened()));
 		mPasswords << "Pw-wrong-4" << "Pw-late-5";
 		LoginPage page;
 		page.login("carol", "Pw-wrong-4", "", QString("127.0.0.1:%1").arg(mProxy.port),
 		           VantropeEnums::TransportType::Udp);
 		QTRY_COMPARE_WITH_TIMEOUT(page.getErrorMessage(), QString("Error during connection"), 10000);
-		QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(popup(), 5000);
 		QCOMPARE(popup()->property("identity").toString(), QString("carol"));
 		const auto users = [] {
 			QStringList names;
@@ -174,7 +186,7 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(!users().contains("carol"), 5000);
 
 		popup()->findChild<QObject *>("authenticationPasswordField")->setProperty("text", "Pw-late-5");
-		click("authenticationConfirmButton");
+		click("authenticationConnectButton");
 		// The answer reaches the SIP thread before this look.
 		QVERIFY(!users().contains("carol"));
 		mLog << LogCapture::take();

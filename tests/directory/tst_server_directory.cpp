@@ -4,7 +4,14 @@
 
 #include "DirectoryFixture.h"
 
+#include "core/friend/FriendCore.h"
+#include "core/search/MagicSearchList.h"
 #include "model/directory/ServerDirectoryManager.h"
+#include "model/tool/ToolModel.h"
+#include "vantrope/Account.h"
+#include "vantrope/Factory.h"
+#include "vantrope/Friend.h"
+#include "vantrope/FriendList.h"
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
 
@@ -68,6 +75,7 @@ private slots:
 	void slowServerTimesOut();
 	void lookUpsFilterTheCache_data();
 	void lookUpsFilterTheCache();
+	void searchListsDirectoryEntries();
 };
 
 void TestServerDirectory::addresses_data() {
@@ -241,6 +249,47 @@ void TestServerDirectory::lookUpsFilterTheCache() {
 	for (const Entry &entry : entries(filter))
 		found << entry.name;
 	QCOMPARE(found, names);
+}
+
+// A contact search lists the default account's directory entries it finds, after the contacts,
+// leaving out a number a listed contact already has; two entries of one number are both listed.
+void TestServerDirectory::searchListsDirectoryEntries() {
+	writeDocument("desk.json", document({{"Reception", "100"}, {"Reception desk", "100"}, {"Bob", "1234"}}));
+	setUrl(servers().phoneDirectoryUrl("/docs/desk.json"));
+	QVERIFY(refresh());
+	std::shared_ptr<vantrope::Friend> local;
+	inSipThread([&local]() {
+		core()->setDefaultAccount(accountfixture::addAccount({kIdentity}));
+		local = core()->createFriend();
+		local->setName("Bob Local");
+		local->setAddress(vantrope::Factory::get()->createAddress("sip:1234@orvia.test"));
+		ToolModel::getAppFriendList()->addFriend(local);
+	});
+	auto list = MagicSearchList::create();
+	QSignalSpy initialized(list.get(), &MagicSearchList::initialized);
+	QVERIFY(initialized.wait(5000));
+	list->setSourceFlags(int(VantropeEnums::MagicSearchSource::Friends));
+	QSignalSpy processed(list.get(), &MagicSearchList::resultsProcessed);
+	const auto rows = [&list]() {
+		QStringList found;
+		for (int row = 0; row < list->rowCount(); ++row) {
+			auto *contact = list->contactAt(row);
+			found << (contact->getIsStored() ? contact->getFullName()
+			                                 : contact->getGivenName() + " " + contact->getDefaultAddress());
+		}
+		return found;
+	};
+	list->setSearch("b");
+	QVERIFY(processed.wait(5000));
+	QCOMPARE(rows(), QStringList{"Bob Local"});
+	list->setSearch("rec");
+	QVERIFY(processed.wait(5000));
+	QCOMPARE(rows(), (QStringList{"Reception sip:100@orvia.test", "Reception desk sip:100@orvia.test"}));
+
+	list.reset();
+	inSipThread([local]() { local->remove(); });
+	accountfixture::removeEveryAccount();
+	setUrl("");
 }
 
 int directorytests::runServerDirectoryTests(int argc, char *argv[]) {

@@ -169,9 +169,7 @@ class TestCoreRelays : public QObject {
 
 	// Runs `raise` in the SIP thread: it raises an event and gives the line the model must emit.
 	QString raise(std::function<QString()> raise) {
-		QString expected;
-		inSipThread([&]() { expected = raise(); });
-		return expected;
+		return fromSipThread([raise]() { return raise(); });
 	}
 	void setChatDisabled(bool disabled) {
 		inSipThread([disabled]() { SettingsModel::getInstance()->setDisableChatFeature(disabled); });

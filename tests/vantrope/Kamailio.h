@@ -64,7 +64,7 @@ public:
 		// Its workers may hold the ports a moment after the main process has gone: a new
 		// server started meanwhile would fail to bind while the old ports still look taken.
 		const auto taken = [this]() { return portTaken(port, false) || portTaken(port, true) || portTaken(tlsPort, true); };
-		for (int wait = 0; wait < 200 && taken(); ++wait)
+		for (int wait = 0; wait < 800 && taken(); ++wait) // a loaded machine may take seconds
 			QTest::qWait(25);
 		if (taken()) return "the ports of the previous server are still taken";
 		return launch();

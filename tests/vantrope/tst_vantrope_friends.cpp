@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,6 +125,25 @@ void TestFriends::keptThroughARestart() {
 	QCOMPARE(ann->getFriendList(), list);
 	// A change outside edit()…done() is kept too.
 	ann->setJobTitle("Lead engineer");
+	{
+		// Naming a contact as it is already named (every record of a search result does)
+		// writes nothing to the store; a new name does. Seen by a second connection.
+		auto db = QSqlDatabase::addDatabase("QSQLITE", "watch");
+		db.setDatabaseName(peer.folder + "/data.db");
+		QVERIFY(db.open());
+		const auto version = [&db]() {
+			QSqlQuery query("PRAGMA data_version", db);
+			return query.next() ? query.value(0).toInt() : -1;
+		};
+		const int before = version();
+		ann->setName("Ann Lee");
+		QCOMPARE(version(), before);
+		ann->setName("Ann B. Lee");
+		QVERIFY(version() != before);
+		ann->setName("Ann Lee");
+		db.close();
+	}
+	QSqlDatabase::removeDatabase("watch");
 	auto gone = core->createFriend();
 	gone->setName("Gone");
 	list->addFriend(gone);

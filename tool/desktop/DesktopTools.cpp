@@ -14,6 +14,8 @@
 namespace {
 const QString kScreenSaverService = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString kScreenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
+// A screen saver that does not answer must not hold up leaving.
+constexpr int kInhibitTimeoutMs = 5000;
 constexpr int kMaxTitleLength = 1023;
 
 template <class T> using Reply = std::unique_ptr<T, decltype(&free)>;
@@ -71,7 +73,16 @@ DesktopTools::DesktopTools(QObject *parent) : DesktopTools(QDBusConnection::sess
 DesktopTools::DesktopTools(const QDBusConnection &bus, QObject *parent) : QObject(parent), mBus(bus) {}
 
 DesktopTools::~DesktopTools() {
+	// Going while the screen saver is still answering: take its cookie now, or the display
+	// would stay kept on after we are gone.
+	if (mInhibitPending) {
+		mInhibitCall.waitForFinished();
+		mInhibitPending = false;
+		QDBusPendingReply<uint> answer = mInhibitCall;
+		if (!answer.isError()) mCookie = answer.value();
+	}
 	setScreenSaverStatus(true);
+	uninhibit();
 }
 
 void DesktopTools::setScreenSaverStatus(bool status) {
@@ -89,7 +100,8 @@ void DesktopTools::inhibit() {
 	auto request = QDBusMessage::createMethodCall(kScreenSaverService, kScreenSaverPath, kScreenSaverService, "Inhibit");
 	request << QCoreApplication::applicationName() << QStringLiteral("A window is full screen");
 	mInhibitPending = true;
-	auto *watcher = new QDBusPendingCallWatcher(mBus.asyncCall(request), this);
+	mInhibitCall = mBus.asyncCall(request, kInhibitTimeoutMs);
+	auto *watcher = new QDBusPendingCallWatcher(mInhibitCall, this);
 	connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher]() {
 		watcher->deleteLater();
 		mInhibitPending = false;

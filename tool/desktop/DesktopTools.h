@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusPendingCall>
 #include <QImage>
 #include <QObject>
 #include <QVariantList>
@@ -40,4 +41,5 @@ private:
 	// The screen saver's cookie of our inhibition; 0 when none is held or asked.
 	uint mCookie = 0;
 	bool mInhibitPending = false;
+	QDBusPendingCall mInhibitCall = QDBusPendingCall::fromError(QDBusError());
 };

@@ -23,6 +23,8 @@ public:
 
 signals:
 	void toastActivated(QString args);
+	// The desktop could not show it: the map is the notification's, with a handle of its own.
+	void notificationUnavailable(AbstractNotificationBackend::NotificationType type, QVariantMap data);
 
 	DECLARE_ABSTRACT_OBJECT
 };

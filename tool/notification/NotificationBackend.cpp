@@ -93,17 +93,19 @@ QString NotificationBackend::iconPath() {
 }
 
 void NotificationBackend::notify(const QString &summary, const QString &body, const QStringList &actions,
-                                 const QVariantMap &hints, std::function<void(uint)> shown) {
+                                 const QVariantMap &hints, std::function<void(uint)> shown,
+                                 std::function<void()> unavailable) {
 	auto request = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Notify");
 	request << QStringLiteral("Orvia") << uint(0) << iconPath() << summary << body << actions << hints << int(-1);
 	auto *watcher = new QDBusPendingCallWatcher(mBus.asyncCall(request), this);
-	connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, shown = std::move(shown)]() {
+	connect(watcher, &QDBusPendingCallWatcher::finished, this,
+	        [watcher, shown = std::move(shown), unavailable = std::move(unavailable)]() {
 		watcher->deleteLater();
 		QDBusPendingReply<uint> reply = *watcher;
 		if (reply.isError()) {
-			// The notification windows of the interface are not there yet to stand in.
-			qCWarning(lcUi) << "No notification could be shown: the desktop's notification service did not answer:"
-			                << reply.error().message();
+			qCInfo(lcUi) << "The desktop's notification service did not answer, the notification gets a window:"
+			             << reply.error().message();
+			unavailable();
 			return;
 		}
 		shown(reply.value());
@@ -124,6 +126,12 @@ void NotificationBackend::sendCallNotification(const QVariantMap &data) {
 	                  {"category", QStringLiteral("call.incoming")},
 	                  {"desktop-entry", QStringLiteral(APPLICATION_NAME)},
 	                  {"suppress-sound", true}};
+	const auto unavailable = [this, call, data]() {
+		if (call->getState() != VantropeEnums::CallState::IncomingReceived) return;
+		auto map = data;
+		map["call"] = QVariant::fromValue(new CallGui(call));
+		emit notificationUnavailable(ReceivedCall, map);
+	};
 	notify(oneLine(data.value("displayName").toString()), body, actions, hints, [this, call](uint id) {
 		// Answered, ended or failed before the server answered: nothing to offer any more.
 		if (removesCallNotification(call->getState())) {
@@ -136,7 +144,7 @@ void NotificationBackend::sendCallNotification(const QVariantMap &data) {
 			qCDebug(lcUi) << "Call ended, answered or error, remove notification";
 			closeNotification(id);
 		});
-	});
+	}, unavailable);
 }
 
 void NotificationBackend::sendMessageNotification(const QVariantMap &data) {
@@ -144,7 +152,8 @@ void NotificationBackend::sendMessageNotification(const QVariantMap &data) {
 	if (data.value("isGroupChat").toBool()) body = data.value("remoteAddress").toString().toHtmlEscaped() + "\n" + body;
 	QVariantMap hints{{"category", QStringLiteral("im.received")},
 	                  {"desktop-entry", QStringLiteral(APPLICATION_NAME)}};
-	notify(oneLine(data.value("chatRoomName").toString()), body, {"default", QString()}, hints, [](uint) {});
+	notify(oneLine(data.value("chatRoomName").toString()), body, {"default", QString()}, hints, [](uint) {},
+	       [this, data]() { emit notificationUnavailable(ReceivedMessage, data); });
 }
 
 void NotificationBackend::onActionInvoked(uint id, const QString &action) {

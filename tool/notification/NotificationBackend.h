@@ -38,9 +38,9 @@ private:
 	void onSessionLockedChanged();
 	void sendCallNotification(const QVariantMap &data);
 	void sendMessageNotification(const QVariantMap &data);
-	// Sends Notify; `shown` gets the id the server gave, in the GUI thread.
+	// Sends Notify; `shown` gets the id the server gave, in the GUI thread, `unavailable` runs when no server answered.
 	void notify(const QString &summary, const QString &body, const QStringList &actions, const QVariantMap &hints,
-	            std::function<void(uint)> shown);
+	            std::function<void(uint)> shown, std::function<void()> unavailable);
 	void closeNotification(uint id);
 	QString iconPath();
 

@@ -18,10 +18,48 @@
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/Factory.h"
 
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+struct NotificationKind {
+	AbstractNotificationBackend::NotificationType type;
+	const char *file;
+	// How long its window stays, in seconds.
+	int seconds;
+};
+constexpr NotificationKind kKinds[] = {{AbstractNotificationBackend::ReceivedMessage, "NotificationReceivedMessage.qml", 10},
+                                       {AbstractNotificationBackend::ReceivedCall, "NotificationReceivedCall.qml", 30}};
+const QString kNotificationFolder = QStringLiteral("qrc:/qt/qml/Vantrope/view/Control/Popup/Notification/");
+// Space between the windows and the screen's edge, and between stacked windows.
+constexpr int kWindowSpacing = 10;
+} // namespace
+
 DEFINE_ABSTRACT_OBJECT(Notifier)
 
 Notifier::Notifier(QObject *parent) : QObject(parent) {
 	Thread::checkMainThread(getClassName());
+	loadComponents();
+}
+
+void Notifier::loadComponents() {
+	auto app = App::getInstance();
+	auto engine = app ? app->getEngine() : nullptr;
+	if (!engine) return;
+	for (const auto &kind : kKinds) {
+		auto *component = new QQmlComponent(engine, QUrl(kNotificationFolder + kind.file), this);
+		if (component->isError()) {
+			qCCritical(lcUi).noquote() << QString("Errors found in `Notification` component %1:").arg(int(kind.type))
+			                           << component->errors();
+			// Our own compiled-in views: a build that cannot load them is broken.
+			::exit(EXIT_FAILURE);
+		}
+		mComponents.insert(kind.type, component);
+	}
 }
 
 Notifier::~Notifier() {
@@ -97,4 +135,74 @@ bool Notifier::createNotification(AbstractNotificationBackend::NotificationType 
 	}
 	qCWarning(lcUi) << "Unable to get notification backend, return.";
 	return false;
+}
+
+QQuickWindow *Notifier::showFallbackWindow(AbstractNotificationBackend::NotificationType type, QVariantMap data) {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	// The map's handle goes to the engine: the calls window may keep it after this window goes.
+	auto *call = data.value("call").value<QObject *>();
+	auto *component = mComponents.value(type);
+	auto app = App::getInstance();
+	auto engine = app ? app->getEngine() : nullptr;
+	if (call) QQmlEngine::setObjectOwnership(call, QQmlEngine::JavaScriptOwnership);
+	QObject *object = component && engine
+	                      ? component->createWithInitialProperties({{"notificationData", data}}, engine->rootContext())
+	                      : nullptr;
+	auto *window = qobject_cast<QQuickWindow *>(object);
+	if (!window) {
+		qCWarning(lcUi).noquote() << log("No notification window could be made for kind") << int(type);
+		delete object;
+		if (call && !call->parent()) call->deleteLater();
+		return nullptr;
+	}
+	QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
+	++mWindowCount;
+	placeWindow(window);
+	int seconds = 10;
+	for (const auto &kind : kKinds)
+		if (kind.type == type) seconds = kind.seconds;
+	showNotificationWindow(window, seconds * 1000);
+	return window;
+}
+
+// Bottom right of the screen, above the windows already shown.
+void Notifier::placeWindow(QQuickWindow *window) const {
+	auto *screen = QGuiApplication::primaryScreen();
+	if (!screen) return;
+	const QRect area = screen->availableGeometry();
+	int bottom = area.bottom() - kWindowSpacing;
+	for (const auto &shown : mWindows)
+		if (shown && shown->isVisible()) bottom = std::min(bottom, shown->y() - kWindowSpacing);
+	window->setPosition(area.right() - kWindowSpacing - window->width(), bottom - window->height());
+}
+
+void Notifier::showNotificationWindow(QQuickWindow *window, int displayTimeMs) {
+	auto *timer = new QTimer(window);
+	timer->setSingleShot(true);
+	timer->setInterval(displayTimeMs);
+	window->setProperty("__timer", QVariant::fromValue(timer));
+	window->hide();
+	window->showNormal();
+	mWindows.append(window);
+	qCInfo(lcUi).noquote() << log("Notification visibility : visible =") << window->isVisible() << window->size();
+	const QVariant handle = QVariant::fromValue<QObject *>(window);
+	connect(timer, &QTimer::timeout, this, [this, handle]() { deleteNotification(handle); });
+	connect(window, SIGNAL(deleteNotification(QVariant)), this, SLOT(deleteNotification(QVariant)));
+	// A window that closes itself (its call stopped ringing) is done with.
+	connect(window, &QWindow::visibleChanged, this, [this, handle](bool visible) {
+		if (!visible) deleteNotification(handle);
+	});
+	timer->start();
+}
+
+void Notifier::deleteNotification(QVariant notification) {
+	QMutexLocker locker(&mMutex);
+	auto *window = qobject_cast<QQuickWindow *>(notification.value<QObject *>());
+	if (!window || window->property("__valid").isValid()) return;
+	qCInfo(lcUi).noquote() << log("Delete notification:") << window << --mWindowCount;
+	window->setProperty("__valid", true);
+	if (auto *timer = window->property("__timer").value<QTimer *>()) timer->stop();
+	mWindows.removeAll(window);
+	disconnect(window, nullptr, this, nullptr);
+	window->deleteLater();
 }

@@ -3,11 +3,15 @@
 #include "app/abstract/AbstractObject.h"
 #include "tool/notification/AbstractNotificationBackend.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
 #include <memory>
+
+class QQmlComponent;
+class QQuickWindow;
 
 namespace vantrope {
 class Call;
@@ -27,12 +31,26 @@ public:
 	void notifyReceivedCall(const std::shared_ptr<vantrope::Call> &call);
 	// GUI thread: false when there is no back end to show it.
 	bool createNotification(AbstractNotificationBackend::NotificationType type, QVariantMap data);
+	// GUI thread: shows `window` for `displayTimeMs`, then deletes it; also deleted once it hides.
+	void showNotificationWindow(QQuickWindow *window, int displayTimeMs);
+	// The notification as a window of our own, where the desktop shows none.
+	QQuickWindow *showFallbackWindow(AbstractNotificationBackend::NotificationType type, QVariantMap data);
+	int getWindowCount() const { return mWindowCount; }
+
+public slots:
+	void deleteNotification(QVariant notification);
 
 private:
+	void loadComponents();
+	void placeWindow(QQuickWindow *window) const;
+
 	static void postCallNotification(QPointer<Notifier> notifier, QSharedPointer<CallCore> call,
 	                                 const QString &displayName, const QString &remoteAddress);
 
 	QMutex mMutex;
+	QHash<int, QQmlComponent *> mComponents;
+	QList<QPointer<QQuickWindow>> mWindows;
+	int mWindowCount = 0;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -69,6 +69,8 @@ std::string Friend::getName() const {
 }
 
 int Friend::setName(const std::string &name) {
+	// The same name again is no change: nothing to store, nothing to tell.
+	if (mVcard->getFullName() == name) return 0;
 	mVcard->setFullName(name);
 	changed();
 	return 0;

@@ -16,6 +16,11 @@ TestCase {
 	Component { id: canvasCircle; CanvasCircle { borderColor: "red"; innerColor: "blue" } }
 	Component { id: itemPrototype; ItemPrototype { width: 200; height: 200 } }
 	Component { id: accountsPrototype; AccountsPrototype { width: 300; height: 200 } }
+	Component { id: callPrototype; CallPrototype {} }
+	Component { id: cameraPrototype; CameraPrototype {} }
+	Component { id: friendPrototype; FriendPrototype {} }
+	Component { id: phoneNumberPrototype; PhoneNumberPrototype { width: 300; height: 400 } }
+	Component { id: itemsTest; ItemsTest {} }
 
 	function test_randomColours() {
 		const made = createTemporaryObject(rectangleTest, testCase)
@@ -75,5 +80,77 @@ TestCase {
 		compare(made.registrationText(data.state), data.text)
 		compare(made.printObject(null), "Empty")
 		compare(made.printObject({ a: 1, b: "x" }), "a: 1\nb: x\n")
+	}
+
+	function childWhere(item, test) {
+		if (test(item))
+			return item
+		for (let i = 0; i < item.children.length; ++i) {
+			const found = childWhere(item.children[i], test)
+			if (found)
+				return found
+		}
+		return null
+	}
+
+	function test_callPrototypeWithoutCall() {
+		const window = createTemporaryObject(callPrototype, testCase)
+		compare(window.width, 800)
+		compare(window.height, 400)
+		verify(window.visible)
+		const band = childWhere(window.contentItem, i => i.height === 50 && String(i.color) === "#ff0000")
+		verify(band, "the state band is red without a call")
+		verify(childWhere(window.contentItem, i => i.text === "State:None"))
+		// No account and a sign-in page that never started: the status square is red.
+		const square = childWhere(window.contentItem, i => i.accountCount !== undefined)
+		compare(String(square.color), "#ff0000")
+		window.close()
+		compare(square.defaultAccount, square)
+	}
+
+	function test_cameraPrototypeHidesAnUnreadyCamera() {
+		const window = createTemporaryObject(cameraPrototype, testCase)
+		const camera = childWhere(window.contentItem, i => i.isReady !== undefined)
+		verify(camera)
+		verify(!camera.visible)
+		verify(childWhere(window.contentItem, i => i._address === "sip:camera-test@sip.orviadesk.org"))
+	}
+
+	function test_friendPrototypeEditsANewContact() {
+		const window = createTemporaryObject(friendPrototype, testCase)
+		const name = childWhere(window.contentItem, i => i.placeholderText === "Name")
+		const saved = childWhere(window.contentItem, i => String(i.text).startsWith("IsSaved:"))
+		compare(saved.text, "IsSaved:false")
+		name.text = "Nora"
+		// The field starts from the contact's given name, which now holds the typed one.
+		compare(name.initialText, "Nora")
+	}
+
+	function test_phoneNumberPrototypeListsThePlans() {
+		const list = createTemporaryObject(phoneNumberPrototype, testCase)
+		tryVerify(() => list.count > 100)
+		const first = list.itemAtIndex(0)
+		verify(first.plan.country.length > 0)
+		verify(childWhere(first, i => i.text === first.plan.country))
+	}
+
+	function test_itemsTest() {
+		const window = createTemporaryObject(itemsTest, testCase)
+		compare(window.title, "Test")
+		compare(window.width, 960)
+		// A tool tip is a popup: among the button's data, not its children.
+		const button = findChild(window.contentItem, "tooltipButton")
+		let tip = null
+		for (let i = 0; i < button.data.length; ++i)
+			if (button.data[i].objectName === "longToolTip")
+				tip = button.data[i]
+		compare(tip.text.length, 1627)
+		verify(tip.text.startsWith(" Lorem ipsum dolor sit amet,"))
+		verify(tip.text.endsWith(" "))
+		compare(tip.delay, 1000)
+		const tabs = childWhere(window.contentItem, i => i.model !== undefined && i.model.length === 18)
+		verify(tabs)
+		verify(childWhere(window.contentItem, i => i.itemsCount === 4))
+		compare(childWhere(window.contentItem, i => i.text === "scaled text").scaleLettersFactor, 2)
 	}
 }

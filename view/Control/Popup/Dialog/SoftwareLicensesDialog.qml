@@ -3,62 +3,72 @@ import QtQuick.Controls.Basic as Control
 import QtQuick.Templates as T
 import QtQuick.Layouts
 import Vantrope
+import ConstantsCpp
 import UtilsCpp
 import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
 
-// The licences of what the program ships: the index of bundled assets and the
-// text of each licence it names. Modal; Escape or "Close" closes it.
-Control.Popup {
+// The licence notices of the program and of what it is built from, then the
+// text of every licence it ships, in one scrollable read-only text; and the
+// address of the source code.
+Dialog {
 	id: mainItem
 
+	readonly property string notices: [
+		qsTr("Branding, design and modifications: Copyright © 2026 Orvia."),
+		qsTr("This application includes Vantrope Desktop and related components.") + "\n"
+		+ qsTr("Vantrope Desktop: Copyright © the Vantrope Desktop authors."),
+		qsTr("The Qt libraries are Copyright © The Qt Company Ltd. and other contributors.") + "\n"
+		+ qsTr("These components keep their own GNU GPL and LGPL notices and the notices of the other parties whose work they contain."),
+		qsTr("This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE."),
+		"Orvia application source and corresponding-source information:\n" + ConstantsCpp.SourceCodeUrl + "\n"
+		+ "For source or license-copy requests: " + ConstantsCpp.ContactUrl
+	].join("\n\n")
 	property string licensesText: ""
+	readonly property real textHeight: parent ? Math.max(160, Math.min(420, parent.height - 240)) : 420
 
 	parent: T.Overlay.overlay
-	anchors.centerIn: parent
 	width: parent ? Math.min(760, parent.width - 40) : 760
-	modal: true
-	focus: true
-	closePolicy: Control.Popup.CloseOnEscape
-	padding: 33
-	onAboutToShow: if (licensesText.length === 0) licensesText = UtilsCpp.getShippedLicensesText()
+	title: qsTr("Software licenses")
+	// Read once, when first shown: the shipped texts are some hundred kilobytes.
+	onAboutToShow: if (licensesText.length === 0) licensesText = notices + "\n\n" + UtilsCpp.getShippedLicensesText()
 
-	background: Rectangle {
-		color: DefaultStyle.surface
-	}
-	contentItem: ColumnLayout {
-		spacing: 20
-		Accessible.role: Accessible.Dialog
-		Accessible.name: title.text
-		Text {
-			id: title
-			text: qsTr("Software licenses")
-			font.pixelSize: Typography.h3.pixelSize
-			font.weight: Typography.h3.weight
+	content: Control.ScrollView {
+		id: scroll
+		objectName: "licensesScroll"
+		implicitWidth: mainItem.width - mainItem.leftPadding - mainItem.rightPadding
+		implicitHeight: mainItem.textHeight
+		Layout.preferredWidth: implicitWidth
+		Layout.preferredHeight: implicitHeight
+		Layout.maximumHeight: implicitHeight
+		contentWidth: availableWidth
+		contentHeight: area.implicitHeight
+		clip: true
+		Control.TextArea {
+			id: area
+			objectName: "licensesText"
+			width: scroll.availableWidth
+			readOnly: true
+			selectByMouse: true
+			textFormat: TextEdit.PlainText
+			wrapMode: TextEdit.Wrap
+			text: mainItem.licensesText
 			color: DefaultStyle.main2_900
+			font: Typography.p1
+			background: Rectangle { color: DefaultStyle.surface }
 		}
-		Control.ScrollView {
-			Layout.preferredWidth: mainItem.availableWidth
-			Layout.preferredHeight: mainItem.parent ? Math.max(160, Math.min(420, mainItem.parent.height - 240)) : 420
-			contentWidth: availableWidth
-			clip: true
-			Control.TextArea {
-				objectName: "licensesText"
-				width: parent.width
-				readOnly: true
-				selectByMouse: true
-				textFormat: TextEdit.PlainText
-				wrapMode: TextEdit.Wrap
-				text: mainItem.licensesText
-				color: DefaultStyle.main2_900
-				font: Typography.p1
-				background: Rectangle { color: DefaultStyle.surface }
-			}
-		}
+	}
+	buttons: [
 		MediumButton {
-			Layout.alignment: Qt.AlignRight
+			objectName: "licensesSourceButton"
+			text: qsTr("Source code")
+			style: ButtonStyle.secondary
+			onClicked: Qt.openUrlExternally(ConstantsCpp.SourceCodeUrl)
+		},
+		MediumButton {
+			objectName: "licensesCloseButton"
 			text: qsTr("Close")
 			style: ButtonStyle.main
 			onClicked: mainItem.close()
 		}
-	}
+	]
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Controls.Basic as QQC
 import QtQuick.Layouts
 import QtQuick.Window
 import Vantrope
@@ -38,13 +39,24 @@ ApplicationWindow {
 		confirmationPopup.open()
 	}
 
+	property bool authenticationPopupOpened: false
+
 	function reauthenticateAccount(identity, domain, callback) {
-		if (authenticationPopup.opened) return
-		authenticationPopup.identity = identity
-		authenticationPopup.domain = domain
-		authenticationPopup.callback = callback
-		passwordField.text = ""
-		authenticationPopup.open()
+		if (authenticationPopupOpened) return
+		console.info("Showing authentication dialog")
+		const dialog = authenticationDialog.createObject(mainWindow, { identity: identity, domain: domain,
+		                                                               callback: callback })
+		dialog.openedChanged.connect(() => { if (dialog.opened) authenticationPopupOpened = true })
+		dialog.closed.connect(() => {
+			authenticationPopupOpened = false
+			dialog.destroy()
+		})
+		dialog.open()
+	}
+
+	Component {
+		id: authenticationDialog
+		AuthenticationDialog {}
 	}
 
 	ColumnLayout {
@@ -63,7 +75,7 @@ ApplicationWindow {
 		}
 	}
 
-	Popup {
+	QQC.Popup {
 		id: informationPopup
 		objectName: "informationPopup"
 		property string title
@@ -92,7 +104,7 @@ ApplicationWindow {
 		}
 	}
 
-	Popup {
+	QQC.Popup {
 		id: confirmationPopup
 		objectName: "confirmationPopup"
 		property var requestDialog
@@ -100,7 +112,7 @@ ApplicationWindow {
 		anchors.centerIn: parent
 		width: Math.min(parent.width - 40, 480)
 		modal: true
-		closePolicy: Popup.NoAutoClose
+		closePolicy: QQC.Popup.NoAutoClose
 		onOpened: answered = false
 		function answer(value) {
 			answered = true
@@ -130,52 +142,6 @@ ApplicationWindow {
 				Button {
 					text: qsTr("confirm")
 					onClicked: confirmationPopup.answer(1)
-				}
-			}
-		}
-	}
-
-	Popup {
-		id: authenticationPopup
-		objectName: "authenticationPopup"
-		property string identity
-		property string domain
-		property var callback
-		anchors.centerIn: parent
-		width: Math.min(parent.width - 40, 420)
-		modal: true
-		onClosed: callback = null
-		contentItem: ColumnLayout {
-			spacing: 8
-			Label {
-				Layout.fillWidth: true
-				text: authenticationPopup.identity + "@" + authenticationPopup.domain
-				wrapMode: Text.WrapAnywhere
-			}
-			TextField {
-				id: passwordField
-				objectName: "authenticationPasswordField"
-				Layout.fillWidth: true
-				echoMode: TextInput.Password
-			}
-			RowLayout {
-				Layout.alignment: Qt.AlignRight
-				Button {
-					objectName: "authenticationCancelButton"
-					text: qsTr("cancel")
-					onClicked: authenticationPopup.close()
-				}
-				Button {
-					objectName: "authenticationConfirmButton"
-					text: qsTr("confirm")
-					enabled: passwordField.text.length > 0
-					onClicked: {
-						var callback = authenticationPopup.callback
-						var password = passwordField.text
-						passwordField.text = ""
-						authenticationPopup.close()
-						if (callback) callback.cb(password)
-					}
 				}
 			}
 		}

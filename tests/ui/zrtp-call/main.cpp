@@ -1,0 +1,112 @@
+// The ZRTP check on a real call: a peer core of our library calls the
+// application's core with ZRTP, the call is answered here, and the QML test
+// drives the check dialog over the call's handle.
+#include "QmlTestSetup.h"
+
+#include "../../account/AccountFixture.h"
+#include "../../vantrope/CallFixtures.h"
+#include "app/App.h"
+#include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
+#include "core/call/CallList.h"
+
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+
+// What the QML test asks of the peer (OrviaTest's ZrtpPeer).
+class ZrtpPeer : public QObject {
+	Q_OBJECT
+public:
+	callfixtures::Peer peer;
+	QSharedPointer<CallList> list;
+
+	// A ZRTP call from the peer, answered here, once its codes are agreed on both sides.
+	Q_INVOKABLE QObject *encryptedCall() {
+		const int before = list->rowCount();
+		const size_t told = peer.events->created.size();
+		auto params = peer.core()->createCallParams(nullptr);
+		params->setMediaEncryption(vantrope::MediaEncryption::ZRTP);
+		peer.call(ownPeer(), params);
+		if (!QTest::qWaitFor([&]() { return list->rowCount() == before + 1; }, 5000)) return nullptr;
+		auto call = list->getCallAt(before);
+		using State = VantropeEnums::CallState;
+		if (!QTest::qWaitFor([&]() { return call->getState() == State::IncomingReceived; }, 5000)) return nullptr;
+		emit call->lAccept(false);
+		if (!QTest::qWaitFor([&]() { return call->getLocalToken().size() > 0 && call->getRemoteTokens().size() == 4; },
+		                     10000))
+			return nullptr;
+		if (!QTest::qWaitFor([&]() { return peer.events->created.size() > told; }, 5000)) return nullptr;
+		mCall = peer.events->created.back();
+		if (!QTest::qWaitFor([&]() { return !mCall->getLocalAuthenticationToken().empty(); }, 5000)) return nullptr;
+		return new CallGui(call);
+	}
+	// The code the peer reads aloud, and the codes the peer is offered to pick from.
+	Q_INVOKABLE QString peerReads() const {
+		return mCall ? QString::fromStdString(mCall->getLocalAuthenticationToken()) : QString();
+	}
+	Q_INVOKABLE QStringList peerCandidates() const {
+		QStringList tokens;
+		if (mCall)
+			for (const auto &token : mCall->getRemoteAuthenticationTokens())
+				tokens << QString::fromStdString(token);
+		return tokens;
+	}
+	Q_INVOKABLE bool peerCallEnded() const {
+		return peer.core()->getCallsNb() == 0;
+	}
+	Q_INVOKABLE void hangUp() {
+		accountfixture::inSipThread([]() { accountfixture::core()->terminateAllCalls(); });
+		if (!QTest::qWaitFor([&]() { return list->rowCount() == 0 && peer.core()->getCallsNb() == 0; }, 10000))
+			qWarning("The calls did not end");
+		mCall.reset();
+	}
+
+	callfixtures::Peer ownPeer() const {
+		callfixtures::Peer me;
+		me.user = "me";
+		me.port = accountfixture::fromSipThread(
+		    []() { return accountfixture::core()->getConfig()->getInt("sip", "sip_udp_port", 0); });
+		return me;
+	}
+
+private:
+	std::shared_ptr<vantrope::Call> mCall;
+};
+
+int main(int argc, char **argv) {
+	int appArgc = 1;
+	App app(appArgc, argv);
+	QTemporaryDir folder;
+	const QByteArray configuration =
+	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
+	            "[storage]\nuri=%2/calls.db\n%3")
+	        .arg(testpeers::freePort())
+	        .arg(folder.path(), callfixtures::kNullDevices)
+	        .toUtf8();
+	QmlTestEnvironment environment;
+	if (!folder.isValid() || !environment.start(configuration)) {
+		qCritical("The SIP core did not start");
+		return 1;
+	}
+	ZrtpPeer zrtpPeer;
+	if (!zrtpPeer.peer.start(folder.path(), "ann")) {
+		qCritical("The peer did not start");
+		return 1;
+	}
+	// Each side keeps its retained secrets in a file of its own.
+	zrtpPeer.peer.core()->setZrtpSecretsFile((folder.path() + "/zid-ann").toStdString());
+	const QString ownSecrets = folder.path() + "/zid-me";
+	accountfixture::inSipThread([ownSecrets]() { accountfixture::core()->setZrtpSecretsFile(ownSecrets.toStdString()); });
+	zrtpPeer.list = CallList::create();
+	App::getInstance()->setCallList(zrtpPeer.list);
+	qmlRegisterSingletonInstance<ZrtpPeer>("OrviaTest", 1, 0, "ZrtpPeer", &zrtpPeer);
+	WarningGuard::install();
+	QmlTestSetup setup(environment);
+	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", QUICK_TEST_SOURCE_DIR, &setup);
+	zrtpPeer.hangUp();
+	App::getInstance()->setCallList(nullptr);
+	return WarningGuard::finish(result);
+}
+
+#include "main.moc"

@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Layouts
+import Vantrope
+import UtilsCpp
+import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+
+// The window of a ringing call: the caller and two buttons that answer with
+// the camera off or decline. It closes itself once the call stops ringing.
+Notification {
+	id: mainItem
+
+	readonly property var call: notificationData && notificationData.call ? notificationData.call : null
+	readonly property var displayName: notificationData && notificationData.displayName !== undefined
+	                                   ? notificationData.displayName : ""
+	property var state: call ? call.core.state : undefined
+	property var status: call ? call.core.status : undefined
+
+	radius: Utils.getSizeWithScreenRatio(10)
+	backgroundColor: DefaultStyle.callSurface
+	backgroundOpacity: 0.8
+	overriddenWidth: Utils.getSizeWithScreenRatio(400)
+	// The popup cannot grow past its window: the window takes the popup's own height.
+	overriddenHeight: content.implicitHeight
+
+	onStateChanged: {
+		if (state !== undefined && state !== VantropeEnums.CallState.IncomingReceived)
+			close()
+	}
+	onStatusChanged: console.debug("status", status)
+
+	Popup {
+		id: content
+		objectName: "notificationCallContent"
+		anchors.centerIn: parent
+		visible: mainItem.visible
+		leftPadding: Utils.getSizeWithScreenRatio(32)
+		rightPadding: Utils.getSizeWithScreenRatio(32)
+		topPadding: Utils.getSizeWithScreenRatio(9)
+		bottomPadding: Utils.getSizeWithScreenRatio(18)
+		background: Item {}
+		contentItem: ColumnLayout {
+			spacing: Utils.getSizeWithScreenRatio(9)
+			RowLayout {
+				Layout.alignment: Qt.AlignHCenter
+				spacing: Utils.getSizeWithScreenRatio(4)
+				Image {
+					Layout.preferredWidth: Utils.getSizeWithScreenRatio(12)
+					Layout.preferredHeight: Utils.getSizeWithScreenRatio(12)
+					sourceSize.width: Utils.getSizeWithScreenRatio(12)
+					sourceSize.height: Utils.getSizeWithScreenRatio(12)
+					source: AppIcons.logo
+				}
+				Text {
+					text: "Vantrope"
+					color: DefaultStyle.grey_0
+					font.pixelSize: Utils.getSizeWithScreenRatio(12)
+					font.weight: Typography.b3.weight
+					font.capitalization: Font.Capitalize
+				}
+			}
+			ColumnLayout {
+				spacing: Utils.getSizeWithScreenRatio(17)
+				ColumnLayout {
+					Layout.alignment: Qt.AlignHCenter
+					spacing: Utils.getSizeWithScreenRatio(14)
+					// Stands in for the contact avatar until the contact views exist.
+					Item {
+						objectName: "notificationCallAvatar"
+						Layout.preferredWidth: Utils.getSizeWithScreenRatio(60)
+						Layout.preferredHeight: Utils.getSizeWithScreenRatio(60)
+						Layout.alignment: Qt.AlignHCenter
+					}
+					ColumnLayout {
+						spacing: 0
+						Text {
+							objectName: "notificationCallerName"
+							Layout.fillWidth: true
+							Layout.maximumWidth: mainItem.width - content.leftPadding - content.rightPadding
+							Layout.alignment: Qt.AlignHCenter
+							horizontalAlignment: Text.AlignHCenter
+							maximumLineCount: 1
+							text: mainItem.displayName
+							color: DefaultStyle.grey_0
+							font.pixelSize: Utils.getSizeWithScreenRatio(20)
+							font.weight: Typography.b3.weight
+							font.capitalization: Font.Capitalize
+						}
+						Text {
+							Layout.alignment: Qt.AlignHCenter
+							horizontalAlignment: Text.AlignHCenter
+							text: qsTr("call_audio_incoming")
+							color: DefaultStyle.grey_0
+							font.pixelSize: Utils.getSizeWithScreenRatio(14)
+							font.weight: Utils.getSizeWithScreenRatio(500)
+						}
+					}
+				}
+				RowLayout {
+					Layout.alignment: Qt.AlignHCenter
+					Layout.fillWidth: true
+					spacing: Utils.getSizeWithScreenRatio(26)
+					Button {
+						objectName: "notificationAcceptButton"
+						Layout.preferredWidth: Utils.getSizeWithScreenRatio(118)
+						Layout.preferredHeight: Utils.getSizeWithScreenRatio(32)
+						Layout.alignment: Qt.AlignHCenter
+						style: ButtonStyle.phoneGreen
+						icon.width: Utils.getSizeWithScreenRatio(19)
+						icon.height: Utils.getSizeWithScreenRatio(19)
+						spacing: Utils.getSizeWithScreenRatio(6)
+						textSize: Utils.getSizeWithScreenRatio(14)
+						textWeight: Utils.getSizeWithScreenRatio(500)
+						text: qsTr("dialog_accept")
+						onClicked: {
+							console.debug("[NotificationReceivedCall] Accept click")
+							if (!mainItem.call)
+								return
+							UtilsCpp.openCallsWindow(mainItem.call)
+							mainItem.call.core.lAccept(false)
+						}
+					}
+					Button {
+						objectName: "notificationDeclineButton"
+						Layout.preferredWidth: Utils.getSizeWithScreenRatio(118)
+						Layout.preferredHeight: Utils.getSizeWithScreenRatio(32)
+						Layout.alignment: Qt.AlignHCenter
+						style: ButtonStyle.phoneRed
+						icon.width: Utils.getSizeWithScreenRatio(19)
+						icon.height: Utils.getSizeWithScreenRatio(19)
+						spacing: Utils.getSizeWithScreenRatio(6)
+						textSize: Utils.getSizeWithScreenRatio(14)
+						textWeight: Utils.getSizeWithScreenRatio(500)
+						text: qsTr("dialog_deny")
+						onClicked: {
+							console.debug("[NotificationReceivedCall] Decline click")
+							if (mainItem.call)
+								mainItem.call.core.lDecline()
+						}
+					}
+				}
+			}
+		}
+	}
+}

@@ -1,0 +1,156 @@
+import QtQuick
+import QtQuick.Layouts
+import Vantrope
+import UtilsCpp
+import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+
+// The window of a received message: the conversation, its sender in group
+// conversations and the text. A click opens the conversation; the close
+// button only dismisses.
+Notification {
+	id: mainItem
+
+	readonly property var chat: notificationData && notificationData.chat ? notificationData.chat : null
+	readonly property string avatarUri: _text("avatarUri")
+	readonly property string chatRoomName: _text("chatRoomName")
+	readonly property string remoteAddress: _text("remoteAddress")
+	readonly property bool isGroupChat: !!notificationData && !!notificationData.isGroupChat
+	readonly property string message: _text("message")
+
+	function _text(key) {
+		return notificationData && notificationData[key] ? String(notificationData[key]) : ""
+	}
+
+	radius: Utils.getSizeWithScreenRatio(10)
+	backgroundColor: DefaultStyle.callSurface
+	backgroundOpacity: 0.8
+	overriddenWidth: Utils.getSizeWithScreenRatio(400)
+	// The popup cannot grow past its window: the window takes the popup's own height.
+	overriddenHeight: content.implicitHeight
+
+	Connections {
+		target: mainItem.chat ? mainItem.chat.core : null
+		enabled: !!mainItem.chat
+		ignoreUnknownSignals: true
+		function onMessageOpen() {
+			mainItem.close()
+		}
+	}
+
+	Popup {
+		id: content
+		objectName: "notificationMessageContent"
+		visible: mainItem.visible
+		width: parent.width
+		x: 0
+		y: 0
+		leftPadding: Utils.getSizeWithScreenRatio(18)
+		rightPadding: Utils.getSizeWithScreenRatio(18)
+		topPadding: Utils.getSizeWithScreenRatio(32)
+		bottomPadding: Utils.getSizeWithScreenRatio(18)
+		background: Item {
+			anchors.fill: parent
+			RowLayout {
+				anchors.top: parent.top
+				anchors.topMargin: Utils.getSizeWithScreenRatio(9)
+				anchors.horizontalCenter: parent.horizontalCenter
+				spacing: Utils.getSizeWithScreenRatio(4)
+				Image {
+					Layout.preferredWidth: Utils.getSizeWithScreenRatio(12)
+					Layout.preferredHeight: Utils.getSizeWithScreenRatio(12)
+					sourceSize.width: Utils.getSizeWithScreenRatio(12)
+					sourceSize.height: Utils.getSizeWithScreenRatio(12)
+					source: AppIcons.logo
+				}
+				Text {
+					text: "Vantrope"
+					color: DefaultStyle.grey_0
+					font.pixelSize: Utils.getSizeWithScreenRatio(12)
+					font.weight: Typography.b3.weight
+					font.capitalization: Font.Capitalize
+				}
+			}
+		}
+		// The click area and the close button lie in the content: the popup's background takes no clicks.
+		contentItem: Item {
+			implicitWidth: row.implicitWidth
+			implicitHeight: row.implicitHeight
+			MouseArea {
+				id: mousearea
+				objectName: "notificationClickArea"
+				x: -content.leftPadding
+				y: -content.topPadding
+				width: content.width
+				height: content.height
+				acceptedButtons: Qt.LeftButton
+				onClicked: {
+					// Shows the conversation once the chats exist; until then the main window comes forward.
+					if (UtilsCpp.openChat)
+						UtilsCpp.openChat(mainItem.chat)
+					else
+						UtilsCpp.smartShowWindow(UtilsCpp.getMainWindow())
+					mainItem.close()
+				}
+			}
+			Button {
+				objectName: "notificationCloseButton"
+				x: parent.width + content.rightPadding - width - Utils.getSizeWithScreenRatio(12)
+				y: Utils.getSizeWithScreenRatio(9) - content.topPadding
+				z: mousearea.z + 1
+				width: Utils.getSizeWithScreenRatio(14)
+				height: Utils.getSizeWithScreenRatio(14)
+				padding: 0
+				background: Item {}
+				icon.source: AppIcons.closeX
+				icon.width: Utils.getSizeWithScreenRatio(14)
+				icon.height: Utils.getSizeWithScreenRatio(14)
+				contentImageColor: DefaultStyle.grey_0
+				onPressed: mainItem.close()
+			}
+			RowLayout {
+				id: row
+				anchors.fill: parent
+				spacing: Utils.getSizeWithScreenRatio(14)
+				// Stands in for the conversation's avatar until the contact views exist.
+				Item {
+					objectName: "notificationMessageAvatar"
+					Layout.preferredWidth: Utils.getSizeWithScreenRatio(60)
+					Layout.preferredHeight: Utils.getSizeWithScreenRatio(60)
+				}
+				ColumnLayout {
+					spacing: 0
+					Layout.fillWidth: true
+					Text {
+						objectName: "notificationChatRoomName"
+						Layout.fillWidth: true
+						text: mainItem.chatRoomName
+						color: DefaultStyle.grey_100
+						maximumLineCount: 1
+						font.pixelSize: Typography.h4.pixelSize
+						font.weight: Typography.h4.weight
+						font.capitalization: Font.Capitalize
+					}
+					Text {
+						objectName: "notificationSender"
+						Layout.fillWidth: true
+						visible: mainItem.isGroupChat
+						text: mainItem.remoteAddress
+						color: DefaultStyle.main2_100
+						maximumLineCount: 1
+						font.pixelSize: Typography.p4.pixelSize
+						font.weight: Typography.p4.weight
+					}
+					Text {
+						objectName: "notificationMessage"
+						Layout.fillWidth: true
+						text: mainItem.message
+						color: DefaultStyle.grey_300
+						maximumLineCount: 2
+						font.pixelSize: Typography.p1s.pixelSize
+						font.weight: Typography.p1s.weight
+					}
+				}
+			}
+		}
+	}
+}

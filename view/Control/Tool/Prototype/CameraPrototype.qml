@@ -1,0 +1,60 @@
+import QtQuick
+import Vantrope
+
+// The local camera preview over an avatar, remade whenever the video item
+// asks for a new renderer.
+Window {
+	id: mainItem
+
+	width: 800
+	height: 400
+	visible: true
+
+	Rectangle {
+		anchors.centerIn: parent
+		width: 200
+		height: 300
+		color: "gray"
+		Avatar {
+			anchors.centerIn: parent
+			width: 100
+			height: 100
+			_address: "sip:camera-test@sip.orviadesk.org"
+		}
+		Loader {
+			id: cameraLoader
+			anchors.fill: parent
+			active: true
+			sourceComponent: cameraComponent
+			Timer {
+				id: resetTimer
+				interval: 1
+				onTriggered: {
+					cameraLoader.active = false
+					cameraLoader.active = true
+				}
+			}
+		}
+	}
+	Component {
+		id: cameraComponent
+		Rectangle {
+			width: cameraLoader.width
+			height: cameraLoader.height
+			color: "red"
+			// Stands in for the video item until the media layer gives one.
+			Item {
+				id: cameraItem
+				property bool isReady: false
+				signal requestNewRenderer
+				anchors.fill: parent
+				visible: isReady
+				onVisibleChanged: console.log("Ready? " + visible)
+				onRequestNewRenderer: {
+					console.log("Request new renderer")
+					resetTimer.restart()
+				}
+			}
+		}
+	}
+}
