@@ -9,6 +9,7 @@
 #include "tool/image/ImageProvider.h"
 #include "tool/request/RequestDialog.h"
 #include "tool/ui/DashRectangle.h"
+#include "tool/ui/WindowGeometry.h"
 
 #include "app/LogCategories.h"
 
@@ -39,6 +40,7 @@ void ViewSetup::registerTypes(const QDBusConnection &bus) {
 		registerStyleSingleton(name);
 	qmlRegisterType<FocusHelper>("CustomControls", 1, 0, "FocusHelper");
 	qmlRegisterType<DashRectangle>("Vantrope", 1, 0, "DashRectangle");
+	qmlRegisterType<WindowGeometry>("Vantrope", 1, 0, "WindowGeometry");
 	qmlRegisterUncreatableType<RequestDialog>("Vantrope", 1, 0, "RequestDialog", "Uncreatable");
 	qmlRegisterSingletonType<AccessibilityHelper>(
 	    "AccessibilityHelperCpp", 1, 0, "AccessibilityHelperCpp",

@@ -1,17 +1,25 @@
-// Start-up timing: from process start (as the kernel records it) to the main
-// window's first frame and to the core's On state, and the resident memory once
-// idle. Each run is a fresh process (this program started again with
-// ORVIA_BENCH_CHILD set), so dynamic loading and static initialisation count. Each run
-// has a fresh home and configuration, but the cache folder (GStreamer's plug-in registry,
-// Qt's shader cache) is shared, as on a user's machine after the first start; that
-// first, cold start is run once before and reported apart. Run under Xvfb:
+// Start-up timing against a floor measured in the same run: a bare
+// QQuickWindow with one rectangle, on the same Qt and platform, and the real
+// program on a fresh home and on a home with one account registered to
+// kamailio. For each: from process start (as the kernel records it) to the
+// first frame, and the resident memory once idle. Each run is a fresh process
+// (this program started again with ORVIA_BENCH_CHILD set), so dynamic loading
+// and static initialisation count. The cache folder (GStreamer's plug-in
+// registry, Qt's shader cache) is shared, as on a user's machine after the
+// first start; that first, cold start is run once before and reported apart.
+// Run under Xvfb:
 //   dbus-run-session -- xvfb-run -a build/bench/bench_startup [runs]
+#include "Kamailio.h"
 #include "app/App.h"
+#include "core/login/LoginPage.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGSimpleRectNode>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -100,54 +108,177 @@ static int child(qint64 t0) {
 	return code;
 }
 
-int main(int argc, char *argv[]) {
-	if (qEnvironmentVariableIsSet("ORVIA_BENCH_CHILD")) return child(processStartNs());
-	const int runs = argc > 1 ? atoi(argv[1]) : 7;
-	QList<double> frames, ons, rss, cpus;
-	QTemporaryDir cache;
-	for (int run = -1; run < runs; ++run) {
-		QTemporaryDir home;
-		QProcess process;
-		auto env = QProcessEnvironment::systemEnvironment();
-		// The font cache stays: a user's machine has it warm.
-		for (const char *var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
-			env.insert(var, home.path() + "/" + var);
-		env.insert("XDG_CACHE_HOME", cache.path());
-		// A session has its runtime folder; without one, D-Bus clients try to launch a bus.
-		QDir().mkpath(home.path() + "/XDG_RUNTIME_DIR");
-		QFile::setPermissions(home.path() + "/XDG_RUNTIME_DIR", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-		env.insert("QT_LOGGING_RULES", "*.debug=false");
-		env.insert("ORVIA_BENCH_CHILD", "1");
-		process.setProcessEnvironment(env);
-		process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-		process.start(argv[0], {});
-		if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-			fprintf(stderr, "run %d failed\n", run);
-			return 1;
-		}
-		const auto fields = process.readAllStandardOutput().trimmed().split('\n').last().split(' ');
-		if (run < 0) {
-			printf("cold start (empty cache folder): first frame %s ms, core On %s ms\n", fields.value(0).constData(),
-			       fields.value(1).constData());
-			continue;
-		}
-		frames << fields.value(0).toDouble();
-		ons << fields.value(1).toDouble();
-		rss << fields.value(2).toDouble() / 1024.0;
-		cpus << fields.value(4).toDouble();
-		printf("run %d: first frame %s ms, core On %s ms, RSS %.1f MiB (main() entered at %s ms, "
-		       "CPU time at first frame %s ms)\n",
-		       run, fields.value(0).constData(), fields.value(1).constData(), rss.last(), fields.value(3).constData(),
-		       fields.value(4).constData());
+
+// The floor: what any Qt Quick window costs on this machine.
+class FloorRectangle : public QQuickItem {
+public:
+	FloorRectangle() { setFlag(ItemHasContents); }
+	QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *) override {
+		auto *rect = static_cast<QSGSimpleRectNode *>(node);
+		if (!rect) rect = new QSGSimpleRectNode(boundingRect(), QColor("#FE5E00"));
+		rect->setRect(boundingRect());
+		return rect;
 	}
-	auto median = [](QList<double> values) {
-		std::sort(values.begin(), values.end());
-		return values.at(values.size() / 2);
+};
+
+static int floorChild(qint64 t0) {
+	const qint64 mainNs = nowNs();
+	char name[] = "floor";
+	char *argv[] = {name, nullptr};
+	int argc = 1;
+	QGuiApplication app(argc, argv);
+	QQuickWindow window;
+	window.resize(1512, 982);
+	FloorRectangle rectangle;
+	rectangle.setParentItem(window.contentItem());
+	rectangle.setSize(QSizeF(400, 300));
+	qint64 frameNs = -1;
+	double frameCpuMs = 0;
+	QObject::connect(
+	    &window, &QQuickWindow::frameSwapped, &app,
+	    [&]() {
+		    frameNs = nowNs();
+		    frameCpuMs = cpuMs();
+		    QTimer::singleShot(2000, &app, [&]() {
+			    printf("%.1f %.1f %lld %.1f %.1f\n", (frameNs - t0) / 1e6, 0.0, residentKiB(), (mainNs - t0) / 1e6,
+			           frameCpuMs);
+			    fflush(stdout);
+			    QCoreApplication::exit(0);
+		    });
+	    },
+	    Qt::SingleShotConnection);
+	window.show();
+	return app.exec();
+}
+
+// Once, before the measured runs: signs in to kamailio so the account's home can be copied.
+static int signInChild(const QString &server) {
+	char name[] = "orviadesk";
+	char *argv[] = {name, nullptr};
+	int argc = 1;
+	auto app = QSharedPointer<App>::create(argc, argv);
+	LoginPage page;
+	QObject::connect(app.get(), &App::coreStartedChanged, app.get(), [&](bool started) {
+		if (started)
+			page.login("alice", testpeers::Kamailio::password("alice"), "", server, VantropeEnums::TransportType::Udp);
+	});
+	QObject::connect(&page, &LoginPage::registrationStateChanged, app.get(), [&]() {
+		if (page.getRegistrationState() == vantrope::RegistrationState::Ok) QCoreApplication::exit(0);
+	});
+	QTimer::singleShot(30000, app.get(), []() { QCoreApplication::exit(2); });
+	app->initCore();
+	app->setSelf(app);
+	const int code = app->exec();
+	app->clean();
+	return code;
+}
+
+static bool copyTree(const QString &from, const QString &to) {
+	QDir source(from);
+	if (!source.exists()) return true;
+	QDir().mkpath(to);
+	for (const auto &entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+		const QString target = to + "/" + entry.fileName();
+		if (entry.isDir() ? !copyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target)) return false;
+	}
+	return true;
+}
+
+// One child process on a home of its own (copied from `seed` when given); its
+// report line split in fields, empty when it failed.
+static QList<QByteArray> runChild(const char *program, const QByteArray &mode, const QString &cache,
+                                  const QString &seed = {}, const QString &home = {}) {
+	QTemporaryDir fresh;
+	const QString root = home.isEmpty() ? fresh.path() : home;
+	QProcess process;
+	auto env = QProcessEnvironment::systemEnvironment();
+	// The font cache stays: a user's machine has it warm.
+	for (const char *var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
+		env.insert(var, root + "/" + var);
+		if (!seed.isEmpty() && !copyTree(seed + "/" + var, root + "/" + var)) return {};
+	}
+	env.insert("XDG_CACHE_HOME", cache);
+	// A session has its runtime folder; without one, D-Bus clients try to launch a bus.
+	QDir().mkpath(root + "/XDG_RUNTIME_DIR");
+	QFile::setPermissions(root + "/XDG_RUNTIME_DIR", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+	env.insert("QT_LOGGING_RULES", "*.debug=false");
+	env.insert("ORVIA_BENCH_CHILD", QString::fromUtf8(mode));
+	process.setProcessEnvironment(env);
+	process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+	process.start(program, {});
+	if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+	return process.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+}
+
+static double median(QList<double> values) {
+	std::sort(values.begin(), values.end());
+	return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+int main(int argc, char *argv[]) {
+	const QByteArray mode = qgetenv("ORVIA_BENCH_CHILD");
+	if (mode == "floor") return floorChild(processStartNs());
+	if (mode.startsWith("signin:")) return signInChild(QString::fromUtf8(mode.mid(7)));
+	if (!mode.isEmpty()) return child(processStartNs());
+	QCoreApplication app(argc, argv);
+	const int runs = argc > 1 ? atoi(argv[1]) : 7;
+	QTemporaryDir cache;
+	QTemporaryDir work;
+
+	// The home with one registered account, made once by a real sign-in.
+	testpeers::Kamailio proxy;
+	const QString error = proxy.start(work.filePath("kamailio"));
+	if (!error.isEmpty()) {
+		fprintf(stderr, "kamailio: %s\n", qPrintable(error));
+		return 1;
+	}
+	const QString seed = work.filePath("seed");
+	QDir().mkpath(seed);
+	if (runChild(argv[0], "signin:127.0.0.1:" + QByteArray::number(proxy.port), cache.path(), {}, seed).isEmpty()) {
+		fprintf(stderr, "the sign-in of the seed home failed\n");
+		return 1;
+	}
+
+	const auto cold = runChild(argv[0], "app", cache.path());
+	if (cold.isEmpty()) return 1;
+	printf("cold start (empty cache folder): first frame %s ms, core On %s ms\n", cold.value(0).constData(),
+	       cold.value(1).constData());
+
+	struct Variant {
+		const char *name;
+		QByteArray mode;
+		QString seed;
+		QList<double> frames, ons, rss, cpus;
 	};
-	printf("median of %d runs: first frame %.1f ms, core On %.1f ms, RSS idle %.1f MiB\n", runs, median(frames),
-	       median(ons), median(rss));
-	printf("median CPU time to the first frame: %.1f ms\n", median(cpus));
-	printf("best run: first frame %.1f ms, core On %.1f ms\n", *std::min_element(frames.begin(), frames.end()),
-	       *std::min_element(ons.begin(), ons.end()));
+	Variant variants[] = {{"floor (bare window)", "floor", {}, {}, {}, {}, {}},
+	                      {"program, fresh home", "app", {}, {}, {}, {}, {}},
+	                      {"program, one registered account", "app", seed, {}, {}, {}, {}}};
+	// Interleaved, so a busy moment of the machine weighs on every variant alike.
+	for (int run = 0; run < runs; ++run) {
+		for (auto &variant : variants) {
+			const auto fields = runChild(argv[0], variant.mode, cache.path(), variant.seed);
+			if (fields.isEmpty()) {
+				fprintf(stderr, "run %d of %s failed\n", run, variant.name);
+				return 1;
+			}
+			variant.frames << fields.value(0).toDouble();
+			variant.ons << fields.value(1).toDouble();
+			variant.rss << fields.value(2).toDouble() / 1024.0;
+			variant.cpus << fields.value(4).toDouble();
+			printf("run %d, %s: first frame %s ms, core On %s ms, RSS %.1f MiB (main() at %s ms, CPU time at first "
+			       "frame %s ms)\n",
+			       run, variant.name, fields.value(0).constData(), fields.value(1).constData(), variant.rss.last(),
+			       fields.value(3).constData(), fields.value(4).constData());
+		}
+	}
+	printf("\nmedian of %d runs:\n", runs);
+	for (const auto &variant : variants)
+		printf("  %-34s first frame %7.1f ms, core On %7.1f ms, RSS idle %6.1f MiB, CPU to first frame %7.1f ms\n",
+		       variant.name, median(variant.frames), median(variant.ons), median(variant.rss), median(variant.cpus));
+	const auto &floor = variants[0];
+	for (int i = 1; i < 3; ++i)
+		printf("gap to the floor, %s: first frame +%.1f ms (limit 150), RSS idle +%.1f MiB (limit 50)\n",
+		       variants[i].name, median(variants[i].frames) - median(floor.frames),
+		       median(variants[i].rss) - median(floor.rss));
 	return 0;
 }

@@ -259,14 +259,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>information_popup_connexion_succeed_title</source>
-        <translation>Verbindung erfolgreich</translation>
-    </message>
-    <message>
-        <source>information_popup_connexion_succeed_message</source>
-        <translation>Sie sind im Modus %1 angemeldet</translation>
-    </message>
-    <message>
         <source>main_window_core_starting</source>
         <translation>Wird gestartet…</translation>
     </message>
@@ -279,12 +271,191 @@
         <translation>OK</translation>
     </message>
     <message>
+        <source>confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>information_popup_connexion_succeed_title</source>
+        <translation>Verbindung erfolgreich</translation>
+    </message>
+    <message>
+        <source>information_popup_connexion_succeed_message</source>
+        <translation>Sie sind im Modus %1 angemeldet</translation>
+    </message>
+    <message>
+        <source>interoperable</source>
+        <translation>interoperabel</translation>
+    </message>
+    <message>
+        <source>call_transfer_successful_toast_title</source>
+        <translation>Anruf weitergeleitet</translation>
+    </message>
+    <message>
+        <source>call_transfer_successful_toast_message</source>
+        <translation>Ihr Gesprächspartner wurde an den gewählten Kontakt weitergeleitet</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>information_popup_changes_saved</source>
+        <translation>Die Änderungen wurden gespeichert</translation>
+    </message>
+    <message>
+        <source>oidc_connection_waiting_message</source>
+        <translation>Verbindung zur Einmalanmeldung auf der Webseite wird versucht ...</translation>
+    </message>
+    <message>
         <source>cancel</source>
         <translation>Abbrechen</translation>
     </message>
+</context>
+<context>
+    <name>AbstractWindow</name>
     <message>
-        <source>confirm</source>
-        <translation>Bestätigen</translation>
+        <source>fps_counter</source>
+        <translation>%1 BpS</translation>
+    </message>
+    <message>
+        <source>contact_dialog_pick_phone_number_or_sip_address_title</source>
+        <translation>SIP-Nummer oder -Adresse wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPage</name>
+    <message>
+        <source>dialog_call</source>
+        <translation>Anrufen</translation>
+    </message>
+</context>
+<context>
+    <name>MainLayout</name>
+    <message>
+        <source>bottom_navigation_calls_label</source>
+        <translation>Anrufe</translation>
+    </message>
+    <message>
+        <source>open_calls_page_accessible_name</source>
+        <translation>Anrufseite öffnen</translation>
+    </message>
+    <message>
+        <source>bottom_navigation_contacts_label</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>open_contacts_page_accessible_name</source>
+        <translation>Kontaktseite öffnen</translation>
+    </message>
+    <message>
+        <source>open_conversations_page_accessible_name</source>
+        <translation>Unterhaltungsseite öffnen</translation>
+    </message>
+    <message>
+        <source>bottom_navigation_meetings_label</source>
+        <translation>Besprechungen</translation>
+    </message>
+    <message>
+        <source>open_contact_page_accessible_name</source>
+        <translation>Besprechungsseite öffnen</translation>
+    </message>
+    <message>
+        <source>contact_editor_popup_abort_confirmation_title</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>contact_editor_popup_abort_confirmation_message</source>
+        <translation>Sie haben ungespeicherte Änderungen. Wenn Sie diese Seite verlassen, gehen sie verloren. Möchten Sie sie vorher speichern?</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_abort_confirmation_do_not_save</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_abort_confirmation_save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>MainTopBar</name>
+    <message>
+        <source>searchbar_placeholder_text</source>
+        <translation>Kontakt suchen, anrufen %1</translation>
+    </message>
+    <message>
+        <source>searchbar_placeholder_text_chat_feature_enabled</source>
+        <translation>oder Nachricht senden …</translation>
+    </message>
+    <message>
+        <source>searchbar_suggestions_accessible_name</source>
+        <translation>Suchvorschläge</translation>
+    </message>
+    <message>
+        <source>main_auto_answer_enabled_accessible_name</source>
+        <translation>Automatische Anrufannahme ist aktiviert</translation>
+    </message>
+    <message>
+        <source>do_not_disturb_accessible_name</source>
+        <translation>Nicht stören</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_disable_do_not_disturb</source>
+        <translation>„Nicht stören“ ausschalten</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_enable_do_not_disturb</source>
+        <translation>„Nicht stören“ einschalten</translation>
+    </message>
+    <message>
+        <source>account_list_accessible_name</source>
+        <translation>Kontenliste</translation>
+    </message>
+    <message>
+        <source>application_options_accessible_name</source>
+        <translation>Anwendungsoptionen</translation>
+    </message>
+    <message>
+        <source>drawer_menu_manage_account</source>
+        <translation>Mein Konto</translation>
+    </message>
+    <message>
+        <source>settings_title</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>recordings_title</source>
+        <translation>Aufnahmen</translation>
+    </message>
+    <message>
+        <source>help_title</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>help_quit_title</source>
+        <translation>Anwendung beenden</translation>
+    </message>
+    <message>
+        <source>drawer_menu_add_account</source>
+        <translation>Konto hinzufügen</translation>
+    </message>
+    <message>
+        <source>quit_app_question</source>
+        <translation>%1 beenden?</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>no_voicemail_uri_error_message</source>
+        <translation>Die Adresse der Mailbox ist nicht festgelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountListView</name>
+    <message>
+        <source>add_an_account</source>
+        <translation>Konto hinzufügen</translation>
     </message>
 </context>
 <context>

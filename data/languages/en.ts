@@ -259,14 +259,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>information_popup_connexion_succeed_title</source>
-        <translation>Connection succeed</translation>
-    </message>
-    <message>
-        <source>information_popup_connexion_succeed_message</source>
-        <translation>You are logged in %1 mode</translation>
-    </message>
-    <message>
         <source>main_window_core_starting</source>
         <translation>Starting…</translation>
     </message>
@@ -279,12 +271,191 @@
         <translation>OK</translation>
     </message>
     <message>
+        <source>confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>information_popup_connexion_succeed_title</source>
+        <translation>Connection succeed</translation>
+    </message>
+    <message>
+        <source>information_popup_connexion_succeed_message</source>
+        <translation>You are logged in %1 mode</translation>
+    </message>
+    <message>
+        <source>interoperable</source>
+        <translation>interoperable</translation>
+    </message>
+    <message>
+        <source>call_transfer_successful_toast_title</source>
+        <translation>Call forwarded</translation>
+    </message>
+    <message>
+        <source>call_transfer_successful_toast_message</source>
+        <translation>Your correspondent has been transferred to the selected contact</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>information_popup_changes_saved</source>
+        <translation>Changes have been saved</translation>
+    </message>
+    <message>
+        <source>oidc_connection_waiting_message</source>
+        <translation>Trying to connect to single sign on on web page ...</translation>
+    </message>
+    <message>
         <source>cancel</source>
         <translation>Cancel</translation>
     </message>
+</context>
+<context>
+    <name>AbstractWindow</name>
     <message>
-        <source>confirm</source>
-        <translation>Confirm</translation>
+        <source>fps_counter</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message>
+        <source>contact_dialog_pick_phone_number_or_sip_address_title</source>
+        <translation>Choose a SIP number or address</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPage</name>
+    <message>
+        <source>dialog_call</source>
+        <translation>Call</translation>
+    </message>
+</context>
+<context>
+    <name>MainLayout</name>
+    <message>
+        <source>bottom_navigation_calls_label</source>
+        <translation>Calls</translation>
+    </message>
+    <message>
+        <source>open_calls_page_accessible_name</source>
+        <translation>Open calls pages</translation>
+    </message>
+    <message>
+        <source>bottom_navigation_contacts_label</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>open_contacts_page_accessible_name</source>
+        <translation>Open contacts page</translation>
+    </message>
+    <message>
+        <source>open_conversations_page_accessible_name</source>
+        <translation>Open conversations page</translation>
+    </message>
+    <message>
+        <source>bottom_navigation_meetings_label</source>
+        <translation>Meetings</translation>
+    </message>
+    <message>
+        <source>open_contact_page_accessible_name</source>
+        <translation>Open meetings page</translation>
+    </message>
+    <message>
+        <source>contact_editor_popup_abort_confirmation_title</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>contact_editor_popup_abort_confirmation_message</source>
+        <translation>You have unsaved changes. If you leave this page, your changes will be lost. Do you want to save your changes before continuing?</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_abort_confirmation_do_not_save</source>
+        <translation>Do not save</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_abort_confirmation_save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>MainTopBar</name>
+    <message>
+        <source>searchbar_placeholder_text</source>
+        <translation>Find contact, call %1</translation>
+    </message>
+    <message>
+        <source>searchbar_placeholder_text_chat_feature_enabled</source>
+        <translation>or send message …</translation>
+    </message>
+    <message>
+        <source>searchbar_suggestions_accessible_name</source>
+        <translation>Searchbar suggestions</translation>
+    </message>
+    <message>
+        <source>main_auto_answer_enabled_accessible_name</source>
+        <translation>Automatic call answering is enabled</translation>
+    </message>
+    <message>
+        <source>do_not_disturb_accessible_name</source>
+        <translation>Do not disturb</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_disable_do_not_disturb</source>
+        <translation>Disable do not disturb</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_enable_do_not_disturb</source>
+        <translation>Enable do not disturb</translation>
+    </message>
+    <message>
+        <source>account_list_accessible_name</source>
+        <translation>account list</translation>
+    </message>
+    <message>
+        <source>application_options_accessible_name</source>
+        <translation>Application options</translation>
+    </message>
+    <message>
+        <source>drawer_menu_manage_account</source>
+        <translation>My account</translation>
+    </message>
+    <message>
+        <source>settings_title</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>recordings_title</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>help_title</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>help_quit_title</source>
+        <translation>Quit the app</translation>
+    </message>
+    <message>
+        <source>drawer_menu_add_account</source>
+        <translation>Add an account</translation>
+    </message>
+    <message>
+        <source>quit_app_question</source>
+        <translation>Quit %1 ?</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>no_voicemail_uri_error_message</source>
+        <translation>The voicemail URI is not defined.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountListView</name>
+    <message>
+        <source>add_an_account</source>
+        <translation>Add an account</translation>
     </message>
 </context>
 <context>

@@ -259,14 +259,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>information_popup_connexion_succeed_title</source>
-        <translation>Connexion réussie</translation>
-    </message>
-    <message>
-        <source>information_popup_connexion_succeed_message</source>
-        <translation>Vous êtes connecté en mode %1</translation>
-    </message>
-    <message>
         <source>main_window_core_starting</source>
         <translation>Démarrage…</translation>
     </message>
@@ -279,12 +271,191 @@
         <translation>OK</translation>
     </message>
     <message>
+        <source>confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>information_popup_connexion_succeed_title</source>
+        <translation>Connexion réussie</translation>
+    </message>
+    <message>
+        <source>information_popup_connexion_succeed_message</source>
+        <translation>Vous êtes connecté en mode %1</translation>
+    </message>
+    <message>
+        <source>interoperable</source>
+        <translation>interopérable</translation>
+    </message>
+    <message>
+        <source>call_transfer_successful_toast_title</source>
+        <translation>Appel transféré</translation>
+    </message>
+    <message>
+        <source>call_transfer_successful_toast_message</source>
+        <translation>Votre correspondant a été transféré au contact sélectionné</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>information_popup_changes_saved</source>
+        <translation>Les modifications ont été enregistrées</translation>
+    </message>
+    <message>
+        <source>oidc_connection_waiting_message</source>
+        <translation>Tentative de connexion à l'authentification unique sur la page web ...</translation>
+    </message>
+    <message>
         <source>cancel</source>
         <translation>Annuler</translation>
     </message>
+</context>
+<context>
+    <name>AbstractWindow</name>
     <message>
-        <source>confirm</source>
-        <translation>Confirmer</translation>
+        <source>fps_counter</source>
+        <translation>%1 IPS</translation>
+    </message>
+    <message>
+        <source>contact_dialog_pick_phone_number_or_sip_address_title</source>
+        <translation>Choisissez un numéro ou une adresse SIP</translation>
+    </message>
+</context>
+<context>
+    <name>ContactPage</name>
+    <message>
+        <source>dialog_call</source>
+        <translation>Appeler</translation>
+    </message>
+</context>
+<context>
+    <name>MainLayout</name>
+    <message>
+        <source>bottom_navigation_calls_label</source>
+        <translation>Appels</translation>
+    </message>
+    <message>
+        <source>open_calls_page_accessible_name</source>
+        <translation>Ouvrir la page des appels</translation>
+    </message>
+    <message>
+        <source>bottom_navigation_contacts_label</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>open_contacts_page_accessible_name</source>
+        <translation>Ouvrir la page des contacts</translation>
+    </message>
+    <message>
+        <source>open_conversations_page_accessible_name</source>
+        <translation>Ouvrir la page des conversations</translation>
+    </message>
+    <message>
+        <source>bottom_navigation_meetings_label</source>
+        <translation>Réunions</translation>
+    </message>
+    <message>
+        <source>open_contact_page_accessible_name</source>
+        <translation>Ouvrir la page des réunions</translation>
+    </message>
+    <message>
+        <source>contact_editor_popup_abort_confirmation_title</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>contact_editor_popup_abort_confirmation_message</source>
+        <translation>Vous avez des modifications non enregistrées. Si vous quittez cette page, elles seront perdues. Voulez-vous les enregistrer avant de continuer ?</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_abort_confirmation_do_not_save</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_abort_confirmation_save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>MainTopBar</name>
+    <message>
+        <source>searchbar_placeholder_text</source>
+        <translation>Rechercher un contact, appeler %1</translation>
+    </message>
+    <message>
+        <source>searchbar_placeholder_text_chat_feature_enabled</source>
+        <translation>ou envoyer un message …</translation>
+    </message>
+    <message>
+        <source>searchbar_suggestions_accessible_name</source>
+        <translation>Suggestions de recherche</translation>
+    </message>
+    <message>
+        <source>main_auto_answer_enabled_accessible_name</source>
+        <translation>La réponse automatique aux appels est activée</translation>
+    </message>
+    <message>
+        <source>do_not_disturb_accessible_name</source>
+        <translation>Ne pas déranger</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_disable_do_not_disturb</source>
+        <translation>Désactiver « Ne pas déranger »</translation>
+    </message>
+    <message>
+        <source>contact_presence_status_enable_do_not_disturb</source>
+        <translation>Activer « Ne pas déranger »</translation>
+    </message>
+    <message>
+        <source>account_list_accessible_name</source>
+        <translation>liste des comptes</translation>
+    </message>
+    <message>
+        <source>application_options_accessible_name</source>
+        <translation>Options de l'application</translation>
+    </message>
+    <message>
+        <source>drawer_menu_manage_account</source>
+        <translation>Mon compte</translation>
+    </message>
+    <message>
+        <source>settings_title</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>recordings_title</source>
+        <translation>Enregistrements</translation>
+    </message>
+    <message>
+        <source>help_title</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>help_quit_title</source>
+        <translation>Quitter l'application</translation>
+    </message>
+    <message>
+        <source>drawer_menu_add_account</source>
+        <translation>Ajouter un compte</translation>
+    </message>
+    <message>
+        <source>quit_app_question</source>
+        <translation>Quitter %1 ?</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>no_voicemail_uri_error_message</source>
+        <translation>L'URI de la messagerie vocale n'est pas définie.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountListView</name>
+    <message>
+        <source>add_an_account</source>
+        <translation>Ajouter un compte</translation>
     </message>
 </context>
 <context>

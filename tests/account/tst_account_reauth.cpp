@@ -86,6 +86,8 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(page.getRegistrationState(), vantrope::RegistrationState::Ok, 10000);
 		QTRY_VERIFY_WITH_TIMEOUT(account() != nullptr, 5000);
 		QTRY_COMPARE_WITH_TIMEOUT(account()->getRegistrationState(), VantropeEnums::RegistrationState::Ok, 5000);
+		// As a sign-in through the window would: the window asks again only over its main page.
+		QMetaObject::invokeMethod(mApp->getMainWindow(), "openMainPage", Q_ARG(QVariant, false));
 	}
 
 	void newPasswordRegistersAgain() {

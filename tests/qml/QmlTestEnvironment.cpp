@@ -5,6 +5,9 @@
 #include "setting/SettingsFixture.h"
 
 #include "app/App.h"
+
+#include <QQmlContext>
+#include "tool/desktop/DesktopTools.h"
 #include "app/constants/Constants.h"
 #include "app/enums/VantropeEnums.h"
 #include "core/directory/DirectoryQmlTypes.h"
@@ -36,6 +39,10 @@ bool QmlTestEnvironment::start(const QByteArray &configuration) {
 	if (!mPortal.start()) return false;
 	ViewSetup::registerTypes(mPortal.clientBus("views"));
 	FakePortal *portal = &mPortal;
+	qmlRegisterSingletonType<DesktopTools>("DesktopToolsCpp", 1, 0, "DesktopToolsCpp",
+	                                       [portal](QQmlEngine *engine, QJSEngine *) -> QObject * {
+		                                       return new DesktopTools(portal->clientBus("desktop-tools"), engine);
+	                                       });
 	qmlRegisterSingletonInstance<FakePortal>("OrviaTest", 1, 0, "FakePortal", portal);
 	qmlRegisterSingletonType<TestAccounts>("OrviaTest", 1, 0, "TestAccounts",
 	                                       [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestAccounts(engine); });
@@ -46,4 +53,5 @@ bool QmlTestEnvironment::start(const QByteArray &configuration) {
 
 void QmlTestEnvironment::setUpEngine(QQmlEngine *engine) {
 	ViewSetup::setUpEngine(engine);
+	engine->rootContext()->setContextProperty("applicationName", "Orvia");
 }

@@ -29,3 +29,23 @@ void TestAccounts::report(AccountGui *account, int missedCalls, int unreadMessag
 	account->getCore()->setUnreadCallNotifications(missedCalls);
 	account->getCore()->setUnreadMessageNotifications(unreadMessages);
 }
+
+void TestAccounts::add(const QString &identity) {
+	ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), [identity]() {
+		auto core = CoreModel::getInstance()->getCore();
+		auto params = core->createAccountParams();
+		params->setIdentityAddress(vantrope::Factory::get()->createAddress(identity.toStdString()));
+		params->enableRegister(false);
+		auto account = core->createAccount(params);
+		core->addAccount(account);
+		if (!core->getDefaultAccount()) core->setDefaultAccount(account);
+	});
+}
+
+void TestAccounts::removeAll() {
+	ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), []() {
+		auto core = CoreModel::getInstance()->getCore();
+		for (const auto &account : core->getAccountList())
+			core->removeAccount(account);
+	});
+}

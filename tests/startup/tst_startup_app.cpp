@@ -38,7 +38,17 @@ class TestStartupApp : public QObject {
 	Q_OBJECT
 	App *mApp;
 
-	QObject *popup(const char *name) { return mApp->getMainWindow()->findChild<QObject *>(name); }
+	// The newest shown popup of the main window whose QML type is `type`, or null.
+	QObject *shown(const char *type) {
+		QObject *found = nullptr;
+		for (QObject *object : mApp->getMainWindow()->findChildren<QObject *>())
+			if (QByteArray(object->metaObject()->className()).startsWith(QByteArray(type) + "_QMLTYPE") &&
+			    object->property("visible").toBool())
+				found = object;
+		return found;
+	}
+	QObject *toast() { return shown("InformationPopup"); }
+	QObject *question() { return shown("Dialog"); }
 
 	std::string configValue(const char *section, const char *key) {
 		std::string value;
@@ -156,13 +166,13 @@ private slots:
 		QCOMPARE(configValue("app", "provisioned_marker"), std::string("from the server"));
 		QCOMPARE(mApp->getMainWindow(), window);
 		QCOMPARE(mApp->getSettings(), settings);
-		QVERIFY(!popup("informationPopup")->property("visible").toBool());
+		QVERIFY(!toast());
 	}
 
 	void provisioningFailureShowsItsReason() {
 		provisionAndWait(QString("http://127.0.0.1:%1/missing.xml").arg(testpeers::freePort()));
-		auto information = popup("informationPopup");
-		QTRY_VERIFY_WITH_TIMEOUT(information->property("visible").toBool(), 5000);
+		QObject *information = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT((information = toast()) != nullptr, 5000);
 		const QString text = information->property("description").toString();
 		QVERIFY2(text.startsWith("Remote provisioning failed : ") && text.size() > 29, qPrintable(text));
 		QCOMPARE(information->property("isSuccess").toBool(), false);
@@ -179,20 +189,21 @@ private slots:
 		QFETCH(int, answer);
 		QSignalSpy restarting(mApp, &App::isRestartingChanged);
 		mApp->handleFetchConfigRequest(profileUrl(), true);
-		auto confirmation = popup("confirmationPopup");
-		QTRY_VERIFY_WITH_TIMEOUT(confirmation->property("visible").toBool(), 5000);
-		auto dialog = confirmation->property("requestDialog").value<QObject *>();
-		QVERIFY(dialog);
-		QCOMPARE(dialog->property("details").toString(), profileUrl());
-		QMetaObject::invokeMethod(confirmation, "answer", Q_ARG(QVariant, answer));
+		QObject *confirmation = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT((confirmation = question()) != nullptr, 5000);
+		QCOMPARE(confirmation->property("details").toString(), profileUrl());
+		QMetaObject::invokeMethod(confirmation, answer == 1 ? "accepted" : "rejected");
+		QMetaObject::invokeMethod(confirmation, "close");
 		if (answer == 1) {
 			QTRY_VERIFY_WITH_TIMEOUT(restarting.count() >= 2, 15000);
 			QTRY_VERIFY_WITH_TIMEOUT(mApp->getCoreStarted(), 15000);
 		} else {
 			// Declined: a second request, accepted, restarts once; the first one added nothing.
+			QTRY_VERIFY_WITH_TIMEOUT(question() == nullptr, 5000);
 			mApp->handleFetchConfigRequest(profileUrl(), true);
-			QTRY_VERIFY_WITH_TIMEOUT(confirmation->property("visible").toBool(), 5000);
-			QMetaObject::invokeMethod(confirmation, "answer", Q_ARG(QVariant, 1));
+			QTRY_VERIFY_WITH_TIMEOUT((confirmation = question()) != nullptr, 5000);
+			QMetaObject::invokeMethod(confirmation, "accepted");
+			QMetaObject::invokeMethod(confirmation, "close");
 			QTRY_VERIFY_WITH_TIMEOUT(restarting.count() >= 2, 15000);
 			QTRY_VERIFY_WITH_TIMEOUT(mApp->getCoreStarted(), 15000);
 			QCOMPARE(restarting.count(), 2);
@@ -201,9 +212,9 @@ private slots:
 
 	// A command naming a file that exists nowhere is refused with its reason.
 	void unresolvedAddressFromACommand() {
-		auto information = popup("informationPopup");
 		emit mApp->receivedMessage(0, "fetch-config=nowhere-to-be-found.xml");
-		QTRY_VERIFY_WITH_TIMEOUT(information->property("visible").toBool(), 5000);
+		QObject *information = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT((information = toast()) != nullptr, 5000);
 		QCOMPARE(information->property("description").toString(),
 		         QString("Could not get file path for fetching config, return"));
 		QMetaObject::invokeMethod(information, "close");

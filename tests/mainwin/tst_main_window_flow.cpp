@@ -1,0 +1,195 @@
+// The main window in the running application: a fresh home shows the sign-in
+// page under the intro splash; a sign-in against kamailio brings the main
+// layout with its account registered; a second account is chosen in the
+// account list and becomes the default; the navigation bar works from the
+// keyboard; the window's place is stored for the next start.
+#include "../common/AppTestMain.h"
+#include "../common/FreePort.h"
+#include "../vantrope/Kamailio.h"
+#include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
+#include "core/account/AccountCore.h"
+#include "core/account/AccountList.h"
+#include "core/login/LoginPage.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlListReference>
+#include <QtQml>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+QQuickItem *child(QObject *root, const char *name) {
+	return root ? root->findChild<QQuickItem *>(name) : nullptr;
+}
+} // namespace
+
+class TestMainWindowFlow : public QObject {
+	Q_OBJECT
+	App *mApp;
+	QTemporaryDir mDir;
+	testpeers::Kamailio mProxy;
+
+	QQuickWindow *window() { return mApp->getMainWindow(); }
+	QQuickItem *stack() { return window()->property("stackView").value<QQuickItem *>(); }
+	QString page() {
+		auto current = stack() ? stack()->property("currentItem").value<QQuickItem *>() : nullptr;
+		return current ? current->objectName() : QString();
+	}
+	QQuickItem *mainPage() { return stack()->property("currentItem").value<QQuickItem *>(); }
+	LoginPage *loginPage() {
+		const int id = qmlTypeId("Vantrope", 1, 0, "LoginPageCpp");
+		return mApp->getEngine()->singletonInstance<LoginPage *>(id);
+	}
+	QString defaultIdentity() {
+		auto core = mApp->getAccountList()->getDefaultAccountCore();
+		return core ? core->getIdentityAddress() : QString();
+	}
+	void signIn(const char *user) {
+		loginPage()->login(user, testpeers::Kamailio::password(user), "", QString("127.0.0.1:%1").arg(mProxy.port),
+		                   VantropeEnums::TransportType::Udp);
+		QTRY_COMPARE_WITH_TIMEOUT(loginPage()->getRegistrationState(), vantrope::RegistrationState::Ok, 15000);
+	}
+	void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+		QTest::keyClick(window(), Qt::Key(key), modifiers);
+	}
+
+public:
+	explicit TestMainWindowFlow(App *app) : mApp(app) {}
+
+private slots:
+	void initTestCase() {
+		QTRY_VERIFY_WITH_TIMEOUT(window() != nullptr, 20000);
+		QVERIFY(QTest::qWaitForWindowExposed(window()));
+		QVERIFY(mDir.isValid());
+		const QString error = mProxy.start(mDir.filePath("kamailio"));
+		QVERIFY2(error.isEmpty(), qPrintable(error));
+	}
+
+	// A first start: the splash over the window, then the sign-in page alone.
+	void firstStartShowsTheSignInPage() {
+		QVERIFY(!window()->property("splashDismissed").toBool() || mApp->startupElapsedMs() > 1200);
+		QTRY_VERIFY_WITH_TIMEOUT(window()->property("splashDismissed").toBool(), 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(page(), QString("sipLoginPage"), 10000);
+		QCOMPARE(stack()->property("depth").toInt(), 1);
+		QCOMPARE(window()->minimumWidth(), 1020);
+	}
+
+	void signInBringsTheMainLayout() {
+		signIn("alice");
+		QTRY_COMPARE_WITH_TIMEOUT(page(), QString("mainPage"), 5000);
+		auto chip = child(mainPage(), "connectionChip");
+		QVERIFY(chip);
+		QTRY_VERIFY_WITH_TIMEOUT(chip->property("registered").toBool(), 10000);
+		QVERIFY(chip->isVisible());
+		QVERIFY(child(mainPage(), "tabbar"));
+		QVERIFY(defaultIdentity().contains("alice"));
+	}
+
+	// A second account, then the first chosen again from the account list.
+	void accountListSwitchesTheDefault() {
+		signIn("bob");
+		QTRY_COMPARE_WITH_TIMEOUT(mApp->getAccountList()->getCount(), 2, 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(defaultIdentity().contains("bob"), 5000);
+		auto button = child(mainPage(), "avatarButton");
+		QVERIFY(button);
+		QMetaObject::invokeMethod(button, "open");
+		auto popup = button->property("popup").value<QObject *>();
+		QVERIFY(popup);
+		QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 5000);
+		auto entries = child(popup, "accountEntries");
+		QVERIFY(entries);
+		QQuickItem *alice = nullptr;
+		QQuickItem *bob = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT(entries->childItems().size() >= 2, 5000);
+		for (auto *entry : entries->childItems()) {
+			auto account = entry->property("account").value<QObject *>();
+			if (!account) continue;
+			auto core = account->property("core").value<QObject *>();
+			const QString identity = core ? core->property("identityAddress").toString() : QString();
+			(identity.contains("alice") ? alice : bob) = entry;
+		}
+		QVERIFY(alice && bob);
+		QTRY_VERIFY_WITH_TIMEOUT(bob->property("isSelected").toBool(), 5000);
+		QVERIFY(!alice->property("isSelected").toBool());
+		// The list is placed inside the window once it has its size.
+		QTRY_VERIFY_WITH_TIMEOUT(alice->mapToScene(QPointF(alice->width(), 0)).x() <= window()->width() &&
+		                             alice->mapToScene(QPointF(0, 0)).x() >= 0,
+		                         5000);
+		const QPoint at = alice->mapToScene(QPointF(20, alice->height() / 2)).toPoint();
+		QTest::mouseClick(window(), Qt::LeftButton, {}, at);
+		QTRY_VERIFY_WITH_TIMEOUT(defaultIdentity().contains("alice"), 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(alice->property("isSelected").toBool(), 5000);
+		QVERIFY(!bob->property("isSelected").toBool());
+		QMetaObject::invokeMethod(button, "close");
+		QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), 5000);
+	}
+
+	// From the navigation bar, Down and Space choose each page, which then takes the
+	// focus; the focus border shows for keyboard focus only. The options menu opens
+	// with Space and closes with Escape.
+	void keyboardOnlyNavigation() {
+		auto tabbar = child(mainPage(), "tabbar");
+		QVERIFY(tabbar);
+		window()->requestActivate();
+		QVERIFY(QTest::qWaitForWindowActive(window()));
+		auto layout = child(mainPage(), "mainLayout");
+		QQmlListReference buttons(tabbar, "contentChildren");
+		auto button = [&](int index) { return qobject_cast<QQuickItem *>(buttons.at(index)); };
+		tabbar->setProperty("currentIndex", 0);
+		// Calls, contacts, chats: meetings are off in a fresh configuration.
+		for (int index = 1; index < 3; ++index) {
+			// Back into the bar on the current entry, as Tab brings the user there.
+			button(index - 1)->forceActiveFocus(Qt::TabFocusReason);
+			QVERIFY(button(index - 1)->property("keyboardFocus").toBool());
+			key(Qt::Key_Down);
+			QTRY_VERIFY_WITH_TIMEOUT(button(index)->hasActiveFocus(), 2000);
+			QVERIFY(button(index)->property("keyboardFocus").toBool());
+			key(Qt::Key_Space);
+			QTRY_COMPARE_WITH_TIMEOUT(tabbar->property("currentIndex").toInt(), index, 2000);
+			auto stackLayout = layout->property("mainStackLayout").value<QQuickItem *>();
+			QCOMPARE(stackLayout->property("currentIndex").toInt(), index);
+			auto page = layout->property("currentPage").value<QQuickItem *>();
+			QTRY_VERIFY_WITH_TIMEOUT(page && page->hasActiveFocus(), 2000);
+		}
+		// The options menu: Space opens it, Down enters it, Escape closes it.
+		auto menu = child(mainPage(), "settingsMenuButton");
+		auto menuPopup = menu->property("popup").value<QObject *>();
+		menu->forceActiveFocus(Qt::TabFocusReason);
+		key(Qt::Key_Space);
+		QTRY_VERIFY_WITH_TIMEOUT(menuPopup->property("opened").toBool(), 2000);
+		key(Qt::Key_Down);
+		auto focused = window()->activeFocusItem();
+		QVERIFY(focused && focused->objectName() == "accountButton");
+		key(Qt::Key_Escape);
+		QTRY_VERIFY_WITH_TIMEOUT(!menuPopup->property("visible").toBool(), 2000);
+		// A mouse click gives focus without the border.
+		auto calls = button(0);
+		QTest::mouseClick(window(), Qt::LeftButton, {},
+		                  calls->mapToScene(QPointF(calls->width() / 2, calls->height() / 2)).toPoint());
+		QTRY_COMPARE_WITH_TIMEOUT(tabbar->property("currentIndex").toInt(), 0, 2000);
+		QVERIFY(!calls->property("keyboardFocus").toBool());
+	}
+
+	// The window's place is written for the next start.
+	void placeIsStored() {
+		const QRect place(60, 40, 1100, 760);
+		window()->setGeometry(place);
+		QTRY_COMPARE_WITH_TIMEOUT(QSettings().value("windows/mainWindow/geometry").toRect(), window()->geometry(), 5000);
+		QVERIFY(!QSettings().value("windows/mainWindow/maximized").toBool());
+	}
+
+	void cleanupTestCase() { mProxy.stop(); }
+};
+
+int main(int argc, char *argv[]) {
+	const QByteArray configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\n"
+	                                         "sip_tls_port=0\n")
+	                                     .arg(testpeers::freePort())
+	                                     .toUtf8();
+	return apptest::exec<TestMainWindowFlow>(argc, argv, {}, configuration);
+}
+
+#include "tst_main_window_flow.moc"
