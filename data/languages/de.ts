@@ -1519,4 +1519,47 @@
         <translation>Weiter</translation>
     </message>
 </context>
+<context>
+    <name>WelcomePage</name>
+    <message>
+        <source>welcome_page_title</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>welcome_page_subtitle</source>
+        <translation>bei %1</translation>
+    </message>
+    <message>
+        <source>welcome_carousel_skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>welcome_page_1_message</source>
+        <translation>Eine &lt;b&gt;sichere&lt;/b&gt;,&lt;br&gt; &lt;b&gt;quelloffene&lt;/b&gt; und &lt;b&gt;unabhängige&lt;/b&gt; Kommunikationsanwendung.</translation>
+    </message>
+    <message>
+        <source>welcome_page_2_title</source>
+        <translation>Sicher</translation>
+    </message>
+    <message>
+        <source>welcome_page_2_message</source>
+        <translation>Ihre Kommunikation ist sicher dank &lt;br&gt;&lt;b&gt;Ende-zu-Ende-Verschlüsselung&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>welcome_page_3_title</source>
+        <translation>Open Source</translation>
+    </message>
+    <message>
+        <source>welcome_page_3_message</source>
+        <translation>Eine quelloffene Anwendung und ein &lt;b&gt;kostenloser Dienst&lt;/b&gt; &lt;br&gt;für &lt;b&gt;alle&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Starten</translation>
+    </message>
+</context>
 </TS>

@@ -1519,4 +1519,47 @@
         <translation>Continue</translation>
     </message>
 </context>
+<context>
+    <name>WelcomePage</name>
+    <message>
+        <source>welcome_page_title</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>welcome_page_subtitle</source>
+        <translation>on %1</translation>
+    </message>
+    <message>
+        <source>welcome_carousel_skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>welcome_page_1_message</source>
+        <translation>A &lt;b&gt;secured&lt;/b&gt;,&lt;br&gt; &lt;b&gt;open source&lt;/b&gt; and &lt;b&gt;independent&lt;/b&gt; communication application.</translation>
+    </message>
+    <message>
+        <source>welcome_page_2_title</source>
+        <translation>Secured</translation>
+    </message>
+    <message>
+        <source>welcome_page_2_message</source>
+        <translation>Your communications are secure thanks to &lt;br&gt;&lt;b&gt;End-to-end encryption&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>welcome_page_3_title</source>
+        <translation>Open Source</translation>
+    </message>
+    <message>
+        <source>welcome_page_3_message</source>
+        <translation>An open source application and a &lt;b&gt;free service&lt;/b&gt; &lt;br&gt;for &lt;b&gt;everyone&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+</context>
 </TS>

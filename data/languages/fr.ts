@@ -1519,4 +1519,47 @@
         <translation>Continuer</translation>
     </message>
 </context>
+<context>
+    <name>WelcomePage</name>
+    <message>
+        <source>welcome_page_title</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>welcome_page_subtitle</source>
+        <translation>sur %1</translation>
+    </message>
+    <message>
+        <source>welcome_carousel_skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>welcome_page_1_message</source>
+        <translation>Une application de communication &lt;b&gt;sécurisée&lt;/b&gt;,&lt;br&gt; &lt;b&gt;open source&lt;/b&gt; et &lt;b&gt;indépendante&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>welcome_page_2_title</source>
+        <translation>Sécurisé</translation>
+    </message>
+    <message>
+        <source>welcome_page_2_message</source>
+        <translation>Vos communications sont en sécurité grâce au &lt;br&gt;&lt;b&gt;chiffrement de bout en bout&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>welcome_page_3_title</source>
+        <translation>Open Source</translation>
+    </message>
+    <message>
+        <source>welcome_page_3_message</source>
+        <translation>Une application open source et un &lt;b&gt;service gratuit&lt;/b&gt; &lt;br&gt;pour &lt;b&gt;tous&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Commencer</translation>
+    </message>
+</context>
 </TS>

@@ -52,6 +52,33 @@ class TestMainWindowFlow : public QObject {
 		                   VantropeEnums::TransportType::Udp);
 		QTRY_COMPARE_WITH_TIMEOUT(loginPage()->getRegistrationState(), vantrope::RegistrationState::Ok, 15000);
 	}
+	// As a new user does: the sign-in page filled at the keyboard, Return in the last field.
+	void type(const QString &text) {
+		for (const QChar c : text)
+			QTest::keyClick(window(), c.toLatin1());
+	}
+	void signInThroughThePage(const char *user) {
+		auto *page = stack()->property("currentItem").value<QQuickItem *>();
+		QVERIFY(page);
+		auto *username = child(page, "sipUsernameInput");
+		QVERIFY(username);
+		window()->requestActivate();
+		QVERIFY(QTest::qWaitForWindowActive(window()));
+		// The page gives the user name its focus; a click there does the same on a window that was not active.
+		if (!QTest::qWaitFor([username]() { return username->hasActiveFocus(); }, 2000))
+			QTest::mouseClick(window(), Qt::LeftButton, {},
+			                  username->mapToScene(QPointF(username->width() / 2, username->height() / 2)).toPoint());
+		QTRY_VERIFY_WITH_TIMEOUT(username->hasActiveFocus(), 5000);
+		type(user);
+		key(Qt::Key_Return);
+		QVERIFY(child(page, "sipPasswordInput")->hasActiveFocus());
+		type(testpeers::Kamailio::password(user));
+		key(Qt::Key_Return);
+		QVERIFY(child(page, "sipServerInput")->hasActiveFocus());
+		type(QString("127.0.0.1:%1").arg(mProxy.port));
+		key(Qt::Key_Return);
+		QTRY_COMPARE_WITH_TIMEOUT(loginPage()->getRegistrationState(), vantrope::RegistrationState::Ok, 15000);
+	}
 	void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 		QTest::keyClick(window(), Qt::Key(key), modifiers);
 	}
@@ -78,7 +105,7 @@ private slots:
 	}
 
 	void signInBringsTheMainLayout() {
-		signIn("alice");
+		signInThroughThePage("alice");
 		QTRY_COMPARE_WITH_TIMEOUT(page(), QString("mainPage"), 5000);
 		auto chip = child(mainPage(), "connectionChip");
 		QVERIFY(chip);
@@ -118,7 +145,8 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(alice->mapToScene(QPointF(alice->width(), 0)).x() <= window()->width() &&
 		                             alice->mapToScene(QPointF(0, 0)).x() >= 0,
 		                         5000);
-		const QPoint at = alice->mapToScene(QPointF(20, alice->height() / 2)).toPoint();
+		// On the name, the card's background: its avatar takes clicks for the picture.
+		const QPoint at = alice->mapToScene(QPointF(110, alice->height() / 2)).toPoint();
 		QTest::mouseClick(window(), Qt::LeftButton, {}, at);
 		QTRY_VERIFY_WITH_TIMEOUT(defaultIdentity().contains("alice"), 5000);
 		QTRY_VERIFY_WITH_TIMEOUT(alice->property("isSelected").toBool(), 5000);

@@ -233,11 +233,11 @@ RowLayout {
 			//: "account list"
 			popUpTitle: qsTr("account_list_accessible_name")
 			contentItem: Item {
-				// The avatar comes with the contact views; empty until then.
-				Item {
-					id: avatarPlaceholder
-					objectName: "avatarPlaceholder"
+				Avatar {
+					id: avatar
+					objectName: "avatar"
 					anchors.fill: parent
+					account: topRow.layout && topRow.layout.accountProxy ? topRow.layout.accountProxy.defaultAccount : null
 				}
 				Rectangle {
 					anchors.fill: parent

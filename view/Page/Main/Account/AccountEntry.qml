@@ -1,31 +1,20 @@
 import QtQuick
-import QtQuick.Controls.Basic as Control
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
 
-// One row of the account list. The account card comes with the contact views;
-// until then the row holds an empty place for it and takes the clicks itself.
-Control.Control {
+// One row of the account list: the account's card. A click on its background
+// (outside its own buttons) chooses the account.
+Contact {
 	id: mainItem
 
-	property AccountGui account
-	property bool isSelected: false
 	signal clicked()
-	signal avatarClicked()
-	signal edit()
 
-	implicitHeight: Utils.getSizeWithScreenRatio(56)
+	style: ButtonStyle.whiteSelected
+	hoverEnabled: true
 	activeFocusOnTab: true
 	focusPolicy: Qt.StrongFocus
 	Keys.onReturnPressed: clicked()
 	Keys.onEnterPressed: clicked()
 	Keys.onSpacePressed: clicked()
-
-	contentItem: Item {
-		objectName: "accountCardPlaceholder"
-	}
-	MouseArea {
-		anchors.fill: parent
-		onClicked: mainItem.clicked()
-	}
+	onBackgroundClicked: clicked()
 }

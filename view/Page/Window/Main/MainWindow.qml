@@ -216,7 +216,7 @@ AbstractWindow {
 
 	Component {
 		id: sipLoginPage
-		SipLoginPagePlaceholder {
+		SIPLoginPage {
 			objectName: "sipLoginPage"
 			showBackButton: (mainWindow.accountProxy && mainWindow.accountProxy.haveAccount)
 			                || (mainWindow.stackView ? mainWindow.stackView.depth : 0) > 1
