@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -254,18 +255,33 @@ private slots:
 
 	void provisioningOutcomeOpensTheMainPage() {
 		auto window = mApp->getMainWindow();
-		window->setProperty("currentPage", "welcome");
+		const auto page = [window]() {
+			auto stack = window->property("stackView").value<QQuickItem *>();
+			auto current = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+			return current ? current->objectName() : QString();
+		};
+		// On the sign-in page (over the main page when one is there, as when an account is being added).
+		QTRY_VERIFY_WITH_TIMEOUT(!page().isEmpty(), 10000);
+		QMetaObject::invokeMethod(window, "goToLogin");
+		QTRY_COMPARE_WITH_TIMEOUT(page(), QString("sipLoginPage"), 5000);
 		inSipThread([]() {
 			auto model = CoreModel::getInstance();
 			model->onConfiguringStatus(model->getCore(), vantrope::ConfiguringState::Successful, "");
 		});
 		mApp->showProvisioningResult();
-		QTRY_COMPARE_WITH_TIMEOUT(window->property("currentPage").toString(), QString("main"), 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(page(), QString("mainPage"), 5000);
 		// The default account is registered: the connection is reported as a success.
-		auto popup = window->findChild<QObject *>("informationPopup");
-		QTRY_VERIFY_WITH_TIMEOUT(popup->property("visible").toBool(), 5000);
-		QVERIFY(popup->property("isSuccess").toBool());
-		QMetaObject::invokeMethod(popup, "close");
+		QObject *toast = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT((toast = [window]() -> QObject * {
+			                         for (QObject *object : window->findChildren<QObject *>())
+				                         if (QByteArray(object->metaObject()->className()).startsWith("InformationPopup_QMLTYPE") &&
+				                             object->property("visible").toBool())
+					                         return object;
+			                         return nullptr;
+		                         }()) != nullptr,
+		                         5000);
+		QVERIFY(toast->property("isSuccess").toBool());
+		QMetaObject::invokeMethod(toast, "close");
 	}
 
 	void sessionLockReachesTheApplication() {

@@ -1,3 +1,10 @@
+#include "app/App.h"
+#include "app/constants/Constants.h"
+#include "app/enums/EnumsToString.h"
+#include "app/enums/VantropeEnums.h"
+#include "core/setting/SettingsCore.h"
+#include "tool/Utils.h"
+#include "tool/desktop/DesktopTools.h"
 #include "tool/ViewSetup.h"
 
 #include <QDBusConnection>
@@ -156,6 +163,15 @@ private slots:
 	void mainWindowCompiles() {
 		// The window's controls stand on the types the program registers first.
 		ViewSetup::registerTypes(QDBusConnection::sessionBus());
+		App::registerBackEndTypes();
+		// The program's singletons by name only: compiling the window creates none of them.
+		const auto none = [](QQmlEngine *, QJSEngine *) -> QObject * { return nullptr; };
+		qmlRegisterSingletonType<SettingsCore>("SettingsCpp", 1, 0, "SettingsCpp", none);
+		qmlRegisterSingletonType<Constants>("ConstantsCpp", 1, 0, "ConstantsCpp", none);
+		qmlRegisterSingletonType<Utils>("UtilsCpp", 1, 0, "UtilsCpp", none);
+		qmlRegisterSingletonType<EnumsToString>("EnumsToStringCpp", 1, 0, "EnumsToStringCpp", none);
+		qmlRegisterSingletonType<DesktopTools>("DesktopToolsCpp", 1, 0, "DesktopToolsCpp", none);
+		VantropeEnums::registerEnumsForQml();
 		QQmlEngine engine;
 		engine.addImportPath("qrc:/qt/qml");
 		QQmlComponent component(&engine, QUrl("qrc:/qt/qml/Vantrope/view/Page/Window/Main/MainWindow.qml"));
