@@ -31,16 +31,22 @@ using bench::inSipThread;
 // What a user may have typed, from the broadest to the narrowest.
 const char *const kTyped[] = {"*", "a", "al", "albe", "albeca"};
 
+// A proxy as the contact list binds it: local contacts, a first page of 30 rows, its search model ready.
+void prepare(MagicSearchProxy &proxy, QEventLoop &loop) {
+	proxy.setSourceFlags(int(VantropeEnums::MagicSearchSource::Friends));
+	proxy.setFilterType(int(MagicSearchProxy::FilteringTypes::App) | int(MagicSearchProxy::FilteringTypes::Other));
+	proxy.setMaxDisplayItems(30);
+	auto ready = QObject::connect(&proxy, &MagicSearchProxy::initialized, &loop, &QEventLoop::quit);
+	loop.exec();
+	QObject::disconnect(ready);
+}
+
 // One keystroke is one search of the text, the rows of the answer in the GUI thread.
 void BM_SearchKeystroke(benchmark::State &state) {
 	const QString text = kTyped[state.range(0)];
 	MagicSearchProxy proxy;
-	proxy.setSourceFlags(int(VantropeEnums::MagicSearchSource::Friends));
-	proxy.setFilterType(int(MagicSearchProxy::FilteringTypes::App) | int(MagicSearchProxy::FilteringTypes::Other));
-	proxy.setMaxDisplayItems(30);
 	QEventLoop loop;
-	QObject::connect(&proxy, &MagicSearchProxy::initialized, &loop, &QEventLoop::quit);
-	loop.exec();
+	prepare(proxy, loop);
 	QObject::connect(&proxy, &MagicSearchProxy::resultsProcessed, &loop, &QEventLoop::quit);
 	proxy.setSearchText(text);
 	loop.exec();
@@ -63,12 +69,8 @@ BENCHMARK(BM_SearchKeystroke)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark
 void BM_ListAnnounced(benchmark::State &state) {
 	const int count = int(state.range(0));
 	MagicSearchProxy proxy;
-	proxy.setSourceFlags(int(VantropeEnums::MagicSearchSource::Friends));
-	proxy.setFilterType(int(MagicSearchProxy::FilteringTypes::App) | int(MagicSearchProxy::FilteringTypes::Other));
-	proxy.setMaxDisplayItems(30);
 	QEventLoop loop;
-	QObject::connect(&proxy, &MagicSearchProxy::initialized, &loop, &QEventLoop::quit);
-	loop.exec();
+	prepare(proxy, loop);
 	int shown = 0;
 	QObject::connect(&proxy, &MagicSearchProxy::localFriendCreated, &loop, [&]() {
 		if (++shown == count) loop.quit();
