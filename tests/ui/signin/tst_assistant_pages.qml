@@ -96,14 +96,14 @@ TestCase {
 	function test_frameWidthSwitch(row) {
 		const layout = make(layoutComponent)
 		layout.width = row.width
-		waitForRendering(layout)
 		const pane = child(layout, "brandPane")
-		compare(pane.visible, row.pane)
-		compare(child(layout, "compactHeader").visible, !row.pane)
+		// The row layouts settle on their next polish, not on the width change.
+		tryCompare(pane, "visible", row.pane)
+		tryCompare(child(layout, "compactHeader"), "visible", !row.pane)
 		if (row.pane)
-			compare(pane.width, row.paneWidth)
+			tryCompare(pane, "width", row.paneWidth)
 		else
-			compare(child(layout, "titleLayout").width, row.width)
+			tryCompare(child(layout, "titleLayout"), "width", row.width)
 	}
 
 	// Design size 1512 × 1007, minimum 1020 × 700.
