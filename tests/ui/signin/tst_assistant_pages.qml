@@ -174,7 +174,7 @@ TestCase {
 		const field = child(page, "configUrl")
 		field.forceActiveFocus()
 		type("file")
-		mouseClick(child(page, "fetchConfigCancel"))
+		mouseClick(child(dialog, "dialogFirstButton"))
 		tryVerify(() => !dialog.visible)
 		mouseClick(child(page, "remoteProvisioningButton"))
 		tryVerify(() => dialog.opened)
@@ -248,6 +248,22 @@ TestCase {
 		verify(!create.enabled)
 	}
 
+	// At the window's minimum width the fixed-size rows wrap and the heading's button stays in the page.
+	function test_registerPageAtMinimumWidth() {
+		const page = make(registerPageComponent)
+		page.width = 1020
+		page.height = 700
+		const confirmation = child(page, "confirmationInput")
+		const password = child(page, "passwordInput")
+		tryVerify(() => confirmation.mapToItem(page, 0, 0).y > password.mapToItem(page, 0, 0).y + password.height)
+		for (const name of ["connectionButton", "aboutButton", "domainBox"]) {
+			const item = child(page, name)
+			tryVerify(() => item.mapToItem(page, item.width, 0).x <= page.width, 5000, name)
+		}
+		page.width = 1512
+		tryVerify(() => Math.abs(confirmation.mapToItem(page, 0, 0).y - password.mapToItem(page, 0, 0).y) < 1)
+	}
+
 	function test_registrationChecks_data() {
 		return [
 			{ tag: "everything empty, phone", mode: 0, username: "", password: "", confirmation: "", phone: "", email: "x@y",
@@ -292,7 +308,12 @@ TestCase {
 		RegisterPageCpp.phoneNumberValidationNotAvailable()
 		const dialog = child(page, "phoneValidationDialog")
 		tryVerify(() => dialog.opened)
-		mouseClick(child(page, "registerWithEmailButton"))
+		const email = child(dialog, "dialogFirstButton")
+		compare(email.text, "Register with an email")
+		// The button row is laid out on the next polish after opening.
+		const second = child(dialog, "dialogSecondButton")
+		tryVerify(() => second.x >= email.x + email.width)
+		mouseClick(email)
 		tryVerify(() => !dialog.visible)
 		compare(child(page, "registerTabBar").currentIndex, 1)
 		compare(child(page, "usernameInput").text, "kept")

@@ -97,71 +97,34 @@ LoginLayout {
 		}
 	]
 
-	// Stands in for the module's dialog until the popups land; same texts and buttons.
-	Control.Dialog {
+	Dialog {
 		id: fetchConfigDialog
 		objectName: "fetchConfigDialog"
-		parent: mainItem
-		anchors.centerIn: parent
-		modal: true
-		closePolicy: Control.Popup.CloseOnEscape
 		height: Utils.getSizeWithScreenRatio(315)
 		width: Utils.getSizeWithScreenRatio(637)
 		leftPadding: Utils.getSizeWithScreenRatio(33)
 		rightPadding: Utils.getSizeWithScreenRatio(33)
 		topPadding: Utils.getSizeWithScreenRatio(41)
 		bottomPadding: Utils.getSizeWithScreenRatio(29)
+		radius: 0
 		//: "Download a remote configuration"
 		title: qsTr("assistant_login_download_remote_config")
-		background: Rectangle {
-			color: DefaultStyle.grey_0
-		}
-		header: Text {
-			padding: Utils.getSizeWithScreenRatio(33)
-			bottomPadding: 0
-			text: fetchConfigDialog.title
-			color: DefaultStyle.main1_500_main
-			font.pixelSize: Typography.h3.pixelSize
-			font.weight: Typography.h3.weight
-		}
-		contentItem: ColumnLayout {
-			spacing: 12
-			Text {
-				Layout.fillWidth: true
-				//: "Please enter the setup link provided to you :"
-				text: qsTr("assistant_login_remote_provisioning_url")
-				font.pixelSize: Typography.p1.pixelSize
-			}
-			TextField {
-				id: configUrl
-				objectName: "configUrl"
-				Layout.fillWidth: true
-				Layout.preferredHeight: Utils.getSizeWithScreenRatio(49)
-				//: "Remote provisioning link"
-				placeholderText: qsTr("settings_advanced_remote_provisioning_url")
-			}
-		}
-		footer: RowLayout {
-			spacing: 12
-			Item {
-				Layout.fillWidth: true
-			}
-			BigButton {
-				objectName: "fetchConfigCancel"
-				style: ButtonStyle.secondary
-				//: "Cancel"
-				text: qsTr("cancel")
-				onClicked: fetchConfigDialog.reject()
-			}
-			BigButton {
-				objectName: "fetchConfigConfirm"
-				Layout.rightMargin: Utils.getSizeWithScreenRatio(33)
-				Layout.bottomMargin: Utils.getSizeWithScreenRatio(29)
-				style: ButtonStyle.main
-				//: "Confirm"
-				text: qsTr("validate")
-				onClicked: fetchConfigDialog.accept()
-			}
+		//: "Please enter the setup link provided to you :"
+		text: qsTr("assistant_login_remote_provisioning_url")
+		firstButtonAccept: false
+		secondButtonAccept: true
+		//: "Cancel"
+		firstButtonText: qsTr("cancel")
+		//: "Confirm"
+		secondButtonText: qsTr("validate")
+		content: TextField {
+			id: configUrl
+			objectName: "configUrl"
+			Layout.fillWidth: true
+			Layout.preferredWidth: fetchConfigDialog.width - fetchConfigDialog.leftPadding - fetchConfigDialog.rightPadding
+			Layout.preferredHeight: Utils.getSizeWithScreenRatio(49)
+			//: "Remote provisioning link"
+			placeholderText: qsTr("settings_advanced_remote_provisioning_url")
 		}
 		onAccepted: UtilsCpp.useFetchConfig(configUrl.text)
 	}

@@ -126,13 +126,22 @@ LoginLayout {
 		},
 		Item {
 			Layout.fillWidth: true
+			Layout.minimumWidth: Utils.getSizeWithScreenRatio(20)
 		},
 		RowLayout {
 			objectName: "connectionGroup"
+			// On a narrow window the question gives way, never the button.
+			Layout.fillWidth: true
+			Layout.maximumWidth: implicitWidth
 			Layout.rightMargin: mainItem.widthMargin(51, 10)
 			spacing: Utils.getSizeWithScreenRatio(20)
 			Text {
+				Layout.fillWidth: true
+				Layout.minimumWidth: 0
+				Layout.maximumWidth: implicitWidth
 				Layout.rightMargin: Utils.getSizeWithScreenRatio(15)
+				wrapMode: Text.NoWrap
+				elide: Text.ElideRight
 				//: "Already have an account ?"
 				text: qsTr("assistant_already_have_an_account")
 				color: DefaultStyle.main2_700
@@ -206,7 +215,12 @@ LoginLayout {
 
 					ColumnLayout {
 						spacing: Utils.getSizeWithScreenRatio(24)
-						RowLayout {
+						// On a narrow window the domain goes under the user name rather than out of sight.
+						GridLayout {
+							objectName: "usernameRow"
+							columns: formColumn.width >= Utils.getSizeWithScreenRatio(346 + 16 + 210 + 10 + 16) ? 2 : 1
+							columnSpacing: 0
+							rowSpacing: Utils.getSizeWithScreenRatio(10)
 							FormItemLayout {
 								id: usernameItem
 								objectName: "usernameItem"
@@ -226,7 +240,7 @@ LoginLayout {
 								}
 							}
 							RowLayout {
-								Layout.leftMargin: Utils.getSizeWithScreenRatio(16)
+								Layout.leftMargin: parent.columns === 2 ? Utils.getSizeWithScreenRatio(16) : 0
 								spacing: Utils.getSizeWithScreenRatio(10)
 								ComboBox {
 									objectName: "domainBox"
@@ -281,8 +295,13 @@ LoginLayout {
 								}
 							}
 						}
-						RowLayout {
-							spacing: Utils.getSizeWithScreenRatio(16)
+						// Likewise the confirmation goes under the password.
+						GridLayout {
+							id: passwordRow
+							objectName: "passwordRow"
+							columns: formColumn.width >= Utils.getSizeWithScreenRatio(346 + 16 + 16 + 346) ? 2 : 1
+							columnSpacing: Utils.getSizeWithScreenRatio(16)
+							rowSpacing: Utils.getSizeWithScreenRatio(24)
 							FormItemLayout {
 								id: passwordItem
 								objectName: "passwordItem"
@@ -304,7 +323,7 @@ LoginLayout {
 							FormItemLayout {
 								id: confirmationItem
 								Layout.preferredWidth: Utils.getSizeWithScreenRatio(346)
-								Layout.leftMargin: Utils.getSizeWithScreenRatio(16)
+								Layout.leftMargin: passwordRow.columns === 2 ? Utils.getSizeWithScreenRatio(16) : 0
 								//: "Password confirmation"
 								label: qsTr("assistant_account_register_password_confirmation")
 								mandatory: true
@@ -381,57 +400,15 @@ LoginLayout {
 		}
 	]
 
-	// Stands in for the module's dialog until the popups land; same texts and buttons.
-	Control.Dialog {
+	Dialog {
 		id: phoneValidationDialog
 		objectName: "phoneValidationDialog"
-		parent: mainItem
-		anchors.centerIn: parent
-		modal: true
-		closePolicy: Control.Popup.CloseOnEscape
-		padding: Utils.getSizeWithScreenRatio(33)
 		//: "Phone number validation not available"
 		title: qsTr("phone_number_validation_not_available_title")
-		background: Rectangle {
-			color: DefaultStyle.grey_0
-		}
-		header: Text {
-			padding: Utils.getSizeWithScreenRatio(33)
-			bottomPadding: 0
-			text: phoneValidationDialog.title
-			color: DefaultStyle.main1_500_main
-			font.pixelSize: Typography.h3.pixelSize
-			font.weight: Typography.h3.weight
-		}
-		contentItem: Text {
-			//: "Phone number validation is not available, please use email account creation process"
-			text: qsTr("phone_number_validation_not_available_text")
-			font.pixelSize: Typography.p1.pixelSize
-		}
-		footer: RowLayout {
-			spacing: 12
-			Item {
-				Layout.fillWidth: true
-			}
-			BigButton {
-				objectName: "registerWithEmailButton"
-				style: ButtonStyle.main
-				//: "Register with an email"
-				text: qsTr("register_with_email_button")
-				onClicked: {
-					tabBar.setCurrentIndex(1)
-					phoneValidationDialog.close()
-				}
-			}
-			BigButton {
-				objectName: "phoneValidationCancel"
-				Layout.rightMargin: Utils.getSizeWithScreenRatio(33)
-				Layout.bottomMargin: Utils.getSizeWithScreenRatio(20)
-				style: ButtonStyle.secondary
-				//: "Cancel"
-				text: qsTr("dialog_cancel")
-				onClicked: phoneValidationDialog.close()
-			}
-		}
+		//: "Phone number validation is not available, please use email account creation process"
+		text: qsTr("phone_number_validation_not_available_text")
+		//: "Register with an email"
+		firstButtonText: qsTr("register_with_email_button")
+		onAccepted: tabBar.setCurrentIndex(1)
 	}
 }

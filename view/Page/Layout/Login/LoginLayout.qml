@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Control
+import QtQuick.Templates as T
 import QtQuick.Window
 import Vantrope
 import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
@@ -17,6 +18,7 @@ Rectangle {
 	readonly property bool wide: width >= 760
 	// The main window, or whichever window hosts the page.
 	readonly property var hostWindow: Window.window
+	readonly property Item windowOverlay: T.Overlay.overlay
 
 	// B at the design size, 0 at the window's minimum, never below the floor.
 	function scaledMargin(base, floor, designSize, minimumSize, size) {
@@ -85,6 +87,8 @@ Rectangle {
 		ColumnLayout {
 			Layout.fillWidth: true
 			Layout.fillHeight: true
+			// The pages' fixed-size rows must not push the about button out of a narrow window.
+			Layout.minimumWidth: 0
 			spacing: 0
 
 			RowLayout {
@@ -157,35 +161,21 @@ Rectangle {
 		}
 	}
 
-	// Stands in for the module's dialog until the popups land; same title, body and button.
-	Control.Dialog {
+	Dialog {
 		id: aboutPopup
 		objectName: "aboutPopup"
 		// Centred on, and measured against, the whole window.
-		parent: mainItem.hostWindow ? mainItem.hostWindow.contentItem : mainItem
-		modal: true
-		closePolicy: Control.Popup.CloseOnEscape
-		anchors.centerIn: parent
+		parent: mainItem.windowOverlay ? mainItem.windowOverlay : mainItem
 		width: parent ? Math.min(760, parent.width - 40) : 760
-		padding: 33
 		title: qsTr("About Orvia")
-		background: Rectangle {
-			color: DefaultStyle.grey_0
-		}
-		header: Text {
-			padding: 33
-			bottomPadding: 0
-			text: aboutPopup.title
-			color: DefaultStyle.main1_500_main
-			font.pixelSize: Typography.h3.pixelSize
-			font.weight: Typography.h3.weight
-		}
-		contentItem: Control.ScrollView {
+		content: Control.ScrollView {
 			id: aboutScroll
 			objectName: "aboutScroll"
 			clip: true
 			implicitWidth: aboutPopup.width - aboutPopup.leftPadding - aboutPopup.rightPadding
 			implicitHeight: aboutPopup.parent ? Math.max(160, Math.min(500, aboutPopup.parent.height - 240)) : 500
+			Layout.preferredWidth: implicitWidth
+			Layout.preferredHeight: implicitHeight
 			contentWidth: availableWidth
 			contentHeight: aboutContent.implicitHeight
 			OrviaAboutContent {
@@ -193,17 +183,13 @@ Rectangle {
 				width: aboutScroll.availableWidth
 			}
 		}
-		footer: RowLayout {
-			Item {
-				Layout.fillWidth: true
-			}
+		buttons: [
 			MediumButton {
 				objectName: "aboutCloseButton"
-				Layout.margins: 20
 				style: ButtonStyle.main
 				text: qsTr("Close")
 				onClicked: aboutPopup.close()
 			}
-		}
+		]
 	}
 }
