@@ -28,8 +28,10 @@ namespace {
 using bench::drain;
 using bench::inSipThread;
 
-// What a user may have typed, from the broadest to the narrowest.
+// What a user may have typed, from the broadest to the narrowest, and the text each keystroke leaves:
+// the broadest comes from a backspace.
 const char *const kTyped[] = {"*", "a", "al", "albe", "albeca"};
+const char *const kBefore[] = {"a", "*", "a", "alb", "albec"};
 
 // A proxy as the contact list binds it: local contacts, a first page of 30 rows, its search model ready.
 void prepare(MagicSearchProxy &proxy, QEventLoop &loop) {
@@ -41,28 +43,52 @@ void prepare(MagicSearchProxy &proxy, QEventLoop &loop) {
 	QObject::disconnect(ready);
 }
 
-// One keystroke is one search of the text, the rows of the answer in the GUI thread.
+// One keystroke: from the text before it to the rows of the new text in the GUI thread.
 void BM_SearchKeystroke(benchmark::State &state) {
 	const QString text = kTyped[state.range(0)];
+	const QString before = kBefore[state.range(0)];
 	MagicSearchProxy proxy;
 	QEventLoop loop;
 	prepare(proxy, loop);
 	QObject::connect(&proxy, &MagicSearchProxy::resultsProcessed, &loop, &QEventLoop::quit);
-	proxy.setSearchText(text);
-	loop.exec();
 	QElapsedTimer wall;
 	for (auto _ : state) {
+		state.PauseTiming();
+		proxy.setSearchText(before);
+		loop.exec();
+		drain();
+		state.ResumeTiming();
 		wall.start();
-		emit proxy.forceUpdate();
+		proxy.setSearchText(text);
 		loop.exec();
 		state.SetIterationTime(double(wall.nsecsElapsed()) / 1e9);
-		// The previous rows go outside the measure, as the event loop would take them later.
+		// The rows let go go outside the measure, as the event loop would take them later.
 		drain();
 	}
 	state.counters["results"] = benchmark::Counter(proxy.getList()->rowCount());
-	state.SetLabel(text.toStdString());
+	state.SetLabel((before + " -> " + text).toStdString());
 }
 BENCHMARK(BM_SearchKeystroke)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The first search of a list just opened over every contact: no record exists yet.
+void BM_FirstSearch(benchmark::State &state) {
+	QElapsedTimer wall;
+	int results = 0;
+	for (auto _ : state) {
+		MagicSearchProxy proxy;
+		QEventLoop loop;
+		prepare(proxy, loop);
+		QObject::connect(&proxy, &MagicSearchProxy::resultsProcessed, &loop, &QEventLoop::quit);
+		wall.start();
+		proxy.setSearchText("*");
+		loop.exec();
+		state.SetIterationTime(double(wall.nsecsElapsed()) / 1e9);
+		results = proxy.getList()->rowCount();
+	}
+	drain();
+	state.counters["results"] = benchmark::Counter(results);
+}
+BENCHMARK(BM_FirstSearch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A new contact list arrives whole (a directory or an address book synchronised) while a
 // search list is open: from the list's announcement to its last contact shown in the list.

@@ -112,46 +112,65 @@ void MagicSearchList::onSearchResults(const std::list<std::shared_ptr<vantrope::
 		qCWarning(lcFriend).noquote() << log("do not show my own address in this contact list");
 		return true;
 	};
+	QHash<const vantrope::Friend *, KeptRecord> kept;
+	kept.reserve(int(results.size()));
+	QList<QSharedPointer<FriendCore>> fresh;
+	const auto record = [&](const std::shared_ptr<vantrope::Friend> &contact, bool isStored, int sourceFlags) {
+		auto previous = mKeptRecords.constFind(contact.get());
+		QSharedPointer<FriendCore> made;
+		if (previous != mKeptRecords.cend() && previous->isStored == isStored && previous->sourceFlags == sourceFlags)
+			made = previous->record;
+		else
+			fresh << (made = FriendCore::create(contact, isStored, sourceFlags));
+		kept.insert(contact.get(), {made, isStored, sourceFlags});
+		return made;
+	};
 	for (const auto &result : results) {
 		if (!result) continue;
 		if (auto contact = result->getFriend()) {
 			if (isMe(contact->getAddress())) continue;
 			const bool copied = ldapFriends && contact->getAddress() &&
 			                    ldapFriends->findFriendByAddress(contact->getAddress()) == contact;
-			rows << FriendCore::create(contact, !copied, result->getSourceFlags());
+			rows << record(contact, !copied, result->getSourceFlags());
 		} else if (auto address = result->getAddress()) {
 			if (isMe(address) || !core) continue;
 			auto made = core->createFriend();
 			made->setAddress(address);
-			auto record = FriendCore::create(made, false, result->getSourceFlags());
+			auto entry = FriendCore::create(made, false, result->getSourceFlags());
 			const QString displayName = Utils::cppStringToQString(address->getDisplayName());
 			if (!displayName.isEmpty()) {
 				QStringList parts = displayName.split(' ');
-				record->setGivenName(parts.takeFirst());
-				record->setFamilyName(parts.join(' '));
+				entry->setGivenName(parts.takeFirst());
+				entry->setFamilyName(parts.join(' '));
 			} else {
-				record->setGivenName(Utils::cppStringToQString(address->getUsername()));
+				entry->setGivenName(Utils::cppStringToQString(address->getUsername()));
 			}
 			const QString uri = Utils::cppStringToQString(address->asStringUriOnly());
-			record->setDefaultFullAddress(uri);
-			record->setDefaultAddress(uri);
-			rows << record;
+			entry->setDefaultFullAddress(uri);
+			entry->setDefaultAddress(uri);
+			rows << entry;
+			fresh << entry;
 		} else if (!result->getPhoneNumber().empty() && core) {
 			auto made = core->createFriend();
 			made->addPhoneNumber(result->getPhoneNumber());
-			auto record = FriendCore::create(made, false, result->getSourceFlags());
+			auto entry = FriendCore::create(made, false, result->getSourceFlags());
 			const QString number = Utils::cppStringToQString(result->getPhoneNumber());
-			record->setGivenName(number);
-			record->appendPhoneNumber(tr("device_id"), number);
-			rows << record;
+			entry->setGivenName(number);
+			entry->appendPhoneNumber(tr("device_id"), number);
+			rows << entry;
+			fresh << entry;
 		}
 	}
+	const int before = int(rows.size());
 	if (account && identity) addDirectoryEntries(rows, account);
+	fresh << rows.mid(before);
+	// The records left out are let go here; those still shown elsewhere live on.
+	mKeptRecords.swap(kept);
 	if (!connection) return;
-	connection->postToCore([this, rows, generation]() {
+	connection->postToCore([this, rows, fresh, generation]() {
 		// An answer to a request the user has moved on from is never shown.
 		if (generation != mGeneration) return;
-		setResults(rows);
+		setResults(rows, fresh);
 		emit resultsProcessed();
 	});
 }
@@ -187,16 +206,17 @@ void MagicSearchList::addDirectoryEntries(QList<QSharedPointer<FriendCore>> &row
 	qCInfo(lcFriend).noquote() << "[Server Directory] Injected" << entries.size() << "entries for filter" << filter;
 }
 
-void MagicSearchList::setResults(const QList<QSharedPointer<FriendCore>> &contacts) {
-	for (const auto &item : std::as_const(mList))
-		if (auto *contact = qobject_cast<FriendCore *>(item.data())) disconnect(contact, nullptr, this, nullptr);
+void MagicSearchList::setResults(const QList<QSharedPointer<FriendCore>> &contacts,
+                                  const QList<QSharedPointer<FriendCore>> &fresh) {
 	qCDebug(lcFriend).noquote() << log(QStringLiteral("SetResults: %1").arg(contacts.size()));
 	QList<QSharedPointer<QObject>> items;
 	items.reserve(contacts.size());
 	for (const auto &contact : contacts)
 		items << contact;
 	replaceItems(items);
-	for (const auto &contact : contacts)
+	// A kept record is wired to this list already, for as long as it lives: a record dropped
+	// from the rows meanwhile only finds nothing to remove or re-sort.
+	for (const auto &contact : fresh)
 		connectItem(contact.get());
 }
 

@@ -5,6 +5,7 @@
 #include "app/proxy/ListProxy.h"
 #include "app/thread/SafeConnection.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QSharedPointer>
 #include <list>
@@ -17,6 +18,7 @@ class MagicSearchModel;
 
 namespace vantrope {
 class Account;
+class Friend;
 class SearchResult;
 }
 
@@ -37,6 +39,8 @@ public:
 	// An empty text empties the rows without searching.
 	void setSearch(const QString &text);
 	QString getSearch() const;
+	// GUI thread only, where the text is written: no lock, no copy (read for every comparison of a sort).
+	const QString &searchInGuiThread() const { return mSearchFilter; }
 	int getSourceFlags() const { return mSourceFlags; }
 	void setSourceFlags(int flags);
 	VantropeEnums::MagicSearchAggregation getAggregationFlag() const { return mAggregationFlag; }
@@ -51,7 +55,8 @@ public:
 	                     const QWeakPointer<ModelConnection> &connection);
 	// SIP thread: the entries of the account's phone directory that match the search and are not listed yet.
 	void addDirectoryEntries(QList<QSharedPointer<FriendCore>> &rows, const std::shared_ptr<vantrope::Account> &account);
-	void setResults(const QList<QSharedPointer<FriendCore>> &contacts);
+	// `fresh` are the records not shown by this list before: only they are wired to it.
+	void setResults(const QList<QSharedPointer<FriendCore>> &contacts, const QList<QSharedPointer<FriendCore>> &fresh);
 	void add(QSharedPointer<FriendCore> contact);
 	void connectItem(FriendCore *contact);
 
@@ -92,6 +97,14 @@ private:
 	int mGeneration = 0;
 	// SIP thread: the request the search model was last given.
 	int mIssuedGeneration = 0;
+	// SIP thread: the records of the last answer, by contact. A keystroke mostly finds the same
+	// contacts again: their records (model, listener, wiring) are kept rather than made anew.
+	struct KeptRecord {
+		QSharedPointer<FriendCore> record;
+		bool isStored = false;
+		int sourceFlags = 0;
+	};
+	QHash<const vantrope::Friend *, KeptRecord> mKeptRecords;
 	QWeakPointer<MagicSearchList> mSelf;
 	std::shared_ptr<MagicSearchModel> mMagicSearch;
 	QSharedPointer<ModelConnection> mModelConnection;

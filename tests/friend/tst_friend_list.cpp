@@ -107,6 +107,42 @@ private slots:
 		QCOMPARE(names(*list), QStringList({"Cid"}));
 	}
 
+	// A keystroke finds the same contacts again: their records are kept, and stay wired to the list
+	// once (a removal takes the row away; a kept record is not wired twice).
+	void keystrokesKeepTheRecords() {
+		addContact("Ann", {"sip:ann@example.org"});
+		addContact("Anna", {"sip:anna@example.org"});
+		addContact("Bob", {"sip:bob@example.org"});
+		// No model tester here: each read of a row makes a new handle, which it takes for a changed row.
+		auto list = MagicSearchList::create();
+		QSignalSpy initialized(list.get(), &MagicSearchList::initialized);
+		QVERIFY(initialized.wait(5000));
+		list->setSourceFlags(kFriends);
+		QSignalSpy processed(list.get(), &MagicSearchList::resultsProcessed);
+		const auto search = [&](const QString &text) {
+			list->setSearch(text);
+			QVERIFY(processed.wait(5000));
+		};
+		search("*");
+		FriendCore *anna = list->findFriendByAddress("sip:anna@example.org").get();
+		search("ann");
+		QCOMPARE(list->getCount(), 2);
+		QCOMPARE(list->findFriendByAddress("sip:anna@example.org").get(), anna);
+		search("anna");
+		search("*");
+		QCOMPARE(list->findFriendByAddress("sip:anna@example.org").get(), anna);
+		// Bob was left out of two answers: his record was let go and made anew.
+		QVERIFY(list->findFriendByAddress("sip:bob@example.org"));
+		QSignalSpy starred(list.get(), &MagicSearchList::friendStarredChanged);
+		emit anna->starredChanged();
+		QCOMPARE(starred.size(), 1);
+		QSignalSpy removed(list.get(), &QAbstractItemModel::rowsRemoved);
+		anna->remove();
+		QTRY_VERIFY_WITH_TIMEOUT(list->findFriendIndexByAddress("sip:anna@example.org") == -1, 5000);
+		QCOMPARE(removed.size(), 1);
+		QCOMPARE(list->getCount(), 2);
+	}
+
 	void createdContactsJoinEveryList() {
 		auto first = MagicSearchList::create();
 		auto second = MagicSearchList::create();
