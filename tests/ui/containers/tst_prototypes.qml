@@ -104,6 +104,9 @@ TestCase {
 		// No account and a sign-in page that never started: the status square is red.
 		const square = childWhere(window.contentItem, i => i.accountCount !== undefined)
 		compare(String(square.color), "#ff0000")
+		// A click on the square brings the sign-in form into the account stack.
+		mouseClick(square)
+		tryVerify(() => childWhere(window.contentItem, i => i.objectName === "usernameEdit"))
 		window.close()
 		compare(square.defaultAccount, square)
 	}

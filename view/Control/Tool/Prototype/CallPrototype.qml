@@ -99,8 +99,7 @@ Window {
 				}
 				Component {
 					id: loginComponent
-					// Stands in for the sign-in form until it exists.
-					Item {}
+					LoginForm {}
 				}
 				Rectangle {
 					id: accountStatus
