@@ -130,14 +130,16 @@ ListView {
 						                             && UtilsCpp.datesAreEqual(mainItem.selectedDate, date)
 						objectName: "focusDay"
 						activeFocusOnTab: !isPast
-						focus: (UtilsCpp.isCurrentMonth(date) && UtilsCpp.isCurrentDay(date)) || index === 0
+						focus: model.today || index === 0
 
+						// The grid's own roles answer "today?" and "which month?": 42 cells per page
+						// would otherwise cross into C++ four times each while the page is made.
 						function numberColor() {
 							if (isSelectedDay)
 								return DefaultStyle.grey_0
-							if (UtilsCpp.isCurrentDay(date))
+							if (model.today)
 								return DefaultStyle.main1_500_main
-							if (UtilsCpp.dateIsInMonth(date, mainItem.currentMonth, mainItem.currentYear))
+							if (model.month + 1 === mainItem.currentMonth && model.year === mainItem.currentYear)
 								return DefaultStyle.main2_700
 							return DefaultStyle.main2_400
 						}
