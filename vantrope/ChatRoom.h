@@ -11,6 +11,7 @@
 #include "vantrope/ChatMessage.h"
 #include "vantrope/EnumLists.h"
 #include "vantrope/EventLog.h"
+#include "vantrope/chat/ConferenceWire.h"
 #include "vantrope/internal/ListenerList.h"
 #include "vantrope/internal/Store.h"
 
@@ -28,8 +29,9 @@ class Recorder;
 // Which way a text search goes from its start: towards older or newer messages.
 enum class SearchDirection { Older = 0, Newer = 1 };
 
-// A one-to-one conversation between a local address and a peer, kept in the core's store.
-// Its history lives in the store; the objects handed out for it are the same while held.
+// A conversation kept in the core's store: one-to-one between a local address and a peer, or a
+// group room at a conference focus, whose address is then the peer's. Its history lives in the
+// store; the objects handed out for it are the same while held.
 class ChatRoom : public std::enable_shared_from_this<ChatRoom> {
 public:
 	enum class State { VANTROPE_ENUM_CHAT_ROOM_STATE(VANTROPE_LIBRARY_ENUMERATOR) };
@@ -51,9 +53,13 @@ public:
 	std::string getIdentifier() const;
 	std::string getSubject() const { return mRow.subject; }
 	void setSubject(const std::string &subject);
-	bool isGroup() const { return false; }
-	bool isReadOnly() const { return false; }
-	unsigned getCapabilities() const { return CapabilityBasic | CapabilityOneToOne | CapabilityEphemeral; }
+	bool isGroup() const { return mRow.group; }
+	// A group room we left, or were removed from, keeps its history but takes no more messages.
+	bool isReadOnly() const { return mRow.group && mState != State::Created; }
+	unsigned getCapabilities() const {
+		return mRow.group ? CapabilityBasic | CapabilityConference
+		                  : CapabilityBasic | CapabilityOneToOne | CapabilityEphemeral;
+	}
 	bool hasCapability(int mask) const { return (getCapabilities() & static_cast<unsigned>(mask)) != 0; }
 	std::shared_ptr<Account> getAccount() const;
 	std::shared_ptr<ConferenceInfo> getConferenceInfo() const { return nullptr; }
@@ -117,12 +123,16 @@ public:
 	long getEphemeralLifetime() const { return static_cast<long>(mRow.ephemeralLifetime); }
 	long getEphemeralNotReadLifetime() const { return static_cast<long>(mRow.ephemeralNotReadLifetime); }
 
-	// A one-to-one room has no participants to add or remove and no one to leave.
-	bool addParticipants(const std::list<std::shared_ptr<Address>> &addresses) { return false; }
-	void removeParticipant(const std::shared_ptr<Participant> &participant) {}
-	void removeParticipants(const std::list<std::shared_ptr<Participant>> &participants) {}
-	void setParticipantAdminStatus(const std::shared_ptr<Participant> &participant, bool admin) {}
-	void leave() {}
+	// Group rooms (chat/ChatRoomGroup.cpp): asked of the focus, whose notifications tell every member
+	// what changed. Only an administrator adds, removes and promotes; a one-to-one room has no
+	// participants to add or remove and no one to leave. false when the request cannot go.
+	bool addParticipants(const std::list<std::shared_ptr<Address>> &addresses);
+	void removeParticipant(const std::shared_ptr<Participant> &participant);
+	void removeParticipants(const std::list<std::shared_ptr<Participant>> &participants);
+	void setParticipantAdminStatus(const std::shared_ptr<Participant> &participant, bool admin);
+	void leave();
+	// The participant of this address, us included; null when none.
+	std::shared_ptr<Participant> findParticipant(const std::shared_ptr<const Address> &address) const;
 
 	void addListener(const std::shared_ptr<ChatRoomListener> &listener) { mListeners.add(listener); }
 	void removeListener(const std::shared_ptr<ChatRoomListener> &listener) { mListeners.remove(listener); }
@@ -143,6 +153,16 @@ private:
 	// A notice kept in the history and told to listeners.
 	void addNotice(EventLog::Type type, const std::string &notice, int64_t lifetime);
 	void saveRow();
+	// Group rooms: the members kept in the store, the state the focus notified, and leaving.
+	void loadParticipants();
+	void applyConferenceState(const internal::wire::ConferenceState &state);
+	void applyUsers(const std::vector<internal::wire::ConferenceUser> &users, bool full, bool quiet);
+	void setParticipantRow(const std::shared_ptr<Participant> &participant);
+	void terminate();
+	void addParticipantNotice(EventLog::Type type, const std::shared_ptr<const Address> &address);
+	bool referToFocus(const std::string &referTo);
+	// The address of a member as the focus names it and as we compare it.
+	static std::string memberKey(const std::shared_ptr<const Address> &address);
 	void contentsOfFiles(bool media, std::list<std::shared_ptr<Content>> &out);
 
 	std::weak_ptr<Core> mCore;
@@ -157,6 +177,11 @@ private:
 	time_t mComposingToldAt = 0;
 	time_t mRemoteComposingUntil = 0;
 	internal::ListenerList<ChatRoomListener> mListeners;
+	// Group rooms: the other members and us, the conference subscription, the last state version.
+	std::list<std::shared_ptr<Participant>> mParticipants;
+	std::shared_ptr<Participant> mMe;
+	int mSubscription = 0;
+	int64_t mConferenceVersion = -1;
 };
 
 class ChatRoomListener {

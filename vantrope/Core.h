@@ -433,13 +433,18 @@ private:
 	void takeReaction(const std::shared_ptr<ChatRoom> &room, const internal::wire::Envelope &envelope);
 	void takeRetraction(const std::shared_ptr<ChatRoom> &room, const internal::wire::Envelope &envelope);
 	void takeEdit(const std::shared_ptr<ChatRoom> &room, const internal::wire::Envelope &envelope);
+	// Who sent what a room received: the peer, or in a group room the member the focus names.
+	std::shared_ptr<const Address> senderIn(const std::shared_ptr<ChatRoom> &room,
+	                                        const internal::wire::Envelope &envelope) const;
 	// Sending (chat/CoreChatSend.cpp). `done` gets the final SIP status, -1 when nothing went.
 	void sendInRoom(const std::shared_ptr<ChatRoom> &room, const std::string &contentType, const std::string &body,
 	                std::function<void(int)> done);
 	void sendEnvelope(const std::shared_ptr<ChatRoom> &room, internal::wire::Envelope &envelope,
 	                  std::function<void(int)> done);
 	bool usesEnvelope(const std::shared_ptr<ChatRoom> &room) const;
-	void sendNotification(const std::shared_ptr<ChatRoom> &room, const std::string &messageId, bool displayed);
+	// `sender`: in a group room, whom the notification is for.
+	void sendNotification(const std::shared_ptr<ChatRoom> &room, const std::string &messageId, bool displayed,
+	                      const std::string &sender = {});
 	void sendStoredMessage(const std::shared_ptr<ChatMessage> &message);
 	// Files go to the file-sharing server first, one after the other, then the message goes (chat/CoreChatFiles.cpp).
 	void uploadNext(const std::shared_ptr<ChatMessage> &message);
@@ -459,6 +464,23 @@ private:
 	int64_t mNextEphemeral = 0;
 	std::shared_ptr<ChatRoom> findOrCreateRoom(const std::shared_ptr<Address> &local,
 	                                           const std::shared_ptr<Address> &peer);
+	// Group rooms at a conference focus (chat/CoreGroupChat.cpp).
+	std::shared_ptr<ChatRoom> createGroupChatRoom(const std::shared_ptr<const ConferenceParams> &params,
+	                                              const std::list<std::shared_ptr<Address>> &participants);
+	std::shared_ptr<ChatRoom> addGroupRoom(const std::shared_ptr<Address> &local, const std::shared_ptr<Address> &room,
+	                                       const std::string &subject, bool admin);
+	void onFocusAnswered(int id, int status, const std::string &conference);
+	void onInvitedByFocus(const internal::MessageEvents::Invitation &invitation);
+	void subscribeToRoom(const std::shared_ptr<ChatRoom> &room);
+	void unsubscribeFromRoom(ChatRoom &room);
+	void onConferenceNotify(int key, const std::string &body);
+	// A REFER or an INVITE to the room's focus; `done` gets the final status.
+	void referInRoom(const std::shared_ptr<ChatRoom> &room, const std::string &referTo, std::function<void(int)> done);
+	void inviteFocus(const std::shared_ptr<ChatRoom> &room, const std::string &target, const std::string &subject,
+	                 const std::vector<std::string> &members, std::function<void(int, const std::string &)> done);
+	std::map<int, std::function<void(int, const std::string &)>> mFocusInvites;
+	std::map<int, std::weak_ptr<ChatRoom>> mRoomSubscriptions;
+	int mNextRoomSubscription = 1;
 
 	// Media security of calls (call/CoreCallSecurity.cpp).
 	void setCallSecurity(const CallParams &params, internal::CallMedia &media);

@@ -30,6 +30,7 @@ public:
 	SecurityLevel getSecurityLevel() const { return mSecurity; }
 
 private:
+	friend class ChatRoom;
 	friend class Conference;
 	std::shared_ptr<const Address> mAddress;
 	bool mAdmin;

@@ -4,6 +4,7 @@
 #include <re.h>
 
 #include "vantrope/call/ReferTo.h"
+#include "vantrope/chat/FocusSignalling.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipStack.h"
 #include "vantrope/internal/SipText.h"
@@ -86,6 +87,10 @@ void CallSessions::onConnect(const struct sip_msg *msg, void *arg) {
 }
 
 void CallSessions::incoming(const struct sip_msg *msg) {
+	if (mFocus && FocusSignalling::isFocusInvitation(msg)) {
+		mFocus->takeInvitation(msg, mCredentials);
+		return;
+	}
 	int replaced = 0;
 	if (!findReplaced(msg, &replaced)) {
 		sip_treply(nullptr, mStack.sip(), msg, 481, "Call/Transaction Does Not Exist");

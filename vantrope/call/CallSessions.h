@@ -15,6 +15,7 @@
 
 namespace vantrope::internal {
 
+class FocusSignalling;
 class SipStack;
 
 // The INVITE sessions of a core, by call id: places and takes calls and ends
@@ -35,6 +36,9 @@ public:
 	void setIncomingMedia(CallMedia media) { mIncomingMedia = std::move(media); }
 	// What an incoming call's own requests (its BYE) answer challenges with.
 	void setCredentials(std::vector<Credential> credentials) { mCredentials = std::move(credentials); }
+	// INVITEs of a conference focus that bring no media go there: they are group chat rooms.
+	void setFocus(FocusSignalling *focus) { mFocus = focus; }
+	struct sipsess_sock *socket() const { return mSocket.get(); }
 
 	void connect(int id, const SipRoute &route, const std::vector<std::pair<std::string, std::string>> &headers,
 	             CallMedia media);
@@ -69,6 +73,7 @@ private:
 	std::map<int, std::unique_ptr<CallSession>> mSessions;
 	CallMedia mIncomingMedia;
 	std::vector<Credential> mCredentials;
+	FocusSignalling *mFocus = nullptr;
 	int mNextIncomingId = -1; // incoming calls get negative ids, the core's own are positive
 	// The certificate of every DTLS-SRTP call of the core.
 	std::shared_ptr<media::DtlsIdentity> mDtlsIdentity;

@@ -69,4 +69,12 @@ void CoreSipEvents::messageSent(int messageId, int status) {
 	mRelay.post([=](Core &core) { core.onMessageSent(messageId, status); });
 }
 
+void CoreSipEvents::focusAnswered(int id, int status, const std::string &conference) {
+	mRelay.post([=](Core &core) { core.onFocusAnswered(id, status, conference); });
+}
+
+void CoreSipEvents::invitedByFocus(const Invitation &invitation) {
+	mRelay.post([=](Core &core) { core.onInvitedByFocus(invitation); });
+}
+
 } // namespace vantrope::internal

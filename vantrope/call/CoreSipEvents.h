@@ -27,6 +27,8 @@ public:
 	void transferProgress(int id, int status) override;
 	void messageReceived(const Message &message) override;
 	void messageSent(int messageId, int status) override;
+	void focusAnswered(int id, int status, const std::string &conference) override;
+	void invitedByFocus(const Invitation &invitation) override;
 
 private:
 	CoreEventRelay mRelay;

@@ -16,7 +16,9 @@ namespace vantrope {
 ChatRoom::ChatRoom(const std::shared_ptr<Core> &core, const internal::Store::Room &row, std::shared_ptr<Address> local,
                    std::shared_ptr<Address> peer) :
     mCore(core),
-    mRow(row), mLocal(std::move(local)), mPeer(std::move(peer)) {}
+    mRow(row), mLocal(std::move(local)), mPeer(std::move(peer)) {
+	if (mRow.group) loadParticipants();
+}
 
 void ChatRoom::announce(std::function<void(ChatRoomListener &, const std::shared_ptr<ChatRoom> &)> callback) {
 	const auto self = shared_from_this();
@@ -39,10 +41,11 @@ std::shared_ptr<Account> ChatRoom::getAccount() const {
 }
 
 std::shared_ptr<Participant> ChatRoom::getMe() const {
-	return std::make_shared<Participant>(mLocal);
+	return mRow.group ? mMe : std::make_shared<Participant>(mLocal);
 }
 
 std::list<std::shared_ptr<Participant>> ChatRoom::getParticipants() const {
+	if (mRow.group) return mParticipants;
 	return {std::make_shared<Participant>(mPeer)};
 }
 
@@ -58,6 +61,19 @@ time_t ChatRoom::getLastUpdateTime() const {
 
 void ChatRoom::setSubject(const std::string &subject) {
 	if (subject == mRow.subject) return;
+	if (mRow.group) {
+		// The focus changes it for everyone; its notification brings it here too.
+		const auto core = mCore.lock();
+		if (!core || mState != State::Created || !mMe || !mMe->isAdmin()) return;
+		const auto self = shared_from_this();
+		core->inviteFocus(self, mPeer->asStringUriOnly(), subject, {}, [self](int status, const std::string &) {
+			if (status >= 200 && status < 300) return;
+			self->announce([](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &room) {
+				listener.onOperationFailed(room);
+			});
+		});
+		return;
+	}
 	mRow.subject = subject;
 	saveRow();
 	addNotice(EventLog::Type::ConferenceSubjectChanged, subject, 0);
@@ -182,8 +198,30 @@ void ChatRoom::addNotice(EventLog::Type type, const std::string &notice, int64_t
 	auto event = eventOf(row);
 	announce([event, type](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &room) {
 		listener.onNewEvent(room, event);
-		if (type == EventLog::Type::ConferenceSubjectChanged) listener.onSubjectChanged(room, event);
-		else listener.onEphemeralEvent(room, event);
+		using Type = EventLog::Type;
+		switch (type) {
+		case Type::ConferenceSubjectChanged:
+			listener.onSubjectChanged(room, event);
+			break;
+		case Type::ConferenceParticipantAdded:
+			listener.onParticipantAdded(room, event);
+			break;
+		case Type::ConferenceParticipantRemoved:
+			listener.onParticipantRemoved(room, event);
+			break;
+		case Type::ConferenceParticipantSetAdmin:
+		case Type::ConferenceParticipantUnsetAdmin:
+			listener.onParticipantAdminStatusChanged(room, event);
+			break;
+		case Type::ConferenceCreated:
+			listener.onConferenceJoined(room, event);
+			break;
+		case Type::ConferenceTerminated:
+			listener.onConferenceLeft(room, event);
+			break;
+		default:
+			listener.onEphemeralEvent(room, event);
+		}
 	});
 }
 

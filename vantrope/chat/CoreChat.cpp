@@ -50,8 +50,10 @@ void Core::loadChatRooms() {
 		auto peer = Address::create(row.peer);
 		if (!local || !peer) continue;
 		auto room = std::make_shared<ChatRoom>(shared_from_this(), row, local, peer);
-		room->mState = ChatRoom::State::Created;
+		room->mState = row.group ? static_cast<ChatRoom::State>(row.state) : ChatRoom::State::Created;
 		mChatRooms.push_back(room);
+		// A group room we are in follows its focus again.
+		if (row.group && room->mState != ChatRoom::State::Terminated) subscribeToRoom(room);
 	}
 	// A message in flight when the program stopped never got its answer.
 	for (const auto &room : mChatRooms)
@@ -92,10 +94,15 @@ std::shared_ptr<ChatRoom> Core::findOrCreateRoom(const std::shared_ptr<Address> 
 
 std::shared_ptr<ChatRoom> Core::createChatRoom(const std::shared_ptr<const ConferenceParams> &params,
                                                const std::list<std::shared_ptr<Address>> &participants) {
-	// Group rooms and end-to-end encrypted rooms live on a conference server, which nobody has configured.
 	const auto chat = params ? params->getChatParams() : nullptr;
-	if (!params || !chat || params->isGroupEnabled() || chat->getBackend() != ChatParams::Backend::Basic ||
-	    params->getSecurityLevel() == Conference::SecurityLevel::EndToEnd || participants.size() != 1 ||
+	// No end-to-end encryption of messages here: such a room is refused rather than made in the clear.
+	if (params && chat && params->getSecurityLevel() == Conference::SecurityLevel::EndToEnd) {
+		internal::logWarning("Core: end-to-end encrypted chat rooms are not available; the room is not created");
+		return nullptr;
+	}
+	if (params && chat && params->isGroupEnabled()) return createGroupChatRoom(params, participants);
+	// A one-to-one room that would live on a conference server needs one.
+	if (!params || !chat || chat->getBackend() != ChatParams::Backend::Basic || participants.size() != 1 ||
 	    !participants.front()) {
 		internal::logWarning("Core: this chat room needs a conference server; it cannot be created");
 		return nullptr;

@@ -6,6 +6,7 @@
 #include "vantrope/Content.h"
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
+#include "vantrope/Participant.h"
 #include "vantrope/chat/ChatWire.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipServices.h"
@@ -37,6 +38,13 @@ bool received(const std::shared_ptr<ChatMessage> &message) {
 }
 } // namespace
 
+std::shared_ptr<const Address> Core::senderIn(const std::shared_ptr<ChatRoom> &room, const Envelope &envelope) const {
+	if (!room->isGroup()) return room->mPeer;
+	// Only a member of the room speaks in it.
+	const auto participant = room->findParticipant(Address::create(envelope.from));
+	return participant && participant != room->getMe() ? participant->getAddress() : nullptr;
+}
+
 void Core::onMessageReceived(const internal::MessageEvents::Message &message) {
 	std::function<void()> then;
 	const int status = takeMessage(message, then);
@@ -58,6 +66,8 @@ int Core::takeMessage(const internal::MessageEvents::Message &incoming, std::fun
 	}
 	const std::string type = mediaType(envelope.contentType);
 	auto room = findOrCreateRoom(local, peer);
+	const auto sender = senderIn(room, envelope);
+	if (!sender) return 403;
 	if (type == internal::wire::kComposingType) {
 		takeComposing(room, envelope.body);
 		return 200;
@@ -89,7 +99,7 @@ int Core::takeMessage(const internal::MessageEvents::Message &incoming, std::fun
 	row.outgoing = false;
 	row.state = static_cast<int>(ChatMessage::State::Delivered);
 	row.time = envelope.dateTime ? envelope.dateTime : now;
-	row.from = Address::create(incoming.from) ? incoming.from : peer->asString();
+	row.from = room->isGroup() ? sender->asString() : Address::create(incoming.from) ? incoming.from : peer->asString();
 	row.to = Address::create(incoming.to) ? incoming.to : local->asString();
 	row.contentType = envelope.contentType;
 	row.body = envelope.body;
@@ -132,7 +142,9 @@ int Core::takeMessage(const internal::MessageEvents::Message &incoming, std::fun
 		});
 	});
 	if (row.wantsDelivery && !envelope.messageId.empty())
-		then = [this, room, id = envelope.messageId] { sendNotification(room, id, false); };
+		then = [this, room, id = envelope.messageId, to = sender->asStringUriOnly()] {
+			sendNotification(room, id, false, to);
+		};
 	return 200;
 }
 
@@ -166,28 +178,46 @@ void Core::takeNotification(const std::shared_ptr<ChatRoom> &room, const Envelop
 	                          ? State::DeliveredToUser
 	                          : State::NotDelivered;
 	const time_t when = notification.dateTime ? notification.dateTime : std::time(nullptr);
-	if (mStore) mStore->setDelivery({0, message->mRow.id, room->mPeer->asStringUriOnly(), static_cast<int>(reached), when});
+	const auto sender = senderIn(room, envelope);
 	const auto rank = [](State state) {
 		return state == State::Displayed ? 3 : state == State::DeliveredToUser ? 2 : state == State::Delivered ? 1 : 0;
 	};
-	// Notifications may cross: a late "delivered" never takes back "displayed".
-	if (rank(reached) > rank(message->getState()) ||
+	// Notifications may cross: a late "delivered" never takes back "displayed", for anyone.
+	const auto stateOf = [&](const std::shared_ptr<const Address> &participant) {
+		State known = State::Delivered;
+		for (const auto &row : mStore ? mStore->deliveries(message->mRow.id) : std::vector<internal::Store::Delivery>{})
+			if (const auto address = Address::create(row.participant); address && address->weakEqual(participant))
+				known = static_cast<State>(row.state);
+		return known;
+	};
+	if ((rank(reached) > rank(stateOf(sender)) || reached == State::NotDelivered) && mStore)
+		mStore->setDelivery({0, message->mRow.id, sender->asStringUriOnly(), static_cast<int>(reached), when});
+	// A message to a group is as far as the member it reached least far.
+	State overall = reached;
+	if (room->isGroup()) {
+		overall = State::Displayed;
+		for (const auto &participant : room->getParticipants())
+			if (const State known = stateOf(participant->getAddress()); rank(known) < rank(overall)) overall = known;
+	}
+	if (rank(overall) > rank(message->getState()) ||
 	    (reached == State::NotDelivered && message->getState() == State::Delivered))
-		message->setState(reached);
-	auto state = std::make_shared<ParticipantImdnState>(room->getParticipants().front(), reached, when);
+		message->setState(reached == State::NotDelivered ? reached : overall);
+	auto state = std::make_shared<ParticipantImdnState>(room->findParticipant(sender) ? room->findParticipant(sender)
+	                                                                                  : room->getParticipants().front(),
+	                                                    reached, when);
 	message->announce([state](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &m) {
 		listener.onParticipantImdnStateChanged(m, state);
 	});
 	room->announce([message, state](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
 		listener.onChatMessageParticipantImdnStateChanged(r, message, state);
 	});
-	if (reached == State::Displayed) startEphemeralCountdown(message);
+	if (overall == State::Displayed) startEphemeralCountdown(message);
 }
 
 void Core::takeReaction(const std::shared_ptr<ChatRoom> &room, const Envelope &envelope) {
 	const auto message = room->findMessage(envelope.replyTo);
 	if (!message || message->isRetracted()) return;
-	const auto sender = room->mPeer;
+	const auto sender = senderIn(room, envelope);
 	if (mStore) mStore->setReaction({0, message->mRow.id, sender->asStringUriOnly(), envelope.body, std::time(nullptr)});
 	auto reaction = std::make_shared<ChatMessageReaction>(message, envelope.body, sender);
 	message->announce([reaction, sender](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &m) {
@@ -213,7 +243,8 @@ void Core::takeReaction(const std::shared_ptr<ChatRoom> &room, const Envelope &e
 void Core::takeRetraction(const std::shared_ptr<ChatRoom> &room, const Envelope &envelope) {
 	// Only its sender takes a message back.
 	const auto message = room->findMessage(envelope.retracts);
-	if (!received(message) || message->isRetracted()) return;
+	if (!received(message) || message->isRetracted() || !message->getFromAddress()->weakEqual(senderIn(room, envelope)))
+		return;
 	auto &row = message->mRow;
 	row.retracted = true;
 	row.body.clear();
@@ -230,7 +261,8 @@ void Core::takeRetraction(const std::shared_ptr<ChatRoom> &room, const Envelope 
 void Core::takeEdit(const std::shared_ptr<ChatRoom> &room, const Envelope &envelope) {
 	// Only its sender edits a message.
 	const auto message = room->findMessage(envelope.replaces);
-	if (!received(message) || message->isRetracted()) return;
+	if (!received(message) || message->isRetracted() || !message->getFromAddress()->weakEqual(senderIn(room, envelope)))
+		return;
 	auto content = Content::parse(envelope.contentType, envelope.body);
 	if (!content) return;
 	message->mContents = content->isMultipart() ? content->getParts() : std::list<std::shared_ptr<Content>>{content};

@@ -51,6 +51,7 @@ void Core::onMessageSent(int id, int status) {
 
 bool Core::usesEnvelope(const std::shared_ptr<ChatRoom> &room) const {
 	// An account may keep to plain messages for peers that take nothing else; rooms of no account do not.
+	if (room->isGroup()) return true;
 	const auto account = accountFor(room->mLocal);
 	return !account || !account->getParams() || account->getParams()->cpimInBasicChatRoomEnabled();
 }
@@ -66,7 +67,8 @@ void Core::sendEnvelope(const std::shared_ptr<ChatRoom> &room, Envelope &envelop
 		return;
 	}
 	envelope.from = room->mLocal->asStringUriOnly();
-	envelope.to = room->mPeer->asStringUriOnly();
+	// In a group room a notification names the sender it is for; the focus takes it there.
+	if (envelope.to.empty()) envelope.to = room->mPeer->asStringUriOnly();
 	if (!envelope.dateTime) envelope.dateTime = std::time(nullptr);
 	if (envelope.messageId.empty()) envelope.messageId = internal::wire::newMessageId();
 	sendInRoom(room, internal::wire::kCpimType, internal::wire::buildEnvelope(envelope), std::move(done));
@@ -218,12 +220,14 @@ void Core::sendReaction(const std::shared_ptr<ChatMessage> &message, const std::
 	sendEnvelope(room, envelope, nullptr);
 }
 
-void Core::sendNotification(const std::shared_ptr<ChatRoom> &room, const std::string &messageId, bool displayed) {
+void Core::sendNotification(const std::shared_ptr<ChatRoom> &room, const std::string &messageId, bool displayed,
+                            const std::string &sender) {
 	internal::wire::Notification notification;
 	notification.messageId = messageId;
 	notification.dateTime = std::time(nullptr);
 	notification.disposition = displayed ? internal::wire::Disposition::Displayed : internal::wire::Disposition::Delivered;
 	Envelope envelope;
+	if (room->isGroup()) envelope.to = sender;
 	envelope.contentType = internal::wire::kImdnType;
 	envelope.contentDisposition = "notification";
 	envelope.body = internal::wire::buildNotification(notification);
@@ -241,7 +245,7 @@ void Core::messageRead(const std::shared_ptr<ChatMessage> &message) {
 	const auto room = message->getChatRoom();
 	if (!room) return;
 	if (message->mRow.wantsDisplay && !message->mRow.messageId.empty())
-		sendNotification(room, message->mRow.messageId, true);
+		sendNotification(room, message->mRow.messageId, true, message->getFromAddress()->asStringUriOnly());
 	startEphemeralCountdown(message);
 }
 

@@ -20,8 +20,19 @@ public:
 		int pending = 0;
 	};
 	virtual void messageReceived(const Message &message) = 0;
-	// The final answer to a MESSAGE we sent.
+	// The final answer to a MESSAGE (or a REFER to a focus) we sent.
 	virtual void messageSent(int messageId, int status) = 0;
+
+	// Group rooms: the answer of a focus to our INVITE, with the room's address when it took it.
+	virtual void focusAnswered(int id, int status, const std::string &conference) {}
+	// A focus brought us into a room.
+	struct Invitation {
+		std::string conference;
+		std::string subject;
+		std::string from;
+		std::string to;
+	};
+	virtual void invitedByFocus(const Invitation &invitation) {}
 };
 
 } // namespace vantrope::internal

@@ -5,7 +5,9 @@
 namespace vantrope::internal {
 
 SipServices::SipServices(SipStack &stack, const Events &events) :
-    mStack(stack), mCalls(stack, events.calls), mMessages(stack, events.messages), mPresence(stack),
+    mStack(stack), mCalls(stack, events.calls), mMessages(stack, events.messages),
+    mFocus(stack, events.messages), mConferenceSubscriptions(stack, "conference", "application/conference-info+xml", "Conference"),
+    mPresence(stack),
     mMwi(stack, "message-summary", "application/simple-message-summary", "Voicemail"),
     mPresenceSubscriptions(stack, "presence", "application/pidf+xml", "Presence"), mOptions(stack) {}
 
@@ -15,6 +17,8 @@ SipServices::~SipServices() {
 
 int SipServices::listen() {
 	int error = mCalls.listen();
+	mFocus.setSocket(mCalls.socket());
+	mCalls.setFocus(&mFocus);
 	if (const int messages = mMessages.listen(); !error) error = messages;
 	if (const int options = mOptions.listen(); !error) error = options;
 	// Last: the calls take the NOTIFYs of their transfers before the subscriptions see them.
@@ -23,6 +27,8 @@ int SipServices::listen() {
 }
 
 void SipServices::close() {
+	mFocus.close();
+	mCalls.setFocus(nullptr);
 	mCalls.closeAll();
 	mMessages.close();
 	mOptions.close();

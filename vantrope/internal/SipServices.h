@@ -5,6 +5,7 @@
 
 #include "vantrope/call/CallSessions.h"
 #include "vantrope/call/LocalConferences.h"
+#include "vantrope/chat/FocusSignalling.h"
 #include "vantrope/chat/SipMessaging.h"
 #include "vantrope/internal/EventSubscriber.h"
 #include "vantrope/internal/OptionsResponder.h"
@@ -40,6 +41,9 @@ public:
 	CallSessions &calls() { return mCalls; }
 	LocalConferences &conferences() { return mConferences; }
 	SipMessaging &messages() { return mMessages; }
+	// Group chat rooms at a conference focus, and their state (RFC 4575).
+	FocusSignalling &focus() { return mFocus; }
+	EventSubscriber &conferenceSubscriptions() { return mConferenceSubscriptions; }
 	PresencePublisher &presence() { return mPresence; }
 	EventSubscriber &mwi() { return mMwi; }
 	// The presence of contacts (RFC 3856).
@@ -50,6 +54,8 @@ private:
 	CallSessions mCalls;
 	LocalConferences mConferences{mCalls};
 	SipMessaging mMessages;
+	FocusSignalling mFocus;
+	EventSubscriber mConferenceSubscriptions;
 	PresencePublisher mPresence;
 	EventSubscriber mMwi;
 	EventSubscriber mPresenceSubscriptions;

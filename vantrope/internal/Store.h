@@ -23,6 +23,19 @@ public:
 		bool ephemeralEnabled = false;
 		int64_t ephemeralLifetime = 0;
 		int64_t ephemeralNotReadLifetime = 0;
+		// A group room lives at a conference focus: `peer` is its address.
+		bool group = false;
+		// Ours in a group room: whether we still take part, and administer it.
+		int state = 3;
+		bool admin = false;
+	};
+	// A member of a group room other than us.
+	struct Participant {
+		int64_t id = 0;
+		int64_t room = 0;
+		std::string address;
+		bool admin = false;
+		int64_t joined = 0;
 	};
 	// One event of a room's history: a message (type 5) or a notice about the room.
 	struct Message {
@@ -133,6 +146,10 @@ public:
 	bool updateRoom(const Room &room);
 	std::vector<Room> rooms();
 	void deleteRoom(int64_t id);
+	std::vector<Participant> participants(int64_t room);
+	// The row of the same room and address is replaced.
+	bool setParticipant(const Participant &participant);
+	bool removeParticipant(int64_t room, const std::string &address);
 
 	// 0 when the row could not be written.
 	int64_t insertMessage(const Message &message);

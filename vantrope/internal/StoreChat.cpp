@@ -18,8 +18,20 @@ const Column<Store::Room> kRoomColumns[] = {
     {"ephemeral_enabled", "INTEGER DEFAULT 0", &Store::Room::ephemeralEnabled},
     {"ephemeral_lifetime", "INTEGER DEFAULT 0", &Store::Room::ephemeralLifetime},
     {"ephemeral_not_read_lifetime", "INTEGER DEFAULT 0", &Store::Room::ephemeralNotReadLifetime},
+    {"is_group", "INTEGER DEFAULT 0", &Store::Room::group},
+    {"state", "INTEGER DEFAULT 3", &Store::Room::state},
+    {"admin", "INTEGER DEFAULT 0", &Store::Room::admin},
 };
 const Table<Store::Room> kRooms{"chat_room", kRoomColumns, "UNIQUE(local, peer)"};
+
+const Column<Store::Participant> kParticipantColumns[] = {
+    {"id", "INTEGER PRIMARY KEY", &Store::Participant::id},
+    {"room", "INTEGER NOT NULL REFERENCES chat_room(id) ON DELETE CASCADE", &Store::Participant::room},
+    {"address", "TEXT NOT NULL", &Store::Participant::address},
+    {"admin", "INTEGER DEFAULT 0", &Store::Participant::admin},
+    {"joined", "INTEGER", &Store::Participant::joined},
+};
+const Table<Store::Participant> kParticipants{"chat_participant", kParticipantColumns, "UNIQUE(room, address)"};
 
 const Column<Store::Message> kMessageColumns[] = {
     {"id", "INTEGER PRIMARY KEY", &Store::Message::id},
@@ -104,7 +116,7 @@ bool Store::createChatTables() {
 	       exec("CREATE INDEX IF NOT EXISTS chat_message_ephemeral ON chat_message(ephemeral_expire, "
 	            "ephemeral_start_by) WHERE ephemeral_lifetime > 0") &&
 	       exec(createSql(kReactions).c_str()) && exec(createSql(kDeliveries).c_str()) &&
-	       exec(createSql(kFiles).c_str());
+	       exec(createSql(kFiles).c_str()) && exec(createSql(kParticipants).c_str());
 }
 
 int64_t Store::insertRoom(const Room &room) {
@@ -128,6 +140,21 @@ std::vector<Store::Room> Store::rooms() {
 void Store::deleteRoom(int64_t id) {
 	// Messages go with their room (ON DELETE CASCADE), in the same transaction.
 	deleteRow(mDb, kRooms, id);
+}
+
+std::vector<Store::Participant> Store::participants(int64_t room) {
+	Statement select(mDb, selectSql(kParticipants, "WHERE room = ? ORDER BY id").c_str());
+	select.bind(1, room);
+	return readAll(select, kParticipants);
+}
+
+bool Store::setParticipant(const Participant &participant) {
+	return replaceRow(mDb, kParticipants, participant);
+}
+
+bool Store::removeParticipant(int64_t room, const std::string &address) {
+	Statement remove(mDb, "DELETE FROM chat_participant WHERE room = ? AND address = ?");
+	return remove.bind(1, room).bind(2, address).run();
 }
 
 int64_t Store::insertMessage(const Message &message) {

@@ -1,0 +1,390 @@
+// A conference focus for the group chat tests, on 127.0.0.1: an INVITE to "factory" creates a
+// room with the members its resource list names and invites them; MESSAGEs to a room go to its
+// other members (delivery notifications only to the member they are for); REFERs add, remove and
+// promote members (RFC 4579); SUBSCRIBEs to the "conference" event get the room's state (RFC 4575).
+// Usage: vantrope_conference_focus <port>; prints "ready" once it listens.
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <list>
+#include <map>
+#include <memory>
+#include <re.h>
+#include <string>
+#include <vector>
+
+#include "vantrope/chat/ChatWire.h"
+#include "vantrope/chat/ConferenceWire.h"
+#include "vantrope/internal/OutgoingRequest.h"
+#include "vantrope/internal/ReHandle.h"
+#include "vantrope/internal/ReTimer.h"
+#include "vantrope/internal/SipStack.h"
+#include "vantrope/internal/SipText.h"
+
+using namespace vantrope::internal;
+
+namespace {
+
+// The URI without parameters: how members are compared.
+std::string uriOf(const struct uri &uri) {
+	const std::string bare = text(uri.scheme) + ":" + (pl_isset(&uri.user) ? text(uri.user) + "@" : "") + text(uri.host);
+	return uri.port ? bare + ":" + std::to_string(uri.port) : bare;
+}
+
+bool sameUri(const std::string &a, const std::string &b) {
+	struct pl pa, pb;
+	struct uri ua, ub;
+	pl_set_str(&pa, a.c_str());
+	pl_set_str(&pb, b.c_str());
+	if (uri_decode(&ua, &pa) != 0 || uri_decode(&ub, &pb) != 0) return a == b;
+	return uriOf(ua) == uriOf(ub);
+}
+
+struct Member {
+	std::string uri;
+	bool admin = false;
+	ReHandle<struct sipnot> notifier;
+};
+
+struct Room {
+	std::string user;
+	std::string uri;
+	std::string subject;
+	int64_t version = 0;
+	std::list<Member> members;
+	Member *find(const std::string &uri) {
+		for (auto &member : members)
+			if (sameUri(member.uri, uri)) return &member;
+		return nullptr;
+	}
+};
+
+class Focus;
+
+struct Session {
+	Focus *focus = nullptr;
+	int id = 0;
+	std::string room;
+	std::string member; // whom an invitation of ours is for
+	bool outgoing = false;
+	bool established = false;
+	ReHandle<struct sipsess> session;
+	ReTimer ending;
+};
+
+class Focus {
+public:
+	explicit Focus(int port) : mHost("127.0.0.1:" + std::to_string(port)), mPort(port) {}
+
+	bool start() {
+		SipStack::Settings settings;
+		settings.userAgent = "test-focus";
+		settings.udpPort = mPort;
+		settings.tcpPort = 0;
+		settings.tlsPort = 0;
+		settings.bindAddress = "127.0.0.1";
+		if (mStack.open(settings) != 0) return false;
+		return sip_listen(mListener.out(), mStack.sip(), true, &Focus::onRequest, this) == 0 &&
+		       sipsess_listen(mSessions.out(), mStack.sip(), 32, &Focus::onInvite, this) == 0 &&
+		       sipevent_listen(mEvents.out(), mStack.sip(), 32, 32, &Focus::onSubscribe, this) == 0;
+	}
+
+	void stop() {
+		mInvites.clear();
+		mRooms.clear();
+		mRequests.clear();
+		mEvents.reset();
+		mSessions.reset();
+		mListener.reset();
+		mStack.close();
+	}
+
+private:
+	Room *roomOf(const struct sip_msg *msg) {
+		const auto found = mRooms.find(text(msg->uri.user));
+		return found == mRooms.end() ? nullptr : found->second.get();
+	}
+
+	// Requests outside a session: MESSAGE and REFER to a room.
+	static bool onRequest(const struct sip_msg *msg, void *arg) {
+		auto *self = static_cast<Focus *>(arg);
+		const bool message = pl_strcmp(&msg->met, "MESSAGE") == 0;
+		const bool refer = pl_strcmp(&msg->met, "REFER") == 0 && !pl_isset(&msg->to.tag);
+		if (!message && !refer) return false;
+		Room *room = self->roomOf(msg);
+		const std::string sender = uriOf(msg->from.uri);
+		if (!room) {
+			(void)sip_treply(nullptr, self->mStack.sip(), msg, 404, "Not Found");
+			return true;
+		}
+		if (!room->find(sender)) {
+			(void)sip_treply(nullptr, self->mStack.sip(), msg, 403, "Forbidden");
+			return true;
+		}
+		const int status = message ? self->relay(*room, sender, msg) : self->refer(*room, sender, msg);
+		(void)sip_treply(nullptr, self->mStack.sip(), msg, static_cast<uint16_t>(status),
+		                 status == 200   ? "OK"
+		                 : status == 202 ? "Accepted"
+		                 : status == 403 ? "Forbidden"
+		                                 : "Bad Request");
+		return true;
+	}
+
+	int relay(Room &room, const std::string &sender, const struct sip_msg *msg) {
+		const std::string type = text(msg->ctyp.type) + "/" + text(msg->ctyp.subtype);
+		const std::string body(reinterpret_cast<const char *>(mbuf_buf(msg->mb)), mbuf_get_left(msg->mb));
+		std::string only;
+		if (pl_strcasecmp(&msg->ctyp.subtype, "cpim") == 0) {
+			wire::Envelope envelope;
+			if (!wire::parseEnvelope(body, envelope)) return 400;
+			// Nobody speaks in another's name.
+			if (!sameUri(envelope.from, sender)) return 403;
+			if (envelope.contentType.rfind(wire::kImdnType, 0) == 0) {
+				if (!room.find(envelope.to)) return 403;
+				only = room.find(envelope.to)->uri;
+			}
+		}
+		for (const auto &member : room.members) {
+			if (sameUri(member.uri, sender) || (!only.empty() && member.uri != only)) continue;
+			send(room, member.uri, "MESSAGE", "Content-Type: " + type + "\r\n", body);
+		}
+		return 200;
+	}
+
+	int refer(Room &room, const std::string &sender, const struct sip_msg *msg) {
+		const struct sip_hdr *header = sip_msg_hdr(msg, SIP_HDR_REFER_TO);
+		struct sip_addr target;
+		if (!header || sip_addr_decode(&target, &header->val) != 0) return 400;
+		const std::string who = uriOf(target.uri);
+		struct pl value;
+		const bool bye = msg_param_decode(&target.uri.params, "method", &value) == 0 && pl_strcasecmp(&value, "BYE") == 0;
+		const bool promote = msg_param_decode(&target.uri.params, "admin", &value) == 0;
+		const bool admin = promote && pl_strcmp(&value, "1") == 0;
+		// Administrators change the room; anyone may leave it.
+		if (!room.find(sender)->admin && !(bye && sameUri(who, sender))) return 403;
+		Member *member = room.find(who);
+		if (bye) {
+			if (!member) return 403;
+			const std::string leaving = member->uri;
+			auto notifier = std::move(member->notifier);
+			room.members.remove_if([&](const Member &m) { return m.uri == leaving; });
+			notifyAll(room);
+			// The one who went hears it once more, then its subscription ends.
+			if (notifier) notify(room, notifier.get(), SIPEVENT_TERMINATED);
+		} else if (promote) {
+			if (!member) return 403;
+			member->admin = admin;
+			notifyAll(room);
+		} else if (!member) {
+			room.members.push_back({who, false, {}});
+			notifyAll(room);
+			invite(room, who);
+		}
+		return 202;
+	}
+
+	void send(const Room &room, const std::string &to, const std::string &method, const std::string &headers,
+	          const std::string &body) {
+		SipRoute route;
+		route.toUri = to;
+		route.fromUri = room.uri;
+		route.contactUser = room.user;
+		const int id = mNextId++;
+		auto request = std::make_unique<OutgoingRequest>(mStack, [this, id](int, const struct sip_msg *) {
+			auto finished = std::move(mRequests[id]);
+			mRequests.erase(id);
+		});
+		if (request->send(method, route, "", headers, body, 0) == 0) mRequests[id] = std::move(request);
+	}
+
+	// INVITEs to the focus: to "factory" a new room, to a room a new subject.
+	static void onInvite(const struct sip_msg *msg, void *arg) {
+		auto *self = static_cast<Focus *>(arg);
+		const std::string sender = uriOf(msg->from.uri);
+		const struct sip_hdr *subjectHeader = sip_msg_hdr(msg, SIP_HDR_SUBJECT);
+		const std::string subject = subjectHeader ? text(subjectHeader->val) : std::string();
+		Room *room = nullptr;
+		if (pl_strcmp(&msg->uri.user, "factory") == 0) {
+			std::vector<std::string> invited;
+			const std::string body(reinterpret_cast<const char *>(mbuf_buf(msg->mb)), mbuf_get_left(msg->mb));
+			if (!wire::parseResourceList(body, invited) || invited.empty()) {
+				(void)sip_treply(nullptr, self->mStack.sip(), msg, 400, "Bad Request");
+				return;
+			}
+			auto created = std::make_unique<Room>();
+			created->user = "conf-" + std::to_string(self->mRooms.size() + 1);
+			created->uri = "sip:" + created->user + "@" + self->mHost;
+			created->subject = subject;
+			created->members.push_back({sender, true, {}});
+			for (const auto &uri : invited)
+				if (!created->find(uri)) created->members.push_back({uri, false, {}});
+			room = created.get();
+			self->mRooms[created->user] = std::move(created);
+		} else {
+			room = self->roomOf(msg);
+			const Member *member = room ? room->find(sender) : nullptr;
+			if (!member || !member->admin) {
+				(void)sip_treply(nullptr, self->mStack.sip(), msg, room ? 403 : 404, room ? "Forbidden" : "Not Found");
+				return;
+			}
+		}
+		auto session = self->makeSession(room->user, false);
+		const std::string contact = room->uri + ";isfocus";
+		if (sipsess_accept(session->session.out(), self->mSessions.get(), msg, 200, "OK", contact.c_str(),
+		                   wire::kResourceListType, nullptr, nullptr, nullptr, false, &Focus::onOffer, &Focus::onAnswer,
+		                   &Focus::onEstablished, nullptr, nullptr, &Focus::onClose, session, "") != 0) {
+			self->endSession(session->id);
+			return;
+		}
+		if (pl_strcmp(&msg->uri.user, "factory") == 0) {
+			for (const auto &member : room->members)
+				if (!sameUri(member.uri, sender)) self->invite(*room, member.uri);
+		} else if (subjectHeader && subject != room->subject) {
+			room->subject = subject;
+			self->notifyAll(*room);
+		}
+	}
+
+	Session *makeSession(const std::string &room, bool outgoing) {
+		auto session = std::make_unique<Session>();
+		session->focus = this;
+		session->id = mNextId++;
+		session->room = room;
+		session->outgoing = outgoing;
+		Session *raw = session.get();
+		mInvites[raw->id] = std::move(session);
+		return raw;
+	}
+
+	void endSession(int id) {
+		const auto found = mInvites.find(id);
+		if (found == mInvites.end()) return;
+		found->second->ending.start(0, [this, id] { mInvites.erase(id); });
+	}
+
+	void invite(Room &room, const std::string &member) {
+		Session *session = makeSession(room.user, true);
+		session->member = member;
+		const std::string list = wire::buildResourceList({});
+		ReHandle<struct mbuf> body(mbuf_alloc(list.size() + 1));
+		mbuf_write_mem(body.get(), reinterpret_cast<const uint8_t *>(list.data()), list.size());
+		mbuf_set_pos(body.get(), 0);
+		const std::string contact = room.uri + ";isfocus";
+		const std::string headers = "Subject: " + room.subject + "\r\n";
+		if (sipsess_connect(session->session.out(), mSessions.get(), member.c_str(), nullptr, room.uri.c_str(),
+		                    contact.c_str(), nullptr, 0, wire::kResourceListType, body.get(), nullptr, nullptr, false,
+		                    &Focus::onOffer, &Focus::onAnswer, nullptr, &Focus::onEstablished, nullptr, nullptr,
+		                    &Focus::onClose, session, "%s", headers.c_str()) != 0)
+			endSession(session->id);
+	}
+
+	static int onOffer(struct mbuf **description, const struct sip_msg *, void *) {
+		*description = nullptr;
+		return 0;
+	}
+	static int onAnswer(const struct sip_msg *, void *) { return 0; }
+
+	static void onEstablished(const struct sip_msg *, void *arg) {
+		auto *session = static_cast<Session *>(arg);
+		session->established = true;
+		// Our invitations end once taken; the member's own INVITEs end with its BYE.
+		if (session->outgoing) session->focus->endSession(session->id);
+	}
+
+	static void onClose(int, const struct sip_msg *, void *arg) {
+		auto *session = static_cast<Session *>(arg);
+		Focus *self = session->focus;
+		// A member who refused the invitation is no member.
+		if (session->outgoing && !session->established) {
+			const auto found = self->mRooms.find(session->room);
+			if (found != self->mRooms.end() && found->second->find(session->member)) {
+				const std::string gone = found->second->find(session->member)->uri;
+				found->second->members.remove_if([&](const Member &m) { return m.uri == gone; });
+				self->notifyAll(*found->second);
+			}
+		}
+		self->endSession(session->id);
+	}
+
+	static bool onSubscribe(const struct sip_msg *msg, void *arg) {
+		auto *self = static_cast<Focus *>(arg);
+		Room *room = self->roomOf(msg);
+		const struct sip_hdr *header = sip_msg_hdr(msg, SIP_HDR_EVENT);
+		struct sipevent_event event;
+		if (!header || sipevent_event_decode(&event, &header->val) != 0 ||
+		    pl_strcasecmp(&event.event, wire::kConferenceEvent) != 0) {
+			(void)sip_treply(nullptr, self->mStack.sip(), msg, 489, "Bad Event");
+			return true;
+		}
+		Member *member = room ? room->find(uriOf(msg->from.uri)) : nullptr;
+		if (!member) {
+			(void)sip_treply(nullptr, self->mStack.sip(), msg, room ? 403 : 404, room ? "Forbidden" : "Not Found");
+			return true;
+		}
+		if (sipevent_accept(member->notifier.out(), self->mEvents.get(), msg, nullptr, &event, 200, "OK", 60, 600, 3600,
+		                    room->user.c_str(), wire::kConferenceInfoType, nullptr, nullptr, false, &Focus::onUnsubscribed,
+		                    nullptr, "") != 0)
+			return true;
+		self->notify(*room, member->notifier.get(), SIPEVENT_ACTIVE);
+		return true;
+	}
+
+	static void onUnsubscribed(int, const struct sip_msg *, void *) {}
+
+	std::string state(Room &room) {
+		wire::ConferenceState state;
+		state.entity = room.uri;
+		state.version = room.version;
+		state.hasSubject = true;
+		state.subject = room.subject;
+		for (const auto &member : room.members)
+			state.users.push_back({member.uri, "", member.admin, wire::ConferenceUser::State::Full});
+		return wire::buildConferenceInfo(state);
+	}
+
+	void notify(Room &room, struct sipnot *notifier, enum sipevent_subst subst) {
+		const std::string body = state(room);
+		ReHandle<struct mbuf> mb(mbuf_alloc(body.size() + 1));
+		mbuf_write_mem(mb.get(), reinterpret_cast<const uint8_t *>(body.data()), body.size());
+		mbuf_set_pos(mb.get(), 0);
+		(void)sipevent_notify(notifier, mb.get(), subst, SIPEVENT_NORESOURCE, 0);
+	}
+
+	void notifyAll(Room &room) {
+		++room.version;
+		for (auto &member : room.members)
+			if (member.notifier) notify(room, member.notifier.get(), SIPEVENT_ACTIVE);
+	}
+
+	std::string mHost;
+	int mPort;
+	SipStack mStack;
+	ReHandle<struct sip_lsnr> mListener;
+	ReHandle<struct sipsess_sock> mSessions;
+	ReHandle<struct sipevent_sock> mEvents;
+	std::map<std::string, std::unique_ptr<Room>> mRooms;
+	std::map<int, std::unique_ptr<Session>> mInvites;
+	std::map<int, std::unique_ptr<OutgoingRequest>> mRequests;
+	int mNextId = 1;
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+	if (argc < 2 || libre_init() != 0) return 2;
+	int status = 0;
+	{
+		Focus focus(std::atoi(argv[1]));
+		if (!focus.start()) {
+			std::fprintf(stderr, "the focus cannot listen\n");
+			status = 1;
+		} else {
+			std::printf("ready\n");
+			std::fflush(stdout);
+			re_main([](int) { re_cancel(); });
+		}
+		focus.stop();
+	}
+	libre_close();
+	return status;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vantrope::internal::wire {
+
+// The bodies of group chat signalling: the list of people a room is created with (RFC 4826
+// resource lists, as RFC 5366 carries them) and the conference state a focus notifies (RFC 4575).
+inline constexpr const char *kResourceListType = "application/resource-lists+xml";
+inline constexpr const char *kConferenceInfoType = "application/conference-info+xml";
+inline constexpr const char *kConferenceEvent = "conference";
+
+std::string buildResourceList(const std::vector<std::string> &uris);
+// false when the text is no resource list; entries without a URI are refused with it.
+bool parseResourceList(const std::string &xml, std::vector<std::string> &uris);
+
+struct ConferenceUser {
+	enum class State { Full, Partial, Deleted };
+	std::string entity;
+	std::string displayName;
+	bool admin = false;
+	State state = State::Full;
+};
+
+struct ConferenceState {
+	std::string entity;
+	// A full state replaces what was known; a partial one changes only the users it names.
+	bool full = true;
+	int64_t version = 0;
+	// Set when the document carries a subject (it may be empty).
+	bool hasSubject = false;
+	std::string subject;
+	std::vector<ConferenceUser> users;
+};
+
+std::string buildConferenceInfo(const ConferenceState &state);
+// false when the document is not well formed, is no conference-info of RFC 4575, or lacks its
+// entity, its version or a user's entity.
+bool parseConferenceInfo(const std::string &xml, ConferenceState &state);
+
+} // namespace vantrope::internal::wire
