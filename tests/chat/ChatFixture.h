@@ -5,6 +5,7 @@
 
 #include "../account/AccountFixture.h"
 #include "../vantrope/CallFixtures.h"
+#include "../vantrope/ChatFiles.h"
 #include "../vantrope/ServerProcess.h"
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
@@ -16,16 +17,17 @@
 #include "vantrope/Content.h"
 #include "vantrope/EventLog.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QStringList>
 
 namespace chatfixture {
 
 using namespace accountfixture;
+using chatfixtures::digestOf;
+using chatfixtures::fileContent;
+using chatfixtures::writeRandomFile;
 
 inline int corePort() {
 	return fromSipThread([]() { return core()->getConfig()->getInt("sip", "sip_udp_port", 0); });
@@ -147,36 +149,6 @@ inline Watched<ChatMessageModel> watchMessage(const std::shared_ptr<vantrope::Ch
 	QObject::connect(model, &ChatMessageModel::ephemeralMessageTimeUpdated, model,
 	                 [add](auto, int) { add("ephemeralTimeUpdated"); });
 	return watched;
-}
-
-inline QByteArray digestOf(const QString &path) {
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly)) return {};
-	QCryptographicHash hash(QCryptographicHash::Sha256);
-	hash.addData(&file);
-	return hash.result();
-}
-
-inline bool writeRandomFile(const QString &path, qint64 size) {
-	QFile file(path);
-	if (!file.open(QIODevice::WriteOnly)) return false;
-	QByteArray block(1 << 20, Qt::Uninitialized);
-	for (qint64 written = 0; written < size; written += block.size()) {
-		QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
-		file.write(block.constData(), std::min<qint64>(block.size(), size - written));
-	}
-	return true;
-}
-
-// A file attachment of `path`.
-inline std::shared_ptr<vantrope::Content> fileContent(const QString &path) {
-	auto content = std::make_shared<vantrope::Content>();
-	content->setType("application");
-	content->setSubtype("octet-stream");
-	content->setSize(static_cast<size_t>(QFileInfo(path).size()));
-	content->setName(QFileInfo(path).fileName().toStdString());
-	content->setFilePath(path.toStdString());
-	return content;
 }
 
 } // namespace chatfixture
