@@ -11,6 +11,7 @@
 #include "core/friend/FriendGui.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
+#include "tool/UtilsLookUp.h"
 #include "vantrope/Address.h"
 #include "vantrope/Core.h"
 #include "vantrope/Friend.h"
@@ -18,19 +19,7 @@
 #include <QQuickWindow>
 
 namespace {
-// The common road: null while the core is not started; else a new object with its default, the
-// computation bound (it runs in the SIP thread) and asked once.
-template <class Compute>
-VariantObject *lookUp(const QString &name, const QVariant &defaultValue, Compute compute,
-                      const std::function<void(VariantObject *)> &addRefresh = {}) {
-	App *app = App::getInstance();
-	if (!app || !app->getCoreStarted()) return nullptr;
-	auto *object = new VariantObject(name, defaultValue);
-	object->bindRequest(std::move(compute));
-	if (addRefresh) addRefresh(object);
-	object->requestValue();
-	return object;
-}
+using utilslookup::lookUp;
 
 std::shared_ptr<vantrope::Core> sipCore() {
 	auto coreModel = CoreModel::getInstance();

@@ -14,6 +14,7 @@ QSharedPointer<ParticipantCore> ParticipantCore::create(const std::shared_ptr<va
 	core->mModel = makeQObject_ptr<ParticipantModel>(participant);
 	if (participant) {
 		core->mIsAdmin = core->mModel->getAdminStatus();
+		core->mSecurityLevel = VantropeEnums::securityLevelFromSip(core->mModel->getSecurityLevel());
 		const auto address = core->mModel->getAddress();
 		core->mSipAddress = address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
 	}

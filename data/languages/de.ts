@@ -1562,4 +1562,42 @@
         <translation>Starten</translation>
     </message>
 </context>
+<context>
+    <name>ChatMessageContentModel</name>
+    <message>
+        <source>download_error_object_doesnt_exist</source>
+        <translation>Interner Fehler: Die zu diesem Inhalt gehörende Nachricht existiert nicht mehr!</translation>
+    </message>
+    <message>
+        <source>download_file_server_error</source>
+        <translation>Fehler beim Herunterladen des Inhalts: %1</translation>
+    </message>
+    <message>
+        <source>download_file_error_no_safe_file_path</source>
+        <translation>Kein sicherer Dateipfad möglich für: %1</translation>
+    </message>
+    <message>
+        <source>download_file_error_file_transfer_unavailable</source>
+        <translation>Diese Datei wurde bereits heruntergeladen und liegt nicht mehr auf dem Server. Ihr Gegenüber muss sie erneut senden, wenn Sie sie erhalten möchten</translation>
+    </message>
+    <message>
+        <source>download_file_error_null_name</source>
+        <translation>Der Inhalt hat keinen Namen und kann nicht heruntergeladen werden!</translation>
+    </message>
+    <message>
+        <source>download_file_error_unable_to_download</source>
+        <translation>Die Datei von %1 kann nicht heruntergeladen werden</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCore</name>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message_history</source>
+        <translation>Der Nachrichtenverlauf wurde gelöscht</translation>
+    </message>
+</context>
 </TS>

@@ -1562,4 +1562,42 @@
         <translation>Start</translation>
     </message>
 </context>
+<context>
+    <name>ChatMessageContentModel</name>
+    <message>
+        <source>download_error_object_doesnt_exist</source>
+        <translation>Internal error : message object associated to this content does not exist anymore !</translation>
+    </message>
+    <message>
+        <source>download_file_server_error</source>
+        <translation>Error while trying to download content : %1</translation>
+    </message>
+    <message>
+        <source>download_file_error_no_safe_file_path</source>
+        <translation>Unable to create safe file path for: %1</translation>
+    </message>
+    <message>
+        <source>download_file_error_file_transfer_unavailable</source>
+        <translation>This file was already downloaded and is no more on the server. Your peer have to resend it if you want to get it</translation>
+    </message>
+    <message>
+        <source>download_file_error_null_name</source>
+        <translation>Content name is null, can't download it !</translation>
+    </message>
+    <message>
+        <source>download_file_error_unable_to_download</source>
+        <translation>Unable to download file of entry %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCore</name>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message_history</source>
+        <translation>Message history has been deleted</translation>
+    </message>
+</context>
 </TS>

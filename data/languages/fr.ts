@@ -1562,4 +1562,42 @@
         <translation>Commencer</translation>
     </message>
 </context>
+<context>
+    <name>ChatMessageContentModel</name>
+    <message>
+        <source>download_error_object_doesnt_exist</source>
+        <translation>Erreur interne : le message associé à ce contenu n'existe plus !</translation>
+    </message>
+    <message>
+        <source>download_file_server_error</source>
+        <translation>Erreur lors du téléchargement du contenu : %1</translation>
+    </message>
+    <message>
+        <source>download_file_error_no_safe_file_path</source>
+        <translation>Impossible de créer un chemin de fichier sûr pour : %1</translation>
+    </message>
+    <message>
+        <source>download_file_error_file_transfer_unavailable</source>
+        <translation>Ce fichier a déjà été téléchargé et n'est plus sur le serveur. Votre correspondant doit le renvoyer si vous voulez l'obtenir</translation>
+    </message>
+    <message>
+        <source>download_file_error_null_name</source>
+        <translation>Le nom du contenu est vide, impossible de le télécharger !</translation>
+    </message>
+    <message>
+        <source>download_file_error_unable_to_download</source>
+        <translation>Impossible de télécharger le fichier de %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatCore</name>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <translation>Supprimé</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message_history</source>
+        <translation>L'historique des messages a été supprimé</translation>
+    </message>
+</context>
 </TS>

@@ -63,6 +63,8 @@ public:
 	int getLastConfiguringStatus() const { return mLastConfiguringStatus; }
 	QString getLastConfiguringMessage() const { return mLastConfiguringMessage; }
 	QTimer *getIterateTimer() const { return mIterateTimer; }
+	// SIP thread: the room the user created last, until the conversation list has shown it.
+	std::shared_ptr<vantrope::ChatRoom> pendingChatRoom;
 
 	void start();
 	static void setFactoryPaths();
@@ -249,6 +251,9 @@ signals:
 	                     const std::shared_ptr<vantrope::ChatMessage> &message,
 	                     const std::shared_ptr<const vantrope::Address> &address);
 	void chatRoomRead(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
+	// Emitted by the conversation whose room sent a message, not by the core listener.
+	void messageSent(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
+	                 const std::shared_ptr<const vantrope::EventLog> &eventLog);
 	void isComposingReceived(const std::shared_ptr<vantrope::Core> &core,
 	                         const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
 	void dtmfReceived(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call, int dtmf);

@@ -1,6 +1,7 @@
 #include "model/tool/ToolModel.h"
 
 #include "app/LogCategories.h"
+#include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"
 #include "vantrope/Account.h"
@@ -128,7 +129,9 @@ std::shared_ptr<vantrope::ChatRoom> ToolModel::createChat(const std::shared_ptr<
 		qCWarning(lcCore).noquote() << "failed to create chatroom params for address" << uriOf(peer);
 		return nullptr;
 	}
-	return sipCore->createChatRoom(params, {peer->clone()});
+	auto room = sipCore->createChatRoom(params, {peer->clone()});
+	if (room) CoreModel::getInstance()->pendingChatRoom = room;
+	return room;
 }
 
 std::shared_ptr<vantrope::ChatRoom> ToolModel::createChatForCall(const std::shared_ptr<vantrope::Call> &call) {
@@ -173,7 +176,10 @@ ToolModel::createGroupChatRoom(const QString &subject,
 	chatParams->setBackend(vantrope::ChatParams::Backend::ServerBased);
 	chatParams->deactivateEphemeral();
 	auto room = sipCore->createChatRoom(params, participants);
-	if (!room) qCWarning(lcCore) << "[ToolModel] Failed to create group chat";
+	if (!room)
+		qCWarning(lcCore) << "[ToolModel] Failed to create group chat";
+	else
+		CoreModel::getInstance()->pendingChatRoom = room;
 	return room;
 }
 

@@ -1,8 +1,7 @@
-#include <QCryptographicHash>
-#include <QRandomGenerator>
 #include <QTest>
 
 #include "CallFixtures.h"
+#include "ChatFiles.h"
 #include "ChatNews.h"
 #include "ServerProcess.h"
 #include "vantrope/ConferenceInfo.h"
@@ -13,37 +12,6 @@ using namespace vantrope;
 using namespace callfixtures;
 using namespace chatfixtures;
 using State = ChatMessage::State;
-
-namespace {
-QByteArray digestOf(const QString &path) {
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly)) return {};
-	QCryptographicHash hash(QCryptographicHash::Sha256);
-	hash.addData(&file);
-	return hash.result();
-}
-
-bool writeRandomFile(const QString &path, qint64 size) {
-	QFile file(path);
-	if (!file.open(QIODevice::WriteOnly)) return false;
-	QByteArray block(1 << 20, Qt::Uninitialized);
-	for (qint64 written = 0; written < size; written += block.size()) {
-		QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
-		file.write(block.constData(), std::min<qint64>(block.size(), size - written));
-	}
-	return true;
-}
-
-std::shared_ptr<Content> fileContent(const QString &path, const char *type, const char *subtype) {
-	auto content = std::make_shared<Content>();
-	content->setType(type);
-	content->setSubtype(subtype);
-	content->setSize(static_cast<size_t>(QFileInfo(path).size()));
-	content->setName(QFileInfo(path).fileName().toStdString());
-	content->setFilePath(path.toStdString());
-	return content;
-}
-} // namespace
 
 // Files between two of our cores through a file-sharing server the test starts: uploaded, sent
 // as a description, downloaded intact or cancelled without a trace; received names stay in the

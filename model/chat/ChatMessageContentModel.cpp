@@ -1,0 +1,177 @@
+#include "model/chat/ChatMessageContentModel.h"
+
+#include "app/App.h"
+#include "app/LogCategories.h"
+#include "app/enums/VantropeEnums.h"
+#include "app/paths/AppPaths.h"
+#include "app/thread/Thread.h"
+#include "core/setting/SettingsCore.h"
+#include "model/chat/ChatMessageModel.h"
+#include "tool/Utils.h"
+#include "vantrope/Content.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QUrl>
+
+DEFINE_ABSTRACT_OBJECT(ChatMessageContentModel)
+
+namespace {
+QString downloadFolder() {
+	auto app = App::getInstance();
+	auto settings = app ? app->getSettings() : nullptr;
+	if (settings) return settings->getDownloadFolder();
+	QString folder = QDir::cleanPath(AppPaths::getDownloadDirPath());
+	return folder.endsWith('/') ? folder : folder + '/';
+}
+
+// Copies `source` over `destination` only once the copy is whole: a failed copy leaves what was there.
+bool replaceWithCopy(const QString &source, const QString &destination) {
+	QFile in(source);
+	if (!in.open(QIODevice::ReadOnly)) return false;
+	QTemporaryFile out(QFileInfo(destination).absolutePath() + "/.saveXXXXXX");
+	if (!out.open()) return false;
+	char buffer[64 * 1024];
+	qint64 read = 0;
+	while ((read = in.read(buffer, sizeof buffer)) > 0)
+		if (out.write(buffer, read) != read) return false;
+	if (read < 0 || !out.flush()) return false;
+	out.setPermissions(in.permissions());
+	QFile::remove(destination);
+	if (!out.rename(destination)) return false;
+	out.setAutoRemove(false);
+	return true;
+}
+} // namespace
+
+ChatMessageContentModel::ChatMessageContentModel(std::shared_ptr<vantrope::Content> content,
+                                                 std::shared_ptr<ChatMessageModel> chatMessageModel) :
+    mContent(std::move(content)),
+    mChatMessageModel(std::move(chatMessageModel)) {
+	if (mContent && (mContent->isFile() || mContent->isFileEncrypted() || mContent->isFileTransfer())) updateFileInfo();
+	if (mChatMessageModel) {
+		connect(mChatMessageModel.get(), &ChatMessageModel::msgStateChanged, this,
+		        [this]() { emit messageStateChanged(mChatMessageModel->getState()); });
+	}
+}
+
+ChatMessageContentModel::~ChatMessageContentModel() {
+	Thread::checkSipThread("~" + getClassName());
+}
+
+QString ChatMessageContentModel::downloadTarget(const QString &name, bool *ok) {
+	// The name is the sender's: only its last component is used, inside the download folder.
+	const QString inFolder = Utils::getFilePathInFolder(downloadFolder(), name);
+	if (inFolder.isEmpty()) {
+		if (ok) *ok = false;
+		return {};
+	}
+	return Utils::getSafeFilePath(inFolder, ok);
+}
+
+void ChatMessageContentModel::updateFileInfo() {
+	const QString path = Utils::cppStringToQString(mContent->getFilePath());
+	if (path.isEmpty()) return;
+	emit wasDownloadedChanged(mContent, QFileInfo(path).isFile());
+	emit thumbnailChanged(QStringLiteral("image://%1/%2").arg("thumbnail", path));
+	emit filePathChanged(mContent, path);
+}
+
+bool ChatMessageContentModel::downloadFile(const QString &name, QString *error) {
+	auto fail = [error](const QString &text) {
+		if (error) *error = text;
+		return false;
+	};
+	qCInfo(lcChat).noquote() << log("try to download") << downloadTarget(name);
+	if (!mChatMessageModel) return fail(tr("download_error_object_doesnt_exist"));
+	using State = vantrope::ChatMessage::State;
+	const State state = mChatMessageModel->getState();
+	switch (state) {
+	case State::FileTransferInProgress:
+		return true;
+	case State::Delivered:
+	case State::FileTransferError:
+	case State::FileTransferDone:
+	case State::DeliveredToUser:
+	case State::Displayed:
+	case State::FileTransferCancelling:
+		break;
+	default:
+		qCWarning(lcChat).noquote() << log("Wrong message state when requesting downloading, state=")
+		                            << static_cast<int>(state);
+		return fail(tr("download_file_server_error")
+		                .arg(VantropeEnums::chatMessageStateToString(VantropeEnums::chatMessageStateFromSip(state))));
+	}
+	bool ok = false;
+	const QString target = downloadTarget(name, &ok);
+	if (!ok || target.isEmpty()) {
+		qCWarning(lcChat).noquote() << log(QStringLiteral("Unable to create safe file path for: %1.").arg(name));
+		return fail(tr("download_file_error_no_safe_file_path").arg(name));
+	}
+	mContent->setFilePath(Utils::qStringToCppString(target));
+	if (!mContent->isFileTransfer()) {
+		qCWarning(lcChat).noquote() << log("file transfer is not available");
+		return fail(tr("download_file_error_file_transfer_unavailable"));
+	}
+	if (mContent->getName().empty()) {
+		qCWarning(lcChat).noquote() << log("content name is null, can't download it !");
+		return fail(tr("download_file_error_null_name"));
+	}
+	qCInfo(lcChat).noquote() << log(QStringLiteral("Download file : %1").arg(name));
+	auto message = mChatMessageModel->getMonitor();
+	if (message && message->downloadContent(mContent)) {
+		qCInfo(lcChat).noquote() << log(QStringLiteral("Download succeed : %1").arg(name));
+		return true;
+	}
+	qCWarning(lcChat).noquote() << log(QStringLiteral("Unable to download file of entry %1.").arg(name));
+	return fail(tr("download_file_error_unable_to_download").arg(name));
+}
+
+void ChatMessageContentModel::cancelDownloadFile() {
+	if (auto message = mChatMessageModel ? mChatMessageModel->getMonitor() : nullptr) message->cancelFileTransfer();
+}
+
+void ChatMessageContentModel::openFile(const QString &name, bool wasDownloaded, bool showDirectory) {
+	const bool noPath = mContent->getFilePath().empty();
+	bool mustDownload = false;
+	if (mChatMessageModel) {
+		auto message = mChatMessageModel->getMonitor();
+		if (wasDownloaded)
+			mustDownload = noPath;
+		else
+			mustDownload = !(message && message->isOutgoing()) || noPath;
+	}
+	if (mustDownload) {
+		downloadFile(name);
+		return;
+	}
+	const QFileInfo info(Utils::cppStringToQString(mContent->getFilePath()));
+	const bool openFolder = showDirectory || !info.exists();
+	const QUrl folderUrl = QUrl::fromLocalFile(info.absolutePath());
+	if (openFolder) {
+		QDesktopServices::openUrl(folderUrl);
+		return;
+	}
+	if (!QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()))) QDesktopServices::openUrl(folderUrl);
+}
+
+bool ChatMessageContentModel::saveAs(const QString &path) {
+	const QString exported = Utils::cppStringToQString(mContent->exportPlainFile());
+	const QString source = exported.isEmpty() ? Utils::cppStringToQString(mContent->getFilePath()) : exported;
+	bool result = false;
+	if (!source.isEmpty()) {
+		const QString destination = QUrl::fromPercentEncoding(path.toUtf8());
+		result = replaceWithCopy(source, destination);
+		if (!exported.isEmpty()) QFile::remove(exported);
+		if (result) QDesktopServices::openUrl(QUrl::fromLocalFile(destination));
+	}
+	emit fileSavedChanged(result);
+	return result;
+}
+
+void ChatMessageContentModel::removeDownloadedFile(const QString &path) {
+	if (!path.isEmpty()) QFile::remove(path);
+}

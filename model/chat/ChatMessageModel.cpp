@@ -1,0 +1,206 @@
+#include "model/chat/ChatMessageModel.h"
+
+#include "app/LogCategories.h"
+#include "app/thread/Thread.h"
+#include "model/core/CoreModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
+#include "vantrope/Address.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/Content.h"
+
+#include <exception>
+
+DEFINE_ABSTRACT_OBJECT(ChatMessageModel)
+
+namespace {
+QString uriOf(const std::shared_ptr<const vantrope::Address> &address) {
+	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+}
+} // namespace
+
+ChatMessageModel::ChatMessageModel(std::shared_ptr<vantrope::ChatMessage> chatMessage) :
+    Listener(std::move(chatMessage)) {
+	Thread::checkSipThread(getClassName());
+	mEphemeralTimer.setInterval(1000);
+	mEphemeralTimer.setSingleShot(false);
+	if (mMonitor && mMonitor->getEphemeralExpireTime() != 0) mEphemeralTimer.start();
+	if (mMonitor) mChatRoom = mMonitor->getChatRoom();
+	connect(&mEphemeralTimer, &QTimer::timeout, this, &ChatMessageModel::onEphemeralTick);
+	connect(this, &ChatMessageModel::ephemeralMessageTimerStarted, this, [this]() { mEphemeralTimer.start(); });
+	connect(this, &ChatMessageModel::ephemeralMessageDeleted, this, &ChatMessageModel::onEphemeralDeleted);
+	if (auto coreModel = CoreModel::getInstance())
+		connect(coreModel.get(), &CoreModel::chatRoomRead, this, &ChatMessageModel::onChatRoomRead);
+}
+
+ChatMessageModel::~ChatMessageModel() {
+	Thread::checkSipThread("~" + getClassName());
+	mChatRoom.reset();
+	mEphemeralTimer.stop();
+}
+
+void ChatMessageModel::send() {
+	mMonitor->setToBeStored(true);
+	mMonitor->send();
+}
+
+void ChatMessageModel::markAsRead() {
+	mMonitor->markAsRead();
+	emit messageRead(mMonitor);
+	if (auto coreModel = CoreModel::getInstance()) emit coreModel->messageReadInChatRoom(mMonitor->getChatRoom());
+}
+
+void ChatMessageModel::deleteMessageFromChatRoom(bool deletedByUser) {
+	auto room = mMonitor ? mMonitor->getChatRoom() : nullptr;
+	if (!room) return;
+	room->deleteMessage(mMonitor);
+	emit messageDeleted(deletedByUser);
+}
+
+void ChatMessageModel::retractMessage() {
+	if (auto room = mMonitor ? mMonitor->getChatRoom() : nullptr) room->retractMessage(mMonitor);
+}
+
+void ChatMessageModel::sendReaction(const QString &reaction) {
+	if (auto created = mMonitor->createReaction(Utils::qStringToCppString(reaction))) created->send();
+}
+
+void ChatMessageModel::removeReaction() {
+	sendReaction(QString());
+}
+
+QString ChatMessageModel::getText() const {
+	return Utils::cppStringToQString(mMonitor->getUtf8Text());
+}
+
+bool ChatMessageModel::hasTextContent() const {
+	for (const auto &content : mMonitor->getContents())
+		if (content && content->isText()) return true;
+	return false;
+}
+
+vantrope::ChatMessage::State ChatMessageModel::getState() const {
+	return mMonitor->getState();
+}
+
+bool ChatMessageModel::isRead() const {
+	return mMonitor->isRead();
+}
+
+QDateTime ChatMessageModel::getTime() const {
+	return QDateTime::fromSecsSinceEpoch(mMonitor->getTime());
+}
+
+QString ChatMessageModel::getFromAddress() const {
+	return uriOf(mMonitor->getFromAddress());
+}
+
+QString ChatMessageModel::getToAddress() const {
+	return uriOf(mMonitor->getToAddress());
+}
+
+QString ChatMessageModel::getPeerAddress() const {
+	return uriOf(mMonitor->getPeerAddress());
+}
+
+QString ChatMessageModel::getMessageId() const {
+	return Utils::cppStringToQString(mMonitor->getMessageId());
+}
+
+QString ChatMessageModel::getOwnReaction() const {
+	auto reaction = mMonitor->getOwnReaction();
+	return reaction ? Utils::cppStringToQString(reaction->getBody()) : QString();
+}
+
+QString ChatMessageModel::getSummary() const {
+	return ToolModel::getMessageFromMessage(mMonitor);
+}
+
+void ChatMessageModel::onEphemeralTick() {
+	emit ephemeralMessageTimeUpdated(mMonitor, static_cast<int>(mMonitor->getEphemeralExpireTime()));
+}
+
+void ChatMessageModel::onEphemeralDeleted() {
+	mEphemeralTimer.stop();
+	deleteMessageFromChatRoom(false);
+}
+
+void ChatMessageModel::onChatRoomRead(const std::shared_ptr<vantrope::Core> &,
+                                      const std::shared_ptr<vantrope::ChatRoom> &room) {
+	auto own = mChatRoom.lock();
+	if (!mMonitor || !own) return;
+	if (room == own && mMonitor->isRead()) emit messageRead(mMonitor);
+}
+
+// The message's callbacks, relayed as signals of the same name.
+
+void ChatMessageModel::onMsgStateChanged(const Message &message, vantrope::ChatMessage::State state) {
+	emit msgStateChanged(message, state);
+}
+
+void ChatMessageModel::onNewMessageReaction(const Message &message,
+                                            const std::shared_ptr<const vantrope::ChatMessageReaction> &reaction) {
+	emit newMessageReaction(message, reaction);
+}
+
+void ChatMessageModel::onReactionRemoved(const Message &message,
+                                         const std::shared_ptr<const vantrope::Address> &address) {
+	emit reactionRemoved(message, address);
+}
+
+void ChatMessageModel::onContentEdited(const Message &message) {
+	emit contentEdited(message);
+}
+
+void ChatMessageModel::onRetracted(const Message &message) {
+	emit retracted(message);
+}
+
+void ChatMessageModel::onFileTransferTerminated(const Message &message,
+                                                const std::shared_ptr<vantrope::Content> &content) {
+	emit fileTransferTerminated(message, content);
+}
+
+void ChatMessageModel::onFileTransferRecv(const Message &message, const std::shared_ptr<vantrope::Content> &content,
+                                          const std::shared_ptr<const vantrope::Buffer> &buffer) {
+	emit fileTransferRecv(message, content, buffer);
+}
+
+std::shared_ptr<vantrope::Buffer>
+ChatMessageModel::onFileTransferSend(const Message &message, const std::shared_ptr<vantrope::Content> &content,
+                                     size_t offset, size_t size) {
+	emit fileTransferSend(message, content, offset, size);
+	return nullptr;
+}
+
+void ChatMessageModel::onFileTransferSendChunk(const Message &message,
+                                               const std::shared_ptr<vantrope::Content> &content, size_t offset,
+                                               size_t size, const std::shared_ptr<vantrope::Buffer> &buffer) {
+	emit fileTransferSendChunk(message, content, offset, size, buffer);
+}
+
+void ChatMessageModel::onFileTransferProgressIndication(const Message &message,
+                                                        const std::shared_ptr<vantrope::Content> &content,
+                                                        size_t offset, size_t total) {
+	// A progress report is never worth the program: a failing receiver is logged and the transfer goes on.
+	try {
+		emit fileTransferProgressIndication(message, content, offset, total);
+	} catch (const std::exception &e) {
+		qCCritical(lcChat).noquote() << log(QStringLiteral("Exception has been catch in signal "
+		                                                   "fileTransferProgressIndication : %1")
+		                                        .arg(QString::fromUtf8(e.what())));
+	}
+}
+
+void ChatMessageModel::onParticipantImdnStateChanged(
+    const Message &message, const std::shared_ptr<const vantrope::ParticipantImdnState> &state) {
+	emit participantImdnStateChanged(message, state);
+}
+
+void ChatMessageModel::onEphemeralMessageTimerStarted(const Message &message) {
+	emit ephemeralMessageTimerStarted(message);
+}
+
+void ChatMessageModel::onEphemeralMessageDeleted(const Message &message) {
+	emit ephemeralMessageDeleted(message);
+}
