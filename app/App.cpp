@@ -62,7 +62,6 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlFileSelector>
-#include <QQuickItem>
 #include <QQuickWindow>
 #include <QResource>
 #include <QSettings>
@@ -563,27 +562,9 @@ void App::onRestartCoreRequested() {
 	sendCommand(false);
 }
 
-namespace {
-// Qt 6.4 deletes an engine without stopping its loader thread's work first: a view still loading
-// there (the main window's page stack, made behind the splash) must be in before the engine goes.
-void waitForViewsLoading(QQuickWindow *window) {
-	if (!window) return;
-	constexpr int kLoaderLoading = 2; // Loader.Loading
-	const auto loading = [window]() {
-		for (auto *item : window->findChildren<QQuickItem *>())
-			if (item->inherits("QQuickLoader") && item->property("status").toInt() == kLoaderLoading) return true;
-		return false;
-	};
-	const QDeadlineTimer deadline(5000);
-	while (loading() && !deadline.hasExpired())
-		QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-} // namespace
-
 void App::clean() {
 	mDateTimer.stop();
 	if (mLockEventFilter) removeNativeEventFilter(mLockEventFilter);
-	waitForViewsLoading(mMainWindow);
 	if (mEngine) {
 		mEngine->clearComponentCache();
 		mEngine->clearSingletons();

@@ -5,8 +5,8 @@ import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
 import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
 
 // The main window's page stack with its two pages, the sign-in page and the
-// main page. A file of its own, so the window's first frame waits for neither.
-// The pages reach the window through its id, mainWindow.
+// main page, in a file of its own so the window is compiled without them. The
+// pages reach the window through its id, mainWindow.
 Control.StackView {
 	id: mainWindowStackView
 	objectName: "mainWindowStackView"

@@ -173,13 +173,12 @@ AbstractWindow {
 		}
 	}
 
-	// Made behind the splash, after the window's first frame: the splash covers it until then.
+	// A file of its own: the window is compiled without its pages.
 	Loader {
 		id: mainStackViewLoader
 		objectName: "mainStackViewLoader"
 		anchors.fill: parent
 		active: AppCpp.coreStarted
-		asynchronous: true
 		source: "MainStackView.qml"
 		onLoaded: mainWindow.initStackViewItem()
 	}
