@@ -20,8 +20,10 @@ int main(int argc, char *argv[]) {
 	format.setSwapInterval(0);
 	QSurfaceFormat::setDefaultFormat(format);
 
-	qCDebug(lcApp) << "[Main] Disabling QML disk cache";
-	qputenv("QML_DISABLE_DISK_CACHE", "true");
+	// Every view is compiled into the program, so the engine reads and writes no cache file.
+	// QML_DISABLE_DISK_CACHE is not set: on Qt 6.4 it also throws the compiled views away and
+	// has every one compiled again from its source at each start.
+	qCDebug(lcApp) << "[Main] Using the QML views compiled into the program, without disk cache";
 
 	qCDebug(lcApp) << "[Main] Setting application to UTF8";
 	setlocale(LC_CTYPE, "C.UTF-8");

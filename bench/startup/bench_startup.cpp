@@ -71,7 +71,6 @@ static int child(qint64 t0) {
 	auto format = QSurfaceFormat::defaultFormat();
 	format.setSwapInterval(0);
 	QSurfaceFormat::setDefaultFormat(format);
-	qputenv("QML_DISABLE_DISK_CACHE", "true");
 	setlocale(LC_CTYPE, "C.UTF-8");
 	auto app = QSharedPointer<App>::create(argc, argv);
 	qint64 frameNs = -1, onNs = -1;

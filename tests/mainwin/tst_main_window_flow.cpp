@@ -64,10 +64,7 @@ class TestMainWindowFlow : public QObject {
 		QVERIFY(username);
 		window()->requestActivate();
 		QVERIFY(QTest::qWaitForWindowActive(window()));
-		// The page gives the user name its focus; a click there does the same on a window that was not active.
-		if (!QTest::qWaitFor([username]() { return username->hasActiveFocus(); }, 2000))
-			QTest::mouseClick(window(), Qt::LeftButton, {},
-			                  username->mapToScene(QPointF(username->width() / 2, username->height() / 2)).toPoint());
+		// Shown once the splash is gone, the page has the keyboard on the user name: no click first.
 		QTRY_VERIFY_WITH_TIMEOUT(username->hasActiveFocus(), 5000);
 		type(user);
 		key(Qt::Key_Return);

@@ -98,6 +98,9 @@ private slots:
 		QVERIFY2(info.match(QString::fromUtf8(run.out)).hasMatch(), run.out.left(3000).constData());
 		QVERIFY(run.err.contains("[app] WARNING [Main] The application doesn't support the CrashReporter."));
 		QVERIFY(!run.out.contains("WARNING"));
+		// The views are compiled into the program: the engine keeps no compiled copies on disk.
+		const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+		QVERIFY(!QDir(cache + "/orviadesk/qmlcache").exists());
 	}
 
 	void withoutVerboseOnlyStartupLinesArePrinted() {

@@ -115,8 +115,12 @@ Rectangle {
 		validationError = ""
 	}
 
+	function takeFocus() {
+		usernameField.forceActiveFocus()
+	}
+
 	color: DefaultStyle.background
-	Component.onCompleted: usernameField.forceActiveFocus()
+	Component.onCompleted: takeFocus()
 
 	Connections {
 		target: LoginPageCpp

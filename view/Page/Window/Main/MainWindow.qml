@@ -1,11 +1,9 @@
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Controls.Basic as Control
 import Vantrope
 import UtilsCpp
 import SettingsCpp
 import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
 
 // The application's first and lasting window: the intro splash, then a page
 // stack of the sign-in page and the main page, rebuilt at every core start.
@@ -41,7 +39,7 @@ AbstractWindow {
 			if (found)
 				stack.pop(found, Control.StackView.Immediate)
 			else
-				stack.replace(mainPage, {}, Control.StackView.Immediate)
+				stack.replace(stack.mainPage, {}, Control.StackView.Immediate)
 		}
 		if (connectionSucceed === true)
 			//: "Connection succeed"
@@ -80,17 +78,26 @@ AbstractWindow {
 		if (accountProxy.haveAccount)
 			openMainPage()
 		else if (mainStackViewLoader.item)
-			mainStackViewLoader.item.replace(sipLoginPage, {}, Control.StackView.Immediate)
+			mainStackViewLoader.item.replace(mainStackViewLoader.item.sipLoginPage, {}, Control.StackView.Immediate)
 	}
+
+	// The splash holds the keyboard while it shows and hands it to nobody: once it is gone,
+	// the sign-in page on top takes it for its first field.
+	function focusSignInPage() {
+		const stack = mainStackViewLoader.item
+		if (splashDismissed && _currentPageName() === "sipLoginPage")
+			stack.currentItem.takeFocus()
+	}
+	onSplashDismissedChanged: focusSignInPage()
 
 	function goToLogin() {
 		const stack = mainStackViewLoader.item
 		if (!stack || _currentPageName() === "sipLoginPage")
 			return
 		if (accountProxy && accountProxy.haveAccount && _currentPageName() === "mainPage")
-			stack.push(sipLoginPage)
+			stack.push(stack.sipLoginPage)
 		else
-			stack.replace(sipLoginPage)
+			stack.replace(stack.sipLoginPage)
 	}
 
 	function leaveSipLogin() {
@@ -166,12 +173,14 @@ AbstractWindow {
 		}
 	}
 
+	// A file of its own: the window is compiled without its pages.
 	Loader {
 		id: mainStackViewLoader
 		objectName: "mainStackViewLoader"
 		anchors.fill: parent
 		active: AppCpp.coreStarted
-		sourceComponent: mainStackViewComp
+		source: "MainStackView.qml"
+		onLoaded: mainWindow.initStackViewItem()
 	}
 
 	Loader {
@@ -187,139 +196,6 @@ AbstractWindow {
 		objectName: "ssoLoader"
 		anchors.fill: parent
 		active: AppCpp.coreGlobalState === 4
-		sourceComponent: ssoPage
-	}
-
-	Component {
-		id: mainStackViewComp
-		Control.StackView {
-			id: mainWindowStackView
-			objectName: "mainWindowStackView"
-			// The downloadable video codecs come with the codec lists; until then nothing is proposed.
-			property var downloadableVideoPayloadTypeProxy: null
-			function proposeH264CodecsDownload() {
-				codecDownloader.model = downloadableVideoPayloadTypeProxy
-			}
-			Repeater {
-				id: codecDownloader
-				model: null
-				delegate: Item {
-					required property var modelData
-					Component.onCompleted: {
-						if (modelData.core.mimeType === "H264")
-							Utils.openCodecOnlineInstallerDialog(mainWindow, modelData.core)
-					}
-				}
-			}
-		}
-	}
-
-	Component {
-		id: sipLoginPage
-		SIPLoginPage {
-			objectName: "sipLoginPage"
-			showBackButton: (mainWindow.accountProxy && mainWindow.accountProxy.haveAccount)
-			                || (mainWindow.stackView ? mainWindow.stackView.depth : 0) > 1
-			onGoBack: mainWindow.leaveSipLogin()
-		}
-	}
-
-	Component {
-		id: mainPage
-		Item {
-			objectName: "mainPage"
-			property alias mainLayout: mainLayout
-			function displayContactPage(address) { mainLayout.displayContactPage(address) }
-			function displayChatPage(address) { mainLayout.displayChatPage(address) }
-			function openChat(chat) { mainLayout.openChat(chat) }
-			function createContact(name, address) { mainLayout.createContact(name, address) }
-			function scheduleMeeting(subject, addresses) { mainLayout.scheduleMeeting(subject, addresses) }
-
-			MainLayout {
-				id: mainLayout
-				objectName: "mainLayout"
-				anchors.fill: parent
-				anchors.bottomMargin: orviaFooter.height
-				onAddAccountRequest: mainWindow.goToLogin()
-				onAccountRemoved: mainWindow.initStackViewItem()
-				Connections {
-					target: mainWindow
-					function onCallCreated() { mainLayout.callCreated() }
-				}
-			}
-			Rectangle {
-				id: orviaFooter
-				objectName: "orviaFooter"
-				anchors.left: parent.left
-				anchors.right: parent.right
-				anchors.bottom: parent.bottom
-				height: 46
-				color: DefaultStyle.surface
-				SmallButton {
-					objectName: "themeToggle"
-					anchors.left: parent.left
-					anchors.leftMargin: 16
-					anchors.verticalCenter: parent.verticalCenter
-					text: DefaultStyle.dark ? qsTr("Light theme") : qsTr("Dark theme")
-					textSize: 13
-					style: ButtonStyle.noBackground
-					onClicked: DefaultStyle.themeMode = DefaultStyle.dark ? "light" : "dark"
-				}
-				OrviaConnectionChip {
-					objectName: "connectionChip"
-					anchors.right: parent.right
-					anchors.rightMargin: Utils.getSizeWithScreenRatio(16)
-					anchors.verticalCenter: parent.verticalCenter
-					visible: mainWindow.accountProxy !== null && mainWindow.accountProxy !== undefined
-					         && mainWindow.accountProxy.haveAccount === true
-					registered: !!mainWindow.accountProxy && !!mainWindow.accountProxy.defaultAccount
-					            && !!mainWindow.accountProxy.defaultAccount.core
-					            && mainWindow.accountProxy.defaultAccount.core.registrationState
-					               === VantropeEnums.RegistrationState.Ok
-				}
-			}
-		}
-	}
-
-	Component {
-		id: ssoPage
-		Rectangle {
-			color: DefaultStyle.surface
-			// Clicks on the page itself fall through to what lies beneath.
-			Image {
-				id: logoImage
-				anchors.centerIn: parent
-				width: Utils.getSizeWithScreenRatio(395)
-				height: Utils.getSizeWithScreenRatio(395)
-				sourceSize.width: Utils.getSizeWithScreenRatio(395)
-				sourceSize.height: Utils.getSizeWithScreenRatio(395)
-				source: AppIcons.splashscreenLogo
-			}
-			ColumnLayout {
-				anchors.top: logoImage.bottom
-				anchors.topMargin: Utils.getSizeWithScreenRatio(24)
-				anchors.horizontalCenter: parent.horizontalCenter
-				Text {
-					Layout.alignment: Qt.AlignHCenter
-					horizontalAlignment: Text.AlignHCenter
-					//: "Trying to connect to single sign on on web page ..."
-					text: qsTr("oidc_connection_waiting_message")
-					font: Typography.h2
-				}
-				Text {
-					Layout.alignment: Qt.AlignHCenter
-					horizontalAlignment: Text.AlignHCenter
-					text: UtilsCpp.formatDuration(AppCpp.remainingTimeBeforeOidcTimeout)
-					font: Typography.h3m
-				}
-				Button {
-					objectName: "ssoCancelButton"
-					Layout.alignment: Qt.AlignHCenter
-					//: "Cancel"
-					text: qsTr("cancel")
-					onClicked: AppCpp.lForceOidcTimeout()
-				}
-			}
-		}
+		source: "SsoWaitingPage.qml"
 	}
 }
