@@ -176,6 +176,7 @@ private:
 	time_t mComposingSince = 0;
 	time_t mComposingToldAt = 0;
 	time_t mRemoteComposingUntil = 0;
+	std::shared_ptr<const Address> mRemoteComposer;
 	internal::ListenerList<ChatRoomListener> mListeners;
 	// Group rooms: the other members and us, the conference subscription, the last state version.
 	std::list<std::shared_ptr<Participant>> mParticipants;

@@ -428,7 +428,8 @@ private:
 	void onMessageReceived(const internal::MessageEvents::Message &message);
 	// `then`: what follows the answer (a delivery notification goes after the 200 OK).
 	int takeMessage(const internal::MessageEvents::Message &message, std::function<void()> &then);
-	void takeComposing(const std::shared_ptr<ChatRoom> &room, const std::string &body);
+	void takeComposing(const std::shared_ptr<ChatRoom> &room, const std::string &body,
+	                   const std::shared_ptr<const Address> &sender);
 	void takeNotification(const std::shared_ptr<ChatRoom> &room, const internal::wire::Envelope &envelope);
 	void takeReaction(const std::shared_ptr<ChatRoom> &room, const internal::wire::Envelope &envelope);
 	void takeRetraction(const std::shared_ptr<ChatRoom> &room, const internal::wire::Envelope &envelope);
@@ -439,6 +440,9 @@ private:
 	// Sending (chat/CoreChatSend.cpp). `done` gets the final SIP status, -1 when nothing went.
 	void sendInRoom(const std::shared_ptr<ChatRoom> &room, const std::string &contentType, const std::string &body,
 	                std::function<void(int)> done);
+	// A request to the room's peer or focus, made in the network thread by `send` with its id and route.
+	void requestInRoom(const std::shared_ptr<ChatRoom> &room, std::function<void(int)> done,
+	                   std::function<void(internal::SipServices &, int, const internal::SipRoute &)> send);
 	void sendEnvelope(const std::shared_ptr<ChatRoom> &room, internal::wire::Envelope &envelope,
 	                  std::function<void(int)> done);
 	bool usesEnvelope(const std::shared_ptr<ChatRoom> &room) const;

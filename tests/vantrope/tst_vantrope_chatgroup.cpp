@@ -38,6 +38,14 @@ public:
 	}
 };
 
+class ComposingEvents : public ChatRoomListener {
+public:
+	std::string who;
+	void onIsComposingReceived(const Room &, const std::shared_ptr<const Address> &address, bool composing) override {
+		if (composing) who = address->getUsername();
+	}
+};
+
 // The conference focus program, on a free port of 127.0.0.1, stopped by its process id.
 struct Focus {
 	QProcess process;
@@ -184,6 +192,13 @@ void TestChatGroup::roomIsCreatedAndMessagesFanOut() {
 	QTRY_COMPARE_WITH_TIMEOUT(message->getState(), ChatMessage::State::Displayed, 5000);
 	QCOMPARE(message->getParticipantsByImdnState(ChatMessage::State::Displayed).size(), size_t(2));
 
+	// Typing is shown to the others with who types; the message that follows clears it.
+	auto composing = std::make_shared<ComposingEvents>();
+	alice.room->addListener(composing);
+	bob.room->composeTextMessage();
+	QTRY_VERIFY_WITH_TIMEOUT(alice.room->isRemoteComposing() && carol.room->isRemoteComposing(), 5000);
+	QCOMPARE(composing->who, std::string("bob"));
+
 	// An answer reaches the two others, each knowing who wrote it.
 	bob.room->createMessageFromUtf8("Hi all")->send();
 	QTRY_COMPARE_WITH_TIMEOUT(alice.peer.events->received.size(), size_t(1), 5000);
@@ -192,6 +207,7 @@ void TestChatGroup::roomIsCreatedAndMessagesFanOut() {
 	QCOMPARE(carol.peer.events->received.back()->getFromAddress()->getUsername(), std::string("bob"));
 	QCOMPARE(bob.peer.events->received.size(), size_t(1)); // not back to its sender
 	QCOMPARE(alice.room->getHistorySize(), 2);
+	QVERIFY(!alice.room->isRemoteComposing());
 }
 
 void TestChatGroup::membersChangeAndEveryoneHears() {
@@ -242,6 +258,12 @@ void TestChatGroup::membersChangeAndEveryoneHears() {
 	QTRY_VERIFY_WITH_TIMEOUT(alice.events->find("removed", "bob") && carol.events->find("removed", "bob"), 5000);
 	QCOMPARE(alice.room->getParticipants().size(), size_t(1));
 
+	// A member who deletes the room leaves it first.
+	carol.peer.core()->deleteChatRoom(carolRoom);
+	QTRY_VERIFY_WITH_TIMEOUT(alice.room->getParticipants().empty(), 5000);
+	QCOMPARE(carolRoom->getState(), ChatRoom::State::Deleted);
+	QVERIFY(carol.peer.core()->getChatRooms().empty());
+
 	// What a member knows of its room survives a restart.
 	QVERIFY(alice.peer.restart());
 	const auto rooms = alice.peer.core()->getChatRooms();
@@ -249,7 +271,7 @@ void TestChatGroup::membersChangeAndEveryoneHears() {
 	const auto restored = rooms.front();
 	QVERIFY(restored->isGroup());
 	QCOMPARE(restored->getSubject(), std::string("Renamed"));
-	QCOMPARE(restored->getParticipants().size(), size_t(1));
+	QVERIFY(restored->getParticipants().empty());
 	QVERIFY(restored->getMe()->isAdmin());
 	QVERIFY(!restored->isReadOnly());
 }

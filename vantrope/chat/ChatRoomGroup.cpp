@@ -7,6 +7,7 @@
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
 #include "vantrope/Participant.h"
+#include "vantrope/chat/RoomAddress.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/Store.h"
 
@@ -15,11 +16,8 @@ namespace vantrope {
 using internal::wire::ConferenceUser;
 
 std::string ChatRoom::memberKey(const std::shared_ptr<const Address> &address) {
-	if (!address) return {};
-	auto copy = address->clone();
-	copy->clean();
-	copy->setDisplayName("");
-	return copy->asStringUriOnly();
+	const auto bare = internal::bareAddress(address);
+	return bare ? bare->asStringUriOnly() : std::string();
 }
 
 std::shared_ptr<Participant> ChatRoom::findParticipant(const std::shared_ptr<const Address> &address) const {
@@ -58,9 +56,17 @@ void ChatRoom::addParticipantNotice(EventLog::Type type, const std::shared_ptr<c
 
 void ChatRoom::applyConferenceState(const internal::wire::ConferenceState &state) {
 	if (!mRow.group || mState == State::Deleted) return;
+	if (!mPeer->weakEqual(Address::create(state.entity))) {
+		internal::logWarning("Chat: the state of another conference was refused for " + getIdentifier());
+		return;
+	}
 	// Notifications may cross or come again: an older state changes nothing.
 	if (state.version <= mConferenceVersion) return;
-	if (!state.full && mConferenceVersion < 0) return; // a change to a state we never had
+	// A change to a state we never had, or after one we missed: the whole state is asked again.
+	if (!state.full && (mConferenceVersion < 0 || state.version != mConferenceVersion + 1)) {
+		if (const auto core = mCore.lock()) core->subscribeToRoom(shared_from_this());
+		return;
+	}
 	mConferenceVersion = state.version;
 	const bool joining = mState != State::Created;
 	if (state.hasSubject && state.subject != mRow.subject) {

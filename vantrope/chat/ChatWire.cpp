@@ -23,13 +23,6 @@ std::string trim(const std::string &text) {
 	return text.substr(start, text.find_last_not_of(" \t") - start + 1);
 }
 
-// A header value never ends its line early: a peer's text cannot add headers.
-std::string headerValue(const std::string &value) {
-	std::string clean;
-	for (const char c : value)
-		if (c != '\r' && c != '\n') clean += c;
-	return clean;
-}
 
 std::vector<std::pair<std::string, std::string>> headerLines(const std::string &block) {
 	std::vector<std::pair<std::string, std::string>> headers;
@@ -71,6 +64,13 @@ std::string newMessageId() {
 	const quint64 a = QRandomGenerator::system()->generate64();
 	const quint64 b = QRandomGenerator::system()->generate64();
 	return QString("%1%2").arg(a, 16, 16, QChar('0')).arg(b, 16, 16, QChar('0')).toStdString();
+}
+
+std::string headerValue(const std::string &value) {
+	std::string clean;
+	for (const char c : value)
+		if (c != '\r' && c != '\n') clean += c;
+	return clean;
 }
 
 std::string buildEnvelope(const Envelope &envelope) {

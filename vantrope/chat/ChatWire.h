@@ -38,6 +38,9 @@ struct Envelope {
 	std::string body;
 };
 
+// A header value never ends its line early: a peer's text cannot add headers.
+std::string headerValue(const std::string &value);
+
 std::string buildEnvelope(const Envelope &envelope);
 // false when the text is no CPIM message.
 bool parseEnvelope(const std::string &text, Envelope &envelope);

@@ -11,6 +11,7 @@
 #include "vantrope/Factory.h"
 #include "vantrope/Presence.h"
 #include "vantrope/PrivateFiles.h"
+#include "vantrope/chat/RoomAddress.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/Store.h"
@@ -21,11 +22,7 @@ namespace vantrope {
 
 namespace {
 std::shared_ptr<Address> roomAddress(const std::shared_ptr<const Address> &address) {
-	if (!address) return nullptr;
-	auto copy = address->clone();
-	copy->clean();
-	copy->setDisplayName("");
-	return copy;
+	return internal::bareAddress(address);
 }
 
 } // namespace
@@ -138,6 +135,9 @@ std::shared_ptr<ChatRoom> Core::searchChatRoom(const std::shared_ptr<const Confe
 
 void Core::deleteChatRoom(const std::shared_ptr<ChatRoom> &room) {
 	if (!room) return;
+	// A group room is left first: the focus stops telling us of it and the others hear we went.
+	if (room->isGroup()) room->leave();
+	unsubscribeFromRoom(*room);
 	mChatRooms.remove(room);
 	if (mStore && room->mRow.id) mStore->deleteRoom(room->mRow.id);
 	room->setState(ChatRoom::State::Deleted);

@@ -8,6 +8,7 @@
 #include "vantrope/CoreListener.h"
 #include "vantrope/Participant.h"
 #include "vantrope/chat/ChatWire.h"
+#include "vantrope/chat/RoomAddress.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/SipText.h"
@@ -19,11 +20,7 @@ using internal::wire::Envelope;
 
 namespace {
 std::shared_ptr<Address> peerAddress(const std::string &text) {
-	auto address = Address::create(text);
-	if (!address) return nullptr;
-	address->clean();
-	address->setDisplayName("");
-	return address;
+	return internal::bareAddress(Address::create(text));
 }
 
 std::string mediaType(const std::string &contentType) {
@@ -69,7 +66,7 @@ int Core::takeMessage(const internal::MessageEvents::Message &incoming, std::fun
 	const auto sender = senderIn(room, envelope);
 	if (!sender) return 403;
 	if (type == internal::wire::kComposingType) {
-		takeComposing(room, envelope.body);
+		takeComposing(room, envelope.body, sender);
 		return 200;
 	}
 	if (type == internal::wire::kImdnType) {
@@ -148,15 +145,19 @@ int Core::takeMessage(const internal::MessageEvents::Message &incoming, std::fun
 	return 200;
 }
 
-void Core::takeComposing(const std::shared_ptr<ChatRoom> &room, const std::string &body) {
+void Core::takeComposing(const std::shared_ptr<ChatRoom> &room, const std::string &body,
+                         const std::shared_ptr<const Address> &sender) {
 	internal::wire::Composing composing;
 	if (!internal::wire::parseComposing(body, composing)) return;
 	const bool was = room->mRemoteComposingUntil != 0;
 	// Without a refresh, active lasts 120 s (RFC 3994).
 	room->mRemoteComposingUntil =
 	    composing.active ? std::time(nullptr) + (composing.refresh > 0 ? composing.refresh : 120) : 0;
-	if (was == composing.active) return;
-	const auto peer = room->mPeer;
+	// In a group room the last member who typed is the one shown.
+	const bool otherMember = composing.active && room->mRemoteComposer && !room->mRemoteComposer->weakEqual(sender);
+	room->mRemoteComposer = sender;
+	if (was == composing.active && !otherMember) return;
+	const auto peer = sender;
 	const bool active = composing.active;
 	room->announce([peer, active](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
 		listener.onIsComposingReceived(r, peer, active);

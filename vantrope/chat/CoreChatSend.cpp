@@ -27,8 +27,8 @@ bool succeeded(int status) {
 
 } // namespace
 
-void Core::sendInRoom(const std::shared_ptr<ChatRoom> &room, const std::string &contentType, const std::string &body,
-                      std::function<void(int)> done) {
+void Core::requestInRoom(const std::shared_ptr<ChatRoom> &room, std::function<void(int)> done,
+                         std::function<void(internal::SipServices &, int, const internal::SipRoute &)> send) {
 	if (!mEngine) {
 		if (done) done(-1);
 		return;
@@ -36,9 +36,15 @@ void Core::sendInRoom(const std::shared_ptr<ChatRoom> &room, const std::string &
 	const int id = mNextMessageId++;
 	mRequestsInFlight[id] = std::move(done);
 	const auto route = routeFor(accountFor(room->mLocal), room->mPeer->asString());
-	runInNetwork([id, route, contentType, body](internal::SipServices &services) {
-		services.messages().send(id, route, contentType, body);
-	});
+	runInNetwork([id, route, send = std::move(send)](internal::SipServices &services) { send(services, id, route); });
+}
+
+void Core::sendInRoom(const std::shared_ptr<ChatRoom> &room, const std::string &contentType, const std::string &body,
+                      std::function<void(int)> done) {
+	requestInRoom(room, std::move(done),
+	              [contentType, body](internal::SipServices &services, int id, const internal::SipRoute &route) {
+		              services.messages().send(id, route, contentType, body);
+	              });
 }
 
 void Core::onMessageSent(int id, int status) {
@@ -238,6 +244,14 @@ void Core::sendComposing(const std::shared_ptr<ChatRoom> &room, bool active) {
 	internal::wire::Composing composing;
 	composing.active = active;
 	composing.refresh = active ? kComposingRefresh : 0;
+	if (room->isGroup()) {
+		// The focus passes it on to the others, who learn from the envelope who is typing.
+		Envelope envelope;
+		envelope.contentType = internal::wire::kComposingType;
+		envelope.body = internal::wire::buildComposing(composing);
+		sendEnvelope(room, envelope, nullptr);
+		return;
+	}
 	sendInRoom(room, internal::wire::kComposingType, internal::wire::buildComposing(composing), nullptr);
 }
 

@@ -21,7 +21,7 @@ void Core::chatTick() {
 		}
 		if (room->mRemoteComposingUntil && now >= room->mRemoteComposingUntil) {
 			room->mRemoteComposingUntil = 0;
-			const auto peer = room->mPeer;
+			const auto peer = room->mRemoteComposer ? room->mRemoteComposer : room->mPeer;
 			room->announce([peer](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
 				listener.onIsComposingReceived(r, peer, false);
 			});

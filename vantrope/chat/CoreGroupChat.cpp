@@ -10,6 +10,7 @@
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
 #include "vantrope/Participant.h"
+#include "vantrope/chat/RoomAddress.h"
 #include "vantrope/internal/CoreEventRelay.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipServices.h"
@@ -18,15 +19,8 @@
 namespace vantrope {
 
 namespace {
+using internal::bareAddress;
 constexpr uint32_t kConferenceExpires = 600;
-
-std::shared_ptr<Address> bareAddress(const std::shared_ptr<const Address> &address) {
-	if (!address) return nullptr;
-	auto copy = address->clone();
-	copy->clean();
-	copy->setDisplayName("");
-	return copy;
-}
 
 bool succeeded(int status) {
 	return status >= 200 && status < 300;
@@ -71,6 +65,11 @@ std::shared_ptr<ChatRoom> Core::createGroupChatRoom(const std::shared_ptr<const 
 			            internal::logWarning("Core: the conference factory did not create the room: " +
 			                                 std::to_string(status));
 			            room->setState(ChatRoom::State::CreationFailed);
+			            tell([this, room] {
+				            notify([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
+					            listener.onChatRoomStateChanged(c, room, ChatRoom::State::CreationFailed);
+				            });
+			            });
 			            return;
 		            }
 		            room->mPeer = address;
@@ -141,14 +140,9 @@ void Core::onFocusAnswered(int id, int status, const std::string &conference) {
 }
 
 void Core::referInRoom(const std::shared_ptr<ChatRoom> &room, const std::string &referTo, std::function<void(int)> done) {
-	if (!mEngine) {
-		if (done) done(-1);
-		return;
-	}
-	const int id = mNextMessageId++;
-	mRequestsInFlight[id] = std::move(done);
-	const auto route = routeFor(accountFor(room->mLocal), room->mPeer->asString());
-	runInNetwork([id, route, referTo](internal::SipServices &services) { services.focus().refer(id, route, referTo); });
+	requestInRoom(room, std::move(done), [referTo](internal::SipServices &services, int id, const internal::SipRoute &route) {
+		services.focus().refer(id, route, referTo);
+	});
 }
 
 void Core::subscribeToRoom(const std::shared_ptr<ChatRoom> &room) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <re.h>
 
+#include "vantrope/chat/ChatWire.h"
 #include "vantrope/chat/ConferenceWire.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SharedCredentials.h"
@@ -34,13 +35,6 @@ bool contactOf(const struct sip_msg *msg, std::string &uri, bool &focus) {
 	// The room is its address without the focus mark.
 	if (const size_t mark = uri.find(";isfocus"); mark != std::string::npos) uri.erase(mark, 8);
 	return !uri.empty();
-}
-
-std::string headerText(const std::string &value) {
-	std::string clean;
-	for (const char c : value)
-		if (c != '\r' && c != '\n') clean += c;
-	return clean;
 }
 } // namespace
 
@@ -84,7 +78,7 @@ void FocusSignalling::invite(int id, const SipRoute &route, const std::string &s
 	                      "Require: recipient-list-invite\r\n"
 	                      "Content-Disposition: recipient-list\r\n"
 	                      "Accept: application/conference-info+xml, application/resource-lists+xml\r\n";
-	if (!subject.empty()) headers += "Subject: " + headerText(subject) + "\r\n";
+	if (!subject.empty()) headers += "Subject: " + wire::headerValue(subject) + "\r\n";
 	std::vector<const char *> routes;
 	for (const auto &r : route.routes)
 		routes.push_back(r.c_str());
@@ -110,7 +104,7 @@ void FocusSignalling::refer(int id, const SipRoute &route, const std::string &re
 		mRequests.erase(id);
 		mEvents->messageSent(id, status);
 	});
-	const std::string headers = "Refer-To: <" + headerText(referTo) + ">\r\nRefer-Sub: false\r\n";
+	const std::string headers = "Refer-To: <" + wire::headerValue(referTo) + ">\r\nRefer-Sub: false\r\n";
 	OutgoingRequest *raw = request.get();
 	mRequests[id] = std::move(request);
 	if (const int error = raw->send("REFER", route, "", headers, "", 0)) {

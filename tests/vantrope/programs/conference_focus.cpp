@@ -11,6 +11,7 @@
 #include <memory>
 #include <re.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "vantrope/chat/ChatWire.h"
@@ -270,7 +271,7 @@ private:
 		mbuf_write_mem(body.get(), reinterpret_cast<const uint8_t *>(list.data()), list.size());
 		mbuf_set_pos(body.get(), 0);
 		const std::string contact = room.uri + ";isfocus";
-		const std::string headers = "Subject: " + room.subject + "\r\n";
+		const std::string headers = "Subject: " + wire::headerValue(room.subject) + "\r\n";
 		if (sipsess_connect(session->session.out(), mSessions.get(), member.c_str(), nullptr, room.uri.c_str(),
 		                    contact.c_str(), nullptr, 0, wire::kResourceListType, body.get(), nullptr, nullptr, false,
 		                    &Focus::onOffer, &Focus::onAnswer, nullptr, &Focus::onEstablished, nullptr, nullptr,
@@ -381,7 +382,13 @@ int main(int argc, char **argv) {
 		} else {
 			std::printf("ready\n");
 			std::fflush(stdout);
+			// Gone with the test that started it: its end closes our standard input.
+			fd_listen(STDIN_FILENO, FD_READ, [](int, void *) {
+				char byte;
+				if (read(STDIN_FILENO, &byte, 1) <= 0) re_cancel();
+			}, nullptr);
 			re_main([](int) { re_cancel(); });
+			fd_close(STDIN_FILENO);
 		}
 		focus.stop();
 	}
