@@ -24,6 +24,7 @@
 #include "core/call/CallList.h"
 #include "core/call/CallProxy.h"
 #include "core/chat/ChatList.h"
+#include "core/chat/ChatMessageQmlTypes.h"
 #include "core/conference/ConferenceGui.h"
 #include "core/conference/ConferenceInfoList.h"
 #include "core/participant/ParticipantDeviceGui.h"
@@ -507,6 +508,7 @@ void App::registerBackEndTypes() {
 	qmlRegisterType<ParticipantDeviceGui>("Vantrope", 1, 0, "ParticipantDeviceGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<ParticipantDeviceCore>("Vantrope", 1, 0, "ParticipantDeviceCore", "Uncreatable");
 	registerDirectoryQmlTypes();
+	registerChatMessageQmlTypes();
 }
 
 void App::initCppInterfaces() {

@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ChatMessageCore</name>
+    <message>
+        <source>all_reactions_label</source>
+        <translation>Réactions</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <translation>Supprimé</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message</source>
+        <translation>Le message a été supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCore</name>
+    <message>
+        <source>conference_created_event</source>
+        <translation>Vous avez rejoint le groupe</translation>
+    </message>
+    <message>
+        <source>conference_created_terminated</source>
+        <translation>Vous avez quitté le groupe</translation>
+    </message>
+    <message>
+        <source>conference_participant_added_event</source>
+        <translation>%1 a rejoint la conversation</translation>
+    </message>
+    <message>
+        <source>conference_participant_removed_event</source>
+        <translation>%1 ne fait plus partie de la conversation</translation>
+    </message>
+    <message>
+        <source>conference_participant_set_admin_event</source>
+        <translation>%1 est maintenant administrateur</translation>
+    </message>
+    <message>
+        <source>conference_participant_unset_admin_event</source>
+        <translation>%1 n&apos;est plus administrateur</translation>
+    </message>
+    <message>
+        <source>conference_subject_changed_event</source>
+        <translation>Nouveau sujet : %1</translation>
+    </message>
+    <message>
+        <source>conference_security_event</source>
+        <translation>Niveau de sécurité dégradé par %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_lifetime_changed_event</source>
+        <translation>Messages éphémères mis à jour
+Expiration : %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_enabled_event</source>
+        <translation>Messages éphémères activés
+Expiration : %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_disabled_event</source>
+        <translation>Messages éphémères désactivés</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageContentCore</name>
+    <message>
+        <source>download_file_default_error</source>
+        <translation>Erreur lors du téléchargement du fichier %1</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>popup_open_file_error_does_not_exist_message</source>
+        <translation>Impossible d&apos;ouvrir le fichier : chemin inconnu %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageContentList</name>
+    <message>
+        <source>popup_error_title</source>
+        <translation>Erreur lors de l&apos;ajout du fichier</translation>
+    </message>
+    <message>
+        <source>popup_error_path_does_not_exist_message</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>popup_error_nb_files_not_found_message</source>
+        <translation>%1 fichiers sont introuvables</translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_error_max_files_count_message</source>
+        <translation>
+            <numerusform>Vous pouvez envoyer 12 fichiers au maximum à la fois. %n fichier a été ignoré</numerusform>
+            <numerusform>Vous pouvez envoyer 12 fichiers au maximum à la fois. %n fichiers ont été ignorés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_error_file_too_big_message</source>
+        <translation>
+            <numerusform>%n fichier a été ignoré car il dépasse la taille maximale. (Limite=%2)</numerusform>
+            <numerusform>%n fichiers ont été ignorés car ils dépassent la taille maximale. (Limite=%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>popup_error_unsupported_file_message</source>
+        <translation>Type MIME non pris en charge pour : `%1`.</translation>
+    </message>
+    <message>
+        <source>popup_error_unsupported_files_message</source>
+        <translation>Type MIME non pris en charge pour %1 fichiers.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogProxy</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>info_popup_reply_message_not_found_error</source>
+        <translation>Message d&apos;origine introuvable. Il a peut-être été supprimé</translation>
+    </message>
+</context>
+<context>
     <name>UnreadNotification</name>
     <message>
         <source>unread</source>
