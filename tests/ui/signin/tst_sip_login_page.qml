@@ -291,14 +291,14 @@ TestCase {
 	function test_widthRules(row) {
 		const page = makePage()
 		page.width = row.width
-		waitForRendering(page)
 		const pane = child(page, "sipBrandPane")
-		compare(pane.visible, row.pane)
-		compare(child(page, "sipCompactHeader").visible, !row.pane)
-		const first = row.pane ? pane : child(page, "sipLoginScroll")
-		compare(first.mapToItem(page, 0, 0).x, row.margin)
+		// The layouts settle on their next polish, not on the width change.
+		tryCompare(pane, "visible", row.pane)
+		tryCompare(child(page, "sipCompactHeader"), "visible", !row.pane)
 		if (row.pane)
-			compare(pane.width, row.paneWidth)
+			tryCompare(pane, "width", row.paneWidth)
+		const first = row.pane ? pane : child(page, "sipLoginScroll")
+		tryVerify(() => first.mapToItem(page, 0, 0).x === row.margin, 5000, "left edge")
 	}
 
 	function test_serverTakesTheConfiguredDomainOnce() {
