@@ -26,7 +26,10 @@
 
 class CallGui;
 Q_MOC_INCLUDE("core/call/CallGui.h")
+class CallHistoryGui;
+Q_MOC_INCLUDE("core/call-history/CallHistoryGui.h")
 class ChatGui;
+Q_MOC_INCLUDE("core/chat/ChatGui.h")
 class QQuickWindow;
 class VariantObject;
 
@@ -130,6 +133,16 @@ public:
 	                                                            const QString &textPartToBold = {},
 	                                                            const QVariantMap &options = {},
 	                                                            ChatGui *chat = nullptr);
+
+	//----------------------------------------------------------------------------------------------
+	// Conversations (UtilsChats.cpp). The look-ups give a ChatGui or nothing; a failed creation is
+	// told in a popup.
+
+	Q_INVOKABLE static VariantObject *getChatForAddress(const QString &address);
+	Q_INVOKABLE static VariantObject *getChatForCallLog(CallHistoryGui *callLog);
+	Q_INVOKABLE static VariantObject *getCurrentCallChat(CallGui *call);
+	Q_INVOKABLE static VariantObject *createGroupChat(const QString &subject, const QStringList &participantAddresses);
+	Q_INVOKABLE static void openChat(ChatGui *chat);
 
 	//----------------------------------------------------------------------------------------------
 	// Dates, times and durations (UtilsDates.cpp).

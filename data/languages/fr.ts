@@ -647,6 +647,14 @@
         <source>call_zrtp_token_verification_possible_characters</source>
         <translation>ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789</translation>
     </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>information_popup_chatroom_creation_error_message</source>
+        <translation>Échec de la création de la conversation avec %1 !</translation>
+    </message>
 </context>
 <context>
     <name>NumericPad</name>

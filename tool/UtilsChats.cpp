@@ -1,0 +1,159 @@
+// Conversations for the views: found or created in the SIP thread and handed to QML, and opened
+// in the main window.
+#include "tool/Utils.h"
+
+#include "app/App.h"
+#include "app/LogCategories.h"
+#include "app/thread/VariantObject.h"
+#include "core/call-history/CallHistoryCore.h"
+#include "core/call-history/CallHistoryGui.h"
+#include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
+#include "core/chat/ChatCore.h"
+#include "core/chat/ChatGui.h"
+#include "core/chat/ChatList.h"
+#include "model/call-history/CallHistoryModel.h"
+#include "model/call/CallModel.h"
+#include "model/chat/ChatModel.h"
+#include "model/core/CoreModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/UtilsLookUp.h"
+#include "vantrope/Account.h"
+#include "vantrope/Address.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/Core.h"
+
+#include <QQuickWindow>
+
+namespace {
+QString uriOf(const std::shared_ptr<const vantrope::Address> &address) {
+	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+}
+
+// SIP thread: a handle on the conversation of `room`, the listed one when the application's list
+// holds it. `existing` says whether the room was there before this request.
+QVariant chatHandleFor(const std::shared_ptr<vantrope::ChatRoom> &room, const char *operation, bool existing) {
+	if (!room) return {};
+	auto app = App::getInstance();
+	auto list = app ? app->getChatList() : nullptr;
+	QSharedPointer<ChatCore> chat =
+	    list ? list->findChatByIdentifier(Utils::cppStringToQString(room->getIdentifier())) : nullptr;
+	if (!chat) {
+		const QString text = QString(operation) + " : chat was not found in chat list, create one";
+		if (existing)
+			qCInfo(lcChat).noquote() << text;
+		else
+			qCWarning(lcChat).noquote() << text;
+		chat = ChatCore::create(room);
+	}
+	if (!chat) return {};
+	return QVariant::fromValue(new ChatGui(chat));
+}
+
+void showError(const QString &description) {
+	Utils::postToApp(
+	    [description]() { Utils::showInformationPopup(Utils::tr("info_popup_error_title"), description, false); });
+}
+
+} // namespace
+
+VariantObject *Utils::getChatForAddress(const QString &address) {
+	return utilslookup::lookUp("getChatForAddress", QVariant(), [address]() -> QVariant {
+		auto interpreted = ToolModel::interpretUrl(address);
+		if (!interpreted) return {};
+		interpreted->clean();
+		if (auto room = ToolModel::lookupChatForAddress(interpreted))
+			return chatHandleFor(room, "Utils::getChatForAddress", true);
+		qCInfo(lcChat).noquote() << "[Utils] Did not find existing chat room, create one";
+		const QString uri = uriOf(interpreted);
+		auto room = ToolModel::createChat(interpreted);
+		if (!room) {
+			qCWarning(lcChat).noquote() << "[Utils] Failed to create 1-1 conversation with" << uri << "!";
+			// On the main window: a calls window made for the occasion would stay hidden.
+			showError(tr("information_popup_chatroom_creation_error_message").arg(uri));
+			return {};
+		}
+		qCInfo(lcChat).noquote() << "[Utils] Chatroom created with" << uri;
+		return chatHandleFor(room, "Utils::getChatForAddress", false);
+	});
+}
+
+VariantObject *Utils::getChatForCallLog(CallHistoryGui *callLog) {
+	auto entry = callLog ? callLog->getCore() : nullptr;
+	if (!entry) return nullptr;
+	auto model = entry->getModel();
+	return utilslookup::lookUp("getChatForCallLog", QVariant(), [model]() -> QVariant {
+		auto room = model ? model->getChatRoom() : nullptr;
+		return room ? chatHandleFor(room, "Utils::getChatForCallLog", true) : QVariant();
+	});
+}
+
+VariantObject *Utils::getCurrentCallChat(CallGui *call) {
+	auto callCore = call ? call->getCore() : nullptr;
+	if (!callCore) return nullptr;
+	auto model = callCore->getModel();
+	return utilslookup::lookUp("getCurrentCallChat", QVariant(), [model]() -> QVariant {
+		if (!model) return {};
+		auto sipCall = model->getMonitor();
+		if (auto room = ToolModel::lookupChatForCall(sipCall))
+			return chatHandleFor(room, "Utils::getCurrentCallChat", true);
+		std::shared_ptr<vantrope::ChatRoom> room;
+		if (!model->getConference()) {
+			qCInfo(lcChat).noquote() << "[Utils] Did not find existing chat room, create one";
+			room = ToolModel::createChatForCall(sipCall);
+		}
+		const QString uri = uriOf(model->getRemoteAddress());
+		if (!room) {
+			qCWarning(lcChat).noquote() << "[Utils] Failed to create 1-1 conversation with" << uri << "!";
+			return {};
+		}
+		qCInfo(lcChat).noquote() << "[Utils] Chatroom created with" << uri;
+		return chatHandleFor(room, "Utils::getCurrentCallChat", false);
+	});
+}
+
+VariantObject *Utils::createGroupChat(const QString &subject, const QStringList &participantAddresses) {
+	return utilslookup::lookUp("createGroupChat", QVariant(), [subject, participantAddresses]() -> QVariant {
+		std::list<std::shared_ptr<vantrope::Address>> participants;
+		for (const auto &text : participantAddresses) {
+			if (auto address = ToolModel::interpretUrl(text))
+				participants.push_back(address);
+			else
+				qCWarning(lcChat).noquote() << "Could not interpret address" << text;
+		}
+		auto room = ToolModel::createGroupChatRoom(subject, participants);
+		return room ? chatHandleFor(room, "Utils::createGroupChat", false) : QVariant();
+	});
+}
+
+void Utils::openChat(ChatGui *chat) {
+	QQuickWindow *window = getMainWindow();
+	smartShowWindow(window);
+	if (!window || !chat || !chat->getCore()) return;
+	// The conversation, not the handle: QML may collect the handle before the account switch comes.
+	QSharedPointer<ChatCore> core = chat->getSharedCore();
+	emit core->messageOpen();
+	const QString localAddress = core->getLocalAddress();
+	auto open = [core]() {
+		postToApp([core]() {
+			if (QQuickWindow *main = getMainWindow())
+				QMetaObject::invokeMethod(main, "openChat", Qt::QueuedConnection,
+				                          Q_ARG(QVariant, QVariant::fromValue(new ChatGui(core))));
+		});
+	};
+	postToCoreModel([localAddress, open]() {
+		auto account = ToolModel::findAccountForAddressText(localAddress);
+		if (!account) return;
+		auto coreModel = CoreModel::getInstance();
+		auto sipCore = coreModel ? coreModel->getCore() : nullptr;
+		auto defaultAccount = sipCore ? sipCore->getDefaultAccount() : nullptr;
+		if (!defaultAccount || defaultAccount == account) {
+			open();
+			return;
+		}
+		QObject::connect(
+		    coreModel.get(), &CoreModel::defaultAccountChanged, coreModel.get(), [open](auto, auto) { open(); },
+		    Qt::SingleShotConnection);
+		sipCore->setDefaultAccount(account);
+	});
+}
