@@ -25,6 +25,7 @@
 #include "core/call/CallProxy.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
+#include "core/chat/ChatMessageQmlTypes.h"
 #include "core/chat/ChatProxy.h"
 #include "core/conference/ConferenceGui.h"
 #include "core/conference/ConferenceInfoList.h"
@@ -511,6 +512,7 @@ void App::registerBackEndTypes() {
 	qmlRegisterType<ParticipantDeviceGui>("Vantrope", 1, 0, "ParticipantDeviceGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<ParticipantDeviceCore>("Vantrope", 1, 0, "ParticipantDeviceCore", "Uncreatable");
 	registerDirectoryQmlTypes();
+	registerChatMessageQmlTypes();
 }
 
 void App::initCppInterfaces() {

@@ -30,6 +30,10 @@ class CallHistoryGui;
 Q_MOC_INCLUDE("core/call-history/CallHistoryGui.h")
 class ChatGui;
 Q_MOC_INCLUDE("core/chat/ChatGui.h")
+class ChatMessageGui;
+Q_MOC_INCLUDE("core/chat/ChatMessageGui.h")
+class RecorderGui;
+Q_MOC_INCLUDE("core/recorder/RecorderGui.h")
 class QQuickWindow;
 class VariantObject;
 
@@ -143,6 +147,14 @@ public:
 	Q_INVOKABLE static VariantObject *getCurrentCallChat(CallGui *call);
 	Q_INVOKABLE static VariantObject *createGroupChat(const QString &subject, const QStringList &participantAddresses);
 	Q_INVOKABLE static void openChat(ChatGui *chat);
+	// Message actions: failures are told in a popup on the main window.
+	Q_INVOKABLE static VariantObject *createVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui);
+	Q_INVOKABLE static void sendVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui);
+	Q_INVOKABLE static void sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+	                                         const QVariantList &files);
+	Q_INVOKABLE static void sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+	                                           const QVariantList &files);
+	Q_INVOKABLE static void forwardMessageTo(ChatMessageGui *message, ChatGui *chatGui);
 
 	//----------------------------------------------------------------------------------------------
 	// Dates, times and durations (UtilsDates.cpp).

@@ -1,9 +1,10 @@
-// Conversations for the views: found or created in the SIP thread and handed to QML, and opened
-// in the main window.
+// Conversations and message actions for the views: conversations found or created in the SIP
+// thread and handed to QML, and replies, edits, forwards and voice messages sent from it.
 #include "tool/Utils.h"
 
 #include "app/App.h"
 #include "app/LogCategories.h"
+#include "app/thread/Thread.h"
 #include "app/thread/VariantObject.h"
 #include "core/call-history/CallHistoryCore.h"
 #include "core/call-history/CallHistoryGui.h"
@@ -12,10 +13,20 @@
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
+#include "core/chat/ChatMessageContentCore.h"
+#include "core/chat/ChatMessageContentGui.h"
+#include "core/chat/ChatMessageCore.h"
+#include "core/chat/ChatMessageGui.h"
+#include "core/chat/EventLogCore.h"
+#include "core/recorder/RecorderCore.h"
+#include "core/recorder/RecorderGui.h"
 #include "model/call-history/CallHistoryModel.h"
 #include "model/call/CallModel.h"
+#include "model/chat/ChatMessageContentModel.h"
+#include "model/chat/ChatMessageModel.h"
 #include "model/chat/ChatModel.h"
 #include "model/core/CoreModel.h"
+#include "model/recorder/RecorderModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/UtilsLookUp.h"
 #include "vantrope/Account.h"
@@ -55,6 +66,42 @@ void showError(const QString &description) {
 	    [description]() { Utils::showInformationPopup(Utils::tr("info_popup_error_title"), description, false); });
 }
 
+// The composer's attachments: the content models of the handles in `files`, in their order.
+QList<std::shared_ptr<ChatMessageContentModel>> contentModelsOf(const QVariantList &files) {
+	QList<std::shared_ptr<ChatMessageContentModel>> contents;
+	for (const auto &file : files) {
+		auto *handle = file.value<ChatMessageContentGui *>();
+		if (!handle && file.canConvert<QObject *>())
+			handle = qobject_cast<ChatMessageContentGui *>(file.value<QObject *>());
+		if (handle && handle->getCore() && handle->getCore()->getContentModel())
+			contents << handle->getCore()->getContentModel();
+	}
+	return contents;
+}
+
+// GUI thread: the models a message action needs, or the popup saying which is missing.
+bool modelsOrPopup(const std::shared_ptr<ChatModel> &chatModel, bool otherPresent, const char *reason,
+                   const char *popupText) {
+	if (chatModel && otherPresent) return true;
+	const QString why = otherPresent ? Utils::tr("chat_error") : Utils::tr(reason);
+	Utils::showInformationPopup(Utils::tr("info_popup_error_title"), Utils::tr(popupText).arg(why), false);
+	return false;
+}
+
+std::shared_ptr<ChatModel> chatModelOf(ChatGui *chatGui) {
+	return chatGui && chatGui->getCore() ? chatGui->getCore()->getModel() : nullptr;
+}
+
+std::shared_ptr<ChatMessageModel> messageModelOf(ChatMessageGui *message) {
+	return message && message->getCore() ? message->getCore()->getModel() : nullptr;
+}
+
+void addContents(const std::shared_ptr<vantrope::ChatMessage> &message, const QString &text,
+                 const QList<std::shared_ptr<ChatMessageContentModel>> &files) {
+	message->addUtf8TextContent(Utils::qStringToCppString(text));
+	for (const auto &file : files)
+		message->addFileContent(file->getContent());
+}
 } // namespace
 
 VariantObject *Utils::getChatForAddress(const QString &address) {
@@ -155,5 +202,95 @@ void Utils::openChat(ChatGui *chat) {
 		    coreModel.get(), &CoreModel::defaultAccountChanged, coreModel.get(), [open](auto, auto) { open(); },
 		    Qt::SingleShotConnection);
 		sipCore->setDefaultAccount(account);
+	});
+}
+
+void Utils::sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+                             const QVariantList &files) {
+	auto chatModel = chatModelOf(chatGui);
+	auto messageModel = messageModelOf(message);
+	if (!modelsOrPopup(chatModel, bool(messageModel), "chat_message_reply_error", "info_popup_reply_message_error"))
+		return;
+	QSharedPointer<ChatCore> chat = chatGui->getSharedCore();
+	const auto contents = contentModelsOf(files);
+	postToCoreModel([chat, chatModel, messageModel, text, contents]() {
+		Thread::checkSipThread("Utils::sendReplyMessage");
+		auto reply = chatModel->createReplyMessage(messageModel->getMonitor());
+		if (!reply) {
+			showError(tr("info_popup_send_reply_message_error_message"));
+			return;
+		}
+		addContents(reply, text, contents);
+		reply->send();
+		auto event = reply->getEventLog();
+		if (!event) {
+			qCWarning(lcChat) << reply.get() << "has no associated event log !";
+			return;
+		}
+		auto eventCore = EventLogCore::create(event, chatModel->getMonitor());
+		postToApp([chat, eventCore]() { emit chat->eventsInserted({eventCore}); });
+	});
+}
+
+void Utils::sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+                               const QVariantList &files) {
+	auto chatModel = chatModelOf(chatGui);
+	auto messageModel = messageModelOf(message);
+	if (!modelsOrPopup(chatModel, bool(messageModel), "chat_message_edit_error", "info_popup_edited_message_error"))
+		return;
+	const auto contents = contentModelsOf(files);
+	postToCoreModel([chatModel, messageModel, text, contents]() {
+		Thread::checkSipThread("Utils::sendReplaceMessage");
+		auto edit = chatModel->createReplacesMessage(messageModel->getMonitor());
+		if (!edit) {
+			showError(tr("info_popup_send_edited_message_error_message"));
+			return;
+		}
+		addContents(edit, text, contents);
+		edit->send();
+	});
+}
+
+void Utils::forwardMessageTo(ChatMessageGui *message, ChatGui *chatGui) {
+	auto chatModel = chatModelOf(chatGui);
+	auto messageModel = messageModelOf(message);
+	if (!modelsOrPopup(chatModel, bool(messageModel), "chat_message_forward_error", "info_popup_forward_message_error"))
+		return;
+	postToCoreModel([chatModel, messageModel]() {
+		Thread::checkSipThread("Utils::forwardMessageTo");
+		auto forward = chatModel->createForwardMessage(messageModel->getMonitor());
+		if (!forward) {
+			showError(tr("info_popup_send_forward_message_error_message"));
+			return;
+		}
+		forward->send();
+	});
+}
+
+void Utils::sendVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui) {
+	auto chatModel = chatModelOf(chatGui);
+	auto recorderModel = recorderGui && recorderGui->getCore() ? recorderGui->getCore()->getModel() : nullptr;
+	if (!modelsOrPopup(chatModel, bool(recorderModel), "recorder_error", "info_popup_send_voice_message_error_message"))
+		return;
+	postToCoreModel([chatModel, recorderModel]() {
+		Thread::checkSipThread("Utils::sendVoiceRecordingMessage");
+		auto message = chatModel->createVoiceRecordingMessage(recorderModel->getRecorder());
+		if (!message) {
+			showInformationPopup(tr("info_popup_error_title"),
+			                     tr("info_popup_send_voice_message_sending_error_message"), false);
+			return;
+		}
+		message->send();
+	});
+}
+
+VariantObject *Utils::createVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui) {
+	auto recorderModel = recorderGui && recorderGui->getCore() ? recorderGui->getCore()->getModel() : nullptr;
+	auto chatModel = chatModelOf(chatGui);
+	return utilslookup::lookUp("createVoiceRecordingMessage", QVariant(), [recorderModel, chatModel]() -> QVariant {
+		if (!recorderModel || !chatModel) return {};
+		auto message = chatModel->createVoiceRecordingMessage(recorderModel->getRecorder());
+		if (!message) return {};
+		return QVariant::fromValue(new ChatMessageGui(ChatMessageCore::create(message)));
 	});
 }

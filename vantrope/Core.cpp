@@ -12,6 +12,7 @@
 #include "vantrope/ChatRoom.h"
 #include "vantrope/chat/FileTransfers.h"
 #include "vantrope/Config.h"
+#include "vantrope/Content.h"
 #include "vantrope/CoreListener.h"
 #include "vantrope/NatPolicy.h"
 #include "vantrope/PayloadType.h"
@@ -279,6 +280,10 @@ std::shared_ptr<Address> Core::createAddress(const std::string &address) const {
 
 std::shared_ptr<NatPolicy> Core::createNatPolicy() const {
 	return std::make_shared<NatPolicy>();
+}
+
+std::shared_ptr<Content> Core::createContent() const {
+	return std::make_shared<Content>();
 }
 
 void Core::onNetworkReachabilityChanged(bool reachable) {

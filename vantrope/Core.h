@@ -112,6 +112,8 @@ public:
 	std::shared_ptr<Address> interpretUrl(const std::string &url, bool applyInternationalPrefix = false) const;
 	std::shared_ptr<Address> createAddress(const std::string &address) const;
 	std::shared_ptr<NatPolicy> createNatPolicy() const;
+	// An empty content (plain text) for a message to carry, usable at once.
+	std::shared_ptr<Content> createContent() const;
 	// The provider's account-manager web service (ams/CoreAccountManagerServices.cpp).
 	std::shared_ptr<AccountManagerServices> createAccountManagerServices();
 

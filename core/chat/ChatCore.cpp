@@ -4,6 +4,10 @@
 #include "app/LogCategories.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "core/chat/ChatMessageContentCore.h"
+#include "core/chat/ChatMessageCore.h"
+#include "core/chat/ChatMessageGui.h"
+#include "core/chat/EventLogCore.h"
 #include "model/chat/ChatModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
@@ -66,12 +70,14 @@ ChatCore::ChatCore(const std::shared_ptr<vantrope::ChatRoom> &chatRoom) {
 	mChatModel = makeQObject_ptr<ChatModel>(chatRoom);
 	mChatModel->setSelf(std::shared_ptr<vantrope::ChatRoomListener>(mChatModel, mChatModel.get()));
 
+	if (auto last = chatRoom->getLastMessageInHistory()) mLastMessage = ChatMessageCore::create(last);
 	mIdentifier = Utils::cppStringToQString(chatRoom->getIdentifier());
 	mChatRoomState = VantropeEnums::chatRoomStateFromSip(chatRoom->getState());
 	mIsEncrypted = chatRoom->hasCapability(vantrope::ChatRoom::CapabilityEncrypted);
 	mLocalAddress = uriOf(chatRoom->getLocalAddress());
 	mEncryptionMandatory = encryptionMandatory(chatRoom);
 	mIsReadOnly = readOnlyOf(chatRoom);
+	connect(this, &ChatCore::eventsInserted, this, &ChatCore::lUpdateLastMessage);
 
 	mEphemeralEnabled = chatRoom->ephemeralEnabled();
 	mEphemeralLifetime = mEphemeralEnabled ? static_cast<int>(chatRoom->getEphemeralLifetime()) : 0;
@@ -217,4 +223,27 @@ void ChatCore::storeEphemeralLifetime(int lifetime) {
 	if (mEphemeralLifetime == lifetime) return;
 	mEphemeralLifetime = lifetime;
 	emit ephemeralLifetimeChanged();
+}
+
+// The last message.
+
+ChatMessageGui *ChatCore::getLastMessageGui() const {
+	return mLastMessage ? new ChatMessageGui(mLastMessage) : nullptr;
+}
+
+QString ChatCore::getLastMessageText() const {
+	return mLastMessage ? mLastMessage->getText() : QString();
+}
+
+VantropeEnums::ChatMessageState ChatCore::getLastMessageState() const {
+	return mLastMessage ? mLastMessage->getMessageState() : VantropeEnums::ChatMessageState::StateIdle;
+}
+
+void ChatCore::setLastMessage(QSharedPointer<ChatMessageCore> lastMessage) {
+	if (mLastMessage == lastMessage) return;
+	if (mLastMessage) disconnect(mLastMessage.get(), &ChatMessageCore::messageStateChanged, this, nullptr);
+	mLastMessage = std::move(lastMessage);
+	if (mLastMessage)
+		connect(mLastMessage.get(), &ChatMessageCore::messageStateChanged, this, &ChatCore::lastMessageChanged);
+	emit lastMessageChanged();
 }

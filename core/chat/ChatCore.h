@@ -18,9 +18,16 @@ class ChatRoom;
 class Friend;
 } // namespace vantrope
 class ChatModel;
+class ChatMessageCore;
+class ChatMessageGui;
+class ChatMessageContentCore;
 class CoreModel;
+class EventLogCore;
 class ParticipantCore;
 template <class A, class B> class SafeConnection;
+Q_MOC_INCLUDE("core/chat/ChatMessageGui.h")
+Q_MOC_INCLUDE("core/chat/ChatMessageContentCore.h")
+Q_MOC_INCLUDE("core/chat/EventLogCore.h")
 
 // One conversation as QML sees it, in the GUI thread: read once from its room in the SIP
 // thread and kept current by its model's signals. Requests (the `l` signals) go to the
@@ -33,6 +40,9 @@ class ChatCore : public QObject, public AbstractObject {
 	Q_PROPERTY(QString chatRoomAddress READ getChatRoomAddress CONSTANT)
 	Q_PROPERTY(QString avatarUri READ getAvatarUri WRITE setAvatarUri NOTIFY avatarUriChanged)
 	Q_PROPERTY(QDateTime lastUpdatedTime READ getLastUpdatedTime WRITE setLastUpdatedTime NOTIFY lastUpdatedTimeChanged)
+	Q_PROPERTY(QString lastMessageText READ getLastMessageText NOTIFY lastMessageChanged)
+	Q_PROPERTY(ChatMessageGui *lastMessage READ getLastMessageGui NOTIFY lastMessageChanged)
+	Q_PROPERTY(VantropeEnums::ChatMessageState lastMessageState READ getLastMessageState NOTIFY lastMessageChanged)
 	Q_PROPERTY(VantropeEnums::ChatRoomState state READ getChatRoomState NOTIFY chatRoomStateChanged)
 	Q_PROPERTY(int unreadMessagesCount READ getUnreadMessagesCount WRITE setUnreadMessagesCount NOTIFY
 	               unreadMessagesCountChanged)
@@ -52,6 +62,7 @@ class ChatCore : public QObject, public AbstractObject {
 	Q_PROPERTY(QVariantList participants READ getParticipantsGui NOTIFY participantsChanged)
 	Q_PROPERTY(QStringList participantsAddresses READ getParticipantsAddresses WRITE lSetParticipantsAddresses NOTIFY
 	               participantsChanged)
+	Q_PROPERTY(QList<QSharedPointer<ChatMessageContentCore>> fileList READ getFileList NOTIFY fileListChanged)
 
 public:
 	// SIP thread: never empty; wired to its model and moved to the GUI thread.
@@ -71,6 +82,13 @@ public:
 	void setAvatarUri(const QString &avatarUri);
 	QDateTime getLastUpdatedTime() const { return mLastUpdatedTime; }
 	void setLastUpdatedTime(const QDateTime &time);
+
+	QSharedPointer<ChatMessageCore> getLastMessage() const { return mLastMessage; }
+	// A new handle at every read, or null.
+	ChatMessageGui *getLastMessageGui() const;
+	QString getLastMessageText() const;
+	VantropeEnums::ChatMessageState getLastMessageState() const;
+	void setLastMessage(QSharedPointer<ChatMessageCore> lastMessage);
 
 	VantropeEnums::ChatRoomState getChatRoomState() const { return mChatRoomState; }
 	void setChatRoomState(VantropeEnums::ChatRoomState state);
@@ -94,6 +112,7 @@ public:
 	bool getMuted() const { return mMuted; }
 	bool getMeAdmin() const { return mMeAdmin; }
 	void setMeAdmin(bool admin);
+	QList<QSharedPointer<ChatMessageContentCore>> getFileList() const { return mFileList; }
 
 	// Participants: the remote ones in the library's order, then the user (ChatCoreParticipants.cpp).
 	QList<QSharedPointer<ParticipantCore>> buildParticipants(const std::shared_ptr<vantrope::ChatRoom> &chatRoom) const;
@@ -112,6 +131,7 @@ signals:
 	void titleChanged(QString title);
 	void unreadMessagesCountChanged(int count);
 	void eventListCleared();
+	void eventsInserted(QList<QSharedPointer<EventLogCore>> list);
 	void avatarUriChanged();
 	void deleted();
 	void composingUserChanged();
@@ -123,10 +143,12 @@ signals:
 	void ephemeralLifetimeChanged();
 	void meAdminChanged();
 	void participantsChanged();
+	void fileListChanged();
 	void isSecuredChanged();
 	void conferenceJoined();
 	void participantAddressesChanged(bool success);
 
+	void lDeleteMessage(ChatMessageGui *message);
 	void lDelete();
 	void lDeleteHistory();
 	void lMarkAsRead();
@@ -134,6 +156,7 @@ signals:
 	void lUpdateUnreadCount();
 	void lUpdateLastUpdatedTime();
 	void lSendTextMessage(QString message);
+	void lSendMessage(QString message, QVariantList files);
 	void lSendVoiceMessage();
 	void lCompose();
 	void lLeave();
@@ -186,11 +209,13 @@ private:
 	bool mIsBasic = false;
 	bool mEncryptionMandatory = false;
 	int mEphemeralLifetime = 0;
+	QList<QSharedPointer<ChatMessageContentCore>> mFileList;
 	bool mMuted = false;
 	bool mMeAdmin = false;
 	QList<QSharedPointer<ParticipantCore>> mParticipants;
 	VantropeEnums::ChatRoomState mChatRoomState = VantropeEnums::ChatRoomState::None;
 	std::shared_ptr<ChatModel> mChatModel;
+	QSharedPointer<ChatMessageCore> mLastMessage;
 	QSharedPointer<ModelConnection> mChatModelConnection;
 	QSharedPointer<CoreConnection> mCoreModelConnection;
 

@@ -5,6 +5,7 @@
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
 #include "core/chat/ChatCore.h"
+#include "core/chat/EventLogCore.h"
 #include "core/participant/ParticipantCore.h"
 #include "model/chat/ChatModel.h"
 #include "model/core/CoreModel.h"
@@ -64,6 +65,12 @@ void ChatCore::connectEvents() {
 	});
 	connection->connectModelSignal(&ChatModel::newEvent, [core, post, ownRoom](const Room &room, const Event &event) {
 		if (!ownRoom(room) || !event) return;
+		if (EventLogCore::isEventHandled(event, room)) {
+			qCDebug(lcChat).noquote() << core->log("EVENT LOG RECEIVED IN CHATROOM") << core
+			                          << core->mChatModel->getTitle();
+			auto eventCore = EventLogCore::create(std::const_pointer_cast<vantrope::EventLog>(event), room);
+			post([core, eventCore]() { emit core->eventsInserted({eventCore}); });
+		}
 		post([core]() { emit core->lUpdateLastUpdatedTime(); });
 	});
 	connection->connectModelSignal(
@@ -72,7 +79,16 @@ void ChatCore::connectEvents() {
 		    if (!ownRoom(room)) return;
 		    qCInfo(lcChat).noquote() << core->log("Chat message received in chatroom") << core
 		                             << core->mChatModel->getTitle();
-		    post([core]() {
+		    QList<QSharedPointer<EventLogCore>> events;
+		    for (const auto &event : eventLogs) {
+			    if (!event) {
+				    qCWarning(lcChat).noquote() << core->log("Event log is null, continue");
+				    continue;
+			    }
+			    events << EventLogCore::create(event, room);
+		    }
+		    post([core, events]() {
+			    emit core->eventsInserted(events);
 			    emit core->lUpdateUnreadCount();
 			    emit core->lUpdateLastUpdatedTime();
 		    });

@@ -7,6 +7,11 @@
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
 #include "core/chat/ChatCore.h"
+#include "core/chat/ChatMessageContentCore.h"
+#include "core/chat/ChatMessageContentGui.h"
+#include "core/chat/ChatMessageCore.h"
+#include "core/chat/ChatMessageGui.h"
+#include "core/chat/EventLogCore.h"
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
 #include "model/chat/ChatModel.h"
@@ -37,11 +42,35 @@ void ChatCore::setSelf(QSharedPointer<ChatCore> me) {
 	    [core](const std::shared_ptr<vantrope::Friend> &contact) { core->updateInfo(contact, true); });
 }
 
+namespace {
+// SIP thread: sends `message` and hands its history event to the timeline through `core`.
+void sendAndInsert(ChatCore *core, const std::shared_ptr<ChatModel> &model,
+                   const QSharedPointer<SafeConnection<ChatCore, ChatModel>> &connection,
+                   const std::shared_ptr<vantrope::ChatMessage> &message) {
+	if (!message) return;
+	message->send();
+	auto event = message->getEventLog();
+	if (!event) {
+		qCWarning(lcChat).noquote() << core->log("associated event log is null, do not add");
+		return;
+	}
+	auto eventCore = EventLogCore::create(event, model->getMonitor());
+	connection->postToCore([core, eventCore]() { emit core->eventsInserted({eventCore}); });
+}
+} // namespace
+
 void ChatCore::connectRequests() {
 	auto core = this;
 	auto &connection = mChatModelConnection;
 	connection->connectCoreSignal(&ChatCore::lDeleteHistory, [core]() {
 		core->mChatModelConnection->postToModel([core]() { core->mChatModel->deleteHistory(); });
+	});
+	connection->connectCoreSignal(&ChatCore::lDeleteMessage, [core](ChatMessageGui *message) {
+		auto messageCore = message ? message->getSharedCore() : nullptr;
+		core->mChatModelConnection->postToModel([core, messageCore]() {
+			auto messageModel = messageCore ? messageCore->getModel() : nullptr;
+			if (messageModel) core->mChatModel->deleteMessage(messageModel->getMonitor());
+		});
 	});
 	connection->connectCoreSignal(&ChatCore::lLeave, [core]() {
 		core->mChatModelConnection->postToModel([core]() { core->mChatModel->leave(); });
@@ -62,10 +91,34 @@ void ChatCore::connectRequests() {
 		core->mChatModelConnection->postToModel([core]() { core->mChatModel->deleteChatRoom(); });
 	});
 	connection->connectCoreSignal(&ChatCore::lMarkAsRead, [core]() { core->markAsReadWhenActive(); });
+	connection->connectCoreSignal(&ChatCore::lUpdateLastMessage, [core]() {
+		auto held = core->mLastMessage ? core->mLastMessage->getModel() : nullptr;
+		core->mChatModelConnection->postToModel([core, held]() {
+			auto newest = core->mChatModel->getLastMessageInHistory();
+			if (!newest || (held && held->getMonitor() == newest)) return;
+			auto messageCore = ChatMessageCore::create(newest);
+			core->mChatModelConnection->postToCore([core, messageCore]() { core->setLastMessage(messageCore); });
+		});
+	});
 	connection->connectCoreSignal(&ChatCore::lSendTextMessage, [core](QString message) {
 		if (Utils::isEmptyMessage(message)) return;
 		core->mChatModelConnection->postToModel([core, message]() {
-			if (auto sent = core->mChatModel->createTextMessage(message)) sent->send();
+			sendAndInsert(core, core->mChatModel, core->mChatModelConnection,
+			              core->mChatModel->createTextMessage(message));
+		});
+	});
+	connection->connectCoreSignal(&ChatCore::lSendMessage, [core](QString message, QVariantList files) {
+		if (Utils::isEmptyMessage(message) && files.isEmpty()) return;
+		QList<std::shared_ptr<ChatMessageContentModel>> contents;
+		for (const auto &file : std::as_const(files)) {
+			auto *handle = file.value<ChatMessageContentGui *>();
+			if (!handle && file.canConvert<QObject *>())
+				handle = qobject_cast<ChatMessageContentGui *>(file.value<QObject *>());
+			if (handle && handle->getCore()) contents << handle->getCore()->getContentModel();
+		}
+		core->mChatModelConnection->postToModel([core, message, contents]() {
+			sendAndInsert(core, core->mChatModel, core->mChatModelConnection,
+			              core->mChatModel->createMessage(message, contents));
 		});
 	});
 	connection->connectCoreSignal(&ChatCore::lCompose, [core]() {

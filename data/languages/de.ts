@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ChatMessageCore</name>
+    <message>
+        <source>all_reactions_label</source>
+        <translation>Reaktionen</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message</source>
+        <translation>Die Nachricht wurde gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCore</name>
+    <message>
+        <source>conference_created_event</source>
+        <translation>Sie sind der Gruppe beigetreten</translation>
+    </message>
+    <message>
+        <source>conference_created_terminated</source>
+        <translation>Sie haben die Gruppe verlassen</translation>
+    </message>
+    <message>
+        <source>conference_participant_added_event</source>
+        <translation>%1 ist beigetreten</translation>
+    </message>
+    <message>
+        <source>conference_participant_removed_event</source>
+        <translation>%1 ist nicht mehr in der Unterhaltung</translation>
+    </message>
+    <message>
+        <source>conference_participant_set_admin_event</source>
+        <translation>%1 ist jetzt Administrator</translation>
+    </message>
+    <message>
+        <source>conference_participant_unset_admin_event</source>
+        <translation>%1 ist kein Administrator mehr</translation>
+    </message>
+    <message>
+        <source>conference_subject_changed_event</source>
+        <translation>Neuer Betreff: %1</translation>
+    </message>
+    <message>
+        <source>conference_security_event</source>
+        <translation>Sicherheitsstufe herabgesetzt durch %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_lifetime_changed_event</source>
+        <translation>Selbstlöschende Nachrichten geändert
+Ablauf: %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_enabled_event</source>
+        <translation>Selbstlöschende Nachrichten aktiviert
+Ablauf: %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_disabled_event</source>
+        <translation>Selbstlöschende Nachrichten deaktiviert</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageContentCore</name>
+    <message>
+        <source>download_file_default_error</source>
+        <translation>Fehler beim Herunterladen der Datei %1</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>popup_open_file_error_does_not_exist_message</source>
+        <translation>Datei konnte nicht geöffnet werden: unbekannter Pfad %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageContentList</name>
+    <message>
+        <source>popup_error_title</source>
+        <translation>Fehler beim Hinzufügen der Datei</translation>
+    </message>
+    <message>
+        <source>popup_error_path_does_not_exist_message</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>popup_error_nb_files_not_found_message</source>
+        <translation>%1 Dateien wurden nicht gefunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_error_max_files_count_message</source>
+        <translation>
+            <numerusform>Sie können höchstens 12 Dateien auf einmal senden. %n Datei wurde ignoriert</numerusform>
+            <numerusform>Sie können höchstens 12 Dateien auf einmal senden. %n Dateien wurden ignoriert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_error_file_too_big_message</source>
+        <translation>
+            <numerusform>%n Datei wurde ignoriert, da sie die Höchstgröße überschreitet. (Grenze=%2)</numerusform>
+            <numerusform>%n Dateien wurden ignoriert, da sie die Höchstgröße überschreiten. (Grenze=%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>popup_error_unsupported_file_message</source>
+        <translation>Kein unterstützter MIME-Typ für: `%1`.</translation>
+    </message>
+    <message>
+        <source>popup_error_unsupported_files_message</source>
+        <translation>Kein unterstützter MIME-Typ für %1 Dateien.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogProxy</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>info_popup_reply_message_not_found_error</source>
+        <translation>Ursprüngliche Nachricht nicht gefunden. Sie wurde möglicherweise gelöscht</translation>
+    </message>
+</context>
+<context>
     <name>UnreadNotification</name>
     <message>
         <source>unread</source>
@@ -654,6 +785,58 @@
     <message>
         <source>information_popup_chatroom_creation_error_message</source>
         <translation>Einzelgespräch mit %1 konnte nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <source>chat_error</source>
+        <translation>Fehler im Chat</translation>
+    </message>
+    <message>
+        <source>chat_message_reply_error</source>
+        <translation>Auf eine ungültige Nachricht kann nicht geantwortet werden</translation>
+    </message>
+    <message>
+        <source>chat_message_edit_error</source>
+        <translation>Eine ungültige Nachricht kann nicht bearbeitet werden</translation>
+    </message>
+    <message>
+        <source>chat_message_forward_error</source>
+        <translation>Eine ungültige Nachricht kann nicht weitergeleitet werden</translation>
+    </message>
+    <message>
+        <source>recorder_error</source>
+        <translation>Fehler beim Rekorder</translation>
+    </message>
+    <message>
+        <source>info_popup_reply_message_error</source>
+        <translation>Antwort konnte nicht gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>info_popup_edited_message_error</source>
+        <translation>Bearbeitete Nachricht konnte nicht gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>info_popup_forward_message_error</source>
+        <translation>Nachricht konnte nicht weitergeleitet werden: %1</translation>
+    </message>
+    <message>
+        <source>info_popup_send_voice_message_error_message</source>
+        <translation>Sprachnachricht konnte nicht gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>info_popup_send_reply_message_error_message</source>
+        <translation>Antwort konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>info_popup_send_edited_message_error_message</source>
+        <translation>Bearbeitete Nachricht konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>info_popup_send_forward_message_error_message</source>
+        <translation>Weitergeleitete Nachricht konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>info_popup_send_voice_message_sending_error_message</source>
+        <translation>Nachricht aus der Aufnahme konnte nicht erstellt werden</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ChatMessageCore</name>
+    <message>
+        <source>all_reactions_label</source>
+        <translation>Reactions</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message</source>
+        <translation>The message has been deleted</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCore</name>
+    <message>
+        <source>conference_created_event</source>
+        <translation>You have joined the group</translation>
+    </message>
+    <message>
+        <source>conference_created_terminated</source>
+        <translation>You have left the group</translation>
+    </message>
+    <message>
+        <source>conference_participant_added_event</source>
+        <translation>%1 has joined</translation>
+    </message>
+    <message>
+        <source>conference_participant_removed_event</source>
+        <translation>%1 is no longer in the conversation</translation>
+    </message>
+    <message>
+        <source>conference_participant_set_admin_event</source>
+        <translation>%1 is now an admin</translation>
+    </message>
+    <message>
+        <source>conference_participant_unset_admin_event</source>
+        <translation>%1 is no longer an admin</translation>
+    </message>
+    <message>
+        <source>conference_subject_changed_event</source>
+        <translation>New subject: %1</translation>
+    </message>
+    <message>
+        <source>conference_security_event</source>
+        <translation>Security level degraded by %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_lifetime_changed_event</source>
+        <translation>Ephemeral messages updated
+Expiration : %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_enabled_event</source>
+        <translation>Ephemeral messages enabled
+Expiration : %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_disabled_event</source>
+        <translation>Ephemeral messages disabled</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageContentCore</name>
+    <message>
+        <source>download_file_default_error</source>
+        <translation>Error downloading file %1</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>popup_open_file_error_does_not_exist_message</source>
+        <translation>Could not open file : unknown path %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageContentList</name>
+    <message>
+        <source>popup_error_title</source>
+        <translation>Error adding file</translation>
+    </message>
+    <message>
+        <source>popup_error_path_does_not_exist_message</source>
+        <translation>File was not found: %1</translation>
+    </message>
+    <message>
+        <source>popup_error_nb_files_not_found_message</source>
+        <translation>%1 files were not found</translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_error_max_files_count_message</source>
+        <translation>
+            <numerusform>You can send 12 files maximum at a time. %n file was ignored</numerusform>
+            <numerusform>You can send 12 files maximum at a time. %n files were ignored</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_error_file_too_big_message</source>
+        <translation>
+            <numerusform>%n files were ignored cause they exceed the maximum size. (Size limit=%2)</numerusform>
+            <numerusform>%n files were ignored cause they exceed the maximum size. (Size limit=%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>popup_error_unsupported_file_message</source>
+        <translation>Unable to get supported mime type for: `%1`.</translation>
+    </message>
+    <message>
+        <source>popup_error_unsupported_files_message</source>
+        <translation>Unable to get supported mime type for %1 files.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogProxy</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>info_popup_reply_message_not_found_error</source>
+        <translation>Original message not found. It may have been deleted</translation>
+    </message>
+</context>
+<context>
     <name>UnreadNotification</name>
     <message>
         <source>unread</source>
@@ -654,6 +785,58 @@
     <message>
         <source>information_popup_chatroom_creation_error_message</source>
         <translation>Failed to create 1-1 conversation with %1 !</translation>
+    </message>
+    <message>
+        <source>chat_error</source>
+        <translation>Error in the chat</translation>
+    </message>
+    <message>
+        <source>chat_message_reply_error</source>
+        <translation>Cannot reply to invalid message</translation>
+    </message>
+    <message>
+        <source>chat_message_edit_error</source>
+        <translation>Cannot modify invalid message</translation>
+    </message>
+    <message>
+        <source>chat_message_forward_error</source>
+        <translation>Cannot forward an invalid message</translation>
+    </message>
+    <message>
+        <source>recorder_error</source>
+        <translation>Error with the recorder</translation>
+    </message>
+    <message>
+        <source>info_popup_reply_message_error</source>
+        <translation>Could not send reply message : %1</translation>
+    </message>
+    <message>
+        <source>info_popup_edited_message_error</source>
+        <translation>Could not send edited message : %1</translation>
+    </message>
+    <message>
+        <source>info_popup_forward_message_error</source>
+        <translation>Could not forward message : %1</translation>
+    </message>
+    <message>
+        <source>info_popup_send_voice_message_error_message</source>
+        <translation>Could not send voice message : %1</translation>
+    </message>
+    <message>
+        <source>info_popup_send_reply_message_error_message</source>
+        <translation>Failed to create reply message</translation>
+    </message>
+    <message>
+        <source>info_popup_send_edited_message_error_message</source>
+        <translation>Failed to create edited message</translation>
+    </message>
+    <message>
+        <source>info_popup_send_forward_message_error_message</source>
+        <translation>Failed to create forward message</translation>
+    </message>
+    <message>
+        <source>info_popup_send_voice_message_sending_error_message</source>
+        <translation>Failed to create message from record</translation>
     </message>
 </context>
 <context>

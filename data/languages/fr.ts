@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ChatMessageCore</name>
+    <message>
+        <source>all_reactions_label</source>
+        <translation>Réactions</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <translation>Supprimé</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message</source>
+        <translation>Le message a été supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogCore</name>
+    <message>
+        <source>conference_created_event</source>
+        <translation>Vous avez rejoint le groupe</translation>
+    </message>
+    <message>
+        <source>conference_created_terminated</source>
+        <translation>Vous avez quitté le groupe</translation>
+    </message>
+    <message>
+        <source>conference_participant_added_event</source>
+        <translation>%1 a rejoint la conversation</translation>
+    </message>
+    <message>
+        <source>conference_participant_removed_event</source>
+        <translation>%1 ne fait plus partie de la conversation</translation>
+    </message>
+    <message>
+        <source>conference_participant_set_admin_event</source>
+        <translation>%1 est maintenant administrateur</translation>
+    </message>
+    <message>
+        <source>conference_participant_unset_admin_event</source>
+        <translation>%1 n&apos;est plus administrateur</translation>
+    </message>
+    <message>
+        <source>conference_subject_changed_event</source>
+        <translation>Nouveau sujet : %1</translation>
+    </message>
+    <message>
+        <source>conference_security_event</source>
+        <translation>Niveau de sécurité dégradé par %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_lifetime_changed_event</source>
+        <translation>Messages éphémères mis à jour
+Expiration : %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_enabled_event</source>
+        <translation>Messages éphémères activés
+Expiration : %1</translation>
+    </message>
+    <message>
+        <source>conference_ephemeral_message_disabled_event</source>
+        <translation>Messages éphémères désactivés</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageContentCore</name>
+    <message>
+        <source>download_file_default_error</source>
+        <translation>Erreur lors du téléchargement du fichier %1</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>popup_open_file_error_does_not_exist_message</source>
+        <translation>Impossible d&apos;ouvrir le fichier : chemin inconnu %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageContentList</name>
+    <message>
+        <source>popup_error_title</source>
+        <translation>Erreur lors de l&apos;ajout du fichier</translation>
+    </message>
+    <message>
+        <source>popup_error_path_does_not_exist_message</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>popup_error_nb_files_not_found_message</source>
+        <translation>%1 fichiers sont introuvables</translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_error_max_files_count_message</source>
+        <translation>
+            <numerusform>Vous pouvez envoyer 12 fichiers au maximum à la fois. %n fichier a été ignoré</numerusform>
+            <numerusform>Vous pouvez envoyer 12 fichiers au maximum à la fois. %n fichiers ont été ignorés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>popup_error_file_too_big_message</source>
+        <translation>
+            <numerusform>%n fichier a été ignoré car il dépasse la taille maximale. (Limite=%2)</numerusform>
+            <numerusform>%n fichiers ont été ignorés car ils dépassent la taille maximale. (Limite=%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>popup_error_unsupported_file_message</source>
+        <translation>Type MIME non pris en charge pour : `%1`.</translation>
+    </message>
+    <message>
+        <source>popup_error_unsupported_files_message</source>
+        <translation>Type MIME non pris en charge pour %1 fichiers.</translation>
+    </message>
+</context>
+<context>
+    <name>EventLogProxy</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>info_popup_reply_message_not_found_error</source>
+        <translation>Message d&apos;origine introuvable. Il a peut-être été supprimé</translation>
+    </message>
+</context>
+<context>
     <name>UnreadNotification</name>
     <message>
         <source>unread</source>
@@ -654,6 +785,58 @@
     <message>
         <source>information_popup_chatroom_creation_error_message</source>
         <translation>Échec de la création de la conversation avec %1 !</translation>
+    </message>
+    <message>
+        <source>chat_error</source>
+        <translation>Erreur dans la conversation</translation>
+    </message>
+    <message>
+        <source>chat_message_reply_error</source>
+        <translation>Impossible de répondre à un message invalide</translation>
+    </message>
+    <message>
+        <source>chat_message_edit_error</source>
+        <translation>Impossible de modifier un message invalide</translation>
+    </message>
+    <message>
+        <source>chat_message_forward_error</source>
+        <translation>Impossible de transférer un message invalide</translation>
+    </message>
+    <message>
+        <source>recorder_error</source>
+        <translation>Erreur de l'enregistreur</translation>
+    </message>
+    <message>
+        <source>info_popup_reply_message_error</source>
+        <translation>Impossible d'envoyer la réponse : %1</translation>
+    </message>
+    <message>
+        <source>info_popup_edited_message_error</source>
+        <translation>Impossible d'envoyer le message modifié : %1</translation>
+    </message>
+    <message>
+        <source>info_popup_forward_message_error</source>
+        <translation>Impossible de transférer le message : %1</translation>
+    </message>
+    <message>
+        <source>info_popup_send_voice_message_error_message</source>
+        <translation>Impossible d'envoyer le message vocal : %1</translation>
+    </message>
+    <message>
+        <source>info_popup_send_reply_message_error_message</source>
+        <translation>Échec de la création de la réponse</translation>
+    </message>
+    <message>
+        <source>info_popup_send_edited_message_error_message</source>
+        <translation>Échec de la création du message modifié</translation>
+    </message>
+    <message>
+        <source>info_popup_send_forward_message_error_message</source>
+        <translation>Échec de la création du message transféré</translation>
+    </message>
+    <message>
+        <source>info_popup_send_voice_message_sending_error_message</source>
+        <translation>Échec de la création du message à partir de l'enregistrement</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 // cores of our library in this thread that call it and are called.
 
 #include "../account/AccountFixture.h"
+#include "../common/PopupWindow.h"
 #include "../vantrope/CallFixtures.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
@@ -84,19 +85,6 @@ inline QSharedPointer<CallCore> answeredCallFrom(const CallList &list, callfixtu
 	return running ? call : nullptr;
 }
 
-// Stands in for a window of the views: records the popups shown on it.
-class PopupWindow : public QQuickWindow {
-	Q_OBJECT
-public:
-	struct Popup {
-		QString title;
-		QString description;
-		bool success = false;
-	};
-	QList<Popup> popups;
-	Q_INVOKABLE void showInformationPopup(const QVariant &title, const QVariant &description, const QVariant &success) {
-		popups << Popup{title.toString(), description.toString(), success.toBool()};
-	}
-};
+using ::PopupWindow;
 
 } // namespace callfixture

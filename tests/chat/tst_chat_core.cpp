@@ -6,6 +6,8 @@
 
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
+#include "core/chat/ChatMessageGui.h"
+#include "core/chat/EventLogCore.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
@@ -71,6 +73,9 @@ private slots:
 		QVERIFY(!mChat->getIdentifier().isEmpty());
 		QVERIFY(!mChat->getIsReadOnly());
 		QVERIFY(!mChat->getIsSecured());
+		QCOMPARE(mChat->getLastMessageGui(), nullptr);
+		QCOMPARE(mChat->getLastMessageText(), QString());
+		QCOMPARE(mChat->getLastMessageState(), VantropeEnums::ChatMessageState::StateIdle);
 		QCOMPARE(mChat->getParticipantsAddresses().size(), 2);
 		QCOMPARE(mChat->getParticipantsAddresses().first(), bobUri);
 		// Each read makes new handles.
@@ -90,23 +95,34 @@ private slots:
 	}
 
 	void conversation() {
+		QSignalSpy inserted(mChat.get(), &ChatCore::eventsInserted);
 		emit mChat->lSendTextMessage("   ");
 		emit mChat->lSendTextMessage("hi");
+		QTRY_COMPARE_WITH_TIMEOUT(inserted.size(), 1, 10000);
+		QCOMPARE(inserted.first().first().value<QList<QSharedPointer<EventLogCore>>>().size(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->getLastMessageText(), QString("hi"), 5000);
 		QTRY_COMPARE_WITH_TIMEOUT(mBobNews->received.size(), size_t(1), 10000);
-		QTRY_VERIFY_WITH_TIMEOUT(mChat->getLastUpdatedTime().isValid(), 5000);
 		const QDateTime sentAt = mChat->getLastUpdatedTime();
 
-		// Bob types: his name shows; his answer clears it and counts as unread.
+		// Bob types: his name shows; his answer clears it, counts as unread and becomes the last message.
 		auto bobRoom = peerRoom(mBob);
 		bobRoom->composeTextMessage();
 		QTRY_VERIFY_WITH_TIMEOUT(!mChat->getComposingName().isEmpty(), 10000);
 		QCOMPARE(mChat->getComposingAddress(), mBob.uri());
 		bobRoom->createMessageFromUtf8("hello back")->send();
 		QTRY_COMPARE_WITH_TIMEOUT(mChat->getUnreadMessagesCount(), 1, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->getLastMessageText(), QString("hello back"), 5000);
+		QCOMPARE(inserted.size(), 2);
 		QVERIFY(mChat->getLastUpdatedTime() >= sentAt);
 		QTRY_VERIFY_WITH_TIMEOUT(mChat->getComposingName().isEmpty(), 10000);
 		QCOMPARE(mChat->getComposingAddress(), mBob.uri());
 		QCOMPARE(mBobNews->received.size(), size_t(1)); // the blank text never went
+
+		// Two reads of the last message: two handles over one message.
+		std::unique_ptr<ChatMessageGui> first(mChat->getLastMessageGui());
+		std::unique_ptr<ChatMessageGui> second(mChat->getLastMessageGui());
+		QVERIFY(first && second && first.get() != second.get());
+		QCOMPARE(first->getCore(), second->getCore());
 
 		// Marked read once the window the user last used is active, however often asked before.
 		QQuickWindow window;

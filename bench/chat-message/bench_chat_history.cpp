@@ -1,0 +1,196 @@
+// A conversation of 10 000 messages in the history list: its first page after the
+// conversation is opened, one page further back, a search through the whole history,
+// and a MESSAGE from a peer core on the loopback up to its new row in the GUI thread.
+#include "../../tests/common/FreePort.h"
+#include "../BenchCore.h"
+#include "app/App.h"
+#include "app/thread/SafeConnection.h"
+#include "core/chat/EventLogCore.h"
+#include "core/chat/EventLogList.h"
+#include "model/chat/ChatModel.h"
+#include "tool/makeQObject_ptr.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/ConferenceParams.h"
+#include "vantrope/Core.h"
+#include "vantrope/Factory.h"
+#include "vantrope/internal/Store.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using bench::drain;
+using bench::inSipThread;
+
+constexpr int kMessages = 10000;
+constexpr int kPage = 20;
+QString gPeerAddress;
+QString gAppAddress;
+std::shared_ptr<ChatModel> gChatModel;
+// The peer's core, in this thread, iterated by a timer as the application iterates its own.
+std::shared_ptr<vantrope::Core> gPeer;
+
+// Runs `start`, then the event loop until `signal` of `sender` comes.
+template <class Sender, class Signal, class Start> double timeUntil(Sender *sender, Signal signal, Start start) {
+	QEventLoop loop;
+	bool came = false;
+	auto connection = QObject::connect(sender, signal, &loop, [&loop, &came]() {
+		came = true;
+		loop.quit();
+	});
+	QElapsedTimer wall;
+	wall.start();
+	start();
+	// The signal may come at once, inside start().
+	if (!came) loop.exec();
+	const double seconds = double(wall.nsecsElapsed()) / 1e9;
+	QObject::disconnect(connection);
+	return seconds;
+}
+
+std::shared_ptr<vantrope::ChatRoom> makeRoom() {
+	auto core = CoreModel::getInstance()->getCore();
+	auto params = core->createConferenceParams(nullptr);
+	params->enableChat(true);
+	params->enableGroup(false);
+	params->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
+	return core->createChatRoom(params, {vantrope::Factory::get()->createAddress(gPeerAddress.toStdString())});
+}
+
+void fillRoom() {
+	inSipThread([]() {
+		auto room = makeRoom();
+		auto *store = CoreModel::getInstance()->getCore()->chatStore();
+		const int64_t roomId = store->rooms().back().id;
+		for (int i = 0; i < kMessages; ++i) {
+			vantrope::internal::Store::Message row;
+			row.room = roomId;
+			row.from = gPeerAddress.toStdString();
+			row.to = "sip:me@127.0.0.1";
+			row.time = 1700000000 + i;
+			row.read = true;
+			row.state = int(vantrope::ChatMessage::State::Displayed);
+			row.contentType = "text/plain";
+			row.body = "message number " + std::to_string(i) + " about the weekly plans";
+			row.text = row.body;
+			row.messageId = "id" + std::to_string(i);
+			store->insertMessage(row);
+		}
+		gChatModel = makeQObject_ptr<ChatModel>(room);
+		gChatModel->setSelf(std::shared_ptr<vantrope::ChatRoomListener>(gChatModel, gChatModel.get()));
+	});
+}
+
+void BM_OpenConversation(benchmark::State &state) {
+	auto list = EventLogList::create();
+	list->setDisplayItemsStep(kPage);
+	for (auto _ : state) {
+		state.SetIterationTime(timeUntil(list.get(), &EventLogList::modelUpdated, [&]() { list->setChatModel(gChatModel); }));
+		timeUntil(list.get(), &EventLogList::modelUpdated, [&]() { list->setChatModel(nullptr); });
+		drain();
+	}
+	state.counters["rows"] = benchmark::Counter(list->rowCount());
+}
+BENCHMARK(BM_OpenConversation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_PageBack(benchmark::State &state) {
+	auto list = EventLogList::create();
+	list->setDisplayItemsStep(kPage);
+	timeUntil(list.get(), &EventLogList::modelUpdated, [&]() { list->setChatModel(gChatModel); });
+	for (auto _ : state)
+		state.SetIterationTime(timeUntil(list.get(), &QAbstractItemModel::rowsInserted, [&]() { list->displayMore(); }));
+	state.counters["rows"] = benchmark::Counter(list->rowCount());
+	list->setChatModel(nullptr);
+	drain();
+}
+BENCHMARK(BM_PageBack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// A text found in no message: every message of the history is looked at, with the fallbacks
+// of a first search.
+void BM_SearchWholeHistory(benchmark::State &state) {
+	auto list = EventLogList::create();
+	list->setDisplayItemsStep(kPage);
+	timeUntil(list.get(), &EventLogList::modelUpdated, [&]() { list->setChatModel(gChatModel); });
+	for (auto _ : state)
+		state.SetIterationTime(timeUntil(list.get(), &EventLogList::messageWithFilterFound,
+		                                 [&]() { list->findIndexCorrespondingToFilter("nowhere", 0, true, true); }));
+	list->setChatModel(nullptr);
+	drain();
+}
+BENCHMARK(BM_SearchWholeHistory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A MESSAGE from the peer core up to its row: the relay does what the conversation object does
+// for a new message of its room (the timeline entry built in the SIP thread, handed to the list).
+void BM_MessageToRow(benchmark::State &state) {
+	auto list = EventLogList::create();
+	list->setDisplayItemsStep(kPage);
+	timeUntil(list.get(), &EventLogList::modelUpdated, [&]() { list->setChatModel(gChatModel); });
+	auto relay = SafeConnection<EventLogList, ChatModel>::create(list, gChatModel);
+	QWeakPointer<SafeConnection<EventLogList, ChatModel>> weak = relay;
+	EventLogList *target = list.get();
+	relay->connectModelSignal(&ChatModel::chatMessageReceived, [weak, target](auto room, auto event) {
+		auto entry = EventLogCore::create(std::const_pointer_cast<vantrope::EventLog>(event), room);
+		if (auto connection = weak.toStrongRef()) connection->postToCore([target, entry]() { target->insertEvent({entry}); });
+	});
+	auto room = gPeer->getChatRooms().empty() ? nullptr : gPeer->getChatRooms().front();
+	if (!room) {
+		auto params = gPeer->createConferenceParams(nullptr);
+		params->enableChat(true);
+		params->enableGroup(false);
+		params->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
+		room = gPeer->createChatRoom(params, {vantrope::Factory::get()->createAddress(gAppAddress.toStdString())});
+	}
+	int sent = 0;
+	for (auto _ : state)
+		state.SetIterationTime(timeUntil(list.get(), &QAbstractItemModel::rowsInserted, [&]() {
+			room->createMessageFromUtf8("live " + std::to_string(++sent))->send();
+		}));
+	if (list->getEventAt(0) == nullptr) state.SkipWithError("no row came");
+	relay.reset();
+	list->setChatModel(nullptr);
+	drain();
+}
+BENCHMARK(BM_MessageToRow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+	QTemporaryDir home;
+	bench::isolate(home);
+	App app(argc, argv);
+	const quint16 appPort = testpeers::freePort(), peerPort = testpeers::freePort();
+	gAppAddress = QString("sip:me@127.0.0.1:%1").arg(appPort);
+	gPeerAddress = QString("sip:peer@127.0.0.1:%1").arg(peerPort);
+	const QString sip("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\ncontact=%2\n"
+	                  "[storage]\nuri=%3\n");
+	if (!bench::startCore(sip.arg(appPort).arg(gAppAddress, home.path() + "/chat.db").toUtf8())) return 1;
+	QFile peerRc(home.path() + "/peerrc");
+	if (!peerRc.open(QIODevice::WriteOnly)) return 1;
+	peerRc.write(sip.arg(peerPort).arg(gPeerAddress, home.path() + "/peer.db").toUtf8());
+	peerRc.close();
+	gPeer = vantrope::Factory::get()->createCore((home.path() + "/peerrc").toStdString(), "");
+	gPeer->start();
+	QTimer peerTimer;
+	QObject::connect(&peerTimer, &QTimer::timeout, []() { gPeer->iterate(); });
+	peerTimer.start(5);
+	fillRoom();
+	drain();
+	benchmark::Initialize(&argc, argv);
+	if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	drain();
+	inSipThread([]() {
+		gChatModel.reset();
+		CoreModel::getInstance()->getCore()->stop();
+	});
+	gPeer->stop();
+	drain();
+	return 0;
+}

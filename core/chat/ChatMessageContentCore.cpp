@@ -1,0 +1,214 @@
+#include "core/chat/ChatMessageContentCore.h"
+
+#include "app/App.h"
+#include "app/thread/SafeConnection.h"
+#include "app/thread/Thread.h"
+#include "model/chat/ChatMessageContentModel.h"
+#include "model/chat/ChatMessageModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
+#include "tool/makeQObject_ptr.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/Content.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJSEngine>
+
+DEFINE_ABSTRACT_OBJECT(ChatMessageContentCore)
+
+namespace {
+using ModelConnection = SafeConnection<ChatMessageContentCore, ChatMessageContentModel>;
+
+std::shared_ptr<vantrope::ChatRoom> roomOf(const std::shared_ptr<ChatMessageModel> &message) {
+	const auto libraryMessage = message ? message->getMonitor() : nullptr;
+	return libraryMessage ? libraryMessage->getChatRoom() : nullptr;
+}
+
+QUrl thumbnailOf(const QString &path) {
+	if (path.isEmpty()) return {};
+	return QUrl(QStringLiteral("image://%1/%2").arg(QStringLiteral("thumbnail"), path), QUrl::TolerantMode);
+}
+
+template <class Job> void toCore(const QWeakPointer<ModelConnection> &weak, Job job) {
+	if (auto connection = weak.toStrongRef()) connection->postToCore(std::move(job));
+}
+} // namespace
+
+QSharedPointer<ChatMessageContentCore> ChatMessageContentCore::create(const std::shared_ptr<vantrope::Content> &content,
+                                                                      std::shared_ptr<ChatMessageModel> message) {
+	QSharedPointer<ChatMessageContentCore> core(new ChatMessageContentCore(content, std::move(message)),
+	                                            &QObject::deleteLater);
+	core->setSelf(core);
+	if (auto app = App::getInstance()) {
+		core->moveToThread(app->thread());
+		core->mConnection->moveToThread(app->thread());
+	}
+	return core;
+}
+
+ChatMessageContentCore::ChatMessageContentCore(const std::shared_ptr<vantrope::Content> &content,
+                                               std::shared_ptr<ChatMessageModel> message) {
+	Thread::checkSipThread(getClassName());
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	mName = Utils::cppStringToQString(content->getName());
+	if (mName.isEmpty()) {
+		const QString path = Utils::cppStringToQString(content->getFilePath());
+		if (!path.isEmpty()) mName = QFileInfo(path).baseName();
+	}
+	mFilePath = QDir::fromNativeSeparators(Utils::cppStringToQString(content->getFilePath()));
+	mIsFile = content->isFile();
+	mIsFileEncrypted = content->isFileEncrypted();
+	mIsFileTransfer = content->isFileTransfer();
+	mIsCalendar = content->isIcalendar();
+	mIsMultipart = content->isMultipart();
+	mIsText = content->isText();
+	mIsVoiceRecording = content->isVoiceRecording();
+	mIsVideo = Utils::isVideo(mFilePath);
+	mFileSize = content->getFileSize();
+	mFileDuration = content->getFileDuration();
+	mUtf8Text = Utils::cppStringToQString(content->getUtf8Text());
+	mRichFormatText = ToolModel::encodeTextToRichFormat(mUtf8Text, {}, {}, roomOf(message));
+	mWasDownloaded = !mFilePath.isEmpty() && QFileInfo(mFilePath).isFile();
+	mThumbnail = thumbnailOf(mFilePath);
+	mContentModel = makeQObject_ptr<ChatMessageContentModel>(content, std::move(message));
+}
+
+ChatMessageContentCore::~ChatMessageContentCore() {
+	mConnection.reset();
+	mContentModel.reset();
+}
+
+void ChatMessageContentCore::setSelf(QSharedPointer<ChatMessageContentCore> me) {
+	mConnection = ModelConnection::create(me, mContentModel);
+	connectRequests();
+	connectUpdates();
+	// A file that is already where the transfer would put it shows as downloaded.
+	if (mIsFileTransfer && !mWasDownloaded) mConnection->postToModel([this]() { mContentModel->updateFileInfo(); });
+}
+
+//--------------------------------------------------------------------------------------------------
+// Requests: GUI thread, posted to the content model.
+
+void ChatMessageContentCore::connectRequests() {
+	mConnection->connectCoreSignal(&ChatMessageContentCore::searchedTextPartChanged, [this]() {
+		mConnection->postToModel([this, text = mUtf8Text, search = mSearchedTextPart]() {
+			const QString rich =
+			    ToolModel::encodeTextToRichFormat(text, search, {}, roomOf(mContentModel->getChatMessage()));
+			mConnection->postToCore([this, rich]() { setRichFormatText(rich); });
+		});
+	});
+	mConnection->connectCoreSignal(&ChatMessageContentCore::lCreateThumbnail, [this](bool) {
+		mConnection->postToModel([this]() { mContentModel->updateFileInfo(); });
+	});
+	mConnection->connectCoreSignal(&ChatMessageContentCore::lDownloadFile, [this]() {
+		mConnection->postToModel([this, name = mName]() {
+			QString error;
+			if (mContentModel->downloadFile(name, &error)) return;
+			mConnection->postToCore([this, error]() {
+				const QString text = error.isEmpty() ? tr("download_file_default_error").arg(mName) : error;
+				Utils::showInformationPopup(tr("info_popup_error_title"), text, false);
+			});
+		});
+	});
+	mConnection->connectCoreSignal(&ChatMessageContentCore::lCancelDownloadFile, [this]() {
+		mConnection->postToModel([this]() { mContentModel->cancelDownloadFile(); });
+	});
+	mConnection->connectCoreSignal(&ChatMessageContentCore::lOpenFile, [this](bool showDirectory) {
+		if (!QFileInfo::exists(mFilePath)) {
+			Utils::showInformationPopup(tr("popup_error_title"),
+			                            tr("popup_open_file_error_does_not_exist_message").arg(mFilePath), false);
+			return;
+		}
+		mConnection->postToModel([this, name = mName, downloaded = mWasDownloaded, showDirectory]() {
+			mContentModel->openFile(name, downloaded, showDirectory);
+		});
+	});
+}
+
+//--------------------------------------------------------------------------------------------------
+// Updates: SIP thread where the content model emits, posted here.
+
+void ChatMessageContentCore::connectUpdates() {
+	QWeakPointer<ModelConnection> weak = mConnection;
+	mConnection->connectModelSignal(&ChatMessageContentModel::thumbnailChanged, [this, weak](QString thumbnail) {
+		toCore(weak, [this, thumbnail]() { setThumbnail(QUrl(thumbnail, QUrl::TolerantMode)); });
+	});
+	mConnection->connectModelSignal(&ChatMessageContentModel::wasDownloadedChanged,
+	                                [this, weak](const auto &, bool downloaded) {
+		                                toCore(weak, [this, downloaded]() { setWasDownloaded(downloaded); });
+	                                });
+	mConnection->connectModelSignal(&ChatMessageContentModel::filePathChanged,
+	                                [this, weak](const auto &content, QString path) {
+		                                const bool file = content->isFile() || QFileInfo(path).isFile();
+		                                const bool transfer = content->isFileTransfer();
+		                                const bool encrypted = content->isFileEncrypted();
+		                                toCore(weak, [this, file, transfer, encrypted, path]() {
+			                                setIsFile(file);
+			                                setIsFileTransfer(transfer);
+			                                setIsFileEncrypted(encrypted);
+			                                setFilePath(path);
+		                                });
+	                                });
+	mConnection->connectModelSignal(&ChatMessageContentModel::messageStateChanged, [this, weak](auto state) {
+		const auto appState = VantropeEnums::chatMessageStateFromSip(state);
+		toCore(weak, [this, appState]() { emit msgStateChanged(appState); });
+	});
+}
+
+//--------------------------------------------------------------------------------------------------
+
+void ChatMessageContentCore::setFileOffset(quint64 offset) {
+	if (mFileOffset == offset) return;
+	mFileOffset = offset;
+	emit fileOffsetChanged();
+}
+
+void ChatMessageContentCore::setThumbnail(const QUrl &thumbnail) {
+	if (mThumbnail == thumbnail) return;
+	mThumbnail = thumbnail;
+	emit thumbnailChanged();
+}
+
+void ChatMessageContentCore::setWasDownloaded(bool downloaded) {
+	if (mWasDownloaded == downloaded) return;
+	mWasDownloaded = downloaded;
+	emit wasDownloadedChanged(downloaded);
+}
+
+void ChatMessageContentCore::setFilePath(const QString &path) {
+	if (mFilePath == path) return;
+	mFilePath = path;
+	emit filePathChanged();
+}
+
+void ChatMessageContentCore::setRichFormatText(const QString &text) {
+	if (mRichFormatText == text) return;
+	mRichFormatText = text;
+	emit richFormatTextChanged();
+}
+
+void ChatMessageContentCore::setSearchedTextPart(const QString &searchedTextPart) {
+	if (mSearchedTextPart == searchedTextPart) return;
+	mSearchedTextPart = searchedTextPart;
+	emit searchedTextPartChanged();
+}
+
+void ChatMessageContentCore::setIsFile(bool isFile) {
+	if (mIsFile == isFile) return;
+	mIsFile = isFile;
+	emit isFileChanged();
+}
+
+void ChatMessageContentCore::setIsFileEncrypted(bool encrypted) {
+	if (mIsFileEncrypted == encrypted) return;
+	mIsFileEncrypted = encrypted;
+	emit isFileEncryptedChanged();
+}
+
+void ChatMessageContentCore::setIsFileTransfer(bool transfer) {
+	if (mIsFileTransfer == transfer) return;
+	mIsFileTransfer = transfer;
+	emit isFileTransferChanged();
+}

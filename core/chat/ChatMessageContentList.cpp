@@ -1,0 +1,176 @@
+#include "core/chat/ChatMessageContentList.h"
+
+#include "app/App.h"
+#include "app/LogCategories.h"
+#include "app/thread/SafeConnection.h"
+#include "app/thread/Thread.h"
+#include "core/chat/ChatMessageContentCore.h"
+#include "core/chat/ChatMessageContentGui.h"
+#include "core/chat/ChatMessageCore.h"
+#include "core/chat/ChatMessageGui.h"
+#include "model/core/CoreModel.h"
+#include "tool/Utils.h"
+#include "vantrope/Content.h"
+#include "vantrope/Core.h"
+
+#include <QFileInfo>
+#include <QJSEngine>
+#include <QMimeDatabase>
+
+DEFINE_ABSTRACT_OBJECT(ChatMessageContentList)
+
+QSharedPointer<ChatMessageContentList> ChatMessageContentList::create() {
+	QSharedPointer<ChatMessageContentList> list(new ChatMessageContentList(), &QObject::deleteLater);
+	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	list->setSelf(list);
+	return list;
+}
+
+ChatMessageContentList::ChatMessageContentList(QObject *parent) : ListProxy(parent) {
+	Thread::checkMainThread(getClassName());
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+}
+
+ChatMessageContentList::~ChatMessageContentList() {
+	Thread::checkMainThread("~" + getClassName());
+	mConnection.reset();
+	mMessage.reset();
+}
+
+void ChatMessageContentList::setSelf(QSharedPointer<ChatMessageContentList> me) {
+	mConnection = SafeConnection<ChatMessageContentList, CoreModel>::create(me, CoreModel::getInstance());
+	mConnection->connectCoreSignal(&ChatMessageContentList::lUpdate, [this]() { load(); });
+	mConnection->connectCoreSignal(&ChatMessageContentList::lAddFiles, [this](QStringList paths) { addFiles(paths); });
+	emit lUpdate();
+}
+
+QVariant ChatMessageContentList::data(const QModelIndex &index, int role) const {
+	if (!hasItem(index, role) || index.row() < 0 || index.column() < 0) return {};
+	return QVariant::fromValue(mHandles.get(mList.at(index.row()).objectCast<ChatMessageContentCore>()));
+}
+
+void ChatMessageContentList::load() {
+	for (const auto &item : std::as_const(mList)) {
+		disconnect(item.get(), SIGNAL(wasDownloadedChanged(bool)), this, nullptr);
+		disconnect(item.get(), SIGNAL(thumbnailChanged()), this, nullptr);
+	}
+	// The composer keeps its attachments.
+	if (!mMessage) return;
+	const auto contents = mMessage->getChatMessageContentList();
+	for (const auto &content : contents) {
+		ChatMessageContentCore *raw = content.get();
+		connect(raw, &ChatMessageContentCore::wasDownloadedChanged, this, [raw](bool downloaded) {
+			if (downloaded) emit raw->lCreateThumbnail(false);
+		});
+		connect(raw, &ChatMessageContentCore::thumbnailChanged, this, &ChatMessageContentList::lUpdate);
+	}
+	beginResetModel();
+	mList.clear();
+	mHandles.clear();
+	for (const auto &content : contents)
+		mList.append(content);
+	endResetModel();
+}
+
+void ChatMessageContentList::setChatMessageCore(QSharedPointer<ChatMessageCore> message) {
+	if (mMessage == message) return;
+	const bool unset = mMessage && !message;
+	mMessage = message;
+	emit chatMessageChanged();
+	// Rows of a message that is no longer shown would speak for the wrong message.
+	if (unset) clearData();
+	emit lUpdate();
+}
+
+void ChatMessageContentList::setChatMessageGui(ChatMessageGui *message) {
+	setChatMessageCore(message ? message->getSharedCore() : nullptr);
+}
+
+ChatMessageGui *ChatMessageContentList::getChatMessageGui() const {
+	return mMessage ? new ChatMessageGui(mMessage) : nullptr;
+}
+
+//--------------------------------------------------------------------------------------------------
+// Attachments: places and existence here, size, type and the library's contents in the SIP thread.
+
+void ChatMessageContentList::addFiles(const QStringList &paths) {
+	Thread::checkMainThread(log("addFiles"));
+	const int present = rowCount();
+	QStringList accepted;
+	QList<QFileInfo> infos;
+	int missing = 0, ignored = 0;
+	QString lastMissing;
+	for (const auto &path : paths) {
+		QFileInfo info(path);
+		if (!info.exists()) {
+			++missing;
+			lastMissing = path;
+		} else if (accepted.size() + present < kMaxFiles) {
+			accepted << path;
+			infos << info;
+		} else {
+			++ignored;
+		}
+	}
+	const QString title = tr("popup_error_title");
+	if (missing == 1)
+		Utils::showInformationPopup(title, tr("popup_error_path_does_not_exist_message").arg(lastMissing), false);
+	else if (missing > 1)
+		Utils::showInformationPopup(title, tr("popup_error_nb_files_not_found_message").arg(missing), false);
+	if (ignored > 0)
+		Utils::showInformationPopup(title, tr("popup_error_max_files_count_message", nullptr, ignored), false);
+
+	mConnection->postToModel([this, accepted, infos, title]() {
+		Thread::checkSipThread(log("addFiles"));
+		QList<QSharedPointer<ChatMessageContentCore>> result;
+		int tooBig = 0, unsupported = 0;
+		QString lastUnsupported;
+		QMimeDatabase mimes;
+		for (int i = 0; i < accepted.size(); ++i) {
+			const QFileInfo &info = infos.at(i);
+			if (info.size() > kMaxFileSize) {
+				++tooBig;
+				qCWarning(lcChat).noquote() << log(QStringLiteral("Unable to send file. (Size limit=%1)").arg(kMaxFileSize));
+				continue;
+			}
+			auto content = CoreModel::getInstance()->getCore()->createContent();
+			const QStringList mime = mimes.mimeTypeForFile(info.filePath()).name().split('/');
+			if (mime.size() != 2) {
+				++unsupported;
+				lastUnsupported = accepted.at(i);
+				qCWarning(lcChat).noquote()
+				    << log(QStringLiteral("Unable to get supported mime type for: `%1`.").arg(accepted.at(i)));
+				continue;
+			}
+			content->setType(Utils::qStringToCppString(mime.at(0)));
+			content->setSubtype(Utils::qStringToCppString(mime.at(1)));
+			content->setSize(size_t(info.size()));
+			content->setName(Utils::qStringToCppString(info.fileName()));
+			content->setFilePath(Utils::qStringToCppString(accepted.at(i)));
+			result << ChatMessageContentCore::create(content, nullptr);
+		}
+		if (tooBig > 0)
+			Utils::showInformationPopup(title, tr("popup_error_file_too_big_message", nullptr, tooBig).arg(kMaxFileSize),
+			                            false);
+		if (unsupported == 1)
+			Utils::showInformationPopup(title, tr("popup_error_unsupported_file_message").arg(lastUnsupported), false);
+		else if (unsupported > 1)
+			Utils::showInformationPopup(title, tr("popup_error_unsupported_files_message").arg(unsupported), false);
+		mConnection->postToCore([this, result]() {
+			for (const auto &content : result) {
+				ChatMessageContentCore *raw = content.get();
+				// Once its file is confirmed, the attachment passes the file filter.
+				connect(raw, &ChatMessageContentCore::isFileChanged, this, [this, raw]() {
+					int row = -1;
+					findItem(raw, &row);
+					if (row >= 0) emit dataChanged(index(row, 0), index(row, 0));
+				});
+				const int row = rowCount();
+				beginInsertRows(QModelIndex(), row, row);
+				mList.append(content);
+				endInsertRows();
+				emit raw->lCreateThumbnail(true);
+			}
+		});
+	});
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/abstract/AbstractObject.h"
+#include "app/proxy/HandleCache.h"
+#include "app/proxy/ListProxy.h"
+
+#include <QSharedPointer>
+#include <QStringList>
+
+class ChatMessageContentCore;
+class ChatMessageContentGui;
+class ChatMessageCore;
+class ChatMessageGui;
+class CoreModel;
+template <class A, class B> class SafeConnection;
+
+// The contents of one message, or, bound to no message, the composer's attachments
+// made from local files (at most 12, each at most 500 MiB, each with a MIME type).
+class ChatMessageContentList : public ListProxy, public AbstractObject {
+	Q_OBJECT
+public:
+	static constexpr int kMaxFiles = 12;
+	static constexpr qint64 kMaxFileSize = 524288000;
+
+	static QSharedPointer<ChatMessageContentList> create();
+	explicit ChatMessageContentList(QObject *parent = nullptr);
+	~ChatMessageContentList() override;
+	void setSelf(QSharedPointer<ChatMessageContentList> me);
+
+	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+	void addFiles(const QStringList &paths);
+	void setChatMessageCore(QSharedPointer<ChatMessageCore> message);
+	void setChatMessageGui(ChatMessageGui *message);
+	ChatMessageGui *getChatMessageGui() const;
+
+signals:
+	void lAddFiles(QStringList paths);
+	void isFileChanged();
+	void lUpdate();
+	void chatMessageChanged();
+
+private:
+	void load();
+
+	QSharedPointer<ChatMessageCore> mMessage;
+	HandleCache<ChatMessageContentCore, ChatMessageContentGui> mHandles;
+	QSharedPointer<SafeConnection<ChatMessageContentList, CoreModel>> mConnection;
+
+	DECLARE_ABSTRACT_OBJECT
+};

@@ -1,0 +1,74 @@
+#include "core/chat/ChatMessageContentProxy.h"
+
+#include "core/chat/ChatMessageContentCore.h"
+#include "core/chat/ChatMessageContentGui.h"
+#include "core/chat/ChatMessageContentList.h"
+#include "core/chat/ChatMessageGui.h"
+
+DEFINE_ABSTRACT_OBJECT(ChatMessageContentProxy)
+
+ChatMessageContentProxy::ChatMessageContentProxy(QObject *parent) :
+    LimitProxy(parent), mList(ChatMessageContentList::create()) {
+	setSourceModel(mList.get());
+}
+
+ChatMessageContentProxy::~ChatMessageContentProxy() {
+	QSortFilterProxyModel::setSourceModel(nullptr);
+}
+
+void ChatMessageContentProxy::setSourceModel(QAbstractItemModel *list) {
+	setSourceProxy(new SortFilterList(list));
+	// Handles compare equal: the sort keeps the list's order, also for rows added later.
+	sort(0, Qt::AscendingOrder);
+}
+
+// A handle on the message shown now; the script engine owns each one it gets.
+ChatMessageGui *ChatMessageContentProxy::getChatMessageGui() const {
+	return mList->getChatMessageGui();
+}
+
+void ChatMessageContentProxy::setChatMessageGui(ChatMessageGui *message) {
+	mList->setChatMessageGui(message);
+}
+
+ChatMessageContentGui *ChatMessageContentProxy::getChatMessageContentAtIndex(int i) const {
+	const QModelIndex proxyIndex = index(i, 0);
+	if (!proxyIndex.isValid()) return nullptr;
+	auto *sortFilter = getSourceProxy();
+	const int row = sortFilter->mapToSource(mapToSource(proxyIndex)).row();
+	auto content = mList->getAt(row).objectCast<ChatMessageContentCore>();
+	return content ? new ChatMessageContentGui(content) : nullptr;
+}
+
+void ChatMessageContentProxy::addFiles(const QStringList &paths) {
+	emit mList->lAddFiles(paths);
+}
+
+void ChatMessageContentProxy::removeContent(ChatMessageContentGui *contentGui) {
+	if (!contentGui) return;
+	mList->remove(contentGui->getSharedCore().objectCast<QObject>());
+}
+
+void ChatMessageContentProxy::clear() {
+	mList->clearData();
+}
+
+bool ChatMessageContentProxy::SortFilterList::filterAcceptsRow(int sourceRow, const QModelIndex &) const {
+	auto *list = qobject_cast<ChatMessageContentList *>(sourceModel());
+	auto content = list ? list->getAt(sourceRow).objectCast<ChatMessageContentCore>() : nullptr;
+	if (!content) return false;
+	switch (FilterContentType(mFilterType)) {
+		case FilterContentType::File:
+			return !content->isVoiceRecording() && (content->isFile() || content->isFileTransfer());
+		case FilterContentType::Text:
+			return content->isText();
+		case FilterContentType::Voice:
+			return content->isVoiceRecording();
+		case FilterContentType::Conference:
+			return content->isCalendar();
+		case FilterContentType::All:
+			return true;
+		default:
+			return false;
+	}
+}

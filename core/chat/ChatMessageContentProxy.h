@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/abstract/AbstractObject.h"
+#include "app/proxy/LimitProxy.h"
+#include "app/proxy/SortFilterProxy.h"
+
+#include <QSharedPointer>
+#include <QStringList>
+
+class ChatMessageContentGui;
+class ChatMessageContentList;
+class ChatMessageGui;
+Q_MOC_INCLUDE("core/chat/ChatMessageGui.h")
+Q_MOC_INCLUDE("core/chat/ChatMessageContentGui.h")
+
+// The contents of one kind of a message, or the composer's attachments.
+class ChatMessageContentProxy : public LimitProxy, public AbstractObject {
+	Q_OBJECT
+	Q_PROPERTY(ChatMessageGui *chatMessageGui READ getChatMessageGui WRITE setChatMessageGui NOTIFY chatChanged)
+public:
+	enum class FilterContentType { Unknown = 0, File = 1, Text = 2, Voice = 3, Conference = 4, All = 5 };
+	Q_ENUM(FilterContentType)
+
+	class SortFilterList : public SortFilterProxy {
+	public:
+		explicit SortFilterList(QAbstractItemModel *list) : SortFilterProxy(list) {}
+
+	protected:
+		bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+	};
+
+	explicit ChatMessageContentProxy(QObject *parent = nullptr);
+	~ChatMessageContentProxy() override;
+	void setSourceModel(QAbstractItemModel *list) override;
+
+	ChatMessageGui *getChatMessageGui() const;
+	void setChatMessageGui(ChatMessageGui *message);
+
+	Q_INVOKABLE ChatMessageContentGui *getChatMessageContentAtIndex(int i) const;
+	Q_INVOKABLE void addFiles(const QStringList &paths);
+	Q_INVOKABLE void removeContent(ChatMessageContentGui *contentGui);
+	Q_INVOKABLE void clear();
+
+	ChatMessageContentList *getList() const { return mList.get(); }
+
+signals:
+	void chatChanged();
+
+private:
+	QSharedPointer<ChatMessageContentList> mList;
+
+	DECLARE_ABSTRACT_OBJECT
+};

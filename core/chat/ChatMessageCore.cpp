@@ -1,0 +1,317 @@
+#include "core/chat/ChatMessageCore.h"
+
+#include "app/App.h"
+#include "app/thread/SafeConnection.h"
+#include "app/thread/Thread.h"
+#include "core/chat/ChatMessageContentCore.h"
+#include "core/chat/ChatMessageContentGui.h"
+#include "model/chat/ChatMessageModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
+#include "tool/makeQObject_ptr.h"
+#include "vantrope/Address.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/Content.h"
+#include "vantrope/Participant.h"
+
+#include <QJSEngine>
+
+DEFINE_ABSTRACT_OBJECT(ChatMessageCore)
+
+namespace {
+constexpr int kConference = 4;
+constexpr int kOneToOne = 32;
+
+QString uriOnly(const std::shared_ptr<const vantrope::Address> &address) {
+	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+}
+
+// A cleaned copy: the library's own address is never touched.
+QString cleanedUri(const std::shared_ptr<const vantrope::Address> &address) {
+	if (!address) return {};
+	auto copy = address->clone();
+	copy->clean();
+	return Utils::cppStringToQString(copy->asStringUriOnly());
+}
+
+const VantropeEnums::ChatMessageState kSummaryStates[] = {
+    VantropeEnums::ChatMessageState::StateDisplayed, VantropeEnums::ChatMessageState::StateDeliveredToUser,
+    VantropeEnums::ChatMessageState::StateDelivered, VantropeEnums::ChatMessageState::StateNotDelivered};
+} // namespace
+
+QSharedPointer<ChatMessageCore> ChatMessageCore::create(const std::shared_ptr<vantrope::ChatMessage> &message) {
+	QSharedPointer<ChatMessageCore> core(new ChatMessageCore(message), &QObject::deleteLater);
+	core->setSelf(core);
+	if (auto app = App::getInstance()) {
+		core->moveToThread(app->thread());
+		if (core->mConnection) core->mConnection->moveToThread(app->thread());
+	}
+	return core;
+}
+
+ChatMessageCore::ChatMessageCore(const std::shared_ptr<vantrope::ChatMessage> &message) {
+	Thread::checkSipThread(getClassName());
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	mTotalReactionsLabel = tr("all_reactions_label");
+	connect(this, &ChatMessageCore::messageReactionChanged, this, &ChatMessageCore::resetReactionsSingleton);
+	if (!message) return;
+	mModel = makeQObject_ptr<ChatMessageModel>(message);
+	mModel->setSelf(std::shared_ptr<vantrope::ChatMessageListener>(mModel, mModel.get()));
+
+	mText = ToolModel::getMessageFromMessage(message);
+	mUtf8Text = mModel->getText();
+	mHasTextContent = mModel->hasTextContent();
+	mTimestamp = QDateTime::fromSecsSinceEpoch(message->getTime());
+
+	// A message whose room is gone can be neither retracted, edited nor from a group.
+	const auto room = message->getChatRoom();
+	mIsOutgoing = message->isOutgoing();
+	mIsRemoteMessage = !mIsOutgoing;
+	mIsRetractable = mIsOutgoing && message->isRetractable() && room && !room->isReadOnly();
+	mIsRetracted = message->isRetracted();
+	mIsEditable = mIsOutgoing && message->isEditable() && room && !room->isReadOnly();
+	mIsEdited = message->isEdited();
+
+	mPeerAddress = uriOnly(message->getPeerAddress());
+	mPeerName = ToolModel::getDisplayNameOfAddress(message->getPeerAddress());
+	mFromAddress = uriOnly(message->getFromAddress());
+	mFromName = ToolModel::getDisplayNameOfAddress(message->getFromAddress());
+	mToAddress = uriOnly(message->getToAddress());
+	mIsFromChatGroup = room && room->hasCapability(kConference) && !room->hasCapability(kOneToOne);
+
+	mIsRead = message->isRead();
+	mMessageState = VantropeEnums::chatMessageStateFromSip(message->getState());
+	mIsEphemeral = message->isEphemeral();
+	if (mIsEphemeral) {
+		const auto expire = message->getEphemeralExpireTime();
+		mEphemeralDuration =
+		    expire != 0 ? int(QDateTime::currentDateTime().secsTo(QDateTime::fromSecsSinceEpoch(expire)))
+		                : int(message->getEphemeralLifetime());
+	}
+	mMessageId = Utils::cppStringToQString(message->getMessageId());
+
+	for (const auto &content : message->getContents()) {
+		auto contentCore = ChatMessageContentCore::create(content, mModel);
+		mContents.append(contentCore);
+		if ((content->isFile() || content->isFileTransfer()) && !content->isVoiceRecording()) mHasFileContent = true;
+		if (content->isIcalendar()) mIsCalendarInvite = true;
+		if (content->isVoiceRecording()) {
+			mIsVoiceRecording = true;
+			mVoiceRecordingContent = contentCore;
+		}
+	}
+
+	mOwnReaction = readOwnReaction(message);
+	mReactions = readReactions(message);
+	for (const auto &reaction : std::as_const(mReactions))
+		countReaction(mReactionsSingleton, reaction.mBody);
+
+	mIsForward = message->isForward();
+	mIsReply = message->isReply();
+	mReplyMessageId = Utils::cppStringToQString(message->getReplyMessageId());
+	if (mIsReply) {
+		if (auto replied = message->getReplyMessage()) {
+			mReplyText = ToolModel::getMessageFromMessage(replied);
+			if (mIsFromChatGroup) mRepliedToName = ToolModel::getDisplayNameOfAddress(replied->getFromAddress());
+		}
+	}
+	mImdnStatusList = computeDeliveryStatus(message);
+}
+
+ChatMessageCore::~ChatMessageCore() {
+	mConnection.reset();
+	mModel.reset();
+	mVoiceRecordingContent.reset();
+	mContents.clear();
+}
+
+QList<ImdnStatus> ChatMessageCore::computeDeliveryStatus(const std::shared_ptr<vantrope::ChatMessage> &message) {
+	Thread::checkSipThread(QStringLiteral("[ChatMessageCore]: computeDeliveryStatus"));
+	QList<ImdnStatus> list;
+	if (!message) return list;
+	for (const auto state : kSummaryStates) {
+		const auto sipState = static_cast<vantrope::ChatMessage::State>(int(state));
+		for (const auto &record : message->getParticipantsByImdnState(sipState)) {
+			if (!record) continue;
+			const auto participant = record->getParticipant();
+			list.append(ImdnStatus(participant ? cleanedUri(participant->getAddress()) : QString(), state,
+			                       QDateTime::fromSecsSinceEpoch(record->getStateChangeTime())));
+		}
+	}
+	return list;
+}
+
+QString ChatMessageCore::readOwnReaction(const std::shared_ptr<vantrope::ChatMessage> &message) {
+	const auto own = message ? message->getOwnReaction() : nullptr;
+	return own ? Utils::cppStringToQString(own->getBody()) : QString();
+}
+
+QList<Reaction> ChatMessageCore::readReactions(const std::shared_ptr<vantrope::ChatMessage> &message) {
+	QList<Reaction> list;
+	if (!message) return list;
+	for (const auto &reaction : message->getReactions())
+		if (reaction)
+			list.append(Reaction(Utils::cppStringToQString(reaction->getBody()), cleanedUri(reaction->getFromAddress())));
+	return list;
+}
+
+ChatMessageContentGui *ChatMessageCore::getVoiceRecordingContent() const {
+	return new ChatMessageContentGui(mVoiceRecordingContent);
+}
+
+//--------------------------------------------------------------------------------------------------
+// Setters (GUI thread).
+
+void ChatMessageCore::setText(const QString &text) {
+	if (mText == text) return;
+	mText = text;
+	emit textChanged(text);
+}
+
+void ChatMessageCore::setTimestamp(const QDateTime &timestamp) {
+	if (mTimestamp == timestamp) return;
+	mTimestamp = timestamp;
+	emit timestampChanged();
+}
+
+void ChatMessageCore::setMessageState(VantropeEnums::ChatMessageState state) {
+	if (mMessageState == state) return;
+	mMessageState = state;
+	emit messageStateChanged();
+}
+
+void ChatMessageCore::setEphemeralDuration(int duration) {
+	if (mEphemeralDuration == duration) return;
+	mEphemeralDuration = duration;
+	emit ephemeralDurationChanged(duration);
+}
+
+void ChatMessageCore::setIsRead(bool read) {
+	if (mIsRead == read) return;
+	mIsRead = read;
+	emit isReadChanged(read);
+}
+
+void ChatMessageCore::setOwnReaction(const QString &reaction) {
+	if (mOwnReaction == reaction) return;
+	mOwnReaction = reaction;
+	emit messageReactionChanged();
+}
+
+void ChatMessageCore::setReactions(const QList<Reaction> &reactions) {
+	Thread::checkMainThread(log("setReactions"));
+	mReactions = reactions;
+	emit messageReactionChanged();
+}
+
+void ChatMessageCore::setImdnStatusList(const QList<ImdnStatus> &list) {
+	mImdnStatusList = list;
+	emit imdnStatusListChanged();
+}
+
+void ChatMessageCore::setRetracted() {
+	if (mIsRetracted) return;
+	mIsRetracted = true;
+	emit isRetractedChanged();
+	emit messageStateChanged();
+}
+
+//--------------------------------------------------------------------------------------------------
+// Reaction summary: one entry per body, ordered by the last reaction carrying it.
+
+void ChatMessageCore::countReaction(QVariantList &summary, const QString &body) {
+	for (int i = 0; i < summary.size(); ++i) {
+		auto entry = summary.at(i).toMap();
+		if (entry.value("body").toString() != body) continue;
+		summary.removeAt(i);
+		entry["count"] = entry.value("count").toInt() + 1;
+		summary.append(entry);
+		return;
+	}
+	summary.append(QVariantMap{{"body", body}, {"count", 1}});
+}
+
+void ChatMessageCore::resetReactionsSingleton() {
+	mReactionsSingleton.clear();
+	for (const auto &reaction : std::as_const(mReactions))
+		countReaction(mReactionsSingleton, reaction.mBody);
+	emit singletonReactionMapChanged();
+}
+
+void ChatMessageCore::decrementReactionSingleton(const Reaction &reaction) {
+	for (int i = 0; i < mReactionsSingleton.size(); ++i) {
+		auto entry = mReactionsSingleton.at(i).toMap();
+		if (entry.value("body").toString() != reaction.mBody) continue;
+		const int count = entry.value("count").toInt();
+		if (count > 1) {
+			entry["count"] = count - 1;
+			mReactionsSingleton[i] = entry;
+		} else {
+			mReactionsSingleton.removeAt(i);
+		}
+		emit messageReactionChanged();
+		return;
+	}
+}
+
+void ChatMessageCore::removeReactionsFrom(const QString &address) {
+	bool removed = false;
+	for (int i = 0; i < mReactions.size();) {
+		if (mReactions.at(i).mAddress != address) {
+			++i;
+			continue;
+		}
+		decrementReactionSingleton(mReactions.at(i));
+		mReactions.removeAt(i);
+		removed = true;
+	}
+	if (removed) emit messageReactionChanged();
+}
+
+//--------------------------------------------------------------------------------------------------
+// Summaries computed at each read.
+
+QVariantList ChatMessageCore::getImdnStatusAsSingletons() const {
+	QVariantList summary;
+	for (const auto state : kSummaryStates)
+		summary.append(QVariantMap{{"state", QVariant::fromValue(state)}, {"count", 0}});
+	for (const auto &status : mImdnStatusList) {
+		bool counted = false;
+		for (auto &item : summary) {
+			auto entry = item.toMap();
+			if (entry.value("state").value<VantropeEnums::ChatMessageState>() != status.mState) continue;
+			entry["count"] = entry.value("count").toInt() + 1;
+			item = entry;
+			counted = true;
+			break;
+		}
+		if (!counted && !status.mAddress.isEmpty())
+			summary.append(QVariantMap{{"state", QVariant::fromValue(status.mState)}, {"count", 1}});
+	}
+	return summary;
+}
+
+QStringList ChatMessageCore::getImdnStatusListAsString() const {
+	QStringList texts;
+	for (const auto &item : getImdnStatusAsSingletons()) {
+		const auto entry = item.toMap();
+		texts << QStringLiteral("%1 %2")
+		             .arg(VantropeEnums::chatMessageStateToString(
+		                 entry.value("state").value<VantropeEnums::ChatMessageState>()))
+		             .arg(entry.value("count").toInt());
+	}
+	return texts;
+}
+
+QStringList ChatMessageCore::getReactionsSingletonAsStrings() const {
+	QStringList texts;
+	int total = 0;
+	for (const auto &item : mReactionsSingleton) {
+		const auto entry = item.toMap();
+		total += entry.value("count").toInt();
+		texts << QStringLiteral("%1 %2").arg(entry.value("body").toString()).arg(entry.value("count").toInt());
+	}
+	texts.prepend(QStringLiteral("%1 %2").arg(mTotalReactionsLabel).arg(total));
+	return texts;
+}

@@ -1,0 +1,187 @@
+// The road between a message object (GUI thread) and its message model (SIP thread):
+// the user's requests on the message, and the model's events turned into new values.
+#include "core/chat/ChatMessageCore.h"
+
+#include "app/LogCategories.h"
+#include "app/thread/SafeConnection.h"
+#include "core/chat/ChatMessageContentCore.h"
+#include "model/chat/ChatMessageContentModel.h"
+#include "model/chat/ChatMessageModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
+#include "vantrope/Address.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/Content.h"
+
+#include <QQuickWindow>
+#include <exception>
+
+namespace {
+using ModelConnection = SafeConnection<ChatMessageCore, ChatMessageModel>;
+
+// The SIP-thread side holds the connection weakly: the object may be going away in
+// the GUI thread meanwhile, and then the connection refuses the post.
+template <class Job> void toCore(const QWeakPointer<ModelConnection> &weak, Job job) {
+	if (auto connection = weak.toStrongRef()) connection->postToCore(std::move(job));
+}
+} // namespace
+
+void ChatMessageCore::setSelf(QSharedPointer<ChatMessageCore> me) {
+	// A message object made without a message has no model: nothing to wire.
+	if (!mModel) return;
+	mConnection = ModelConnection::create(me, mModel);
+	connectRequests();
+	connectUpdates();
+}
+
+//--------------------------------------------------------------------------------------------------
+// Requests: run in the GUI thread, post the work to the model.
+
+void ChatMessageCore::connectRequests() {
+	auto connection = mConnection;
+	auto forward = [this, connection](auto signal, auto work) {
+		connection->connectCoreSignal(signal, [this, work](auto... args) {
+			mConnection->postToModel([this, work, args...]() { std::invoke(work, *mModel, args...); });
+		});
+	};
+	forward(&ChatMessageCore::lDelete, [](ChatMessageModel &model) { model.deleteMessageFromChatRoom(true); });
+	forward(&ChatMessageCore::lRetract, &ChatMessageModel::retractMessage);
+	connection->connectCoreSignal(&ChatMessageCore::lMarkAsRead, [this]() { markAsReadWhenActive(); });
+	forward(&ChatMessageCore::lSendReaction, &ChatMessageModel::sendReaction);
+	forward(&ChatMessageCore::lRemoveReaction, &ChatMessageModel::removeReaction);
+	// The conversation's history shows a first send once it follows its room's new events.
+	connection->connectCoreSignal(&ChatMessageCore::lSend, [this](bool) {
+		mConnection->postToModel([this]() { mModel->send(); });
+	});
+}
+
+// The message is never marked read behind the user's back: while the main window is in
+// the background, every request waits for it, and they end in one mark together.
+void ChatMessageCore::markAsReadWhenActive() {
+	QQuickWindow *window = Utils::getMainWindow();
+	auto markNow = [this]() { mConnection->postToModel([this]() { mModel->markAsRead(); }); };
+	// Without a window (no interface yet) nothing hides the message.
+	if (!window || window->isActive()) {
+		markNow();
+		return;
+	}
+	connect(window, &QWindow::activeChanged, this, [this, window, markNow]() {
+		if (!window->isActive()) return;
+		disconnect(window, &QWindow::activeChanged, this, nullptr);
+		markNow();
+	});
+}
+
+//--------------------------------------------------------------------------------------------------
+// Updates: run in the SIP thread where the model emits, read the library there, post the values.
+
+void ChatMessageCore::connectUpdates() {
+	auto connection = mConnection;
+	QWeakPointer<ModelConnection> weak = connection;
+	connection->connectModelSignal(&ChatMessageModel::messageDeleted, [this, weak](bool deletedByUser) {
+		toCore(weak, [this, deletedByUser]() {
+			if (deletedByUser)
+				Utils::showInformationPopup(tr("info_toast_deleted_title"), tr("info_toast_deleted_message"), true);
+			emit deleted();
+		});
+	});
+	connection->connectModelSignal(&ChatMessageModel::messageRead, [this, weak](const auto &message) {
+		const bool read = message && message->isRead();
+		toCore(weak, [this, read]() { setIsRead(read); });
+	});
+	connection->connectModelSignal(&ChatMessageModel::newMessageReaction, [this, weak](const auto &message, const auto &) {
+		const QString own = readOwnReaction(message);
+		const QList<Reaction> reactions = readReactions(message);
+		toCore(weak, [this, own, reactions]() {
+			setOwnReaction(own);
+			setReactions(reactions);
+		});
+	});
+	connection->connectModelSignal(&ChatMessageModel::reactionRemoved,
+	                               [this, weak](const auto &message, const auto &address) {
+		                               const QString own = readOwnReaction(message);
+		                               QString from;
+		                               if (address) {
+			                               auto copy = address->clone();
+			                               copy->clean();
+			                               from = Utils::cppStringToQString(copy->asStringUriOnly());
+		                               }
+		                               toCore(weak, [this, own, from]() {
+			                               removeReactionsFrom(from);
+			                               setOwnReaction(own);
+		                               });
+	                               });
+	connection->connectModelSignal(&ChatMessageModel::msgStateChanged, [this, weak](const auto &message, auto state) {
+		const auto list = computeDeliveryStatus(message);
+		const auto appState = VantropeEnums::chatMessageStateFromSip(state);
+		const auto time = QDateTime::fromSecsSinceEpoch(message->getTime());
+		toCore(weak, [this, list, appState, time]() {
+			setImdnStatusList(list);
+			setMessageState(appState);
+			setTimestamp(time);
+		});
+	});
+	connection->connectModelSignal(&ChatMessageModel::fileTransferProgressIndication,
+	                               [this, weak](const auto &, const auto &content, size_t offset, size_t) {
+		                               // A failed hand-over loses one progress step, never the program.
+		                               try {
+			                               if (auto target = findContent(content))
+				                               toCore(weak, [target, offset]() { target->setFileOffset(offset); });
+		                               } catch (const std::exception &error) {
+			                               qCCritical(lcChat).noquote()
+			                                   << log(QStringLiteral(
+			                                          "Exception has been catch in signal fileTransferProgressIndication : %1")
+			                                          .arg(QString::fromUtf8(error.what())));
+		                               }
+	                               });
+	connection->connectModelSignal(&ChatMessageModel::fileTransferTerminated,
+	                               [this, weak](const auto &, const auto &content) {
+		                               if (auto target = findContent(content))
+			                               toCore(weak, [target]() { target->setWasDownloaded(true); });
+	                               });
+	connection->connectModelSignal(&ChatMessageModel::fileTransferRecv, [this](const auto &...) {
+		qCInfo(lcChat).noquote() << log("transfer received");
+	});
+	connection->connectModelSignal(&ChatMessageModel::fileTransferSend, [this](const auto &...) {
+		qCInfo(lcChat).noquote() << log("transfer send");
+	});
+	connection->connectModelSignal(&ChatMessageModel::fileTransferSendChunk, [this](const auto &...) {
+		qCInfo(lcChat).noquote() << log("transfer send chunk");
+	});
+	connection->connectModelSignal(&ChatMessageModel::participantImdnStateChanged,
+	                               [this, weak](const auto &message, const auto &) {
+		                               const auto list = computeDeliveryStatus(message);
+		                               toCore(weak, [this, list]() { setImdnStatusList(list); });
+	                               });
+	connection->connectModelSignal(&ChatMessageModel::ephemeralMessageTimeUpdated,
+	                               [this, weak](const auto &, int expireTime) {
+		                               const int left = int(QDateTime::currentDateTime().secsTo(
+		                                   QDateTime::fromSecsSinceEpoch(expireTime)));
+		                               toCore(weak, [this, left]() { setEphemeralDuration(left); });
+	                               });
+	connection->connectModelSignal(&ChatMessageModel::retracted, [this, weak](const auto &message) {
+		const QString text = ToolModel::getMessageFromMessage(message);
+		toCore(weak, [this, text]() {
+			setText(text);
+			setRetracted();
+		});
+	});
+	connection->connectModelSignal(&ChatMessageModel::contentEdited, [this, weak](const auto &) {
+		toCore(weak, [this]() {
+			mIsEdited = true;
+			emit edited();
+		});
+	});
+}
+
+// The contents never change once the object is built, so the SIP thread may walk them.
+// The library hands back its own content object; a copy with the same name is matched by name.
+QSharedPointer<ChatMessageContentCore>
+ChatMessageCore::findContent(const std::shared_ptr<vantrope::Content> &content) const {
+	if (!content) return nullptr;
+	for (const auto &candidate : mContents)
+		if (candidate->getContentModel()->getContent() == content) return candidate;
+	for (const auto &candidate : mContents)
+		if (candidate->getContentModel()->getContent()->getName() == content->getName()) return candidate;
+	return nullptr;
+}

@@ -1,0 +1,74 @@
+#include "core/chat/ChatMessageFileList.h"
+
+#include "app/App.h"
+#include "app/thread/SafeConnection.h"
+#include "app/thread/Thread.h"
+#include "core/chat/ChatMessageContentCore.h"
+#include "core/chat/ChatMessageContentGui.h"
+#include "model/chat/ChatModel.h"
+#include "model/core/CoreModel.h"
+#include "vantrope/Content.h"
+
+#include <QJSEngine>
+
+DEFINE_ABSTRACT_OBJECT(ChatMessageFileList)
+
+QSharedPointer<ChatMessageFileList> ChatMessageFileList::create() {
+	QSharedPointer<ChatMessageFileList> list(new ChatMessageFileList(), &QObject::deleteLater);
+	list->setSelf(list);
+	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	return list;
+}
+
+ChatMessageFileList::ChatMessageFileList(QObject *parent) : ListProxy(parent) {
+	Thread::checkMainThread(getClassName());
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+}
+
+ChatMessageFileList::~ChatMessageFileList() {
+	Thread::checkMainThread("~" + getClassName());
+	mList.clear();
+	mConnection.reset();
+	mChatModel.reset();
+}
+
+void ChatMessageFileList::setSelf(QSharedPointer<ChatMessageFileList> me) {
+	mConnection = SafeConnection<ChatMessageFileList, CoreModel>::create(me, CoreModel::getInstance());
+	mConnection->connectCoreSignal(&ChatMessageFileList::lUpdate, [this]() { reload(); });
+}
+
+QVariant ChatMessageFileList::data(const QModelIndex &index, int role) const {
+	if (!hasItem(index, role) || index.row() < 0 || index.column() < 0) return {};
+	return QVariant::fromValue(mHandles.get(mList.at(index.row()).objectCast<ChatMessageContentCore>()));
+}
+
+void ChatMessageFileList::setChatModel(std::shared_ptr<ChatModel> chatModel) {
+	if (mChatModel == chatModel) return;
+	mChatModel = std::move(chatModel);
+	emit lUpdate();
+	emit chatChanged();
+}
+
+void ChatMessageFileList::reload() {
+	Thread::checkMainThread(log("reload"));
+	const int load = ++mLoad;
+	const auto chatModel = mChatModel;
+	if (!chatModel) {
+		resetData();
+		return;
+	}
+	mConnection->postToModel([this, chatModel, load]() {
+		Thread::checkSipThread(log("reload"));
+		QList<QSharedPointer<QObject>> items;
+		for (const auto &contents : {chatModel->getMediaContents(), chatModel->getDocumentContents()})
+			for (const auto &content : contents)
+				if (!content->isVoiceRecording()) items.append(ChatMessageContentCore::create(content, nullptr));
+		mConnection->postToCore([this, items, load]() {
+			if (load != mLoad) return;
+			beginResetModel();
+			mList = items;
+			mHandles.clear();
+			endResetModel();
+		});
+	});
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/abstract/AbstractObject.h"
+#include "app/proxy/HandleCache.h"
+#include "app/proxy/ListProxy.h"
+
+#include <QSharedPointer>
+#include <memory>
+
+class ChatMessageContentCore;
+class ChatMessageContentGui;
+class ChatModel;
+class CoreModel;
+template <class A, class B> class SafeConnection;
+
+// The files shared in one conversation (media first, then documents, voice messages left
+// out), read once each time the conversation changes.
+class ChatMessageFileList : public ListProxy, public AbstractObject {
+	Q_OBJECT
+public:
+	static QSharedPointer<ChatMessageFileList> create();
+	explicit ChatMessageFileList(QObject *parent = nullptr);
+	~ChatMessageFileList() override;
+	void setSelf(QSharedPointer<ChatMessageFileList> me);
+
+	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+	// The room whose files are listed: the conversation's model, null for none.
+	void setChatModel(std::shared_ptr<ChatModel> chatModel);
+	std::shared_ptr<ChatModel> getChatModel() const { return mChatModel; }
+
+signals:
+	void chatChanged();
+	void lUpdate();
+
+private:
+	void reload();
+
+	std::shared_ptr<ChatModel> mChatModel;
+	QSharedPointer<SafeConnection<ChatMessageFileList, CoreModel>> mConnection;
+	// Each load is numbered; a result for a conversation left meanwhile is dropped.
+	int mLoad = 0;
+	HandleCache<ChatMessageContentCore, ChatMessageContentGui> mHandles;
+
+	DECLARE_ABSTRACT_OBJECT
+};

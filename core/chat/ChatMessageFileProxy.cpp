@@ -1,0 +1,27 @@
+#include "core/chat/ChatMessageFileProxy.h"
+
+#include "core/chat/ChatMessageContentCore.h"
+#include "core/chat/ChatMessageFileList.h"
+#include "tool/Utils.h"
+
+DEFINE_ABSTRACT_OBJECT(ChatMessageFileProxy)
+
+ChatMessageFileProxy::ChatMessageFileProxy(QObject *parent) : LimitProxy(parent), mList(ChatMessageFileList::create()) {
+	connect(mList.get(), &ChatMessageFileList::chatChanged, this, &ChatMessageFileProxy::chatGuiChanged);
+	connect(this, &LimitProxy::filterTypeChanged, this, &QSortFilterProxyModel::invalidate);
+	setSourceProxy(new SortFilterList(mList.get()));
+}
+
+ChatMessageFileProxy::~ChatMessageFileProxy() {
+	QSortFilterProxyModel::setSourceModel(nullptr);
+}
+
+bool ChatMessageFileProxy::SortFilterList::filterAcceptsRow(int sourceRow, const QModelIndex &) const {
+	if (FilterContentType(mFilterType) == FilterContentType::All) return true;
+	auto *list = qobject_cast<ChatMessageFileList *>(sourceModel());
+	const auto content = list ? list->getAt(sourceRow).objectCast<ChatMessageContentCore>() : nullptr;
+	if (!content) return false;
+	const QString path = content->getFilePath();
+	const bool media = Utils::isVideo(path) || Utils::isImage(path) || Utils::isAnimatedImage(path);
+	return FilterContentType(mFilterType) == FilterContentType::Medias ? media : !media;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/abstract/AbstractObject.h"
+#include "app/proxy/LimitProxy.h"
+#include "app/proxy/SortFilterProxy.h"
+
+#include <QSharedPointer>
+
+class ChatMessageFileList;
+
+// The files shared in a conversation: all, only pictures and videos, or only documents.
+class ChatMessageFileProxy : public LimitProxy, public AbstractObject {
+	Q_OBJECT
+public:
+	enum class FilterContentType { All = 0, Medias = 1, Documents = 2 };
+	Q_ENUM(FilterContentType)
+
+	class SortFilterList : public SortFilterProxy {
+	public:
+		explicit SortFilterList(QAbstractItemModel *list) : SortFilterProxy(list) {}
+
+	protected:
+		bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+	};
+
+	explicit ChatMessageFileProxy(QObject *parent = nullptr);
+	~ChatMessageFileProxy() override;
+
+	ChatMessageFileList *getList() const { return mList.get(); }
+
+signals:
+	void chatGuiChanged();
+
+private:
+	QSharedPointer<ChatMessageFileList> mList;
+
+	DECLARE_ABSTRACT_OBJECT
+};

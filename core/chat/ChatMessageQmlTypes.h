@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the message, timeline, content, delivery-status and emoji types of the
+// Vantrope QML module.
+void registerChatMessageQmlTypes();

@@ -1,0 +1,24 @@
+#include "core/chat/EmojiList.h"
+
+#include "app/App.h"
+#include "app/thread/Thread.h"
+
+#include <QJSEngine>
+
+DEFINE_ABSTRACT_OBJECT(EmojiList)
+
+QSharedPointer<EmojiList> EmojiList::create() {
+	QSharedPointer<EmojiList> list(new EmojiList(), &QObject::deleteLater);
+	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	return list;
+}
+
+EmojiList::EmojiList(QObject *parent) : AbstractListProxy<Reaction>(parent) {
+	Thread::checkMainThread(getClassName());
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+}
+
+EmojiList::~EmojiList() {
+	Thread::checkMainThread("~" + getClassName());
+	clearData();
+}

@@ -1,0 +1,259 @@
+#include "core/chat/EventLogList.h"
+
+#include "app/App.h"
+#include "app/LogCategories.h"
+#include "app/thread/SafeConnection.h"
+#include "app/thread/Thread.h"
+#include "core/chat/ChatMessageCore.h"
+#include "core/chat/EventLogCore.h"
+#include "core/chat/EventLogGui.h"
+#include "model/chat/ChatModel.h"
+#include "model/chat/EventLogModel.h"
+#include "model/core/CoreModel.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/EventLog.h"
+
+#include <QJSEngine>
+
+DEFINE_ABSTRACT_OBJECT(EventLogList)
+
+QSharedPointer<EventLogList> EventLogList::create() {
+	QSharedPointer<EventLogList> list(new EventLogList(), &QObject::deleteLater);
+	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	list->setSelf(list);
+	return list;
+}
+
+EventLogList::EventLogList(QObject *parent) : ListProxy(parent) {
+	Thread::checkMainThread(getClassName());
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+}
+
+EventLogList::~EventLogList() {
+	Thread::checkMainThread("~" + getClassName());
+}
+
+void EventLogList::setSelf(QSharedPointer<EventLogList> me) {
+	mConnection = CoreModelConnection::create(me, CoreModel::getInstance());
+	mConnection->connectCoreSignal(&EventLogList::lUpdate, [this]() { reload(); });
+	emit lUpdate();
+}
+
+QHash<int, QByteArray> EventLogList::roleNames() const {
+	return {{0, "modelData"}, {1, "eventType"}};
+}
+
+QVariant EventLogList::data(const QModelIndex &index, int role) const {
+	if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= mList.size()) return {};
+	const auto event = mList.at(index.row()).objectCast<EventLogCore>();
+	if (!event) return {};
+	if (role == 0) return QVariant::fromValue(mHandles.get(event));
+	if (role != 1) return {};
+	if (event->getChatMessageCore()) return QStringLiteral("chatMessage");
+	if (event->getCallHistoryCore()) return QStringLiteral("callLog");
+	if (event->isEphemeralRelated()) return QStringLiteral("ephemeralEvent");
+	return QStringLiteral("event");
+}
+
+QSharedPointer<EventLogCore> EventLogList::getEventAt(int row) const {
+	return getAt(row).objectCast<EventLogCore>();
+}
+
+//--------------------------------------------------------------------------------------------------
+// Binding and paging.
+
+void EventLogList::setChatModel(std::shared_ptr<ChatModel> chatModel) {
+	if (mChatModel == chatModel) return;
+	mChatModel = std::move(chatModel);
+	emit lUpdate();
+	emit chatGuiChanged();
+}
+
+void EventLogList::setDisplayItemsStep(int step) {
+	if (mDisplayStep == step) return;
+	mDisplayStep = step;
+	emit displayItemsStepChanged();
+}
+
+void EventLogList::whenIdle(std::function<void()> step) {
+	if (!mIsUpdating) {
+		step();
+		return;
+	}
+	// The first waiting step runs; the others wait no more and are dropped.
+	connect(this, &ListProxy::isUpdatingChanged, this, [this, step]() {
+		if (mIsUpdating) return;
+		disconnect(this, &ListProxy::isUpdatingChanged, this, nullptr);
+		step();
+	});
+}
+
+void EventLogList::reload() {
+	Thread::checkMainThread(log("reload"));
+	if (mIsUpdating) {
+		whenIdle([this]() { emit lUpdate(); });
+		return;
+	}
+	mIsUpdating = true;
+	emit isUpdatingChanged();
+	for (const auto &item : std::as_const(mList))
+		disconnectItem(item.objectCast<EventLogCore>());
+	const auto chatModel = mChatModel;
+	if (chatModel) {
+		mConnection->postToModel([this, chatModel]() { firstPage(chatModel); });
+		return;
+	}
+	resetData();
+	mIsUpdating = false;
+	emit isUpdatingChanged();
+	emit modelUpdated();
+}
+
+EventLogList::Batch EventLogList::buildBatch(const std::list<std::shared_ptr<vantrope::EventLog>> &events,
+                                             const std::shared_ptr<ChatModel> &chatModel, Batch into) {
+	const auto room = chatModel->getMonitor();
+	for (const auto &event : events) {
+		auto core = EventLogCore::create(event, room);
+		if (event->getChatMessage() || core->isHandled()) into.prepend(core);
+	}
+	return into;
+}
+
+void EventLogList::firstPage(const std::shared_ptr<ChatModel> &chatModel) {
+	Thread::checkSipThread(log("firstPage"));
+	const Batch batch = buildBatch(chatModel->getHistoryRangeEvents(0, mDisplayStep), chatModel);
+	mConnection->postToCore([this, batch]() {
+		beginResetModel();
+		mList.clear();
+		mHandles.clear();
+		for (const auto &event : batch) {
+			connectItem(event);
+			mList.append(event);
+		}
+		endResetModel();
+		if (mIsUpdating) {
+			mIsUpdating = false;
+			emit isUpdatingChanged();
+		}
+		emit modelUpdated();
+	});
+}
+
+void EventLogList::displayMore() {
+	whenIdle([this]() {
+		const auto chatModel = mChatModel;
+		if (!chatModel) return;
+		const int loaded = rowCount();
+		mConnection->postToModel([this, chatModel, loaded]() { nextPage(chatModel, loaded); });
+	});
+}
+
+void EventLogList::nextPage(const std::shared_ptr<ChatModel> &chatModel, int loaded) {
+	Thread::checkSipThread(log("nextPage"));
+	const int end = std::min(chatModel->getHistoryEventsSize(), loaded + mDisplayStep);
+	if (end <= loaded) return;
+	const Batch batch = buildBatch(chatModel->getHistoryRangeEvents(loaded, end), chatModel);
+	mConnection->postToCore([this, batch]() {
+		for (const auto &event : batch)
+			connectItem(event);
+		add(batch);
+	});
+}
+
+void EventLogList::add(const Batch &batch) {
+	if (batch.isEmpty()) return;
+	const int first = rowCount();
+	const int last = first + int(batch.size()) - 1;
+	beginInsertRows(QModelIndex(), first, last);
+	for (const auto &event : batch)
+		mList.append(event);
+	endInsertRows();
+	// The row that was last may now draw its neighbour differently (day separators).
+	emit dataChanged(index(std::max(first - 1, 0), 0), index(last, 0));
+}
+
+void EventLogList::loadMessagesUpTo(const std::shared_ptr<ChatModel> &chatModel,
+                                    const std::shared_ptr<vantrope::EventLog> &target,
+                                    const std::shared_ptr<vantrope::EventLog> &oldestLoaded) {
+	Thread::checkSipThread(log("loadMessagesUpTo"));
+	if (!chatModel) {
+		emit messagesLoadedUpTo(nullptr);
+		return;
+	}
+	Batch batch = buildBatch(chatModel->getHistoryRangeNear(kContextCount, 0, target, kRangeFilters), chatModel);
+	batch = buildBatch(chatModel->getHistoryRangeBetween(target, oldestLoaded, kRangeFilters), chatModel, batch);
+	mConnection->postToCore([this, batch, target]() {
+		for (const auto &event : batch)
+			connectItem(event);
+		add(batch);
+		emit messagesLoadedUpTo(target);
+	});
+}
+
+//--------------------------------------------------------------------------------------------------
+// New events of the room, and what their messages report.
+
+void EventLogList::insertEvent(const Batch &events) {
+	const auto rows = mList;
+	for (const auto &event : events) {
+		qCInfo(lcChat).noquote() << log("Try to insert") << event.get();
+		if (rows.contains(event.objectCast<QObject>())) {
+			qCInfo(lcChat).noquote() << log("Event already in list, return");
+			continue;
+		}
+		qCInfo(lcChat).noquote() << log("Not found in current list, insert");
+		connectItem(event);
+		beginInsertRows(QModelIndex(), 0, 0);
+		mList.prepend(event);
+		endInsertRows();
+		int row = -1;
+		findItem(event.get(), &row);
+		const auto message = event->getChatMessageCore();
+		if (message && !message->isRemoteMessage()) emit eventInsertedByUser(row);
+	}
+}
+
+void EventLogList::connectItem(const QSharedPointer<EventLogCore> &event) {
+	const auto message = event ? event->getChatMessageCore() : nullptr;
+	if (!message) return;
+	EventLogCore *raw = event.get();
+	connect(message.get(), &ChatMessageCore::deleted, this, [this, raw]() { ListProxy::remove(raw); });
+	QWeakPointer<EventLogCore> weak = event;
+	connect(message.get(), &ChatMessageCore::edited, this, [this, weak]() {
+		if (auto event = weak.toStrongRef()) rebuild(event);
+	});
+}
+
+void EventLogList::disconnectItem(const QSharedPointer<EventLogCore> &event) {
+	if (const auto message = event ? event->getChatMessageCore() : nullptr)
+		disconnect(message.get(), nullptr, this, nullptr);
+}
+
+void EventLogList::rebuild(const QSharedPointer<EventLogCore> &event) {
+	const auto chatModel = mChatModel;
+	if (!chatModel) return;
+	const auto eventModel = event->getModel();
+	mConnection->postToModel([this, chatModel, eventModel, event]() {
+		const auto library = std::const_pointer_cast<vantrope::EventLog>(eventModel->getEventLog());
+		auto fresh = EventLogCore::create(library, chatModel->getMonitor());
+		mConnection->postToCore([this, fresh, event]() {
+			connectItem(fresh);
+			replace(event, fresh);
+		});
+	});
+}
+
+void EventLogList::replace(const QSharedPointer<EventLogCore> &oldEvent, const QSharedPointer<EventLogCore> &newEvent) {
+	qCInfo(lcChat).noquote() << log("Replacing ") + oldEvent->getClassName() + " : " << oldEvent.get() << " by "
+	                         << newEvent.get();
+	int row = -1;
+	findItem(oldEvent.get(), &row);
+	if (row < 0) {
+		qCWarning(lcChat).noquote() << log("Unable to replace ") + oldEvent->getClassName() + " : " << oldEvent.get()
+		                            << " not found in list";
+		return;
+	}
+	mList[row] = newEvent;
+	emit dataChanged(index(row, 0), index(row, 0));
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/abstract/AbstractObject.h"
+#include "app/proxy/HandleCache.h"
+#include "app/proxy/ListProxy.h"
+
+#include <QSharedPointer>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace vantrope {
+class EventLog;
+}
+class ChatModel;
+class CoreModel;
+class EventLogCore;
+class EventLogGui;
+class EventLogModel;
+template <class A, class B> class SafeConnection;
+
+// One conversation's timeline, newest first: pages read from the room's history in the
+// SIP thread and appended after the last row, new events of the room inserted at row 0.
+// Searching and look-ups are in EventLogListSearch.cpp.
+class EventLogList : public ListProxy, public AbstractObject {
+	Q_OBJECT
+public:
+	using Batch = QList<QSharedPointer<EventLogCore>>;
+
+	static QSharedPointer<EventLogList> create();
+	explicit EventLogList(QObject *parent = nullptr);
+	~EventLogList() override;
+	void setSelf(QSharedPointer<EventLogList> me);
+
+	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+	QHash<int, QByteArray> roleNames() const override;
+
+	// The room whose history is shown: the conversation's model, null for none.
+	void setChatModel(std::shared_ptr<ChatModel> chatModel);
+	std::shared_ptr<ChatModel> getChatModel() const { return mChatModel; }
+	void setDisplayItemsStep(int step);
+	int getDisplayItemsStep() const { return mDisplayStep; }
+	void displayMore();
+	QSharedPointer<EventLogCore> getEventAt(int row) const;
+
+	// SIP thread: appends the history down to `target` (and a few older events).
+	// New events of the room, inserted at the top one after the other.
+	void insertEvent(const Batch &events);
+	void loadMessagesUpTo(const std::shared_ptr<ChatModel> &chatModel, const std::shared_ptr<vantrope::EventLog> &target,
+	                      const std::shared_ptr<vantrope::EventLog> &oldestLoaded);
+
+	// Look-ups; the answers come as signals.
+	void findIndexCorrespondingToFilter(const QString &filter, int startIndex, bool forward, bool isFirstResearch);
+	void findChatMessageById(const QString &messageId);
+	int findFirstUnreadIndex() const;
+
+signals:
+	void lUpdate();
+	void modelUpdated();
+	void eventInsertedByUser(int index);
+	void messageWithFilterFound(int index);
+	void foundMessagById(int index);
+	void chatGuiChanged();
+	void displayItemsStepChanged();
+	void messagesLoadedUpTo(std::shared_ptr<vantrope::EventLog> event);
+
+private:
+	using CoreModelConnection = SafeConnection<EventLogList, CoreModel>;
+	void reload();
+	// Runs `step` now, or once the reload under way has ended.
+	void whenIdle(std::function<void()> step);
+	void firstPage(const std::shared_ptr<ChatModel> &chatModel);
+	void nextPage(const std::shared_ptr<ChatModel> &chatModel, int loaded);
+	// SIP thread: new entries of `events`, newest first; neither messages nor shown notices are dropped.
+	static Batch buildBatch(const std::list<std::shared_ptr<vantrope::EventLog>> &events,
+	                        const std::shared_ptr<ChatModel> &chatModel, Batch into = {});
+	void connectItem(const QSharedPointer<EventLogCore> &event);
+	void disconnectItem(const QSharedPointer<EventLogCore> &event);
+	void add(const Batch &batch);
+	void replace(const QSharedPointer<EventLogCore> &oldEvent, const QSharedPointer<EventLogCore> &newEvent);
+	void rebuild(const QSharedPointer<EventLogCore> &event);
+	// GUI thread: the row of the entry holding `event`, -1 when none.
+	int rowOfEvent(const std::shared_ptr<const vantrope::EventLog> &event) const;
+	std::shared_ptr<vantrope::EventLog> oldestLoadedEvent() const;
+	// Calls `handler` once, with the first load that brings `target` (or none).
+	void onceLoaded(const std::shared_ptr<vantrope::EventLog> &target,
+	                std::function<void(const std::shared_ptr<vantrope::EventLog> &)> handler);
+	void reportSearchResult(const std::shared_ptr<vantrope::EventLog> &found);
+	void applySearchRow(int row);
+
+	std::shared_ptr<ChatModel> mChatModel;
+	QSharedPointer<CoreModelConnection> mConnection;
+	std::atomic<int> mDisplayStep{0};
+	static constexpr int kContextCount = 3;
+	static constexpr unsigned kRangeFilters = 18;
+	QSharedPointer<EventLogCore> mLastSearchResult;
+	HandleCache<EventLogCore, EventLogGui> mHandles;
+
+	DECLARE_ABSTRACT_OBJECT
+};

@@ -1,0 +1,157 @@
+// Searching the conversation's whole history, and finding a message by its id.
+#include "core/chat/EventLogList.h"
+
+#include "app/LogCategories.h"
+#include "app/thread/SafeConnection.h"
+#include "core/chat/ChatMessageCore.h"
+#include "core/chat/EventLogCore.h"
+#include "model/chat/ChatModel.h"
+#include "model/chat/EventLogModel.h"
+#include "model/core/CoreModel.h"
+#include "tool/Utils.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/EventLog.h"
+
+int EventLogList::rowOfEvent(const std::shared_ptr<const vantrope::EventLog> &event) const {
+	if (!event) return -1;
+	const auto rows = mList;
+	for (int row = 0; row < rows.size(); ++row) {
+		const auto entry = rows.at(row).objectCast<EventLogCore>();
+		if (entry && entry->getModel()->getEventLog() == event) return row;
+	}
+	return -1;
+}
+
+std::shared_ptr<vantrope::EventLog> EventLogList::oldestLoadedEvent() const {
+	const auto oldest = mList.isEmpty() ? nullptr : mList.last().objectCast<EventLogCore>();
+	return oldest ? std::const_pointer_cast<vantrope::EventLog>(oldest->getModel()->getEventLog()) : nullptr;
+}
+
+// A handler waits for the load of its own event: two look-ups whose loads overlap each get theirs.
+void EventLogList::onceLoaded(const std::shared_ptr<vantrope::EventLog> &target,
+                              std::function<void(const std::shared_ptr<vantrope::EventLog> &)> handler) {
+	auto connection = std::make_shared<QMetaObject::Connection>();
+	*connection = connect(this, &EventLogList::messagesLoadedUpTo, this,
+	                      [connection, target, handler](const std::shared_ptr<vantrope::EventLog> &event) {
+		                      if (event && event != target) return;
+		                      QObject::disconnect(*connection);
+		                      handler(event);
+	                      });
+}
+
+//--------------------------------------------------------------------------------------------------
+// Text search.
+
+void EventLogList::findIndexCorrespondingToFilter(const QString &filter, int startIndex, bool forward,
+                                                  bool isFirstResearch) {
+	if (!mChatModel) return;
+	if (isFirstResearch) mLastSearchResult.reset();
+	const auto chatModel = mChatModel;
+	const auto start = startIndex >= 0 && startIndex < rowCount() ? getEventAt(startIndex) : nullptr;
+	const auto startMessage = start ? start->getChatMessageCore() : nullptr;
+	qCInfo(lcChat).noquote() << log("searching event starting from index") << startIndex << "| event :"
+	                         << (startMessage ? startMessage->getText() : QStringLiteral("null")) << "| filter :"
+	                         << filter << "forward =" << forward;
+	const auto startModel = start ? start->getModel() : nullptr;
+	mConnection->postToModel([this, chatModel, startModel, filter, forward, isFirstResearch]() {
+		if (!chatModel) return;
+		const auto from = startModel ? startModel->getEventLog() : nullptr;
+		auto direction = [](bool ahead) { return ahead ? vantrope::SearchDirection::Newer : vantrope::SearchDirection::Older; };
+		auto found = chatModel->searchChatMessageByText(filter, from, direction(forward));
+		if (!found && isFirstResearch) {
+			qCInfo(lcChat).noquote() << log("not found, search backward");
+			found = chatModel->searchChatMessageByText(filter, from, direction(!forward));
+		}
+		if (!found && isFirstResearch) {
+			qCInfo(lcChat).noquote() << log("not found, search in entire history");
+			found = chatModel->searchChatMessageByText(filter, nullptr, direction(forward));
+		}
+		if (!found) qCInfo(lcChat).noquote() << log("event not found at all in history");
+		else qCInfo(lcChat).noquote() << log("event with filter found") << found.get();
+		mConnection->postToCore([this, found]() { reportSearchResult(found); });
+	});
+}
+
+void EventLogList::applySearchRow(int row) {
+	const auto entry = getEventAt(row);
+	const int index = mLastSearchResult && mLastSearchResult == entry ? -1 : row;
+	mLastSearchResult = entry;
+	emit messageWithFilterFound(index);
+}
+
+void EventLogList::reportSearchResult(const std::shared_ptr<vantrope::EventLog> &found) {
+	if (!found) {
+		emit messageWithFilterFound(-1);
+		return;
+	}
+	const int row = rowOfEvent(found);
+	if (row >= 0) {
+		applySearchRow(row);
+		return;
+	}
+	onceLoaded(found, [this](const std::shared_ptr<vantrope::EventLog> &event) {
+		const int row = event ? rowOfEvent(event) : -1;
+		if (row >= 0) applySearchRow(row);
+		else emit messageWithFilterFound(-1);
+	});
+	const auto chatModel = mChatModel;
+	const auto oldest = oldestLoadedEvent();
+	mConnection->postToModel([this, chatModel, found, oldest]() { loadMessagesUpTo(chatModel, found, oldest); });
+}
+
+//--------------------------------------------------------------------------------------------------
+// Message by id (the quoted message of a reply).
+
+void EventLogList::findChatMessageById(const QString &messageId) {
+	qCInfo(lcChat).noquote() << log("Try to find message by id :") << messageId;
+	const auto rows = mList;
+	for (int row = 0; row < rows.size(); ++row) {
+		const auto entry = rows.at(row).objectCast<EventLogCore>();
+		const auto message = entry ? entry->getChatMessageCore() : nullptr;
+		if (message && message->getMessageId() == messageId) {
+			emit foundMessagById(row);
+			return;
+		}
+	}
+	qCInfo(lcChat).noquote() << log("Not found in displayed messages, search in entire history");
+	if (!mChatModel) return;
+	const auto chatModel = mChatModel;
+	const auto oldest = oldestLoadedEvent();
+	mConnection->postToModel([this, chatModel, messageId, oldest]() {
+		if (!chatModel) return;
+		const std::string id = Utils::qStringToCppString(messageId);
+		std::shared_ptr<vantrope::EventLog> found;
+		for (const auto &event : chatModel->getHistoryEvents()) {
+			const auto message = event->getChatMessage();
+			if (message && message->getMessageId() == id) {
+				found = event;
+				break;
+			}
+		}
+		if (!found) {
+			qCInfo(lcChat).noquote() << log("Not found in entire history, event must have been deleted");
+			mConnection->postToCore([this]() { emit foundMessagById(-1); });
+			return;
+		}
+		qCInfo(lcChat).noquote() << log("Found in entire history, load messages up to it");
+		// Connected before the load, whose result comes back to the GUI thread after this returns.
+		onceLoaded(found, [this](const std::shared_ptr<vantrope::EventLog> &event) {
+			if (!event) return;
+			const int row = rowOfEvent(event);
+			qCInfo(lcChat).noquote() << log("Index corresponding to chat message id :") << row;
+			emit foundMessagById(row);
+		});
+		loadMessagesUpTo(chatModel, found, oldest);
+	});
+}
+
+int EventLogList::findFirstUnreadIndex() const {
+	const auto rows = mList;
+	for (int row = int(rows.size()) - 1; row >= 0; --row) {
+		const auto entry = rows.at(row).objectCast<EventLogCore>();
+		const auto message = entry ? entry->getChatMessageCore() : nullptr;
+		if (message && !message->isRead()) return row;
+	}
+	return -1;
+}

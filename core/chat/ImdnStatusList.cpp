@@ -1,0 +1,24 @@
+#include "core/chat/ImdnStatusList.h"
+
+#include "app/App.h"
+#include "app/thread/Thread.h"
+
+#include <QJSEngine>
+
+DEFINE_ABSTRACT_OBJECT(ImdnStatusList)
+
+QSharedPointer<ImdnStatusList> ImdnStatusList::create() {
+	QSharedPointer<ImdnStatusList> list(new ImdnStatusList(), &QObject::deleteLater);
+	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	return list;
+}
+
+ImdnStatusList::ImdnStatusList(QObject *parent) : AbstractListProxy<ImdnStatus>(parent) {
+	Thread::checkMainThread(getClassName());
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+}
+
+ImdnStatusList::~ImdnStatusList() {
+	Thread::checkMainThread("~" + getClassName());
+	clearData();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/abstract/AbstractObject.h"
+#include "app/proxy/AbstractListProxy.h"
+#include "core/chat/ImdnStatus.h"
+
+#include <QSharedPointer>
+
+// The delivery states of one message, one row per participant and state.
+class ImdnStatusList : public AbstractListProxy<ImdnStatus>, public AbstractObject {
+	Q_OBJECT
+public:
+	static QSharedPointer<ImdnStatusList> create();
+	explicit ImdnStatusList(QObject *parent = nullptr);
+	~ImdnStatusList() override;
+
+signals:
+	void imdnStatusListChanged();
+
+	DECLARE_ABSTRACT_OBJECT
+};

@@ -1,0 +1,199 @@
+#include "../account/AccountTests.h"
+#include "ChatMessageFixture.h"
+#include "core/chat/ChatMessageContentCore.h"
+#include "core/chat/ChatMessageGui.h"
+#include "model/chat/ChatMessageContentModel.h"
+#include "model/chat/ChatMessageModel.h"
+
+#include <QSignalSpy>
+
+using namespace chatmessagefixture;
+
+namespace {
+int peerReactionCount(const callfixtures::Peer &peer, const QString &text) {
+	auto message = peerMessage(peer, text);
+	return message ? int(message->getReactions().size()) : -1;
+}
+} // namespace
+
+// The message object over real messages between the application's core and a peer core.
+class TestChatMessage : public QObject {
+	Q_OBJECT
+
+private slots:
+	void initTestCase() {
+		QVERIFY(mDir.isValid());
+		QVERIFY(mPeer.start(mDir.path(), "bob"));
+	}
+	void cleanup() { App::getInstance()->setMainWindow(nullptr); }
+
+	void sentMessageFollowsDeliveryAndRead() {
+		auto message = sendFromApp(mPeer, "Hello <b>Bob</b>");
+		auto core = messageCore(message);
+		QVERIFY(core->isOutgoing());
+		QVERIFY(!core->isRemoteMessage());
+		QCOMPARE(core->getUtf8Text(), QString("Hello <b>Bob</b>"));
+		QCOMPARE(core->getPeerAddress(), mPeer.uri());
+		QVERIFY(!core->getMessageId().isEmpty());
+		QCOMPARE(core->getChatMessageContentList().size(), 1);
+		QVERIFY(core->getChatMessageContentList().first()->isText());
+		QTRY_COMPARE_WITH_TIMEOUT(core->getMessageState(), VantropeEnums::ChatMessageState::StateDeliveredToUser, 5000);
+
+		QSignalSpy states(core.get(), &ChatMessageCore::messageStateChanged);
+		QSignalSpy receipts(core.get(), &ChatMessageCore::imdnStatusListChanged);
+		QTRY_VERIFY_WITH_TIMEOUT(peerMessage(mPeer, "Hello <b>Bob</b>"), 5000);
+		peerMessage(mPeer, "Hello <b>Bob</b>")->markAsRead();
+		QTRY_COMPARE_WITH_TIMEOUT(core->getMessageState(), VantropeEnums::ChatMessageState::StateDisplayed, 5000);
+		QCOMPARE(states.count(), 1);
+		QVERIFY(receipts.count() >= 1);
+	}
+
+	void receivedMessageIsMarkedReadAndReactedTo() {
+		auto message = receiveFromPeer(mPeer, "Hi there");
+		QVERIFY(message);
+		auto core = messageCore(message);
+		QVERIFY(core->isRemoteMessage());
+		QVERIFY(!core->isRetractable());
+		QVERIFY(!core->isEditable());
+		QVERIFY(!core->isRead());
+		QCOMPARE(core->getFromAddress(), mPeer.uri());
+
+		// No window hides the conversation: marked at once, and the flag comes back from the model.
+		QSignalSpy read(core.get(), &ChatMessageCore::isReadChanged);
+		emit core->lMarkAsRead();
+		QTRY_VERIFY_WITH_TIMEOUT(core->isRead(), 5000);
+		QCOMPARE(read.count(), 1);
+
+		emit core->lSendReaction(QString::fromUtf8("👍"));
+		QTRY_COMPARE_WITH_TIMEOUT(core->getOwnReaction(), QString::fromUtf8("👍"), 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getReactions().size(), 1, 5000);
+		QCOMPARE(core->getReactionsSingletonAsStrings().last(), QString::fromUtf8("👍 1"));
+		QTRY_COMPARE_WITH_TIMEOUT(peerReactionCount(mPeer, "Hi there"), 1, 5000);
+
+		emit core->lRemoveReaction();
+		QTRY_COMPARE_WITH_TIMEOUT(core->getOwnReaction(), QString(), 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getReactions().size(), 0, 5000);
+	}
+
+	void peerReactionReachesTheSender() {
+		auto message = sendFromApp(mPeer, "React to me");
+		auto core = messageCore(message);
+		QTRY_VERIFY_WITH_TIMEOUT(peerMessage(mPeer, "React to me"), 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getMessageState(), VantropeEnums::ChatMessageState::StateDeliveredToUser, 5000);
+		peerMessage(mPeer, "React to me")->createReaction("❤️")->send();
+		QTRY_COMPARE_WITH_TIMEOUT(core->getReactions().size(), 1, 5000);
+		QCOMPARE(core->getReactions().first().mBody, QString::fromUtf8("❤️"));
+		QCOMPARE(core->getReactions().first().mAddress, mPeer.uri());
+		QCOMPARE(core->getOwnReaction(), QString());
+	}
+
+	void deletionByTheUserShowsANotice() {
+		PopupWindow &window = mWindow;
+		window.popups.clear();
+		App::getInstance()->setMainWindow(&window);
+		auto core = messageCore(sendFromApp(mPeer, "Delete me"));
+		QSignalSpy deleted(core.get(), &ChatMessageCore::deleted);
+		emit core->lDelete();
+		QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, 5000);
+		QCOMPARE(window.popups.size(), 1);
+		QVERIFY(window.popups.first().success);
+	}
+
+	void retractionIsOneWay() {
+		// Whether it may be retracted is read once, when the object is built: after delivery here.
+		auto message = sendFromApp(mPeer, "Take it back");
+		QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([message]() { return message->isRetractable(); }), 5000);
+		auto core = messageCore(message);
+		QVERIFY(core->isRetractable());
+		const QString before = core->getText();
+		QSignalSpy retracted(core.get(), &ChatMessageCore::isRetractedChanged);
+		QSignalSpy states(core.get(), &ChatMessageCore::messageStateChanged);
+		emit core->lRetract();
+		QTRY_VERIFY_WITH_TIMEOUT(core->isRetracted(), 5000);
+		QVERIFY(core->getText() != before);
+		QCOMPARE(retracted.count(), 1);
+		core->setRetracted();
+		QCOMPARE(retracted.count(), 1);
+		QCOMPARE(states.count(), 1);
+	}
+
+	void editAndReplyAreSeen() {
+		auto original = sendFromApp(mPeer, "Frist");
+		QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([original]() { return original->isEditable(); }), 5000);
+		auto core = messageCore(original);
+		QVERIFY(core->isEditable());
+		QSignalSpy edited(core.get(), &ChatMessageCore::edited);
+		inSipThread([original]() {
+			auto edit = original->getChatRoom()->createReplacesMessage(original);
+			edit->addUtf8TextContent("First");
+			edit->send();
+		});
+		QTRY_COMPARE_WITH_TIMEOUT(edited.count(), 1, 5000);
+		QVERIFY(core->isEdited());
+
+		auto reply = fromSipThread([original]() {
+			auto message = original->getChatRoom()->createReplyMessage(original);
+			message->addUtf8TextContent("About that");
+			message->send();
+			return message;
+		});
+		auto replyCore = messageCore(reply);
+		QVERIFY(replyCore->isReply());
+		QCOMPARE(replyCore->getReplyMessageId(), core->getMessageId());
+		QVERIFY(!replyCore->getReplyText().isEmpty());
+		// One-to-one: no name above the quote.
+		QCOMPARE(replyCore->getRepliedToName(), QString());
+	}
+
+	void fileContentsAreMatchedByObject() {
+		// Two contents with the same name: the progress goes to the one transferred.
+		QTemporaryDir dir;
+		QFile a(dir.path() + "/a.txt"), b(dir.path() + "/b.txt");
+		QVERIFY(a.open(QIODevice::WriteOnly) && b.open(QIODevice::WriteOnly));
+		a.write("a");
+		b.write("b");
+		a.close();
+		b.close();
+		auto message = fromSipThread([this, &dir]() {
+			auto message = roomWith(mPeer)->createEmptyMessage();
+			for (const QString file : {"a.txt", "b.txt"}) {
+				auto content = core()->createContent();
+				content->setType("text");
+				content->setSubtype("plain");
+				content->setName("same.txt");
+				content->setFilePath((dir.path() + "/" + file).toStdString());
+				message->addFileContent(content);
+			}
+			return message;
+		});
+		auto core = messageCore(message);
+		const auto contents = core->getChatMessageContentList();
+		QCOMPARE(contents.size(), 2);
+		QVERIFY(core->hasFileContent());
+		inSipThread([core, contents]() {
+			emit core->getModel()->fileTransferProgressIndication(core->getModel()->getMonitor(),
+			                                                      contents.at(1)->getContentModel()->getContent(), 7, 9);
+		});
+		QTRY_COMPARE_WITH_TIMEOUT(contents.at(1)->getFileOffset(), quint64(7), 5000);
+		QCOMPARE(contents.at(0)->getFileOffset(), quint64(0));
+	}
+
+	void handlesAreNewAtEachRead() {
+		auto event = eventCore(sendFromApp(mPeer, "Handles"));
+		auto *first = event->getChatMessageGui();
+		auto *second = event->getChatMessageGui();
+		QVERIFY(first && second && first != second);
+		QCOMPARE(first->getCore(), second->getCore());
+		delete first;
+		delete second;
+	}
+
+private:
+	PopupWindow mWindow;
+
+	QTemporaryDir mDir;
+	callfixtures::Peer mPeer;
+};
+
+ORVIA_ACCOUNT_TEST(TestChatMessage)
+#include "tst_chat_message.moc"

@@ -1,0 +1,235 @@
+#include "../account/AccountTests.h"
+#include "ChatMessageFixture.h"
+#include "core/chat/ChatMessageGui.h"
+#include "core/chat/EventLogGui.h"
+#include "core/chat/EventLogList.h"
+#include "core/chat/EventLogProxy.h"
+#include "model/chat/ChatModel.h"
+#include "tool/makeQObject_ptr.h"
+
+#include <QAbstractItemModelTester>
+#include <QMetaEnum>
+#include <QSignalSpy>
+
+using namespace chatmessagefixture;
+using Type = VantropeEnums::EventLogType;
+
+namespace {
+QString textAt(const EventLogList &list, int row) {
+	const auto event = list.getEventAt(row);
+	const auto message = event ? event->getChatMessageCore() : nullptr;
+	return message ? message->getUtf8Text() : QString("<%1>").arg(int(event ? event->getType() : Type::None));
+}
+
+QStringList texts(const EventLogList &list) {
+	QStringList found;
+	for (int row = 0; row < list.rowCount(); ++row)
+		found << textAt(list, row);
+	return found;
+}
+} // namespace
+
+// Timeline entries, the paged history list and its proxy over a room of the application's core.
+class TestEventLog : public QObject {
+	Q_OBJECT
+
+private slots:
+	void initTestCase() {
+		QVERIFY(mDir.isValid());
+		QVERIFY(mPeer.start(mDir.path(), "carol"));
+		readHandlesAsText<EventLogGui>([](const EventLogGui &gui) { return gui.getCore() ? gui.getCore()->getEventLogId() : QString(); });
+		// 25 messages, then a subject notice: the newest event is a notice.
+		for (int i = 0; i < 25; ++i)
+			mSent << sendFromApp(mPeer, i == 3 ? QString("m3 with a needle") : QString("m%1").arg(i));
+		inSipThread([this]() { roomWith(mPeer)->setSubject("Plans"); });
+		mChatModel = fromSipThread([this]() {
+			auto model = makeQObject_ptr<ChatModel>(roomWith(mPeer));
+			model->setSelf(std::shared_ptr<vantrope::ChatRoomListener>(model, model.get()));
+			return model;
+		});
+	}
+	void cleanupTestCase() {
+		inSipThread([this]() { mChatModel.reset(); });
+	}
+	void cleanup() { App::getInstance()->setMainWindow(nullptr); }
+
+	void messageAndNoticeEntries() {
+		auto message = eventCore(mSent.at(5));
+		QCOMPARE(message->getType(), Type::ConferenceChatMessage);
+		QCOMPARE(message->getEventLogId(), message->getChatMessageCore()->getMessageId());
+		QCOMPARE(message->getTimestamp(), message->getChatMessageCore()->getTimestamp());
+		QVERIFY(!message->isHandled());
+		QVERIFY(message->getEventDetails().isEmpty());
+
+		// Notices of a one-to-one room: subject and ephemeral settings.
+		const auto notices = fromSipThread([this]() {
+			auto room = roomWith(mPeer);
+			room->activateEphemeral(60, 0);
+			room->activateEphemeral(3600, 0);
+			room->deactivateEphemeral();
+			QList<QSharedPointer<EventLogCore>> found;
+			for (const auto &event : room->getHistoryRangeEvents(0, 4))
+				found << EventLogCore::create(event, room);
+			return found;
+		});
+		QCOMPARE(notices.size(), 4);
+		struct Expected {
+			Type type;
+			bool handled, important, ephemeral;
+		};
+		const Expected expected[] = {{Type::ConferenceSubjectChanged, true, false, false},
+		                             {Type::ConferenceEphemeralMessageEnabled, true, false, true},
+		                             {Type::ConferenceEphemeralMessageLifetimeChanged, true, false, true},
+		                             {Type::ConferenceEphemeralMessageDisabled, true, true, true}};
+		for (int i = 0; i < 4; ++i) {
+			const auto &notice = notices.at(i);
+			QCOMPARE(notice->getType(), expected[i].type);
+			QCOMPARE(notice->isHandled(), expected[i].handled);
+			QCOMPARE(notice->isImportant(), expected[i].important);
+			QCOMPARE(notice->isEphemeralRelated(), expected[i].ephemeral);
+			QVERIFY(!notice->getChatMessageGui());
+			QVERIFY(notice->getEventLogId().startsWith(QMetaEnum::fromType<Type>().valueToKey(int(expected[i].type))));
+		}
+		QVERIFY(notices.at(0)->getEventDetails().contains("Plans"));
+	}
+
+	void historyPagesFromTheNewest() {
+		EventLogProxy proxy;
+		auto *list = proxy.getList();
+		QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+		proxy.setInitialDisplayItems(10);
+		QCOMPARE(proxy.getMaxDisplayItems(), 10);
+		QCOMPARE(list->getDisplayItemsStep(), 0); // the proxy's own step was never written
+		proxy.setDisplayItemsStep(10);
+		QCOMPARE(list->getDisplayItemsStep(), 10);
+		QSignalSpy updated(&proxy, &EventLogProxy::modelUpdated);
+		list->setChatModel(mChatModel);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
+		QCOMPARE(list->rowCount(), 10);
+		QVERIFY(textAt(*list, 0).startsWith("<")); // a notice, newest
+		const int firstMessage = texts(*list).indexOf("m24");
+		QVERIFY(firstMessage > 0);
+		QCOMPARE(list->data(list->index(firstMessage, 0), 1).toString(), QString("chatMessage"));
+
+		QSignalSpy resets(list, &QAbstractItemModel::modelReset);
+		QSignalSpy inserted(list, &QAbstractItemModel::rowsInserted);
+		const int before = list->rowCount();
+		proxy.displayMore();
+		QTRY_COMPARE_WITH_TIMEOUT(inserted.count(), 1, 5000);
+		QVERIFY(list->rowCount() > before);
+		QCOMPARE(resets.count(), 0);
+		// Older rows follow: the texts go down with the rows.
+		QCOMPARE(textAt(*list, before), QString("m%1").arg(24 - (before - firstMessage)));
+		while (!texts(*list).contains("m0")) {
+			const int count = inserted.count();
+			proxy.displayMore();
+			if (!QTest::qWaitFor([&]() { return inserted.count() > count; }, 5000)) break;
+		}
+		QVERIFY(texts(*list).contains("m0"));
+		QCOMPARE(proxy.rowCount(), list->rowCount());
+
+		// A new message goes on top, inserted, not reset, and marked as the user's own.
+		QSignalSpy byUser(&proxy, &EventLogProxy::eventInsertedByUser);
+		auto fresh = eventCore(sendFromApp(mPeer, "fresh"));
+		list->insertEvent({fresh});
+		list->insertEvent({fresh});
+		QCOMPARE(textAt(*list, 0), QString("fresh"));
+		QCOMPARE(byUser.count(), 1);
+		QCOMPARE(byUser.first().first().toInt(), 0);
+		QCOMPARE(resets.count(), 0);
+
+		// Deleted: its row goes.
+		const int rows = list->rowCount();
+		emit fresh->getChatMessageCore()->lDelete();
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), rows - 1, 5000);
+		QVERIFY(textAt(*list, 0) != "fresh");
+	}
+
+	void searchAndLookUpLoadOlderRows() {
+		PopupWindow &window = mWindow;
+		window.popups.clear();
+		App::getInstance()->setMainWindow(&window);
+		EventLogProxy proxy;
+		auto *list = proxy.getList();
+		QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+		proxy.setInitialDisplayItems(6);
+		proxy.setDisplayItemsStep(6);
+		QSignalSpy updated(&proxy, &EventLogProxy::modelUpdated);
+		list->setChatModel(mChatModel);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
+		QCOMPARE(list->rowCount(), 6);
+
+		// The needle lies far beyond the loaded page: the list grows down to it.
+		QSignalSpy found(&proxy, &EventLogProxy::indexWithFilterFound);
+		proxy.findIndexCorrespondingToFilter(0);
+		QCOMPARE(found.count(), 0); // no text, no search
+		proxy.setFilterText("needle");
+		proxy.findIndexCorrespondingToFilter(0);
+		QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, 5000);
+		const int row = found.takeFirst().first().toInt();
+		QCOMPARE(textAt(*list, row), QString("m3 with a needle"));
+		QVERIFY(proxy.getMaxDisplayItems() > row);
+		// The same event again: reported as -1.
+		proxy.findIndexCorrespondingToFilter(0, false, false);
+		QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, 5000);
+		QCOMPARE(found.takeFirst().first().toInt(), -1);
+		proxy.setFilterText("nowhere to be found");
+		proxy.findIndexCorrespondingToFilter(0);
+		QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, 5000);
+		QCOMPARE(found.takeFirst().first().toInt(), -1);
+
+		// By id: m1 is older than every loaded row.
+		QSignalSpy byId(&proxy, &EventLogProxy::foundMessagById);
+		const QString id = fromSipThread([this]() { return QString::fromStdString(mSent.at(1)->getMessageId()); });
+		proxy.findChatMessageById(id);
+		QTRY_COMPARE_WITH_TIMEOUT(byId.count(), 1, 5000);
+		const int idRow = byId.takeFirst().first().toInt();
+		QCOMPARE(list->getEventAt(idRow)->getChatMessageCore()->getMessageId(), id);
+		// Loaded now: answered at once.
+		proxy.findChatMessageById(id);
+		QCOMPARE(byId.count(), 1);
+		byId.clear();
+		// Gone: one error popup, no answer.
+		proxy.findChatMessageById("no-such-message");
+		QTRY_COMPARE_WITH_TIMEOUT(window.popups.size(), 1, 5000);
+		QVERIFY(!window.popups.first().success);
+		QCOMPARE(byId.count(), 0);
+	}
+
+	void unreadAndMarkRead() {
+		EventLogProxy proxy;
+		QCOMPARE(proxy.findFirstUnreadIndex(), 0);
+		QVERIFY(!proxy.getEventAtIndex(0));
+		proxy.markIndexAsRead(0);
+		auto received = receiveFromPeer(mPeer, "unread one");
+		QVERIFY(received);
+		auto model = fromSipThread([received]() {
+			auto model = makeQObject_ptr<ChatModel>(received->getChatRoom());
+			return model;
+		});
+		proxy.setDisplayItemsStep(20);
+		QSignalSpy updated(&proxy, &EventLogProxy::modelUpdated);
+		proxy.getList()->setChatModel(model);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
+		const int row = proxy.findFirstUnreadIndex();
+		auto *gui = proxy.getEventAtIndex(row);
+		QVERIFY(gui);
+		auto message = gui->getCore()->getChatMessageCore();
+		QCOMPARE(message->getUtf8Text(), QString("unread one"));
+		proxy.markIndexAsRead(row);
+		QTRY_VERIFY_WITH_TIMEOUT(message->isRead(), 5000);
+		delete gui;
+		proxy.getList()->setChatModel(nullptr);
+		inSipThread([&model]() { model.reset(); });
+	}
+
+private:
+	PopupWindow mWindow;
+	QTemporaryDir mDir;
+	callfixtures::Peer mPeer;
+	QList<std::shared_ptr<vantrope::ChatMessage>> mSent;
+	std::shared_ptr<ChatModel> mChatModel;
+};
+
+ORVIA_ACCOUNT_TEST(TestEventLog)
+#include "tst_event_log.moc"
