@@ -23,8 +23,10 @@
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 #include "core/call/CallProxy.h"
+#include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
 #include "core/chat/ChatMessageQmlTypes.h"
+#include "core/chat/ChatProxy.h"
 #include "core/conference/ConferenceGui.h"
 #include "core/conference/ConferenceInfoList.h"
 #include "core/participant/ParticipantDeviceGui.h"
@@ -498,6 +500,8 @@ void App::registerBackEndTypes() {
 	qmlRegisterUncreatableType<PhoneNumber>("Vantrope", 1, 0, "PhoneNumber", "Uncreatable");
 	qmlRegisterType<MagicSearchList>("Vantrope", 1, 0, "MagicSearchList");
 	qmlRegisterType<MagicSearchProxy>("Vantrope", 1, 0, "MagicSearchProxy");
+	qmlRegisterType<ChatProxy>("Vantrope", 1, 0, "ChatProxy");
+	qmlRegisterType<ChatGui>("Vantrope", 1, 0, "ChatGui"); // no default constructor: name only
 	qmlRegisterType<CallProxy>("Vantrope", 1, 0, "CallProxy");
 	qmlRegisterType<CallGui>("Vantrope", 1, 0, "CallGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<CallCore>("Vantrope", 1, 0, "CallCore", "Uncreatable");

@@ -26,7 +26,14 @@
 
 class CallGui;
 Q_MOC_INCLUDE("core/call/CallGui.h")
+class CallHistoryGui;
+Q_MOC_INCLUDE("core/call-history/CallHistoryGui.h")
 class ChatGui;
+Q_MOC_INCLUDE("core/chat/ChatGui.h")
+class ChatMessageGui;
+Q_MOC_INCLUDE("core/chat/ChatMessageGui.h")
+class RecorderGui;
+Q_MOC_INCLUDE("core/recorder/RecorderGui.h")
 class QQuickWindow;
 class VariantObject;
 
@@ -130,6 +137,24 @@ public:
 	                                                            const QString &textPartToBold = {},
 	                                                            const QVariantMap &options = {},
 	                                                            ChatGui *chat = nullptr);
+
+	//----------------------------------------------------------------------------------------------
+	// Conversations (UtilsChats.cpp). The look-ups give a ChatGui or nothing; a failed creation is
+	// told in a popup.
+
+	Q_INVOKABLE static VariantObject *getChatForAddress(const QString &address);
+	Q_INVOKABLE static VariantObject *getChatForCallLog(CallHistoryGui *callLog);
+	Q_INVOKABLE static VariantObject *getCurrentCallChat(CallGui *call);
+	Q_INVOKABLE static VariantObject *createGroupChat(const QString &subject, const QStringList &participantAddresses);
+	Q_INVOKABLE static void openChat(ChatGui *chat);
+	// Message actions: failures are told in a popup on the main window.
+	Q_INVOKABLE static VariantObject *createVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui);
+	Q_INVOKABLE static void sendVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui);
+	Q_INVOKABLE static void sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+	                                         const QVariantList &files);
+	Q_INVOKABLE static void sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+	                                           const QVariantList &files);
+	Q_INVOKABLE static void forwardMessageTo(ChatMessageGui *message, ChatGui *chatGui);
 
 	//----------------------------------------------------------------------------------------------
 	// Dates, times and durations (UtilsDates.cpp).

@@ -3,17 +3,73 @@
 #include "app/abstract/AbstractObject.h"
 #include "app/proxy/ListProxy.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QPointer>
 #include <QSharedPointer>
+#include <QString>
+#include <memory>
 
-// The list of conversations.
+class ChatCore;
+class ChatGui;
+class CoreModel;
+template <class A, class B> class SafeConnection;
+namespace vantrope {
+class ChatRoom;
+class Core;
+} // namespace vantrope
+
+// The conversations of the default account, in the order the library's filter gives them.
+// A load replaces every row in one reset; a room that becomes active later is appended
+// without one.
 class ChatList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
 	static QSharedPointer<ChatList> create();
 	explicit ChatList(QObject *parent = nullptr);
+	~ChatList() override;
+	void setSelf(QSharedPointer<ChatList> me);
+
+	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+	void resetData() override;
+	using ListProxy::remove;
+	bool remove(QObject *item) override;
+
+	// GUI thread. False for an empty or listed conversation.
+	bool addChatInList(QSharedPointer<ChatCore> chat, bool announce);
+	// True from a reload request until its rows are in.
+	bool isUpdating() const { return mIsUpdating; }
+	// Any thread: reads the list as it was after its last change.
+	QSharedPointer<ChatCore> findChatByIdentifier(const QString &identifier) const;
+	int findChatIndex(ChatGui *chat) const;
 
 signals:
 	void lUpdate();
+	void filterChanged(QString filter);
+	void chatAdded(QSharedPointer<ChatCore> chatCore);
+
+private:
+	using CoreConnection = SafeConnection<ChatList, CoreModel>;
+	// SIP thread.
+	void loadChatRooms(const QString &filter);
+	void tryAddChatRoom(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &room,
+	                    bool announce);
+	// GUI thread.
+	void reload();
+	void resetChats(const QList<QSharedPointer<ChatCore>> &chats);
+	void connectChat(const QSharedPointer<ChatCore> &chat);
+	void disconnectChat(ChatCore *chat);
+	void refreshChatRow(ChatCore *chat);
+	// The rows and the filter text as the SIP thread may read them.
+	void publish();
+
+	QString mFilter;
+	QSharedPointer<CoreConnection> mModelConnection;
+	mutable QMutex mPublishedMutex;
+	QList<QSharedPointer<ChatCore>> mPublishedChats;
+	QString mPublishedFilter;
+	// The handle data() gave for each row, while the QML engine keeps it.
+	mutable QHash<const ChatCore *, QPointer<ChatGui>> mHandles;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -778,6 +778,66 @@ Expiration : %1</translation>
         <source>call_zrtp_token_verification_possible_characters</source>
         <translation>ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789</translation>
     </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>information_popup_chatroom_creation_error_message</source>
+        <translation>Échec de la création de la conversation avec %1 !</translation>
+    </message>
+    <message>
+        <source>chat_error</source>
+        <translation>Erreur dans la conversation</translation>
+    </message>
+    <message>
+        <source>chat_message_reply_error</source>
+        <translation>Impossible de répondre à un message invalide</translation>
+    </message>
+    <message>
+        <source>chat_message_edit_error</source>
+        <translation>Impossible de modifier un message invalide</translation>
+    </message>
+    <message>
+        <source>chat_message_forward_error</source>
+        <translation>Impossible de transférer un message invalide</translation>
+    </message>
+    <message>
+        <source>recorder_error</source>
+        <translation>Erreur de l'enregistreur</translation>
+    </message>
+    <message>
+        <source>info_popup_reply_message_error</source>
+        <translation>Impossible d'envoyer la réponse : %1</translation>
+    </message>
+    <message>
+        <source>info_popup_edited_message_error</source>
+        <translation>Impossible d'envoyer le message modifié : %1</translation>
+    </message>
+    <message>
+        <source>info_popup_forward_message_error</source>
+        <translation>Impossible de transférer le message : %1</translation>
+    </message>
+    <message>
+        <source>info_popup_send_voice_message_error_message</source>
+        <translation>Impossible d'envoyer le message vocal : %1</translation>
+    </message>
+    <message>
+        <source>info_popup_send_reply_message_error_message</source>
+        <translation>Échec de la création de la réponse</translation>
+    </message>
+    <message>
+        <source>info_popup_send_edited_message_error_message</source>
+        <translation>Échec de la création du message modifié</translation>
+    </message>
+    <message>
+        <source>info_popup_send_forward_message_error_message</source>
+        <translation>Échec de la création du message transféré</translation>
+    </message>
+    <message>
+        <source>info_popup_send_voice_message_sending_error_message</source>
+        <translation>Échec de la création du message à partir de l'enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>NumericPad</name>

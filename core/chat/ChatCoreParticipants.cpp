@@ -1,0 +1,72 @@
+// The participant list of a conversation, and the title that follows the peer's contact.
+
+#include "app/thread/SafeConnection.h"
+#include "app/thread/Thread.h"
+#include "core/chat/ChatCore.h"
+#include "core/participant/ParticipantCore.h"
+#include "core/participant/ParticipantGui.h"
+#include "model/chat/ChatModel.h"
+#include "model/tool/ToolModel.h"
+#include "vantrope/Address.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/Friend.h"
+#include "vantrope/Participant.h"
+
+QList<QSharedPointer<ParticipantCore>>
+ChatCore::buildParticipants(const std::shared_ptr<vantrope::ChatRoom> &chatRoom) const {
+	Thread::checkSipThread(log(Q_FUNC_INFO));
+	QList<QSharedPointer<ParticipantCore>> participants;
+	for (const auto &participant : chatRoom->getParticipants())
+		participants << ParticipantCore::create(participant);
+	// The user comes last, also when the room gives no local participant.
+	participants << ParticipantCore::create(chatRoom->getMe());
+	return participants;
+}
+
+void ChatCore::setParticipants(QList<QSharedPointer<ParticipantCore>> participants) {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	mParticipants = std::move(participants);
+	emit participantsChanged();
+}
+
+QVariantList ChatCore::getParticipantsGui() const {
+	QVariantList handles;
+	for (const auto &participant : mParticipants)
+		handles << QVariant::fromValue(new ParticipantGui(participant));
+	return handles;
+}
+
+QStringList ChatCore::getParticipantsAddresses() const {
+	QStringList addresses;
+	for (const auto &participant : mParticipants)
+		addresses << participant->getSipAddress();
+	return addresses;
+}
+
+bool ChatCore::computeSecured() const {
+	if (mParticipants.isEmpty()) return false;
+	for (const auto &participant : mParticipants)
+		if (participant->getSecurityLevel() != VantropeEnums::SecurityLevel::EndToEndEncryptedAndVerified) return false;
+	return true;
+}
+
+void ChatCore::updateInfo(const std::shared_ptr<vantrope::Friend> &contact, bool removed) {
+	Q_UNUSED(removed)
+	Thread::checkSipThread(log(Q_FUNC_INFO));
+	const auto peer = ToolModel::interpretUrl(getPeerAddress());
+	if (!peer || !contact) return;
+	bool concerned = false;
+	for (const auto &address : contact->getAddresses())
+		if (address && address->weakEqual(peer)) {
+			concerned = true;
+			break;
+		}
+	if (!concerned) return;
+	QString title;
+	if (!titleOf(mChatModel->getMonitor(), &title)) return;
+	auto me = this;
+	mChatModelConnection->postToCore([me, title]() {
+		me->setTitle(title);
+		me->setAvatarUri(title);
+	});
+}

@@ -1,0 +1,62 @@
+#include "core/chat/ChatProxy.h"
+
+#include "core/chat/ChatCore.h"
+#include "core/chat/ChatGui.h"
+#include "core/chat/ChatList.h"
+
+DEFINE_ABSTRACT_OBJECT(ChatProxy)
+
+ChatProxy::ChatProxy() {
+	for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+		connect(this, signal, this, &SortFilterProxy::countChanged);
+	connect(this, &QAbstractItemModel::modelReset, this, &SortFilterProxy::countChanged);
+	connect(this, &QAbstractItemModel::layoutChanged, this, &SortFilterProxy::countChanged);
+	mList = ChatList::create();
+	setSourceModel(mList.get());
+}
+
+ChatProxy::~ChatProxy() = default;
+
+void ChatProxy::setSourceModel(QAbstractItemModel *model) {
+	if (auto current = qobject_cast<ChatList *>(sourceModel())) {
+		disconnect(this, &SortFilterProxy::filterTextChanged, current, nullptr);
+		disconnect(current, &ChatList::chatAdded, this, nullptr);
+		disconnect(current, &QAbstractItemModel::dataChanged, this, nullptr);
+	}
+	auto list = qobject_cast<ChatList *>(model);
+	if (list) {
+		connect(this, &SortFilterProxy::filterTextChanged, list,
+		        [this, list]() { emit list->filterChanged(getFilterText()); });
+		connect(list, &ChatList::chatAdded, this, [this](QSharedPointer<ChatCore> chat) {
+			if (chat) emit chatAdded(new ChatGui(chat));
+		});
+		emit list->lUpdate();
+	}
+	SortFilterProxy::setSourceModel(list);
+	sort(0, Qt::AscendingOrder);
+	emit modelChanged();
+}
+
+bool ChatProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const {
+	if (!getFilterText().isEmpty()) return false;
+	auto list = qobject_cast<ChatList *>(sourceModel());
+	if (!list) return false;
+	auto first = qSharedPointerObjectCast<ChatCore>(list->getAt(left.row()));
+	auto second = qSharedPointerObjectCast<ChatCore>(list->getAt(right.row()));
+	if (!first || !second) return false;
+	return first->getLastUpdatedTime() > second->getLastUpdatedTime();
+}
+
+int ChatProxy::findChatIndex(ChatGui *chatGui) const {
+	auto list = qobject_cast<ChatList *>(sourceModel());
+	if (!list) return -1;
+	const int row = list->findChatIndex(chatGui);
+	if (row < 0) return -1;
+	return mapFromSource(list->index(row, 0)).row();
+}
+
+bool ChatProxy::addChatInList(ChatGui *chatGui) {
+	auto list = qobject_cast<ChatList *>(sourceModel());
+	if (!list || !chatGui || !chatGui->getCore()) return false;
+	return list->addChatInList(chatGui->getSharedCore(), true);
+}

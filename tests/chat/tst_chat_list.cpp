@@ -1,0 +1,225 @@
+// The conversation list and its proxy over the default account of the application's core,
+// registered at a kamailio on the loopback: the load, rooms added as they become active, the
+// order newest first, the search text, and removal.
+#include "../account/AccountTests.h"
+#include "../vantrope/Kamailio.h"
+#include "ChatFixture.h"
+
+#include "core/chat/ChatCore.h"
+#include "core/chat/ChatGui.h"
+#include "core/chat/ChatList.h"
+#include "core/chat/ChatProxy.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/AuthInfo.h"
+#include "vantrope/ConferenceParams.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace chatfixture;
+
+namespace {
+// SIP thread: a room of the default account with `peer`, no message in it.
+std::shared_ptr<vantrope::ChatRoom> defaultAccountRoom(const QString &peer) {
+	auto params = core()->createConferenceParams(nullptr);
+	params->enableChat(true);
+	params->enableGroup(false);
+	params->setAccount(core()->getDefaultAccount());
+	params->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
+	return core()->createChatRoom(params, {vantrope::Factory::get()->createAddress(peer.toStdString())});
+}
+
+// The listed conversation whose peer address begins with `peer`.
+QSharedPointer<ChatCore> chatOf(const ChatList &list, const QString &peer) {
+	for (int row = 0; row < list.rowCount(); ++row) {
+		auto chat = qSharedPointerObjectCast<ChatCore>(list.getAt(row));
+		if (chat && chat->getPeerAddress().startsWith(peer)) return chat;
+	}
+	return nullptr;
+}
+
+QStringList peersOf(const QAbstractItemModel &model) {
+	QStringList peers;
+	for (int row = 0; row < model.rowCount(); ++row) {
+		auto *gui = qobject_cast<ChatGui *>(model.data(model.index(row, 0), 0).value<QObject *>());
+		peers << (gui ? gui->getCore()->getPeerAddress().section('@', 0, 0) : QString());
+	}
+	return peers;
+}
+} // namespace
+
+class TestChatList : public QObject {
+	Q_OBJECT
+
+	QTemporaryDir mDir;
+	testpeers::Kamailio mProxy;
+	callfixtures::Peer mBob;
+	std::shared_ptr<vantrope::Account> mAlice;
+	std::shared_ptr<vantrope::Account> mFormerDefault;
+
+private slots:
+	void initTestCase() {
+		// The list shows a handle per row; the model tester reads it as text.
+		QMetaType::registerConverterFunction(
+		    [](const void *from, void *to) {
+			    auto *gui = qobject_cast<ChatGui *>(*static_cast<QObject *const *>(from));
+			    *static_cast<QString *>(to) = gui && gui->getCore() ? gui->getCore()->getPeerAddress() : QString();
+			    return true;
+		    },
+		    QMetaType::fromType<QObject *>(), QMetaType::fromType<QString>());
+		const QString error = mProxy.start(mDir.path() + "/kamailio");
+		QVERIFY2(error.isEmpty(), qPrintable(error));
+		const QString server = mProxy.uri("udp");
+		mFormerDefault = fromSipThread([]() { return core()->getDefaultAccount(); });
+		mAlice = fromSipThread([server]() {
+			const auto factory = vantrope::Factory::get();
+			core()->addAuthInfo(factory->createAuthInfo(
+			    "alice", "", testpeers::Kamailio::password("alice").toStdString(), "", "", "127.0.0.1"));
+			auto params = core()->createAccountParams();
+			params->setIdentityAddress(factory->createAddress("sip:alice@127.0.0.1"));
+			auto address = factory->createAddress(server.toStdString());
+			params->setServerAddress(address);
+			params->setRoutesAddresses({address->clone()});
+			params->enableRegister(true);
+			auto account = core()->createAccount(params);
+			if (core()->addAccount(account) != 0) return std::shared_ptr<vantrope::Account>();
+			core()->setDefaultAccount(account);
+			return account;
+		});
+		QVERIFY(mAlice);
+		QTRY_VERIFY_WITH_TIMEOUT(
+		    fromSipThread([alice = mAlice]() { return alice->getState() == vantrope::RegistrationState::Ok; }), 15000);
+		QVERIFY(mBob.start(mDir.path(), "bob", mProxy.peerSettings()));
+		QVERIFY(mProxy.registerPeer(mBob, "udp"));
+		QTRY_VERIFY_WITH_TIMEOUT(mBob.core()->getDefaultAccount()->getState() == vantrope::RegistrationState::Ok,
+		                         15000);
+	}
+	void cleanupTestCase() {
+		mBob = callfixtures::Peer();
+		inSipThread([alice = mAlice, former = mFormerDefault]() {
+			core()->removeAccount(alice);
+			if (former) core()->setDefaultAccount(former);
+		});
+		settle();
+		mProxy.stop();
+	}
+
+	void listAndProxy() {
+		inSipThread([]() {
+			for (const QString peer : {"sip:dave@127.0.0.1", "sip:erin@127.0.0.1"})
+				defaultAccountRoom(peer);
+		});
+		ChatProxy proxy;
+		auto *list = qobject_cast<ChatList *>(proxy.sourceModel());
+		QVERIFY(list);
+		QAbstractItemModelTester listTester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+		QAbstractItemModelTester proxyTester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 2, 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(!list->isUpdating() && proxy.rowCount() == 2, 5000);
+
+		// Newest first: a conversation moves when its time changes.
+		auto erin = chatOf(*list, "sip:erin@");
+		auto dave = chatOf(*list, "sip:dave@");
+		QVERIFY(erin && dave);
+		erin->setLastUpdatedTime(QDateTime::fromSecsSinceEpoch(1'600'000'000));
+		dave->setLastUpdatedTime(QDateTime::fromSecsSinceEpoch(1'500'000'000));
+		QTRY_COMPARE_WITH_TIMEOUT(peersOf(proxy), QStringList({"sip:erin", "sip:dave"}), 5000);
+		dave->setLastUpdatedTime(QDateTime::fromSecsSinceEpoch(1'700'000'000));
+		QTRY_COMPARE_WITH_TIMEOUT(peersOf(proxy), QStringList({"sip:dave", "sip:erin"}), 5000);
+
+		// A message from Bob, whose room is not listed yet: one row more, at the top, without a reset.
+		QSignalSpy resets(list, &QAbstractItemModel::modelReset);
+		QSignalSpy proxyInserted(&proxy, &QAbstractItemModel::rowsInserted);
+		QSignalSpy added(&proxy, &ChatProxy::chatAdded);
+		auto bobRoom = callfixtures::basicChatRoom(mBob.core(), "sip:alice@127.0.0.1");
+		bobRoom->createMessageFromUtf8("hello alice")->send();
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 3, 10000);
+		QCOMPARE(peersOf(proxy).first(), QString("sip:bob"));
+		QCOMPARE(resets.size(), 0);
+		QCOMPARE(proxyInserted.size(), 1);
+		QCOMPARE(proxyInserted.first().at(1).toInt(), 0);
+		QCOMPARE(added.size(), 0); // a received message adds without announcing
+		// More activity there builds nothing new.
+		auto bobChat = chatOf(*list, "sip:bob@");
+		QVERIFY(bobChat);
+		bobRoom->createMessageFromUtf8("again")->send();
+		QTRY_COMPARE_WITH_TIMEOUT(bobChat->getUnreadMessagesCount(), 2, 10000);
+		QCOMPARE(list->rowCount(), 3);
+
+		// A new room of the account is listed when it is created, without being announced.
+		auto carol = fromSipThread([]() { return ChatCore::create(defaultAccountRoom("sip:carol@127.0.0.1")); });
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 4, 10000);
+		QCOMPARE(added.size(), 0);
+		// Our message in a room the list does not show: listed and announced.
+		emit chatOf(*list, "sip:bob@")->deleted();
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 3, 5000);
+		auto toBob = fromSipThread([]() { return ChatCore::create(defaultAccountRoom("sip:bob@127.0.0.1")); });
+		emit toBob->lSendTextMessage("are you there?");
+		QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, 10000);
+		auto *announced = added.first().first().value<ChatGui *>();
+		QCOMPARE(announced->getCore()->getIdentifier(), toBob->getIdentifier());
+		QCOMPARE(list->rowCount(), 4);
+		QCOMPARE(proxy.findChatIndex(announced), proxy.findChatIndex(new ChatGui(toBob)));
+		QVERIFY(proxy.findChatIndex(announced) >= 0);
+
+		// Forcing conversations in: null and listed ones are refused; a new one is announced.
+		QCOMPARE(proxy.findChatIndex(nullptr), -1);
+		QVERIFY(!proxy.addChatInList(nullptr));
+		QVERIFY(!proxy.addChatInList(new ChatGui(carol)));
+		QCOMPARE(added.size(), 1);
+		auto gina = fromSipThread([]() { return ChatCore::create(defaultAccountRoom("sip:gina@127.0.0.1")); });
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 5, 10000);
+		emit chatOf(*list, "sip:gina@")->deleted();
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 4, 5000);
+		QVERIFY(proxy.addChatInList(new ChatGui(gina)));
+		QCOMPARE(added.size(), 2);
+		QCOMPARE(added.last().first().value<ChatGui *>()->getCore(), gina.get());
+		QCOMPARE(list->rowCount(), 5);
+
+		// A deleted conversation leaves the list, once.
+		emit dave->lDelete();
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 4, 10000);
+		QVERIFY(!list->findChatByIdentifier(dave->getIdentifier()));
+		emit dave->deleted();
+		QCoreApplication::processEvents();
+		QCOMPARE(list->rowCount(), 4);
+
+		// A search text reloads the list through the library's filter; the proxy hides nothing itself.
+		proxy.setFilterText("erin");
+		QTRY_COMPARE_WITH_TIMEOUT(peersOf(proxy), QStringList({"sip:erin"}), 10000);
+		proxy.setFilterText("");
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 4, 10000);
+	}
+
+	// Reload requests made during a load give one more load, after the first one's rows are in.
+	void reloadsCollapse() {
+		ChatProxy proxy;
+		auto *list = qobject_cast<ChatList *>(proxy.sourceModel());
+		QTRY_VERIFY_WITH_TIMEOUT(!list->isUpdating() && list->rowCount() > 0, 10000);
+		QSignalSpy resets(list, &QAbstractItemModel::modelReset);
+		for (int i = 0; i < 3; ++i)
+			emit list->lUpdate();
+		QTRY_COMPARE_WITH_TIMEOUT(resets.size(), 2, 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(!list->isUpdating(), 5000);
+		// One more request, answered: no third load came from the earlier ones.
+		emit list->lUpdate();
+		QTRY_COMPARE_WITH_TIMEOUT(resets.size(), 3, 10000);
+	}
+
+	// Without a default account the list is empty, and no load is left running.
+	void noDefaultAccount() {
+		ChatProxy proxy;
+		auto *list = qobject_cast<ChatList *>(proxy.sourceModel());
+		QTRY_VERIFY_WITH_TIMEOUT(!list->isUpdating() && list->rowCount() > 0, 10000);
+		inSipThread([]() { core()->setDefaultAccount(nullptr); });
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 0, 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(!list->isUpdating(), 5000);
+		inSipThread([alice = mAlice]() { core()->setDefaultAccount(alice); });
+		QTRY_VERIFY_WITH_TIMEOUT(list->rowCount() > 0, 10000);
+	}
+};
+
+ORVIA_ACCOUNT_TEST(TestChatList)
+#include "tst_chat_list.moc"

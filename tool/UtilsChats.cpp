@@ -1,0 +1,296 @@
+// Conversations and message actions for the views: conversations found or created in the SIP
+// thread and handed to QML, and replies, edits, forwards and voice messages sent from it.
+#include "tool/Utils.h"
+
+#include "app/App.h"
+#include "app/LogCategories.h"
+#include "app/thread/Thread.h"
+#include "app/thread/VariantObject.h"
+#include "core/call-history/CallHistoryCore.h"
+#include "core/call-history/CallHistoryGui.h"
+#include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
+#include "core/chat/ChatCore.h"
+#include "core/chat/ChatGui.h"
+#include "core/chat/ChatList.h"
+#include "core/chat/ChatMessageContentCore.h"
+#include "core/chat/ChatMessageContentGui.h"
+#include "core/chat/ChatMessageCore.h"
+#include "core/chat/ChatMessageGui.h"
+#include "core/chat/EventLogCore.h"
+#include "core/recorder/RecorderCore.h"
+#include "core/recorder/RecorderGui.h"
+#include "model/call-history/CallHistoryModel.h"
+#include "model/call/CallModel.h"
+#include "model/chat/ChatMessageContentModel.h"
+#include "model/chat/ChatMessageModel.h"
+#include "model/chat/ChatModel.h"
+#include "model/core/CoreModel.h"
+#include "model/recorder/RecorderModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/UtilsLookUp.h"
+#include "vantrope/Account.h"
+#include "vantrope/Address.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/Core.h"
+
+#include <QQuickWindow>
+
+namespace {
+QString uriOf(const std::shared_ptr<const vantrope::Address> &address) {
+	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+}
+
+// SIP thread: a handle on the conversation of `room`, the listed one when the application's list
+// holds it. `existing` says whether the room was there before this request.
+QVariant chatHandleFor(const std::shared_ptr<vantrope::ChatRoom> &room, const char *operation, bool existing) {
+	if (!room) return {};
+	auto app = App::getInstance();
+	auto list = app ? app->getChatList() : nullptr;
+	QSharedPointer<ChatCore> chat =
+	    list ? list->findChatByIdentifier(Utils::cppStringToQString(room->getIdentifier())) : nullptr;
+	if (!chat) {
+		const QString text = QString(operation) + " : chat was not found in chat list, create one";
+		if (existing)
+			qCInfo(lcChat).noquote() << text;
+		else
+			qCWarning(lcChat).noquote() << text;
+		chat = ChatCore::create(room);
+	}
+	if (!chat) return {};
+	return QVariant::fromValue(new ChatGui(chat));
+}
+
+void showError(const QString &description) {
+	Utils::postToApp(
+	    [description]() { Utils::showInformationPopup(Utils::tr("info_popup_error_title"), description, false); });
+}
+
+// The composer's attachments: the content models of the handles in `files`, in their order.
+QList<std::shared_ptr<ChatMessageContentModel>> contentModelsOf(const QVariantList &files) {
+	QList<std::shared_ptr<ChatMessageContentModel>> contents;
+	for (const auto &file : files) {
+		auto *handle = file.value<ChatMessageContentGui *>();
+		if (!handle && file.canConvert<QObject *>())
+			handle = qobject_cast<ChatMessageContentGui *>(file.value<QObject *>());
+		if (handle && handle->getCore() && handle->getCore()->getContentModel())
+			contents << handle->getCore()->getContentModel();
+	}
+	return contents;
+}
+
+// GUI thread: the models a message action needs, or the popup saying which is missing.
+bool modelsOrPopup(const std::shared_ptr<ChatModel> &chatModel, bool otherPresent, const char *reason,
+                   const char *popupText) {
+	if (chatModel && otherPresent) return true;
+	const QString why = otherPresent ? Utils::tr("chat_error") : Utils::tr(reason);
+	Utils::showInformationPopup(Utils::tr("info_popup_error_title"), Utils::tr(popupText).arg(why), false);
+	return false;
+}
+
+std::shared_ptr<ChatModel> chatModelOf(ChatGui *chatGui) {
+	return chatGui && chatGui->getCore() ? chatGui->getCore()->getModel() : nullptr;
+}
+
+std::shared_ptr<ChatMessageModel> messageModelOf(ChatMessageGui *message) {
+	return message && message->getCore() ? message->getCore()->getModel() : nullptr;
+}
+
+void addContents(const std::shared_ptr<vantrope::ChatMessage> &message, const QString &text,
+                 const QList<std::shared_ptr<ChatMessageContentModel>> &files) {
+	message->addUtf8TextContent(Utils::qStringToCppString(text));
+	for (const auto &file : files)
+		message->addFileContent(file->getContent());
+}
+} // namespace
+
+VariantObject *Utils::getChatForAddress(const QString &address) {
+	return utilslookup::lookUp("getChatForAddress", QVariant(), [address]() -> QVariant {
+		auto interpreted = ToolModel::interpretUrl(address);
+		if (!interpreted) return {};
+		interpreted->clean();
+		if (auto room = ToolModel::lookupChatForAddress(interpreted))
+			return chatHandleFor(room, "Utils::getChatForAddress", true);
+		qCInfo(lcChat).noquote() << "[Utils] Did not find existing chat room, create one";
+		const QString uri = uriOf(interpreted);
+		auto room = ToolModel::createChat(interpreted);
+		if (!room) {
+			qCWarning(lcChat).noquote() << "[Utils] Failed to create 1-1 conversation with" << uri << "!";
+			// On the main window: a calls window made for the occasion would stay hidden.
+			showError(tr("information_popup_chatroom_creation_error_message").arg(uri));
+			return {};
+		}
+		qCInfo(lcChat).noquote() << "[Utils] Chatroom created with" << uri;
+		return chatHandleFor(room, "Utils::getChatForAddress", false);
+	});
+}
+
+VariantObject *Utils::getChatForCallLog(CallHistoryGui *callLog) {
+	auto entry = callLog ? callLog->getCore() : nullptr;
+	if (!entry) return nullptr;
+	auto model = entry->getModel();
+	return utilslookup::lookUp("getChatForCallLog", QVariant(), [model]() -> QVariant {
+		auto room = model ? model->getChatRoom() : nullptr;
+		return room ? chatHandleFor(room, "Utils::getChatForCallLog", true) : QVariant();
+	});
+}
+
+VariantObject *Utils::getCurrentCallChat(CallGui *call) {
+	auto callCore = call ? call->getCore() : nullptr;
+	if (!callCore) return nullptr;
+	auto model = callCore->getModel();
+	return utilslookup::lookUp("getCurrentCallChat", QVariant(), [model]() -> QVariant {
+		if (!model) return {};
+		auto sipCall = model->getMonitor();
+		if (auto room = ToolModel::lookupChatForCall(sipCall))
+			return chatHandleFor(room, "Utils::getCurrentCallChat", true);
+		std::shared_ptr<vantrope::ChatRoom> room;
+		if (!model->getConference()) {
+			qCInfo(lcChat).noquote() << "[Utils] Did not find existing chat room, create one";
+			room = ToolModel::createChatForCall(sipCall);
+		}
+		const QString uri = uriOf(model->getRemoteAddress());
+		if (!room) {
+			qCWarning(lcChat).noquote() << "[Utils] Failed to create 1-1 conversation with" << uri << "!";
+			return {};
+		}
+		qCInfo(lcChat).noquote() << "[Utils] Chatroom created with" << uri;
+		return chatHandleFor(room, "Utils::getCurrentCallChat", false);
+	});
+}
+
+VariantObject *Utils::createGroupChat(const QString &subject, const QStringList &participantAddresses) {
+	return utilslookup::lookUp("createGroupChat", QVariant(), [subject, participantAddresses]() -> QVariant {
+		std::list<std::shared_ptr<vantrope::Address>> participants;
+		for (const auto &text : participantAddresses) {
+			if (auto address = ToolModel::interpretUrl(text))
+				participants.push_back(address);
+			else
+				qCWarning(lcChat).noquote() << "Could not interpret address" << text;
+		}
+		auto room = ToolModel::createGroupChatRoom(subject, participants);
+		return room ? chatHandleFor(room, "Utils::createGroupChat", false) : QVariant();
+	});
+}
+
+void Utils::openChat(ChatGui *chat) {
+	QQuickWindow *window = getMainWindow();
+	smartShowWindow(window);
+	if (!window || !chat || !chat->getCore()) return;
+	// The conversation, not the handle: QML may collect the handle before the account switch comes.
+	QSharedPointer<ChatCore> core = chat->getSharedCore();
+	emit core->messageOpen();
+	const QString localAddress = core->getLocalAddress();
+	auto open = [core]() {
+		postToApp([core]() {
+			if (QQuickWindow *main = getMainWindow())
+				QMetaObject::invokeMethod(main, "openChat", Qt::QueuedConnection,
+				                          Q_ARG(QVariant, QVariant::fromValue(new ChatGui(core))));
+		});
+	};
+	postToCoreModel([localAddress, open]() {
+		auto account = ToolModel::findAccountForAddressText(localAddress);
+		if (!account) return;
+		auto coreModel = CoreModel::getInstance();
+		auto sipCore = coreModel ? coreModel->getCore() : nullptr;
+		auto defaultAccount = sipCore ? sipCore->getDefaultAccount() : nullptr;
+		if (!defaultAccount || defaultAccount == account) {
+			open();
+			return;
+		}
+		QObject::connect(
+		    coreModel.get(), &CoreModel::defaultAccountChanged, coreModel.get(), [open](auto, auto) { open(); },
+		    Qt::SingleShotConnection);
+		sipCore->setDefaultAccount(account);
+	});
+}
+
+void Utils::sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+                             const QVariantList &files) {
+	auto chatModel = chatModelOf(chatGui);
+	auto messageModel = messageModelOf(message);
+	if (!modelsOrPopup(chatModel, bool(messageModel), "chat_message_reply_error", "info_popup_reply_message_error"))
+		return;
+	QSharedPointer<ChatCore> chat = chatGui->getSharedCore();
+	const auto contents = contentModelsOf(files);
+	postToCoreModel([chat, chatModel, messageModel, text, contents]() {
+		Thread::checkSipThread("Utils::sendReplyMessage");
+		auto reply = chatModel->createReplyMessage(messageModel->getMonitor());
+		if (!reply) {
+			showError(tr("info_popup_send_reply_message_error_message"));
+			return;
+		}
+		addContents(reply, text, contents);
+		reply->send();
+		auto event = reply->getEventLog();
+		if (!event) {
+			qCWarning(lcChat) << reply.get() << "has no associated event log !";
+			return;
+		}
+		auto eventCore = EventLogCore::create(event, chatModel->getMonitor());
+		postToApp([chat, eventCore]() { emit chat->eventsInserted({eventCore}); });
+	});
+}
+
+void Utils::sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+                               const QVariantList &files) {
+	auto chatModel = chatModelOf(chatGui);
+	auto messageModel = messageModelOf(message);
+	if (!modelsOrPopup(chatModel, bool(messageModel), "chat_message_edit_error", "info_popup_edited_message_error"))
+		return;
+	const auto contents = contentModelsOf(files);
+	postToCoreModel([chatModel, messageModel, text, contents]() {
+		Thread::checkSipThread("Utils::sendReplaceMessage");
+		auto edit = chatModel->createReplacesMessage(messageModel->getMonitor());
+		if (!edit) {
+			showError(tr("info_popup_send_edited_message_error_message"));
+			return;
+		}
+		addContents(edit, text, contents);
+		edit->send();
+	});
+}
+
+void Utils::forwardMessageTo(ChatMessageGui *message, ChatGui *chatGui) {
+	auto chatModel = chatModelOf(chatGui);
+	auto messageModel = messageModelOf(message);
+	if (!modelsOrPopup(chatModel, bool(messageModel), "chat_message_forward_error", "info_popup_forward_message_error"))
+		return;
+	postToCoreModel([chatModel, messageModel]() {
+		Thread::checkSipThread("Utils::forwardMessageTo");
+		auto forward = chatModel->createForwardMessage(messageModel->getMonitor());
+		if (!forward) {
+			showError(tr("info_popup_send_forward_message_error_message"));
+			return;
+		}
+		forward->send();
+	});
+}
+
+void Utils::sendVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui) {
+	auto chatModel = chatModelOf(chatGui);
+	auto recorderModel = recorderGui && recorderGui->getCore() ? recorderGui->getCore()->getModel() : nullptr;
+	if (!modelsOrPopup(chatModel, bool(recorderModel), "recorder_error", "info_popup_send_voice_message_error_message"))
+		return;
+	postToCoreModel([chatModel, recorderModel]() {
+		Thread::checkSipThread("Utils::sendVoiceRecordingMessage");
+		auto message = chatModel->createVoiceRecordingMessage(recorderModel->getRecorder());
+		if (!message) {
+			showInformationPopup(tr("info_popup_error_title"),
+			                     tr("info_popup_send_voice_message_sending_error_message"), false);
+			return;
+		}
+		message->send();
+	});
+}
+
+VariantObject *Utils::createVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui) {
+	auto recorderModel = recorderGui && recorderGui->getCore() ? recorderGui->getCore()->getModel() : nullptr;
+	auto chatModel = chatModelOf(chatGui);
+	return utilslookup::lookUp("createVoiceRecordingMessage", QVariant(), [recorderModel, chatModel]() -> QVariant {
+		if (!recorderModel || !chatModel) return {};
+		auto message = chatModel->createVoiceRecordingMessage(recorderModel->getRecorder());
+		if (!message) return {};
+		return QVariant::fromValue(new ChatMessageGui(ChatMessageCore::create(message)));
+	});
+}
