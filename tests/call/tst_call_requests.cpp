@@ -129,6 +129,8 @@ void TestCallRequests::holdAndResumeOnBothSides() {
 	QCOMPARE(annCall->pause(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), State::PausedByRemote, 5000);
 	QVERIFY(call->getPaused());
+	// Ann's hold ends when our answer reaches her, after we saw it begin.
+	QTRY_COMPARE_WITH_TIMEOUT(annCall->getState(), vantrope::Call::State::Paused, 5000);
 	QCOMPARE(annCall->resume(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), State::StreamsRunning, 5000);
 	QVERIFY(!call->getPaused());
@@ -287,6 +289,8 @@ void TestCallRequests::zrtpTokensVerdictAndMismatch() {
 
 	// The token ann reads aloud is one of the four choices; a wrong pick fails.
 	auto annCall = lastCallOf(mAnn);
+	// Ann's side finishes its half of the exchange on its own time.
+	QTRY_VERIFY_WITH_TIMEOUT(!annCall->getLocalAuthenticationToken().empty(), 10000);
 	const QString annReads = QString::fromStdString(annCall->getLocalAuthenticationToken());
 	QVERIFY(call->getRemoteTokens().contains(annReads));
 	QString wrong;

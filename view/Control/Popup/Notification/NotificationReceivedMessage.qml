@@ -84,11 +84,7 @@ Notification {
 				height: content.height
 				acceptedButtons: Qt.LeftButton
 				onClicked: {
-					// Shows the conversation once the chats exist; until then the main window comes forward.
-					if (UtilsCpp.openChat)
-						UtilsCpp.openChat(mainItem.chat)
-					else
-						UtilsCpp.smartShowWindow(UtilsCpp.getMainWindow())
+					UtilsCpp.openChat(mainItem.chat)
 					mainItem.close()
 				}
 			}
