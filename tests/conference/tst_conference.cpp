@@ -200,8 +200,8 @@ void TestConference::leavingAndEndingTheConference() {
 	QCOMPARE(mInserted, 0);
 	QCOMPARE(mResets, 0);
 	QCOMPARE(callAt(*mList, 0), withAnn);
-	QTRY_VERIFY_WITH_TIMEOUT(!withAnn->getIsConference(), 10000);
-	QVERIFY(!withAnn->getConferenceCore());
+	// The flag follows the call's state and the object the conference signal: two separate updates.
+	QTRY_VERIFY_WITH_TIMEOUT(!withAnn->getIsConference() && !withAnn->getConferenceCore(), 10000);
 	QCOMPARE(withAnn->getState(), State::StreamsRunning);
 	QTRY_COMPARE_WITH_TIMEOUT(participantsRemoved, 2, 5000);
 	QTRY_COMPARE_WITH_TIMEOUT(lastCallOf(mAnn)->getState(), vantrope::Call::State::StreamsRunning, 5000);
@@ -286,6 +286,8 @@ void TestConference::participantModelsFollowTheLibrary() {
 	});
 	QTRY_COMPARE_WITH_TIMEOUT(states, QList{VantropeEnums::ParticipantDeviceState::Left}, 5000);
 	QVERIFY(fromSipThread([deviceModel]() { return (*deviceModel)->getPaused(); }));
+	// Bob hears it at once, not when his call times out.
+	QTRY_COMPARE_WITH_TIMEOUT(mBob.core()->getCallsNb(), 0, 5000);
 	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 1, 10000);
 	QTRY_VERIFY_WITH_TIMEOUT(removed >= 1, 5000);
 	inSipThread([deviceModel]() {

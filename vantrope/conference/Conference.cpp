@@ -161,7 +161,9 @@ int Conference::removeParticipant(const std::shared_ptr<Participant> &participan
 	return removeParticipant(found->call);
 }
 
-int Conference::removeParticipant(const std::shared_ptr<Call> &call) {
+int Conference::removeParticipant(const std::shared_ptr<Call> &wanted) {
+	// A copy: the caller may hand a member's own pointer, which dropping the member moves.
+	const std::shared_ptr<Call> call = wanted;
 	const auto found =
 	    std::find_if(mMembers.begin(), mMembers.end(), [&](const Member &member) { return member.call == call; });
 	if (found == mMembers.end()) return -1;
