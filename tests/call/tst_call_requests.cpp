@@ -292,7 +292,12 @@ void TestCallRequests::zrtpTokensVerdictAndMismatch() {
 	// Ann's side finishes its half of the exchange on its own time.
 	QTRY_VERIFY_WITH_TIMEOUT(!annCall->getLocalAuthenticationToken().empty(), 10000);
 	const QString annReads = QString::fromStdString(annCall->getLocalAuthenticationToken());
-	QVERIFY(call->getRemoteTokens().contains(annReads));
+	QVERIFY2(call->getRemoteTokens().contains(annReads),
+	         qPrintable(QString("ann reads %1 (her call to %2 in state %3, %4 calls); choices here %5, local %6")
+	                        .arg(annReads, QString::fromStdString(annCall->getRemoteAddress()->asStringUriOnly()))
+	                        .arg(int(annCall->getState()))
+	                        .arg(mAnn.core()->getCallsNb())
+	                        .arg(call->getRemoteTokens().join(','), call->getLocalToken())));
 	QString wrong;
 	for (const auto &token : call->getRemoteTokens())
 		if (token != annReads) wrong = token;
