@@ -13,12 +13,20 @@
 #include "vantrope/ConferenceInfo.h"
 
 #include <QJSEngine>
+#include <QTimeZone>
 
 DEFINE_ABSTRACT_OBJECT(CallHistoryCore)
 
 namespace {
 QString uriText(const std::shared_ptr<const vantrope::Address> &address) {
 	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+}
+
+// The system's zone read once: local time re-reads the zone file for every date, and a
+// reload dates thousands of entries.
+QDateTime localDate(qint64 seconds) {
+	static const QTimeZone zone = QTimeZone::systemTimeZone();
+	return QDateTime::fromSecsSinceEpoch(seconds, zone);
 }
 } // namespace
 
@@ -41,7 +49,7 @@ CallHistoryCore::CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callL
 	mCallHistoryModel = std::make_shared<CallHistoryModel>(callLog);
 	if (!callLog) return;
 	mStatus = VantropeEnums::callStatusFromSip(callLog->getStatus());
-	mDate = QDateTime::fromMSecsSinceEpoch(qint64(callLog->getStartDate()) * 1000);
+	mDate = localDate(qint64(callLog->getStartDate()));
 	mIsOutgoing = callLog->getDir() == vantrope::Call::Dir::Outgoing;
 	mDuration = callLog->getDuration();
 	mIsConference = callLog->wasConference();

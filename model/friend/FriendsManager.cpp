@@ -57,11 +57,16 @@ void FriendsManager::storeUnknownFriend(const std::shared_ptr<const vantrope::Ad
 }
 
 void FriendsManager::storeOtherAddress(const QString &address) {
-	if (mOtherAddresses.contains(address)) {
+	if (mOtherAddressIndex.contains(address)) {
 		qCDebug(lcFriend).noquote() << log("friend is already in other addresses, return");
 		return;
 	}
 	mOtherAddresses.append(address);
+	mOtherAddressIndex.insert(address);
+}
+
+void FriendsManager::removeOtherAddress(const QString &address) {
+	if (mOtherAddressIndex.remove(address)) mOtherAddresses.removeAll(address);
 }
 
 std::shared_ptr<vantrope::Friend> FriendsManager::getKnownFriendAtAddress(const QString &address) const {
@@ -76,6 +81,7 @@ void FriendsManager::clearMaps() {
 	mKnownFriends.clear();
 	mUnknownFriends.clear();
 	mOtherAddresses.clear();
+	mOtherAddressIndex.clear();
 }
 
 void FriendsManager::forget(const std::shared_ptr<vantrope::Friend> &contact, bool known) {
@@ -88,5 +94,5 @@ void FriendsManager::forget(const std::shared_ptr<vantrope::Friend> &contact, bo
 	};
 	if (known) holds(mKnownFriends);
 	holds(mUnknownFriends);
-	if (auto address = contact->getAddress()) mOtherAddresses.removeAll(keyOf(address));
+	if (auto address = contact->getAddress()) removeOtherAddress(keyOf(address));
 }

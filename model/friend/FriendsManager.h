@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QSet>
 #include <QStringList>
 #include <QVariantMap>
 #include <memory>
@@ -33,11 +34,11 @@ public:
 	void storeOtherAddress(const QString &address);
 	bool isInKnownFriends(const QString &address) const { return mKnownFriends.contains(address); }
 	bool isInUnknownFriends(const QString &address) const { return mUnknownFriends.contains(address); }
-	bool isInOtherAddresses(const QString &address) const { return mOtherAddresses.contains(address); }
+	bool isInOtherAddresses(const QString &address) const { return mOtherAddressIndex.contains(address); }
 	std::shared_ptr<vantrope::Friend> getKnownFriendAtAddress(const QString &address) const;
 	std::shared_ptr<vantrope::Friend> getUnknownFriendAtAddress(const QString &address) const;
 	void removeUnknownFriend(const QString &address) { mUnknownFriends.remove(address); }
-	void removeOtherAddress(const QString &address) { mOtherAddresses.removeAll(address); }
+	void removeOtherAddress(const QString &address);
 	void clearMaps();
 
 private:
@@ -46,6 +47,8 @@ private:
 	QVariantMap mKnownFriends;
 	QVariantMap mUnknownFriends;
 	QStringList mOtherAddresses;
+	// The same texts, for look-ups: the call history asks once per entry, thousands at a time.
+	QSet<QString> mOtherAddressIndex;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -90,7 +90,10 @@ void TestCallHistoryEntry::valuesComeFromTheLog() {
 	QCOMPARE(int(entry->getStatus()), status);
 	QCOMPARE(entry->getDuration(), duration);
 	QCOMPARE(entry->getDate().toMSecsSinceEpoch(), 1700000000000LL);
-	QCOMPARE(entry->getDate().timeSpec(), Qt::LocalTime);
+	// Shown as the local clock read it.
+	const QDateTime local = QDateTime::fromMSecsSinceEpoch(1700000000000LL);
+	QCOMPARE(entry->getDate().date(), local.date());
+	QCOMPARE(entry->getDate().time(), local.time());
 	QVERIFY(!entry->isConference());
 	QVERIFY(!entry->hasChat());
 	QVERIFY(entry->getRemoteAddress().startsWith("sip:al@example.org"));
