@@ -6,9 +6,11 @@
 #include "app/thread/VariantObject.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
+#include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/friend/FriendCore.h"
 #include "core/friend/FriendGui.h"
+#include "model/chat/ChatModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/UtilsLookUp.h"
@@ -168,8 +170,10 @@ void Utils::openContactAtAddress(const QString &address) {
 
 VariantObject *Utils::encodeTextToQmlRichFormat(const QString &text, const QString &textPartToBold,
                                                 const QVariantMap &options, ChatGui *chat) {
-	Q_UNUSED(chat) // a conversation handle carries no room yet: mentions stay plain text
-	return lookUp("encodeTextToQmlRichFormat", QVariant(), [text, textPartToBold, options]() {
-		return ToolModel::encodeTextToRichFormat(text, textPartToBold, options, nullptr);
+	// The room's participants can be mentioned: its model is read here, its room in the SIP thread.
+	const auto chatModel = chat && chat->getCore() ? chat->getCore()->getModel() : nullptr;
+	return lookUp("encodeTextToQmlRichFormat", QVariant(), [text, textPartToBold, options, chatModel]() {
+		return ToolModel::encodeTextToRichFormat(text, textPartToBold, options,
+		                                         chatModel ? chatModel->getMonitor() : nullptr);
 	});
 }

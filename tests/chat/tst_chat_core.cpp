@@ -8,12 +8,16 @@
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageGui.h"
 #include "core/chat/EventLogCore.h"
+#include "app/App.h"
+#include "app/thread/VariantObject.h"
 #include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/ConferenceParams.h"
 
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -92,6 +96,21 @@ private slots:
 		QCOMPARE(handle->thread(), QCoreApplication::instance()->thread());
 		QCOMPARE(handle->getCore(), mChat.get());
 		delete handle;
+	}
+
+	void richTextMentionsTheRoomsParticipants() {
+		ChatGui chat(mChat);
+		const bool started = App::getInstance()->getCoreStarted();
+		App::getInstance()->setCoreStarted(true);
+		const auto restore = qScopeGuard([started]() { App::getInstance()->setCoreStarted(started); });
+		std::unique_ptr<VariantObject> withRoom(Utils::encodeTextToQmlRichFormat("hi @bob and @carol", {}, {}, &chat));
+		std::unique_ptr<VariantObject> withoutRoom(Utils::encodeTextToQmlRichFormat("hi @bob"));
+		QVERIFY(withRoom && withoutRoom);
+		QTRY_VERIFY_WITH_TIMEOUT(withRoom->getValue().isValid() && withoutRoom->getValue().isValid(), 5000);
+		const QString text = withRoom->getValue().toString();
+		QVERIFY2(text.contains("mention:" + mBob.uri()) && text.contains("@bob</a>"), qPrintable(text));
+		QVERIFY2(!text.contains("@carol</a>"), qPrintable(text));
+		QVERIFY(!withoutRoom->getValue().toString().contains("mention:"));
 	}
 
 	void conversation() {
