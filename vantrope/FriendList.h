@@ -1,9 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "vantrope/internal/ListenerList.h"
 
@@ -89,6 +92,8 @@ private:
 	void saveRow();
 	internal::CardDavBook *book();
 	void notifySyncStatus(SyncStatus status, const std::string &message);
+	// Any contact's addresses, or any list's members, changed: every list's address index is out of date.
+	static void addressesChanged() { sAddressGeneration.fetch_add(1, std::memory_order_relaxed); }
 
 	std::string mDisplayName;
 	std::string mUri;
@@ -101,6 +106,11 @@ private:
 	int64_t mStoreId = 0;
 	std::unique_ptr<internal::CardDavBook> mBook;
 	internal::ListenerList<FriendListListener> mListeners;
+	// Contacts by user name and lower-case domain, in list order: a call history asks for
+	// thousands of addresses at a time, and an address book can hold thousands of contacts.
+	static inline std::atomic<uint64_t> sAddressGeneration{1};
+	mutable std::unordered_map<std::string, std::vector<Friend *>> mAddressIndex;
+	mutable uint64_t mIndexGeneration = 0;
 };
 
 class FriendListListener {

@@ -2,6 +2,7 @@
 // from the request to the new rows in the GUI thread (the logs read from the
 // store, one entry built per log in the SIP thread, the rows swapped and
 // sorted), then the previous entries let go. A view sees the first page only.
+#include "../BenchContacts.h"
 #include "../BenchSipThread.h"
 #include "app/App.h"
 #include "app/paths/AppPaths.h"
@@ -21,6 +22,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -57,6 +59,17 @@ void fillStore(const QString &path, int count) {
 
 void BM_CallHistoryReload(benchmark::State &state) {
 	const int logs = int(state.range(0));
+	// The address book, made once for the runs that ask for one; none of its contacts called.
+	// Its announcements (one per contact, to every entry) pass before the measured rounds.
+	static bool contactsMade = false;
+	if (state.range(1) > 0 && !contactsMade) {
+		bench::fillContacts(int(state.range(1)));
+		QEventLoop announced;
+		QTimer::singleShot(1500, &announced, &QEventLoop::quit);
+		announced.exec();
+		drain();
+		contactsMade = true;
+	}
 	auto list = App::getInstance()->getCallHistoryList();
 	CallHistoryProxy proxy;
 	proxy.setMaxDisplayItems(kPage);
@@ -78,7 +91,8 @@ void BM_CallHistoryReload(benchmark::State &state) {
 	state.counters["teardown_ms"] = benchmark::Counter(double(teardownNs) / 1e6 / double(state.iterations()));
 	state.counters["page_rows"] = benchmark::Counter(proxy.rowCount());
 }
-BENCHMARK(BM_CallHistoryReload)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+// Logs, then contacts in the address book (looked up for each entry's name).
+BENCHMARK(BM_CallHistoryReload)->Args({10000, 0})->Args({10000, 10000})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

@@ -12,14 +12,6 @@
 
 #include <algorithm>
 
-namespace {
-bool hasAddress(const std::list<std::shared_ptr<const vantrope::Address>> &addresses,
-                const std::shared_ptr<const vantrope::Address> &address) {
-	return address && std::any_of(addresses.begin(), addresses.end(),
-	                              [&address](const auto &own) { return own && own->weakEqual(address); });
-}
-} // namespace
-
 CallHistoryContact::CallHistoryContact(const std::shared_ptr<const vantrope::Address> &remoteAddress) {
 	if (auto contact = ToolModel::findFriendByAddress(remoteAddress)) {
 		mModel = makeQObject_ptr<FriendModel>(contact);
@@ -37,6 +29,7 @@ void CallHistoryContact::follow(const QSharedPointer<CallHistoryCore> &entry,
 	mEntry = entry;
 	mCoreConnection = coreConnection;
 	mRemoteAddress = remoteAddress;
+	mAddress = ToolModel::interpretUrl(remoteAddress);
 	if (mModel) bind(mModel);
 	const auto self = shared_from_this();
 	const auto check = [self](const std::shared_ptr<vantrope::Friend> &contact) { self->onCreatedOrUpdated(contact); };
@@ -70,7 +63,7 @@ void CallHistoryContact::unbind() {
 }
 
 void CallHistoryContact::onCreatedOrUpdated(const std::shared_ptr<vantrope::Friend> &contact) {
-	if (!contact || !hasAddress(contact->getAddresses(), ToolModel::interpretUrl(mRemoteAddress))) return;
+	if (!contact || !contact->hasAddress(mAddress)) return;
 	bind(makeQObject_ptr<FriendModel>(contact));
 	post(mModel->getFullName(), false, true);
 }
@@ -78,8 +71,8 @@ void CallHistoryContact::onCreatedOrUpdated(const std::shared_ptr<vantrope::Frie
 void CallHistoryContact::onRemoved(const std::shared_ptr<vantrope::Friend> &contact) {
 	Thread::checkSipThread(QStringLiteral("[CallHistoryCore]: %1").arg(Q_FUNC_INFO));
 	if (!contact) return;
-	const auto address = ToolModel::interpretUrl(mRemoteAddress);
-	const bool ours = (mModel && mModel->getFriend() == contact) || hasAddress(contact->getAddresses(), address);
+	const auto &address = mAddress;
+	const bool ours = (mModel && mModel->getFriend() == contact) || contact->hasAddress(address);
 	if (!ours) return;
 	unbind();
 	post(ToolModel::getDisplayNameOfAddress(address), true, true);

@@ -43,6 +43,8 @@ private:
 
 	QString mName;
 	QString mRemoteAddress;
+	// Read once: every contact created or changed anywhere is checked against it.
+	std::shared_ptr<const vantrope::Address> mAddress;
 	QWeakPointer<CallHistoryCore> mEntry;
 	QWeakPointer<CoreConnection> mCoreConnection;
 	std::shared_ptr<FriendModel> mModel;

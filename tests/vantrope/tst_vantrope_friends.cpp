@@ -86,6 +86,7 @@ private slots:
 	void unreadableStoredContactIsLeftOut();
 	void cardDavListFollowsTheServer();
 	void presenceOfContacts();
+	void lookUpByAddressFollowsChanges();
 
 private:
 	QTemporaryDir mDir;
@@ -391,4 +392,40 @@ void TestFriends::presenceOfContacts() {
 }
 
 QTEST_GUILESS_MAIN(TestFriends)
+// Look-ups by address answer what a scan of the list would, across every change to it.
+void TestFriends::lookUpByAddressFollowsChanges() {
+	callfixtures::Peer peer;
+	QVERIFY(peer.start(mDir.path(), "lookup"));
+	const auto core = peer.core();
+	auto list = core->createFriendList();
+	list->enableDatabaseStorage(false);
+	core->addFriendList(list);
+	auto make = [&](const std::string &name, const std::string &uri) {
+		auto contact = core->createFriend();
+		contact->setName(name);
+		contact->addAddress(address(uri));
+		list->addFriend(contact);
+		return contact;
+	};
+	const auto first = make("First", "sip:sam@Example.org");
+	const auto second = make("Second", "sip:sam@example.org:5070");
+	const auto third = make("Third", "sip:sam@example.org");
+	// Domain case ignored, user name case kept; the default port matches no port; list order wins.
+	QCOMPARE(list->findFriendByAddress(address("sip:sam@EXAMPLE.org")), first);
+	QCOMPARE(list->findFriendByAddress(address("sip:sam@example.org:5060")), first);
+	QCOMPARE(list->findFriendByAddress(address("sip:sam@example.org:5070")), second);
+	QVERIFY(!list->findFriendByAddress(address("sip:Sam@example.org")));
+	// Each change is seen by the next look-up.
+	first->removeAddress(address("sip:sam@example.org"));
+	QCOMPARE(list->findFriendByAddress(address("sip:sam@example.org")), third);
+	first->setAddress(address("sip:new@example.org"));
+	QCOMPARE(list->findFriendByAddress(address("sip:new@example.org")), first);
+	list->removeFriend(third);
+	QVERIFY(!list->findFriendByAddress(address("sip:sam@example.org")));
+	third->addAddress(address("sip:later@example.org"));
+	QVERIFY(!list->findFriendByAddress(address("sip:later@example.org")));
+	QCOMPARE(list->addFriend(third), 0);
+	QCOMPARE(list->findFriendByAddress(address("sip:later@example.org")), third);
+}
+
 #include "tst_vantrope_friends.moc"

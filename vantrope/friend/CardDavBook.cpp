@@ -188,10 +188,12 @@ void CardDavBook::onSynchronized(const directory::CardDavChanges &changes) {
 		}
 		change.contact->mList = list;
 		mList.mFriends.push_back(change.contact);
+		FriendList::addressesChanged();
 		created.push_back(change.contact);
 	}
 	for (const auto &contact : removed) {
 		mList.mFriends.remove(contact);
+		FriendList::addressesChanged();
 		contact->mList.reset();
 		core->unsubscribeFriendPresence(*contact);
 	}

@@ -46,6 +46,7 @@ void Core::loadFriendLists() {
 		contact->mStoreId = row.id;
 		contact->mList = list->second;
 		list->second->mFriends.push_back(std::move(contact));
+		FriendList::addressesChanged();
 	}
 	// Lists the application added before the start are stored now, after those read.
 	const auto addedBefore = mFriendLists;

@@ -19,6 +19,7 @@ Friend::~Friend() = default;
 
 void Friend::readCard() {
 	mSearchText.reset();
+	FriendList::addressesChanged();
 	mAddresses.clear();
 	for (const auto &uri : mVcard->getSipAddresses())
 		if (auto address = Address::create(uri)) mAddresses.push_back(std::move(address));
@@ -115,6 +116,7 @@ std::shared_ptr<const Address> Friend::getAddress() const {
 void Friend::addAddress(const std::shared_ptr<const Address> &address) {
 	if (!address || hasAddress(address)) return;
 	mAddresses.push_back(address->clone());
+	FriendList::addressesChanged();
 	writeAddresses();
 	changed();
 }
@@ -122,6 +124,7 @@ void Friend::addAddress(const std::shared_ptr<const Address> &address) {
 void Friend::removeAddress(const std::shared_ptr<const Address> &address) {
 	if (!hasAddress(address)) return;
 	mAddresses.remove_if([&](const auto &own) { return own->weakEqual(address); });
+	FriendList::addressesChanged();
 	writeAddresses();
 	changed();
 }
@@ -130,6 +133,7 @@ void Friend::setAddress(const std::shared_ptr<const Address> &address) {
 	if (!address) return;
 	mAddresses.remove_if([&](const auto &own) { return own->weakEqual(address); });
 	mAddresses.push_front(address->clone());
+	FriendList::addressesChanged();
 	writeAddresses();
 	changed();
 }

@@ -1,6 +1,7 @@
 #include "vantrope/FriendList.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "vantrope/Address.h"
 #include "vantrope/Core.h"
@@ -37,6 +38,7 @@ void FriendList::setType(Type type) {
 int FriendList::addFriend(const std::shared_ptr<Friend> &contact) {
 	if (!contact || contact->mList.lock()) return -1;
 	mFriends.push_back(contact);
+	addressesChanged();
 	contact->mList = weak_from_this();
 	if (const auto owner = core()) {
 		owner->saveFriend(*this, *contact);
@@ -49,6 +51,7 @@ int FriendList::addFriend(const std::shared_ptr<Friend> &contact) {
 int FriendList::removeFriend(const std::shared_ptr<Friend> &contact) {
 	if (!contact || contact->mList.lock().get() != this) return -1;
 	mFriends.remove(contact);
+	addressesChanged();
 	contact->mList.reset();
 	if (const auto owner = core()) {
 		owner->unsubscribeFriendPresence(*contact);
@@ -70,10 +73,32 @@ void FriendList::onFriendChanged(const std::shared_ptr<Friend> &contact) {
 	owner->subscribeFriendPresence(*this, contact);
 }
 
+namespace {
+// Addresses that can be weakly equal share this key: the port is checked on the candidates.
+std::string indexKey(const Address &address) {
+	std::string domain = address.getDomain();
+	std::transform(domain.begin(), domain.end(), domain.begin(),
+	               [](unsigned char c) { return char(std::tolower(c)); });
+	return address.getUsername() + '@' + domain;
+}
+} // namespace
+
 std::shared_ptr<Friend> FriendList::findFriendByAddress(const std::shared_ptr<const Address> &address) const {
 	if (!address) return nullptr;
-	for (const auto &contact : mFriends)
-		if (contact->hasAddress(address)) return contact;
+	const uint64_t generation = sAddressGeneration.load(std::memory_order_relaxed);
+	if (mIndexGeneration != generation) {
+		mAddressIndex.clear();
+		for (const auto &contact : mFriends)
+			for (const auto &own : contact->mAddresses) {
+				auto &candidates = mAddressIndex[indexKey(*own)];
+				if (candidates.empty() || candidates.back() != contact.get()) candidates.push_back(contact.get());
+			}
+		mIndexGeneration = generation;
+	}
+	const auto found = mAddressIndex.find(indexKey(*address));
+	if (found == mAddressIndex.end()) return nullptr;
+	for (Friend *candidate : found->second)
+		if (candidate->hasAddress(address)) return candidate->shared_from_this();
 	return nullptr;
 }
 
