@@ -65,6 +65,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlFileSelector>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QResource>
 #include <QSettings>
@@ -548,6 +549,19 @@ void App::resetLists() {
 		if (list) list->resetData();
 }
 
+// Qt 6.4 drops a component, or deletes its engine, without stopping the loader thread's work on it:
+// a view still loading in the background (the main window's page stack) is finished here, at once.
+void App::finishLoadingViews() {
+	if (!mMainWindow) return;
+	constexpr int kLoaderLoading = 2; // Loader.Loading
+	for (auto *item : mMainWindow->findChildren<QQuickItem *>())
+		if (item->inherits("QQuickLoader") && item->property("status").toInt() == kLoaderLoading) {
+			// Turning it synchronous completes the load; the next one is made in the background again.
+			item->setProperty("asynchronous", false);
+			item->setProperty("asynchronous", true);
+		}
+}
+
 void App::restart() {
 	setIsRestarting(true);
 	mCoreModelConnection->postToModel([this]() {
@@ -571,6 +585,7 @@ void App::onRestartCoreRequested() {
 void App::clean() {
 	mDateTimer.stop();
 	if (mLockEventFilter) removeNativeEventFilter(mLockEventFilter);
+	finishLoadingViews();
 	if (mEngine) {
 		mEngine->clearComponentCache();
 		mEngine->clearSingletons();

@@ -221,6 +221,7 @@ private:
 	void onRestartCoreRequested();
 	void applyGlobalState(int state, bool reachable);
 	void resetLists();
+	void finishLoadingViews();
 	void refreshEventCount();
 	void postEventCount();
 	void showErrorPopupWhenWindow(const QString &message);

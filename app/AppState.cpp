@@ -99,6 +99,8 @@ void App::setCallHistoryList(QSharedPointer<CallHistoryList> list) {
 
 void App::setCoreStarted(bool started) {
 	if (mCoreStarted == started) return;
+	// The views made while the core is on go with it: none may be left half loaded.
+	if (!started) finishLoadingViews();
 	mCoreStarted = started;
 	emit coreStartedChanged(started);
 }

@@ -53,6 +53,14 @@ static double cpuMs() {
 	       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
+// With ORVIA_BENCH_SMAPS set, the idle process's memory map is copied there, to see where the memory goes.
+static void dumpMemoryMap() {
+	const QString target = qEnvironmentVariable("ORVIA_BENCH_SMAPS");
+	if (target.isEmpty()) return;
+	QFile map("/proc/self/smaps"), copy(target);
+	if (map.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly | QIODevice::Truncate)) copy.write(map.readAll());
+}
+
 static qint64 residentKiB() {
 	QFile status("/proc/self/status");
 	if (!status.open(QIODevice::ReadOnly)) return -1;
@@ -79,6 +87,7 @@ static int child(qint64 t0) {
 		if (frameNs < 0 || onNs < 0) return;
 		// Idle for a while so the memory figure is the steady one.
 		QTimer::singleShot(2000, app.get(), [&]() {
+			dumpMemoryMap();
 			printf("%.1f %.1f %lld %.1f %.1f\n", (frameNs - t0) / 1e6, (onNs - t0) / 1e6, residentKiB(),
 			       (mainNs - t0) / 1e6, frameCpuMs);
 			fflush(stdout);
@@ -139,6 +148,7 @@ static int floorChild(qint64 t0) {
 		    frameNs = nowNs();
 		    frameCpuMs = cpuMs();
 		    QTimer::singleShot(2000, &app, [&]() {
+			    dumpMemoryMap();
 			    printf("%.1f %.1f %lld %.1f %.1f\n", (frameNs - t0) / 1e6, 0.0, residentKiB(), (mainNs - t0) / 1e6,
 			           frameCpuMs);
 			    fflush(stdout);

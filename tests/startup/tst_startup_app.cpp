@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -107,6 +108,32 @@ private slots:
 					drawn += qAlpha(image.pixel(x, y)) > 0;
 			QVERIFY2(drawn > 50, family);
 		}
+	}
+
+	// A restart asked for the moment the core comes on, while the page stack is still being made
+	// in the background: the half-made stack is finished, not torn down under the loader, and the
+	// next core brings the window its pages again.
+	void restartWhileThePagesAreMade() {
+		auto *loader = mApp->getMainWindow()->findChild<QQuickItem *>("mainStackViewLoader");
+		QVERIFY(loader);
+		constexpr int kReady = 1, kLoading = 2; // Loader.Status
+		int statusAtRestart = -1;
+		QSignalSpy started(mApp, &App::coreStartedChanged);
+		auto once = connect(mApp, &App::coreStartedChanged, this, [&](bool on) {
+			if (!on || statusAtRestart >= 0) return;
+			statusAtRestart = loader->property("status").toInt();
+			mApp->restart();
+		});
+		inSipThread([&]() { emit CoreModel::getInstance()->requestRestart(); });
+		const auto ons = [&]() { return std::count_if(started.begin(), started.end(), [](const auto &args) {
+			                     return args.at(0).toBool();
+		                     }); };
+		QTRY_COMPARE_WITH_TIMEOUT(ons(), 2, 30000);
+		disconnect(once);
+		QCOMPARE(statusAtRestart, kLoading);
+		QTRY_COMPARE_WITH_TIMEOUT(loader->property("status").toInt(), kReady, 10000);
+		QVERIFY(mApp->getMainWindow()->property("stackView").value<QQuickItem *>());
+		QVERIFY(loader->property("asynchronous").toBool());
 	}
 
 	void restartKeepsTheWindowAndConnectsOnce() {

@@ -43,13 +43,14 @@ DEFINE_ABSTRACT_OBJECT(Notifier)
 
 Notifier::Notifier(QObject *parent) : QObject(parent) {
 	Thread::checkMainThread(getClassName());
-	loadComponents();
 }
 
+// The windows are only for desktops without a notification server: compiled when first shown,
+// not at start-up.
 void Notifier::loadComponents() {
 	auto app = App::getInstance();
 	auto engine = app ? app->getEngine() : nullptr;
-	if (!engine) return;
+	if (!engine || !mComponents.isEmpty()) return;
 	for (const auto &kind : kKinds) {
 		auto *component = new QQmlComponent(engine, QUrl(kNotificationFolder + kind.file), this);
 		if (component->isError()) {
@@ -141,6 +142,7 @@ QQuickWindow *Notifier::showFallbackWindow(AbstractNotificationBackend::Notifica
 	Thread::checkMainThread(log(Q_FUNC_INFO));
 	// The map's handle goes to the engine: the calls window may keep it after this window goes.
 	auto *call = data.value("call").value<QObject *>();
+	loadComponents();
 	auto *component = mComponents.value(type);
 	auto app = App::getInstance();
 	auto engine = app ? app->getEngine() : nullptr;

@@ -173,12 +173,14 @@ AbstractWindow {
 		}
 	}
 
-	// A file of its own: the window is compiled without its pages.
+	// A file of its own, made in the background behind the splash: the window's first frame
+	// waits for none of its pages.
 	Loader {
 		id: mainStackViewLoader
 		objectName: "mainStackViewLoader"
 		anchors.fill: parent
 		active: AppCpp.coreStarted
+		asynchronous: true
 		source: "MainStackView.qml"
 		onLoaded: mainWindow.initStackViewItem()
 	}
