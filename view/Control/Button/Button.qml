@@ -214,15 +214,12 @@ Control.Button {
 		}
 	}
 
-	// Sets the cursor only: it takes no click and no hover, which stay the button's.
-	MouseArea {
+	// Sets the cursor only: a handler takes no click and no hover from the
+	// button, whichever content a variant gives, and costs less than an item.
+	HoverHandler {
 		id: mouseArea
-		anchors.fill: parent
-		// Above the content, whichever content a variant gives.
-		z: (mainItem.contentItem ? mainItem.contentItem.z : 0) + 1
-		acceptedButtons: Qt.NoButton
 		enabled: mainItem.enabled
-		cursorShape: mainItem.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+		cursorShape: Qt.PointingHandCursor
 	}
 	Rectangle {
 		id: disableShadow
