@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QQuickWindow>
 #include <QTest>
+#include <ctime>
 
 namespace bench {
 
@@ -16,6 +17,14 @@ inline bool nextFrame(QQuickWindow *window) {
 	const bool ok = QTest::qWaitFor([&swapped]() { return swapped; }, 5000);
 	QObject::disconnect(connection);
 	return ok;
+}
+
+// CPU time of the calling thread: what the GUI thread spent itself, less
+// sensitive to the machine's load than the wall clock.
+inline double threadCpuMs() {
+	timespec now{};
+	clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+	return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 } // namespace bench

@@ -76,9 +76,11 @@ void pageOfButtons(benchmark::State &state, bool untilFrame) {
 		state.SkipWithError(qPrintable(component.errorString()));
 		return;
 	}
+	double guiCpu = 0;
 	for (auto _ : state) {
 		QElapsedTimer timer;
 		timer.start();
+		const double cpuStart = bench::threadCpuMs();
 		std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
 		if (!page) {
 			state.SkipWithError("the page was not created");
@@ -90,10 +92,12 @@ void pageOfButtons(benchmark::State &state, bool untilFrame) {
 			return;
 		}
 		state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+		guiCpu += bench::threadCpuMs() - cpuStart;
 		page.reset();
 		nextFrame(); // the empty window again, outside the measure
 	}
 	state.counters["buttons"] = 50;
+	state.counters["gui_cpu_ms"] = benchmark::Counter(guiCpu, benchmark::Counter::kAvgIterations);
 }
 
 void createPage(benchmark::State &state) { pageOfButtons(state, false); }

@@ -80,18 +80,22 @@ void createAndDraw(benchmark::State &state, const char *source, const char *name
 	// Types compiled and images loaded once, outside the measure.
 	create(component).reset();
 	nextFrame();
+	double guiCpu = 0;
 	for (auto _ : state) {
 		QElapsedTimer timer;
 		timer.start();
+		const double cpuStart = bench::threadCpuMs();
 		auto item = create(component);
 		if (!item || !nextFrame()) {
 			state.SkipWithError("nothing drawn");
 			return;
 		}
 		state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+		guiCpu += bench::threadCpuMs() - cpuStart;
 		item.reset();
 		nextFrame();
 	}
+	state.counters["gui_cpu_ms"] = benchmark::Counter(guiCpu, benchmark::Counter::kAvgIterations);
 }
 
 void BM_MonthCalendar(benchmark::State &state) { createAndDraw(state, kCalendar, "Calendar"); }

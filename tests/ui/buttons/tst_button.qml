@@ -257,38 +257,38 @@ TestCase {
 	}
 
 	function contentKind(button) {
-		const item = button.contentItem.currentItem
+		const item = button.contentItem.item
 		if (!item)
-			return "none"
-		if (item instanceof RowLayout)
+			return "empty"
+		if (item.imageSource !== undefined)
+			return "image"
+		if (item.children.length === 1 && item.children[0] instanceof Row)
 			return "image and text"
-		if (item instanceof Loader)
-			return "text"
-		return item.children.length === 2 ? "image" : "empty"
+		return item.font !== undefined ? "text" : "unknown"
 	}
 	// The text item of a text or icon-and-text content.
 	function label(button) {
-		const item = button.contentItem.currentItem
-		return item instanceof Loader ? item.item : item.children[0].children[1].item
+		const item = button.contentItem.item
+		return contentKind(button) === "text" ? item : item.children[0].children[1]
 	}
 
 	// The content follows text and icon; the same kind keeps its item.
 	function test_contentKinds() {
 		const button = makeButton()
 		compare(contentKind(button), "text")
-		const textItem = button.contentItem.currentItem
+		const textItem = button.contentItem.item
 		button.text = "Hang up"
-		compare(button.contentItem.currentItem, textItem)
+		compare(button.contentItem.item, textItem)
 		compare(label(button).text, "Hang up")
 		button.icon.source = AppIcons.phone
 		compare(contentKind(button), "image and text")
 		button.text = ""
 		compare(contentKind(button), "image")
 		button.enabled = false
-		verify(button.contentItem.currentItem.children[1].visible)
+		const overlay = findIn(button.contentItem.item.children, child => child instanceof Loader && child.item instanceof EffectImage)
+		verify(overlay && overlay.item.visible)
 		button.icon.source = ""
 		compare(contentKind(button), "empty")
-		compare(button.contentItem.depth, 1)
 	}
 
 	// A text button is as wide as its line and paddings; an icon-and-text one adds icon and spacing.

@@ -1,6 +1,6 @@
 import QtQuick
+import QtQuick as Quick
 import QtQuick.Controls.Basic as Control
-import QtQuick.Layouts
 import Vantrope
 import CustomControls 1.0
 import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
@@ -119,125 +119,85 @@ Control.Button {
 		}
 	}
 
-	// The content: one item of the current kind. The text and the icon are
-	// made from these two components wherever they show.
-	Component {
-		id: buttonText
-		Text {
-			id: label
-			horizontalAlignment: mainItem.textHAlignment
-			verticalAlignment: Text.AlignVCenter
-			wrapMode: Text.WrapAnywhere
-			maximumLineCount: 1
-			text: mainItem.text
-			textFormat: mainItem.textFormat
-			color: mainItem._textStateColor
-			// Room for the bold form, where nothing else gives the width.
-			width: textMetrics.advanceWidth
-			font.pixelSize: mainItem.textSize
-			font.weight: mainItem.textWeight
-			font.family: DefaultStyle.defaultFont
-			font.capitalization: mainItem.capitalization
-			font.underline: mainItem.underline
-			font.bold: mainItem._bold
-			TextMetrics {
-				id: textMetrics
+	// The content: one item of the current kind, made again only when the kind
+	// changes. The text and the icon are the same two components in every kind.
+	component ButtonText: Quick.Text {
+		id: label
+		horizontalAlignment: mainItem.textHAlignment
+		verticalAlignment: Text.AlignVCenter
+		wrapMode: Text.WrapAnywhere
+		maximumLineCount: 1
+		// Qt 6.4 gives an elided text laid out at width 0 no implicit width: a
+		// button sized by its text would stay empty.
+		elide: width > 0 ? Text.ElideRight : Text.ElideNone
+		text: mainItem.text
+		textFormat: mainItem.textFormat
+		color: mainItem._textStateColor
+		font.pixelSize: mainItem.textSize
+		font.weight: mainItem.textWeight
+		font.family: DefaultStyle.defaultFont
+		font.capitalization: mainItem.capitalization
+		font.underline: mainItem.underline
+		font.bold: mainItem._bold
+		// Made while it may show: a tool tip is a popup, costly on a page of buttons.
+		Loader {
+			active: mainItem.hovered && label.implicitWidth > label.width
+			sourceComponent: ToolTip {
+				parent: mainItem
 				text: mainItem.text
-				font.family: DefaultStyle.defaultFont
-				font.pixelSize: mainItem.textSize
-				font.capitalization: mainItem.capitalization
-				font.bold: true
-			}
-			// Made while it may show: a tool tip is a popup, costly on a page of buttons.
-			Loader {
-				active: mainItem.hovered && label.implicitWidth > label.width
-				sourceComponent: ToolTip {
-					parent: mainItem
-					text: mainItem.text
-					delay: 500
-					visible: true
-				}
+				delay: 500
+				visible: true
 			}
 		}
 	}
-	Component {
-		id: buttonImage
-		EffectImage {
-			imageSource: mainItem.icon.source
-			imageWidth: mainItem.icon.width
-			imageHeight: mainItem.icon.height
-			colorizationColor: mainItem.colorizationColor
-		}
+	component ButtonImage: EffectImage {
+		imageSource: mainItem.icon.source
+		imageWidth: mainItem.icon.width
+		imageHeight: mainItem.icon.height
+		colorizationColor: mainItem.colorizationColor
 	}
 
-	contentItem: Control.StackView {
+	// A Loader keeps its item while the kind stays, and takes the item's implicit size.
+	contentItem: Loader {
 		id: stacklayout
 		anchors.centerIn: parent
-		property Component shownKind
-
-		function updateComponent() {
-			const hasText = mainItem.text.length > 0
-			const hasIcon = String(mainItem.icon.source).length > 0
-			const kind = hasText ? (hasIcon ? imageTextComponent : textComponent)
-			                     : (hasIcon ? imageComponent : emptyComponent)
-			let item = null
-			if (depth === 0)
-				item = push(kind, {}, Control.StackView.Immediate)
-			else if (kind !== shownKind)
-				item = replace(kind, {}, Control.StackView.Immediate)
-			if (!item)
-				return
-			shownKind = kind
-			implicitWidth = Qt.binding(() => item.implicitWidth)
-			implicitHeight = Qt.binding(() => item.implicitHeight)
-		}
-
-		Component.onCompleted: updateComponent()
-		Connections {
-			target: mainItem
-			function onTextChanged() { stacklayout.updateComponent() }
-			function onIconChanged() { stacklayout.updateComponent() }
-		}
+		readonly property bool hasText: mainItem.text.length > 0
+		readonly property bool hasIcon: String(mainItem.icon.source).length > 0
+		sourceComponent: hasText ? (hasIcon ? imageTextComponent : textComponent) : (hasIcon ? imageComponent : null)
 
 		Component {
 			id: imageTextComponent
-			RowLayout {
+			// Centred at its natural width; narrower only when the button is, the text giving way.
+			Item {
 				id: content
-				// Centred at its natural width; narrower only when the button is, the
-				// text giving way. A maximum taken from the row's width would feed the
-				// row's own implicit width and pin the button at its first size.
-				RowLayout {
-					Layout.alignment: Qt.AlignCenter
-					Layout.fillWidth: true
-					Layout.maximumWidth: implicitWidth
+				implicitWidth: mainItem.icon.width + mainItem.spacing + Math.ceil(rowText.implicitWidth)
+				implicitHeight: Math.max(mainItem.icon.height, rowText.implicitHeight)
+				Row {
+					// Rounded up, where the row layout this replaces put it.
+					x: Math.ceil((content.width - width) / 2)
+					anchors.verticalCenter: parent.verticalCenter
 					spacing: mainItem.spacing
-					Loader {
-						sourceComponent: buttonImage
-						Layout.preferredWidth: mainItem.icon.width
-						Layout.preferredHeight: mainItem.icon.height
+					ButtonImage {
+						anchors.verticalCenter: parent.verticalCenter
+						width: mainItem.icon.width
+						height: mainItem.icon.height
 					}
-					Loader {
-						sourceComponent: buttonText
-						Layout.fillWidth: true
-						Layout.preferredWidth: item ? Math.ceil(item.implicitWidth) : 0
+					ButtonText {
+						id: rowText
+						anchors.verticalCenter: parent.verticalCenter
+						width: Math.max(0, Math.min(Math.ceil(implicitWidth), content.width - mainItem.icon.width - mainItem.spacing))
 					}
 				}
 			}
 		}
-		// Sized by the stack: as wide as the button allows, so a longer text is cut.
+		// Sized by the content item: as wide as the button allows, so a longer text is cut.
 		Component {
 			id: textComponent
-			Loader {
-				sourceComponent: buttonText
-			}
+			ButtonText {}
 		}
 		Component {
 			id: imageComponent
-			Item {
-				Loader {
-					anchors.fill: parent
-					sourceComponent: buttonImage
-				}
+			ButtonImage {
 				// The disabled overlay, made only while the button is disabled.
 				Loader {
 					anchors.fill: parent
@@ -252,21 +212,14 @@ Control.Button {
 				}
 			}
 		}
-		Component {
-			id: emptyComponent
-			Item {}
-		}
 	}
 
-	// Sets the cursor only: it takes no click and no hover, which stay the button's.
-	MouseArea {
+	// Sets the cursor only: a handler takes no click and no hover from the
+	// button, whichever content a variant gives, and costs less than an item.
+	HoverHandler {
 		id: mouseArea
-		anchors.fill: parent
-		// Above the content, whichever content a variant gives.
-		z: (mainItem.contentItem ? mainItem.contentItem.z : 0) + 1
-		acceptedButtons: Qt.NoButton
 		enabled: mainItem.enabled
-		cursorShape: mainItem.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+		cursorShape: Qt.PointingHandCursor
 	}
 	Rectangle {
 		id: disableShadow

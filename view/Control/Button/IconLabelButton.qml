@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick as Quick
 import QtQuick.Layouts
 import Vantrope
 import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
@@ -32,8 +33,13 @@ Button {
 			Layout.preferredWidth: mainItem.icon.width
 			Layout.preferredHeight: mainItem.icon.height
 		}
-		Text {
+		// The plain text item with the house settings: its own measuring would
+		// cost more than the row, which gives the width anyway.
+		Quick.Text {
 			text: mainItem.text
+			textFormat: Text.PlainText
+			// Qt 6.4 gives an elided text laid out at width 0 no implicit width.
+			elide: width > 0 ? Text.ElideRight : Text.ElideNone
 			horizontalAlignment: Text.AlignLeft
 			verticalAlignment: Text.AlignVCenter
 			wrapMode: Text.WrapAnywhere

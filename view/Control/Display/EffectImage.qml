@@ -2,8 +2,8 @@ import QtQuick
 import Vantrope
 
 // One picture, in its own colours or as a silhouette in one colour, with an
-// optional sharp under-shadow. The effects are made only while in use, so a
-// plain picture is one image item.
+// optional sharp under-shadow. The shadow is made only while in use; the
+// silhouette is one shader item, drawn only while a colour is in use.
 Item {
 	id: mainItem
 
@@ -45,15 +45,13 @@ Item {
 			shadowOpacity: mainItem.shadowEnabled ? 0.7 : 0.0
 		}
 	}
-	Loader {
-		id: colorLoader
+	// The silhouette: one shader over the picture's own texture, no layer.
+	ShaderEffect {
+		id: colorEffect
 		anchors.fill: image
-		active: mainItem.useColor
-		visible: active
-		sourceComponent: MultiEffect {
-			source: image
-			colorization: 1.0
-			colorizationColor: mainItem.colorizationColor ? mainItem.colorizationColor : "black"
-		}
+		visible: mainItem.useColor
+		readonly property Item source: image
+		readonly property color color: mainItem.useColor && mainItem.colorizationColor ? mainItem.colorizationColor : "black"
+		fragmentShader: "qrc:/data/shaders/colorize.frag.qsb"
 	}
 }
