@@ -50,6 +50,8 @@ Item {
 		id: colorEffect
 		anchors.fill: image
 		visible: mainItem.useColor
+		// Samples the icon where it lies in the texture atlas instead of copying it out.
+		supportsAtlasTextures: true
 		readonly property Item source: image
 		readonly property color color: mainItem.useColor && mainItem.colorizationColor ? mainItem.colorizationColor : "black"
 		fragmentShader: "qrc:/data/shaders/colorize.frag.qsb"
