@@ -27,6 +27,7 @@ private slots:
 	void callOpensTheChosenDevices_data();
 	void callOpensTheChosenDevices();
 	void dtmfToneIsPlayedOnTheSpeaker();
+	void localSoundIsPlayedOnTheSpeaker();
 
 private:
 	// How many streams of `kind` ("sink-inputs", "source-outputs") the sound server plays or records.
@@ -199,6 +200,45 @@ void TestDevices::dtmfToneIsPlayedOnTheSpeaker() {
 	QVERIFY2(best > 0.02, qPrintable(QString::number(best)));
 	for (const int other : {697, 852, 941, 1209, 1477, 1633})
 		QVERIFY(heard.amplitude(other, bestAt, bestAt + 0.1) < best / 5);
+}
+
+// A chat sound: the file's tone comes out of the speaker; a file that is not there opens nothing.
+void TestDevices::localSoundIsPlayedOnTheSpeaker() {
+	const QString base = mDir.filePath(QString("run%1").arg(++mRun));
+	Peer alice;
+	alice.systemDevices = true;
+	QVERIFY(alice.start(base, "alice"));
+	const QString sound = base + "/chat.wav";
+	QVERIFY(writeToneWav(sound, 16000, 1000));
+	QProcess recorder;
+	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+	environment.insert("PULSE_SERVER", "unix:" + mSocket);
+	recorder.setProcessEnvironment(environment);
+	recorder.start("parec",
+	               {"-d", "testspeaker.monitor", "--latency-msec=20", "--format=s16le", "--rate=8000", "--channels=1"});
+	QVERIFY(recorder.waitForStarted(5000));
+	QByteArray recorded;
+	const auto record = [&] { recorded += recorder.readAllStandardOutput(); };
+	QTRY_VERIFY_WITH_TIMEOUT((record(), recorded.size() > 8000), 10000);
+	const int playing = streams("sink-inputs");
+
+	QCOMPARE(alice.core()->playLocal((base + "/missing.wav").toStdString()), -1);
+	QCOMPARE(alice.core()->playLocal(sound.toStdString()), 0);
+	// One stream: the one of the file that exists.
+	QTRY_COMPARE_WITH_TIMEOUT(streams("sink-inputs"), playing + 1, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(streams("sink-inputs"), playing, 10000);
+	recorder.terminate();
+	recorder.waitForFinished(5000);
+	record();
+
+	Wav heard;
+	heard.rate = 8000;
+	for (qsizetype at = 0; at + 1 < recorded.size(); at += 2)
+		heard.samples.push_back(qFromLittleEndian<qint16>(recorded.constData() + at));
+	double best = 0;
+	for (double at = 0; at + 0.2 < heard.seconds(); at += 0.05)
+		best = std::max(best, heard.amplitude(1000, at, at + 0.2));
+	QVERIFY2(best > 0.1, qPrintable(QString::number(best)));
 }
 
 QTEST_GUILESS_MAIN(TestDevices)
