@@ -87,14 +87,10 @@ private slots:
 		QVERIFY(mBob.start(mDir.path(), "bob"));
 		peerRoom(mBob)->addListener(mBobNews);
 		// Voice messages go through a file-sharing server.
-		const quint16 port = testpeers::freePort();
-		QDir().mkpath(mDir.path() + "/server");
-		const QString error = mFileServer.launch(
-		    "python3", {QStringLiteral(SOURCE_DIR "/tests/vantrope/file_sharing_server.py"), QString::number(port),
-		                mDir.path() + "/server"},
-		    mDir.path() + "/server.log", {{port}});
-		QVERIFY2(error.isEmpty(), qPrintable(error));
-		inSipThread([port]() { core()->setFileTransferServer(QString("http://127.0.0.1:%1/upload").arg(port).toStdString()); });
+		const QString url = chatfixtures::startFileServer(
+		    mFileServer, QStringLiteral(SOURCE_DIR "/tests/vantrope/file_sharing_server.py"), mDir.path() + "/server");
+		QVERIFY(!url.isEmpty());
+		inSipThread([url]() { core()->setFileTransferServer(url.toStdString()); });
 	}
 	void cleanupTestCase() {
 		App::getInstance()->setChatList(nullptr);

@@ -78,20 +78,12 @@ class TestChatContent : public QObject {
 	// Bob, whose files go through a file-sharing server on the loopback (slowly when asked).
 	bool startBob(bool slowServer) {
 		mBase = mDir.path() + "/run" + QString::number(++mRun);
-		QDir().mkpath(mBase + "/server");
-		const quint16 port = testpeers::freePort();
 		mServer.stop();
-		QStringList arguments{QStringLiteral(SOURCE_DIR "/tests/vantrope/file_sharing_server.py"),
-		                      QString::number(port), mBase + "/server"};
-		if (slowServer) arguments << "slow";
-		const QString error = mServer.launch("python3", arguments, mBase + "/server.log", {{port}});
-		if (!error.isEmpty()) {
-			qWarning() << error;
-			return false;
-		}
+		const QString url = chatfixtures::startFileServer(
+		    mServer, QStringLiteral(SOURCE_DIR "/tests/vantrope/file_sharing_server.py"), mBase + "/server", slowServer);
+		if (url.isEmpty()) return false;
 		mBob = callfixtures::Peer();
-		return mBob.start(mBase, "bob",
-		                  QString("[misc]\nfile_transfer_server_url=http://127.0.0.1:%1/upload\n").arg(port));
+		return mBob.start(mBase, "bob", QString("[misc]\nfile_transfer_server_url=%1\n").arg(url));
 	}
 
 	// Bob sends the file at `path`; our room's model and our model of the message that came.

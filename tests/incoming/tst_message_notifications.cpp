@@ -2,13 +2,12 @@
 // desktop through a notification service of the test's own on a private bus, with the chat sound
 // played on the null device into a file; and the cases where the user is not told.
 #include "../call/CallFixture.h"
-#include "../common/DesktopBus.h"
-#include "../vantrope/ServerProcess.h"
+#include "NotifiedApp.h"
+#include "../vantrope/ChatFiles.h"
 #include "../vantrope/TestPeers.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
-#include "core/setting/SettingsCore.h"
 #include "model/account/AccountModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
@@ -180,6 +179,35 @@ private slots:
 		mApp->setMainWindow(nullptr);
 	}
 
+	// A message of the current account to another account of the user: not for a notification.
+	void ownMessageToAnotherAccount() {
+		auto second = fromSipThread([]() { return addAccount({ownAddress("me2")}); });
+		QVERIFY(second);
+		inSipThread([]() {
+			callfixtures::basicChatRoom(core(), ownAddress("me2").toStdString())->createMessageFromUtf8("note to self")->send();
+		});
+		std::shared_ptr<vantrope::ChatMessage> own;
+		QTRY_VERIFY_WITH_TIMEOUT((own = fromSipThread([]() -> std::shared_ptr<vantrope::ChatMessage> {
+			                         for (const auto &room : core()->getChatRooms())
+				                         if (auto last = room->getLastMessageInHistory();
+				                             last && !last->isOutgoing() && last->getUtf8Text() == "note to self")
+					                         return last;
+			                         return nullptr;
+		                         })) != nullptr,
+		                         10000);
+		auto fromBobToo = fromBob("after the note");
+		QVERIFY(fromBobToo);
+		QTRY_COMPARE_WITH_TIMEOUT(mDesktop->shown.size(), 1, 10000);
+		auto *notifier = mApp->getNotifier();
+		inSipThread([=]() {
+			notifier->notifyReceivedMessages(own->getChatRoom(), {own});
+			notifier->notifyReceivedMessages(fromBobToo->getChatRoom(), {fromBobToo});
+		});
+		QTRY_COMPARE_WITH_TIMEOUT(mDesktop->shown.size(), 2, 10000);
+		QCOMPARE(bodies(), QStringList({"after the note", "after the note"}));
+		inSipThread([second]() { core()->removeAccount(second); });
+	}
+
 	// Several messages: how many are unread says the text; none unread, nothing. One message with its
 	// content hidden by the settings: the plain text.
 	void batchesAndHiddenContent() {
@@ -207,14 +235,10 @@ private slots:
 	// What one message's notification says, by what it holds: Bob's files go through a file-sharing server.
 	void notificationTexts() {
 		testpeers::ServerProcess server;
-		const quint16 port = testpeers::freePort();
-		QDir().mkpath(mDir.path() + "/server");
-		const QString error = server.launch(
-		    "python3", {QStringLiteral(SOURCE_DIR "/tests/vantrope/file_sharing_server.py"), QString::number(port),
-		                mDir.path() + "/server"},
-		    mDir.path() + "/server.log", {{port}});
-		QVERIFY2(error.isEmpty(), qPrintable(error));
-		mBob.core()->setFileTransferServer(QString("http://127.0.0.1:%1/upload").arg(port).toStdString());
+		const QString url = chatfixtures::startFileServer(
+		    server, QStringLiteral(SOURCE_DIR "/tests/vantrope/file_sharing_server.py"), mDir.path() + "/server");
+		QVERIFY(!url.isEmpty());
+		mBob.core()->setFileTransferServer(url.toStdString());
 		auto room = appRoom(fromBob("for its room"));
 		QVERIFY(room);
 		auto bobRoom = callfixtures::basicChatRoom(mBob.core(), ownAddress().toStdString());
@@ -285,26 +309,13 @@ private slots:
 };
 
 int main(int argc, char *argv[]) {
-	desktopbus::PrivateBus bus;
-	if (!bus.start()) return 1;
-	auto shared = QSharedPointer<App>::create(argc, argv);
-	App &app = *shared;
-	if (!start(QString("[storage]\nuri=%1/chat.db\n").arg(QDir::homePath()) + callfixtures::kNullDevices +
-	                        "null_local_playback_wav=" + soundOut() + "\n"))
-		return 1;
-	app.setSelf(shared);
-	FakeNotifications desktop;
-	if (!desktop.start(bus.address)) return 1;
-	QSharedPointer<SettingsCore> settings;
-	inSipThread([&]() { settings = SettingsCore::create(); });
-	app.setSettings(settings);
-	app.setChatList(ChatList::create());
-	app.initNotifications();
-	TestMessageNotifications test(&desktop, &app);
-	const int result = QTest::qExec(&test, argc, argv);
-	app.setChatList(nullptr);
-	app.setSettings(nullptr);
-	return result;
+	const auto startCore = []() {
+		return start(QString("[storage]\nuri=%1/chat.db\n").arg(QDir::homePath()) + callfixtures::kNullDevices +
+		             "null_local_playback_wav=" + soundOut() + "\n");
+	};
+	return notifiedapp::run<TestMessageNotifications>(argc, argv, startCore, [](App &app, bool set) {
+		app.setChatList(set ? ChatList::create() : nullptr);
+	});
 }
 
 #include "tst_message_notifications.moc"
