@@ -49,6 +49,10 @@ public:
 	void addFileContent(const std::shared_ptr<Content> &content) { addContent(content); }
 	// The text of the first text content, or empty.
 	std::string getUtf8Text() const;
+	// The first file of the message (sent through the file-sharing server or attached), or null.
+	std::shared_ptr<Content> getFileTransferInformation() const;
+	// Whether it carries a meeting invitation (an iCalendar content).
+	bool hasConferenceInvitationContent() const;
 	// Kept in the history when sent (a message that is not only travels).
 	void setToBeStored(bool stored) { mToBeStored = stored; }
 

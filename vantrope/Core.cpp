@@ -208,6 +208,7 @@ void Core::iterate() {
 	mIterating = false;
 	chatTick();
 	if (mTonePlayer) mTonePlayer->idle();
+	if (mSoundPlayer) mSoundPlayer->idle();
 	saveDirectoriesIfChanged();
 	if (mConfig->isDirty()) {
 		mConfig->sync();

@@ -166,6 +166,10 @@ public:
 	void setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device);
 	// Plays the tone of a DTMF character ("0123456789*#ABCD") on the output device, for the user's own ear.
 	void playDtmf(char dtmf, int durationMs);
+	// Plays a 16-bit WAV file on the output device, for the user's own ear (a chat sound):
+	// 0 when it plays, -1 when the file cannot be read. On the null device the sound goes,
+	// for tests, into the WAV file of "sound/null_local_playback_wav".
+	int playLocal(const std::string &wavPath);
 
 	// Sound and video devices (device/CoreDevices.cpp). The "null" device, which
 	// records silence (or the WAV file of "sound/null_capture_wav") and plays
@@ -544,6 +548,7 @@ private:
 	void onEcCalibrationDone(EcCalibratorStatus status, int delayMs);
 	std::unique_ptr<internal::DeviceCenter> mDevices;
 	std::unique_ptr<media::TonePlayer> mTonePlayer;
+	std::unique_ptr<media::TonePlayer> mSoundPlayer;
 	std::unique_ptr<internal::EchoCalibrator> mEchoCalibrator;
 	std::unique_ptr<internal::LogUploader> mLogUploader;
 	std::shared_ptr<Config> mConfig;

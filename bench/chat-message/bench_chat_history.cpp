@@ -4,11 +4,9 @@
 #include "../../tests/common/FreePort.h"
 #include "../BenchCore.h"
 #include "app/App.h"
-#include "app/thread/SafeConnection.h"
+#include "core/chat/ChatCore.h"
 #include "core/chat/EventLogCore.h"
 #include "core/chat/EventLogList.h"
-#include "model/chat/ChatModel.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/ConferenceParams.h"
@@ -32,7 +30,7 @@ constexpr int kMessages = 10000;
 constexpr int kPage = 20;
 QString gPeerAddress;
 QString gAppAddress;
-std::shared_ptr<ChatModel> gChatModel;
+QSharedPointer<ChatCore> gChat;
 // The peer's core, in this thread, iterated by a timer as the application iterates its own.
 std::shared_ptr<vantrope::Core> gPeer;
 
@@ -82,8 +80,7 @@ void fillRoom() {
 			row.messageId = "id" + std::to_string(i);
 			store->insertMessage(row);
 		}
-		gChatModel = makeQObject_ptr<ChatModel>(room);
-		gChatModel->setSelf(std::shared_ptr<vantrope::ChatRoomListener>(gChatModel, gChatModel.get()));
+		gChat = ChatCore::create(room);
 	});
 }
 
@@ -91,8 +88,8 @@ void BM_OpenConversation(benchmark::State &state) {
 	auto list = EventLogList::create();
 	list->setDisplayItemsStep(kPage);
 	for (auto _ : state) {
-		state.SetIterationTime(timeUntil(list.get(), &EventLogList::modelUpdated, [&]() { list->setChatModel(gChatModel); }));
-		timeUntil(list.get(), &EventLogList::modelUpdated, [&]() { list->setChatModel(nullptr); });
+		state.SetIterationTime(timeUntil(list.get(), &EventLogList::modelUpdated, [&]() { list->setChatCore(gChat); }));
+		timeUntil(list.get(), &EventLogList::modelUpdated, [&]() { list->setChatCore(nullptr); });
 		drain();
 	}
 	state.counters["rows"] = benchmark::Counter(list->rowCount());
@@ -102,11 +99,11 @@ BENCHMARK(BM_OpenConversation)->UseManualTime()->Unit(benchmark::kMillisecond)->
 void BM_PageBack(benchmark::State &state) {
 	auto list = EventLogList::create();
 	list->setDisplayItemsStep(kPage);
-	timeUntil(list.get(), &EventLogList::modelUpdated, [&]() { list->setChatModel(gChatModel); });
+	timeUntil(list.get(), &EventLogList::modelUpdated, [&]() { list->setChatCore(gChat); });
 	for (auto _ : state)
 		state.SetIterationTime(timeUntil(list.get(), &QAbstractItemModel::rowsInserted, [&]() { list->displayMore(); }));
 	state.counters["rows"] = benchmark::Counter(list->rowCount());
-	list->setChatModel(nullptr);
+	list->setChatCore(nullptr);
 	drain();
 }
 BENCHMARK(BM_PageBack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
@@ -116,28 +113,20 @@ BENCHMARK(BM_PageBack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 void BM_SearchWholeHistory(benchmark::State &state) {
 	auto list = EventLogList::create();
 	list->setDisplayItemsStep(kPage);
-	timeUntil(list.get(), &EventLogList::modelUpdated, [&]() { list->setChatModel(gChatModel); });
+	timeUntil(list.get(), &EventLogList::modelUpdated, [&]() { list->setChatCore(gChat); });
 	for (auto _ : state)
 		state.SetIterationTime(timeUntil(list.get(), &EventLogList::messageWithFilterFound,
 		                                 [&]() { list->findIndexCorrespondingToFilter("nowhere", 0, true, true); }));
-	list->setChatModel(nullptr);
+	list->setChatCore(nullptr);
 	drain();
 }
 BENCHMARK(BM_SearchWholeHistory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// A MESSAGE from the peer core up to its row: the relay does what the conversation object does
-// for a new message of its room (the timeline entry built in the SIP thread, handed to the list).
+// A MESSAGE from the peer core up to its row, through the conversation the list is bound to.
 void BM_MessageToRow(benchmark::State &state) {
 	auto list = EventLogList::create();
 	list->setDisplayItemsStep(kPage);
-	timeUntil(list.get(), &EventLogList::modelUpdated, [&]() { list->setChatModel(gChatModel); });
-	auto relay = SafeConnection<EventLogList, ChatModel>::create(list, gChatModel);
-	QWeakPointer<SafeConnection<EventLogList, ChatModel>> weak = relay;
-	EventLogList *target = list.get();
-	relay->connectModelSignal(&ChatModel::chatMessageReceived, [weak, target](auto room, auto event) {
-		auto entry = EventLogCore::create(std::const_pointer_cast<vantrope::EventLog>(event), room);
-		if (auto connection = weak.toStrongRef()) connection->postToCore([target, entry]() { target->insertEvent({entry}); });
-	});
+	timeUntil(list.get(), &EventLogList::modelUpdated, [&]() { list->setChatCore(gChat); });
 	auto room = gPeer->getChatRooms().empty() ? nullptr : gPeer->getChatRooms().front();
 	if (!room) {
 		auto params = gPeer->createConferenceParams(nullptr);
@@ -152,8 +141,7 @@ void BM_MessageToRow(benchmark::State &state) {
 			room->createMessageFromUtf8("live " + std::to_string(++sent))->send();
 		}));
 	if (list->getEventAt(0) == nullptr) state.SkipWithError("no row came");
-	relay.reset();
-	list->setChatModel(nullptr);
+	list->setChatCore(nullptr);
 	drain();
 }
 BENCHMARK(BM_MessageToRow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
@@ -186,10 +174,9 @@ int main(int argc, char *argv[]) {
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();
 	drain();
-	inSipThread([]() {
-		gChatModel.reset();
-		CoreModel::getInstance()->getCore()->stop();
-	});
+	gChat.reset();
+	drain();
+	inSipThread([]() { CoreModel::getInstance()->getCore()->stop(); });
 	gPeer->stop();
 	drain();
 	return 0;

@@ -160,6 +160,7 @@ private:
 	using ModelConnection = SafeConnection<ChatMessageCore, ChatMessageModel>;
 	void connectRequests();
 	void connectUpdates();
+	void sendAndShow(bool firstTime);
 	void markAsReadWhenActive();
 	// SIP thread: the content object that holds `content`, or null.
 	QSharedPointer<ChatMessageContentCore> findContent(const std::shared_ptr<vantrope::Content> &content) const;

@@ -2,15 +2,20 @@
 // the user's requests on the message, and the model's events turned into new values.
 #include "core/chat/ChatMessageCore.h"
 
+#include "app/App.h"
 #include "app/LogCategories.h"
 #include "app/thread/SafeConnection.h"
+#include "core/chat/ChatCore.h"
+#include "core/chat/ChatList.h"
 #include "core/chat/ChatMessageContentCore.h"
+#include "core/chat/EventLogCore.h"
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
 #include "vantrope/Address.h"
 #include "vantrope/ChatMessage.h"
+#include "vantrope/ChatRoom.h"
 #include "vantrope/Content.h"
 
 #include <QQuickWindow>
@@ -49,9 +54,26 @@ void ChatMessageCore::connectRequests() {
 	connection->connectCoreSignal(&ChatMessageCore::lMarkAsRead, [this]() { markAsReadWhenActive(); });
 	forward(&ChatMessageCore::lSendReaction, &ChatMessageModel::sendReaction);
 	forward(&ChatMessageCore::lRemoveReaction, &ChatMessageModel::removeReaction);
-	// The conversation's history shows a first send once it follows its room's new events.
-	connection->connectCoreSignal(&ChatMessageCore::lSend, [this](bool) {
-		mConnection->postToModel([this]() { mModel->send(); });
+	connection->connectCoreSignal(&ChatMessageCore::lSend, [this](bool firstTime) {
+		mConnection->postToModel([this, firstTime]() { sendAndShow(firstTime); });
+	});
+}
+
+// SIP thread. A first send shows in its conversation's history at once; a re-send is there already.
+void ChatMessageCore::sendAndShow(bool firstTime) {
+	mModel->send();
+	if (!firstTime) return;
+	const auto message = mModel->getMonitor();
+	const auto room = message->getChatRoom();
+	const auto event = message->getEventLog();
+	if (!event || !room) return;
+	auto eventCore = EventLogCore::create(event, room);
+	const QString identifier = Utils::cppStringToQString(room->getIdentifier());
+	// The list of conversations belongs to the GUI thread: it is searched there.
+	mConnection->postToCore([eventCore, identifier]() {
+		auto app = App::getInstance();
+		auto chats = app ? app->getChatList() : nullptr;
+		if (auto chat = chats ? chats->findChatByIdentifier(identifier) : nullptr) emit chat->eventsInserted({eventCore});
 	});
 }
 

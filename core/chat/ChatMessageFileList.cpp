@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "core/chat/ChatCore.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"
 #include "model/chat/ChatModel.h"
@@ -29,7 +30,7 @@ ChatMessageFileList::~ChatMessageFileList() {
 	Thread::checkMainThread("~" + getClassName());
 	mList.clear();
 	mConnection.reset();
-	mChatModel.reset();
+	mChat.reset();
 }
 
 void ChatMessageFileList::setSelf(QSharedPointer<ChatMessageFileList> me) {
@@ -42,9 +43,9 @@ QVariant ChatMessageFileList::data(const QModelIndex &index, int role) const {
 	return QVariant::fromValue(mHandles.get(mList.at(index.row()).objectCast<ChatMessageContentCore>()));
 }
 
-void ChatMessageFileList::setChatModel(std::shared_ptr<ChatModel> chatModel) {
-	if (mChatModel == chatModel) return;
-	mChatModel = std::move(chatModel);
+void ChatMessageFileList::setChatCore(QSharedPointer<ChatCore> chat) {
+	if (mChat == chat) return;
+	mChat = std::move(chat);
 	emit lUpdate();
 	emit chatChanged();
 }
@@ -52,7 +53,7 @@ void ChatMessageFileList::setChatModel(std::shared_ptr<ChatModel> chatModel) {
 void ChatMessageFileList::reload() {
 	Thread::checkMainThread(log("reload"));
 	const int load = ++mLoad;
-	const auto chatModel = mChatModel;
+	const auto chatModel = mChat ? mChat->getModel() : nullptr;
 	if (!chatModel) {
 		resetData();
 		return;

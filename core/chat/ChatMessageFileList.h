@@ -7,6 +7,7 @@
 #include <QSharedPointer>
 #include <memory>
 
+class ChatCore;
 class ChatMessageContentCore;
 class ChatMessageContentGui;
 class ChatModel;
@@ -24,9 +25,9 @@ public:
 	void setSelf(QSharedPointer<ChatMessageFileList> me);
 
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-	// The room whose files are listed: the conversation's model, null for none.
-	void setChatModel(std::shared_ptr<ChatModel> chatModel);
-	std::shared_ptr<ChatModel> getChatModel() const { return mChatModel; }
+	// The conversation whose files are listed, null for none.
+	void setChatCore(QSharedPointer<ChatCore> chat);
+	QSharedPointer<ChatCore> getChatCore() const { return mChat; }
 
 signals:
 	void chatChanged();
@@ -35,7 +36,7 @@ signals:
 private:
 	void reload();
 
-	std::shared_ptr<ChatModel> mChatModel;
+	QSharedPointer<ChatCore> mChat;
 	QSharedPointer<SafeConnection<ChatMessageFileList, CoreModel>> mConnection;
 	// Each load is numbered; a result for a conversation left meanwhile is dropped.
 	int mLoad = 0;

@@ -1,5 +1,6 @@
 #include "core/chat/ChatMessageFileProxy.h"
 
+#include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageFileList.h"
 #include "tool/Utils.h"
@@ -14,6 +15,15 @@ ChatMessageFileProxy::ChatMessageFileProxy(QObject *parent) : LimitProxy(parent)
 
 ChatMessageFileProxy::~ChatMessageFileProxy() {
 	QSortFilterProxyModel::setSourceModel(nullptr);
+}
+
+ChatGui *ChatMessageFileProxy::getChatGui() const {
+	const auto chat = mList->getChatCore();
+	return chat ? new ChatGui(chat) : nullptr;
+}
+
+void ChatMessageFileProxy::setChatGui(ChatGui *chat) {
+	mList->setChatCore(chat ? chat->getSharedCore() : nullptr);
 }
 
 bool ChatMessageFileProxy::SortFilterList::filterAcceptsRow(int sourceRow, const QModelIndex &) const {

@@ -6,11 +6,14 @@
 
 #include <QSharedPointer>
 
+class ChatGui;
 class ChatMessageFileList;
+Q_MOC_INCLUDE("core/chat/ChatGui.h")
 
 // The files shared in a conversation: all, only pictures and videos, or only documents.
 class ChatMessageFileProxy : public LimitProxy, public AbstractObject {
 	Q_OBJECT
+	Q_PROPERTY(ChatGui *chat READ getChatGui WRITE setChatGui NOTIFY chatGuiChanged)
 public:
 	enum class FilterContentType { All = 0, Medias = 1, Documents = 2 };
 	Q_ENUM(FilterContentType)
@@ -27,6 +30,9 @@ public:
 	~ChatMessageFileProxy() override;
 
 	ChatMessageFileList *getList() const { return mList.get(); }
+	// A new handle, owned by the script engine, at each read; null without a conversation.
+	ChatGui *getChatGui() const;
+	void setChatGui(ChatGui *chat);
 
 signals:
 	void chatGuiChanged();

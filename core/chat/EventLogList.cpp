@@ -4,6 +4,8 @@
 #include "app/LogCategories.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "core/chat/ChatCore.h"
+#include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/EventLogCore.h"
 #include "core/chat/EventLogGui.h"
@@ -63,11 +65,34 @@ QSharedPointer<EventLogCore> EventLogList::getEventAt(int row) const {
 //--------------------------------------------------------------------------------------------------
 // Binding and paging.
 
-void EventLogList::setChatModel(std::shared_ptr<ChatModel> chatModel) {
-	if (mChatModel == chatModel) return;
-	mChatModel = std::move(chatModel);
+void EventLogList::setChatGui(ChatGui *chat) {
+	setChatCore(chat ? chat->getSharedCore() : nullptr);
+}
+
+void EventLogList::setChatCore(QSharedPointer<ChatCore> chat) {
+	if (mChat == chat) return;
+	if (mChat) {
+		disconnect(mChat.get(), &ChatCore::eventsInserted, this, nullptr);
+		disconnect(mChat.get(), &ChatCore::eventListCleared, this, nullptr);
+	}
+	mChat = std::move(chat);
+	if (mChat) {
+		connect(mChat.get(), &ChatCore::eventListCleared, this, [this]() {
+			resetData();
+			mHandles.clear();
+		});
+		connect(mChat.get(), &ChatCore::eventsInserted, this, &EventLogList::insertEvent);
+	}
 	emit lUpdate();
 	emit chatGuiChanged();
+}
+
+ChatGui *EventLogList::getChatGui() const {
+	return mChat ? new ChatGui(mChat) : nullptr;
+}
+
+std::shared_ptr<ChatModel> EventLogList::currentChatModel() const {
+	return mChat ? mChat->getModel() : nullptr;
 }
 
 void EventLogList::setDisplayItemsStep(int step) {
@@ -99,7 +124,7 @@ void EventLogList::reload() {
 	emit isUpdatingChanged();
 	for (const auto &item : std::as_const(mList))
 		disconnectItem(item.objectCast<EventLogCore>());
-	const auto chatModel = mChatModel;
+	const auto chatModel = currentChatModel();
 	if (chatModel) {
 		mConnection->postToModel([this, chatModel]() { firstPage(chatModel); });
 		return;
@@ -142,7 +167,7 @@ void EventLogList::firstPage(const std::shared_ptr<ChatModel> &chatModel) {
 
 void EventLogList::displayMore() {
 	whenIdle([this]() {
-		const auto chatModel = mChatModel;
+		const auto chatModel = currentChatModel();
 		if (!chatModel) return;
 		const int loaded = rowCount();
 		mConnection->postToModel([this, chatModel, loaded]() { nextPage(chatModel, loaded); });
@@ -217,8 +242,16 @@ void EventLogList::insertEvent(const Batch &events) {
 void EventLogList::connectItem(const QSharedPointer<EventLogCore> &event) {
 	const auto message = event ? event->getChatMessageCore() : nullptr;
 	if (!message) return;
+	auto updateUnreadCount = [this]() {
+		if (mChat) emit mChat->lUpdateUnreadCount();
+	};
+	connect(message.get(), &ChatMessageCore::isReadChanged, this, updateUnreadCount);
 	EventLogCore *raw = event.get();
-	connect(message.get(), &ChatMessageCore::deleted, this, [this, raw]() { ListProxy::remove(raw); });
+	connect(message.get(), &ChatMessageCore::deleted, this, [this, raw]() {
+		if (mChat) emit mChat->lUpdateLastMessage();
+		ListProxy::remove(raw);
+	});
+	connect(message.get(), &ChatMessageCore::isRetractedChanged, this, updateUnreadCount);
 	QWeakPointer<EventLogCore> weak = event;
 	connect(message.get(), &ChatMessageCore::edited, this, [this, weak]() {
 		if (auto event = weak.toStrongRef()) rebuild(event);
@@ -231,15 +264,18 @@ void EventLogList::disconnectItem(const QSharedPointer<EventLogCore> &event) {
 }
 
 void EventLogList::rebuild(const QSharedPointer<EventLogCore> &event) {
-	const auto chatModel = mChatModel;
+	const auto chatModel = currentChatModel();
 	if (!chatModel) return;
 	const auto eventModel = event->getModel();
 	mConnection->postToModel([this, chatModel, eventModel, event]() {
 		const auto library = std::const_pointer_cast<vantrope::EventLog>(eventModel->getEventLog());
 		auto fresh = EventLogCore::create(library, chatModel->getMonitor());
-		mConnection->postToCore([this, fresh, event]() {
+		const auto lastMessage = chatModel->getLastMessageInHistory();
+		const bool isLast = lastMessage && lastMessage == library->getChatMessage();
+		mConnection->postToCore([this, fresh, event, isLast]() {
 			connectItem(fresh);
 			replace(event, fresh);
+			if (isLast && mChat) mChat->setLastMessage(fresh->getChatMessageCore());
 		});
 	});
 }

@@ -12,6 +12,8 @@
 namespace vantrope {
 class EventLog;
 }
+class ChatCore;
+class ChatGui;
 class ChatModel;
 class CoreModel;
 class EventLogCore;
@@ -35,9 +37,13 @@ public:
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 	QHash<int, QByteArray> roleNames() const override;
 
-	// The room whose history is shown: the conversation's model, null for none.
-	void setChatModel(std::shared_ptr<ChatModel> chatModel);
-	std::shared_ptr<ChatModel> getChatModel() const { return mChatModel; }
+	// The conversation whose history is shown, null for none; its new events and the
+	// clearing of its history follow at once.
+	void setChatGui(ChatGui *chat);
+	void setChatCore(QSharedPointer<ChatCore> chat);
+	// A new handle owned by the script engine at each call, null without a conversation.
+	ChatGui *getChatGui() const;
+	QSharedPointer<ChatCore> getChatCore() const { return mChat; }
 	void setDisplayItemsStep(int step);
 	int getDisplayItemsStep() const { return mDisplayStep; }
 	void displayMore();
@@ -67,6 +73,8 @@ signals:
 private:
 	using CoreModelConnection = SafeConnection<EventLogList, CoreModel>;
 	void reload();
+	// The room's model of the bound conversation, null when none.
+	std::shared_ptr<ChatModel> currentChatModel() const;
 	// Runs `step` now, or once the reload under way has ended.
 	void whenIdle(std::function<void()> step);
 	void firstPage(const std::shared_ptr<ChatModel> &chatModel);
@@ -88,7 +96,7 @@ private:
 	void reportSearchResult(const std::shared_ptr<vantrope::EventLog> &found);
 	void applySearchRow(int row);
 
-	std::shared_ptr<ChatModel> mChatModel;
+	QSharedPointer<ChatCore> mChat;
 	QSharedPointer<CoreModelConnection> mConnection;
 	std::atomic<int> mDisplayStep{0};
 	static constexpr int kContextCount = 3;

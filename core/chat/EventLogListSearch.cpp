@@ -45,9 +45,9 @@ void EventLogList::onceLoaded(const std::shared_ptr<vantrope::EventLog> &target,
 
 void EventLogList::findIndexCorrespondingToFilter(const QString &filter, int startIndex, bool forward,
                                                   bool isFirstResearch) {
-	if (!mChatModel) return;
+	if (!currentChatModel()) return;
 	if (isFirstResearch) mLastSearchResult.reset();
-	const auto chatModel = mChatModel;
+	const auto chatModel = currentChatModel();
 	const auto start = startIndex >= 0 && startIndex < rowCount() ? getEventAt(startIndex) : nullptr;
 	const auto startMessage = start ? start->getChatMessageCore() : nullptr;
 	qCInfo(lcChat).noquote() << log("searching event starting from index") << startIndex << "| event :"
@@ -95,7 +95,7 @@ void EventLogList::reportSearchResult(const std::shared_ptr<vantrope::EventLog> 
 		if (row >= 0) applySearchRow(row);
 		else emit messageWithFilterFound(-1);
 	});
-	const auto chatModel = mChatModel;
+	const auto chatModel = currentChatModel();
 	const auto oldest = oldestLoadedEvent();
 	mConnection->postToModel([this, chatModel, found, oldest]() { loadMessagesUpTo(chatModel, found, oldest); });
 }
@@ -115,8 +115,8 @@ void EventLogList::findChatMessageById(const QString &messageId) {
 		}
 	}
 	qCInfo(lcChat).noquote() << log("Not found in displayed messages, search in entire history");
-	if (!mChatModel) return;
-	const auto chatModel = mChatModel;
+	const auto chatModel = currentChatModel();
+	if (!chatModel) return;
 	const auto oldest = oldestLoadedEvent();
 	mConnection->postToModel([this, chatModel, messageId, oldest]() {
 		if (!chatModel) return;

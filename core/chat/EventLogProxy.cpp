@@ -1,6 +1,7 @@
 #include "core/chat/EventLogProxy.h"
 
 #include "app/LogCategories.h"
+#include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/EventLogCore.h"
 #include "core/chat/EventLogGui.h"
@@ -58,6 +59,7 @@ void EventLogProxy::setSourceModel(QAbstractItemModel *model) {
 		connect(list, &EventLogList::eventInsertedByUser, this,
 		        [this](int i) { emit eventInsertedByUser(toProxyRow(i)); });
 		connect(list, &EventLogList::modelUpdated, this, &EventLogProxy::modelUpdated);
+		// Told, so that a binding on the property reads the new conversation.
 		connect(list, &EventLogList::chatGuiChanged, this, &EventLogProxy::chatGuiChanged);
 	}
 	QSortFilterProxyModel::setSourceModel(model);
@@ -65,6 +67,22 @@ void EventLogProxy::setSourceModel(QAbstractItemModel *model) {
 
 int EventLogProxy::getCount() const {
 	return rowCount();
+}
+
+ChatGui *EventLogProxy::getChatGui() const {
+	auto *list = sourceList();
+	const auto chat = list ? list->getChatCore() : nullptr;
+	if (!chat) return nullptr;
+	if (!mChatHandle || mChatHandle->getCore() != chat.get()) mChatHandle = list->getChatGui();
+	return mChatHandle;
+}
+
+void EventLogProxy::setChatGui(ChatGui *chat) {
+	auto *list = sourceList();
+	if (!list) return;
+	if (chat && list->getChatCore().get() == chat->getCore()) return;
+	emit chatAboutToChange();
+	list->setChatGui(chat);
 }
 
 void EventLogProxy::setDisplayItemsStep(int value) {

@@ -2,11 +2,14 @@
 
 #include "app/abstract/AbstractObject.h"
 
+#include <QPointer>
 #include <QSharedPointer>
 #include <QSortFilterProxyModel>
 
+class ChatGui;
 class EventLogGui;
 class EventLogList;
+Q_MOC_INCLUDE("core/chat/ChatGui.h")
 Q_MOC_INCLUDE("core/chat/EventLogGui.h")
 
 // The message list's model of the selected conversation: every row of its own history
@@ -14,6 +17,7 @@ Q_MOC_INCLUDE("core/chat/EventLogGui.h")
 class EventLogProxy : public QSortFilterProxyModel, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(int count READ getCount NOTIFY countChanged)
+	Q_PROPERTY(ChatGui *chatGui READ getChatGui WRITE setChatGui NOTIFY chatGuiChanged)
 	Q_PROPERTY(int initialDisplayItems READ getInitialDisplayItems WRITE setInitialDisplayItems NOTIFY
 	               initialDisplayItemsChanged)
 	Q_PROPERTY(int maxDisplayItems READ getMaxDisplayItems WRITE setMaxDisplayItems NOTIFY maxDisplayItemsChanged)
@@ -25,6 +29,8 @@ public:
 	void setSourceModel(QAbstractItemModel *model) override;
 
 	virtual int getCount() const;
+	ChatGui *getChatGui() const;
+	void setChatGui(ChatGui *chat);
 	int getInitialDisplayItems() const { return mInitialDisplayItems; }
 	void setInitialDisplayItems(int value);
 	int getMaxDisplayItems() const { return mMaxDisplayItems; }
@@ -62,6 +68,8 @@ private:
 	int toProxyRow(int sourceRow) const;
 
 	QSharedPointer<EventLogList> mList;
+	// The handle last read, while the script engine keeps it and it is on the shown conversation.
+	mutable QPointer<ChatGui> mChatHandle;
 	int mInitialDisplayItems = -1;
 	int mMaxDisplayItems = -1;
 	int mDisplayItemsStep = 5;

@@ -8,6 +8,7 @@
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
+#include "tool/notification/Notifier.h"
 #include "vantrope/Account.h"
 #include "vantrope/AuthInfo.h"
 #include "vantrope/CallLog.h"
@@ -178,13 +179,17 @@ void CoreModel::onMessagesReceived(const std::shared_ptr<vantrope::Core> &core,
 	std::list<std::shared_ptr<vantrope::ChatMessage>> incoming;
 	for (const auto &message : messages)
 		if (message && !message->isOutgoing()) incoming.push_back(message);
-	if (incoming.empty()) return;
-	if (!isForRegisteredAccount(incoming.front())) {
-		qCInfo(lcCore).noquote() << log("Account not registered, do not display messages notification.");
-		return;
+	if (!incoming.empty()) {
+		if (!isForRegisteredAccount(incoming.front())) {
+			qCInfo(lcCore).noquote() << log("Account not registered, do not display messages notification.");
+			return;
+		}
+		emit unreadNotificationsChanged();
+		emit messagesReceived(core, chatRoom, incoming);
 	}
-	emit unreadNotificationsChanged();
-	emit messagesReceived(core, chatRoom, incoming);
+	// Every message comes through here as well as one by one: the user hears of it once, from here.
+	auto app = App::getInstance();
+	if (auto notifier = app ? app->getNotifier() : nullptr) notifier->notifyReceivedMessages(chatRoom, incoming);
 }
 
 void CoreModel::onNewMessageReaction(const std::shared_ptr<vantrope::Core> &core,

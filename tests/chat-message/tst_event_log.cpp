@@ -1,5 +1,7 @@
 #include "../account/AccountTests.h"
 #include "ChatMessageFixture.h"
+#include "core/chat/ChatCore.h"
+#include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageGui.h"
 #include "core/chat/EventLogGui.h"
 #include "core/chat/EventLogList.h"
@@ -42,15 +44,9 @@ private slots:
 		for (int i = 0; i < 25; ++i)
 			mSent << sendFromApp(mPeer, i == 3 ? QString("m3 with a needle") : QString("m%1").arg(i));
 		inSipThread([this]() { roomWith(mPeer)->setSubject("Plans"); });
-		mChatModel = fromSipThread([this]() {
-			auto model = makeQObject_ptr<ChatModel>(roomWith(mPeer));
-			model->setSelf(std::shared_ptr<vantrope::ChatRoomListener>(model, model.get()));
-			return model;
-		});
+		mChat = fromSipThread([this]() { return ChatCore::create(roomWith(mPeer)); });
 	}
-	void cleanupTestCase() {
-		inSipThread([this]() { mChatModel.reset(); });
-	}
+	void cleanupTestCase() { mChat.reset(); }
 	void cleanup() { App::getInstance()->setMainWindow(nullptr); }
 
 	void messageAndNoticeEntries() {
@@ -103,7 +99,7 @@ private slots:
 		proxy.setDisplayItemsStep(10);
 		QCOMPARE(list->getDisplayItemsStep(), 10);
 		QSignalSpy updated(&proxy, &EventLogProxy::modelUpdated);
-		list->setChatModel(mChatModel);
+		list->setChatCore(mChat);
 		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
 		QCOMPARE(list->rowCount(), 10);
 		QVERIFY(textAt(*list, 0).startsWith("<")); // a notice, newest
@@ -155,7 +151,7 @@ private slots:
 		proxy.setInitialDisplayItems(6);
 		proxy.setDisplayItemsStep(6);
 		QSignalSpy updated(&proxy, &EventLogProxy::modelUpdated);
-		list->setChatModel(mChatModel);
+		list->setChatCore(mChat);
 		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
 		QCOMPARE(list->rowCount(), 6);
 
@@ -203,13 +199,11 @@ private slots:
 		proxy.markIndexAsRead(0);
 		auto received = receiveFromPeer(mPeer, "unread one");
 		QVERIFY(received);
-		auto model = fromSipThread([received]() {
-			auto model = makeQObject_ptr<ChatModel>(received->getChatRoom());
-			return model;
-		});
+		auto chat = fromSipThread([received]() { return ChatCore::create(received->getChatRoom()); });
 		proxy.setDisplayItemsStep(20);
 		QSignalSpy updated(&proxy, &EventLogProxy::modelUpdated);
-		proxy.getList()->setChatModel(model);
+		ChatGui handle(chat);
+		proxy.setChatGui(&handle);
 		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
 		const int row = proxy.findFirstUnreadIndex();
 		auto *gui = proxy.getEventAtIndex(row);
@@ -219,8 +213,87 @@ private slots:
 		proxy.markIndexAsRead(row);
 		QTRY_VERIFY_WITH_TIMEOUT(message->isRead(), 5000);
 		delete gui;
-		proxy.getList()->setChatModel(nullptr);
-		inSipThread([&model]() { model.reset(); });
+		proxy.setChatGui(nullptr);
+	}
+
+	// The list follows the conversation it is bound to: its new events, its edits, deletions and
+	// reads, the clearing of its history, and a change of conversation.
+	void boundToTheConversation() {
+		auto original = sendFromApp(mPeer, "to be edited");
+		QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([original]() { return original->isEditable(); }), 5000);
+		EventLogProxy proxy;
+		auto *list = proxy.getList();
+		QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+		proxy.setDisplayItemsStep(20);
+		QSignalSpy updated(&proxy, &EventLogProxy::modelUpdated);
+		QSignalSpy aboutToChange(&proxy, &EventLogProxy::chatAboutToChange);
+		{
+			ChatGui handle(mChat);
+			proxy.setChatGui(&handle);
+		}
+		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
+		QCOMPARE(aboutToChange.count(), 1);
+		QCOMPARE(proxy.getChatGui()->getCore(), mChat.get());
+		QCOMPARE(textAt(*list, 0), QString("to be edited"));
+		QSignalSpy resets(list, &QAbstractItemModel::modelReset);
+		QSignalSpy inserted(list, &QAbstractItemModel::rowsInserted);
+
+		// An edit of the room's last message: its row is replaced, and it is the conversation's last message.
+		const auto before = list->getEventAt(0);
+		inSipThread([original]() {
+			auto edit = original->getChatRoom()->createReplacesMessage(original);
+			edit->addUtf8TextContent("edited");
+			edit->send();
+		});
+		QTRY_VERIFY_WITH_TIMEOUT(list->getEventAt(0) != before, 5000);
+		QCOMPARE(textAt(*list, 0), QString("edited"));
+		QTRY_COMPARE_WITH_TIMEOUT(mChat->getLastMessage(), list->getEventAt(0)->getChatMessageCore(), 5000);
+
+		// A message of the peer arrives at the top, inserted, not reset.
+		const int rows = list->rowCount();
+		QVERIFY(receiveFromPeer(mPeer, "live"));
+		QTRY_COMPARE_WITH_TIMEOUT(textAt(*list, 0), QString("live"), 5000);
+		QCOMPARE(list->rowCount(), rows + 1);
+		QCOMPARE(inserted.count(), 1);
+		QCOMPARE(resets.count(), 0);
+
+		// Read: the conversation is asked for its unread count. Deleted: for its last message.
+		QSignalSpy unreadAsked(mChat.get(), &ChatCore::lUpdateUnreadCount);
+		QSignalSpy lastAsked(mChat.get(), &ChatCore::lUpdateLastMessage);
+		proxy.markIndexAsRead(0);
+		QTRY_VERIFY_WITH_TIMEOUT(unreadAsked.count() >= 1, 5000);
+		emit list->getEventAt(0)->getChatMessageCore()->lDelete();
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), rows, 5000);
+		QVERIFY(lastAsked.count() >= 1);
+
+		// Another conversation: its own history; the same one again changes nothing.
+		auto other = fromSipThread([]() {
+			auto room = callfixtures::basicChatRoom(core(), "sip:nobody@127.0.0.1:9");
+			room->createMessageFromUtf8("into the void")->send();
+			return ChatCore::create(room);
+		});
+		ChatGui otherHandle(other);
+		proxy.setChatGui(&otherHandle);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 2, 5000);
+		QCOMPARE(aboutToChange.count(), 2);
+		QCOMPARE(texts(*list), QStringList({"into the void"}));
+		ChatGui again(other);
+		proxy.setChatGui(&again);
+		QCOMPARE(aboutToChange.count(), 2);
+		// The first conversation's news no longer reach the list.
+		QSignalSpy firstInserted(mChat.get(), &ChatCore::eventsInserted);
+		QVERIFY(receiveFromPeer(mPeer, "not here"));
+		QTRY_COMPARE_WITH_TIMEOUT(firstInserted.count(), 1, 5000);
+		QCOMPARE(texts(*list), QStringList({"into the void"}));
+
+		// Its history cleared: the rows go at once, without a reload.
+		emit other->lDeleteHistory();
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 0, 5000);
+		QCOMPARE(updated.count(), 2);
+
+		proxy.setChatGui(nullptr);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 3, 5000);
+		QVERIFY(!proxy.getChatGui());
 	}
 
 private:
@@ -228,7 +301,7 @@ private:
 	QTemporaryDir mDir;
 	callfixtures::Peer mPeer;
 	QList<std::shared_ptr<vantrope::ChatMessage>> mSent;
-	std::shared_ptr<ChatModel> mChatModel;
+	QSharedPointer<ChatCore> mChat;
 };
 
 ORVIA_ACCOUNT_TEST(TestEventLog)

@@ -1,13 +1,23 @@
 // The conversations the views ask the utilities for: found or made for an address, the listed one
-// when the application's list holds it.
+// when the application's list holds it; a message's first send shown in its conversation; and the
+// utilities' message actions as the peer sees them.
 #include "../account/AccountTests.h"
+#include "../common/PopupWindow.h"
+#include "../vantrope/ChatNews.h"
 #include "ChatFixture.h"
 
 #include "app/thread/VariantObject.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
+#include "core/chat/ChatMessageCore.h"
+#include "core/chat/ChatMessageGui.h"
+#include "core/chat/EventLogCore.h"
+#include "core/recorder/RecorderCore.h"
+#include "core/recorder/RecorderGui.h"
+#include "model/recorder/RecorderModel.h"
 #include "tool/Utils.h"
+#include "vantrope/Recorder.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -28,9 +38,46 @@ class TestChatActions : public QObject {
 
 	QTemporaryDir mDir;
 	callfixtures::Peer mBob;
-	QQuickWindow mWindow;
+	std::shared_ptr<chatfixtures::RoomNews> mBobNews = std::make_shared<chatfixtures::RoomNews>();
+	testpeers::ServerProcess mFileServer;
+	PopupWindow mWindow;
 
 	ChatGui *chatWithBob() { return valueOf<ChatGui>(Utils::getChatForAddress(mBob.uri())); }
+
+	// The listed conversation with Bob, once the list holds it.
+	QSharedPointer<ChatCore> listedChatWithBob() {
+		std::unique_ptr<ChatGui> handle(chatWithBob());
+		if (!handle) return nullptr;
+		auto list = App::getInstance()->getChatList();
+		const QString id = handle->getCore()->getIdentifier();
+		QSharedPointer<ChatCore> listed;
+		std::ignore = QTest::qWaitFor([&]() { return bool(listed = list->findChatByIdentifier(id)); }, 10000);
+		return listed;
+	}
+
+	// Bob's message as it came here, as the views hold it.
+	ChatMessageGui *fromBob(const QString &text) {
+		peerRoom(mBob)->createMessageFromUtf8(text.toStdString())->send();
+		const QString bobUri = mBob.uri();
+		std::shared_ptr<vantrope::ChatMessage> received;
+		std::ignore = QTest::qWaitFor(
+		    [&]() {
+			    received = fromSipThread([bobUri, text]() {
+				    auto last = roomWith(bobUri)->getLastMessageInHistory();
+				    return last && last->getUtf8Text() == text.toStdString() ? last : nullptr;
+			    });
+			    return received != nullptr;
+		    },
+		    10000);
+		return received ? new ChatMessageGui(fromSipThread([received]() { return ChatMessageCore::create(received); }))
+		                 : nullptr;
+	}
+
+	// The newest message Bob received, once there are `count`.
+	vantrope::ChatRoomListener::Message bobReceived(size_t count) {
+		std::ignore = QTest::qWaitFor([&]() { return mBobNews->received.size() >= count; }, 15000);
+		return mBobNews->received.size() >= count ? mBobNews->received.at(count - 1) : nullptr;
+	}
 
 private slots:
 	void initTestCase() {
@@ -38,11 +85,18 @@ private slots:
 		App::getInstance()->setCoreStarted(true);
 		App::getInstance()->setChatList(ChatList::create());
 		QVERIFY(mBob.start(mDir.path(), "bob"));
+		peerRoom(mBob)->addListener(mBobNews);
+		// Voice messages go through a file-sharing server.
+		const QString url = chatfixtures::startFileServer(
+		    mFileServer, QStringLiteral(SOURCE_DIR "/tests/vantrope/file_sharing_server.py"), mDir.path() + "/server");
+		QVERIFY(!url.isEmpty());
+		inSipThread([url]() { core()->setFileTransferServer(url.toStdString()); });
 	}
 	void cleanupTestCase() {
 		App::getInstance()->setChatList(nullptr);
 		App::getInstance()->setMainWindow(nullptr);
 		mBob = callfixtures::Peer();
+		mFileServer.stop();
 	}
 
 	void conversationForAddress() {
@@ -62,6 +116,101 @@ private slots:
 		QCOMPARE(second->getCore(), listed.get());
 		QCOMPARE(third->getCore(), listed.get());
 		QCOMPARE(added.size(), 1);
+	}
+
+	// A message sent for the first time shows in its conversation at once; sent again, it is there already.
+	void firstSendShowsInTheConversation() {
+		auto chat = listedChatWithBob();
+		QVERIFY(chat);
+		QSignalSpy inserted(chat.get(), &ChatCore::eventsInserted);
+		const size_t before = mBobNews->received.size();
+		auto message = fromSipThread([chat]() {
+			return ChatMessageCore::create(chat->getModel()->getMonitor()->createMessageFromUtf8("first send"));
+		});
+		emit message->lSend();
+		QTRY_COMPARE_WITH_TIMEOUT(inserted.count(), 1, 10000);
+		const auto events = inserted.first().first().value<QList<QSharedPointer<EventLogCore>>>();
+		QCOMPARE(events.size(), 1);
+		QCOMPARE(events.first()->getChatMessageCore()->getUtf8Text(), QString("first send"));
+		QVERIFY(bobReceived(before + 1));
+
+		auto again = fromSipThread([chat]() {
+			return ChatMessageCore::create(chat->getModel()->getMonitor()->createMessageFromUtf8("sent again"));
+		});
+		emit again->lSend(false);
+		auto received = bobReceived(before + 2);
+		QVERIFY(received);
+		QCOMPARE(QString::fromStdString(received->getUtf8Text()), QString("sent again"));
+		QCOMPARE(inserted.count(), 1);
+	}
+
+	// Reply, edit, forward and voice message, each as Bob receives it; the reply also shows here.
+	void messageActionsReachThePeer() {
+		auto chat = listedChatWithBob();
+		QVERIFY(chat);
+		ChatGui chatHandle(chat);
+		std::unique_ptr<ChatMessageGui> question(fromBob("question"));
+		QVERIFY(question);
+		const std::string questionId = question->getCore()->getMessageId().toStdString();
+		size_t count = mBobNews->received.size();
+
+		QSignalSpy inserted(chat.get(), &ChatCore::eventsInserted);
+		Utils::sendReplyMessage(question.get(), &chatHandle, "answer", {});
+		auto reply = bobReceived(++count);
+		QVERIFY(reply);
+		QVERIFY(reply->isReply());
+		QCOMPARE(reply->getReplyMessageId(), questionId);
+		QCOMPARE(QString::fromStdString(reply->getUtf8Text()), QString("answer"));
+		QTRY_COMPARE_WITH_TIMEOUT(inserted.count(), 1, 5000);
+
+		Utils::forwardMessageTo(question.get(), &chatHandle);
+		auto forward = bobReceived(++count);
+		QVERIFY(forward);
+		QVERIFY(forward->isForward());
+		QCOMPARE(QString::fromStdString(forward->getUtf8Text()), QString("question"));
+
+		// An edit of the user's own message: Bob's copy changes.
+		const auto sent = fromSipThread([chat]() {
+			auto message = chat->getModel()->getMonitor()->createMessageFromUtf8("tpyo");
+			message->send();
+			return message;
+		});
+		auto bobCopy = bobReceived(++count);
+		QVERIFY(bobCopy);
+		QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([sent]() { return sent->isEditable(); }), 5000);
+		ChatMessageGui sentHandle(fromSipThread([sent]() { return ChatMessageCore::create(sent); }));
+		const size_t edits = mBobNews->edited.size();
+		Utils::sendReplaceMessage(&sentHandle, &chatHandle, "typo", {});
+		QTRY_COMPARE_WITH_TIMEOUT(mBobNews->edited.size(), edits + 1, 10000);
+		QCOMPARE(QString::fromStdString(bobCopy->getUtf8Text()), QString("typo"));
+
+		// A voice message made by the recorder: Bob gets a voice recording to download.
+		const QString voice = mDir.path() + "/voice.wav";
+		QVERIFY(callfixtures::writeToneWav(voice));
+		RecorderGui recorder(QSharedPointer<RecorderCore>::create(
+		    std::make_shared<RecorderModel>(std::make_shared<vantrope::Recorder>(voice.toStdString(), 1000))));
+		Utils::sendVoiceRecordingMessage(&recorder, &chatHandle);
+		auto voiceMessage = bobReceived(++count);
+		QVERIFY(voiceMessage);
+		const auto file = voiceMessage->getFileTransferInformation();
+		QVERIFY(file);
+		QVERIFY(file->isVoiceRecording());
+		QCOMPARE(mWindow.popups.size(), 0);
+	}
+
+	// Without the message or the recorder, the action is refused in words, on the main window.
+	void messageActionsWithoutTheirObject() {
+		auto chat = listedChatWithBob();
+		QVERIFY(chat);
+		ChatGui chatHandle(chat);
+		mWindow.popups.clear();
+		Utils::sendReplyMessage(nullptr, &chatHandle, "answer", {});
+		Utils::sendReplaceMessage(nullptr, &chatHandle, "typo", {});
+		Utils::forwardMessageTo(nullptr, &chatHandle);
+		Utils::sendVoiceRecordingMessage(nullptr, &chatHandle);
+		QCOMPARE(mWindow.popups.size(), 4);
+		for (const auto &popup : std::as_const(mWindow.popups))
+			QVERIFY(!popup.success && !popup.description.isEmpty());
 	}
 };
 

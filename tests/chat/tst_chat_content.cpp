@@ -5,6 +5,15 @@
 #include "ChatFixture.h"
 
 #include "app/paths/AppPaths.h"
+#include "core/chat/ChatCore.h"
+#include "core/chat/ChatGui.h"
+#include "core/chat/ChatMessageContentCore.h"
+#include "core/chat/ChatMessageContentGui.h"
+#include "core/chat/ChatMessageFileList.h"
+#include "core/chat/ChatMessageFileProxy.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 #include <QDesktopServices>
 #include <QMutex>
@@ -69,20 +78,12 @@ class TestChatContent : public QObject {
 	// Bob, whose files go through a file-sharing server on the loopback (slowly when asked).
 	bool startBob(bool slowServer) {
 		mBase = mDir.path() + "/run" + QString::number(++mRun);
-		QDir().mkpath(mBase + "/server");
-		const quint16 port = testpeers::freePort();
 		mServer.stop();
-		QStringList arguments{QStringLiteral(SOURCE_DIR "/tests/vantrope/file_sharing_server.py"),
-		                      QString::number(port), mBase + "/server"};
-		if (slowServer) arguments << "slow";
-		const QString error = mServer.launch("python3", arguments, mBase + "/server.log", {{port}});
-		if (!error.isEmpty()) {
-			qWarning() << error;
-			return false;
-		}
+		const QString url = chatfixtures::startFileServer(
+		    mServer, QStringLiteral(SOURCE_DIR "/tests/vantrope/file_sharing_server.py"), mBase + "/server", slowServer);
+		if (url.isEmpty()) return false;
 		mBob = callfixtures::Peer();
-		return mBob.start(mBase, "bob",
-		                  QString("[misc]\nfile_transfer_server_url=http://127.0.0.1:%1/upload\n").arg(port));
+		return mBob.start(mBase, "bob", QString("[misc]\nfile_transfer_server_url=%1\n").arg(url));
 	}
 
 	// Bob sends the file at `path`; our room's model and our model of the message that came.
@@ -293,6 +294,48 @@ private slots:
 		const QStringList lines = message.until("state=" + QString::number(int(State::Delivered)), 15000);
 		QVERIFY2(!lines.contains("fileTransferTerminated"), qPrintable(lines.join(',')));
 		QVERIFY(!QFileInfo::exists(downloads() + "/slow.bin"));
+	}
+
+	// The files of a conversation, read when it is set; a conversation left before its files came
+	// does not fill the list.
+	void sharedFilesOfTheConversation() {
+		QVERIFY(startBob(false));
+		for (const QString name : {"holiday.png", "minutes.pdf"}) {
+			QVERIFY(writeRandomFile(mBase + "/" + name, 2048));
+			QVERIFY(fileFromBob(mBase + "/" + name).second.model);
+		}
+		const QString bobUri = mBob.uri();
+		auto withFiles = fromSipThread([bobUri]() { return ChatCore::create(roomWith(bobUri)); });
+		auto without = fromSipThread([]() { return ChatCore::create(roomWith("sip:nobody@127.0.0.1:9")); });
+		readHandlesAsText<ChatMessageContentGui>([](const ChatMessageContentGui &gui) { return gui.getCore()->getName(); });
+		ChatMessageFileProxy proxy;
+		auto *list = proxy.getList();
+		QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+		QSignalSpy resets(list, &QAbstractItemModel::modelReset);
+		QSignalSpy changed(&proxy, &ChatMessageFileProxy::chatGuiChanged);
+		ChatGui filesHandle(withFiles), emptyHandle(without);
+		proxy.setChatGui(&filesHandle);
+		QTRY_COMPARE_WITH_TIMEOUT(resets.count(), 1, 10000);
+		QStringList names;
+		for (int row = 0; row < list->rowCount(); ++row)
+			names << list->getAt(row).objectCast<ChatMessageContentCore>()->getName();
+		names.sort();
+		QCOMPARE(names, QStringList({"holiday.png", "minutes.pdf"}));
+		QCOMPARE(proxy.rowCount(), 2);
+		std::unique_ptr<ChatGui> read(proxy.getChatGui());
+		QCOMPARE(read->getCore(), withFiles.get());
+		proxy.setChatGui(&filesHandle);
+		QCOMPARE(changed.count(), 1);
+
+		// Left at once for a conversation without files: only the second load fills the list.
+		resets.clear();
+		ChatGui emptyFirst(withFiles);
+		proxy.setChatGui(nullptr);
+		proxy.setChatGui(&emptyFirst);
+		proxy.setChatGui(&emptyHandle);
+		QTRY_COMPARE_WITH_TIMEOUT(resets.count(), 2, 10000);
+		QCOMPARE(list->rowCount(), 0);
+		QCOMPARE(changed.count(), 4);
 	}
 
 	void fileFactsOpenAndSave() {

@@ -3,7 +3,7 @@
 // whose actions answer or decline the call; the unread badge follows missed calls.
 #include "../call/CallFixture.h"
 #include "../vantrope/TestPeers.h"
-#include "../common/DesktopBus.h"
+#include "NotifiedApp.h"
 #include "core/setting/SettingsCore.h"
 #include "tool/notification/EventCountNotifier.h"
 #include "tool/notification/NotificationBackend.h"
@@ -211,25 +211,9 @@ private slots:
 };
 
 int main(int argc, char *argv[]) {
-	desktopbus::PrivateBus bus;
-	if (!bus.start()) return 1;
-	auto shared = QSharedPointer<App>::create(argc, argv);
-	App &app = *shared;
-	if (!callfixture::startCore()) return 1;
-	// The relays of the core's events to the application, the unread count among them.
-	app.setSelf(shared);
-	FakeNotifications desktop;
-	if (!desktop.start(bus.address)) return 1;
-	QSharedPointer<SettingsCore> settings;
-	inSipThread([&]() { settings = SettingsCore::create(); });
-	app.setSettings(settings);
-	app.setCallList(CallList::create());
-	app.initNotifications();
-	TestIncomingCalls test(&desktop, &app);
-	const int result = QTest::qExec(&test, argc, argv);
-	app.setCallList(nullptr);
-	app.setSettings(nullptr);
-	return result;
+	return notifiedapp::run<TestIncomingCalls>(argc, argv, callfixture::startCore, [](App &app, bool set) {
+		app.setCallList(set ? CallList::create() : nullptr);
+	});
 }
 
 #include "tst_incoming_calls.moc"

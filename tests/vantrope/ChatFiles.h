@@ -1,14 +1,19 @@
 #pragma once
 
-// Files of the chat tests: random contents, their digests, and attachments made of them.
+// Files of the chat tests: random contents, their digests, attachments made of them, and the
+// file-sharing server they travel through.
 
 #include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <memory>
 
+#include "ServerProcess.h"
+#include "TestPeers.h"
 #include "vantrope/Content.h"
 
 namespace chatfixtures {
@@ -42,6 +47,22 @@ inline std::shared_ptr<vantrope::Content> fileContent(const QString &path, const
 	content->setName(QFileInfo(path).fileName().toStdString());
 	content->setFilePath(path.toStdString());
 	return content;
+}
+
+// The file-sharing server `script` on a free port of the loopback, keeping its files in `folder`
+// (answering slowly when asked): its upload address, or empty when it did not start.
+inline QString startFileServer(testpeers::ServerProcess &server, const QString &script, const QString &folder,
+                               bool slow = false) {
+	QDir().mkpath(folder);
+	const quint16 port = testpeers::freePort();
+	QStringList arguments{script, QString::number(port), folder};
+	if (slow) arguments << "slow";
+	const QString error = server.launch("python3", arguments, folder + ".log", {{port}});
+	if (!error.isEmpty()) {
+		qWarning() << error;
+		return {};
+	}
+	return QString("http://127.0.0.1:%1/upload").arg(port);
 }
 
 } // namespace chatfixtures

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 
@@ -122,6 +123,7 @@ private slots:
 	void initTestCase() { QVERIFY(mDir.isValid()); }
 	void roomIsCreatedAndMessagesFanOut();
 	void membersChangeAndEveryoneHears();
+	void forgedMessagesAreRefused();
 	void brokenConferenceStatesAreRefused_data();
 	void brokenConferenceStatesAreRefused();
 
@@ -274,6 +276,37 @@ void TestChatGroup::membersChangeAndEveryoneHears() {
 	QVERIFY(restored->getParticipants().empty());
 	QVERIFY(restored->getMe()->isAdmin());
 	QVERIFY(!restored->isReadOnly());
+}
+
+// A MESSAGE to the room from outside it, or in a member's name with another's inside: the focus
+// answers 403 and fans nothing out.
+void TestChatGroup::forgedMessagesAreRefused() {
+	Focus focus;
+	Member alice, bob, carol;
+	QVERIFY(team(focus, alice, bob, carol));
+	const auto room = alice.room->getPeerAddress();
+	const QString roomUser = QString::fromStdString(room->getUsername());
+	const QString outsider = "sip:mallory@127.0.0.1:9";
+	const struct {
+		const char *name;
+		QString sipFrom, cpimFrom;
+	} cases[] = {{"not a member", outsider, outsider}, {"another's name", bob.peer.uri(), alice.peer.uri()}};
+	for (const auto &forged : cases) {
+		const QString work = folder();
+		QDir().mkpath(work);
+		testpeers::Sipp sipp;
+		QVERIFY(sipp.start("uac_group_message_forbidden.xml", "u1", work,
+		                   {QString("127.0.0.1:%1").arg(focus.port), "-s", roomUser, "-m", "1", "-key", "sip_from",
+		                    forged.sipFrom, "-key", "cpim_from", forged.cpimFrom}));
+		QVERIFY2(sipp.process.waitForFinished(15000) && sipp.process.exitCode() == 0, forged.name);
+	}
+	// A real message comes after them, and it alone.
+	alice.room->createMessageFromUtf8("genuine")->send();
+	QTRY_COMPARE_WITH_TIMEOUT(bob.peer.events->received.size(), size_t(1), 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(carol.peer.events->received.size(), size_t(1), 5000);
+	QCOMPARE(textOf(bob.peer.events->received.front()), QString("genuine"));
+	QCOMPARE(textOf(carol.peer.events->received.front()), QString("genuine"));
+	QVERIFY(alice.peer.events->received.empty());
 }
 
 void TestChatGroup::brokenConferenceStatesAreRefused_data() {

@@ -1,6 +1,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QtEndian>
+#include <functional>
 
 #include "CallFixtures.h"
 #include "vantrope/AudioDevice.h"
@@ -27,11 +28,14 @@ private slots:
 	void callOpensTheChosenDevices_data();
 	void callOpensTheChosenDevices();
 	void dtmfToneIsPlayedOnTheSpeaker();
+	void localSoundIsPlayedOnTheSpeaker();
 
 private:
 	// How many streams of `kind` ("sink-inputs", "source-outputs") the sound server plays or records.
 	int streams(const QString &kind);
 	QByteArray pactl(const QStringList &arguments, bool *ok);
+	// Records the speaker's monitor while `play` opens the speaker once and until it is closed again.
+	void hearSpeaker(const std::function<void()> &play, Wav &heard);
 	bool pactl(const QStringList &arguments);
 
 	QTemporaryDir mDir;
@@ -154,12 +158,7 @@ void TestDevices::callOpensTheChosenDevices() {
 	QTRY_COMPARE_WITH_TIMEOUT(streams("source-outputs"), recording, 5000);
 }
 
-void TestDevices::dtmfToneIsPlayedOnTheSpeaker() {
-	const QString base = mDir.filePath(QString("run%1").arg(++mRun));
-	Peer alice;
-	alice.systemDevices = true;
-	QVERIFY(alice.start(base, "alice"));
-	QCOMPARE(QString::fromStdString(alice.core()->getOutputAudioDevice()->getId()), QString("System: TestSpeaker"));
+void TestDevices::hearSpeaker(const std::function<void()> &play, Wav &heard) {
 	// What the speaker plays, heard through its monitor.
 	QProcess recorder;
 	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -173,20 +172,30 @@ void TestDevices::dtmfToneIsPlayedOnTheSpeaker() {
 	QTRY_VERIFY_WITH_TIMEOUT((record(), recorded.size() > 8000), 10000);
 	const int playing = streams("sink-inputs");
 
-	alice.core()->playDtmf('5', 200);
-	// The speaker is opened for the tone, and closed a while after it has played.
+	play();
+	// The speaker is opened for the sound, and closed a while after it has played.
 	QTRY_COMPARE_WITH_TIMEOUT(streams("sink-inputs"), playing + 1, 5000);
 	QTRY_COMPARE_WITH_TIMEOUT(streams("sink-inputs"), playing, 10000);
 	QTRY_VERIFY_WITH_TIMEOUT((record(), recorded.size() > 8000 * 2 * 2), 10000);
 	recorder.terminate();
 	recorder.waitForFinished(5000);
 	record();
-
-	// "5" is 770 Hz with 1336 Hz, in one stretch of 100 ms or so; no other key's frequencies.
-	Wav heard;
 	heard.rate = 8000;
 	for (qsizetype at = 0; at + 1 < recorded.size(); at += 2)
 		heard.samples.push_back(qFromLittleEndian<qint16>(recorded.constData() + at));
+}
+
+void TestDevices::dtmfToneIsPlayedOnTheSpeaker() {
+	const QString base = mDir.filePath(QString("run%1").arg(++mRun));
+	Peer alice;
+	alice.systemDevices = true;
+	QVERIFY(alice.start(base, "alice"));
+	QCOMPARE(QString::fromStdString(alice.core()->getOutputAudioDevice()->getId()), QString("System: TestSpeaker"));
+	Wav heard;
+	hearSpeaker([&]() { alice.core()->playDtmf('5', 200); }, heard);
+	if (QTest::currentTestFailed()) return;
+
+	// "5" is 770 Hz with 1336 Hz, in one stretch of 100 ms or so; no other key's frequencies.
 	double best = 0;
 	double bestAt = 0;
 	for (double at = 0; at + 0.1 < heard.seconds(); at += 0.02) {
@@ -199,6 +208,28 @@ void TestDevices::dtmfToneIsPlayedOnTheSpeaker() {
 	QVERIFY2(best > 0.02, qPrintable(QString::number(best)));
 	for (const int other : {697, 852, 941, 1209, 1477, 1633})
 		QVERIFY(heard.amplitude(other, bestAt, bestAt + 0.1) < best / 5);
+}
+
+// A chat sound: the file's tone comes out of the speaker; a file that is not there is refused.
+void TestDevices::localSoundIsPlayedOnTheSpeaker() {
+	const QString base = mDir.filePath(QString("run%1").arg(++mRun));
+	Peer alice;
+	alice.systemDevices = true;
+	QVERIFY(alice.start(base, "alice"));
+	const QString sound = base + "/chat.wav";
+	QVERIFY(writeToneWav(sound, 16000, 1000));
+	Wav heard;
+	hearSpeaker(
+	    [&]() {
+		    QCOMPARE(alice.core()->playLocal((base + "/missing.wav").toStdString()), -1);
+		    QCOMPARE(alice.core()->playLocal(sound.toStdString()), 0);
+	    },
+	    heard);
+	if (QTest::currentTestFailed()) return;
+	double best = 0;
+	for (double at = 0; at + 0.2 < heard.seconds(); at += 0.05)
+		best = std::max(best, heard.amplitude(1000, at, at + 0.2));
+	QVERIFY2(best > 0.1, qPrintable(QString::number(best)));
 }
 
 QTEST_GUILESS_MAIN(TestDevices)

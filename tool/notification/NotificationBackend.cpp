@@ -152,8 +152,15 @@ void NotificationBackend::sendMessageNotification(const QVariantMap &data) {
 	if (data.value("isGroupChat").toBool()) body = data.value("remoteAddress").toString().toHtmlEscaped() + "\n" + body;
 	QVariantMap hints{{"category", QStringLiteral("im.received")},
 	                  {"desktop-entry", QStringLiteral(APPLICATION_NAME)}};
-	notify(oneLine(data.value("chatRoomName").toString()), body, {"default", QString()}, hints, [](uint) {},
-	       [this, data]() { emit notificationUnavailable(ReceivedMessage, data); });
+	// The conversation's handle serves a window of our own only; once the desktop shows it, it goes.
+	notify(
+	    oneLine(data.value("chatRoomName").toString()), body, {"default", QString()}, hints,
+	    [data](uint) {
+		    auto *chat = data.value("chat").value<QObject *>();
+		    if (chat && !chat->parent() && QJSEngine::objectOwnership(chat) == QJSEngine::JavaScriptOwnership)
+			    chat->deleteLater();
+	    },
+	    [this, data]() { emit notificationUnavailable(ReceivedMessage, data); });
 }
 
 void NotificationBackend::onActionInvoked(uint id, const QString &action) {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
+#include <list>
 #include <memory>
 
 class QQmlComponent;
@@ -15,11 +16,14 @@ class QQuickWindow;
 
 namespace vantrope {
 class Call;
-}
+class ChatMessage;
+class ChatRoom;
+} // namespace vantrope
 class CallCore;
+class ChatCore;
 
-// Decides whether the user hears of a ringing call, composes what the notification
-// says and hands it to the desktop's notification back end. Reads the library in
+// Decides whether the user hears of a ringing call or of new messages, composes what the
+// notification says and hands it to the desktop's notification back end. Reads the library in
 // the SIP thread, makes the handles and calls the back end in the GUI thread.
 class Notifier : public QObject, public AbstractObject {
 	Q_OBJECT
@@ -29,6 +33,13 @@ public:
 
 	// SIP thread: a call that started ringing and was not answered automatically.
 	void notifyReceivedCall(const std::shared_ptr<vantrope::Call> &call);
+	// SIP thread: incoming messages of one room, in the order they came.
+	void notifyReceivedMessages(const std::shared_ptr<vantrope::ChatRoom> &room,
+	                            const std::list<std::shared_ptr<vantrope::ChatMessage>> &messages);
+	// SIP thread: the sender's name and what the notification of this one message says; both
+	// empty for a read message.
+	static void getMessageNotificationText(const std::shared_ptr<vantrope::ChatMessage> &message, QString &senderName,
+	                                       QString &text);
 	// GUI thread: false when there is no back end to show it.
 	bool createNotification(AbstractNotificationBackend::NotificationType type, QVariantMap data);
 	// GUI thread: shows `window` for `displayTimeMs`, then deletes it; also deleted once it hides.
@@ -46,6 +57,11 @@ private:
 
 	static void postCallNotification(QPointer<Notifier> notifier, QSharedPointer<CallCore> call,
 	                                 const QString &displayName, const QString &remoteAddress);
+	// GUI thread: the on-screen test and the conversation's look-up, then the notification.
+	static void postMessageFromRoom(QPointer<Notifier> notifier, const QString &roomId, const QString &text,
+	                                const QString &senderName);
+	static void postMessageNotification(QPointer<Notifier> notifier, const QString &text,
+	                                    QSharedPointer<ChatCore> chat, const QString &senderName);
 
 	QMutex mMutex;
 	QHash<int, QQmlComponent *> mComponents;

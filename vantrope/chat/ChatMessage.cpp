@@ -48,6 +48,18 @@ std::string ChatMessage::getUtf8Text() const {
 	return {};
 }
 
+std::shared_ptr<Content> ChatMessage::getFileTransferInformation() const {
+	for (const auto &content : mContents)
+		if (content->isFileTransfer() || content->isFile()) return content;
+	return nullptr;
+}
+
+bool ChatMessage::hasConferenceInvitationContent() const {
+	for (const auto &content : mContents)
+		if (content->isIcalendar()) return true;
+	return false;
+}
+
 std::pair<std::string, std::string> ChatMessage::body() const {
 	if (mContents.size() == 1) return {mContents.front()->getContentType(), mContents.front()->toBody()};
 	Content multipart;

@@ -11,6 +11,7 @@
 #include "vantrope/fw/FwFactory.h"
 #include "vantrope/internal/EventQueue.h"
 #include "vantrope/internal/Log.h"
+#include "vantrope/media/AudioIo.h"
 #include "vantrope/media/TonePlayer.h"
 
 namespace vantrope {
@@ -54,6 +55,21 @@ void Core::playDtmf(char dtmf, int durationMs) {
 	const std::string output = mOutputDevice ? mOutputDevice->getId() : std::string();
 	if (!mTonePlayer->playDtmf(dtmf, durationMs, output))
 		internal::logWarning("Core: no tone for the DTMF character " + std::to_string(static_cast<int>(dtmf)));
+}
+
+int Core::playLocal(const std::string &wavPath) {
+	std::vector<int16_t> samples;
+	int rate = 0;
+	if (!media::readWavMono(wavPath, samples, rate)) {
+		internal::logWarning("Core: cannot play the sound file " + wavPath);
+		return -1;
+	}
+	// Apart from the tones: a sound must not cut the keys' feedback, nor a call's null playback file.
+	if (!mSoundPlayer)
+		mSoundPlayer = std::make_unique<media::TonePlayer>(getFwFactory()->cardManager(),
+		                                                   mConfig->getString("sound", "null_local_playback_wav", ""));
+	const std::string output = mOutputDevice ? mOutputDevice->getId() : std::string();
+	return mSoundPlayer->play(samples, rate, output) ? 0 : -1;
 }
 
 void Core::setInputAudioDevice(const std::shared_ptr<AudioDevice> &device) {

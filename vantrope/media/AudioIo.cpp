@@ -100,23 +100,7 @@ public:
 
 private:
 	void load(const std::string &path) {
-		internal::ReHandle<struct aufile> file;
-		struct aufile_prm prm = {};
-		if (aufile_open(file.out(), &prm, path.c_str(), AUFILE_READ) != 0) {
-			internal::logWarning("Null capture: cannot read " + path);
-			return;
-		}
-		if (prm.fmt == AUFMT_S16LE && prm.channels > 0) {
-			std::vector<int16_t> buffer(4096 * prm.channels);
-			for (;;) {
-				size_t size = buffer.size() * sizeof(int16_t);
-				if (aufile_read(file.get(), reinterpret_cast<uint8_t *>(buffer.data()), &size) != 0 || size == 0) break;
-				const size_t frames = size / sizeof(int16_t) / prm.channels;
-				for (size_t i = 0; i < frames; ++i)
-					mSource.push_back(buffer[i * prm.channels]);
-			}
-			mSourceRate = static_cast<int>(prm.srate);
-		}
+		if (!readWavMono(path, mSource, mSourceRate)) internal::logWarning("Null capture: cannot read " + path);
 	}
 
 	// Resamples the whole file once per rate, so reading stays cheap.
@@ -135,6 +119,24 @@ private:
 	size_t mPosition = 0;
 };
 } // namespace
+
+bool readWavMono(const std::string &path, std::vector<int16_t> &samples, int &rate) {
+	internal::ReHandle<struct aufile> file;
+	struct aufile_prm prm = {};
+	if (aufile_open(file.out(), &prm, path.c_str(), AUFILE_READ) != 0) return false;
+	if (prm.fmt != AUFMT_S16LE || prm.channels == 0 || prm.srate == 0) return false;
+	samples.clear();
+	std::vector<int16_t> buffer(4096 * prm.channels);
+	for (;;) {
+		size_t size = buffer.size() * sizeof(int16_t);
+		if (aufile_read(file.get(), reinterpret_cast<uint8_t *>(buffer.data()), &size) != 0 || size == 0) break;
+		const size_t frames = size / sizeof(int16_t) / prm.channels;
+		for (size_t i = 0; i < frames; ++i)
+			samples.push_back(buffer[i * prm.channels]);
+	}
+	rate = static_cast<int>(prm.srate);
+	return true;
+}
 
 std::unique_ptr<AudioCapture> createNullCapture(const std::string &wavFile) {
 	return std::make_unique<NullCapture>(wavFile);

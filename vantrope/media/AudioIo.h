@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vantrope::media {
 
@@ -30,6 +31,10 @@ public:
 // so that a test can hear what a call played).
 std::unique_ptr<AudioCapture> createNullCapture(const std::string &wavFile = {});
 std::unique_ptr<AudioPlayback> createNullPlayback(const std::string &wavFile = {});
+
+// The first channel of a 16-bit WAV file and its rate; false when the file cannot be read
+// or holds another format.
+bool readWavMono(const std::string &path, std::vector<int16_t> &samples, int &rate);
 
 // Level of a frame in dBFS; -120 for silence.
 float frameLevel(const int16_t *samples, size_t count);

@@ -15,7 +15,8 @@ namespace {
 constexpr std::chrono::milliseconds kKeepOpen{3000};
 } // namespace
 
-TonePlayer::TonePlayer(FWSndCardManager *cards) : mCards(cards) {}
+TonePlayer::TonePlayer(FWSndCardManager *cards, std::string nullPlaybackWav)
+    : mCards(cards), mNullPlaybackWav(std::move(nullPlaybackWav)) {}
 
 TonePlayer::~TonePlayer() = default;
 
@@ -33,16 +34,19 @@ std::vector<int16_t> TonePlayer::dtmfTone(char digit, int rate, int durationMs) 
 }
 
 bool TonePlayer::playDtmf(char digit, int durationMs, const std::string &deviceId) {
-	const auto tone = dtmfTone(digit, kRate, std::clamp(durationMs, 0, kLongestToneMs));
-	if (tone.empty()) return false;
+	return play(dtmfTone(digit, kRate, std::clamp(durationMs, 0, kLongestToneMs)), kRate, deviceId);
+}
+
+bool TonePlayer::play(const std::vector<int16_t> &samples, int rate, const std::string &deviceId) {
+	if (samples.empty() || rate <= 0) return false;
 	const auto now = std::chrono::steady_clock::now();
 	if (!mPlayback || deviceId != mDeviceId) {
-		mPlayback = openPlayback(mCards, deviceId);
+		mPlayback = openPlayback(mCards, deviceId, nullptr, mNullPlaybackWav);
 		mDeviceId = deviceId;
 		mDoneAt = now;
 	}
-	mPlayback->write(tone.data(), tone.size(), kRate);
-	mDoneAt = std::max(mDoneAt, now) + std::chrono::milliseconds(tone.size() * 1000 / kRate);
+	mPlayback->write(samples.data(), samples.size(), rate);
+	mDoneAt = std::max(mDoneAt, now) + std::chrono::milliseconds(samples.size() * 1000 / static_cast<size_t>(rate));
 	return true;
 }
 
