@@ -46,8 +46,8 @@ public:
 	// None one per address or phone number.
 	void getContactsListAsync(const std::string &filter, const std::string &domain, int sourceFlags,
 	                          Aggregation aggregation);
-	// The results of the last search answered.
-	std::list<std::shared_ptr<SearchResult>> getLastSearch() const { return mLastSearch; }
+	// The results of the last search answered, valid until the next answer.
+	const std::list<std::shared_ptr<SearchResult>> &getLastSearch() const { return mLastSearch; }
 
 	// A limited search gives at most the limit's number of results.
 	bool getLimitedSearch() const { return mLimitedSearch; }

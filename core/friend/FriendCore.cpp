@@ -42,6 +42,7 @@ FriendCore::FriendCore(const std::shared_ptr<vantrope::Friend> &contact, bool is
 		mPresenceNote = FriendModel::getPresenceNote(contact);
 		mFields.pictureUri = Utils::cppStringToQString(contact->getPhoto());
 		mFields.fullName = mFriendModel->getFullName();
+		mSortName = mFields.fullName.toLower();
 		auto chosen = contact->getAddress();
 		if (!chosen)
 			for (const auto &address : contact->getAddresses())
@@ -77,7 +78,7 @@ FriendCore::FriendCore(const std::shared_ptr<vantrope::Friend> &contact, bool is
 }
 
 FriendCore::FriendCore(const FriendCore &other) :
-    QObject(), mFields(other.mFields), mIsSaved(other.mIsSaved), mIsStored(other.mIsStored), mIsLdap(other.mIsLdap),
+    QObject(), mFields(other.mFields), mSortName(other.mSortName), mIsSaved(other.mIsSaved), mIsStored(other.mIsStored), mIsLdap(other.mIsLdap),
     mIsCardDAV(other.mIsCardDAV), mIsAppFriend(other.mIsAppFriend) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 }
@@ -148,6 +149,7 @@ void FriendCore::setFamilyName(const QString &name) {
 void FriendCore::setFullName(const QString &name) {
 	if (name == mFields.fullName) return;
 	mFields.fullName = name.simplified();
+	mSortName = mFields.fullName.toLower();
 	emit fullNameChanged(name);
 	markEdited();
 }

@@ -97,6 +97,8 @@ public:
 	void setFamilyName(const QString &name);
 	QString getFullName() const { return mFields.fullName; }
 	void setFullName(const QString &name);
+	// The full name lower-cased once, for the lists that order thousands of records by it.
+	const QString &getSortName() const { return mSortName; }
 	QString getOrganization() const { return mFields.organization; }
 	void setOrganization(const QString &organization);
 	QString getJob() const { return mFields.job; }
@@ -198,6 +200,7 @@ private:
 	void dropModel();
 
 	FriendFields mFields;
+	QString mSortName;
 	VantropeEnums::Presence mPresence = VantropeEnums::Presence::Undefined;
 	QString mPresenceNote;
 	bool mStarred = false;

@@ -129,7 +129,9 @@ void MagicSearchList::onSearchResults(const std::list<std::shared_ptr<vantrope::
 		if (!result) continue;
 		if (auto contact = result->getFriend()) {
 			if (isMe(contact->getAddress())) continue;
-			const bool copied = ldapFriends && contact->getAddress() &&
+			// A contact is in one list at most: only a member of "ldap_friends" can be its copy there,
+			// and that list is walked for it alone.
+			const bool copied = ldapFriends && contact->getFriendList() == ldapFriends && contact->getAddress() &&
 			                    ldapFriends->findFriendByAddress(contact->getAddress()) == contact;
 			rows << record(contact, !copied, result->getSourceFlags());
 		} else if (auto address = result->getAddress()) {

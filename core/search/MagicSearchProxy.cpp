@@ -176,15 +176,12 @@ bool MagicSearchProxy::SortFilterList::lessThan(const QModelIndex &left, const Q
 		return contact->getIsStored() || contact->getIsLdap() || contact->getIsCardDAV();
 	};
 	if (local(first) != local(second)) return local(first);
-	// Called for every comparison of a sort over thousands of rows: nothing is copied or allocated
-	// unless a name is as long as the search text.
+	// Called for every comparison of a sort over thousands of rows: names lower-cased once per
+	// record, nothing copied.
 	const QString &search = static_cast<const MagicSearchList *>(sourceModel())->searchInGuiThread();
-	const QString &leftName = first->getFullName();
-	const QString &rightName = second->getFullName();
-	const auto isSearch = [&search](const QString &name) {
-		return name.size() == search.size() && search == name.toLower();
-	};
-	if (isSearch(leftName)) return true;
-	if (isSearch(rightName)) return false;
-	return QString::compare(leftName, rightName, Qt::CaseInsensitive) < 0;
+	const QString &leftName = first->getSortName();
+	const QString &rightName = second->getSortName();
+	if (leftName == search) return true;
+	if (rightName == search) return false;
+	return leftName < rightName;
 }

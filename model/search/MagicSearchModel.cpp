@@ -64,7 +64,9 @@ int MagicSearchModel::getMaxResults() const {
 }
 
 void MagicSearchModel::onSearchResultsReceived(const std::shared_ptr<vantrope::MagicSearch> &magicSearch) {
-	const Results results = magicSearch ? magicSearch->getLastSearch() : Results();
+	static const Results none;
+	// Read in place: a copy costs a node per result on every keystroke.
+	const Results &results = magicSearch ? magicSearch->getLastSearch() : none;
 	qCInfo(lcFriend).noquote() << log(
 	    QStringLiteral("SDK send callback: onSearchResultsReceived : %1 results.").arg(results.size()));
 	auto appFriends = ToolModel::getAppFriendList();

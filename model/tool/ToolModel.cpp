@@ -142,9 +142,16 @@ ToolModel::findFriendByAddress(const std::shared_ptr<const vantrope::Address> &a
 	}
 	if (!friends->isInOtherAddresses(key)) {
 		friends->storeOtherAddress(key);
-		if (!sipCore->getRemoteContactDirectories().empty())
+		auto coreModel = CoreModel::getInstance();
+		if (coreModel && !sipCore->getRemoteContactDirectories().empty()) {
 			qCDebug(lcCore).noquote() << "Couldn't find friend" << '"' + key + '"'
 			                          << "in core or in maps, use magic search";
+			// The directories' answer lands in the unknown map, where the next look-up finds it.
+			coreModel->searchInMagicSearch(key,
+			                               int(VantropeEnums::MagicSearchSource::LdapServers) |
+			                                   int(VantropeEnums::MagicSearchSource::RemoteCardDAV),
+			                               int(VantropeEnums::MagicSearchAggregation::Friend), 50);
+		}
 	}
 	return nullptr;
 }

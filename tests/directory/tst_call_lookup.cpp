@@ -1,12 +1,15 @@
 // The name of a caller who is no contact, found in the directories: an LDAP
-// entry of slapd, a card of a radicale address book, as the settings choose.
+// entry of slapd, a card of a radicale address book, as the settings choose;
+// and the contact of an unknown address, asked of the directories once.
 
 #include "DirectoryFixture.h"
 
 #include "../call/CallFixture.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallList.h"
+#include "model/tool/ToolModel.h"
 #include "vantrope/AuthInfo.h"
+#include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
 #include "vantrope/RemoteContactDirectory.h"
 
@@ -23,6 +26,7 @@ private slots:
 	void cleanupTestCase();
 	void callerNamedByDirectory_data();
 	void callerNamedByDirectory();
+	void unknownAddressAskedOfDirectoriesOnce();
 
 private:
 	QTemporaryDir mDir;
@@ -119,6 +123,37 @@ void TestCallLookup::callerNamedByDirectory() {
 	connect(call.get(), &CallCore::remoteNameChanged, this, [&]() { ++changes; });
 	QTRY_COMPARE_WITH_TIMEOUT(call->getRemoteName(), name, 10000);
 	QVERIFY(changes <= 1);
+}
+
+void TestCallLookup::unknownAddressAskedOfDirectoriesOnce() {
+	// A directory that answers Zoë's entry (uid zoe, so sip:zoe@orvia.test) whatever is asked.
+	auto directory = fromSipThread([]() {
+		auto added = servers().slapd.directory(core());
+		added->getLdapRemoteContactDirectory()->setFilter("(uid=zoe)");
+		core()->addRemoteContactDirectory(added);
+		return added;
+	});
+	QStringList answered;
+	connect(CoreModel::getInstance().get(), &CoreModel::magicSearchResultReceived, this,
+	        [&answered](const QString &filter) { answered << filter; });
+	const QString zoe = "sip:zoe@orvia.test";
+	// Nobody has it yet: one search starts, and a second look-up before its answer starts none.
+	QVERIFY(fromSipThread([zoe]() { return !ToolModel::findFriendByAddressText(zoe); }));
+	QVERIFY(fromSipThread([zoe]() { return !ToolModel::findFriendByAddressText(zoe); }));
+	QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, 10000);
+	QCOMPARE(answered.first(), zoe);
+	const auto found = fromSipThread([zoe]() { return ToolModel::findFriendByAddressText(zoe); });
+	QVERIFY(found);
+	QCOMPARE(fromSipThread([found]() { return found->getName(); }), std::string("Zoë Ångström"));
+	// Found now: asked again, it is not searched for. Another unknown address is, and its answer
+	// comes after any search the look-ups above would have made.
+	QVERIFY(fromSipThread([zoe]() { return ToolModel::findFriendByAddressText(zoe) != nullptr; }));
+	QVERIFY(fromSipThread([]() { return !ToolModel::findFriendByAddressText("sip:nobody@orvia.test"); }));
+	QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 2, 10000);
+	QCOMPARE(answered, QStringList({zoe, "sip:nobody@orvia.test"}));
+	disconnect(CoreModel::getInstance().get(), &CoreModel::magicSearchResultReceived, this, nullptr);
+	inSipThread([directory]() { core()->removeRemoteContactDirectory(directory); });
+	settle();
 }
 
 int directorytests::runCallLookupTests(int argc, char *argv[]) {

@@ -50,6 +50,16 @@ void setUrl(const QString &url) {
 	inSipThread([url]() { manager()->setDirectoryUrl(kIdentity, url); });
 }
 
+// The manager's announcements, told in this thread: a signal spy would be filled in the SIP thread,
+// on this thread's stack. A blocking call posts them before it returns; settle() delivers them.
+struct Updates {
+	explicit Updates(QObject *context) {
+		QObject::connect(manager(), &ServerDirectoryManager::directoryUpdated, context,
+		                 [this](const QString &identity, int count) { told << qMakePair(identity, count); });
+	}
+	QList<QPair<QString, int>> told;
+};
+
 QByteArray document(const QList<Entry> &list) {
 	QByteArray text = "[";
 	for (const Entry &entry : list)
@@ -146,13 +156,13 @@ void TestServerDirectory::documents() {
 }
 
 void TestServerDirectory::refreshCachesAcceptedDocuments() {
-	QSignalSpy updated(manager(), &ServerDirectoryManager::directoryUpdated);
+	QObject context;
+	Updates updated(&context);
 	writeDocument("people.json", document(kPeople));
 	setUrl(servers().phoneDirectoryUrl("/docs/people.json"));
 	QVERIFY(refresh());
-	QCOMPARE(updated.count(), 1);
-	QCOMPARE(updated.first().at(0).toString(), kIdentity);
-	QCOMPARE(updated.first().at(1).toInt(), 3);
+	settle();
+	QCOMPARE(updated.told, (QList<QPair<QString, int>>{{kIdentity, 3}}));
 	QCOMPARE(entries(), kPeople);
 
 	// The cache, newlines and all, is what look-ups read: the server may go.
@@ -162,7 +172,8 @@ void TestServerDirectory::refreshCachesAcceptedDocuments() {
 	// An empty directory is a directory.
 	writeDocument("people.json", "[]");
 	QVERIFY(refresh());
-	QCOMPARE(updated.last().at(1).toInt(), 0);
+	settle();
+	QCOMPARE(updated.told.last().second, 0);
 	QVERIFY(entries().isEmpty());
 
 	// A document of exactly the size allowed is taken.
@@ -202,7 +213,8 @@ void TestServerDirectory::refreshKeepsTheCacheOnFailure() {
 		                               previous.toStdString());
 	});
 	writeDocument("people.json", document);
-	QSignalSpy updated(manager(), &ServerDirectoryManager::directoryUpdated);
+	QObject context;
+	Updates updated(&context);
 	QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
 	if (path == "/status/204" || path == "/status/404")
 		QTest::ignoreMessage(QtWarningMsg,
@@ -213,7 +225,8 @@ void TestServerDirectory::refreshKeepsTheCacheOnFailure() {
 		                                                "oversized: %1$")
 		                                            .arg(path == "/huge" ? "true" : "false")));
 	QVERIFY(!refresh());
-	QCOMPARE(updated.count(), 0);
+	settle();
+	QVERIFY(updated.told.isEmpty());
 	QCOMPARE(entries(), kPeople);
 }
 
@@ -257,13 +270,14 @@ void TestServerDirectory::searchListsDirectoryEntries() {
 	writeDocument("desk.json", document({{"Reception", "100"}, {"Reception desk", "100"}, {"Bob", "1234"}}));
 	setUrl(servers().phoneDirectoryUrl("/docs/desk.json"));
 	QVERIFY(refresh());
-	std::shared_ptr<vantrope::Friend> local;
-	inSipThread([&local]() {
+	// Made on the heap of the blocking call, never written by the SIP thread on this stack.
+	auto local = fromSipThread([]() {
 		core()->setDefaultAccount(accountfixture::addAccount({kIdentity}));
-		local = core()->createFriend();
-		local->setName("Bob Local");
-		local->setAddress(vantrope::Factory::get()->createAddress("sip:1234@orvia.test"));
-		ToolModel::getAppFriendList()->addFriend(local);
+		auto made = core()->createFriend();
+		made->setName("Bob Local");
+		made->setAddress(vantrope::Factory::get()->createAddress("sip:1234@orvia.test"));
+		ToolModel::getAppFriendList()->addFriend(made);
+		return made;
 	});
 	auto list = MagicSearchList::create();
 	QSignalSpy initialized(list.get(), &MagicSearchList::initialized);

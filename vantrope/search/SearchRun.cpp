@@ -186,6 +186,9 @@ void SearchRun::finish() {
 	std::vector<Entry *> merged;
 	std::unordered_map<std::string_view, size_t> byAddress;
 	std::unordered_map<const Friend *, size_t> byContact;
+	// Sized once: growing them rehashes every key several times over a large address book.
+	byAddress.reserve(mEntries.size() * 2);
+	byContact.reserve(mEntries.size());
 	const bool perContact = mRequest.aggregation == MagicSearch::Aggregation::Friend;
 	// Past the limit, an entry still adds its sources to a result kept; otherwise it is cut.
 	const size_t limit = search->getLimitedSearch() ? search->getSearchLimit() : SIZE_MAX;
