@@ -161,7 +161,15 @@ private slots:
 		QVERIFY(reply->isReply());
 		QCOMPARE(reply->getReplyMessageId(), questionId);
 		QCOMPARE(QString::fromStdString(reply->getUtf8Text()), QString("answer"));
-		QTRY_COMPARE_WITH_TIMEOUT(inserted.count(), 1, 5000);
+		// The question itself may reach the conversation after the spy started: count the answer only.
+		const auto answersInserted = [&inserted]() {
+			int answers = 0;
+			for (const auto &arguments : inserted)
+				for (const auto &event : arguments.first().value<QList<QSharedPointer<EventLogCore>>>())
+					if (event->getChatMessageCore() && event->getChatMessageCore()->getUtf8Text() == "answer") ++answers;
+			return answers;
+		};
+		QTRY_COMPARE_WITH_TIMEOUT(answersInserted(), 1, 5000);
 
 		Utils::forwardMessageTo(question.get(), &chatHandle);
 		auto forward = bobReceived(++count);
