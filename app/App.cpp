@@ -192,6 +192,10 @@ App::~App() {
 		mSipThread->exit(0);
 		mSipThread->wait();
 	}
+	// Jobs still queued for this thread hold objects whose release queues their deletion. Left to
+	// the application's own teardown, Qt 6.4 destroys them under the queue's lock and deadlocks;
+	// dropped here, they are destroyed outside it.
+	QCoreApplication::removePostedEvents(nullptr);
 }
 
 App *App::getInstance() {

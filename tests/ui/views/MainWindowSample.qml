@@ -14,12 +14,17 @@ MainWindow {
 		TestAccounts.add("sip:alice@127.0.0.1")
 		AppCpp.coreStarted = true
 	}
+	// The page stack loads in the background: the main page opens once it and the account are both there.
+	function openWhenReady() {
+		if (sample.stackView && sample.accountProxy && sample.accountProxy.haveAccount)
+			sample.openMainPage()
+	}
+	onStackViewChanged: openWhenReady()
 	Connections {
 		target: sample.accountProxy || null
 		ignoreUnknownSignals: true
 		function onHaveAccountChanged() {
-			if (sample.accountProxy.haveAccount)
-				sample.openMainPage()
+			sample.openWhenReady()
 		}
 	}
 }
