@@ -22,16 +22,27 @@ QSharedPointer<FriendCore> recordOf(const std::shared_ptr<vantrope::Friend> &con
 // The contact notifications of the core model, counted in the SIP thread.
 class Notifications {
 public:
-	Notifications() {
-		inSipThread([this]() {
+	// Only contacts with an address holding `only`, when given: a slow run may still deliver an
+	// earlier test's notifications.
+	explicit Notifications(const QString &only = {}) {
+		inSipThread([this, only]() {
 			auto *coreModel = CoreModel::getInstance().get();
 			mContext = new QObject();
-			QObject::connect(coreModel, &CoreModel::friendCreated, mContext,
-			                 [this](const auto &) { mLines << "created"; });
-			QObject::connect(coreModel, &CoreModel::friendUpdated, mContext,
-			                 [this](const auto &) { mLines << "updated"; });
-			QObject::connect(coreModel, &CoreModel::friendRemoved, mContext,
-			                 [this](const auto &) { mLines << "removed"; });
+			const auto note = [this, only](const char *what) {
+				return [this, only, what](const std::shared_ptr<vantrope::Friend> &contact) {
+					if (!only.isEmpty()) {
+						bool ours = false;
+						for (const auto &address : contact ? contact->getAddresses()
+						                                   : std::list<std::shared_ptr<const vantrope::Address>>())
+							ours = ours || QString::fromStdString(address->asStringUriOnly()).contains(only);
+						if (!ours) return;
+					}
+					mLines << what;
+				};
+			};
+			QObject::connect(coreModel, &CoreModel::friendCreated, mContext, note("created"));
+			QObject::connect(coreModel, &CoreModel::friendUpdated, mContext, note("updated"));
+			QObject::connect(coreModel, &CoreModel::friendRemoved, mContext, note("removed"));
 		});
 	}
 	~Notifications() {
@@ -206,7 +217,7 @@ private slots:
 	// The second address belongs to a contact of "app_friends": that contact takes the record's values.
 	void blankRecordSavedIntoAnExistingContact() {
 		const auto existing = addContact("Old name", {"sip:kim@example.org"});
-		Notifications notifications;
+		Notifications notifications("sip:kim@");
 		FriendGui gui;
 		auto *record = gui.getCore();
 		record->setGivenName("Kim");
