@@ -10,7 +10,6 @@
 #include "vantrope/Address.h"
 #include "vantrope/Friend.h"
 
-#include <algorithm>
 
 CallHistoryContact::CallHistoryContact(const std::shared_ptr<const vantrope::Address> &remoteAddress) {
 	if (auto contact = ToolModel::findFriendByAddress(remoteAddress)) {

@@ -57,16 +57,11 @@ void FriendsManager::storeUnknownFriend(const std::shared_ptr<const vantrope::Ad
 }
 
 void FriendsManager::storeOtherAddress(const QString &address) {
-	if (mOtherAddressIndex.contains(address)) {
+	if (mOtherAddresses.contains(address)) {
 		qCDebug(lcFriend).noquote() << log("friend is already in other addresses, return");
 		return;
 	}
-	mOtherAddresses.append(address);
-	mOtherAddressIndex.insert(address);
-}
-
-void FriendsManager::removeOtherAddress(const QString &address) {
-	if (mOtherAddressIndex.remove(address)) mOtherAddresses.removeAll(address);
+	mOtherAddresses.insert(address);
 }
 
 std::shared_ptr<vantrope::Friend> FriendsManager::getKnownFriendAtAddress(const QString &address) const {
@@ -81,7 +76,6 @@ void FriendsManager::clearMaps() {
 	mKnownFriends.clear();
 	mUnknownFriends.clear();
 	mOtherAddresses.clear();
-	mOtherAddressIndex.clear();
 }
 
 void FriendsManager::forget(const std::shared_ptr<vantrope::Friend> &contact, bool known) {

@@ -34,11 +34,11 @@ public:
 	void storeOtherAddress(const QString &address);
 	bool isInKnownFriends(const QString &address) const { return mKnownFriends.contains(address); }
 	bool isInUnknownFriends(const QString &address) const { return mUnknownFriends.contains(address); }
-	bool isInOtherAddresses(const QString &address) const { return mOtherAddressIndex.contains(address); }
+	bool isInOtherAddresses(const QString &address) const { return mOtherAddresses.contains(address); }
 	std::shared_ptr<vantrope::Friend> getKnownFriendAtAddress(const QString &address) const;
 	std::shared_ptr<vantrope::Friend> getUnknownFriendAtAddress(const QString &address) const;
 	void removeUnknownFriend(const QString &address) { mUnknownFriends.remove(address); }
-	void removeOtherAddress(const QString &address);
+	void removeOtherAddress(const QString &address) { mOtherAddresses.remove(address); }
 	void clearMaps();
 
 private:
@@ -46,9 +46,8 @@ private:
 
 	QVariantMap mKnownFriends;
 	QVariantMap mUnknownFriends;
-	QStringList mOtherAddresses;
-	// The same texts, for look-ups: the call history asks once per entry, thousands at a time.
-	QSet<QString> mOtherAddressIndex;
+	// A set: the call history asks once per entry, thousands at a time, and nothing reads an order.
+	QSet<QString> mOtherAddresses;
 
 	DECLARE_ABSTRACT_OBJECT
 };
