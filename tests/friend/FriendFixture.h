@@ -14,14 +14,26 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QStringList>
+#include <QTimer>
+#include <atomic>
 #include <mutex>
 
 namespace friendfixture {
 
 using namespace accountfixture;
 
+// The core's own lists are announced half a second after they are made, their contacts with them: a
+// test's contact announced as new in the middle of a test would leave the caches. A timer of the same
+// delay started after the lists fires after their announcements.
 inline bool startCore() {
-	return start(QString("[storage]\nuri=%1\n").arg(QDir::homePath() + "/friends.db"));
+	if (!start(QString("[storage]\nuri=%1\n").arg(QDir::homePath() + "/friends.db"))) return false;
+	auto announced = std::make_shared<std::atomic_bool>(false);
+	inSipThread([announced]() {
+		ToolModel::getAppFriendList();
+		ToolModel::getLdapFriendList();
+		QTimer::singleShot(500, CoreModel::getInstance().get(), [announced]() { *announced = true; });
+	});
+	return QTest::qWaitFor([announced]() { return announced->load(); }, 10000);
 }
 
 inline std::shared_ptr<vantrope::Address> address(const QString &text) {
