@@ -30,6 +30,8 @@ class CallHistoryGui;
 Q_MOC_INCLUDE("core/call-history/CallHistoryGui.h")
 class ChatGui;
 Q_MOC_INCLUDE("core/chat/ChatGui.h")
+class ConferenceInfoGui;
+Q_MOC_INCLUDE("core/conference/ConferenceInfoGui.h")
 class ChatMessageGui;
 Q_MOC_INCLUDE("core/chat/ChatMessageGui.h")
 class RecorderGui;
@@ -108,6 +110,8 @@ public:
 	                                   const QHash<QString, QString> &headers = {});
 	Q_INVOKABLE static void createGroupCall(const QString &subject, const QStringList &participantAddresses);
 	static void createGroupCall(const QString &subject, const std::list<QString> &participantAddresses);
+	// Shows the calls window on a meeting (its "conferenceInfo"), without a call.
+	Q_INVOKABLE static void setupConference(ConferenceInfoGui *confGui);
 	// Plays the tone of the first character locally; anything but a DTMF character plays nothing.
 	Q_INVOKABLE static void playDtmf(const QString &dtmf);
 	// Hands "fetch-config=<address>" to the command handler, as a second start would.

@@ -3,12 +3,14 @@
 
 #include "app/App.h"
 #include "app/LogCategories.h"
+#include "core/conference/ConferenceInfoGui.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Core.h"
 
 #include <QProcess>
+#include <QQuickWindow>
 
 void Utils::createCall(const QString &sipAddress, const QVariantMap &options,
                        VantropeEnums::MediaEncryption mediaEncryption, const QString &prepareTransfertAddress,
@@ -45,6 +47,15 @@ void Utils::createGroupCall(const QString &subject, const std::list<QString> &pa
 		if (error.isEmpty()) error = tr("information_popup_group_call_not_created_message");
 		showInformationPopup(tr("information_popup_error_title"), error, false);
 	});
+}
+
+void Utils::setupConference(ConferenceInfoGui *confGui) {
+	if (!confGui) return;
+	// The window logs its own failure.
+	QQuickWindow *window = getOrCreateCallsWindow(nullptr);
+	if (!window) return;
+	window->setProperty("conferenceInfo", QVariant::fromValue(confGui));
+	window->show();
 }
 
 void Utils::playDtmf(const QString &dtmf) {

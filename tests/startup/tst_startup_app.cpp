@@ -6,8 +6,10 @@
 #include "app/thread/Thread.h"
 #include "app/thread/ThreadSanitizer.h"
 #include "core/account/AccountList.h"
+#include "core/conference/ConferenceInfoGui.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
+#include "tool/Utils.h"
 #include "vantrope/Config.h"
 
 #include <QDir>
@@ -245,6 +247,20 @@ private slots:
 		QCOMPARE(information->property("description").toString(),
 		         QString("Could not get file path for fetching config, return"));
 		QMetaObject::invokeMethod(information, "close");
+	}
+
+	// A meeting opens the calls window without a call; no meeting, no window.
+	void meetingOpensTheCallsWindow() {
+		Utils::setupConference(nullptr);
+		QVERIFY(!mApp->getCallsWindow());
+		ConferenceInfoGui meeting;
+		Utils::setupConference(&meeting);
+		QQuickWindow *window = mApp->getCallsWindow();
+		QVERIFY(window);
+		QCOMPARE(window->property("conferenceInfo").value<QObject *>(), &meeting);
+		QVERIFY(window->isVisible());
+		QVERIFY(!window->property("call").isValid() || window->property("call").isNull());
+		mApp->closeCallsWindow();
 	}
 
 	void stateSettersEmitOnChangeOnly() {
