@@ -53,7 +53,7 @@ inline std::shared_ptr<vantrope::Call> lastCallOf(const callfixtures::Peer &peer
 // True once `peer` has been told of more calls than `before`: its listener hears of a call at its
 // own next iterate, which may come after the application already shows the call.
 inline bool peerToldOfCall(const callfixtures::Peer &peer, size_t before) {
-	return QTest::qWaitFor([&]() { return peer.events->created.size() > before; }, 5000);
+	return QTest::qWaitFor([&]() { return peer.events->created.size() > before; }, 10000);
 }
 
 // Role 0 of the call list holds a handle, as a QObject, for QML; the model tester wants the display

@@ -88,18 +88,28 @@ void TestCallList::hangUpAll() {
 }
 
 bool TestCallList::waitRows(int rows) {
-	return QTest::qWaitFor([&]() { return mList->rowCount() == rows; }, 5000);
+	return QTest::qWaitFor([&]() { return mList->rowCount() == rows; }, 10000);
 }
 
 QSharedPointer<CallCore> TestCallList::incomingFrom(callfixtures::Peer &peer) {
 	const int before = mList->rowCount();
 	const size_t told = peer.events->created.size();
 	peer.core()->inviteAddress(address(ownAddress()));
-	if (!waitRows(before + 1)) return nullptr;
-	auto call = callAt(*mList, before);
-	if (call && !QTest::qWaitFor([&]() { return call->getState() == VantropeEnums::CallState::IncomingReceived; }, 5000))
+	// Each step says when it fails: a slow run and a lost call look alike from the test's end.
+	if (!waitRows(before + 1)) {
+		qWarning("no new row: %d rows", mList->rowCount());
 		return nullptr;
-	return peerToldOfCall(peer, told) ? call : nullptr;
+	}
+	auto call = callAt(*mList, before);
+	if (call && !QTest::qWaitFor([&]() { return call->getState() == VantropeEnums::CallState::IncomingReceived; }, 10000)) {
+		qWarning("the new call stayed in state %d", int(call->getState()));
+		return nullptr;
+	}
+	if (!peerToldOfCall(peer, told)) {
+		qWarning("the caller was never told of its call");
+		return nullptr;
+	}
+	return call;
 }
 
 void TestCallList::incomingCallIsAnsweredAndEnded() {

@@ -254,7 +254,8 @@ private slots:
 	void blockingWaitsGiveUp() {
 		QVERIFY(Utils::postToModelAndWait([]() {}));
 		auto held = std::make_shared<QSemaphore>();
-		QMetaObject::invokeMethod(App::getSipThread()->getContextObject(), [held]() { held->acquire(); },
+		QObject *sip = App::getSipThread()->getContextObject();
+		QMetaObject::invokeMethod(sip, ThreadSanitizer::handOver(sip, [held]() { held->acquire(); }),
 		                          Qt::QueuedConnection);
 		QVERIFY(!Utils::isNetworkReachable());
 		QVERIFY(!Utils::postToModelAndWait([]() {}, 200));

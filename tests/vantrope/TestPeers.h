@@ -62,8 +62,14 @@ public:
 		process.start("sipp", arguments + extra);
 		if (!process.waitForStarted(5000)) return false;
 		const bool tcp = transport != "u1";
-		for (int wait = 0; wait < 100 && !portTaken(port, tcp); ++wait)
+		for (int wait = 0; wait < 100 && !portTaken(port, tcp); ++wait) {
+			// A client scenario may be over before its port is seen: it ran if it ended on its own
+			// with its calls done (0) or failed (1), not on a fatal error.
+			if (process.state() == QProcess::NotRunning)
+				return process.exitStatus() == QProcess::NormalExit &&
+				       (process.exitCode() == 0 || process.exitCode() == 1);
 			QTest::qWait(50);
+		}
 		return portTaken(port, tcp);
 	}
 	~Sipp() {
