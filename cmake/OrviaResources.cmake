@@ -89,3 +89,17 @@ file(CONFIGURE OUTPUT ${_font_dir}/fonts.qrc
 add_library(orviadesk_fonts INTERFACE)
 target_link_libraries(orviadesk_fonts INTERFACE Qt6::Core)
 orvia_add_big_resources(orviadesk_fonts orviadesk_font_files ${_font_dir}/fonts.qrc DEPENDS ${_font_files})
+
+# The default ring and message sounds, synthesised by our own script. The SIP library looks for them
+# in "sounds/vantrope" of the package's share folder, which sits beside bin/: build/share in the
+# build tree, <prefix>/share once installed.
+include(GNUInstallDirs)
+set(ORVIA_SOUNDS_DIR ${PROJECT_BINARY_DIR}/share/sounds/vantrope)
+set(ORVIA_SOUND_FILES ${ORVIA_SOUNDS_DIR}/ring.wav ${ORVIA_SOUNDS_DIR}/incoming_chat.wav)
+add_custom_command(OUTPUT ${ORVIA_SOUND_FILES}
+  COMMAND ${ORVIA_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/gen-sounds.py ${ORVIA_SOUNDS_DIR}
+  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/gen-sounds.py VERBATIM)
+add_custom_target(orviadesk_sounds DEPENDS ${ORVIA_SOUND_FILES})
+add_dependencies(orviadesk orviadesk_sounds)
+install(TARGETS orviadesk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${ORVIA_SOUND_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/sounds/vantrope)

@@ -22,6 +22,7 @@
 #include "vantrope/call/CoreSipEvents.h"
 #include "vantrope/device/DeviceCenter.h"
 #include "vantrope/device/EchoCalibrator.h"
+#include "vantrope/device/Ringing.h"
 #include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/BearerSecrets.h"
 #include "vantrope/internal/CallLogBook.h"
@@ -207,6 +208,7 @@ void Core::iterate() {
 	mEvents->drain();
 	mIterating = false;
 	chatTick();
+	internal::updateRinging(*this, mSoundPlayer);
 	if (mTonePlayer) mTonePlayer->idle();
 	if (mSoundPlayer) mSoundPlayer->idle();
 	saveDirectoriesIfChanged();

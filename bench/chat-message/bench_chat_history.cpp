@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QTimer>
 #include <algorithm>
+#include <vector>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -136,11 +137,21 @@ void BM_MessageToRow(benchmark::State &state) {
 		room = gPeer->createChatRoom(params, {vantrope::Factory::get()->createAddress(gAppAddress.toStdString())});
 	}
 	int sent = 0;
-	for (auto _ : state)
-		state.SetIterationTime(timeUntil(list.get(), &QAbstractItemModel::rowsInserted, [&]() {
+	std::vector<double> times;
+	for (auto _ : state) {
+		times.push_back(timeUntil(list.get(), &QAbstractItemModel::rowsInserted, [&]() {
 			room->createMessageFromUtf8("live " + std::to_string(++sent))->send();
 		}));
+		state.SetIterationTime(times.back());
+	}
 	if (list->getEventAt(0) == nullptr) state.SkipWithError("no row came");
+	// The mean hides what one message costs when a busy machine holds up a few: the median and the
+	// slowest tenth are told apart.
+	std::sort(times.begin(), times.end());
+	if (!times.empty()) {
+		state.counters["median_ms"] = times[times.size() / 2] * 1e3;
+		state.counters["p90_ms"] = times[times.size() * 9 / 10] * 1e3;
+	}
 	list->setChatCore(nullptr);
 	drain();
 }

@@ -10,6 +10,9 @@
 using namespace chatmessagefixture;
 
 namespace {
+// Round trips to the peer; under the thread sanitizer on a busy machine they take seconds.
+constexpr int kWaitMs = 15000;
+
 int peerReactionCount(const callfixtures::Peer &peer, const QString &text) {
 	auto message = peerMessage(peer, text);
 	return message ? int(message->getReactions().size()) : -1;
@@ -37,13 +40,13 @@ private slots:
 		QVERIFY(!core->getMessageId().isEmpty());
 		QCOMPARE(core->getChatMessageContentList().size(), 1);
 		QVERIFY(core->getChatMessageContentList().first()->isText());
-		QTRY_COMPARE_WITH_TIMEOUT(core->getMessageState(), VantropeEnums::ChatMessageState::StateDeliveredToUser, 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getMessageState(), VantropeEnums::ChatMessageState::StateDeliveredToUser, kWaitMs);
 
 		QSignalSpy states(core.get(), &ChatMessageCore::messageStateChanged);
 		QSignalSpy receipts(core.get(), &ChatMessageCore::imdnStatusListChanged);
-		QTRY_VERIFY_WITH_TIMEOUT(peerMessage(mPeer, "Hello <b>Bob</b>"), 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(peerMessage(mPeer, "Hello <b>Bob</b>"), kWaitMs);
 		peerMessage(mPeer, "Hello <b>Bob</b>")->markAsRead();
-		QTRY_COMPARE_WITH_TIMEOUT(core->getMessageState(), VantropeEnums::ChatMessageState::StateDisplayed, 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getMessageState(), VantropeEnums::ChatMessageState::StateDisplayed, kWaitMs);
 		QCOMPARE(states.count(), 1);
 		QVERIFY(receipts.count() >= 1);
 	}
@@ -61,27 +64,27 @@ private slots:
 		// No window hides the conversation: marked at once, and the flag comes back from the model.
 		QSignalSpy read(core.get(), &ChatMessageCore::isReadChanged);
 		emit core->lMarkAsRead();
-		QTRY_VERIFY_WITH_TIMEOUT(core->isRead(), 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(core->isRead(), kWaitMs);
 		QCOMPARE(read.count(), 1);
 
 		emit core->lSendReaction(QString::fromUtf8("👍"));
-		QTRY_COMPARE_WITH_TIMEOUT(core->getOwnReaction(), QString::fromUtf8("👍"), 5000);
-		QTRY_COMPARE_WITH_TIMEOUT(core->getReactions().size(), 1, 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getOwnReaction(), QString::fromUtf8("👍"), kWaitMs);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getReactions().size(), 1, kWaitMs);
 		QCOMPARE(core->getReactionsSingletonAsStrings().last(), QString::fromUtf8("👍 1"));
-		QTRY_COMPARE_WITH_TIMEOUT(peerReactionCount(mPeer, "Hi there"), 1, 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(peerReactionCount(mPeer, "Hi there"), 1, kWaitMs);
 
 		emit core->lRemoveReaction();
-		QTRY_COMPARE_WITH_TIMEOUT(core->getOwnReaction(), QString(), 5000);
-		QTRY_COMPARE_WITH_TIMEOUT(core->getReactions().size(), 0, 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getOwnReaction(), QString(), kWaitMs);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getReactions().size(), 0, kWaitMs);
 	}
 
 	void peerReactionReachesTheSender() {
 		auto message = sendFromApp(mPeer, "React to me");
 		auto core = messageCore(message);
-		QTRY_VERIFY_WITH_TIMEOUT(peerMessage(mPeer, "React to me"), 5000);
-		QTRY_COMPARE_WITH_TIMEOUT(core->getMessageState(), VantropeEnums::ChatMessageState::StateDeliveredToUser, 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(peerMessage(mPeer, "React to me"), kWaitMs);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getMessageState(), VantropeEnums::ChatMessageState::StateDeliveredToUser, kWaitMs);
 		peerMessage(mPeer, "React to me")->createReaction("❤️")->send();
-		QTRY_COMPARE_WITH_TIMEOUT(core->getReactions().size(), 1, 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getReactions().size(), 1, kWaitMs);
 		QCOMPARE(core->getReactions().first().mBody, QString::fromUtf8("❤️"));
 		QCOMPARE(core->getReactions().first().mAddress, mPeer.uri());
 		QCOMPARE(core->getOwnReaction(), QString());
@@ -94,22 +97,25 @@ private slots:
 		auto core = messageCore(sendFromApp(mPeer, "Delete me"));
 		QSignalSpy deleted(core.get(), &ChatMessageCore::deleted);
 		emit core->lDelete();
-		QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, kWaitMs);
 		QCOMPARE(window.popups.size(), 1);
 		QVERIFY(window.popups.first().success);
 	}
 
 	void retractionIsOneWay() {
-		// Whether it may be retracted is read once, when the object is built: after delivery here.
+		// Whether it may be retracted is read once, when the object is built: after delivery here, and
+		// after the peer's delivery notification, so that the only state change left is the retraction's.
 		auto message = sendFromApp(mPeer, "Take it back");
-		QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([message]() { return message->isRetractable(); }), 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(fromSipThread([message]() { return int(message->getState()); }),
+		                          int(vantrope::ChatMessage::State::DeliveredToUser), kWaitMs);
+		QVERIFY(fromSipThread([message]() { return message->isRetractable(); }));
 		auto core = messageCore(message);
 		QVERIFY(core->isRetractable());
 		const QString before = core->getText();
 		QSignalSpy retracted(core.get(), &ChatMessageCore::isRetractedChanged);
 		QSignalSpy states(core.get(), &ChatMessageCore::messageStateChanged);
 		emit core->lRetract();
-		QTRY_VERIFY_WITH_TIMEOUT(core->isRetracted(), 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(core->isRetracted(), kWaitMs);
 		QVERIFY(core->getText() != before);
 		QCOMPARE(retracted.count(), 1);
 		core->setRetracted();
@@ -119,7 +125,7 @@ private slots:
 
 	void editAndReplyAreSeen() {
 		auto original = sendFromApp(mPeer, "Frist");
-		QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([original]() { return original->isEditable(); }), 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([original]() { return original->isEditable(); }), kWaitMs);
 		auto core = messageCore(original);
 		QVERIFY(core->isEditable());
 		QSignalSpy edited(core.get(), &ChatMessageCore::edited);
@@ -128,7 +134,7 @@ private slots:
 			edit->addUtf8TextContent("First");
 			edit->send();
 		});
-		QTRY_COMPARE_WITH_TIMEOUT(edited.count(), 1, 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(edited.count(), 1, kWaitMs);
 		QVERIFY(core->isEdited());
 
 		auto reply = fromSipThread([original]() {
@@ -174,7 +180,7 @@ private slots:
 			emit core->getModel()->fileTransferProgressIndication(core->getModel()->getMonitor(),
 			                                                      contents.at(1)->getContentModel()->getContent(), 7, 9);
 		});
-		QTRY_COMPARE_WITH_TIMEOUT(contents.at(1)->getFileOffset(), quint64(7), 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(contents.at(1)->getFileOffset(), quint64(7), kWaitMs);
 		QCOMPARE(contents.at(0)->getFileOffset(), quint64(0));
 	}
 

@@ -7,6 +7,7 @@
 #include "vantrope/Factory.h"
 #include "vantrope/device/DeviceCenter.h"
 #include "vantrope/device/EchoCalibrator.h"
+#include "vantrope/device/Ringing.h"
 #include "vantrope/fw/Fw.h"
 #include "vantrope/fw/FwFactory.h"
 #include "vantrope/internal/EventQueue.h"
@@ -64,10 +65,7 @@ int Core::playLocal(const std::string &wavPath) {
 		internal::logWarning("Core: cannot play the sound file " + wavPath);
 		return -1;
 	}
-	// Apart from the tones: a sound must not cut the keys' feedback, nor a call's null playback file.
-	if (!mSoundPlayer)
-		mSoundPlayer = std::make_unique<media::TonePlayer>(getFwFactory()->cardManager(),
-		                                                   mConfig->getString("sound", "null_local_playback_wav", ""));
+	if (!mSoundPlayer) mSoundPlayer = internal::makeSoundPlayer(*this);
 	const std::string output = mOutputDevice ? mOutputDevice->getId() : std::string();
 	return mSoundPlayer->play(samples, rate, output) ? 0 : -1;
 }

@@ -113,6 +113,9 @@ bool Store::createChatTables() {
 	       exec("CREATE INDEX IF NOT EXISTS chat_message_room ON chat_message(room, id)") &&
 	       exec("CREATE INDEX IF NOT EXISTS chat_message_room_kind ON chat_message(room, kind, id)") &&
 	       exec("CREATE INDEX IF NOT EXISTS chat_message_identifier ON chat_message(room, message_id)") &&
+	       // The unread count follows every new message: it must not read the whole history.
+	       exec("CREATE INDEX IF NOT EXISTS chat_message_unread ON chat_message(room) "
+	            "WHERE type = 5 AND outgoing = 0 AND read = 0") &&
 	       exec("CREATE INDEX IF NOT EXISTS chat_message_ephemeral ON chat_message(ephemeral_expire, "
 	            "ephemeral_start_by) WHERE ephemeral_lifetime > 0") &&
 	       exec(createSql(kReactions).c_str()) && exec(createSql(kDeliveries).c_str()) &&

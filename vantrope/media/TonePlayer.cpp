@@ -13,6 +13,8 @@ namespace vantrope::media {
 namespace {
 // Kept open this long after the last tone, so that the next key of a number plays at once.
 constexpr std::chrono::milliseconds kKeepOpen{3000};
+// The next round of a loop is queued this long before the last one ends: no gap between two calls of idle().
+constexpr std::chrono::milliseconds kLoopAhead{300};
 } // namespace
 
 TonePlayer::TonePlayer(FWSndCardManager *cards, std::string nullPlaybackWav)
@@ -50,8 +52,24 @@ bool TonePlayer::play(const std::vector<int16_t> &samples, int rate, const std::
 	return true;
 }
 
+void TonePlayer::loop(std::vector<int16_t> samples, int rate, const std::string &deviceId) {
+	mLooping = true;
+	mLoop = std::move(samples);
+	mLoopRate = rate;
+	mLoopDeviceId = deviceId;
+	play(mLoop, mLoopRate, mLoopDeviceId);
+}
+
+void TonePlayer::stopLoop() {
+	mLooping = false;
+	mLoop.clear();
+	mPlayback.reset();
+}
+
 void TonePlayer::idle() {
-	if (mPlayback && std::chrono::steady_clock::now() > mDoneAt + kKeepOpen) mPlayback.reset();
+	const auto now = std::chrono::steady_clock::now();
+	if (mLooping && !mLoop.empty() && (!mPlayback || mDoneAt < now + kLoopAhead)) play(mLoop, mLoopRate, mLoopDeviceId);
+	if (mPlayback && !mLooping && now > mDoneAt + kKeepOpen) mPlayback.reset();
 }
 
 } // namespace vantrope::media

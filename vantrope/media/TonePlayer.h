@@ -30,7 +30,14 @@ public:
 	bool playDtmf(char digit, int durationMs, const std::string &deviceId);
 	// Queues mono samples at `rate`; false when there are none.
 	bool play(const std::vector<int16_t> &samples, int rate, const std::string &deviceId);
-	// Closes the device once everything queued has played; called regularly.
+	// Plays `samples` over and over, after what is queued, until stopLoop(); empty samples play
+	// nothing but still count as a loop, so that a sound that cannot be read is tried once.
+	void loop(std::vector<int16_t> samples, int rate, const std::string &deviceId);
+	// Ends the loop and closes the device, cutting what is still queued.
+	void stopLoop();
+	bool isLooping() const { return mLooping; }
+	// Queues the next round of a loop in time, and closes the device once everything queued has
+	// played; called regularly.
 	void idle();
 	bool isOpen() const { return mPlayback != nullptr; }
 
@@ -43,6 +50,10 @@ private:
 	std::unique_ptr<AudioPlayback> mPlayback;
 	std::string mDeviceId;
 	std::chrono::steady_clock::time_point mDoneAt;
+	bool mLooping = false;
+	std::vector<int16_t> mLoop;
+	int mLoopRate = 0;
+	std::string mLoopDeviceId;
 };
 
 } // namespace vantrope::media
