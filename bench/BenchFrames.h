@@ -2,21 +2,44 @@
 
 // Frames of a window that a benchmark measures up to.
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QObject>
 #include <QQuickWindow>
-#include <QTest>
+#include <QTimer>
+#include <atomic>
 #include <ctime>
 
 namespace bench {
 
-// Waits for the next frame the window swaps; false after 5 s.
-inline bool nextFrame(QQuickWindow *window) {
-	bool swapped = false;
-	auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped]() { swapped = true; });
+// Now on the monotonic clock, in nanoseconds.
+inline qint64 nowNs() {
+	return QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs();
+}
+
+// Waits in the event loop for the next frame the window swaps and gives the
+// moment of the swap (nowNs()), taken in the thread that swapped; -1 after
+// 5 s. Polling with sleeps in between would add up to 10 ms to each figure.
+inline qint64 nextFrameAt(QQuickWindow *window) {
+	std::atomic<qint64> swappedAt{-1};
+	QEventLoop loop;
+	auto connection = QObject::connect(
+	    window, &QQuickWindow::frameSwapped, window,
+	    [&swappedAt, &loop]() {
+		    qint64 unset = -1;
+		    if (swappedAt.compare_exchange_strong(unset, nowNs()))
+			    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+	    },
+	    Qt::DirectConnection);
+	QTimer::singleShot(5000, &loop, &QEventLoop::quit);
 	window->update();
-	const bool ok = QTest::qWaitFor([&swapped]() { return swapped; }, 5000);
+	loop.exec();
 	QObject::disconnect(connection);
-	return ok;
+	return swappedAt.load();
+}
+
+inline bool nextFrame(QQuickWindow *window) {
+	return nextFrameAt(window) >= 0;
 }
 
 // CPU time of the calling thread: what the GUI thread spent itself, less

@@ -10,7 +10,6 @@
 
 #include "app/App.h"
 
-#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -63,6 +62,15 @@ Flow {
 }
 )";
 
+const char *const kPlainPage = R"(
+import QtQuick
+Rectangle {
+	width: 1000; height: 600
+	color: "#f0f0f0"
+	Text { text: "A page without buttons" }
+}
+)";
+
 bool nextFrame() {
 	return bench::nextFrame(gWindow);
 }
@@ -78,8 +86,7 @@ void pageOfButtons(benchmark::State &state, bool untilFrame) {
 	}
 	double guiCpu = 0;
 	for (auto _ : state) {
-		QElapsedTimer timer;
-		timer.start();
+		const qint64 start = bench::nowNs();
 		const double cpuStart = bench::threadCpuMs();
 		std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
 		if (!page) {
@@ -87,11 +94,12 @@ void pageOfButtons(benchmark::State &state, bool untilFrame) {
 			return;
 		}
 		page->setParentItem(gWindow->contentItem());
-		if (untilFrame && !nextFrame()) {
+		const qint64 end = untilFrame ? bench::nextFrameAt(gWindow) : bench::nowNs();
+		if (end < 0) {
 			state.SkipWithError("no frame");
 			return;
 		}
-		state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+		state.SetIterationTime(double(end - start) / 1e9);
 		guiCpu += bench::threadCpuMs() - cpuStart;
 		page.reset();
 		nextFrame(); // the empty window again, outside the measure
@@ -124,21 +132,26 @@ int main(int argc, char **argv) {
 	if (!QTest::qWaitForWindowExposed(&window, 10000)) return 1;
 	gEngine = &engine;
 	gWindow = &window;
-	// The first page compiles the types, loads the style and the icons: a
-	// start-up cost, measured apart from the page the user opens later.
-	{
-		QElapsedTimer timer;
-		timer.start();
+	// Costs paid once, measured apart from the page the user opens again: the
+	// process's first frame (a plain page), then the first page of buttons
+	// (types compiled, style and icons loaded, their shaders made).
+	const auto firstFrame = [&](const char *source, const char *name) {
+		const qint64 start = bench::nowNs();
 		QQmlComponent component(&engine);
-		component.setData(kPage, QUrl("qrc:/bench/ButtonPage.qml"));
+		component.setData(source, QUrl(QString("qrc:/bench/%1.qml").arg(name)));
 		std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
-		if (!page) return 1;
+		if (!page) return -1.0;
 		page->setParentItem(window.contentItem());
-		nextFrame();
-		std::printf("first page ever (types compiled, style and icons loaded): %.1f ms\n", timer.nsecsElapsed() / 1e6);
+		const qint64 end = bench::nextFrameAt(&window);
 		page.reset();
 		nextFrame();
-	}
+		return end < 0 ? -1.0 : double(end - start) / 1e6;
+	};
+	const double plain = firstFrame(kPlainPage, "PlainPage");
+	const double buttons = firstFrame(kPage, "ButtonPage");
+	if (plain < 0 || buttons < 0) return 1;
+	std::printf("first frame of the process (a plain page): %.1f ms\n", plain);
+	std::printf("first page of buttons after it: %.1f ms\n", buttons);
 	benchmark::Initialize(&argc, argv);
 	benchmark::RunSpecifiedBenchmarks();
 	benchmark::Shutdown();

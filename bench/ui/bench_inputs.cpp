@@ -82,15 +82,15 @@ void createAndDraw(benchmark::State &state, const char *source, const char *name
 	nextFrame();
 	double guiCpu = 0;
 	for (auto _ : state) {
-		QElapsedTimer timer;
-		timer.start();
+		const qint64 start = bench::nowNs();
 		const double cpuStart = bench::threadCpuMs();
 		auto item = create(component);
-		if (!item || !nextFrame()) {
+		const qint64 end = item ? bench::nextFrameAt(gWindow) : -1;
+		if (end < 0) {
 			state.SkipWithError("nothing drawn");
 			return;
 		}
-		state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+		state.SetIterationTime(double(end - start) / 1e9);
 		guiCpu += bench::threadCpuMs() - cpuStart;
 		item.reset();
 		nextFrame();
