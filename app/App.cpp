@@ -31,6 +31,8 @@
 #include "core/conference/ConferenceInfoList.h"
 #include "core/participant/ParticipantDeviceGui.h"
 #include "core/participant/ParticipantGui.h"
+#include "core/payload-type/PayloadTypeGui.h"
+#include "core/payload-type/PayloadTypeProxy.h"
 #include "core/directory/DirectoryQmlTypes.h"
 #include "core/login/LoginPage.h"
 #include "core/register/RegisterPage.h"
@@ -96,6 +98,8 @@ void startSipCore(App *app, QSharedPointer<SettingsCore> settings) {
 		settings = SettingsCore::create();
 	}
 	CoreModel::setDownloadPath();
+	qCDebug(lcApp).noquote() << log("Checking downloaded codecs updates");
+	Utils::checkDownloadedCodecsUpdates();
 	auto core = coreModel->getCore();
 	auto settingsModel = SettingsModel::getInstance();
 	auto effectiveFolder = [](const QString &folder) {
@@ -516,6 +520,11 @@ void App::registerBackEndTypes() {
 	qmlRegisterUncreatableType<ParticipantCore>("Vantrope", 1, 0, "ParticipantCore", "Uncreatable");
 	qmlRegisterType<ParticipantDeviceGui>("Vantrope", 1, 0, "ParticipantDeviceGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<ParticipantDeviceCore>("Vantrope", 1, 0, "ParticipantDeviceCore", "Uncreatable");
+	qmlRegisterType<PayloadTypeGui>("Vantrope", 1, 0, "PayloadTypeGui"); // no default constructor: name only
+	qmlRegisterType<PayloadTypeProxy>("Vantrope", 1, 0, "PayloadTypeProxy");
+	qmlRegisterType<PayloadTypeCore>("Vantrope", 1, 0, "PayloadTypeCore");
+	// QML names the downloadable codecs by their own type; they are payload types to it.
+	qmlRegisterType<PayloadTypeCore>("Vantrope", 1, 0, "DownloadablePayloadTypeCore");
 	registerDirectoryQmlTypes();
 	registerChatMessageQmlTypes();
 }

@@ -28,7 +28,9 @@ target_link_libraries(orviadesk_core PUBLIC
   vantrope orviadesk_resources ICU::uc
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Qml Qt6::Quick Qt6::QuickControls2
   Qt6::Svg Qt6::Multimedia Qt6::Sql Qt6::DBus Qt6::OpenGL Qt6::NetworkAuth Qt6::Concurrent)
-target_link_libraries(orviadesk_core PRIVATE PkgConfig::XCB)
+# Downloaded codecs come as bzip2 archives.
+find_package(BZip2 REQUIRED)
+target_link_libraries(orviadesk_core PRIVATE PkgConfig::XCB BZip2::BZip2)
 orvia_warnings(orviadesk_core)
 orvia_pch(orviadesk_core)
 

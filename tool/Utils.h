@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QRegularExpression>
+#include <QSharedPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -36,12 +37,13 @@ class ChatMessageGui;
 Q_MOC_INCLUDE("core/chat/ChatMessageGui.h")
 class RecorderGui;
 Q_MOC_INCLUDE("core/recorder/RecorderGui.h")
+class DownloadablePayloadTypeCore;
 class QQuickWindow;
 class VariantObject;
 
 // Stateless helpers shared by the back end and QML (UtilsCpp). The sections live
 // in their own files: UtilsThreads, UtilsWindows, UtilsCalls, UtilsLookups,
-// UtilsDates, UtilsText, UtilsFiles, UtilsStyle and UtilsProduct.
+// UtilsDates, UtilsText, UtilsFiles, UtilsStyle, UtilsProduct and UtilsCodecs.
 class Utils : public QObject, public AbstractObject {
 	Q_OBJECT
 public:
@@ -278,6 +280,14 @@ public:
 	static QJsonObject decodeJwtPayload(const QString &token);
 	// In the application's language: our catalogue, else the common locale data, else Qt's English name.
 	static QString getCountryName(QLocale::Territory territory);
+
+	//----------------------------------------------------------------------------------------------
+	// Downloadable codecs (UtilsCodecs.cpp).
+
+	// Made anew at each call, in any thread: the codecs the user may download (H.264), in the GUI thread.
+	static QList<QSharedPointer<DownloadablePayloadTypeCore>> getDownloadableVideoPayloadTypes();
+	// SIP thread, at start: each installed codec not from its current address is downloaded again as an update.
+	static void checkDownloadedCodecsUpdates();
 
 	// "[Utils]: <message>", for the static functions' logs.
 	static QString logLine(const QString &message);

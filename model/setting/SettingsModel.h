@@ -184,6 +184,9 @@ public:
 	QString getOverriddenBZipPath() const;
 	void setOverriddenBZipPath(const QString &path);
 	QString getVersionCheckUrl() const;
+	// The archive of the downloadable H.264 codec and its SHA-256 digest (empty: nothing is installed).
+	QString getH264DownloadUrl() const;
+	QString getH264DownloadChecksum() const;
 	void setVersionCheckUrl(const QString &url);
 
 	// Held by the core.

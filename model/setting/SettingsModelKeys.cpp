@@ -22,6 +22,8 @@ namespace {
 // The provider's SIP domain: the accounts on it get the provider's features.
 const char *kDefaultDomain = Constants::DefaultDomain;
 const char *kMisc = "misc";
+// The Linux 64-bit build of the downloadable H.264 codec, bzip2-compressed, on the vendor's host.
+const char *kH264DownloadUrl = "http://ciscobinary.openh264.org/libopenh264-2.2.0-linux64.6.so.bz2";
 const char *kShortcutPrefix = "shortcut";
 
 bool isShortcutSection(const QString &name, int *id) {
@@ -340,6 +342,14 @@ QString SettingsModel::getOverriddenBZipPath() const {
 
 void SettingsModel::setOverriddenBZipPath(const QString &path) {
 	writeString(kMisc, "bzip_download_path", path);
+}
+
+QString SettingsModel::getH264DownloadUrl() const {
+	return readString(kMisc, "h264_download_url", kH264DownloadUrl);
+}
+
+QString SettingsModel::getH264DownloadChecksum() const {
+	return readString(kMisc, "h264_download_sha256");
 }
 
 QString SettingsModel::getVersionCheckUrl() const {

@@ -107,6 +107,9 @@ public:
 	// Only files whose digest is the one recorded at installation are moved or loaded.
 	static void updateCodecs();
 	static void loadDownloadedCodecs();
+	// Loads one library of the codecs folder, verified as above; false when it was refused or failed.
+	// The caller reloads the core's media plug-ins.
+	static bool loadDownloadedCodec(const QString &fileName);
 
 	// One-line summaries of messages: the text, else file names, or a voice-recording or meeting label.
 	static QString getMessageFromContent(const std::list<std::shared_ptr<vantrope::Content>> &contents);

@@ -49,22 +49,30 @@ void ToolModel::loadDownloadedCodecs() {
 			    << QStringLiteral("[ToolModel] Found codec file `%1` that is not a library").arg(name);
 			continue;
 		}
-		qCInfo(lcCore) << QStringLiteral("Loading `%1` symbols").arg(name);
-		// A library runs in the process: only one that is still what was downloaded and verified.
-		if (!CodecManifest::verify(folder, name)) {
-			qCWarning(lcCore).noquote()
-			    << QStringLiteral("[ToolModel] Refused to load `%1`: its digest is not the one recorded at download.")
-			           .arg(name);
-			continue;
-		}
-		QLibrary library(entries.filePath());
-		// Never unloaded: the core may call into it until the process ends.
-		if (library.load())
-			qCInfo(lcCore).noquote() << QStringLiteral("[ToolModel] Loaded `%1` symbols").arg(name);
-		else
-			qCWarning(lcCore).noquote() << QStringLiteral("[ToolModel] Failed to load `%1` symbols.").arg(name)
-			                            << library.errorString();
+		loadDownloadedCodec(name);
 	}
 	if (auto sipCore = core()) sipCore->reloadFwPlugins("");
 	qCInfo(lcCore) << "Finished loading downloaded codecs.";
+}
+
+bool ToolModel::loadDownloadedCodec(const QString &name) {
+	Thread::checkSipThread(log().arg(Q_FUNC_INFO));
+	const QString folder = AppPaths::getCodecsDirPath();
+	qCInfo(lcCore) << QStringLiteral("Loading `%1` symbols").arg(name);
+	// A library runs in the process: only one that is still what was downloaded and verified.
+	if (!CodecManifest::verify(folder, name)) {
+		qCWarning(lcCore).noquote()
+		    << QStringLiteral("[ToolModel] Refused to load `%1`: its digest is not the one recorded at download.")
+		           .arg(name);
+		return false;
+	}
+	QLibrary library(QDir(folder).filePath(name));
+	// Never unloaded: the core may call into it until the process ends.
+	if (!library.load()) {
+		qCWarning(lcCore).noquote() << QStringLiteral("[ToolModel] Failed to load `%1` symbols.").arg(name)
+		                            << library.errorString();
+		return false;
+	}
+	qCInfo(lcCore).noquote() << QStringLiteral("[ToolModel] Loaded `%1` symbols").arg(name);
+	return true;
 }

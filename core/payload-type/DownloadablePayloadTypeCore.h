@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/payload-type/PayloadTypeCore.h"
+
+#include <QPointer>
+#include <QSharedPointer>
+#include <memory>
+
+class DownloadablePayloadTypeModel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTemporaryFile;
+template <class A, class B> class SafeConnection;
+
+// A codec the core lacks until the user downloads its library: the archive is
+// fetched in the GUI thread, checked against its expected SHA-256 digest and
+// extracted into the codecs folder, where the digest of the library is
+// recorded so that only this file is ever loaded. An update is staged as
+// "<library>.in" beside the library in use and installed at the next start.
+// The version file "<MIME type>.txt" holds the address it came from.
+class DownloadablePayloadTypeCore : public PayloadTypeCore {
+	Q_OBJECT
+public:
+	// Any thread: the codec lives in the GUI thread, its model in the SIP thread.
+	static QSharedPointer<DownloadablePayloadTypeCore> create(Family family, const QString &mimeType,
+	                                                          const QString &encoderDescription,
+	                                                          const QString &downloadUrl, const QString &installName,
+	                                                          const QString &checksum);
+	DownloadablePayloadTypeCore(Family family, const QString &mimeType, const QString &encoderDescription,
+	                            const QString &downloadUrl, const QString &installName, const QString &checksum);
+	~DownloadablePayloadTypeCore() override;
+	void setSelf(QSharedPointer<DownloadablePayloadTypeCore> me);
+
+	// GUI thread. Ends with downloadError, or extractError, or extractSuccess then loaded.
+	Q_INVOKABLE void downloadAndExtract(bool isUpdate = false);
+	// Installed (version file or library present) and not from the current address; any thread.
+	bool shouldDownloadUpdate() const;
+
+	QString getDownloadUrl() const { return mDownloadUrl; }
+	QString getInstallName() const { return mInstallName; }
+
+signals:
+	void downloadError();
+	void extractError();
+	void extractSuccess(QString filePath);
+	void loaded(bool success);
+
+private:
+	void onDownloadFinished(QNetworkReply *reply, bool isUpdate);
+	// Extracts the verified archive, records the library's digest and writes the version file.
+	bool install(const QString &archivePath, const QString &libraryName);
+	QString versionFilePath() const;
+
+	QString mDownloadUrl;
+	QString mInstallName;
+	QString mChecksum;
+	QNetworkAccessManager *mNetwork = nullptr;
+	// One download at a time: two would write the same files.
+	QPointer<QNetworkReply> mReply;
+	std::unique_ptr<QTemporaryFile> mArchive;
+	QWeakPointer<DownloadablePayloadTypeCore> mSelf;
+	std::shared_ptr<DownloadablePayloadTypeModel> mModel;
+	QSharedPointer<SafeConnection<DownloadablePayloadTypeCore, DownloadablePayloadTypeModel>> mConnection;
+
+	DECLARE_ABSTRACT_OBJECT
+};

@@ -1,0 +1,67 @@
+#include "core/payload-type/PayloadTypeList.h"
+
+#include "app/App.h"
+#include "app/thread/SafeConnection.h"
+#include "app/thread/Thread.h"
+#include "core/payload-type/DownloadablePayloadTypeCore.h"
+#include "core/payload-type/PayloadTypeGui.h"
+#include "model/core/CoreModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
+#include "vantrope/Core.h"
+#include "vantrope/PayloadType.h"
+
+#include <QJSEngine>
+
+DEFINE_ABSTRACT_OBJECT(PayloadTypeList)
+
+QSharedPointer<PayloadTypeList> PayloadTypeList::create() {
+	QSharedPointer<PayloadTypeList> list(new PayloadTypeList(), &QObject::deleteLater);
+	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	list->setSelf(list);
+	return list;
+}
+
+PayloadTypeList::PayloadTypeList(QObject *parent) : ListProxy(parent) {
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+}
+
+PayloadTypeList::~PayloadTypeList() {
+	mConnection.reset();
+}
+
+void PayloadTypeList::setSelf(QSharedPointer<PayloadTypeList> me) {
+	auto coreModel = CoreModel::getInstance();
+	// No core (yet): an empty list.
+	if (!coreModel) return;
+	mConnection = SafeConnection<PayloadTypeList, CoreModel>::create(me, coreModel);
+	mConnection->connectCoreSignal(&PayloadTypeList::lUpdate, [this]() {
+		mConnection->postToModel([this]() {
+			Thread::checkSipThread(log(Q_FUNC_INFO));
+			auto core = CoreModel::getInstance()->getCore();
+			if (!core) return;
+			// A codec downloaded since the last build becomes one of the core's.
+			ToolModel::loadDownloadedCodecs();
+			QList<QSharedPointer<QObject>> items;
+			QStringList offered;
+			for (const auto &payload : core->getAudioPayloadTypes()) {
+				const QString mimeType = Utils::cppStringToQString(payload->getMimeType());
+				offered << mimeType;
+				items << PayloadTypeCore::create(PayloadTypeCore::Family::Audio, mimeType, {});
+			}
+			for (const auto &codec : Utils::getDownloadableVideoPayloadTypes())
+				if (!offered.contains(codec->getMimeType(), Qt::CaseInsensitive)) items << codec;
+			mConnection->postToCore([this, items]() { replaceItems(items); });
+		});
+	});
+	emit lUpdate();
+}
+
+QVariant PayloadTypeList::data(const QModelIndex &index, int role) const {
+	if (!hasItem(index, role) || index.column() != 0) return QVariant();
+	return QVariant::fromValue(new PayloadTypeGui(mList.at(index.row()).objectCast<PayloadTypeCore>()));
+}
+
+bool PayloadTypeList::isDownloadable(int row) const {
+	return qobject_cast<DownloadablePayloadTypeCore *>(getAt(row).data()) != nullptr;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/abstract/AbstractObject.h"
+#include "app/proxy/ListProxy.h"
+
+#include <QSharedPointer>
+
+class CoreModel;
+class PayloadTypeCore;
+template <class A, class B> class SafeConnection;
+
+// The codecs of the core, then the downloadable codecs the core does not
+// offer yet; rebuilt as a whole in the SIP thread on each lUpdate. Role 0
+// gives a new PayloadTypeGui on every read.
+class PayloadTypeList : public ListProxy, public AbstractObject {
+	Q_OBJECT
+public:
+	// GUI thread; loads the first content.
+	static QSharedPointer<PayloadTypeList> create();
+	explicit PayloadTypeList(QObject *parent = nullptr);
+	~PayloadTypeList() override;
+	void setSelf(QSharedPointer<PayloadTypeList> me);
+
+	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+	// Whether the row's codec is one to download.
+	bool isDownloadable(int row) const;
+
+signals:
+	void lUpdate();
+
+private:
+	QSharedPointer<SafeConnection<PayloadTypeList, CoreModel>> mConnection;
+
+	DECLARE_ABSTRACT_OBJECT
+};
