@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/thread/ThreadSanitizer.h"
+
 #include <QObject>
 #include <memory>
 #include <utility>
@@ -8,5 +10,6 @@
 // event loop of the object's thread, so the last holder may let go from any
 // thread. Every Model is held this way.
 template <class T, class... Args> std::shared_ptr<T> makeQObject_ptr(Args &&...args) {
-	return std::shared_ptr<T>(new T(std::forward<Args>(args)...), [](T *object) { object->deleteLater(); });
+	return std::shared_ptr<T>(new T(std::forward<Args>(args)...),
+	                          [](T *object) { ThreadSanitizer::deleteLater(object); });
 }

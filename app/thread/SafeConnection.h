@@ -21,7 +21,7 @@ template <class Core, class Model> class SafeConnection : public QObject {
 public:
 	template <class CorePtr, class ModelPtr>
 	static QSharedPointer<SafeConnection> create(const CorePtr &core, const ModelPtr &model) {
-		QSharedPointer<SafeConnection> connection(new SafeConnection(core, model), &QObject::deleteLater);
+		QSharedPointer<SafeConnection> connection(new SafeConnection(core, model), &ThreadSanitizer::deleteLater);
 		connection->mSelf = connection.toWeakRef();
 		return connection;
 	}

@@ -27,6 +27,13 @@ inline void markHandOver(const QObject *target) {
 #endif
 }
 
+// Deleter of shared objects: the last holder may let go in another thread than the
+// object's, and the deletion it queues must see what that holder did.
+inline void deleteLater(QObject *object) {
+	markHandOver(object);
+	object->deleteLater();
+}
+
 #if defined(__SANITIZE_THREAD__)
 // Qt moves a function object into the queued event or the connection that
 // carries it, and counts the references to that copy itself: the copy may be

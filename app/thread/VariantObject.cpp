@@ -1,5 +1,6 @@
 #include "app/thread/VariantObject.h"
 
+#include "app/thread/ThreadSanitizer.h"
 #include "model/core/CoreModel.h"
 
 #include <QJSEngine>
@@ -9,8 +10,8 @@ DEFINE_ABSTRACT_OBJECT(VariantObject)
 VariantObject::VariantObject(const QString &label) : VariantObject(label, QVariant()) {}
 
 VariantObject::VariantObject(const QString &label, const QVariant &defaultValue) : mLabel(label) {
-	mGuiObject = QSharedPointer<SafeObject>(new SafeObject(defaultValue), &QObject::deleteLater);
-	mSipObject = QSharedPointer<SafeObject>(new SafeObject(), &QObject::deleteLater);
+	mGuiObject = QSharedPointer<SafeObject>(new SafeObject(defaultValue), &ThreadSanitizer::deleteLater);
+	mSipObject = QSharedPointer<SafeObject>(new SafeObject(), &ThreadSanitizer::deleteLater);
 	if (auto coreModel = CoreModel::getInstance()) {
 		mSipObject->moveToThread(coreModel->thread());
 	} else {

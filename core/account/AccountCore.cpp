@@ -67,7 +67,7 @@ QString lookText(const char *text) {
 } // namespace
 
 QSharedPointer<AccountCore> AccountCore::create(const std::shared_ptr<vantrope::Account> &account) {
-	QSharedPointer<AccountCore> core(new AccountCore(account), &QObject::deleteLater);
+	QSharedPointer<AccountCore> core(new AccountCore(account), &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) core->moveToThread(app->thread());
 	core->setSelf(core);
 	return core;

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "model/account/AccountDeviceModel.h"
 #include "tool/Utils.h"
 #include "tool/makeQObject_ptr.h"
@@ -24,7 +25,7 @@ QSharedPointer<AccountDeviceCore> AccountDeviceCore::create(QString deviceName, 
 // A GUI-thread object: the last holder may be in either thread, so the deletion
 // is left to the GUI thread's event loop.
 QSharedPointer<AccountDeviceCore> AccountDeviceCore::handOver(AccountDeviceCore *device) {
-	QSharedPointer<AccountDeviceCore> shared(device, &QObject::deleteLater);
+	QSharedPointer<AccountDeviceCore> shared(device, &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) shared->moveToThread(app->thread());
 	return shared;
 }

@@ -4,6 +4,7 @@
 #include "app/LogCategories.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "model/account/AccountDeviceModel.h"
 #include "model/account/AccountManagerServicesModel.h"
 #include "model/account/AccountModel.h"
@@ -24,7 +25,7 @@ DEFINE_ABSTRACT_OBJECT(AccountDeviceList)
 using RequestType = vantrope::AccountManagerServicesRequest::Type;
 
 QSharedPointer<AccountDeviceList> AccountDeviceList::create() {
-	QSharedPointer<AccountDeviceList> list(new AccountDeviceList(), &QObject::deleteLater);
+	QSharedPointer<AccountDeviceList> list(new AccountDeviceList(), &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;

@@ -4,6 +4,7 @@
 #include "app/LogCategories.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "model/core/CoreModel.h"
 #include "tool/Utils.h"
 #include "vantrope/Account.h"
@@ -16,7 +17,7 @@
 DEFINE_ABSTRACT_OBJECT(AccountList)
 
 QSharedPointer<AccountList> AccountList::create() {
-	QSharedPointer<AccountList> list(new AccountList(), &QObject::deleteLater);
+	QSharedPointer<AccountList> list(new AccountList(), &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/call-history/CallHistoryContact.h"
 #include "model/call-history/CallHistoryModel.h"
 #include "model/core/CoreModel.h"
@@ -31,7 +32,7 @@ QDateTime localDate(qint64 seconds) {
 } // namespace
 
 QSharedPointer<CallHistoryCore> CallHistoryCore::create(const std::shared_ptr<vantrope::CallLog> &callLog) {
-	QSharedPointer<CallHistoryCore> entry(new CallHistoryCore(callLog), &QObject::deleteLater);
+	QSharedPointer<CallHistoryCore> entry(new CallHistoryCore(callLog), &ThreadSanitizer::deleteLater);
 	entry->setSelf(entry);
 	if (auto app = App::getInstance()) {
 		entry->moveToThread(app->thread());

@@ -4,6 +4,7 @@
 #include "app/LogCategories.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Account.h"
@@ -17,7 +18,7 @@
 DEFINE_ABSTRACT_OBJECT(CallHistoryList)
 
 QSharedPointer<CallHistoryList> CallHistoryList::create() {
-	QSharedPointer<CallHistoryList> list(new CallHistoryList(), &QObject::deleteLater);
+	QSharedPointer<CallHistoryList> list(new CallHistoryList(), &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;

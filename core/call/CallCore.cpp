@@ -5,6 +5,7 @@
 #include "app/LogCategories.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/conference/ConferenceCore.h"
 #include "core/conference/ConferenceGui.h"
 #include "core/videoSource/VideoSourceDescriptorCore.h"
@@ -49,7 +50,7 @@ VantropeEnums::ConferenceSecurityLevel shownSecurityLevel(const std::shared_ptr<
 } // namespace
 
 QSharedPointer<CallCore> CallCore::create(const std::shared_ptr<vantrope::Call> &call) {
-	QSharedPointer<CallCore> core(new CallCore(call), &QObject::deleteLater);
+	QSharedPointer<CallCore> core(new CallCore(call), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
 	if (auto app = App::getInstance()) core->moveToThread(app->thread());
 	return core;

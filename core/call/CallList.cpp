@@ -4,6 +4,7 @@
 #include "app/LogCategories.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/conference/ConferenceCore.h"
@@ -33,7 +34,7 @@ bool meIsNotAdmin(const std::shared_ptr<vantrope::Conference> &conference) {
 } // namespace
 
 QSharedPointer<CallList> CallList::create() {
-	QSharedPointer<CallList> list(new CallList(), &QObject::deleteLater);
+	QSharedPointer<CallList> list(new CallList(), &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;

@@ -4,6 +4,7 @@
 #include "app/LogCategories.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/ChatMessageGui.h"
@@ -30,7 +31,7 @@ QString uriOf(const std::shared_ptr<const vantrope::Address> &address) {
 } // namespace
 
 QSharedPointer<ChatCore> ChatCore::create(const std::shared_ptr<vantrope::ChatRoom> &chatRoom) {
-	QSharedPointer<ChatCore> core(new ChatCore(chatRoom), &QObject::deleteLater);
+	QSharedPointer<ChatCore> core(new ChatCore(chatRoom), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
 	if (auto app = App::getInstance()) core->moveToThread(app->thread());
 	return core;

@@ -4,6 +4,7 @@
 #include "app/LogCategories.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountList.h"
 #include "core/chat/ChatCore.h"
@@ -21,7 +22,7 @@
 DEFINE_ABSTRACT_OBJECT(ChatList)
 
 QSharedPointer<ChatList> ChatList::create() {
-	QSharedPointer<ChatList> list(new ChatList(), &QObject::deleteLater);
+	QSharedPointer<ChatList> list(new ChatList(), &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;

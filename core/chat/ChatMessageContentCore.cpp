@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
 #include "model/tool/ToolModel.h"
@@ -39,7 +40,7 @@ template <class Job> void toCore(const QWeakPointer<ModelConnection> &weak, Job 
 QSharedPointer<ChatMessageContentCore> ChatMessageContentCore::create(const std::shared_ptr<vantrope::Content> &content,
                                                                       std::shared_ptr<ChatMessageModel> message) {
 	QSharedPointer<ChatMessageContentCore> core(new ChatMessageContentCore(content, std::move(message)),
-	                                            &QObject::deleteLater);
+	                                            &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
 	if (auto app = App::getInstance()) {
 		core->moveToThread(app->thread());

@@ -4,6 +4,7 @@
 #include "app/LogCategories.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"
 #include "core/chat/ChatMessageCore.h"
@@ -20,7 +21,7 @@
 DEFINE_ABSTRACT_OBJECT(ChatMessageContentList)
 
 QSharedPointer<ChatMessageContentList> ChatMessageContentList::create() {
-	QSharedPointer<ChatMessageContentList> list(new ChatMessageContentList(), &QObject::deleteLater);
+	QSharedPointer<ChatMessageContentList> list(new ChatMessageContentList(), &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"
 #include "model/chat/ChatMessageModel.h"
@@ -41,7 +42,7 @@ const VantropeEnums::ChatMessageState kSummaryStates[] = {
 } // namespace
 
 QSharedPointer<ChatMessageCore> ChatMessageCore::create(const std::shared_ptr<vantrope::ChatMessage> &message) {
-	QSharedPointer<ChatMessageCore> core(new ChatMessageCore(message), &QObject::deleteLater);
+	QSharedPointer<ChatMessageCore> core(new ChatMessageCore(message), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
 	if (auto app = App::getInstance()) {
 		core->moveToThread(app->thread());

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"
@@ -15,7 +16,7 @@
 DEFINE_ABSTRACT_OBJECT(ChatMessageFileList)
 
 QSharedPointer<ChatMessageFileList> ChatMessageFileList::create() {
-	QSharedPointer<ChatMessageFileList> list(new ChatMessageFileList(), &QObject::deleteLater);
+	QSharedPointer<ChatMessageFileList> list(new ChatMessageFileList(), &ThreadSanitizer::deleteLater);
 	list->setSelf(list);
 	if (auto app = App::getInstance()) list->moveToThread(app->thread());
 	return list;

@@ -2,13 +2,14 @@
 
 #include "app/App.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 
 #include <QJSEngine>
 
 DEFINE_ABSTRACT_OBJECT(EmojiList)
 
 QSharedPointer<EmojiList> EmojiList::create() {
-	QSharedPointer<EmojiList> list(new EmojiList(), &QObject::deleteLater);
+	QSharedPointer<EmojiList> list(new EmojiList(), &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) list->moveToThread(app->thread());
 	return list;
 }

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/call-history/CallHistoryCore.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/ChatMessageGui.h"
@@ -36,7 +37,7 @@ bool isSecurityDowngrade(const std::shared_ptr<const vantrope::EventLog> &event)
 
 QSharedPointer<EventLogCore> EventLogCore::create(const std::shared_ptr<vantrope::EventLog> &event,
                                                   const std::shared_ptr<vantrope::ChatRoom> &room) {
-	QSharedPointer<EventLogCore> core(new EventLogCore(event, room), &QObject::deleteLater);
+	QSharedPointer<EventLogCore> core(new EventLogCore(event, room), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
 	if (auto app = App::getInstance()) core->moveToThread(app->thread());
 	return core;

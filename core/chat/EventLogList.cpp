@@ -4,6 +4,7 @@
 #include "app/LogCategories.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageCore.h"
@@ -21,7 +22,7 @@
 DEFINE_ABSTRACT_OBJECT(EventLogList)
 
 QSharedPointer<EventLogList> EventLogList::create() {
-	QSharedPointer<EventLogList> list(new EventLogList(), &QObject::deleteLater);
+	QSharedPointer<EventLogList> list(new EventLogList(), &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;

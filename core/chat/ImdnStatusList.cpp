@@ -2,13 +2,14 @@
 
 #include "app/App.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 
 #include <QJSEngine>
 
 DEFINE_ABSTRACT_OBJECT(ImdnStatusList)
 
 QSharedPointer<ImdnStatusList> ImdnStatusList::create() {
-	QSharedPointer<ImdnStatusList> list(new ImdnStatusList(), &QObject::deleteLater);
+	QSharedPointer<ImdnStatusList> list(new ImdnStatusList(), &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) list->moveToThread(app->thread());
 	return list;
 }

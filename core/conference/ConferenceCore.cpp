@@ -4,6 +4,7 @@
 #include "app/LogCategories.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/participant/ParticipantCore.h"
 #include "core/participant/ParticipantDeviceCore.h"
 #include "core/participant/ParticipantDeviceGui.h"
@@ -21,7 +22,7 @@
 DEFINE_ABSTRACT_OBJECT(ConferenceCore)
 
 QSharedPointer<ConferenceCore> ConferenceCore::create(const std::shared_ptr<vantrope::Conference> &conference) {
-	QSharedPointer<ConferenceCore> core(new ConferenceCore(conference), &QObject::deleteLater);
+	QSharedPointer<ConferenceCore> core(new ConferenceCore(conference), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
 	if (auto app = App::getInstance()) core->moveToThread(app->thread());
 	return core;

@@ -1,9 +1,11 @@
 #include "core/conference/ConferenceInfoList.h"
 
+#include "app/thread/ThreadSanitizer.h"
+
 DEFINE_ABSTRACT_OBJECT(ConferenceInfoList)
 
 QSharedPointer<ConferenceInfoList> ConferenceInfoList::create() {
-	return QSharedPointer<ConferenceInfoList>(new ConferenceInfoList(), &QObject::deleteLater);
+	return QSharedPointer<ConferenceInfoList>(new ConferenceInfoList(), &ThreadSanitizer::deleteLater);
 }
 
 ConferenceInfoList::ConferenceInfoList(QObject *parent) : ListProxy(parent) {}

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/setting/SettingsCore.h"
 #include "model/directory/CarddavModel.h"
 #include "tool/Utils.h"
@@ -14,7 +15,7 @@
 DEFINE_ABSTRACT_OBJECT(CarddavCore)
 
 QSharedPointer<CarddavCore> CarddavCore::create(const std::shared_ptr<vantrope::FriendList> &friendList) {
-	QSharedPointer<CarddavCore> core(new CarddavCore(friendList), &QObject::deleteLater);
+	QSharedPointer<CarddavCore> core(new CarddavCore(friendList), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
 	if (auto app = App::getInstance()) core->moveToThread(app->thread());
 	return core;

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/directory/CarddavCore.h"
 #include "core/directory/CarddavGui.h"
 #include "model/core/CoreModel.h"
@@ -12,7 +13,7 @@
 DEFINE_ABSTRACT_OBJECT(CarddavList)
 
 QSharedPointer<CarddavList> CarddavList::create() {
-	QSharedPointer<CarddavList> list(new CarddavList(), &QObject::deleteLater);
+	QSharedPointer<CarddavList> list(new CarddavList(), &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;

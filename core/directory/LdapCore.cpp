@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/setting/SettingsCore.h"
 #include "model/directory/LdapModel.h"
 #include "tool/makeQObject_ptr.h"
@@ -12,7 +13,7 @@
 DEFINE_ABSTRACT_OBJECT(LdapCore)
 
 QSharedPointer<LdapCore> LdapCore::create(const std::shared_ptr<vantrope::RemoteContactDirectory> &directory) {
-	QSharedPointer<LdapCore> core(new LdapCore(directory), &QObject::deleteLater);
+	QSharedPointer<LdapCore> core(new LdapCore(directory), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
 	if (auto app = App::getInstance()) core->moveToThread(app->thread());
 	return core;

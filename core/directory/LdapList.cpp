@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/directory/LdapCore.h"
 #include "core/directory/LdapGui.h"
 #include "model/core/CoreModel.h"
@@ -11,7 +12,7 @@
 DEFINE_ABSTRACT_OBJECT(LdapList)
 
 QSharedPointer<LdapList> LdapList::create() {
-	QSharedPointer<LdapList> list(new LdapList(), &QObject::deleteLater);
+	QSharedPointer<LdapList> list(new LdapList(), &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;

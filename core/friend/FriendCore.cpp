@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/LogCategories.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
@@ -25,7 +26,7 @@ QString uriOnly(const std::shared_ptr<const vantrope::Address> &address) {
 
 QSharedPointer<FriendCore> FriendCore::create(const std::shared_ptr<vantrope::Friend> &contact, bool isStored,
                                               int sourceFlags) {
-	QSharedPointer<FriendCore> record(new FriendCore(contact, isStored, sourceFlags), &QObject::deleteLater);
+	QSharedPointer<FriendCore> record(new FriendCore(contact, isStored, sourceFlags), &ThreadSanitizer::deleteLater);
 	record->setSelf(record);
 	if (auto app = App::getInstance()) record->moveToThread(app->thread());
 	return record;

@@ -1,6 +1,7 @@
 #include "core/participant/ParticipantCore.h"
 
 #include "app/App.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "model/conference/ParticipantModel.h"
 #include "tool/Utils.h"
 #include "tool/makeQObject_ptr.h"
@@ -9,7 +10,7 @@
 #include <QJSEngine>
 
 QSharedPointer<ParticipantCore> ParticipantCore::create(const std::shared_ptr<vantrope::Participant> &participant) {
-	QSharedPointer<ParticipantCore> core(new ParticipantCore(), &QObject::deleteLater);
+	QSharedPointer<ParticipantCore> core(new ParticipantCore(), &ThreadSanitizer::deleteLater);
 	QJSEngine::setObjectOwnership(core.get(), QJSEngine::CppOwnership);
 	core->mModel = makeQObject_ptr<ParticipantModel>(participant);
 	if (participant) {

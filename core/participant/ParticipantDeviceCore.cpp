@@ -1,6 +1,7 @@
 #include "core/participant/ParticipantDeviceCore.h"
 
 #include "app/App.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "model/conference/ParticipantDeviceModel.h"
 #include "tool/Utils.h"
 #include "tool/makeQObject_ptr.h"
@@ -10,7 +11,7 @@
 
 QSharedPointer<ParticipantDeviceCore>
 ParticipantDeviceCore::create(const std::shared_ptr<vantrope::ParticipantDevice> &device, QObject *parent) {
-	QSharedPointer<ParticipantDeviceCore> core(new ParticipantDeviceCore(parent), &QObject::deleteLater);
+	QSharedPointer<ParticipantDeviceCore> core(new ParticipantDeviceCore(parent), &ThreadSanitizer::deleteLater);
 	QJSEngine::setObjectOwnership(core.get(), QJSEngine::CppOwnership);
 	if (device) {
 		core->mModel = makeQObject_ptr<ParticipantDeviceModel>(device);

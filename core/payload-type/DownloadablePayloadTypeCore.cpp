@@ -5,6 +5,7 @@
 #include "app/paths/AppPaths.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "model/core/CoreModel.h"
 #include "model/payload-type/DownloadablePayloadTypeModel.h"
 #include "tool/CodecManifest.h"
@@ -88,12 +89,16 @@ bool isSha256(const QString &digest) {
 }
 } // namespace
 
+bool DownloadablePayloadTypeCore::canDownload() const {
+	return isSha256(mChecksum);
+}
+
 QSharedPointer<DownloadablePayloadTypeCore>
 DownloadablePayloadTypeCore::create(Family family, const QString &mimeType, const QString &encoderDescription,
                                     const QString &downloadUrl, const QString &installName, const QString &checksum) {
 	QSharedPointer<DownloadablePayloadTypeCore> core(
 	    new DownloadablePayloadTypeCore(family, mimeType, encoderDescription, downloadUrl, installName, checksum),
-	    &QObject::deleteLater);
+	    &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
 	if (auto app = App::getInstance()) core->moveToThread(app->thread());
 	return core;
@@ -158,7 +163,7 @@ void DownloadablePayloadTypeCore::downloadAndExtract(bool isUpdate) {
 		return;
 	}
 	// The library will run in the process: without a digest to check it against, nothing is fetched.
-	if (!isSha256(mChecksum)) {
+	if (!canDownload()) {
 		qCWarning(lcCore).noquote() << log(
 		    QStringLiteral("Codec `%1`: no valid SHA-256 digest is configured for %2, download refused.")
 		        .arg(getMimeType(), mDownloadUrl));

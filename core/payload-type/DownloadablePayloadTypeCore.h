@@ -36,6 +36,8 @@ public:
 	// Installed (version file or library present) and not from the current address; any thread.
 	bool shouldDownloadUpdate() const;
 
+	// A digest to check the archive against is configured: without one nothing can be fetched.
+	bool canDownload() const;
 	QString getDownloadUrl() const { return mDownloadUrl; }
 	QString getInstallName() const { return mInstallName; }
 

@@ -1,6 +1,7 @@
 #include "core/payload-type/PayloadTypeCore.h"
 
 #include "app/App.h"
+#include "app/thread/ThreadSanitizer.h"
 
 #include <QJSEngine>
 
@@ -9,7 +10,7 @@ DEFINE_ABSTRACT_OBJECT(PayloadTypeCore)
 QSharedPointer<PayloadTypeCore> PayloadTypeCore::create(Family family, const QString &mimeType,
                                                         const QString &encoderDescription) {
 	QSharedPointer<PayloadTypeCore> core(new PayloadTypeCore(family, mimeType, encoderDescription),
-	                                     &QObject::deleteLater);
+	                                     &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) core->moveToThread(app->thread());
 	return core;
 }

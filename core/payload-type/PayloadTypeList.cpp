@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "core/payload-type/PayloadTypeGui.h"
 #include "model/core/CoreModel.h"
@@ -16,7 +17,7 @@
 DEFINE_ABSTRACT_OBJECT(PayloadTypeList)
 
 QSharedPointer<PayloadTypeList> PayloadTypeList::create() {
-	QSharedPointer<PayloadTypeList> list(new PayloadTypeList(), &QObject::deleteLater);
+	QSharedPointer<PayloadTypeList> list(new PayloadTypeList(), &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;
@@ -49,8 +50,10 @@ void PayloadTypeList::setSelf(QSharedPointer<PayloadTypeList> me) {
 				offered << mimeType;
 				items << PayloadTypeCore::create(PayloadTypeCore::Family::Audio, mimeType, {});
 			}
+			// A codec that cannot be fetched is not offered: every try would fail.
 			for (const auto &codec : Utils::getDownloadableVideoPayloadTypes())
-				if (!offered.contains(codec->getMimeType(), Qt::CaseInsensitive)) items << codec;
+				if (codec->canDownload() && !offered.contains(codec->getMimeType(), Qt::CaseInsensitive))
+					items << codec;
 			mConnection->postToCore([this, items]() { replaceItems(items); });
 		});
 	});

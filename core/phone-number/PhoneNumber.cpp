@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "tool/Utils.h"
 #include "vantrope/DialPlan.h"
 
@@ -10,7 +11,7 @@
 DEFINE_ABSTRACT_OBJECT(PhoneNumber)
 
 QSharedPointer<PhoneNumber> PhoneNumber::create(const std::shared_ptr<vantrope::DialPlan> &dialPlan) {
-	QSharedPointer<PhoneNumber> number(new PhoneNumber(dialPlan), &QObject::deleteLater);
+	QSharedPointer<PhoneNumber> number(new PhoneNumber(dialPlan), &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) number->moveToThread(app->thread());
 	return number;
 }

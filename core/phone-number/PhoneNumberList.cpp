@@ -14,7 +14,7 @@
 DEFINE_ABSTRACT_OBJECT(PhoneNumberList)
 
 QSharedPointer<PhoneNumberList> PhoneNumberList::create() {
-	QSharedPointer<PhoneNumberList> list(new PhoneNumberList(), &QObject::deleteLater);
+	QSharedPointer<PhoneNumberList> list(new PhoneNumberList(), &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) list->moveToThread(app->thread());
 	return list;
 }

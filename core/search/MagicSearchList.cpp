@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/LogCategories.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/friend/FriendCore.h"
 #include "core/friend/FriendGui.h"
 #include "model/core/CoreModel.h"
@@ -27,7 +28,7 @@
 DEFINE_ABSTRACT_OBJECT(MagicSearchList)
 
 QSharedPointer<MagicSearchList> MagicSearchList::create() {
-	QSharedPointer<MagicSearchList> list(new MagicSearchList(), &QObject::deleteLater);
+	QSharedPointer<MagicSearchList> list(new MagicSearchList(), &ThreadSanitizer::deleteLater);
 	if (auto app = App::getInstance()) list->moveToThread(app->thread());
 	list->setSelf(list);
 	return list;

@@ -4,6 +4,7 @@
 #include "app/paths/AppPaths.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "core/setting/SettingsFields.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
@@ -28,7 +29,7 @@ std::shared_ptr<vantrope::Account> SettingsCore::defaultAccount() {
 }
 
 QSharedPointer<SettingsCore> SettingsCore::create() {
-	auto settings = QSharedPointer<SettingsCore>(new SettingsCore(), &QObject::deleteLater);
+	auto settings = QSharedPointer<SettingsCore>(new SettingsCore(), &ThreadSanitizer::deleteLater);
 	settings->setSelf(settings);
 	settings->moveToThread(App::getInstance()->thread());
 	return settings;

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/thread/Thread.h"
+#include "app/thread/ThreadSanitizer.h"
 #include "model/videoSource/VideoSourceDescriptorModel.h"
 #include "tool/makeQObject_ptr.h"
 
@@ -11,7 +12,7 @@ QSharedPointer<VideoSourceDescriptorCore>
 VideoSourceDescriptorCore::create(std::shared_ptr<vantrope::VideoSourceDescriptor> descriptor) {
 	QSharedPointer<VideoSourceDescriptorCore> core(
 	    new VideoSourceDescriptorCore(makeQObject_ptr<VideoSourceDescriptorModel>(std::move(descriptor))),
-	    &QObject::deleteLater);
+	    &ThreadSanitizer::deleteLater);
 	QJSEngine::setObjectOwnership(core.get(), QJSEngine::CppOwnership);
 	if (auto app = App::getInstance()) core->moveToThread(app->thread());
 	return core;

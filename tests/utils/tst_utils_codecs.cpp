@@ -275,21 +275,28 @@ private slots:
 	// The views pick codecs by family and by whether they are still to download.
 	void codecList_data() {
 		QTest::addColumn<int>("filterType");
+		QTest::addColumn<QString>("digest");
 		QTest::addColumn<QStringList>("mimeTypes");
+		const QString digest = sha256("archive");
 		QStringList audio;
 		for (const auto &payload : fromSipThread([]() { return core()->getAudioPayloadTypes(); }))
 			audio << QString::fromStdString(payload->getMimeType());
-		QTest::newRow("audio") << int(PayloadTypeProxy::Audio | PayloadTypeProxy::NotDownloadable) << audio;
+		QTest::newRow("audio") << int(PayloadTypeProxy::Audio | PayloadTypeProxy::NotDownloadable) << digest << audio;
 		QTest::newRow("video to download")
-		    << int(PayloadTypeProxy::Video | PayloadTypeProxy::Downloadable) << QStringList{"H264"};
+		    << int(PayloadTypeProxy::Video | PayloadTypeProxy::Downloadable) << digest << QStringList{"H264"};
+		// Offered, it could only fail: nothing to check the archive against.
+		QTest::newRow("video without a digest")
+		    << int(PayloadTypeProxy::Video | PayloadTypeProxy::Downloadable) << QString() << QStringList();
 		QTest::newRow("video of the core")
-		    << int(PayloadTypeProxy::Video | PayloadTypeProxy::NotDownloadable) << QStringList();
-		QTest::newRow("family alone") << int(PayloadTypeProxy::Video) << QStringList();
-		QTest::newRow("nothing") << 0 << QStringList();
+		    << int(PayloadTypeProxy::Video | PayloadTypeProxy::NotDownloadable) << digest << QStringList();
+		QTest::newRow("family alone") << int(PayloadTypeProxy::Video) << digest << QStringList();
+		QTest::newRow("nothing") << 0 << digest << QStringList();
 	}
 	void codecList() {
 		QFETCH(int, filterType);
+		QFETCH(QString, digest);
 		QFETCH(QStringList, mimeTypes);
+		setH264Source("http://codecs.example.org/h264.so.bz2", digest);
 		PayloadTypeProxy proxy;
 		proxy.setFilterType(filterType);
 		QTRY_COMPARE_WITH_TIMEOUT(proxy.getCount(), mimeTypes.size(), 5000);

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <csignal>
 #include <sys/prctl.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -35,8 +36,12 @@ public:
 		mLogFile = logFile;
 		process.setProcessChannelMode(QProcess::MergedChannels);
 		process.setStandardOutputFile(logFile);
-		// Its own children go down with it.
-		process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+		// It goes down with the test; its own workers share its process group, which the
+		// stop takes down whole.
+		process.setChildProcessModifier([] {
+			prctl(PR_SET_PDEATHSIG, SIGTERM);
+			setpgid(0, 0);
+		});
 		process.start(program, arguments);
 		if (!process.waitForStarted(5000)) return program + " does not start: " + process.errorString();
 		for (int wait = 0; wait < 200 && process.state() == QProcess::Running; ++wait) {
@@ -51,9 +56,12 @@ public:
 
 	void stop() {
 		if (process.state() == QProcess::NotRunning) return;
+		const pid_t group = pid_t(process.processId());
 		process.terminate();
 		if (!process.waitForFinished(10000)) process.kill();
 		process.waitForFinished(3000);
+		// A server killed before it stopped its workers leaves them running, orphaned.
+		if (group > 0) ::kill(-group, SIGKILL);
 	}
 
 	QByteArray log() const {

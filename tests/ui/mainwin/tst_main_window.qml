@@ -25,6 +25,12 @@ TestCase {
 		id: proxyComponent
 		AccountProxy {}
 	}
+	Component {
+		id: audioCodecsComponent
+		PayloadTypeProxy {
+			filterType: PayloadTypeProxy.Audio | PayloadTypeProxy.NotDownloadable
+		}
+	}
 	// Accounts added to the core reach the application's list a moment later.
 	function addAccount(identity) {
 		const proxy = createTemporaryObject(proxyComponent, testCase)
@@ -102,6 +108,19 @@ TestCase {
 		window.openMainPage()
 		compare(window.stackView.depth, 1)
 		verify(window.stackView.currentItem === main)
+	}
+
+	// The sign-in's codec proposal lists the video codecs still to download; with no digest
+	// to check the archive against (the shipped setting), none is offered.
+	function test_h264Proposal() {
+		const window = make()
+		const codecs = window.stackView.downloadableVideoPayloadTypeProxy
+		compare(codecs.filterType, PayloadTypeProxy.Video | PayloadTypeProxy.Downloadable)
+		window.stackView.proposeH264CodecsDownload()
+		// A list asked for later is built later: once it has rows, the first one is built too.
+		const audio = createTemporaryObject(audioCodecsComponent, testCase)
+		tryVerify(() => audio.count > 0, 5000)
+		compare(codecs.count, 0)
 	}
 
 	// Functions called by name reach the main layout's tabs.

@@ -10,8 +10,10 @@ import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
 Control.StackView {
 	id: mainWindowStackView
 	objectName: "mainWindowStackView"
-	// The downloadable video codecs come with the codec lists; until then nothing is proposed.
-	property var downloadableVideoPayloadTypeProxy: null
+	// The video codecs still to download: what a successful sign-in proposes.
+	property var downloadableVideoPayloadTypeProxy: PayloadTypeProxy {
+		filterType: PayloadTypeProxy.Video | PayloadTypeProxy.Downloadable
+	}
 	function proposeH264CodecsDownload() {
 		codecDownloader.model = downloadableVideoPayloadTypeProxy
 	}
