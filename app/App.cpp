@@ -71,6 +71,7 @@
 #include <QResource>
 #include <QSettings>
 #include <QSystemTrayIcon>
+#include <malloc.h>
 
 DEFINE_ABSTRACT_OBJECT(App)
 
@@ -78,6 +79,19 @@ using namespace appcorestates;
 
 namespace {
 const QString kMainWindowUrl = QStringLiteral("qrc:/qt/qml/Vantrope/view/Page/Window/Main/MainWindow.qml");
+
+// Start-up frees much of what it allocated (compiling, decoding, the page stack's load), and
+// glibc keeps the freed pages of every thread's heap: they go back once the page stack shows.
+void releaseMemoryOnceShown(App *app) {
+	QQuickWindow *window = app->getMainWindow();
+	if (!window) return;
+	auto connection = std::make_shared<QMetaObject::Connection>();
+	*connection = QObject::connect(window, &QQuickWindow::frameSwapped, app, [window, connection]() {
+		if (!window->property("stackView").value<QObject *>()) return;
+		QObject::disconnect(*connection);
+		malloc_trim(0);
+	});
+}
 } // namespace
 
 // Runs in the SIP thread inside the blocking call of initCore: starts the core
@@ -481,6 +495,7 @@ void App::onMainWindowCreated(QObject *object, const QUrl &url, const QUrl &expe
 	} else
 		qCInfo(lcApp).noquote() << log("Stay minimized");
 	mFirstShowing = false;
+	releaseMemoryOnceShown(this);
 	qCInfo(lcApp).noquote() << log("Checking remote provisioning");
 	if (mIsRestarting) {
 		if (mMainWindow)
@@ -607,6 +622,7 @@ void App::restart() {
 
 void App::onRestartCoreRequested() {
 	if (mEngine) mEngine->clearComponentCache();
+	releaseMemoryOnceShown(this);
 	initCore();
 	sendCommand(false);
 }
