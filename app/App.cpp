@@ -65,6 +65,7 @@
 #include <QFileSelector>
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlFileSelector>
 #include <QQuickItem>
@@ -72,6 +73,7 @@
 #include <QResource>
 #include <QSettings>
 #include <QSystemTrayIcon>
+#include <malloc.h>
 
 DEFINE_ABSTRACT_OBJECT(App)
 
@@ -79,6 +81,19 @@ using namespace appcorestates;
 
 namespace {
 const QString kMainWindowUrl = QStringLiteral("qrc:/qt/qml/Vantrope/view/Page/Window/Main/MainWindow.qml");
+
+// Start-up frees much of what it allocated (compiling, decoding, the page stack's load), and
+// glibc keeps the freed pages of every thread's heap: they go back once the page stack shows.
+void releaseMemoryOnceShown(App *app) {
+	QQuickWindow *window = app->getMainWindow();
+	if (!window) return;
+	auto connection = std::make_shared<QMetaObject::Connection>();
+	*connection = QObject::connect(window, &QQuickWindow::frameSwapped, app, [window, connection]() {
+		if (!window->property("stackView").value<QObject *>()) return;
+		QObject::disconnect(*connection);
+		malloc_trim(0);
+	});
+}
 } // namespace
 
 // Runs in the SIP thread inside the blocking call of initCore: starts the core
@@ -149,6 +164,10 @@ App::App(int &argc, char *argv[]) :
 	AppPaths::narrowPrivatePaths();
 	AppPaths::ensureFilePathExists(QSettings().fileName());
 	QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+	// Qt sizes the texture atlas after the screen (2048 by 1024 pixels, 8 MB, for a common one) and
+	// makes it whole at the first icon; the icons of a page fill a small part of 512 by 512.
+	for (const char *side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"})
+		if (!qEnvironmentVariableIsSet(side)) qputenv(side, "512");
 	setWindowIcon(QIcon(":/data/image/logo.svg"));
 	initFonts();
 	mOidcCountdownTimer.setInterval(1000);
@@ -277,8 +296,25 @@ void App::initCore() {
 	if (mParser->isSet("verbose")) QtLogger::enableVerbose(true);
 	if (mParser->isSet("qt-logs-only")) QtLogger::enableQtOnly(true);
 	qCDebug(lcApp) << "vantrope thread is" << mSipThread;
-	ThreadSanitizer::blockingCall(mSipThread->getContextObject(),
-	                              [this, settings = getSettings()]() { startSipCore(this, settings); });
+	ThreadSanitizer::blockingCall(
+	    mSipThread->getContextObject(), [this, settings = getSettings()]() { startSipCore(this, settings); },
+	    [this]() { prepareMainWindow(); });
+}
+
+// Runs in the GUI thread while the SIP thread starts the core: the main window's views and the
+// modules they import are read and compiled meanwhile, so that once the settings exist the
+// window is only made. Compiled here, not in the engine's loader thread: under load, handing
+// each file between the two threads cost more than it saved.
+void App::prepareMainWindow() {
+	if (mMainWindow) return;
+	if (!mEngine) mEngine = new QQmlApplicationEngine(this);
+	if (!mInterfacesReady) {
+		initCppInterfaces();
+		mInterfacesReady = true;
+	}
+	if (!mMainWindowComponent)
+		mMainWindowComponent =
+		    new QQmlComponent(mEngine, QUrl(kMainWindowUrl), QQmlComponent::PreferSynchronous, mEngine);
 }
 
 void App::setSelf(QSharedPointer<App> me) {
@@ -399,7 +435,8 @@ void App::createQmlEngine(QSharedPointer<SettingsCore> settings) {
 	auto selector = new QQmlFileSelector(mEngine, mEngine);
 	selector->setExtraSelectors({"custom"});
 	qCInfo(lcApp).noquote() << log("Activated selectors:") << selector->selector()->allSelectors();
-	initCppInterfaces();
+	// Done once per start: the first one did it while the core was starting.
+	if (!std::exchange(mInterfacesReady, false)) initCppInterfaces();
 	initNotifications();
 	if (settings) QQmlEngine::setObjectOwnership(settings.get(), QQmlEngine::CppOwnership);
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
@@ -438,6 +475,8 @@ void App::createQmlEngine(QSharedPointer<SettingsCore> settings) {
 		    [this, url](QObject *object, const QUrl &objectUrl) { onMainWindowCreated(object, objectUrl, url); },
 		    Qt::QueuedConnection);
 		mEngine->load(url);
+		// The window holds what it needs of the views read ahead.
+		delete mMainWindowComponent;
 	}
 }
 
@@ -460,6 +499,7 @@ void App::onMainWindowCreated(QObject *object, const QUrl &url, const QUrl &expe
 	} else
 		qCInfo(lcApp).noquote() << log("Stay minimized");
 	mFirstShowing = false;
+	releaseMemoryOnceShown(this);
 	qCInfo(lcApp).noquote() << log("Checking remote provisioning");
 	if (mIsRestarting) {
 		if (mMainWindow)
@@ -591,6 +631,7 @@ void App::restart() {
 
 void App::onRestartCoreRequested() {
 	if (mEngine) mEngine->clearComponentCache();
+	releaseMemoryOnceShown(this);
 	initCore();
 	sendCommand(false);
 }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QMutex>
+#include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
 #include <QTimer>
@@ -22,6 +23,7 @@ enum class AuthMethod;
 
 class QCommandLineParser;
 class QQmlApplicationEngine;
+class QQmlComponent;
 class QQuickWindow;
 class QSystemTrayIcon;
 class Thread;
@@ -212,6 +214,7 @@ signals:
 private:
 	friend void startSipCore(App *app, QSharedPointer<SettingsCore> settings);
 	void createQmlEngine(QSharedPointer<SettingsCore> settings);
+	void prepareMainWindow();
 	void onMainWindowCreated(QObject *object, const QUrl &url, const QUrl &expectedUrl);
 	void onCoreStartedChanged();
 	void connectCoreModel();
@@ -233,6 +236,8 @@ private:
 	bool isUniqueConnectionDone(const char *key);
 
 	QQmlApplicationEngine *mEngine = nullptr;
+	QPointer<QQmlComponent> mMainWindowComponent;
+	bool mInterfacesReady = false;
 	QCommandLineParser *mParser = nullptr;
 	Thread *mSipThread = nullptr;
 	EventCountNotifier *mEventCountNotifier = nullptr;

@@ -82,9 +82,11 @@ template <class Func> auto handOver(Func func) {
 // which the sanitizer sees, where a blocking queued call would hide it in Qt.
 // The wait lives on the heap: the sanitizer took a stack slot that starting a
 // QProcess had written for memory the other thread read unsynchronised.
-template <class Job> void blockingCall(QObject *context, Job job) {
+// `meanwhile` runs in the caller's thread while the job runs, before the wait.
+template <class Job, class Meanwhile> void blockingCall(QObject *context, Job job, Meanwhile meanwhile) {
 	if (context->thread() == QThread::currentThread()) {
 		job();
+		meanwhile();
 		return;
 	}
 	struct Wait {
@@ -102,8 +104,12 @@ template <class Job> void blockingCall(QObject *context, Job job) {
 		                                   wait->condition.notify_one();
 	                                   }),
 	                          Qt::QueuedConnection);
+	meanwhile();
 	std::unique_lock<std::mutex> lock(wait->mutex);
 	wait->condition.wait(lock, [&]() { return wait->done; });
+}
+template <class Job> void blockingCall(QObject *context, Job job) {
+	blockingCall(context, std::move(job), []() {});
 }
 
 void installEventHook();
