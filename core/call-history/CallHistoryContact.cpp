@@ -2,6 +2,7 @@
 
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
+#include "core/call-history/CallHistoryContactEvents.h"
 #include "core/call-history/CallHistoryCore.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendModel.h"
@@ -22,22 +23,21 @@ CallHistoryContact::CallHistoryContact(const std::shared_ptr<const vantrope::Add
 
 CallHistoryContact::~CallHistoryContact() = default;
 
-void CallHistoryContact::follow(const QSharedPointer<CallHistoryCore> &entry,
-                                const QSharedPointer<CoreConnection> &coreConnection, const QString &remoteAddress,
+void CallHistoryContact::follow(const QSharedPointer<CallHistoryCore> &entry, const QString &remoteAddress,
                                 bool listenToCreations) {
 	mEntry = entry;
-	mCoreConnection = coreConnection;
 	mRemoteAddress = remoteAddress;
-	mAddress = ToolModel::interpretUrl(remoteAddress);
 	if (mModel) bind(mModel);
-	const auto self = shared_from_this();
-	const auto check = [self](const std::shared_ptr<vantrope::Friend> &contact) { self->onCreatedOrUpdated(contact); };
 	// Decided once: an entry that had its contact never hears of new ones.
-	if (listenToCreations) coreConnection->connectModelSignal(&CoreModel::friendCreated, check);
-	coreConnection->connectModelSignal(&CoreModel::friendUpdated, check);
-	coreConnection->connectModelSignal(&CoreModel::friendRemoved, [self](const std::shared_ptr<vantrope::Friend> &contact) {
-		self->onRemoved(contact);
-	});
+	CallHistoryContactEvents::follow(shared_from_this(), listenToCreations);
+}
+
+const std::shared_ptr<const vantrope::Address> &CallHistoryContact::address() {
+	if (!mAddressRead) {
+		mAddress = ToolModel::interpretUrl(mRemoteAddress);
+		mAddressRead = true;
+	}
+	return mAddress;
 }
 
 void CallHistoryContact::bind(std::shared_ptr<FriendModel> model) {
@@ -62,7 +62,7 @@ void CallHistoryContact::unbind() {
 }
 
 void CallHistoryContact::onCreatedOrUpdated(const std::shared_ptr<vantrope::Friend> &contact) {
-	if (!contact || !contact->hasAddress(mAddress)) return;
+	if (!contact || !contact->hasAddress(address())) return;
 	bind(makeQObject_ptr<FriendModel>(contact));
 	post(mModel->getFullName(), false, true);
 }
@@ -70,7 +70,7 @@ void CallHistoryContact::onCreatedOrUpdated(const std::shared_ptr<vantrope::Frie
 void CallHistoryContact::onRemoved(const std::shared_ptr<vantrope::Friend> &contact) {
 	Thread::checkSipThread(QStringLiteral("[CallHistoryCore]: %1").arg(Q_FUNC_INFO));
 	if (!contact) return;
-	const auto &address = mAddress;
+	const auto &address = this->address();
 	const bool ours = (mModel && mModel->getFriend() == contact) || contact->hasAddress(address);
 	if (!ours) return;
 	unbind();
@@ -78,9 +78,13 @@ void CallHistoryContact::onRemoved(const std::shared_ptr<vantrope::Friend> &cont
 }
 
 void CallHistoryContact::post(const QString &name, bool always, bool announceFriend) {
-	auto connection = mCoreConnection.toStrongRef();
-	if (!connection) return;
-	connection->postToCore([entry = mEntry, name, always, announceFriend]() {
+	if (!mCoreConnection) {
+		const auto entry = mEntry.toStrongRef();
+		const auto coreModel = CoreModel::getInstance();
+		if (!entry || !coreModel) return;
+		mCoreConnection = CoreConnection::create(entry, coreModel);
+	}
+	mCoreConnection->postToCore([entry = mEntry, name, always, announceFriend]() {
 		if (auto alive = entry.toStrongRef()) alive->applyContactName(name, always, announceFriend);
 	});
 }

@@ -18,7 +18,8 @@ template <class A, class B> class SafeConnection;
 // contact whose address weakly equals the entry's, its name kept up to date as
 // contacts are created, edited and deleted. Its state lives in the SIP thread
 // only; the entry, which lives in the GUI thread, hears of names by posts
-// through its core connection and is never touched here.
+// through the core connection and is never touched here. That connection is
+// made at the first name to post: most entries never see one.
 class CallHistoryContact : public std::enable_shared_from_this<CallHistoryContact> {
 public:
 	using CoreConnection = SafeConnection<CallHistoryCore, CoreModel>;
@@ -31,22 +32,25 @@ public:
 	bool hasContact() const { return mModel != nullptr; }
 
 	// SIP thread: listens to the contact events for `entry`, whose address text is `remoteAddress`.
-	void follow(const QSharedPointer<CallHistoryCore> &entry, const QSharedPointer<CoreConnection> &coreConnection,
-	            const QString &remoteAddress, bool listenToCreations);
+	void follow(const QSharedPointer<CallHistoryCore> &entry, const QString &remoteAddress, bool listenToCreations);
+
+	// SIP thread, from CallHistoryContactEvents.
+	void onCreatedOrUpdated(const std::shared_ptr<vantrope::Friend> &contact);
+	void onRemoved(const std::shared_ptr<vantrope::Friend> &contact);
 
 private:
 	void bind(std::shared_ptr<FriendModel> model);
 	void unbind();
-	void onCreatedOrUpdated(const std::shared_ptr<vantrope::Friend> &contact);
-	void onRemoved(const std::shared_ptr<vantrope::Friend> &contact);
 	void post(const QString &name, bool always, bool announceFriend);
+	// Read at the first contact event, then kept: every contact created or changed is checked against it.
+	const std::shared_ptr<const vantrope::Address> &address();
 
 	QString mName;
 	QString mRemoteAddress;
-	// Read once: every contact created or changed anywhere is checked against it.
 	std::shared_ptr<const vantrope::Address> mAddress;
+	bool mAddressRead = false;
 	QWeakPointer<CallHistoryCore> mEntry;
-	QWeakPointer<CoreConnection> mCoreConnection;
+	QSharedPointer<CoreConnection> mCoreConnection;
 	std::shared_ptr<FriendModel> mModel;
 	QSharedPointer<ContactConnection> mContactConnection;
 };

@@ -1,9 +1,9 @@
 #include "core/call-history/CallHistoryCore.h"
 
 #include "app/App.h"
+#include "app/thread/BulkDeletion.h"
 #include "app/thread/SafeConnection.h"
 #include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
 #include "core/call-history/CallHistoryContact.h"
 #include "model/call-history/CallHistoryModel.h"
 #include "model/core/CoreModel.h"
@@ -32,15 +32,10 @@ QDateTime localDate(qint64 seconds) {
 } // namespace
 
 QSharedPointer<CallHistoryCore> CallHistoryCore::create(const std::shared_ptr<vantrope::CallLog> &callLog) {
-	QSharedPointer<CallHistoryCore> entry(new CallHistoryCore(callLog), &ThreadSanitizer::deleteLater);
+	// A reload lets thousands go at once.
+	QSharedPointer<CallHistoryCore> entry(new CallHistoryCore(callLog), &deleteLaterInBulk);
 	entry->setSelf(entry);
-	if (auto app = App::getInstance()) {
-		entry->moveToThread(app->thread());
-		// Its connections go with it: released in the GUI thread, they are deleted there. Left in the SIP
-		// thread, a reload would queue thousands of deletions there, which every later move has to scan.
-		entry->mModelConnection->moveToThread(app->thread());
-		entry->mCoreModelConnection->moveToThread(app->thread());
-	}
+	if (auto app = App::getInstance()) entry->moveToThread(app->thread());
 	return entry;
 }
 
@@ -50,7 +45,7 @@ CallHistoryCore::CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callL
 	mCallHistoryModel = std::make_shared<CallHistoryModel>(callLog);
 	if (!callLog) return;
 	mStatus = VantropeEnums::callStatusFromSip(callLog->getStatus());
-	mDate = localDate(qint64(callLog->getStartDate()));
+	mStartSeconds = qint64(callLog->getStartDate());
 	mIsOutgoing = callLog->getDir() == vantrope::Call::Dir::Outgoing;
 	mDuration = callLog->getDuration();
 	mIsConference = callLog->wasConference();
@@ -71,19 +66,21 @@ CallHistoryCore::CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callL
 
 CallHistoryCore::~CallHistoryCore() {
 	Thread::checkMainThread("~" + getClassName());
-	mCoreModelConnection.reset();
 	mModelConnection.reset();
 	mContact.reset();
 	mCallHistoryModel.reset();
 }
 
 void CallHistoryCore::setSelf(QSharedPointer<CallHistoryCore> me) {
-	mModelConnection = SafeConnection<CallHistoryCore, CallHistoryModel>::create(me, mCallHistoryModel);
-	mCoreModelConnection = SafeConnection<CallHistoryCore, CoreModel>::create(me, CoreModel::getInstance());
+	mSelf = me;
 	// A meeting looks its address up now; another entry looked when it was built.
 	const bool noContact =
 	    mIsConference ? !ToolModel::findFriendByAddressText(mRemoteAddress) : !mContact->hasContact();
-	mContact->follow(me, mCoreModelConnection, mRemoteAddress, noContact);
+	mContact->follow(me, mRemoteAddress, noContact);
+}
+
+QDateTime CallHistoryCore::getDate() const {
+	return localDate(mStartSeconds);
 }
 
 void CallHistoryCore::setDisplayName(const QString &name) {
@@ -101,7 +98,11 @@ void CallHistoryCore::applyContactName(const QString &name, bool always, bool an
 }
 
 void CallHistoryCore::remove() {
-	if (!mModelConnection) return;
+	if (!mModelConnection) {
+		const auto me = mSelf.toStrongRef();
+		if (!me) return;
+		mModelConnection = SafeConnection<CallHistoryCore, CallHistoryModel>::create(me, mCallHistoryModel);
+	}
 	mModelConnection->postToModel([this, model = mCallHistoryModel]() {
 		model->removeCallHistory();
 		emit removed();

@@ -14,7 +14,6 @@ class CallLog;
 }
 class CallHistoryContact;
 class CallHistoryModel;
-class CoreModel;
 template <class A, class B> class SafeConnection;
 
 // One call log as QML sees it, in the GUI thread: the values read from the
@@ -43,7 +42,7 @@ public:
 	bool isOutgoing() const { return mIsOutgoing; }
 	bool isConference() const { return mIsConference; }
 	bool hasChat() const { return mHasChat; }
-	QDateTime getDate() const { return mDate; }
+	QDateTime getDate() const;
 	VantropeEnums::CallStatus getStatus() const { return mStatus; }
 	int getDuration() const { return mDuration; }
 
@@ -71,14 +70,15 @@ private:
 	bool mIsOutgoing = false;
 	bool mIsConference = false;
 	bool mHasChat = false;
-	QDateTime mDate;
+	qint64 mStartSeconds = 0; // dated when read: a reload builds thousands of entries, a view reads a page
 	VantropeEnums::CallStatus mStatus = VantropeEnums::CallStatus::Success;
 	int mDuration = 0;
 
+	QWeakPointer<CallHistoryCore> mSelf;
 	std::shared_ptr<CallHistoryModel> mCallHistoryModel;
 	std::shared_ptr<CallHistoryContact> mContact;
+	// Made at the first removal; contact names come through the contact's own connection.
 	QSharedPointer<SafeConnection<CallHistoryCore, CallHistoryModel>> mModelConnection;
-	QSharedPointer<SafeConnection<CallHistoryCore, CoreModel>> mCoreModelConnection;
 
 	DECLARE_ABSTRACT_OBJECT
 };

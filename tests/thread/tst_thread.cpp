@@ -1,5 +1,7 @@
 #include "ThreadTestSupport.h"
 
+#include "app/thread/BulkDeletion.h"
+
 #include <QPointer>
 
 static const QString kCaller = QStringLiteral("[Caller]: void Caller::run()");
@@ -78,6 +80,37 @@ private slots:
 			QVERIFY(thread.wait(10000));
 		}
 		QVERIFY(destroyed);
+	}
+
+	// A burst let go in its own thread goes in one deferred deletion, in order, never at once; one let go
+	// elsewhere goes in its own thread; one deleted by its parent meanwhile is skipped.
+	void bulkDeletionIsDeferredOrderedAndThreadSafe() {
+		QStringList deleted;
+		auto track = [&deleted](QObject *object, const QString &name) {
+			object->setObjectName(name);
+			connect(object, &QObject::destroyed, [&deleted, name]() { deleted << name; });
+		};
+		auto *parent = new QObject();
+		QObject *first = new QObject(), *child = new QObject(parent), *last = new QObject();
+		track(first, "first");
+		track(child, "child");
+		track(last, "last");
+		QObject *elsewhere = nullptr;
+		QVERIFY(runInSipThread([&]() { elsewhere = new QObject(); }));
+		std::atomic<QThread *> deletedIn{nullptr};
+		connect(elsewhere, &QObject::destroyed, elsewhere, [&deletedIn]() { deletedIn = QThread::currentThread(); },
+		        Qt::DirectConnection);
+
+		deleteLaterInBulk(first);
+		deleteLaterInBulk(child);
+		deleteLaterInBulk(last);
+		deleteLaterInBulk(elsewhere);
+		QVERIFY(deleted.isEmpty());
+		delete parent;
+		QCOMPARE(deleted, QStringList{"child"});
+		QTRY_COMPARE_WITH_TIMEOUT(deleted, (QStringList{"child", "first", "last"}), 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(deletedIn.load() != nullptr, 5000);
+		QCOMPARE(deletedIn.load(), App::getSipThread());
 	}
 };
 

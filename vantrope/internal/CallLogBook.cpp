@@ -48,7 +48,17 @@ std::list<std::shared_ptr<CallLog>> CallLogBook::all(Store *store) {
 
 std::list<std::shared_ptr<CallLog>> CallLogBook::withLocal(Store *store, const Address &local) {
 	if (!store) return {};
-	return live(store->callLogsWithLocal(local.getUsername(), local.getDomain()), &local);
+	// The rows of logs still alive are not read again (a history reload finds them all): each is
+	// held from its look-up here until it is in the list, whoever else lets it go meanwhile.
+	std::vector<std::shared_ptr<CallLog>> held;
+	const auto known = [this, &held](int64_t id) {
+		const auto found = mLive.find(id);
+		auto log = found != mLive.end() ? found->second.lock() : nullptr;
+		if (!log) return false;
+		held.push_back(std::move(log));
+		return true;
+	};
+	return live(store->callLogsWithLocal(local.getUsername(), local.getDomain(), known), &local);
 }
 
 std::list<std::shared_ptr<CallLog>> CallLogBook::between(Store *store, const Address &peer, const Address &local) {

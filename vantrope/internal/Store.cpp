@@ -165,10 +165,17 @@ int64_t Store::insertCallLog(const CallRecord &record) {
 }
 
 namespace {
-std::vector<Store::CallRecord> readCallLogs(Statement &select) {
+std::vector<Store::CallRecord> readCallLogs(Statement &select, const std::function<bool(int64_t)> &known = {}) {
+	// Column 0 is the id, as kCallColumns lists it first.
 	std::vector<Store::CallRecord> records;
-	while (select.step())
-		records.push_back(readRecord(select, kCalls));
+	while (select.step()) {
+		if (known && known(select.integer(0))) {
+			records.push_back({});
+			records.back().id = select.integer(0);
+		} else {
+			records.push_back(readRecord(select, kCalls));
+		}
+	}
 	return records;
 }
 } // namespace
@@ -178,11 +185,12 @@ std::vector<Store::CallRecord> Store::callLogs() {
 	return readCallLogs(select);
 }
 
-std::vector<Store::CallRecord> Store::callLogsWithLocal(const std::string &user, const std::string &domain) {
+std::vector<Store::CallRecord> Store::callLogsWithLocal(const std::string &user, const std::string &domain,
+                                                       const std::function<bool(int64_t)> &known) {
 	Statement select(
 	    mDb, selectSql(kCalls, "WHERE local_user = ? AND local_domain = ? ORDER BY start DESC, id DESC").c_str());
 	select.bind(1, user).bind(2, lowerAscii(domain));
-	return readCallLogs(select);
+	return readCallLogs(select, known);
 }
 
 std::vector<Store::CallRecord> Store::callLogsBetween(const std::string &remoteUser, const std::string &remoteDomain,

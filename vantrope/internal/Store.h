@@ -195,7 +195,9 @@ public:
 	// Newest first, here and below.
 	std::vector<CallRecord> callLogs();
 	// The rows whose local address has this user and domain (any letter case).
-	std::vector<CallRecord> callLogsWithLocal(const std::string &user, const std::string &domain);
+	// `known` may spare the reading: a row whose id it accepts comes back with its id alone.
+	std::vector<CallRecord> callLogsWithLocal(const std::string &user, const std::string &domain,
+	                                          const std::function<bool(int64_t id)> &known = {});
 	// The rows between this remote and this local user and domain.
 	std::vector<CallRecord> callLogsBetween(const std::string &remoteUser, const std::string &remoteDomain,
 	                                        const std::string &localUser, const std::string &localDomain);
