@@ -164,10 +164,6 @@ App::App(int &argc, char *argv[]) :
 	AppPaths::narrowPrivatePaths();
 	AppPaths::ensureFilePathExists(QSettings().fileName());
 	QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-	// Qt sizes the texture atlas after the screen (2048 by 1024 pixels, 8 MB, for a common one) and
-	// makes it whole at the first icon; the icons of a page fill a small part of 512 by 512.
-	for (const char *side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"})
-		if (!qEnvironmentVariableIsSet(side)) qputenv(side, "512");
 	setWindowIcon(QIcon(":/data/image/logo.svg"));
 	initFonts();
 	mOidcCountdownTimer.setInterval(1000);

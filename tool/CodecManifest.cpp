@@ -1,8 +1,8 @@
 #include "tool/CodecManifest.h"
 
+#include "tool/Utils.h"
 #include "vantrope/PrivateFiles.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -41,11 +41,7 @@ bool isPlainName(const QString &name) {
 } // namespace
 
 QByteArray CodecManifest::digestOf(const QString &path) {
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly)) return {};
-	QCryptographicHash hash(QCryptographicHash::Sha256);
-	if (!hash.addData(&file)) return {};
-	return hash.result().toHex();
+	return Utils::getFileChecksum(path).toLatin1();
 }
 
 bool CodecManifest::record(const QString &folder, const QString &fileName) {
