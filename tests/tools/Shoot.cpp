@@ -122,6 +122,10 @@ int main(int argc, char **argv) {
 		std::fprintf(stderr, "shoot: the window was never shown\n");
 		return 1;
 	}
+	// A view that builds in steps says when it is whole: before that its images are not all there to wait for.
+	if (object->metaObject()->indexOfProperty("shotReady") >= 0 &&
+	    !QTest::qWaitFor([&object]() { return object->property("shotReady").toBool(); }, 15000))
+		std::fprintf(stderr, "shoot: the view never said it was ready\n");
 	if (!QTest::qWaitFor([window]() { return !imagesLoading(window->contentItem()); }, 10000))
 		std::fprintf(stderr, "shoot: images still loading after 10 s\n");
 	// Two frames after the images: effects draw from what the frame before rendered.

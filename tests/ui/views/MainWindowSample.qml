@@ -14,6 +14,9 @@ MainWindow {
 		TestAccounts.add("sip:alice@127.0.0.1")
 		AppCpp.coreStarted = true
 	}
+	// What the screenshot tool waits for before it looks for images still loading.
+	readonly property bool shotReady: !!sample.stackView && !sample.stackView.busy && !!sample.stackView.currentItem
+	                                  && sample.stackView.currentItem.objectName === "mainPage"
 	// The page stack loads in the background: the main page opens once it and the account are both there.
 	function openWhenReady() {
 		if (sample.stackView && sample.accountProxy && sample.accountProxy.haveAccount)
