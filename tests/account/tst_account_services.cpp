@@ -67,8 +67,9 @@ std::shared_ptr<Services> makeServices() {
 }
 
 // Let go in the SIP thread, where the record is written.
+// The job holds the last share itself: the caller's variable is never touched from the SIP thread.
 void release(std::shared_ptr<Services> &services) {
-	inSipThread([&services]() { services.reset(); });
+	inSipThread([held = std::move(services)]() mutable { held.reset(); });
 }
 
 // The lines emitted so far, once there are at least `count`.
