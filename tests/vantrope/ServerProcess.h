@@ -44,7 +44,8 @@ public:
 		});
 		process.start(program, arguments);
 		if (!process.waitForStarted(5000)) return program + " does not start: " + process.errorString();
-		for (int wait = 0; wait < 200 && process.state() == QProcess::Running; ++wait) {
+		// A loaded machine may take many seconds to bring up a server with TLS: the wait ends as soon as it listens.
+		for (int wait = 0; wait < 600 && process.state() == QProcess::Running; ++wait) {
 			bool ready = true;
 			for (const auto &port : ports)
 				ready = ready && portTaken(port.number, port.tcp);
