@@ -7,7 +7,6 @@
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "core/payload-type/PayloadTypeGui.h"
 #include "model/core/CoreModel.h"
-#include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
 #include "vantrope/Core.h"
 #include "vantrope/PayloadType.h"
@@ -41,8 +40,6 @@ void PayloadTypeList::setSelf(QSharedPointer<PayloadTypeList> me) {
 			Thread::checkSipThread(log(Q_FUNC_INFO));
 			auto core = CoreModel::getInstance()->getCore();
 			if (!core) return;
-			// A codec downloaded since the last build becomes one of the core's.
-			ToolModel::loadDownloadedCodecs();
 			QList<QSharedPointer<QObject>> items;
 			QStringList offered;
 			for (const auto &payload : core->getAudioPayloadTypes()) {
