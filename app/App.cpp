@@ -30,6 +30,7 @@
 #include "core/conference/ConferenceGui.h"
 #include "core/conference/ConferenceInfoList.h"
 #include "core/participant/ParticipantDeviceGui.h"
+#include "core/camera/CameraGui.h"
 #include "core/participant/ParticipantGui.h"
 #include "core/payload-type/PayloadTypeGui.h"
 #include "core/payload-type/PayloadTypeProxy.h"
@@ -556,6 +557,7 @@ void App::registerBackEndTypes() {
 	qmlRegisterUncreatableType<ParticipantCore>("Vantrope", 1, 0, "ParticipantCore", "Uncreatable");
 	qmlRegisterType<ParticipantDeviceGui>("Vantrope", 1, 0, "ParticipantDeviceGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<ParticipantDeviceCore>("Vantrope", 1, 0, "ParticipantDeviceCore", "Uncreatable");
+	qmlRegisterType<CameraGui>("Vantrope", 1, 0, "CameraGui");
 	qmlRegisterType<PayloadTypeGui>("Vantrope", 1, 0, "PayloadTypeGui"); // no default constructor: name only
 	qmlRegisterType<PayloadTypeProxy>("Vantrope", 1, 0, "PayloadTypeProxy");
 	qmlRegisterType<PayloadTypeCore>("Vantrope", 1, 0, "PayloadTypeCore");

@@ -94,6 +94,9 @@ public:
 
 	std::shared_ptr<const CallStats> getAudioStats() const { return mAudioStats; }
 	std::shared_ptr<const CallStats> getVideoStats() const { return nullptr; }
+	// Calls carry audio only: there is no received video to draw, so no renderer.
+	void *createNativeVideoWindowId() const { return nullptr; }
+	void setNativeVideoWindowId(void *) {}
 	std::shared_ptr<const CallStats> getTextStats() const { return nullptr; }
 	std::shared_ptr<const CallStats> getStats(int type) const { return type == 0 ? mAudioStats : nullptr; }
 

@@ -30,6 +30,7 @@
 #include "vantrope/internal/EventQueue.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/Provisioning.h"
+#include "vantrope/video/VideoPreview.h"
 #include "vantrope/internal/Reachability.h"
 #include "vantrope/internal/Store.h"
 #include "vantrope/internal/TokenRefresh.h"
@@ -225,6 +226,8 @@ void Core::stop() {
 	refreshFriendSubscriptions();
 	mProvisioning.reset();
 	mServiceSession.reset();
+	// The camera is let go with the core.
+	if (mPreview) mPreview->stop();
 	mFileTransfers.reset();
 	stopSignalling();
 	if (mEngine) {

@@ -43,6 +43,7 @@ struct SipRoute;
 class CoreEngineEvents;
 class DeviceCenter;
 class EchoCalibrator;
+class VideoPreview;
 class LogUploader;
 class Engine;
 class CallSession;
@@ -281,10 +282,18 @@ public:
 	void setUserAgent(const std::string &name, const std::string &version);
 	std::string getUserAgent() const;
 
-	// Settings kept in the configuration (setting/CoreSettings.cpp).
-	void usePreviewWindow(bool yesno);
+	// The local camera preview (video/CoreVideo.cpp): on or off, kept as "show_local".
 	void enableVideoPreview(bool enable);
 	bool videoPreviewEnabled() const;
+	// A new renderer for the preview, for Qt Quick to own; `context` is unused.
+	void *createNativePreviewWindowId(void *context = nullptr);
+	// The preview draws into that renderer; null, or an id this library did not make, detaches it.
+	void setNativePreviewWindowId(void *windowId);
+	// Made on first use: the capture backend loads only when video is wanted.
+	internal::VideoPreview &videoPreview();
+
+	// Settings kept in the configuration (setting/CoreSettings.cpp).
+	void usePreviewWindow(bool yesno);
 	void setVideoCodecPriorityPolicy(int policy);
 	int getVideoCodecPriorityPolicy() const;
 	std::string getVideoDisplayFilter() const;
@@ -550,6 +559,7 @@ private:
 	std::unique_ptr<media::TonePlayer> mTonePlayer;
 	std::unique_ptr<media::TonePlayer> mSoundPlayer;
 	std::unique_ptr<internal::EchoCalibrator> mEchoCalibrator;
+	std::unique_ptr<internal::VideoPreview> mPreview;
 	std::unique_ptr<internal::LogUploader> mLogUploader;
 	std::shared_ptr<Config> mConfig;
 	std::shared_ptr<internal::EventQueue> mEvents;

@@ -37,6 +37,9 @@ public:
 	MediaDirection getStreamCapability(StreamType type) const {
 		return type == StreamType::Audio ? MediaDirection::SendRecv : MediaDirection::Inactive;
 	}
+	// No device sends video: there is nothing to draw, so no renderer.
+	void *createNativeVideoWindowId() const { return nullptr; }
+	void setNativeVideoWindowId(void *) {}
 
 	void addListener(const std::shared_ptr<ParticipantDeviceListener> &listener) { mListeners.add(listener); }
 	void removeListener(const std::shared_ptr<ParticipantDeviceListener> &listener) { mListeners.remove(listener); }

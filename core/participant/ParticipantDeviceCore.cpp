@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/thread/ThreadSanitizer.h"
 #include "model/conference/ParticipantDeviceModel.h"
+#include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
 #include "tool/makeQObject_ptr.h"
 #include "vantrope/Address.h"
@@ -20,6 +21,7 @@ ParticipantDeviceCore::create(const std::shared_ptr<vantrope::ParticipantDevice>
 		core->mAddress = core->mModel->getAddress();
 		const auto address = device->getAddress();
 		core->mUniqueAddress = address ? Utils::cppStringToQString(address->asString()) : QString();
+		core->mIsLocal = ToolModel::isMe(address);
 	}
 	if (auto app = App::getInstance())
 		if (!parent) core->moveToThread(app->thread());

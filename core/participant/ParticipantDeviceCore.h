@@ -18,6 +18,7 @@ class ParticipantDeviceCore : public QObject {
 	Q_PROPERTY(QString name READ getName CONSTANT)
 	Q_PROPERTY(QString displayName READ getDisplayName CONSTANT)
 	Q_PROPERTY(QString address READ getAddress CONSTANT)
+	Q_PROPERTY(bool isLocal READ isLocal CONSTANT)
 public:
 	// SIP thread; moved to the GUI thread. Never empty.
 	static QSharedPointer<ParticipantDeviceCore> create(const std::shared_ptr<vantrope::ParticipantDevice> &device,
@@ -30,6 +31,8 @@ public:
 	// The whole address with its parameters: equal for two objects of one device.
 	QString getUniqueAddress() const { return mUniqueAddress; }
 	std::shared_ptr<ParticipantDeviceModel> getModel() const { return mModel; }
+	// A device of the local user's own account.
+	bool isLocal() const { return mIsLocal; }
 
 private:
 	explicit ParticipantDeviceCore(QObject *parent) : QObject(parent) {}
@@ -38,4 +41,5 @@ private:
 	QString mDisplayName;
 	QString mAddress;
 	QString mUniqueAddress;
+	bool mIsLocal = false;
 };

@@ -14,6 +14,7 @@
 #include "vantrope/internal/Log.h"
 #include "vantrope/media/AudioIo.h"
 #include "vantrope/media/TonePlayer.h"
+#include "vantrope/video/VideoPreview.h"
 
 namespace vantrope {
 
@@ -126,6 +127,7 @@ int Core::setVideoDevice(const std::string &id) {
 		return -1;
 	}
 	mConfig->setString("video", "device", id);
+	if (mPreview && mPreview->isRunning()) mPreview->start(mDevices->camera(id));
 	return 0;
 }
 

@@ -79,14 +79,30 @@ void DeviceCenter::setDefaultDevice(AudioDevice::Capabilities capability, const 
 
 // "Camera: " and the camera's description, numbered when two cameras have the same.
 void DeviceCenter::reloadVideo() {
-	mVideoDevices.clear();
+	mCameras.clear();
+	const auto taken = [this](const std::string &id) {
+		return std::any_of(mCameras.begin(), mCameras.end(), [&](const auto &camera) { return camera.first == id; });
+	};
 	for (const auto &camera : QMediaDevices::videoInputs()) {
 		std::string id = "Camera: " + camera.description().toStdString();
 		const std::string base = id;
-		for (int n = 2; std::find(mVideoDevices.begin(), mVideoDevices.end(), id) != mVideoDevices.end(); ++n)
+		for (int n = 2; taken(id); ++n)
 			id = base + " (" + std::to_string(n) + ")";
-		mVideoDevices.push_back(id);
+		mCameras.emplace_back(id, camera);
 	}
+}
+
+std::list<std::string> DeviceCenter::videoDevices() const {
+	std::list<std::string> ids;
+	for (const auto &camera : mCameras)
+		ids.push_back(camera.first);
+	return ids;
+}
+
+QCameraDevice DeviceCenter::camera(const std::string &id) const {
+	for (const auto &camera : mCameras)
+		if (camera.first == id) return camera.second;
+	return {};
 }
 
 } // namespace vantrope::internal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCameraDevice>
 #include <functional>
 #include <list>
 #include <map>
@@ -36,8 +37,10 @@ public:
 	std::shared_ptr<AudioDevice> defaultDevice(AudioDevice::Capabilities capability);
 	void setDefaultDevice(AudioDevice::Capabilities capability, const std::shared_ptr<AudioDevice> &device);
 
-	std::list<std::string> videoDevices() const { return mVideoDevices; }
+	std::list<std::string> videoDevices() const;
 	void reloadVideo();
+	// The camera of a listed identifier; a null device when none has it.
+	QCameraDevice camera(const std::string &id) const;
 
 private:
 	std::shared_ptr<AudioDevice> deviceFor(const std::string &id, const std::string &driver, const std::string &name,
@@ -46,7 +49,7 @@ private:
 	std::shared_ptr<Config> mConfig;
 	std::unique_ptr<FWFactory> mFactory;
 	std::map<std::string, std::shared_ptr<AudioDevice>> mAudioDevices;
-	std::list<std::string> mVideoDevices;
+	std::list<std::pair<std::string, QCameraDevice>> mCameras;
 	QMediaDevices *mWatcher = nullptr;
 };
 

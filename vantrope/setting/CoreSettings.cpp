@@ -29,14 +29,6 @@ void Core::usePreviewWindow(bool yesno) {
 	mConfig->setBool("video", "use_preview_window", yesno);
 }
 
-void Core::enableVideoPreview(bool enable) {
-	mConfig->setBool("video", "show_local", enable);
-}
-
-bool Core::videoPreviewEnabled() const {
-	return mConfig->getBool("video", "show_local", false);
-}
-
 void Core::setVideoCodecPriorityPolicy(int policy) {
 	mConfig->setInt("video", "codec_priority_policy", policy);
 }

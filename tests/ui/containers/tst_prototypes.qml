@@ -111,12 +111,18 @@ TestCase {
 		compare(square.defaultAccount, square)
 	}
 
-	function test_cameraPrototypeHidesAnUnreadyCamera() {
+	function test_cameraPrototypeRemakesAnUnreadyCamera() {
 		const window = createTemporaryObject(cameraPrototype, testCase)
-		const camera = childWhere(window.contentItem, i => i.isReady !== undefined)
+		const camera = childWhere(window.contentItem, i => i.qmlName !== undefined && i.isReady !== undefined)
 		verify(camera)
 		verify(!camera.visible)
 		verify(childWhere(window.contentItem, i => i._address === "sip:camera-test@sip.orviadesk.org"))
+		// With no source the item has no renderer: it asks for a new item, and the view makes one.
+		const loader = childWhere(window.contentItem, i => i.sourceComponent !== undefined)
+		let loads = 0
+		loader.loaded.connect(() => ++loads)
+		tryVerify(() => loads >= 1, 3000)
+		verify(!loader.item.children[0].isReady)
 	}
 
 	function test_friendPrototypeEditsANewContact() {

@@ -42,11 +42,8 @@ Window {
 			width: cameraLoader.width
 			height: cameraLoader.height
 			color: "red"
-			// Stands in for the video item until the media layer gives one.
-			Item {
+			CameraGui {
 				id: cameraItem
-				property bool isReady: false
-				signal requestNewRenderer
 				anchors.fill: parent
 				visible: isReady
 				onVisibleChanged: console.log("Ready? " + visible)

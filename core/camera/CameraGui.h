@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/abstract/AbstractObject.h"
+#include "app/enums/VantropeEnums.h"
+#include "core/call/CallGui.h"
+#include "core/participant/ParticipantDeviceGui.h"
+
+#include <QMap>
+#include <QMetaObject>
+#include <QMutex>
+#include <QPointer>
+#include <QQuickFramebufferObject>
+#include <QTimer>
+
+// The Qt Quick item through which every video is shown: the local camera
+// preview, a call's received video or a conference device's video. The SIP
+// library makes the renderer that draws it; the item chooses the source,
+// hands the renderer to it and tells QML whether real video is shown.
+class CameraGui : public QQuickFramebufferObject, public AbstractObject {
+	Q_OBJECT
+	Q_PROPERTY(CallGui *call READ getCallGui WRITE setCallGui NOTIFY callGuiChanged)
+	Q_PROPERTY(ParticipantDeviceGui *participantDevice READ getParticipantDeviceGui WRITE setParticipantDeviceGui NOTIFY
+	               participantDeviceGuiChanged)
+	Q_PROPERTY(bool isPreview READ getIsPreview WRITE setIsPreview NOTIFY isPreviewChanged)
+	Q_PROPERTY(bool isReady READ getIsReady WRITE setIsReady NOTIFY isReadyChanged)
+	Q_PROPERTY(QString qmlName READ getQmlName WRITE setQmlName NOTIFY qmlNameChanged)
+public:
+	// The source shown; the numbers appear in the log.
+	enum WindowIdLocation { None = -1, CorePreview = 0, CallVideo = 1, DeviceVideo = 2 };
+
+	explicit CameraGui(QQuickItem *parent = nullptr);
+	~CameraGui() override;
+
+	Renderer *createRenderer() const override;
+	QString logFormat() const override;
+
+	CallGui *getCallGui() const { return mCallGui; }
+	ParticipantDeviceGui *getParticipantDeviceGui() const { return mParticipantDeviceGui; }
+	bool getIsPreview() const { return mIsPreview; }
+	bool getIsReady() const { return mIsReady; }
+	QString getQmlName() const { return mQmlName; }
+	int getWindowIdLocation() const { return mWindowIdLocation; }
+	void setCallGui(CallGui *callGui);
+	void setParticipantDeviceGui(ParticipantDeviceGui *participantDeviceGui);
+	void setIsPreview(bool isPreview);
+	void setIsReady(bool isReady);
+	void setQmlName(const QString &name);
+
+	// Detaches the current source from the renderer.
+	Q_INVOKABLE void resetWindowId();
+	void updateWindowIdLocation();
+	void setWindowIdLocation(int location);
+	void applyRendererToSdk(Renderer *renderer);
+	void applyLastRenderer();
+	void applyRegisteredRenderer();
+	void markReady();
+	void markNotReady();
+
+	// What the SIP library returned at each item's latest createRenderer, null included.
+	static QMap<const CameraGui *, Renderer *> rendererTable;
+	static QMutex rendererTableMutex;
+
+signals:
+	void callGuiChanged(CallGui *callGui);
+	void participantDeviceGuiChanged(ParticipantDeviceGui *participantDeviceGui);
+	void isPreviewChanged(bool isPreview);
+	void isReadyChanged(bool isReady);
+	void qmlNameChanged();
+	// The library gave no renderer: QML should make a new item.
+	void requestNewRenderer();
+
+private slots:
+	void onCallStateChanged(VantropeEnums::CallState state);
+	void onCallGuiDestroyed();
+	void onParticipantDeviceGuiDestroyed();
+
+private:
+	void *createWindowId() const;
+
+	bool mIsPreview = false;
+	bool mIsReady = false;
+	QTimer mRefreshTimer;
+	static constexpr int kMaxFps = 30;
+	CallGui *mCallGui = nullptr;
+	ParticipantDeviceGui *mParticipantDeviceGui = nullptr;
+	QList<QMetaObject::Connection> mCallConnections;
+	QMetaObject::Connection mDeviceConnection;
+	// Qt Quick owns it; only ever handed to the library as a window id.
+	Renderer *mLastRenderer = nullptr;
+	int mWindowIdLocation = None;
+	QString mQmlName;
+
+	DECLARE_ABSTRACT_OBJECT
+};

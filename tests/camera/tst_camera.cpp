@@ -1,0 +1,250 @@
+// The video item over the application's real core: which source it shows,
+// the renderer the library gives for the preview reaching the preview and
+// drawing its frames, the placeholder and its request for a new item, and a
+// real call reaching Connected.
+#include "../call/CallFixture.h"
+#include "../vantrope/Kamailio.h"
+
+#include "core/camera/CameraGui.h"
+#include "core/participant/ParticipantDeviceGui.h"
+#include "tool/Utils.h"
+#include "vantrope/Account.h"
+#include "vantrope/AuthInfo.h"
+#include "vantrope/ParticipantDevice.h"
+#include "vantrope/video/VideoPreview.h"
+
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+using namespace callfixture;
+
+namespace {
+int tableSize() {
+	QMutexLocker locker(&CameraGui::rendererTableMutex);
+	return CameraGui::rendererTable.size();
+}
+
+bool tableHas(const CameraGui *item) {
+	QMutexLocker locker(&CameraGui::rendererTableMutex);
+	return CameraGui::rendererTable.contains(item);
+}
+
+void *previewWindowId() {
+	return fromSipThread([]() { return core()->videoPreview().windowId(); });
+}
+
+bool previewRunning() {
+	return fromSipThread([]() { return core()->videoPreview().isRunning(); });
+}
+
+// A device of a conference, as the participant lists hand it to QML.
+ParticipantDeviceGui *deviceGui(const QString &address) {
+	auto device = fromSipThread([address]() {
+		return ParticipantDeviceCore::create(
+		    std::make_shared<vantrope::ParticipantDevice>(callfixture::address(address), "device"));
+	});
+	return new ParticipantDeviceGui(device);
+}
+
+// A red frame, 64 x 48.
+QVideoFrame redFrame() {
+	QVideoFrame frame(QVideoFrameFormat(QSize(64, 48), QVideoFrameFormat::Format_RGBA8888));
+	frame.map(QVideoFrame::WriteOnly);
+	for (int y = 0; y < 48; ++y)
+		for (int x = 0; x < 64; ++x)
+			memcpy(frame.bits(0) + y * frame.bytesPerLine(0) + x * 4, "\xff\x00\x00\xff", 4);
+	frame.unmap();
+	return frame;
+}
+} // namespace
+
+class TestCamera : public QObject {
+	Q_OBJECT
+
+private slots:
+	void initTestCase();
+	void itemWithoutSourceShowsThePlaceholderAndAsksAgain();
+	void previewGetsTheLibraryRendererAndLetsItGo();
+	void sourceFollowsTheHandles();
+	void connectedCallAsksForARendererOnlyOfAnUnreadyPreview();
+
+private:
+	// `item` in a window of its own, drawn.
+	std::unique_ptr<QQuickWindow> show(CameraGui *item);
+	QTemporaryDir mDir;
+	testpeers::Kamailio mProxy;
+	QString mOwnIdentity;
+};
+
+void TestCamera::initTestCase() {
+	// A device is the user's own when it is the registered default account's.
+	QVERIFY(mDir.isValid());
+	const QString error = mProxy.start(mDir.filePath("kamailio"));
+	QVERIFY2(error.isEmpty(), qPrintable(error));
+	const QString registrar = mProxy.uri("udp");
+	inSipThread([registrar]() {
+		core()->addAuthInfo(vantrope::Factory::get()->createAuthInfo("alice", "", "secret", "", "", "127.0.0.1"));
+		core()->setDefaultAccount(addAccount({"sip:alice@127.0.0.1", true, false, registrar}));
+	});
+	QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([]() { return core()->getDefaultAccount()->getContactAddress() != nullptr; }),
+	                         10000);
+	mOwnIdentity = fromSipThread([]() {
+		return Utils::cppStringToQString(core()->getDefaultAccount()->getContactAddress()->asStringUriOnly());
+	});
+}
+
+std::unique_ptr<QQuickWindow> TestCamera::show(CameraGui *item) {
+	auto window = std::make_unique<QQuickWindow>();
+	window->resize(160, 120);
+	item->setSize(QSizeF(160, 120));
+	item->setParentItem(window->contentItem());
+	window->show();
+	if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+	return window;
+}
+
+void TestCamera::itemWithoutSourceShowsThePlaceholderAndAsksAgain() {
+	const int before = tableSize();
+	auto *item = new CameraGui();
+	item->setQmlName("lonely");
+	QSignalSpy request(item, &CameraGui::requestNewRenderer);
+	QSignalSpy ready(item, &CameraGui::isReadyChanged);
+	QTest::ignoreMessage(QtInfoMsg, "[CameraGui]: lonely (lonely) Setting Camera to Dummy, -1");
+	auto window = show(item);
+	QVERIFY(window);
+	QTRY_COMPARE_WITH_TIMEOUT(request.size(), 1, 3000);
+	QCOMPARE(item->getWindowIdLocation(), int(CameraGui::None));
+	QVERIFY(!item->getIsReady());
+	QCOMPARE(ready.size(), 0);
+	QVERIFY(tableHas(item));
+	delete item;
+	QCOMPARE(tableSize(), before);
+}
+
+void TestCamera::previewGetsTheLibraryRendererAndLetsItGo() {
+	auto *item = new CameraGui();
+	item->setIsPreview(true);
+	QCOMPARE(item->getWindowIdLocation(), int(CameraGui::CorePreview));
+	QVERIFY(previewRunning());
+	auto window = show(item);
+	QVERIFY(window);
+	QTRY_VERIFY(item->getIsReady());
+	void *renderer = nullptr;
+	{
+		QMutexLocker locker(&CameraGui::rendererTableMutex);
+		renderer = CameraGui::rendererTable.value(item);
+	}
+	QVERIFY(renderer);
+	QTRY_COMPARE(previewWindowId(), renderer);
+	// What the capture delivers is what the item draws.
+	inSipThread([]() { core()->videoPreview().sink()->setVideoFrame(redFrame()); });
+	QTRY_COMPARE(window->grabWindow().pixelColor(80, 60), QColor(Qt::red));
+
+	delete item;
+	QVERIFY(!previewRunning());
+	QCOMPARE(previewWindowId(), nullptr);
+	QVERIFY(!tableHas(item));
+}
+
+void TestCamera::sourceFollowsTheHandles() {
+	QTemporaryDir dir;
+	callfixtures::Peer ann;
+	QVERIFY(ann.start(dir.path(), "ann"));
+	auto list = CallList::create();
+	App::getInstance()->setCallList(list);
+	auto call = answeredCallFrom(*list, ann);
+	QVERIFY(call);
+	auto *callGui = new CallGui(call);
+	auto *remote = deviceGui("sip:bob@127.0.0.1");
+	auto *local = deviceGui(mOwnIdentity);
+	QVERIFY(!remote->getCore()->isLocal());
+	QVERIFY(local->getCore()->isLocal());
+
+	CameraGui item;
+	QSignalSpy callChanged(&item, &CameraGui::callGuiChanged);
+	item.setCallGui(callGui);
+	QCOMPARE(item.getWindowIdLocation(), int(CameraGui::CallVideo));
+	item.setCallGui(callGui);
+	QCOMPARE(callChanged.size(), 1);
+	// The call wins over a device; the preview over both.
+	item.setParticipantDeviceGui(remote);
+	QCOMPARE(item.getWindowIdLocation(), int(CameraGui::CallVideo));
+	item.setIsPreview(true);
+	QCOMPARE(item.getWindowIdLocation(), int(CameraGui::CorePreview));
+	item.setIsPreview(false);
+	QCOMPARE(item.getWindowIdLocation(), int(CameraGui::CallVideo));
+	item.setCallGui(nullptr);
+	QCOMPARE(item.getWindowIdLocation(), int(CameraGui::DeviceVideo));
+	item.setParticipantDeviceGui(local);
+	QCOMPARE(item.getWindowIdLocation(), int(CameraGui::CorePreview));
+	item.setParticipantDeviceGui(nullptr);
+	QCOMPARE(item.getWindowIdLocation(), int(CameraGui::CorePreview));
+
+	// A destroyed device makes the item choose again; a destroyed call leaves it without a source.
+	item.setParticipantDeviceGui(remote);
+	QCOMPARE(item.getWindowIdLocation(), int(CameraGui::DeviceVideo));
+	delete remote;
+	QCOMPARE(item.getParticipantDeviceGui(), nullptr);
+	QCOMPARE(item.getWindowIdLocation(), int(CameraGui::CorePreview));
+	item.setCallGui(callGui);
+	delete callGui;
+	QCOMPARE(item.getCallGui(), nullptr);
+	QCOMPARE(item.getWindowIdLocation(), int(CameraGui::None));
+	delete local;
+
+	// A call has no video to give: the item falls back to the placeholder at its location.
+	auto *shown = new CameraGui();
+	shown->setQmlName("call");
+	auto *secondGui = new CallGui(call);
+	shown->setCallGui(secondGui);
+	QSignalSpy request(shown, &CameraGui::requestNewRenderer);
+	QTest::ignoreMessage(QtInfoMsg, "[CameraGui]: call (call) Setting Camera to Dummy, 1");
+	auto window = show(shown);
+	QVERIFY(window);
+	QTRY_COMPARE_WITH_TIMEOUT(request.size(), 1, 3000);
+	QVERIFY(!shown->getIsReady());
+	delete shown;
+	window.reset();
+	delete secondGui;
+	emit call->lTerminate();
+	QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 0, 5000);
+	App::getInstance()->setCallList(nullptr);
+}
+
+void TestCamera::connectedCallAsksForARendererOnlyOfAnUnreadyPreview() {
+	QTemporaryDir dir;
+	callfixtures::Peer ann;
+	QVERIFY(ann.start(dir.path(), "ann"));
+	auto list = CallList::create();
+	App::getInstance()->setCallList(list);
+	ann.core()->inviteAddress(address(ownAddress()));
+	QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 1, 5000);
+	auto call = callAt(*list, 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), VantropeEnums::CallState::IncomingReceived, 5000);
+	CallGui callGui(call);
+	CameraGui preview;
+	preview.setCallGui(&callGui);
+	preview.setIsPreview(true);
+	CameraGui remote;
+	remote.setCallGui(&callGui);
+	QSignalSpy previewAsks(&preview, &CameraGui::requestNewRenderer);
+	QSignalSpy remoteAsks(&remote, &CameraGui::requestNewRenderer);
+	emit call->lAccept(false);
+	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), VantropeEnums::CallState::StreamsRunning, 5000);
+	QCOMPARE(previewAsks.size(), 1);
+	QCOMPARE(remoteAsks.size(), 0);
+	emit call->lTerminate();
+	QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 0, 5000);
+	App::getInstance()->setCallList(nullptr);
+}
+
+int main(int argc, char *argv[]) {
+	App app(argc, argv);
+	if (!callfixture::startCore()) return 1;
+	TestCamera test;
+	return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_camera.moc"

@@ -1,0 +1,159 @@
+// The camera preview and the renderers given as video window ids, drawn for
+// real by Qt Quick: frames reach only the renderer attached, whole, upright
+// and centred, and a renderer Qt Quick has deleted is never drawn into.
+#include <QQuickFramebufferObject>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include "vantrope/Config.h"
+#include "vantrope/Core.h"
+#include "vantrope/Factory.h"
+#include "vantrope/video/VideoPreview.h"
+
+using namespace vantrope;
+
+namespace {
+// Shows whatever renderer the core makes for the preview, mirrored as the
+// application's video item shows it.
+class PreviewItem : public QQuickFramebufferObject {
+public:
+	explicit PreviewItem(Core *core) : mCore(core) { setMirrorVertically(true); }
+	Renderer *createRenderer() const override {
+		mWindowId = mCore->createNativePreviewWindowId(nullptr);
+		return static_cast<Renderer *>(mWindowId);
+	}
+	void *windowId() const { return mWindowId; }
+
+private:
+	Core *mCore;
+	mutable void *mWindowId = nullptr;
+};
+
+// 200 x 100: red above, blue below.
+QVideoFrame twoBandFrame() {
+	QImage image(200, 100, QImage::Format_RGBA8888);
+	image.fill(Qt::blue);
+	for (int y = 0; y < 50; ++y)
+		for (int x = 0; x < 200; ++x)
+			image.setPixelColor(x, y, Qt::red);
+	QVideoFrame frame(QVideoFrameFormat(image.size(), QVideoFrameFormat::Format_RGBA8888));
+	frame.map(QVideoFrame::WriteOnly);
+	for (int y = 0; y < image.height(); ++y)
+		memcpy(frame.bits(0) + y * frame.bytesPerLine(0), image.constScanLine(y), image.width() * 4);
+	frame.unmap();
+	return frame;
+}
+} // namespace
+
+class TestVideo : public QObject {
+	Q_OBJECT
+
+private slots:
+	void init();
+	void cleanup();
+	void frameIsDrawnWholeUprightAndCentred();
+	void onlyTheAttachedLiveRendererGetsFrames();
+	void previewFollowsItsSwitchAndTheCore();
+
+private:
+	// The window drawn again once, read back.
+	QImage redrawn();
+	void show();
+
+	QTemporaryDir mDir;
+	std::shared_ptr<Core> mCore;
+	std::unique_ptr<QQuickWindow> mWindow;
+	PreviewItem *mItem = nullptr;
+};
+
+void TestVideo::init() {
+	mCore = Factory::get()->createCore(mDir.filePath("video.rc").toStdString(), "");
+	QVERIFY(mCore);
+}
+
+void TestVideo::cleanup() {
+	mWindow.reset();
+	mItem = nullptr;
+	mCore.reset();
+}
+
+void TestVideo::show() {
+	mWindow = std::make_unique<QQuickWindow>();
+	mWindow->resize(200, 200);
+	mItem = new PreviewItem(mCore.get());
+	mItem->setSize(QSizeF(200, 200));
+	mItem->setParentItem(mWindow->contentItem());
+	mWindow->show();
+	QVERIFY(QTest::qWaitForWindowExposed(mWindow.get()));
+	QTRY_VERIFY(mItem->windowId());
+}
+
+QImage TestVideo::redrawn() {
+	mItem->update();
+	return mWindow->grabWindow();
+}
+
+void TestVideo::frameIsDrawnWholeUprightAndCentred() {
+	show();
+	mCore->setNativePreviewWindowId(mItem->windowId());
+	QCOMPARE(mCore->videoPreview().windowId(), mItem->windowId());
+	mCore->enableVideoPreview(true);
+	mCore->videoPreview().sink()->setVideoFrame(twoBandFrame());
+	const QImage shot = redrawn();
+	QCOMPARE(shot.pixelColor(100, 20), QColor(Qt::black));
+	QCOMPARE(shot.pixelColor(100, 70), QColor(Qt::red));
+	QCOMPARE(shot.pixelColor(100, 130), QColor(Qt::blue));
+	QCOMPARE(shot.pixelColor(100, 180), QColor(Qt::black));
+}
+
+void TestVideo::onlyTheAttachedLiveRendererGetsFrames() {
+	show();
+	mCore->enableVideoPreview(true);
+	auto &preview = mCore->videoPreview();
+	int stranger = 0;
+	preview.setWindowId(&stranger);
+	QCOMPARE(preview.windowId(), nullptr);
+	preview.sink()->setVideoFrame(twoBandFrame());
+	QCOMPARE(redrawn().pixelColor(100, 70), QColor(Qt::black));
+
+	void *gone = mItem->windowId();
+	mWindow.reset(); // Qt Quick deletes the renderer with the window
+	mCore->setNativePreviewWindowId(gone);
+	QCOMPARE(preview.windowId(), nullptr);
+	preview.sink()->setVideoFrame(twoBandFrame());
+
+	show();
+	mCore->setNativePreviewWindowId(mItem->windowId());
+	preview.sink()->setVideoFrame(twoBandFrame());
+	QCOMPARE(redrawn().pixelColor(100, 70), QColor(Qt::red));
+	mCore->setNativePreviewWindowId(nullptr);
+	preview.sink()->setVideoFrame(QVideoFrame());
+	// Detached: the renderer keeps what it had and gets nothing new.
+	QCOMPARE(redrawn().pixelColor(100, 70), QColor(Qt::red));
+}
+
+void TestVideo::previewFollowsItsSwitchAndTheCore() {
+	show();
+	mCore->setNativePreviewWindowId(mItem->windowId());
+	mCore->enableVideoPreview(true);
+	QVERIFY(mCore->videoPreviewEnabled());
+	QVERIFY(mCore->videoPreview().isRunning());
+	mCore->videoPreview().sink()->setVideoFrame(twoBandFrame());
+	QCOMPARE(redrawn().pixelColor(100, 70), QColor(Qt::red));
+	mCore->enableVideoPreview(false);
+	QVERIFY(!mCore->videoPreviewEnabled());
+	QVERIFY(!mCore->videoPreview().isRunning());
+	// Off, the preview leaves no last picture behind.
+	QCOMPARE(redrawn().pixelColor(100, 70), QColor(Qt::black));
+
+	mCore->enableVideoPreview(true);
+	QCOMPARE(mCore->start(), 0);
+	mCore->stop();
+	QVERIFY(!mCore->videoPreview().isRunning());
+}
+
+QTEST_MAIN(TestVideo)
+#include "tst_vantrope_video.moc"
