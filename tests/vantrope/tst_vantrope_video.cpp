@@ -11,6 +11,7 @@
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
+#include "vantrope/video/VideoFrameImage.h"
 #include "vantrope/video/VideoPreview.h"
 
 using namespace vantrope;
@@ -57,6 +58,8 @@ private slots:
 	void frameIsDrawnWholeUprightAndCentred();
 	void onlyTheAttachedLiveRendererGetsFrames();
 	void previewFollowsItsSwitchAndTheCore();
+	void framesBecomePictures_data();
+	void framesBecomePictures();
 
 private:
 	// The window drawn again once, read back.
@@ -153,6 +156,49 @@ void TestVideo::previewFollowsItsSwitchAndTheCore() {
 	QCOMPARE(mCore->start(), 0);
 	mCore->stop();
 	QVERIFY(!mCore->videoPreview().isRunning());
+}
+
+Q_DECLARE_METATYPE(QVideoFrameFormat::PixelFormat)
+
+// The bytes of a literal, zeros included.
+template <size_t N> static QByteArray bytes(const char (&text)[N]) {
+	return QByteArray(text, N - 1);
+}
+
+void TestVideo::framesBecomePictures_data() {
+	// Each plane filled with its repeating bytes; pure red in every layout (Y 81, U 90, V 240).
+	QTest::addColumn<QVideoFrameFormat::PixelFormat>("format");
+	QTest::addColumn<QList<QByteArray>>("planes");
+	QTest::addColumn<bool>("converted");
+	QTest::newRow("RGBA") << QVideoFrameFormat::Format_RGBA8888 << QList<QByteArray>{bytes("\xff\x00\x00\xff")} << true;
+	QTest::newRow("BGRA") << QVideoFrameFormat::Format_BGRA8888 << QList<QByteArray>{bytes("\x00\x00\xff\xff")} << true;
+	QTest::newRow("I420") << QVideoFrameFormat::Format_YUV420P << QList<QByteArray>{bytes("\x51"), bytes("\x5a"), bytes("\xf0")} << true;
+	QTest::newRow("YV12") << QVideoFrameFormat::Format_YV12 << QList<QByteArray>{bytes("\x51"), bytes("\xf0"), bytes("\x5a")} << true;
+	QTest::newRow("NV12") << QVideoFrameFormat::Format_NV12 << QList<QByteArray>{bytes("\x51"), bytes("\x5a\xf0")} << true;
+	QTest::newRow("NV21") << QVideoFrameFormat::Format_NV21 << QList<QByteArray>{bytes("\x51"), bytes("\xf0\x5a")} << true;
+	QTest::newRow("YUYV") << QVideoFrameFormat::Format_YUYV << QList<QByteArray>{bytes("\x51\x5a\x51\xf0")} << true;
+	QTest::newRow("UYVY") << QVideoFrameFormat::Format_UYVY << QList<QByteArray>{bytes("\x5a\x51\xf0\x51")} << true;
+	QTest::newRow("P010 is not read") << QVideoFrameFormat::Format_P010 << QList<QByteArray>{bytes("\x00")} << false;
+}
+
+void TestVideo::framesBecomePictures() {
+	QFETCH(QVideoFrameFormat::PixelFormat, format);
+	QFETCH(QList<QByteArray>, planes);
+	QFETCH(bool, converted);
+	QVideoFrame frame(QVideoFrameFormat(QSize(4, 2), format));
+	QVERIFY(frame.map(QVideoFrame::WriteOnly));
+	for (int plane = 0; plane < frame.planeCount(); ++plane) {
+		const QByteArray pattern = planes.value(plane, planes.value(0));
+		for (int i = 0; i < frame.mappedBytes(plane); ++i)
+			frame.bits(plane)[i] = uchar(pattern[i % pattern.size()]);
+	}
+	frame.unmap();
+	const QImage image = internal::imageOfFrame(frame);
+	QCOMPARE(image.isNull(), !converted);
+	if (!converted) return;
+	QCOMPARE(image.size(), QSize(4, 2));
+	for (const QPoint at : {QPoint(0, 0), QPoint(3, 1)})
+		QCOMPARE(image.pixelColor(at), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestVideo)

@@ -1,6 +1,7 @@
 #include "vantrope/video/VideoPreview.h"
 
 #include "vantrope/internal/Log.h"
+#include "vantrope/video/VideoFrameImage.h"
 #include "vantrope/video/VideoRenderer.h"
 
 #include <QCamera>
@@ -58,7 +59,7 @@ void VideoPreview::present(const QVideoFrame &frame) {
 		std::lock_guard<std::mutex> lock(mOutputMutex);
 		output = mOutput.lock();
 	}
-	if (output) output->present(frame.isValid() ? frame.toImage() : QImage());
+	if (output) output->present(imageOfFrame(frame));
 }
 
 } // namespace vantrope::internal
