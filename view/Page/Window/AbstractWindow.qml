@@ -190,7 +190,7 @@ ApplicationWindow {
 	}
 
 	function _openAddressChooser(contact, parentItem, onChosen) {
-		const chooser = addressChooserPopupComp.createObject(parentItem || mainWindow.contentItem, { "contact": contact })
+		const chooser = addressChooserPopupComp().createObject(parentItem || mainWindow.contentItem, { "contact": contact })
 		chooser.addressChosen.connect(address => {
 			chooser.close()
 			onChosen(address)
@@ -224,7 +224,7 @@ ApplicationWindow {
 		}
 		// A user part that is no number (a named SIP user) is offered as the whole address.
 		const normalised = orviaNormalizeNumber(toNormalise)
-		const editor = preDialEditPopupComp.createObject(parentItem || mainWindow.contentItem, {
+		const editor = preDialEditPopupComp().createObject(parentItem || mainWindow.contentItem, {
 			"contactName": contact.core.fullName || "",
 			"initialNumber": normalised.length > 0 || toNormalise === single ? normalised : single
 		})
@@ -270,13 +270,13 @@ ApplicationWindow {
 			call.core.lTransferCall(single)
 	}
 
-	Component {
-		id: addressChooserPopupComp
-		AddressChooserPopup {}
+	// The two templates, read at first use: their popups pull in the controls
+	// and effects they are built of, which a window's first frame does not need.
+	function addressChooserPopupComp() {
+		return _component("Page/Window/AddressChooserPopup.qml")
 	}
-	Component {
-		id: preDialEditPopupComp
-		PreDialEditPopup {}
+	function preDialEditPopupComp() {
+		return _component("Page/Window/PreDialEditPopup.qml")
 	}
 
 	// ---- Activity and full screen ----------------------------------------
