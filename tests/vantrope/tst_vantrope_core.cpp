@@ -7,6 +7,11 @@
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
 #include "vantrope/Factory.h"
+#include "app/thread/ThreadSanitizer.h"
+#include "vantrope/internal/Reachability.h"
+
+#include <QNetworkInformation>
+#include <QThread>
 
 using namespace vantrope;
 
@@ -53,6 +58,8 @@ class TestCore : public QObject {
 
 private slots:
 	void initTestCase() { QVERIFY(mDir.isValid()); }
+	// First: the network information backend is loaded once per process.
+	void reachabilityLoadsItsBackendAfterTheWaitingWork();
 	void lifecycleReportsEveryStateInsideIterate();
 	void coreCanBeCreatedAgainAfterStop();
 	void listenerIsHeldUntilRemoved();
@@ -61,6 +68,31 @@ private slots:
 private:
 	QTemporaryDir mDir;
 };
+
+// A core started in another thread has the application's thread load the backend, behind what
+// that thread already has to do, and then follows it in its own thread.
+void TestCore::reachabilityLoadsItsBackendAfterTheWaitingWork() {
+	QVERIFY(!QNetworkInformation::instance());
+	QThread coreThread;
+	QObject inCoreThread;
+	inCoreThread.moveToThread(&coreThread);
+	coreThread.start();
+	std::unique_ptr<internal::Reachability> reachability;
+	ThreadSanitizer::blockingCall(&inCoreThread, [&reachability]() {
+		reachability = std::make_unique<internal::Reachability>([](bool) {});
+	});
+	bool loadedBeforeWaitingWork = true;
+	QMetaObject::invokeMethod(
+	    QCoreApplication::instance(),
+	    [&loadedBeforeWaitingWork]() { loadedBeforeWaitingWork = QNetworkInformation::instance() != nullptr; },
+	    Qt::QueuedConnection);
+	QTRY_VERIFY(QNetworkInformation::instance());
+	QVERIFY(!loadedBeforeWaitingWork);
+	QCOMPARE(QNetworkInformation::instance()->thread(), QCoreApplication::instance()->thread());
+	ThreadSanitizer::blockingCall(&inCoreThread, [&reachability]() { reachability.reset(); });
+	coreThread.quit();
+	coreThread.wait();
+}
 
 void TestCore::lifecycleReportsEveryStateInsideIterate() {
 	Driver driver{Factory::get()->createCore(mDir.filePath("a.rc").toStdString(), "")};

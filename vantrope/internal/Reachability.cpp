@@ -41,6 +41,28 @@ private:
 template <class Func> void post(QObject *context, Func func) {
 	QMetaObject::invokeMethod(context, Queued<Func>(std::move(func)), Qt::QueuedConnection);
 }
+
+// A job for the application's thread that waits behind the events already
+// queued there: when the core starts, that thread has a window to make first.
+template <class Func> class LowPriorityJob : public QObject {
+public:
+	explicit LowPriorityJob(Func func) : mJob(Queued<Func>(std::move(func))) {}
+	bool event(QEvent *event) override {
+		if (event->type() != QEvent::User) return QObject::event(event);
+		mJob();
+		deleteLater();
+		return true;
+	}
+
+private:
+	Queued<Func> mJob;
+};
+
+template <class Func> void postBehind(QObject *application, Func func) {
+	auto *job = new LowPriorityJob<Func>(std::move(func));
+	job->moveToThread(application->thread());
+	QCoreApplication::postEvent(job, new QEvent(QEvent::User), Qt::LowEventPriority);
+}
 } // namespace
 
 Reachability::Reachability(std::function<void(bool)> changed) :
@@ -49,8 +71,9 @@ Reachability::Reachability(std::function<void(bool)> changed) :
 	auto *application = QCoreApplication::instance();
 	if (!application) return;
 	// The backend belongs in the application's thread; the core may live in another.
-	// Never wait for that thread: it may be waiting for us.
-	post(application, [link = mLink] {
+	// Never wait for that thread: it may be waiting for us. Loading it takes a while,
+	// and nothing the application's thread has to do first waits for it.
+	postBehind(application, [link = mLink] {
 		if (!QNetworkInformation::instance() &&
 		    !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
 			return;
