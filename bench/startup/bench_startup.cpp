@@ -9,6 +9,11 @@
 // first start; that first, cold start is run once before and reported apart.
 // Run under Xvfb:
 //   dbus-run-session -- xvfb-run -a build/bench/bench_startup [runs]
+// To see where one start spends its time, run a child alone (ORVIA_BENCH_CHILD
+// set to "app" or "floor", on a home of its own) with ORVIA_BENCH_TRACE set: it
+// writes the time of each phase to the standard error. ORVIA_BENCH_VERBOSE gives
+// the program its verbose log; ORVIA_BENCH_QUICK_EXIT ends the child right after
+// its report, with its memory still allocated, for a heap profiler.
 #include "Kamailio.h"
 #include "app/App.h"
 #include "core/login/LoginPage.h"
@@ -69,18 +74,43 @@ static qint64 residentKiB() {
 	return -1;
 }
 
+static bool tracing() {
+	static const bool on = qEnvironmentVariableIsSet("ORVIA_BENCH_TRACE");
+	return on;
+}
+
+static void trace(qint64 t0, const char *phase) {
+	if (tracing()) fprintf(stderr, "TRACE %s %.1f\n", phase, (nowNs() - t0) / 1e6);
+}
+
+// The window's first frames, phase by phase; the render phases come from the render thread.
+static void traceWindow(qint64 t0, QQuickWindow *window) {
+	if (!tracing()) return;
+	const auto on = [t0, window](auto signal, const char *phase) {
+		QObject::connect(window, signal, window, [t0, phase]() { trace(t0, phase); }, Qt::DirectConnection);
+	};
+	on(&QQuickWindow::sceneGraphInitialized, "scene-graph");
+	on(&QQuickWindow::beforeSynchronizing, "sync");
+	on(&QQuickWindow::beforeRendering, "render");
+	on(&QQuickWindow::afterRendering, "rendered");
+	on(&QQuickWindow::frameSwapped, "swapped");
+}
+
 // One start, the way main() does it, reporting "frame_ms on_ms rss_kib".
 static int child(qint64 t0) {
 	const qint64 mainNs = nowNs();
 	char name[] = "orviadesk";
-	char *argv[] = {name, nullptr};
-	int argc = 1;
+	char verbose[] = "--verbose";
+	char *argv[] = {name, verbose, nullptr};
+	int argc = qEnvironmentVariableIsSet("ORVIA_BENCH_VERBOSE") ? 2 : 1;
 	QApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
 	auto format = QSurfaceFormat::defaultFormat();
 	format.setSwapInterval(0);
 	QSurfaceFormat::setDefaultFormat(format);
 	setlocale(LC_CTYPE, "C.UTF-8");
+	trace(t0, "main");
 	auto app = QSharedPointer<App>::create(argc, argv);
+	trace(t0, "application");
 	qint64 frameNs = -1, onNs = -1;
 	double frameCpuMs = 0;
 	auto finish = [&]() {
@@ -91,10 +121,13 @@ static int child(qint64 t0) {
 			printf("%.1f %.1f %lld %.1f %.1f\n", (frameNs - t0) / 1e6, (onNs - t0) / 1e6, residentKiB(),
 			       (mainNs - t0) / 1e6, frameCpuMs);
 			fflush(stdout);
+			if (qEnvironmentVariableIsSet("ORVIA_BENCH_QUICK_EXIT")) _exit(0);
 			QCoreApplication::exit(0);
 		});
 	};
 	QObject::connect(app.get(), &App::mainWindowChanged, app.get(), [&]() {
+		trace(t0, "window");
+		traceWindow(t0, app->getMainWindow());
 		QObject::connect(
 		    app->getMainWindow(), &QQuickWindow::frameSwapped, app.get(),
 		    [&]() {
@@ -110,6 +143,7 @@ static int child(qint64 t0) {
 		finish();
 	});
 	app->initCore();
+	trace(t0, "core-started");
 	app->setSelf(app);
 	const int code = app->exec();
 	app->clean();
@@ -135,8 +169,11 @@ static int floorChild(qint64 t0) {
 	char *argv[] = {name, nullptr};
 	int argc = 1;
 	QGuiApplication app(argc, argv);
+	trace(t0, "application");
 	QQuickWindow window;
 	window.resize(1512, 982);
+	trace(t0, "window");
+	traceWindow(t0, &window);
 	FloorRectangle rectangle;
 	rectangle.setParentItem(window.contentItem());
 	rectangle.setSize(QSizeF(400, 300));
