@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkInformation>
+#include <utility>
 
 #if defined(__SANITIZE_THREAD__)
 #include <sanitizer/tsan_interface.h>
@@ -42,13 +43,18 @@ template <class Func> void post(QObject *context, Func func) {
 	QMetaObject::invokeMethod(context, Queued<Func>(std::move(func)), Qt::QueuedConnection);
 }
 
-// A job for the application's thread that waits behind the events already
-// queued there: when the core starts, that thread has a window to make first.
+// A job for the application's thread that waits behind the events queued
+// there, and behind those they queue in turn: when the core starts, that thread
+// has a window to make, then to show.
 template <class Func> class LowPriorityJob : public QObject {
 public:
 	explicit LowPriorityJob(Func func) : mJob(Queued<Func>(std::move(func))) {}
 	bool event(QEvent *event) override {
 		if (event->type() != QEvent::User) return QObject::event(event);
+		if (!std::exchange(mYielded, true)) {
+			QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+			return true;
+		}
 		mJob();
 		deleteLater();
 		return true;
@@ -56,6 +62,7 @@ public:
 
 private:
 	Queued<Func> mJob;
+	bool mYielded = false;
 };
 
 template <class Func> void postBehind(QObject *application, Func func) {
