@@ -69,8 +69,8 @@ private:
 	QTemporaryDir mDir;
 };
 
-// A core started in another thread has the application's thread load the backend a while later,
-// after what that thread has to do first, and then follows it in its own thread.
+// A core started in another thread has the application's thread load the backend, behind what
+// that thread already has to do, and then follows it in its own thread.
 void TestCore::reachabilityLoadsItsBackendAfterTheWaitingWork() {
 	QVERIFY(!QNetworkInformation::instance());
 	QThread coreThread;

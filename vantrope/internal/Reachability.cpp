@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkInformation>
-#include <QTimer>
+#include <utility>
 
 #if defined(__SANITIZE_THREAD__)
 #include <sanitizer/tsan_interface.h>
@@ -43,31 +43,32 @@ template <class Func> void post(QObject *context, Func func) {
 	QMetaObject::invokeMethod(context, Queued<Func>(std::move(func)), Qt::QueuedConnection);
 }
 
-// A job for the application's thread, run a while after the core starts: that
-// thread has the first window to make and draw then, and until the job has run
-// the network counts as reachable, as where the platform reports nothing.
-template <class Func> class DelayedJob : public QObject {
+// A job for the application's thread that waits behind the events queued
+// there, and behind those they queue in turn: when the core starts, that thread
+// has a window to make, then to show.
+template <class Func> class LowPriorityJob : public QObject {
 public:
-	explicit DelayedJob(Func func) : mJob(Queued<Func>(std::move(func))) {}
+	explicit LowPriorityJob(Func func) : mJob(Queued<Func>(std::move(func))) {}
 	bool event(QEvent *event) override {
 		if (event->type() != QEvent::User) return QObject::event(event);
-		QTimer::singleShot(kDelayMs, this, [this]() {
-			mJob();
-			deleteLater();
-		});
+		if (!std::exchange(mYielded, true)) {
+			QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+			return true;
+		}
+		mJob();
+		deleteLater();
 		return true;
 	}
 
 private:
-	static constexpr int kDelayMs = 1000;
 	Queued<Func> mJob;
+	bool mYielded = false;
 };
 
-template <class Func> void postLater(QObject *application, Func func) {
-	auto *job = new DelayedJob<Func>(std::move(func));
+template <class Func> void postBehind(QObject *application, Func func) {
+	auto *job = new LowPriorityJob<Func>(std::move(func));
 	job->moveToThread(application->thread());
-	// The timer starts in the job's new thread, once the event reaches it.
-	QCoreApplication::postEvent(job, new QEvent(QEvent::User));
+	QCoreApplication::postEvent(job, new QEvent(QEvent::User), Qt::LowEventPriority);
 }
 } // namespace
 
@@ -77,8 +78,9 @@ Reachability::Reachability(std::function<void(bool)> changed) :
 	auto *application = QCoreApplication::instance();
 	if (!application) return;
 	// The backend belongs in the application's thread; the core may live in another.
-	// Never wait for that thread: it may be waiting for us.
-	postLater(application, [link = mLink] {
+	// Never wait for that thread: it may be waiting for us. Loading it takes a while,
+	// and nothing the application's thread has to do first waits for it.
+	postBehind(application, [link = mLink] {
 		if (!QNetworkInformation::instance() &&
 		    !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
 			return;
