@@ -12,6 +12,10 @@ public:
 	virtual QString logFormat() const;
 	// Shorthand: the prefix filled with `message`.
 	QString log(const QString &message) const { return logFormat().arg(message); }
+
+protected:
+	// The prefix of an object QML names: "[Class]: name %1".
+	QString logFormatNamed(const QString &qmlName) const;
 };
 
 // Declares and defines getClassName for a class deriving from AbstractObject.

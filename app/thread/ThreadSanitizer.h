@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QThread>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -83,11 +84,14 @@ template <class Func> auto handOver(Func func) {
 // The wait lives on the heap: the sanitizer took a stack slot that starting a
 // QProcess had written for memory the other thread read unsynchronised.
 // `meanwhile` runs in the caller's thread while the job runs, before the wait.
-template <class Job, class Meanwhile> void blockingCall(QObject *context, Job job, Meanwhile meanwhile) {
+// With a `timeoutMs` of 0 or more the wait ends then: false when the job had not
+// run by that time. It may still run later, so such a job owns what it writes.
+template <class Job, class Meanwhile>
+bool blockingCall(QObject *context, Job job, Meanwhile meanwhile, int timeoutMs = -1) {
 	if (context->thread() == QThread::currentThread()) {
 		job();
 		meanwhile();
-		return;
+		return true;
 	}
 	struct Wait {
 		std::mutex mutex;
@@ -106,7 +110,10 @@ template <class Job, class Meanwhile> void blockingCall(QObject *context, Job jo
 	                          Qt::QueuedConnection);
 	meanwhile();
 	std::unique_lock<std::mutex> lock(wait->mutex);
-	wait->condition.wait(lock, [&]() { return wait->done; });
+	const auto done = [&]() { return wait->done; };
+	if (timeoutMs < 0) wait->condition.wait(lock, done);
+	else wait->condition.wait_for(lock, std::chrono::milliseconds(timeoutMs), done);
+	return wait->done;
 }
 template <class Job> void blockingCall(QObject *context, Job job) {
 	blockingCall(context, std::move(job), []() {});

@@ -39,5 +39,5 @@ void AccountDeviceProxy::deleteDevice(AccountDeviceGui *device) {
 }
 
 QString AccountDeviceProxy::logFormat() const {
-	return QStringLiteral("[%1]: %2").arg(getClassName(), QStringLiteral("%1 %2").arg(mQmlName, QStringLiteral("%1")));
+	return logFormatNamed(mQmlName);
 }

@@ -10,8 +10,7 @@
 #include "tool/Utils.h"
 
 #include <QThread>
-#include <condition_variable>
-#include <mutex>
+#include <type_traits>
 
 DEFINE_ABSTRACT_OBJECT(CameraGui)
 
@@ -19,42 +18,61 @@ QMap<const CameraGui *, QQuickFramebufferObject::Renderer *> CameraGui::renderer
 QMutex CameraGui::rendererTableMutex;
 
 namespace {
-// Runs `work` in the SIP thread and waits for it. The wait is bounded: a SIP
-// thread that is gone or stuck must not freeze the window or its render thread,
-// so the result lives in shared state that a late work can still write.
-template <class Result, class Work> Result runInSipThread(Work work) {
+// Runs `work`, given the core, in the SIP thread and waits for it: its result, or Result() when it
+// did not run. The wait is bounded: a SIP thread that is gone or stuck must not freeze the window
+// or its render thread.
+template <class Result = void, class Work> Result runInSipThread(Work work) {
 	auto coreModel = CoreModel::getInstance();
 	if (!coreModel) return Result();
-	if (coreModel->thread() == QThread::currentThread()) return work(coreModel->getCore());
-	if (!coreModel->thread()->isRunning()) return Result();
-	struct Wait {
-		std::mutex mutex;
-		std::condition_variable done;
-		bool finished = false;
-		Result result = Result();
-	};
-	auto wait = std::make_shared<Wait>();
-	QObject *target = coreModel.get();
-	QMetaObject::invokeMethod(target,
-	                          ThreadSanitizer::handOver(target,
-	                                                    [wait, work = std::move(work)]() mutable {
-		                                                    auto core = CoreModel::getInstance();
-		                                                    Result result = core ? work(core->getCore()) : Result();
-		                                                    std::lock_guard<std::mutex> lock(wait->mutex);
-		                                                    wait->result = result;
-		                                                    wait->finished = true;
-		                                                    wait->done.notify_all();
-	                                                    }),
-	                          Qt::QueuedConnection);
-	coreModel.reset();
-	std::unique_lock<std::mutex> lock(wait->mutex);
-	if (!wait->done.wait_for(lock, std::chrono::milliseconds(Utils::kBlockingWaitMs), [&]() { return wait->finished; }))
+	QThread *sipThread = coreModel->thread();
+	if (sipThread != QThread::currentThread() && !sipThread->isRunning()) return Result();
+	// Owned by the work as well: it may still run after the wait gave up.
+	auto result = std::make_shared<std::conditional_t<std::is_void_v<Result>, bool, Result>>();
+	const bool ran = ThreadSanitizer::blockingCall(
+	    coreModel.get(),
+	    [result, work = std::move(work)]() mutable {
+		    const auto model = CoreModel::getInstance();
+		    const auto core = model ? model->getCore() : nullptr;
+		    if constexpr (std::is_void_v<Result>)
+			    work(core);
+		    else
+			    *result = work(core);
+	    },
+	    []() {}, Utils::kBlockingWaitMs);
+	if (!ran) {
 		qCWarning(lcMedia).noquote() << "[CameraGui] The SIP thread did not answer in time";
-	return wait->result;
+		return Result();
+	}
+	if constexpr (!std::is_void_v<Result>) return *result;
 }
 
 QString sipLine(const QString &qmlName, const char *text) {
 	return QStringLiteral("[Camera] (") + qmlName + QString::fromLatin1(text);
+}
+
+// A call and a participant device give and take their video window ids alike; a model without its
+// SIP object does nothing and writes no line.
+template <class Model>
+void *createVideoWindowId(const std::shared_ptr<Model> &model, const QString &name, const char *line) {
+	if (!model) return nullptr;
+	return runInSipThread<void *>([name, model, line](const std::shared_ptr<vantrope::Core> &) -> void * {
+		const auto source = model->getMonitor();
+		if (!source) return nullptr;
+		qCInfo(lcMedia).noquote() << sipLine(name, line);
+		return source->createNativeVideoWindowId();
+	});
+}
+
+// Posted without waiting: the work holds the model, never the handle QML may delete meanwhile.
+template <class Model>
+void attachVideoWindowId(const std::shared_ptr<Model> &model, const QString &name, const char *line, void *windowId) {
+	if (!model) return;
+	Utils::postToCoreModel([name, model, line, windowId]() {
+		const auto source = model->getMonitor();
+		if (!source) return;
+		qCInfo(lcMedia).noquote() << sipLine(name, line);
+		source->setNativeVideoWindowId(windowId);
+	});
 }
 } // namespace
 
@@ -71,9 +89,8 @@ CameraGui::~CameraGui() {
 	mRefreshTimer.stop();
 	if (mIsPreview) {
 		qCDebug(lcMedia).noquote() << "[CameraGui] Deactivation";
-		runInSipThread<bool>([](const std::shared_ptr<vantrope::Core> &core) {
+		runInSipThread([](const std::shared_ptr<vantrope::Core> &core) {
 			if (core) core->enableVideoPreview(false);
-			return true;
 		});
 	}
 	setWindowIdLocation(None);
@@ -84,7 +101,7 @@ CameraGui::~CameraGui() {
 }
 
 QString CameraGui::logFormat() const {
-	return QStringLiteral("[%1]: %2").arg(getClassName(), QStringLiteral("%1 %2").arg(mQmlName, QStringLiteral("%1")));
+	return logFormatNamed(mQmlName);
 }
 
 //--------------------------------------------------------------------------------------------------
@@ -95,35 +112,18 @@ QString CameraGui::logFormat() const {
 void *CameraGui::createWindowId() const {
 	const QString name = mQmlName;
 	switch (mWindowIdLocation) {
-		case CorePreview:
-			return runInSipThread<void *>([name](const std::shared_ptr<vantrope::Core> &core) -> void * {
-				if (!core) return nullptr;
-				qCInfo(lcMedia).noquote() << sipLine(name, ") Camera create from Preview");
-				return core->createNativePreviewWindowId(nullptr);
-			});
-		case CallVideo: {
-			auto model = mCallGui && mCallGui->getCore() ? mCallGui->getCore()->getModel() : nullptr;
-			if (!model) return nullptr;
-			return runInSipThread<void *>([name, model](const std::shared_ptr<vantrope::Core> &) -> void * {
-				const auto call = model->getMonitor();
-				if (!call) return nullptr;
-				qCInfo(lcMedia).noquote() << sipLine(name, ") Camera create from CallModel");
-				return call->createNativeVideoWindowId();
-			});
-		}
-		case DeviceVideo: {
-			auto *core = mParticipantDeviceGui ? mParticipantDeviceGui->getCore() : nullptr;
-			auto model = core ? core->getModel() : nullptr;
-			if (!model) return nullptr;
-			return runInSipThread<void *>([name, model](const std::shared_ptr<vantrope::Core> &) -> void * {
-				const auto device = model->getMonitor();
-				if (!device) return nullptr;
-				qCInfo(lcMedia).noquote() << sipLine(name, ") Camera create from ParticipantDeviceModel");
-				return device->createNativeVideoWindowId();
-			});
-		}
-		default:
-			return nullptr;
+	case CorePreview:
+		return runInSipThread<void *>([name](const std::shared_ptr<vantrope::Core> &core) -> void * {
+			if (!core) return nullptr;
+			qCInfo(lcMedia).noquote() << sipLine(name, ") Camera create from Preview");
+			return core->createNativePreviewWindowId(nullptr);
+		});
+	case CallVideo:
+		return createVideoWindowId(callModel(), name, ") Camera create from CallModel");
+	case DeviceVideo:
+		return createVideoWindowId(deviceModel(), name, ") Camera create from ParticipantDeviceModel");
+	default:
+		return nullptr;
 	}
 }
 
@@ -141,8 +141,8 @@ QQuickFramebufferObject::Renderer *CameraGui::createRenderer() const {
 		QTimer::singleShot(1, self, &CameraGui::markReady);
 		return renderer;
 	}
-	qCInfo(lcMedia).noquote()
-	    << log(QStringLiteral("(%1) Setting Camera to Dummy, %2").arg(mQmlName).arg(mWindowIdLocation));
+	qCInfo(lcMedia).noquote() << log(
+	    QStringLiteral("(%1) Setting Camera to Dummy, %2").arg(mQmlName).arg(mWindowIdLocation));
 	QTimer::singleShot(1, self, &CameraGui::markNotReady);
 	QTimer::singleShot(1000, self, &CameraGui::requestNewRenderer);
 	return new CameraDummy();
@@ -167,37 +167,31 @@ void CameraGui::applyRendererToSdk(Renderer *renderer) {
 	const QString name = mQmlName;
 	void *windowId = renderer;
 	switch (mWindowIdLocation) {
-		case CorePreview:
-			runInSipThread<bool>([name, windowId](const std::shared_ptr<vantrope::Core> &core) {
-				if (!core) return false;
-				qCInfo(lcMedia).noquote() << sipLine(name, ") Camera to CorePreview");
-				core->setNativePreviewWindowId(windowId);
-				return true;
-			});
-			break;
-		case CallVideo:
-			if (mCallGui && mCallGui->getCore())
-				if (auto model = mCallGui->getCore()->getModel())
-					Utils::postToCoreModel([name, model, windowId]() {
-						const auto call = model->getMonitor();
-						if (!call) return;
-						qCInfo(lcMedia).noquote() << sipLine(name, ") Camera to CallModel");
-						call->setNativeVideoWindowId(windowId);
-					});
-			break;
-		case DeviceVideo:
-			if (mParticipantDeviceGui && mParticipantDeviceGui->getCore())
-				if (auto model = mParticipantDeviceGui->getCore()->getModel())
-					Utils::postToCoreModel([name, model, windowId]() {
-						const auto device = model->getMonitor();
-						if (!device) return;
-						qCInfo(lcMedia).noquote() << sipLine(name, ") Camera to ParticipantDevice");
-						device->setNativeVideoWindowId(windowId);
-					});
-			break;
-		default:
-			break;
+	case CorePreview:
+		runInSipThread([name, windowId](const std::shared_ptr<vantrope::Core> &core) {
+			if (!core) return;
+			qCInfo(lcMedia).noquote() << sipLine(name, ") Camera to CorePreview");
+			core->setNativePreviewWindowId(windowId);
+		});
+		break;
+	case CallVideo:
+		attachVideoWindowId(callModel(), name, ") Camera to CallModel", windowId);
+		break;
+	case DeviceVideo:
+		attachVideoWindowId(deviceModel(), name, ") Camera to ParticipantDevice", windowId);
+		break;
+	default:
+		break;
 	}
+}
+
+std::shared_ptr<CallModel> CameraGui::callModel() const {
+	return mCallGui && mCallGui->getCore() ? mCallGui->getCore()->getModel() : nullptr;
+}
+
+std::shared_ptr<ParticipantDeviceModel> CameraGui::deviceModel() const {
+	const auto *core = mParticipantDeviceGui ? mParticipantDeviceGui->getCore() : nullptr;
+	return core ? core->getModel() : nullptr;
 }
 
 void CameraGui::markReady() {
@@ -215,16 +209,20 @@ void CameraGui::markNotReady() {
 // preview.
 void CameraGui::updateWindowIdLocation() {
 	const auto *device = mParticipantDeviceGui ? mParticipantDeviceGui->getCore() : nullptr;
-	if (mIsPreview) setWindowIdLocation(CorePreview);
-	else if (mCallGui) setWindowIdLocation(CallVideo);
-	else if (device && !device->isLocal()) setWindowIdLocation(DeviceVideo);
-	else setWindowIdLocation(CorePreview);
+	if (mIsPreview)
+		setWindowIdLocation(CorePreview);
+	else if (mCallGui)
+		setWindowIdLocation(CallVideo);
+	else if (device && !device->isLocal())
+		setWindowIdLocation(DeviceVideo);
+	else
+		setWindowIdLocation(CorePreview);
 }
 
 void CameraGui::setWindowIdLocation(int location) {
 	if (location == mWindowIdLocation) return;
-	qCDebug(lcMedia).noquote()
-	    << log(QStringLiteral("Update Window Id location from %2 to %3").arg(mWindowIdLocation).arg(location));
+	qCDebug(lcMedia).noquote() << log(
+	    QStringLiteral("Update Window Id location from %2 to %3").arg(mWindowIdLocation).arg(location));
 	resetWindowId();
 	mWindowIdLocation = location;
 	applyLastRenderer();
@@ -282,9 +280,8 @@ void CameraGui::setIsPreview(bool isPreview) {
 	if (isPreview == mIsPreview) return;
 	mIsPreview = isPreview;
 	qCDebug(lcMedia).noquote() << "[CameraGui]" << (isPreview ? "Activation" : "Deactivation");
-	runInSipThread<bool>([isPreview](const std::shared_ptr<vantrope::Core> &core) {
+	runInSipThread([isPreview](const std::shared_ptr<vantrope::Core> &core) {
 		if (core) core->enableVideoPreview(isPreview);
-		return true;
 	});
 	updateWindowIdLocation();
 	update();

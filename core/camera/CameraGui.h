@@ -11,6 +11,10 @@
 #include <QPointer>
 #include <QQuickFramebufferObject>
 #include <QTimer>
+#include <memory>
+
+class CallModel;
+class ParticipantDeviceModel;
 
 // The Qt Quick item through which every video is shown: the local camera
 // preview, a call's received video or a conference device's video. The SIP
@@ -76,6 +80,9 @@ private slots:
 
 private:
 	void *createWindowId() const;
+	// The models behind the handles, or null.
+	std::shared_ptr<CallModel> callModel() const;
+	std::shared_ptr<ParticipantDeviceModel> deviceModel() const;
 
 	bool mIsPreview = false;
 	bool mIsReady = false;

@@ -68,9 +68,8 @@ inline void readCallRowsAsText() {
 	    QMetaType::fromType<QObject *>(), QMetaType::fromType<QString>());
 }
 
-// `peer` calls the application and the call is answered here: its call object, once running; null
-// when any step fails.
-inline QSharedPointer<CallCore> answeredCallFrom(const CallList &list, callfixtures::Peer &peer) {
+// `peer` calls the application: its call object once it rings here; null when any step fails.
+inline QSharedPointer<CallCore> incomingCallFrom(const CallList &list, callfixtures::Peer &peer) {
 	const int before = list.rowCount();
 	const size_t told = peer.events->created.size();
 	peer.core()->inviteAddress(address(ownAddress()));
@@ -79,6 +78,14 @@ inline QSharedPointer<CallCore> answeredCallFrom(const CallList &list, callfixtu
 	if (!call || !peerToldOfCall(peer, told)) return nullptr;
 	if (!QTest::qWaitFor([&]() { return call->getState() == VantropeEnums::CallState::IncomingReceived; }, 5000))
 		return nullptr;
+	return call;
+}
+
+// `peer` calls the application and the call is answered here: its call object, once running; null
+// when any step fails.
+inline QSharedPointer<CallCore> answeredCallFrom(const CallList &list, callfixtures::Peer &peer) {
+	auto call = incomingCallFrom(list, peer);
+	if (!call) return nullptr;
 	emit call->lAccept(false);
 	const bool running =
 	    QTest::qWaitFor([&]() { return call->getState() == VantropeEnums::CallState::StreamsRunning; }, 5000);

@@ -88,8 +88,8 @@ void TestCamera::initTestCase() {
 		core()->addAuthInfo(vantrope::Factory::get()->createAuthInfo("alice", "", "secret", "", "", "127.0.0.1"));
 		core()->setDefaultAccount(addAccount({"sip:alice@127.0.0.1", true, false, registrar}));
 	});
-	QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([]() { return core()->getDefaultAccount()->getContactAddress() != nullptr; }),
-	                         10000);
+	QTRY_VERIFY_WITH_TIMEOUT(
+	    fromSipThread([]() { return core()->getDefaultAccount()->getContactAddress() != nullptr; }), 10000);
 	mOwnIdentity = fromSipThread([]() {
 		return Utils::cppStringToQString(core()->getDefaultAccount()->getContactAddress()->asStringUriOnly());
 	});
@@ -219,10 +219,8 @@ void TestCamera::connectedCallAsksForARendererOnlyOfAnUnreadyPreview() {
 	QVERIFY(ann.start(dir.path(), "ann"));
 	auto list = CallList::create();
 	App::getInstance()->setCallList(list);
-	ann.core()->inviteAddress(address(ownAddress()));
-	QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 1, 5000);
-	auto call = callAt(*list, 0);
-	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), VantropeEnums::CallState::IncomingReceived, 5000);
+	auto call = incomingCallFrom(*list, ann);
+	QVERIFY(call);
 	CallGui callGui(call);
 	CameraGui preview;
 	preview.setCallGui(&callGui);

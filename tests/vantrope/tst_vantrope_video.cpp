@@ -172,10 +172,14 @@ void TestVideo::framesBecomePictures_data() {
 	QTest::addColumn<bool>("converted");
 	QTest::newRow("RGBA") << QVideoFrameFormat::Format_RGBA8888 << QList<QByteArray>{bytes("\xff\x00\x00\xff")} << true;
 	QTest::newRow("BGRA") << QVideoFrameFormat::Format_BGRA8888 << QList<QByteArray>{bytes("\x00\x00\xff\xff")} << true;
-	QTest::newRow("I420") << QVideoFrameFormat::Format_YUV420P << QList<QByteArray>{bytes("\x51"), bytes("\x5a"), bytes("\xf0")} << true;
-	QTest::newRow("YV12") << QVideoFrameFormat::Format_YV12 << QList<QByteArray>{bytes("\x51"), bytes("\xf0"), bytes("\x5a")} << true;
-	QTest::newRow("NV12") << QVideoFrameFormat::Format_NV12 << QList<QByteArray>{bytes("\x51"), bytes("\x5a\xf0")} << true;
-	QTest::newRow("NV21") << QVideoFrameFormat::Format_NV21 << QList<QByteArray>{bytes("\x51"), bytes("\xf0\x5a")} << true;
+	QTest::newRow("I420") << QVideoFrameFormat::Format_YUV420P
+	                      << QList<QByteArray>{bytes("\x51"), bytes("\x5a"), bytes("\xf0")} << true;
+	QTest::newRow("YV12") << QVideoFrameFormat::Format_YV12
+	                      << QList<QByteArray>{bytes("\x51"), bytes("\xf0"), bytes("\x5a")} << true;
+	QTest::newRow("NV12") << QVideoFrameFormat::Format_NV12 << QList<QByteArray>{bytes("\x51"), bytes("\x5a\xf0")}
+	                      << true;
+	QTest::newRow("NV21") << QVideoFrameFormat::Format_NV21 << QList<QByteArray>{bytes("\x51"), bytes("\xf0\x5a")}
+	                      << true;
 	QTest::newRow("YUYV") << QVideoFrameFormat::Format_YUYV << QList<QByteArray>{bytes("\x51\x5a\x51\xf0")} << true;
 	QTest::newRow("UYVY") << QVideoFrameFormat::Format_UYVY << QList<QByteArray>{bytes("\x5a\x51\xf0\x51")} << true;
 	QTest::newRow("P010 is not read") << QVideoFrameFormat::Format_P010 << QList<QByteArray>{bytes("\x00")} << false;

@@ -8,8 +8,10 @@ namespace vantrope {
 
 void Core::enableVideoPreview(bool enable) {
 	mConfig->setBool("video", "show_local", enable);
-	if (enable) videoPreview().start(mDevices->camera(getVideoDevice()));
-	else if (mPreview) mPreview->stop();
+	if (enable)
+		videoPreview().start(mDevices->camera(getVideoDevice()));
+	else if (mPreview)
+		mPreview->stop();
 }
 
 bool Core::videoPreviewEnabled() const {
@@ -21,6 +23,8 @@ void *Core::createNativePreviewWindowId(void *) {
 }
 
 void Core::setNativePreviewWindowId(void *windowId) {
+	// Detaching asks for no capture machinery.
+	if (!windowId && !mPreview) return;
 	videoPreview().setWindowId(windowId);
 }
 

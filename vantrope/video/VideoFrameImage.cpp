@@ -23,26 +23,26 @@ struct YuvRow {
 bool yuvRow(const QVideoFrame &frame, int row, YuvRow &out) {
 	const auto plane = [&](int index, int line) { return frame.bits(index) + line * frame.bytesPerLine(index); };
 	switch (frame.pixelFormat()) {
-		case QVideoFrameFormat::Format_YUV420P:
-			out = {plane(0, row), plane(1, row / 2), plane(2, row / 2), 1, 1};
-			return true;
-		case QVideoFrameFormat::Format_YV12:
-			out = {plane(0, row), plane(2, row / 2), plane(1, row / 2), 1, 1};
-			return true;
-		case QVideoFrameFormat::Format_NV12:
-			out = {plane(0, row), plane(1, row / 2), plane(1, row / 2) + 1, 1, 2};
-			return true;
-		case QVideoFrameFormat::Format_NV21:
-			out = {plane(0, row), plane(1, row / 2) + 1, plane(1, row / 2), 1, 2};
-			return true;
-		case QVideoFrameFormat::Format_YUYV:
-			out = {plane(0, row), plane(0, row) + 1, plane(0, row) + 3, 2, 4};
-			return true;
-		case QVideoFrameFormat::Format_UYVY:
-			out = {plane(0, row) + 1, plane(0, row), plane(0, row) + 2, 2, 4};
-			return true;
-		default:
-			return false;
+	case QVideoFrameFormat::Format_YUV420P:
+		out = {plane(0, row), plane(1, row / 2), plane(2, row / 2), 1, 1};
+		return true;
+	case QVideoFrameFormat::Format_YV12:
+		out = {plane(0, row), plane(2, row / 2), plane(1, row / 2), 1, 1};
+		return true;
+	case QVideoFrameFormat::Format_NV12:
+		out = {plane(0, row), plane(1, row / 2), plane(1, row / 2) + 1, 1, 2};
+		return true;
+	case QVideoFrameFormat::Format_NV21:
+		out = {plane(0, row), plane(1, row / 2) + 1, plane(1, row / 2), 1, 2};
+		return true;
+	case QVideoFrameFormat::Format_YUYV:
+		out = {plane(0, row), plane(0, row) + 1, plane(0, row) + 3, 2, 4};
+		return true;
+	case QVideoFrameFormat::Format_UYVY:
+		out = {plane(0, row) + 1, plane(0, row), plane(0, row) + 2, 2, 4};
+		return true;
+	default:
+		return false;
 	}
 }
 } // namespace

@@ -10,8 +10,9 @@
 namespace vantrope::internal {
 
 VideoPreview::VideoPreview() {
-	QObject::connect(&mSink, &QVideoSink::videoFrameChanged, &mSink, [this](const QVideoFrame &frame) { present(frame); },
-	        Qt::DirectConnection);
+	QObject::connect(
+	    &mSink, &QVideoSink::videoFrameChanged, &mSink, [this](const QVideoFrame &frame) { present(frame); },
+	    Qt::DirectConnection);
 }
 
 VideoPreview::~VideoPreview() {
@@ -25,9 +26,8 @@ void VideoPreview::start(const QCameraDevice &camera) {
 	mDevice = camera;
 	if (camera.isNull()) return;
 	mCamera = std::make_unique<QCamera>(camera);
-	QObject::connect(mCamera.get(), &QCamera::errorOccurred, mCamera.get(), [](QCamera::Error, const QString &text) {
-		logWarning("Video preview: " + text.toStdString());
-	});
+	QObject::connect(mCamera.get(), &QCamera::errorOccurred, mCamera.get(),
+	                 [](QCamera::Error, const QString &text) { logWarning("Video preview: " + text.toStdString()); });
 	mSession = std::make_unique<QMediaCaptureSession>();
 	mSession->setCamera(mCamera.get());
 	mSession->setVideoSink(&mSink);
