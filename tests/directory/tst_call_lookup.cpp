@@ -137,9 +137,14 @@ void TestCallLookup::unknownAddressAskedOfDirectoriesOnce() {
 	connect(CoreModel::getInstance().get(), &CoreModel::magicSearchResultReceived, this,
 	        [&answered](const QString &filter) { answered << filter; });
 	const QString zoe = "sip:zoe@orvia.test";
-	// Nobody has it yet: one search starts, and a second look-up before its answer starts none.
-	QVERIFY(fromSipThread([zoe]() { return !ToolModel::findFriendByAddressText(zoe); }));
-	QVERIFY(fromSipThread([zoe]() { return !ToolModel::findFriendByAddressText(zoe); }));
+	// Nobody has it yet: one search starts, and a second look-up before its answer starts none. Both
+	// in one job: between two, the SIP thread may already take the answer.
+	const auto notFoundTwice = fromSipThread([zoe]() {
+		const bool first = !ToolModel::findFriendByAddressText(zoe);
+		return std::make_pair(first, !ToolModel::findFriendByAddressText(zoe));
+	});
+	QVERIFY(notFoundTwice.first);
+	QVERIFY(notFoundTwice.second);
 	QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, 10000);
 	QCOMPARE(answered.first(), zoe);
 	const auto found = fromSipThread([zoe]() { return ToolModel::findFriendByAddressText(zoe); });
