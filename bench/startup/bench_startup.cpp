@@ -58,7 +58,8 @@ static double cpuMs() {
 	       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
-// With ORVIA_BENCH_SMAPS set, the idle process's memory map is copied there, to see where the memory goes.
+// With ORVIA_BENCH_SMAPS set, the idle process's memory map is copied there, to see where the memory goes;
+// with ORVIA_BENCH_GRAB set, a picture of the idle window is saved there, to see what was drawn.
 static void dumpMemoryMap() {
 	const QString target = qEnvironmentVariable("ORVIA_BENCH_SMAPS");
 	if (target.isEmpty()) return;
@@ -121,6 +122,9 @@ static int child(qint64 t0) {
 			printf("%.1f %.1f %lld %.1f %.1f\n", (frameNs - t0) / 1e6, (onNs - t0) / 1e6, residentKiB(),
 			       (mainNs - t0) / 1e6, frameCpuMs);
 			fflush(stdout);
+			// After the figures: the grab itself takes memory.
+			const QString grab = qEnvironmentVariable("ORVIA_BENCH_GRAB");
+			if (!grab.isEmpty()) app->getMainWindow()->grabWindow().save(grab);
 			if (qEnvironmentVariableIsSet("ORVIA_BENCH_QUICK_EXIT")) _exit(0);
 			QCoreApplication::exit(0);
 		});

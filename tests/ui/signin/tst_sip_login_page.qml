@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic as Control
 import QtTest
 import Vantrope
 import OrviaTest
@@ -299,6 +300,51 @@ TestCase {
 			tryCompare(pane, "width", row.paneWidth)
 		const first = row.pane ? pane : child(page, "sipLoginScroll")
 		tryVerify(() => first.mapToItem(page, 0, 0).x === row.margin, 5000, "left edge")
+	}
+
+	// A stack shows its page hidden first and sizes it in the same turn, as the main window does: the
+	// wrapped texts must still end up with the height of their final width.
+	Component {
+		id: stackComponent
+		Control.StackView {
+			width: testCase.width
+			height: testCase.height
+		}
+	}
+	Component {
+		id: stackedPageComponent
+		SIPLoginPage {}
+	}
+	function collect(item, test, found) {
+		if (test(item))
+			found.push(item)
+		for (let i = 0; i < item.children.length; ++i)
+			collect(item.children[i], test, found)
+		return found
+	}
+	function test_laidOutWhenAStackShowsIt() {
+		const stack = createTemporaryObject(stackComponent, testCase)
+		stack.replace(stackedPageComponent, {}, Control.StackView.Immediate)
+		const page = stack.currentItem
+		verify(page)
+		waitForRendering(stack)
+		wait(0) // the layouts' second polish
+		const benefits = collect(child(page, "sipBrandPane"), (item) => item.iconSource !== undefined, [])
+		compare(benefits.length, 3)
+		for (const benefit of benefits) {
+			const texts = collect(benefit, (item) => item.text === benefit.label, [])
+			const icons = collect(benefit, (item) => item.imageSource !== undefined, [])
+			const text = texts[0].mapToItem(page, 0, 0)
+			const iconMiddle = icons[0].mapToItem(page, 0, icons[0].height / 2).y
+			verify(iconMiddle > text.y && iconMiddle < text.y + texts[0].height, benefit.label + ": icon beside its text")
+			compare(texts[0].height, texts[0].implicitHeight, benefit.label)
+		}
+		for (const name of ["sipUsernameInput", "sipPasswordInput", "sipServerInput"]) {
+			const field = child(page, name)
+			const label = field.parent.children[0]
+			compare(label.height, label.implicitHeight, name)
+			verify(label.mapToItem(page, 0, label.height).y <= field.mapToItem(page, 0, 0).y, name + ": label above its field")
+		}
 	}
 
 	function test_serverTakesTheConfiguredDomainOnce() {

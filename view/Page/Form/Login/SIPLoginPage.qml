@@ -23,28 +23,36 @@ Rectangle {
 	// Connected by the main window; nothing here leads to account creation.
 	signal goToRegister()
 
+	// Wrapped texts sit in columns and anchors, not in nested layouts: Qt 6.4's nested layouts can
+	// keep the height a wrapped text had at a narrower width (a label over its field, an icon a row low).
 	component FieldLabel: Text {
-		Layout.fillWidth: true
+		width: parent ? parent.width : implicitWidth
 		color: DefaultStyle.main2_700
 		font.pixelSize: 13
 		font.weight: Font.Medium
 		wrapMode: Text.Wrap
 	}
-	component Benefit: RowLayout {
+	component Benefit: Item {
 		id: benefit
 		property string iconSource
 		property string label
-		spacing: 14
+		implicitWidth: benefitIcon.width + 14 + benefitText.implicitWidth
+		implicitHeight: Math.max(benefitIcon.height, benefitText.implicitHeight)
 		EffectImage {
+			id: benefitIcon
+			anchors.left: parent.left
+			anchors.verticalCenter: parent.verticalCenter
 			width: 24
 			height: 24
-			Layout.preferredWidth: 24
-			Layout.preferredHeight: 24
 			imageSource: benefit.iconSource
 			colorizationColor: "#79C4FF"
 		}
 		Text {
-			Layout.fillWidth: true
+			id: benefitText
+			anchors.left: benefitIcon.right
+			anchors.leftMargin: 14
+			anchors.right: parent.right
+			anchors.verticalCenter: parent.verticalCenter
 			text: benefit.label
 			font.pixelSize: 15
 			color: "#E5EFF9"
@@ -53,7 +61,7 @@ Rectangle {
 	}
 	// The page's own message, under the field it is about.
 	component FieldError: Text {
-		Layout.fillWidth: true
+		width: parent ? parent.width : implicitWidth
 		visible: text.length > 0
 		font.pixelSize: 13
 		color: DefaultStyle.dark ? DefaultStyle.danger_500_main : DefaultStyle.danger_700
@@ -147,8 +155,6 @@ Rectangle {
 			radius: 24
 			color: "#071E31"
 			border.color: "#183B58"
-			// Drawn apart: the tinted icons were otherwise drawn a row low beside the clipped form.
-			layer.enabled: true
 
 			ColumnLayout {
 				anchors.centerIn: parent
@@ -257,10 +263,11 @@ Rectangle {
 						}
 					}
 
-					ColumnLayout {
+					Column {
+						Layout.fillWidth: true
 						spacing: 5
 						Text {
-							Layout.fillWidth: true
+							width: parent.width
 							text: qsTr("Connect your work phone")
 							font.pixelSize: 27
 							font.weight: Font.DemiBold
@@ -268,7 +275,7 @@ Rectangle {
 							wrapMode: Text.Wrap
 						}
 						Text {
-							Layout.fillWidth: true
+							width: parent.width
 							text: qsTr("Enter the account details from your phone system administrator.")
 							font.pixelSize: 13
 							color: DefaultStyle.main2_600
@@ -276,14 +283,15 @@ Rectangle {
 						}
 					}
 
-					ColumnLayout {
+					Column {
+						Layout.fillWidth: true
 						spacing: 6
 						FieldLabel { text: qsTr("Extension or SIP username") }
 						TextField {
 							id: usernameField
 							objectName: "sipUsernameInput"
-							Layout.fillWidth: true
-							Layout.preferredHeight: 44
+							width: parent.width
+							height: 44
 							focus: true
 							enabled: !mainItem.connecting
 							isError: mainItem.validationField === "extension"
@@ -295,14 +303,15 @@ Rectangle {
 						}
 						FieldError { objectName: "sipUsernameError"; text: mainItem.validationField === "extension" ? mainItem.validationError : "" }
 					}
-					ColumnLayout {
+					Column {
+						Layout.fillWidth: true
 						spacing: 6
 						FieldLabel { text: qsTr("Password") }
 						TextField {
 							id: passwordField
 							objectName: "sipPasswordInput"
-							Layout.fillWidth: true
-							Layout.preferredHeight: 44
+							width: parent.width
+							height: 44
 							hidden: true
 							enabled: !mainItem.connecting
 							isError: mainItem.validationField === "password"
@@ -312,14 +321,15 @@ Rectangle {
 						}
 						FieldError { objectName: "sipPasswordError"; text: mainItem.validationField === "password" ? mainItem.validationError : "" }
 					}
-					ColumnLayout {
+					Column {
+						Layout.fillWidth: true
 						spacing: 6
 						FieldLabel { text: qsTr("Server address") }
 						TextField {
 							id: serverField
 							objectName: "sipServerInput"
-							Layout.fillWidth: true
-							Layout.preferredHeight: 44
+							width: parent.width
+							height: 44
 							initialText: SettingsCpp.assistantThirdPartySipAccountDomain
 							enabled: !mainItem.connecting
 							isError: mainItem.validationField === "server"
@@ -330,7 +340,7 @@ Rectangle {
 							onAccepted: mainItem.connectAccount()
 						}
 						Text {
-							Layout.fillWidth: true
+							width: parent.width
 							text: qsTr("Use a hostname or IP address, with a port if provided.")
 							font.pixelSize: 12
 							color: DefaultStyle.main2_600
@@ -377,7 +387,7 @@ Rectangle {
 						}
 						RowLayout {
 							spacing: 12
-							FieldLabel { text: qsTr("Transport") }
+							FieldLabel { Layout.fillWidth: true; text: qsTr("Transport") }
 							ComboBox {
 								id: transportInput
 								objectName: "sipTransportInput"
@@ -397,53 +407,57 @@ Rectangle {
 								]
 							}
 						}
-						ColumnLayout {
+						Column {
+							Layout.fillWidth: true
 							spacing: 6
 							FieldLabel { text: qsTr("Display name (optional)") }
 							TextField {
 								id: displayNameField
 								objectName: "sipDisplayNameInput"
-								Layout.fillWidth: true
-								Layout.preferredHeight: 44
+								width: parent.width
+								height: 44
 								Accessible.name: qsTr("Display name")
 								onTextEdited: mainItem.clearValidation("displayName")
 							}
 							FieldError { text: mainItem.validationField === "displayName" ? mainItem.validationError : "" }
 						}
-						ColumnLayout {
+						Column {
+							Layout.fillWidth: true
 							spacing: 6
 							FieldLabel { text: qsTr("Authentication ID (if different)") }
 							TextField {
 								id: authenticationIdField
 								objectName: "sipAuthenticationIdInput"
-								Layout.fillWidth: true
-								Layout.preferredHeight: 44
+								width: parent.width
+								height: 44
 								Accessible.name: qsTr("Authentication ID")
 								onTextEdited: mainItem.clearValidation("authenticationId")
 							}
 							FieldError { text: mainItem.validationField === "authenticationId" ? mainItem.validationError : "" }
 						}
-						ColumnLayout {
+						Column {
+							Layout.fillWidth: true
 							spacing: 6
 							FieldLabel { text: qsTr("Registrar URI (optional)") }
 							TextField {
 								id: registrarField
 								objectName: "sipRegistrarInput"
-								Layout.fillWidth: true
-								Layout.preferredHeight: 44
+								width: parent.width
+								height: 44
 								Accessible.name: qsTr("Registrar URI")
 								onTextEdited: mainItem.clearValidation("registrar")
 							}
 							FieldError { text: mainItem.validationField === "registrar" ? mainItem.validationError : "" }
 						}
-						ColumnLayout {
+						Column {
+							Layout.fillWidth: true
 							spacing: 6
 							FieldLabel { text: qsTr("Outbound proxy (optional)") }
 							TextField {
 								id: proxyField
 								objectName: "sipProxyInput"
-								Layout.fillWidth: true
-								Layout.preferredHeight: 44
+								width: parent.width
+								height: 44
 								Accessible.name: qsTr("Outbound proxy")
 								onTextEdited: mainItem.clearValidation("proxy")
 							}
