@@ -23,6 +23,11 @@ Item {
 	property color colorizationColor: "red"
 
 	readonly property bool colorized: colorization > 0
+	// Made when first shown, then kept: a hidden effect (a hover shadow, a badge at zero, a closed
+	// popup's frame) costs neither its layers nor its shaders.
+	property bool _shown: false
+	onVisibleChanged: if (visible) _shown = true
+	Component.onCompleted: _shown = visible
 
 	implicitWidth: source ? source.width : 0
 	implicitHeight: source ? source.height : 0
@@ -31,7 +36,7 @@ Item {
 	// and the shadow's blur is costly to create.
 	Loader {
 		anchors.fill: parent
-		active: !effect.shadowEnabled && !effect.colorized
+		active: effect._shown && !effect.shadowEnabled && !effect.colorized
 		sourceComponent: ShaderEffectSource {
 			sourceItem: effect.source
 		}
@@ -40,7 +45,7 @@ Item {
 	Loader {
 		id: overlayLoader
 		anchors.fill: parent
-		active: effect.colorized
+		active: effect._shown && effect.colorized
 		visible: !effect.shadowEnabled
 		sourceComponent: ColorOverlay {
 			source: effect.source
@@ -51,7 +56,7 @@ Item {
 
 	Loader {
 		anchors.fill: parent
-		active: effect.shadowEnabled
+		active: effect._shown && effect.shadowEnabled
 		sourceComponent: DropShadow {
 			source: effect.colorized ? overlayLoader.item : effect.source
 			transparentBorder: true
