@@ -96,6 +96,23 @@ TestCase {
 		compare(view.accountProxy.defaultAccount.core, rows[other].account.core)
 	}
 
+	// The picture chooser is read at the first click on an avatar, for that entry's account.
+	function test_avatarOpensThePictureChooser() {
+		TestAccounts.add("sip:alice@127.0.0.1")
+		const view = make(1)
+		const row = entries(view)[0]
+		const loaders = Array.from(row.children).filter(child => child.source !== undefined && child.active !== undefined)
+		compare(loaders.length, 1)
+		compare(loaders[0].item, null)
+		row.avatarClicked()
+		const chooser = loaders[0].item
+		verify(chooser)
+		compare(chooser.account, row.account)
+		tryCompare(chooser, "visible", true)
+		chooser.close()
+		tryCompare(chooser, "visible", false)
+	}
+
 	function test_keys() {
 		for (const name of ["a", "b", "c"])
 			TestAccounts.add("sip:" + name + "@127.0.0.1")

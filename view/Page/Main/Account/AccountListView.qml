@@ -1,7 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Dialogs
-import QtCore
 import Vantrope
 import UtilsCpp
 import SettingsCpp
@@ -66,21 +64,18 @@ ColumnLayout {
 				Keys.onUpPressed: mainItem.focusNeighbour(index, -1)
 				Keys.onDownPressed: mainItem.focusNeighbour(index, 1)
 				onClicked: if (modelData && modelData.core) modelData.core.lSetDefaultAccount()
-				onAvatarClicked: pictureDialog.open()
+				onAvatarClicked: {
+					pictureLoader.active = true
+					if (pictureLoader.item)
+						pictureLoader.item.open()
+				}
 				onEdit: mainItem.editAccount(modelData)
 
-				FileDialog {
-					id: pictureDialog
-					fileMode: FileDialog.OpenFile
-					currentFolder: {
-						const places = StandardPaths.standardLocations(StandardPaths.PicturesLocation)
-						return places.length > 0 ? places[0] : ""
-					}
-					onAccepted: {
-						const picture = UtilsCpp.createAvatar(selectedFile)
-						if (picture.length > 0)
-							entry.modelData.core.pictureUri = picture
-					}
+				Loader {
+					id: pictureLoader
+					active: false
+					source: "AccountPictureDialog.qml"
+					onLoaded: item.account = Qt.binding(() => entry.modelData)
 				}
 			}
 		}
