@@ -35,6 +35,39 @@ TestCase {
 		return item
 	}
 
+	// Down to the window's minimum width the title row gives way (margin, then size) and the
+	// slides' margin too: nothing leaves the page or runs into the skip button.
+	function test_fitsTheWidth_data() {
+		return [{ tag: "1280", width: 1280 }, { tag: "1020", width: 1020 }]
+	}
+	function test_fitsTheWidth(data) {
+		// Opened in a window of that width: the page's margins follow the window's width.
+		const window = testCase.Window.window
+		const before = window.width
+		window.width = data.width
+		testCase.width = data.width
+		const page = make()
+		const right = item => item.mapToItem(page, item.width, 0).x
+		const skip = find(page, "skipButton")
+		tryVerify(() => right(skip) <= data.width, 5000, "skip button inside")
+		verify(right(find(page, "aboutButton")) <= data.width, "about button inside")
+		verify(right(find(page, "welcomeSubtitle")) <= skip.mapToItem(page, 0, 0).x, "subtitle before skip")
+		verify(right(find(page, "welcomeTitle")) <= find(page, "welcomeSubtitle").mapToItem(page, 0, 0).x, "title before subtitle")
+		const texts = []
+		const collect = item => {
+			if (item.objectName === "slideText" && item.visible)
+				texts.push(item)
+			for (let i = 0; i < item.children.length; ++i)
+				collect(item.children[i])
+		}
+		collect(find(page, "welcomeCarousel"))
+		compare(texts.length, 1) // the slide on show
+		const written = texts[0].mapToItem(page, texts[0].contentWidth, 0).x
+		verify(written <= data.width, "slide text inside: " + written)
+		window.width = before
+		testCase.width = 1280
+	}
+
 	function test_slides_data() {
 		return [
 			{ tag: "first", clicks: 0, image: AppIcons.welcomeVantropeLogo, skip: true, button: "Next" },

@@ -11,24 +11,47 @@ LoginLayout {
 
 	signal startButtonPressed()
 
+	// In a narrow window the title's margin gives way, then its size: the title row never
+	// pushes the skip and about buttons out of the window.
+	readonly property real titleMargin: mainItem.widthMargin(132, 16)
+	// The width beside the brand pane.
+	readonly property real contentRoom: wide ? width - Math.round(width * 0.4) : width
+	readonly property real titleRoom: contentRoom - titleMargin
+	                                  - subtitle.Layout.leftMargin - subtitle.implicitWidth
+	                                  - skipButton.implicitWidth - skipButton.Layout.rightMargin
+	readonly property real titleSize: Utils.getSizeWithScreenRatio(96)
+	TextMetrics {
+		id: titleMeasure
+		text: welcome.text
+		font.family: welcome.font.family
+		font.weight: welcome.font.weight
+		font.pixelSize: mainItem.titleSize
+	}
+
 	titleContent: [
 		Text {
 			id: welcome
 			objectName: "welcomeTitle"
 			Layout.alignment: Qt.AlignVCenter
-			Layout.leftMargin: Utils.getSizeWithScreenRatio(132)
+			Layout.leftMargin: mainItem.titleMargin
 			color: DefaultStyle.main2_800
 			//: "Welcome"
 			text: qsTr("welcome_page_title")
-			font.pixelSize: Utils.getSizeWithScreenRatio(96)
+			font.pixelSize: titleMeasure.advanceWidth > 0
+			                ? Math.max(Utils.getSizeWithScreenRatio(32),
+			                           Math.min(mainItem.titleSize,
+			                                    Math.floor(mainItem.titleSize * mainItem.titleRoom / (titleMeasure.advanceWidth + 2))))
+			                : mainItem.titleSize
 			font.weight: Typography.h4.weight
 			scaleLettersFactor: 1.1
 		},
 		Text {
+			id: subtitle
 			objectName: "welcomeSubtitle"
 			Layout.alignment: Qt.AlignBottom
 			Layout.leftMargin: Utils.getSizeWithScreenRatio(29)
-			Layout.bottomMargin: Utils.getSizeWithScreenRatio(19)
+			// On the title's baseline, whatever size the title has.
+			Layout.bottomMargin: Utils.getSizeWithScreenRatio(19) * welcome.font.pixelSize / mainItem.titleSize
 			color: DefaultStyle.main2_800
 			//: "on %1"
 			text: qsTr("welcome_page_subtitle").arg(applicationName)
@@ -40,6 +63,7 @@ LoginLayout {
 			Layout.fillWidth: true
 		},
 		SmallButton {
+			id: skipButton
 			objectName: "skipButton"
 			Layout.rightMargin: Utils.getSizeWithScreenRatio(50)
 			Layout.alignment: Qt.AlignVCenter
@@ -80,7 +104,7 @@ LoginLayout {
 			Carousel {
 				id: carousel
 				objectName: "welcomeCarousel"
-				Layout.leftMargin: Utils.getSizeWithScreenRatio(76)
+				Layout.leftMargin: mainItem.widthMargin(76, 0)
 				itemsCount: slideRepeater.count
 				itemsList: [Repeater {
 					id: slideRepeater
@@ -108,7 +132,10 @@ LoginLayout {
 						}
 						Text {
 							objectName: "slideText"
-							Layout.maximumWidth: Utils.getSizeWithScreenRatio(361)
+							// Wrapped sooner rather than cut by a narrow window.
+							Layout.maximumWidth: Math.min(Utils.getSizeWithScreenRatio(361),
+							                              mainItem.contentRoom - carouselImg.width - carouselLayout.spacing
+							                              - carousel.Layout.leftMargin - Utils.getSizeWithScreenRatio(16))
 							text: modelData.text
 							textFormat: Text.RichText
 							wrapMode: Text.WordWrap
