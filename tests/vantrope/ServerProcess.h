@@ -52,7 +52,11 @@ public:
 			if (ready) return {};
 			QTest::qWait(50);
 		}
-		return program + " is not listening:\n" + QString::fromUtf8(log());
+		// The log's end says why: a test's message is cut after a thousand characters or so.
+		const QString state = process.state() == QProcess::Running
+		                          ? QStringLiteral(" is not listening")
+		                          : QStringLiteral(" stopped (exit code %1)").arg(process.exitCode());
+		return program + state + ":\n" + QString::fromUtf8(log().right(700));
 	}
 
 	void stop() {
