@@ -49,12 +49,14 @@ Item {
 			readonly property real step: effect._radius / 8
 			readonly property real spread: step / ((effect._radius + 1) / 3.3333)
 			// Blurred at one texel a tap: finer, the taps would step over the source's edges in bands.
+			// A tap of a pixel or less reads the source's own texture.
+			readonly property bool downscaled: step > 1
 			readonly property size reduced: Qt.size(Math.ceil(width / Math.max(1, step)),
 			                                        Math.ceil(height / Math.max(1, step)))
 			ShaderEffectSource {
 				id: shadowSource
 				anchors.fill: parent
-				sourceItem: effect.source
+				sourceItem: shadow.downscaled ? effect.source : null
 				sourceRect: sourceTexture.sourceRect
 				textureSize: shadow.reduced
 				visible: false
@@ -63,7 +65,7 @@ Item {
 				id: across
 				width: parent.width
 				height: parent.height
-				readonly property var source: shadowSource
+				readonly property var source: shadow.downscaled ? shadowSource : sourceTexture
 				readonly property point delta: Qt.point(parent.step / Math.max(1, width), 0)
 				readonly property real spread: parent.spread
 				readonly property color color: "white"

@@ -16,6 +16,8 @@ Rectangle {
 	property alias titleContent: titleLayout.data
 	property alias centerContent: centerLayout.data
 	readonly property bool wide: width >= 760
+	// The width the pages' rows have beside the brand pane.
+	readonly property real contentRoom: wide ? width - brandPane.Layout.preferredWidth : width
 	// The main window, or whichever window hosts the page.
 	readonly property var hostWindow: Window.window
 	readonly property Item windowOverlay: T.Overlay.overlay

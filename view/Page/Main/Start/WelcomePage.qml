@@ -14,8 +14,6 @@ LoginLayout {
 	// In a narrow window the title's margin gives way, then its size: the title row never
 	// pushes the skip and about buttons out of the window.
 	readonly property real titleMargin: mainItem.widthMargin(132, 16)
-	// The width beside the brand pane.
-	readonly property real contentRoom: wide ? width - Math.round(width * 0.4) : width
 	readonly property real titleRoom: contentRoom - titleMargin
 	                                  - subtitle.Layout.leftMargin - subtitle.implicitWidth
 	                                  - skipButton.implicitWidth - skipButton.Layout.rightMargin
