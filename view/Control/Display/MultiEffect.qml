@@ -1,8 +1,8 @@
 import QtQuick
 
 // Shadow and colourisation of an item, with the names and ranges of the
-// MultiEffect of later Qt versions, drawn with the program's own baked
-// shaders: the one place to change when the views move to QtQuick.Effects.
+// MultiEffect of later Qt versions, drawn with the icons' silhouette shader:
+// the one place to change when the views move to QtQuick.Effects.
 // Like MultiEffect it draws the source again (the views hide the source or
 // lay the effect over it).
 Item {
@@ -35,65 +35,37 @@ Item {
 	implicitWidth: source ? source.width : 0
 	implicitHeight: source ? source.height : 0
 
+	// The shadow: the source drawn small into a texture and stretched back, so the texture's smoothing
+	// blurs it, painted in one colour by the silhouette shader the icons use. It adds no shader
+	// program of its own: under a software renderer each program and state costs megabytes.
 	Loader {
 		x: effect.shadowHorizontalOffset - effect._margin
 		y: effect.shadowVerticalOffset - effect._margin
 		width: sourceTexture.width
 		height: sourceTexture.height
 		active: effect._shown && effect.shadowEnabled
-		// Blurred across into a texture, then down into another, drawn as it is until the source
-		// changes: each frame draws a texture, not 17 taps a pixel.
 		sourceComponent: Item {
 			id: shadow
-			// A tap's distance in pixels, against the deviation the blur radius gives.
-			readonly property real step: effect._radius / 8
-			readonly property real spread: step / ((effect._radius + 1) / 3.3333)
-			// Blurred at one texel a tap: finer, the taps would step over the source's edges in bands.
-			// A tap of a pixel or less reads the source's own texture.
-			readonly property bool downscaled: step > 1
-			readonly property size reduced: Qt.size(Math.ceil(width / Math.max(1, step)),
-			                                        Math.ceil(height / Math.max(1, step)))
+			// Drawn at 1/scale the size and stretched back smoothly: a blur of about (radius + 1) / 3.5
+			// pixels of deviation, near that of a Gaussian blur of that radius. Sharp below a pixel or so.
+			readonly property real scale: (effect._radius + 1) * 0.7
+			readonly property bool blurred: scale > 1.5
 			ShaderEffectSource {
 				id: shadowSource
 				anchors.fill: parent
-				sourceItem: shadow.downscaled ? effect.source : null
+				sourceItem: shadow.blurred ? effect.source : null
 				sourceRect: sourceTexture.sourceRect
-				textureSize: shadow.reduced
+				textureSize: Qt.size(Math.max(1, Math.ceil(width / shadow.scale)),
+				                     Math.max(1, Math.ceil(height / shadow.scale)))
+				smooth: true
 				visible: false
 			}
 			ShaderEffect {
-				id: across
-				width: parent.width
-				height: parent.height
-				readonly property var source: shadow.downscaled ? shadowSource : sourceTexture
-				readonly property point delta: Qt.point(parent.step / Math.max(1, width), 0)
-				readonly property real spread: parent.spread
-				readonly property color color: "white"
-				fragmentShader: "qrc:/data/shaders/shadowBlur.frag.qsb"
-			}
-			ShaderEffectSource {
-				id: acrossTexture
 				anchors.fill: parent
-				sourceItem: across
-				textureSize: shadow.reduced
-				hideSource: true
-				visible: false
-			}
-			ShaderEffect {
-				id: down
-				anchors.fill: parent
-				readonly property var source: acrossTexture
-				readonly property point delta: Qt.point(0, parent.step / Math.max(1, height))
-				readonly property real spread: parent.spread
-				readonly property color color: Qt.rgba(effect.shadowColor.r, effect.shadowColor.g, effect.shadowColor.b,
-				                                       effect.shadowColor.a * effect.shadowOpacity)
-				fragmentShader: "qrc:/data/shaders/shadowBlur.frag.qsb"
-			}
-			ShaderEffectSource {
-				anchors.fill: parent
-				sourceItem: down
-				textureSize: shadow.reduced
-				hideSource: true
+				readonly property var source: shadow.blurred ? shadowSource : sourceTexture
+				readonly property color color: Qt.rgba(effect.shadowColor.r, effect.shadowColor.g, effect.shadowColor.b, 1)
+				opacity: effect.shadowColor.a * effect.shadowOpacity
+				fragmentShader: "qrc:/data/shaders/colorize.frag.qsb"
 			}
 		}
 	}
