@@ -37,8 +37,9 @@ public:
 	// where the country has a single one. Empty when the text is no phone number.
 	std::string formatPhoneNumber(const std::string &number, bool escapePlus = false) const;
 
-	// Built once for every region libphonenumber knows; see all().
-	explicit DialPlan(const std::string &isoCountryCode);
+	// One for every region libphonenumber knows, made once by all().
+	DialPlan(const std::string &isoCountryCode, const std::string &countryCallingCode, const std::string &country,
+	         const std::string &internationalCallPrefix, int nationalNumberLength);
 
 private:
 	std::string mFlag;

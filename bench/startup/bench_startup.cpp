@@ -13,7 +13,8 @@
 // set to "app" or "floor", on a home of its own) with ORVIA_BENCH_TRACE set: it
 // writes the time of each phase to the standard error. ORVIA_BENCH_VERBOSE gives
 // the program its verbose log; ORVIA_BENCH_QUICK_EXIT ends the child right after
-// its report, with its memory still allocated, for a heap profiler.
+// its report, with its memory still allocated, for a heap profiler, and ORVIA_BENCH_WRAP runs the measured
+// children under the command it holds (e.g. "heaptrack": one file a child, named after its process id).
 #include "Kamailio.h"
 #include "app/App.h"
 #include "core/login/LoginPage.h"
@@ -255,8 +256,12 @@ static QList<QByteArray> runChild(const char *program, const QByteArray &mode, c
 	env.insert("ORVIA_BENCH_CHILD", QString::fromUtf8(mode));
 	process.setProcessEnvironment(env);
 	process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-	process.start(program, {});
-	if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+	// A tool to run the measured children under (a heap profiler), as its command line before the program.
+	QStringList wrap = qEnvironmentVariable("ORVIA_BENCH_WRAP").split(' ', Qt::SkipEmptyParts);
+	if (mode.startsWith("signin:")) wrap.clear();
+	wrap << QString::fromLocal8Bit(program);
+	process.start(wrap.takeFirst(), wrap);
+	if (!process.waitForFinished(120000) || process.exitCode() != 0) return {};
 	return process.readAllStandardOutput().trimmed().split('\n').last().split(' ');
 }
 
