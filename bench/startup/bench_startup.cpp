@@ -194,6 +194,7 @@ static int floorChild(qint64 t0) {
 			    printf("%.1f %.1f %lld %.1f %.1f\n", (frameNs - t0) / 1e6, 0.0, residentKiB(), (mainNs - t0) / 1e6,
 			           frameCpuMs);
 			    fflush(stdout);
+			    if (qEnvironmentVariableIsSet("ORVIA_BENCH_QUICK_EXIT")) _exit(0);
 			    QCoreApplication::exit(0);
 		    });
 	    },

@@ -1,7 +1,15 @@
 #include "vantrope/device/DeviceCenter.h"
 
 #include <QCameraDevice>
+#include <QDir>
 #include <QMediaDevices>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/videodev2.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include "vantrope/Config.h"
 #include "vantrope/fw/FwFactory.h"
@@ -9,6 +17,32 @@
 namespace vantrope::internal {
 
 namespace {
+// The nodes of "/dev" that capture pictures, in node number order, with their card names.
+std::list<std::pair<std::string, std::string>> captureNodes() {
+	static const QRegularExpression videoNode("^video(\\d+)$");
+	std::map<int, std::string> nodes;
+	for (const auto &name : QDir("/dev").entryList(QDir::System | QDir::Files)) {
+		const auto match = videoNode.match(name);
+		if (match.hasMatch()) nodes[match.captured(1).toInt()] = ("/dev/" + name).toStdString();
+	}
+	std::list<std::pair<std::string, std::string>> found;
+	for (const auto &[number, path] : nodes) {
+		const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+		if (fd < 0) continue;
+		v4l2_capability capability{};
+		const bool queried = ioctl(fd, VIDIOC_QUERYCAP, &capability) == 0;
+		close(fd);
+		if (!queried) continue;
+		// A camera has more than one node (metadata, output): only those that capture count.
+		const unsigned caps = capability.capabilities & V4L2_CAP_DEVICE_CAPS ? capability.device_caps
+		                                                                      : capability.capabilities;
+		if (!(caps & (V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_VIDEO_CAPTURE_MPLANE))) continue;
+		const auto *card = reinterpret_cast<const char *>(capability.card);
+		found.emplace_back(path, std::string(card, strnlen(card, sizeof capability.card)));
+	}
+	return found;
+}
+
 const char *keyFor(AudioDevice::Capabilities capability) {
 	return capability == AudioDevice::Capabilities::CapabilityRecord ? "capture_dev_id" : "playback_dev_id";
 }
@@ -77,18 +111,18 @@ void DeviceCenter::setDefaultDevice(AudioDevice::Capabilities capability, const 
 	if (device && device->hasCapability(capability)) mConfig->setString("sound", keyFor(capability), device->getId());
 }
 
-// "Camera: " and the camera's description, numbered when two cameras have the same.
+// "Camera: " and the camera's name, numbered when two cameras have the same.
 void DeviceCenter::reloadVideo() {
 	mCameras.clear();
 	const auto taken = [this](const std::string &id) {
 		return std::any_of(mCameras.begin(), mCameras.end(), [&](const auto &camera) { return camera.first == id; });
 	};
-	for (const auto &camera : QMediaDevices::videoInputs()) {
-		std::string id = "Camera: " + camera.description().toStdString();
+	for (const auto &[path, card] : captureNodes()) {
+		std::string id = "Camera: " + card;
 		const std::string base = id;
 		for (int n = 2; taken(id); ++n)
 			id = base + " (" + std::to_string(n) + ")";
-		mCameras.emplace_back(id, camera);
+		mCameras.emplace_back(id, path);
 	}
 }
 
@@ -100,8 +134,11 @@ std::list<std::string> DeviceCenter::videoDevices() const {
 }
 
 QCameraDevice DeviceCenter::camera(const std::string &id) const {
-	for (const auto &camera : mCameras)
-		if (camera.first == id) return camera.second;
+	const auto listed = std::find_if(mCameras.begin(), mCameras.end(), [&](const auto &camera) { return camera.first == id; });
+	if (listed == mCameras.end()) return {};
+	// Qt Multimedia names a camera by its device node.
+	for (const auto &camera : QMediaDevices::videoInputs())
+		if (camera.id() == QByteArray::fromStdString(listed->second)) return camera;
 	return {};
 }
 

@@ -38,8 +38,11 @@ public:
 	void setDefaultDevice(AudioDevice::Capabilities capability, const std::shared_ptr<AudioDevice> &device);
 
 	std::list<std::string> videoDevices() const;
+	// Lists the capture nodes of the kernel's video devices ("/dev/video*"): asking Qt Multimedia
+	// would start GStreamer's device monitor and its plug-ins (about 3 MiB) at every start.
 	void reloadVideo();
-	// The camera of a listed identifier; a null device when none has it.
+	// The camera of a listed identifier, as Qt Multimedia knows it (by its device node); a null
+	// device when none has it.
 	QCameraDevice camera(const std::string &id) const;
 
 private:
@@ -49,7 +52,8 @@ private:
 	std::shared_ptr<Config> mConfig;
 	std::unique_ptr<FWFactory> mFactory;
 	std::map<std::string, std::shared_ptr<AudioDevice>> mAudioDevices;
-	std::list<std::pair<std::string, QCameraDevice>> mCameras;
+	// Identifier ("Camera: " and the card's name) and device node.
+	std::list<std::pair<std::string, std::string>> mCameras;
 	QMediaDevices *mWatcher = nullptr;
 };
 

@@ -70,11 +70,10 @@ FocusScope {
 						width: Math.min(parent.width - 48, 430)
 						spacing: 20
 						Image {
+							// No source size: the provider serves the PNG whole, and every view then shares one copy.
 							Layout.alignment: Qt.AlignHCenter
 							Layout.preferredWidth: 72
 							Layout.preferredHeight: 72
-							sourceSize.width: 72
-							sourceSize.height: 72
 							fillMode: Image.PreserveAspectFit
 							source: "image://internal/orvia_logo.png"
 						}

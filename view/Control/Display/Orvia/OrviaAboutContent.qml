@@ -19,10 +19,9 @@ ColumnLayout {
 		Layout.fillWidth: true
 		spacing: 18
 		Image {
+			// No source size: the provider serves the PNG whole, and every view then shares one copy.
 			source: "image://internal/orvia_logo.png"
 			fillMode: Image.PreserveAspectFit
-			sourceSize.width: 128
-			sourceSize.height: 128
 			Layout.preferredWidth: 64
 			Layout.preferredHeight: 64
 			Accessible.ignored: true

@@ -161,12 +161,11 @@ Rectangle {
 				width: parent.width - 64
 				spacing: 22
 				Image {
+					// No source size: the provider serves the PNG whole, and every view then shares one copy.
 					Layout.preferredWidth: 84
 					Layout.preferredHeight: 84
 					Layout.alignment: Qt.AlignLeft
 					source: "image://internal/orvia_logo.png"
-					sourceSize.width: 84
-					sourceSize.height: 84
 					fillMode: Image.PreserveAspectFit
 				}
 				Text {
@@ -248,11 +247,10 @@ Rectangle {
 						visible: !mainItem.wide
 						spacing: 12
 						Image {
+							// No source size: the provider serves the PNG whole, and every view then shares one copy.
 							Layout.preferredWidth: 40
 							Layout.preferredHeight: 40
 							source: "image://internal/orvia_logo.png"
-							sourceSize.width: 40
-							sourceSize.height: 40
 							fillMode: Image.PreserveAspectFit
 						}
 						Text {

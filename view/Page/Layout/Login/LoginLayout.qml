@@ -55,12 +55,11 @@ Rectangle {
 				anchors.centerIn: parent
 				spacing: 12
 				Image {
+					// No source size: the provider serves the PNG whole, and every view then shares one copy.
 					Layout.alignment: Qt.AlignHCenter
 					Layout.preferredWidth: 96
 					Layout.preferredHeight: 96
 					source: "image://internal/orvia_logo.png"
-					sourceSize.width: 96
-					sourceSize.height: 96
 					fillMode: Image.PreserveAspectFit
 				}
 				Text {
@@ -100,12 +99,11 @@ Rectangle {
 				Layout.topMargin: 20
 				spacing: 12
 				Image {
+					// No source size: the provider serves the PNG whole, and every view then shares one copy.
 					Layout.leftMargin: 24
 					Layout.preferredWidth: 64
 					Layout.preferredHeight: 64
 					source: "image://internal/orvia_logo.png"
-					sourceSize.width: 64
-					sourceSize.height: 64
 					fillMode: Image.PreserveAspectFit
 				}
 				Text {
