@@ -166,9 +166,9 @@ App::App(int &argc, char *argv[]) :
 	AppPaths::ensureFilePathExists(QSettings().fileName());
 	QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 	// The scene graph's texture atlas is as big as the window rounded up to powers of two: 8 MiB for
-	// 1280x976, in main memory under software rendering. The views' icons and pictures fit a 1024x512
-	// one; what does not fit gets a texture of its own.
-	if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH")) qputenv("QSG_ATLAS_WIDTH", "1024");
+	// 1280x976, in main memory under software rendering. A 512x512 one holds a few hundred of the
+	// views' icons; a picture over half its side, or one that finds it full, gets a texture of its own.
+	if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH")) qputenv("QSG_ATLAS_WIDTH", "512");
 	if (!qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) qputenv("QSG_ATLAS_HEIGHT", "512");
 	setWindowIcon(QIcon(":/data/image/logo.svg"));
 	initFonts();
