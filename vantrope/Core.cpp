@@ -208,6 +208,7 @@ void Core::iterate() {
 	mIterating = true;
 	mEvents->drain();
 	mIterating = false;
+	if (mReachability) mReachability->poll();
 	chatTick();
 	internal::updateRinging(*this, mSoundPlayer);
 	if (mTonePlayer) mTonePlayer->idle();

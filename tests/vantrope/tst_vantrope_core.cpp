@@ -7,11 +7,10 @@
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
 #include "vantrope/Factory.h"
-#include "app/thread/ThreadSanitizer.h"
 #include "vantrope/internal/Reachability.h"
 
-#include <QNetworkInformation>
-#include <QThread>
+#include <linux/rtnetlink.h>
+#include <sys/socket.h>
 
 using namespace vantrope;
 
@@ -58,8 +57,9 @@ class TestCore : public QObject {
 
 private slots:
 	void initTestCase() { QVERIFY(mDir.isValid()); }
-	// First: the network information backend is loaded once per process.
-	void reachabilityLoadsItsBackendAfterTheWaitingWork();
+	void reachabilityReadsDefaultRoutes_data();
+	void reachabilityReadsDefaultRoutes();
+	void reachabilityAgreesWithTheKernel();
 	void lifecycleReportsEveryStateInsideIterate();
 	void coreCanBeCreatedAgainAfterStop();
 	void listenerIsHeldUntilRemoved();
@@ -69,29 +69,94 @@ private:
 	QTemporaryDir mDir;
 };
 
-// A core started in another thread has the application's thread load the backend, behind what
-// that thread already has to do, and then follows it in its own thread.
-void TestCore::reachabilityLoadsItsBackendAfterTheWaitingWork() {
-	QVERIFY(!QNetworkInformation::instance());
-	QThread coreThread;
-	QObject inCoreThread;
-	inCoreThread.moveToThread(&coreThread);
-	coreThread.start();
-	std::unique_ptr<internal::Reachability> reachability;
-	ThreadSanitizer::blockingCall(&inCoreThread, [&reachability]() {
-		reachability = std::make_unique<internal::Reachability>([](bool) {});
-	});
-	bool loadedBeforeWaitingWork = true;
-	QMetaObject::invokeMethod(
-	    QCoreApplication::instance(),
-	    [&loadedBeforeWaitingWork]() { loadedBeforeWaitingWork = QNetworkInformation::instance() != nullptr; },
-	    Qt::QueuedConnection);
-	QTRY_VERIFY(QNetworkInformation::instance());
-	QVERIFY(!loadedBeforeWaitingWork);
-	QCOMPARE(QNetworkInformation::instance()->thread(), QCoreApplication::instance()->thread());
-	ThreadSanitizer::blockingCall(&inCoreThread, [&reachability]() { reachability.reset(); });
-	coreThread.quit();
-	coreThread.wait();
+namespace {
+// One netlink route message: a route of `table` whose destination is `prefix` bits long.
+// Our dump request went out as sequence 7 from port 42.
+QByteArray routeMessage(quint16 type, quint32 sequence, unsigned char prefix, unsigned char table,
+                        unsigned char kind = RTN_UNICAST, quint32 port = 42) {
+	QByteArray message(NLMSG_SPACE(sizeof(rtmsg)), '\0');
+	auto *header = reinterpret_cast<nlmsghdr *>(message.data());
+	header->nlmsg_len = NLMSG_LENGTH(sizeof(rtmsg));
+	header->nlmsg_type = type;
+	header->nlmsg_seq = sequence;
+	header->nlmsg_pid = port;
+	auto *route = static_cast<rtmsg *>(NLMSG_DATA(header));
+	route->rtm_family = AF_INET;
+	route->rtm_dst_len = prefix;
+	route->rtm_table = table;
+	route->rtm_type = kind;
+	return message;
+}
+
+QByteArray doneMessage(quint32 sequence) {
+	QByteArray message(NLMSG_SPACE(sizeof(int)), '\0');
+	auto *header = reinterpret_cast<nlmsghdr *>(message.data());
+	header->nlmsg_len = NLMSG_LENGTH(sizeof(int));
+	header->nlmsg_type = NLMSG_DONE;
+	header->nlmsg_seq = sequence;
+	header->nlmsg_pid = 42;
+	return message;
+}
+
+// Whether the kernel's own listings show a usable default route: IPv4's main table, or an
+// IPv6 one that is up, not a reject route and not on the loopback.
+bool kernelListsDefaultRoute() {
+	QFile ipv4("/proc/net/route");
+	if (ipv4.open(QIODevice::ReadOnly))
+		for (const auto &line : ipv4.readAll().split('\n').mid(1)) {
+			const auto fields = line.simplified().split(' ');
+			if (fields.size() > 7 && fields[1] == "00000000" && fields[7] == "00000000") return true;
+		}
+	QFile ipv6("/proc/net/ipv6_route");
+	if (ipv6.open(QIODevice::ReadOnly))
+		for (const auto &line : ipv6.readAll().split('\n')) {
+			const auto fields = line.simplified().split(' ');
+			if (fields.size() < 10 || fields[0] != QByteArray(32, '0') || fields[1] != "00") continue;
+			const uint flags = fields[8].toUInt(nullptr, 16);
+			if ((flags & 0x1) && !(flags & 0x200) && fields[9] != "lo") return true;
+		}
+	return false;
+}
+} // namespace
+
+// A default route of the main table makes the network reachable; other routes, other tables,
+// other kinds do not; an announcement asks for the table again; the end of a dump ends it.
+void TestCore::reachabilityReadsDefaultRoutes_data() {
+	QTest::addColumn<QByteArray>("messages");
+	QTest::addColumn<bool>("defaultRoute");
+	QTest::addColumn<bool>("done");
+	QTest::addColumn<bool>("changed");
+	QTest::newRow("default route") << routeMessage(RTM_NEWROUTE, 7, 0, RT_TABLE_MAIN) + doneMessage(7) << true
+	                               << true << false;
+	QTest::newRow("only a subnet") << routeMessage(RTM_NEWROUTE, 7, 24, RT_TABLE_MAIN) << false << false << false;
+	QTest::newRow("default of the local table") << routeMessage(RTM_NEWROUTE, 7, 0, RT_TABLE_LOCAL) << false
+	                                            << false << false;
+	QTest::newRow("unreachable default")
+	    << routeMessage(RTM_NEWROUTE, 7, 0, RT_TABLE_MAIN, RTN_UNREACHABLE) << false << false << false;
+	QTest::newRow("announced removal") << routeMessage(RTM_DELROUTE, 0, 0, RT_TABLE_MAIN) << false << false << true;
+	// Another program's change, announced with its own request's number.
+	QTest::newRow("announced addition") << routeMessage(RTM_NEWROUTE, 7, 0, RT_TABLE_MAIN, RTN_UNICAST, 900) << false
+	                                    << false << true;
+	QTest::newRow("another dump's end") << doneMessage(8) << false << false << false;
+	QTest::newRow("truncated") << routeMessage(RTM_NEWROUTE, 7, 0, RT_TABLE_MAIN).left(12) << false << false << false;
+}
+
+void TestCore::reachabilityReadsDefaultRoutes() {
+	QFETCH(QByteArray, messages);
+	internal::Reachability::Dump dump;
+	internal::Reachability::readMessages(messages.constData(), size_t(messages.size()), 7, 42, dump);
+	QTEST(dump.defaultRoute, "defaultRoute");
+	QTEST(dump.done, "done");
+	QTEST(dump.changed, "changed");
+}
+
+// The live table, read through the kernel's route socket, says what its text listings say.
+void TestCore::reachabilityAgreesWithTheKernel() {
+	QList<bool> reported;
+	internal::Reachability reachability([&reported](bool reachable) { reported << reachable; });
+	QTRY_VERIFY_WITH_TIMEOUT((reachability.poll(), reachability.dumpsRead() > 0), 5000);
+	// Reachable is the starting point: only a difference is reported.
+	QCOMPARE(reported, kernelListsDefaultRoute() ? QList<bool>{} : QList<bool>{false});
 }
 
 void TestCore::lifecycleReportsEveryStateInsideIterate() {

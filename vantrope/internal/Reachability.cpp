@@ -1,109 +1,122 @@
 #include "vantrope/internal/Reachability.h"
 
-#include <QCoreApplication>
-#include <QNetworkInformation>
 #include <utility>
-
-#if defined(__SANITIZE_THREAD__)
-#include <sanitizer/tsan_interface.h>
-#endif
+#include <cerrno>
+#include <cstring>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace vantrope::internal {
 
 namespace {
-bool isReachable(QNetworkInformation::Reachability reachability) {
-	return reachability != QNetworkInformation::Reachability::Disconnected;
-}
-// A job queued to another thread. Qt builds, runs and frees the queued copy
-// under locks that ThreadSanitizer cannot see (Qt is not built with it), so
-// the copy marks each step itself. Empty in ordinary builds.
-template <class Func> class Queued {
-public:
-	explicit Queued(Func func) : mFunc(std::move(func)) {}
-	Queued(Queued &&other) noexcept : mFunc(std::move(other.mFunc)) { release(); }
-	~Queued() { acquire(); }
-	void operator()() {
-		acquire();
-		mFunc();
-		release();
-	}
-
-private:
-#if defined(__SANITIZE_THREAD__)
-	void acquire() { __tsan_acquire(this); }
-	void release() { __tsan_release(this); }
-#else
-	void acquire() {}
-	void release() {}
-#endif
-	Func mFunc;
-};
-
-template <class Func> void post(QObject *context, Func func) {
-	QMetaObject::invokeMethod(context, Queued<Func>(std::move(func)), Qt::QueuedConnection);
-}
-
-// A job for the application's thread that waits behind the events queued
-// there, and behind those they queue in turn: when the core starts, that thread
-// has a window to make, then to show.
-template <class Func> class LowPriorityJob : public QObject {
-public:
-	explicit LowPriorityJob(Func func) : mJob(Queued<Func>(std::move(func))) {}
-	bool event(QEvent *event) override {
-		if (event->type() != QEvent::User) return QObject::event(event);
-		if (!std::exchange(mYielded, true)) {
-			QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
-			return true;
-		}
-		mJob();
-		deleteLater();
-		return true;
-	}
-
-private:
-	Queued<Func> mJob;
-	bool mYielded = false;
-};
-
-template <class Func> void postBehind(QObject *application, Func func) {
-	auto *job = new LowPriorityJob<Func>(std::move(func));
-	job->moveToThread(application->thread());
-	QCoreApplication::postEvent(job, new QEvent(QEvent::User), Qt::LowEventPriority);
+// A route's table: the header's, or the attribute that holds tables past 255.
+unsigned tableOf(const rtmsg *route, std::size_t length) {
+	unsigned table = route->rtm_table;
+	auto attributeLength = static_cast<int>(length);
+	for (auto *attribute = RTM_RTA(route); RTA_OK(attribute, attributeLength);
+	     attribute = RTA_NEXT(attribute, attributeLength))
+		if (attribute->rta_type == RTA_TABLE && RTA_PAYLOAD(attribute) >= sizeof(unsigned))
+			memcpy(&table, RTA_DATA(attribute), sizeof table);
+	return table;
 }
 } // namespace
 
-Reachability::Reachability(std::function<void(bool)> changed) :
-    mChanged(std::move(changed)), mLink(std::make_shared<Link>()) {
-	mLink->target = this;
-	auto *application = QCoreApplication::instance();
-	if (!application) return;
-	// The backend belongs in the application's thread; the core may live in another.
-	// Never wait for that thread: it may be waiting for us. Loading it takes a while,
-	// and nothing the application's thread has to do first waits for it.
-	postBehind(application, [link = mLink] {
-		if (!QNetworkInformation::instance() &&
-		    !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
-			return;
-		std::lock_guard<std::mutex> lock(link->mutex);
-		if (!link->target) return;
-		post(link->target, [link] {
-			// Runs in the target's thread, which is the only one that destroys it.
-			if (auto *target = link->target) target->watch();
-		});
-	});
+void Reachability::readMessages(const void *data, std::size_t size, unsigned sequence, unsigned port, Dump &dump) {
+	auto remaining = static_cast<unsigned>(size);
+	for (auto *header = static_cast<const nlmsghdr *>(data); NLMSG_OK(header, remaining);
+	     header = NLMSG_NEXT(header, remaining)) {
+		const bool reply = header->nlmsg_seq == sequence && header->nlmsg_pid == port;
+		if (header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR) {
+			dump.done = dump.done || reply;
+			continue;
+		}
+		if (header->nlmsg_type != RTM_NEWROUTE && header->nlmsg_type != RTM_DELROUTE) continue;
+		// Not a reply to our request: a change the kernel announces (with the sequence number
+		// and port of whoever made it).
+		if (!reply) {
+			dump.changed = true;
+			continue;
+		}
+		if (header->nlmsg_type != RTM_NEWROUTE || header->nlmsg_len < NLMSG_LENGTH(sizeof(rtmsg))) continue;
+		const auto *route = static_cast<const rtmsg *>(NLMSG_DATA(header));
+		if (route->rtm_dst_len == 0 && route->rtm_type == RTN_UNICAST &&
+		    tableOf(route, RTM_PAYLOAD(header)) == RT_TABLE_MAIN)
+			dump.defaultRoute = true;
+	}
+}
+
+Reachability::Reachability(std::function<void(bool)> changed) : mChanged(std::move(changed)) {
+	mSocket = socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_ROUTE);
+	if (mSocket < 0) return;
+	sockaddr_nl address{};
+	address.nl_family = AF_NETLINK;
+	address.nl_groups = RTMGRP_IPV4_ROUTE | RTMGRP_IPV6_ROUTE;
+	if (bind(mSocket, reinterpret_cast<sockaddr *>(&address), sizeof address) < 0) {
+		close(mSocket);
+		mSocket = -1;
+		return;
+	}
+	socklen_t length = sizeof address;
+	if (getsockname(mSocket, reinterpret_cast<sockaddr *>(&address), &length) == 0) mPort = address.nl_pid;
+	requestDump();
 }
 
 Reachability::~Reachability() {
-	std::lock_guard<std::mutex> lock(mLink->mutex);
-	mLink->target = nullptr;
+	if (mSocket >= 0) close(mSocket);
 }
 
-void Reachability::watch() {
-	auto *information = QNetworkInformation::instance();
-	if (!information) return;
-	connect(information, &QNetworkInformation::reachabilityChanged, this,
-	        [this](QNetworkInformation::Reachability reachability) { mChanged(isReachable(reachability)); });
-	if (!isReachable(information->reachability())) mChanged(false);
+void Reachability::requestDump() {
+	if (mDumping) {
+		mDumpAgain = true;
+		return;
+	}
+	struct {
+		nlmsghdr header;
+		rtmsg route;
+	} request{};
+	request.header.nlmsg_len = NLMSG_LENGTH(sizeof(rtmsg));
+	request.header.nlmsg_type = RTM_GETROUTE;
+	request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+	request.header.nlmsg_seq = ++mSequence;
+	request.route.rtm_family = AF_UNSPEC;
+	sockaddr_nl kernel{};
+	kernel.nl_family = AF_NETLINK;
+	if (sendto(mSocket, &request, request.header.nlmsg_len, 0, reinterpret_cast<sockaddr *>(&kernel), sizeof kernel) < 0)
+		return;
+	mDumping = true;
+	mDump = {};
+}
+
+void Reachability::poll() {
+	if (mSocket < 0) return;
+	alignas(nlmsghdr) char buffer[16384];
+	Dump read;
+	for (;;) {
+		const ssize_t size = recv(mSocket, buffer, sizeof buffer, 0);
+		if (size < 0) {
+			// The kernel dropped announcements for a full buffer: read the table again.
+			if (errno == ENOBUFS) read.changed = true;
+			if (errno == EINTR || errno == ENOBUFS) continue;
+			break;
+		}
+		readMessages(buffer, static_cast<std::size_t>(size), mSequence, mPort, read);
+	}
+	if (mDumping) {
+		mDump.defaultRoute = mDump.defaultRoute || read.defaultRoute;
+		if (read.done) {
+			mDumping = false;
+			const bool reachable = mDump.defaultRoute;
+			if (reachable != mReachable) {
+				mReachable = reachable;
+				mChanged(reachable);
+			}
+			++mDumpsRead;
+			if (std::exchange(mDumpAgain, false)) requestDump();
+		}
+	}
+	if (read.changed) requestDump();
 }
 
 } // namespace vantrope::internal

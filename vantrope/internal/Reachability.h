@@ -1,32 +1,53 @@
 #pragma once
 
-#include <QObject>
+#include <cstddef>
 #include <functional>
-#include <memory>
-#include <mutex>
 
 namespace vantrope::internal {
 
-// Follows the system's network reachability where the platform reports it
-// (Qt's network information); elsewhere the network counts as reachable.
-class Reachability : public QObject {
-	Q_OBJECT
-
+// Follows the network's reachability as the kernel's routing table tells it: the
+// network is reachable while the main table holds a default route (IPv4 or IPv6),
+// the rule desktop network monitors apply. Read through a route netlink socket, so
+// no network-information plug-in (and the GLib stack it loads) is needed. Without
+// such a socket the network counts as reachable. The socket is read by poll(), from the
+// core's iterate(), so it belongs to no thread.
+class Reachability {
 public:
-	// `changed` runs in this object's thread.
+	// `changed` runs in poll(), when the reachability differs from the last reported (at
+	// first: reachable).
 	explicit Reachability(std::function<void(bool)> changed);
-	~Reachability() override;
+	~Reachability();
+	Reachability(const Reachability &) = delete;
+	Reachability &operator=(const Reachability &) = delete;
+
+	// Reads what the kernel sent since the last call; never blocks.
+	void poll();
+	// How many reads of the whole table have ended.
+	int dumpsRead() const { return mDumpsRead; }
+
+	// What a route dump's messages say so far.
+	struct Dump {
+		bool defaultRoute = false;
+		bool done = false;
+		// A route changed: the table must be read again.
+		bool changed = false;
+	};
+	// Reads the netlink messages in `data` into `dump`: the replies to the dump request that
+	// socket `port` sent as `sequence`, and the kernel's announcements of changes.
+	static void readMessages(const void *data, std::size_t size, unsigned sequence, unsigned port, Dump &dump);
 
 private:
-	// Lets the application's thread reach us only while we live.
-	struct Link {
-		std::mutex mutex;
-		Reachability *target = nullptr;
-	};
+	void requestDump();
 
-	void watch();
 	std::function<void(bool)> mChanged;
-	std::shared_ptr<Link> mLink;
+	int mSocket = -1;
+	unsigned mPort = 0;
+	unsigned mSequence = 0;
+	Dump mDump;
+	bool mDumping = false;
+	bool mDumpAgain = false;
+	bool mReachable = true;
+	int mDumpsRead = 0;
 };
 
 } // namespace vantrope::internal
