@@ -2,14 +2,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QNetworkProxy>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTcpServer>
-#include <QUdpSocket>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace testpeers {
@@ -41,6 +41,21 @@ inline bool claim(quint16 port) {
 	return false;
 }
 
+// Whether a loopback socket of `type` can bind `port` the strict way, without SO_REUSEADDR: a
+// port with a connection of an earlier server still in TIME_WAIT passes Qt's servers, which set
+// that option, but not servers that do not (kamailio's TCP listener).
+inline bool bindsStrictly(int type, quint16 port) {
+	const int fd = ::socket(AF_INET, type | SOCK_CLOEXEC, 0);
+	if (fd < 0) return false;
+	sockaddr_in address{};
+	address.sin_family = AF_INET;
+	address.sin_port = htons(port);
+	address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+	const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+	::close(fd);
+	return bound;
+}
+
 } // namespace detail
 
 // A loopback port free for both transports, since a peer may listen on either, and claimed
@@ -49,15 +64,8 @@ inline quint16 freePort() {
 	const auto [low, high] = detail::quietRange();
 	for (int attempt = 0; attempt < 200; ++attempt) {
 		const auto port = quint16(QRandomGenerator::global()->bounded(int(low), int(high) + 1));
-		if (!detail::claim(port)) continue;
-		// No proxy look-up: the system's runs in a thread of a library ThreadSanitizer cannot see.
-		QTcpServer tcp;
-		tcp.setProxy(QNetworkProxy::NoProxy);
-		if (!tcp.listen(QHostAddress::LocalHost, port)) continue;
-		tcp.close();
-		QUdpSocket udp;
-		udp.setProxy(QNetworkProxy::NoProxy);
-		if (udp.bind(QHostAddress::LocalHost, port)) return port;
+		if (detail::claim(port) && detail::bindsStrictly(SOCK_STREAM, port) && detail::bindsStrictly(SOCK_DGRAM, port))
+			return port;
 	}
 	return 0;
 }
