@@ -5,8 +5,9 @@
 // first frame, and the resident memory once idle. Each run is a fresh process
 // (this program started again with ORVIA_BENCH_CHILD set), so dynamic loading
 // and static initialisation count. The cache folder (GStreamer's plug-in
-// registry, Qt's shader cache) is shared, as on a user's machine after the
-// first start; that first, cold start is run once before and reported apart.
+// registry, Qt's and the driver's shader caches) is shared, as on a user's
+// machine after a few starts; the first, cold start and the first start with
+// the account are reported apart, and a few more of each warm the caches.
 // Run under Xvfb:
 //   dbus-run-session -- xvfb-run -a build/bench/bench_startup [runs]
 // To see where one start spends its time, run a child alone (ORVIA_BENCH_CHILD
@@ -62,7 +63,8 @@ static double cpuMs() {
 // With ORVIA_BENCH_SMAPS set, the idle process's memory map is copied there, to see where the memory goes;
 // with ORVIA_BENCH_GRAB set, a picture of the idle window is saved there, to see what was drawn.
 static void dumpMemoryMap() {
-	const QString target = qEnvironmentVariable("ORVIA_BENCH_SMAPS");
+	// "%p" in the path stands for the process id: one map a child.
+	const QString target = qEnvironmentVariable("ORVIA_BENCH_SMAPS").replace("%p", QString::number(getpid()));
 	if (target.isEmpty()) return;
 	QFile map("/proc/self/smaps"), copy(target);
 	if (map.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly | QIODevice::Truncate)) copy.write(map.readAll());
@@ -299,6 +301,18 @@ int main(int argc, char *argv[]) {
 	if (cold.isEmpty()) return 1;
 	printf("cold start (empty cache folder): first frame %s ms, core On %s ms\n", cold.value(0).constData(),
 	       cold.value(1).constData());
+	// The main page draws what the sign-in page does not, and the driver's shader cache takes a few
+	// starts to hold every state a window draws (what a start draws depends a little on timing): a
+	// few unmeasured starts of each variant, as a user's machine has had, before the measured ones.
+	for (int warmUp = 0; warmUp < 3; ++warmUp) {
+		const auto floor = runChild(argv[0], "floor", cache.path());
+		const auto fresh = runChild(argv[0], "app", cache.path());
+		const auto account = runChild(argv[0], "app", cache.path(), seed);
+		if (floor.isEmpty() || fresh.isEmpty() || account.isEmpty()) return 1;
+		if (warmUp == 0)
+			printf("first start with the account: first frame %s ms, core On %s ms, RSS %.1f MiB\n",
+			       account.value(0).constData(), account.value(1).constData(), account.value(2).toDouble() / 1024.0);
+	}
 
 	struct Variant {
 		const char *name;
