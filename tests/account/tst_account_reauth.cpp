@@ -102,7 +102,9 @@ private slots:
 		QCOMPARE(popup()->findChild<QObject *>("authenticationPasswordItem")->property("errorMessage").toString(),
 		         QString("Please enter a password"));
 		QCOMPARE(popup()->property("domain").toString(), QString("127.0.0.1"));
-		QCOMPARE(account()->getRegistrationState(), VantropeEnums::RegistrationState::Failed);
+		// The request for credentials and the failed registration come in separate events, in either
+		// order: the failure shows, and stays, since nothing went out.
+		QTRY_COMPARE_WITH_TIMEOUT(account()->getRegistrationState(), VantropeEnums::RegistrationState::Failed, 5000);
 
 		auto *field = popup()->findChild<QObject *>("authenticationPasswordField");
 		QVERIFY(field);
