@@ -68,10 +68,6 @@ Reachability::~Reachability() {
 }
 
 void Reachability::requestDump() {
-	if (mDumping) {
-		mDumpAgain = true;
-		return;
-	}
 	struct {
 		nlmsghdr header;
 		rtmsg route;
@@ -86,7 +82,7 @@ void Reachability::requestDump() {
 	if (sendto(mSocket, &request, request.header.nlmsg_len, 0, reinterpret_cast<sockaddr *>(&kernel), sizeof kernel) < 0)
 		return;
 	mDumping = true;
-	mDump = {};
+	mDefaultRoute = false;
 }
 
 void Reachability::poll() {
@@ -103,20 +99,19 @@ void Reachability::poll() {
 		}
 		readMessages(buffer, static_cast<std::size_t>(size), mSequence, mPort, read);
 	}
+	// A change during a dump is read by the next one.
+	mDumpAgain = mDumpAgain || read.changed;
 	if (mDumping) {
-		mDump.defaultRoute = mDump.defaultRoute || read.defaultRoute;
-		if (read.done) {
-			mDumping = false;
-			const bool reachable = mDump.defaultRoute;
-			if (reachable != mReachable) {
-				mReachable = reachable;
-				mChanged(reachable);
-			}
-			++mDumpsRead;
-			if (std::exchange(mDumpAgain, false)) requestDump();
+		mDefaultRoute = mDefaultRoute || read.defaultRoute;
+		if (!read.done) return;
+		mDumping = false;
+		++mDumpsRead;
+		if (mDefaultRoute != mReachable) {
+			mReachable = mDefaultRoute;
+			mChanged(mReachable);
 		}
 	}
-	if (read.changed) requestDump();
+	if (std::exchange(mDumpAgain, false)) requestDump();
 }
 
 } // namespace vantrope::internal

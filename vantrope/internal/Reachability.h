@@ -43,8 +43,9 @@ private:
 	int mSocket = -1;
 	unsigned mPort = 0;
 	unsigned mSequence = 0;
-	Dump mDump;
+	// The dump under way: whether it has shown a default route yet.
 	bool mDumping = false;
+	bool mDefaultRoute = false;
 	bool mDumpAgain = false;
 	bool mReachable = true;
 	int mDumpsRead = 0;
