@@ -12,6 +12,7 @@
 #include "vantrope/call/CallSession.h"
 #include "vantrope/internal/SipReason.h"
 #include "vantrope/internal/SipServices.h"
+#include "vantrope/internal/WallClock.h"
 #include "vantrope/media/Dtmf.h"
 
 namespace vantrope {
@@ -24,7 +25,7 @@ Call::Call(const std::shared_ptr<Core> &core, int id, Dir dir, std::shared_ptr<A
 	mLog->mDir = dir;
 	mLog->mLocal = mLocal;
 	mLog->mRemote = mRemote;
-	mLog->mStart = std::time(nullptr);
+	mLog->mStart = internal::wallClockNow();
 	mMicMuted = !mParams->micEnabled();
 }
 

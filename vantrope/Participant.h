@@ -6,6 +6,7 @@
 
 #include "vantrope/EnumLists.h"
 #include "vantrope/Enums.h"
+#include "vantrope/internal/WallClock.h"
 
 namespace vantrope {
 
@@ -18,7 +19,7 @@ public:
 	enum class Role { VANTROPE_ENUM_PARTICIPANT_ROLE(VANTROPE_LIBRARY_ENUMERATOR) };
 
 	explicit Participant(std::shared_ptr<const Address> address, bool admin = false, Role role = Role::Unknown) :
-	    mAddress(std::move(address)), mAdmin(admin), mRole(role), mCreated(std::time(nullptr)) {}
+	    mAddress(std::move(address)), mAdmin(admin), mRole(role), mCreated(internal::wallClockNow()) {}
 	std::shared_ptr<const Address> getAddress() const { return mAddress; }
 	bool isAdmin() const { return mAdmin; }
 	Role getRole() const { return mRole; }

@@ -7,6 +7,7 @@
 #include "vantrope/EnumLists.h"
 #include "vantrope/Enums.h"
 #include "vantrope/internal/ListenerList.h"
+#include "vantrope/internal/WallClock.h"
 
 namespace vantrope {
 
@@ -20,7 +21,7 @@ public:
 	enum class State { VANTROPE_ENUM_PARTICIPANT_DEVICE_STATE(VANTROPE_LIBRARY_ENUMERATOR) };
 
 	explicit ParticipantDevice(std::shared_ptr<const Address> address = nullptr, std::string name = {}) :
-	    mAddress(std::move(address)), mName(std::move(name)), mJoined(std::time(nullptr)) {}
+	    mAddress(std::move(address)), mName(std::move(name)), mJoined(internal::wallClockNow()) {}
 	std::shared_ptr<const Address> getAddress() const { return mAddress; }
 	std::string getName() const { return mName; }
 	State getState() const { return mState; }

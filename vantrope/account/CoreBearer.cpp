@@ -15,6 +15,7 @@
 #include "vantrope/internal/Engine.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/TokenRefresh.h"
+#include "vantrope/internal/WallClock.h"
 
 namespace vantrope {
 
@@ -36,7 +37,7 @@ void Core::onBearerNeeded(int id, const std::string &realm, const std::string &a
 	if (!refused) {
 		const auto stored = mRegistry->findBearerAuthInfo(authorizationServer, identity->getUsername());
 		const auto refresh = stored ? stored->getRefreshToken() : nullptr;
-		if (refresh && !refresh->isExpired(time(nullptr)) && !stored->getTokenEndpointUri().empty()) {
+		if (refresh && !refresh->isExpired(internal::wallClockNow()) && !stored->getTokenEndpointUri().empty()) {
 			refreshBearerToken(stored, account, realm);
 			return;
 		}

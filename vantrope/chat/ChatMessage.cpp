@@ -7,13 +7,14 @@
 #include "vantrope/Content.h"
 #include "vantrope/Core.h"
 #include "vantrope/Participant.h"
+#include "vantrope/internal/WallClock.h"
 
 namespace vantrope {
 
 ChatMessage::ChatMessage(const std::shared_ptr<ChatRoom> &room, bool outgoing) : mRoom(room) {
 	mRow.outgoing = outgoing;
 	mRow.read = outgoing;
-	mRow.time = std::time(nullptr);
+	mRow.time = internal::wallClockNow();
 	mRow.state = static_cast<int>(State::Idle);
 }
 

@@ -10,6 +10,7 @@
 #include "vantrope/Participant.h"
 #include "vantrope/Recorder.h"
 #include "vantrope/internal/Store.h"
+#include "vantrope/internal/WallClock.h"
 
 namespace vantrope {
 
@@ -145,7 +146,7 @@ std::shared_ptr<ChatMessage> ChatRoom::createVoiceRecordingMessage(const std::sh
 void ChatRoom::composeTextMessage() {
 	const auto core = mCore.lock();
 	if (!core) return;
-	const time_t now = std::time(nullptr);
+	const time_t now = internal::wallClockNow();
 	mComposingSince = now;
 	// Active is told once, then again before the peer's refresh runs out.
 	if (mComposingToldAt == 0 || now - mComposingToldAt >= Core::kComposingRefresh / 2) {
@@ -189,7 +190,7 @@ void ChatRoom::addNotice(EventLog::Type type, const std::string &notice, int64_t
 	row.room = mRow.id;
 	row.type = static_cast<int>(type);
 	row.kind = static_cast<int>(EventLog::filterOf(type));
-	row.time = std::time(nullptr);
+	row.time = internal::wallClockNow();
 	row.notice = notice;
 	row.ephemeralLifetime = lifetime;
 	row.read = true;

@@ -15,6 +15,7 @@
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/Store.h"
+#include "vantrope/internal/WallClock.h"
 
 #include <QFileInfo>
 
@@ -76,7 +77,7 @@ std::shared_ptr<ChatRoom> Core::findOrCreateRoom(const std::shared_ptr<Address> 
 	internal::Store::Room row;
 	row.local = local->asString();
 	row.peer = peer->asString();
-	row.created = std::time(nullptr);
+	row.created = internal::wallClockNow();
 	if (mStore) row.id = mStore->insertRoom(row);
 	auto room = std::make_shared<ChatRoom>(shared_from_this(), row, local, peer);
 	mChatRooms.push_back(room);

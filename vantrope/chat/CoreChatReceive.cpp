@@ -13,6 +13,7 @@
 #include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/SipText.h"
 #include "vantrope/internal/Store.h"
+#include "vantrope/internal/WallClock.h"
 
 namespace vantrope {
 
@@ -90,7 +91,7 @@ int Core::takeMessage(const internal::MessageEvents::Message &incoming, std::fun
 	// A message without an identifier of its own (a plain MESSAGE) is known by its request's.
 	const std::string messageId = envelope.messageId.empty() ? "call-id:" + incoming.callId : envelope.messageId;
 	if (mStore && mStore->findMessage(room->mRow.id, messageId)) return 200; // sent again: we have it
-	const time_t now = std::time(nullptr);
+	const time_t now = internal::wallClockNow();
 	internal::Store::Message row;
 	row.room = room->mRow.id;
 	row.outgoing = false;
@@ -152,7 +153,7 @@ void Core::takeComposing(const std::shared_ptr<ChatRoom> &room, const std::strin
 	const bool was = room->mRemoteComposingUntil != 0;
 	// Without a refresh, active lasts 120 s (RFC 3994).
 	room->mRemoteComposingUntil =
-	    composing.active ? std::time(nullptr) + (composing.refresh > 0 ? composing.refresh : 120) : 0;
+	    composing.active ? internal::wallClockNow() + (composing.refresh > 0 ? composing.refresh : 120) : 0;
 	// In a group room the last member who typed is the one shown.
 	const bool otherMember = composing.active && room->mRemoteComposer && !room->mRemoteComposer->weakEqual(sender);
 	room->mRemoteComposer = sender;
@@ -178,7 +179,7 @@ void Core::takeNotification(const std::shared_ptr<ChatRoom> &room, const Envelop
 	                      : notification.disposition == internal::wire::Disposition::Delivered
 	                          ? State::DeliveredToUser
 	                          : State::NotDelivered;
-	const time_t when = notification.dateTime ? notification.dateTime : std::time(nullptr);
+	const time_t when = notification.dateTime ? notification.dateTime : internal::wallClockNow();
 	const auto sender = senderIn(room, envelope);
 	const auto rank = [](State state) {
 		return state == State::Displayed ? 3 : state == State::DeliveredToUser ? 2 : state == State::Delivered ? 1 : 0;
@@ -219,7 +220,7 @@ void Core::takeReaction(const std::shared_ptr<ChatRoom> &room, const Envelope &e
 	const auto message = room->findMessage(envelope.replyTo);
 	if (!message || message->isRetracted()) return;
 	const auto sender = senderIn(room, envelope);
-	if (mStore) mStore->setReaction({0, message->mRow.id, sender->asStringUriOnly(), envelope.body, std::time(nullptr)});
+	if (mStore) mStore->setReaction({0, message->mRow.id, sender->asStringUriOnly(), envelope.body, internal::wallClockNow()});
 	auto reaction = std::make_shared<ChatMessageReaction>(message, envelope.body, sender);
 	message->announce([reaction, sender](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &m) {
 		if (reaction->getBody().empty())

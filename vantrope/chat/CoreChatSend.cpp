@@ -15,6 +15,7 @@
 #include "vantrope/internal/SipRoute.h"
 #include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/Store.h"
+#include "vantrope/internal/WallClock.h"
 
 namespace vantrope {
 
@@ -75,7 +76,7 @@ void Core::sendEnvelope(const std::shared_ptr<ChatRoom> &room, Envelope &envelop
 	envelope.from = room->mLocal->asStringUriOnly();
 	// In a group room a notification names the sender it is for; the focus takes it there.
 	if (envelope.to.empty()) envelope.to = room->mPeer->asStringUriOnly();
-	if (!envelope.dateTime) envelope.dateTime = std::time(nullptr);
+	if (!envelope.dateTime) envelope.dateTime = internal::wallClockNow();
 	if (envelope.messageId.empty()) envelope.messageId = internal::wire::newMessageId();
 	sendInRoom(room, internal::wire::kCpimType, internal::wire::buildEnvelope(envelope), std::move(done));
 }
@@ -95,7 +96,7 @@ void Core::sendStoredMessage(const std::shared_ptr<ChatMessage> &message) {
 	auto &row = message->mRow;
 	row.room = room->mRow.id;
 	row.messageId = internal::wire::newMessageId();
-	row.time = std::time(nullptr);
+	row.time = internal::wallClockNow();
 	row.from = message->mFrom->asString();
 	row.to = message->mTo->asString();
 	row.read = true;
@@ -210,7 +211,7 @@ void Core::sendReaction(const std::shared_ptr<ChatMessage> &message, const std::
 	const auto room = message->getChatRoom();
 	if (!room || !message->mRow.id || message->isRetracted()) return;
 	const auto self = room->mLocal;
-	if (mStore) mStore->setReaction({0, message->mRow.id, self->asStringUriOnly(), body, std::time(nullptr)});
+	if (mStore) mStore->setReaction({0, message->mRow.id, self->asStringUriOnly(), body, internal::wallClockNow()});
 	auto reaction = std::make_shared<ChatMessageReaction>(message, body, self);
 	message->announce([reaction, self](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &m) {
 		if (reaction->getBody().empty())
@@ -230,7 +231,7 @@ void Core::sendNotification(const std::shared_ptr<ChatRoom> &room, const std::st
                             const std::string &sender) {
 	internal::wire::Notification notification;
 	notification.messageId = messageId;
-	notification.dateTime = std::time(nullptr);
+	notification.dateTime = internal::wallClockNow();
 	notification.disposition = displayed ? internal::wire::Disposition::Displayed : internal::wire::Disposition::Delivered;
 	Envelope envelope;
 	if (room->isGroup()) envelope.to = sender;

@@ -6,11 +6,12 @@
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
 #include "vantrope/internal/Store.h"
+#include "vantrope/internal/WallClock.h"
 
 namespace vantrope {
 
 void Core::chatTick() {
-	const time_t now = std::time(nullptr);
+	const time_t now = internal::wallClockNow();
 	if (now == mLastChatTick) return;
 	mLastChatTick = now;
 	const int idle = mConfig->getInt("misc", "composing_idle_timeout", kComposingIdle);
@@ -33,7 +34,7 @@ void Core::chatTick() {
 void Core::startEphemeralCountdown(const std::shared_ptr<ChatMessage> &message) {
 	auto &row = message->mRow;
 	if (row.ephemeralLifetime <= 0 || row.ephemeralExpire || !row.id || !mStore) return;
-	row.ephemeralExpire = std::time(nullptr) + row.ephemeralLifetime;
+	row.ephemeralExpire = internal::wallClockNow() + row.ephemeralLifetime;
 	row.ephemeralStartBy = 0;
 	mStore->updateMessage(row);
 	if (!mNextEphemeral || row.ephemeralExpire < mNextEphemeral) mNextEphemeral = row.ephemeralExpire;

@@ -15,6 +15,7 @@
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/Store.h"
+#include "vantrope/internal/WallClock.h"
 
 namespace vantrope {
 
@@ -52,7 +53,7 @@ std::shared_ptr<ChatRoom> Core::createGroupChatRoom(const std::shared_ptr<const 
 	row.local = local->asString();
 	row.peer = factory->asString();
 	row.subject = params->getSubject();
-	row.created = std::time(nullptr);
+	row.created = internal::wallClockNow();
 	row.group = true;
 	row.admin = true;
 	row.state = static_cast<int>(ChatRoom::State::CreationPending);
@@ -88,7 +89,7 @@ std::shared_ptr<ChatRoom> Core::addGroupRoom(const std::shared_ptr<Address> &loc
 	row.local = local->asString();
 	row.peer = peer->asString();
 	row.subject = subject;
-	row.created = std::time(nullptr);
+	row.created = internal::wallClockNow();
 	row.group = true;
 	row.admin = admin;
 	row.state = static_cast<int>(ChatRoom::State::CreationPending);

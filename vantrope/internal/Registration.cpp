@@ -10,6 +10,7 @@
 #include "vantrope/internal/SipReason.h"
 #include "vantrope/internal/SipStack.h"
 #include "vantrope/internal/SipText.h"
+#include "vantrope/internal/WallClock.h"
 
 namespace vantrope::internal {
 
@@ -254,7 +255,7 @@ bool Registration::answerBearerChallenge(const struct sip_msg *message) {
 	if (refused) mRefusedBearerToken = mAuthorization.substr(prefix.size(), mAuthorization.size() - prefix.size() - 2);
 	const auto &challenge = search.challenge;
 	const Credential *credential =
-	    findBearerCredential(mCredentials, mRequest.username, challenge, time(nullptr), mRefusedBearerToken);
+	    findBearerCredential(mCredentials, mRequest.username, challenge, internal::wallClockNow(), mRefusedBearerToken);
 	// A server that also takes a digest gets one when we hold no token.
 	if (!credential && search.digestOffered) return false;
 	if (mPhase == Phase::Unregistering) {

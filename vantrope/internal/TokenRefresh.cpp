@@ -10,12 +10,14 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "vantrope/internal/WallClock.h"
+
 namespace vantrope::internal {
 
 namespace {
 time_t expiryIn(const QJsonValue &seconds) {
 	const qint64 value = seconds.toInteger(0);
-	return value > 0 ? time(nullptr) + time_t(value) : 0;
+	return value > 0 ? internal::wallClockNow() + time_t(value) : 0;
 }
 } // namespace
 

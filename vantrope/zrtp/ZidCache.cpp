@@ -7,6 +7,7 @@
 
 #include "vantrope/PrivateFiles.h"
 #include "vantrope/internal/Log.h"
+#include "vantrope/internal/WallClock.h"
 #include "vantrope/zrtp/ZrtpCrypto.h"
 
 namespace vantrope::zrtp {
@@ -44,7 +45,7 @@ std::vector<std::string> words(const std::string &line) {
 }
 
 int64_t now() {
-	return int64_t(std::time(nullptr));
+	return int64_t(internal::wallClockNow());
 }
 } // namespace
 
