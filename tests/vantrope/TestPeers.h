@@ -25,15 +25,25 @@
 
 namespace testpeers {
 
+// Whether a socket listens on `port` (TCP) or is bound to it (UDP), read from the kernel's
+// tables. Probing by binding the port would hold it for a moment and could take it from the
+// very server being waited for: kamailio binds its UDP listener, then its TCP one.
 inline bool portTaken(quint16 port, bool tcp) {
-	if (tcp) {
-		QTcpServer server;
-		server.setProxy(QNetworkProxy::NoProxy);
-		return !server.listen(QHostAddress::LocalHost, port);
+	const QStringList tables = tcp ? QStringList{"/proc/net/tcp", "/proc/net/tcp6"}
+	                               : QStringList{"/proc/net/udp", "/proc/net/udp6"};
+	const QByteArray wanted = QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+	for (const auto &path : tables) {
+		QFile table(path);
+		if (!table.open(QIODevice::ReadOnly)) continue;
+		table.readLine(); // the header
+		for (QByteArray line = table.readLine(); !line.isEmpty(); line = table.readLine()) {
+			// "sl local_address rem_address st …", addresses as "HEXADDR:PORT"
+			const auto fields = line.simplified().split(' ');
+			if (fields.size() < 4 || !fields[1].endsWith(":" + wanted)) continue;
+			if (!tcp || fields[3] == "0A") return true; // 0A: listening
+		}
 	}
-	QUdpSocket socket;
-	socket.setProxy(QNetworkProxy::NoProxy);
-	return !socket.bind(QHostAddress::LocalHost, port);
+	return false;
 }
 
 // sipp running one scenario on 127.0.0.1; stopped by its process id when the object goes.
