@@ -166,8 +166,10 @@ Outcome TestAccountManagerServices::run(const std::shared_ptr<Request> &request)
 	request->addListener(recorder);
 	request->submit();
 	const bool answered = QTest::qWaitFor([&] { return !recorder->outcomes.empty(); }, 15000);
-	// A second outcome would come from the same iterate().
-	QTest::qWait(30);
+	// The iterate() that gave the outcome has returned; a second one would come by the next.
+	gIterating = true;
+	mCore->iterate();
+	gIterating = false;
 	request->removeListener(recorder);
 	if (!answered || recorder->outcomes.size() != 1) return {};
 	Outcome outcome = recorder->outcomes.front();
