@@ -171,7 +171,7 @@ private slots:
 
 	// A blank record saved: a new contact in "app_friends", then edits reach that contact.
 	void newContactSavedThenEdited() {
-		Notifications notifications;
+		Notifications notifications("sip:hal@");
 		FriendGui gui;
 		auto *record = gui.getCore();
 		record->setGivenName("Hal");
