@@ -1,12 +1,12 @@
 #include "vantrope/internal/Reachability.h"
 
-#include <utility>
 #include <cerrno>
 #include <cstring>
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vantrope::internal {
 
