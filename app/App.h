@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/abstract/AbstractObject.h"
 #include "app/single/SingleApplication.h"
+#include "base/abstract/AbstractObject.h"
 
 #include <QDate>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // The calls window: made on first use from its view.
 #include "app/App.h"
 
-#include "app/LogCategories.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/thread/Thread.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>

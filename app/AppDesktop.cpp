@@ -2,10 +2,10 @@
 // missed calls, presence following the windows, autostart and the change of day.
 #include "app/App.h"
 
-#include "app/LogCategories.h"
-#include "app/enums/VantropeEnums.h"
-#include "app/thread/SafeConnection.h"
 #include "app/tray/TrayIcon.h"
+#include "base/LogCategories.h"
+#include "base/enums/VantropeEnums.h"
+#include "base/thread/SafeConnection.h"
 #include "core/account/AccountList.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"

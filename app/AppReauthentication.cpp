@@ -3,9 +3,9 @@
 // the accounts register anew with the answer.
 #include "app/App.h"
 
-#include "app/LogCategories.h"
-#include "app/thread/SafeConnection.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/thread/SafeConnection.h"
+#include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "tool/Utils.h"
 #include "tool/request/CallbackHelper.h"

@@ -1,7 +1,7 @@
 // The state QML reads as AppCpp, and its setters.
 #include "app/App.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 #include "core/account/AccountGui.h"
 #include "core/account/AccountList.h"
 #include "core/call-history/CallHistoryList.h"

@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 #include "tool/UnixSignalHandler.h"
 #include "tool/Utils.h"
 #include "tool/notification/DesktopEntry.h"

@@ -5,8 +5,8 @@
 // model running in it on the configuration given.
 
 #include "BenchSipThread.h"
-#include "app/paths/AppPaths.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/paths/AppPaths.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 

@@ -4,8 +4,8 @@
 // its context object exists (bounded wait).
 
 #include "app/App.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

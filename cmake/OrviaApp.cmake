@@ -2,6 +2,7 @@
 # `Vantrope` and the thin executable `orviadesk`.
 
 file(GLOB_RECURSE ORVIA_CORE_SOURCES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/base/*.cpp ${PROJECT_SOURCE_DIR}/base/*.h
   ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h
   ${PROJECT_SOURCE_DIR}/model/*.cpp ${PROJECT_SOURCE_DIR}/model/*.h
   ${PROJECT_SOURCE_DIR}/core/*.cpp ${PROJECT_SOURCE_DIR}/core/*.h
@@ -37,7 +38,7 @@ orvia_pch(orviadesk_core)
 # Hosts of the web pages the views link to (contact, terms of use, privacy policy).
 set(ORVIA_PROVIDER_HOST "www.orviadesk.org" CACHE STRING "Host of the provider's contact page")
 set(ORVIA_MAKER_HOST "www.orviadesk.org" CACHE STRING "Host of the terms-of-use and privacy-policy pages")
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/app/constants/Constants.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/base/constants/Constants.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   ORVIA_PROVIDER_HOST="${ORVIA_PROVIDER_HOST}" ORVIA_MAKER_HOST="${ORVIA_MAKER_HOST}")
 
 # QML views, compiled ahead of time into the module Vantrope 1.0 at qrc:/qt/qml/Vantrope/.

@@ -1,7 +1,7 @@
 #include "tool/TemporaryFile.h"
 
-#include "app/LogCategories.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/thread/Thread.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"
 #include "vantrope/Content.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/abstract/AbstractObject.h"
+#include "base/abstract/AbstractObject.h"
 
 #include <QObject>
 #include <QString>

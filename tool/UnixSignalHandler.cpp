@@ -1,6 +1,6 @@
 #include "tool/UnixSignalHandler.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

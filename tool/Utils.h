@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/abstract/AbstractObject.h"
-#include "app/enums/VantropeEnums.h"
+#include "base/abstract/AbstractObject.h"
+#include "base/enums/VantropeEnums.h"
 
 #include <QColor>
 #include <QDate>

@@ -3,9 +3,9 @@
 #include "tool/Utils.h"
 
 #include "app/App.h"
-#include "app/LogCategories.h"
-#include "app/thread/Thread.h"
-#include "app/thread/VariantObject.h"
+#include "base/LogCategories.h"
+#include "base/thread/Thread.h"
+#include "base/thread/VariantObject.h"
 #include "core/call-history/CallHistoryCore.h"
 #include "core/call-history/CallHistoryGui.h"
 #include "core/call/CallCore.h"

@@ -1,8 +1,8 @@
 // The codecs the user may download, and their update check at start.
 #include "tool/Utils.h"
 
-#include "app/LogCategories.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/thread/Thread.h"
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"

@@ -1,8 +1,8 @@
 // Files on disk: avatars, vCards, file types, images, digests, free names and icon renderings.
 #include "tool/Utils.h"
 
-#include "app/LogCategories.h"
-#include "app/paths/AppPaths.h"
+#include "base/LogCategories.h"
+#include "base/paths/AppPaths.h"
 #include "model/setting/SettingsModel.h"
 
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/App.h"
-#include "app/thread/VariantObject.h"
+#include "base/thread/VariantObject.h"
 
 #include <QString>
 #include <QVariant>

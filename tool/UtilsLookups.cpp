@@ -3,7 +3,7 @@
 #include "tool/Utils.h"
 
 #include "app/App.h"
-#include "app/thread/VariantObject.h"
+#include "base/thread/VariantObject.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
 #include "core/chat/ChatCore.h"

@@ -3,7 +3,7 @@
 #include "tool/Utils.h"
 
 #include "app/App.h"
-#include "app/thread/Thread.h"
+#include "base/thread/Thread.h"
 #include "tool/ViewSetup.h"
 
 #include <QPointer>

@@ -2,8 +2,8 @@
 #include "tool/Utils.h"
 
 #include "app/App.h"
-#include "app/LogCategories.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/LogCategories.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "model/core/CoreModel.h"
 
 #include <QDeadlineTimer>

@@ -2,7 +2,7 @@
 #include "tool/Utils.h"
 
 #include "app/App.h"
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 #include "core/call/CallGui.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"

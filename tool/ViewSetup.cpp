@@ -11,7 +11,7 @@
 #include "tool/ui/DashRectangle.h"
 #include "tool/ui/WindowGeometry.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 
 #include <QPointer>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/ThreadSanitizer.h"
 
 #include <QObject>
 #include <memory>

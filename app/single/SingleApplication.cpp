@@ -1,7 +1,7 @@
 #include "app/single/SingleApplication.h"
 
-#include "app/LogCategories.h"
 #include "app/single/SingleApplicationPrivate.h"
+#include "base/LogCategories.h"
 
 #include <QElapsedTimer>
 #include <QSharedMemory>

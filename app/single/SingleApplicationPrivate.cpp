@@ -1,7 +1,7 @@
 #include "app/single/SingleApplicationPrivate.h"
 
-#include "app/LogCategories.h"
 #include "app/single/SingleApplication.h"
+#include "base/LogCategories.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>

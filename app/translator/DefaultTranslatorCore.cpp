@@ -1,6 +1,6 @@
 #include "app/translator/DefaultTranslatorCore.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

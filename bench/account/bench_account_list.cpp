@@ -3,8 +3,8 @@
 // the previous account objects), and the whole round trip through the SIP thread.
 #include "../BenchCore.h"
 #include "app/App.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "core/account/AccountList.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/Account.h"

@@ -5,7 +5,7 @@
 #include "../BenchCore.h"
 #include "Kamailio.h"
 #include "app/App.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "core/login/LoginPage.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/Account.h"

@@ -4,12 +4,12 @@
 // in the SIP thread, the hand-over and the row inserted). Each call is then
 // declined and acknowledged before the next. A second measure ends on the desktop:
 // the Notify call that reaches the notification service of a private session bus.
-#include "../BenchSipThread.h"
 #include "../../tests/common/DesktopBus.h"
+#include "../BenchSipThread.h"
 #include "app/App.h"
-#include "app/paths/AppPaths.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/paths/AppPaths.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallList.h"
 #include "model/core/CoreModel.h"

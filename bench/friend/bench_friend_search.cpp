@@ -4,9 +4,9 @@
 // swapped, filtered and sorted), for texts from the broadest to the narrowest.
 #include "../BenchContacts.h"
 #include "app/App.h"
-#include "app/paths/AppPaths.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/paths/AppPaths.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "core/search/MagicSearchProxy.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"

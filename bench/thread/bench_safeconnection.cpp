@@ -1,8 +1,8 @@
 // Round trips GUI thread -> SIP thread -> GUI thread through a SafeConnection.
 #include "../BenchSipThread.h"
 #include "app/App.h"
-#include "app/thread/SafeConnection.h"
-#include "app/thread/Thread.h"
+#include "base/thread/SafeConnection.h"
+#include "base/thread/Thread.h"
 #include "tool/makeQObject_ptr.h"
 
 #include <QEventLoop>

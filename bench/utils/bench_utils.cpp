@@ -4,8 +4,8 @@
 // long hostile texts at two lengths, whose times should grow with the length, not its square.
 #include "../BenchCore.h"
 #include "app/App.h"
-#include "app/thread/ThreadSanitizer.h"
-#include "app/thread/VariantObject.h"
+#include "base/thread/ThreadSanitizer.h"
+#include "base/thread/VariantObject.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/UriTools.h"

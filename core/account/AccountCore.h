@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/abstract/AbstractObject.h"
-#include "app/enums/VantropeEnums.h"
+#include "base/abstract/AbstractObject.h"
+#include "base/enums/VantropeEnums.h"
 #include "core/account/AccountFields.h"
 #include "core/account/AccountSettings.h"
 
@@ -247,7 +247,7 @@ private:
 		emit(this->*changed)();
 	}
 	void readDialPlans(const std::shared_ptr<vantrope::Account> &account);
-	// Wiring (AccountCoreBridge.cpp).
+	// The bridge to the model (AccountCoreBridge.cpp).
 	template <class Arg, class Apply> void relayModel(void (AccountModel::*signal)(Arg), Apply apply);
 	void connectRequests();
 

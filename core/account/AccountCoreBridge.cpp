@@ -3,9 +3,9 @@
 // back, and the exchanges of save, undo and removal.
 #include "core/account/AccountCore.h"
 
-#include "app/LogCategories.h"
-#include "app/thread/SafeConnection.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/thread/SafeConnection.h"
+#include "base/thread/Thread.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/ChatRoom.h"

@@ -1,8 +1,8 @@
 #include "core/account/AccountDeviceCore.h"
 
 #include "app/App.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "model/account/AccountDeviceModel.h"
 #include "tool/Utils.h"
 #include "tool/makeQObject_ptr.h"

@@ -1,6 +1,6 @@
 #include "core/account/AccountFields.h"
 
-#include "app/enums/VantropeEnums.h"
+#include "base/enums/VantropeEnums.h"
 #include "core/account/AccountCore.h"
 #include "model/account/AccountModel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/abstract/AbstractObject.h"
-#include "app/proxy/ListProxy.h"
+#include "base/abstract/AbstractObject.h"
+#include "base/proxy/ListProxy.h"
 
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"

@@ -1,7 +1,7 @@
 #include "core/account/AccountProxy.h"
 
 #include "app/App.h"
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 
 #include <QRegularExpression>
 

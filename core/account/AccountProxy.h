@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/proxy/LimitProxy.h"
-#include "app/proxy/SortFilterProxy.h"
+#include "base/proxy/LimitProxy.h"
+#include "base/proxy/SortFilterProxy.h"
 #include "core/account/AccountGui.h"
 #include "core/account/AccountList.h"
 

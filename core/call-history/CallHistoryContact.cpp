@@ -1,7 +1,7 @@
 #include "core/call-history/CallHistoryContact.h"
 
-#include "app/thread/SafeConnection.h"
-#include "app/thread/Thread.h"
+#include "base/thread/SafeConnection.h"
+#include "base/thread/Thread.h"
 #include "core/call-history/CallHistoryContactEvents.h"
 #include "core/call-history/CallHistoryCore.h"
 #include "model/core/CoreModel.h"

@@ -1,6 +1,6 @@
 #include "core/call-history/CallHistoryContactEvents.h"
 
-#include "app/thread/Thread.h"
+#include "base/thread/Thread.h"
 #include "core/call-history/CallHistoryContact.h"
 #include "model/core/CoreModel.h"
 

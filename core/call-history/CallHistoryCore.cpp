@@ -1,9 +1,9 @@
 #include "core/call-history/CallHistoryCore.h"
 
 #include "app/App.h"
-#include "app/thread/BulkDeletion.h"
-#include "app/thread/SafeConnection.h"
-#include "app/thread/Thread.h"
+#include "base/thread/BulkDeletion.h"
+#include "base/thread/SafeConnection.h"
+#include "base/thread/Thread.h"
 #include "core/call-history/CallHistoryContact.h"
 #include "model/call-history/CallHistoryModel.h"
 #include "model/core/CoreModel.h"

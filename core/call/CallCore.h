@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/abstract/AbstractObject.h"
-#include "app/enums/VantropeEnums.h"
+#include "base/abstract/AbstractObject.h"
+#include "base/enums/VantropeEnums.h"
 #include "core/call/AudioStats.h"
 #include "core/call/VideoStats.h"
 #include "core/call/ZrtpStats.h"
@@ -26,7 +26,7 @@ class VideoSourceDescriptorCore;
 class VideoSourceDescriptorGui;
 template <class A, class B> class SafeConnection;
 Q_MOC_INCLUDE("core/conference/ConferenceGui.h")
-Q_MOC_INCLUDE("core/videoSource/VideoSourceDescriptorGui.h")
+Q_MOC_INCLUDE("core/video-source/VideoSourceDescriptorGui.h")
 
 // One call as QML sees it, in the GUI thread: a copy of the call read once in
 // the SIP thread and kept current by its model's signals. Requests (the `l`

@@ -1,9 +1,9 @@
 // The name of a caller who is no contact, asked of the remote contact directories.
 #include "core/call/CallCore.h"
 
-#include "app/LogCategories.h"
-#include "app/thread/SafeConnection.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/thread/SafeConnection.h"
+#include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/search/MagicSearchModel.h"
 #include "model/setting/SettingsModel.h"

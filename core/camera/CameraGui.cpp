@@ -1,12 +1,12 @@
 #include "core/camera/CameraGui.h"
 
-#include "app/LogCategories.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/LogCategories.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "core/camera/CameraDummy.h"
 #include "model/call/CallModel.h"
-#include "model/conference/ParticipantDeviceModel.h"
 #include "model/core/CoreModel.h"
+#include "model/participant/ParticipantDeviceModel.h"
 #include "tool/Utils.h"
 
 #include <QThread>

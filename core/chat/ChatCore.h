@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/abstract/AbstractObject.h"
-#include "app/enums/VantropeEnums.h"
+#include "base/abstract/AbstractObject.h"
+#include "base/enums/VantropeEnums.h"
 
 #include <QDateTime>
 #include <QList>
@@ -180,7 +180,7 @@ private:
 	void storeMuted(bool muted);
 	void storeEphemeralEnabled(bool enabled);
 	void storeEphemeralLifetime(int lifetime);
-	// Wiring (ChatCoreRequests.cpp, ChatCoreEvents.cpp).
+	// The bridge to the model (ChatCoreRequests.cpp, ChatCoreBridge.cpp).
 	void connectRequests();
 	void connectEvents();
 	void markAsReadWhenActive();

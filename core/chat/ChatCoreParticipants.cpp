@@ -1,7 +1,7 @@
 // The participant list of a conversation, and the title that follows the peer's contact.
 
-#include "app/thread/SafeConnection.h"
-#include "app/thread/Thread.h"
+#include "base/thread/SafeConnection.h"
+#include "base/thread/Thread.h"
 #include "core/chat/ChatCore.h"
 #include "core/participant/ParticipantCore.h"
 #include "core/participant/ParticipantGui.h"

@@ -3,9 +3,9 @@
 // it here in the GUI thread.
 
 #include "app/App.h"
-#include "app/LogCategories.h"
-#include "app/thread/SafeConnection.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/thread/SafeConnection.h"
+#include "base/thread/Thread.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"

@@ -3,8 +3,8 @@
 #include "core/chat/ChatMessageCore.h"
 
 #include "app/App.h"
-#include "app/LogCategories.h"
-#include "app/thread/SafeConnection.h"
+#include "base/LogCategories.h"
+#include "base/thread/SafeConnection.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatList.h"
 #include "core/chat/ChatMessageContentCore.h"

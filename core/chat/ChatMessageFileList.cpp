@@ -1,9 +1,9 @@
 #include "core/chat/ChatMessageFileList.h"
 
 #include "app/App.h"
-#include "app/thread/SafeConnection.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/SafeConnection.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/abstract/AbstractObject.h"
-#include "app/proxy/LimitProxy.h"
-#include "app/proxy/SortFilterProxy.h"
+#include "base/abstract/AbstractObject.h"
+#include "base/proxy/LimitProxy.h"
+#include "base/proxy/SortFilterProxy.h"
 
 #include <QSharedPointer>
 

@@ -1,7 +1,7 @@
 #include "core/chat/ChatMessageGui.h"
 
 #include "app/App.h"
-#include "app/thread/Thread.h"
+#include "base/thread/Thread.h"
 
 #include <QJSEngine>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/abstract/AbstractObject.h"
-#include "app/proxy/SortFilterProxy.h"
+#include "base/abstract/AbstractObject.h"
+#include "base/proxy/SortFilterProxy.h"
 
 #include <QSharedPointer>
 

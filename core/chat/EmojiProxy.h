@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/abstract/AbstractObject.h"
-#include "app/proxy/LimitProxy.h"
+#include "base/abstract/AbstractObject.h"
+#include "base/proxy/LimitProxy.h"
 #include "core/chat/Reaction.h"
 
 #include <QSharedPointer>

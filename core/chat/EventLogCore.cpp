@@ -1,8 +1,8 @@
 #include "core/chat/EventLogCore.h"
 
 #include "app/App.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "core/call-history/CallHistoryCore.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/ChatMessageGui.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/abstract/AbstractObject.h"
-#include "app/proxy/HandleCache.h"
-#include "app/proxy/ListProxy.h"
+#include "base/abstract/AbstractObject.h"
+#include "base/proxy/HandleCache.h"
+#include "base/proxy/ListProxy.h"
 
 #include <QSharedPointer>
 #include <atomic>

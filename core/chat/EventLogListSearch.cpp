@@ -1,8 +1,8 @@
 // Searching the conversation's whole history, and finding a message by its id.
 #include "core/chat/EventLogList.h"
 
-#include "app/LogCategories.h"
-#include "app/thread/SafeConnection.h"
+#include "base/LogCategories.h"
+#include "base/thread/SafeConnection.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/EventLogCore.h"
 #include "model/chat/ChatModel.h"

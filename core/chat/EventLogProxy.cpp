@@ -1,6 +1,6 @@
 #include "core/chat/EventLogProxy.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/EventLogCore.h"

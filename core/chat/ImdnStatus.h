@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/enums/VantropeEnums.h"
+#include "base/enums/VantropeEnums.h"
 
 #include <QDateTime>
 #include <QMetaType>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/abstract/AbstractObject.h"
-#include "app/proxy/AbstractListProxy.h"
+#include "base/abstract/AbstractObject.h"
+#include "base/proxy/AbstractListProxy.h"
 #include "core/chat/ImdnStatus.h"
 
 #include <QSharedPointer>

@@ -1,8 +1,8 @@
 #include "core/conference/ConferenceGui.h"
 
 #include "app/App.h"
-#include "app/LogCategories.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/thread/Thread.h"
 
 #include <QJSEngine>
 

@@ -1,6 +1,6 @@
 #include "core/conference/ConferenceInfoList.h"
 
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/ThreadSanitizer.h"
 
 DEFINE_ABSTRACT_OBJECT(ConferenceInfoList)
 

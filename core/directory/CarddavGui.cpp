@@ -1,8 +1,8 @@
 #include "core/directory/CarddavGui.h"
 
 #include "app/App.h"
-#include "app/thread/RunInSipThreadAndWait.h"
-#include "app/thread/Thread.h"
+#include "base/thread/RunInSipThreadAndWait.h"
+#include "base/thread/Thread.h"
 
 #include <QQmlEngine>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "core/directory/CarddavList.h"
 
 #include "app/App.h"
-#include "app/thread/SafeConnection.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/SafeConnection.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "core/directory/CarddavCore.h"
 #include "core/directory/CarddavGui.h"
 #include "model/core/CoreModel.h"

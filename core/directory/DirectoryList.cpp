@@ -1,7 +1,7 @@
 #include "core/directory/DirectoryList.h"
 
-#include "app/thread/SafeConnection.h"
-#include "app/thread/Thread.h"
+#include "base/thread/SafeConnection.h"
+#include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 
 #include <QJSEngine>

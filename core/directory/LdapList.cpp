@@ -1,8 +1,8 @@
 #include "core/directory/LdapList.h"
 
 #include "app/App.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "core/directory/LdapCore.h"
 #include "core/directory/LdapGui.h"
 #include "model/core/CoreModel.h"

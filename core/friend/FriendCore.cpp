@@ -1,9 +1,9 @@
 #include "core/friend/FriendCore.h"
 
 #include "app/App.h"
-#include "app/LogCategories.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/LogCategories.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"

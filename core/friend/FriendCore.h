@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/abstract/AbstractObject.h"
-#include "app/enums/VantropeEnums.h"
-#include "app/thread/SafeConnection.h"
+#include "base/abstract/AbstractObject.h"
+#include "base/enums/VantropeEnums.h"
+#include "base/thread/SafeConnection.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,7 +1,7 @@
 // Saving, undoing and removing a contact record.
 #include "core/friend/FriendCore.h"
 
-#include "app/thread/Thread.h"
+#include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendModel.h"
 #include "model/setting/SettingsModel.h"

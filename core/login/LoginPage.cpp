@@ -1,6 +1,6 @@
 #include "core/login/LoginPage.h"
 
-#include "app/thread/Thread.h"
+#include "base/thread/Thread.h"
 #include "core/login/LoginFormCheck.h"
 #include "model/account/AccountManager.h"
 #include "model/core/CoreModel.h"

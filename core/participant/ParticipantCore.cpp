@@ -1,8 +1,8 @@
 #include "core/participant/ParticipantCore.h"
 
 #include "app/App.h"
-#include "app/thread/ThreadSanitizer.h"
-#include "model/conference/ParticipantModel.h"
+#include "base/thread/ThreadSanitizer.h"
+#include "model/participant/ParticipantModel.h"
 #include "tool/Utils.h"
 #include "tool/makeQObject_ptr.h"
 #include "vantrope/Address.h"

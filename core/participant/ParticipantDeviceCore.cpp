@@ -1,8 +1,8 @@
 #include "core/participant/ParticipantDeviceCore.h"
 
 #include "app/App.h"
-#include "app/thread/ThreadSanitizer.h"
-#include "model/conference/ParticipantDeviceModel.h"
+#include "base/thread/ThreadSanitizer.h"
+#include "model/participant/ParticipantDeviceModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
 #include "tool/makeQObject_ptr.h"

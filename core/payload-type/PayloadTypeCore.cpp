@@ -1,7 +1,7 @@
 #include "core/payload-type/PayloadTypeCore.h"
 
 #include "app/App.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/ThreadSanitizer.h"
 
 #include <QJSEngine>
 

@@ -1,9 +1,9 @@
 #include "core/payload-type/PayloadTypeList.h"
 
 #include "app/App.h"
-#include "app/thread/SafeConnection.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/SafeConnection.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "core/payload-type/PayloadTypeGui.h"
 #include "model/core/CoreModel.h"

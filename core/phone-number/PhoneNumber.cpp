@@ -1,8 +1,8 @@
 #include "core/phone-number/PhoneNumber.h"
 
 #include "app/App.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "tool/Utils.h"
 #include "vantrope/DialPlan.h"
 

@@ -1,8 +1,8 @@
 #include "core/phone-number/PhoneNumberList.h"
 
 #include "app/App.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "core/phone-number/PhoneNumber.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/DialPlan.h"

@@ -1,7 +1,7 @@
 #include "core/register/RegisterPage.h"
 
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "model/account/AccountManager.h"
 #include "model/core/CoreModel.h"
 #include "tool/Utils.h"

@@ -1,9 +1,9 @@
 #include "core/search/MagicSearchList.h"
 
 #include "app/App.h"
-#include "app/LogCategories.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/LogCategories.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "core/friend/FriendCore.h"
 #include "core/friend/FriendGui.h"
 #include "model/core/CoreModel.h"

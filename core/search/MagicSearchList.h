@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/abstract/AbstractObject.h"
-#include "app/enums/VantropeEnums.h"
-#include "app/proxy/ListProxy.h"
-#include "app/thread/SafeConnection.h"
+#include "base/abstract/AbstractObject.h"
+#include "base/enums/VantropeEnums.h"
+#include "base/proxy/ListProxy.h"
+#include "base/thread/SafeConnection.h"
 
 #include <QHash>
 #include <QMutex>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/abstract/AbstractObject.h"
-#include "app/enums/VantropeEnums.h"
-#include "app/proxy/LimitProxy.h"
-#include "app/proxy/SortFilterProxy.h"
+#include "base/abstract/AbstractObject.h"
+#include "base/enums/VantropeEnums.h"
+#include "base/proxy/LimitProxy.h"
+#include "base/proxy/SortFilterProxy.h"
 #include "core/search/MagicSearchList.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "core/setting/SettingsFields.h"
 
-#include "app/enums/VantropeEnums.h"
+#include "base/enums/VantropeEnums.h"
 #include "core/setting/SettingsCore.h"
 #include "model/setting/SettingsModel.h"
 

@@ -1,9 +1,9 @@
 #include "model/account/AccountManager.h"
 
 #include "app/App.h"
-#include "app/LogCategories.h"
-#include "app/constants/Constants.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/constants/Constants.h"
+#include "base/thread/Thread.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"

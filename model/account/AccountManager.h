@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/abstract/AbstractObject.h"
+#include "base/abstract/AbstractObject.h"
 #include "model/account/LoginAttempt.h"
 #include "model/account/PendingAuthInfo.h"
 #include "model/account/PendingProfile.h"

@@ -3,8 +3,8 @@
 // the account created, and a linking code sent and later checked.
 #include "model/account/AccountManager.h"
 
-#include "app/LogCategories.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/thread/Thread.h"
 #include "model/account/AccountManagerServicesModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"

@@ -1,6 +1,6 @@
 #include "model/account/AccountManagerServicesModel.h"
 
-#include "app/thread/Thread.h"
+#include "base/thread/Thread.h"
 #include "model/account/AccountManagerServicesRequestModel.h"
 #include "tool/makeQObject_ptr.h"
 #include "vantrope/AccountDevice.h"

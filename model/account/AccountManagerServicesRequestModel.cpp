@@ -1,6 +1,6 @@
 #include "model/account/AccountManagerServicesRequestModel.h"
 
-#include "app/thread/Thread.h"
+#include "base/thread/Thread.h"
 
 DEFINE_ABSTRACT_OBJECT(AccountManagerServicesRequestModel)
 

@@ -1,8 +1,8 @@
 #include "model/account/AccountModel.h"
 
-#include "app/LogCategories.h"
-#include "app/paths/AppPaths.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/paths/AppPaths.h"
+#include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "tool/Utils.h"
 #include "vantrope/AccountParams.h"

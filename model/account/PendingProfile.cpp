@@ -1,6 +1,6 @@
 #include "model/account/PendingProfile.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 #include "tool/Utils.h"
 
 #include <QFile>

@@ -2,12 +2,12 @@
 // DTMF, devices, video and recording.
 #include "model/call/CallModel.h"
 
-#include "app/LogCategories.h"
-#include "app/paths/AppPaths.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/paths/AppPaths.h"
+#include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
-#include "model/videoSource/VideoSourceDescriptorModel.h"
+#include "model/video-source/VideoSourceDescriptorModel.h"
 #include "tool/Utils.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"

@@ -2,8 +2,8 @@
 // conference layout, the end-of-call text and the short authentication string.
 #include "model/call/CallModel.h"
 
-#include "app/LogCategories.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "tool/Utils.h"
 #include "vantrope/CallParams.h"

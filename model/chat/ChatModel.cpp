@@ -1,6 +1,6 @@
 #include "model/chat/ChatModel.h"
 
-#include "app/thread/Thread.h"
+#include "base/thread/Thread.h"
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"

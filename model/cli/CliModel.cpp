@@ -1,6 +1,6 @@
 #include "model/cli/CliModel.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/abstract/AbstractObject.h"
+#include "base/abstract/AbstractObject.h"
 #include "model/listener/Listener.h"
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"

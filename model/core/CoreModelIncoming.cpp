@@ -3,8 +3,8 @@
 #include "model/core/CoreModel.h"
 
 #include "app/App.h"
-#include "app/LogCategories.h"
-#include "app/enums/VantropeEnums.h"
+#include "base/LogCategories.h"
+#include "base/enums/VantropeEnums.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountList.h"
 #include "core/call/CallCore.h"
@@ -19,8 +19,8 @@
 #include "tool/notification/Notifier.h"
 #include "vantrope/Address.h"
 #include "vantrope/CallLog.h"
-#include "vantrope/Config.h"
 #include "vantrope/ConferenceInfo.h"
+#include "vantrope/Config.h"
 
 #include <algorithm>
 

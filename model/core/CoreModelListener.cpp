@@ -2,8 +2,8 @@
 #include "model/core/CoreModel.h"
 
 #include "app/App.h"
-#include "app/LogCategories.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/thread/Thread.h"
 #include "model/oidc/OIDCModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"

@@ -1,7 +1,7 @@
 // Start-up clean-ups and the migration of configurations written by older versions.
 #include "model/core/CoreModel.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"

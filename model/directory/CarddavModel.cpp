@@ -1,7 +1,7 @@
 #include "model/directory/CarddavModel.h"
 
-#include "app/LogCategories.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"

@@ -1,6 +1,6 @@
 #include "model/directory/ServerDirectoryManager.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 #include "model/core/CoreModel.h"
 #include "tool/Utils.h"
 #include "vantrope/Config.h"

@@ -1,6 +1,6 @@
 #include "model/friend/FriendsManager.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 #include "model/core/CoreModel.h"
 #include "tool/Utils.h"
 #include "vantrope/Address.h"

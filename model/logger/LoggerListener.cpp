@@ -1,6 +1,6 @@
 #include "model/logger/LoggerListener.h"
 
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/ThreadSanitizer.h"
 
 #include <QThread>
 

@@ -1,6 +1,6 @@
 #include "model/logger/LoggerModel.h"
 
-#include "app/paths/AppPaths.h"
+#include "base/paths/AppPaths.h"
 #include "model/logger/LoggerListener.h"
 #include "model/logger/QtLogger.h"
 #include "model/setting/SettingsModel.h"

@@ -1,6 +1,6 @@
 #include "model/logger/QtLogger.h"
 
-#include "app/enums/VantropeEnums.h"
+#include "base/enums/VantropeEnums.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

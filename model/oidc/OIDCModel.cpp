@@ -1,6 +1,6 @@
 #include "model/oidc/OIDCModel.h"
 
-#include "app/thread/Thread.h"
+#include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "tool/Utils.h"
 #include "tool/oidc/OAuthHttpServerReplyHandler.h"

@@ -1,6 +1,6 @@
 #include "model/payload-type/DownloadablePayloadTypeModel.h"
 
-#include "app/thread/Thread.h"
+#include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Core.h"

@@ -1,6 +1,6 @@
 #include "model/setting/CaptureGraph.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/Core.h"
 #include "vantrope/fw/Fw.h"

@@ -1,6 +1,6 @@
 #include "model/setting/SettingsModel.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 #include "model/setting/CaptureGraph.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"

@@ -1,9 +1,9 @@
 #include "model/setting/SettingsModel.h"
 
-#include "app/LogCategories.h"
-#include "app/constants/Constants.h"
-#include "app/paths/AppPaths.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/constants/Constants.h"
+#include "base/paths/AppPaths.h"
+#include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "tool/Utils.h"
 #include "vantrope/Account.h"

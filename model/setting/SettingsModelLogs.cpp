@@ -1,7 +1,7 @@
 #include "model/setting/SettingsModel.h"
 
-#include "app/LogCategories.h"
-#include "app/paths/AppPaths.h"
+#include "base/LogCategories.h"
+#include "base/paths/AppPaths.h"
 #include "model/core/CoreModel.h"
 #include "model/logger/LoggerModel.h"
 #include "tool/Utils.h"

@@ -1,7 +1,7 @@
 #include "model/tool/ToolModel.h"
 
-#include "app/LogCategories.h"
-#include "app/paths/AppPaths.h"
+#include "base/LogCategories.h"
+#include "base/paths/AppPaths.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"
 #include "vantrope/Account.h"

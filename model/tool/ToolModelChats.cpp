@@ -1,6 +1,6 @@
 #include "model/tool/ToolModel.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"

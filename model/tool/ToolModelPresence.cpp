@@ -1,6 +1,6 @@
 #include "model/tool/ToolModel.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 #include "tool/Utils.h"
 #include "vantrope/Core.h"
 #include "vantrope/Presence.h"

@@ -1,6 +1,6 @@
 #include "model/tool/ToolModel.h"
 
-#include "app/thread/Thread.h"
+#include "base/thread/Thread.h"
 #include "tool/UriTools.h"
 #include "tool/Utils.h"
 #include "vantrope/Address.h"

@@ -6,9 +6,9 @@
 
 #include "../common/FreePort.h"
 #include "app/App.h"
-#include "app/paths/AppPaths.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/paths/AppPaths.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"

@@ -4,7 +4,7 @@
 #include "AccountFixture.h"
 #include "AccountTests.h"
 
-#include "app/paths/AppPaths.h"
+#include "base/paths/AppPaths.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/FriendList.h"
 #include "vantrope/MessageWaitingIndication.h"

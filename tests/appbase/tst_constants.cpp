@@ -1,4 +1,4 @@
-#include "app/constants/Constants.h"
+#include "base/constants/Constants.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "app/enums/VantropeEnums.h"
+#include "base/enums/VantropeEnums.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>

@@ -1,6 +1,6 @@
 #include "LogCapture.h"
 #include "app/App.h"
-#include "app/enums/VantropeEnums.h"
+#include "base/enums/VantropeEnums.h"
 
 #include <QSignalSpy>
 #include <QTest>

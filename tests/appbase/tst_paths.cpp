@@ -1,4 +1,4 @@
-#include "app/paths/AppPaths.h"
+#include "base/paths/AppPaths.h"
 
 #include <QCoreApplication>
 #include <QProcess>

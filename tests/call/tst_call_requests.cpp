@@ -4,7 +4,7 @@
 #include "../account/AccountTests.h"
 #include "CallFixture.h"
 
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "model/call/CallModel.h"
 #include "vantrope/testing/HeadsetButtons.h"
 

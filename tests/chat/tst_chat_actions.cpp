@@ -6,7 +6,7 @@
 #include "../vantrope/ChatNews.h"
 #include "ChatFixture.h"
 
-#include "app/thread/VariantObject.h"
+#include "base/thread/VariantObject.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"

@@ -4,7 +4,7 @@
 #include "../vantrope/ChatNews.h"
 #include "ChatFixture.h"
 
-#include "app/paths/AppPaths.h"
+#include "base/paths/AppPaths.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageContentCore.h"

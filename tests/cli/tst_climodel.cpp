@@ -3,8 +3,8 @@
 // thread, with a second core on the loopback that calls it.
 #include "../appbase/LogCapture.h"
 #include "../vantrope/CallFixtures.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "model/cli/CliModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"

@@ -5,7 +5,7 @@
 // it down cleanly.
 
 #include "app/App.h"
-#include "app/paths/AppPaths.h"
+#include "base/paths/AppPaths.h"
 
 #include <QFile>
 #include <QSharedPointer>

@@ -3,7 +3,7 @@
 #include "../account/AccountTests.h"
 #include "FriendFixture.h"
 
-#include "app/paths/AppPaths.h"
+#include "base/paths/AppPaths.h"
 #include "model/friend/FriendModel.h"
 #include "tool/makeQObject_ptr.h"
 #include "vantrope/Vcard.h"

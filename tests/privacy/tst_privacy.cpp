@@ -6,7 +6,7 @@
 #include "../common/ProgramRun.h"
 #include "CallFixtures.h"
 #include "ZrtpPair.h"
-#include "app/paths/AppPaths.h"
+#include "base/paths/AppPaths.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/Config.h"
 #include "vantrope/PrivateFiles.h"

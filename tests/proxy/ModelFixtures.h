@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/proxy/AbstractListProxy.h"
+#include "base/proxy/AbstractListProxy.h"
 
 #include <QAbstractItemModelTester>
 #include <QStringList>

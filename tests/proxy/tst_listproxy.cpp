@@ -1,5 +1,5 @@
-#include "app/proxy/ListProxy.h"
-#include "app/proxy/VariantList.h"
+#include "base/proxy/ListProxy.h"
+#include "base/proxy/VariantList.h"
 
 #include "ModelFixtures.h"
 

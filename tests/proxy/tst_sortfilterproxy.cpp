@@ -1,5 +1,5 @@
-#include "app/proxy/LimitProxy.h"
-#include "app/proxy/SortFilterProxy.h"
+#include "base/proxy/LimitProxy.h"
+#include "base/proxy/SortFilterProxy.h"
 
 #include "ModelFixtures.h"
 

@@ -7,12 +7,12 @@
 #include "app/App.h"
 
 #include <QQmlContext>
-#include "tool/desktop/DesktopTools.h"
-#include "app/constants/Constants.h"
-#include "app/enums/VantropeEnums.h"
+#include "base/constants/Constants.h"
+#include "base/enums/VantropeEnums.h"
 #include "core/directory/DirectoryQmlTypes.h"
 #include "tool/Utils.h"
 #include "tool/ViewSetup.h"
+#include "tool/desktop/DesktopTools.h"
 
 #include <QQmlEngine>
 

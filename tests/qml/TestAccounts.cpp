@@ -1,8 +1,8 @@
 #include "TestAccounts.h"
 
 #include "app/App.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
 #include "model/core/CoreModel.h"

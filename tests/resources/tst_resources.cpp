@@ -1,11 +1,11 @@
 #include "app/App.h"
-#include "app/constants/Constants.h"
-#include "app/enums/EnumsToString.h"
-#include "app/enums/VantropeEnums.h"
+#include "base/constants/Constants.h"
+#include "base/enums/EnumsToString.h"
+#include "base/enums/VantropeEnums.h"
 #include "core/setting/SettingsCore.h"
 #include "tool/Utils.h"
-#include "tool/desktop/DesktopTools.h"
 #include "tool/ViewSetup.h"
+#include "tool/desktop/DesktopTools.h"
 
 #include <QDBusConnection>
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/App.h"
-#include "app/paths/AppPaths.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/paths/AppPaths.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"

@@ -5,7 +5,7 @@
 #include "../thread/ThreadTestSupport.h"
 #include "SettingsFixture.h"
 
-#include "app/enums/VantropeEnums.h"
+#include "base/enums/VantropeEnums.h"
 #include "core/setting/SettingsFields.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"

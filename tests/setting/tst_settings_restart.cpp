@@ -2,7 +2,7 @@
 // run: the test starts itself twice, once to write, once to read.
 #include "SettingsFixture.h"
 
-#include "app/enums/VantropeEnums.h"
+#include "base/enums/VantropeEnums.h"
 #include "vantrope/AudioDevice.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The core model's life in its own thread: start from configuration files,
 // the start-up migration, restarts, and the stop at the end of the thread.
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"

@@ -1,6 +1,6 @@
 // One log: the console line format, what reaches the console, and what the
 // log files receive according to the user's settings.
-#include "app/paths/AppPaths.h"
+#include "base/paths/AppPaths.h"
 #include "model/logger/LoggerModel.h"
 #include "model/logger/QtLogger.h"
 #include "vantrope/Config.h"

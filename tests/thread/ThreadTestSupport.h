@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/App.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -1,6 +1,6 @@
 #include "ThreadTestSupport.h"
 
-#include "app/thread/SafeConnection.h"
+#include "base/thread/SafeConnection.h"
 #include "tool/makeQObject_ptr.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ThreadTestSupport.h"
 
-#include "app/thread/BulkDeletion.h"
+#include "base/thread/BulkDeletion.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "ThreadTestSupport.h"
 
-#include "app/thread/VariantObject.h"
+#include "base/thread/VariantObject.h"
 #include "model/core/CoreModel.h"
 
 #include <QPointer>

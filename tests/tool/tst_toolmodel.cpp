@@ -1,7 +1,7 @@
 // Address interpretation and look-ups of the model layer, on a real core in its thread.
 #include "../vantrope/TestPeers.h"
-#include "app/thread/Thread.h"
-#include "app/thread/ThreadSanitizer.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendsManager.h"
 #include "model/tool/ToolModel.h"

@@ -2,7 +2,7 @@
 // calls a second core on the loopback interface.
 #include "CallFixtures.h"
 #include "ToolTestCore.h"
-#include "app/paths/AppPaths.h"
+#include "base/paths/AppPaths.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Account.h"

@@ -1,6 +1,6 @@
 // Presence conversion, audio devices and downloaded codecs of the model layer.
 #include "ToolTestCore.h"
-#include "app/paths/AppPaths.h"
+#include "base/paths/AppPaths.h"
 #include "model/tool/ToolModel.h"
 #include "tool/CodecManifest.h"
 #include "vantrope/AudioDevice.h"

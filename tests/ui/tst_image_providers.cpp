@@ -2,12 +2,12 @@
 // the size asked (sharp at any device pixel ratio), the warning picture for
 // what is missing, avatars and external files at their own size, and every
 // name of the icon catalogue served by a file of its own.
-#include "app/paths/AppPaths.h"
+#include "base/paths/AppPaths.h"
+#include "tool/ViewSetup.h"
 #include "tool/image/AvatarProvider.h"
 #include "tool/image/EmojiProvider.h"
 #include "tool/image/ExternalImageProvider.h"
 #include "tool/image/ImageProvider.h"
-#include "tool/ViewSetup.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Files: avatars, vCards and names from outside, file types, digests, free names, icons, mail links,
 // the program started on incoming calls, and the plain copy of a chat file.
 #include "UtilsTests.h"
-#include "app/paths/AppPaths.h"
+#include "base/paths/AppPaths.h"
 #include "tool/TemporaryFile.h"
 #include "tool/Utils.h"
 

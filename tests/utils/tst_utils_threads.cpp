@@ -1,7 +1,7 @@
 // The utilities that cross into the SIP thread: look-ups, actions and their popups, and the blocking
 // waits, on a real core in the application's SIP thread.
 #include "../account/AccountFixture.h"
-#include "app/thread/VariantObject.h"
+#include "base/thread/VariantObject.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
 #include "core/friend/FriendCore.h"

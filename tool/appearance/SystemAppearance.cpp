@@ -1,6 +1,6 @@
 #include "SystemAppearance.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

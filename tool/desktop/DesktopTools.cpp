@@ -1,6 +1,6 @@
 #include "tool/desktop/DesktopTools.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

@@ -1,6 +1,6 @@
 #include "AvatarProvider.h"
 
-#include "app/paths/AppPaths.h"
+#include "base/paths/AppPaths.h"
 
 const QString AvatarProvider::ProviderId = "avatar";
 

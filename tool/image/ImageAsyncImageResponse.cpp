@@ -1,6 +1,6 @@
 #include "ImageAsyncImageResponse.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "tool/notification/AbstractEventCountNotifier.h"
 
-#include "app/thread/Thread.h"
+#include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 

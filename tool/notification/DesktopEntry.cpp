@@ -1,6 +1,6 @@
 #include "tool/notification/DesktopEntry.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "tool/notification/EventCountNotifier.h"
 
 #include "app/App.h"
-#include "app/LogCategories.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/thread/Thread.h"
 #include "tool/Utils.h"
 
 #include <QDBusMessage>

@@ -1,7 +1,7 @@
 #include "tool/notification/NotificationBackend.h"
 
 #include "app/App.h"
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "tool/Utils.h"

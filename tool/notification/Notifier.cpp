@@ -1,8 +1,8 @@
 #include "tool/notification/Notifier.h"
 
 #include "app/App.h"
-#include "app/LogCategories.h"
-#include "app/thread/Thread.h"
+#include "base/LogCategories.h"
+#include "base/thread/Thread.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/setting/SettingsCore.h"

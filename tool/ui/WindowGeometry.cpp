@@ -1,6 +1,6 @@
 #include "WindowGeometry.h"
 
-#include "app/LogCategories.h"
+#include "base/LogCategories.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>

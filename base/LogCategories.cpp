@@ -1,0 +1,18 @@
+#include "base/LogCategories.h"
+
+Q_LOGGING_CATEGORY(lcApp, "orviadesk.app")
+Q_LOGGING_CATEGORY(lcThread, "orviadesk.thread")
+Q_LOGGING_CATEGORY(lcPaths, "orviadesk.paths")
+Q_LOGGING_CATEGORY(lcTranslator, "orviadesk.translator")
+Q_LOGGING_CATEGORY(lcCore, "orviadesk.core")
+Q_LOGGING_CATEGORY(lcCli, "orviadesk.cli")
+Q_LOGGING_CATEGORY(lcSettings, "orviadesk.settings")
+Q_LOGGING_CATEGORY(lcAccount, "orviadesk.account")
+Q_LOGGING_CATEGORY(lcCallHistory, "orviadesk.callhistory")
+Q_LOGGING_CATEGORY(lcFriend, "orviadesk.friend")
+Q_LOGGING_CATEGORY(lcCall, "orviadesk.call")
+Q_LOGGING_CATEGORY(lcConference, "orviadesk.conference")
+Q_LOGGING_CATEGORY(lcUi, "orviadesk.ui")
+Q_LOGGING_CATEGORY(lcDirectory, "orviadesk.directory")
+Q_LOGGING_CATEGORY(lcChat, "orviadesk.chat")
+Q_LOGGING_CATEGORY(lcMedia, "orviadesk.media")

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "base/LogCategories.h"
+#include "base/thread/SafeConnectionEnd.h"
+#include "base/thread/ThreadSanitizer.h"
+
+#include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QObject>
+#include <QSharedPointer>
+#include <QTimer>
+#include <type_traits>
+#include <utility>
+
+// The only road between a GUI-thread object (Core) and its SIP-thread partner
+// (Model). It holds both weakly; a post locks both alive, runs the job in the
+// target's thread and unlocks them there. A post that cannot lock both is
+// dropped: that is how work for a deleted object disappears.
+template <class Core, class Model> class SafeConnection : public QObject {
+public:
+	template <class CorePtr, class ModelPtr>
+	static QSharedPointer<SafeConnection> create(const CorePtr &core, const ModelPtr &model) {
+		QSharedPointer<SafeConnection> connection(new SafeConnection(core, model), &ThreadSanitizer::deleteLater);
+		connection->mSelf = connection.toWeakRef();
+		return connection;
+	}
+
+	~SafeConnection() override {
+		QMutexLocker locker(&mMutex);
+		const QString coreType = safeConnectionTypeName<Core>();
+		const QString modelType = safeConnectionTypeName<Model>();
+		// A wrapper was discarded unrun: report, one second on, an object that our
+		// last lock should have let go of but that something else still holds.
+		if (mModelEnd.getLockCount() != 0)
+			reportStillAlive(mModelEnd.get(), "[SafeConnection] Destroyed 1s ago but a Model is still in memory.",
+			                 coreType, modelType);
+		if (mCoreEnd.getLockCount() != 0)
+			reportStillAlive(mCoreEnd.get(), "[SafeConnection] Destroyed 1s ago but a Core is still in memory.",
+			                 coreType, modelType);
+	}
+
+	bool tryLock() {
+		QMutexLocker locker(&mMutex);
+		const bool coreLocked = mCoreEnd.lock();
+		const bool modelLocked = mModelEnd.lock();
+		if (coreLocked && modelLocked) return true;
+		if (coreLocked) mCoreEnd.unlock();
+		if (modelLocked) mModelEnd.unlock();
+		return false;
+	}
+
+	void unlock() {
+		QMutexLocker locker(&mMutex);
+		mCoreEnd.unlock();
+		mModelEnd.unlock();
+	}
+
+	// Cuts every signal link between the two ends, both ways, while both still live.
+	void invalidate() {
+		if (!tryLock()) return;
+		QObject::disconnect(mModel, nullptr, mCore, nullptr);
+		QObject::disconnect(mCore, nullptr, mModel, nullptr);
+		unlock();
+	}
+
+	// Runs `job` in the Model's thread: at once when called from that thread.
+	template <class Job> void postToModel(Job job) { post(&SafeConnection::mModelEnd, std::move(job)); }
+	// Runs `job` in the Core's thread: at once when called from that thread.
+	template <class Job> void postToCore(Job job) { post(&SafeConnection::mCoreEnd, std::move(job)); }
+
+	// `func` runs in the emitting thread; it must post, never touch the Model.
+	template <class Signal, class Func> QMetaObject::Connection connectCoreSignal(Signal signal, Func func) {
+		return QObject::connect(mCore, signal, mModel, ThreadSanitizer::handOver(std::move(func)),
+		                        Qt::DirectConnection);
+	}
+	// `func` (a function object or a member function of the Core) runs in the
+	// emitting thread; it must post, never touch the Core.
+	template <class Signal, class Func> QMetaObject::Connection connectModelSignal(Signal signal, Func func) {
+		if constexpr (std::is_member_function_pointer_v<Func>)
+			return QObject::connect(mModel, signal, mCore, func, Qt::DirectConnection);
+		else
+			return QObject::connect(mModel, signal, mCore, ThreadSanitizer::handOver(std::move(func)),
+			                        Qt::DirectConnection);
+	}
+
+	const SafeConnectionEnd<Core> &getCoreEnd() const { return mCoreEnd; }
+	const SafeConnectionEnd<Model> &getModelEnd() const { return mModelEnd; }
+
+private:
+	template <class CorePtr, class ModelPtr>
+	SafeConnection(const CorePtr &core, const ModelPtr &model) :
+	    mCoreEnd(core), mModelEnd(model), mCore(core.get()), mModel(model.get()) {}
+
+	template <class T, class Job> void post(SafeConnectionEnd<T> SafeConnection::*end, Job job) {
+		if (!tryLock()) return;
+		QSharedPointer<SafeConnection> self = mSelf.toStrongRef();
+		if (!self) { // already on its way out: no wrapper may outlive it
+			unlock();
+			return;
+		}
+		// Both ends are locked, so the target cannot change until the wrapper unlocks.
+		T *target = (this->*end).get();
+		auto wrapper = [self = std::move(self), job = std::move(job)]() mutable {
+			job();
+			self->unlock();
+		};
+		QMetaObject::invokeMethod(target, ThreadSanitizer::handOver(target, std::move(wrapper)), Qt::AutoConnection);
+	}
+
+	static void reportStillAlive(QObject *object, const char *text, const QString &coreType, const QString &modelType) {
+		auto report = [text, coreType, modelType]() {
+			qCCritical(lcThread).noquote() << text << "Core:" << coreType << "Model:" << modelType;
+		};
+		QTimer::singleShot(1000, object, ThreadSanitizer::handOver(object, std::move(report)));
+	}
+
+	SafeConnectionEnd<Core> mCoreEnd;
+	SafeConnectionEnd<Model> mModelEnd;
+	QMutex mMutex;
+	QWeakPointer<SafeConnection> mSelf;
+	Core *mCore = nullptr;
+	Model *mModel = nullptr;
+};

@@ -1,0 +1,153 @@
+// What the room tells its conversation: each handler runs in the SIP thread, reads what it
+// needs there and posts the values; the conversation changes only in the GUI thread.
+
+#include "base/LogCategories.h"
+#include "base/thread/SafeConnection.h"
+#include "base/thread/Thread.h"
+#include "core/chat/ChatCore.h"
+#include "core/chat/EventLogCore.h"
+#include "core/participant/ParticipantCore.h"
+#include "model/chat/ChatModel.h"
+#include "model/core/CoreModel.h"
+#include "model/tool/ToolModel.h"
+#include "tool/Utils.h"
+#include "vantrope/Address.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/EventLog.h"
+#include "vantrope/Participant.h"
+
+using Room = std::shared_ptr<vantrope::ChatRoom>;
+using Event = std::shared_ptr<const vantrope::EventLog>;
+
+void ChatCore::connectEvents() {
+	auto core = this;
+	auto &connection = mChatModelConnection;
+	// Posts `job` to this conversation in the GUI thread.
+	auto post = [core](auto job) { core->mChatModelConnection->postToCore(std::move(job)); };
+	auto ownRoom = [core](const Room &room) { return room == core->mChatModel->getMonitor(); };
+
+	connection->connectModelSignal(&ChatModel::historyDeleted, [core, post]() {
+		post([core]() {
+			emit core->eventListCleared();
+			Utils::showInformationPopup(tr("info_toast_deleted_title"), tr("info_toast_deleted_message_history"), true);
+		});
+	});
+	connection->connectModelSignal(&ChatModel::stateChanged,
+	                               [core, post](const Room &room, vantrope::ChatRoom::State newState) {
+		                               const auto state = VantropeEnums::chatRoomStateFromSip(newState);
+		                               const bool readOnly = core->readOnlyOf(room);
+		                               if (newState == vantrope::ChatRoom::State::Deleted) emit core->deleted();
+		                               post([core, state, readOnly]() {
+			                               core->setChatRoomState(state);
+			                               core->setIsReadOnly(readOnly);
+		                               });
+	                               });
+	connection->connectModelSignal(&ChatModel::conferenceJoined, [core, post](const Room &room, const Event &) {
+		auto participants = core->buildParticipants(room);
+		if (room->hasCapability(vantrope::ChatRoom::CapabilityOneToOne)) {
+			QString title;
+			const auto remote = room->getParticipants();
+			if (!remote.empty() && remote.front())
+				title = ToolModel::getDisplayNameOfAddress(remote.front()->getAddress());
+			if (remote.size() == 1 && remote.front() && remote.front()->getAddress())
+				core->setPeerAddress(Utils::cppStringToQString(remote.front()->getAddress()->asStringUriOnly()));
+			post([core, title]() {
+				core->setTitle(title);
+				core->setAvatarUri(title);
+				emit core->conferenceJoined();
+			});
+		}
+		const bool admin = isMeAdmin(room);
+		post([core, participants, admin]() {
+			core->setParticipants(participants);
+			core->setMeAdmin(admin);
+		});
+	});
+	connection->connectModelSignal(&ChatModel::newEvent, [core, post, ownRoom](const Room &room, const Event &event) {
+		if (!ownRoom(room) || !event) return;
+		if (EventLogCore::isEventHandled(event, room)) {
+			qCDebug(lcChat).noquote() << core->log("EVENT LOG RECEIVED IN CHATROOM") << core
+			                          << core->mChatModel->getTitle();
+			auto eventCore = EventLogCore::create(std::const_pointer_cast<vantrope::EventLog>(event), room);
+			post([core, eventCore]() { emit core->eventsInserted({eventCore}); });
+		}
+		post([core]() { emit core->lUpdateLastUpdatedTime(); });
+	});
+	connection->connectModelSignal(
+	    &ChatModel::chatMessagesReceived,
+	    [core, post, ownRoom](const Room &room, const std::list<std::shared_ptr<vantrope::EventLog>> &eventLogs) {
+		    if (!ownRoom(room)) return;
+		    qCInfo(lcChat).noquote() << core->log("Chat message received in chatroom") << core
+		                             << core->mChatModel->getTitle();
+		    QList<QSharedPointer<EventLogCore>> events;
+		    for (const auto &event : eventLogs) {
+			    if (!event) {
+				    qCWarning(lcChat).noquote() << core->log("Event log is null, continue");
+				    continue;
+			    }
+			    events << EventLogCore::create(event, room);
+		    }
+		    post([core, events]() {
+			    emit core->eventsInserted(events);
+			    emit core->lUpdateUnreadCount();
+			    emit core->lUpdateLastUpdatedTime();
+		    });
+	    });
+	connection->connectModelSignal(&ChatModel::chatMessageSent, [core, ownRoom](const Room &room, const Event &event) {
+		if (!ownRoom(room)) return;
+		qCInfo(lcChat).noquote() << core->log("Chat message sent in chatroom") << core << core->mChatModel->getTitle();
+		if (!event) {
+			qCWarning(lcChat).noquote() << core->log("message sent : event log is null");
+			return;
+		}
+		if (auto coreModel = CoreModel::getInstance()) emit coreModel->messageSent(coreModel->getCore(), room, event);
+	});
+	connection->connectModelSignal(&ChatModel::messagesRead, [core, post]() {
+		const int count = core->mChatModel->getUnreadMessagesCount();
+		post([core, count]() { core->setUnreadMessagesCount(count); });
+	});
+	connection->connectModelSignal(
+	    &ChatModel::isComposingReceived,
+	    [core, post, ownRoom](const Room &room, const std::shared_ptr<const vantrope::Address> &remoteAddress,
+	                          bool isComposing) {
+		    if (!ownRoom(room)) return;
+		    const QString name = isComposing ? ToolModel::getDisplayNameOfAddress(remoteAddress) : QString();
+		    const QString address =
+		        remoteAddress ? Utils::cppStringToQString(remoteAddress->asStringUriOnly()) : QString();
+		    post([core, name, address]() {
+			    core->setComposingName(name);
+			    core->setComposingAddress(address);
+		    });
+	    });
+	connection->connectModelSignal(&ChatModel::mutedChanged,
+	                               [core, post](bool muted) { post([core, muted]() { core->storeMuted(muted); }); });
+	connection->connectModelSignal(&ChatModel::ephemeralEnableChanged, [core, post](bool enable) {
+		post([core, enable]() { core->storeEphemeralEnabled(enable); });
+	});
+	connection->connectModelSignal(&ChatModel::ephemeralLifetimeChanged, [core, post](int time) {
+		post([core, time]() { core->storeEphemeralLifetime(time); });
+	});
+	connection->connectModelSignal(&ChatModel::subjectChanged, [core, post](const Room &room, const Event &) {
+		QString title;
+		titleOf(room, &title);
+		post([core, title]() { core->setTitle(title); });
+	});
+	auto participantsChanged = [core, post](const Room &room, const Event &) {
+		auto participants = core->buildParticipants(room);
+		post([core, participants]() { core->setParticipants(participants); });
+	};
+	connection->connectModelSignal(&ChatModel::participantAdded, participantsChanged);
+	connection->connectModelSignal(&ChatModel::participantRemoved, participantsChanged);
+	connection->connectModelSignal(&ChatModel::participantAdminStatusChanged,
+	                               [core, post](const Room &room, const Event &) {
+		                               auto participants = core->buildParticipants(room);
+		                               const bool admin = isMeAdmin(room);
+		                               post([core, participants, admin]() {
+			                               core->setParticipants(participants);
+			                               core->setMeAdmin(admin);
+		                               });
+	                               });
+	connection->connectModelSignal(&ChatModel::participantAddressesChanged, [core, post](const Room &, bool success) {
+		post([core, success]() { emit core->participantAddressesChanged(success); });
+	});
+}

@@ -1,0 +1,19 @@
+#include "core/video-source/VideoSourceDescriptorCore.h"
+
+#include "app/App.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
+#include "model/video-source/VideoSourceDescriptorModel.h"
+#include "tool/makeQObject_ptr.h"
+
+#include <QJSEngine>
+
+QSharedPointer<VideoSourceDescriptorCore>
+VideoSourceDescriptorCore::create(std::shared_ptr<vantrope::VideoSourceDescriptor> descriptor) {
+	QSharedPointer<VideoSourceDescriptorCore> core(
+	    new VideoSourceDescriptorCore(makeQObject_ptr<VideoSourceDescriptorModel>(std::move(descriptor))),
+	    &ThreadSanitizer::deleteLater);
+	QJSEngine::setObjectOwnership(core.get(), QJSEngine::CppOwnership);
+	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	return core;
+}
