@@ -103,6 +103,10 @@ bool createPrivateFile(const std::string &path, NarrowedPaths *narrowed) {
 }
 
 bool savePrivateFile(const std::string &path, std::string_view data, std::string *error) {
+	return savePrivateFileAs(::geteuid(), path, data, error);
+}
+
+bool savePrivateFileAs(unsigned owner, const std::string &path, std::string_view data, std::string *error) {
 	const auto fail = [error](int code) {
 		if (error) *error = std::strerror(code);
 		errno = code;
@@ -112,7 +116,7 @@ bool savePrivateFile(const std::string &path, std::string_view data, std::string
 	// someone else planted is replaced, never followed.
 	std::string target = path;
 	struct stat link {};
-	if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid == ::geteuid()) {
+	if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid == owner) {
 		std::error_code resolveError;
 		const auto resolved = std::filesystem::weakly_canonical(path, resolveError);
 		if (resolveError) return fail(resolveError.value());

@@ -43,6 +43,8 @@ bool createPrivateFile(const std::string &path, NarrowedPaths *narrowed = nullpt
 // it is the user's own, and replaced when another user made it. On failure the
 // old content is intact and `error` says why.
 bool savePrivateFile(const std::string &path, std::string_view data, std::string *error = nullptr);
+// The same, with `owner` as the user whose links are saved through.
+bool savePrivateFileAs(unsigned owner, const std::string &path, std::string_view data, std::string *error = nullptr);
 
 // Takes group and other permissions away from each existing path: a folder
 // together with everything beneath it, a file alone. Symbolic links are never

@@ -169,10 +169,8 @@ private slots:
 			QVERIFY(QFile::link(outside, path));
 			break;
 		case Before::ForeignLink:
-			// Planted by another user: only root can give a link to someone else.
-			if (::geteuid() != 0) QSKIP("needs root to make a link owned by another user");
+			// Planted by another user: saved as someone the link's owner is not, which needs no root.
 			QVERIFY(QFile::link(outside, path));
-			QCOMPARE(::lchown(local(path).constData(), 65534, 65534), 0);
 			break;
 		case Before::Fifo:
 			QCOMPARE(::mkfifo(local(path).constData(), 0600), 0);
@@ -201,7 +199,8 @@ private slots:
 			break;
 		}
 		case Call::Save:
-			done = vantrope::savePrivateFile(target, "new", &why);
+			done = before == Before::ForeignLink ? vantrope::savePrivateFileAs(::geteuid() + 1, target, "new", &why)
+			                                     : vantrope::savePrivateFile(target, "new", &why);
 			break;
 		}
 		const int failure = errno;

@@ -102,18 +102,23 @@ TestCase {
 		compare(made.errorTextItem.y, field(made).parent.height + Utils.getSizeWithScreenRatio(5))
 	}
 
-	// A second message restarts the five seconds; run on a shortened clock, with room for a loaded machine.
+	// A second message restarts the five seconds, and the line then clears itself.
 	function test_errorClearsItself() {
 		const made = make()
 		const resources = made.errorTextItem.resources
+		let timer = null
 		for (let i = 0; i < resources.length; ++i)
 			if (resources[i].interval === 5000)
-				resources[i].interval = 3000
+				timer = resources[i]
+		verify(timer)
 		made.errorMessage = "first"
-		wait(2000)
+		verify(timer.running)
+		const restarts = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"runningChanged\" }", testCase)
+		restarts.target = timer
 		made.errorMessage = "second"
-		wait(1500)
+		compare(restarts.count, 2)
 		compare(made.errorMessage, "second")
+		timer.interval = 50
 		tryCompare(made, "errorTextVisible", false, 5000)
 		compare(made.errorMessage, "")
 	}

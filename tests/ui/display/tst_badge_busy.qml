@@ -100,9 +100,10 @@ TestCase {
 		verify(animator.running)
 		waitForRendering(busy)
 		const first = grabImage(busy)
-		wait(1500)
-		waitForRendering(busy)
-		verify(!first.equals(grabImage(busy)), "the ring turns")
+		tryVerify(() => {
+			waitForRendering(busy)
+			return !first.equals(grabImage(busy))
+		}, 10000, "the ring turns")
 		busy.visible = false
 		verify(!animator.running)
 		busy.visible = true

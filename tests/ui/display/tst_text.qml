@@ -15,6 +15,7 @@ TestCase {
 
 	Component { id: textComponent; Text {} }
 	Component { id: temporaryComponent; TemporaryText {} }
+	Component { id: spyComponent; SignalSpy {} }
 	Component {
 		id: meterComponent
 		Quick.TextMetrics {}
@@ -99,9 +100,8 @@ TestCase {
 		compare(tip.background.opacity, 0.7)
 		compare(tip.contentItem.opacity, 1)
 		compare(tip.background.radius, Utils.getSizeWithScreenRatio(15))
+		// Shown on a delay: not at once, then on its own.
 		tip.visible = true
-		verify(!tip.opened)
-		wait(400)
 		verify(!tip.opened)
 		tryVerify(() => tip.opened, 2000)
 		verify(tip.contentItem.lineCount > 1)
@@ -152,17 +152,16 @@ TestCase {
 		]
 	}
 	function test_temporaryRestarts(data) {
-		const line = makeTemporary()
-		const started = Date.now()
+		const line = make(temporaryComponent)
+		const timer = timerOf(line)
 		line.setText("first")
-		wait(300)
+		verify(timer.running)
+		// A restart stops the clock and starts it again.
+		const spy = make(spyComponent, { target: timer, signalName: "runningChanged" })
 		line.setText(data.second)
-		tryCompare(line, "text", "", 2000)
-		const shown = Date.now() - started
-		if (data.restarts)
-			verify(shown >= 780, "shown for " + shown + " ms")
-		else
-			verify(shown < 780, "shown for " + shown + " ms")
+		compare(spy.count, data.restarts ? 2 : 0)
+		verify(timer.running)
+		compare(line.text, data.second)
 	}
 
 	function test_temporaryClearedAtOnce_data() {

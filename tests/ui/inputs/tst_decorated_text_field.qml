@@ -65,8 +65,10 @@ TestCase {
 		const made = make(properties)
 		tryVerify(() => !input(made.field).initialReading, 1000)
 		made.field.clearErrorText()
+		const checked = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"validationChecked\" }", testCase)
+		checked.target = input(made.field)
 		made.field.text = data.text
-		wait(350)
+		checked.wait(2000)
 		compare(made.field.errorMessage, data.message)
 		compare(made.owner.value, data.owner)
 		if (data.message.length > 0) {

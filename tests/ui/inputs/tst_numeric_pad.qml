@@ -104,7 +104,15 @@ TestCase {
 		const pad = makePad({ currentCall: call })
 		const button = key(pad, data.index)
 		mousePress(button)
-		wait(Qt.styleHints.mousePressAndHoldInterval + 200)
+		if (data.index >= 9) {
+			// The keys of the last row hear the hold themselves: end on it.
+			const held = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"pressAndHold\" }", testCase)
+			held.target = button
+			held.wait(5000)
+		} else {
+			// A digit does nothing when held (listening for it would change that): a hold is time passing.
+			wait(Qt.styleHints.mousePressAndHoldInterval + 200)
+		}
 		mouseRelease(button)
 		compare(pad.emitted, data.emitted)
 		// "+" is part of the number, not a tone.

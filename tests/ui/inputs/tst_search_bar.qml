@@ -60,13 +60,11 @@ TestCase {
 		return bar.children[2]
 	}
 
-	// Keys 100 ms apart publish once, 300 ms after the last; Return carries everything typed.
+	// A run of keys publishes once, after the pause; Return carries everything typed.
 	function test_delayedPublication() {
 		const bar = makeBar()
 		keyClick("1")
-		wait(100)
 		keyClick("2")
-		wait(100)
 		keyClick("3")
 		compare(bar.inputText, "123")
 		compare(bar.text, "")
@@ -79,7 +77,6 @@ TestCase {
 	function test_clearText() {
 		const bar = makeBar()
 		keyClick("4")
-		wait(100)
 		bar.clearText()
 		compare(bar.inputText, "")
 		compare(bar.text, "")

@@ -56,6 +56,13 @@ TestCase {
 		owner.writes = 0
 		return owner
 	}
+	// The pause clock of the write-back: nothing is written later while it stands still.
+	function idleTimerOf(field) {
+		for (let i = 0; i < field.resources.length; ++i)
+			if (field.resources[i].interval === field.idleTimeOut && field.resources[i].repeat === false)
+				return field.resources[i]
+		return null
+	}
 	function type(text) {
 		for (const c of text)
 			keyClick(c)
@@ -77,8 +84,8 @@ TestCase {
 		type("d")
 		keyClick(Qt.Key_Return)
 		compare(owner.value, "abcd")
-		wait(300)
-		compare(owner.writes, 2, "no second update after Enter")
+		compare(owner.writes, 2)
+		verify(!idleTimerOf(field).running, "no second update after Enter")
 		compare(field.enters, 1)
 	}
 
@@ -87,8 +94,9 @@ TestCase {
 		const field = makeField({ propertyName: "value", propertyOwner: owner })
 		field.forceActiveFocus()
 		type("42")
-		wait(300)
-		compare(owner.writes, 0, "without the pause rule typing writes nothing")
+		verify(idleTimerOf(field))
+		verify(!idleTimerOf(field).running, "without the pause rule typing writes nothing")
+		compare(owner.writes, 0)
 		keyClick(Qt.Key_Enter)
 		compare(owner.value, "42")
 		compare(field.checks, [true])

@@ -33,12 +33,15 @@ TestCase {
 		keyClick(Qt.Key_NumberSign)
 		keyClick(Qt.Key_Plus)
 		const zero = grid.getButtonAt(10)
+		const pressed = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"buttonPressed\" }", testCase)
+		pressed.target = pad
 		mousePress(zero)
-		wait(Qt.styleHints.mousePressAndHoldInterval + 200)
+		tryVerify(() => pressed.signalArguments.some(args => args[0] === "+"), 5000, "the long press gives +")
 		mouseRelease(zero)
 		keyClick(Qt.Key_9)
 		tryVerify(() => CallPeer.heard() === "5#9", 5000, "heard " + CallPeer.heard())
-		wait(300)
-		compare(CallPeer.heard(), "5#9", "nothing after the last key")
+		// Tones arrive in order: the next key's tone right after the 9 shows nothing came between.
+		keyClick(Qt.Key_1)
+		tryVerify(() => CallPeer.heard() === "5#91", 5000, "heard " + CallPeer.heard())
 	}
 }

@@ -64,6 +64,13 @@ TestCase {
 		return made
 	}
 
+	function closeTimer(popup) {
+		for (let i = 0; i < popup.contentData.length; ++i)
+			if (popup.contentData[i].interval !== undefined)
+				return popup.contentData[i]
+		return null
+	}
+
 	function test_looks_data() {
 		return [
 			{ tag: "success", isSuccess: true, tint: DefaultStyle.success_500_main, icon: AppIcons.smiley },
@@ -109,13 +116,19 @@ TestCase {
 		mouseMove(made.contentItem, 5, 5)
 		tryCompare(made, "pointerOn", true)
 		verify(closeButton.visible)
-		const started = Date.now()
-		// A full five seconds and more under the pointer.
-		wait(5600)
-		verify(made.visible)
+		// The clock stops under the pointer and starts over, a full five seconds, once it leaves.
+		const clock = closeTimer(made)
+		compare(clock.interval, 5000)
+		verify(!clock.running)
+		const restarts = signalSpy.createObject(testCase, { target: clock, signalName: "runningChanged" })
 		mouseMove(testCase, 1, 1)
+		tryCompare(made, "pointerOn", false)
+		compare(restarts.count, 1)
+		verify(clock.running)
+		verify(made.visible)
+		clock.interval = 50
 		tryCompare(made, "visible", false, 6000)
-		verify(Date.now() - started >= 5600 + 4500, "a full five seconds after the pointer left")
+		restarts.destroy()
 	}
 
 	function test_closeButton() {

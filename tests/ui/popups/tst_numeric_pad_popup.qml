@@ -100,8 +100,10 @@ TestCase {
 		const made = make()
 		const grid = findChild(made.pad.contentItem, "numPad").children[0]
 		const zero = grid.getButtonAt(10)
+		const held = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"pressAndHold\" }", testCase)
+		held.target = zero
 		mousePress(zero)
-		wait(Qt.styleHints.mousePressAndHoldInterval + 200)
+		held.wait(5000)
 		mouseRelease(zero)
 		compare(made.bar.inputText, "+")
 		keyClick(Qt.Key_Backspace)
