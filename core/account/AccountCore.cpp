@@ -1,10 +1,10 @@
 #include "core/account/AccountCore.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
@@ -18,6 +18,7 @@
 #include "vantrope/DialPlan.h"
 #include "vantrope/Factory.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 
 DEFINE_ABSTRACT_OBJECT(AccountCore)
@@ -68,7 +69,7 @@ QString lookText(const char *text) {
 
 QSharedPointer<AccountCore> AccountCore::create(const std::shared_ptr<vantrope::Account> &account) {
 	QSharedPointer<AccountCore> core(new AccountCore(account), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	core->setSelf(core);
 	return core;
 }

@@ -1,8 +1,8 @@
 #include "core/account/AccountDeviceCore.h"
 
-#include "app/App.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "model/account/AccountDeviceModel.h"
 #include "tool/Utils.h"
 #include "tool/makeQObject_ptr.h"
@@ -26,7 +26,7 @@ QSharedPointer<AccountDeviceCore> AccountDeviceCore::create(QString deviceName, 
 // is left to the GUI thread's event loop.
 QSharedPointer<AccountDeviceCore> AccountDeviceCore::handOver(AccountDeviceCore *device) {
 	QSharedPointer<AccountDeviceCore> shared(device, &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) shared->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(shared.get());
 	return shared;
 }
 

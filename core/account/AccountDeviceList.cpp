@@ -1,10 +1,10 @@
 #include "core/account/AccountDeviceList.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "model/account/AccountDeviceModel.h"
 #include "model/account/AccountManagerServicesModel.h"
 #include "model/account/AccountModel.h"
@@ -26,7 +26,7 @@ using RequestType = vantrope::AccountManagerServicesRequest::Type;
 
 QSharedPointer<AccountDeviceList> AccountDeviceList::create() {
 	QSharedPointer<AccountDeviceList> list(new AccountDeviceList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	list->setSelf(list);
 	return list;
 }

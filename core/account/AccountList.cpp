@@ -1,10 +1,10 @@
 #include "core/account/AccountList.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "model/core/CoreModel.h"
 #include "tool/Utils.h"
 #include "vantrope/Account.h"
@@ -18,7 +18,7 @@ DEFINE_ABSTRACT_OBJECT(AccountList)
 
 QSharedPointer<AccountList> AccountList::create() {
 	QSharedPointer<AccountList> list(new AccountList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	list->setSelf(list);
 	return list;
 }

@@ -1,9 +1,9 @@
 #include "core/call-history/CallHistoryCore.h"
 
-#include "app/App.h"
 #include "base/thread/BulkDeletion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
+#include "core/GuiThread.h"
 #include "core/call-history/CallHistoryContact.h"
 #include "model/call-history/CallHistoryModel.h"
 #include "model/core/CoreModel.h"
@@ -35,7 +35,7 @@ QSharedPointer<CallHistoryCore> CallHistoryCore::create(const std::shared_ptr<va
 	// A reload lets thousands go at once.
 	QSharedPointer<CallHistoryCore> entry(new CallHistoryCore(callLog), &deleteLaterInBulk);
 	entry->setSelf(entry);
-	if (auto app = App::getInstance()) entry->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(entry.get());
 	return entry;
 }
 

@@ -1,11 +1,11 @@
 // The call object: what it reads of the call when made, its lifetime and its setters.
 #include "core/call/CallCore.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/conference/ConferenceCore.h"
 #include "core/conference/ConferenceGui.h"
 #include "core/video-source/VideoSourceDescriptorCore.h"
@@ -52,7 +52,7 @@ VantropeEnums::ConferenceSecurityLevel shownSecurityLevel(const std::shared_ptr<
 QSharedPointer<CallCore> CallCore::create(const std::shared_ptr<vantrope::Call> &call) {
 	QSharedPointer<CallCore> core(new CallCore(call), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	return core;
 }
 

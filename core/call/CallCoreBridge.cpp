@@ -2,10 +2,11 @@
 // requests that go to the model, what the model reports back, and the headset buttons.
 #include "core/call/CallCore.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
+#include "core/TopLevelLists.h"
+#include "core/WindowHost.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 #include "core/conference/ConferenceCore.h"
@@ -219,8 +220,8 @@ void CallCore::connectUpdates() {
 		toCore(weak, [this, conferenceCore]() {
 			setConference(conferenceCore);
 			if (conferenceCore)
-				if (auto app = App::getInstance())
-					if (auto list = app->getCallList()) list->updateHaveNonAdminMeeting();
+				if (auto lists = TopLevelLists::getInstance())
+					if (auto list = lists->getCallList()) list->updateHaveNonAdminMeeting();
 		});
 	});
 	relay(&CallModel::conferenceVideoLayoutChanged,
@@ -244,8 +245,8 @@ void CallCore::applyRecording(bool recording, const QString &recordFile) {
 	const bool wasRecording = mRecording;
 	setRecording(recording);
 	if (recording) return;
-	auto app = App::getInstance();
-	QQuickWindow *window = app ? app->getOrCreateCallsWindow(QVariant()) : nullptr;
+	auto windows = WindowHost::getInstance();
+	QQuickWindow *window = windows ? windows->getOrCreateCallsWindow(QVariant()) : nullptr;
 	if (wasRecording)
 		Utils::showInformationPopup(tr("call_record_end_message"), tr("call_record_saved_in_file_message").arg(recordFile),
 		                            true, window);
@@ -267,8 +268,8 @@ void CallCore::connectHeadset() {
 		});
 	};
 	auto firstIncoming = []() -> QSharedPointer<CallCore> {
-		auto app = App::getInstance();
-		auto list = app ? app->getCallList() : nullptr;
+		auto lists = TopLevelLists::getInstance();
+		auto list = lists ? lists->getCallList() : nullptr;
 		return list ? list->getFirstIncomingCall() : nullptr;
 	};
 	onGui(&CallModel::headsetAnswerCallRequested, [firstIncoming](CallCore *) {

@@ -1,10 +1,10 @@
 #include "core/chat/ChatCore.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/ChatMessageGui.h"
@@ -33,7 +33,7 @@ QString uriOf(const std::shared_ptr<const vantrope::Address> &address) {
 QSharedPointer<ChatCore> ChatCore::create(const std::shared_ptr<vantrope::ChatRoom> &chatRoom) {
 	QSharedPointer<ChatCore> core(new ChatCore(chatRoom), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	return core;
 }
 

@@ -1,10 +1,11 @@
 #include "core/chat/ChatList.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
+#include "core/TopLevelLists.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountList.h"
 #include "core/chat/ChatCore.h"
@@ -23,7 +24,7 @@ DEFINE_ABSTRACT_OBJECT(ChatList)
 
 QSharedPointer<ChatList> ChatList::create() {
 	QSharedPointer<ChatList> list(new ChatList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	list->setSelf(list);
 	return list;
 }
@@ -174,8 +175,8 @@ void ChatList::connectChat(const QSharedPointer<ChatCore> &chat) {
 	    Qt::SingleShotConnection);
 	connect(core, &ChatCore::unreadMessagesCountChanged, this, [this, core]() {
 		refreshChatRow(core);
-		auto app = App::getInstance();
-		auto accounts = app ? app->getAccountList() : nullptr;
+		auto lists = TopLevelLists::getInstance();
+		auto accounts = lists ? lists->getAccountList() : nullptr;
 		auto account = accounts ? accounts->getDefaultAccountCore() : nullptr;
 		if (account && account->getRegistrationState() == VantropeEnums::RegistrationState::Ok)
 			emit account->lRefreshNotifications();

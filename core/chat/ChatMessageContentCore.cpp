@@ -1,9 +1,9 @@
 #include "core/chat/ChatMessageContentCore.h"
 
-#include "app/App.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
 #include "model/tool/ToolModel.h"
@@ -42,10 +42,8 @@ QSharedPointer<ChatMessageContentCore> ChatMessageContentCore::create(const std:
 	QSharedPointer<ChatMessageContentCore> core(new ChatMessageContentCore(content, std::move(message)),
 	                                            &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
-	if (auto app = App::getInstance()) {
-		core->moveToThread(app->thread());
-		core->mConnection->moveToThread(app->thread());
-	}
+	GuiThread::moveToGuiThread(core.get());
+		GuiThread::moveToGuiThread(core->mConnection.get());
 	return core;
 }
 

@@ -1,10 +1,10 @@
 #include "core/chat/ChatMessageContentList.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"
 #include "core/chat/ChatMessageCore.h"
@@ -22,7 +22,7 @@ DEFINE_ABSTRACT_OBJECT(ChatMessageContentList)
 
 QSharedPointer<ChatMessageContentList> ChatMessageContentList::create() {
 	QSharedPointer<ChatMessageContentList> list(new ChatMessageContentList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	list->setSelf(list);
 	return list;
 }

@@ -1,9 +1,9 @@
 #include "core/chat/ChatMessageCore.h"
 
-#include "app/App.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"
 #include "model/chat/ChatMessageModel.h"
@@ -44,10 +44,8 @@ const VantropeEnums::ChatMessageState kSummaryStates[] = {
 QSharedPointer<ChatMessageCore> ChatMessageCore::create(const std::shared_ptr<vantrope::ChatMessage> &message) {
 	QSharedPointer<ChatMessageCore> core(new ChatMessageCore(message), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
-	if (auto app = App::getInstance()) {
-		core->moveToThread(app->thread());
-		if (core->mConnection) core->mConnection->moveToThread(app->thread());
-	}
+	GuiThread::moveToGuiThread(core.get());
+		if (core->mConnection) GuiThread::moveToGuiThread(core->mConnection.get());
 	return core;
 }
 

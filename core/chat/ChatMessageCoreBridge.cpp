@@ -2,9 +2,9 @@
 // the user's requests on the message, and the model's events turned into new values.
 #include "core/chat/ChatMessageCore.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/SafeConnection.h"
+#include "core/TopLevelLists.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatList.h"
 #include "core/chat/ChatMessageContentCore.h"
@@ -71,8 +71,8 @@ void ChatMessageCore::sendAndShow(bool firstTime) {
 	const QString identifier = Utils::cppStringToQString(room->getIdentifier());
 	// The list of conversations belongs to the GUI thread: it is searched there.
 	mConnection->postToCore([eventCore, identifier]() {
-		auto app = App::getInstance();
-		auto chats = app ? app->getChatList() : nullptr;
+		auto lists = TopLevelLists::getInstance();
+		auto chats = lists ? lists->getChatList() : nullptr;
 		if (auto chat = chats ? chats->findChatByIdentifier(identifier) : nullptr) emit chat->eventsInserted({eventCore});
 	});
 }

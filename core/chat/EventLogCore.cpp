@@ -1,8 +1,8 @@
 #include "core/chat/EventLogCore.h"
 
-#include "app/App.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/call-history/CallHistoryCore.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/ChatMessageGui.h"
@@ -39,7 +39,7 @@ QSharedPointer<EventLogCore> EventLogCore::create(const std::shared_ptr<vantrope
                                                   const std::shared_ptr<vantrope::ChatRoom> &room) {
 	QSharedPointer<EventLogCore> core(new EventLogCore(event, room), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	return core;
 }
 

@@ -1,10 +1,10 @@
 #include "core/conference/ConferenceCore.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/participant/ParticipantCore.h"
 #include "core/participant/ParticipantDeviceCore.h"
 #include "core/participant/ParticipantDeviceGui.h"
@@ -24,7 +24,7 @@ DEFINE_ABSTRACT_OBJECT(ConferenceCore)
 QSharedPointer<ConferenceCore> ConferenceCore::create(const std::shared_ptr<vantrope::Conference> &conference) {
 	QSharedPointer<ConferenceCore> core(new ConferenceCore(conference), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	return core;
 }
 

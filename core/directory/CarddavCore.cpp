@@ -1,9 +1,9 @@
 #include "core/directory/CarddavCore.h"
 
-#include "app/App.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/setting/SettingsCore.h"
 #include "model/directory/CarddavModel.h"
 #include "tool/Utils.h"
@@ -17,7 +17,7 @@ DEFINE_ABSTRACT_OBJECT(CarddavCore)
 QSharedPointer<CarddavCore> CarddavCore::create(const std::shared_ptr<vantrope::FriendList> &friendList) {
 	QSharedPointer<CarddavCore> core(new CarddavCore(friendList), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	return core;
 }
 
@@ -44,8 +44,7 @@ void CarddavCore::setSelf(QSharedPointer<CarddavCore> me) {
 	mConnection->connectModelSignal(&CarddavModel::saved, [this](bool success, QString message) {
 		mConnection->postToCore([this, success, message]() {
 			if (success)
-				if (auto app = App::getInstance())
-					if (auto settings = app->getSettings()) emit settings->cardDAVAddressBookSynchronized();
+				if (auto settings = SettingsCore::getCurrent()) emit settings->cardDAVAddressBookSynchronized();
 			emit saved(success, message);
 		});
 	});

@@ -1,9 +1,9 @@
 #include "core/friend/FriendCore.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
@@ -28,7 +28,7 @@ QSharedPointer<FriendCore> FriendCore::create(const std::shared_ptr<vantrope::Fr
                                               int sourceFlags) {
 	QSharedPointer<FriendCore> record(new FriendCore(contact, isStored, sourceFlags), &ThreadSanitizer::deleteLater);
 	record->setSelf(record);
-	if (auto app = App::getInstance()) record->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(record.get());
 	return record;
 }
 

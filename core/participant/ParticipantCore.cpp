@@ -1,7 +1,7 @@
 #include "core/participant/ParticipantCore.h"
 
-#include "app/App.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "model/participant/ParticipantModel.h"
 #include "tool/Utils.h"
 #include "tool/makeQObject_ptr.h"
@@ -19,6 +19,6 @@ QSharedPointer<ParticipantCore> ParticipantCore::create(const std::shared_ptr<va
 		const auto address = core->mModel->getAddress();
 		core->mSipAddress = address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
 	}
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	return core;
 }

@@ -1,7 +1,7 @@
 #include "core/participant/ParticipantDeviceCore.h"
 
-#include "app/App.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "model/participant/ParticipantDeviceModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
@@ -23,7 +23,6 @@ ParticipantDeviceCore::create(const std::shared_ptr<vantrope::ParticipantDevice>
 		core->mUniqueAddress = address ? Utils::cppStringToQString(address->asString()) : QString();
 		core->mIsLocal = ToolModel::isMe(address);
 	}
-	if (auto app = App::getInstance())
-		if (!parent) core->moveToThread(app->thread());
+	if (!parent) GuiThread::moveToGuiThread(core.get());
 	return core;
 }

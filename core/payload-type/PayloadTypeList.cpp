@@ -1,9 +1,9 @@
 #include "core/payload-type/PayloadTypeList.h"
 
-#include "app/App.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "core/payload-type/PayloadTypeGui.h"
 #include "model/core/CoreModel.h"
@@ -17,7 +17,7 @@ DEFINE_ABSTRACT_OBJECT(PayloadTypeList)
 
 QSharedPointer<PayloadTypeList> PayloadTypeList::create() {
 	QSharedPointer<PayloadTypeList> list(new PayloadTypeList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	list->setSelf(list);
 	return list;
 }

@@ -1,8 +1,8 @@
 #include "core/phone-number/PhoneNumber.h"
 
-#include "app/App.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "tool/Utils.h"
 #include "vantrope/DialPlan.h"
 
@@ -12,7 +12,7 @@ DEFINE_ABSTRACT_OBJECT(PhoneNumber)
 
 QSharedPointer<PhoneNumber> PhoneNumber::create(const std::shared_ptr<vantrope::DialPlan> &dialPlan) {
 	QSharedPointer<PhoneNumber> number(new PhoneNumber(dialPlan), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) number->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(number.get());
 	return number;
 }
 

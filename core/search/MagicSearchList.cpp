@@ -1,9 +1,9 @@
 #include "core/search/MagicSearchList.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/friend/FriendCore.h"
 #include "core/friend/FriendGui.h"
 #include "model/core/CoreModel.h"
@@ -29,7 +29,7 @@ DEFINE_ABSTRACT_OBJECT(MagicSearchList)
 
 QSharedPointer<MagicSearchList> MagicSearchList::create() {
 	QSharedPointer<MagicSearchList> list(new MagicSearchList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	list->setSelf(list);
 	return list;
 }

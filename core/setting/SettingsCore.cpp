@@ -1,10 +1,10 @@
 #include "core/setting/SettingsCore.h"
 
-#include "app/App.h"
 #include "base/paths/AppPaths.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/setting/SettingsFields.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
@@ -19,6 +19,11 @@
 
 DEFINE_ABSTRACT_OBJECT(SettingsCore)
 
+namespace {
+QMutex gCurrentMutex;
+QSharedPointer<SettingsCore> gCurrent;
+} // namespace
+
 //--------------------------------------------------------------------------------------------------
 // Construction
 
@@ -31,8 +36,21 @@ std::shared_ptr<vantrope::Account> SettingsCore::defaultAccount() {
 QSharedPointer<SettingsCore> SettingsCore::create() {
 	auto settings = QSharedPointer<SettingsCore>(new SettingsCore(), &ThreadSanitizer::deleteLater);
 	settings->setSelf(settings);
-	settings->moveToThread(App::getInstance()->thread());
+	GuiThread::moveToGuiThread(settings.get());
 	return settings;
+}
+
+QSharedPointer<SettingsCore> SettingsCore::getCurrent() {
+	QMutexLocker locker(&gCurrentMutex);
+	return gCurrent;
+}
+
+void SettingsCore::setCurrent(QSharedPointer<SettingsCore> settings) {
+	QSharedPointer<SettingsCore> previous;
+	QMutexLocker locker(&gCurrentMutex);
+	previous = std::exchange(gCurrent, std::move(settings));
+	locker.unlock();
+	// The last reference may go here: outside the lock, as its deletion may ask for the current one.
 }
 
 SettingsCore::SettingsCore(QObject *parent) : QObject(parent) {

@@ -1,10 +1,10 @@
 #include "core/setting/SettingsCore.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/enums/VantropeEnums.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
+#include "core/WindowHost.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"
@@ -46,9 +46,9 @@ void SettingsCore::postRequest(Request request, std::function<void(SettingsModel
 
 void SettingsCore::showError(const QString &error) {
 	qCWarning(lcSettings).noquote() << log(error);
-	auto app = App::getInstance();
+	auto windows = WindowHost::getInstance();
 	Utils::showInformationPopup(tr("info_popup_error_title"), error, false,
-	                            app ? app->getLastActiveWindow() : nullptr);
+	                            windows ? windows->getLastActiveWindow() : nullptr);
 }
 
 void SettingsCore::setSelf(QSharedPointer<SettingsCore> me) {

@@ -1,6 +1,5 @@
 #include "model/account/AccountManager.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/constants/Constants.h"
 #include "base/thread/Thread.h"
@@ -8,7 +7,6 @@
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"
-#include "tool/accessibility/AccessibilityHelper.h"
 #include "tool/makeQObject_ptr.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
@@ -144,9 +142,7 @@ void AccountManager::onRegistrationStateChanged(const std::shared_ptr<vantrope::
 		    Qt::SingleShotConnection);
 		text = account->getError() == vantrope::Reason::Forbidden ? tr("assistant_account_login_forbidden_error")
 		                                                          : tr("assistant_account_login_error");
-		if (auto app = App::getInstance())
-			QMetaObject::invokeMethod(
-			    app, [text]() { AccessibilityHelper::announceMessage(text); }, Qt::QueuedConnection);
+		if (auto coreModel = CoreModel::getInstance()) emit coreModel->announcementRequested(text);
 		removeAccountOf(mAccountModel);
 		rollback();
 	} else if (own && state == vantrope::RegistrationState::Ok) {

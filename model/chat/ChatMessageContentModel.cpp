@@ -1,12 +1,11 @@
 #include "model/chat/ChatMessageContentModel.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/enums/VantropeEnums.h"
 #include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
-#include "core/setting/SettingsCore.h"
 #include "model/chat/ChatMessageModel.h"
+#include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"
 #include "vantrope/Content.h"
 
@@ -20,11 +19,12 @@
 DEFINE_ABSTRACT_OBJECT(ChatMessageContentModel)
 
 namespace {
+// The saved folder, as the settings page shows it: the default one when none is chosen.
 QString downloadFolder() {
-	auto app = App::getInstance();
-	auto settings = app ? app->getSettings() : nullptr;
-	if (settings) return settings->getDownloadFolder();
-	QString folder = QDir::cleanPath(AppPaths::getDownloadDirPath());
+	auto settings = SettingsModel::getInstance();
+	QString folder = settings ? settings->getDownloadFolder() : QString();
+	if (folder.isEmpty()) folder = AppPaths::getDownloadDirPath();
+	folder = QDir::cleanPath(folder);
 	return folder.endsWith('/') ? folder : folder + '/';
 }
 

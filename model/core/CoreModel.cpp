@@ -1,6 +1,5 @@
 #include "model/core/CoreModel.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
@@ -87,6 +86,7 @@ std::shared_ptr<CoreModel> CoreModel::create(const QString &configPath, QThread 
 		model = std::make_shared<CoreModel>(configPath, thread);
 		model->setSelf(model);
 		gInstance = model;
+		Thread::setModelThread(thread);
 	}
 	// The contact caches listen first, so that every later listener already finds a deleted contact gone.
 	FriendsManager::getInstance();
@@ -237,6 +237,7 @@ void CoreModel::onThreadFinished() {
 	std::shared_ptr<CoreModel> last;
 	{
 		QMutexLocker locker(&gInstanceMutex);
+		Thread::setModelThread(nullptr);
 		last = std::move(gInstance);
 	}
 	// Nothing may touch the members after this line: it can be the last owner.

@@ -1,14 +1,12 @@
 // The core's events: each becomes one signal of the core model, some after work of their own.
 #include "model/core/CoreModel.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/Thread.h"
 #include "model/oidc/OIDCModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
-#include "tool/notification/Notifier.h"
 #include "vantrope/Account.h"
 #include "vantrope/AuthInfo.h"
 #include "vantrope/CallLog.h"
@@ -188,8 +186,7 @@ void CoreModel::onMessagesReceived(const std::shared_ptr<vantrope::Core> &core,
 		emit messagesReceived(core, chatRoom, incoming);
 	}
 	// Every message comes through here as well as one by one: the user hears of it once, from here.
-	auto app = App::getInstance();
-	if (auto notifier = app ? app->getNotifier() : nullptr) notifier->notifyReceivedMessages(chatRoom, incoming);
+	emit messagesToNotify(chatRoom, incoming);
 }
 
 void CoreModel::onNewMessageReaction(const std::shared_ptr<vantrope::Core> &core,
