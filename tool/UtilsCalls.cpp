@@ -4,11 +4,11 @@
 #include "base/LogCategories.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/setting/SettingsCore.h"
-#include "model/cli/CliModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Core.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QQuickWindow>
 
@@ -68,11 +68,12 @@ void Utils::playDtmf(const QString &dtmf) {
 }
 
 void Utils::useFetchConfig(const QString &configUrl) {
-	const QString command = QStringLiteral("fetch-config=%1").arg(configUrl);
-	// The road of a second start: the command handler asks the user before anything changes.
-	postToCoreModel([command]() {
-		if (auto cli = CliModel::getInstance()) cli->executeCommand(command);
-	});
+	auto app = QCoreApplication::instance();
+	if (!app) return;
+	// The road of a second start: the command handler asks the user before anything changes. The
+	// single-instance signal is raised by name: this layer does not know the application's class.
+	QMetaObject::invokeMethod(app, "receivedMessage", Qt::DirectConnection, Q_ARG(quint32, 0),
+	                          Q_ARG(QByteArray, QStringLiteral("fetch-config=%1").arg(configUrl).toUtf8()));
 }
 
 namespace {
