@@ -3,6 +3,7 @@
 #include "core/call/CallCore.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "core/TopLevelLists.h"
@@ -121,7 +122,7 @@ void CallCore::connectUpdates() {
 	relay(&CallModel::speakerMutedChanged, [](CallCore *call, bool muted) { call->setSpeakerMuted(muted); });
 	connection->connectModelSignal(&CallModel::recordingChanged,
 	                               [this, weak, model](const std::shared_ptr<vantrope::Call> &, bool recording) {
-		                               const QString file = Utils::cppStringToQString(model->getRecordFile());
+		                               const QString file = StringConversion::cppStringToQString(model->getRecordFile());
 		                               toCore(weak, [this, recording, file]() { applyRecording(recording, file); });
 	                               });
 	connection->connectModelSignal(&CallModel::authenticationTokenVerified,
@@ -152,7 +153,7 @@ void CallCore::connectUpdates() {
 	                                                                      const std::string &) {
 		const auto conference = call->getConference();
 		const bool isConference = conference != nullptr;
-		const QString subject = conference ? Utils::cppStringToQString(conference->getSubject()) : QString();
+		const QString subject = conference ? StringConversion::cppStringToQString(conference->getSubject()) : QString();
 		if (state == vantrope::Call::State::Connected) {
 			const bool microphoneMuted = call->getMicrophoneMuted();
 			const bool speakerMuted = call->getSpeakerMuted();
@@ -186,7 +187,7 @@ void CallCore::connectUpdates() {
 		const auto encryption = VantropeEnums::mediaEncryptionFromSip(call->getCurrentParams()->getMediaEncryption());
 		const bool verified = model->getAuthenticationTokenVerified();
 		const bool mismatch = model->getZrtpCacheMismatchFlag();
-		const QString localToken = Utils::cppStringToQString(model->getLocalAuthenticationToken());
+		const QString localToken = StringConversion::cppStringToQString(model->getLocalAuthenticationToken());
 		const QStringList remoteTokens = model->getRemoteAuthenticationTokens();
 		toCore(weak, [this, encryption, verified, mismatch, localToken, remoteTokens]() {
 			setLocalToken(localToken);

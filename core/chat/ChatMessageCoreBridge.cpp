@@ -3,6 +3,7 @@
 #include "core/chat/ChatMessageCore.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "core/TopLevelLists.h"
 #include "core/chat/ChatCore.h"
@@ -68,7 +69,7 @@ void ChatMessageCore::sendAndShow(bool firstTime) {
 	const auto event = message->getEventLog();
 	if (!event || !room) return;
 	auto eventCore = EventLogCore::create(event, room);
-	const QString identifier = Utils::cppStringToQString(room->getIdentifier());
+	const QString identifier = StringConversion::cppStringToQString(room->getIdentifier());
 	// The list of conversations belongs to the GUI thread: it is searched there.
 	mConnection->postToCore([eventCore, identifier]() {
 		auto lists = TopLevelLists::getInstance();
@@ -126,7 +127,7 @@ void ChatMessageCore::connectUpdates() {
 		                               if (address) {
 			                               auto copy = address->clone();
 			                               copy->clean();
-			                               from = Utils::cppStringToQString(copy->asStringUriOnly());
+			                               from = StringConversion::cppStringToQString(copy->asStringUriOnly());
 		                               }
 		                               toCore(weak, [this, own, from]() {
 			                               removeReactionsFrom(from);

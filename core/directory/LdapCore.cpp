@@ -3,10 +3,10 @@
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
 #include "core/setting/SettingsCore.h"
 #include "model/directory/LdapModel.h"
-#include "tool/makeQObject_ptr.h"
 
 #include <QJSEngine>
 

@@ -5,12 +5,12 @@
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
 #include "model/core/CoreModel.h"
 #include "model/payload-type/DownloadablePayloadTypeModel.h"
 #include "tool/CodecManifest.h"
 #include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 
 #include <QDir>
 #include <QFile>

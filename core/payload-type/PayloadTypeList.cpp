@@ -1,5 +1,6 @@
 #include "core/payload-type/PayloadTypeList.h"
 
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
@@ -43,7 +44,7 @@ void PayloadTypeList::setSelf(QSharedPointer<PayloadTypeList> me) {
 			QList<QSharedPointer<QObject>> items;
 			QStringList offered;
 			for (const auto &payload : core->getAudioPayloadTypes()) {
-				const QString mimeType = Utils::cppStringToQString(payload->getMimeType());
+				const QString mimeType = StringConversion::cppStringToQString(payload->getMimeType());
 				offered << mimeType;
 				items << PayloadTypeCore::create(PayloadTypeCore::Family::Audio, mimeType, {});
 			}

@@ -1,9 +1,9 @@
 #include "core/phone-number/PhoneNumber.h"
 
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/GuiThread.h"
-#include "tool/Utils.h"
 #include "vantrope/DialPlan.h"
 
 #include <QJSEngine>
@@ -19,12 +19,12 @@ QSharedPointer<PhoneNumber> PhoneNumber::create(const std::shared_ptr<vantrope::
 PhoneNumber::PhoneNumber(const std::shared_ptr<vantrope::DialPlan> &dialPlan) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 	Thread::checkSipThread(getClassName());
-	mFlag = Utils::cppStringToQString(dialPlan->getFlag());
+	mFlag = StringConversion::cppStringToQString(dialPlan->getFlag());
 	mNationalNumberLength = dialPlan->getNationalNumberLength();
-	mCountryCallingCode = Utils::cppStringToQString(dialPlan->getCountryCallingCode());
-	mIsoCountryCode = Utils::cppStringToQString(dialPlan->getIsoCountryCode());
-	mInternationalCallPrefix = Utils::cppStringToQString(dialPlan->getInternationalCallPrefix());
-	mCountry = Utils::cppStringToQString(dialPlan->getCountry());
+	mCountryCallingCode = StringConversion::cppStringToQString(dialPlan->getCountryCallingCode());
+	mIsoCountryCode = StringConversion::cppStringToQString(dialPlan->getIsoCountryCode());
+	mInternationalCallPrefix = StringConversion::cppStringToQString(dialPlan->getInternationalCallPrefix());
+	mCountry = StringConversion::cppStringToQString(dialPlan->getCountry());
 }
 
 PhoneNumber::~PhoneNumber() {

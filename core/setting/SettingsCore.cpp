@@ -1,5 +1,6 @@
 #include "core/setting/SettingsCore.h"
 
+#include "base/StringConversion.h"
 #include "base/paths/AppPaths.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
@@ -8,7 +9,6 @@
 #include "core/setting/SettingsFields.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Core.h"
@@ -66,7 +66,7 @@ SettingsValues SettingsCore::loadValues(const SettingsModel &model) {
 	// Without a default account the meetings keep the configured flag.
 	if (auto account = defaultAccount()) {
 		auto params = account->getParams();
-		values.showAccountDevices = Utils::cppStringToQString(params->getDomain()) == values.defaultDomain;
+		values.showAccountDevices = StringConversion::cppStringToQString(params->getDomain()) == values.defaultDomain;
 		if (!values.disableMeetingsFeature)
 			values.disableMeetingsFeature = !params->getAudioVideoConferenceFactoryAddress();
 	}

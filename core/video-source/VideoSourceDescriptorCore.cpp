@@ -2,9 +2,9 @@
 
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
 #include "model/video-source/VideoSourceDescriptorModel.h"
-#include "tool/makeQObject_ptr.h"
 
 #include <QJSEngine>
 

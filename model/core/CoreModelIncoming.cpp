@@ -3,13 +3,14 @@
 #include "model/core/CoreModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/enums/VantropeEnums.h"
+#include "base/thread/makeQObject_ptr.h"
 #include "model/account/AccountModel.h"
 #include "model/call/CallModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Address.h"
 #include "vantrope/CallLog.h"
 #include "vantrope/ConferenceInfo.h"
@@ -57,7 +58,7 @@ void CoreModel::handleIncomingCall(const std::shared_ptr<vantrope::Core> &core,
 			qCInfo(lcCore).noquote() << log("Auto answer is enabled, accepting incoming call");
 			call->acceptWithParams(CallModel::createCallParams(call, false));
 			const auto callLog = call->getCallLog();
-			const QString callId = callLog ? Utils::cppStringToQString(callLog->getCallId()) : QString();
+			const QString callId = callLog ? StringConversion::cppStringToQString(callLog->getCallId()) : QString();
 			emit callAutoAnswered(callId);
 			return;
 		} else {
@@ -76,16 +77,16 @@ void CoreModel::runIncomingCallCommand(const std::shared_ptr<vantrope::Core> &co
                                        const std::shared_ptr<vantrope::Call> &call) {
 	const auto config = core->getConfig();
 	if (config->getBool("ui", "disable_command_line", false)) return;
-	const QString command = Utils::cppStringToQString(config->getString("ui", "command_line", ""));
+	const QString command = StringConversion::cppStringToQString(config->getString("ui", "command_line", ""));
 	if (command.isEmpty()) return;
 	const auto remote = call->getRemoteAddress();
-	const QString userName = remote ? Utils::cppStringToQString(remote->getUsername()) : QString();
+	const QString userName = remote ? StringConversion::cppStringToQString(remote->getUsername()) : QString();
 	QString secondValue;
 	const auto callLog = call->getCallLog();
 	if (const auto info = callLog ? callLog->getConferenceInfo() : nullptr)
-		secondValue = Utils::cppStringToQString(info->getSubject());
+		secondValue = StringConversion::cppStringToQString(info->getSubject());
 	else if (remote)
-		secondValue = Utils::cppStringToQString(remote->getDisplayName());
+		secondValue = StringConversion::cppStringToQString(remote->getDisplayName());
 	// Split before substitution and started without a shell: the caller's texts stay single arguments.
 	Utils::runCommandLine(command, userName, secondValue);
 }

@@ -2,11 +2,11 @@
 #include "model/core/CoreModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "model/oidc/OIDCModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Account.h"
 #include "vantrope/AuthInfo.h"
 #include "vantrope/CallLog.h"
@@ -23,7 +23,7 @@ void CoreModel::onGlobalStateChanged(const std::shared_ptr<vantrope::Core> &core
 void CoreModel::onConfiguringStatus(const std::shared_ptr<vantrope::Core> &core, vantrope::ConfiguringState status,
                                     const std::string &message) {
 	mLastConfiguringStatus = static_cast<int>(status);
-	mLastConfiguringMessage = Utils::cppStringToQString(message);
+	mLastConfiguringMessage = StringConversion::cppStringToQString(message);
 	emit configuringStatus(core, status, message);
 }
 
@@ -35,9 +35,9 @@ void CoreModel::onAuthenticationRequested(const std::shared_ptr<vantrope::Core> 
                                           const std::shared_ptr<vantrope::AuthInfo> &authInfo,
                                           vantrope::AuthMethod method) {
 	if (method == vantrope::AuthMethod::Bearer && authInfo && !authInfo->getAuthorizationServer().empty()) {
-		const QString server = Utils::cppStringToQString(authInfo->getAuthorizationServer());
-		const QString user = Utils::cppStringToQString(authInfo->getUsername());
-		const QString realm = Utils::cppStringToQString(authInfo->getRealm());
+		const QString server = StringConversion::cppStringToQString(authInfo->getAuthorizationServer());
+		const QString user = StringConversion::cppStringToQString(authInfo->getUsername());
+		const QString realm = StringConversion::cppStringToQString(authInfo->getRealm());
 		qCDebug(lcCore) << "onAuthenticationRequested for Bearer. Initialize OpenID connection for " << user << "@"
 		                << realm << " at " << server;
 		auto *oidc = new OIDCModel(authInfo, this);

@@ -2,6 +2,7 @@
 
 #include "base/LogCategories.h"
 #include "base/thread/Thread.h"
+#include "base/thread/makeQObject_ptr.h"
 #include "core/ProgramState.h"
 #include "core/WindowHost.h"
 #include "core/call/CallCore.h"
@@ -12,7 +13,6 @@
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
 #include "tool/accessibility/AccessibilityHelper.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Address.h"
 #include "vantrope/Call.h"
 #include "vantrope/CallLog.h"

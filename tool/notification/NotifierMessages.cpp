@@ -4,6 +4,7 @@
 
 #include "base/LogCategories.h"
 #include "base/thread/Thread.h"
+#include "base/thread/makeQObject_ptr.h"
 #include "core/ProgramState.h"
 #include "core/TopLevelLists.h"
 #include "core/chat/ChatCore.h"
@@ -16,7 +17,6 @@
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
 #include "tool/accessibility/AccessibilityHelper.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Account.h"
 #include "vantrope/Address.h"
 #include "vantrope/ChatMessage.h"
