@@ -15,6 +15,9 @@
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "base/thread/VariantObject.h"
+#include "core/DateWatcher.h"
+#include "core/ProgramState.h"
+#include "core/TopLevelLists.h"
 #include "core/account/AccountDeviceProxy.h"
 #include "core/account/AccountList.h"
 #include "core/account/AccountProxy.h"
@@ -174,49 +177,70 @@ App::App(int &argc, char *argv[]) :
 	initFonts();
 	mOidcCountdownTimer.setInterval(1000);
 	mOidcCountdownTimer.setSingleShot(false);
+	mState = new ProgramState(this);
+	connect(mState, &ProgramState::coreStartedChanged, this, &App::coreStartedChanged);
+	connect(mState, &ProgramState::sessionLockedChanged, this, &App::sessionLockedChanged);
+	connect(mState, &ProgramState::currentChatChanged, this, &App::currentChatChanged);
+	connect(mState, &ProgramState::localeChanged, this, &App::localeChanged);
+	mLists = new TopLevelLists(this);
+	connect(mLists, &TopLevelLists::accountsChanged, this, &App::accountsChanged);
+	connect(mLists, &TopLevelLists::callsChanged, this, &App::callsChanged);
+	connect(mLists, &TopLevelLists::chatsChanged, this, &App::chatsChanged);
+	connect(mLists, &TopLevelLists::conferenceInfosChanged, this, &App::conferenceInfosChanged);
+	connect(mLists, &TopLevelLists::callHistoryChanged, this, &App::callHistoryChanged);
+	WindowHost::setInstance(this);
 	mSipThread = new Thread(this);
+	Thread::setSipThread(mSipThread);
 	init();
 	qCInfo(lcApp).noquote() << QStringLiteral("Starting application %1 %2 %3 %4")
 	                               .arg("Orvia", "(bin:", APPLICATION_NAME, "). Version:%1 Os:%2 Qt:%3")
 	                               .arg(applicationVersion(), Utils::getOsProduct(), qVersion());
 	qCInfo(lcApp) << "at " << QDir().absolutePath();
 	mAutoStart = autoStartEnabled();
-	mCurrentDate = QDate::currentDate();
-	mDateTimer.setInterval(60000);
-	mDateTimer.setSingleShot(false);
-	connect(&mDateTimer, &QTimer::timeout, this, &App::onDateTimeout);
-	mDateTimer.start();
+	mDateWatcher = new DateWatcher(this);
+	connect(mDateWatcher, &DateWatcher::currentDateChanged, this, &App::currentDateChanged);
 	connect(this, &App::restartCoreRequested, this, &App::onRestartCoreRequested);
 	mEventCountNotifier = new EventCountNotifier(this);
 }
 
 void App::initNotifications() {
 	// Owned by the application, not the engine: the SIP thread may still hand it a call while the engine goes.
-	if (!mNotifier) mNotifier = new Notifier(this);
+	if (!mNotifier) {
+		mNotifier = new Notifier(this);
+		connectNotifier();
+	}
 	if (!mNotificationBackend) {
 		mNotificationBackend = new NotificationBackend(this);
+		mNotifier.load()->setNotificationBackend(mNotificationBackend);
 		// Without a notification server on the desktop, the notifier shows its own windows.
 		connect(mNotificationBackend, &AbstractNotificationBackend::notificationUnavailable, mNotifier.load(),
 		        &Notifier::showFallbackWindow);
 	}
 }
 
+void App::connectNotifier() {
+	auto coreModel = CoreModel::getInstance();
+	Notifier *notifier = mNotifier.load();
+	if (!coreModel || !notifier) return;
+	const auto type = static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection);
+	connect(coreModel.get(), &CoreModel::incomingCallToNotify, notifier, &Notifier::notifyReceivedCall, type);
+	connect(coreModel.get(), &CoreModel::messagesToNotify, notifier, &Notifier::notifyReceivedMessages, type);
+}
+
 App::~App() {
 	mOidcCountdownTimer.stop();
-	mDateTimer.stop();
+	mDateWatcher->stop();
 	mCliModelConnection.reset();
 	mCoreModelConnection.reset();
-	mCallHistoryList.reset();
-	mCallList.reset();
-	mChatList.reset();
-	mConferenceInfoList.reset();
-	mAccountList.reset();
+	mLists->release();
 	setSettings(nullptr);
+	if (WindowHost::getInstance() == this) WindowHost::setInstance(nullptr);
 	// A SIP thread still running here means clean() was skipped: end it before the objects go.
 	if (mSipThread && mSipThread->isRunning()) {
 		mSipThread->exit(0);
 		mSipThread->wait();
 	}
+	Thread::setSipThread(nullptr);
 	// Jobs still queued for this thread hold objects whose release queues their deletion. Left to
 	// the application's own teardown, Qt 6.4 destroys them under the queue's lock and deadlocks;
 	// dropped here, they are destroyed outside it.
@@ -228,8 +252,7 @@ App *App::getInstance() {
 }
 
 Thread *App::getSipThread() {
-	auto app = getInstance();
-	return app ? app->mSipThread : nullptr;
+	return Thread::getSipThread();
 }
 
 void App::initFonts() {
@@ -295,6 +318,7 @@ void App::initCore() {
 		qCDebug(lcApp).noquote() << log("CoreModel already exists, juste start core");
 	else
 		CoreModel::create("", mSipThread);
+	connectNotifier();
 	if (mParser->isSet("verbose")) QtLogger::enableVerbose(true);
 	if (mParser->isSet("qt-logs-only")) QtLogger::enableQtOnly(true);
 	qCDebug(lcApp) << "vantrope thread is" << mSipThread;
@@ -336,8 +360,9 @@ void App::setSelf(QSharedPointer<App> me) {
 }
 
 void App::initLocale() {
-	mLocale = QLocale(QLocale::English);
-	if (!installLocaleTranslator(mDefaultTranslatorCore, mLocale)) qFatal("Unable to install default translator.");
+	mState->setLocale(QLocale(QLocale::English));
+	if (!installLocaleTranslator(mDefaultTranslatorCore, mState->getLocale()))
+		qFatal("Unable to install default translator.");
 	const QLocale sysLocale(QLocale::system().name());
 	if (installLocaleTranslator(mTranslatorCore, sysLocale)) {
 		qCDebug(lcApp).noquote() << log(QStringLiteral("installed sys locale \"%1\"").arg(sysLocale.name()));
@@ -354,12 +379,11 @@ bool App::installLocaleTranslator(QTranslator *translator, const QLocale &locale
 }
 
 void App::setLocale(const QString &name) {
-	mLocale = name.isEmpty() ? QLocale(QLocale::system().name()) : QLocale(name);
-	emit localeChanged();
+	mState->setLocale(name.isEmpty() ? QLocale(QLocale::system().name()) : QLocale(name));
 }
 
 QLocale App::getLocale() const {
-	return mLocale;
+	return mState->getLocale();
 }
 
 //--------------------------------------------------------------------------------------------------
@@ -442,7 +466,7 @@ void App::createQmlEngine(QSharedPointer<SettingsCore> settings) {
 	initNotifications();
 	if (settings) QQmlEngine::setObjectOwnership(settings.get(), QQmlEngine::CppOwnership);
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
-	if (mCoreStarted)
+	if (getCoreStarted())
 		onCoreStartedChanged();
 	else
 		connect(this, &App::coreStartedChanged, this, &App::onCoreStartedChanged, Qt::UniqueConnection);
@@ -600,9 +624,7 @@ void App::initCppInterfaces() {
 
 // Empties the top-level lists; the objects stay for the next core.
 void App::resetLists() {
-	for (ListProxy *list : std::initializer_list<ListProxy *>{
-	         mAccountList.get(), mCallList.get(), mCallHistoryList.get(), mChatList.get(), mConferenceInfoList.get()})
-		if (list) list->resetData();
+	mLists->resetData();
 }
 
 // Qt 6.4 drops a component, or deletes its engine, without stopping the loader thread's work on it:
@@ -640,7 +662,7 @@ void App::onRestartCoreRequested() {
 }
 
 void App::clean() {
-	mDateTimer.stop();
+	mDateWatcher->stop();
 	if (mLockEventFilter) removeNativeEventFilter(mLockEventFilter);
 	finishLoadingViews();
 	if (mEngine) {
@@ -656,6 +678,7 @@ void App::clean() {
 	if (mSipThread) {
 		mSipThread->exit(0);
 		mSipThread->wait(QDeadlineTimer(QDeadlineTimer::Forever));
+		Thread::setSipThread(nullptr);
 		delete mSipThread;
 		mSipThread = nullptr;
 	}

@@ -2,6 +2,7 @@
 
 #include "app/single/SingleApplication.h"
 #include "base/abstract/AbstractObject.h"
+#include "core/WindowHost.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -28,6 +29,9 @@ class QQuickWindow;
 class QSystemTrayIcon;
 class Thread;
 class TrayIcon;
+class TopLevelLists;
+class ProgramState;
+class DateWatcher;
 class SettingsCore;
 class AccountList;
 class AccountGui;
@@ -55,7 +59,7 @@ Q_MOC_INCLUDE("core/chat/ChatGui.h")
 
 // The application object: start-up, the QML engine and main window, the relay
 // of the core's events and the state QML reads as AppCpp.
-class App : public SingleApplication, public AbstractObject {
+class App : public SingleApplication, public AbstractObject, public WindowHost {
 	Q_OBJECT
 	Q_PROPERTY(bool coreStarted READ getCoreStarted WRITE setCoreStarted NOTIFY coreStartedChanged)
 	Q_PROPERTY(bool networkReachable READ getNetworkReachable WRITE setNetworkReachable NOTIFY networkReachableChanged)
@@ -115,36 +119,36 @@ public:
 	Q_INVOKABLE void checkForUpdate(bool requestedByUser = false);
 	Q_INVOKABLE void setScreenRatio(float ratio);
 
-	QSharedPointer<AccountList> getAccountList() const { return mAccountList; }
-	QSharedPointer<CallList> getCallList() const { return mCallList; }
-	QSharedPointer<ChatList> getChatList() const { return mChatList; }
-	QSharedPointer<ConferenceInfoList> getConferenceInfoList() const { return mConferenceInfoList; }
-	QSharedPointer<CallHistoryList> getCallHistoryList() const { return mCallHistoryList; }
+	QSharedPointer<AccountList> getAccountList() const;
+	QSharedPointer<CallList> getCallList() const;
+	QSharedPointer<ChatList> getChatList() const;
+	QSharedPointer<ConferenceInfoList> getConferenceInfoList() const;
+	QSharedPointer<CallHistoryList> getCallHistoryList() const;
 	ChatList *getChats() const;
 	AccountGui *getCurrentAccount() const;
-	ChatGui *getCurrentChat() const { return mCurrentChat; }
-	bool getCoreStarted() const { return mCoreStarted; }
+	ChatGui *getCurrentChat() const;
+	bool getCoreStarted() const;
 	int getCoreGlobalState() const { return mCoreGlobalState; }
 	bool getNetworkReachable() const { return mNetworkReachable; }
 	bool getIsRestarting() const { return mIsRestarting; }
-	QQuickWindow *getMainWindow() const { return mMainWindow; }
-	QQuickWindow *getCallsWindow() const { return mCallsWindow; }
+	QQuickWindow *getMainWindow() const override { return mMainWindow; }
+	QQuickWindow *getCallsWindow() const override { return mCallsWindow; }
 	// GUI thread: the calls window, made on first use (null when it cannot be); a valid `callGui` becomes its call.
-	QQuickWindow *getOrCreateCallsWindow(QVariant callGui = QVariant());
-	QQuickWindow *getLastActiveWindow() const { return mLastActiveWindow; }
+	QQuickWindow *getOrCreateCallsWindow(QVariant callGui = QVariant()) override;
+	QQuickWindow *getLastActiveWindow() const override { return mLastActiveWindow; }
 	// Any thread: the SIP thread reads it when an account is added.
 	QSharedPointer<SettingsCore> getSettings() const;
 	// Set by the start of the core; tests that start the core by hand set their own.
 	void setSettings(QSharedPointer<SettingsCore> settings);
-	QQmlApplicationEngine *getEngine() const { return mEngine; }
+	QQmlApplicationEngine *getEngine() const override { return mEngine; }
 	EventCountNotifier *getEventCountNotifier() const { return mEventCountNotifier; }
 	// Any thread: the notifier the SIP thread hands ringing calls to; null before the engine's set-up.
 	Notifier *getNotifier() const { return mNotifier.load(); }
 	AbstractNotificationBackend *getNotificationBackend() const { return mNotificationBackend; }
 	// GUI thread: the notifier and the desktop's notification back end, made once.
 	void initNotifications();
-	bool getSessionLocked() const { return mSessionLocked; }
-	float getScreenRatio() const { return mScreenRatio; }
+	bool getSessionLocked() const;
+	float getScreenRatio() const;
 	QString getLocaleAsString() const;
 	static QString getQtVersion();
 	static QString getSdkVersion();
@@ -162,19 +166,24 @@ public:
 	void setIsRestarting(bool restarting);
 	void setCurrentChat(ChatGui *chat);
 	void setSessionLocked(bool locked);
-	void setLastActiveWindow(QQuickWindow *window);
+	void setLastActiveWindow(QQuickWindow *window) override;
 	void setMainWindow(QQuickWindow *window);
 	void setRemainingTimeBeforeOidcTimeout(int remaining);
 	void setAutoStart(bool enabled);
-	void closeCallsWindow();
+	void closeCallsWindow() override;
 	void onExitOnCloseChanged();
 
 	// Tray icon and desktop behaviours.
 	// A click in the main window while the calls page is open marks the missed calls as seen.
 	bool notify(QObject *receiver, QEvent *event) override;
 	void setSysTrayIcon();
-	QSystemTrayIcon *getSystemTrayIcon() const;
+	QSystemTrayIcon *getSystemTrayIcon() const override;
 	void updatePresenceFromActivity(const QSharedPointer<AccountCore> &account);
+	// Every account is Busy while calls exist, Online when none is left.
+	void updatePresenceForCalls(int callCount);
+	// An automatically answered call gets its window once the call list has it; one more look-up
+	// is made when `retry` is set.
+	void openAutoAnsweredCall(const QString &callId, bool retry);
 	// Whether the program starts with the session (an XDG autostart entry).
 	bool autoStartEnabled() const;
 	bool getAutoStart() const { return mAutoStart; }
@@ -219,8 +228,9 @@ private:
 	void onCoreStartedChanged();
 	void connectCoreModel();
 	void connectCliModel();
+	// The SIP thread hands ringing calls and received messages to the notifier.
+	void connectNotifier();
 	void onSingleInstanceMessage(quint32 instanceId, const QByteArray &message);
-	void onDateTimeout();
 	void onRestartCoreRequested();
 	void applyGlobalState(int state, bool reachable);
 	void resetLists();
@@ -249,30 +259,19 @@ private:
 	QQuickWindow *mMainWindow = nullptr;
 	QQuickWindow *mCallsWindow = nullptr;
 	QQuickWindow *mLastActiveWindow = nullptr;
-	ChatGui *mCurrentChat = nullptr;
-	QSharedPointer<SettingsCore> mSettings;
-	mutable QMutex mSettingsMutex;
-	QSharedPointer<AccountList> mAccountList;
-	QSharedPointer<ConferenceInfoList> mConferenceInfoList;
-	QSharedPointer<ChatList> mChatList;
-	QSharedPointer<CallList> mCallList;
-	QSharedPointer<CallHistoryList> mCallHistoryList;
+	TopLevelLists *mLists = nullptr;
+	ProgramState *mState = nullptr;
+	DateWatcher *mDateWatcher = nullptr;
 	QSharedPointer<SafeConnection<App, CoreModel>> mCoreModelConnection;
 	QSharedPointer<SafeConnection<App, CliModel>> mCliModelConnection;
 	bool mAutoStart = false;
-	bool mCoreStarted = false;
 	bool mNetworkReachable = false;
 	QElapsedTimer mStartupTimer;
 	int mCoreGlobalState = 0;
 	bool mIsRestarting = false;
 	bool mProvisioningSucceeded = false;
-	QTimer mDateTimer;
-	QDate mCurrentDate;
-	float mScreenRatio = 1.0;
 	QTimer mOidcCountdownTimer;
 	int mRemainingTimeBeforeOidcTimeout = 0;
-	bool mSessionLocked = false;
-	QLocale mLocale;
 	DefaultTranslatorCore *mTranslatorCore = nullptr;        // the system's language, searched first
 	DefaultTranslatorCore *mDefaultTranslatorCore = nullptr; // English fallback
 	bool mFirstShowing = true;

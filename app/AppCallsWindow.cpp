@@ -3,6 +3,9 @@
 
 #include "base/LogCategories.h"
 #include "base/thread/Thread.h"
+#include "core/call/CallGui.h"
+#include "core/call/CallList.h"
+#include "tool/Utils.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -33,4 +36,19 @@ QQuickWindow *App::getOrCreateCallsWindow(QVariant callGui) {
 	}
 	if (callGui.isValid() && !callGui.isNull()) mCallsWindow->setProperty("call", callGui);
 	return mCallsWindow;
+}
+
+void App::openAutoAnsweredCall(const QString &callId, bool retry) {
+	auto calls = getCallList();
+	if (!calls) return;
+	if (auto call = calls->findCallByCallId(callId)) {
+		// The handle goes to the window only: none is made when there is no window to hold it.
+		if (getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
+	} else if (retry) {
+		// The list hears of the call through its own relay, which may come after this one.
+		QMetaObject::invokeMethod(this, [this, callId]() { openAutoAnsweredCall(callId, false); }, Qt::AutoConnection);
+	} else {
+		qCWarning(lcCore) << "[CoreModel] Auto answered call" << callId
+		                  << "not found in call list, no call view displayed";
+	}
 }

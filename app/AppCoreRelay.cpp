@@ -14,6 +14,7 @@
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
 #include "tool/Utils.h"
+#include "tool/accessibility/AccessibilityHelper.h"
 #include "tool/notification/EventCountNotifier.h"
 #include "vantrope/Account.h"
 #include "vantrope/Core.h"
@@ -78,6 +79,15 @@ void App::connectCoreModel() {
 				                          Q_ARG(QVariant, QVariant(registered)));
 			mProvisioningSucceeded = false;
 		});
+	});
+	connection->connectModelSignal(&CoreModel::callCountChanged, [this](int callCount) {
+		mCoreModelConnection->postToCore([this, callCount]() { updatePresenceForCalls(callCount); });
+	});
+	connection->connectModelSignal(&CoreModel::callAutoAnswered, [this](QString callId) {
+		mCoreModelConnection->postToCore([this, callId]() { openAutoAnsweredCall(callId, true); });
+	});
+	connection->connectModelSignal(&CoreModel::announcementRequested, [this](QString text) {
+		mCoreModelConnection->postToCore([text]() { AccessibilityHelper::announceMessage(text); });
 	});
 	// The state of a core started before these connections existed.
 	connection->postToModel([this]() {
@@ -161,32 +171,32 @@ void App::onCoreStartedChanged() {
 	for (const auto &connection : std::as_const(mListConnections))
 		disconnect(connection);
 	mListConnections.clear();
-	if (mCoreStarted) {
-		if (mAccountList) {
-			mAccountList->setInitialized(false);
-			emit mAccountList->lUpdate(true);
+	if (getCoreStarted()) {
+		if (getAccountList()) {
+			getAccountList()->setInitialized(false);
+			emit getAccountList()->lUpdate(true);
 		} else
 			setAccountList(AccountList::create());
-		mListConnections << connect(mAccountList.get(), &AccountList::defaultAccountChanged, this,
+		mListConnections << connect(getAccountList().get(), &AccountList::defaultAccountChanged, this,
 		                            &App::currentAccountChanged);
-		mListConnections << connect(mAccountList.get(), &AccountList::unreadNotificationsChanged, this,
+		mListConnections << connect(getAccountList().get(), &AccountList::unreadNotificationsChanged, this,
 		                            [this]() {
 			                            qCDebug(lcApp) << "unreadNotificationsChanged of AccountList";
 			                            refreshEventCount();
 		                            });
-		if (mCallList)
-			emit mCallList->lUpdate();
+		if (getCallList())
+			emit getCallList()->lUpdate();
 		else
 			setCallList(CallList::create());
-		mListConnections << connect(mCallList.get(), &CallList::currentCallChanged, this, [this]() {
-			const auto call = mCallList->getCurrentCallCore();
+		mListConnections << connect(getCallList().get(), &CallList::currentCallChanged, this, [this]() {
+			const auto call = getCallList()->getCurrentCallCore();
 			if (!call || call->getDir() == VantropeEnums::CallDir::Incoming) return;
 			qCDebug(lcApp) << "Call created in core, get calls window";
 			// The handle goes to the window only: none is made when there is no window to hold it.
 			if (getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
 		});
-		if (mChatList)
-			emit mChatList->lUpdate();
+		if (getChatList())
+			emit getChatList()->lUpdate();
 		else
 			setChatList(ChatList::create());
 		disconnect(this, &App::coreStartedChanged, this, nullptr);

@@ -29,9 +29,9 @@ void App::setSysTrayIcon() {
 		mTrayIcon = std::make_unique<TrayIcon>();
 		connect(mTrayIcon.get(), &TrayIcon::markAllReadTriggered, this, [this]() {
 			qCDebug(lcApp).noquote() << log("Mark all as read");
-			if (mAccountList) {
-				mAccountList->resetAllMissedCalls();
-				mAccountList->resetAllUnreadMessages();
+			if (getAccountList()) {
+				getAccountList()->resetAllMissedCalls();
+				getAccountList()->resetAllUnreadMessages();
 			}
 			if (mCoreModelConnection)
 				mCoreModelConnection->postToModel(
@@ -54,13 +54,21 @@ bool App::notify(QObject *receiver, QEvent *event) {
 	QObject *window = receiver;
 	while (window && !window->isWindowType())
 		window = window->parent();
-	if (!window || window != mMainWindow || !mAccountList) return done;
-	auto account = mAccountList->getDefaultAccountCore();
+	if (!window || window != mMainWindow || !getAccountList()) return done;
+	auto account = getAccountList()->getDefaultAccountCore();
 	if (!account || account->getUnreadCallNotifications() <= 0) return done;
 	// Tab 0 is the calls page.
 	if (auto settings = getSettings(); settings && settings->getLastActiveTabIndex() == 0)
 		emit account->lResetMissedCalls();
 	return done;
+}
+
+void App::updatePresenceForCalls(int callCount) {
+	auto accounts = getAccountList();
+	if (!accounts) return;
+	const auto presence = callCount != 0 ? VantropeEnums::Presence::Busy : VantropeEnums::Presence::Online;
+	for (const auto &account : accounts->getSharedList())
+		if (account) emit account->lSetPresence(presence, false, false);
 }
 
 void App::updatePresenceFromActivity(const QSharedPointer<AccountCore> &account) {
@@ -80,20 +88,13 @@ bool App::autoStartEnabled() const {
 	return DesktopEntry::isAutostartEnabled();
 }
 
-void App::onDateTimeout() {
-	const QDate today = QDate::currentDate();
-	if (today == mCurrentDate) return;
-	mCurrentDate = today;
-	emit currentDateChanged();
-}
-
 void App::handleAppActivity() {
 	auto apply = [this]() {
-		if (!mAccountList) return;
-		for (const auto &account : mAccountList->getSharedList())
+		if (!getAccountList()) return;
+		for (const auto &account : getAccountList()->getSharedList())
 			updatePresenceFromActivity(account);
 	};
-	if (mAccountList)
+	if (getAccountList())
 		apply();
 	else
 		connect(this, &App::accountsChanged, this, apply, Qt::SingleShotConnection);

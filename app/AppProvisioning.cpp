@@ -53,8 +53,8 @@ void App::showProvisioningResult() {
 			} else if (status == kConfiguringSuccessful) {
 				qCInfo(lcApp).noquote() << log("Configuration succeed");
 				mProvisioningSucceeded = true;
-				if (mAccountList && mAccountList->getCount() > 0) {
-					auto account = mAccountList->getDefaultAccountCore();
+				if (getAccountList() && getAccountList()->getCount() > 0) {
+					auto account = getAccountList()->getDefaultAccountCore();
 					const bool connected =
 					    account && account->getRegistrationState() == VantropeEnums::RegistrationState::Ok;
 					QMetaObject::invokeMethod(mMainWindow, "openMainPage", Qt::DirectConnection,

@@ -2,6 +2,8 @@
 #include "app/App.h"
 
 #include "base/LogCategories.h"
+#include "core/ProgramState.h"
+#include "core/TopLevelLists.h"
 #include "core/account/AccountGui.h"
 #include "core/account/AccountList.h"
 #include "core/call-history/CallHistoryList.h"
@@ -15,26 +17,63 @@ qint64 App::startupElapsedMs() const {
 	return mStartupTimer.elapsed();
 }
 
+QSharedPointer<AccountList> App::getAccountList() const {
+	return mLists->getAccountList();
+}
+
+QSharedPointer<CallList> App::getCallList() const {
+	return mLists->getCallList();
+}
+
+QSharedPointer<ChatList> App::getChatList() const {
+	return mLists->getChatList();
+}
+
+QSharedPointer<ConferenceInfoList> App::getConferenceInfoList() const {
+	return mLists->getConferenceInfoList();
+}
+
+QSharedPointer<CallHistoryList> App::getCallHistoryList() const {
+	return mLists->getCallHistoryList();
+}
+
 AccountList *App::getAccounts() const {
-	return mAccountList.get();
+	return getAccountList().get();
 }
 
 CallList *App::getCalls() const {
-	return mCallList.get();
+	return getCallList().get();
 }
 
 ChatList *App::getChats() const {
-	return mChatList.get();
+	return getChatList().get();
 }
 
 AccountGui *App::getCurrentAccount() const {
-	return mAccountList ? mAccountList->getDefaultAccount() : nullptr;
+	auto accounts = getAccountList();
+	return accounts ? accounts->getDefaultAccount() : nullptr;
 }
 
 void App::checkForUpdate(bool) {}
 
 void App::setScreenRatio(float ratio) {
-	mScreenRatio = ratio;
+	mState->setScreenRatio(ratio);
+}
+
+float App::getScreenRatio() const {
+	return mState->getScreenRatio();
+}
+
+ChatGui *App::getCurrentChat() const {
+	return mState->getCurrentChat();
+}
+
+bool App::getCoreStarted() const {
+	return mState->getCoreStarted();
+}
+
+bool App::getSessionLocked() const {
+	return mState->getSessionLocked();
 }
 
 QString App::getLocaleAsString() const {
@@ -58,51 +97,38 @@ QString App::getShortApplicationVersion() {
 }
 
 QSharedPointer<SettingsCore> App::getSettings() const {
-	QMutexLocker locker(&mSettingsMutex);
-	return mSettings;
+	return SettingsCore::getCurrent();
 }
 
 void App::setSettings(QSharedPointer<SettingsCore> settings) {
-	QMutexLocker locker(&mSettingsMutex);
-	mSettings = settings;
+	SettingsCore::setCurrent(std::move(settings));
 }
 
 void App::setAccountList(QSharedPointer<AccountList> list) {
-	if (mAccountList == list) return;
-	mAccountList = list;
-	emit accountsChanged();
+	mLists->setAccountList(std::move(list));
 }
 
 void App::setCallList(QSharedPointer<CallList> list) {
-	if (mCallList == list) return;
-	mCallList = list;
-	emit callsChanged();
+	mLists->setCallList(std::move(list));
 }
 
 void App::setChatList(QSharedPointer<ChatList> list) {
-	if (mChatList == list) return;
-	mChatList = list;
-	emit chatsChanged();
+	mLists->setChatList(std::move(list));
 }
 
 void App::setConferenceInfoList(QSharedPointer<ConferenceInfoList> list) {
-	if (mConferenceInfoList == list) return;
-	mConferenceInfoList = list;
-	emit conferenceInfosChanged();
+	mLists->setConferenceInfoList(std::move(list));
 }
 
 void App::setCallHistoryList(QSharedPointer<CallHistoryList> list) {
-	if (mCallHistoryList == list) return;
-	mCallHistoryList = list;
-	emit callHistoryChanged();
+	mLists->setCallHistoryList(std::move(list));
 }
 
 void App::setCoreStarted(bool started) {
-	if (mCoreStarted == started) return;
+	if (getCoreStarted() == started) return;
 	// The views made while the core is on go with it: none may be left half loaded.
 	if (!started) finishLoadingViews();
-	mCoreStarted = started;
-	emit coreStartedChanged(started);
+	mState->setCoreStarted(started);
 }
 
 void App::setCoreGlobalState(int state) {
@@ -127,15 +153,11 @@ void App::setIsRestarting(bool restarting) {
 }
 
 void App::setCurrentChat(ChatGui *chat) {
-	if (mCurrentChat == chat) return;
-	mCurrentChat = chat;
-	emit currentChatChanged();
+	mState->setCurrentChat(chat);
 }
 
 void App::setSessionLocked(bool locked) {
-	if (mSessionLocked == locked) return;
-	mSessionLocked = locked;
-	emit sessionLockedChanged();
+	mState->setSessionLocked(locked);
 }
 
 void App::setLastActiveWindow(QQuickWindow *window) {

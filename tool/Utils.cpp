@@ -1,5 +1,7 @@
 #include "tool/Utils.h"
 
+#include "base/StringConversion.h"
+
 DEFINE_ABSTRACT_OBJECT(Utils)
 
 Utils::Utils(QObject *parent) : QObject(parent) {}
@@ -9,11 +11,11 @@ QString Utils::logLine(const QString &message) {
 }
 
 QString Utils::cppStringToQString(const std::string &text) {
-	return QString::fromStdString(text);
+	return StringConversion::cppStringToQString(text);
 }
 
 std::string Utils::qStringToCppString(const QString &text) {
-	return text.toStdString();
+	return StringConversion::qStringToCppString(text);
 }
 
 QVariantMap Utils::createFriendAddressVariant(const QString &label, const QString &address) {

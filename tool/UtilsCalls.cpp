@@ -1,7 +1,6 @@
 // Calls, tones, remote configuration and the program started on incoming calls.
 #include "tool/Utils.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/setting/SettingsCore.h"
@@ -9,6 +8,7 @@
 #include "model/tool/ToolModel.h"
 #include "vantrope/Core.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QQuickWindow>
 
@@ -17,9 +17,7 @@ void Utils::createCall(const QString &sipAddress, const QVariantMap &options,
                        const QHash<QString, QString> &headers) {
 	// None stands for the user's choice in the settings.
 	if (mediaEncryption == VantropeEnums::MediaEncryption::None) {
-		App *app = App::getInstance();
-		auto settings = app ? app->getSettings() : nullptr;
-		if (settings)
+		if (auto settings = SettingsCore::getCurrent())
 			mediaEncryption =
 			    static_cast<VantropeEnums::MediaEncryption>(settings->getMediaEncryption().value("id", 0).toInt());
 	}
@@ -70,10 +68,12 @@ void Utils::playDtmf(const QString &dtmf) {
 }
 
 void Utils::useFetchConfig(const QString &configUrl) {
-	App *app = App::getInstance();
+	auto app = QCoreApplication::instance();
 	if (!app) return;
-	// The road of a second start: the command handler asks the user before anything changes.
-	emit app->receivedMessage(0, QStringLiteral("fetch-config=%1").arg(configUrl).toUtf8());
+	// The road of a second start: the command handler asks the user before anything changes. The
+	// single-instance signal is raised by name: this layer does not know the application's class.
+	QMetaObject::invokeMethod(app, "receivedMessage", Qt::DirectConnection, Q_ARG(quint32, 0),
+	                          Q_ARG(QByteArray, QStringLiteral("fetch-config=%1").arg(configUrl).toUtf8()));
 }
 
 namespace {

@@ -2,10 +2,10 @@
 // thread and handed to QML, and replies, edits, forwards and voice messages sent from it.
 #include "tool/Utils.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/Thread.h"
 #include "base/thread/VariantObject.h"
+#include "core/TopLevelLists.h"
 #include "core/call-history/CallHistoryCore.h"
 #include "core/call-history/CallHistoryGui.h"
 #include "core/call/CallCore.h"
@@ -45,8 +45,8 @@ QString uriOf(const std::shared_ptr<const vantrope::Address> &address) {
 // holds it. `existing` says whether the room was there before this request.
 QVariant chatHandleFor(const std::shared_ptr<vantrope::ChatRoom> &room, const char *operation, bool existing) {
 	if (!room) return {};
-	auto app = App::getInstance();
-	auto list = app ? app->getChatList() : nullptr;
+	auto lists = TopLevelLists::getInstance();
+	auto list = lists ? lists->getChatList() : nullptr;
 	QSharedPointer<ChatCore> chat =
 	    list ? list->findChatByIdentifier(Utils::cppStringToQString(room->getIdentifier())) : nullptr;
 	if (!chat) {

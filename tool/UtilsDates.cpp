@@ -1,15 +1,15 @@
 // Dates, times and durations as the views show them.
 #include "tool/Utils.h"
 
-#include "app/App.h"
+#include "core/ProgramState.h"
 
 #include <cmath>
 
 namespace {
 // Texts in the user's language follow the application's locale; the "to…" helpers the default one.
 QLocale appLocale() {
-	App *app = App::getInstance();
-	return app ? app->getLocale() : QLocale();
+	auto state = ProgramState::getInstance();
+	return state ? state->getLocale() : QLocale();
 }
 
 QString twoDigits(qint64 value) {

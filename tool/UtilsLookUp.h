@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/App.h"
 #include "base/thread/VariantObject.h"
+#include "core/ProgramState.h"
 
 #include <QString>
 #include <QVariant>
@@ -14,8 +14,8 @@ namespace utilslookup {
 template <class Compute>
 VariantObject *lookUp(const QString &name, const QVariant &defaultValue, Compute compute,
                       const std::function<void(VariantObject *)> &addRefresh = {}) {
-	App *app = App::getInstance();
-	if (!app || !app->getCoreStarted()) return nullptr;
+	auto state = ProgramState::getInstance();
+	if (!state || !state->getCoreStarted()) return nullptr;
 	auto *object = new VariantObject(name, defaultValue);
 	object->bindRequest(std::move(compute));
 	if (addRefresh) addRefresh(object);

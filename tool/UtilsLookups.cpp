@@ -2,8 +2,8 @@
 // VariantObject at once; its value changes when the SIP thread has answered.
 #include "tool/Utils.h"
 
-#include "app/App.h"
 #include "base/thread/VariantObject.h"
+#include "core/ProgramState.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
 #include "core/chat/ChatCore.h"
@@ -88,8 +88,8 @@ VariantObject *Utils::haveAccount() {
 }
 
 VariantObject *Utils::interpretUrl(const QString &uri) {
-	App *app = App::getInstance();
-	if (!app || !app->getCoreStarted()) return nullptr;
+	auto state = ProgramState::getInstance();
+	if (!state || !state->getCoreStarted()) return nullptr;
 	if (uri.contains('@')) {
 		// Already an address: completed here, nothing to ask.
 		auto *object = new VariantObject("interpretUrl", uri);

@@ -1,7 +1,7 @@
 // Product strings of the user agent, the claims of a sign-in token and country names.
 #include "tool/Utils.h"
 
-#include "app/App.h"
+#include "core/ProgramState.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -199,8 +199,8 @@ QString Utils::getCountryName(QLocale::Territory territory) {
 	if (!identifier) return QLocale::territoryToString(territory);
 	const QString translated = QCoreApplication::translate("country", identifier);
 	if (translated != QLatin1String(identifier)) return translated;
-	App *app = App::getInstance();
-	const QLocale language = app ? app->getLocale() : QLocale();
+	auto state = ProgramState::getInstance();
+	const QLocale language = state ? state->getLocale() : QLocale();
 	if (language.language() != QLocale::English && language.language() != QLocale::C) {
 		if (const QString name = localeDataName(territory, language); !name.isEmpty()) return name;
 	}

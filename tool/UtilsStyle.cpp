@@ -2,10 +2,11 @@
 // views' style singletons.
 #include "tool/Utils.h"
 
-#include "app/App.h"
 #include "base/thread/Thread.h"
+#include "core/WindowHost.h"
 #include "tool/ViewSetup.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -15,8 +16,8 @@ namespace {
 // Made once from its file with the application's engine (where the program has none, as
 // under QML tests, the engine the views run in); tried again while it cannot be.
 QObject *styleObject(QPointer<QObject> &object, const char *file) {
-	auto app = App::getInstance();
-	QQmlEngine *engine = app && app->getEngine() ? app->getEngine() : ViewSetup::lastEngine();
+	auto windows = WindowHost::getInstance();
+	QQmlEngine *engine = windows && windows->getEngine() ? windows->getEngine() : ViewSetup::lastEngine();
 	if (object && object->parent() == engine) return object;
 	if (!engine) return nullptr;
 	QQmlComponent component(engine, QUrl(QString("qrc:/qt/qml/Vantrope/view/Style/") + file));

@@ -1,11 +1,11 @@
 // The ways Utils hands work between the GUI thread and the SIP thread.
 #include "tool/Utils.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "model/core/CoreModel.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QThread>
@@ -21,7 +21,7 @@ bool Utils::postToCoreModel(std::function<void()> work) {
 }
 
 bool Utils::postToApp(std::function<void()> work) {
-	App *app = App::getInstance();
+	QCoreApplication *app = QCoreApplication::instance();
 	if (!app) return false;
 	return QMetaObject::invokeMethod(app, ThreadSanitizer::handOver(app, std::move(work)), Qt::AutoConnection);
 }

@@ -1,8 +1,8 @@
 // Windows, popups, the clipboard and the desktop.
 #include "tool/Utils.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "core/WindowHost.h"
 #include "core/call/CallGui.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
@@ -20,21 +20,21 @@
 #include <atomic>
 
 QQuickWindow *Utils::getMainWindow() {
-	App *app = App::getInstance();
-	return app ? app->getMainWindow() : nullptr;
+	auto windows = WindowHost::getInstance();
+	return windows ? windows->getMainWindow() : nullptr;
 }
 
 QQuickWindow *Utils::getLastActiveWindow() {
-	App *app = App::getInstance();
-	return app ? app->getLastActiveWindow() : nullptr;
+	auto windows = WindowHost::getInstance();
+	return windows ? windows->getLastActiveWindow() : nullptr;
 }
 
 void Utils::setLastActiveWindow(QQuickWindow *window) {
-	if (App *app = App::getInstance()) app->setLastActiveWindow(window);
+	if (auto windows = WindowHost::getInstance()) windows->setLastActiveWindow(window);
 }
 
 void Utils::closeCallsWindow() {
-	if (App *app = App::getInstance()) app->closeCallsWindow();
+	if (auto windows = WindowHost::getInstance()) windows->closeCallsWindow();
 }
 
 void Utils::smartShowWindow(QQuickWindow *window) {
@@ -63,8 +63,7 @@ void Utils::smartShowWindow(QQuickWindow *window) {
 
 void Utils::showCallsWindow(QQuickWindow *window) {
 	if (!window) return;
-	App *app = App::getInstance();
-	auto settings = app ? app->getSettings() : nullptr;
+	auto settings = SettingsCore::getCurrent();
 	// The saved value counts, not an edit of the settings page that is not saved yet.
 	if (settings && settings->getKeepCallViewInBackgroundActive()) {
 		qCInfo(lcUi) << "[Utils] : keep calls window in background" << window;
@@ -128,8 +127,8 @@ void Utils::openNativeDialog(const QString &currentFolder) {
 
 bool Utils::isReduceMotionEnabled() {
 	if (qgetenv(SystemAppearance::kReducedMotionVariable) == "1") return true;
-	App *app = App::getInstance();
-	QQmlApplicationEngine *engine = app ? app->getEngine() : nullptr;
+	auto windows = WindowHost::getInstance();
+	QQmlApplicationEngine *engine = windows ? windows->getEngine() : nullptr;
 	if (!engine) return false;
 	const int type = qmlTypeId("SystemAppearanceCpp", 1, 0, "SystemAppearanceCpp");
 	auto *appearance = type >= 0 ? engine->singletonInstance<SystemAppearance *>(type) : nullptr;
@@ -147,8 +146,8 @@ bool Utils::isNetworkReachable() {
 }
 
 QQuickWindow *Utils::getOrCreateCallsWindow(CallGui *call) {
-	auto app = App::getInstance();
-	return app ? app->getOrCreateCallsWindow(call ? QVariant::fromValue(call) : QVariant()) : nullptr;
+	auto windows = WindowHost::getInstance();
+	return windows ? windows->getOrCreateCallsWindow(call ? QVariant::fromValue(call) : QVariant()) : nullptr;
 }
 
 void Utils::openCallsWindow(CallGui *call) {

@@ -1,11 +1,15 @@
 #include "base/thread/Thread.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/ThreadSanitizer.h"
 
 #include <QCoreApplication>
 #include <clocale>
+
+namespace {
+std::atomic<Thread *> gSipThread{nullptr};
+std::atomic<QThread *> gModelThread{nullptr};
+} // namespace
 
 Thread::Thread(QObject *parent) : QThread(parent) {
 	ThreadSanitizer::installEventHook();
@@ -36,13 +40,29 @@ QObject *Thread::getContextObject() const {
 	return mContextObject.load(std::memory_order_acquire);
 }
 
+Thread *Thread::getSipThread() {
+	return gSipThread.load(std::memory_order_acquire);
+}
+
+void Thread::setSipThread(Thread *thread) {
+	gSipThread.store(thread, std::memory_order_release);
+}
+
+QThread *Thread::getModelThread() {
+	return gModelThread.load(std::memory_order_acquire);
+}
+
+void Thread::setModelThread(QThread *thread) {
+	gModelThread.store(thread, std::memory_order_release);
+}
+
 bool Thread::isInSipThread() {
-	auto sipThread = App::getSipThread();
+	auto sipThread = getSipThread();
 	return sipThread && QThread::currentThread() == sipThread;
 }
 
 bool Thread::checkSipThread(const QString &caller) {
-	if (!App::getInstance() || isInSipThread()) return true;
+	if (!getSipThread() || isInSipThread()) return true;
 	qCCritical(lcThread).noquote() << "[Thread] Not processing in Vantrope thread from " << caller;
 	return false;
 }

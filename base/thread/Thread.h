@@ -12,6 +12,13 @@ public:
 
 	QObject *getContextObject() const;
 
+	// The SIP thread of this process, recorded by whoever makes it (null before and after).
+	static Thread *getSipThread();
+	static void setSipThread(Thread *thread);
+	// The thread the SIP-side models live in, recorded while the core model exists.
+	static QThread *getModelThread();
+	static void setModelThread(QThread *thread);
+
 	static bool isInSipThread();
 	// Log a critical line naming `caller` and return false when called from the
 	// wrong thread; never abort.

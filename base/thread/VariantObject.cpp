@@ -1,7 +1,7 @@
 #include "base/thread/VariantObject.h"
 
+#include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
-#include "model/core/CoreModel.h"
 
 #include <QJSEngine>
 
@@ -12,8 +12,8 @@ VariantObject::VariantObject(const QString &label) : VariantObject(label, QVaria
 VariantObject::VariantObject(const QString &label, const QVariant &defaultValue) : mLabel(label) {
 	mGuiObject = QSharedPointer<SafeObject>(new SafeObject(defaultValue), &ThreadSanitizer::deleteLater);
 	mSipObject = QSharedPointer<SafeObject>(new SafeObject(), &ThreadSanitizer::deleteLater);
-	if (auto coreModel = CoreModel::getInstance()) {
-		mSipObject->moveToThread(coreModel->thread());
+	if (auto modelThread = Thread::getModelThread()) {
+		mSipObject->moveToThread(modelThread);
 	} else {
 		qCWarning(lcThread).noquote() << log(
 		    QStringLiteral("No CoreModel: the SIP side of \"%1\" stays in this thread").arg(label));

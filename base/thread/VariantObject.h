@@ -12,7 +12,7 @@
 
 // A value that QML asks for and that only the SIP thread can compute. QML binds
 // to `value` at once and sees it change when the SIP thread has answered.
-// The SIP-side half lives in the CoreModel's thread: a CoreModel must exist.
+// The SIP-side half lives in the models' thread: a CoreModel must exist.
 class VariantObject : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(QVariant value READ getValue NOTIFY valueChanged)

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
-#include "tool/makeQObject_ptr.h"
+#include "base/thread/makeQObject_ptr.h"
 
 #include <QEventLoop>
 #include <benchmark/benchmark.h>

@@ -1,16 +1,17 @@
 #include "core/account/AccountCore.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
 #include "vantrope/Config.h"
@@ -18,13 +19,14 @@
 #include "vantrope/DialPlan.h"
 #include "vantrope/Factory.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 
 DEFINE_ABSTRACT_OBJECT(AccountCore)
 
 namespace {
 QString uriOnly(const std::shared_ptr<const vantrope::Address> &address) {
-	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 
 // What each registration state shows: short text, summary, colour and icon.
@@ -68,7 +70,7 @@ QString lookText(const char *text) {
 
 QSharedPointer<AccountCore> AccountCore::create(const std::shared_ptr<vantrope::Account> &account) {
 	QSharedPointer<AccountCore> core(new AccountCore(account), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	core->setSelf(core);
 	return core;
 }
@@ -81,17 +83,17 @@ AccountCore::AccountCore(const std::shared_ptr<vantrope::Account> &account) {
 	auto params = account->getParams()->clone();
 	const auto identity = params->getIdentityAddress();
 	mIdentityAddress = uriOnly(identity);
-	mPictureUri = Utils::cppStringToQString(params->getPictureUri());
+	mPictureUri = StringConversion::cppStringToQString(params->getPictureUri());
 	mRegistrationState = VantropeEnums::registrationStateFromSip(account->getState());
 	mIsDefaultAccount = core && core->getDefaultAccount() == account;
 	mUnreadNotifications = account->getMissedCallsCount() + account->getUnreadChatMessageCount();
-	mDisplayName = identity ? Utils::cppStringToQString(identity->getDisplayName()) : QString();
+	mDisplayName = identity ? StringConversion::cppStringToQString(identity->getDisplayName()) : QString();
 	mPublishEnabled = params->publishEnabled();
 	if (mDisplayName.isEmpty() && identity) {
 		// The account is given the name it shows, once.
 		mDisplayName = ToolModel::getDisplayNameOfAddress(identity);
 		auto named = identity->clone();
-		named->setDisplayName(Utils::qStringToCppString(mDisplayName));
+		named->setDisplayName(StringConversion::qStringToCppString(mDisplayName));
 		params->setIdentityAddress(named);
 		account->setParams(params);
 	}
@@ -106,11 +108,11 @@ AccountCore::AccountCore(const std::shared_ptr<vantrope::Account> &account) {
 	AccountFields::readFromModel(mSettings, *mAccountModel);
 
 	if (core) {
-		const std::string section = Utils::qStringToCppString(ToolModel::getAccountConfigSection(account));
+		const std::string section = StringConversion::qStringToCppString(ToolModel::getAccountConfigSection(account));
 		auto config = core->getConfig();
 		mExplicitPresence =
-		    VantropeEnums::presenceFromString(Utils::cppStringToQString(config->getString(section, "explicit_presence", "")));
-		mPresenceNote = Utils::cppStringToQString(config->getString(section, "presence_note", ""));
+		    VantropeEnums::presenceFromString(StringConversion::cppStringToQString(config->getString(section, "explicit_presence", "")));
+		mPresenceNote = StringConversion::cppStringToQString(config->getString(section, "presence_note", ""));
 		mMaxPresenceNoteSize = config->getInt(section, "max_presence_note_size", 140);
 	}
 	mPresence = mAccountModel->getPresence();
@@ -126,8 +128,8 @@ void AccountCore::readDialPlans(const std::shared_ptr<vantrope::Account> &accoun
 	const std::string prefix = account->getParams()->getInternationalPrefix();
 	for (const auto &plan : vantrope::Factory::get()->getDialPlans()) {
 		const QVariantMap entry = Utils::createDialPlanVariant(
-		    Utils::cppStringToQString(plan->getFlag()),
-		    Utils::cppStringToQString(plan->getCountry() + " | +" + plan->getCountryCallingCode()));
+		    StringConversion::cppStringToQString(plan->getFlag()),
+		    StringConversion::cppStringToQString(plan->getCountry() + " | +" + plan->getCountryCallingCode()));
 		mDialPlans << entry;
 		// The last of several countries sharing a calling code wins.
 		if (prefix == plan->getCountryCallingCode()) mDialPlan = entry;
@@ -260,7 +262,7 @@ void AccountCore::onRegistrationStateChanged(const std::shared_ptr<vantrope::Acc
                                              vantrope::RegistrationState state, const std::string &message) {
 	mRegistrationState = VantropeEnums::registrationStateFromSip(state);
 	qCDebug(lcAccount).noquote() << log(Q_FUNC_INFO) << mRegistrationState;
-	emit registrationStateChanged(Utils::cppStringToQString(message));
+	emit registrationStateChanged(StringConversion::cppStringToQString(message));
 }
 
 //--------------------------------------------------------------------------------------------------

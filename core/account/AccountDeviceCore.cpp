@@ -1,11 +1,11 @@
 #include "core/account/AccountDeviceCore.h"
 
-#include "app/App.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "model/account/AccountDeviceModel.h"
-#include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/AccountDevice.h"
 
 #include <QJSEngine>
@@ -26,7 +26,7 @@ QSharedPointer<AccountDeviceCore> AccountDeviceCore::create(QString deviceName, 
 // is left to the GUI thread's event loop.
 QSharedPointer<AccountDeviceCore> AccountDeviceCore::handOver(AccountDeviceCore *device) {
 	QSharedPointer<AccountDeviceCore> shared(device, &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) shared->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(shared.get());
 	return shared;
 }
 
@@ -34,8 +34,8 @@ AccountDeviceCore::AccountDeviceCore(const std::shared_ptr<vantrope::AccountDevi
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 	Thread::checkSipThread(getClassName());
 	mModel = makeQObject_ptr<AccountDeviceModel>(device);
-	mDeviceName = Utils::cppStringToQString(device->getName());
-	mUserAgent = Utils::cppStringToQString(device->getUserAgent());
+	mDeviceName = StringConversion::cppStringToQString(device->getName());
+	mUserAgent = StringConversion::cppStringToQString(device->getUserAgent());
 	mLastUpdateTimestamp = QDateTime::fromSecsSinceEpoch(device->getLastUpdateTimestamp()).toLocalTime();
 }
 

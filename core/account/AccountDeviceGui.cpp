@@ -1,7 +1,7 @@
 #include "core/account/AccountDeviceGui.h"
 
-#include "app/App.h"
 #include "base/thread/Thread.h"
+#include "core/GuiThread.h"
 
 #include <QQmlEngine>
 
@@ -10,7 +10,7 @@ DEFINE_ABSTRACT_OBJECT(AccountDeviceGui)
 AccountDeviceGui::AccountDeviceGui(QSharedPointer<AccountDeviceCore> core) : mCore(core) {
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::JavaScriptOwnership);
 	if (Thread::isInSipThread())
-		if (auto app = App::getInstance()) moveToThread(app->thread());
+		GuiThread::moveToGuiThread(this);
 }
 
 AccountDeviceGui::~AccountDeviceGui() {

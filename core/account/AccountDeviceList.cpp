@@ -1,16 +1,16 @@
 #include "core/account/AccountDeviceList.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "model/account/AccountDeviceModel.h"
 #include "model/account/AccountManagerServicesModel.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountDevice.h"
 #include "vantrope/AccountManagerServicesRequest.h"
@@ -26,7 +26,7 @@ using RequestType = vantrope::AccountManagerServicesRequest::Type;
 
 QSharedPointer<AccountDeviceList> AccountDeviceList::create() {
 	QSharedPointer<AccountDeviceList> list(new AccountDeviceList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	list->setSelf(list);
 	return list;
 }
@@ -169,7 +169,7 @@ void AccountDeviceList::requestDevicesInModel(const QSharedPointer<AccountCore> 
 	const auto identity = identityOf(account);
 	if (!identity) return;
 	qCDebug(lcAccount).noquote() << log("request devices for address")
-	                             << Utils::cppStringToQString(identity->asStringUriOnly());
+	                             << StringConversion::cppStringToQString(identity->asStringUriOnly());
 	mRequestedAccount = account;
 	mServicesModel->getDeviceList(identity);
 }
@@ -178,8 +178,8 @@ void AccountDeviceList::deleteDeviceInModel(const QSharedPointer<AccountCore> &a
                                             const std::shared_ptr<AccountDeviceModel> &device) {
 	const auto identity = identityOf(account);
 	if (!identity) return;
-	qCDebug(lcAccount).noquote() << log("delete device") << Utils::cppStringToQString(device->getDevice()->getName())
-	                             << "of address" << Utils::cppStringToQString(identity->asStringUriOnly());
+	qCDebug(lcAccount).noquote() << log("delete device") << StringConversion::cppStringToQString(device->getDevice()->getName())
+	                             << "of address" << StringConversion::cppStringToQString(identity->asStringUriOnly());
 	mRequestedAccount = account;
 	mServicesModel->deleteDevice(identity, device->getDevice());
 }
@@ -215,9 +215,9 @@ void AccountDeviceList::onRequestSuccessfull(const Request &request) {
 }
 
 void AccountDeviceList::onRequestError(const Request &request, const std::string &errorMessage) {
-	qCDebug(lcAccount).noquote() << "REQUEST ERROR" << Utils::cppStringToQString(errorMessage) << "/"
+	qCDebug(lcAccount).noquote() << "REQUEST ERROR" << StringConversion::cppStringToQString(errorMessage) << "/"
 	                             << int(request->getType());
-	QString message = Utils::cppStringToQString(errorMessage);
+	QString message = StringConversion::cppStringToQString(errorMessage);
 	if (request->getType() == RequestType::GetDevicesList)
 		message = tr("manage_account_no_device_found_error_message").arg(message);
 	postForRequestedAccount([this, message]() { emit requestError(message); });

@@ -1,12 +1,12 @@
 #include "core/account/AccountList.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -18,7 +18,7 @@ DEFINE_ABSTRACT_OBJECT(AccountList)
 
 QSharedPointer<AccountList> AccountList::create() {
 	QSharedPointer<AccountList> list(new AccountList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	list->setSelf(list);
 	return list;
 }
@@ -49,7 +49,7 @@ void AccountList::setSelf(QSharedPointer<AccountList> me) {
 	    [this, weak](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Account> &account) {
 		    const auto params = account ? account->getParams() : nullptr;
 		    const auto identity = params ? params->getIdentityAddress() : nullptr;
-		    const QString address = identity ? Utils::cppStringToQString(identity->asStringUriOnly()) : QString();
+		    const QString address = identity ? StringConversion::cppStringToQString(identity->asStringUriOnly()) : QString();
 		    // Matched in the GUI thread, where the rows are replaced.
 		    if (auto alive = weak.toStrongRef())
 			    alive->postToCore([this, address]() {

@@ -1,17 +1,17 @@
 #include "core/account/AccountProxy.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "core/TopLevelLists.h"
 
 #include <QRegularExpression>
 
 AccountProxy::AccountProxy(QObject *parent) : LimitProxy(parent) {
-	if (auto app = App::getInstance()) {
-		if (!app->getAccountList()) {
+	if (auto lists = TopLevelLists::getInstance()) {
+		if (!lists->getAccountList()) {
 			mAccountList = AccountList::create();
-			app->setAccountList(mAccountList);
+			lists->setAccountList(mAccountList);
 		}
-		mAccountList = app->getAccountList();
+		mAccountList = lists->getAccountList();
 	}
 	setSourceModel(mAccountList.get());
 	connect(this, &AccountProxy::initializedChanged, this, &AccountProxy::resetDefaultAccount);

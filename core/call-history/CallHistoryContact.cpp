@@ -2,15 +2,14 @@
 
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
+#include "base/thread/makeQObject_ptr.h"
 #include "core/call-history/CallHistoryContactEvents.h"
 #include "core/call-history/CallHistoryCore.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Address.h"
 #include "vantrope/Friend.h"
-
 
 CallHistoryContact::CallHistoryContact(const std::shared_ptr<const vantrope::Address> &remoteAddress) {
 	if (auto contact = ToolModel::findFriendByAddress(remoteAddress)) {

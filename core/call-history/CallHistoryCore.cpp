@@ -1,14 +1,14 @@
 #include "core/call-history/CallHistoryCore.h"
 
-#include "app/App.h"
+#include "base/StringConversion.h"
 #include "base/thread/BulkDeletion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
+#include "core/GuiThread.h"
 #include "core/call-history/CallHistoryContact.h"
 #include "model/call-history/CallHistoryModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Address.h"
 #include "vantrope/CallLog.h"
 #include "vantrope/ConferenceInfo.h"
@@ -20,7 +20,7 @@ DEFINE_ABSTRACT_OBJECT(CallHistoryCore)
 
 namespace {
 QString uriText(const std::shared_ptr<const vantrope::Address> &address) {
-	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 
 // The system's zone read once: local time re-reads the zone file for every date, and a
@@ -35,7 +35,7 @@ QSharedPointer<CallHistoryCore> CallHistoryCore::create(const std::shared_ptr<va
 	// A reload lets thousands go at once.
 	QSharedPointer<CallHistoryCore> entry(new CallHistoryCore(callLog), &deleteLaterInBulk);
 	entry->setSelf(entry);
-	if (auto app = App::getInstance()) entry->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(entry.get());
 	return entry;
 }
 
@@ -54,7 +54,7 @@ CallHistoryCore::CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callL
 		const auto info = callLog->getConferenceInfo();
 		const auto uri = info ? info->getUri() : nullptr;
 		mRemoteAddress = uriText(uri ? uri : callLog->getRemoteAddress());
-		mDisplayName = info ? Utils::cppStringToQString(info->getSubject()) : QString();
+		mDisplayName = info ? StringConversion::cppStringToQString(info->getSubject()) : QString();
 		mHasChat = callLog->getChatRoom() != nullptr;
 		mContact = std::make_shared<CallHistoryContact>(nullptr);
 	} else {

@@ -1,7 +1,7 @@
 #include "core/call-history/CallHistoryGui.h"
 
-#include "app/App.h"
 #include "base/thread/Thread.h"
+#include "core/GuiThread.h"
 
 #include <QQmlEngine>
 
@@ -10,7 +10,7 @@ DEFINE_ABSTRACT_OBJECT(CallHistoryGui)
 CallHistoryGui::CallHistoryGui(QSharedPointer<CallHistoryCore> core) : mCore(std::move(core)) {
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::JavaScriptOwnership);
 	if (Thread::isInSipThread())
-		if (auto app = App::getInstance()) moveToThread(app->thread());
+		GuiThread::moveToGuiThread(this);
 }
 
 CallHistoryGui::~CallHistoryGui() {

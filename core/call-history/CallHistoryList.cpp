@@ -1,10 +1,10 @@
 #include "core/call-history/CallHistoryList.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Account.h"
@@ -19,7 +19,7 @@ DEFINE_ABSTRACT_OBJECT(CallHistoryList)
 
 QSharedPointer<CallHistoryList> CallHistoryList::create() {
 	QSharedPointer<CallHistoryList> list(new CallHistoryList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	list->setSelf(list);
 	return list;
 }

@@ -1,18 +1,19 @@
 #include "core/call-history/CallHistoryProxy.h"
 
-#include "app/App.h"
-
+#include "core/DateWatcher.h"
+#include "core/TopLevelLists.h"
 
 DEFINE_ABSTRACT_OBJECT(CallHistoryProxy)
 
 CallHistoryProxy::CallHistoryProxy(QObject *parent) : LimitProxy(parent) {
-	auto app = App::getInstance();
-	if (app && !app->getCallHistoryList()) app->setCallHistoryList(CallHistoryList::create());
-	mHistoryList = app ? app->getCallHistoryList() : nullptr;
+	auto lists = TopLevelLists::getInstance();
+	if (lists && !lists->getCallHistoryList()) lists->setCallHistoryList(CallHistoryList::create());
+	mHistoryList = lists ? lists->getCallHistoryList() : nullptr;
 	if (!mHistoryList) return;
 	connect(mHistoryList.get(), &CallHistoryList::listAboutToBeReset, this, &CallHistoryProxy::listAboutToBeReset);
 	setSourceProxy(new SortFilterList(mHistoryList.get(), Qt::DescendingOrder));
-	connect(app, &App::currentDateChanged, this, [this]() { emit mHistoryList->lUpdate(true); });
+	if (auto *date = DateWatcher::getInstance())
+		connect(date, &DateWatcher::currentDateChanged, this, [this]() { emit mHistoryList->lUpdate(true); });
 }
 
 CallHistoryProxy::~CallHistoryProxy() {

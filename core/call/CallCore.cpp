@@ -1,11 +1,13 @@
 // The call object: what it reads of the call when made, its lifetime and its setters.
 #include "core/call/CallCore.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "core/conference/ConferenceCore.h"
 #include "core/conference/ConferenceGui.h"
 #include "core/video-source/VideoSourceDescriptorCore.h"
@@ -15,8 +17,6 @@
 #include "model/search/MagicSearchModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Address.h"
 #include "vantrope/CallLog.h"
 #include "vantrope/CallParams.h"
@@ -38,7 +38,7 @@ bool sendsVideo(vantrope::MediaDirection direction) {
 }
 
 QString uriOnly(const std::shared_ptr<const vantrope::Address> &address) {
-	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 
 VantropeEnums::ConferenceSecurityLevel shownSecurityLevel(const std::shared_ptr<vantrope::Conference> &conference) {
@@ -52,7 +52,7 @@ VantropeEnums::ConferenceSecurityLevel shownSecurityLevel(const std::shared_ptr<
 QSharedPointer<CallCore> CallCore::create(const std::shared_ptr<vantrope::Call> &call) {
 	QSharedPointer<CallCore> core(new CallCore(call), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	return core;
 }
 
@@ -77,12 +77,12 @@ CallCore::CallCore(const std::shared_ptr<vantrope::Call> &call) {
 	const auto log = call->getCallLog();
 	const auto remote = log->getRemoteAddress();
 	mRemoteAddress = uriOnly(remote);
-	mRemoteUsername = remote ? Utils::cppStringToQString(remote->getUsername()) : QString();
-	mCallId = Utils::cppStringToQString(log->getCallId());
+	mRemoteUsername = remote ? StringConversion::cppStringToQString(remote->getUsername()) : QString();
+	mCallId = StringConversion::cppStringToQString(log->getCallId());
 	const auto contact = ToolModel::findFriendByAddress(remote);
 	if (contact) {
 		const auto vcard = contact->getVcard();
-		mRemoteName = Utils::cppStringToQString(vcard ? vcard->getFullName() : contact->getName());
+		mRemoteName = StringConversion::cppStringToQString(vcard ? vcard->getFullName() : contact->getName());
 	}
 	if (mRemoteName.isEmpty()) mRemoteName = ToolModel::getDisplayNameOfAddress(remote);
 	if (!contact) {
@@ -93,7 +93,7 @@ CallCore::CallCore(const std::shared_ptr<vantrope::Call> &call) {
 	mLocalAddress = uriOnly(log->getLocalAddress());
 	mStatus = VantropeEnums::callStatusFromSip(log->getStatus());
 	mTransferState = VantropeEnums::callStateFromSip(call->getTransferState());
-	mLocalToken = Utils::cppStringToQString(mCallModel->getLocalAuthenticationToken());
+	mLocalToken = StringConversion::cppStringToQString(mCallModel->getLocalAuthenticationToken());
 	mRemoteTokens = mCallModel->getRemoteAuthenticationTokens();
 
 	mEncryption = VantropeEnums::mediaEncryptionFromSip(params->getMediaEncryption());

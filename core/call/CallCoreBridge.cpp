@@ -2,10 +2,12 @@
 // requests that go to the model, what the model reports back, and the headset buttons.
 #include "core/call/CallCore.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
+#include "core/TopLevelLists.h"
+#include "core/WindowHost.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 #include "core/conference/ConferenceCore.h"
@@ -120,7 +122,7 @@ void CallCore::connectUpdates() {
 	relay(&CallModel::speakerMutedChanged, [](CallCore *call, bool muted) { call->setSpeakerMuted(muted); });
 	connection->connectModelSignal(&CallModel::recordingChanged,
 	                               [this, weak, model](const std::shared_ptr<vantrope::Call> &, bool recording) {
-		                               const QString file = Utils::cppStringToQString(model->getRecordFile());
+		                               const QString file = StringConversion::cppStringToQString(model->getRecordFile());
 		                               toCore(weak, [this, recording, file]() { applyRecording(recording, file); });
 	                               });
 	connection->connectModelSignal(&CallModel::authenticationTokenVerified,
@@ -151,7 +153,7 @@ void CallCore::connectUpdates() {
 	                                                                      const std::string &) {
 		const auto conference = call->getConference();
 		const bool isConference = conference != nullptr;
-		const QString subject = conference ? Utils::cppStringToQString(conference->getSubject()) : QString();
+		const QString subject = conference ? StringConversion::cppStringToQString(conference->getSubject()) : QString();
 		if (state == vantrope::Call::State::Connected) {
 			const bool microphoneMuted = call->getMicrophoneMuted();
 			const bool speakerMuted = call->getSpeakerMuted();
@@ -185,7 +187,7 @@ void CallCore::connectUpdates() {
 		const auto encryption = VantropeEnums::mediaEncryptionFromSip(call->getCurrentParams()->getMediaEncryption());
 		const bool verified = model->getAuthenticationTokenVerified();
 		const bool mismatch = model->getZrtpCacheMismatchFlag();
-		const QString localToken = Utils::cppStringToQString(model->getLocalAuthenticationToken());
+		const QString localToken = StringConversion::cppStringToQString(model->getLocalAuthenticationToken());
 		const QStringList remoteTokens = model->getRemoteAuthenticationTokens();
 		toCore(weak, [this, encryption, verified, mismatch, localToken, remoteTokens]() {
 			setLocalToken(localToken);
@@ -219,8 +221,8 @@ void CallCore::connectUpdates() {
 		toCore(weak, [this, conferenceCore]() {
 			setConference(conferenceCore);
 			if (conferenceCore)
-				if (auto app = App::getInstance())
-					if (auto list = app->getCallList()) list->updateHaveNonAdminMeeting();
+				if (auto lists = TopLevelLists::getInstance())
+					if (auto list = lists->getCallList()) list->updateHaveNonAdminMeeting();
 		});
 	});
 	relay(&CallModel::conferenceVideoLayoutChanged,
@@ -244,8 +246,8 @@ void CallCore::applyRecording(bool recording, const QString &recordFile) {
 	const bool wasRecording = mRecording;
 	setRecording(recording);
 	if (recording) return;
-	auto app = App::getInstance();
-	QQuickWindow *window = app ? app->getOrCreateCallsWindow(QVariant()) : nullptr;
+	auto windows = WindowHost::getInstance();
+	QQuickWindow *window = windows ? windows->getOrCreateCallsWindow(QVariant()) : nullptr;
 	if (wasRecording)
 		Utils::showInformationPopup(tr("call_record_end_message"), tr("call_record_saved_in_file_message").arg(recordFile),
 		                            true, window);
@@ -267,8 +269,8 @@ void CallCore::connectHeadset() {
 		});
 	};
 	auto firstIncoming = []() -> QSharedPointer<CallCore> {
-		auto app = App::getInstance();
-		auto list = app ? app->getCallList() : nullptr;
+		auto lists = TopLevelLists::getInstance();
+		auto list = lists ? lists->getCallList() : nullptr;
 		return list ? list->getFirstIncomingCall() : nullptr;
 	};
 	onGui(&CallModel::headsetAnswerCallRequested, [firstIncoming](CallCore *) {

@@ -2,14 +2,14 @@
 #include "core/call/CallCore.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
+#include "base/thread/makeQObject_ptr.h"
 #include "model/core/CoreModel.h"
 #include "model/search/MagicSearchModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Address.h"
 #include "vantrope/Core.h"
 #include "vantrope/Friend.h"
@@ -43,10 +43,10 @@ void CallCore::findRemoteFriend(QSharedPointer<CallCore> me) {
 		    const auto address = first ? first->getAddress() : nullptr;
 		    QString name;
 		    if (contact)
-			    name = Utils::cppStringToQString(contact->getName());
+			    name = StringConversion::cppStringToQString(contact->getName());
 		    else if (address)
-			    name = Utils::cppStringToQString(address->getDisplayName());
-		    if (name.isEmpty() && address) name = Utils::cppStringToQString(address->getUsername());
+			    name = StringConversion::cppStringToQString(address->getDisplayName());
+		    if (name.isEmpty() && address) name = StringConversion::cppStringToQString(address->getUsername());
 		    if (name.isEmpty()) return;
 		    if (auto connection = weak.toStrongRef())
 			    connection->postToCore([this, name]() {

@@ -1,7 +1,7 @@
 // The statistics texts of a call and the ZRTP algorithms that protect it.
 #include "core/call/CallCore.h"
 
-#include "tool/Utils.h"
+#include "base/StringConversion.h"
 #include "vantrope/Call.h"
 #include "vantrope/CallParams.h"
 #include "vantrope/CallStats.h"
@@ -20,7 +20,7 @@ QString text(const char *id) {
 }
 
 QString codecText(const std::shared_ptr<const vantrope::PayloadType> &payload) {
-	const QString mime = payload ? Utils::cppStringToQString(payload->getMimeType()) : QString();
+	const QString mime = payload ? StringConversion::cppStringToQString(payload->getMimeType()) : QString();
 	const int kHz = payload ? payload->getClockRate() / 1000 : 0;
 	return text(QT_TRANSLATE_NOOP("CallCore", "call_stats_codec_label")).arg(mime).arg(QString::number(kHz));
 }
@@ -42,7 +42,7 @@ void fillStream(const std::shared_ptr<const vantrope::CallStats> &stream, QStrin
 }
 
 QString definitionName(const std::shared_ptr<const vantrope::VideoDefinition> &definition) {
-	return definition ? Utils::cppStringToQString(definition->getName()) : QString();
+	return definition ? StringConversion::cppStringToQString(definition->getName()) : QString();
 }
 } // namespace
 
@@ -85,11 +85,11 @@ std::optional<ZrtpStats> CallCore::readZrtpStats(const std::shared_ptr<vantrope:
 	const auto stats = atCreation ? call->getStats(0) : call->getAudioStats();
 	if (!stats) return std::nullopt;
 	ZrtpStats zrtp;
-	zrtp.cipherAlgo = Utils::cppStringToQString(stats->getZrtpCipherAlgo());
-	zrtp.keyAgreementAlgo = Utils::cppStringToQString(stats->getZrtpKeyAgreementAlgo());
-	zrtp.hashAlgo = Utils::cppStringToQString(stats->getZrtpHashAlgo());
-	zrtp.authenticationAlgo = Utils::cppStringToQString(stats->getZrtpAuthTagAlgo());
-	zrtp.sasAlgo = Utils::cppStringToQString(stats->getZrtpSasAlgo());
+	zrtp.cipherAlgo = StringConversion::cppStringToQString(stats->getZrtpCipherAlgo());
+	zrtp.keyAgreementAlgo = StringConversion::cppStringToQString(stats->getZrtpKeyAgreementAlgo());
+	zrtp.hashAlgo = StringConversion::cppStringToQString(stats->getZrtpHashAlgo());
+	zrtp.authenticationAlgo = StringConversion::cppStringToQString(stats->getZrtpAuthTagAlgo());
+	zrtp.sasAlgo = StringConversion::cppStringToQString(stats->getZrtpSasAlgo());
 	zrtp.isPostQuantum = stats->isZrtpKeyAgreementAlgoPostQuantum();
 	return zrtp;
 }

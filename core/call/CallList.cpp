@@ -1,10 +1,11 @@
 #include "core/call/CallList.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
+#include "core/WindowHost.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/conference/ConferenceCore.h"
@@ -35,7 +36,7 @@ bool meIsNotAdmin(const std::shared_ptr<vantrope::Conference> &conference) {
 
 QSharedPointer<CallList> CallList::create() {
 	QSharedPointer<CallList> list(new CallList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	list->setSelf(list);
 	return list;
 }
@@ -256,8 +257,8 @@ void CallList::mergeAllCalls() {
 	if (conference && conference->addParticipants(calls) == 0) return;
 	qCWarning(lcCall).noquote() << log("Failed to merge calls");
 	mModelConnection->postToCore([]() {
-		auto app = App::getInstance();
+		auto windows = WindowHost::getInstance();
 		Utils::showInformationPopup(tr("info_popup_error_title"), tr("info_popup_merge_calls_failed_message"), false,
-		                            app ? app->getCallsWindow() : nullptr);
+		                            windows ? windows->getCallsWindow() : nullptr);
 	});
 }

@@ -1,10 +1,12 @@
 #include "core/chat/ChatCore.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/ChatMessageGui.h"
@@ -12,8 +14,6 @@
 #include "model/chat/ChatModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -26,14 +26,14 @@ DEFINE_ABSTRACT_OBJECT(ChatCore)
 
 namespace {
 QString uriOf(const std::shared_ptr<const vantrope::Address> &address) {
-	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 } // namespace
 
 QSharedPointer<ChatCore> ChatCore::create(const std::shared_ptr<vantrope::ChatRoom> &chatRoom) {
 	QSharedPointer<ChatCore> core(new ChatCore(chatRoom), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	return core;
 }
 
@@ -72,7 +72,7 @@ ChatCore::ChatCore(const std::shared_ptr<vantrope::ChatRoom> &chatRoom) {
 	mChatModel->setSelf(std::shared_ptr<vantrope::ChatRoomListener>(mChatModel, mChatModel.get()));
 
 	if (auto last = chatRoom->getLastMessageInHistory()) mLastMessage = ChatMessageCore::create(last);
-	mIdentifier = Utils::cppStringToQString(chatRoom->getIdentifier());
+	mIdentifier = StringConversion::cppStringToQString(chatRoom->getIdentifier());
 	mChatRoomState = VantropeEnums::chatRoomStateFromSip(chatRoom->getState());
 	mIsEncrypted = chatRoom->hasCapability(vantrope::ChatRoom::CapabilityEncrypted);
 	mLocalAddress = uriOf(chatRoom->getLocalAddress());
@@ -108,7 +108,7 @@ bool ChatCore::titleOf(const std::shared_ptr<vantrope::ChatRoom> &chatRoom, QStr
 		return true;
 	}
 	if (chatRoom->hasCapability(vantrope::ChatRoom::CapabilityConference)) {
-		*title = Utils::cppStringToQString(chatRoom->getSubject());
+		*title = StringConversion::cppStringToQString(chatRoom->getSubject());
 		return true;
 	}
 	return false;

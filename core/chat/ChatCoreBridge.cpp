@@ -2,6 +2,7 @@
 // needs there and posts the values; the conversation changes only in the GUI thread.
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "core/chat/ChatCore.h"
@@ -50,7 +51,7 @@ void ChatCore::connectEvents() {
 			if (!remote.empty() && remote.front())
 				title = ToolModel::getDisplayNameOfAddress(remote.front()->getAddress());
 			if (remote.size() == 1 && remote.front() && remote.front()->getAddress())
-				core->setPeerAddress(Utils::cppStringToQString(remote.front()->getAddress()->asStringUriOnly()));
+				core->setPeerAddress(StringConversion::cppStringToQString(remote.front()->getAddress()->asStringUriOnly()));
 			post([core, title]() {
 				core->setTitle(title);
 				core->setAvatarUri(title);
@@ -113,7 +114,7 @@ void ChatCore::connectEvents() {
 		    if (!ownRoom(room)) return;
 		    const QString name = isComposing ? ToolModel::getDisplayNameOfAddress(remoteAddress) : QString();
 		    const QString address =
-		        remoteAddress ? Utils::cppStringToQString(remoteAddress->asStringUriOnly()) : QString();
+		        remoteAddress ? StringConversion::cppStringToQString(remoteAddress->asStringUriOnly()) : QString();
 		    post([core, name, address]() {
 			    core->setComposingName(name);
 			    core->setComposingAddress(address);

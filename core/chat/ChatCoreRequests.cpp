@@ -2,7 +2,6 @@
 // does the work on the room's model in the SIP thread and, when something comes back, stores
 // it here in the GUI thread.
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"

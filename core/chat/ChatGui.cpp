@@ -1,7 +1,7 @@
 #include "core/chat/ChatGui.h"
 
-#include "app/App.h"
 #include "base/thread/Thread.h"
+#include "core/GuiThread.h"
 
 #include <QJSEngine>
 
@@ -10,7 +10,7 @@ DEFINE_ABSTRACT_OBJECT(ChatGui)
 ChatGui::ChatGui(QSharedPointer<ChatCore> core) : mCore(std::move(core)) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::JavaScriptOwnership);
 	if (Thread::isInSipThread())
-		if (auto app = App::getInstance()) moveToThread(app->thread());
+		GuiThread::moveToGuiThread(this);
 }
 
 ChatGui::~ChatGui() {

@@ -1,16 +1,17 @@
 #include "core/chat/ChatList.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
+#include "core/TopLevelLists.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountList.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Account.h"
 #include "vantrope/Address.h"
 #include "vantrope/ChatRoom.h"
@@ -23,7 +24,7 @@ DEFINE_ABSTRACT_OBJECT(ChatList)
 
 QSharedPointer<ChatList> ChatList::create() {
 	QSharedPointer<ChatList> list(new ChatList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	list->setSelf(list);
 	return list;
 }
@@ -122,14 +123,14 @@ void ChatList::loadChatRooms(const QString &filter) {
 	auto core = CoreModel::getInstance()->getCore();
 	auto account = core ? core->getDefaultAccount() : nullptr;
 	if (account) {
-		for (const auto &room : account->filterChatRooms(Utils::qStringToCppString(filter))) {
+		for (const auto &room : account->filterChatRooms(StringConversion::qStringToCppString(filter))) {
 			const auto state = room->getState();
-			QString subject = Utils::cppStringToQString(room->getSubject());
+			QString subject = StringConversion::cppStringToQString(room->getSubject());
 			QString kind = "group";
 			if (subject.isEmpty()) {
 				kind = "1-1";
 				const auto peer = room->getPeerAddress();
-				subject = peer ? Utils::cppStringToQString(peer->asStringUriOnly()) : QString("EMPTY");
+				subject = peer ? StringConversion::cppStringToQString(peer->asStringUriOnly()) : QString("EMPTY");
 			}
 			const int number = static_cast<int>(state);
 			if (number >= 1 && number <= 5 && number != 3) {
@@ -174,8 +175,8 @@ void ChatList::connectChat(const QSharedPointer<ChatCore> &chat) {
 	    Qt::SingleShotConnection);
 	connect(core, &ChatCore::unreadMessagesCountChanged, this, [this, core]() {
 		refreshChatRow(core);
-		auto app = App::getInstance();
-		auto accounts = app ? app->getAccountList() : nullptr;
+		auto lists = TopLevelLists::getInstance();
+		auto accounts = lists ? lists->getAccountList() : nullptr;
 		auto account = accounts ? accounts->getDefaultAccountCore() : nullptr;
 		if (account && account->getRegistrationState() == VantropeEnums::RegistrationState::Ok)
 			emit account->lRefreshNotifications();
@@ -221,7 +222,7 @@ void ChatList::tryAddChatRoom(const std::shared_ptr<vantrope::Core> &core,
 	}
 	const std::string identifier = room->getIdentifier();
 	bool matches = false;
-	for (const auto &found : account->filterChatRooms(Utils::qStringToCppString(filter)))
+	for (const auto &found : account->filterChatRooms(StringConversion::qStringToCppString(filter)))
 		if (found && found->getIdentifier() == identifier) {
 			matches = true;
 			break;
@@ -230,7 +231,7 @@ void ChatList::tryAddChatRoom(const std::shared_ptr<vantrope::Core> &core,
 		qCInfo(lcChat).noquote() << log("Chat room to add does not match the current filter, return");
 		return;
 	}
-	if (findChatByIdentifier(Utils::cppStringToQString(identifier))) return;
+	if (findChatByIdentifier(StringConversion::cppStringToQString(identifier))) return;
 	auto chat = ChatCore::create(room);
 	mModelConnection->postToCore([this, chat, announce]() { addChatInList(chat, announce); });
 }

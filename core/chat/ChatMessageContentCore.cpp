@@ -1,14 +1,15 @@
 #include "core/chat/ChatMessageContentCore.h"
 
-#include "app/App.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/Content.h"
@@ -42,10 +43,8 @@ QSharedPointer<ChatMessageContentCore> ChatMessageContentCore::create(const std:
 	QSharedPointer<ChatMessageContentCore> core(new ChatMessageContentCore(content, std::move(message)),
 	                                            &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
-	if (auto app = App::getInstance()) {
-		core->moveToThread(app->thread());
-		core->mConnection->moveToThread(app->thread());
-	}
+	GuiThread::moveToGuiThread(core.get());
+		GuiThread::moveToGuiThread(core->mConnection.get());
 	return core;
 }
 
@@ -53,12 +52,12 @@ ChatMessageContentCore::ChatMessageContentCore(const std::shared_ptr<vantrope::C
                                                std::shared_ptr<ChatMessageModel> message) {
 	Thread::checkSipThread(getClassName());
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
-	mName = Utils::cppStringToQString(content->getName());
+	mName = StringConversion::cppStringToQString(content->getName());
 	if (mName.isEmpty()) {
-		const QString path = Utils::cppStringToQString(content->getFilePath());
+		const QString path = StringConversion::cppStringToQString(content->getFilePath());
 		if (!path.isEmpty()) mName = QFileInfo(path).baseName();
 	}
-	mFilePath = QDir::fromNativeSeparators(Utils::cppStringToQString(content->getFilePath()));
+	mFilePath = QDir::fromNativeSeparators(StringConversion::cppStringToQString(content->getFilePath()));
 	mIsFile = content->isFile();
 	mIsFileEncrypted = content->isFileEncrypted();
 	mIsFileTransfer = content->isFileTransfer();
@@ -69,7 +68,7 @@ ChatMessageContentCore::ChatMessageContentCore(const std::shared_ptr<vantrope::C
 	mIsVideo = Utils::isVideo(mFilePath);
 	mFileSize = content->getFileSize();
 	mFileDuration = content->getFileDuration();
-	mUtf8Text = Utils::cppStringToQString(content->getUtf8Text());
+	mUtf8Text = StringConversion::cppStringToQString(content->getUtf8Text());
 	mRichFormatText = ToolModel::encodeTextToRichFormat(mUtf8Text, {}, {}, roomOf(message));
 	mWasDownloaded = !mFilePath.isEmpty() && QFileInfo(mFilePath).isFile();
 	mThumbnail = thumbnailOf(mFilePath);

@@ -1,10 +1,11 @@
 #include "core/chat/ChatMessageContentList.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"
 #include "core/chat/ChatMessageCore.h"
@@ -22,7 +23,7 @@ DEFINE_ABSTRACT_OBJECT(ChatMessageContentList)
 
 QSharedPointer<ChatMessageContentList> ChatMessageContentList::create() {
 	QSharedPointer<ChatMessageContentList> list(new ChatMessageContentList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	list->setSelf(list);
 	return list;
 }
@@ -143,11 +144,11 @@ void ChatMessageContentList::addFiles(const QStringList &paths) {
 				    << log(QStringLiteral("Unable to get supported mime type for: `%1`.").arg(accepted.at(i)));
 				continue;
 			}
-			content->setType(Utils::qStringToCppString(mime.at(0)));
-			content->setSubtype(Utils::qStringToCppString(mime.at(1)));
+			content->setType(StringConversion::qStringToCppString(mime.at(0)));
+			content->setSubtype(StringConversion::qStringToCppString(mime.at(1)));
 			content->setSize(size_t(info.size()));
-			content->setName(Utils::qStringToCppString(info.fileName()));
-			content->setFilePath(Utils::qStringToCppString(accepted.at(i)));
+			content->setName(StringConversion::qStringToCppString(info.fileName()));
+			content->setFilePath(StringConversion::qStringToCppString(accepted.at(i)));
 			result << ChatMessageContentCore::create(content, nullptr);
 		}
 		if (tooBig > 0)

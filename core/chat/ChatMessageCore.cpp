@@ -1,15 +1,15 @@
 #include "core/chat/ChatMessageCore.h"
 
-#include "app/App.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"
 #include "model/chat/ChatMessageModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Address.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
@@ -25,7 +25,7 @@ constexpr int kConference = 4;
 constexpr int kOneToOne = 32;
 
 QString uriOnly(const std::shared_ptr<const vantrope::Address> &address) {
-	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 
 // A cleaned copy: the library's own address is never touched.
@@ -33,7 +33,7 @@ QString cleanedUri(const std::shared_ptr<const vantrope::Address> &address) {
 	if (!address) return {};
 	auto copy = address->clone();
 	copy->clean();
-	return Utils::cppStringToQString(copy->asStringUriOnly());
+	return StringConversion::cppStringToQString(copy->asStringUriOnly());
 }
 
 const VantropeEnums::ChatMessageState kSummaryStates[] = {
@@ -44,10 +44,8 @@ const VantropeEnums::ChatMessageState kSummaryStates[] = {
 QSharedPointer<ChatMessageCore> ChatMessageCore::create(const std::shared_ptr<vantrope::ChatMessage> &message) {
 	QSharedPointer<ChatMessageCore> core(new ChatMessageCore(message), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
-	if (auto app = App::getInstance()) {
-		core->moveToThread(app->thread());
-		if (core->mConnection) core->mConnection->moveToThread(app->thread());
-	}
+	GuiThread::moveToGuiThread(core.get());
+		if (core->mConnection) GuiThread::moveToGuiThread(core->mConnection.get());
 	return core;
 }
 
@@ -90,7 +88,7 @@ ChatMessageCore::ChatMessageCore(const std::shared_ptr<vantrope::ChatMessage> &m
 		    expire != 0 ? int(QDateTime::currentDateTime().secsTo(QDateTime::fromSecsSinceEpoch(expire)))
 		                : int(message->getEphemeralLifetime());
 	}
-	mMessageId = Utils::cppStringToQString(message->getMessageId());
+	mMessageId = StringConversion::cppStringToQString(message->getMessageId());
 
 	for (const auto &content : message->getContents()) {
 		auto contentCore = ChatMessageContentCore::create(content, mModel);
@@ -110,7 +108,7 @@ ChatMessageCore::ChatMessageCore(const std::shared_ptr<vantrope::ChatMessage> &m
 
 	mIsForward = message->isForward();
 	mIsReply = message->isReply();
-	mReplyMessageId = Utils::cppStringToQString(message->getReplyMessageId());
+	mReplyMessageId = StringConversion::cppStringToQString(message->getReplyMessageId());
 	if (mIsReply) {
 		if (auto replied = message->getReplyMessage()) {
 			mReplyText = ToolModel::getMessageFromMessage(replied);
@@ -145,7 +143,7 @@ QList<ImdnStatus> ChatMessageCore::computeDeliveryStatus(const std::shared_ptr<v
 
 QString ChatMessageCore::readOwnReaction(const std::shared_ptr<vantrope::ChatMessage> &message) {
 	const auto own = message ? message->getOwnReaction() : nullptr;
-	return own ? Utils::cppStringToQString(own->getBody()) : QString();
+	return own ? StringConversion::cppStringToQString(own->getBody()) : QString();
 }
 
 QList<Reaction> ChatMessageCore::readReactions(const std::shared_ptr<vantrope::ChatMessage> &message) {
@@ -153,7 +151,7 @@ QList<Reaction> ChatMessageCore::readReactions(const std::shared_ptr<vantrope::C
 	if (!message) return list;
 	for (const auto &reaction : message->getReactions())
 		if (reaction)
-			list.append(Reaction(Utils::cppStringToQString(reaction->getBody()), cleanedUri(reaction->getFromAddress())));
+			list.append(Reaction(StringConversion::cppStringToQString(reaction->getBody()), cleanedUri(reaction->getFromAddress())));
 	return list;
 }
 

@@ -2,9 +2,10 @@
 // the user's requests on the message, and the model's events turned into new values.
 #include "core/chat/ChatMessageCore.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
+#include "core/TopLevelLists.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatList.h"
 #include "core/chat/ChatMessageContentCore.h"
@@ -68,11 +69,11 @@ void ChatMessageCore::sendAndShow(bool firstTime) {
 	const auto event = message->getEventLog();
 	if (!event || !room) return;
 	auto eventCore = EventLogCore::create(event, room);
-	const QString identifier = Utils::cppStringToQString(room->getIdentifier());
+	const QString identifier = StringConversion::cppStringToQString(room->getIdentifier());
 	// The list of conversations belongs to the GUI thread: it is searched there.
 	mConnection->postToCore([eventCore, identifier]() {
-		auto app = App::getInstance();
-		auto chats = app ? app->getChatList() : nullptr;
+		auto lists = TopLevelLists::getInstance();
+		auto chats = lists ? lists->getChatList() : nullptr;
 		if (auto chat = chats ? chats->findChatByIdentifier(identifier) : nullptr) emit chat->eventsInserted({eventCore});
 	});
 }
@@ -126,7 +127,7 @@ void ChatMessageCore::connectUpdates() {
 		                               if (address) {
 			                               auto copy = address->clone();
 			                               copy->clean();
-			                               from = Utils::cppStringToQString(copy->asStringUriOnly());
+			                               from = StringConversion::cppStringToQString(copy->asStringUriOnly());
 		                               }
 		                               toCore(weak, [this, own, from]() {
 			                               removeReactionsFrom(from);

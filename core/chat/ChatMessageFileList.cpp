@@ -1,9 +1,9 @@
 #include "core/chat/ChatMessageFileList.h"
 
-#include "app/App.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"
@@ -18,7 +18,7 @@ DEFINE_ABSTRACT_OBJECT(ChatMessageFileList)
 QSharedPointer<ChatMessageFileList> ChatMessageFileList::create() {
 	QSharedPointer<ChatMessageFileList> list(new ChatMessageFileList(), &ThreadSanitizer::deleteLater);
 	list->setSelf(list);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	return list;
 }
 

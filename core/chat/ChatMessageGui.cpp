@@ -1,7 +1,7 @@
 #include "core/chat/ChatMessageGui.h"
 
-#include "app/App.h"
 #include "base/thread/Thread.h"
+#include "core/GuiThread.h"
 
 #include <QJSEngine>
 
@@ -10,7 +10,7 @@ DEFINE_ABSTRACT_OBJECT(ChatMessageGui)
 ChatMessageGui::ChatMessageGui(QSharedPointer<ChatMessageCore> core) : mCore(std::move(core)) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::JavaScriptOwnership);
 	if (Thread::isInSipThread())
-		if (auto app = App::getInstance()) moveToThread(app->thread());
+		GuiThread::moveToGuiThread(this);
 }
 
 ChatMessageGui::~ChatMessageGui() {

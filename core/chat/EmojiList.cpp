@@ -1,8 +1,8 @@
 #include "core/chat/EmojiList.h"
 
-#include "app/App.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 
 #include <QJSEngine>
 
@@ -10,7 +10,7 @@ DEFINE_ABSTRACT_OBJECT(EmojiList)
 
 QSharedPointer<EmojiList> EmojiList::create() {
 	QSharedPointer<EmojiList> list(new EmojiList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	return list;
 }
 

@@ -1,15 +1,16 @@
 #include "core/chat/EventLogCore.h"
 
-#include "app/App.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "core/call-history/CallHistoryCore.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/ChatMessageGui.h"
 #include "model/chat/EventLogModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/CallLog.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
@@ -39,7 +40,7 @@ QSharedPointer<EventLogCore> EventLogCore::create(const std::shared_ptr<vantrope
                                                   const std::shared_ptr<vantrope::ChatRoom> &room) {
 	QSharedPointer<EventLogCore> core(new EventLogCore(event, room), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	return core;
 }
 
@@ -78,11 +79,11 @@ EventLogCore::EventLogCore(const std::shared_ptr<vantrope::EventLog> &event,
 	mTimestamp = QDateTime::fromMSecsSinceEpoch(qint64(event->getCreationTime()) * 1000);
 	if (auto message = event->getChatMessage()) {
 		mChatMessage = ChatMessageCore::create(message);
-		mId = Utils::cppStringToQString(message->getMessageId());
+		mId = StringConversion::cppStringToQString(message->getMessageId());
 		mTimestamp = QDateTime::fromSecsSinceEpoch(message->getTime());
 	} else if (auto callLog = event->getCallLog()) {
 		mCallHistory = CallHistoryCore::create(callLog);
-		mId = Utils::cppStringToQString(callLog->getCallId());
+		mId = StringConversion::cppStringToQString(callLog->getCallId());
 	}
 	if (mId.isEmpty()) {
 		const char *key = QMetaEnum::fromType<VantropeEnums::EventLogType>().valueToKey(int(mType));
@@ -130,7 +131,7 @@ void EventLogCore::computeEventDetails(const std::shared_ptr<vantrope::EventLog>
 			mEventDetails = tr("conference_participant_unset_admin_event").arg(participantName);
 			break;
 		case Type::ConferenceSubjectChanged:
-			mEventDetails = tr("conference_subject_changed_event").arg(Utils::cppStringToQString(event->getSubject()));
+			mEventDetails = tr("conference_subject_changed_event").arg(StringConversion::cppStringToQString(event->getSubject()));
 			break;
 		case Type::ConferenceSecurityEvent:
 			if (isSecurityDowngrade(event)) {

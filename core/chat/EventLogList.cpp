@@ -1,10 +1,10 @@
 #include "core/chat/EventLogList.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageCore.h"
@@ -23,7 +23,7 @@ DEFINE_ABSTRACT_OBJECT(EventLogList)
 
 QSharedPointer<EventLogList> EventLogList::create() {
 	QSharedPointer<EventLogList> list(new EventLogList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	list->setSelf(list);
 	return list;
 }

@@ -2,13 +2,13 @@
 #include "core/chat/EventLogList.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/EventLogCore.h"
 #include "model/chat/ChatModel.h"
 #include "model/chat/EventLogModel.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/EventLog.h"
@@ -120,7 +120,7 @@ void EventLogList::findChatMessageById(const QString &messageId) {
 	const auto oldest = oldestLoadedEvent();
 	mConnection->postToModel([this, chatModel, messageId, oldest]() {
 		if (!chatModel) return;
-		const std::string id = Utils::qStringToCppString(messageId);
+		const std::string id = StringConversion::qStringToCppString(messageId);
 		std::shared_ptr<vantrope::EventLog> found;
 		for (const auto &event : chatModel->getHistoryEvents()) {
 			const auto message = event->getChatMessage();

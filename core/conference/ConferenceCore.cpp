@@ -1,17 +1,17 @@
 #include "core/conference/ConferenceCore.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/participant/ParticipantCore.h"
 #include "core/participant/ParticipantDeviceCore.h"
 #include "core/participant/ParticipantDeviceGui.h"
 #include "core/participant/ParticipantGui.h"
 #include "model/conference/ConferenceModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Address.h"
 #include "vantrope/ConferenceParams.h"
 #include "vantrope/Participant.h"
@@ -24,7 +24,7 @@ DEFINE_ABSTRACT_OBJECT(ConferenceCore)
 QSharedPointer<ConferenceCore> ConferenceCore::create(const std::shared_ptr<vantrope::Conference> &conference) {
 	QSharedPointer<ConferenceCore> core(new ConferenceCore(conference), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	return core;
 }
 
@@ -33,7 +33,7 @@ ConferenceCore::ConferenceCore(const std::shared_ptr<vantrope::Conference> &conf
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 	Thread::checkSipThread(getClassName());
 	mConferenceModel = ConferenceModel::create(conference);
-	mSubject = Utils::cppStringToQString(conference->getSubject());
+	mSubject = StringConversion::cppStringToQString(conference->getSubject());
 	mParticipantDeviceCount = static_cast<int>(conference->getParticipantDeviceList().size());
 	if (const auto speaker = conference->getActiveSpeakerParticipantDevice())
 		mActiveSpeakerDevice = ParticipantDeviceCore::create(speaker);
@@ -45,7 +45,7 @@ ConferenceCore::ConferenceCore(const std::shared_ptr<vantrope::Conference> &conf
 	if (const auto params = conference->getCurrentParams()) mIsChatEnabled = params->chatEnabled();
 	const auto me = conference->getMe();
 	if (const auto address = conference->getConferenceAddress())
-		mUri = Utils::cppStringToQString(address->asStringUriOnly());
+		mUri = StringConversion::cppStringToQString(address->asStringUriOnly());
 	if (me) mMe = ParticipantCore::create(me);
 }
 
@@ -73,7 +73,7 @@ void ConferenceCore::postActiveSpeaker(const std::shared_ptr<vantrope::Conferenc
 		auto device = ParticipantDeviceCore::create(speaker);
 		QString uri;
 		if (const auto address = conference->getConferenceAddress())
-			uri = Utils::cppStringToQString(address->asStringUriOnly());
+			uri = StringConversion::cppStringToQString(address->asStringUriOnly());
 		mConferenceModelConnection->postToCore([this, device, uri, withUri]() {
 			setActiveSpeakerDevice(device);
 			if (!withUri) return;

@@ -1,8 +1,8 @@
 #include "core/conference/ConferenceGui.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/Thread.h"
+#include "core/GuiThread.h"
 
 #include <QJSEngine>
 
@@ -13,7 +13,7 @@ ConferenceGui::ConferenceGui() : ConferenceGui(QSharedPointer<ConferenceCore>())
 ConferenceGui::ConferenceGui(QSharedPointer<ConferenceCore> core) : mCore(std::move(core)) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::JavaScriptOwnership);
 	if (Thread::isInSipThread())
-		if (auto app = App::getInstance()) moveToThread(app->thread());
+		GuiThread::moveToGuiThread(this);
 }
 
 ConferenceGui::~ConferenceGui() {

@@ -1,13 +1,13 @@
 #include "core/directory/CarddavCore.h"
 
-#include "app/App.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "core/setting/SettingsCore.h"
 #include "model/directory/CarddavModel.h"
-#include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/FriendList.h"
 
 #include <QJSEngine>
@@ -17,7 +17,7 @@ DEFINE_ABSTRACT_OBJECT(CarddavCore)
 QSharedPointer<CarddavCore> CarddavCore::create(const std::shared_ptr<vantrope::FriendList> &friendList) {
 	QSharedPointer<CarddavCore> core(new CarddavCore(friendList), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	return core;
 }
 
@@ -27,8 +27,8 @@ CarddavCore::CarddavCore(const std::shared_ptr<vantrope::FriendList> &friendList
 	// Deleted in the SIP thread, where its list and listener live.
 	mModel = makeQObject_ptr<CarddavModel>(friendList);
 	if (friendList) {
-		mDisplayName = Utils::cppStringToQString(friendList->getDisplayName());
-		mUri = Utils::cppStringToQString(friendList->getUri());
+		mDisplayName = StringConversion::cppStringToQString(friendList->getDisplayName());
+		mUri = StringConversion::cppStringToQString(friendList->getUri());
 	}
 	mStoreNewFriendsInIt = mModel->storeNewFriendsInIt();
 }
@@ -44,8 +44,7 @@ void CarddavCore::setSelf(QSharedPointer<CarddavCore> me) {
 	mConnection->connectModelSignal(&CarddavModel::saved, [this](bool success, QString message) {
 		mConnection->postToCore([this, success, message]() {
 			if (success)
-				if (auto app = App::getInstance())
-					if (auto settings = app->getSettings()) emit settings->cardDAVAddressBookSynchronized();
+				if (auto settings = SettingsCore::getCurrent()) emit settings->cardDAVAddressBookSynchronized();
 			emit saved(success, message);
 		});
 	});
@@ -60,10 +59,10 @@ bool CarddavCore::isValid() const {
 void CarddavCore::save() {
 	if (!mUri.startsWith("http://") && !mUri.startsWith("https://")) setUri("https://" + mUri);
 	// Copies: later edits do not reach a save already on its way.
-	mConnection->postToModel([this, displayName = Utils::qStringToCppString(mDisplayName),
-	                          uri = Utils::qStringToCppString(mUri), username = Utils::qStringToCppString(mUsername),
-	                          password = Utils::qStringToCppString(mPassword),
-	                          realm = Utils::qStringToCppString(mRealm), store = mStoreNewFriendsInIt]() {
+	mConnection->postToModel([this, displayName = StringConversion::qStringToCppString(mDisplayName),
+	                          uri = StringConversion::qStringToCppString(mUri), username = StringConversion::qStringToCppString(mUsername),
+	                          password = StringConversion::qStringToCppString(mPassword),
+	                          realm = StringConversion::qStringToCppString(mRealm), store = mStoreNewFriendsInIt]() {
 		Thread::checkSipThread(log(Q_FUNC_INFO));
 		mModel->save(displayName, uri, username, password, realm, store);
 	});

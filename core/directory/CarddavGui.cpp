@@ -1,8 +1,8 @@
 #include "core/directory/CarddavGui.h"
 
-#include "app/App.h"
 #include "base/thread/RunInSipThreadAndWait.h"
 #include "base/thread/Thread.h"
+#include "core/GuiThread.h"
 
 #include <QQmlEngine>
 #include <memory>
@@ -23,7 +23,7 @@ CarddavGui::CarddavGui(QObject *parent) : QObject(parent) {
 CarddavGui::CarddavGui(QSharedPointer<CarddavCore> core) : mCore(core) {
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::JavaScriptOwnership);
 	if (Thread::isInSipThread())
-		if (auto app = App::getInstance()) moveToThread(app->thread());
+		GuiThread::moveToGuiThread(this);
 }
 
 CarddavGui::~CarddavGui() {

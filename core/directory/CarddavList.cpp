@@ -1,9 +1,9 @@
 #include "core/directory/CarddavList.h"
 
-#include "app/App.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/directory/CarddavCore.h"
 #include "core/directory/CarddavGui.h"
 #include "model/core/CoreModel.h"
@@ -14,7 +14,7 @@ DEFINE_ABSTRACT_OBJECT(CarddavList)
 
 QSharedPointer<CarddavList> CarddavList::create() {
 	QSharedPointer<CarddavList> list(new CarddavList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	list->setSelf(list);
 	return list;
 }

@@ -1,12 +1,12 @@
 #include "core/directory/LdapCore.h"
 
-#include "app/App.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "core/setting/SettingsCore.h"
 #include "model/directory/LdapModel.h"
-#include "tool/makeQObject_ptr.h"
 
 #include <QJSEngine>
 
@@ -15,7 +15,7 @@ DEFINE_ABSTRACT_OBJECT(LdapCore)
 QSharedPointer<LdapCore> LdapCore::create(const std::shared_ptr<vantrope::RemoteContactDirectory> &directory) {
 	QSharedPointer<LdapCore> core(new LdapCore(directory), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	return core;
 }
 
@@ -37,8 +37,7 @@ LdapCore::~LdapCore() {
 
 namespace {
 void announceConfigChanged() {
-	if (auto app = App::getInstance())
-		if (auto settings = app->getSettings()) emit settings->ldapConfigChanged();
+	if (auto settings = SettingsCore::getCurrent()) emit settings->ldapConfigChanged();
 }
 } // namespace
 

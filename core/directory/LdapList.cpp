@@ -1,8 +1,8 @@
 #include "core/directory/LdapList.h"
 
-#include "app/App.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/directory/LdapCore.h"
 #include "core/directory/LdapGui.h"
 #include "model/core/CoreModel.h"
@@ -13,7 +13,7 @@ DEFINE_ABSTRACT_OBJECT(LdapList)
 
 QSharedPointer<LdapList> LdapList::create() {
 	QSharedPointer<LdapList> list(new LdapList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	list->setSelf(list);
 	return list;
 }

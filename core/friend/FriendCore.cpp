@@ -1,14 +1,15 @@
 #include "core/friend/FriendCore.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Address.h"
 #include "vantrope/FriendDevice.h"
 #include "vantrope/FriendPhoneNumber.h"
@@ -20,7 +21,7 @@ DEFINE_ABSTRACT_OBJECT(FriendCore)
 
 namespace {
 QString uriOnly(const std::shared_ptr<const vantrope::Address> &address) {
-	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 } // namespace
 
@@ -28,7 +29,7 @@ QSharedPointer<FriendCore> FriendCore::create(const std::shared_ptr<vantrope::Fr
                                               int sourceFlags) {
 	QSharedPointer<FriendCore> record(new FriendCore(contact, isStored, sourceFlags), &ThreadSanitizer::deleteLater);
 	record->setSelf(record);
-	if (auto app = App::getInstance()) record->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(record.get());
 	return record;
 }
 
@@ -41,7 +42,7 @@ FriendCore::FriendCore(const std::shared_ptr<vantrope::Friend> &contact, bool is
 		// Nothing sees the record yet: the presence is taken here rather than posted.
 		mPresence = FriendModel::getPresence(contact);
 		mPresenceNote = FriendModel::getPresenceNote(contact);
-		mFields.pictureUri = Utils::cppStringToQString(contact->getPhoto());
+		mFields.pictureUri = StringConversion::cppStringToQString(contact->getPhoto());
 		mFields.fullName = mFriendModel->getFullName();
 		mSortName = mFields.fullName.toLower();
 		auto chosen = contact->getAddress();
@@ -52,15 +53,15 @@ FriendCore::FriendCore(const std::shared_ptr<vantrope::Friend> &contact, bool is
 					break;
 				}
 		if (auto card = contact->getVcard()) {
-			mFields.organization = Utils::cppStringToQString(card->getOrganization());
-			mFields.job = Utils::cppStringToQString(card->getJobTitle());
-			mFields.givenName = Utils::cppStringToQString(card->getGivenName());
-			mFields.familyName = Utils::cppStringToQString(card->getFamilyName());
-			mVCardString = Utils::cppStringToQString(card->asVcard4String());
+			mFields.organization = StringConversion::cppStringToQString(card->getOrganization());
+			mFields.job = StringConversion::cppStringToQString(card->getJobTitle());
+			mFields.givenName = StringConversion::cppStringToQString(card->getGivenName());
+			mFields.familyName = StringConversion::cppStringToQString(card->getFamilyName());
+			mVCardString = StringConversion::cppStringToQString(card->asVcard4String());
 		}
 		mFields.addresses = buildAddresses(mFriendModel.get());
 		mFields.defaultAddress = uriOnly(chosen);
-		mFields.defaultFullAddress = chosen ? Utils::cppStringToQString(chosen->asString()) : QString();
+		mFields.defaultFullAddress = chosen ? StringConversion::cppStringToQString(chosen->asString()) : QString();
 		mFields.phoneNumbers = buildPhoneNumbers(mFriendModel.get(), true);
 		mDevices = buildDevices(mFriendModel.get());
 		updateVerifiedDeviceCount();
@@ -106,9 +107,9 @@ QVariantList FriendCore::buildPhoneNumbers(const FriendModel *model, bool withLa
 	if (!model) return numbers;
 	for (const auto &number : model->getPhoneNumbers()) {
 		if (!number) continue;
-		QString label = withLabels ? Utils::cppStringToQString(number->getLabel()) : QString();
+		QString label = withLabels ? StringConversion::cppStringToQString(number->getLabel()) : QString();
 		if (label.isEmpty()) label = tr("device_id");
-		numbers << Utils::createFriendAddressVariant(label, Utils::cppStringToQString(number->getPhoneNumber()));
+		numbers << Utils::createFriendAddressVariant(label, StringConversion::cppStringToQString(number->getPhoneNumber()));
 	}
 	return numbers;
 }
@@ -121,8 +122,8 @@ QVariantList FriendCore::buildDevices(const FriendModel *model) {
 		const auto level = VantropeEnums::securityLevelFromSip(device->getSecurityLevel());
 		auto address = device->getAddress();
 		devices << Utils::createFriendDeviceVariant(
-		    Utils::cppStringToQString(device->getDisplayName()),
-		    address ? Utils::cppStringToQString(address->asString()) : QString(), level);
+		    StringConversion::cppStringToQString(device->getDisplayName()),
+		    address ? StringConversion::cppStringToQString(address->asString()) : QString(), level);
 	}
 	return devices;
 }

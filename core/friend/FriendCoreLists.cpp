@@ -1,6 +1,7 @@
 // A contact record's SIP addresses, phone numbers and devices.
 #include "core/friend/FriendCore.h"
 
+#include "base/StringConversion.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
@@ -75,8 +76,8 @@ void FriendCore::appendAddress(const QString &addr) {
 	const QWeakPointer<CoreConnection> weak = mCoreModelConnection;
 	mCoreModelConnection->postToModel([this, addr, weak]() {
 		auto address = ToolModel::interpretUrl(addr);
-		const QString full = address ? Utils::cppStringToQString(address->asString()) : QString();
-		const QString uri = address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+		const QString full = address ? StringConversion::cppStringToQString(address->asString()) : QString();
+		const QString uri = address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 		auto connection = weak.toStrongRef();
 		if (!connection) return;
 		connection->postToCore([this, full, uri]() {
@@ -121,7 +122,7 @@ void FriendCore::setAddressAt(int index, QString label, const QString &address) 
 	mCoreModelConnection->postToModel([this, index, label, old, address, weak]() {
 		auto interpreted = ToolModel::interpretUrl(address);
 		if (!interpreted) return;
-		const QString uri = Utils::cppStringToQString(interpreted->asStringUriOnly());
+		const QString uri = StringConversion::cppStringToQString(interpreted->asStringUriOnly());
 		if (uri == old) return;
 		auto connection = weak.toStrongRef();
 		if (!connection) return;

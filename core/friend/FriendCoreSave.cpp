@@ -1,13 +1,14 @@
 // Saving, undoing and removing a contact record.
 #include "core/friend/FriendCore.h"
 
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
+#include "base/thread/makeQObject_ptr.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Address.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
@@ -139,7 +140,7 @@ void FriendCore::writeFromModel(FriendFields &fields, const std::shared_ptr<Frie
 	for (const auto &number : model->getPhoneNumbers())
 		if (number)
 			fields.phoneNumbers << Utils::createFriendAddressVariant(
-			    Utils::cppStringToQString(number->getLabel()), Utils::cppStringToQString(number->getPhoneNumber()));
+			    StringConversion::cppStringToQString(number->getLabel()), StringConversion::cppStringToQString(number->getPhoneNumber()));
 	fields.givenName = model->getGivenName();
 	fields.familyName = model->getFamilyName();
 	fields.organization = model->getOrganization();
@@ -162,14 +163,14 @@ void FriendCore::writeIntoModel(const FriendFields &fields, const std::shared_pt
 	std::list<std::shared_ptr<vantrope::Address>> addresses;
 	for (const auto &entry : fields.addresses)
 		addresses.push_back(
-		    factory->createAddress(Utils::qStringToCppString(entry.toMap().value("address").toString())));
+		    factory->createAddress(StringConversion::qStringToCppString(entry.toMap().value("address").toString())));
 	model->setAddresses(addresses);
 	model->setAddress(ToolModel::interpretUrl(fields.defaultFullAddress));
 	FriendModel::PhoneNumbers numbers;
 	for (const auto &entry : fields.phoneNumbers) {
 		const QVariantMap map = entry.toMap();
-		numbers.push_back(factory->createFriendPhoneNumber(Utils::qStringToCppString(map.value("address").toString()),
-		                                                   Utils::qStringToCppString(map.value("label").toString())));
+		numbers.push_back(factory->createFriendPhoneNumber(StringConversion::qStringToCppString(map.value("address").toString()),
+		                                                   StringConversion::qStringToCppString(map.value("label").toString())));
 	}
 	model->setPhoneNumbers(numbers);
 	model->setGivenName(fields.givenName);

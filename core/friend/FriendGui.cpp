@@ -1,7 +1,7 @@
 #include "core/friend/FriendGui.h"
 
-#include "app/App.h"
 #include "base/thread/Thread.h"
+#include "core/GuiThread.h"
 
 #include <QQmlEngine>
 
@@ -16,7 +16,7 @@ FriendGui::FriendGui(QObject *parent) : QObject(parent) {
 FriendGui::FriendGui(QSharedPointer<FriendCore> core) : mCore(std::move(core)) {
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::JavaScriptOwnership);
 	if (Thread::isInSipThread())
-		if (auto app = App::getInstance()) moveToThread(app->thread());
+		GuiThread::moveToGuiThread(this);
 	if (mCore) connect(mCore.get(), &FriendCore::isStoredChanged, this, &FriendGui::isStoredChanged);
 }
 

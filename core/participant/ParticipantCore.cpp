@@ -1,10 +1,10 @@
 #include "core/participant/ParticipantCore.h"
 
-#include "app/App.h"
+#include "base/StringConversion.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "model/participant/ParticipantModel.h"
-#include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Address.h"
 
 #include <QJSEngine>
@@ -17,8 +17,8 @@ QSharedPointer<ParticipantCore> ParticipantCore::create(const std::shared_ptr<va
 		core->mIsAdmin = core->mModel->getAdminStatus();
 		core->mSecurityLevel = VantropeEnums::securityLevelFromSip(core->mModel->getSecurityLevel());
 		const auto address = core->mModel->getAddress();
-		core->mSipAddress = address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+		core->mSipAddress = address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 	}
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	return core;
 }

@@ -1,11 +1,11 @@
 #include "core/participant/ParticipantDeviceCore.h"
 
-#include "app/App.h"
+#include "base/StringConversion.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "model/participant/ParticipantDeviceModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Address.h"
 
 #include <QJSEngine>
@@ -20,10 +20,9 @@ ParticipantDeviceCore::create(const std::shared_ptr<vantrope::ParticipantDevice>
 		core->mDisplayName = core->mModel->getDisplayName();
 		core->mAddress = core->mModel->getAddress();
 		const auto address = device->getAddress();
-		core->mUniqueAddress = address ? Utils::cppStringToQString(address->asString()) : QString();
+		core->mUniqueAddress = address ? StringConversion::cppStringToQString(address->asString()) : QString();
 		core->mIsLocal = ToolModel::isMe(address);
 	}
-	if (auto app = App::getInstance())
-		if (!parent) core->moveToThread(app->thread());
+	if (!parent) GuiThread::moveToGuiThread(core.get());
 	return core;
 }

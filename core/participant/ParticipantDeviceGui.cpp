@@ -1,12 +1,12 @@
 #include "core/participant/ParticipantDeviceGui.h"
 
-#include "app/App.h"
 #include "base/thread/Thread.h"
+#include "core/GuiThread.h"
 
 #include <QJSEngine>
 
 ParticipantDeviceGui::ParticipantDeviceGui(QSharedPointer<ParticipantDeviceCore> core) : mCore(std::move(core)) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::JavaScriptOwnership);
 	if (Thread::isInSipThread())
-		if (auto app = App::getInstance()) moveToThread(app->thread());
+		GuiThread::moveToGuiThread(this);
 }

@@ -1,16 +1,16 @@
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/paths/AppPaths.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "model/core/CoreModel.h"
 #include "model/payload-type/DownloadablePayloadTypeModel.h"
 #include "tool/CodecManifest.h"
 #include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,7 +100,7 @@ DownloadablePayloadTypeCore::create(Family family, const QString &mimeType, cons
 	    new DownloadablePayloadTypeCore(family, mimeType, encoderDescription, downloadUrl, installName, checksum),
 	    &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	return core;
 }
 

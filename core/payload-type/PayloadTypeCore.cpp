@@ -1,7 +1,7 @@
 #include "core/payload-type/PayloadTypeCore.h"
 
-#include "app/App.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 
 #include <QJSEngine>
 
@@ -11,7 +11,7 @@ QSharedPointer<PayloadTypeCore> PayloadTypeCore::create(Family family, const QSt
                                                         const QString &encoderDescription) {
 	QSharedPointer<PayloadTypeCore> core(new PayloadTypeCore(family, mimeType, encoderDescription),
 	                                     &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	return core;
 }
 

@@ -1,9 +1,10 @@
 #include "core/payload-type/PayloadTypeList.h"
 
-#include "app/App.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "core/payload-type/PayloadTypeGui.h"
 #include "model/core/CoreModel.h"
@@ -17,7 +18,7 @@ DEFINE_ABSTRACT_OBJECT(PayloadTypeList)
 
 QSharedPointer<PayloadTypeList> PayloadTypeList::create() {
 	QSharedPointer<PayloadTypeList> list(new PayloadTypeList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	list->setSelf(list);
 	return list;
 }
@@ -43,7 +44,7 @@ void PayloadTypeList::setSelf(QSharedPointer<PayloadTypeList> me) {
 			QList<QSharedPointer<QObject>> items;
 			QStringList offered;
 			for (const auto &payload : core->getAudioPayloadTypes()) {
-				const QString mimeType = Utils::cppStringToQString(payload->getMimeType());
+				const QString mimeType = StringConversion::cppStringToQString(payload->getMimeType());
 				offered << mimeType;
 				items << PayloadTypeCore::create(PayloadTypeCore::Family::Audio, mimeType, {});
 			}

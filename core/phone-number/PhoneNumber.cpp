@@ -1,9 +1,9 @@
 #include "core/phone-number/PhoneNumber.h"
 
-#include "app/App.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
-#include "tool/Utils.h"
+#include "core/GuiThread.h"
 #include "vantrope/DialPlan.h"
 
 #include <QJSEngine>
@@ -12,19 +12,19 @@ DEFINE_ABSTRACT_OBJECT(PhoneNumber)
 
 QSharedPointer<PhoneNumber> PhoneNumber::create(const std::shared_ptr<vantrope::DialPlan> &dialPlan) {
 	QSharedPointer<PhoneNumber> number(new PhoneNumber(dialPlan), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) number->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(number.get());
 	return number;
 }
 
 PhoneNumber::PhoneNumber(const std::shared_ptr<vantrope::DialPlan> &dialPlan) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 	Thread::checkSipThread(getClassName());
-	mFlag = Utils::cppStringToQString(dialPlan->getFlag());
+	mFlag = StringConversion::cppStringToQString(dialPlan->getFlag());
 	mNationalNumberLength = dialPlan->getNationalNumberLength();
-	mCountryCallingCode = Utils::cppStringToQString(dialPlan->getCountryCallingCode());
-	mIsoCountryCode = Utils::cppStringToQString(dialPlan->getIsoCountryCode());
-	mInternationalCallPrefix = Utils::cppStringToQString(dialPlan->getInternationalCallPrefix());
-	mCountry = Utils::cppStringToQString(dialPlan->getCountry());
+	mCountryCallingCode = StringConversion::cppStringToQString(dialPlan->getCountryCallingCode());
+	mIsoCountryCode = StringConversion::cppStringToQString(dialPlan->getIsoCountryCode());
+	mInternationalCallPrefix = StringConversion::cppStringToQString(dialPlan->getInternationalCallPrefix());
+	mCountry = StringConversion::cppStringToQString(dialPlan->getCountry());
 }
 
 PhoneNumber::~PhoneNumber() {

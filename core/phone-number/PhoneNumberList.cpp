@@ -1,13 +1,14 @@
 #include "core/phone-number/PhoneNumberList.h"
 
-#include "app/App.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/phone-number/PhoneNumber.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/DialPlan.h"
 #include "vantrope/Factory.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 #include <QPointer>
 
@@ -15,7 +16,7 @@ DEFINE_ABSTRACT_OBJECT(PhoneNumberList)
 
 QSharedPointer<PhoneNumberList> PhoneNumberList::create() {
 	QSharedPointer<PhoneNumberList> list(new PhoneNumberList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	return list;
 }
 
@@ -30,7 +31,7 @@ PhoneNumberList::PhoneNumberList(QObject *parent) : ListProxy(parent) {
 		                          QList<QSharedPointer<QObject>> numbers;
 		                          for (const auto &plan : vantrope::Factory::get()->getDialPlans())
 			                          numbers << PhoneNumber::create(plan);
-		                          auto *app = App::getInstance();
+		                          auto *app = QCoreApplication::instance();
 		                          if (!app) return;
 		                          QMetaObject::invokeMethod(app, ThreadSanitizer::handOver(app, [guard, numbers]() {
 			                                                    if (!guard) return;

@@ -1,10 +1,10 @@
 #include "core/register/RegisterPage.h"
 
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "model/account/AccountManager.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
 #include "vantrope/DialPlan.h"
 
 #include <memory>
@@ -58,9 +58,9 @@ void RegisterPage::startRegistration(const QString &username, const QString &pas
 	const bool withEmail = !email.isEmpty();
 	QString address = email;
 	if (!withEmail) {
-		const auto plan = vantrope::DialPlan::byCcc(Utils::qStringToCppString(countryCallingCode));
+		const auto plan = vantrope::DialPlan::byCcc(StringConversion::qStringToCppString(countryCallingCode));
 		address =
-		    plan ? Utils::cppStringToQString(plan->formatPhoneNumber(Utils::qStringToCppString(phoneNumber), false))
+		    plan ? StringConversion::cppStringToQString(plan->formatPhoneNumber(StringConversion::qStringToCppString(phoneNumber), false))
 		         : QString();
 		// Without a country, or with a text that is no number, nothing is sent: the
 		// account would be created before the number is refused.

@@ -1,9 +1,11 @@
 #include "core/search/MagicSearchList.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "core/friend/FriendCore.h"
 #include "core/friend/FriendGui.h"
 #include "model/core/CoreModel.h"
@@ -11,8 +13,6 @@
 #include "model/friend/FriendModel.h"
 #include "model/search/MagicSearchModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -29,7 +29,7 @@ DEFINE_ABSTRACT_OBJECT(MagicSearchList)
 
 QSharedPointer<MagicSearchList> MagicSearchList::create() {
 	QSharedPointer<MagicSearchList> list(new MagicSearchList(), &ThreadSanitizer::deleteLater);
-	if (auto app = App::getInstance()) list->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(list.get());
 	list->setSelf(list);
 	return list;
 }
@@ -140,15 +140,15 @@ void MagicSearchList::onSearchResults(const std::list<std::shared_ptr<vantrope::
 			auto made = core->createFriend();
 			made->setAddress(address);
 			auto entry = FriendCore::create(made, false, result->getSourceFlags());
-			const QString displayName = Utils::cppStringToQString(address->getDisplayName());
+			const QString displayName = StringConversion::cppStringToQString(address->getDisplayName());
 			if (!displayName.isEmpty()) {
 				QStringList parts = displayName.split(' ');
 				entry->setGivenName(parts.takeFirst());
 				entry->setFamilyName(parts.join(' '));
 			} else {
-				entry->setGivenName(Utils::cppStringToQString(address->getUsername()));
+				entry->setGivenName(StringConversion::cppStringToQString(address->getUsername()));
 			}
-			const QString uri = Utils::cppStringToQString(address->asStringUriOnly());
+			const QString uri = StringConversion::cppStringToQString(address->asStringUriOnly());
 			entry->setDefaultFullAddress(uri);
 			entry->setDefaultAddress(uri);
 			rows << entry;
@@ -157,7 +157,7 @@ void MagicSearchList::onSearchResults(const std::list<std::shared_ptr<vantrope::
 			auto made = core->createFriend();
 			made->addPhoneNumber(result->getPhoneNumber());
 			auto entry = FriendCore::create(made, false, result->getSourceFlags());
-			const QString number = Utils::cppStringToQString(result->getPhoneNumber());
+			const QString number = StringConversion::cppStringToQString(result->getPhoneNumber());
 			entry->setGivenName(number);
 			entry->appendPhoneNumber(tr("device_id"), number);
 			rows << entry;
@@ -187,16 +187,16 @@ void MagicSearchList::addDirectoryEntries(QList<QSharedPointer<FriendCore>> &row
 	// A cache read: the search never waits for the directory's server.
 	const QString filter = getSearch();
 	const auto entries = ServerDirectoryManager::getInstance()->findEntries(
-	    Utils::cppStringToQString(identity->asStringUriOnly()), filter);
+	    StringConversion::cppStringToQString(identity->asStringUriOnly()), filter);
 	if (entries.isEmpty()) return;
 	QSet<QString> listed;
 	for (const auto &row : std::as_const(rows))
 		listed.insert(row->getDefaultAddress());
-	const QString domain = Utils::cppStringToQString(params->getDomain());
+	const QString domain = StringConversion::cppStringToQString(params->getDomain());
 	for (const auto &entry : entries) {
 		const QString candidate = QStringLiteral("sip:%1@%2").arg(entry.number, domain);
 		if (listed.contains(candidate)) continue;
-		auto address = core->createAddress(Utils::qStringToCppString(candidate));
+		auto address = core->createAddress(StringConversion::qStringToCppString(candidate));
 		if (!address) continue;
 		auto made = core->createFriend();
 		made->setAddress(address);

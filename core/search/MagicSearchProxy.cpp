@@ -1,6 +1,6 @@
 #include "core/search/MagicSearchProxy.h"
 
-#include "app/App.h"
+#include "core/DateWatcher.h"
 #include "core/friend/FriendCore.h"
 #include "core/friend/FriendGui.h"
 
@@ -24,7 +24,8 @@ MagicSearchProxy::MagicSearchProxy(QObject *parent) : LimitProxy(parent) {
 	connect(this, &MagicSearchProxy::forceUpdate, this, [this]() {
 		emit mList->lSearch(mSearchText, mList->getSourceFlags(), mList->getAggregationFlag(), mList->getMaxResults());
 	});
-	if (auto *app = App::getInstance()) connect(app, &App::currentDateChanged, this, &MagicSearchProxy::forceUpdate);
+	if (auto *date = DateWatcher::getInstance())
+		connect(date, &DateWatcher::currentDateChanged, this, &MagicSearchProxy::forceUpdate);
 	connect(mList.get(), &MagicSearchList::resultsProcessed, this, &MagicSearchProxy::resultsProcessed);
 }
 

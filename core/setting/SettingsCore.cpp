@@ -1,14 +1,14 @@
 #include "core/setting/SettingsCore.h"
 
-#include "app/App.h"
+#include "base/StringConversion.h"
 #include "base/paths/AppPaths.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
 #include "core/setting/SettingsFields.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Core.h"
@@ -18,6 +18,11 @@
 #include <type_traits>
 
 DEFINE_ABSTRACT_OBJECT(SettingsCore)
+
+namespace {
+QMutex gCurrentMutex;
+QSharedPointer<SettingsCore> gCurrent;
+} // namespace
 
 //--------------------------------------------------------------------------------------------------
 // Construction
@@ -31,8 +36,21 @@ std::shared_ptr<vantrope::Account> SettingsCore::defaultAccount() {
 QSharedPointer<SettingsCore> SettingsCore::create() {
 	auto settings = QSharedPointer<SettingsCore>(new SettingsCore(), &ThreadSanitizer::deleteLater);
 	settings->setSelf(settings);
-	settings->moveToThread(App::getInstance()->thread());
+	GuiThread::moveToGuiThread(settings.get());
 	return settings;
+}
+
+QSharedPointer<SettingsCore> SettingsCore::getCurrent() {
+	QMutexLocker locker(&gCurrentMutex);
+	return gCurrent;
+}
+
+void SettingsCore::setCurrent(QSharedPointer<SettingsCore> settings) {
+	QSharedPointer<SettingsCore> previous;
+	QMutexLocker locker(&gCurrentMutex);
+	previous = std::exchange(gCurrent, std::move(settings));
+	locker.unlock();
+	// The last reference may go here: outside the lock, as its deletion may ask for the current one.
 }
 
 SettingsCore::SettingsCore(QObject *parent) : QObject(parent) {
@@ -48,7 +66,7 @@ SettingsValues SettingsCore::loadValues(const SettingsModel &model) {
 	// Without a default account the meetings keep the configured flag.
 	if (auto account = defaultAccount()) {
 		auto params = account->getParams();
-		values.showAccountDevices = Utils::cppStringToQString(params->getDomain()) == values.defaultDomain;
+		values.showAccountDevices = StringConversion::cppStringToQString(params->getDomain()) == values.defaultDomain;
 		if (!values.disableMeetingsFeature)
 			values.disableMeetingsFeature = !params->getAudioVideoConferenceFactoryAddress();
 	}

@@ -154,6 +154,10 @@ public:
 
 	// SIP thread: builds the object from the settings model, wires it and moves it to the GUI thread.
 	static QSharedPointer<SettingsCore> create();
+	// Any thread: the settings the program runs on, set by whoever starts the core (tests that
+	// start it by hand set their own); null before and after.
+	static QSharedPointer<SettingsCore> getCurrent();
+	static void setCurrent(QSharedPointer<SettingsCore> settings);
 	explicit SettingsCore(QObject *parent = nullptr);
 	~SettingsCore() override;
 

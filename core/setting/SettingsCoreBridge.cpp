@@ -1,10 +1,11 @@
 #include "core/setting/SettingsCore.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/enums/VantropeEnums.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
+#include "core/WindowHost.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"
@@ -46,9 +47,9 @@ void SettingsCore::postRequest(Request request, std::function<void(SettingsModel
 
 void SettingsCore::showError(const QString &error) {
 	qCWarning(lcSettings).noquote() << log(error);
-	auto app = App::getInstance();
+	auto windows = WindowHost::getInstance();
 	Utils::showInformationPopup(tr("info_popup_error_title"), error, false,
-	                            app ? app->getLastActiveWindow() : nullptr);
+	                            windows ? windows->getLastActiveWindow() : nullptr);
 }
 
 void SettingsCore::setSelf(QSharedPointer<SettingsCore> me) {
@@ -67,7 +68,7 @@ void SettingsCore::setSelf(QSharedPointer<SettingsCore> me) {
 		    if (!strong) return;
 		    const int value = static_cast<int>(state);
 		    strong->postToCore([this, value, info]() {
-			    if (value == 1 || value == 2) emit logsUploadTerminated(value == 1, Utils::cppStringToQString(info));
+			    if (value == 1 || value == 2) emit logsUploadTerminated(value == 1, StringConversion::cppStringToQString(info));
 		    });
 	    });
 	coreConnection->connectModelSignal(
@@ -75,7 +76,7 @@ void SettingsCore::setSelf(QSharedPointer<SettingsCore> me) {
 	    [this, connection](const auto &, const std::shared_ptr<vantrope::Account> &account) {
 		    auto strong = connection.toStrongRef();
 		    if (!strong) return;
-		    const QString domain = account ? Utils::cppStringToQString(account->getParams()->getDomain()) : QString();
+		    const QString domain = account ? StringConversion::cppStringToQString(account->getParams()->getDomain()) : QString();
 		    strong->postToCore([this, domain]() { setShowAccountDevices(domain == mValues.defaultDomain); });
 	    });
 }

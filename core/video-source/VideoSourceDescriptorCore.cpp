@@ -1,10 +1,10 @@
 #include "core/video-source/VideoSourceDescriptorCore.h"
 
-#include "app/App.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "model/video-source/VideoSourceDescriptorModel.h"
-#include "tool/makeQObject_ptr.h"
 
 #include <QJSEngine>
 
@@ -14,6 +14,6 @@ VideoSourceDescriptorCore::create(std::shared_ptr<vantrope::VideoSourceDescripto
 	    new VideoSourceDescriptorCore(makeQObject_ptr<VideoSourceDescriptorModel>(std::move(descriptor))),
 	    &ThreadSanitizer::deleteLater);
 	QJSEngine::setObjectOwnership(core.get(), QJSEngine::CppOwnership);
-	if (auto app = App::getInstance()) core->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(core.get());
 	return core;
 }

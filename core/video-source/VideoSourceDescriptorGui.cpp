@@ -1,7 +1,7 @@
 #include "core/video-source/VideoSourceDescriptorGui.h"
 
-#include "app/App.h"
 #include "base/thread/Thread.h"
+#include "core/GuiThread.h"
 
 #include <QJSEngine>
 
@@ -9,5 +9,5 @@ VideoSourceDescriptorGui::VideoSourceDescriptorGui(QSharedPointer<VideoSourceDes
     mCore(std::move(core)) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::JavaScriptOwnership);
 	if (Thread::isInSipThread())
-		if (auto app = App::getInstance()) moveToThread(app->thread());
+		GuiThread::moveToGuiThread(this);
 }

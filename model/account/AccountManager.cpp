@@ -1,15 +1,14 @@
 #include "model/account/AccountManager.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/constants/Constants.h"
 #include "base/thread/Thread.h"
+#include "base/thread/makeQObject_ptr.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"
-#include "tool/accessibility/AccessibilityHelper.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -23,7 +22,7 @@ DEFINE_ABSTRACT_OBJECT(AccountManager)
 
 namespace {
 bool sameText(const std::string &a, const std::string &b) {
-	return Utils::cppStringToQString(a).compare(Utils::cppStringToQString(b), Qt::CaseInsensitive) == 0;
+	return StringConversion::cppStringToQString(a).compare(StringConversion::cppStringToQString(b), Qt::CaseInsensitive) == 0;
 }
 
 QString defaultDomainSetting(const std::shared_ptr<vantrope::Core> &core) {
@@ -79,7 +78,7 @@ bool AccountManager::login(QString username, QString password, QString displayNa
 	const auto profileIdentity = params->getIdentityAddress();
 	std::shared_ptr<vantrope::Address> identity = profileIdentity ? profileIdentity->clone() : nullptr;
 	username = Utils::getUsername(username);
-	if (identity) identity->setUsername(Utils::qStringToCppString(username));
+	if (identity) identity->setUsername(StringConversion::qStringToCppString(username));
 
 	const auto servers =
 	    buildServerAddresses(domain.isEmpty() ? QString(Constants::DefaultDomain) : domain, registrarUri,
@@ -98,13 +97,13 @@ bool AccountManager::login(QString username, QString password, QString displayNa
 			return false;
 		}
 	}
-	if (!displayName.isEmpty()) identity->setDisplayName(Utils::qStringToCppString(displayName));
+	if (!displayName.isEmpty()) identity->setDisplayName(StringConversion::qStringToCppString(displayName));
 	if (!domain.isEmpty() && domain != defaultDomainSetting(core)) {
 		params->setVexaServerUrl("");
 		params->setServerAddress(servers.server);
 	}
 	if (params->setIdentityAddress(identity) != 0) {
-		const QString uri = Utils::cppStringToQString(identity->asStringUriOnly());
+		const QString uri = StringConversion::cppStringToQString(identity->asStringUriOnly());
 		qCWarning(lcAccount).noquote() << log(QStringLiteral("Unable to set identity address: `%1`.").arg(uri));
 		*errorMessage = tr("assistant_account_login_address_configuration_error").arg(uri);
 		return false;
@@ -119,9 +118,9 @@ bool AccountManager::login(QString username, QString password, QString displayNa
 		return false;
 	}
 
-	mPendingAuthInfo.add(core, factory->createAuthInfo(Utils::qStringToCppString(username),
-	                                                   Utils::qStringToCppString(connectionId),
-	                                                   Utils::qStringToCppString(password), "", "",
+	mPendingAuthInfo.add(core, factory->createAuthInfo(StringConversion::qStringToCppString(username),
+	                                                   StringConversion::qStringToCppString(connectionId),
+	                                                   StringConversion::qStringToCppString(password), "", "",
 	                                                   identity->getDomain()));
 	mAccountModel = makeQObject_ptr<AccountModel>(account);
 	mAccountModel->setSelf(std::shared_ptr<vantrope::AccountListener>(mAccountModel, mAccountModel.get()));
@@ -136,7 +135,7 @@ bool AccountManager::login(QString username, QString password, QString displayNa
 
 void AccountManager::onRegistrationStateChanged(const std::shared_ptr<vantrope::Account> &account,
                                                 vantrope::RegistrationState state, const std::string &message) {
-	QString text = Utils::cppStringToQString(message);
+	QString text = StringConversion::cppStringToQString(message);
 	const bool own = mAccountModel && mAccountModel->getAccount() == account;
 	if (own && state == vantrope::RegistrationState::Failed) {
 		connect(
@@ -144,9 +143,7 @@ void AccountManager::onRegistrationStateChanged(const std::shared_ptr<vantrope::
 		    Qt::SingleShotConnection);
 		text = account->getError() == vantrope::Reason::Forbidden ? tr("assistant_account_login_forbidden_error")
 		                                                          : tr("assistant_account_login_error");
-		if (auto app = App::getInstance())
-			QMetaObject::invokeMethod(
-			    app, [text]() { AccessibilityHelper::announceMessage(text); }, Qt::QueuedConnection);
+		if (auto coreModel = CoreModel::getInstance()) emit coreModel->announcementRequested(text);
 		removeAccountOf(mAccountModel);
 		rollback();
 	} else if (own && state == vantrope::RegistrationState::Ok) {

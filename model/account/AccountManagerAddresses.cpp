@@ -2,7 +2,7 @@
 // registrar and the outbound proxy, and the identity aligned with the server.
 #include "model/account/AccountManager.h"
 
-#include "tool/Utils.h"
+#include "base/StringConversion.h"
 #include "vantrope/Address.h"
 #include "vantrope/Factory.h"
 
@@ -38,7 +38,7 @@ std::shared_ptr<vantrope::Address> AccountManager::interpretServerAddress(const 
 		if (text.contains(QLatin1String("://")) || otherScheme().match(text).hasMatch()) return nullptr;
 		text.prepend(QLatin1String("sip:"));
 	}
-	auto address = vantrope::Factory::get()->createAddress(Utils::qStringToCppString(text));
+	auto address = vantrope::Factory::get()->createAddress(StringConversion::qStringToCppString(text));
 	if (!address || !address->isSip() || address->getDomain().empty() || address->getPort() < 0 ||
 	    address->getPort() > 65535)
 		return nullptr;
@@ -47,11 +47,11 @@ std::shared_ptr<vantrope::Address> AccountManager::interpretServerAddress(const 
 	QString written;
 	const QStringList parts = text.section('?', 0, 0).split(';', Qt::KeepEmptyParts);
 	for (qsizetype i = 1; i < parts.size(); ++i) {
-		const std::string name = Utils::qStringToCppString(parts[i].section('=', 0, 0));
+		const std::string name = StringConversion::qStringToCppString(parts[i].section('=', 0, 0));
 		if (QString::fromStdString(name).compare(QLatin1String("transport"), Qt::CaseInsensitive) != 0 ||
 		    !address->hasUriParam(name))
 			continue;
-		if (written.isNull()) written = Utils::cppStringToQString(address->getUriParam(name)).toLower();
+		if (written.isNull()) written = StringConversion::cppStringToQString(address->getUriParam(name)).toLower();
 		address->removeUriParam(name);
 	}
 

@@ -4,12 +4,12 @@
 #include "model/account/AccountManager.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
+#include "base/thread/makeQObject_ptr.h"
 #include "model/account/AccountManagerServicesModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/AccountManagerServicesRequest.h"
 #include "vantrope/Address.h"
 #include "vantrope/AuthInfo.h"
@@ -45,8 +45,8 @@ void AccountManager::registerNewAccount(const QString &username, const QString &
 	connect(mServicesModel.get(), &AccountManagerServicesModel::requestError, this, &AccountManager::onRequestError);
 	if (!token.isEmpty()) {
 		emit tokenConversionSucceed(token);
-		mServicesModel->createAccountUsingToken(Utils::qStringToCppString(username),
-		                                        Utils::qStringToCppString(password), Utils::qStringToCppString(token),
+		mServicesModel->createAccountUsingToken(StringConversion::qStringToCppString(username),
+		                                        StringConversion::qStringToCppString(password), StringConversion::qStringToCppString(token),
 		                                        kAlgorithm);
 		return;
 	}
@@ -57,19 +57,19 @@ void AccountManager::onRequestSuccessful(const ServicesRequest &request, const s
                                          const Registration &registration) {
 	switch (request->getType()) {
 	case RequestType::AccountCreationRequestToken:
-		onRequestTokenReceived(Utils::cppStringToQString(data));
+		onRequestTokenReceived(StringConversion::cppStringToQString(data));
 		break;
 	case RequestType::AccountCreationTokenFromAccountCreationRequestToken:
 		// The token is a credential: it is not logged.
 		qCInfo(lcAccount).noquote() << log("request token conversion succeed");
-		emit tokenConversionSucceed(Utils::cppStringToQString(data));
+		emit tokenConversionSucceed(StringConversion::cppStringToQString(data));
 		mPollTimer.stop();
 		mBrowserStepDeadline.stop();
-		mServicesModel->createAccountUsingToken(Utils::qStringToCppString(registration.username),
-		                                        Utils::qStringToCppString(registration.password), data, kAlgorithm);
+		mServicesModel->createAccountUsingToken(StringConversion::qStringToCppString(registration.username),
+		                                        StringConversion::qStringToCppString(registration.password), data, kAlgorithm);
 		break;
 	case RequestType::CreateAccountUsingToken:
-		onAccountCreated(Utils::cppStringToQString(data), registration);
+		onAccountCreated(StringConversion::cppStringToQString(data), registration);
 		break;
 	case RequestType::SendEmailLinkingCodeByEmail:
 	case RequestType::SendPhoneNumberLinkingCodeBySms:
@@ -90,7 +90,7 @@ void AccountManager::onRequestTokenReceived(const QString &validationAddress) {
 	// The library hands over https addresses only: the service cannot make the desktop open a file or a program.
 	QDesktopServices::openUrl(QUrl(validationAddress, QUrl::TolerantMode));
 	const std::string requestToken =
-	    Utils::qStringToCppString(validationAddress.mid(validationAddress.lastIndexOf('/') + 1));
+	    StringConversion::qStringToCppString(validationAddress.mid(validationAddress.lastIndexOf('/') + 1));
 	mPollTimer.setSingleShot(true);
 	mPollTimer.setInterval(kTokenPollIntervalMs);
 	connect(&mPollTimer, &QTimer::timeout, this,
@@ -118,11 +118,11 @@ void AccountManager::onAccountCreated(const QString &sipAddress, const Registrat
 		emit registerNewAccountFailed(tr("assistant_register_no_sip_address"));
 		return;
 	}
-	const auto authInfo = vantrope::Factory::get()->createAuthInfo(Utils::qStringToCppString(registration.username), "",
-	                                                               Utils::qStringToCppString(registration.password), "",
+	const auto authInfo = vantrope::Factory::get()->createAuthInfo(StringConversion::qStringToCppString(registration.username), "",
+	                                                               StringConversion::qStringToCppString(registration.password), "",
 	                                                               "", address->getDomain());
 	CoreModel::getInstance()->getCore()->addAuthInfo(authInfo);
-	const std::string registerAddress = Utils::qStringToCppString(registration.registerAddress);
+	const std::string registerAddress = StringConversion::qStringToCppString(registration.registerAddress);
 	if (registration.registerType == Email) {
 		qCInfo(lcAccount).noquote() << log("creation succeed, email verification") << registration.registerAddress;
 		mServicesModel->linkEmailByEmail(address, registerAddress);
@@ -134,11 +134,11 @@ void AccountManager::onAccountCreated(const QString &sipAddress, const Registrat
 
 void AccountManager::onRequestError(const ServicesRequest &request, int statusCode, const std::string &errorMessage,
                                     const std::shared_ptr<const vantrope::Dictionary> &parameterErrors) {
-	const QString message = Utils::cppStringToQString(errorMessage);
+	const QString message = StringConversion::cppStringToQString(errorMessage);
 	const auto fieldErrors = [this, &parameterErrors, &message]() {
 		if (!parameterErrors) return;
 		for (const auto &key : parameterErrors->getKeys())
-			emit errorInField(Utils::cppStringToQString(key), message);
+			emit errorInField(StringConversion::cppStringToQString(key), message);
 	};
 	switch (request->getType()) {
 	case RequestType::AccountCreationRequestToken:
@@ -191,9 +191,9 @@ void AccountManager::linkNewAccountUsingCode(const QString &code, RegisterType r
 	        [this](const ServicesRequest &request, int, const std::string &errorMessage,
 	               const std::shared_ptr<const vantrope::Dictionary> &) { onLinkingError(request, errorMessage); });
 	if (registerType == Email)
-		mServicesModel->linkEmailToAccountUsingCode(address, Utils::qStringToCppString(code));
+		mServicesModel->linkEmailToAccountUsingCode(address, StringConversion::qStringToCppString(code));
 	else
-		mServicesModel->linkPhoneNumberToAccountUsingCode(address, Utils::qStringToCppString(code));
+		mServicesModel->linkPhoneNumberToAccountUsingCode(address, StringConversion::qStringToCppString(code));
 }
 
 void AccountManager::onLinkingSuccessful(const ServicesRequest &request, const std::string &data) {
@@ -201,14 +201,14 @@ void AccountManager::onLinkingSuccessful(const ServicesRequest &request, const s
 	if (type != RequestType::LinkEmailUsingCode && type != RequestType::LinkPhoneNumberUsingCode) return;
 	qCInfo(lcAccount).noquote() << log(type == RequestType::LinkEmailUsingCode ? "link email to account succeed"
 	                                                                           : "link phone number to account succeed")
-	                            << Utils::cppStringToQString(data);
+	                            << StringConversion::cppStringToQString(data);
 	emit linkingNewAccountWithCodeSucceed();
 }
 
 void AccountManager::onLinkingError(const ServicesRequest &request, const std::string &errorMessage) {
 	const auto type = request->getType();
 	if (type != RequestType::LinkEmailUsingCode && type != RequestType::LinkPhoneNumberUsingCode) return;
-	const QString message = Utils::cppStringToQString(errorMessage);
+	const QString message = StringConversion::cppStringToQString(errorMessage);
 	qCInfo(lcAccount).noquote() << log(type == RequestType::LinkEmailUsingCode
 	                                       ? "error linking email to account"
 	                                       : "error linking phone number to account")

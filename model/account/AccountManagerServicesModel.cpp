@@ -1,8 +1,8 @@
 #include "model/account/AccountManagerServicesModel.h"
 
 #include "base/thread/Thread.h"
+#include "base/thread/makeQObject_ptr.h"
 #include "model/account/AccountManagerServicesRequestModel.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/AccountDevice.h"
 #include "vantrope/AccountManagerServices.h"
 #include "vantrope/Address.h"

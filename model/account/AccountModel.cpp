@@ -1,10 +1,10 @@
 #include "model/account/AccountModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
 #include "vantrope/AuthInfo.h"
@@ -28,7 +28,7 @@ namespace {
 constexpr const char *kAvatarProviderId = "avatar";
 
 QString addressText(const std::shared_ptr<const vantrope::Address> &address) {
-	return address ? Utils::cppStringToQString(address->asString()) : QString();
+	return address ? StringConversion::cppStringToQString(address->asString()) : QString();
 }
 } // namespace
 
@@ -49,9 +49,9 @@ AccountModel::AccountModel(const std::shared_ptr<vantrope::Account> &account, QO
 	connect(this, &AccountModel::defaultAccountChanged, this, [this]() {
 		const auto current = params();
 		if (!current) return;
-		emit pictureUriChanged(Utils::cppStringToQString(current->getPictureUri()));
+		emit pictureUriChanged(StringConversion::cppStringToQString(current->getPictureUri()));
 		const auto identity = current->getIdentityAddress();
-		emit displayNameChanged(identity ? Utils::cppStringToQString(identity->getDisplayName()) : QString());
+		emit displayNameChanged(identity ? StringConversion::cppStringToQString(identity->getDisplayName()) : QString());
 	});
 	connect(coreModel, &CoreModel::unreadNotificationsChanged, this, &AccountModel::refreshUnreadNotifications);
 	connect(coreModel, &CoreModel::accountRemoved, this,
@@ -106,7 +106,7 @@ bool AccountModel::getOutboundProxyEnabled() const {
 QString AccountModel::getStunServer() const {
 	return readParams<QString>([](const auto &p) {
 		const auto policy = p.getNatPolicy();
-		return policy ? Utils::cppStringToQString(policy->getStunServer()) : QString();
+		return policy ? StringConversion::cppStringToQString(policy->getStunServer()) : QString();
 	});
 }
 
@@ -135,11 +135,11 @@ QString AccountModel::getAudioVideoConferenceFactoryAddress() const {
 }
 
 QString AccountModel::getVexaServerUrl() const {
-	return readParams<QString>([](const auto &p) { return Utils::cppStringToQString(p.getVexaServerUrl()); });
+	return readParams<QString>([](const auto &p) { return StringConversion::cppStringToQString(p.getVexaServerUrl()); });
 }
 
 QString AccountModel::getCcmpServerUrl() const {
-	return readParams<QString>([](const auto &p) { return Utils::cppStringToQString(p.getCcmpServerUrl()); });
+	return readParams<QString>([](const auto &p) { return StringConversion::cppStringToQString(p.getCcmpServerUrl()); });
 }
 
 QString AccountModel::getMwiServerAddress() const {
@@ -176,7 +176,7 @@ void AccountModel::setInterpretedAddress(const AddressSetting &setting, const QS
 	std::shared_ptr<vantrope::Address> address;
 	if (!value.isEmpty()) {
 		auto core = CoreModel::getInstance()->getCore();
-		address = core ? core->interpretUrl(Utils::qStringToCppString(value), false) : nullptr;
+		address = core ? core->interpretUrl(StringConversion::qStringToCppString(value), false) : nullptr;
 		if (!address) {
 			emit setValueFailed(tr(setting.errorId).arg(value));
 			qCWarning(lcAccount).noquote() << log(setting.warning) << value;
@@ -215,7 +215,7 @@ void AccountModel::setMwiServerAddress(QString value) {
 	std::shared_ptr<vantrope::Address> address;
 	if (!value.isEmpty()) {
 		auto core = CoreModel::getInstance()->getCore();
-		address = core ? core->interpretUrl(Utils::qStringToCppString(value), false) : nullptr;
+		address = core ? core->interpretUrl(StringConversion::qStringToCppString(value), false) : nullptr;
 		if (!address) {
 			emit setValueFailed(tr("set_mwi_server_address_failed_error_message").arg(value));
 			qCWarning(lcAccount).noquote() << log("Unable to set MWI address, failed creating address from") << value;
@@ -235,7 +235,7 @@ void AccountModel::setRegistrarUri(QString value) {
 	// Empty: no registrar of its own, the identity's domain serves as one.
 	if (!value.isEmpty()) {
 		auto core = CoreModel::getInstance()->getCore();
-		address = core ? core->interpretUrl(Utils::qStringToCppString(value), false) : nullptr;
+		address = core ? core->interpretUrl(StringConversion::qStringToCppString(value), false) : nullptr;
 		if (!address) {
 			emit setValueFailed(tr("set_server_address_failed_error_message").arg(value));
 			qCWarning(lcAccount).noquote() << log("Unable to set ServerAddress, failed creating address from")
@@ -253,7 +253,7 @@ void AccountModel::setOutboundProxyUri(QString value) {
 	std::list<std::shared_ptr<vantrope::Address>> routes;
 	// Empty: requests go straight to their destination.
 	if (!value.isEmpty()) {
-		auto address = vantrope::Factory::get()->createAddress(Utils::qStringToCppString(value));
+		auto address = vantrope::Factory::get()->createAddress(StringConversion::qStringToCppString(value));
 		if (!address) {
 			emit setValueFailed(tr("set_outbound_proxy_uri_failed_error_message").arg(value));
 			return;
@@ -278,7 +278,7 @@ void AccountModel::setTransport(vantrope::TransportType transport, bool apply) {
 		return;
 	}
 	emit transportChanged(transport);
-	emit registrarUriChanged(Utils::cppStringToQString(server->asString()));
+	emit registrarUriChanged(StringConversion::cppStringToQString(server->asString()));
 }
 
 std::shared_ptr<vantrope::NatPolicy> AccountModel::natPolicyOf(const vantrope::AccountParams &params) const {
@@ -290,7 +290,7 @@ std::shared_ptr<vantrope::NatPolicy> AccountModel::natPolicyOf(const vantrope::A
 void AccountModel::setStunServer(QString value) {
 	if (changeParams([&](vantrope::AccountParams &clone) {
 		    auto policy = natPolicyOf(clone);
-		    policy->setStunServer(Utils::qStringToCppString(value));
+		    policy->setStunServer(StringConversion::qStringToCppString(value));
 		    policy->enableStun(!value.isEmpty());
 		    clone.setNatPolicy(policy);
 	    }))
@@ -324,13 +324,13 @@ void AccountModel::setExpire(int value) {
 
 void AccountModel::setCcmpServerUrl(QString value) {
 	if (changeParams(
-	        [&](vantrope::AccountParams &clone) { clone.setCcmpServerUrl(Utils::qStringToCppString(value)); }))
+	        [&](vantrope::AccountParams &clone) { clone.setCcmpServerUrl(StringConversion::qStringToCppString(value)); }))
 		emit ccmpServerUrlChanged(value);
 }
 
 void AccountModel::setVexaServerUrl(QString value) {
 	if (changeParams(
-	        [&](vantrope::AccountParams &clone) { clone.setVexaServerUrl(Utils::qStringToCppString(value)); }))
+	        [&](vantrope::AccountParams &clone) { clone.setVexaServerUrl(StringConversion::qStringToCppString(value)); }))
 		emit vexaServerUrlChanged(value);
 }
 
@@ -355,7 +355,7 @@ void AccountModel::setDisplayName(QString name) {
 	const bool changed = changeParams([&](vantrope::AccountParams &clone) {
 		auto identity = clone.getIdentityAddress() ? clone.getIdentityAddress()->clone() : nullptr;
 		if (!identity) return;
-		identity->setDisplayName(Utils::qStringToCppString(name));
+		identity->setDisplayName(StringConversion::qStringToCppString(name));
 		clone.setIdentityAddress(identity);
 	});
 	if (changed) announceIdentity();
@@ -365,7 +365,7 @@ void AccountModel::setPictureUri(QString uri) {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
 	const auto current = params();
 	if (!current) return;
-	const QString previous = Utils::cppStringToQString(current->getPictureUri());
+	const QString previous = StringConversion::cppStringToQString(current->getPictureUri());
 	const QString prefix = QStringLiteral("image://%1/").arg(kAvatarProviderId);
 	if (previous.startsWith(prefix)) {
 		// Only a file of the avatars folder goes: the URI may come from provisioning.
@@ -376,13 +376,13 @@ void AccountModel::setPictureUri(QString uri) {
 		if (inside && !QFile::remove(resolved))
 			qCWarning(lcAccount).noquote() << log("Cannot delete old avatar file at ") + resolved;
 	}
-	if (changeParams([&](vantrope::AccountParams &clone) { clone.setPictureUri(Utils::qStringToCppString(uri)); }))
+	if (changeParams([&](vantrope::AccountParams &clone) { clone.setPictureUri(StringConversion::qStringToCppString(uri)); }))
 		announceIdentity();
 }
 
 QString AccountModel::dialPlanAsString(const std::shared_ptr<vantrope::DialPlan> &dialPlan) {
 	if (!dialPlan) return {};
-	return Utils::cppStringToQString(dialPlan->getFlag() + " " + dialPlan->getCountry() + " | +" +
+	return StringConversion::cppStringToQString(dialPlan->getFlag() + " " + dialPlan->getCountry() + " | +" +
 	                                 dialPlan->getCountryCallingCode());
 }
 
@@ -427,7 +427,7 @@ void AccountModel::removeAccount(bool withData) {
 	const auto current = params();
 	const auto identity = current ? current->getIdentityAddress() : nullptr;
 	qCInfo(lcAccount).noquote() << log("Removing account [%1]")
-	                                   .arg(identity ? Utils::cppStringToQString(identity->asString()) : "Null");
+	                                   .arg(identity ? StringConversion::cppStringToQString(identity->asString()) : "Null");
 	// The credentials the account uses now are the ones that go with it: by the time the
 	// removal completes, an entry found for the same user may belong to a newer account.
 	if (!mRemovalRequested && mMonitor) mRemovalAuthInfo = mMonitor->findAuthInfo();

@@ -3,11 +3,11 @@
 #include "model/account/AccountModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
@@ -41,25 +41,25 @@ void AccountModel::setPresence(VantropeEnums::Presence presence, bool userInitia
 		qCWarning(lcAccount).noquote() << log("Unable to set Undefined presence");
 		return;
 	}
-	const std::string section = Utils::qStringToCppString(ToolModel::getAccountConfigSection(mMonitor));
+	const std::string section = StringConversion::qStringToCppString(ToolModel::getAccountConfigSection(mMonitor));
 	auto config = core->getConfig();
 	const std::string explicitPresence = config->getString(section, "explicit_presence", "");
 	if (!userInitiated && !resetToAuto && !explicitPresence.empty()) {
 		qCDebug(lcAccount).noquote()
 		    << log("Ignoring automatic presence update, as user already set a presence explicitely : ") +
-		           Utils::cppStringToQString(explicitPresence);
+		           StringConversion::cppStringToQString(explicitPresence);
 		return;
 	}
 	if (userInitiated) {
 		config->setString(section, "explicit_presence",
-		                  Utils::qStringToCppString(VantropeEnums::presenceToString(presence)));
+		                  StringConversion::qStringToCppString(VantropeEnums::presenceToString(presence)));
 		config->sync();
 	}
 	if (resetToAuto) {
 		config->cleanEntry(section, "explicit_presence");
 		config->sync();
 	}
-	config->setString(section, "presence_note", Utils::qStringToCppString(presenceNote));
+	config->setString(section, "presence_note", StringConversion::qStringToCppString(presenceNote));
 	config->sync();
 	mMonitor->setPresenceModel(ToolModel::buildPresenceModel(presence, presenceNote));
 	for (const auto &list : core->getFriendsLists())
@@ -106,7 +106,7 @@ void AccountModel::setNotificationsAllowed(bool value) {
 bool AccountModel::forwardToVoicemailInDnd() const {
 	auto core = CoreModel::getInstance()->getCore();
 	if (!core) return false;
-	const std::string section = Utils::qStringToCppString(ToolModel::getAccountConfigSection(mMonitor));
+	const std::string section = StringConversion::qStringToCppString(ToolModel::getAccountConfigSection(mMonitor));
 	return core->getConfig()->getBool(section, "forward_to_voicemail_in_dnd_presence", false);
 }
 

@@ -1,7 +1,7 @@
 #include "model/account/PendingProfile.h"
 
 #include "base/LogCategories.h"
-#include "tool/Utils.h"
+#include "base/StringConversion.h"
 
 #include <QFile>
 #include <QTemporaryFile>
@@ -18,10 +18,10 @@ bool PendingProfile::load(const std::shared_ptr<vantrope::Config> &config, const
 		return false;
 	}
 	std::vector<vantrope::Config::XmlChange> changes;
-	const std::string error = config->loadFromXmlFile(Utils::qStringToCppString(copy->fileName()), changes);
+	const std::string error = config->loadFromXmlFile(StringConversion::qStringToCppString(copy->fileName()), changes);
 	if (!error.empty()) {
 		qCWarning(lcAccount).noquote() << "The sign-in profile" << resourcePath
-		                               << "is refused:" << Utils::cppStringToQString(error);
+		                               << "is refused:" << StringConversion::cppStringToQString(error);
 		return false;
 	}
 	mConfig = config;

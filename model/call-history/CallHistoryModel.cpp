@@ -1,9 +1,9 @@
 #include "model/call-history/CallHistoryModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
 #include "vantrope/CallLog.h"
 #include "vantrope/Core.h"
 
@@ -22,7 +22,7 @@ std::shared_ptr<vantrope::ChatRoom> CallHistoryModel::getChatRoom() const {
 void CallHistoryModel::removeCallHistory() {
 	Thread::checkSipThread(QStringLiteral("CallHistoryModel::removeCallHistory"));
 	if (!mCallLog) return;
-	qCInfo(lcCallHistory).noquote() << "Removing call log: " + Utils::cppStringToQString(mCallLog->getCallId());
+	qCInfo(lcCallHistory).noquote() << "Removing call log: " + StringConversion::cppStringToQString(mCallLog->getCallId());
 	const auto coreModel = CoreModel::getInstance();
 	if (const auto core = coreModel ? coreModel->getCore() : nullptr) core->removeCallLog(mCallLog);
 }

@@ -3,6 +3,7 @@
 #include "model/call/CallModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
@@ -30,7 +31,7 @@ std::shared_ptr<vantrope::Core> sipCore() {
 }
 
 QString uriOnly(const std::shared_ptr<const vantrope::Address> &address) {
-	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 } // namespace
 
@@ -67,12 +68,12 @@ std::shared_ptr<vantrope::CallParams> CallModel::createCallParams(const std::sha
 	if (!core || !call) return nullptr;
 	auto params = core->createCallParams(call);
 	const auto to = call->getToAddress();
-	const QString user = to ? Utils::cppStringToQString(to->getUsername()) : QString();
+	const QString user = to ? StringConversion::cppStringToQString(to->getUsername()) : QString();
 	// A folder that cannot be made costs the recording, never the answer.
 	const QString folder = AppPaths::findCapturesDirPath();
 	if (!folder.isEmpty())
 		params->setRecordFile(
-		    Utils::qStringToCppString(folder + Utils::generateSavedFilename(user, QString()) + QStringLiteral(".mkv")));
+		    StringConversion::qStringToCppString(folder + Utils::generateSavedFilename(user, QString()) + QStringLiteral(".mkv")));
 	const auto log = call->getCallLog();
 	const auto local = log ? log->getLocalAddress() : nullptr;
 	if (local) {
@@ -212,7 +213,7 @@ std::string CallModel::useAudioDevice(const std::shared_ptr<vantrope::AudioDevic
 	}
 	const std::string name = device ? device->getDeviceName() : std::string();
 	qCInfo(lcCall).noquote() << log(input ? "Set input audio device" : "Set output audio device")
-	                         << Utils::cppStringToQString(name);
+	                         << StringConversion::cppStringToQString(name);
 	return name;
 }
 

@@ -3,9 +3,9 @@
 #include "model/call/CallModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
 #include "vantrope/CallParams.h"
 #include "vantrope/Conference.h"
 #include "vantrope/Core.h"
@@ -254,7 +254,7 @@ void CallModel::updateCallErrorFromReason(vantrope::Reason reason) {
 
 void CallModel::checkAuthenticationToken(const QString &token) {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
-	mMonitor->checkAuthenticationTokenSelected(Utils::qStringToCppString(token));
+	mMonitor->checkAuthenticationTokenSelected(StringConversion::qStringToCppString(token));
 }
 
 bool CallModel::getAuthenticationTokenVerified() const {
@@ -269,7 +269,7 @@ std::string CallModel::getLocalAuthenticationToken() const {
 QStringList CallModel::getRemoteAuthenticationTokens() const {
 	QStringList tokens;
 	for (const auto &token : mMonitor->getRemoteAuthenticationTokens())
-		tokens << Utils::cppStringToQString(token);
+		tokens << StringConversion::cppStringToQString(token);
 	return tokens;
 }
 

@@ -1,12 +1,12 @@
 #include "model/chat/ChatMessageContentModel.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/enums/VantropeEnums.h"
 #include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
-#include "core/setting/SettingsCore.h"
 #include "model/chat/ChatMessageModel.h"
+#include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"
 #include "vantrope/Content.h"
 
@@ -20,11 +20,12 @@
 DEFINE_ABSTRACT_OBJECT(ChatMessageContentModel)
 
 namespace {
+// The saved folder, as the settings page shows it: the default one when none is chosen.
 QString downloadFolder() {
-	auto app = App::getInstance();
-	auto settings = app ? app->getSettings() : nullptr;
-	if (settings) return settings->getDownloadFolder();
-	QString folder = QDir::cleanPath(AppPaths::getDownloadDirPath());
+	auto settings = SettingsModel::getInstance();
+	QString folder = settings ? settings->getDownloadFolder() : QString();
+	if (folder.isEmpty()) folder = AppPaths::getDownloadDirPath();
+	folder = QDir::cleanPath(folder);
 	return folder.endsWith('/') ? folder : folder + '/';
 }
 
@@ -73,7 +74,7 @@ QString ChatMessageContentModel::downloadTarget(const QString &name, bool *ok) {
 }
 
 void ChatMessageContentModel::updateFileInfo() {
-	const QString path = Utils::cppStringToQString(mContent->getFilePath());
+	const QString path = StringConversion::cppStringToQString(mContent->getFilePath());
 	if (path.isEmpty()) return;
 	emit wasDownloadedChanged(mContent, QFileInfo(path).isFile());
 	emit thumbnailChanged(QStringLiteral("image://%1/%2").arg("thumbnail", path));
@@ -111,7 +112,7 @@ bool ChatMessageContentModel::downloadFile(const QString &name, QString *error) 
 		qCWarning(lcChat).noquote() << log(QStringLiteral("Unable to create safe file path for: %1.").arg(name));
 		return fail(tr("download_file_error_no_safe_file_path").arg(name));
 	}
-	mContent->setFilePath(Utils::qStringToCppString(target));
+	mContent->setFilePath(StringConversion::qStringToCppString(target));
 	if (!mContent->isFileTransfer()) {
 		qCWarning(lcChat).noquote() << log("file transfer is not available");
 		return fail(tr("download_file_error_file_transfer_unavailable"));
@@ -148,7 +149,7 @@ void ChatMessageContentModel::openFile(const QString &name, bool wasDownloaded, 
 		downloadFile(name);
 		return;
 	}
-	const QFileInfo info(Utils::cppStringToQString(mContent->getFilePath()));
+	const QFileInfo info(StringConversion::cppStringToQString(mContent->getFilePath()));
 	const bool openFolder = showDirectory || !info.exists();
 	const QUrl folderUrl = QUrl::fromLocalFile(info.absolutePath());
 	if (openFolder) {
@@ -159,8 +160,8 @@ void ChatMessageContentModel::openFile(const QString &name, bool wasDownloaded, 
 }
 
 bool ChatMessageContentModel::saveAs(const QString &path) {
-	const QString exported = Utils::cppStringToQString(mContent->exportPlainFile());
-	const QString source = exported.isEmpty() ? Utils::cppStringToQString(mContent->getFilePath()) : exported;
+	const QString exported = StringConversion::cppStringToQString(mContent->exportPlainFile());
+	const QString source = exported.isEmpty() ? StringConversion::cppStringToQString(mContent->getFilePath()) : exported;
 	bool result = false;
 	if (!source.isEmpty()) {
 		const QString destination = QUrl::fromPercentEncoding(path.toUtf8());

@@ -1,10 +1,10 @@
 #include "model/chat/ChatMessageModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Address.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/Content.h"
@@ -15,7 +15,7 @@ DEFINE_ABSTRACT_OBJECT(ChatMessageModel)
 
 namespace {
 QString uriOf(const std::shared_ptr<const vantrope::Address> &address) {
-	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 } // namespace
 
@@ -62,7 +62,7 @@ void ChatMessageModel::retractMessage() {
 }
 
 void ChatMessageModel::sendReaction(const QString &reaction) {
-	if (auto created = mMonitor->createReaction(Utils::qStringToCppString(reaction))) created->send();
+	if (auto created = mMonitor->createReaction(StringConversion::qStringToCppString(reaction))) created->send();
 }
 
 void ChatMessageModel::removeReaction() {
@@ -70,7 +70,7 @@ void ChatMessageModel::removeReaction() {
 }
 
 QString ChatMessageModel::getText() const {
-	return Utils::cppStringToQString(mMonitor->getUtf8Text());
+	return StringConversion::cppStringToQString(mMonitor->getUtf8Text());
 }
 
 bool ChatMessageModel::hasTextContent() const {
@@ -104,12 +104,12 @@ QString ChatMessageModel::getPeerAddress() const {
 }
 
 QString ChatMessageModel::getMessageId() const {
-	return Utils::cppStringToQString(mMonitor->getMessageId());
+	return StringConversion::cppStringToQString(mMonitor->getMessageId());
 }
 
 QString ChatMessageModel::getOwnReaction() const {
 	auto reaction = mMonitor->getOwnReaction();
-	return reaction ? Utils::cppStringToQString(reaction->getBody()) : QString();
+	return reaction ? StringConversion::cppStringToQString(reaction->getBody()) : QString();
 }
 
 QString ChatMessageModel::getSummary() const {

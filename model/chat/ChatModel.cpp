@@ -1,11 +1,11 @@
 #include "model/chat/ChatModel.h"
 
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Address.h"
 #include "vantrope/Content.h"
 #include "vantrope/Core.h"
@@ -18,7 +18,7 @@ DEFINE_ABSTRACT_OBJECT(ChatModel)
 
 namespace {
 QString uriOf(const std::shared_ptr<const vantrope::Address> &address) {
-	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 
 int configuredNotReadLifetime() {
@@ -44,7 +44,7 @@ ChatModel::~ChatModel() {
 }
 
 std::shared_ptr<vantrope::ChatMessage> ChatModel::createTextMessage(const QString &text) {
-	auto message = mMonitor->createMessageFromUtf8(Utils::qStringToCppString(text));
+	auto message = mMonitor->createMessageFromUtf8(StringConversion::qStringToCppString(text));
 	if (message) message->setToBeStored(true);
 	return message;
 }
@@ -56,7 +56,7 @@ ChatModel::createMessage(const QString &text, const QList<std::shared_ptr<ChatMe
 	message->setToBeStored(true);
 	for (const auto &content : filesContent)
 		if (content && content->getContent()) message->addFileContent(content->getContent());
-	if (!text.isEmpty()) message->addUtf8TextContent(Utils::qStringToCppString(text));
+	if (!text.isEmpty()) message->addUtf8TextContent(StringConversion::qStringToCppString(text));
 	return message;
 }
 
@@ -118,7 +118,7 @@ std::shared_ptr<vantrope::ChatMessage> ChatModel::getLastMessageInHistory() cons
 std::shared_ptr<vantrope::EventLog>
 ChatModel::searchChatMessageByText(const QString &text, const std::shared_ptr<const vantrope::EventLog> &from,
                                    vantrope::SearchDirection direction) const {
-	return mMonitor->searchChatMessageByText(Utils::qStringToCppString(text), from, direction);
+	return mMonitor->searchChatMessageByText(StringConversion::qStringToCppString(text), from, direction);
 }
 
 std::list<std::shared_ptr<vantrope::Content>> ChatModel::getDocumentContents() const {
@@ -138,7 +138,7 @@ QString ChatModel::getTitle() const {
 		return ToolModel::getDisplayNameOfAddress(participants.front()->getAddress());
 	}
 	if (mMonitor->hasCapability(vantrope::ChatRoom::CapabilityConference))
-		return Utils::cppStringToQString(mMonitor->getSubject());
+		return StringConversion::cppStringToQString(mMonitor->getSubject());
 	return {};
 }
 
@@ -159,7 +159,7 @@ QDateTime ChatModel::getLastUpdateTime() const {
 }
 
 QString ChatModel::getIdentifier() const {
-	return Utils::cppStringToQString(mMonitor->getIdentifier());
+	return StringConversion::cppStringToQString(mMonitor->getIdentifier());
 }
 
 QString ChatModel::getPeerAddress() const {
@@ -211,7 +211,7 @@ void ChatModel::setMuted(bool muted) {
 }
 
 void ChatModel::setSubject(const QString &subject) {
-	mMonitor->setSubject(Utils::qStringToCppString(subject));
+	mMonitor->setSubject(StringConversion::qStringToCppString(subject));
 }
 
 void ChatModel::setEphemeralLifetime(int time) {
@@ -236,7 +236,7 @@ void ChatModel::setEphemeralNotReadLifetime(int time) {
 
 std::shared_ptr<vantrope::Participant> ChatModel::findParticipant(const QString &address) const {
 	if (!mMonitor) return nullptr;
-	const std::string wanted = Utils::qStringToCppString(address);
+	const std::string wanted = StringConversion::qStringToCppString(address);
 	for (const auto &participant : mMonitor->getParticipants()) {
 		if (!participant) continue;
 		auto participantAddress = participant->getAddress();
@@ -267,7 +267,7 @@ void ChatModel::setParticipantAddresses(const QStringList &addresses) {
 	}
 	if (auto me = mMonitor->getMe()) wanted.remove(uriOf(me->getAddress()));
 	for (const auto &text : std::as_const(wanted)) {
-		auto address = vantrope::Factory::get()->createAddress(Utils::qStringToCppString(text));
+		auto address = vantrope::Factory::get()->createAddress(StringConversion::qStringToCppString(text));
 		if (!address) continue;
 		if (!mMonitor->addParticipants({address})) success = false;
 		changed = true;

@@ -1,6 +1,7 @@
 #include "model/cli/CliModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
@@ -300,21 +301,21 @@ void CliModel::executeCommand(const QString &text) {
 	// A bare user name gets a placeholder domain to be read as an address, then loses it.
 	std::shared_ptr<vantrope::Address> sipAddress;
 	if (Utils::isUsername(address)) {
-		sipAddress = vantrope::Factory::get()->createAddress(Utils::qStringToCppString(address + "@to.remove"));
+		sipAddress = vantrope::Factory::get()->createAddress(StringConversion::qStringToCppString(address + "@to.remove"));
 		if (sipAddress) {
 			sipAddress->setDomain("");
-			const QString text = Utils::cppStringToQString(sipAddress->asString());
+			const QString text = StringConversion::cppStringToQString(sipAddress->asString());
 			if (!text.isEmpty()) address = text;
 		}
 	} else
-		sipAddress = vantrope::Factory::get()->createAddress(Utils::qStringToCppString(address));
+		sipAddress = vantrope::Factory::get()->createAddress(StringConversion::qStringToCppString(address));
 	qCInfo(lcCli).noquote() << log("Detecting URI command: `%1`…").arg(command);
 
 	const bool acceptsArguments = scheme != "sip" && scheme != "sips";
 	QString function;
 	bool ignored = false;
 	if (sipAddress) {
-		const QString method = Utils::cppStringToQString(sipAddress->getHeader("method"));
+		const QString method = StringConversion::cppStringToQString(sipAddress->getHeader("method"));
 		if (!method.isEmpty()) {
 			if (acceptsArguments) {
 				qCWarning(lcCli).noquote() << methodDeprecation();
@@ -327,7 +328,7 @@ void CliModel::executeCommand(const QString &text) {
 			                                                {kAppName + "-use-sips", "use-sips"}};
 			for (const auto &[header, chosen] : headers) {
 				const QString value =
-				    Utils::cppStringToQString(sipAddress->getHeader(Utils::qStringToCppString(header)));
+				    StringConversion::cppStringToQString(sipAddress->getHeader(StringConversion::qStringToCppString(header)));
 				if (value.isEmpty()) continue;
 				if (acceptsArguments)
 					function = chosen.isEmpty() ? value : chosen;
@@ -386,9 +387,9 @@ void CliModel::executeCommand(const QString &text) {
 			if (scheme == "sip" || scheme == "sips")
 				qCWarning(lcCli).noquote() << log("This scheme does not support arguments");
 			else
-				arguments.insert("sip-address", Utils::cppStringToQString(sipAddress->getHeader("sip-address")));
+				arguments.insert("sip-address", StringConversion::cppStringToQString(sipAddress->getHeader("sip-address")));
 		}
-		executeUri(commands().value(function), Utils::cppStringToQString(sipAddress->asString()), arguments);
+		executeUri(commands().value(function), StringConversion::cppStringToQString(sipAddress->asString()), arguments);
 	} else
 		executeUrl(commands().value(function), command);
 	runProcess();
@@ -413,10 +414,10 @@ void CliModel::executeUri(const Command &command, const QString &uri, QHash<QStr
 	if (target.startsWith("sip:")) target.remove("sip:");
 	const auto address = ToolModel::interpretUrl(target);
 	qCInfo(lcCli).noquote() << "CliModel: getting sip address"
-	                        << (address ? Utils::cppStringToQString(address->asStringUriOnly())
+	                        << (address ? StringConversion::cppStringToQString(address->asStringUriOnly())
 	                                    : QStringLiteral("null !"));
 	if (address) {
-		arguments.insert("sip-address", Utils::cppStringToQString(address->asStringUriOnly()));
+		arguments.insert("sip-address", StringConversion::cppStringToQString(address->asStringUriOnly()));
 		addProcess({command, 0, this, arguments});
 	} else
 		qCWarning(lcCli).noquote() << "CliModel: Could not get sip address from" << arguments.value("sip-address")
@@ -445,7 +446,7 @@ void CliModel::executeUrl(const Command &command, const QString &text) {
 	QHash<QString, QString> arguments;
 	if (!target.isEmpty()) {
 		if (const auto address = ToolModel::interpretUrl(target))
-			arguments.insert("sip-address", Utils::cppStringToQString(address->asStringUriOnly()));
+			arguments.insert("sip-address", StringConversion::cppStringToQString(address->asStringUriOnly()));
 	}
 	addProcess({command, 0, this, arguments});
 }

@@ -2,9 +2,9 @@
 
 #include "base/LogCategories.h"
 #include "base/thread/Thread.h"
+#include "base/thread/makeQObject_ptr.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Address.h"
 #include "vantrope/AudioDevice.h"
 #include "vantrope/Call.h"

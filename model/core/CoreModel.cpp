@@ -1,18 +1,17 @@
 #include "model/core/CoreModel.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "base/thread/makeQObject_ptr.h"
 #include "model/friend/FriendsManager.h"
 #include "model/logger/LoggerModel.h"
 #include "model/oidc/OIDCModel.h"
 #include "model/search/MagicSearchModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/AuthInfo.h"
@@ -87,6 +86,7 @@ std::shared_ptr<CoreModel> CoreModel::create(const QString &configPath, QThread 
 		model = std::make_shared<CoreModel>(configPath, thread);
 		model->setSelf(model);
 		gInstance = model;
+		Thread::setModelThread(thread);
 	}
 	// The contact caches listen first, so that every later listener already finds a deleted contact gone.
 	FriendsManager::getInstance();
@@ -116,8 +116,8 @@ void CoreModel::setConfigPath(const QString &path) {
 void CoreModel::start() {
 	setFactoryPaths();
 	auto factory = vantrope::Factory::get();
-	mCore = factory->createCore(Utils::qStringToCppString(AppPaths::getConfigFilePath(mConfigPath, true)),
-	                            Utils::qStringToCppString(AppPaths::getFactoryConfigFilePath()), nullptr);
+	mCore = factory->createCore(StringConversion::qStringToCppString(AppPaths::getConfigFilePath(mConfigPath, true)),
+	                            StringConversion::qStringToCppString(AppPaths::getFactoryConfigFilePath()), nullptr);
 	if (!mCore) {
 		qCCritical(lcCore).noquote() << log("The core could not be created");
 		return;
@@ -132,7 +132,7 @@ void CoreModel::start() {
 	mCore->enableVideoPreview(false);
 	auto config = mCore->getConfig();
 	config->setInt("misc", "hide_empty_chat_rooms", 0);
-	mCore->setUserAgent(Utils::qStringToCppString(ToolModel::computeUserAgent(config)), vantrope::version());
+	mCore->setUserAgent(StringConversion::qStringToCppString(ToolModel::computeUserAgent(config)), vantrope::version());
 	mCore->start();
 	const auto counts = migrateBasicChatIdentities(mCore, cleanup, apply);
 	if (counts.restored > 0)
@@ -179,7 +179,7 @@ void CoreModel::setFactoryPaths() {
 	auto set = [](const char *name, const QString &folder, auto setter) {
 		qCInfo(lcCore).noquote().nospace()
 		    << QStringLiteral("[CoreModel] Set `%1` factory path: `%2`").arg(name, folder);
-		setter(Utils::qStringToCppString(folder));
+		setter(StringConversion::qStringToCppString(folder));
 	};
 	set("Fwplugins", AppPaths::getMediaPluginsDirPath(), [&](const std::string &f) { factory->setFwpluginsDir(f); });
 	set("TopResources", AppPaths::getPackageDataDirPath(),
@@ -195,29 +195,29 @@ void CoreModel::setDownloadPath() {
 	if (folder.isEmpty()) folder = AppPaths::getDownloadDirPath();
 	if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
 	qCInfo(lcCore).noquote() << QStringLiteral("[CoreModel] Set `%1` factory path: `%2`").arg("Download", folder);
-	vantrope::Factory::get()->setDownloadDir(Utils::qStringToCppString(folder));
+	vantrope::Factory::get()->setDownloadDir(StringConversion::qStringToCppString(folder));
 }
 
 void CoreModel::setSecurityFilePaths() {
 	auto usable = [](const std::string &path) {
-		return !path.empty() && AppPaths::filePathExists(Utils::cppStringToQString(path), true);
+		return !path.empty() && AppPaths::filePathExists(StringConversion::cppStringToQString(path), true);
 	};
 	if (!usable(mCore->getZrtpSecretsFile()))
-		mCore->setZrtpSecretsFile(Utils::qStringToCppString(AppPaths::getZrtpSecretsFilePath()));
+		mCore->setZrtpSecretsFile(StringConversion::qStringToCppString(AppPaths::getZrtpSecretsFilePath()));
 	qCInfo(lcCore).noquote() << "[CoreModel] Using ZrtpSecrets path : "
-	                         << Utils::cppStringToQString(mCore->getZrtpSecretsFile());
+	                         << StringConversion::cppStringToQString(mCore->getZrtpSecretsFile());
 	if (!usable(mCore->getUserCertificatesPath()))
-		mCore->setUserCertificatesPath(Utils::qStringToCppString(AppPaths::getUserCertificatesDirPath()));
+		mCore->setUserCertificatesPath(StringConversion::qStringToCppString(AppPaths::getUserCertificatesDirPath()));
 	qCInfo(lcCore).noquote() << "[CoreModel] Using UserCertificate path : "
-	                         << Utils::cppStringToQString(mCore->getUserCertificatesPath());
-	const QString current = Utils::cppStringToQString(mCore->getRootCa());
+	                         << StringConversion::cppStringToQString(mCore->getUserCertificatesPath());
+	const QString current = StringConversion::cppStringToQString(mCore->getRootCa());
 	const QString defaultRootCa = AppPaths::getRootCaFilePath();
 	qCDebug(lcCore).noquote() << "[CoreModel] Getting rootCa paths: " << current << " VS " << defaultRootCa;
 	if (!AppPaths::filePathExists(current, false) || AppPaths::filePathsEqual(current, defaultRootCa)) {
 		qCInfo(lcCore).noquote() << "[CoreModel] Reset rootCa path to: " << defaultRootCa;
-		mCore->setRootCa(Utils::qStringToCppString(defaultRootCa));
+		mCore->setRootCa(StringConversion::qStringToCppString(defaultRootCa));
 	}
-	qCInfo(lcCore).noquote() << "[CoreModel] Using RootCa path : " << Utils::cppStringToQString(mCore->getRootCa());
+	qCInfo(lcCore).noquote() << "[CoreModel] Using RootCa path : " << StringConversion::cppStringToQString(mCore->getRootCa());
 }
 
 void CoreModel::stopWaking() {
@@ -237,6 +237,7 @@ void CoreModel::onThreadFinished() {
 	std::shared_ptr<CoreModel> last;
 	{
 		QMutexLocker locker(&gInstanceMutex);
+		Thread::setModelThread(nullptr);
 		last = std::move(gInstance);
 	}
 	// Nothing may touch the members after this line: it can be the last owner.

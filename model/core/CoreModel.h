@@ -91,11 +91,6 @@ public:
 	void searchInMagicSearch(QString filter, int sourceFlags, int aggregation, int maxResults);
 	std::shared_ptr<MagicSearchModel> getLimitedMagicSearch() const { return mMagicSearch; }
 
-	// GUI thread: an automatically answered call gets its window once the call list has it;
-	// one more look-up is made when `retry` is set.
-	static void openAutoAnsweredCall(const QString &callId, bool retry);
-	// GUI thread: every account is Busy while calls exist, Online when none is left.
-	static void updatePresenceForCalls(int callCount);
 
 	// Core listener.
 	void onGlobalStateChanged(const std::shared_ptr<vantrope::Core> &core, vantrope::GlobalState gstate,
@@ -212,6 +207,17 @@ signals:
 	void logCollectionUploadStateChanged(const std::shared_ptr<vantrope::Core> &core,
 	                                     vantrope::Core::LogCollectionUploadState state, const std::string &info);
 	void callCreated(const std::shared_ptr<vantrope::Call> &call);
+	// The number of calls after a change of state: presence follows it.
+	void callCountChanged(int callCount);
+	// A call was answered automatically: it gets its window once the call list has it.
+	void callAutoAnswered(const QString &callId);
+	// A ringing call, and received messages, for the desktop's notifications. Heard in this thread:
+	// the notifier reads the call's details here.
+	void incomingCallToNotify(const std::shared_ptr<vantrope::Call> &call);
+	void messagesToNotify(const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
+	                      const std::list<std::shared_ptr<vantrope::ChatMessage>> &messages);
+	// A text for screen readers, said in the main window.
+	void announcementRequested(const QString &text);
 	void firstCallStarted();
 	void lastCallEnded();
 	void audioDeviceChanged(const std::shared_ptr<vantrope::Core> &core,

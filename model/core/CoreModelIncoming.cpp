@@ -2,26 +2,21 @@
 // configured program is told of it, and presence follows the number of calls.
 #include "model/core/CoreModel.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/enums/VantropeEnums.h"
-#include "core/account/AccountCore.h"
-#include "core/account/AccountList.h"
-#include "core/call/CallCore.h"
-#include "core/call/CallGui.h"
-#include "core/call/CallList.h"
+#include "base/thread/makeQObject_ptr.h"
 #include "model/account/AccountModel.h"
 #include "model/call/CallModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
-#include "tool/makeQObject_ptr.h"
-#include "tool/notification/Notifier.h"
 #include "vantrope/Address.h"
 #include "vantrope/CallLog.h"
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/Config.h"
 
+#include <QMetaMethod>
 #include <algorithm>
 
 void CoreModel::onCallStateChanged(const std::shared_ptr<vantrope::Core> &core,
@@ -43,7 +38,7 @@ void CoreModel::onCallStateChanged(const std::shared_ptr<vantrope::Core> &core,
 	// Do not disturb silences the tones once the last call is over.
 	if (state == vantrope::Call::State::End && callCount == 0 && SettingsModel::dndEnabled(core->getConfig()))
 		if (auto settings = SettingsModel::getInstance()) settings->setCallToneIndicationsEnabled(false);
-	Utils::postToApp([callCount]() { updatePresenceForCalls(callCount); });
+	emit callCountChanged(callCount);
 	emit callStateChanged(core, call, state, message);
 }
 
@@ -63,35 +58,18 @@ void CoreModel::handleIncomingCall(const std::shared_ptr<vantrope::Core> &core,
 			qCInfo(lcCore).noquote() << log("Auto answer is enabled, accepting incoming call");
 			call->acceptWithParams(CallModel::createCallParams(call, false));
 			const auto callLog = call->getCallLog();
-			const QString callId = callLog ? Utils::cppStringToQString(callLog->getCallId()) : QString();
-			Utils::postToApp([callId]() { openAutoAnsweredCall(callId, true); });
+			const QString callId = callLog ? StringConversion::cppStringToQString(callLog->getCallId()) : QString();
+			emit callAutoAnswered(callId);
 			return;
 		} else {
 			qCInfo(lcCore).noquote() << log("Auto answer is enabled but another call is running : let the user choose");
 		}
 	}
-	auto app = App::getInstance();
-	if (auto notifier = app ? app->getNotifier() : nullptr) {
+	if (isSignalConnected(QMetaMethod::fromSignal(&CoreModel::incomingCallToNotify))) {
 		qCInfo(lcCore).noquote() << log("Incoming received, display call notification");
-		notifier->notifyReceivedCall(call);
+		emit incomingCallToNotify(call);
 	} else {
 		qCWarning(lcCore).noquote() << log("App notifier is null ! Cannot display call notification");
-	}
-}
-
-void CoreModel::openAutoAnsweredCall(const QString &callId, bool retry) {
-	auto app = App::getInstance();
-	auto calls = app ? app->getCallList() : nullptr;
-	if (!calls) return;
-	if (auto call = calls->findCallByCallId(callId)) {
-		// The handle goes to the window only: none is made when there is no window to hold it.
-		if (app->getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
-	} else if (retry) {
-		// The list hears of the call through its own relay, which may come after this one.
-		QMetaObject::invokeMethod(app, [callId]() { openAutoAnsweredCall(callId, false); }, Qt::AutoConnection);
-	} else {
-		qCWarning(lcCore) << "[CoreModel] Auto answered call" << callId
-		                  << "not found in call list, no call view displayed";
 	}
 }
 
@@ -99,25 +77,16 @@ void CoreModel::runIncomingCallCommand(const std::shared_ptr<vantrope::Core> &co
                                        const std::shared_ptr<vantrope::Call> &call) {
 	const auto config = core->getConfig();
 	if (config->getBool("ui", "disable_command_line", false)) return;
-	const QString command = Utils::cppStringToQString(config->getString("ui", "command_line", ""));
+	const QString command = StringConversion::cppStringToQString(config->getString("ui", "command_line", ""));
 	if (command.isEmpty()) return;
 	const auto remote = call->getRemoteAddress();
-	const QString userName = remote ? Utils::cppStringToQString(remote->getUsername()) : QString();
+	const QString userName = remote ? StringConversion::cppStringToQString(remote->getUsername()) : QString();
 	QString secondValue;
 	const auto callLog = call->getCallLog();
 	if (const auto info = callLog ? callLog->getConferenceInfo() : nullptr)
-		secondValue = Utils::cppStringToQString(info->getSubject());
+		secondValue = StringConversion::cppStringToQString(info->getSubject());
 	else if (remote)
-		secondValue = Utils::cppStringToQString(remote->getDisplayName());
+		secondValue = StringConversion::cppStringToQString(remote->getDisplayName());
 	// Split before substitution and started without a shell: the caller's texts stay single arguments.
 	Utils::runCommandLine(command, userName, secondValue);
-}
-
-void CoreModel::updatePresenceForCalls(int callCount) {
-	auto app = App::getInstance();
-	auto accounts = app ? app->getAccountList() : nullptr;
-	if (!accounts) return;
-	const auto presence = callCount != 0 ? VantropeEnums::Presence::Busy : VantropeEnums::Presence::Online;
-	for (const auto &account : accounts->getSharedList())
-		if (account) emit account->lSetPresence(presence, false, false);
 }

@@ -1,14 +1,12 @@
 // The core's events: each becomes one signal of the core model, some after work of their own.
 #include "model/core/CoreModel.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "model/oidc/OIDCModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
-#include "tool/notification/Notifier.h"
 #include "vantrope/Account.h"
 #include "vantrope/AuthInfo.h"
 #include "vantrope/CallLog.h"
@@ -25,7 +23,7 @@ void CoreModel::onGlobalStateChanged(const std::shared_ptr<vantrope::Core> &core
 void CoreModel::onConfiguringStatus(const std::shared_ptr<vantrope::Core> &core, vantrope::ConfiguringState status,
                                     const std::string &message) {
 	mLastConfiguringStatus = static_cast<int>(status);
-	mLastConfiguringMessage = Utils::cppStringToQString(message);
+	mLastConfiguringMessage = StringConversion::cppStringToQString(message);
 	emit configuringStatus(core, status, message);
 }
 
@@ -37,9 +35,9 @@ void CoreModel::onAuthenticationRequested(const std::shared_ptr<vantrope::Core> 
                                           const std::shared_ptr<vantrope::AuthInfo> &authInfo,
                                           vantrope::AuthMethod method) {
 	if (method == vantrope::AuthMethod::Bearer && authInfo && !authInfo->getAuthorizationServer().empty()) {
-		const QString server = Utils::cppStringToQString(authInfo->getAuthorizationServer());
-		const QString user = Utils::cppStringToQString(authInfo->getUsername());
-		const QString realm = Utils::cppStringToQString(authInfo->getRealm());
+		const QString server = StringConversion::cppStringToQString(authInfo->getAuthorizationServer());
+		const QString user = StringConversion::cppStringToQString(authInfo->getUsername());
+		const QString realm = StringConversion::cppStringToQString(authInfo->getRealm());
 		qCDebug(lcCore) << "onAuthenticationRequested for Bearer. Initialize OpenID connection for " << user << "@"
 		                << realm << " at " << server;
 		auto *oidc = new OIDCModel(authInfo, this);
@@ -188,8 +186,7 @@ void CoreModel::onMessagesReceived(const std::shared_ptr<vantrope::Core> &core,
 		emit messagesReceived(core, chatRoom, incoming);
 	}
 	// Every message comes through here as well as one by one: the user hears of it once, from here.
-	auto app = App::getInstance();
-	if (auto notifier = app ? app->getNotifier() : nullptr) notifier->notifyReceivedMessages(chatRoom, incoming);
+	emit messagesToNotify(chatRoom, incoming);
 }
 
 void CoreModel::onNewMessageReaction(const std::shared_ptr<vantrope::Core> &core,

@@ -2,9 +2,9 @@
 #include "model/core/CoreModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -124,17 +124,17 @@ void CoreModel::migrate() {
 		return;
 	}
 	qCInfo(lcCore).noquote() << log("Migrate from old rc file (%1 to %2).").arg(version).arg(CoreModel::kRcVersion);
-	const std::string domain = Utils::qStringToCppString(SettingsModel::getDefaultDomain(config));
+	const std::string domain = StringConversion::qStringToCppString(SettingsModel::getDefaultDomain(config));
 	auto address = [&](const QString &text) { return ToolModel::interpretUrl(text); };
 	for (const auto &account : mCore->getAccountList()) {
 		auto params = account->getParams()->clone();
 		const QString identity =
-		    params->getIdentityAddress() ? Utils::cppStringToQString(params->getIdentityAddress()->asString())
+		    params->getIdentityAddress() ? StringConversion::cppStringToQString(params->getIdentityAddress()->asString())
 		                                 : QStringLiteral("no-identity");
 		auto step = [&](int stepVersion) { return version < stepVersion; };
 		auto logStep = [&](const QString &text) { qCInfo(lcCore).noquote() << log("Migrating") << identity << text; };
 		if (params->getDomain() == domain) {
-			const QString qDomain = Utils::cppStringToQString(domain);
+			const QString qDomain = StringConversion::cppStringToQString(domain);
 			if (step(1)) {
 				params->addContactParameter("message-expires", "2419200");
 				params->setExpires(600);

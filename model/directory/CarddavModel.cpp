@@ -1,10 +1,10 @@
 #include "model/directory/CarddavModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
 #include "vantrope/AuthInfo.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
@@ -32,7 +32,7 @@ void CarddavModel::save(std::string displayName, std::string uri, std::string us
 	Thread::checkSipThread(log(Q_FUNC_INFO));
 	auto core = sipCore();
 	if (!core) return;
-	const QString user = Utils::cppStringToQString(username);
+	const QString user = StringConversion::cppStringToQString(username);
 	if (!username.empty() && !realm.empty()) {
 		mFoundCredentials = core->findAuthInfo(realm, username, "");
 		if (mFoundCredentials) {
@@ -87,7 +87,7 @@ bool CarddavModel::storeNewFriendsInIt() const {
 
 void CarddavModel::onSyncStatusChanged(const std::shared_ptr<vantrope::FriendList> &friendList,
                                        vantrope::FriendList::SyncStatus status, const std::string &message) {
-	const QString text = Utils::cppStringToQString(message);
+	const QString text = StringConversion::cppStringToQString(message);
 	qCInfo(lcDirectory).noquote() << log("carddav sync status changed : " + text + " " +
 	                                     QString::number(static_cast<int>(status)));
 	switch (status) {

@@ -1,9 +1,9 @@
 #include "model/directory/LdapModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Core.h"
 #include "vantrope/FriendList.h"
 #include "vantrope/LdapParams.h"
@@ -23,11 +23,11 @@ std::shared_ptr<vantrope::Core> sipCore() {
 }
 
 QString text(const std::string &value) {
-	return Utils::cppStringToQString(value);
+	return StringConversion::cppStringToQString(value);
 }
 
 std::string text(const QString &value) {
-	return Utils::qStringToCppString(value);
+	return StringConversion::qStringToCppString(value);
 }
 
 unsigned unsignedOf(int value) {

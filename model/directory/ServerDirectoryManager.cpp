@@ -1,8 +1,8 @@
 #include "model/directory/ServerDirectoryManager.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
 
@@ -30,13 +30,13 @@ std::shared_ptr<vantrope::Config> config() {
 QString readConfig(const QString &key) {
 	auto configuration = config();
 	if (!configuration) return {};
-	return Utils::cppStringToQString(configuration->getString(kSection, Utils::qStringToCppString(key), ""));
+	return StringConversion::cppStringToQString(configuration->getString(kSection, StringConversion::qStringToCppString(key), ""));
 }
 
 bool writeConfig(const QString &key, const QString &value) {
 	auto configuration = config();
 	if (!configuration) return false;
-	configuration->setString(kSection, Utils::qStringToCppString(key), Utils::qStringToCppString(value));
+	configuration->setString(kSection, StringConversion::qStringToCppString(key), StringConversion::qStringToCppString(value));
 	return true;
 }
 

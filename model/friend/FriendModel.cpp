@@ -1,12 +1,12 @@
 #include "model/friend/FriendModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Address.h"
 #include "vantrope/FriendList.h"
 #include "vantrope/FriendPhoneNumber.h"
@@ -29,10 +29,10 @@ FriendModel::FriendModel(std::shared_ptr<vantrope::Friend> contact, const QStrin
 		if (!mMonitor->getName().empty())
 			mMonitor->setName(mMonitor->getName());
 		else if (!address.isEmpty())
-			mMonitor->setName(Utils::qStringToCppString(address));
-		if (auto card = mMonitor->getVcard()) mFullName = Utils::cppStringToQString(card->getFullName());
-		if (mFullName.isEmpty()) mFullName = Utils::cppStringToQString(mMonitor->getName());
-		if (mFullName.isEmpty()) mFullName = Utils::cppStringToQString(mMonitor->getOrganization());
+			mMonitor->setName(StringConversion::qStringToCppString(address));
+		if (auto card = mMonitor->getVcard()) mFullName = StringConversion::cppStringToQString(card->getFullName());
+		if (mFullName.isEmpty()) mFullName = StringConversion::cppStringToQString(mMonitor->getName());
+		if (mFullName.isEmpty()) mFullName = StringConversion::cppStringToQString(mMonitor->getOrganization());
 	}
 	connect(this, &FriendModel::givenNameChanged, this, &FriendModel::applyFullNameRule);
 	connect(this, &FriendModel::familyNameChanged, this, &FriendModel::applyFullNameRule);
@@ -49,7 +49,7 @@ FriendModel::~FriendModel() {
 
 std::shared_ptr<vantrope::Vcard> FriendModel::vcard(const QString *name) const {
 	if (!mMonitor) return nullptr;
-	if (!mMonitor->getVcard()) mMonitor->createVcard(name ? Utils::qStringToCppString(*name) : mMonitor->getName());
+	if (!mMonitor->getVcard()) mMonitor->createVcard(name ? StringConversion::qStringToCppString(*name) : mMonitor->getName());
 	return mMonitor->getVcard();
 }
 
@@ -59,12 +59,12 @@ FriendModel::Addresses FriendModel::getAddresses() const {
 
 QString FriendModel::getDefaultAddress() const {
 	auto address = mMonitor ? mMonitor->getAddress() : nullptr;
-	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 
 QString FriendModel::getDefaultFullAddress() const {
 	auto address = mMonitor ? mMonitor->getAddress() : nullptr;
-	return address ? Utils::cppStringToQString(address->asString()) : QString();
+	return address ? StringConversion::cppStringToQString(address->asString()) : QString();
 }
 
 FriendModel::PhoneNumbers FriendModel::getPhoneNumbers() const {
@@ -90,31 +90,31 @@ FriendModel::getSecurityLevelForAddress(const std::shared_ptr<const vantrope::Ad
 
 QString FriendModel::getGivenName() const {
 	auto card = vcard();
-	return card ? Utils::cppStringToQString(card->getGivenName()) : QString();
+	return card ? StringConversion::cppStringToQString(card->getGivenName()) : QString();
 }
 
 QString FriendModel::getFamilyName() const {
 	auto card = vcard();
-	return card ? Utils::cppStringToQString(card->getFamilyName()) : QString();
+	return card ? StringConversion::cppStringToQString(card->getFamilyName()) : QString();
 }
 
 QString FriendModel::getOrganization() const {
 	auto card = vcard();
-	return card ? Utils::cppStringToQString(card->getOrganization()) : QString();
+	return card ? StringConversion::cppStringToQString(card->getOrganization()) : QString();
 }
 
 QString FriendModel::getJobTitle() const {
 	auto card = vcard();
-	return card ? Utils::cppStringToQString(card->getJobTitle()) : QString();
+	return card ? StringConversion::cppStringToQString(card->getJobTitle()) : QString();
 }
 
 QString FriendModel::getPictureUri() const {
 	auto card = vcard();
-	return card ? Utils::cppStringToQString(card->getPhoto()) : QString();
+	return card ? StringConversion::cppStringToQString(card->getPhoto()) : QString();
 }
 
 QString FriendModel::getName() const {
-	return vcard() ? Utils::cppStringToQString(mMonitor->getName()) : QString();
+	return vcard() ? StringConversion::cppStringToQString(mMonitor->getName()) : QString();
 }
 
 QString FriendModel::getFullName() const {
@@ -124,7 +124,7 @@ QString FriendModel::getFullName() const {
 
 QString FriendModel::getVCardAsString() const {
 	auto card = vcard();
-	return card ? Utils::cppStringToQString(card->asVcard4String()) : QString();
+	return card ? StringConversion::cppStringToQString(card->asVcard4String()) : QString();
 }
 
 VantropeEnums::Presence FriendModel::getPresence(const std::shared_ptr<vantrope::Friend> &contact) {
@@ -135,8 +135,8 @@ QString FriendModel::getPresenceNote(const std::shared_ptr<vantrope::Friend> &co
 	auto presence = contact ? contact->getPresenceModel() : nullptr;
 	if (!presence) return {};
 	const QString language = QLocale().name().left(2);
-	auto note = presence->getNote(Utils::qStringToCppString(language));
-	return note ? Utils::cppStringToQString(note->getContent()) : QString();
+	auto note = presence->getNote(StringConversion::qStringToCppString(language));
+	return note ? StringConversion::cppStringToQString(note->getContent()) : QString();
 }
 
 bool FriendModel::isThisFriend(const std::shared_ptr<vantrope::Friend> &contact) const {
@@ -214,7 +214,7 @@ void FriendModel::appendPhoneNumbers(const PhoneNumbers &phoneNumbers) {
 
 void FriendModel::removePhoneNumber(const QString &number) {
 	if (!mMonitor) return;
-	mMonitor->removePhoneNumber(Utils::qStringToCppString(number));
+	mMonitor->removePhoneNumber(StringConversion::qStringToCppString(number));
 	emit phoneNumbersChanged();
 }
 
@@ -228,33 +228,33 @@ void FriendModel::clearPhoneNumbers() {
 void FriendModel::setGivenName(const QString &name) {
 	auto card = vcard();
 	if (!card) return;
-	card->setGivenName(Utils::qStringToCppString(name));
+	card->setGivenName(StringConversion::qStringToCppString(name));
 	emit givenNameChanged(name);
 }
 
 void FriendModel::setFamilyName(const QString &name) {
 	auto card = vcard();
 	if (!card) return;
-	card->setFamilyName(Utils::qStringToCppString(name));
+	card->setFamilyName(StringConversion::qStringToCppString(name));
 	emit familyNameChanged(name);
 }
 
 void FriendModel::setOrganization(const QString &orga) {
 	auto card = vcard();
 	if (!card) return;
-	card->setOrganization(Utils::qStringToCppString(orga));
+	card->setOrganization(StringConversion::qStringToCppString(orga));
 	emit organizationChanged(orga);
 }
 
 void FriendModel::setJobTitle(const QString &job) {
 	auto card = vcard();
 	if (!card) return;
-	card->setJobTitle(Utils::qStringToCppString(job));
+	card->setJobTitle(StringConversion::qStringToCppString(job));
 	emit jobChanged(job);
 }
 
 void FriendModel::setName(const QString &name) {
-	if (vcard(&name)) mMonitor->setName(Utils::qStringToCppString(name));
+	if (vcard(&name)) mMonitor->setName(StringConversion::qStringToCppString(name));
 }
 
 void FriendModel::setFullName(const QString &name) {
@@ -273,7 +273,7 @@ void FriendModel::setStarred(bool starred) {
 void FriendModel::setPictureUri(const QString &uri) {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
 	if (!mMonitor) return;
-	const QString old = Utils::cppStringToQString(mMonitor->getPhoto());
+	const QString old = StringConversion::cppStringToQString(mMonitor->getPhoto());
 	const QString prefix = QStringLiteral("image://%1/").arg("avatar");
 	if (old.startsWith(prefix)) {
 		// Only a plain name of our own folder: a picture address never reaches elsewhere.
@@ -284,7 +284,7 @@ void FriendModel::setPictureUri(const QString &uri) {
 				qCWarning(lcFriend).noquote() << log("Cannot delete old avatar file at " + path);
 		}
 	}
-	mMonitor->setPhoto(Utils::qStringToCppString(uri));
+	mMonitor->setPhoto(StringConversion::qStringToCppString(uri));
 	emit pictureUriChanged(uri);
 }
 
@@ -304,7 +304,7 @@ void FriendModel::onPresenceReceived(const std::shared_ptr<vantrope::Friend> &co
 	auto address = contact ? contact->getAddress() : nullptr;
 	const auto presence = getPresence(contact);
 	qCInfo(lcFriend).noquote() << log("presence received for contact")
-	                           << (address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString("NULL"))
+	                           << (address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString("NULL"))
 	                           << VantropeEnums::presenceToString(presence);
 	emit presenceReceived(presence, getPresenceNote(contact));
 }

@@ -1,8 +1,8 @@
 #include "model/friend/FriendsManager.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Address.h"
 #include "vantrope/Friend.h"
 
@@ -10,7 +10,7 @@ DEFINE_ABSTRACT_OBJECT(FriendsManager)
 
 namespace {
 QString keyOf(const std::shared_ptr<const vantrope::Address> &address) {
-	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 
 // False when the key is taken: the first entry stays.

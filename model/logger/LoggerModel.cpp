@@ -1,10 +1,10 @@
 #include "model/logger/LoggerModel.h"
 
+#include "base/StringConversion.h"
 #include "base/paths/AppPaths.h"
 #include "model/logger/LoggerListener.h"
 #include "model/logger/QtLogger.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
 #include "vantrope/LoggingService.h"
@@ -39,7 +39,7 @@ void LoggerModel::init() {
 		mService->addListener(mListener);
 		mService->enableStackTraceDumps(true);
 	}
-	vantrope::Core::setLogCollectionPath(Utils::qStringToCppString(AppPaths::getLogsDirPath()));
+	vantrope::Core::setLogCollectionPath(StringConversion::qStringToCppString(AppPaths::getLogsDirPath()));
 	vantrope::Core::setLogCollectionPrefix("orviadesk");
 	vantrope::Core::setLogCollectionMaxFileSize(52428800);
 	// The user may have switched logs off: honour it from the first line on,
@@ -48,7 +48,7 @@ void LoggerModel::init() {
 }
 
 void LoggerModel::applyConfig(const std::shared_ptr<vantrope::Config> &config) {
-	vantrope::Core::setLogCollectionPath(Utils::qStringToCppString(SettingsModel::getLogsFolder(config)));
+	vantrope::Core::setLogCollectionPath(StringConversion::qStringToCppString(SettingsModel::getLogsFolder(config)));
 	setVerbose(SettingsModel::getFullLogsEnabled(config));
 	enableLogCollection(SettingsModel::getLogsEnabled(config));
 }
@@ -80,7 +80,7 @@ void LoggerModel::enableQtOnly(bool qtOnly) {
 void LoggerModel::onQtLog(QtMsgType type, const QString &msg) {
 	auto service = vantrope::LoggingService::get();
 	if (!service) return;
-	const std::string text = Utils::qStringToCppString(msg);
+	const std::string text = StringConversion::qStringToCppString(msg);
 	switch (type) {
 	case QtDebugMsg:
 		service->debug(text);

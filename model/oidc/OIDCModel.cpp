@@ -1,5 +1,6 @@
 #include "model/oidc/OIDCModel.h"
 
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "tool/Utils.h"
@@ -96,7 +97,7 @@ OIDCModel::OIDCModel(const std::shared_ptr<vantrope::AuthInfo> &authInfo, QObjec
 	connect(replyHandler, &QAbstractOAuthReplyHandler::callbackReceived, this, &OIDCModel::onCallbackReceived,
 	        Qt::QueuedConnection);
 
-	const QUrl server(Utils::cppStringToQString(mAuthInfo->getAuthorizationServer()), QUrl::TolerantMode);
+	const QUrl server(StringConversion::cppStringToQString(mAuthInfo->getAuthorizationServer()), QUrl::TolerantMode);
 	setupFlow(server);
 
 	mTimeout.setSingleShot(true);
@@ -142,21 +143,21 @@ void OIDCModel::setupFlow(const QUrl &server) {
 	mOAuth.setNetworkAccessManager(new QNetworkAccessManager(&mOAuth));
 	auto config = CoreModel::getInstance()->getCore()->getConfig();
 	const QUrlQuery query(server);
-	QString clientId = Utils::cppStringToQString(
-	    config->getString("app", "oidc_client_id", Utils::qStringToCppString(QCoreApplication::applicationName())));
+	QString clientId = StringConversion::cppStringToQString(
+	    config->getString("app", "oidc_client_id", StringConversion::qStringToCppString(QCoreApplication::applicationName())));
 	if (query.hasQueryItem("client_id")) clientId = query.queryItemValue("client_id", QUrl::FullyDecoded);
 	mOAuth.setClientIdentifier(clientId);
-	mAuthInfo->setClientId(Utils::qStringToCppString(clientId));
+	mAuthInfo->setClientId(StringConversion::qStringToCppString(clientId));
 	qCInfo(lcOidc) << "OIDC Client ID set to [" << clientId << "]";
 
 	// A stored secret goes only to the issuer it was stored for.
-	const std::string chosen = Utils::qStringToCppString(clientId);
+	const std::string chosen = StringConversion::qStringToCppString(clientId);
 	for (const auto &info : CoreModel::getInstance()->getCore()->getAuthInfoList()) {
 		if (info->getClientId() != chosen || info->getAuthorizationServer() != mAuthInfo->getAuthorizationServer())
 			continue;
 		qCInfo(lcOidc) << "AuthInfo found for client id [" << clientId << "]";
 		qCInfo(lcOidc) << "client secret found for client id [" << clientId << "]";
-		mOAuth.setClientIdentifierSharedKey(Utils::cppStringToQString(info->getClientSecret()));
+		mOAuth.setClientIdentifierSharedKey(StringConversion::cppStringToQString(info->getClientSecret()));
 		break;
 	}
 
@@ -239,7 +240,7 @@ void OIDCModel::onDiscoveryReply(QNetworkReply *reply) {
 		return;
 	}
 	mOAuth.setAccessTokenUrl(token);
-	mAuthInfo->setTokenEndpointUri(Utils::qStringToCppString(token.toString()));
+	mAuthInfo->setTokenEndpointUri(StringConversion::qStringToCppString(token.toString()));
 	mOAuth.grant();
 	reply->deleteLater();
 }
@@ -364,17 +365,17 @@ void OIDCModel::onGranted() {
 		expiry = time_t(expiration.toSecsSinceEpoch());
 	}
 	auto factory = vantrope::Factory::get();
-	const auto accessToken = factory->createBearerToken(Utils::qStringToCppString(idToken()), expiry);
+	const auto accessToken = factory->createBearerToken(StringConversion::qStringToCppString(idToken()), expiry);
 	mAuthInfo->setAccessToken(accessToken);
 
-	const QJsonObject payload = Utils::decodeJwtPayload(Utils::cppStringToQString(accessToken->getToken()));
+	const QJsonObject payload = Utils::decodeJwtPayload(StringConversion::cppStringToQString(accessToken->getToken()));
 	QString username = payload.value("preferred_username").toString();
 	if (username.isEmpty()) username = payload.value("username").toString();
 	if (username.isEmpty()) {
 		qCWarning(lcOidc) << "Username not found in bearer access token, account removal could failed";
 	} else {
 		qCDebug(lcOidc) << "Username found in bearer access token, set in authInfo" << username;
-		mAuthInfo->setUsername(Utils::qStringToCppString(username));
+		mAuthInfo->setUsername(StringConversion::qStringToCppString(username));
 	}
 
 	if (mOAuth.refreshToken().isEmpty()) {
@@ -383,7 +384,7 @@ void OIDCModel::onGranted() {
 		// The refresh token lives longer than the access token: its own lifetime, when the provider gives one.
 		const time_t refreshExpiry = expiryIn(mOAuth.extraTokens().value("refresh_expires_in"));
 		mAuthInfo->setRefreshToken(
-		    factory->createBearerToken(Utils::qStringToCppString(mOAuth.refreshToken()), refreshExpiry));
+		    factory->createBearerToken(StringConversion::qStringToCppString(mOAuth.refreshToken()), refreshExpiry));
 	}
 	auto coreModel = CoreModel::getInstance();
 	coreModel->getCore()->addAuthInfo(mAuthInfo);

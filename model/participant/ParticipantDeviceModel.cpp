@@ -1,8 +1,8 @@
 #include "model/participant/ParticipantDeviceModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
-#include "tool/Utils.h"
 #include "vantrope/Address.h"
 
 DEFINE_ABSTRACT_OBJECT(ParticipantDeviceModel)
@@ -10,7 +10,7 @@ DEFINE_ABSTRACT_OBJECT(ParticipantDeviceModel)
 namespace {
 QString uriOnly(const std::shared_ptr<const vantrope::ParticipantDevice> &device) {
 	const auto address = device ? device->getAddress() : nullptr;
-	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 } // namespace
 
@@ -27,12 +27,12 @@ QString ParticipantDeviceModel::getAddress() const {
 QString ParticipantDeviceModel::getDisplayName() const {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
 	const auto address = mMonitor->getAddress();
-	return address ? Utils::cppStringToQString(address->getDisplayName()) : QString();
+	return address ? StringConversion::cppStringToQString(address->getDisplayName()) : QString();
 }
 
 QString ParticipantDeviceModel::getName() const {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
-	return Utils::cppStringToQString(mMonitor->getName());
+	return StringConversion::cppStringToQString(mMonitor->getName());
 }
 
 bool ParticipantDeviceModel::getIsMuted() const {

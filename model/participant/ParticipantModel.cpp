@@ -1,7 +1,7 @@
 #include "model/participant/ParticipantModel.h"
 
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
-#include "tool/Utils.h"
 #include "vantrope/Address.h"
 #include "vantrope/Participant.h"
 
@@ -43,7 +43,7 @@ vantrope::SecurityLevel ParticipantModel::getSecurityLevel() const {
 
 QString ParticipantModel::getSipAddress() const {
 	const auto address = mParticipant->getAddress();
-	return address ? Utils::cppStringToQString(address->asString()) : QString();
+	return address ? StringConversion::cppStringToQString(address->asString()) : QString();
 }
 
 bool ParticipantModel::isFocus() const {

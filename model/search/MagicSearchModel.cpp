@@ -1,12 +1,12 @@
 #include "model/search/MagicSearchModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendsManager.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Address.h"
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
@@ -44,7 +44,7 @@ void MagicSearchModel::search(const QString &filter, int sourceFlags, int aggreg
 	                                  QString::number(maxResults));
 	if (!mMonitor) return;
 	mMonitor->getContactsListAsync(
-	    text == "*" ? std::string() : Utils::qStringToCppString(text), std::string(), sourceFlags,
+	    text == "*" ? std::string() : StringConversion::qStringToCppString(text), std::string(), sourceFlags,
 	    VantropeEnums::magicSearchAggregationToSip(static_cast<VantropeEnums::MagicSearchAggregation>(aggregation)));
 }
 
@@ -79,7 +79,7 @@ void MagicSearchModel::onSearchResultsReceived(const std::shared_ptr<vantrope::M
 		// No line per result: a search over a large address book would write thousands per keystroke.
 		if (auto address = contact->getAddress()) {
 			friends->storeUnknownFriend(address, contact);
-			const QString key = Utils::cppStringToQString(address->asStringUriOnly());
+			const QString key = StringConversion::cppStringToQString(address->asStringUriOnly());
 			if (friends->isInOtherAddresses(key)) friends->removeOtherAddress(key);
 		}
 		auto list = contact->getFriendList();

@@ -1,11 +1,11 @@
 #include "model/setting/SettingsModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/logger/LoggerModel.h"
 #include "model/setting/CaptureGraph.h"
-#include "tool/Utils.h"
 #include "vantrope/AudioDevice.h"
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
@@ -49,7 +49,7 @@ SettingsModel::SettingsModel() {
 		        qCInfo(lcSettings).noquote() << log("audio device changed");
 		        if (device)
 			        qCInfo(lcSettings).noquote()
-			            << log("device :") << Utils::cppStringToQString(device->getDeviceName());
+			            << log("device :") << StringConversion::cppStringToQString(device->getDeviceName());
 	        });
 }
 
@@ -168,8 +168,8 @@ int SettingsModel::readInt(const char *section, const char *key, int defaultValu
 }
 
 QString SettingsModel::readString(const char *section, const char *key, const QString &defaultValue) const {
-	return Utils::cppStringToQString(
-	    mConfig->getString(section, getEntryFullName(section, key), Utils::qStringToCppString(defaultValue)));
+	return StringConversion::cppStringToQString(
+	    mConfig->getString(section, getEntryFullName(section, key), StringConversion::qStringToCppString(defaultValue)));
 }
 
 bool SettingsModel::refuseLocked(const char *section, const char *key, bool sameValue) {
@@ -196,7 +196,7 @@ bool SettingsModel::writeInt(const char *section, const char *key, int value) {
 
 bool SettingsModel::writeString(const char *section, const char *key, const QString &value) {
 	if (refuseLocked(section, key, readString(section, key, value) == value)) return false;
-	mConfig->setString(section, key, Utils::qStringToCppString(value));
+	mConfig->setString(section, key, StringConversion::qStringToCppString(value));
 	return true;
 }
 

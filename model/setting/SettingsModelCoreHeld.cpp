@@ -1,6 +1,6 @@
 #include "model/setting/SettingsModel.h"
 
-#include "tool/Utils.h"
+#include "base/StringConversion.h"
 #include "vantrope/Core.h"
 
 #include <QUrl>
@@ -77,7 +77,7 @@ void SettingsModel::setAutoDownloadReceivedFiles(bool value) {
 }
 
 QString SettingsModel::getFileTransferServer() const {
-	return Utils::cppStringToQString(core()->getFileTransferServer());
+	return StringConversion::cppStringToQString(core()->getFileTransferServer());
 }
 
 void SettingsModel::setFileTransferServer(const QString &url) {
@@ -86,7 +86,7 @@ void SettingsModel::setFileTransferServer(const QString &url) {
 	const bool accepted =
 	    trimmed.isEmpty() ||
 	    (parsed.isValid() && parsed.scheme().compare("https", Qt::CaseInsensitive) == 0 && !parsed.host().isEmpty());
-	if (accepted) core()->setFileTransferServer(Utils::qStringToCppString(trimmed));
+	if (accepted) core()->setFileTransferServer(StringConversion::qStringToCppString(trimmed));
 	// Refused or not, the view shows what is in force.
 	emit fileTransferServerChanged(getFileTransferServer());
 }

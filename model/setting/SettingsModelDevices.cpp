@@ -1,9 +1,9 @@
 #include "model/setting/SettingsModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "model/setting/CaptureGraph.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/AudioDevice.h"
 #include "vantrope/Call.h"
 #include "vantrope/Core.h"
@@ -111,7 +111,7 @@ void SettingsModel::setPlaybackDevice(const QVariantMap &device) {
 // Announces the device that rings afterwards: an identifier no device has leaves none.
 void SettingsModel::setRingerDevice(QVariantMap device) {
 	checkSipThread(Q_FUNC_INFO);
-	const std::string id = Utils::qStringToCppString(device.value("id").toString());
+	const std::string id = StringConversion::qStringToCppString(device.value("id").toString());
 	for (const auto &candidate : core()->getExtendedAudioDevices())
 		candidate->setUseForRinging(candidate->getId() == id);
 	emit ringerDeviceChanged(getRingerDevice());
@@ -119,12 +119,12 @@ void SettingsModel::setRingerDevice(QVariantMap device) {
 
 QString SettingsModel::getVideoDevice() const {
 	checkSipThread(Q_FUNC_INFO);
-	return Utils::cppStringToQString(core()->getVideoDevice());
+	return StringConversion::cppStringToQString(core()->getVideoDevice());
 }
 
 void SettingsModel::setVideoDevice(const QString &id) {
 	checkSipThread(Q_FUNC_INFO);
-	core()->setVideoDevice(Utils::qStringToCppString(id));
+	core()->setVideoDevice(StringConversion::qStringToCppString(id));
 	emit videoDeviceChanged(getVideoDevice());
 }
 
@@ -132,7 +132,7 @@ QStringList SettingsModel::getVideoDevices() const {
 	checkSipThread(Q_FUNC_INFO);
 	QStringList devices;
 	for (const auto &device : core()->getVideoDevicesList())
-		devices << Utils::cppStringToQString(device);
+		devices << StringConversion::cppStringToQString(device);
 	return devices;
 }
 
@@ -211,14 +211,14 @@ void SettingsModel::setNoiseSuppressionEnabled(bool enabled) {
 }
 
 QString SettingsModel::getRingtone() const {
-	return Utils::cppStringToQString(core()->getRing());
+	return StringConversion::cppStringToQString(core()->getRing());
 }
 
 // A path that names no file is refused: the views return to the ring sound in force.
 void SettingsModel::setRingtone(const QString &path) {
 	checkSipThread(Q_FUNC_INFO);
 	if (!path.isEmpty() && QFileInfo::exists(path)) {
-		core()->setRing(Utils::qStringToCppString(path));
+		core()->setRing(StringConversion::qStringToCppString(path));
 		emit ringtoneChanged(path);
 	} else if (path != getRingtone()) {
 		emit ringtoneChanged(getRingtone());

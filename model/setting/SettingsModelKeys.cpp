@@ -1,11 +1,11 @@
 #include "model/setting/SettingsModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/constants/Constants.h"
 #include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Config.h"
@@ -136,11 +136,11 @@ QVariantList SettingsModel::getShortcuts() const {
 	QVariantList shortcuts;
 	for (const auto &section : mConfig->getSectionsNamesList()) {
 		int id = 0;
-		if (!isShortcutSection(Utils::cppStringToQString(section), &id)) continue;
+		if (!isShortcutSection(StringConversion::cppStringToQString(section), &id)) continue;
 		QVariantMap shortcut;
 		shortcut["id"] = id;
 		for (const char *key : {"name", "link", "icon"})
-			shortcut[key] = Utils::cppStringToQString(mConfig->getString(section, key, ""));
+			shortcut[key] = StringConversion::cppStringToQString(mConfig->getString(section, key, ""));
 		shortcuts << shortcut;
 	}
 	return shortcuts;
@@ -150,13 +150,13 @@ void SettingsModel::setShortcuts(const QVariantList &shortcuts) {
 	if (shortcuts == getShortcuts()) return;
 	for (const auto &section : mConfig->getSectionsNamesList()) {
 		int id = 0;
-		if (isShortcutSection(Utils::cppStringToQString(section), &id)) mConfig->cleanSection(section);
+		if (isShortcutSection(StringConversion::cppStringToQString(section), &id)) mConfig->cleanSection(section);
 	}
 	for (int i = 0; i < shortcuts.size(); ++i) {
 		const QVariantMap shortcut = shortcuts.at(i).toMap();
 		const std::string section = "shortcut_" + std::to_string(i);
 		for (const char *key : {"name", "link", "icon"})
-			mConfig->setString(section, key, Utils::qStringToCppString(shortcut.value(key).toString()));
+			mConfig->setString(section, key, StringConversion::qStringToCppString(shortcut.value(key).toString()));
 	}
 	emit shortcutsChanged(shortcuts);
 }
@@ -193,7 +193,7 @@ void SettingsModel::setDownloadFolder(const QString &folder) {
 	}
 	qCInfo(lcSettings).noquote() << log(QStringLiteral("Set download folder %1").arg(path));
 	vantrope::Factory::get()->setDownloadDir(
-	    Utils::qStringToCppString(path.isEmpty() ? AppPaths::getDownloadDirPath() : path));
+	    StringConversion::qStringToCppString(path.isEmpty() ? AppPaths::getDownloadDirPath() : path));
 	emit downloadFolderChanged(path);
 }
 
@@ -205,13 +205,13 @@ QString SettingsModel::getSavedCallsFolder() const {
 
 QString SettingsModel::getSavedVideosFolder(const std::shared_ptr<vantrope::Config> &config) {
 	const QString folder =
-	    Utils::cppStringToQString(config->getString(kUi, entryName(*config, kUi, "saved_videos_folder"), ""));
+	    StringConversion::cppStringToQString(config->getString(kUi, entryName(*config, kUi, "saved_videos_folder"), ""));
 	return folder.isEmpty() ? AppPaths::getCapturesDirPath() : folder;
 }
 
 QString SettingsModel::getDeviceName(const std::shared_ptr<vantrope::Config> &config) {
-	return Utils::cppStringToQString(config->getString(kUi, entryName(*config, kUi, "device_name"),
-	                                                   Utils::qStringToCppString(QSysInfo::machineHostName())));
+	return StringConversion::cppStringToQString(config->getString(kUi, entryName(*config, kUi, "device_name"),
+	                                                   StringConversion::qStringToCppString(QSysInfo::machineHostName())));
 }
 
 void SettingsModel::setAutoCheckForUpdateOnStart(bool value) {
@@ -251,7 +251,7 @@ void SettingsModel::enableDnd(bool enable) {
 
 QString SettingsModel::getChatNotificationSoundPath() const {
 	static const QString defaultPath =
-	    Utils::cppStringToQString(vantrope::Factory::get()->getSoundResourcesDir()) + "/incoming_chat.wav";
+	    StringConversion::cppStringToQString(vantrope::Factory::get()->getSoundResourcesDir()) + "/incoming_chat.wav";
 	return readString(kUi, "chat_sound_notification_file", defaultPath);
 }
 
@@ -327,7 +327,7 @@ QString SettingsModel::getDefaultDomain() const {
 }
 
 QString SettingsModel::getDefaultDomain(const std::shared_ptr<vantrope::Config> &config) {
-	return Utils::cppStringToQString(
+	return StringConversion::cppStringToQString(
 	    config ? config->getString(kApp, entryName(*config, kApp, "default_domain"), kDefaultDomain) : kDefaultDomain);
 }
 

@@ -1,10 +1,10 @@
 #include "model/setting/SettingsModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/paths/AppPaths.h"
 #include "model/core/CoreModel.h"
 #include "model/logger/LoggerModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
 
@@ -61,24 +61,24 @@ bool SettingsModel::getFullLogsEnabled(const std::shared_ptr<vantrope::Config> &
 }
 
 QString SettingsModel::getLogsFolder(const std::shared_ptr<vantrope::Config> &config) {
-	const std::string folder = Utils::qStringToCppString(AppPaths::getLogsDirPath());
-	return Utils::cppStringToQString(config ? config->getString(kUi, entryName(*config, kUi, "logs_folder"), folder)
+	const std::string folder = StringConversion::qStringToCppString(AppPaths::getLogsDirPath());
+	return StringConversion::cppStringToQString(config ? config->getString(kUi, entryName(*config, kUi, "logs_folder"), folder)
 	                                        : folder);
 }
 
 std::shared_ptr<vantrope::Config> SettingsModel::readUserConfig() {
-	return std::make_shared<vantrope::Config>(Utils::qStringToCppString(AppPaths::getConfigFilePath("", false)), "");
+	return std::make_shared<vantrope::Config>(StringConversion::qStringToCppString(AppPaths::getConfigFilePath("", false)), "");
 }
 
 QString SettingsModel::getLogsUploadUrl() const {
 	checkSipThread(Q_FUNC_INFO);
-	return Utils::cppStringToQString(core()->getLogCollectionUploadServerUrl());
+	return StringConversion::cppStringToQString(core()->getLogCollectionUploadServerUrl());
 }
 
 void SettingsModel::setLogsUploadUrl(const QString &url) {
 	checkSipThread(Q_FUNC_INFO);
 	if (url == getLogsUploadUrl()) return;
-	core()->setLogCollectionUploadServerUrl(Utils::qStringToCppString(url));
+	core()->setLogCollectionUploadServerUrl(StringConversion::qStringToCppString(url));
 	emit logsUploadUrlChanged();
 }
 
@@ -86,8 +86,8 @@ void SettingsModel::sendLogs() {
 	checkSipThread(Q_FUNC_INFO);
 	auto current = core();
 	qCInfo(lcSettings).noquote() << QStringLiteral("Send logs to: `%1` from `%2`.")
-	                                    .arg(Utils::cppStringToQString(current->getLogCollectionUploadServerUrl()),
-	                                         Utils::cppStringToQString(vantrope::Core::getLogCollectionPath()));
+	                                    .arg(StringConversion::cppStringToQString(current->getLogCollectionUploadServerUrl()),
+	                                         StringConversion::cppStringToQString(vantrope::Core::getLogCollectionPath()));
 	current->uploadLogCollection();
 }
 

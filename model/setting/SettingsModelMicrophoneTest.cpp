@@ -1,8 +1,8 @@
 #include "model/setting/SettingsModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "model/setting/CaptureGraph.h"
-#include "tool/Utils.h"
 #include "vantrope/Call.h"
 #include "vantrope/Core.h"
 
@@ -100,8 +100,8 @@ void SettingsModel::stopCaptureGraph() {
 
 void SettingsModel::createCaptureGraph() {
 	checkSipThread(Q_FUNC_INFO);
-	const std::string playback = Utils::qStringToCppString(getPlaybackDevice().value("id").toString());
-	const std::string capture = Utils::qStringToCppString(getCaptureDevice().value("id").toString());
+	const std::string playback = StringConversion::qStringToCppString(getPlaybackDevice().value("id").toString());
+	const std::string capture = StringConversion::qStringToCppString(getCaptureDevice().value("id").toString());
 	mCaptureGraph = std::make_unique<CaptureGraph>(capture, playback);
 	mCaptureGraph->start();
 	emit captureGraphRunningChanged(getCaptureGraphRunning());

@@ -1,6 +1,7 @@
 #include "model/tool/ToolModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendsManager.h"
@@ -55,12 +56,12 @@ QString ToolModel::computeUserAgent(const std::shared_ptr<vantrope::Config> &con
 std::shared_ptr<vantrope::Address> ToolModel::interpretUrl(const QString &address) {
 	auto sipCore = core();
 	if (address.isEmpty() || !sipCore) return nullptr;
-	if (auto result = sipCore->interpretUrl(Utils::qStringToCppString(address), false)) return result;
+	if (auto result = sipCore->interpretUrl(StringConversion::qStringToCppString(address), false)) return result;
 	// "sip:" before a text the library refuses: tried once more without it.
 	QStringList parts = address.split(':');
 	if (parts.first() != "sip") return nullptr;
 	parts.removeFirst();
-	return sipCore->interpretUrl(Utils::qStringToCppString(parts.join(':')), false);
+	return sipCore->interpretUrl(StringConversion::qStringToCppString(parts.join(':')), false);
 }
 
 std::shared_ptr<vantrope::Account> ToolModel::findAccount(const std::shared_ptr<const vantrope::Address> &address) {
@@ -133,7 +134,7 @@ ToolModel::findFriendByAddress(const std::shared_ptr<const vantrope::Address> &a
 	auto sipCore = core();
 	if (!sipCore || !address) return nullptr;
 	auto friends = FriendsManager::getInstance();
-	const QString key = Utils::cppStringToQString(address->asStringUriOnly());
+	const QString key = StringConversion::cppStringToQString(address->asStringUriOnly());
 	if (friends->isInKnownFriends(key)) return friends->getKnownFriendAtAddress(key);
 	if (friends->isInUnknownFriends(key)) return friends->getUnknownFriendAtAddress(key);
 	if (auto contact = sipCore->findFriend(address)) {
@@ -190,18 +191,18 @@ std::shared_ptr<vantrope::FriendList> ToolModel::getLdapFriendList() {
 QString ToolModel::getDisplayNameOfAddress(const std::shared_ptr<const vantrope::Address> &address) {
 	if (!address) return {};
 	if (auto contact = findFriendByAddress(address); contact && !contact->getName().empty())
-		return Utils::cppStringToQString(contact->getName());
-	if (!address->getDisplayName().empty()) return Utils::cppStringToQString(address->getDisplayName());
+		return StringConversion::cppStringToQString(contact->getName());
+	if (!address->getDisplayName().empty()) return StringConversion::cppStringToQString(address->getDisplayName());
 	if (auto sipCore = core()) {
 		for (const auto &account : sipCore->getAccountList()) {
 			auto identity = identityOf(account);
 			if (!identity || !identity->weakEqual(address)) continue;
-			if (!identity->getDisplayName().empty()) return Utils::cppStringToQString(identity->getDisplayName());
+			if (!identity->getDisplayName().empty()) return StringConversion::cppStringToQString(identity->getDisplayName());
 			break;
 		}
 	}
-	if (!address->getUsername().empty()) return Utils::cppStringToQString(address->getUsername());
-	return Utils::cppStringToQString(address->asStringUriOnly());
+	if (!address->getUsername().empty()) return StringConversion::cppStringToQString(address->getUsername());
+	return StringConversion::cppStringToQString(address->asStringUriOnly());
 }
 
 QString ToolModel::getDisplayName(const QString &address) {
@@ -214,13 +215,13 @@ QVariantMap ToolModel::audioDeviceToMap(const std::shared_ptr<vantrope::AudioDev
 	if (!device)
 		return {{"id", QString()},
 		        {"display_name", QCoreApplication::translate("ToolModel", "unknown_audio_device_name")}};
-	return {{"id", Utils::cppStringToQString(device->getId())},
-	        {"display_name", Utils::cppStringToQString(device->getDriverName()) + ": " +
-	                             Utils::cppStringToQString(device->getDeviceName())}};
+	return {{"id", StringConversion::cppStringToQString(device->getId())},
+	        {"display_name", StringConversion::cppStringToQString(device->getDriverName()) + ": " +
+	                             StringConversion::cppStringToQString(device->getDeviceName())}};
 }
 
 std::shared_ptr<vantrope::AudioDevice> ToolModel::findAudioDevice(const QString &id, int capability) {
-	const std::string wanted = Utils::qStringToCppString(id);
+	const std::string wanted = StringConversion::qStringToCppString(id);
 	auto core = CoreModel::getInstance()->getCore();
 	for (const auto &device : core->getExtendedAudioDevices())
 		if (device->hasCapability(static_cast<vantrope::AudioDevice::Capabilities>(capability)) &&

@@ -1,6 +1,7 @@
 #include "model/tool/ToolModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/paths/AppPaths.h"
 #include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"
@@ -47,11 +48,11 @@ bool ToolModel::createCall(const QString &sipAddress, const QVariantMap &options
 	params->enableMic(options.value("microEnabled", true).toBool());
 	params->setMediaEncryption(mediaEncryption);
 	if (params->getRecordFile().empty()) {
-		const QString name = Utils::generateSavedFilename(Utils::cppStringToQString(address->getUsername()), "");
-		params->setRecordFile(Utils::qStringToCppString(AppPaths::getCapturesDirPath() + name + ".mkv"));
+		const QString name = Utils::generateSavedFilename(StringConversion::cppStringToQString(address->getUsername()), "");
+		params->setRecordFile(StringConversion::qStringToCppString(AppPaths::getCapturesDirPath() + name + ".mkv"));
 	}
 	for (auto header = headers.cbegin(); header != headers.cend(); ++header)
-		params->addCustomHeader(Utils::qStringToCppString(header.key()), Utils::qStringToCppString(header.value()));
+		params->addCustomHeader(StringConversion::qStringToCppString(header.key()), StringConversion::qStringToCppString(header.value()));
 	if (auto defaultAccount = sipCore->getDefaultAccount()) params->setAccount(defaultAccount);
 	return sipCore->inviteAddressWithParams(address, params) != nullptr;
 }
@@ -69,7 +70,7 @@ std::shared_ptr<vantrope::Conference> ToolModel::createGroupCallConference(const
 		return nullptr;
 	}
 	params->setAccount(account);
-	params->setSubject(Utils::qStringToCppString(subject));
+	params->setSubject(StringConversion::qStringToCppString(subject));
 	const auto settings = SettingsModel::getInstance();
 	params->setSecurityLevel(settings && settings->getCreateEndToEndEncryptedMeetingsAndGroupCalls()
 	                             ? vantrope::Conference::SecurityLevel::EndToEnd

@@ -1,9 +1,9 @@
 #include "model/tool/ToolModel.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -45,7 +45,7 @@ bool secureMode(const std::shared_ptr<vantrope::Account> &account) {
 }
 
 QString uriOf(const std::shared_ptr<const vantrope::Address> &address) {
-	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 
 // The room found by a look-up, unless its creation failed: such a room is deleted so a fresh one is made.
@@ -91,7 +91,7 @@ ToolModel::getChatRoomParams(const std::shared_ptr<vantrope::Call> &call,
 	params->enableChat(true);
 	params->enableGroup(false);
 	// The room's subject is never shown for a one-to-one conversation, but servers want one.
-	params->setSubject(Utils::qStringToCppString(tr("Dummy subject")));
+	params->setSubject(StringConversion::qStringToCppString(tr("Dummy subject")));
 	params->setAccount(account);
 	params->enableAudio(false);
 	params->enableVideo(false);
@@ -104,7 +104,7 @@ ToolModel::getChatRoomParams(const std::shared_ptr<vantrope::Call> &call,
 	const auto accountParams = account->getParams();
 	const bool sameDomain =
 	    remote && accountParams &&
-	    Utils::cppStringToQString(remote->getDomain()) == SettingsModel::getDefaultDomain(sipCore->getConfig()) &&
+	    StringConversion::cppStringToQString(remote->getDomain()) == SettingsModel::getDefaultDomain(sipCore->getConfig()) &&
 	    remote->getDomain() == accountParams->getDomain();
 	switch (chooseRoom(secureMode(account), sameDomain)) {
 	case RoomKind::Refused:
@@ -162,7 +162,7 @@ ToolModel::createGroupChatRoom(const QString &subject,
 	auto params = sipCore->createConferenceParams(nullptr);
 	params->enableChat(true);
 	params->enableGroup(true);
-	params->setSubject(Utils::qStringToCppString(subject));
+	params->setSubject(StringConversion::qStringToCppString(subject));
 	params->setAccount(account);
 	auto chatParams = params->getChatParams();
 	if (!chatParams) {

@@ -1,7 +1,7 @@
 #include "model/tool/ToolModel.h"
 
 #include "base/LogCategories.h"
-#include "tool/Utils.h"
+#include "base/StringConversion.h"
 #include "vantrope/Core.h"
 #include "vantrope/Presence.h"
 
@@ -45,7 +45,7 @@ std::shared_ptr<vantrope::PresenceModel> ToolModel::buildPresenceModel(VantropeE
 		const QString language = QLocale().name().left(2);
 		if (auto service = model->getNthService(0))
 			service->addNote(
-			    sipCore->createPresenceNote(Utils::qStringToCppString(note), Utils::qStringToCppString(language)));
+			    sipCore->createPresenceNote(StringConversion::qStringToCppString(note), StringConversion::qStringToCppString(language)));
 	}
 	return model;
 }

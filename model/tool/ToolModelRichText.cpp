@@ -1,5 +1,6 @@
 #include "model/tool/ToolModel.h"
 
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "tool/UriTools.h"
 #include "tool/Utils.h"
@@ -25,7 +26,7 @@ QString contentSummary(const std::shared_ptr<vantrope::Content> &content, bool &
 	isFile = false;
 	if (!content) return {};
 	if (content->isText()) {
-		const QString text = Utils::cppStringToQString(content->getUtf8Text());
+		const QString text = StringConversion::cppStringToQString(content->getUtf8Text());
 		final = !text.isEmpty();
 		return text;
 	}
@@ -35,7 +36,7 @@ QString contentSummary(const std::shared_ptr<vantrope::Content> &content, bool &
 	}
 	if (content->isFile() || content->isFileTransfer() || content->isFileEncrypted()) {
 		isFile = true;
-		return Utils::cppStringToQString(content->getName());
+		return StringConversion::cppStringToQString(content->getName());
 	}
 	if (content->isIcalendar()) {
 		const auto info = vantrope::Factory::get()->createConferenceInfoFromIcalendarContent(content);
@@ -102,7 +103,7 @@ QString anchor(const QString &href, const QString &content) {
 // The participant whose user name is exactly `name`, in the room's order.
 std::shared_ptr<vantrope::Participant> participantNamed(const std::list<std::shared_ptr<vantrope::Participant>> &list,
                                                         const QString &name) {
-	const std::string wanted = Utils::qStringToCppString(name);
+	const std::string wanted = StringConversion::qStringToCppString(name);
 	for (const auto &participant : list)
 		if (participant && participant->getAddress() && participant->getAddress()->getUsername() == wanted)
 			return participant;
@@ -115,10 +116,10 @@ QString renderMention(const QString &word, const std::shared_ptr<vantrope::Parti
 	QString shown = word;
 	if (auto contact = ToolModel::findFriendByAddress(address)) {
 		const auto contactAddress = contact->getAddress();
-		const QString name = contactAddress ? Utils::cppStringToQString(contactAddress->getDisplayName()) : QString();
+		const QString name = contactAddress ? StringConversion::cppStringToQString(contactAddress->getDisplayName()) : QString();
 		if (!name.isEmpty()) shown = '@' + name;
 	}
-	return anchor("mention:" + ToolModel::escapeHtml(Utils::cppStringToQString(address->asStringUriOnly())),
+	return anchor("mention:" + ToolModel::escapeHtml(StringConversion::cppStringToQString(address->asStringUriOnly())),
 	              ToolModel::boldTextPart(shown, textToBold));
 }
 

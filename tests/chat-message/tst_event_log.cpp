@@ -1,5 +1,6 @@
 #include "../account/AccountTests.h"
 #include "ChatMessageFixture.h"
+#include "base/thread/makeQObject_ptr.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageGui.h"
@@ -7,7 +8,6 @@
 #include "core/chat/EventLogList.h"
 #include "core/chat/EventLogProxy.h"
 #include "model/chat/ChatModel.h"
-#include "tool/makeQObject_ptr.h"
 
 #include <QAbstractItemModelTester>
 #include <QMetaEnum>

@@ -2,10 +2,10 @@
 // the identity test behind removals, deletion, and the old avatar files.
 #include "../account/AccountTests.h"
 #include "FriendFixture.h"
+#include "base/thread/makeQObject_ptr.h"
 
 #include "base/paths/AppPaths.h"
 #include "model/friend/FriendModel.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Vcard.h"
 
 #include <QDir>

@@ -3,10 +3,10 @@
 // how directory contacts are copied into "ldap_friends".
 #include "../account/AccountTests.h"
 #include "FriendFixture.h"
+#include "base/thread/makeQObject_ptr.h"
 
 #include "model/friend/FriendsManager.h"
 #include "model/search/MagicSearchModel.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/MagicSearch.h"
 #include "vantrope/SearchResult.h"
 

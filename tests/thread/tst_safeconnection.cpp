@@ -1,7 +1,7 @@
 #include "ThreadTestSupport.h"
 
 #include "base/thread/SafeConnection.h"
-#include "tool/makeQObject_ptr.h"
+#include "base/thread/makeQObject_ptr.h"
 
 #include <QPointer>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "AccessibilityHelper.h"
 
-#include "app/App.h"
+#include "core/WindowHost.h"
 
 #include <QQuickWindow>
 
@@ -9,8 +9,8 @@ DEFINE_ABSTRACT_OBJECT(AccessibilityHelper)
 std::unique_ptr<AccessibilityHelper::AnnouncementEvent>
 AccessibilityHelper::makeAnnouncement(const QString &message, QObject *context, bool assertive) {
 	if (!context) {
-		App *app = App::getInstance();
-		context = app ? app->getMainWindow() : nullptr;
+		auto windows = WindowHost::getInstance();
+		context = windows ? windows->getMainWindow() : nullptr;
 	}
 	if (!context) return nullptr;
 	return std::make_unique<AnnouncementEvent>(context, message, assertive);

@@ -1,8 +1,8 @@
 #include "tool/notification/EventCountNotifier.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/Thread.h"
+#include "core/WindowHost.h"
 #include "tool/Utils.h"
 
 #include <QDBusMessage>
@@ -45,8 +45,8 @@ void EventCountNotifier::notifyEventCount(int count) {
 	mShownCount = count;
 	const bool hidden = count <= 0 || mHideCounter;
 	tellDocks(count, !hidden);
-	auto app = App::getInstance();
-	auto *icon = app ? app->getSystemTrayIcon() : nullptr;
+	auto windows = WindowHost::getInstance();
+	auto *icon = windows ? windows->getSystemTrayIcon() : nullptr;
 	if (!icon) return;
 	mBlinkTimer.stop();
 	if (hidden) {
@@ -70,8 +70,9 @@ void EventCountNotifier::notifyEventCount(int count) {
 
 void EventCountNotifier::update() {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
-	auto app = App::getInstance();
-	if (auto *icon = app ? app->getSystemTrayIcon() : nullptr) icon->setIcon(QIcon(mShowBadgeNext ? mBadge : mLogo));
+	auto windows = WindowHost::getInstance();
+	if (auto *icon = windows ? windows->getSystemTrayIcon() : nullptr)
+		icon->setIcon(QIcon(mShowBadgeNext ? mBadge : mLogo));
 	mShowBadgeNext = !mShowBadgeNext;
 }
 

@@ -1,7 +1,7 @@
 #include "tool/notification/NotificationBackend.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
+#include "core/ProgramState.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "tool/Utils.h"
@@ -41,15 +41,15 @@ NotificationBackend::NotificationBackend(QObject *parent) : NotificationBackend(
 
 NotificationBackend::NotificationBackend(const QDBusConnection &bus, QObject *parent) :
     AbstractNotificationBackend(parent), mBus(bus) {
-	if (auto app = App::getInstance())
-		connect(app, &App::sessionLockedChanged, this, &NotificationBackend::onSessionLockedChanged);
+	if (auto state = ProgramState::getInstance())
+		connect(state, &ProgramState::sessionLockedChanged, this, &NotificationBackend::onSessionLockedChanged);
 	mBus.connect(kService, kPath, kInterface, "ActionInvoked", this, SLOT(onActionInvoked(uint, QString)));
 	mBus.connect(kService, kPath, kInterface, "NotificationClosed", this, SLOT(onNotificationClosed(uint, uint)));
 }
 
 void NotificationBackend::sendNotification(NotificationType type, QVariantMap data) {
-	auto app = App::getInstance();
-	if (app && app->getSessionLocked()) {
+	auto state = ProgramState::getInstance();
+	if (state && state->getSessionLocked()) {
 		mPending.append({type, data});
 		return;
 	}
@@ -60,8 +60,8 @@ void NotificationBackend::sendNotification(NotificationType type, QVariantMap da
 }
 
 void NotificationBackend::onSessionLockedChanged() {
-	auto app = App::getInstance();
-	if (app && app->getSessionLocked()) return;
+	auto state = ProgramState::getInstance();
+	if (state && state->getSessionLocked()) return;
 	qCDebug(lcUi) << "Session unlocked, flush pending notifications";
 	flushPendingNotifications();
 }
@@ -174,16 +174,15 @@ void NotificationBackend::onActionInvoked(uint id, const QString &action) {
 		}
 		return;
 	}
-	auto app = App::getInstance();
 	if (action == "accept") {
 		qCDebug(lcUi) << "Accept call";
-		if (app && app->getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
+		if (Utils::getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
 		emit call->lAccept(false);
 	} else if (action == "decline") {
 		qCDebug(lcUi) << "Decline call";
 		emit call->lDecline();
 	} else if (action == "default") {
-		if (app && app->getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
+		if (Utils::getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
 	}
 }
 

@@ -1,8 +1,10 @@
 #include "tool/notification/Notifier.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/Thread.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/ProgramState.h"
+#include "core/WindowHost.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/setting/SettingsCore.h"
@@ -11,7 +13,6 @@
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
 #include "tool/accessibility/AccessibilityHelper.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Address.h"
 #include "vantrope/Call.h"
 #include "vantrope/CallLog.h"
@@ -45,11 +46,15 @@ Notifier::Notifier(QObject *parent) : QObject(parent) {
 	Thread::checkMainThread(getClassName());
 }
 
+void Notifier::setNotificationBackend(AbstractNotificationBackend *backend) {
+	mBackend = backend;
+}
+
 // The windows are only for desktops without a notification server: compiled when first shown,
 // not at start-up.
 void Notifier::loadComponents() {
-	auto app = App::getInstance();
-	auto engine = app ? app->getEngine() : nullptr;
+	auto windows = WindowHost::getInstance();
+	auto engine = windows ? windows->getEngine() : nullptr;
 	if (!engine || !mComponents.isEmpty()) return;
 	for (const auto &kind : kKinds) {
 		auto *component = new QQmlComponent(engine, QUrl(kNotificationFolder + kind.file), this);
@@ -111,8 +116,7 @@ void Notifier::postCallNotification(QPointer<Notifier> notifier, QSharedPointer<
 	map["displayName"] = displayName;
 	map["remoteAddress"] = remoteAddress;
 	map["call"] = QVariant::fromValue(gui);
-	auto app = App::getInstance();
-	auto settings = app->getSettings();
+	auto settings = SettingsCore::getCurrent();
 	if (settings && settings->dndEnabled()) {
 		delete gui;
 		return;
@@ -120,8 +124,9 @@ void Notifier::postCallNotification(QPointer<Notifier> notifier, QSharedPointer<
 	// Without a back end the handle has no one to hold it.
 	if (!notifier->createNotification(AbstractNotificationBackend::ReceivedCall, map)) delete gui;
 	// The window gets a handle of its own: the one of the map belongs to the notification.
-	if (call->getState() == VantropeEnums::CallState::IncomingReceived && !app->getSessionLocked() &&
-	    app->getOrCreateCallsWindow())
+	auto state = ProgramState::getInstance();
+	if (call->getState() == VantropeEnums::CallState::IncomingReceived && !(state && state->getSessionLocked()) &&
+	    Utils::getOrCreateCallsWindow())
 		Utils::openCallsWindow(new CallGui(call));
 }
 
@@ -129,8 +134,7 @@ bool Notifier::createNotification(AbstractNotificationBackend::NotificationType 
 	QMutexLocker locker(&mMutex);
 	Thread::checkMainThread(log(Q_FUNC_INFO));
 	qCInfo(lcUi).noquote() << log("Create notification");
-	auto app = App::getInstance();
-	if (auto backend = app ? app->getNotificationBackend() : nullptr) {
+	if (auto backend = mBackend.data()) {
 		backend->sendNotification(type, data);
 		return true;
 	}
@@ -144,8 +148,8 @@ QQuickWindow *Notifier::showFallbackWindow(AbstractNotificationBackend::Notifica
 	auto *call = data.value("call").value<QObject *>();
 	loadComponents();
 	auto *component = mComponents.value(type);
-	auto app = App::getInstance();
-	auto engine = app ? app->getEngine() : nullptr;
+	auto windows = WindowHost::getInstance();
+	auto engine = windows ? windows->getEngine() : nullptr;
 	if (call) QQmlEngine::setObjectOwnership(call, QQmlEngine::JavaScriptOwnership);
 	QObject *object = component && engine
 	                      ? component->createWithInitialProperties({{"notificationData", data}}, engine->rootContext())

@@ -31,6 +31,9 @@ public:
 	explicit Notifier(QObject *parent = nullptr);
 	~Notifier() override;
 
+	// GUI thread: the desktop's notification service it sends through; none, and nothing is sent.
+	void setNotificationBackend(AbstractNotificationBackend *backend);
+
 	// SIP thread: a call that started ringing and was not answered automatically.
 	void notifyReceivedCall(const std::shared_ptr<vantrope::Call> &call);
 	// SIP thread: incoming messages of one room, in the order they came.
@@ -64,6 +67,7 @@ private:
 	                                    QSharedPointer<ChatCore> chat, const QString &senderName);
 
 	QMutex mMutex;
+	QPointer<AbstractNotificationBackend> mBackend;
 	QHash<int, QQmlComponent *> mComponents;
 	QList<QPointer<QQuickWindow>> mWindows;
 	int mWindowCount = 0;

@@ -2,9 +2,11 @@
 // notification says, and the chat sound.
 #include "tool/notification/Notifier.h"
 
-#include "app/App.h"
 #include "base/LogCategories.h"
 #include "base/thread/Thread.h"
+#include "base/thread/makeQObject_ptr.h"
+#include "core/ProgramState.h"
+#include "core/TopLevelLists.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
@@ -15,7 +17,6 @@
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
 #include "tool/accessibility/AccessibilityHelper.h"
-#include "tool/makeQObject_ptr.h"
 #include "vantrope/Account.h"
 #include "vantrope/Address.h"
 #include "vantrope/ChatMessage.h"
@@ -107,14 +108,15 @@ void Notifier::postMessageFromRoom(QPointer<Notifier> notifier, const QString &r
                                    const QString &senderName) {
 	if (!notifier) return;
 	Thread::checkMainThread(notifier->getClassName());
-	auto app = App::getInstance();
-	ChatGui *current = app->getCurrentChat();
-	QQuickWindow *window = app->getMainWindow();
+	auto state = ProgramState::getInstance();
+	ChatGui *current = state ? state->getCurrentChat() : nullptr;
+	QQuickWindow *window = Utils::getMainWindow();
 	if (current && current->getCore() && window && window->isActive() && current->getCore()->getIdentifier() == roomId) {
 		qCInfo(lcUi).noquote() << notifier->log("Chat is currently displayed in the view, do not show notification");
 		return;
 	}
-	const auto chats = app->getChatList();
+	auto lists = TopLevelLists::getInstance();
+	const auto chats = lists ? lists->getChatList() : nullptr;
 	if (auto chat = chats ? chats->findChatByIdentifier(roomId) : nullptr) {
 		postMessageNotification(notifier, text, chat, senderName);
 		return;
@@ -140,7 +142,7 @@ void Notifier::postMessageNotification(QPointer<Notifier> notifier, const QStrin
 	if (!notifier) return;
 	Thread::checkMainThread(notifier->getClassName());
 	AccessibilityHelper::announceMessage(tr("new_message_alert_accessible_name").arg(chat->getTitle()));
-	auto settings = App::getInstance()->getSettings();
+	auto settings = SettingsCore::getCurrent();
 	if (settings && settings->dndEnabled()) return;
 	auto *gui = new ChatGui(chat);
 	QVariantMap map;

@@ -1,6 +1,6 @@
 #include "DashRectangle.h"
 
-#include "app/App.h"
+#include "core/ProgramState.h"
 
 #include <QPainter>
 #include <cmath>
@@ -24,8 +24,8 @@ void DashRectangle::setColor(const QColor &color) {
 }
 
 void DashRectangle::paint(QPainter *painter) {
-	const App *app = App::getInstance();
-	const float ratio = app ? app->getScreenRatio() : 1.0f;
+	const auto state = ProgramState::getInstance();
+	const float ratio = state ? state->getScreenRatio() : 1.0f;
 	QPen pen(Qt::DotLine);
 	pen.setColor(mColor);
 	pen.setWidthF(4.0f * ratio);
