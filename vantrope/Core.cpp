@@ -33,11 +33,11 @@
 #include "vantrope/internal/EventQueue.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/Provisioning.h"
-#include "vantrope/video/VideoService.h"
 #include "vantrope/internal/Reachability.h"
 #include "vantrope/internal/Store.h"
 #include "vantrope/internal/TokenRefresh.h"
 #include "vantrope/upload/LogUploader.h"
+#include "vantrope/video/VideoService.h"
 
 namespace vantrope {
 

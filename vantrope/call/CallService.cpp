@@ -87,8 +87,7 @@ void CallService::refreshIncomingMedia() {
 
 std::shared_ptr<Call> CallService::invite(const std::shared_ptr<const Address> &address,
                                           const std::shared_ptr<const CallParams> &params) {
-	if (!address || !address->isValid() || mCore.getGlobalState() != GlobalState::On || !mCore.engine())
-		return nullptr;
+	if (!address || !address->isValid() || mCore.getGlobalState() != GlobalState::On || !mCore.engine()) return nullptr;
 	auto callParams = params ? params->clone() : createParams(nullptr);
 	const auto account = callParams->getAccount() ? callParams->getAccount() : mCore.getDefaultAccount();
 	const auto route = mCore.routeFor(account, address->asString());
@@ -167,7 +166,8 @@ void CallService::endAtStop() {
 			    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallLogUpdated(c, log); });
 			CallAccess::announceState(*call, Call::State::Released, "Call released");
 		}
-		mCore.notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onLastCallEnded(c); });
+		mCore.notifyListeners(
+		    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onLastCallEnded(c); });
 	});
 }
 
@@ -228,9 +228,11 @@ void CallService::onIncomingCall(int id, const std::string &from, const std::str
 	auto call = std::make_shared<Call>(mCore.shared_from_this(), id, Call::Dir::Incoming, local, remote, params);
 	CallAccess::noteCallId(*call, callId);
 	mCalls[id] = call;
-	mCore.notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallCreated(c, call); });
+	mCore.notifyListeners(
+	    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallCreated(c, call); });
 	if (mCalls.size() == 1)
-		mCore.notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onFirstCallStarted(c); });
+		mCore.notifyListeners(
+		    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onFirstCallStarted(c); });
 	CallAccess::setState(*call, Call::State::IncomingReceived, "Incoming call");
 	if (replaces) mCore.callControl().takeOverReplacedCall(call, replaces);
 }
@@ -281,10 +283,12 @@ void CallService::onCallClosed(int id, int status, const std::string &reason, bo
 	mCalls.erase(id);
 	mCore.callLogs().store(call->getCallLog());
 	const auto log = call->getCallLog();
-	mCore.notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallLogUpdated(c, log); });
+	mCore.notifyListeners(
+	    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallLogUpdated(c, log); });
 	CallAccess::setState(*call, Call::State::Released, "Call released");
 	if (mCalls.empty())
-		mCore.notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onLastCallEnded(c); });
+		mCore.notifyListeners(
+		    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onLastCallEnded(c); });
 }
 
 void CallService::onCallStats(int id, const std::shared_ptr<media::AudioStreamStats> &snapshot) {

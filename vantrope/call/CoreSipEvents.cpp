@@ -22,8 +22,8 @@ void CoreSipEvents::progress(int id, int status, bool earlyMedia) {
 
 void CoreSipEvents::established(int id, const Established &call) {
 	mRelay.post([=](Core &core) {
-		core.calls().onCallEstablished(id, call.codec, call.clockRate, call.callId, call.captureDevice, call.playbackDevice,
-		                       call.directions);
+		core.calls().onCallEstablished(id, call.codec, call.clockRate, call.callId, call.captureDevice,
+		                               call.playbackDevice, call.directions);
 	});
 }
 

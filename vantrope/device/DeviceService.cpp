@@ -36,8 +36,7 @@ std::shared_ptr<AudioDevice> DeviceService::defaultDevice(AudioDevice::Capabilit
 	return mCenter->defaultDevice(capability);
 }
 
-void DeviceService::setDefaultDevice(AudioDevice::Capabilities capability,
-                                     const std::shared_ptr<AudioDevice> &device) {
+void DeviceService::setDefaultDevice(AudioDevice::Capabilities capability, const std::shared_ptr<AudioDevice> &device) {
 	mCenter->setDefaultDevice(capability, device);
 }
 
@@ -72,8 +71,9 @@ void DeviceService::reloadSound() {
 	if (!present(mInput)) mInput = defaultDevice(AudioDevice::Capabilities::CapabilityRecord);
 	if (!present(mOutput)) mOutput = defaultDevice(AudioDevice::Capabilities::CapabilityPlay);
 	mCore.post([this]() {
-		mCore.notifyListeners(
-		    [&](CoreListener &listener, const std::shared_ptr<Core> &self) { listener.onAudioDevicesListUpdated(self); });
+		mCore.notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
+			listener.onAudioDevicesListUpdated(self);
+		});
 	});
 }
 

@@ -11,9 +11,7 @@ namespace vantrope::internal {
 // What the library's services and conferences ask of a call; Call does the work.
 struct CallAccess {
 	static int id(const Call &call) { return call.mId; }
-	static void setState(Call &call, Call::State state, const std::string &message) {
-		call.setState(state, message);
-	}
+	static void setState(Call &call, Call::State state, const std::string &message) { call.setState(state, message); }
 	// Changed now, told later with announceState.
 	static void enterState(Call &call, Call::State state) { call.enterState(state); }
 	static void announceState(Call &call, Call::State state, const std::string &message) {
