@@ -12,7 +12,8 @@ namespace vantrope {
 
 namespace internal {
 class AccountRegistry;
-}
+struct AccountAccess;
+} // namespace internal
 
 class AccountListener {
 public:
@@ -74,6 +75,9 @@ public:
 private:
 	friend class Core;
 	friend class internal::AccountRegistry;
+	friend struct internal::AccountAccess;
+	// An incoming call of this account ended unanswered.
+	void noteMissedCall() { ++mMissedCalls; }
 
 	std::weak_ptr<Core> mCore;
 	std::shared_ptr<const AccountParams> mParams;

@@ -9,23 +9,31 @@
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
 #include "vantrope/ErrorInfo.h"
+#include "vantrope/call/CallControlEvents.h"
+#include "vantrope/call/CallService.h"
 #include "vantrope/call/CallSession.h"
+#include "vantrope/internal/CallLogAccess.h"
+#include "vantrope/internal/CallParamsAccess.h"
+#include "vantrope/internal/CallStatsAccess.h"
+#include "vantrope/internal/ConferenceAccess.h"
 #include "vantrope/internal/SipReason.h"
 #include "vantrope/internal/SipServices.h"
-#include "vantrope/internal/WallClock.h"
 #include "vantrope/media/Dtmf.h"
 
 namespace vantrope {
+
+namespace {
+// A busy or declining callee refused the call; anything else aborted it.
+Call::Status statusOfFailure(Reason reason) {
+	return reason == Reason::Busy || reason == Reason::Declined ? Call::Status::Declined : Call::Status::Aborted;
+}
+} // namespace
 
 Call::Call(const std::shared_ptr<Core> &core, int id, Dir dir, std::shared_ptr<Address> local,
            std::shared_ptr<Address> remote, std::shared_ptr<CallParams> params) :
     mCore(core),
     mId(id), mDir(dir), mLocal(std::move(local)), mRemote(std::move(remote)), mParams(std::move(params)),
-    mLog(std::make_shared<CallLog>()), mAudioStats(std::make_shared<CallStats>()) {
-	mLog->mDir = dir;
-	mLog->mLocal = mLocal;
-	mLog->mRemote = mRemote;
-	mLog->mStart = internal::wallClockNow();
+    mLog(internal::CallLogAccess::start(dir, mLocal, mRemote)), mAudioStats(std::make_shared<CallStats>()) {
 	mMicMuted = !mParams->micEnabled();
 }
 
@@ -38,7 +46,7 @@ std::shared_ptr<const Address> Call::getToAddress() const {
 std::shared_ptr<const CallParams> Call::getCurrentParams() const {
 	auto current = mParams->clone();
 	// Once the offer/answer settled them, the directions in force (call control).
-	if (mNegotiated) current->mAudioDirection = mDirection;
+	if (mNegotiated) current->setAudioDirection(mDirection);
 	// The protection whose keys are in force, none before they come (media security).
 	current->setMediaEncryption(mEncryption.encryption);
 	return current;
@@ -46,13 +54,13 @@ std::shared_ptr<const CallParams> Call::getCurrentParams() const {
 
 int Call::getDuration() const {
 	if (!mAnswered) return 0;
-	if (mLog->mDuration > 0 || mLogged) return mLog->mDuration;
+	if (mLog->getDuration() > 0 || mLogged) return mLog->getDuration();
 	return static_cast<int>(
 	    std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - mAnsweredAt).count());
 }
 
 std::string Call::getCallId() const {
-	return mLog->mCallId;
+	return mLog->getCallId();
 }
 
 int Call::accept() {
@@ -67,7 +75,7 @@ int Call::acceptWithParams(const std::shared_ptr<const CallParams> &params) {
 		mParams = copy;
 		mMicMuted = !copy->micEnabled();
 	}
-	auto media = core->callMedia(*mParams);
+	auto media = core->calls().media(*mParams);
 	media.micMuted = mMicMuted;
 	const int id = mId;
 	core->runInNetwork([id, media](internal::SipServices &services) { services.calls().accept(id, media); });
@@ -148,16 +156,16 @@ float Call::getCurrentQuality() const {
 
 void Call::startRecording() {
 	const auto core = mCore.lock();
-	if (!core || mParams->getRecordFile().empty() || mParams->mRecording) return;
-	mParams->mRecording = true;
+	if (!core || mParams->getRecordFile().empty() || mParams->isRecording()) return;
+	internal::CallParamsAccess::setRecording(*mParams, true);
 	const std::string path = mParams->getRecordFile();
 	core->runInSession(mId, [path](internal::CallSession &session) { session.startRecording(path); });
 }
 
 void Call::stopRecording() {
 	const auto core = mCore.lock();
-	if (!core || !mParams->mRecording) return;
-	mParams->mRecording = false;
+	if (!core || !mParams->isRecording()) return;
+	internal::CallParamsAccess::setRecording(*mParams, false);
 	core->runInSession(mId, [](internal::CallSession &session) { session.stopRecording(); });
 }
 
@@ -207,13 +215,12 @@ void Call::announceState(State state, const std::string &message) {
 		});
 }
 
-void Call::updateStats(const std::shared_ptr<CallStats> &stats, float recordLevel, float playLevel) {
-	stats->mZrtp = mEncryption.algorithms;
-	mAudioStats = stats;
+void Call::updateStats(const std::shared_ptr<const CallStats> &stats, float recordLevel, float playLevel) {
+	mAudioStats = internal::CallStatsAccess::withZrtp(*stats, mEncryption.algorithms);
 	mRecordLevel = recordLevel;
 	mPlayLevel = playLevel;
 	const auto self = shared_from_this();
-	std::shared_ptr<const CallStats> snapshot = stats;
+	std::shared_ptr<const CallStats> snapshot = mAudioStats;
 	mListeners.notify([&](CallListener &listener) { listener.onStatsUpdated(self, snapshot); });
 	if (const auto core = mCore.lock())
 		core->notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
@@ -223,10 +230,66 @@ void Call::updateStats(const std::shared_ptr<CallStats> &stats, float recordLeve
 
 void Call::finishLog(Status status) {
 	if (mLogged) return;
-	mLog->mStatus = status;
-	mLog->mDuration = getDuration();
-	mLog->mReason = mReason;
+	internal::CallLogAccess::finish(*mLog, status, getDuration(), mReason);
 	mLogged = true;
+}
+
+void Call::noteCallId(const std::string &callId) {
+	if (!callId.empty()) internal::CallLogAccess::setCallId(*mLog, callId);
+}
+
+void Call::connect(const std::string &callId, std::shared_ptr<const AudioDevice> input,
+                   std::shared_ptr<const AudioDevice> output, std::shared_ptr<const PayloadType> codec,
+                   const internal::MediaDirections &directions) {
+	noteCallId(callId);
+	if (input) mInputDevice = std::move(input);
+	if (output) mOutputDevice = std::move(output);
+	if (codec) internal::CallParamsAccess::useAudio(*mParams, std::move(codec));
+	setDirections(directions.local, directions.remote, directions.remoteHold);
+	setState(State::Connected, "Connected");
+}
+
+void Call::runMedia() {
+	// Recording asked for before the media ran starts now.
+	if (mParams->isRecording()) {
+		if (const auto core = mCore.lock()) {
+			const std::string path = mParams->getRecordFile();
+			core->runInSession(mId, [path](internal::CallSession &session) { session.startRecording(path); });
+		}
+	}
+	setState(steadyState(), mRemoteHold ? "Call paused by the other party" : "Streams running");
+}
+
+Call::Status Call::close(int status, bool byPeer) {
+	Status logStatus = Status::Success;
+	if (status >= 300) {
+		if (mDir == Dir::Outgoing) {
+			mReason = internal::reasonFromStatus(status);
+			logStatus = statusOfFailure(mReason);
+		} else {
+			logStatus = Status::Declined; // refused here
+		}
+	} else if (!mAnswered) {
+		// Given up before an answer: by the caller (missed for us) or by ourselves.
+		logStatus = mDir == Dir::Incoming && byPeer ? Status::Missed : Status::Aborted;
+	}
+	finishLog(logStatus);
+	if (const auto conference = getConference()) internal::ConferenceAccess::callEnded(*conference, shared_from_this());
+	return logStatus;
+}
+
+void Call::end(int status, const std::string &reason, bool byPeer) {
+	const bool failed = status == -1 || (status >= 300 && mDir == Dir::Outgoing);
+	if (failed)
+		setState(State::Error, reason.empty() ? "Call failed" : reason);
+	else
+		setState(State::End, byPeer ? "Call ended by the other party" : "Call terminated");
+}
+
+void Call::endAtStop() {
+	finishLog(mAnswered ? Status::Success : Status::Aborted);
+	if (const auto conference = getConference()) internal::ConferenceAccess::callEnded(*conference, shared_from_this());
+	enterState(State::End);
 }
 
 // Media security.
@@ -239,9 +302,7 @@ void Call::checkAuthenticationTokenSelected(const std::string &token) {
 void Call::applyEncryption(const media::EncryptionState &state) {
 	mEncryption = state;
 	// The statistics name the ZRTP algorithms from now on, the ones already given included.
-	auto stats = std::make_shared<CallStats>(*mAudioStats);
-	stats->mZrtp = state.algorithms;
-	mAudioStats = stats;
+	mAudioStats = internal::CallStatsAccess::withZrtp(*mAudioStats, state.algorithms);
 	const bool on = state.encryption != MediaEncryption::None;
 	const auto self = shared_from_this();
 	mListeners.notify([&](CallListener &listener) { listener.onEncryptionChanged(self, on, state.sas); });

@@ -24,11 +24,13 @@ class Core;
 class ErrorInfo;
 class Headers;
 class InfoMessage;
+class PayloadType;
 class VideoSourceDescriptor;
-namespace testing {
-enum class HeadsetButton;
-void pressHeadsetButton(const std::shared_ptr<Call> &call, HeadsetButton button, bool mute);
-} // namespace testing
+namespace internal {
+struct CallAccess;
+struct CallModified;
+struct MediaDirections;
+} // namespace internal
 
 // One call, outgoing or incoming. Lives in the core's thread; its media runs
 // in the network thread and is steered from here.
@@ -142,19 +144,37 @@ public:
 	void removeListener(const std::shared_ptr<CallListener> &listener) { mListeners.remove(listener); }
 
 private:
-	friend class Core;
-	friend class Conference;
-	friend void testing::pressHeadsetButton(const std::shared_ptr<Call> &, testing::HeadsetButton, bool);
+	friend struct internal::CallAccess;
 	void setState(State state, const std::string &message);
 	// The state changes now; announceState tells the listeners, later when called from outside iterate().
 	bool enterState(State state);
 	void announceState(State state, const std::string &message);
-	void updateStats(const std::shared_ptr<CallStats> &stats, float recordLevel, float playLevel);
+	void updateStats(const std::shared_ptr<const CallStats> &stats, float recordLevel, float playLevel);
 	void finishLog(Status status);
 	void receivedDtmf(char dtmf);
 	// Media security: what the network side reports, told to the listeners.
 	void applyEncryption(const media::EncryptionState &state);
 	void applyTokenVerdict(bool verified);
+	// Its media cannot be protected: the call ends next, for that reason.
+	void failEncryption() { mReason = Reason::NotAcceptable; }
+
+	// The session as the network reports it.
+	void noteCallId(const std::string &callId);
+	// Answered: the devices the media opened, the codec and the directions it settled.
+	void connect(const std::string &callId, std::shared_ptr<const AudioDevice> input,
+	             std::shared_ptr<const AudioDevice> output, std::shared_ptr<const PayloadType> codec,
+	             const internal::MediaDirections &directions);
+	// After Connected: recording asked for before starts, and the streams run.
+	void runMedia();
+	// The session is over (`status`: the final SIP status, 0 for a BYE, -1 when it failed): the log
+	// is closed and the call leaves its conference. The log's status comes back.
+	Status close(int status, bool byPeer);
+	// Then End, or Error for a call that failed.
+	void end(int status, const std::string &reason, bool byPeer);
+	// The core stops: the log is closed and the state is End, not told yet.
+	void endAtStop();
+	void joinConference(const std::shared_ptr<Conference> &conference) { mConference = conference; }
+	void leaveConference() { mConference.reset(); }
 
 	// Call control (call/CallControl.cpp).
 	enum class Control { None, Pausing, Resuming, Updating };
@@ -164,6 +184,19 @@ private:
 	void setTransferState(State state);
 	void setDirections(MediaDirection local, MediaDirection remote, bool remoteHold);
 	bool canTransfer() const;
+	// A re-INVITE ended, the peer's or ours; `codec`: the one it settled, null when not ours.
+	void applyChange(const internal::CallModified &change, std::shared_ptr<const PayloadType> codec);
+	// The peer asks us to call `target`: told, then Referred.
+	void referred(const std::shared_ptr<const Address> &target);
+	// The party that transferred us waits on hold while the new call is placed.
+	void holdForTransfer();
+	// How the transfer we asked for goes, by the peer's notifications; once it connects, this call ends.
+	void transferProgressed(int status);
+	// Transferred: our part is over.
+	void endTransferred();
+	// The call whose peer referred us here, told once (the first final status ends its subscription).
+	int takeReferrer();
+	void setReferrer(int id) { mReferrer = id; }
 
 	std::weak_ptr<Core> mCore;
 	int mId;

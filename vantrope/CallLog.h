@@ -5,6 +5,7 @@
 #include <string>
 
 #include "vantrope/Call.h"
+#include "vantrope/internal/Store.h"
 
 namespace vantrope {
 
@@ -12,7 +13,7 @@ class Address;
 class ChatRoom;
 class ConferenceInfo;
 namespace internal {
-class CallLogBook;
+struct CallLogAccess;
 }
 
 // The record of one call, kept in the core's store.
@@ -34,9 +35,14 @@ public:
 	Reason getErrorReason() const { return mReason; }
 
 private:
-	friend class Call;
-	friend class Core;
-	friend class internal::CallLogBook;
+	friend struct internal::CallLogAccess;
+	void start(Call::Dir dir, std::shared_ptr<Address> local, std::shared_ptr<Address> remote);
+	void setCallId(const std::string &callId) { mCallId = callId; }
+	void finish(Call::Status status, int duration, Reason reason);
+	// The row that keeps it, and the log a row holds.
+	internal::Store::CallRecord record() const;
+	static std::shared_ptr<CallLog> fromRecord(const internal::Store::CallRecord &record);
+
 	// The row in the store; 0 before the call ends and once the log is removed.
 	int64_t mStoreId = 0;
 	std::string mCallId;

@@ -14,6 +14,9 @@ namespace vantrope {
 class Account;
 class AudioDevice;
 class PayloadType;
+namespace internal {
+struct CallParamsAccess;
+}
 
 // What a call is placed or answered with.
 class CallParams {
@@ -67,8 +70,7 @@ public:
 	}
 
 private:
-	friend class Call;
-	friend class Core;
+	friend struct internal::CallParamsAccess;
 	bool mVideo = false;
 	bool mCamera = false;
 	MediaDirection mVideoDirection = MediaDirection::RecvOnly;

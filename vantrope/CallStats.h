@@ -1,11 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "vantrope/zrtp/ZrtpAlgorithms.h"
 
 namespace vantrope {
+
+namespace media {
+struct AudioStreamStats;
+}
+namespace internal {
+struct CallStatsAccess;
+}
 
 // The figures of one stream of a call at one moment.
 class CallStats {
@@ -47,8 +55,10 @@ public:
 	bool isZrtpKeyAgreementAlgoPostQuantum() const { return mZrtp.postQuantum; }
 
 private:
-	friend class Call;
-	friend class Core;
+	friend struct internal::CallStatsAccess;
+	// The figures of now, with the rates over the time since `previous`.
+	static std::shared_ptr<CallStats> following(const CallStats &previous, const media::AudioStreamStats &now);
+
 	uint64_t mBytesSent = 0;
 	uint64_t mBytesReceived = 0;
 	uint64_t mAtMs = 0;

@@ -20,6 +20,9 @@ class ConferenceListener;
 class ConferenceParams;
 class Core;
 class Participant;
+namespace internal {
+struct ConferenceAccess;
+}
 
 // A conference the local user holds on this machine: calls whose sound is
 // mixed together, each participant hearing all the others. No conference
@@ -96,13 +99,13 @@ public:
 	void removeListener(const std::shared_ptr<ConferenceListener> &listener) { mListeners.remove(listener); }
 
 private:
-	friend class Core;
+	friend struct internal::ConferenceAccess;
 	struct Member {
 		std::shared_ptr<Call> call;
 		std::shared_ptr<Participant> participant;
 		std::shared_ptr<ParticipantDevice> device;
 	};
-	// A call of the conference ended (core/conference/CoreConferences.cpp).
+	// A call of the conference ended.
 	void onCallEnded(const std::shared_ptr<Call> &call);
 	// `renew`: a call that stays up renews its session, so that it is seen outside the conference.
 	void dropMember(std::vector<Member>::iterator member, bool renew);

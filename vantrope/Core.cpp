@@ -19,24 +19,25 @@
 #include "vantrope/Presence.h"
 #include "vantrope/Version.h"
 #include "vantrope/account/CoreEngineEvents.h"
+#include "vantrope/call/CallControlService.h"
+#include "vantrope/call/CallLogService.h"
+#include "vantrope/call/CallSecurityService.h"
+#include "vantrope/call/CallService.h"
 #include "vantrope/call/CoreSipEvents.h"
-#include "vantrope/device/DeviceCenter.h"
-#include "vantrope/device/EchoCalibrator.h"
-#include "vantrope/device/Ringing.h"
+#include "vantrope/conference/ConferenceService.h"
+#include "vantrope/device/DeviceService.h"
+#include "vantrope/device/SoundService.h"
 #include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/BearerSecrets.h"
-#include "vantrope/internal/CallLogBook.h"
 #include "vantrope/internal/Engine.h"
 #include "vantrope/internal/EventQueue.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/Provisioning.h"
-#include "vantrope/video/VideoPreview.h"
 #include "vantrope/internal/Reachability.h"
 #include "vantrope/internal/Store.h"
 #include "vantrope/internal/TokenRefresh.h"
-#include "vantrope/media/TonePlayer.h"
 #include "vantrope/upload/LogUploader.h"
-#include "vantrope/zrtp/ZidCache.h"
+#include "vantrope/video/VideoService.h"
 
 namespace vantrope {
 
@@ -68,7 +69,14 @@ Core::Core(const std::string &configPath, const std::string &factoryConfigPath, 
     mRegistry(std::make_unique<internal::AccountRegistry>(mConfig)) {
 	mPresenceModel = std::make_shared<PresenceModel>();
 	mUserAgent = "vantrope/" + version();
-	initDevices();
+	mCallService = std::make_unique<internal::CallService>(*this);
+	mCallLogService = std::make_unique<internal::CallLogService>(*this);
+	mConferenceService = std::make_unique<internal::ConferenceService>(*this);
+	mCallControlService = std::make_unique<internal::CallControlService>(*this);
+	mCallSecurityService = std::make_unique<internal::CallSecurityService>(*this);
+	mDeviceService = std::make_unique<internal::DeviceService>(*this);
+	mSoundService = std::make_unique<internal::SoundService>(*this);
+	mVideoService = std::make_unique<internal::VideoService>(*this);
 }
 
 Core::~Core() {
@@ -210,13 +218,11 @@ void Core::iterate() {
 	mIterating = false;
 	if (mReachability) mReachability->poll();
 	chatTick();
-	internal::updateRinging(*this, mSoundPlayer);
-	if (mTonePlayer) mTonePlayer->idle();
-	if (mSoundPlayer) mSoundPlayer->idle();
+	sound().iterate();
 	saveDirectoriesIfChanged();
 	if (mConfig->isDirty()) {
 		mConfig->sync();
-		refreshIncomingMedia(); // codec choices may have changed
+		calls().refreshIncomingMedia(); // codec choices may have changed
 	}
 }
 
@@ -228,7 +234,7 @@ void Core::stop() {
 	mProvisioning.reset();
 	mServiceSession.reset();
 	// The camera is let go with the core.
-	if (mPreview) mPreview->stop();
+	video().stop();
 	mFileTransfers.reset();
 	stopSignalling();
 	if (mEngine) {
@@ -236,7 +242,7 @@ void Core::stop() {
 		mEngine.reset();
 	}
 	// The calls' ZRTP secrets are on disk before the core is off.
-	if (mZidCache) mZidCache->flush();
+	callSecurity().flush();
 	for (const auto &account : mRegistry->accounts()) {
 		if (account->mState != RegistrationState::None)
 			setAccountState(account, RegistrationState::Cleared, Reason::None, "Unregistered");

@@ -19,16 +19,6 @@ struct VantropeCore;
 
 namespace vantrope {
 
-namespace media {
-struct AudioStreamStats;
-class TonePlayer;
-struct EncryptionState;
-} // namespace media
-
-namespace zrtp {
-class ZidCache;
-}
-
 namespace internal {
 namespace wire {
 struct Envelope;
@@ -36,28 +26,29 @@ struct Envelope;
 class AccountRegistry;
 class FileTransfers;
 class BearerSecrets;
-class CallLogBook;
 class TokenRefresh;
 class CoreSipEvents;
 struct SipRoute;
 class CoreEngineEvents;
-class DeviceCenter;
-class EchoCalibrator;
 class VideoPreview;
 class LogUploader;
 class Engine;
 class CallSession;
 class CardDavBook;
 class SipServices;
-struct CallModified;
-struct CallRefer;
-struct MediaDirections;
 class Store;
-struct CallMedia;
 class EventQueue;
 class Provisioning;
 class Reachability;
 class ServiceSession;
+class CallService;
+class CallControlService;
+class CallSecurityService;
+class CallLogService;
+class ConferenceService;
+class DeviceService;
+class SoundService;
+class VideoService;
 } // namespace internal
 
 // A SIP user agent. Every call is made in one thread (the one that iterates
@@ -131,7 +122,7 @@ public:
 	                                              const std::shared_ptr<const CallParams> &params);
 	std::shared_ptr<Call> inviteAddress(const std::shared_ptr<const Address> &address);
 	std::list<std::shared_ptr<Call>> getCalls() const;
-	int getCallsNb() const { return static_cast<int>(mCalls.size()); }
+	int getCallsNb() const;
 	std::shared_ptr<Call> getCurrentCall() const;
 	std::shared_ptr<Call> getCallByRemoteAddress2(const std::shared_ptr<const Address> &address) const;
 	void terminateAllCalls();
@@ -161,9 +152,9 @@ public:
 	// Codecs come with the library: reloading finds the same ones.
 	void reloadFwPlugins(const std::string &path);
 	std::list<std::shared_ptr<AudioDevice>> getExtendedAudioDevices() const;
-	std::shared_ptr<AudioDevice> getInputAudioDevice() const { return mInputDevice; }
+	std::shared_ptr<AudioDevice> getInputAudioDevice() const;
 	void setInputAudioDevice(const std::shared_ptr<AudioDevice> &device);
-	std::shared_ptr<AudioDevice> getOutputAudioDevice() const { return mOutputDevice; }
+	std::shared_ptr<AudioDevice> getOutputAudioDevice() const;
 	void setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device);
 	// Plays the tone of a DTMF character ("0123456789*#ABCD") on the output device, for the user's own ear.
 	void playDtmf(char dtmf, int durationMs);
@@ -254,7 +245,6 @@ public:
 	std::shared_ptr<PresenceNote> createPresenceNote(const std::string &content, const std::string &lang) const;
 
 	// Internal: used by Call, ChatRoom and ChatMessage.
-	internal::CallMedia callMedia(const CallParams &params);
 	// Runs `task` in the network thread, unless the SIP services are closed by then.
 	void runInNetwork(std::function<void(internal::SipServices &)> task);
 	// Runs `task` in the network thread on the session of the call `id`, if it still runs there.
@@ -347,11 +337,26 @@ public:
 	// uploaded logs with Delivered.
 	void uploadLogCollection();
 
+	// Internal: for the library's own services.
+	// Posts an event for iterate(): listeners hear of changes in the order they happened.
+	void post(std::function<void()> event);
+	internal::Store *store() const { return mStore.get(); }
+	internal::Engine *engine() { return mEngine.get(); }
+	std::shared_ptr<Account> accountFor(const std::shared_ptr<const Address> &local) const;
+	internal::SipRoute routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const;
+	internal::CallService &calls();
+	internal::CallControlService &callControl();
+	internal::CallSecurityService &callSecurity();
+	internal::CallLogService &callLogs();
+	internal::ConferenceService &conferences();
+	internal::DeviceService &devices();
+	internal::SoundService &sound();
+	internal::VideoService &video();
+
 private:
 	friend class Account;
 	friend class ChatMessage;
 	friend class ChatRoom;
-	friend class Conference;
 	friend class Factory;
 	friend class internal::CoreEngineEvents;
 	friend class FriendList;
@@ -363,8 +368,6 @@ private:
 		const auto self = shared_from_this();
 		mListeners.notify([&](CoreListener &listener) { callback(listener, self); });
 	}
-	// Posts an event for iterate(): listeners hear of changes in the order they happened.
-	void post(std::function<void()> event);
 	void enterOn();
 
 	// Registration (account/CoreAccounts.cpp).
@@ -402,43 +405,14 @@ private:
 	friend class internal::CoreSipEvents;
 	void startSignalling();
 	void stopSignalling();
-	// What incoming calls are answered with, from the codecs and settings of now.
-	void refreshIncomingMedia();
 	void openStore();
 	void loadChatRooms();
-	std::shared_ptr<Account> accountFor(const std::shared_ptr<const Address> &local) const;
-	internal::SipRoute routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const;
-	// `encryption`: what the offer's media is protected with. `replaces`: the id of the call
-	// it takes over (an INVITE with Replaces), else 0.
-	void onIncomingCall(int id, const std::string &from, const std::string &to, const std::string &callId,
-	                    MediaEncryption encryption, int replaces);
-	void onCallProgress(int id, int status, bool earlyMedia);
-	void onCallEstablished(int id, const std::string &codec, int clockRate, const std::string &callId,
-	                       const std::string &captureDevice, const std::string &playbackDevice,
-	                       const internal::MediaDirections &directions);
-	// Ends the calls at stop(): states change now, listeners hear of it at the next iterate().
-	void endCallsAtStop();
-	// Keeps the call's log in the store.
-	void storeCallLog(const std::shared_ptr<Call> &call);
-	internal::CallLogBook &callLogBook();
-	std::unique_ptr<internal::CallLogBook> mCallLogBook;
-	void onCallClosed(int id, int status, const std::string &reason, bool byPeer);
-	void onCallStats(int id, const std::shared_ptr<media::AudioStreamStats> &stats);
-	void onCallDtmf(int id, char dtmf);
-	// Local conferences (conference/CoreConferences.cpp).
-	void endConferencesAtStop();
-	std::map<int, std::shared_ptr<Conference>> mConferences;
-	int mNextConferenceId = 1;
-	// Call control: hold, update and transfer (call/CoreCallControl.cpp).
-	void onCallModified(int id, const internal::CallModified &change);
-	void onReferRequested(int id, const internal::CallRefer &refer);
-	void onTransferProgress(int id, int status);
-	// A call placed because a peer referred us: that peer hears how it goes.
-	void tellReferrer(const std::shared_ptr<Call> &call, int status, const std::string &phrase);
-	// The replacing call is answered at once and the one it replaces ends.
-	void takeOverReplacedCall(const std::shared_ptr<Call> &call, int replaced);
-	// The codec of a description, as one of our payload types.
-	void noteUsedCodec(const std::shared_ptr<Call> &call, const std::string &codec, int clockRate);
+	// The calls' services: what the network reports goes to them (call/, conference/).
+	std::unique_ptr<internal::CallService> mCallService;
+	std::unique_ptr<internal::CallLogService> mCallLogService;
+	std::unique_ptr<internal::ConferenceService> mConferenceService;
+	std::unique_ptr<internal::CallControlService> mCallControlService;
+	std::unique_ptr<internal::CallSecurityService> mCallSecurityService;
 	// The status the received MESSAGE is answered with comes once it is kept (chat/CoreChatReceive.cpp).
 	void onMessageReceived(const internal::MessageEvents::Message &message);
 	// `then`: what follows the answer (a delivery notification goes after the 200 OK).
@@ -501,17 +475,6 @@ private:
 	std::map<int, std::weak_ptr<ChatRoom>> mRoomSubscriptions;
 	int mNextRoomSubscription = 1;
 
-	// Media security of calls (call/CoreCallSecurity.cpp).
-	void setCallSecurity(const CallParams &params, internal::CallMedia &media);
-	// The ZRTP secrets of every call, from the file getZrtpSecretsFile() names.
-	std::shared_ptr<zrtp::ZidCache> zidCache();
-	void onCallEncryptionChanged(int id, const media::EncryptionState &state);
-	void onCallEncryptionFailed(int id, const std::string &why);
-	void onCallTokenVerified(int id, bool verified);
-	std::shared_ptr<zrtp::ZidCache> mZidCache;
-
-	std::map<int, std::shared_ptr<Call>> mCalls;
-
 	// Contacts: the lists and their storage (friend/CoreFriends.cpp, friend/CoreFriendStore.cpp).
 	// Reads the stored lists at the first start; lists added before it are stored then.
 	void loadFriendLists();
@@ -545,26 +508,18 @@ private:
 	void loadDirectories();
 	void saveDirectories();
 	void saveDirectoriesIfChanged();
-	int mNextCallId = 1;
 	std::unique_ptr<internal::Store> mStore;
 	std::list<std::shared_ptr<ChatRoom>> mChatRooms;
 	std::map<int, std::function<void(int)>> mRequestsInFlight;
 	int mNextMessageId = 1;
-	std::list<std::shared_ptr<PayloadType>> mPayloadTypes;
-	std::shared_ptr<AudioDevice> mInputDevice;
-	std::shared_ptr<AudioDevice> mOutputDevice;
-	void initDevices();
-	void onEcCalibrationDone(EcCalibratorStatus status, int delayMs);
-	std::unique_ptr<internal::DeviceCenter> mDevices;
-	std::unique_ptr<media::TonePlayer> mTonePlayer;
-	std::unique_ptr<media::TonePlayer> mSoundPlayer;
-	std::unique_ptr<internal::EchoCalibrator> mEchoCalibrator;
-	std::unique_ptr<internal::VideoPreview> mPreview;
+	// Devices first: the players and the engine play on their cards, so the cards go last.
+	std::unique_ptr<internal::DeviceService> mDeviceService;
+	std::unique_ptr<internal::SoundService> mSoundService;
+	std::unique_ptr<internal::VideoService> mVideoService;
 	std::unique_ptr<internal::LogUploader> mLogUploader;
 	std::shared_ptr<Config> mConfig;
 	std::shared_ptr<internal::EventQueue> mEvents;
 	internal::ListenerList<CoreListener> mListeners;
-	int mMissedCallsWithoutAccount = 0;
 	GlobalState mState = GlobalState::Off;
 	std::string mUserAgent;
 	bool mIterating = false;

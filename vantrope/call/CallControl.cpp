@@ -1,12 +1,15 @@
-// A call's control: hold, resume, update and transfer (Call's own part).
+// A call's control: hold, resume, update and transfer, and how the peer's answers and
+// changes move the call between its states.
 #include "vantrope/Address.h"
 #include "vantrope/Call.h"
 #include "vantrope/CallParams.h"
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
+#include "vantrope/call/CallControlEvents.h"
 #include "vantrope/call/CallSession.h"
 #include "vantrope/call/CallSessions.h"
 #include "vantrope/call/ReferTo.h"
+#include "vantrope/internal/CallParamsAccess.h"
 #include "vantrope/internal/SipServices.h"
 
 namespace vantrope {
@@ -34,9 +37,9 @@ void Call::setDirections(MediaDirection local, MediaDirection remote, bool remot
 	mRemoteHold = remoteHold;
 	// What the peer said of itself: audio only, no video.
 	auto remoteParams = std::make_shared<CallParams>();
-	remoteParams->mAudioDirection = remote;
-	remoteParams->mVideoDirection = MediaDirection::Inactive;
-	remoteParams->mUsedAudio = mParams->mUsedAudio;
+	remoteParams->setAudioDirection(remote);
+	remoteParams->setVideoDirection(MediaDirection::Inactive);
+	internal::CallParamsAccess::useAudio(*remoteParams, mParams->getUsedAudioPayloadType());
 	mRemoteParams = remoteParams;
 }
 
@@ -63,13 +66,52 @@ int Call::update(const std::shared_ptr<const CallParams> &params) {
 	if (params) {
 		auto copy = params->clone();
 		// What the call itself knows stays: its recording and its codec.
-		copy->mRecording = mParams->mRecording;
-		copy->mUsedAudio = mParams->mUsedAudio;
+		internal::CallParamsAccess::setRecording(*copy, mParams->isRecording());
+		internal::CallParamsAccess::useAudio(*copy, mParams->getUsedAudioPayloadType());
 		mParams = copy;
 		mMicMuted = !copy->micEnabled();
 	}
 	startControl(Control::Updating, State::Updating, "Updating call");
 	return 0;
+}
+
+void Call::applyChange(const internal::CallModified &change, std::shared_ptr<const PayloadType> codec) {
+	const bool wasRemoteHold = mRemoteHold;
+	if (change.status == 200) {
+		if (codec) internal::CallParamsAccess::useAudio(*mParams, std::move(codec));
+		setDirections(change.directions.local, change.directions.remote, change.directions.remoteHold);
+	}
+	if (!change.byPeer) {
+		// The outcome of our own change settles the state.
+		const auto control = mControl;
+		mControl = Control::None;
+		std::string message;
+		if (change.status != 200) {
+			// Refused: the call is as it was before we asked.
+			if (control == Control::Pausing) mLocalHold = false;
+			if (control == Control::Resuming) mLocalHold = true;
+			message = "The other party refused the change (" + std::to_string(change.status) + ")";
+		}
+		const auto state = steadyState();
+		if (message.empty())
+			message = state == State::Paused           ? "Call paused"
+			          : state == State::PausedByRemote ? "Call paused by the other party"
+			                                           : "Streams running";
+		setState(state, message);
+		return;
+	}
+	// A change of the peer while ours is under way: ours settles the state when it ends.
+	if (mControl != Control::None) return;
+	const auto before = mState;
+	const auto after = steadyState();
+	if (after != before) {
+		setState(after, change.directions.remoteHold != wasRemoteHold && change.directions.remoteHold
+		                    ? "Call paused by the other party"
+		                    : "Call resumed by the other party");
+		return;
+	}
+	setState(State::UpdatedByRemote, "Call updated by the other party");
+	setState(after, after == State::StreamsRunning ? "Streams running" : "Call paused");
 }
 
 void Call::startControl(Control control, State state, const std::string &message) {
@@ -133,6 +175,42 @@ void Call::setTransferState(State state) {
 				listener.onTransferStateChanged(owner, self, state);
 			});
 	});
+}
+
+void Call::referred(const std::shared_ptr<const Address> &target) {
+	const auto self = shared_from_this();
+	mListeners.notify([&](CallListener &listener) { listener.onReferRequested(self, target); });
+	setState(State::Referred, "Referred to " + target->asStringUriOnly());
+}
+
+void Call::holdForTransfer() {
+	if (mLocalHold)
+		setState(steadyState(), "Call paused");
+	else
+		pause();
+}
+
+void Call::transferProgressed(int status) {
+	State state = State::OutgoingProgress;
+	if (status < 0 || status >= 300)
+		state = State::Error;
+	else if (status >= 200)
+		state = State::Connected;
+	else if (status == 180 || status == 183)
+		state = State::OutgoingRinging;
+	setTransferState(state);
+	if (state == State::Connected) endTransferred();
+}
+
+void Call::endTransferred() {
+	mReason = Reason::Transferred;
+	terminate();
+}
+
+int Call::takeReferrer() {
+	const int referrer = mReferrer;
+	mReferrer = 0;
+	return referrer;
 }
 
 } // namespace vantrope

@@ -4,45 +4,43 @@
 #include "vantrope/Address.h"
 #include "vantrope/CallLog.h"
 #include "vantrope/Core.h"
-#include "vantrope/internal/CallLogBook.h"
-#include "vantrope/internal/Store.h"
+#include "vantrope/call/CallLogService.h"
 
 namespace vantrope {
 
-internal::CallLogBook &Core::callLogBook() {
-	if (!mCallLogBook) mCallLogBook = std::make_unique<internal::CallLogBook>();
-	return *mCallLogBook;
+internal::CallLogService &Core::callLogs() {
+	return *mCallLogService;
 }
 
 std::list<std::shared_ptr<CallLog>> Core::getCallLogs() {
-	return callLogBook().all(mStore.get());
+	return callLogs().all();
 }
 
 std::list<std::shared_ptr<CallLog>> Core::getCallHistory(const std::shared_ptr<const Address> &peer,
                                                          const std::shared_ptr<const Address> &local) {
 	if (!peer || !local) return {};
-	return callLogBook().between(mStore.get(), *peer, *local);
+	return callLogs().between(*peer, *local);
 }
 
 void Core::removeCallLog(const std::shared_ptr<CallLog> &log) {
-	if (log) callLogBook().remove(mStore.get(), *log);
+	if (log) callLogs().remove(*log);
 }
 
 void Core::clearCallLogs() {
-	callLogBook().clear(mStore.get());
+	callLogs().clear();
 }
 
 std::list<std::shared_ptr<CallLog>> Account::getCallLogs() const {
 	const auto core = getCore();
 	const auto identity = mParams ? mParams->getIdentityAddress() : nullptr;
 	if (!core || !identity) return {};
-	return core->callLogBook().withLocal(core->mStore.get(), *identity);
+	return core->callLogs().withLocal(*identity);
 }
 
 void Account::clearCallLogs() {
 	const auto core = getCore();
 	const auto identity = mParams ? mParams->getIdentityAddress() : nullptr;
-	if (core && identity) core->callLogBook().removeWithLocal(core->mStore.get(), *identity);
+	if (core && identity) core->callLogs().removeWithLocal(*identity);
 }
 
 } // namespace vantrope

@@ -1,6 +1,9 @@
 #include "vantrope/call/CoreSipEvents.h"
 
 #include "vantrope/Core.h"
+#include "vantrope/call/CallControlService.h"
+#include "vantrope/call/CallSecurityService.h"
+#include "vantrope/call/CallService.h"
 
 namespace vantrope::internal {
 
@@ -9,56 +12,56 @@ CoreSipEvents::CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueu
 
 void CoreSipEvents::incomingCall(int id, const Incoming &call) {
 	mRelay.post([=](Core &core) {
-		core.onIncomingCall(id, call.from, call.to, call.callId, call.encryption, call.replaces);
+		core.calls().onIncomingCall(id, call.from, call.to, call.callId, call.encryption, call.replaces);
 	});
 }
 
 void CoreSipEvents::progress(int id, int status, bool earlyMedia) {
-	mRelay.post([=](Core &core) { core.onCallProgress(id, status, earlyMedia); });
+	mRelay.post([=](Core &core) { core.calls().onCallProgress(id, status, earlyMedia); });
 }
 
 void CoreSipEvents::established(int id, const Established &call) {
 	mRelay.post([=](Core &core) {
-		core.onCallEstablished(id, call.codec, call.clockRate, call.callId, call.captureDevice, call.playbackDevice,
-		                       call.directions);
+		core.calls().onCallEstablished(id, call.codec, call.clockRate, call.callId, call.captureDevice,
+		                               call.playbackDevice, call.directions);
 	});
 }
 
 void CoreSipEvents::closed(int id, int status, const std::string &reason, bool byPeer) {
-	mRelay.post([=](Core &core) { core.onCallClosed(id, status, reason, byPeer); });
+	mRelay.post([=](Core &core) { core.calls().onCallClosed(id, status, reason, byPeer); });
 }
 
 void CoreSipEvents::statsUpdated(int id, const media::AudioStreamStats &stats) {
 	auto snapshot = std::make_shared<media::AudioStreamStats>(stats);
-	mRelay.post([=](Core &core) { core.onCallStats(id, snapshot); });
+	mRelay.post([=](Core &core) { core.calls().onCallStats(id, snapshot); });
 }
 
 void CoreSipEvents::dtmfReceived(int id, char digit) {
-	mRelay.post([=](Core &core) { core.onCallDtmf(id, digit); });
+	mRelay.post([=](Core &core) { core.calls().onCallDtmf(id, digit); });
 }
 
 void CoreSipEvents::encryptionChanged(int id, const media::EncryptionState &state) {
-	mRelay.post([=](Core &core) { core.onCallEncryptionChanged(id, state); });
+	mRelay.post([=](Core &core) { core.callSecurity().onEncryptionChanged(id, state); });
 }
 
 void CoreSipEvents::encryptionFailed(int id, const std::string &why) {
-	mRelay.post([=](Core &core) { core.onCallEncryptionFailed(id, why); });
+	mRelay.post([=](Core &core) { core.callSecurity().onEncryptionFailed(id, why); });
 }
 
 void CoreSipEvents::authenticationTokenVerified(int id, bool verified) {
-	mRelay.post([=](Core &core) { core.onCallTokenVerified(id, verified); });
+	mRelay.post([=](Core &core) { core.callSecurity().onTokenVerified(id, verified); });
 }
 
 void CoreSipEvents::modified(int id, const CallModified &change) {
-	mRelay.post([=](Core &core) { core.onCallModified(id, change); });
+	mRelay.post([=](Core &core) { core.callControl().onCallModified(id, change); });
 }
 
 void CoreSipEvents::referRequested(int id, const CallRefer &refer) {
-	mRelay.post([=](Core &core) { core.onReferRequested(id, refer); });
+	mRelay.post([=](Core &core) { core.callControl().onReferRequested(id, refer); });
 }
 
 void CoreSipEvents::transferProgress(int id, int status) {
-	mRelay.post([=](Core &core) { core.onTransferProgress(id, status); });
+	mRelay.post([=](Core &core) { core.callControl().onTransferProgress(id, status); });
 }
 
 void CoreSipEvents::messageReceived(const Message &message) {

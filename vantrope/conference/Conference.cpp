@@ -12,6 +12,9 @@
 #include "vantrope/Participant.h"
 #include "vantrope/ParticipantDevice.h"
 #include "vantrope/call/CallMedia.h"
+#include "vantrope/call/CallService.h"
+#include "vantrope/conference/ConferenceService.h"
+#include "vantrope/internal/CallAccess.h"
 #include "vantrope/internal/SipServices.h"
 
 namespace vantrope {
@@ -115,9 +118,9 @@ int Conference::addParticipant(const std::shared_ptr<Call> &call) {
 	member.participant->mSecurity = member.device->mSecurity =
 	    encrypted ? vantrope::SecurityLevel::PointToPointEncrypted : vantrope::SecurityLevel::None;
 	mMembers.push_back(member);
-	call->mConference = self;
+	internal::CallAccess::joinConference(*call, self);
 	const int id = mId;
-	const int callId = call->mId;
+	const int callId = internal::CallAccess::id(*call);
 	core->runInNetwork([id, callId](internal::SipServices &services) { services.conferences().add(id, callId); });
 	tell([member](const std::shared_ptr<Conference> &conference) {
 		conference->mListeners.notify([&](ConferenceListener &listener) {
@@ -276,7 +279,7 @@ void Conference::openLocal() {
 	CallParams devices;
 	devices.setInputAudioDevice(mInputDevice);
 	devices.setOutputAudioDevice(mOutputDevice);
-	const auto media = core->callMedia(devices);
+	const auto media = core->calls().media(devices);
 	const int id = mId;
 	core->runInNetwork([id, media](internal::SipServices &services) { services.conferences().enter(id, media); });
 }
@@ -293,9 +296,9 @@ void Conference::onCallEnded(const std::shared_ptr<Call> &call) {
 void Conference::dropMember(std::vector<Member>::iterator found, bool renew) {
 	const Member member = *found;
 	mMembers.erase(found);
-	member.call->mConference.reset();
+	internal::CallAccess::leaveConference(*member.call);
 	if (const auto core = mCore.lock()) {
-		const int callId = member.call->mId;
+		const int callId = internal::CallAccess::id(*member.call);
 		core->runInNetwork([callId](internal::SipServices &services) { services.conferences().remove(callId); });
 	}
 	tell([member](const std::shared_ptr<Conference> &self) {
@@ -322,7 +325,7 @@ void Conference::end() {
 		dropMember(mMembers.begin(), true);
 	mIn = false;
 	setState(State::Terminated);
-	if (core) core->mConferences.erase(mId);
+	if (core) core->conferences().forget(mId);
 }
 
 void Conference::setState(State state) {

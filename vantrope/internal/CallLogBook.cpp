@@ -2,26 +2,18 @@
 
 #include "vantrope/Address.h"
 #include "vantrope/CallLog.h"
+#include "vantrope/internal/CallLogAccess.h"
 
 namespace vantrope::internal {
 
 void CallLogBook::remember(const std::shared_ptr<CallLog> &log) {
-	if (log && log->mStoreId) mLive[log->mStoreId] = log;
+	if (log && CallLogAccess::storeId(*log)) mLive[CallLogAccess::storeId(*log)] = log;
 }
 
 std::shared_ptr<CallLog> CallLogBook::live(const Store::CallRecord &record) {
 	auto &slot = mLive[record.id];
 	if (auto log = slot.lock()) return log;
-	auto log = std::make_shared<CallLog>();
-	log->mStoreId = record.id;
-	log->mCallId = record.callId;
-	log->mDir = static_cast<Call::Dir>(record.dir);
-	log->mLocal = Address::create(record.local);
-	log->mRemote = Address::create(record.remote);
-	log->mStatus = static_cast<Call::Status>(record.status);
-	log->mStart = static_cast<time_t>(record.start);
-	log->mDuration = record.duration;
-	log->mReason = static_cast<Reason>(record.reason);
+	auto log = CallLogAccess::fromRecord(record);
 	slot = log;
 	return log;
 }
@@ -35,8 +27,8 @@ std::list<std::shared_ptr<CallLog>> CallLogBook::live(const std::vector<Store::C
 	for (const auto &record : records) {
 		auto log = live(record);
 		// The store matched user and domain; the port is the address's own rule.
-		if (local && !local->weakEqual(log->mLocal)) continue;
-		if (peer && !peer->weakEqual(log->mRemote)) continue;
+		if (local && !local->weakEqual(log->getLocalAddress())) continue;
+		if (peer && !peer->weakEqual(log->getRemoteAddress())) continue;
 		logs.push_back(std::move(log));
 	}
 	return logs;
@@ -69,22 +61,23 @@ std::list<std::shared_ptr<CallLog>> CallLogBook::between(Store *store, const Add
 
 void CallLogBook::forget(int64_t id) {
 	if (auto found = mLive.find(id); found != mLive.end()) {
-		if (auto log = found->second.lock()) log->mStoreId = 0;
+		if (auto log = found->second.lock()) CallLogAccess::setStoreId(*log, 0);
 		mLive.erase(found);
 	}
 }
 
 void CallLogBook::remove(Store *store, CallLog &log) {
-	if (!store || !log.mStoreId) return;
-	store->deleteCallLogs({log.mStoreId});
-	forget(log.mStoreId);
-	log.mStoreId = 0;
+	const int64_t id = CallLogAccess::storeId(log);
+	if (!store || !id) return;
+	store->deleteCallLogs({id});
+	forget(id);
+	CallLogAccess::setStoreId(log, 0);
 }
 
 void CallLogBook::removeWithLocal(Store *store, const Address &local) {
 	std::vector<int64_t> ids;
 	for (const auto &log : withLocal(store, local))
-		ids.push_back(log->mStoreId);
+		ids.push_back(CallLogAccess::storeId(*log));
 	if (store) store->deleteCallLogs(ids);
 	for (const int64_t id : ids)
 		forget(id);
@@ -94,7 +87,7 @@ void CallLogBook::clear(Store *store) {
 	if (!store) return;
 	store->clearCallLogs();
 	for (const auto &[id, weak] : mLive)
-		if (auto log = weak.lock()) log->mStoreId = 0;
+		if (auto log = weak.lock()) CallLogAccess::setStoreId(*log, 0);
 	mLive.clear();
 }
 

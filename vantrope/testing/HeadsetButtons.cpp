@@ -2,6 +2,7 @@
 
 #include "vantrope/Call.h"
 #include "vantrope/Core.h"
+#include "vantrope/internal/CallAccess.h"
 
 namespace vantrope::testing {
 
@@ -9,7 +10,7 @@ void pressHeadsetButton(const std::shared_ptr<Call> &call, HeadsetButton button,
 	const auto core = call ? call->getCore() : nullptr;
 	if (!core) return;
 	core->tell([call, button, mute]() {
-		call->mListeners.notify([&](CallListener &listener) {
+		internal::CallAccess::notifyListeners(*call, [&](CallListener &listener) {
 			switch (button) {
 			case HeadsetButton::Answer:
 				listener.onHeadsetAnswerCallRequested(call);

@@ -1,21 +1,19 @@
-#include "vantrope/Config.h"
 #include "vantrope/Core.h"
-#include "vantrope/device/DeviceCenter.h"
-#include "vantrope/video/VideoPreview.h"
 #include "vantrope/video/VideoRenderer.h"
+#include "vantrope/video/VideoService.h"
 
 namespace vantrope {
 
+internal::VideoService &Core::video() {
+	return *mVideoService;
+}
+
 void Core::enableVideoPreview(bool enable) {
-	mConfig->setBool("video", "show_local", enable);
-	if (enable)
-		videoPreview().start(mDevices->camera(getVideoDevice()));
-	else if (mPreview)
-		mPreview->stop();
+	video().enablePreview(enable);
 }
 
 bool Core::videoPreviewEnabled() const {
-	return mConfig->getBool("video", "show_local", false);
+	return mVideoService->previewEnabled();
 }
 
 void *Core::createNativePreviewWindowId(void *) {
@@ -23,14 +21,11 @@ void *Core::createNativePreviewWindowId(void *) {
 }
 
 void Core::setNativePreviewWindowId(void *windowId) {
-	// Detaching asks for no capture machinery.
-	if (!windowId && !mPreview) return;
-	videoPreview().setWindowId(windowId);
+	video().setWindowId(windowId);
 }
 
 internal::VideoPreview &Core::videoPreview() {
-	if (!mPreview) mPreview = std::make_unique<internal::VideoPreview>();
-	return *mPreview;
+	return video().preview();
 }
 
 } // namespace vantrope

@@ -1,0 +1,48 @@
+#include "vantrope/CallLog.h"
+
+#include "vantrope/Address.h"
+#include "vantrope/internal/WallClock.h"
+
+namespace vantrope {
+
+void CallLog::start(Call::Dir dir, std::shared_ptr<Address> local, std::shared_ptr<Address> remote) {
+	mDir = dir;
+	mLocal = std::move(local);
+	mRemote = std::move(remote);
+	mStart = internal::wallClockNow();
+}
+
+void CallLog::finish(Call::Status status, int duration, Reason reason) {
+	mStatus = status;
+	mDuration = duration;
+	mReason = reason;
+}
+
+internal::Store::CallRecord CallLog::record() const {
+	internal::Store::CallRecord record;
+	record.callId = mCallId;
+	record.dir = static_cast<int>(mDir);
+	record.local = mLocal ? mLocal->asString() : "";
+	record.remote = mRemote ? mRemote->asString() : "";
+	record.status = static_cast<int>(mStatus);
+	record.start = mStart;
+	record.duration = mDuration;
+	record.reason = static_cast<int>(mReason);
+	return record;
+}
+
+std::shared_ptr<CallLog> CallLog::fromRecord(const internal::Store::CallRecord &record) {
+	auto log = std::make_shared<CallLog>();
+	log->mStoreId = record.id;
+	log->mCallId = record.callId;
+	log->mDir = static_cast<Call::Dir>(record.dir);
+	log->mLocal = Address::create(record.local);
+	log->mRemote = Address::create(record.remote);
+	log->mStatus = static_cast<Call::Status>(record.status);
+	log->mStart = static_cast<time_t>(record.start);
+	log->mDuration = record.duration;
+	log->mReason = static_cast<Reason>(record.reason);
+	return log;
+}
+
+} // namespace vantrope

@@ -1,0 +1,40 @@
+#include "vantrope/call/CallLogService.h"
+
+#include "vantrope/CallLog.h"
+#include "vantrope/Core.h"
+#include "vantrope/internal/CallLogAccess.h"
+
+namespace vantrope::internal {
+
+void CallLogService::store(const std::shared_ptr<CallLog> &log) {
+	auto *store = mCore.store();
+	if (!store) return;
+	CallLogAccess::setStoreId(*log, store->insertCallLog(CallLogAccess::record(*log)));
+	mBook.remember(log);
+}
+
+std::list<std::shared_ptr<CallLog>> CallLogService::all() {
+	return mBook.all(mCore.store());
+}
+
+std::list<std::shared_ptr<CallLog>> CallLogService::between(const Address &peer, const Address &local) {
+	return mBook.between(mCore.store(), peer, local);
+}
+
+std::list<std::shared_ptr<CallLog>> CallLogService::withLocal(const Address &local) {
+	return mBook.withLocal(mCore.store(), local);
+}
+
+void CallLogService::remove(CallLog &log) {
+	mBook.remove(mCore.store(), log);
+}
+
+void CallLogService::removeWithLocal(const Address &local) {
+	mBook.removeWithLocal(mCore.store(), local);
+}
+
+void CallLogService::clear() {
+	mBook.clear(mCore.store());
+}
+
+} // namespace vantrope::internal

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <list>
+#include <memory>
+
+#include "vantrope/internal/CallLogBook.h"
+
+namespace vantrope {
+class Address;
+class CallLog;
+class Core;
+} // namespace vantrope
+
+namespace vantrope::internal {
+
+// The call logs of a core in its store: kept when a call ends, read, looked up
+// by address and deleted. Without a store (the core is off) there are none.
+class CallLogService {
+public:
+	explicit CallLogService(Core &core) : mCore(core) {}
+
+	// Keeps the log of a call that ended.
+	void store(const std::shared_ptr<CallLog> &log);
+	// Newest first. Asked twice, a log is the same object.
+	std::list<std::shared_ptr<CallLog>> all();
+	// The logs with `peer` whose local address is `local`, both compared weakly.
+	std::list<std::shared_ptr<CallLog>> between(const Address &peer, const Address &local);
+	std::list<std::shared_ptr<CallLog>> withLocal(const Address &local);
+	// Deleted from the store; the objects stay readable.
+	void remove(CallLog &log);
+	void removeWithLocal(const Address &local);
+	void clear();
+
+private:
+	Core &mCore;
+	CallLogBook mBook;
+};
+
+} // namespace vantrope::internal

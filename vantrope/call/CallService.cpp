@@ -1,0 +1,305 @@
+#include "vantrope/call/CallService.h"
+
+#include <algorithm>
+#include <strings.h>
+
+#include "vantrope/Account.h"
+#include "vantrope/Address.h"
+#include "vantrope/AudioDevice.h"
+#include "vantrope/Call.h"
+#include "vantrope/CallLog.h"
+#include "vantrope/CallParams.h"
+#include "vantrope/Config.h"
+#include "vantrope/Core.h"
+#include "vantrope/CoreListener.h"
+#include "vantrope/PayloadType.h"
+#include "vantrope/call/CallControlEvents.h"
+#include "vantrope/call/CallControlService.h"
+#include "vantrope/call/CallLogService.h"
+#include "vantrope/call/CallSecurityService.h"
+#include "vantrope/call/CallSessions.h"
+#include "vantrope/fw/FwFactory.h"
+#include "vantrope/internal/AccountAccess.h"
+#include "vantrope/internal/CallAccess.h"
+#include "vantrope/internal/CallStatsAccess.h"
+#include "vantrope/internal/Log.h"
+#include "vantrope/internal/SipRoute.h"
+#include "vantrope/internal/SipServices.h"
+#include "vantrope/media/AudioCodec.h"
+
+namespace vantrope::internal {
+
+namespace {
+std::shared_ptr<Address> parseHeaderAddress(const std::string &text) {
+	auto address = Address::create(text);
+	if (address) {
+		address->setParam("tag", "");
+		address->clean();
+	}
+	return address;
+}
+} // namespace
+
+CallService::CallService(Core &core) : mCore(core) {}
+
+CallService::~CallService() = default;
+
+std::shared_ptr<CallParams> CallService::createParams(const std::shared_ptr<Call> &call) const {
+	if (call) return call->getParams()->clone();
+	auto params = std::make_shared<CallParams>();
+	params->setMediaEncryption(mCore.getMediaEncryption());
+	params->setAccount(mCore.getDefaultAccount());
+	params->enableVideo(mCore.getConfig()->getBool("video", "automatically_initiate", false));
+	return params;
+}
+
+CallMedia CallService::media(const CallParams &params) {
+	CallMedia media;
+	for (const auto &payload : audioPayloadTypes())
+		if (payload->enabled())
+			if (const auto codec = media::findAudioCodec(payload->getMimeType(), payload->getClockRate()))
+				media.options.codecs.push_back(*codec);
+	mCore.callSecurity().configure(params, media);
+	const auto direction = params.getAudioDirection();
+	media.options.send = direction == MediaDirection::SendRecv || direction == MediaDirection::SendOnly;
+	media.options.receive = direction == MediaDirection::SendRecv || direction == MediaDirection::RecvOnly;
+	media.micMuted = !params.micEnabled();
+	// The call's own choice, else the core's current devices.
+	const auto input = params.getInputAudioDevice() ? params.getInputAudioDevice() : mCore.getInputAudioDevice();
+	const auto output = params.getOutputAudioDevice() ? params.getOutputAudioDevice() : mCore.getOutputAudioDevice();
+	media.captureDevice = input ? input->getId() : std::string();
+	media.playbackDevice = output ? output->getId() : std::string();
+	media.cards = mCore.getFwFactory()->cardManager();
+	const auto config = mCore.getConfig();
+	// Test interface: the null capture plays this WAV file instead of silence.
+	media.captureWav = config->getString("sound", "null_capture_wav", "");
+	media.playbackWav = config->getString("sound", "null_playback_wav", "");
+	// Test interface: loss on purpose, for the figures of the call statistics.
+	media.options.dropOneIn = static_cast<unsigned>(std::max(0, config->getInt("rtp", "test_drop_one_in", 0)));
+	return media;
+}
+
+void CallService::refreshIncomingMedia() {
+	if (!mCore.engine()) return;
+	auto incoming = media(*createParams(nullptr));
+	mCore.runInNetwork([incoming](SipServices &services) { services.calls().setIncomingMedia(incoming); });
+}
+
+std::shared_ptr<Call> CallService::invite(const std::shared_ptr<const Address> &address,
+                                          const std::shared_ptr<const CallParams> &params) {
+	if (!address || !address->isValid() || mCore.getGlobalState() != GlobalState::On || !mCore.engine()) return nullptr;
+	auto callParams = params ? params->clone() : createParams(nullptr);
+	const auto account = callParams->getAccount() ? callParams->getAccount() : mCore.getDefaultAccount();
+	const auto route = mCore.routeFor(account, address->asString());
+	auto local = Address::create(route.fromUri);
+	if (local && !route.fromName.empty()) local->setDisplayName(route.fromName);
+	auto remote = address->clone();
+	const int id = mNextCallId++;
+	auto call = std::make_shared<Call>(mCore.shared_from_this(), id, Call::Dir::Outgoing, local, remote, callParams);
+	mCalls[id] = call;
+	const auto callMedia = media(*callParams);
+	const auto headers = callParams->customHeaders();
+	mCore.runInNetwork([id, route, headers, callMedia](SipServices &services) {
+		services.calls().connect(id, route, headers, callMedia);
+	});
+	// The call is in progress when this returns; listeners hear of it at the next iterate, before
+	// anything the network says about it. The first call also starts the call period.
+	const bool first = mCalls.size() == 1;
+	CallAccess::enterState(*call, Call::State::OutgoingProgress);
+	mCore.post([this, call, first] {
+		mCore.notifyListeners(
+		    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallCreated(c, call); });
+		if (first)
+			mCore.notifyListeners(
+			    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onFirstCallStarted(c); });
+		CallAccess::announceState(*call, Call::State::OutgoingInit, "Starting outgoing call");
+		CallAccess::announceState(*call, Call::State::OutgoingProgress, "Outgoing call in progress");
+	});
+	return call;
+}
+
+std::list<std::shared_ptr<Call>> CallService::list() const {
+	std::list<std::shared_ptr<Call>> calls;
+	for (const auto &[id, call] : mCalls)
+		calls.push_back(call);
+	return calls;
+}
+
+std::shared_ptr<Call> CallService::find(int id) const {
+	const auto found = mCalls.find(id);
+	return found == mCalls.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<Call> CallService::current() const {
+	for (const auto &[id, call] : mCalls)
+		if (call->getState() == Call::State::StreamsRunning || call->getState() == Call::State::Connected) return call;
+	return nullptr;
+}
+
+std::shared_ptr<Call> CallService::byRemoteAddress(const std::shared_ptr<const Address> &address) const {
+	for (const auto &[id, call] : mCalls)
+		if (address && call->getRemoteAddress() && call->getRemoteAddress()->weakEqual(address)) return call;
+	return nullptr;
+}
+
+void CallService::terminateAll() {
+	for (const auto &call : list())
+		call->terminate();
+}
+
+void CallService::endAtStop() {
+	// The engine's stop sends the BYEs. Listeners are told at the next iterate, not while stop() runs:
+	// one that ends another call or starts a new one from its callback finds the calls already gone.
+	auto calls = std::move(mCalls);
+	mCalls.clear();
+	for (auto &[id, call] : calls) {
+		CallAccess::endAtStop(*call);
+		mCore.callLogs().store(call->getCallLog());
+		CallAccess::enterState(*call, Call::State::Released);
+	}
+	if (calls.empty()) return;
+	mCore.post([this, calls] {
+		for (const auto &[id, call] : calls) {
+			CallAccess::announceState(*call, Call::State::End, "Call terminated");
+			const auto log = call->getCallLog();
+			mCore.notifyListeners(
+			    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallLogUpdated(c, log); });
+			CallAccess::announceState(*call, Call::State::Released, "Call released");
+		}
+		mCore.notifyListeners(
+		    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onLastCallEnded(c); });
+	});
+}
+
+int CallService::missedCount() const {
+	int count = mMissedWithoutAccount;
+	for (const auto &account : mCore.getAccountList())
+		count += account->getMissedCallsCount();
+	return count;
+}
+
+void CallService::resetMissedCount() {
+	mMissedWithoutAccount = 0;
+	for (const auto &account : mCore.getAccountList())
+		account->resetMissedCallsCount();
+}
+
+std::list<std::shared_ptr<PayloadType>> CallService::audioPayloadTypes() {
+	// The objects already listed stay; codecs that plug-ins brought since join at the end.
+	for (const auto &codec : media::supportedAudioCodecs()) {
+		const bool listed = std::any_of(mPayloadTypes.begin(), mPayloadTypes.end(), [&](const auto &payload) {
+			return payload->getMimeType() == codec.name && payload->getClockRate() == codec.clockRate;
+		});
+		if (!listed)
+			mPayloadTypes.push_back(std::make_shared<PayloadType>(mCore.getConfig(), codec.name, codec.clockRate,
+			                                                      codec.channels, codec.payloadType));
+	}
+	return mPayloadTypes;
+}
+
+std::shared_ptr<const PayloadType> CallService::payloadFor(const std::string &codec, int clockRate) {
+	std::shared_ptr<const PayloadType> found;
+	for (const auto &payload : audioPayloadTypes())
+		if (payload->getClockRate() == clockRate && strcasecmp(payload->getMimeType().c_str(), codec.c_str()) == 0)
+			found = payload;
+	return found;
+}
+
+void CallService::reloadCodecs() {
+	// Codec libraries loaded since the last look offer their codecs now.
+	media::loadCodecPlugins();
+	audioPayloadTypes();
+	refreshIncomingMedia();
+	logMessage("Core: media plug-ins reloaded");
+}
+
+void CallService::onIncomingCall(int id, const std::string &from, const std::string &to, const std::string &callId,
+                                 MediaEncryption encryption, int replaces) {
+	auto remote = parseHeaderAddress(from);
+	auto local = parseHeaderAddress(to);
+	if (!remote || !local) {
+		mCore.runInNetwork([id](SipServices &services) { services.calls().reject(id, 400, "Bad Request"); });
+		return;
+	}
+	auto params = createParams(nullptr);
+	if (const auto account = mCore.accountFor(local)) params->setAccount(account);
+	// The call is answered with the protection its offer asked for.
+	params->setMediaEncryption(encryption);
+	auto call = std::make_shared<Call>(mCore.shared_from_this(), id, Call::Dir::Incoming, local, remote, params);
+	CallAccess::noteCallId(*call, callId);
+	mCalls[id] = call;
+	mCore.notifyListeners(
+	    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallCreated(c, call); });
+	if (mCalls.size() == 1)
+		mCore.notifyListeners(
+		    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onFirstCallStarted(c); });
+	CallAccess::setState(*call, Call::State::IncomingReceived, "Incoming call");
+	if (replaces) mCore.callControl().takeOverReplacedCall(call, replaces);
+}
+
+void CallService::onCallProgress(int id, int status, bool earlyMedia) {
+	const auto call = find(id);
+	if (!call) return;
+	// A 183 without a description changes nothing we can show.
+	if (earlyMedia)
+		CallAccess::setState(*call, Call::State::OutgoingEarlyMedia, "Early media");
+	else if (status == 180)
+		CallAccess::setState(*call, Call::State::OutgoingRinging, "Remote ringing");
+}
+
+void CallService::onCallEstablished(int id, const std::string &codec, int clockRate, const std::string &callId,
+                                    const std::string &captureDevice, const std::string &playbackDevice,
+                                    const MediaDirections &directions) {
+	const auto call = find(id);
+	if (!call) return;
+	std::shared_ptr<const AudioDevice> input;
+	std::shared_ptr<const AudioDevice> output;
+	for (const auto &device : mCore.getExtendedAudioDevices()) {
+		if (device->getId() == captureDevice) input = device;
+		if (device->getId() == playbackDevice) output = device;
+	}
+	CallAccess::connect(*call, callId, input, output, payloadFor(codec, clockRate), directions);
+	mCore.callControl().tellReferrer(call, 200, "OK");
+	CallAccess::runMedia(*call);
+}
+
+void CallService::onCallClosed(int id, int status, const std::string &reason, bool byPeer) {
+	const auto found = mCalls.find(id);
+	if (found == mCalls.end()) return;
+	auto call = found->second;
+	const auto logStatus = CallAccess::close(*call, status, byPeer);
+	if (logStatus == Call::Status::Missed) {
+		if (const auto account = mCore.accountFor(call->getCallLog()->getLocalAddress()))
+			AccountAccess::noteMissedCall(*account);
+		else
+			++mMissedWithoutAccount;
+	}
+	if (status >= 300)
+		mCore.callControl().tellReferrer(call, status, reason.empty() ? "Failed" : reason);
+	else
+		mCore.callControl().tellReferrer(call, status == 0 ? 487 : 503,
+		                                 status == 0 ? "Request Terminated" : "Service Unavailable");
+	CallAccess::end(*call, status, reason, byPeer);
+	mCalls.erase(id);
+	mCore.callLogs().store(call->getCallLog());
+	const auto log = call->getCallLog();
+	mCore.notifyListeners(
+	    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallLogUpdated(c, log); });
+	CallAccess::setState(*call, Call::State::Released, "Call released");
+	if (mCalls.empty())
+		mCore.notifyListeners(
+		    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onLastCallEnded(c); });
+}
+
+void CallService::onCallStats(int id, const std::shared_ptr<media::AudioStreamStats> &snapshot) {
+	const auto call = find(id);
+	if (!call) return;
+	CallAccess::updateStats(*call, CallStatsAccess::following(*call->getAudioStats(), *snapshot),
+	                        snapshot->captureLevel, snapshot->playbackLevel);
+}
+
+void CallService::onCallDtmf(int id, char dtmf) {
+	if (const auto call = find(id)) CallAccess::receivedDtmf(*call, dtmf);
+}
+
+} // namespace vantrope::internal

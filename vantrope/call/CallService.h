@@ -1,0 +1,84 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "vantrope/Enums.h"
+#include "vantrope/call/CallMedia.h"
+
+namespace vantrope {
+class Address;
+class Call;
+class CallParams;
+class Core;
+class PayloadType;
+namespace media {
+struct AudioStreamStats;
+}
+} // namespace vantrope
+
+namespace vantrope::internal {
+
+struct MediaDirections;
+
+// The calls of a core: placing and answering them, what the network reports of
+// them, their media and the missed ones. Listeners hear of changes inside iterate().
+class CallService {
+public:
+	explicit CallService(Core &core);
+	~CallService();
+	CallService(const CallService &) = delete;
+	CallService &operator=(const CallService &) = delete;
+
+	// A copy of the call's parameters, or new ones from the settings.
+	std::shared_ptr<CallParams> createParams(const std::shared_ptr<Call> &call) const;
+	// What a call with these parameters offers or accepts, from the codecs and settings of now.
+	CallMedia media(const CallParams &params);
+	// What incoming calls are answered with, from the codecs and settings of now.
+	void refreshIncomingMedia();
+
+	// The new call, announced at the next iterate(); null when it cannot even start.
+	std::shared_ptr<Call> invite(const std::shared_ptr<const Address> &address,
+	                             const std::shared_ptr<const CallParams> &params);
+	std::list<std::shared_ptr<Call>> list() const;
+	int count() const { return static_cast<int>(mCalls.size()); }
+	std::shared_ptr<Call> find(int id) const;
+	std::shared_ptr<Call> current() const;
+	std::shared_ptr<Call> byRemoteAddress(const std::shared_ptr<const Address> &address) const;
+	void terminateAll();
+	// Ends the calls at stop(): states change now, listeners hear of it at the next iterate().
+	void endAtStop();
+
+	// Missed calls not yet seen: those of every account and those no account received.
+	int missedCount() const;
+	void resetMissedCount();
+
+	// The payload types of the codecs the library has; the objects stay the same.
+	std::list<std::shared_ptr<PayloadType>> audioPayloadTypes();
+	// The payload type of a codec a description names; null when none is ours.
+	std::shared_ptr<const PayloadType> payloadFor(const std::string &codec, int clockRate);
+	void reloadCodecs();
+
+	// What the network reports. `encryption`: what the offer's media is protected with.
+	// `replaces`: the id of the call it takes over (an INVITE with Replaces), else 0.
+	void onIncomingCall(int id, const std::string &from, const std::string &to, const std::string &callId,
+	                    MediaEncryption encryption, int replaces);
+	void onCallProgress(int id, int status, bool earlyMedia);
+	void onCallEstablished(int id, const std::string &codec, int clockRate, const std::string &callId,
+	                       const std::string &captureDevice, const std::string &playbackDevice,
+	                       const MediaDirections &directions);
+	void onCallClosed(int id, int status, const std::string &reason, bool byPeer);
+	void onCallStats(int id, const std::shared_ptr<media::AudioStreamStats> &stats);
+	void onCallDtmf(int id, char dtmf);
+
+private:
+	Core &mCore;
+	std::map<int, std::shared_ptr<Call>> mCalls;
+	int mNextCallId = 1;
+	int mMissedWithoutAccount = 0;
+	std::list<std::shared_ptr<PayloadType>> mPayloadTypes;
+};
+
+} // namespace vantrope::internal

@@ -1,0 +1,79 @@
+#include "vantrope/conference/ConferenceService.h"
+
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
+#include "vantrope/CallParams.h"
+#include "vantrope/Conference.h"
+#include "vantrope/ConferenceParams.h"
+#include "vantrope/Core.h"
+#include "vantrope/Participant.h"
+#include "vantrope/call/CallMedia.h"
+#include "vantrope/call/CallService.h"
+#include "vantrope/internal/ConferenceAccess.h"
+#include "vantrope/internal/Log.h"
+#include "vantrope/internal/SipRoute.h"
+#include "vantrope/internal/SipServices.h"
+
+namespace vantrope::internal {
+
+ConferenceService::ConferenceService(Core &core) : mCore(core) {}
+
+ConferenceService::~ConferenceService() = default;
+
+std::shared_ptr<ConferenceParams> ConferenceService::createParams(const std::shared_ptr<Conference> &conference) const {
+	if (conference && conference->getCurrentParams())
+		return std::make_shared<ConferenceParams>(*conference->getCurrentParams());
+	auto params = std::make_shared<ConferenceParams>();
+	params->setAccount(mCore.getDefaultAccount());
+	return params;
+}
+
+std::shared_ptr<Conference> ConferenceService::create(const std::shared_ptr<const ConferenceParams> &params) {
+	const auto account = params && params->getAccount() ? params->getAccount() : mCore.getDefaultAccount();
+	// A conference factory to call, or a chat room kept on a server: neither is reachable from here.
+	const bool onServer =
+	    (account && account->getParams() && account->getParams()->getAudioVideoConferenceFactoryAddress()) ||
+	    (params && params->getChatParams() &&
+	     params->getChatParams()->getBackend() == ChatParams::Backend::ServerBased);
+	if (onServer) {
+		logWarning("Core: conferences on a server are not supported; the conference cannot be created");
+		return nullptr;
+	}
+	if (mCore.getGlobalState() != GlobalState::On || !mCore.engine()) return nullptr;
+	auto current = params ? std::make_shared<ConferenceParams>(*params) : createParams(nullptr);
+	// What a conference mixed here gives: sound, no chat room, and no protection from end to end
+	// (each call is protected, or not, on its own).
+	current->enableAudio(true);
+	current->enableVideo(false);
+	current->enableChat(false);
+	current->setSecurityLevel(Conference::SecurityLevel::None);
+	current->setAccount(account);
+	auto me = Address::create(mCore.routeFor(account, "").fromUri);
+	if (me && account && account->getParams() && account->getParams()->getIdentityAddress())
+		me = account->getParams()->getIdentityAddress()->clone();
+	const int id = mNextId++;
+	auto conference = std::make_shared<Conference>(mCore.shared_from_this(), id, current,
+	                                               std::make_shared<Participant>(me, true, Participant::Role::Speaker));
+	mConferences[id] = conference;
+	const auto local = mCore.calls().media(CallParams());
+	mCore.runInNetwork([id, local](SipServices &services) { services.conferences().open(id, local); });
+	ConferenceAccess::announceCreated(*conference);
+	return conference;
+}
+
+std::list<std::shared_ptr<Conference>> ConferenceService::list() const {
+	std::list<std::shared_ptr<Conference>> conferences;
+	for (const auto &[id, conference] : mConferences)
+		conferences.push_back(conference);
+	return conferences;
+}
+
+void ConferenceService::endAtStop() {
+	// A copy: each one that ends lets go of its place.
+	auto conferences = mConferences;
+	for (const auto &[id, conference] : conferences)
+		ConferenceAccess::end(*conference);
+}
+
+} // namespace vantrope::internal

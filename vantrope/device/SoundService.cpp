@@ -1,0 +1,81 @@
+#include "vantrope/device/SoundService.h"
+
+#include "vantrope/AudioDevice.h"
+#include "vantrope/Config.h"
+#include "vantrope/Core.h"
+#include "vantrope/CoreListener.h"
+#include "vantrope/device/EchoCalibrator.h"
+#include "vantrope/device/Ringing.h"
+#include "vantrope/fw/FwFactory.h"
+#include "vantrope/internal/EventQueue.h"
+#include "vantrope/internal/Log.h"
+#include "vantrope/media/AudioIo.h"
+#include "vantrope/media/TonePlayer.h"
+
+namespace vantrope::internal {
+
+namespace {
+std::string outputId(const Core &core) {
+	const auto output = core.getOutputAudioDevice();
+	return output ? output->getId() : std::string();
+}
+} // namespace
+
+SoundService::SoundService(Core &core) : mCore(core) {}
+
+SoundService::~SoundService() = default;
+
+void SoundService::playDtmf(char dtmf, int durationMs) {
+	if (!mTonePlayer) mTonePlayer = std::make_unique<media::TonePlayer>(mCore.getFwFactory()->cardManager());
+	if (!mTonePlayer->playDtmf(dtmf, durationMs, outputId(mCore)))
+		logWarning("Core: no tone for the DTMF character " + std::to_string(static_cast<int>(dtmf)));
+}
+
+int SoundService::playLocal(const std::string &wavPath) {
+	std::vector<int16_t> samples;
+	int rate = 0;
+	if (!media::readWavMono(wavPath, samples, rate)) {
+		logWarning("Core: cannot play the sound file " + wavPath);
+		return -1;
+	}
+	if (!mSoundPlayer) mSoundPlayer = makeSoundPlayer(mCore);
+	return mSoundPlayer->play(samples, rate, outputId(mCore)) ? 0 : -1;
+}
+
+int SoundService::startEchoCalibration() {
+	if (mEchoCalibrator) return 0;
+	auto input = mCore.getInputAudioDevice() ? mCore.getInputAudioDevice() : mCore.getDefaultInputAudioDevice();
+	auto output = mCore.getOutputAudioDevice() ? mCore.getOutputAudioDevice() : mCore.getDefaultOutputAudioDevice();
+	if (!input || !output) return -1;
+	std::weak_ptr<EventQueue> events = mCore.getEventQueue();
+	mEchoCalibrator = std::make_unique<EchoCalibrator>(
+	    mCore.getFwFactory(), input->getId(), output->getId(), [this, events](EcCalibratorStatus status, int delayMs) {
+		    if (auto queue = events.lock())
+			    queue->post([this, status, delayMs]() { onEchoCalibrationDone(status, delayMs); });
+	    });
+	if (!mEchoCalibrator->start()) {
+		mEchoCalibrator.reset();
+		mCore.post([this]() { onEchoCalibrationDone(EcCalibratorStatus::Failed, 0); });
+		return -1;
+	}
+	logMessage("Core: echo canceller calibration started");
+	return 0;
+}
+
+void SoundService::onEchoCalibrationDone(EcCalibratorStatus status, int delayMs) {
+	mEchoCalibrator.reset();
+	if (status == EcCalibratorStatus::Done) mCore.getConfig()->setInt("sound", "ec_delay", delayMs);
+	logMessage("Core: echo canceller calibration ended, status " + std::to_string(static_cast<int>(status)) +
+	           ", delay " + std::to_string(delayMs) + " ms");
+	mCore.notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
+		listener.onEcCalibrationResult(self, status, delayMs);
+	});
+}
+
+void SoundService::iterate() {
+	updateRinging(mCore, mSoundPlayer);
+	if (mTonePlayer) mTonePlayer->idle();
+	if (mSoundPlayer) mSoundPlayer->idle();
+}
+
+} // namespace vantrope::internal

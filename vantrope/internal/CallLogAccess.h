@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "vantrope/CallLog.h"
+
+namespace vantrope::internal {
+
+// What the library's own code asks of a call's log; CallLog does it.
+struct CallLogAccess {
+	static std::shared_ptr<CallLog> start(Call::Dir dir, std::shared_ptr<Address> local,
+	                                      std::shared_ptr<Address> remote) {
+		auto log = std::make_shared<CallLog>();
+		log->start(dir, std::move(local), std::move(remote));
+		return log;
+	}
+	static void setCallId(CallLog &log, const std::string &callId) { log.setCallId(callId); }
+	static void finish(CallLog &log, Call::Status status, int duration, Reason reason) {
+		log.finish(status, duration, reason);
+	}
+	static Store::CallRecord record(const CallLog &log) { return log.record(); }
+	static std::shared_ptr<CallLog> fromRecord(const Store::CallRecord &record) { return CallLog::fromRecord(record); }
+	// The row in the store; 0 while none keeps the log.
+	static int64_t storeId(const CallLog &log) { return log.mStoreId; }
+	static void setStoreId(CallLog &log, int64_t id) { log.mStoreId = id; }
+};
+
+} // namespace vantrope::internal

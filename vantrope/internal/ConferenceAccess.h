@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "vantrope/Conference.h"
+
+namespace vantrope::internal {
+
+// What the library's services and calls ask of a local conference; Conference does the work.
+struct ConferenceAccess {
+	// Made: its listeners and the core's hear that it is created.
+	static void announceCreated(Conference &conference) { conference.setState(Conference::State::Created); }
+	static void end(Conference &conference) { conference.end(); }
+	static void callEnded(Conference &conference, const std::shared_ptr<Call> &call) { conference.onCallEnded(call); }
+};
+
+} // namespace vantrope::internal

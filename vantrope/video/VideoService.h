@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace vantrope {
+class Core;
+}
+
+namespace vantrope::internal {
+
+class VideoPreview;
+
+// The local camera preview of a core, kept on or off as "video/show_local".
+class VideoService {
+public:
+	explicit VideoService(Core &core);
+	~VideoService();
+	VideoService(const VideoService &) = delete;
+	VideoService &operator=(const VideoService &) = delete;
+
+	void enablePreview(bool enable);
+	bool previewEnabled() const;
+	// Null, or an id this library did not make, detaches the preview.
+	void setWindowId(void *windowId);
+	// Made on first use: the capture backend loads only when video is wanted.
+	VideoPreview &preview();
+	// Another camera was chosen: a running preview captures from it.
+	void useCamera(const std::string &id);
+	// The camera is let go.
+	void stop();
+
+private:
+	Core &mCore;
+	std::unique_ptr<VideoPreview> mPreview;
+};
+
+} // namespace vantrope::internal
