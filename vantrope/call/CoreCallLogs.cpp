@@ -36,13 +36,13 @@ std::list<std::shared_ptr<CallLog>> Account::getCallLogs() const {
 	const auto core = getCore();
 	const auto identity = mParams ? mParams->getIdentityAddress() : nullptr;
 	if (!core || !identity) return {};
-	return core->callLogBook().withLocal(core->mStore.get(), *identity);
+	return core->callLogBook().withLocal(core->store(), *identity);
 }
 
 void Account::clearCallLogs() {
 	const auto core = getCore();
 	const auto identity = mParams ? mParams->getIdentityAddress() : nullptr;
-	if (core && identity) core->callLogBook().removeWithLocal(core->mStore.get(), *identity);
+	if (core && identity) core->callLogBook().removeWithLocal(core->store(), *identity);
 }
 
 } // namespace vantrope

@@ -21,7 +21,9 @@
 #include "vantrope/call/CallControlEvents.h"
 #include "vantrope/call/CallSessions.h"
 #include "vantrope/device/DeviceCenter.h"
+#include "vantrope/account/AccountService.h"
 #include "vantrope/fw/FwFactory.h"
+#include "vantrope/internal/AccountAccess.h"
 #include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/CallLogBook.h"
 #include "vantrope/internal/Engine.h"
@@ -64,10 +66,6 @@ void Core::startSignalling() {
 void Core::stopSignalling() {
 	endCallsAtStop();
 	endConferencesAtStop();
-	// Messages in flight go unanswered: they count as not delivered.
-	auto requests = std::move(mRequestsInFlight);
-	for (auto &[id, done] : requests)
-		if (done) done(-1);
 }
 
 void Core::endCallsAtStop() {
@@ -145,47 +143,11 @@ std::shared_ptr<CallParams> Core::createCallParams(const std::shared_ptr<Call> &
 }
 
 std::shared_ptr<Account> Core::accountFor(const std::shared_ptr<const Address> &local) const {
-	if (!local) return nullptr;
-	for (const auto &account : mRegistry->accounts()) {
-		const auto params = account->getParams();
-		if (params && params->getIdentityAddress() && params->getIdentityAddress()->weakEqual(local)) return account;
-	}
-	return nullptr;
+	return mAccounts->accountFor(local);
 }
 
 internal::SipRoute Core::routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const {
-	internal::SipRoute route;
-	route.toUri = toUri;
-	if (account && account->getParams() && account->getParams()->getIdentityAddress()) {
-		const auto request = internal::AccountRegistry::requestFor(*account->getParams());
-		route.fromUri = account->getParams()->getIdentityAddress()->asStringUriOnly();
-		route.fromName = account->getParams()->getIdentityAddress()->getDisplayName();
-		route.contactUser = request.contactUser;
-		route.routes = request.routes;
-		route.credentials = mRegistry->credentials();
-		route.username = request.username;
-		route.domain = request.domain;
-		// Over a connection, dialogs name the contact the registrar knows: the connection's address,
-		// which the proxy reaches us at, where a new connection to our listener would not.
-		const auto contact = account->getContactAddress();
-		if (contact &&
-		    (contact->getTransport() == TransportType::Tcp || contact->getTransport() == TransportType::Tls)) {
-			// The registration's own contact: a URI with its transport, and nothing else.
-			auto uri = contact->clone();
-			uri->setDisplayName("");
-			route.contactUser = uri->asString();
-		}
-		return route;
-	}
-	// No account: the core's own contact address speaks for it.
-	const auto contact = Address::create(mConfig->getString("sip", "contact", "sip:anonymous@anonymous.invalid"));
-	route.fromUri = contact ? contact->asStringUriOnly() : "sip:anonymous@anonymous.invalid";
-	route.fromName = contact ? contact->getDisplayName() : "";
-	route.contactUser = contact && !contact->getUsername().empty() ? contact->getUsername() : "anonymous";
-	route.credentials = mRegistry->credentials();
-	route.username = contact ? contact->getUsername() : std::string();
-	route.domain = contact ? contact->getDomain() : std::string();
-	return route;
+	return mAccounts->routeFor(account, toUri);
 }
 
 std::shared_ptr<Call> Core::inviteAddress(const std::shared_ptr<const Address> &address) {
@@ -298,7 +260,7 @@ void Core::onCallClosed(int id, int status, const std::string &reason, bool byPe
 	if (const auto conference = call->getConference()) conference->onCallEnded(call);
 	if (logStatus == Call::Status::Missed) {
 		if (const auto account = accountFor(call->mLocal))
-			++account->mMissedCalls;
+			internal::AccountAccess::countMissedCall(*account);
 		else
 			++mMissedCallsWithoutAccount;
 	}

@@ -1,0 +1,62 @@
+#include "vantrope/account/MwiSubscriptions.h"
+
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
+#include "vantrope/Core.h"
+#include "vantrope/MessageWaitingIndication.h"
+#include "vantrope/account/AccountService.h"
+#include "vantrope/internal/AccountAccess.h"
+#include "vantrope/internal/AccountRegistry.h"
+#include "vantrope/internal/CoreEventRelay.h"
+#include "vantrope/internal/Log.h"
+#include "vantrope/internal/SipServices.h"
+
+namespace vantrope::internal {
+
+namespace {
+// The server's voicemail, else the user's own address (RFC 3842 lets the registrar answer for it).
+std::string mwiTarget(const AccountParams &params) {
+	if (const auto server = params.getMwiServerAddress()) return server->asString();
+	return params.getIdentityAddress() ? params.getIdentityAddress()->asStringUriOnly() : std::string();
+}
+
+constexpr uint32_t kMwiExpires = 3600;
+} // namespace
+
+MwiSubscriptions::MwiSubscriptions(Core &core) : mCore(core) {}
+
+void MwiSubscriptions::subscribe(const std::shared_ptr<Account> &account) {
+	if (mCore.getGlobalState() != GlobalState::On || !account || !AccountAccess::added(*account) ||
+	    !account->getParams())
+		return;
+	const std::string target = mwiTarget(*account->getParams());
+	if (!AccountAccess::followMwi(*account, target)) return;
+	const auto route = mCore.accounts().routeFor(account, target);
+	const int key = AccountAccess::id(*account);
+	CoreEventRelay relay(mCore.weak_from_this(), mCore.getEventQueue());
+	mCore.runInNetwork([key, route, relay](SipServices &services) {
+		services.mwi().subscribe(key, route, kMwiExpires, [key, relay](const std::string &body) {
+			relay.post([key, body](Core &core) { core.accounts().mwi().onNotify(key, body); });
+		});
+	});
+}
+
+void MwiSubscriptions::unsubscribe(const std::shared_ptr<Account> &account) {
+	if (!account || !AccountAccess::unfollowMwi(*account)) return;
+	const int key = AccountAccess::id(*account);
+	mCore.runInNetwork([key](SipServices &services) { services.mwi().unsubscribe(key); });
+}
+
+void MwiSubscriptions::onNotify(int id, const std::string &body) {
+	const auto account = mCore.accountRegistry().byId(id);
+	if (!account || !AccountAccess::added(*account)) return;
+	auto indication = MessageWaitingIndication::parse(body);
+	if (!indication) {
+		logWarning("Voicemail: a NOTIFY for " + AccountAccess::mwiTarget(*account) + " holds no message summary");
+		return;
+	}
+	AccountAccess::receiveMwi(account, indication);
+}
+
+} // namespace vantrope::internal
