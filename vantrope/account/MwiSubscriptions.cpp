@@ -8,7 +8,6 @@
 #include "vantrope/account/AccountService.h"
 #include "vantrope/internal/AccountAccess.h"
 #include "vantrope/internal/AccountRegistry.h"
-#include "vantrope/internal/CoreEventRelay.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipServices.h"
 
@@ -24,7 +23,7 @@ std::string mwiTarget(const AccountParams &params) {
 constexpr uint32_t kMwiExpires = 3600;
 } // namespace
 
-MwiSubscriptions::MwiSubscriptions(Core &core) : mCore(core) {}
+MwiSubscriptions::MwiSubscriptions(Core &core) : mCore(core), mSubscriber(core, &SipServices::mwi) {}
 
 void MwiSubscriptions::subscribe(const std::shared_ptr<Account> &account) {
 	if (mCore.getGlobalState() != GlobalState::On || !account || !AccountAccess::added(*account) ||
@@ -34,18 +33,13 @@ void MwiSubscriptions::subscribe(const std::shared_ptr<Account> &account) {
 	if (!AccountAccess::followMwi(*account, target)) return;
 	const auto route = mCore.accounts().routeFor(account, target);
 	const int key = AccountAccess::id(*account);
-	CoreEventRelay relay(mCore.weak_from_this(), mCore.getEventQueue());
-	mCore.runInNetwork([key, route, relay](SipServices &services) {
-		services.mwi().subscribe(key, route, kMwiExpires, [key, relay](const std::string &body) {
-			relay.post([key, body](Core &core) { core.accounts().mwi().onNotify(key, body); });
-		});
-	});
+	mSubscriber.subscribe(key, route, kMwiExpires,
+	                      [key](Core &core, const std::string &body) { core.accounts().mwi().onNotify(key, body); });
 }
 
 void MwiSubscriptions::unsubscribe(const std::shared_ptr<Account> &account) {
 	if (!account || !AccountAccess::unfollowMwi(*account)) return;
-	const int key = AccountAccess::id(*account);
-	mCore.runInNetwork([key](SipServices &services) { services.mwi().unsubscribe(key); });
+	mSubscriber.unsubscribe(AccountAccess::id(*account));
 }
 
 void MwiSubscriptions::onNotify(int id, const std::string &body) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "vantrope/internal/CoreSubscriber.h"
+
 namespace vantrope {
 class Account;
 class Core;
@@ -23,6 +25,7 @@ private:
 	void onNotify(int id, const std::string &body);
 
 	Core &mCore;
+	CoreSubscriber mSubscriber;
 };
 
 } // namespace vantrope::internal

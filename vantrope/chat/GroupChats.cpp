@@ -14,7 +14,6 @@
 #include "vantrope/chat/RoomAddress.h"
 #include "vantrope/chat/RoomRequests.h"
 #include "vantrope/internal/ChatRoomAccess.h"
-#include "vantrope/internal/CoreEventRelay.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/Store.h"
@@ -42,7 +41,7 @@ Store::Room groupRow(const Address &local, const Address &peer, const std::strin
 }
 } // namespace
 
-GroupChats::GroupChats(Core &core) : mCore(core) {}
+GroupChats::GroupChats(Core &core) : mCore(core), mSubscriber(core, &SipServices::conferenceSubscriptions) {}
 
 std::shared_ptr<ChatRoom> GroupChats::create(const std::shared_ptr<const ConferenceParams> &params,
                                              const std::list<std::shared_ptr<Address>> &participants) {
@@ -122,11 +121,8 @@ void GroupChats::subscribe(const std::shared_ptr<ChatRoom> &room) {
 	auto &accounts = mCore.accounts();
 	const auto route =
 	    accounts.routeFor(accounts.accountFor(room->getLocalAddress()), room->getPeerAddress()->asString());
-	CoreEventRelay relay(mCore.weak_from_this(), mCore.getEventQueue());
-	mCore.runInNetwork([key, route, relay](SipServices &services) {
-		services.conferenceSubscriptions().subscribe(key, route, kConferenceExpires, [key, relay](const std::string &body) {
-			relay.post([key, body](Core &core) { core.chat().groups().onConferenceNotify(key, body); });
-		});
+	mSubscriber.subscribe(key, route, kConferenceExpires, [key](Core &core, const std::string &body) {
+		core.chat().groups().onConferenceNotify(key, body);
 	});
 }
 
@@ -134,7 +130,7 @@ void GroupChats::unsubscribe(ChatRoom &room) {
 	const int key = ChatRoomAccess::unfollowConference(room);
 	if (!key) return;
 	mSubscriptions.erase(key);
-	mCore.runInNetwork([key](SipServices &services) { services.conferenceSubscriptions().unsubscribe(key); });
+	mSubscriber.unsubscribe(key);
 }
 
 void GroupChats::onConferenceNotify(int key, const std::string &body) {

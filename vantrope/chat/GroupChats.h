@@ -6,6 +6,7 @@
 #include <string>
 
 #include "vantrope/chat/MessageEvents.h"
+#include "vantrope/internal/CoreSubscriber.h"
 
 namespace vantrope {
 class Address;
@@ -35,6 +36,7 @@ private:
 	void onConferenceNotify(int key, const std::string &body);
 
 	Core &mCore;
+	CoreSubscriber mSubscriber;
 	std::map<int, std::weak_ptr<ChatRoom>> mSubscriptions;
 	int mNextSubscription = 1;
 };

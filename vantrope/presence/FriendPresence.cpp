@@ -9,7 +9,6 @@
 #include "vantrope/Presence.h"
 #include "vantrope/account/AccountService.h"
 #include "vantrope/friend/ContactService.h"
-#include "vantrope/internal/CoreEventRelay.h"
 #include "vantrope/internal/FriendAccess.h"
 #include "vantrope/internal/FriendListAccess.h"
 #include "vantrope/internal/Log.h"
@@ -27,7 +26,7 @@ bool followsPresence(const FriendList &list) {
 }
 } // namespace
 
-FriendPresence::FriendPresence(Core &core) : mCore(core) {}
+FriendPresence::FriendPresence(Core &core) : mCore(core), mSubscriber(core, &SipServices::presenceSubscriptions) {}
 
 bool FriendPresence::allowed() const {
 	const auto account = mCore.getDefaultAccount();
@@ -64,11 +63,8 @@ void FriendPresence::subscribe(const FriendList &list, const std::shared_ptr<Fri
 	FriendAccess::followPresence(*contact, key, target);
 	mSubscriptions[key] = contact;
 	const auto route = mCore.accounts().routeFor(mCore.getDefaultAccount(), target);
-	CoreEventRelay relay(mCore.weak_from_this(), mCore.getEventQueue());
-	mCore.runInNetwork([key, route, relay](SipServices &services) {
-		services.presenceSubscriptions().subscribe(key, route, kPresenceExpires, [key, relay](const std::string &body) {
-			relay.post([key, body](Core &core) { core.presence().friends().onNotify(key, body); });
-		});
+	mSubscriber.subscribe(key, route, kPresenceExpires, [key](Core &core, const std::string &body) {
+		core.presence().friends().onNotify(key, body);
 	});
 }
 
@@ -76,7 +72,7 @@ void FriendPresence::unsubscribe(Friend &contact) {
 	const int key = FriendAccess::unfollowPresence(contact);
 	if (!key) return;
 	mSubscriptions.erase(key);
-	mCore.runInNetwork([key](SipServices &services) { services.presenceSubscriptions().unsubscribe(key); });
+	mSubscriber.unsubscribe(key);
 }
 
 void FriendPresence::onNotify(int key, const std::string &body) {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "vantrope/internal/CoreSubscriber.h"
+
 namespace vantrope {
 class Core;
 class Friend;
@@ -30,6 +32,7 @@ private:
 	void onNotify(int key, const std::string &body);
 
 	Core &mCore;
+	CoreSubscriber mSubscriber;
 	std::map<int, std::weak_ptr<Friend>> mSubscriptions;
 	int mNextSubscription = 1;
 };
