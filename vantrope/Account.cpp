@@ -9,6 +9,8 @@
 #include "vantrope/AuthInfo.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/Core.h"
+#include "vantrope/account/AccountService.h"
+#include "vantrope/presence/PresenceService.h"
 
 namespace vantrope {
 
@@ -19,12 +21,12 @@ int Account::setParams(const std::shared_ptr<const AccountParams> &params) {
 	if (!params || !params->getIdentityAddress()) return -1;
 	const auto previous = mParams;
 	mParams = params->clone();
-	if (auto core = mCore.lock(); core && mAdded) core->onAccountParamsChanged(shared_from_this(), previous);
+	if (auto core = mCore.lock(); core && mAdded) core->accounts().onParamsChanged(shared_from_this(), previous);
 	return 0;
 }
 
 void Account::refreshRegister() {
-	if (auto core = mCore.lock(); core && mAdded) core->refreshAccount(shared_from_this());
+	if (auto core = mCore.lock(); core && mAdded) core->accounts().refresh(shared_from_this());
 }
 
 std::shared_ptr<const AuthInfo> Account::findAuthInfo() const {
@@ -39,8 +41,8 @@ void Account::setPresenceModel(const std::shared_ptr<PresenceModel> &presence) {
 	auto core = mCore.lock();
 	if (!core) return;
 	// The user's presence is one for the whole core, whichever account published it last.
-	if (presence) core->mPresenceModel = presence;
-	if (mAdded) core->publishPresence(shared_from_this());
+	if (presence) core->presence().setModel(presence);
+	if (mAdded) core->presence().publish(shared_from_this());
 }
 
 std::list<std::shared_ptr<ChatRoom>> Account::getChatRooms() const {
@@ -75,6 +77,49 @@ int Account::getUnreadChatMessageCount() const {
 	for (const auto &room : getChatRooms())
 		count += room->getUnreadMessagesCount();
 	return count;
+}
+
+void Account::joined(int id) {
+	mId = id;
+	mAdded = true;
+}
+
+bool Account::enterState(RegistrationState state, Reason reason) {
+	if (mState == state && state != RegistrationState::Failed) return false;
+	mState = state;
+	if (state == RegistrationState::Failed)
+		mError = reason;
+	else if (state == RegistrationState::Ok)
+		mError = Reason::None;
+	if (state != RegistrationState::Ok && state != RegistrationState::Refreshing) mContact = nullptr;
+	return true;
+}
+
+void Account::registeredAt(const std::string &contact) {
+	mContact = Address::create(contact);
+}
+
+void Account::tellRegistration(RegistrationState state, const std::string &message) {
+	const auto self = shared_from_this();
+	mListeners.notify([&](AccountListener &listener) { listener.onRegistrationStateChanged(self, state, message); });
+}
+
+bool Account::followMwi(const std::string &target) {
+	if (target.empty() || target == mMwiTarget) return false;
+	mMwiTarget = target;
+	return true;
+}
+
+bool Account::unfollowMwi() {
+	if (mMwiTarget.empty()) return false;
+	mMwiTarget.clear();
+	return true;
+}
+
+void Account::receiveMwi(const std::shared_ptr<const MessageWaitingIndication> &indication) {
+	mMwi = indication;
+	const auto self = shared_from_this();
+	mListeners.notify([&](AccountListener &listener) { listener.onMessageWaitingIndicationChanged(self, indication); });
 }
 
 bool Account::avpfEnabled() const {

@@ -11,9 +11,8 @@
 namespace vantrope {
 
 namespace internal {
-class AccountRegistry;
 struct AccountAccess;
-} // namespace internal
+}
 
 class AccountListener {
 public:
@@ -73,11 +72,19 @@ public:
 	void removeListener(const std::shared_ptr<AccountListener> &listener) { mListeners.remove(listener); }
 
 private:
-	friend class Core;
-	friend class internal::AccountRegistry;
 	friend struct internal::AccountAccess;
-	// An incoming call of this account ended unanswered.
-	void noteMissedCall() { ++mMissedCalls; }
+
+	void joined(int id);
+	void left() { mAdded = false; }
+	void storedIn(const std::string &section) { mSection = section; }
+	void reloaded(std::shared_ptr<const AccountParams> params) { mParams = std::move(params); }
+	bool enterState(RegistrationState state, Reason reason);
+	void registeredAt(const std::string &contact);
+	void tellRegistration(RegistrationState state, const std::string &message);
+	bool followMwi(const std::string &target);
+	bool unfollowMwi();
+	void receiveMwi(const std::shared_ptr<const MessageWaitingIndication> &indication);
+	void countMissedCall() { ++mMissedCalls; }
 
 	std::weak_ptr<Core> mCore;
 	std::shared_ptr<const AccountParams> mParams;

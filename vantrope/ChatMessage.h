@@ -23,6 +23,10 @@ class EventLog;
 class Participant;
 class ParticipantImdnState;
 
+namespace internal {
+struct ChatMessageAccess;
+}
+
 // One message of a chat room, sent or received. Asked twice while someone holds it, a message is
 // the same object; what it says and how far it went are kept in the core's store.
 class ChatMessage : public std::enable_shared_from_this<ChatMessage> {
@@ -101,7 +105,7 @@ public:
 private:
 	friend class ChatRoom;
 	friend class ChatMessageReaction;
-	friend class Core;
+	friend struct internal::ChatMessageAccess;
 	void setState(State state);
 	// The body and its type, as sent: one content as it is, several as a multipart.
 	std::pair<std::string, std::string> body() const;
@@ -109,6 +113,19 @@ private:
 	std::string searchText() const { return searchTextOf(mContents); }
 	static std::string searchTextOf(const std::list<std::shared_ptr<Content>> &contents);
 	static int filesOf(const std::list<std::shared_ptr<Content>> &contents);
+	static void describe(internal::Store::Message &row, const std::list<std::shared_ptr<Content>> &contents);
+	// The store of its room's core, null when there is none.
+	internal::Store *store() const;
+	State prepareSending(bool wantsNotifications);
+	void fillContentColumns();
+	void saveContents();
+	void edit(std::list<std::shared_ptr<Content>> contents, const std::string &contentType, const std::string &body);
+	void retract();
+	int64_t startEphemeralCountdown();
+	void uploadStarted(int transfer) { mTransfer = transfer; }
+	void downloadStarted(int transfer);
+	void transferEnded() { mTransfer = 0; }
+	void downloadCancelled() { setState(mStateBeforeTransfer); }
 	// Tells its listeners, inside iterate().
 	void announce(std::function<void(ChatMessageListener &, const std::shared_ptr<ChatMessage> &)> callback);
 

@@ -26,6 +26,10 @@ class Core;
 class Participant;
 class Recorder;
 
+namespace internal {
+struct ChatRoomAccess;
+}
+
 // Which way a text search goes from its start: towards older or newer messages.
 enum class SearchDirection { Older = 0, Newer = 1 };
 
@@ -140,7 +144,7 @@ public:
 private:
 	friend class ChatMessage;
 	friend class ChatMessageReaction;
-	friend class Core;
+	friend struct internal::ChatRoomAccess;
 	void setState(State state);
 	// Tells its listeners, inside iterate().
 	void announce(std::function<void(ChatRoomListener &, const std::shared_ptr<ChatRoom> &)> callback);
@@ -153,6 +157,17 @@ private:
 	// A notice kept in the history and told to listeners.
 	void addNotice(EventLog::Type type, const std::string &notice, int64_t lifetime);
 	void saveRow();
+	void restored();
+	void nameAtCreation(const std::string &subject);
+	void endTyping() { mComposingToldAt = 0; }
+	bool typingWentIdle(time_t now, int idleSeconds);
+	bool takeRemoteComposing(const std::shared_ptr<const Address> &sender, time_t until);
+	bool endRemoteComposing();
+	void expireRemoteComposing(time_t now);
+	void followConference(int key);
+	int unfollowConference();
+	void createdAt(const std::shared_ptr<Address> &address);
+	void rejoin();
 	// Group rooms: the members kept in the store, the state the focus notified, and leaving.
 	void loadParticipants();
 	void applyConferenceState(const internal::wire::ConferenceState &state);

@@ -1,5 +1,6 @@
 #include "vantrope/Core.h"
 
+#include <QFileInfo>
 #include <cstring>
 #include <strings.h>
 
@@ -10,33 +11,44 @@
 #include "vantrope/Call.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
-#include "vantrope/chat/FileTransfers.h"
 #include "vantrope/Config.h"
 #include "vantrope/Content.h"
 #include "vantrope/CoreListener.h"
+#include "vantrope/Factory.h"
 #include "vantrope/NatPolicy.h"
 #include "vantrope/PayloadType.h"
 #include "vantrope/Presence.h"
+#include "vantrope/PrivateFiles.h"
 #include "vantrope/Version.h"
+#include "vantrope/account/AccountService.h"
+#include "vantrope/account/BearerSignIn.h"
 #include "vantrope/account/CoreEngineEvents.h"
+#include "vantrope/account/ProvisioningService.h"
+#include "vantrope/ams/AccountManagerService.h"
 #include "vantrope/call/CallControlService.h"
 #include "vantrope/call/CallLogService.h"
 #include "vantrope/call/CallSecurityService.h"
 #include "vantrope/call/CallService.h"
 #include "vantrope/call/CoreSipEvents.h"
+#include "vantrope/chat/ChatFiles.h"
+#include "vantrope/chat/ChatService.h"
+#include "vantrope/chat/ChatTimers.h"
+#include "vantrope/chat/RoomRequests.h"
 #include "vantrope/conference/ConferenceService.h"
 #include "vantrope/device/DeviceService.h"
 #include "vantrope/device/SoundService.h"
+#include "vantrope/directory/DirectoryService.h"
+#include "vantrope/friend/ContactService.h"
+#include "vantrope/friend/FriendListStore.h"
 #include "vantrope/internal/AccountRegistry.h"
-#include "vantrope/internal/BearerSecrets.h"
 #include "vantrope/internal/Engine.h"
 #include "vantrope/internal/EventQueue.h"
 #include "vantrope/internal/Log.h"
-#include "vantrope/internal/Provisioning.h"
 #include "vantrope/internal/Reachability.h"
 #include "vantrope/internal/Store.h"
-#include "vantrope/internal/TokenRefresh.h"
-#include "vantrope/upload/LogUploader.h"
+#include "vantrope/presence/FriendPresence.h"
+#include "vantrope/presence/PresenceService.h"
+#include "vantrope/upload/LogUploadService.h"
 #include "vantrope/video/VideoService.h"
 
 namespace vantrope {
@@ -67,7 +79,14 @@ const char *stateMessage(GlobalState state) {
 Core::Core(const std::string &configPath, const std::string &factoryConfigPath, void *) :
     mConfig(std::make_shared<Config>(configPath, factoryConfigPath)), mEvents(std::make_shared<internal::EventQueue>()),
     mRegistry(std::make_unique<internal::AccountRegistry>(mConfig)) {
-	mPresenceModel = std::make_shared<PresenceModel>();
+	mAccounts = std::make_unique<internal::AccountService>(*this);
+	mProvisioning = std::make_unique<internal::ProvisioningService>(*this);
+	mChat = std::make_unique<internal::ChatService>(*this);
+	mContacts = std::make_unique<internal::ContactService>(*this);
+	mPresence = std::make_unique<internal::PresenceService>(*this);
+	mDirectories = std::make_unique<internal::DirectoryService>(*this);
+	mAccountManager = std::make_unique<internal::AccountManagerService>(*this);
+	mLogUploader = std::make_unique<internal::LogUploadService>(*this);
 	mUserAgent = "vantrope/" + version();
 	mCallService = std::make_unique<internal::CallService>(*this);
 	mCallLogService = std::make_unique<internal::CallLogService>(*this);
@@ -85,8 +104,8 @@ Core::~Core() {
 
 void Core::load() {
 	mRegistry->load(shared_from_this());
-	loadDirectories();
-	loadBearerTokens();
+	mDirectories->load();
+	mAccounts->bearer().load();
 	std::weak_ptr<Core> weak = shared_from_this();
 	mReachability = std::make_unique<internal::Reachability>([weak](bool reachable) {
 		if (auto core = weak.lock()) core->onNetworkReachabilityChanged(reachable);
@@ -129,59 +148,16 @@ int Core::start() {
 	}
 	setState(GlobalState::Configuring, stateMessage(GlobalState::Configuring));
 	internal::logMessage("Core: fetching the remote configuration");
-	mProvisioning = std::make_unique<internal::Provisioning>(getRootCa());
-	std::weak_ptr<Core> weak = shared_from_this();
-	mProvisioning->fetch(uri, [weak, events = mEvents](const std::string &data, const std::string &error) {
-		events->post([weak, data, error] {
-			if (auto core = weak.lock()) core->onProvisioningFetched(data, error);
-		});
-	});
+	mProvisioning->fetch([this] { enterOn(); });
 	return 0;
-}
-
-void Core::onProvisioningFetched(const std::string &data, const std::string &fetchError) {
-	// Stopped while it was fetched.
-	if (mState != GlobalState::Configuring) return;
-	mProvisioning.reset();
-	const std::string error = fetchError.empty() ? mConfig->loadFromXmlData(data) : fetchError;
-	if (error.empty()) {
-		internal::logMessage("Core: remote configuration applied");
-		const auto result = mRegistry->reloadAfterMerge(shared_from_this());
-		for (const auto &account : result.added) {
-			notify([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
-				listener.onAccountAdded(self, account);
-			});
-		}
-		if (result.defaultChanged) {
-			const auto account = mRegistry->defaultAccount();
-			notify([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
-				listener.onDefaultAccountChanged(self, account);
-			});
-		}
-		accountsChanged();
-		mRegistry->saveAuthInfos();
-	} else {
-		internal::logWarning("Core: remote configuration failed: " + error);
-	}
-	notify([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
-		listener.onConfiguringStatus(self, error.empty() ? ConfiguringState::Successful : ConfiguringState::Failed,
-		                             error);
-	});
-	enterOn();
 }
 
 int Core::setProvisioningUri(const std::string &uri) {
-	if (uri.empty()) {
-		mConfig->cleanEntry("misc", "config-uri");
-		return 0;
-	}
-	if (!internal::Provisioning::isSupported(uri)) return -1;
-	mConfig->setString("misc", "config-uri", uri);
-	return 0;
+	return mProvisioning->setUri(uri);
 }
 
 std::string Core::getProvisioningUri() const {
-	return mConfig->getString("misc", "config-uri", "");
+	return mProvisioning->uri();
 }
 
 void Core::enterOn() {
@@ -202,12 +178,11 @@ void Core::enterOn() {
 	}
 	mEngine ? mEngine->setCredentials(mRegistry->credentials()) : void();
 	openStore();
-	loadChatRooms();
-	loadFriendLists();
+	mChat->loadRooms();
+	mContacts->storage().load();
 	startSignalling();
 	setState(GlobalState::On, stateMessage(GlobalState::On));
-	for (const auto &account : mRegistry->accounts())
-		startRegistration(account);
+	mAccounts->registerAll();
 }
 
 void Core::iterate() {
@@ -217,9 +192,9 @@ void Core::iterate() {
 	mEvents->drain();
 	mIterating = false;
 	if (mReachability) mReachability->poll();
-	chatTick();
+	mChat->timers().tick();
 	sound().iterate();
-	saveDirectoriesIfChanged();
+	mDirectories->saveIfChanged();
 	if (mConfig->isDirty()) {
 		mConfig->sync();
 		calls().refreshIncomingMedia(); // codec choices may have changed
@@ -230,27 +205,37 @@ void Core::stop() {
 	if (mState == GlobalState::Off) return;
 	setState(GlobalState::Shutdown, stateMessage(GlobalState::Shutdown));
 	// Contacts' presence subscriptions end before the stack closes.
-	refreshFriendSubscriptions();
-	mProvisioning.reset();
-	mServiceSession.reset();
+	mPresence->friends().refresh();
+	mProvisioning->cancel();
+	mAccountManager->stop();
 	// The camera is let go with the core.
 	video().stop();
-	mFileTransfers.reset();
+	mChat->files().stop();
 	stopSignalling();
+	mChat->requests().abandon();
 	if (mEngine) {
 		mEngine->stop(kUnregisterTimeoutMs);
 		mEngine.reset();
 	}
 	// The calls' ZRTP secrets are on disk before the core is off.
 	callSecurity().flush();
-	for (const auto &account : mRegistry->accounts()) {
-		if (account->mState != RegistrationState::None)
-			setAccountState(account, RegistrationState::Cleared, Reason::None, "Unregistered");
-	}
+	mAccounts->clearAtStop();
 	mConfig->sync();
-	mChatRooms.clear();
+	mChat->closeRooms();
 	mStore.reset();
 	setState(GlobalState::Off, stateMessage(GlobalState::Off));
+}
+
+void Core::openStore() {
+	if (mStore) return;
+	// Beside the configuration unless the application named a data folder.
+	std::string folder = Factory::get()->getDataDir();
+	if (folder.empty() && !mConfig->getPath().empty())
+		folder = QFileInfo(QString::fromStdString(mConfig->getPath())).absolutePath().toStdString();
+	const std::string file = mConfig->getString("storage", "uri", folder.empty() ? "" : folder + "/vantrope.db");
+	if (!file.empty()) makePrivateDir(QFileInfo(QString::fromStdString(file)).absolutePath().toStdString());
+	mStore = std::make_unique<internal::Store>();
+	if (!mStore->open(file)) mStore->open(""); // still usable, only not kept
 }
 
 void Core::addListener(const std::shared_ptr<CoreListener> &listener) {

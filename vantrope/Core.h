@@ -10,7 +10,6 @@
 #include "vantrope/ConferenceParams.h"
 #include "vantrope/Enums.h"
 #include "vantrope/Types.h"
-#include "vantrope/chat/MessageEvents.h"
 #include "vantrope/internal/ListenerList.h"
 
 struct FWFactory;
@@ -20,27 +19,24 @@ struct VantropeCore;
 namespace vantrope {
 
 namespace internal {
-namespace wire {
-struct Envelope;
-}
 class AccountRegistry;
-class FileTransfers;
-class BearerSecrets;
-class TokenRefresh;
+class AccountManagerService;
+class AccountService;
+class ChatService;
+class ContactService;
 class CoreSipEvents;
 struct SipRoute;
-class CoreEngineEvents;
 class VideoPreview;
-class LogUploader;
+class DirectoryService;
+class LogUploadService;
 class Engine;
 class CallSession;
-class CardDavBook;
 class SipServices;
 class Store;
 class EventQueue;
-class Provisioning;
+class PresenceService;
+class ProvisioningService;
 class Reachability;
-class ServiceSession;
 class CallService;
 class CallControlService;
 class CallSecurityService;
@@ -206,7 +202,7 @@ public:
 	                                         const std::shared_ptr<const Address> &remoteAddress,
 	                                         const std::list<std::shared_ptr<Address>> &participants) const;
 	void deleteChatRoom(const std::shared_ptr<ChatRoom> &room);
-	std::list<std::shared_ptr<ChatRoom>> getChatRooms() const { return mChatRooms; }
+	std::list<std::shared_ptr<ChatRoom>> getChatRooms() const;
 	bool vexaX3DhEnabled() const { return false; }
 	bool vexaX3DhAvailable() const { return false; }
 
@@ -220,7 +216,7 @@ public:
 	void addFriendList(const std::shared_ptr<FriendList> &list);
 	// Forgets it, with its stored contacts; announced through onFriendListRemoved.
 	void removeFriendList(const std::shared_ptr<FriendList> &list);
-	std::list<std::shared_ptr<FriendList>> getFriendsLists() const { return mFriendLists; }
+	std::list<std::shared_ptr<FriendList>> getFriendsLists() const;
 	std::shared_ptr<FriendList> getFriendListByName(const std::string &name) const;
 	// The first contact of any list with that address.
 	std::shared_ptr<Friend> findFriend(const std::shared_ptr<const Address> &address) const;
@@ -236,15 +232,17 @@ public:
 	int addRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory);
 	// 0, or -1 when the core does not hold it (nothing changes then).
 	int removeRemoteContactDirectory(const std::shared_ptr<RemoteContactDirectory> &directory);
-	std::list<std::shared_ptr<RemoteContactDirectory>> getRemoteContactDirectories() const { return mDirectories; }
+	std::list<std::shared_ptr<RemoteContactDirectory>> getRemoteContactDirectories() const;
 
 	// Presence.
 	std::shared_ptr<PresenceModel> createPresenceModel() const;
 	// The user's presence: the one an account published last, open (online) before any.
-	std::shared_ptr<PresenceModel> getPresenceModel() const { return mPresenceModel; }
+	std::shared_ptr<PresenceModel> getPresenceModel() const;
 	std::shared_ptr<PresenceNote> createPresenceNote(const std::string &content, const std::string &lang) const;
 
-	// Internal: used by Call, ChatRoom and ChatMessage.
+	// Internal: for the library's own services.
+	// Reads what the configuration holds (accounts, credentials, directories); Factory::createCore calls it.
+	void load();
 	// Runs `task` in the network thread, unless the SIP services are closed by then.
 	void runInNetwork(std::function<void(internal::SipServices &)> task);
 	// Runs `task` in the network thread on the session of the call `id`, if it still runs there.
@@ -252,21 +250,31 @@ public:
 	template <class Callback> void notifyListeners(Callback &&callback) { notify(std::forward<Callback>(callback)); }
 	// Runs `announcement` (which tells listeners) now when inside iterate(), else at the next iterate().
 	void tell(std::function<void()> announcement);
-	void sendChatMessage(const std::shared_ptr<ChatMessage> &message);
-	// Chat (chat/): what rooms and messages ask of the core.
+	// Posts an event for iterate(): listeners hear of changes in the order they happened.
+	void post(std::function<void()> event);
+	// Chat (chat/).
 	static constexpr int kComposingRefresh = 60; // seconds an "active" notice lasts
 	static constexpr int kComposingIdle = 15;    // seconds without typing before "idle"
 	internal::Store *chatStore() const { return mStore.get(); }
-	void sendComposing(const std::shared_ptr<ChatRoom> &room, bool active);
-	void sendReaction(const std::shared_ptr<ChatMessage> &message, const std::string &body);
-	void retractChatMessage(const std::shared_ptr<ChatMessage> &message);
-	// A received message the user read: its sender is told, an ephemeral one starts its countdown.
-	void messageRead(const std::shared_ptr<ChatMessage> &message);
-	bool downloadChatContent(const std::shared_ptr<ChatMessage> &message, const std::shared_ptr<Content> &content);
-	void cancelChatFileTransfer(const std::shared_ptr<ChatMessage> &message);
 	// Where work of other threads goes to be run by iterate(); any thread may post.
 	std::shared_ptr<internal::EventQueue> getEventQueue() const { return mEvents; }
-	void chatRoomRead(const std::shared_ptr<ChatRoom> &room);
+	internal::Store *store() const { return mStore.get(); }
+	internal::AccountRegistry &accountRegistry() { return *mRegistry; }
+	internal::Engine *engine() { return mEngine.get(); }
+	internal::AccountService &accounts() { return *mAccounts; }
+	internal::ChatService &chat() { return *mChat; }
+	internal::ContactService &contacts() { return *mContacts; }
+	internal::PresenceService &presence() { return *mPresence; }
+	std::shared_ptr<Account> accountFor(const std::shared_ptr<const Address> &local) const;
+	internal::SipRoute routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const;
+	internal::CallService &calls();
+	internal::CallControlService &callControl();
+	internal::CallSecurityService &callSecurity();
+	internal::CallLogService &callLogs();
+	internal::ConferenceService &conferences();
+	internal::DeviceService &devices();
+	internal::SoundService &sound();
+	internal::VideoService &video();
 
 	// Identity of the user agent in its requests.
 	void setUserAgent(const std::string &name, const std::string &version);
@@ -337,186 +345,30 @@ public:
 	// uploaded logs with Delivered.
 	void uploadLogCollection();
 
-	// Internal: for the library's own services.
-	// Posts an event for iterate(): listeners hear of changes in the order they happened.
-	void post(std::function<void()> event);
-	internal::Store *store() const { return mStore.get(); }
-	internal::Engine *engine() { return mEngine.get(); }
-	std::shared_ptr<Account> accountFor(const std::shared_ptr<const Address> &local) const;
-	internal::SipRoute routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const;
-	internal::CallService &calls();
-	internal::CallControlService &callControl();
-	internal::CallSecurityService &callSecurity();
-	internal::CallLogService &callLogs();
-	internal::ConferenceService &conferences();
-	internal::DeviceService &devices();
-	internal::SoundService &sound();
-	internal::VideoService &video();
-
 private:
-	friend class Account;
-	friend class ChatMessage;
-	friend class ChatRoom;
-	friend class Factory;
-	friend class internal::CoreEngineEvents;
-	friend class FriendList;
-	friend class internal::CardDavBook;
-
-	void load();
 	void setState(GlobalState state, const std::string &message);
 	template <class Callback> void notify(Callback &&callback) {
 		const auto self = shared_from_this();
 		mListeners.notify([&](CoreListener &listener) { callback(listener, self); });
 	}
 	void enterOn();
-
-	// Registration (account/CoreAccounts.cpp).
-	void startRegistration(const std::shared_ptr<Account> &account);
-	void refreshAccount(const std::shared_ptr<Account> &account);
-	void onAccountParamsChanged(const std::shared_ptr<Account> &account,
-	                            const std::shared_ptr<const AccountParams> &previous);
-	// Presence (presence/CorePresence.cpp): publishes or withdraws as the account's state and parameters say.
-	void publishPresence(const std::shared_ptr<Account> &account);
-	void unpublishPresence(const std::shared_ptr<Account> &account);
-	// Voicemail (account/CoreMwi.cpp): the "message-summary" subscription of a registered account.
-	void subscribeMwi(const std::shared_ptr<Account> &account);
-	void unsubscribeMwi(const std::shared_ptr<Account> &account);
-	void onMwiNotify(int id, const std::string &body);
-	void setAccountState(const std::shared_ptr<Account> &account, RegistrationState state, Reason reason,
-	                     const std::string &message);
-	void accountsChanged();
-	void authInfosChanged();
-	void onRegistrationState(int id, RegistrationState state, Reason reason, const std::string &message,
-	                         const std::string &contact);
-	void onAuthenticationNeeded(int id, const std::string &realm, const std::string &algorithm, bool refused);
-	void onCredentialLearned(int credentialId, const std::string &realm, const std::string &algorithm,
-	                         const std::string &ha1);
-	// Bearer tokens (account/CoreBearer.cpp): a registrar wants one of `authorizationServer`.
-	void onBearerNeeded(int id, const std::string &realm, const std::string &authorizationServer, bool refused);
-	void refreshBearerToken(const std::shared_ptr<const AuthInfo> &stored, const std::shared_ptr<Account> &account,
-	                        const std::string &realm);
-	void askForBearerSignIn(const std::shared_ptr<Account> &account, const std::string &realm,
-	                        const std::string &authorizationServer);
-	void loadBearerTokens();
 	void onNetworkReachabilityChanged(bool reachable);
-	void onProvisioningFetched(const std::string &data, const std::string &error);
 
 	// Calls and chat (call/CoreCalls.cpp, chat/CoreChat.cpp).
-	friend class internal::CoreSipEvents;
 	void startSignalling();
 	void stopSignalling();
 	void openStore();
-	void loadChatRooms();
 	// The calls' services: what the network reports goes to them (call/, conference/).
 	std::unique_ptr<internal::CallService> mCallService;
 	std::unique_ptr<internal::CallLogService> mCallLogService;
 	std::unique_ptr<internal::ConferenceService> mConferenceService;
 	std::unique_ptr<internal::CallControlService> mCallControlService;
 	std::unique_ptr<internal::CallSecurityService> mCallSecurityService;
-	// The status the received MESSAGE is answered with comes once it is kept (chat/CoreChatReceive.cpp).
-	void onMessageReceived(const internal::MessageEvents::Message &message);
-	// `then`: what follows the answer (a delivery notification goes after the 200 OK).
-	int takeMessage(const internal::MessageEvents::Message &message, std::function<void()> &then);
-	void takeComposing(const std::shared_ptr<ChatRoom> &room, const std::string &body,
-	                   const std::shared_ptr<const Address> &sender);
-	void takeNotification(const std::shared_ptr<ChatRoom> &room, const internal::wire::Envelope &envelope);
-	void takeReaction(const std::shared_ptr<ChatRoom> &room, const internal::wire::Envelope &envelope);
-	void takeRetraction(const std::shared_ptr<ChatRoom> &room, const internal::wire::Envelope &envelope);
-	void takeEdit(const std::shared_ptr<ChatRoom> &room, const internal::wire::Envelope &envelope);
-	// Who sent what a room received: the peer, or in a group room the member the focus names.
-	std::shared_ptr<const Address> senderIn(const std::shared_ptr<ChatRoom> &room,
-	                                        const internal::wire::Envelope &envelope) const;
-	// Sending (chat/CoreChatSend.cpp). `done` gets the final SIP status, -1 when nothing went.
-	void sendInRoom(const std::shared_ptr<ChatRoom> &room, const std::string &contentType, const std::string &body,
-	                std::function<void(int)> done);
-	// A request to the room's peer or focus, made in the network thread by `send` with its id and route.
-	void requestInRoom(const std::shared_ptr<ChatRoom> &room, std::function<void(int)> done,
-	                   std::function<void(internal::SipServices &, int, const internal::SipRoute &)> send);
-	void sendEnvelope(const std::shared_ptr<ChatRoom> &room, internal::wire::Envelope &envelope,
-	                  std::function<void(int)> done);
-	bool usesEnvelope(const std::shared_ptr<ChatRoom> &room) const;
-	// `sender`: in a group room, whom the notification is for.
-	void sendNotification(const std::shared_ptr<ChatRoom> &room, const std::string &messageId, bool displayed,
-	                      const std::string &sender = {});
-	void sendStoredMessage(const std::shared_ptr<ChatMessage> &message);
-	// Files go to the file-sharing server first, one after the other, then the message goes (chat/CoreChatFiles.cpp).
-	void uploadNext(const std::shared_ptr<ChatMessage> &message);
-	void transmit(const std::shared_ptr<ChatMessage> &message);
-	void fillContentColumns(ChatMessage &message);
-	std::string downloadFolder() const;
-	internal::FileTransfers &fileTransfers();
-	std::unique_ptr<internal::FileTransfers> mFileTransfers;
-	void sendEdit(const std::shared_ptr<ChatMessage> &edit);
-	void onMessageSent(int id, int status);
-	// Timers of composing and of ephemeral messages (chat/CoreChatTimers.cpp), once a second from iterate().
-	void chatTick();
-	void startEphemeralCountdown(const std::shared_ptr<ChatMessage> &message);
-	void expireEphemeral(time_t now);
-	std::shared_ptr<ChatRoom> roomOfRow(int64_t roomId) const;
-	time_t mLastChatTick = 0;
-	int64_t mNextEphemeral = 0;
-	std::shared_ptr<ChatRoom> findOrCreateRoom(const std::shared_ptr<Address> &local,
-	                                           const std::shared_ptr<Address> &peer);
-	// Group rooms at a conference focus (chat/CoreGroupChat.cpp).
-	std::shared_ptr<ChatRoom> createGroupChatRoom(const std::shared_ptr<const ConferenceParams> &params,
-	                                              const std::list<std::shared_ptr<Address>> &participants);
-	std::shared_ptr<ChatRoom> addGroupRoom(const std::shared_ptr<Address> &local, const std::shared_ptr<Address> &room,
-	                                       const std::string &subject, bool admin);
-	void onFocusAnswered(int id, int status, const std::string &conference);
-	void onInvitedByFocus(const internal::MessageEvents::Invitation &invitation);
-	void subscribeToRoom(const std::shared_ptr<ChatRoom> &room);
-	void unsubscribeFromRoom(ChatRoom &room);
-	void onConferenceNotify(int key, const std::string &body);
-	// A REFER or an INVITE to the room's focus; `done` gets the final status.
-	void referInRoom(const std::shared_ptr<ChatRoom> &room, const std::string &referTo, std::function<void(int)> done);
-	void inviteFocus(const std::shared_ptr<ChatRoom> &room, const std::string &target, const std::string &subject,
-	                 const std::vector<std::string> &members, std::function<void(int, const std::string &)> done);
-	std::map<int, std::function<void(int, const std::string &)>> mFocusInvites;
-	std::map<int, std::weak_ptr<ChatRoom>> mRoomSubscriptions;
-	int mNextRoomSubscription = 1;
-
-	// Contacts: the lists and their storage (friend/CoreFriends.cpp, friend/CoreFriendStore.cpp).
-	// Reads the stored lists at the first start; lists added before it are stored then.
-	void loadFriendLists();
-	void storeFriendList(const std::shared_ptr<FriendList> &list);
-	void unstoreFriendList(FriendList &list);
-	void saveFriendListRow(const FriendList &list);
-	// Inserts or updates the contact's row, when its list is stored; false when the store refused.
-	bool saveFriend(const FriendList &list, Friend &contact);
-	bool deleteStoredFriend(Friend &contact);
-	// Runs `work` in one transaction of the store: kept whole when it returns true, else not at all.
-	bool inFriendStore(const std::function<bool()> &work);
-	void notifyFriendListContacts(const std::shared_ptr<FriendList> &list, const std::list<std::shared_ptr<Friend>> &created,
-	                              const std::list<std::shared_ptr<Friend>> &updated,
-	                              const std::list<std::shared_ptr<Friend>> &removed);
-	std::list<std::shared_ptr<FriendList>> mFriendLists;
-	bool mFriendListsLoaded = false;
-	// Presence of contacts (presence/CoreFriendPresence.cpp): one subscription per
-	// contact of a list that follows presence, at its default address, through the default account.
-	// `anew`: every subscription starts again, through the account that is now the default.
-	void refreshFriendSubscriptions(bool anew = false);
-	void subscribeFriendPresence(const FriendList &list, const std::shared_ptr<Friend> &contact);
-	void unsubscribeFriendPresence(Friend &contact);
-	void onFriendPresenceNotify(int key, const std::string &body);
-	bool friendSubscriptionsAllowed() const;
-	std::map<int, std::weak_ptr<Friend>> mFriendSubscriptions;
-	int mNextFriendSubscription = 1;
-	std::shared_ptr<PresenceModel> mPresenceModel;
-	std::list<std::shared_ptr<RemoteContactDirectory>> mDirectories;
-	// What the configuration holds of them.
-	unsigned mSavedDirectoriesRevision = 0;
-	void loadDirectories();
-	void saveDirectories();
-	void saveDirectoriesIfChanged();
 	std::unique_ptr<internal::Store> mStore;
-	std::list<std::shared_ptr<ChatRoom>> mChatRooms;
-	std::map<int, std::function<void(int)>> mRequestsInFlight;
-	int mNextMessageId = 1;
 	// Devices first: the players and the engine play on their cards, so the cards go last.
 	std::unique_ptr<internal::DeviceService> mDeviceService;
 	std::unique_ptr<internal::SoundService> mSoundService;
 	std::unique_ptr<internal::VideoService> mVideoService;
-	std::unique_ptr<internal::LogUploader> mLogUploader;
 	std::shared_ptr<Config> mConfig;
 	std::shared_ptr<internal::EventQueue> mEvents;
 	internal::ListenerList<CoreListener> mListeners;
@@ -527,12 +379,15 @@ private:
 	std::unique_ptr<internal::AccountRegistry> mRegistry;
 	std::unique_ptr<internal::Engine> mEngine;
 	std::unique_ptr<internal::Reachability> mReachability;
-	std::unique_ptr<internal::Provisioning> mProvisioning;
-	std::unique_ptr<internal::BearerSecrets> mBearerSecrets;
-	// Refresh grants under way, by authorization server and user.
-	std::map<std::string, std::unique_ptr<internal::TokenRefresh>> mTokenRefreshes;
-	// Account-manager service requests under way; dropped when the core stops.
-	std::shared_ptr<internal::ServiceSession> mServiceSession;
+	// The services, made last: they use what the core holds.
+	std::unique_ptr<internal::AccountService> mAccounts;
+	std::unique_ptr<internal::ProvisioningService> mProvisioning;
+	std::unique_ptr<internal::ChatService> mChat;
+	std::unique_ptr<internal::ContactService> mContacts;
+	std::unique_ptr<internal::PresenceService> mPresence;
+	std::unique_ptr<internal::DirectoryService> mDirectories;
+	std::unique_ptr<internal::AccountManagerService> mAccountManager;
+	std::unique_ptr<internal::LogUploadService> mLogUploader;
 };
 
 } // namespace vantrope

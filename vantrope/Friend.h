@@ -8,6 +8,7 @@
 
 #include "vantrope/Enums.h"
 #include "vantrope/internal/ListenerList.h"
+#include "vantrope/internal/Store.h"
 
 namespace vantrope {
 
@@ -23,6 +24,7 @@ class Vcard;
 namespace internal {
 class CardDavBook;
 class SearchRun;
+struct FriendAccess;
 }
 
 // What a contact's presence comes down to.
@@ -116,7 +118,7 @@ public:
 	void removeListener(const std::shared_ptr<FriendListener> &listener) { mListeners.remove(listener); }
 
 private:
-	friend class Core;
+	friend struct internal::FriendAccess;
 	friend class FriendList;
 	friend class internal::CardDavBook;
 	friend class internal::SearchRun;
@@ -137,6 +139,12 @@ private:
 	void changed();
 	void readCard();
 	void writeAddresses();
+	static std::shared_ptr<Friend> restored(const internal::Store::FriendRecord &row, std::shared_ptr<Vcard> card);
+	internal::Store::FriendRecord record(int64_t list) const;
+	void stored(int64_t id) { mStoreId = id; }
+	void followPresence(int key, const std::string &target);
+	int unfollowPresence();
+	void receivePresence(std::shared_ptr<PresenceModel> presence);
 
 	std::shared_ptr<Vcard> mVcard;
 	// Read from the card's IMPP values, in their order.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "vantrope/internal/ListenerList.h"
+#include "vantrope/internal/Store.h"
 
 namespace vantrope {
 
@@ -20,6 +21,7 @@ class FriendList;
 namespace internal {
 class CardDavBook;
 class SearchRun;
+struct FriendListAccess;
 } // namespace internal
 
 class FriendListListener;
@@ -80,12 +82,21 @@ public:
 	void removeListener(const std::shared_ptr<FriendListListener> &listener) { mListeners.remove(listener); }
 
 private:
-	friend class Core;
+	friend struct internal::FriendListAccess;
 	friend class Friend;
 	friend class internal::CardDavBook;
 	friend class internal::SearchRun;
 
 	std::shared_ptr<Core> core() const { return mCore.lock(); }
+	static std::shared_ptr<FriendList> restored(const internal::Store::FriendListRecord &row, std::weak_ptr<Core> core);
+	void adoptStored(std::shared_ptr<Friend> contact);
+	internal::Store::FriendListRecord record() const;
+	void stored(int64_t id) { mStoreId = id; }
+	void forgetStored();
+	void joinCore(std::weak_ptr<Core> core) { mCore = std::move(core); }
+	void leaveCore();
+	void tellContacts(const std::list<std::shared_ptr<Friend>> &created, const std::list<std::shared_ptr<Friend>> &updated,
+	                  const std::list<std::shared_ptr<Friend>> &removed);
 	// A contact of this list changed: kept, and written to the server of a CardDAV list.
 	void onFriendChanged(const std::shared_ptr<Friend> &contact);
 	// The list's own row changed.

@@ -85,6 +85,19 @@ std::shared_ptr<vantrope::Account> addAccount(const std::shared_ptr<vantrope::Co
 	return core->addAccount(account) == 0 ? account : nullptr;
 }
 
+// What the secret service holds under `key` (empty when nothing, or no answer in 5 s).
+QByteArray storedSecret(const QString &key) {
+	QKeychain::ReadPasswordJob job(vantrope::internal::BearerSecrets::kService);
+	job.setAutoDelete(false);
+	job.setKey(key);
+	QEventLoop loop;
+	QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+	job.start();
+	QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+	loop.exec();
+	return job.binaryData();
+}
+
 // The stored credential of that authorization server that holds tokens.
 std::shared_ptr<const vantrope::AuthInfo> tokensOf(const std::shared_ptr<vantrope::Core> &core, const QString &server) {
 	for (const auto &info : core->getAuthInfoList())
@@ -113,6 +126,7 @@ private slots:
 	void takenPortStartsNothing();
 	void bearerChallengeSignsInAndRegisters();
 	void expiredTokenIsRefreshed();
+	void tokenWriteOutlivesItsOwner();
 
 private:
 	std::shared_ptr<vantrope::Core> core() const { return mCoreModel->getCore(); }
@@ -386,21 +400,7 @@ void TestOidc::bearerChallengeSignsInAndRegisters() {
 	// The tokens reach the secret service...
 	const QString key = QString::fromStdString(
 	    vantrope::internal::BearerSecrets::keyFor(mDir.filePath("vantroperc").toStdString(), *info));
-	QByteArray stored;
-	QTRY_VERIFY_WITH_TIMEOUT(
-	    [&] {
-		    QKeychain::ReadPasswordJob job(vantrope::internal::BearerSecrets::kService);
-		    job.setAutoDelete(false);
-		    job.setKey(key);
-		    QEventLoop loop;
-		    connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-		    job.start();
-		    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-		    loop.exec();
-		    stored = job.binaryData();
-		    return stored.contains(token.toUtf8());
-	    }(),
-	    10000);
+	QTRY_VERIFY_WITH_TIMEOUT(storedSecret(key).contains(token.toUtf8()), 10000);
 	// ...and a core started afterwards on the same configuration registers with them, without a sign-in.
 	core()->removeAccount(account);
 	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), vantrope::RegistrationState::Cleared, 10000);
@@ -449,4 +449,22 @@ int main(int argc, char *argv[]) {
 	TestOidc test;
 	return QTest::qExec(&test, argc, argv);
 }
+
+// A core that stops before the secret service answered its write: the tokens still arrive,
+// and the late answer finds its job alive.
+void TestOidc::tokenWriteOutlivesItsOwner() {
+	if (!mWithSecretService) return;
+	auto info = vantrope::Factory::get()->createAuthInfo("dana", "", "", "", "sipp.test", "127.0.0.1");
+	info->setAuthorizationServer("https://owner.example/realm");
+	info->setAccessToken(std::make_shared<vantrope::BearerToken>("dana-token", time(nullptr) + 3600));
+	const std::string path = mDir.filePath("owner-rc").toStdString();
+	{
+		vantrope::internal::BearerSecrets secrets(path);
+		secrets.save({info});
+		QCOMPARE(secrets.pendingWrites(), 1);
+	}
+	const QString key = QString::fromStdString(vantrope::internal::BearerSecrets::keyFor(path, *info));
+	QTRY_VERIFY_WITH_TIMEOUT(storedSecret(key).contains("dana-token"), 10000);
+}
+
 #include "tst_oidc.moc"

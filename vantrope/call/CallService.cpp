@@ -270,7 +270,7 @@ void CallService::onCallClosed(int id, int status, const std::string &reason, bo
 	const auto logStatus = CallAccess::close(*call, status, byPeer);
 	if (logStatus == Call::Status::Missed) {
 		if (const auto account = mCore.accountFor(call->getCallLog()->getLocalAddress()))
-			AccountAccess::noteMissedCall(*account);
+			AccountAccess::countMissedCall(*account);
 		else
 			++mMissedWithoutAccount;
 	}

@@ -8,11 +8,13 @@
 #include "vantrope/CallParams.h"
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
+#include "vantrope/account/AccountService.h"
 #include "vantrope/call/CallControlService.h"
 #include "vantrope/call/CallSecurityService.h"
 #include "vantrope/call/CallService.h"
 #include "vantrope/call/CallSessions.h"
 #include "vantrope/conference/ConferenceService.h"
+#include "vantrope/internal/AccountAccess.h"
 #include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/Engine.h"
 #include "vantrope/internal/SipServices.h"
@@ -43,10 +45,6 @@ void Core::startSignalling() {
 void Core::stopSignalling() {
 	calls().endAtStop();
 	conferences().endAtStop();
-	// Messages in flight go unanswered: they count as not delivered.
-	auto requests = std::move(mRequestsInFlight);
-	for (auto &[id, done] : requests)
-		if (done) done(-1);
 }
 
 void Core::runInNetwork(std::function<void(internal::SipServices &)> task) {
@@ -64,47 +62,11 @@ std::shared_ptr<CallParams> Core::createCallParams(const std::shared_ptr<Call> &
 }
 
 std::shared_ptr<Account> Core::accountFor(const std::shared_ptr<const Address> &local) const {
-	if (!local) return nullptr;
-	for (const auto &account : mRegistry->accounts()) {
-		const auto params = account->getParams();
-		if (params && params->getIdentityAddress() && params->getIdentityAddress()->weakEqual(local)) return account;
-	}
-	return nullptr;
+	return mAccounts->accountFor(local);
 }
 
 internal::SipRoute Core::routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const {
-	internal::SipRoute route;
-	route.toUri = toUri;
-	if (account && account->getParams() && account->getParams()->getIdentityAddress()) {
-		const auto request = internal::AccountRegistry::requestFor(*account->getParams());
-		route.fromUri = account->getParams()->getIdentityAddress()->asStringUriOnly();
-		route.fromName = account->getParams()->getIdentityAddress()->getDisplayName();
-		route.contactUser = request.contactUser;
-		route.routes = request.routes;
-		route.credentials = mRegistry->credentials();
-		route.username = request.username;
-		route.domain = request.domain;
-		// Over a connection, dialogs name the contact the registrar knows: the connection's address,
-		// which the proxy reaches us at, where a new connection to our listener would not.
-		const auto contact = account->getContactAddress();
-		if (contact &&
-		    (contact->getTransport() == TransportType::Tcp || contact->getTransport() == TransportType::Tls)) {
-			// The registration's own contact: a URI with its transport, and nothing else.
-			auto uri = contact->clone();
-			uri->setDisplayName("");
-			route.contactUser = uri->asString();
-		}
-		return route;
-	}
-	// No account: the core's own contact address speaks for it.
-	const auto contact = Address::create(mConfig->getString("sip", "contact", "sip:anonymous@anonymous.invalid"));
-	route.fromUri = contact ? contact->asStringUriOnly() : "sip:anonymous@anonymous.invalid";
-	route.fromName = contact ? contact->getDisplayName() : "";
-	route.contactUser = contact && !contact->getUsername().empty() ? contact->getUsername() : "anonymous";
-	route.credentials = mRegistry->credentials();
-	route.username = contact ? contact->getUsername() : std::string();
-	route.domain = contact ? contact->getDomain() : std::string();
-	return route;
+	return mAccounts->routeFor(account, toUri);
 }
 
 std::shared_ptr<Call> Core::inviteAddress(const std::shared_ptr<const Address> &address) {

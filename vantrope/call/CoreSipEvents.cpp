@@ -4,6 +4,10 @@
 #include "vantrope/call/CallControlService.h"
 #include "vantrope/call/CallSecurityService.h"
 #include "vantrope/call/CallService.h"
+#include "vantrope/chat/ChatReceiver.h"
+#include "vantrope/chat/ChatService.h"
+#include "vantrope/chat/GroupChats.h"
+#include "vantrope/chat/RoomRequests.h"
 
 namespace vantrope::internal {
 
@@ -65,19 +69,19 @@ void CoreSipEvents::transferProgress(int id, int status) {
 }
 
 void CoreSipEvents::messageReceived(const Message &message) {
-	mRelay.post([=](Core &core) { core.onMessageReceived(message); });
+	mRelay.post([=](Core &core) { core.chat().receiver().onMessageReceived(message); });
 }
 
 void CoreSipEvents::messageSent(int messageId, int status) {
-	mRelay.post([=](Core &core) { core.onMessageSent(messageId, status); });
+	mRelay.post([=](Core &core) { core.chat().requests().onAnswered(messageId, status); });
 }
 
 void CoreSipEvents::focusAnswered(int id, int status, const std::string &conference) {
-	mRelay.post([=](Core &core) { core.onFocusAnswered(id, status, conference); });
+	mRelay.post([=](Core &core) { core.chat().requests().onFocusAnswered(id, status, conference); });
 }
 
 void CoreSipEvents::invitedByFocus(const Invitation &invitation) {
-	mRelay.post([=](Core &core) { core.onInvitedByFocus(invitation); });
+	mRelay.post([=](Core &core) { core.chat().groups().onInvitedByFocus(invitation); });
 }
 
 } // namespace vantrope::internal

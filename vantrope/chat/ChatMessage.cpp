@@ -1,12 +1,17 @@
 #include "vantrope/ChatMessage.h"
 
 #include <random>
+#include <tuple>
 
 #include "vantrope/Address.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/Content.h"
 #include "vantrope/Core.h"
 #include "vantrope/Participant.h"
+#include "vantrope/chat/ChatFiles.h"
+#include "vantrope/chat/ChatSender.h"
+#include "vantrope/chat/ChatService.h"
+#include "vantrope/chat/ChatWire.h"
 #include "vantrope/internal/WallClock.h"
 
 namespace vantrope {
@@ -93,7 +98,7 @@ void ChatMessage::send() {
 	const auto room = mRoom.lock();
 	const auto core = room ? room->getCore() : nullptr;
 	if (!core || !isOutgoing() || getState() != State::Idle) return;
-	core->sendChatMessage(shared_from_this());
+	core->chat().sender().send(shared_from_this());
 }
 
 void ChatMessage::markAsRead() {
@@ -101,8 +106,8 @@ void ChatMessage::markAsRead() {
 	const auto core = room ? room->getCore() : nullptr;
 	if (!core || isOutgoing() || mRow.read || !mRow.id) return;
 	mRow.read = true;
-	if (auto *store = core->chatStore()) store->updateMessage(mRow);
-	core->messageRead(shared_from_this());
+	if (auto *store = core->store()) store->updateMessage(mRow);
+	core->chat().sender().messageRead(shared_from_this());
 }
 
 std::shared_ptr<const Address> ChatMessage::getReplyMessageSenderAddress() const {
@@ -140,9 +145,7 @@ std::shared_ptr<ChatMessageReaction> ChatMessage::createReaction(const std::stri
 
 std::list<std::shared_ptr<const ChatMessageReaction>> ChatMessage::getReactions() const {
 	std::list<std::shared_ptr<const ChatMessageReaction>> reactions;
-	const auto room = mRoom.lock();
-	const auto core = room ? room->getCore() : nullptr;
-	auto *store = core ? core->chatStore() : nullptr;
+	auto *store = this->store();
 	if (!store || !mRow.id) return reactions;
 	for (const auto &row : store->reactions(mRow.id))
 		if (auto from = Address::create(row.sender))
@@ -162,8 +165,7 @@ std::shared_ptr<const ChatMessageReaction> ChatMessage::getOwnReaction() const {
 std::list<std::shared_ptr<ParticipantImdnState>> ChatMessage::getParticipantsByImdnState(State state) const {
 	std::list<std::shared_ptr<ParticipantImdnState>> states;
 	const auto room = mRoom.lock();
-	const auto core = room ? room->getCore() : nullptr;
-	auto *store = core ? core->chatStore() : nullptr;
+	auto *store = this->store();
 	if (!store || !mRow.id || !isOutgoing()) return states;
 	const auto rows = store->deliveries(mRow.id);
 	for (const auto &participant : room->getParticipants()) {
@@ -183,12 +185,12 @@ std::list<std::shared_ptr<ParticipantImdnState>> ChatMessage::getParticipantsByI
 bool ChatMessage::downloadContent(const std::shared_ptr<Content> &content) {
 	const auto room = mRoom.lock();
 	const auto core = room ? room->getCore() : nullptr;
-	return core && core->downloadChatContent(shared_from_this(), content);
+	return core && core->chat().files().download(shared_from_this(), content);
 }
 
 void ChatMessage::cancelFileTransfer() {
 	const auto room = mRoom.lock();
-	if (const auto core = room ? room->getCore() : nullptr) core->cancelChatFileTransfer(shared_from_this());
+	if (const auto core = room ? room->getCore() : nullptr) core->chat().files().cancel(shared_from_this());
 }
 
 bool ChatMessage::isFileTransferInProgress() const {
@@ -199,8 +201,7 @@ void ChatMessage::setState(State state) {
 	if (static_cast<int>(state) == mRow.state) return;
 	mRow.state = static_cast<int>(state);
 	const auto room = mRoom.lock();
-	const auto core = room ? room->getCore() : nullptr;
-	if (auto *store = core ? core->chatStore() : nullptr; store && mRow.id) store->setMessageState(mRow.id, mRow.state);
+	if (auto *store = this->store(); store && mRow.id) store->setMessageState(mRow.id, mRow.state);
 	announce([state, room](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &message) {
 		listener.onMsgStateChanged(message, state);
 	});
@@ -208,6 +209,101 @@ void ChatMessage::setState(State state) {
 		room->announce([state, self = shared_from_this()](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
 			listener.onChatMessageStateChanged(r, self, static_cast<int>(state));
 		});
+}
+
+internal::Store *ChatMessage::store() const {
+	const auto room = mRoom.lock();
+	const auto core = room ? room->getCore() : nullptr;
+	return core ? core->store() : nullptr;
+}
+
+void ChatMessage::describe(internal::Store::Message &row, const std::list<std::shared_ptr<Content>> &contents) {
+	row.text = searchTextOf(contents);
+	row.files = filesOf(contents);
+}
+
+void ChatMessage::fillContentColumns() {
+	std::tie(mRow.contentType, mRow.body) = body();
+	describe(mRow, mContents);
+}
+
+ChatMessage::State ChatMessage::prepareSending(bool wantsNotifications) {
+	const auto room = mRoom.lock();
+	mRow.room = room->mRow.id;
+	mRow.messageId = internal::wire::newMessageId();
+	mRow.time = internal::wallClockNow();
+	mRow.from = mFrom->asString();
+	mRow.to = mTo->asString();
+	mRow.read = true;
+	mRow.wantsDelivery = mRow.wantsDisplay = wantsNotifications;
+	mRow.ephemeralLifetime = room->ephemeralEnabled() ? room->getEphemeralLifetime() : 0;
+	fillContentColumns();
+	bool uploads = false;
+	for (const auto &content : mContents)
+		uploads = uploads || (content->isFile() && !content->isFileTransfer());
+	const auto first = uploads ? State::FileTransferInProgress : State::InProgress;
+	// Kept in the state it starts in; the object reaches it through setState, which announces it.
+	mRow.state = static_cast<int>(first);
+	if (auto *kept = store(); mToBeStored && kept) {
+		mRow.id = kept->insertMessage(mRow);
+		if (mRow.id) room->mMessages[mRow.id] = shared_from_this();
+	}
+	mRow.state = static_cast<int>(State::Idle);
+	return first;
+}
+
+void ChatMessage::saveContents() {
+	fillContentColumns();
+	if (auto *kept = store(); kept && mRow.id) kept->updateMessage(mRow);
+}
+
+void ChatMessage::edit(std::list<std::shared_ptr<Content>> contents, const std::string &contentType,
+                       const std::string &body) {
+	mContents = std::move(contents);
+	mRow.contentType = contentType;
+	mRow.body = body;
+	mRow.text = searchText();
+	mRow.edited = true;
+	if (auto *kept = store(); kept && mRow.id) kept->updateMessage(mRow);
+	announce([](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &message) {
+		listener.onContentEdited(message);
+	});
+	if (const auto room = mRoom.lock())
+		room->announce([self = shared_from_this()](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
+			listener.onMessageContentEdited(r, self);
+		});
+}
+
+void ChatMessage::retract() {
+	mRow.retracted = true;
+	mRow.body.clear();
+	mRow.text.clear();
+	mRow.files = 0;
+	mContents.clear();
+	if (auto *kept = store(); kept && mRow.id) kept->updateMessage(mRow);
+	announce([](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &message) {
+		listener.onRetracted(message);
+	});
+	if (const auto room = mRoom.lock())
+		room->announce([self = shared_from_this()](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
+			listener.onMessageRetracted(r, self);
+		});
+}
+
+int64_t ChatMessage::startEphemeralCountdown() {
+	auto *kept = store();
+	if (mRow.ephemeralLifetime <= 0 || mRow.ephemeralExpire || !mRow.id || !kept) return 0;
+	mRow.ephemeralExpire = internal::wallClockNow() + mRow.ephemeralLifetime;
+	mRow.ephemeralStartBy = 0;
+	kept->updateMessage(mRow);
+	return mRow.ephemeralExpire;
+}
+
+void ChatMessage::downloadStarted(int transfer) {
+	mTransfer = transfer;
+	if (!transfer) return;
+	mStateBeforeTransfer = getState();
+	setState(State::FileTransferInProgress);
 }
 
 std::string ChatMessageReaction::getMessageId() const {
@@ -218,7 +314,7 @@ std::string ChatMessageReaction::getMessageId() const {
 void ChatMessageReaction::send() {
 	const auto message = mMessage.lock();
 	const auto room = message ? message->getChatRoom() : nullptr;
-	if (const auto core = room ? room->getCore() : nullptr) core->sendReaction(message, mBody);
+	if (const auto core = room ? room->getCore() : nullptr) core->chat().sender().sendReaction(message, mBody);
 }
 
 } // namespace vantrope

@@ -9,6 +9,10 @@
 #include "vantrope/Core.h"
 #include "vantrope/Participant.h"
 #include "vantrope/Recorder.h"
+#include "vantrope/account/AccountService.h"
+#include "vantrope/chat/ChatSender.h"
+#include "vantrope/chat/ChatService.h"
+#include "vantrope/chat/RoomRequests.h"
 #include "vantrope/internal/Store.h"
 #include "vantrope/internal/WallClock.h"
 
@@ -38,7 +42,7 @@ std::string ChatRoom::getIdentifier() const {
 
 std::shared_ptr<Account> ChatRoom::getAccount() const {
 	const auto core = mCore.lock();
-	return core ? core->accountFor(mLocal) : nullptr;
+	return core ? core->accounts().accountFor(mLocal) : nullptr;
 }
 
 std::shared_ptr<Participant> ChatRoom::getMe() const {
@@ -52,7 +56,7 @@ std::list<std::shared_ptr<Participant>> ChatRoom::getParticipants() const {
 
 time_t ChatRoom::getLastUpdateTime() const {
 	const auto core = mCore.lock();
-	auto *store = core ? core->chatStore() : nullptr;
+	auto *store = core ? core->store() : nullptr;
 	if (store) {
 		const auto last = store->newestEvents(mRow.id, EventLog::FilterAll, 0, 1);
 		if (!last.empty()) return static_cast<time_t>(last.back().time);
@@ -67,7 +71,7 @@ void ChatRoom::setSubject(const std::string &subject) {
 		const auto core = mCore.lock();
 		if (!core || mState != State::Created || !mMe || !mMe->isAdmin()) return;
 		const auto self = shared_from_this();
-		core->inviteFocus(self, mPeer->asStringUriOnly(), subject, {}, [self](int status, const std::string &) {
+		core->chat().requests().inviteFocus(self, mPeer->asStringUriOnly(), subject, {}, [self](int status, const std::string &) {
 			if (status >= 200 && status < 300) return;
 			self->announce([](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &room) {
 				listener.onOperationFailed(room);
@@ -80,9 +84,18 @@ void ChatRoom::setSubject(const std::string &subject) {
 	addNotice(EventLog::Type::ConferenceSubjectChanged, subject, 0);
 }
 
+void ChatRoom::restored() {
+	mState = mRow.group ? static_cast<State>(mRow.state) : State::Created;
+}
+
+void ChatRoom::nameAtCreation(const std::string &subject) {
+	mRow.subject = subject;
+	saveRow();
+}
+
 void ChatRoom::saveRow() {
 	const auto core = mCore.lock();
-	if (auto *store = core ? core->chatStore() : nullptr) store->updateRoom(mRow);
+	if (auto *store = core ? core->store() : nullptr) store->updateRoom(mRow);
 }
 
 std::shared_ptr<ChatMessage> ChatRoom::createEmptyMessage() {
@@ -151,8 +164,39 @@ void ChatRoom::composeTextMessage() {
 	// Active is told once, then again before the peer's refresh runs out.
 	if (mComposingToldAt == 0 || now - mComposingToldAt >= Core::kComposingRefresh / 2) {
 		mComposingToldAt = now;
-		core->sendComposing(shared_from_this(), true);
+		core->chat().sender().sendComposing(shared_from_this(), true);
 	}
+}
+
+bool ChatRoom::typingWentIdle(time_t now, int idleSeconds) {
+	if (!mComposingToldAt || now - mComposingSince < idleSeconds) return false;
+	mComposingToldAt = 0;
+	return true;
+}
+
+bool ChatRoom::takeRemoteComposing(const std::shared_ptr<const Address> &sender, time_t until) {
+	const bool was = mRemoteComposingUntil != 0;
+	const bool active = until != 0;
+	mRemoteComposingUntil = until;
+	// In a group room the last member who typed is the one shown.
+	const bool otherMember = active && mRemoteComposer && !mRemoteComposer->weakEqual(sender);
+	mRemoteComposer = sender;
+	return was != active || otherMember;
+}
+
+bool ChatRoom::endRemoteComposing() {
+	const bool was = mRemoteComposingUntil != 0;
+	mRemoteComposingUntil = 0;
+	return was;
+}
+
+void ChatRoom::expireRemoteComposing(time_t now) {
+	if (!mRemoteComposingUntil || now < mRemoteComposingUntil) return;
+	mRemoteComposingUntil = 0;
+	const auto peer = mRemoteComposer ? mRemoteComposer : mPeer;
+	announce([peer](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &room) {
+		listener.onIsComposingReceived(room, peer, false);
+	});
 }
 
 void ChatRoom::setMuted(bool muted) {
@@ -184,7 +228,7 @@ int ChatRoom::deactivateEphemeral() {
 
 void ChatRoom::addNotice(EventLog::Type type, const std::string &notice, int64_t lifetime) {
 	const auto core = mCore.lock();
-	auto *store = core ? core->chatStore() : nullptr;
+	auto *store = core ? core->store() : nullptr;
 	if (!store) return;
 	internal::Store::Message row;
 	row.room = mRow.id;

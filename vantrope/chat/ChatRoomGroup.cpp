@@ -7,7 +7,10 @@
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
 #include "vantrope/Participant.h"
+#include "vantrope/chat/ChatService.h"
+#include "vantrope/chat/GroupChats.h"
 #include "vantrope/chat/RoomAddress.h"
+#include "vantrope/chat/RoomRequests.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/Store.h"
 
@@ -32,7 +35,7 @@ void ChatRoom::loadParticipants() {
 	mMe = std::make_shared<Participant>(mLocal, mRow.admin);
 	mParticipants.clear();
 	const auto core = mCore.lock();
-	auto *store = core ? core->chatStore() : nullptr;
+	auto *store = core ? core->store() : nullptr;
 	if (!store || !mRow.id) return;
 	for (const auto &row : store->participants(mRow.id))
 		if (auto address = Address::create(row.address)) {
@@ -44,10 +47,34 @@ void ChatRoom::loadParticipants() {
 
 void ChatRoom::setParticipantRow(const std::shared_ptr<Participant> &participant) {
 	const auto core = mCore.lock();
-	auto *store = core ? core->chatStore() : nullptr;
+	auto *store = core ? core->store() : nullptr;
 	if (!store || !mRow.id) return;
 	store->setParticipant({0, mRow.id, memberKey(participant->getAddress()), participant->isAdmin(),
 	                       static_cast<int64_t>(participant->getCreationTime())});
+}
+
+void ChatRoom::followConference(int key) {
+	mSubscription = key;
+	mConferenceVersion = -1;
+}
+
+int ChatRoom::unfollowConference() {
+	const int key = mSubscription;
+	mSubscription = 0;
+	return key;
+}
+
+void ChatRoom::createdAt(const std::shared_ptr<Address> &address) {
+	mPeer = address;
+	mRow.peer = address->asString();
+	const auto core = mCore.lock();
+	if (auto *store = core ? core->store() : nullptr) mRow.id = store->insertRoom(mRow);
+}
+
+void ChatRoom::rejoin() {
+	mRow.state = static_cast<int>(State::CreationPending);
+	saveRow();
+	setState(State::CreationPending);
 }
 
 void ChatRoom::addParticipantNotice(EventLog::Type type, const std::shared_ptr<const Address> &address) {
@@ -64,7 +91,7 @@ void ChatRoom::applyConferenceState(const internal::wire::ConferenceState &state
 	if (state.version <= mConferenceVersion) return;
 	// A change to a state we never had, or after one we missed: the whole state is asked again.
 	if (!state.full && (mConferenceVersion < 0 || state.version != mConferenceVersion + 1)) {
-		if (const auto core = mCore.lock()) core->subscribeToRoom(shared_from_this());
+		if (const auto core = mCore.lock()) core->chat().groups().subscribe(shared_from_this());
 		return;
 	}
 	mConferenceVersion = state.version;
@@ -103,7 +130,7 @@ void ChatRoom::applyConferenceState(const internal::wire::ConferenceState &state
 void ChatRoom::applyUsers(const std::vector<ConferenceUser> &users, bool full, bool quiet) {
 	if (!mMe) loadParticipants();
 	const auto core = mCore.lock();
-	auto *store = core ? core->chatStore() : nullptr;
+	auto *store = core ? core->store() : nullptr;
 	std::vector<std::shared_ptr<Participant>> seen;
 	for (const auto &user : users) {
 		const auto address = Address::create(user.entity);
@@ -159,7 +186,7 @@ void ChatRoom::applyUsers(const std::vector<ConferenceUser> &users, bool full, b
 void ChatRoom::terminate() {
 	if (mState == State::Terminated) return;
 	const auto core = mCore.lock();
-	if (core) core->unsubscribeFromRoom(*this);
+	if (core) core->chat().groups().unsubscribe(*this);
 	mConferenceVersion = -1;
 	mRow.state = static_cast<int>(State::Terminated);
 	saveRow();
@@ -180,7 +207,7 @@ bool ChatRoom::referToFocus(const std::string &referTo) {
 	const auto core = mCore.lock();
 	if (!core || !mRow.group || mState != State::Created) return false;
 	const auto self = shared_from_this();
-	core->referInRoom(self, referTo, [self](int status) {
+	core->chat().requests().refer(self, referTo, [self](int status) {
 		if (status >= 200 && status < 300) return;
 		internal::logWarning("Chat: the focus refused a change of room " + self->getIdentifier() + ": " +
 		                     std::to_string(status));

@@ -4,6 +4,8 @@
 #include "vantrope/Address.h"
 #include "vantrope/Content.h"
 #include "vantrope/Core.h"
+#include "vantrope/chat/ChatSender.h"
+#include "vantrope/chat/ChatService.h"
 #include "vantrope/internal/Store.h"
 
 namespace vantrope {
@@ -49,7 +51,7 @@ std::shared_ptr<ChatMessage> ChatRoom::messageOf(const internal::Store::Message 
 		}
 	}
 	const auto core = mCore.lock();
-	if (auto *store = core ? core->chatStore() : nullptr) {
+	if (auto *store = core ? core->store() : nullptr) {
 		for (const auto &file : store->contentFiles(row.id)) {
 			auto part = message->mContents.begin();
 			std::advance(part, std::min<size_t>(static_cast<size_t>(std::max(0, file.part)), message->mContents.size()));
@@ -92,7 +94,7 @@ std::list<std::shared_ptr<EventLog>> ChatRoom::eventsOf(const std::vector<intern
 std::shared_ptr<ChatMessage> ChatRoom::messageOfRow(int64_t id) {
 	if (const auto alive = mMessages.count(id) ? mMessages[id].lock() : nullptr) return alive;
 	const auto core = mCore.lock();
-	auto *store = core ? core->chatStore() : nullptr;
+	auto *store = core ? core->store() : nullptr;
 	internal::Store::Message row;
 	if (!store || !id || !store->message(id, row) || row.room != mRow.id) return nullptr;
 	return row.type == static_cast<int>(EventLog::Type::ConferenceChatMessage) ? messageOf(row) : nullptr;
@@ -104,7 +106,7 @@ int64_t ChatRoom::storeIdOf(const std::shared_ptr<const EventLog> &event) const 
 
 #define VANTROPE_ROOM_STORE(fallback)                                                                                  \
 	const auto core = mCore.lock();                                                                                    \
-	auto *store = core ? core->chatStore() : nullptr;                                                                  \
+	auto *store = core ? core->store() : nullptr;                                                                  \
 	if (!store) return fallback;
 
 std::list<std::shared_ptr<EventLog>> ChatRoom::getHistory(int count, int filters) {
@@ -212,9 +214,9 @@ void ChatRoom::markAsRead() {
 	for (const auto &row : rows) {
 		auto message = messageOf(row);
 		message->mRow.read = true;
-		core->messageRead(message);
+		core->chat().sender().messageRead(message);
 	}
-	core->chatRoomRead(shared_from_this());
+	core->chat().chatRoomRead(shared_from_this());
 	announce([](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &room) { listener.onChatRoomRead(room); });
 }
 
@@ -239,7 +241,7 @@ void ChatRoom::deleteHistory() {
 void ChatRoom::retractMessage(const std::shared_ptr<ChatMessage> &message) {
 	const auto core = mCore.lock();
 	if (core && message && message->getChatRoom().get() == this && message->isRetractable())
-		core->retractChatMessage(message);
+		core->chat().sender().retract(message);
 }
 
 #undef VANTROPE_ROOM_STORE

@@ -10,6 +10,10 @@
 #include "vantrope/FriendList.h"
 #include "vantrope/Vcard.h"
 #include "vantrope/directory/CardDavClient.h"
+#include "vantrope/friend/ContactService.h"
+#include "vantrope/friend/FriendListStore.h"
+#include "vantrope/presence/FriendPresence.h"
+#include "vantrope/presence/PresenceService.h"
 #include "vantrope/internal/Log.h"
 
 namespace vantrope::internal {
@@ -98,7 +102,7 @@ void CardDavBook::push(const std::shared_ptr<Friend> &contact) {
 			} else if (contact && contact->getFriendList().get() == &mList) {
 				contact->mHref = result.card.href;
 				contact->mEtag = result.card.etag;
-				if (const auto core = mCore.lock()) core->saveFriend(mList, *contact);
+				if (const auto core = mCore.lock()) core->contacts().storage().saveFriend(mList, *contact);
 			}
 			next();
 		});
@@ -119,6 +123,7 @@ void CardDavBook::erase(const std::string &href, const std::string &etag) {
 void CardDavBook::onSynchronized(const directory::CardDavChanges &changes) {
 	const auto core = mCore.lock();
 	if (!core) return;
+	auto &storage = core->contacts().storage();
 	const auto list = mList.shared_from_this();
 	struct Change {
 		std::shared_ptr<Friend> contact;
@@ -158,15 +163,15 @@ void CardDavBook::onSynchronized(const directory::CardDavChanges &changes) {
 			contact.mVcard = change.card;
 			contact.mHref = change.source.href;
 			contact.mEtag = change.source.etag;
-			if (!core->saveFriend(mList, contact)) return false;
+			if (!storage.saveFriend(mList, contact)) return false;
 		}
 		for (const auto &contact : removed) {
 			removedIds.push_back(contact->mStoreId);
-			if (!core->deleteStoredFriend(*contact)) return false;
+			if (!storage.deleteFriend(*contact)) return false;
 		}
 		return true;
 	};
-	if (!(mList.mStoreId ? core->inFriendStore(apply) : apply())) {
+	if (!(mList.mStoreId ? storage.inTransaction(apply) : apply())) {
 		for (size_t index = 0; index < before.size(); ++index) {
 			auto &contact = *received[index].contact;
 			std::tie(contact.mVcard, contact.mHref, contact.mEtag, contact.mStoreId) =
@@ -195,10 +200,10 @@ void CardDavBook::onSynchronized(const directory::CardDavChanges &changes) {
 		mList.mFriends.remove(contact);
 		FriendList::addressesChanged();
 		contact->mList.reset();
-		core->unsubscribeFriendPresence(*contact);
+		core->presence().friends().unsubscribe(*contact);
 	}
-	core->notifyFriendListContacts(list, created, updated, removed);
-	core->refreshFriendSubscriptions();
+	core->contacts().tellContacts(list, created, updated, removed);
+	core->presence().friends().refresh();
 }
 
 } // namespace vantrope::internal

@@ -251,4 +251,43 @@ void Friend::remove() {
 	if (const auto list = mList.lock()) list->removeFriend(shared_from_this());
 }
 
+std::shared_ptr<Friend> Friend::restored(const internal::Store::FriendRecord &row, std::shared_ptr<Vcard> card) {
+	auto contact = std::make_shared<Friend>();
+	contact->mVcard = std::move(card);
+	contact->readCard();
+	contact->mStarred = row.starred;
+	contact->mRefKey = row.refKey;
+	contact->mNativeUri = row.nativeUri;
+	contact->mHref = row.href;
+	contact->mEtag = row.etag;
+	contact->mStoreId = row.id;
+	return contact;
+}
+
+internal::Store::FriendRecord Friend::record(int64_t list) const {
+	return {mStoreId, list, mVcard->asVcard4String(), mStarred, mRefKey, mNativeUri, mHref, mEtag};
+}
+
+void Friend::followPresence(int key, const std::string &target) {
+	mPresenceKey = key;
+	mPresenceTarget = target;
+}
+
+int Friend::unfollowPresence() {
+	const int key = mPresenceKey;
+	mPresenceKey = 0;
+	mPresenceTarget.clear();
+	return key;
+}
+
+void Friend::receivePresence(std::shared_ptr<PresenceModel> presence) {
+	mPresence = std::move(presence);
+	const auto self = shared_from_this();
+	mListeners.notify([&](FriendListener &listener) { listener.onPresenceReceived(self); });
+	if (const auto list = getFriendList()) {
+		const std::list<std::shared_ptr<Friend>> contacts{self};
+		list->mListeners.notify([&](FriendListListener &listener) { listener.onPresenceReceived(list, contacts); });
+	}
+}
+
 } // namespace vantrope

@@ -7,6 +7,10 @@
 #include "vantrope/Core.h"
 #include "vantrope/Friend.h"
 #include "vantrope/friend/CardDavBook.h"
+#include "vantrope/friend/ContactService.h"
+#include "vantrope/friend/FriendListStore.h"
+#include "vantrope/presence/FriendPresence.h"
+#include "vantrope/presence/PresenceService.h"
 #include "vantrope/internal/Log.h"
 
 namespace vantrope {
@@ -32,7 +36,7 @@ void FriendList::setType(Type type) {
 	mType = type;
 	if (type != Type::CardDAV) mBook.reset();
 	saveRow();
-	if (const auto owner = core()) owner->refreshFriendSubscriptions();
+	if (const auto owner = core()) owner->presence().friends().refresh();
 }
 
 int FriendList::addFriend(const std::shared_ptr<Friend> &contact) {
@@ -41,9 +45,9 @@ int FriendList::addFriend(const std::shared_ptr<Friend> &contact) {
 	addressesChanged();
 	contact->mList = weak_from_this();
 	if (const auto owner = core()) {
-		owner->saveFriend(*this, *contact);
+		owner->contacts().storage().saveFriend(*this, *contact);
 		if (mType == Type::CardDAV) book()->push(contact);
-		owner->subscribeFriendPresence(*this, contact);
+		owner->presence().friends().subscribe(*this, contact);
 	}
 	return 0;
 }
@@ -54,8 +58,8 @@ int FriendList::removeFriend(const std::shared_ptr<Friend> &contact) {
 	addressesChanged();
 	contact->mList.reset();
 	if (const auto owner = core()) {
-		owner->unsubscribeFriendPresence(*contact);
-		owner->deleteStoredFriend(*contact);
+		owner->presence().friends().unsubscribe(*contact);
+		owner->contacts().storage().deleteFriend(*contact);
 		if (mType == Type::CardDAV && !contact->mHref.empty()) book()->erase(contact->mHref, contact->mEtag);
 	}
 	// The contact may join another list, where it is a new card.
@@ -67,10 +71,10 @@ int FriendList::removeFriend(const std::shared_ptr<Friend> &contact) {
 void FriendList::onFriendChanged(const std::shared_ptr<Friend> &contact) {
 	const auto owner = core();
 	if (!owner) return;
-	owner->saveFriend(*this, *contact);
+	owner->contacts().storage().saveFriend(*this, *contact);
 	if (mType == Type::CardDAV) book()->push(contact);
 	// Its address may have changed.
-	owner->subscribeFriendPresence(*this, contact);
+	owner->presence().friends().subscribe(*this, contact);
 }
 
 namespace {
@@ -122,9 +126,9 @@ void FriendList::enableDatabaseStorage(bool enable) {
 	const auto owner = core();
 	if (!owner) return;
 	if (enable)
-		owner->storeFriendList(shared_from_this());
+		owner->contacts().storage().storeList(shared_from_this());
 	else
-		owner->unstoreFriendList(*this);
+		owner->contacts().storage().unstoreList(*this);
 }
 
 void FriendList::enableSubscriptions(bool enable) {
@@ -135,7 +139,7 @@ void FriendList::enableSubscriptions(bool enable) {
 }
 
 void FriendList::updateSubscriptions() {
-	if (const auto owner = core()) owner->refreshFriendSubscriptions();
+	if (const auto owner = core()) owner->presence().friends().refresh();
 }
 
 void FriendList::synchronizeFriendsFromServer() {
@@ -151,7 +155,7 @@ void FriendList::synchronizeFriendsFromServer() {
 }
 
 void FriendList::saveRow() {
-	if (const auto owner = core()) owner->saveFriendListRow(*this);
+	if (const auto owner = core()) owner->contacts().storage().saveListRow(*this);
 }
 
 internal::CardDavBook *FriendList::book() {
@@ -167,6 +171,53 @@ void FriendList::notifySyncStatus(SyncStatus status, const std::string &message)
 		if (!self) return;
 		self->mListeners.notify(
 		    [&](FriendListListener &listener) { listener.onSyncStatusChanged(self, status, message); });
+	});
+}
+
+std::shared_ptr<FriendList> FriendList::restored(const internal::Store::FriendListRecord &row,
+                                                 std::weak_ptr<Core> core) {
+	auto list = std::make_shared<FriendList>();
+	list->mDisplayName = row.displayName;
+	list->mUri = row.uri;
+	list->mType = static_cast<Type>(row.type);
+	list->mSubscriptionsEnabled = row.subscriptions;
+	list->mStoreId = row.id;
+	list->mCore = std::move(core);
+	return list;
+}
+
+void FriendList::adoptStored(std::shared_ptr<Friend> contact) {
+	contact->mList = weak_from_this();
+	mFriends.push_back(std::move(contact));
+	addressesChanged();
+}
+
+internal::Store::FriendListRecord FriendList::record() const {
+	return {mStoreId, mDisplayName, mUri, static_cast<int>(mType), mSubscriptionsEnabled};
+}
+
+void FriendList::forgetStored() {
+	mStoreId = 0;
+	for (const auto &contact : mFriends)
+		contact->mStoreId = 0;
+}
+
+void FriendList::leaveCore() {
+	mBook.reset();
+	mCore.reset();
+}
+
+void FriendList::tellContacts(const std::list<std::shared_ptr<Friend>> &created,
+                              const std::list<std::shared_ptr<Friend>> &updated,
+                              const std::list<std::shared_ptr<Friend>> &removed) {
+	const auto self = shared_from_this();
+	mListeners.notify([&](FriendListListener &listener) {
+		for (const auto &contact : created)
+			listener.onContactCreated(self, contact);
+		for (const auto &contact : updated)
+			listener.onContactUpdated(self, contact);
+		for (const auto &contact : removed)
+			listener.onContactDeleted(self, contact);
 	});
 }
 

@@ -9,6 +9,7 @@
 #include "vantrope/AuthInfo.h"
 #include "vantrope/BearerToken.h"
 #include "vantrope/Config.h"
+#include "vantrope/internal/AccountAccess.h"
 #include "vantrope/internal/AccountStore.h"
 #include "vantrope/internal/AuthInfoAccess.h"
 
@@ -64,9 +65,9 @@ void AccountRegistry::loadAuthInfos() {
 AccountRegistry::MergeResult AccountRegistry::reloadAfterMerge(const std::shared_ptr<Core> &core) {
 	MergeResult result;
 	for (const auto &account : mAccounts) {
-		auto params = AccountStore::readParams(*mConfig, account->mSection);
+		auto params = AccountStore::readParams(*mConfig, AccountAccess::section(*account));
 		if (params->getIdkey().empty()) params->setIdkey(account->getParams()->getIdkey());
-		account->mParams = params;
+		AccountAccess::reloaded(*account, params);
 	}
 	loadAuthInfos();
 	result.added = loadNew(core);
@@ -101,7 +102,7 @@ std::list<std::shared_ptr<Account>> AccountRegistry::loadNew(const std::shared_p
 		if (params->getIdkey().empty()) params->setIdkey(newIdkey());
 		auto account = std::make_shared<Account>(core, params);
 		add(account);
-		account->mSection = section;
+		AccountAccess::storedIn(*account, section);
 		added.push_back(account);
 	}
 	return added;
@@ -110,7 +111,7 @@ std::list<std::shared_ptr<Account>> AccountRegistry::loadNew(const std::shared_p
 void AccountRegistry::saveAccounts() {
 	std::vector<std::vector<std::pair<std::string, std::string>>> kept;
 	for (const auto &account : mAccounts)
-		kept.push_back(entriesOf(*mConfig, account->mSection));
+		kept.push_back(entriesOf(*mConfig, AccountAccess::section(*account)));
 	cleanIndexedSections(*mConfig, "proxy_");
 	cleanIndexedSections(*mConfig, "nat_policy_");
 	int index = 0;
@@ -120,7 +121,7 @@ void AccountRegistry::saveAccounts() {
 		for (const auto &[key, value] : kept[static_cast<size_t>(index)])
 			mConfig->setString(section, key, value);
 		AccountStore::writeParams(*mConfig, section, AccountStore::natPolicySection(index), *account->getParams());
-		account->mSection = section;
+		AccountAccess::storedIn(*account, section);
 		if (account == mDefault) defaultIndex = index;
 		++index;
 	}
@@ -146,16 +147,16 @@ bool AccountRegistry::contains(const std::shared_ptr<Account> &account) const {
 }
 
 int AccountRegistry::add(const std::shared_ptr<Account> &account) {
-	account->mId = mNextId++;
-	account->mAdded = true;
-	mById[account->mId] = account;
+	const int id = mNextId++;
+	AccountAccess::joined(*account, id);
+	mById[id] = account;
 	mAccounts.push_back(account);
-	return account->mId;
+	return id;
 }
 
 void AccountRegistry::remove(const std::shared_ptr<Account> &account) {
 	mAccounts.remove(account);
-	account->mAdded = false;
+	AccountAccess::left(*account);
 	if (mDefault == account) mDefault = nullptr;
 }
 

@@ -23,6 +23,9 @@ bool serviceMissing(QKeychain::Error error) {
 }
 } // namespace
 
+// Jobs have no parent: the secret service answers a job later through a pointer to it, so a job
+// deleted with its owner would be answered after it is gone. Each deletes itself once answered,
+// and a write outlives a core that stops before the answer.
 BearerSecrets::BearerSecrets(std::string configPath) : mConfigPath(std::move(configPath)) {}
 
 BearerSecrets::~BearerSecrets() = default;
@@ -71,7 +74,7 @@ void BearerSecrets::load(const std::list<std::shared_ptr<AuthInfo>> &infos, std:
 		for (const auto &info : infos) {
 			if (info->getAuthorizationServer().empty() || hasTokens(*info)) continue;
 			const std::string key = keyFor(mConfigPath, *info);
-			auto *job = new QKeychain::ReadPasswordJob(kService, this);
+			auto *job = new QKeychain::ReadPasswordJob(kService);
 			job->setKey(QString::fromStdString(key));
 			++mPendingReads;
 			connect(job, &QKeychain::Job::finished, this, [this, job, key, info] {
@@ -111,7 +114,7 @@ void BearerSecrets::save(const std::list<std::shared_ptr<const AuthInfo>> &infos
 		const std::string data = serialize(*info);
 		if (mStored.count(key) && mStored[key] == data) continue;
 		mStored[key] = data;
-		auto *job = new QKeychain::WritePasswordJob(kService, this);
+		auto *job = new QKeychain::WritePasswordJob(kService);
 		job->setKey(QString::fromStdString(key));
 		job->setBinaryData(QByteArray::fromStdString(data));
 		++mPendingWrites;
@@ -126,7 +129,7 @@ void BearerSecrets::save(const std::list<std::shared_ptr<const AuthInfo>> &infos
 			++entry;
 			continue;
 		}
-		auto *job = new QKeychain::DeletePasswordJob(kService, this);
+		auto *job = new QKeychain::DeletePasswordJob(kService);
 		job->setKey(QString::fromStdString(entry->first));
 		++mPendingWrites;
 		connect(job, &QKeychain::Job::finished, this, [this] { --mPendingWrites; });

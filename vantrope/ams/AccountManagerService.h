@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+namespace vantrope {
+class AccountManagerServices;
+class Core;
+} // namespace vantrope
+
+namespace vantrope::internal {
+
+class ServiceSession;
+
+// The account-manager service objects of a core, and the session their requests share.
+class AccountManagerService {
+public:
+	explicit AccountManagerService(Core &core);
+	~AccountManagerService();
+
+	std::shared_ptr<AccountManagerServices> create();
+	// Requests under way are dropped when the core stops.
+	void stop();
+
+private:
+	Core &mCore;
+	std::shared_ptr<ServiceSession> mSession;
+};
+
+} // namespace vantrope::internal

@@ -1,0 +1,148 @@
+#include "vantrope/chat/ChatFiles.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include "vantrope/ChatMessage.h"
+#include "vantrope/Content.h"
+#include "vantrope/Core.h"
+#include "vantrope/chat/ChatSender.h"
+#include "vantrope/chat/ChatService.h"
+#include "vantrope/chat/DownloadNames.h"
+#include "vantrope/chat/FileTransfers.h"
+#include "vantrope/internal/ChatMessageAccess.h"
+#include "vantrope/internal/Log.h"
+#include "vantrope/internal/Store.h"
+
+namespace vantrope::internal {
+
+namespace {
+int indexOf(const std::list<std::shared_ptr<Content>> &contents, const std::shared_ptr<Content> &content) {
+	int index = 0;
+	for (const auto &each : contents) {
+		if (each == content) return index;
+		++index;
+	}
+	return -1;
+}
+
+void keepFile(Store *store, const ChatMessage &message, int index, const std::string &path) {
+	if (const int64_t id = ChatMessageAccess::row(message).id; store && id) store->setContentFile({0, id, index, path});
+}
+} // namespace
+
+ChatFiles::ChatFiles(Core &core) : mCore(core) {}
+
+ChatFiles::~ChatFiles() = default;
+
+FileTransfers &ChatFiles::transfers() {
+	if (!mTransfers) mTransfers = std::make_unique<FileTransfers>(mCore.getEventQueue());
+	return *mTransfers;
+}
+
+void ChatFiles::stop() {
+	mTransfers.reset();
+}
+
+std::string ChatFiles::downloadFolder() const {
+	const auto folders = mCore.getChatMessageFilesDirectories();
+	if (!folders.empty() && !folders.front().empty()) return folders.front();
+	return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation).toStdString();
+}
+
+void ChatFiles::uploadNext(const std::shared_ptr<ChatMessage> &message) {
+	std::shared_ptr<Content> pending;
+	int index = 0;
+	for (const auto &content : message->getContents()) {
+		if (content->isFile() && !content->isFileTransfer()) {
+			pending = content;
+			break;
+		}
+		++index;
+	}
+	if (!pending) {
+		ChatMessageAccess::saveContents(*message);
+		mCore.chat().sender().transmit(message);
+		return;
+	}
+	const auto progress = [message, pending](size_t offset, size_t total) {
+		ChatMessageAccess::announce(*message, [pending, offset, total](ChatMessageListener &listener,
+		                                                                const std::shared_ptr<ChatMessage> &m) {
+			listener.onFileTransferProgressIndication(m, pending, offset, total);
+		});
+	};
+	const auto done = [this, message, pending, index](FileTransfers::Outcome outcome, const std::string &description) {
+		ChatMessageAccess::transferEnded(*message);
+		const auto parsed = Content::parse("application/vnd.gsma.rcs-ft-http+xml", description);
+		if (outcome != FileTransfers::Outcome::Done || !parsed) {
+			ChatMessageAccess::enterState(*message, outcome == FileTransfers::Outcome::Cancelled
+			                                            ? ChatMessage::State::NotDelivered
+			                                            : ChatMessage::State::FileTransferError);
+			return;
+		}
+		// The content now describes the server's copy; ours stays where it is, for this side.
+		const std::string path = pending->getFilePath();
+		pending->becomeFileTransfer(parsed->getTransferUrl(), "");
+		keepFile(mCore.store(), *message, index, path);
+		ChatMessageAccess::announce(*message, [pending](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &m) {
+			listener.onFileTransferTerminated(m, pending);
+		});
+		uploadNext(message);
+	};
+	std::string contentType = pending->getType() + "/" + pending->getSubtype();
+	if (pending->isVoiceRecording()) contentType += ";voice-recording=yes";
+	const int transfer = transfers().upload(mCore.getFileTransferServer(), pending->getFilePath(), pending->getName(),
+	                                        contentType, progress, done);
+	ChatMessageAccess::uploadStarted(*message, transfer);
+	if (!transfer) {
+		logWarning("Chat: the file of a message cannot be uploaded (no file-sharing server, or no file)");
+		ChatMessageAccess::enterState(*message, ChatMessage::State::FileTransferError);
+	}
+}
+
+bool ChatFiles::download(const std::shared_ptr<ChatMessage> &message, const std::shared_ptr<Content> &content) {
+	const int index = indexOf(message->getContents(), content);
+	if (index < 0 || !content->isFileTransfer() || ChatMessageAccess::transfer(*message)) return false;
+	std::string path = content->getFilePath();
+	if (path.empty()) {
+		const std::string folder = downloadFolder();
+		QDir().mkpath(QString::fromStdString(folder));
+		path = freeDownloadPath(folder, content->getName());
+		if (path.empty()) return false;
+		content->setFilePath(path);
+	}
+	const auto progress = [message, content](size_t offset, size_t total) {
+		ChatMessageAccess::announce(*message, [content, offset, total](ChatMessageListener &listener,
+		                                                                const std::shared_ptr<ChatMessage> &m) {
+			listener.onFileTransferProgressIndication(m, content, offset, total);
+		});
+	};
+	const auto done = [this, message, content, index, path](FileTransfers::Outcome outcome) {
+		ChatMessageAccess::transferEnded(*message);
+		if (outcome == FileTransfers::Outcome::Done) {
+			keepFile(mCore.store(), *message, index, path);
+			ChatMessageAccess::enterState(*message, ChatMessage::State::FileTransferDone);
+			ChatMessageAccess::announce(*message, [content](ChatMessageListener &listener,
+			                                                const std::shared_ptr<ChatMessage> &m) {
+				listener.onFileTransferTerminated(m, content);
+			});
+		} else if (outcome == FileTransfers::Outcome::Cancelled) {
+			// As if never asked.
+			ChatMessageAccess::downloadCancelled(*message);
+		} else {
+			ChatMessageAccess::enterState(*message, ChatMessage::State::FileTransferError);
+		}
+	};
+	const int transfer = transfers().download(content->getTransferUrl(), path, progress, done);
+	ChatMessageAccess::downloadStarted(*message, transfer);
+	return transfer != 0;
+}
+
+void ChatFiles::cancel(const std::shared_ptr<ChatMessage> &message) {
+	const int transfer = ChatMessageAccess::transfer(*message);
+	if (!transfer || !mTransfers) return;
+	mTransfers->cancel(transfer);
+	ChatMessageAccess::enterState(*message, ChatMessage::State::FileTransferCancelling);
+}
+
+} // namespace vantrope::internal

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "vantrope/chat/MessageEvents.h"
+
+namespace vantrope {
+class Address;
+class ChatRoom;
+class Core;
+} // namespace vantrope
+
+namespace vantrope::internal {
+
+namespace wire {
+struct Envelope;
+}
+
+// What a core takes from the MESSAGEs it receives. A message is answered only once it is in the
+// store, so one the sender saw acknowledged survives a crash.
+class ChatReceiver {
+public:
+	explicit ChatReceiver(Core &core);
+
+	void onMessageReceived(const MessageEvents::Message &message);
+
+private:
+	// The status to answer with; `then`: what follows the answer (a delivery notification goes after the 200 OK).
+	int take(const MessageEvents::Message &message, std::function<void()> &then);
+	void takeComposing(const std::shared_ptr<ChatRoom> &room, const std::string &body,
+	                   const std::shared_ptr<const Address> &sender);
+	void takeNotification(const std::shared_ptr<ChatRoom> &room, const wire::Envelope &envelope);
+	void takeReaction(const std::shared_ptr<ChatRoom> &room, const wire::Envelope &envelope);
+	void takeRetraction(const std::shared_ptr<ChatRoom> &room, const wire::Envelope &envelope);
+	void takeEdit(const std::shared_ptr<ChatRoom> &room, const wire::Envelope &envelope);
+	// Who sent what a room received: the peer, or in a group room the member the focus names.
+	std::shared_ptr<const Address> senderIn(const std::shared_ptr<ChatRoom> &room, const wire::Envelope &envelope) const;
+
+	Core &mCore;
+};
+
+} // namespace vantrope::internal

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <memory>
+
+namespace vantrope {
+class ChatMessage;
+class Core;
+} // namespace vantrope
+
+namespace vantrope::internal {
+
+// The clocks of chat: composing notices that run out, and ephemeral messages that go.
+class ChatTimers {
+public:
+	explicit ChatTimers(Core &core);
+
+	// Once a second from iterate().
+	void tick();
+	// The rooms were read from the store, or a received message has a countdown of its own to start.
+	void ephemeralAdded();
+	void startEphemeralCountdown(const std::shared_ptr<ChatMessage> &message);
+
+private:
+	void expireEphemeral(time_t now);
+
+	Core &mCore;
+	time_t mLastTick = 0;
+	// When the next ephemeral message is due, 0 when none is.
+	int64_t mNextEphemeral = 0;
+};
+
+} // namespace vantrope::internal
