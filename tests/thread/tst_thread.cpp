@@ -1,8 +1,10 @@
 #include "ThreadTestSupport.h"
 
 #include "base/thread/BulkDeletion.h"
+#include "base/thread/RequestInThread.h"
 
 #include <QPointer>
+#include <QSemaphore>
 
 static const QString kCaller = QStringLiteral("[Caller]: void Caller::run()");
 
@@ -80,6 +82,56 @@ private slots:
 			QVERIFY(thread.wait(10000));
 		}
 		QVERIFY(destroyed);
+	}
+
+	// A request runs in the other thread and its answer comes back to the caller in this thread,
+	// nothing waiting meanwhile; the answer for a caller gone by then is dropped.
+	void requestsAnswerInTheCallersThread() {
+		QObject *sip = App::getSipThread()->getContextObject();
+		QObject caller;
+		std::atomic<QThread *> ranIn{nullptr};
+		QThread *answeredIn = nullptr;
+		int answer = 0;
+		QVERIFY(requestInThread(
+		    sip, &caller,
+		    [&ranIn]() {
+			    ranIn = QThread::currentThread();
+			    return 42;
+		    },
+		    [&](QObject *to, int result) {
+			    QCOMPARE(to, &caller);
+			    answeredIn = QThread::currentThread();
+			    answer = result;
+		    }));
+		QCOMPARE(answer, 0);
+		QVERIFY(QTest::qWaitFor([&]() { return answer != 0; }, 10000));
+		QCOMPARE(ranIn.load(), App::getSipThread());
+		QCOMPARE(answeredIn, QThread::currentThread());
+		QCOMPARE(answer, 42);
+
+		// The caller goes while the work runs: the work still runs, its answer is dropped.
+		auto gate = std::make_shared<QSemaphore>();
+		auto ran = std::make_shared<std::atomic_bool>(false);
+		auto *leaving = new QObject();
+		bool answered = false;
+		requestInThread(
+		    sip, leaving,
+		    [gate, ran]() {
+			    gate->acquire();
+			    *ran = true;
+		    },
+		    [&answered](QObject *) { answered = true; });
+		delete leaving;
+		gate->release();
+		// A later answer arrives after the dropped one would have.
+		bool later = false;
+		requestInThread(sip, &caller, []() {}, [&later](QObject *) { later = true; });
+		QVERIFY(QTest::qWaitFor([&]() { return later; }, 10000));
+		QVERIFY(*ran);
+		QVERIFY(!answered);
+
+		QVERIFY(!requestInThread(nullptr, &caller, []() {}, [](QObject *) {}));
+		QVERIFY(!requestInThread(sip, static_cast<QObject *>(nullptr), []() {}, [](QObject *) {}));
 	}
 
 	// A burst let go in its own thread goes in one deferred deletion, in order, never at once; one let go
