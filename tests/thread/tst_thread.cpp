@@ -54,6 +54,31 @@ private slots:
 		QCOMPARE(context->thread(), App::getSipThread());
 	}
 
+	// Start returns once the context object exists, signalled by the thread; stop waits a bounded
+	// time and says so when a stuck thread outlasts it.
+	void startAndStopAreBounded() {
+		Thread thread;
+		QVERIFY(thread.startAndWaitForContext(10000));
+		QObject *context = thread.getContextObject();
+		QVERIFY(context);
+		QCOMPARE(context->thread(), &thread);
+
+		auto started = std::make_shared<QSemaphore>();
+		auto held = std::make_shared<QSemaphore>();
+		postIn(context, [started, held]() {
+			started->release();
+			held->acquire();
+		});
+		QVERIFY(started->tryAcquire(1, 10000));
+		LogCapture log;
+		QVERIFY(!thread.stop(100));
+		QCOMPARE(log.matching("[Thread] Still running"), QStringList{"[Thread] Still running 100 ms after it was asked to end"});
+		QVERIFY(thread.isRunning());
+		held->release();
+		QVERIFY(thread.stop(10000));
+		QVERIFY(thread.isFinished());
+	}
+
 	void positiveExitReentersTheLoop() {
 		Thread thread;
 		thread.start();
