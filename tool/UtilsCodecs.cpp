@@ -7,7 +7,6 @@
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 
-
 namespace {
 struct DownloadSource {
 	QString url;

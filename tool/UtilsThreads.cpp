@@ -19,4 +19,3 @@ bool Utils::postToApp(std::function<void()> work) {
 	if (!app) return false;
 	return QMetaObject::invokeMethod(app, ThreadSanitizer::handOver(app, std::move(work)), Qt::AutoConnection);
 }
-

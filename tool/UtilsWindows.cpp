@@ -152,7 +152,8 @@ bool Utils::isNetworkReachable() {
 	    },
 	    []() {}, kBlockingWaitMs);
 	if (!answered)
-		qCWarning(lcApp).noquote() << logLine(QStringLiteral("The SIP thread did not answer within %1 ms").arg(kBlockingWaitMs));
+		qCWarning(lcApp).noquote() << logLine(
+		    QStringLiteral("The SIP thread did not answer within %1 ms").arg(kBlockingWaitMs));
 	return reachable->load();
 }
 

@@ -15,7 +15,8 @@
 // `done` is called as std::invoke(done, caller, result), or without the result for a work that
 // gives none. The request is dropped, unrun, when `target` is gone first, and the answer when
 // `caller` is gone by the time it arrives. False when there was no one to ask.
-template <class Caller, class Work, class Done> bool requestInThread(QObject *target, Caller *caller, Work work, Done done) {
+template <class Caller, class Work, class Done>
+bool requestInThread(QObject *target, Caller *caller, Work work, Done done) {
 	if (!target || !caller) return false;
 	// The answer's way back: an object of ours in the caller's thread, which the other thread
 	// may post to whatever happens to the caller. It goes with the last copy of the request.

@@ -70,7 +70,8 @@ bool Thread::startAndWaitForContext(int timeoutMs) {
 bool Thread::stop(int timeoutMs) {
 	exit(0);
 	if (wait(QDeadlineTimer(timeoutMs))) return true;
-	qCCritical(lcThread).noquote() << QStringLiteral("[Thread] Still running %1 ms after it was asked to end").arg(timeoutMs);
+	qCCritical(lcThread).noquote()
+	    << QStringLiteral("[Thread] Still running %1 ms after it was asked to end").arg(timeoutMs);
 	return false;
 }
 

@@ -115,7 +115,8 @@ public:
 
 	// Participants: the remote ones in the library's order, then the user (ChatCoreParticipants.cpp).
 	// SIP thread; reads the room only.
-	static QList<QSharedPointer<ParticipantCore>> buildParticipants(const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
+	static QList<QSharedPointer<ParticipantCore>>
+	buildParticipants(const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
 	void setParticipants(QList<QSharedPointer<ParticipantCore>> participants);
 	QList<QSharedPointer<ParticipantCore>> getParticipants() const { return mParticipants; }
 	QVariantList getParticipantsGui() const;

@@ -71,21 +71,21 @@ void ChatCore::connectEvents() {
 			core->setMeAdmin(admin);
 		});
 	});
-	connection->connectModelSignal(&ChatModel::newEvent, [core, post, ownRoom, model, logFormat, printable](
-	                                                         const Room &room, const Event &event) {
-		if (!ownRoom(room) || !event) return;
-		if (EventLogCore::isEventHandled(event, room)) {
-			qCDebug(lcChat).noquote() << logFormat.arg("EVENT LOG RECEIVED IN CHATROOM") << printable
-			                          << model->getTitle();
-			auto eventCore = EventLogCore::create(std::const_pointer_cast<vantrope::EventLog>(event), room);
-			post([core, eventCore]() { emit core->eventsInserted({eventCore}); });
-		}
-		post([core]() { emit core->lUpdateLastUpdatedTime(); });
-	});
+	connection->connectModelSignal(
+	    &ChatModel::newEvent, [core, post, ownRoom, model, logFormat, printable](const Room &room, const Event &event) {
+		    if (!ownRoom(room) || !event) return;
+		    if (EventLogCore::isEventHandled(event, room)) {
+			    qCDebug(lcChat).noquote()
+			        << logFormat.arg("EVENT LOG RECEIVED IN CHATROOM") << printable << model->getTitle();
+			    auto eventCore = EventLogCore::create(std::const_pointer_cast<vantrope::EventLog>(event), room);
+			    post([core, eventCore]() { emit core->eventsInserted({eventCore}); });
+		    }
+		    post([core]() { emit core->lUpdateLastUpdatedTime(); });
+	    });
 	connection->connectModelSignal(
 	    &ChatModel::chatMessagesReceived,
-	    [core, post, ownRoom, model, logFormat, printable](const Room &room,
-	                                                     const std::list<std::shared_ptr<vantrope::EventLog>> &eventLogs) {
+	    [core, post, ownRoom, model, logFormat,
+	     printable](const Room &room, const std::list<std::shared_ptr<vantrope::EventLog>> &eventLogs) {
 		    if (!ownRoom(room)) return;
 		    qCInfo(lcChat).noquote() << logFormat.arg("Chat message received in chatroom") << printable
 		                             << model->getTitle();
@@ -103,8 +103,8 @@ void ChatCore::connectEvents() {
 			    emit core->lUpdateLastUpdatedTime();
 		    });
 	    });
-	connection->connectModelSignal(&ChatModel::chatMessageSent, [ownRoom, model, logFormat, printable](const Room &room,
-	                                                                                             const Event &event) {
+	connection->connectModelSignal(&ChatModel::chatMessageSent, [ownRoom, model, logFormat,
+	                                                             printable](const Room &room, const Event &event) {
 		if (!ownRoom(room)) return;
 		qCInfo(lcChat).noquote() << logFormat.arg("Chat message sent in chatroom") << printable << model->getTitle();
 		if (!event) {

@@ -57,26 +57,25 @@ void ChatList::setSelf(QSharedPointer<ChatList> me) {
 		using Core = std::shared_ptr<vantrope::Core>;
 		using Room = std::shared_ptr<vantrope::ChatRoom>;
 		using Message = std::shared_ptr<vantrope::ChatMessage>;
-		mModelConnection->connectModelSignal(&CoreModel::defaultAccountChanged,
-		                                     [list, weak](const Core &, const std::shared_ptr<vantrope::Account> &) {
-			                                     CoreConnection::postToCoreIfAlive(weak,
-			                                                                       [list]() { emit list->lUpdate(); });
-		                                     });
+		mModelConnection->connectModelSignal(
+		    &CoreModel::defaultAccountChanged, [list, weak](const Core &, const std::shared_ptr<vantrope::Account> &) {
+			    CoreConnection::postToCoreIfAlive(weak, [list]() { emit list->lUpdate(); });
+		    });
 		// Each incoming message comes one by one and again in a batch: the batch is enough.
-		mModelConnection->connectModelSignal(&CoreModel::messagesReceived,
-		                                     [list, weak](const Core &core, const Room &room, const std::list<Message> &) {
-			                                     tryAddChatRoom(list, weak, core, room, false);
-		                                     });
+		mModelConnection->connectModelSignal(
+		    &CoreModel::messagesReceived, [list, weak](const Core &core, const Room &room, const std::list<Message> &) {
+			    tryAddChatRoom(list, weak, core, room, false);
+		    });
 		mModelConnection->connectModelSignal(
 		    &CoreModel::messageSent,
 		    [list, weak](const Core &core, const Room &room, const std::shared_ptr<const vantrope::EventLog> &) {
 			    tryAddChatRoom(list, weak, core, room, true);
 		    });
-		mModelConnection->connectModelSignal(&CoreModel::newMessageReaction,
-		                                     [list, weak](const Core &core, const Room &room, const Message &,
-		                                                  const std::shared_ptr<const vantrope::ChatMessageReaction> &) {
-			                                     tryAddChatRoom(list, weak, core, room, false);
-		                                     });
+		mModelConnection->connectModelSignal(
+		    &CoreModel::newMessageReaction, [list, weak](const Core &core, const Room &room, const Message &,
+		                                                 const std::shared_ptr<const vantrope::ChatMessageReaction> &) {
+			    tryAddChatRoom(list, weak, core, room, false);
+		    });
 		mModelConnection->connectModelSignal(
 		    &CoreModel::chatRoomStateChanged,
 		    [list, weak](const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &room,
@@ -237,8 +236,7 @@ void ChatList::tryAddChatRoom(ChatList *list, const QWeakPointer<CoreConnection>
 					chat = ChatCore::create(room);
 					break;
 				}
-			if (!chat)
-				qCInfo(lcChat).noquote() << sipLog("Chat room to add does not match the current filter, return");
+			if (!chat) qCInfo(lcChat).noquote() << sipLog("Chat room to add does not match the current filter, return");
 			list->mModelConnection->postToCore([list, chat, identifier, announce]() {
 				list->mAdding.remove(identifier);
 				if (chat) list->addChatInList(chat, announce);

@@ -190,8 +190,7 @@ bool ServerDirectoryManager::refresh(const QString &identity) {
 	return true;
 }
 
-bool ServerDirectoryManager::conclude(const QString &identity, const QString &url, bool fetched,
-                                      const QString &body) {
+bool ServerDirectoryManager::conclude(const QString &identity, const QString &url, bool fetched, const QString &body) {
 	if (!fetched) {
 		qCWarning(lcDirectory).noquote() << "[Server Directory] Fetch failed - keeping previous cache";
 		return false;

@@ -57,7 +57,8 @@ private:
 	ServerDirectoryManager() = default;
 
 	// Downloads `url` in this thread's event loop; `finished` gets the body of a 200 answer, or false.
-	static void fetch(const QString &url, int timeoutMs, std::function<void(bool success, const QString &body)> finished);
+	static void fetch(const QString &url, int timeoutMs,
+	                  std::function<void(bool success, const QString &body)> finished);
 	// The rest of a refresh once its download ended: true when the document was cached.
 	bool conclude(const QString &identity, const QString &url, bool fetched, const QString &body);
 	// Takes what arrived, up to one byte past the limit; true once past it.

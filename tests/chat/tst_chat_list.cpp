@@ -62,7 +62,8 @@ private:
 		if (qstrcmp(category->categoryName(), "orviadesk.chat") == 0) category->setEnabled(QtDebugMsg, true);
 	}
 	static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-		if (type == QtDebugMsg && message.startsWith("[ChatCore] new")) ++sCount;
+		if (type == QtDebugMsg && message.startsWith("[ChatCore] new"))
+			++sCount;
 		else if (type != QtDebugMsg && sPreviousHandler)
 			sPreviousHandler(type, context, message);
 	}

@@ -11,8 +11,8 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace directorytests {
 

@@ -72,7 +72,8 @@ private slots:
 		QVERIFY(started->tryAcquire(1, 10000));
 		LogCapture log;
 		QVERIFY(!thread.stop(100));
-		QCOMPARE(log.matching("[Thread] Still running"), QStringList{"[Thread] Still running 100 ms after it was asked to end"});
+		QCOMPARE(log.matching("[Thread] Still running"),
+		         QStringList{"[Thread] Still running 100 ms after it was asked to end"});
 		QVERIFY(thread.isRunning());
 		held->release();
 		QVERIFY(thread.stop(10000));
@@ -150,13 +151,16 @@ private slots:
 		gate->release();
 		// A later answer arrives after the dropped one would have.
 		bool later = false;
-		requestInThread(sip, &caller, []() {}, [&later](QObject *) { later = true; });
+		requestInThread(
+		    sip, &caller, []() {}, [&later](QObject *) { later = true; });
 		QVERIFY(QTest::qWaitFor([&]() { return later; }, 10000));
 		QVERIFY(*ran);
 		QVERIFY(!answered);
 
-		QVERIFY(!requestInThread(nullptr, &caller, []() {}, [](QObject *) {}));
-		QVERIFY(!requestInThread(sip, static_cast<QObject *>(nullptr), []() {}, [](QObject *) {}));
+		QVERIFY(!requestInThread(
+		    nullptr, &caller, []() {}, [](QObject *) {}));
+		QVERIFY(!requestInThread(
+		    sip, static_cast<QObject *>(nullptr), []() {}, [](QObject *) {}));
 	}
 
 	// A burst let go in its own thread goes in one deferred deletion, in order, never at once; one let go
