@@ -288,10 +288,9 @@ void App::init() {
 	if (mParser->isSet("version")) mParser->showVersion();
 	if (!mSipThread->isRunning()) {
 		qCInfo(lcApp).noquote() << log("Starting Thread");
-		mSipThread->start(QThread::InheritPriority);
-		// Short steps: the thread is up within a millisecond, and every step delays the window.
-		while (!mSipThread->getContextObject())
-			QThread::msleep(1);
+		// Nothing of the program runs without the thread's context object.
+		if (!mSipThread->startAndWaitForContext())
+			qFatal("The SIP thread did not start within %d ms", Thread::kStartTimeoutMs);
 	}
 	qCInfo(lcApp).noquote() << log("Display server : %1").arg(platformName());
 }
@@ -676,10 +675,12 @@ void App::clean() {
 	QTimer::singleShot(500, this, []() { QCoreApplication::exit(0); });
 	exec();
 	if (mSipThread) {
-		mSipThread->exit(0);
-		mSipThread->wait(QDeadlineTimer(QDeadlineTimer::Forever));
+		// A thread stuck past the bound is left to the process's end: deleting it would abort.
+		if (mSipThread->stop())
+			delete mSipThread;
+		else
+			mSipThread->setParent(nullptr);
 		Thread::setSipThread(nullptr);
-		delete mSipThread;
 		mSipThread = nullptr;
 	}
 }

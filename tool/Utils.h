@@ -52,12 +52,9 @@ public:
 	//----------------------------------------------------------------------------------------------
 	// Crossing the threads (UtilsThreads.cpp).
 
-	// How long the GUI thread waits for an answer of the SIP thread before it gives up.
+	// How long the GUI thread waits for an answer of the SIP thread before it gives up, where a
+	// caller must have the answer at once.
 	static constexpr int kBlockingWaitMs = 2000;
-	// Runs `work` in the CoreModel's thread and waits for it, still serving this thread's events.
-	// False, with a warning, when there is no CoreModel or it did not answer within `timeoutMs`:
-	// the work may still run later, so it must own what it touches.
-	static bool postToModelAndWait(std::function<void()> work, int timeoutMs = kBlockingWaitMs);
 	// Queues `work` into the SIP thread (the CoreModel's); false when there is no CoreModel.
 	static bool postToCoreModel(std::function<void()> work);
 	// Queues `work` into the GUI thread (the application's); false without an application.
@@ -284,7 +281,7 @@ public:
 	//----------------------------------------------------------------------------------------------
 	// Downloadable codecs (UtilsCodecs.cpp).
 
-	// Made anew at each call, in any thread: the codecs the user may download (H.264), in the GUI thread.
+	// Made anew at each call, in the SIP thread: the codecs the user may download (H.264), in the GUI thread.
 	static QList<QSharedPointer<DownloadablePayloadTypeCore>> getDownloadableVideoPayloadTypes();
 	// SIP thread, at start: each installed codec not from its current address is downloaded again as an update.
 	static void checkDownloadedCodecsUpdates();

@@ -61,7 +61,8 @@ void Utils::playDtmf(const QString &dtmf) {
 	const QChar first = dtmf.isEmpty() ? QChar() : dtmf.at(0).toUpper();
 	if (first.isNull() || !kTones.contains(first)) return;
 	const char tone = first.toLatin1();
-	postToModelAndWait([tone]() {
+	// Nothing comes back: the tone is handed over and this thread goes on.
+	postToCoreModel([tone]() {
 		if (auto coreModel = CoreModel::getInstance(); coreModel && coreModel->getCore())
 			coreModel->getCore()->playDtmf(tone, 200);
 	});

@@ -7,28 +7,21 @@
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 
-#include <memory>
-
 namespace {
 struct DownloadSource {
 	QString url;
 	QString checksum;
 };
 
-// The address and digest are settings, which only the SIP thread reads.
+// The address and digest are settings, which only the SIP thread reads: every caller runs there.
 DownloadSource readH264Source() {
-	auto source = std::make_shared<DownloadSource>();
-	auto read = [source]() {
-		if (auto settings = SettingsModel::getInstance()) {
-			source->url = settings->getH264DownloadUrl();
-			source->checksum = settings->getH264DownloadChecksum();
-		}
-	};
-	if (Thread::isInSipThread())
-		read();
-	else
-		Utils::postToModelAndWait(read);
-	return *source;
+	Thread::checkSipThread(Utils::logLine(Q_FUNC_INFO));
+	DownloadSource source;
+	if (auto settings = SettingsModel::getInstance()) {
+		source.url = settings->getH264DownloadUrl();
+		source.checksum = settings->getH264DownloadChecksum();
+	}
+	return source;
 }
 } // namespace
 

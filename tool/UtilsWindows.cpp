@@ -2,6 +2,7 @@
 #include "tool/Utils.h"
 
 #include "base/LogCategories.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "core/WindowHost.h"
 #include "core/call/CallGui.h"
 #include "core/setting/SettingsCore.h"
@@ -136,12 +137,22 @@ bool Utils::isReduceMotionEnabled() {
 }
 
 bool Utils::isNetworkReachable() {
+	auto coreModel = CoreModel::getInstance();
+	if (!coreModel) return false;
+	// The answer is due at once: the shortest bounded wait, with no event loop run inside it. The
+	// flag is shared with the job, which may still run after the wait gave up.
 	auto reachable = std::make_shared<std::atomic_bool>(false);
-	postToModelAndWait([reachable]() {
-		auto coreModel = CoreModel::getInstance();
-		auto core = coreModel ? coreModel->getCore() : nullptr;
-		reachable->store(core && core->getGlobalState() == vantrope::GlobalState::On && core->isNetworkReachable());
-	});
+	const bool answered = ThreadSanitizer::blockingCall(
+	    coreModel.get(),
+	    [reachable]() {
+		    auto model = CoreModel::getInstance();
+		    auto core = model ? model->getCore() : nullptr;
+		    reachable->store(core && core->getGlobalState() == vantrope::GlobalState::On && core->isNetworkReachable());
+	    },
+	    []() {}, kBlockingWaitMs);
+	if (!answered)
+		qCWarning(lcApp).noquote() << logLine(
+		    QStringLiteral("The SIP thread did not answer within %1 ms").arg(kBlockingWaitMs));
 	return reachable->load();
 }
 

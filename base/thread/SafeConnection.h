@@ -68,6 +68,11 @@ public:
 	template <class Job> void postToModel(Job job) { post(&SafeConnection::mModelEnd, std::move(job)); }
 	// Runs `job` in the Core's thread: at once when called from that thread.
 	template <class Job> void postToCore(Job job) { post(&SafeConnection::mCoreEnd, std::move(job)); }
+	// For a handler in the Model's thread, which holds the connection weakly: the Core may be
+	// going away in its own thread meanwhile, and then there is no one to post to.
+	template <class Job> static void postToCoreIfAlive(const QWeakPointer<SafeConnection> &weak, Job job) {
+		if (auto connection = weak.toStrongRef()) connection->postToCore(std::move(job));
+	}
 
 	// `func` runs in the emitting thread; it must post, never touch the Model.
 	template <class Signal, class Func> QMetaObject::Connection connectCoreSignal(Signal signal, Func func) {

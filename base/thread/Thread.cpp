@@ -4,7 +4,11 @@
 #include "base/thread/ThreadSanitizer.h"
 
 #include <QCoreApplication>
+#include <chrono>
 #include <clocale>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 namespace {
 std::atomic<Thread *> gSipThread{nullptr};
@@ -28,6 +32,7 @@ Thread::~Thread() {
 void Thread::run() {
 	qCInfo(lcThread) << "Thread is running";
 	mContextObject.store(new QObject(), std::memory_order_release);
+	emit contextObjectCreated();
 	// Linux has no ".UTF8" locale name: this is its equivalent.
 	setlocale(LC_CTYPE, "C.UTF-8");
 	int result;
@@ -54,6 +59,40 @@ QThread *Thread::getModelThread() {
 
 void Thread::setModelThread(QThread *thread) {
 	gModelThread.store(thread, std::memory_order_release);
+}
+
+bool Thread::startAndWaitForContext(int timeoutMs) {
+	// Shared with the handler, which may still run after a wait that gave up. The standard lock is
+	// one the sanitizer sees.
+	struct Ready {
+		std::mutex mutex;
+		std::condition_variable condition;
+		bool created = false;
+	};
+	auto ready = std::make_shared<Ready>();
+	const auto connection = connect(
+	    this, &Thread::contextObjectCreated, this,
+	    [ready]() {
+		    std::lock_guard<std::mutex> lock(ready->mutex);
+		    ready->created = true;
+		    ready->condition.notify_one();
+	    },
+	    Qt::DirectConnection);
+	start(QThread::InheritPriority);
+	std::unique_lock<std::mutex> lock(ready->mutex);
+	ready->condition.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&ready]() { return ready->created; });
+	const bool created = ready->created;
+	lock.unlock();
+	disconnect(connection);
+	return created;
+}
+
+bool Thread::stop(int timeoutMs) {
+	exit(0);
+	if (wait(QDeadlineTimer(timeoutMs))) return true;
+	qCCritical(lcThread).noquote()
+	    << QStringLiteral("[Thread] Still running %1 ms after it was asked to end").arg(timeoutMs);
+	return false;
 }
 
 bool Thread::isInSipThread() {

@@ -45,21 +45,16 @@ ChatCore::ChatCore(const std::shared_ptr<vantrope::ChatRoom> &chatRoom) {
 	mChatRoomAddress = uriOf(chatRoom->getPeerAddress());
 
 	// The kind rule: who the conversation is with, and how it is named.
+	mPeerAddress = peerAddressOf(chatRoom);
 	if (chatRoom->hasCapability(vantrope::ChatRoom::CapabilityBasic)) {
 		titleOf(chatRoom, &mTitle);
-		mPeerAddress = mChatRoomAddress;
 		mIsBasic = true;
-	} else {
-		const auto participants = chatRoom->getParticipants();
-		if (chatRoom->hasCapability(vantrope::ChatRoom::CapabilityOneToOne)) {
-			titleOf(chatRoom, &mTitle);
-			if (participants.size() == 1 && participants.front() && participants.front()->getAddress())
-				mPeerAddress = uriOf(participants.front()->getAddress());
-		} else if (chatRoom->hasCapability(vantrope::ChatRoom::CapabilityConference)) {
-			titleOf(chatRoom, &mTitle);
-			mIsGroupChat = true;
-			mMeAdmin = isMeAdmin(chatRoom);
-		}
+	} else if (chatRoom->hasCapability(vantrope::ChatRoom::CapabilityOneToOne)) {
+		titleOf(chatRoom, &mTitle);
+	} else if (chatRoom->hasCapability(vantrope::ChatRoom::CapabilityConference)) {
+		titleOf(chatRoom, &mTitle);
+		mIsGroupChat = true;
+		mMeAdmin = isMeAdmin(chatRoom);
 	}
 	mAvatarUri = mTitle;
 
@@ -77,7 +72,7 @@ ChatCore::ChatCore(const std::shared_ptr<vantrope::ChatRoom> &chatRoom) {
 	mIsEncrypted = chatRoom->hasCapability(vantrope::ChatRoom::CapabilityEncrypted);
 	mLocalAddress = uriOf(chatRoom->getLocalAddress());
 	mEncryptionMandatory = encryptionMandatory(chatRoom);
-	mIsReadOnly = readOnlyOf(chatRoom);
+	mIsReadOnly = readOnlyOf(chatRoom->isReadOnly());
 	connect(this, &ChatCore::eventsInserted, this, &ChatCore::lUpdateLastMessage);
 
 	mEphemeralEnabled = chatRoom->ephemeralEnabled();
@@ -125,18 +120,20 @@ bool ChatCore::encryptionMandatory(const std::shared_ptr<vantrope::ChatRoom> &ch
 	return params && params->getInstantMessagingEncryptionMandatory();
 }
 
-bool ChatCore::readOnlyOf(const std::shared_ptr<vantrope::ChatRoom> &chatRoom) const {
+bool ChatCore::readOnlyOf(bool roomReadOnly) const {
 	// An account that requires encrypted messaging never writes in a room without encryption.
-	return chatRoom->isReadOnly() || (!mIsEncrypted && mEncryptionMandatory);
+	return roomReadOnly || (!mIsEncrypted && mEncryptionMandatory);
 }
 
-QString ChatCore::getPeerAddress() const {
-	QMutexLocker locker(&mPeerAddressMutex);
-	return mPeerAddress;
+QString ChatCore::peerAddressOf(const std::shared_ptr<vantrope::ChatRoom> &chatRoom) {
+	if (chatRoom->hasCapability(vantrope::ChatRoom::CapabilityBasic)) return uriOf(chatRoom->getPeerAddress());
+	if (!chatRoom->hasCapability(vantrope::ChatRoom::CapabilityOneToOne)) return {};
+	const auto participants = chatRoom->getParticipants();
+	if (participants.size() != 1 || !participants.front()) return {};
+	return uriOf(participants.front()->getAddress());
 }
 
 void ChatCore::setPeerAddress(const QString &address) {
-	QMutexLocker locker(&mPeerAddressMutex);
 	mPeerAddress = address;
 }
 

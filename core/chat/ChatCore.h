@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -75,7 +74,7 @@ public:
 	QString getTitle() const { return mTitle; }
 	void setTitle(const QString &title);
 	QString getIdentifier() const { return mIdentifier; }
-	QString getPeerAddress() const;
+	QString getPeerAddress() const { return mPeerAddress; }
 	QString getChatRoomAddress() const { return mChatRoomAddress; }
 	QString getLocalAddress() const { return mLocalAddress; }
 	QString getAvatarUri() const { return mAvatarUri; }
@@ -115,14 +114,14 @@ public:
 	QList<QSharedPointer<ChatMessageContentCore>> getFileList() const { return mFileList; }
 
 	// Participants: the remote ones in the library's order, then the user (ChatCoreParticipants.cpp).
-	QList<QSharedPointer<ParticipantCore>> buildParticipants(const std::shared_ptr<vantrope::ChatRoom> &chatRoom) const;
+	// SIP thread; reads the room only.
+	static QList<QSharedPointer<ParticipantCore>>
+	buildParticipants(const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
 	void setParticipants(QList<QSharedPointer<ParticipantCore>> participants);
 	QList<QSharedPointer<ParticipantCore>> getParticipants() const { return mParticipants; }
 	QVariantList getParticipantsGui() const;
 	QStringList getParticipantsAddresses() const;
 	bool computeSecured() const;
-	// SIP thread: a contact changed; the title and avatar follow when it is the peer's.
-	void updateInfo(const std::shared_ptr<vantrope::Friend> &contact, bool removed);
 
 signals:
 	void messageOpen();
@@ -176,6 +175,13 @@ private:
 	static bool titleOf(const std::shared_ptr<vantrope::ChatRoom> &chatRoom, QString *title);
 	static bool isMeAdmin(const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
 	static bool encryptionMandatory(const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
+	// Who the conversation is with: empty for a group, or for a one-to-one room without its one peer.
+	static QString peerAddressOf(const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
+	// SIP thread: a contact changed; the title and avatar of `core` follow when it is the peer's.
+	// Reads the room only: the post through `connection` reaches `core` while it lives.
+	static void updateInfo(ChatCore *core, const QWeakPointer<ModelConnection> &connection,
+	                       const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
+	                       const std::shared_ptr<vantrope::Friend> &contact, bool removed);
 	// A muted flag, an ephemeral flag or lifetime as the model reported it.
 	void storeMuted(bool muted);
 	void storeEphemeralEnabled(bool enabled);
@@ -185,12 +191,11 @@ private:
 	void connectEvents();
 	void markAsReadWhenActive();
 	void setPeerAddress(const QString &address);
-	// SIP thread: the room's read-only flag as this program applies it.
-	bool readOnlyOf(const std::shared_ptr<vantrope::ChatRoom> &chatRoom) const;
+	// The room's read-only flag as this program applies it.
+	bool readOnlyOf(bool roomReadOnly) const;
 
 	QDateTime mLastUpdatedTime;
-	// Read in both threads and rewritten when a one-to-one room joins its conference.
-	mutable QMutex mPeerAddressMutex;
+	// Rewritten, in the GUI thread, when a one-to-one room joins its conference.
 	QString mPeerAddress;
 	QString mChatRoomAddress;
 	QString mTitle;

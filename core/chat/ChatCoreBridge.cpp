@@ -23,9 +23,16 @@ using Event = std::shared_ptr<const vantrope::EventLog>;
 void ChatCore::connectEvents() {
 	auto core = this;
 	auto &connection = mChatModelConnection;
-	// Posts `job` to this conversation in the GUI thread.
-	auto post = [core](auto job) { core->mChatModelConnection->postToCore(std::move(job)); };
-	auto ownRoom = [core](const Room &room) { return room == core->mChatModel->getMonitor(); };
+	// The handlers run in the SIP thread, where this conversation may be going away meanwhile: they
+	// read the room and the model (the sender, alive while it emits) and touch `core` only inside
+	// the posted job, which runs once the connection holds both ends.
+	const QWeakPointer<ModelConnection> weak = connection;
+	ChatModel *model = mChatModel.get();
+	const QString logFormat = this->logFormat();
+	auto post = [weak](auto job) { ModelConnection::postToCoreIfAlive(weak, std::move(job)); };
+	auto ownRoom = [model](const Room &room) { return room == model->getMonitor(); };
+	// The conversation's address for a log line: printing the object itself would read it.
+	const void *printable = this;
 
 	connection->connectModelSignal(&ChatModel::historyDeleted, [core, post]() {
 		post([core]() {
@@ -36,23 +43,24 @@ void ChatCore::connectEvents() {
 	connection->connectModelSignal(&ChatModel::stateChanged,
 	                               [core, post](const Room &room, vantrope::ChatRoom::State newState) {
 		                               const auto state = VantropeEnums::chatRoomStateFromSip(newState);
-		                               const bool readOnly = core->readOnlyOf(room);
-		                               if (newState == vantrope::ChatRoom::State::Deleted) emit core->deleted();
-		                               post([core, state, readOnly]() {
+		                               const bool roomReadOnly = room->isReadOnly();
+		                               const bool deleted = newState == vantrope::ChatRoom::State::Deleted;
+		                               post([core, state, roomReadOnly, deleted]() {
+			                               if (deleted) emit core->deleted();
 			                               core->setChatRoomState(state);
-			                               core->setIsReadOnly(readOnly);
+			                               core->setIsReadOnly(core->readOnlyOf(roomReadOnly));
 		                               });
 	                               });
 	connection->connectModelSignal(&ChatModel::conferenceJoined, [core, post](const Room &room, const Event &) {
-		auto participants = core->buildParticipants(room);
+		auto participants = buildParticipants(room);
 		if (room->hasCapability(vantrope::ChatRoom::CapabilityOneToOne)) {
 			QString title;
 			const auto remote = room->getParticipants();
 			if (!remote.empty() && remote.front())
 				title = ToolModel::getDisplayNameOfAddress(remote.front()->getAddress());
-			if (remote.size() == 1 && remote.front() && remote.front()->getAddress())
-				core->setPeerAddress(StringConversion::cppStringToQString(remote.front()->getAddress()->asStringUriOnly()));
-			post([core, title]() {
+			const QString peer = peerAddressOf(room);
+			post([core, title, peer]() {
+				if (!peer.isEmpty()) core->setPeerAddress(peer);
 				core->setTitle(title);
 				core->setAvatarUri(title);
 				emit core->conferenceJoined();
@@ -64,26 +72,28 @@ void ChatCore::connectEvents() {
 			core->setMeAdmin(admin);
 		});
 	});
-	connection->connectModelSignal(&ChatModel::newEvent, [core, post, ownRoom](const Room &room, const Event &event) {
-		if (!ownRoom(room) || !event) return;
-		if (EventLogCore::isEventHandled(event, room)) {
-			qCDebug(lcChat).noquote() << core->log("EVENT LOG RECEIVED IN CHATROOM") << core
-			                          << core->mChatModel->getTitle();
-			auto eventCore = EventLogCore::create(std::const_pointer_cast<vantrope::EventLog>(event), room);
-			post([core, eventCore]() { emit core->eventsInserted({eventCore}); });
-		}
-		post([core]() { emit core->lUpdateLastUpdatedTime(); });
-	});
+	connection->connectModelSignal(
+	    &ChatModel::newEvent, [core, post, ownRoom, model, logFormat, printable](const Room &room, const Event &event) {
+		    if (!ownRoom(room) || !event) return;
+		    if (EventLogCore::isEventHandled(event, room)) {
+			    qCDebug(lcChat).noquote()
+			        << logFormat.arg("EVENT LOG RECEIVED IN CHATROOM") << printable << model->getTitle();
+			    auto eventCore = EventLogCore::create(std::const_pointer_cast<vantrope::EventLog>(event), room);
+			    post([core, eventCore]() { emit core->eventsInserted({eventCore}); });
+		    }
+		    post([core]() { emit core->lUpdateLastUpdatedTime(); });
+	    });
 	connection->connectModelSignal(
 	    &ChatModel::chatMessagesReceived,
-	    [core, post, ownRoom](const Room &room, const std::list<std::shared_ptr<vantrope::EventLog>> &eventLogs) {
+	    [core, post, ownRoom, model, logFormat,
+	     printable](const Room &room, const std::list<std::shared_ptr<vantrope::EventLog>> &eventLogs) {
 		    if (!ownRoom(room)) return;
-		    qCInfo(lcChat).noquote() << core->log("Chat message received in chatroom") << core
-		                             << core->mChatModel->getTitle();
+		    qCInfo(lcChat).noquote() << logFormat.arg("Chat message received in chatroom") << printable
+		                             << model->getTitle();
 		    QList<QSharedPointer<EventLogCore>> events;
 		    for (const auto &event : eventLogs) {
 			    if (!event) {
-				    qCWarning(lcChat).noquote() << core->log("Event log is null, continue");
+				    qCWarning(lcChat).noquote() << logFormat.arg("Event log is null, continue");
 				    continue;
 			    }
 			    events << EventLogCore::create(event, room);
@@ -94,17 +104,18 @@ void ChatCore::connectEvents() {
 			    emit core->lUpdateLastUpdatedTime();
 		    });
 	    });
-	connection->connectModelSignal(&ChatModel::chatMessageSent, [core, ownRoom](const Room &room, const Event &event) {
+	connection->connectModelSignal(&ChatModel::chatMessageSent, [ownRoom, model, logFormat,
+	                                                             printable](const Room &room, const Event &event) {
 		if (!ownRoom(room)) return;
-		qCInfo(lcChat).noquote() << core->log("Chat message sent in chatroom") << core << core->mChatModel->getTitle();
+		qCInfo(lcChat).noquote() << logFormat.arg("Chat message sent in chatroom") << printable << model->getTitle();
 		if (!event) {
-			qCWarning(lcChat).noquote() << core->log("message sent : event log is null");
+			qCWarning(lcChat).noquote() << logFormat.arg("message sent : event log is null");
 			return;
 		}
 		if (auto coreModel = CoreModel::getInstance()) emit coreModel->messageSent(coreModel->getCore(), room, event);
 	});
-	connection->connectModelSignal(&ChatModel::messagesRead, [core, post]() {
-		const int count = core->mChatModel->getUnreadMessagesCount();
+	connection->connectModelSignal(&ChatModel::messagesRead, [core, post, model]() {
+		const int count = model->getUnreadMessagesCount();
 		post([core, count]() { core->setUnreadMessagesCount(count); });
 	});
 	connection->connectModelSignal(
@@ -134,14 +145,14 @@ void ChatCore::connectEvents() {
 		post([core, title]() { core->setTitle(title); });
 	});
 	auto participantsChanged = [core, post](const Room &room, const Event &) {
-		auto participants = core->buildParticipants(room);
+		auto participants = buildParticipants(room);
 		post([core, participants]() { core->setParticipants(participants); });
 	};
 	connection->connectModelSignal(&ChatModel::participantAdded, participantsChanged);
 	connection->connectModelSignal(&ChatModel::participantRemoved, participantsChanged);
 	connection->connectModelSignal(&ChatModel::participantAdminStatusChanged,
 	                               [core, post](const Room &room, const Event &) {
-		                               auto participants = core->buildParticipants(room);
+		                               auto participants = buildParticipants(room);
 		                               const bool admin = isMeAdmin(room);
 		                               post([core, participants, admin]() {
 			                               core->setParticipants(participants);

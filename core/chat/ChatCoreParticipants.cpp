@@ -13,8 +13,8 @@
 #include "vantrope/Participant.h"
 
 QList<QSharedPointer<ParticipantCore>>
-ChatCore::buildParticipants(const std::shared_ptr<vantrope::ChatRoom> &chatRoom) const {
-	Thread::checkSipThread(log(Q_FUNC_INFO));
+ChatCore::buildParticipants(const std::shared_ptr<vantrope::ChatRoom> &chatRoom) {
+	Thread::checkSipThread(QStringLiteral("[ChatCore]: ") + Q_FUNC_INFO);
 	QList<QSharedPointer<ParticipantCore>> participants;
 	for (const auto &participant : chatRoom->getParticipants())
 		participants << ParticipantCore::create(participant);
@@ -50,11 +50,14 @@ bool ChatCore::computeSecured() const {
 	return true;
 }
 
-void ChatCore::updateInfo(const std::shared_ptr<vantrope::Friend> &contact, bool removed) {
+void ChatCore::updateInfo(ChatCore *core, const QWeakPointer<ModelConnection> &connection,
+                          const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
+                          const std::shared_ptr<vantrope::Friend> &contact, bool removed) {
 	Q_UNUSED(removed)
-	Thread::checkSipThread(log(Q_FUNC_INFO));
-	const auto peer = ToolModel::interpretUrl(getPeerAddress());
-	if (!peer || !contact) return;
+	Thread::checkSipThread(QStringLiteral("[ChatCore]: ") + Q_FUNC_INFO);
+	if (!chatRoom || !contact) return;
+	const auto peer = ToolModel::interpretUrl(peerAddressOf(chatRoom));
+	if (!peer) return;
 	bool concerned = false;
 	for (const auto &address : contact->getAddresses())
 		if (address && address->weakEqual(peer)) {
@@ -63,10 +66,9 @@ void ChatCore::updateInfo(const std::shared_ptr<vantrope::Friend> &contact, bool
 		}
 	if (!concerned) return;
 	QString title;
-	if (!titleOf(mChatModel->getMonitor(), &title)) return;
-	auto me = this;
-	mChatModelConnection->postToCore([me, title]() {
-		me->setTitle(title);
-		me->setAvatarUri(title);
+	if (!titleOf(chatRoom, &title)) return;
+	ModelConnection::postToCoreIfAlive(connection, [core, title]() {
+		core->setTitle(title);
+		core->setAvatarUri(title);
 	});
 }

@@ -27,18 +27,19 @@ void ChatCore::setSelf(QSharedPointer<ChatCore> me) {
 	connectEvents();
 	mCoreModelConnection = CoreConnection::create(me, CoreModel::getInstance());
 	if (!CoreModel::getInstance()) return;
-	auto core = this;
+	// The contact handlers run in the SIP thread, where this conversation may be going away: they hold
+	// its model weakly and reach the conversation through a post only.
+	auto follow = [core = this, weak = mChatModelConnection.toWeakRef(),
+	               model = std::weak_ptr<ChatModel>(mChatModel)](bool removed) {
+		return [core, weak, model, removed](const std::shared_ptr<vantrope::Friend> &contact) {
+			if (auto held = model.lock()) updateInfo(core, weak, held->getMonitor(), contact, removed);
+		};
+	};
 	// A contact made for the peer later names the conversation; one that exists already is followed by its updates.
 	if (!ToolModel::findFriendByAddressText(getPeerAddress()))
-		mCoreModelConnection->connectModelSignal(
-		    &CoreModel::friendCreated,
-		    [core](const std::shared_ptr<vantrope::Friend> &contact) { core->updateInfo(contact, false); });
-	mCoreModelConnection->connectModelSignal(
-	    &CoreModel::friendUpdated,
-	    [core](const std::shared_ptr<vantrope::Friend> &contact) { core->updateInfo(contact, false); });
-	mCoreModelConnection->connectModelSignal(
-	    &CoreModel::friendRemoved,
-	    [core](const std::shared_ptr<vantrope::Friend> &contact) { core->updateInfo(contact, true); });
+		mCoreModelConnection->connectModelSignal(&CoreModel::friendCreated, follow(false));
+	mCoreModelConnection->connectModelSignal(&CoreModel::friendUpdated, follow(false));
+	mCoreModelConnection->connectModelSignal(&CoreModel::friendRemoved, follow(true));
 }
 
 namespace {

@@ -22,6 +22,13 @@
 
 DEFINE_ABSTRACT_OBJECT(ChatList)
 
+namespace {
+// The log prefix of the list in the SIP thread, where the list itself is not to be read.
+QString sipLog(const QString &text) {
+	return QStringLiteral("[ChatList]: %1").arg(text);
+}
+} // namespace
+
 QSharedPointer<ChatList> ChatList::create() {
 	QSharedPointer<ChatList> list(new ChatList(), &ThreadSanitizer::deleteLater);
 	GuiThread::moveToGuiThread(list.get());
@@ -43,41 +50,39 @@ ChatList::~ChatList() {
 void ChatList::setSelf(QSharedPointer<ChatList> me) {
 	mModelConnection = CoreConnection::create(me, CoreModel::getInstance());
 	auto list = this;
-	// Handlers in the SIP thread hold the connection weakly: the list may be going away meanwhile.
+	// Handlers in the SIP thread hold the connection weakly and touch the list only inside what they
+	// post: the list may be going away meanwhile.
 	const QWeakPointer<CoreConnection> weak = mModelConnection;
 	mModelConnection->connectCoreSignal(&ChatList::lUpdate, [list]() { list->reload(); });
 	if (CoreModel::getInstance()) {
 		using Core = std::shared_ptr<vantrope::Core>;
 		using Room = std::shared_ptr<vantrope::ChatRoom>;
 		using Message = std::shared_ptr<vantrope::ChatMessage>;
-		mModelConnection->connectModelSignal(&CoreModel::defaultAccountChanged,
-		                                     [list, weak](const Core &, const std::shared_ptr<vantrope::Account> &) {
-			                                     if (auto connection = weak.toStrongRef())
-				                                     connection->postToCore([list]() { emit list->lUpdate(); });
-		                                     });
 		mModelConnection->connectModelSignal(
-		    &CoreModel::messageReceived,
-		    [list](const Core &core, const Room &room, const Message &) { list->tryAddChatRoom(core, room, false); });
-		mModelConnection->connectModelSignal(&CoreModel::messagesReceived,
-		                                     [list](const Core &core, const Room &room, const std::list<Message> &) {
-			                                     list->tryAddChatRoom(core, room, false);
-		                                     });
+		    &CoreModel::defaultAccountChanged, [list, weak](const Core &, const std::shared_ptr<vantrope::Account> &) {
+			    CoreConnection::postToCoreIfAlive(weak, [list]() { emit list->lUpdate(); });
+		    });
+		// Each incoming message comes one by one and again in a batch: the batch is enough.
+		mModelConnection->connectModelSignal(
+		    &CoreModel::messagesReceived, [list, weak](const Core &core, const Room &room, const std::list<Message> &) {
+			    tryAddChatRoom(list, weak, core, room, false);
+		    });
 		mModelConnection->connectModelSignal(
 		    &CoreModel::messageSent,
-		    [list](const Core &core, const Room &room, const std::shared_ptr<const vantrope::EventLog> &) {
-			    list->tryAddChatRoom(core, room, true);
+		    [list, weak](const Core &core, const Room &room, const std::shared_ptr<const vantrope::EventLog> &) {
+			    tryAddChatRoom(list, weak, core, room, true);
 		    });
-		mModelConnection->connectModelSignal(&CoreModel::newMessageReaction,
-		                                     [list](const Core &core, const Room &room, const Message &,
-		                                            const std::shared_ptr<const vantrope::ChatMessageReaction> &) {
-			                                     list->tryAddChatRoom(core, room, false);
-		                                     });
+		mModelConnection->connectModelSignal(
+		    &CoreModel::newMessageReaction, [list, weak](const Core &core, const Room &room, const Message &,
+		                                                 const std::shared_ptr<const vantrope::ChatMessageReaction> &) {
+			    tryAddChatRoom(list, weak, core, room, false);
+		    });
 		mModelConnection->connectModelSignal(
 		    &CoreModel::chatRoomStateChanged,
-		    [list](const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &room,
-		           vantrope::ChatRoom::State state) {
+		    [list, weak](const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &room,
+		                 vantrope::ChatRoom::State state) {
 			    if (state != vantrope::ChatRoom::State::Created) return;
-			    list->tryAddChatRoom(core, room, room == CoreModel::getInstance()->pendingChatRoom);
+			    tryAddChatRoom(list, weak, core, room, room == CoreModel::getInstance()->pendingChatRoom);
 		    });
 	}
 	connect(this, &ChatList::filterChanged, this, [this](QString filter) {
@@ -202,38 +207,43 @@ void ChatList::refreshChatRow(ChatCore *chat) {
 	});
 }
 
-void ChatList::tryAddChatRoom(const std::shared_ptr<vantrope::Core> &core,
+// Three steps: the room is read in the SIP thread; the list, in its own thread, skips a room it
+// shows or is already adding and gives its filter; the conversation is made in the SIP thread and
+// listed in the list's.
+void ChatList::tryAddChatRoom(ChatList *list, const QWeakPointer<CoreConnection> &connection,
+                              const std::shared_ptr<vantrope::Core> &core,
                               const std::shared_ptr<vantrope::ChatRoom> &room, bool announce) {
-	Thread::checkSipThread(log(Q_FUNC_INFO));
+	Thread::checkSipThread(sipLog(Q_FUNC_INFO));
 	auto account = core ? core->getDefaultAccount() : nullptr;
 	if (!account || !room) return;
 	if (room->getAccount() != account) {
-		qCInfo(lcChat).noquote() << log("Chat room to add does not refer to current account, return");
+		qCInfo(lcChat).noquote() << sipLog("Chat room to add does not refer to current account, return");
 		return;
 	}
 	if (room->getConferenceInfo()) {
-		qCWarning(lcChat).noquote() << log("Chatroom to add is a conference, return");
+		qCWarning(lcChat).noquote() << sipLog("Chatroom to add is a conference, return");
 		return;
 	}
-	QString filter;
-	{
-		QMutexLocker locker(&mPublishedMutex);
-		filter = mPublishedFilter;
-	}
-	const std::string identifier = room->getIdentifier();
-	bool matches = false;
-	for (const auto &found : account->filterChatRooms(StringConversion::qStringToCppString(filter)))
-		if (found && found->getIdentifier() == identifier) {
-			matches = true;
-			break;
-		}
-	if (!matches) {
-		qCInfo(lcChat).noquote() << log("Chat room to add does not match the current filter, return");
-		return;
-	}
-	if (findChatByIdentifier(StringConversion::cppStringToQString(identifier))) return;
-	auto chat = ChatCore::create(room);
-	mModelConnection->postToCore([this, chat, announce]() { addChatInList(chat, announce); });
+	const QString identifier = StringConversion::cppStringToQString(room->getIdentifier());
+	CoreConnection::postToCoreIfAlive(connection, [list, account, room, identifier, announce]() {
+		if (list->mAdding.contains(identifier) || list->findChatByIdentifier(identifier)) return;
+		list->mAdding.insert(identifier);
+		const QString filter = list->mFilter;
+		list->mModelConnection->postToModel([list, account, room, identifier, filter, announce]() {
+			QSharedPointer<ChatCore> chat;
+			const std::string wanted = room->getIdentifier();
+			for (const auto &found : account->filterChatRooms(StringConversion::qStringToCppString(filter)))
+				if (found && found->getIdentifier() == wanted) {
+					chat = ChatCore::create(room);
+					break;
+				}
+			if (!chat) qCInfo(lcChat).noquote() << sipLog("Chat room to add does not match the current filter, return");
+			list->mModelConnection->postToCore([list, chat, identifier, announce]() {
+				list->mAdding.remove(identifier);
+				if (chat) list->addChatInList(chat, announce);
+			});
+		});
+	});
 }
 
 bool ChatList::addChatInList(QSharedPointer<ChatCore> chat, bool announce) {
@@ -276,7 +286,6 @@ void ChatList::publish() {
 		if (auto chat = qSharedPointerObjectCast<ChatCore>(item)) chats << chat;
 	QMutexLocker locker(&mPublishedMutex);
 	mPublishedChats.swap(chats);
-	mPublishedFilter = mFilter;
 }
 
 QSharedPointer<ChatCore> ChatList::findChatByIdentifier(const QString &identifier) const {

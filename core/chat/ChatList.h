@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QPointer>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <memory>
@@ -52,22 +53,25 @@ private:
 	using CoreConnection = SafeConnection<ChatList, CoreModel>;
 	// SIP thread.
 	void loadChatRooms(const QString &filter);
-	void tryAddChatRoom(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &room,
-	                    bool announce);
+	// Reads the room only; reaches `list` through posts on `connection`.
+	static void tryAddChatRoom(ChatList *list, const QWeakPointer<CoreConnection> &connection,
+	                           const std::shared_ptr<vantrope::Core> &core,
+	                           const std::shared_ptr<vantrope::ChatRoom> &room, bool announce);
 	// GUI thread.
 	void reload();
 	void resetChats(const QList<QSharedPointer<ChatCore>> &chats);
 	void connectChat(const QSharedPointer<ChatCore> &chat);
 	void disconnectChat(ChatCore *chat);
 	void refreshChatRow(ChatCore *chat);
-	// The rows and the filter text as the SIP thread may read them.
+	// The rows as the SIP thread may read them (the utilities look conversations up there).
 	void publish();
 
 	QString mFilter;
+	// Rooms whose conversation the SIP thread is making: asked again meanwhile, they are skipped.
+	QSet<QString> mAdding;
 	QSharedPointer<CoreConnection> mModelConnection;
 	mutable QMutex mPublishedMutex;
 	QList<QSharedPointer<ChatCore>> mPublishedChats;
-	QString mPublishedFilter;
 	// The handle data() gave for each row, while the QML engine keeps it.
 	mutable QHash<const ChatCore *, QPointer<ChatGui>> mHandles;
 

@@ -1,23 +1,27 @@
 #include "core/directory/CarddavGui.h"
 
-#include "base/thread/RunInSipThreadAndWait.h"
+#include "base/thread/RequestInThread.h"
 #include "base/thread/Thread.h"
 #include "core/GuiThread.h"
+#include "model/core/CoreModel.h"
 
 #include <QQmlEngine>
-#include <memory>
 
 DEFINE_ABSTRACT_OBJECT(CarddavGui)
 
 CarddavGui::CarddavGui(QObject *parent) : QObject(parent) {
 	Thread::checkMainThread(getClassName());
-	// The record travels on the heap: this thread's stack is no place for the SIP thread to write.
-	auto core = std::make_shared<QSharedPointer<CarddavCore>>();
-	runInSipThreadAndWait([core, this]() {
-		Thread::checkSipThread(log(Q_FUNC_INFO));
-		*core = CarddavCore::create(nullptr);
-	});
-	mCore = *core;
+	// The configuration is made in the SIP thread; this thread goes on meanwhile.
+	requestInThread(
+	    CoreModel::getInstance().get(), this,
+	    []() {
+		    Thread::checkSipThread(QStringLiteral("[CarddavGui]: ") + Q_FUNC_INFO);
+		    return CarddavCore::create(nullptr);
+	    },
+	    [](auto *gui, QSharedPointer<CarddavCore> core) {
+		    gui->mCore = std::move(core);
+		    emit gui->coreChanged();
+	    });
 }
 
 CarddavGui::CarddavGui(QSharedPointer<CarddavCore> core) : mCore(core) {

@@ -10,12 +10,16 @@
 // without arguments, it starts a new configuration, registered by its first save.
 class LdapGui : public QObject, public AbstractObject {
 	Q_OBJECT
-	Q_PROPERTY(LdapCore *core READ getCore CONSTANT)
+	// Null for a new configuration until the SIP thread has made it.
+	Q_PROPERTY(LdapCore *core READ getCore NOTIFY coreChanged)
 public:
 	explicit LdapGui(QObject *parent = nullptr);
 	explicit LdapGui(QSharedPointer<LdapCore> core);
 	~LdapGui() override;
 	LdapCore *getCore() const { return mCore.get(); }
+
+signals:
+	void coreChanged();
 
 private:
 	QSharedPointer<LdapCore> mCore;

@@ -6,7 +6,6 @@
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
 
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -97,49 +96,56 @@ bool ServerDirectoryManager::readReply(QNetworkReply *reply, QByteArray &body) {
 	return body.size() > kMaxBodySize;
 }
 
-bool ServerDirectoryManager::fetch(const QString &url, QString &body) {
-	QNetworkAccessManager manager;
+void ServerDirectoryManager::fetch(const QString &url, int timeoutMs,
+                                   std::function<void(bool success, const QString &body)> finished) {
+	// One download's objects live on this context and go with it, the reply through deferred deletion.
+	auto *context = new QObject();
+	auto *manager = new QNetworkAccessManager(context);
 	QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
 	request.setRawHeader("Accept", "application/json");
 	request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-	QNetworkReply *reply = manager.get(request);
+	QNetworkReply *reply = manager->get(request);
 	reply->setReadBufferSize(kReadBuffer);
-	QEventLoop loop;
-	QTimer timer;
-	timer.setSingleShot(true);
-	QByteArray received;
-	bool oversized = false;
-	QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-	// An error is always followed by finished: waiting for it keeps the server's status readable.
-	QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-	QObject::connect(reply, &QIODevice::readyRead, &loop, [&]() {
-		if (oversized) return;
-		if ((oversized = readReply(reply, received))) {
-			reply->abort();
-			loop.quit();
+	auto *timer = new QTimer(context);
+	timer->setSingleShot(true);
+	struct Download {
+		QByteArray received;
+		bool oversized = false;
+		bool ended = false;
+	};
+	auto download = std::make_shared<Download>();
+	// Runs once: at the reply's end, at the time-out or once the body is too large.
+	auto end = [context, reply, download, finished]() {
+		if (std::exchange(download->ended, true)) return;
+		if (!download->oversized) download->oversized = readReply(reply, download->received);
+		bool success = false;
+		QString body;
+		const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+		// Errors below 100 are the network's (a refused redirect among them); above, the server answered.
+		const bool answered = !download->oversized && reply->isFinished() && status.isValid() &&
+		                      (reply->error() == QNetworkReply::NoError || reply->error() >= 100);
+		if (!answered) {
+			qCWarning(lcDirectory).noquote() << "[Server Directory] Fetch failed, network error:" << int(reply->error())
+			                                 << "oversized:" << (download->oversized ? "true" : "false");
+		} else if (status.toInt() == 200) {
+			body = QString::fromUtf8(download->received);
+			success = true;
+		} else {
+			qCWarning(lcDirectory).noquote() << "[Server Directory] HTTP code" << status.toInt();
 		}
-	});
-	timer.start(kTimeoutMs);
-	if (!reply->isFinished()) loop.exec();
-	if (!oversized) oversized = readReply(reply, received);
-	bool success = false;
-	const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-	// Errors below 100 are the network's (a refused redirect among them); above, the server answered.
-	const bool answered = !oversized && reply->isFinished() && status.isValid() &&
-	                      (reply->error() == QNetworkReply::NoError || reply->error() >= 100);
-	if (!answered) {
-		qCWarning(lcDirectory).noquote() << "[Server Directory] Fetch failed, network error:" << int(reply->error())
-		                                 << "oversized:" << (oversized ? "true" : "false");
+		reply->disconnect();
 		if (!reply->isFinished()) reply->abort();
-	} else if (status.toInt() == 200) {
-		body = QString::fromUtf8(received);
-		success = true;
-	} else {
-		qCWarning(lcDirectory).noquote() << "[Server Directory] HTTP code" << status.toInt();
-	}
-	reply->disconnect();
-	reply->deleteLater();
-	return success;
+		context->deleteLater();
+		finished(success, body);
+	};
+	// An error is always followed by finished: waiting for it keeps the server's status readable.
+	QObject::connect(reply, &QNetworkReply::finished, context, end);
+	QObject::connect(timer, &QTimer::timeout, context, end);
+	QObject::connect(reply, &QIODevice::readyRead, context, [reply, download, end]() {
+		if (download->oversized) return;
+		if ((download->oversized = readReply(reply, download->received))) end();
+	});
+	timer->start(timeoutMs);
 }
 
 bool ServerDirectoryManager::parseDirectory(const QString &body, QList<Entry> &entries) {
@@ -178,8 +184,14 @@ bool ServerDirectoryManager::refresh(const QString &identity) {
 		qCWarning(lcDirectory).noquote() << "[Server Directory] No valid HTTPS directory URL for" << identity;
 		return false;
 	}
-	QString body;
-	if (!fetch(url, body)) {
+	fetch(url, mTimeoutMs, [this, identity, url](bool fetched, const QString &body) {
+		emit refreshFinished(identity, conclude(identity, url, fetched, body));
+	});
+	return true;
+}
+
+bool ServerDirectoryManager::conclude(const QString &identity, const QString &url, bool fetched, const QString &body) {
+	if (!fetched) {
 		qCWarning(lcDirectory).noquote() << "[Server Directory] Fetch failed - keeping previous cache";
 		return false;
 	}

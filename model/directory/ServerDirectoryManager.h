@@ -5,6 +5,8 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <atomic>
+#include <functional>
 
 class QNetworkReply;
 
@@ -30,9 +32,12 @@ public:
 	// An address that is not a valid HTTPS URL switches the identity's directory off.
 	Q_INVOKABLE void setDirectoryUrl(const QString &identity, const QString &url);
 	Q_INVOKABLE QString getDirectoryUrl(const QString &identity) const;
-	// Downloads, checks and caches the identity's directory; true when a new document was cached.
-	// Blocks its caller's own work for the download while that thread's events keep flowing.
+	// Starts the download of the identity's directory and returns at once: false when it has no
+	// address. The answer arrives in the calling thread as refreshFinished, after directoryUpdated
+	// when the document was accepted and cached.
 	Q_INVOKABLE bool refresh(const QString &identity);
+	// How long a download may take; tests shorten it.
+	void setTimeoutMs(int timeoutMs) { mTimeoutMs = timeoutMs; }
 
 	QList<Entry> getEntries(const QString &identity) const;
 	// Names that hold the filter in any case, numbers that hold it as typed.
@@ -46,12 +51,16 @@ public:
 
 signals:
 	void directoryUpdated(QString identity, int entryCount);
+	void refreshFinished(QString identity, bool cached);
 
 private:
 	ServerDirectoryManager() = default;
 
-	// The body of a 200 answer, or false.
-	static bool fetch(const QString &url, QString &body);
+	// Downloads `url` in this thread's event loop; `finished` gets the body of a 200 answer, or false.
+	static void fetch(const QString &url, int timeoutMs,
+	                  std::function<void(bool success, const QString &body)> finished);
+	// The rest of a refresh once its download ended: true when the document was cached.
+	bool conclude(const QString &identity, const QString &url, bool fetched, const QString &body);
 	// Takes what arrived, up to one byte past the limit; true once past it.
 	static bool readReply(QNetworkReply *reply, QByteArray &body);
 	QString readCache(const QString &identity, const QString &url) const;
@@ -59,4 +68,5 @@ private:
 
 	mutable QMutex mMutex;
 	QHash<QString, QString> mUrls;
+	std::atomic_int mTimeoutMs{kTimeoutMs};
 };

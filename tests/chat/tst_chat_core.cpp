@@ -15,6 +15,7 @@
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/ConferenceParams.h"
+#include "vantrope/Friend.h"
 
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -56,7 +57,7 @@ private slots:
 		QCOMPARE(mChat->thread(), QCoreApplication::instance()->thread());
 	}
 	void cleanup() {
-		disconnect(mChat.get(), nullptr, this, nullptr);
+		if (mChat) disconnect(mChat.get(), nullptr, this, nullptr);
 		mChat.reset();
 		settle();
 		mBob = callfixtures::Peer();
@@ -199,6 +200,43 @@ private slots:
 		emit mChat->lDelete();
 		QTRY_COMPARE_WITH_TIMEOUT(mChat->getChatRoomState(), VantropeEnums::ChatRoomState::Deleted, 5000);
 		QCOMPARE(*seen, QStringList({"cleared", "deleted"}));
+	}
+
+	// News of the room that the SIP thread handles while its conversation is being destroyed touch
+	// nothing of the conversation: the handler reads the room and its post finds no one. Fired from
+	// the conversation's `destroyed`, when its own members are gone but its connections not yet.
+	void newsWhileTheConversationGoes_data() {
+		QTest::addColumn<QString>("news");
+		for (const char *news : {"participantAdded", "conferenceJoined", "chatMessagesReceived", "friendUpdated"})
+			QTest::newRow(news) << QString(news);
+	}
+	void newsWhileTheConversationGoes() {
+		QFETCH(QString, news);
+		auto model = mChat->getModel();
+		auto room = model->getMonitor();
+		const QString bobUri = mBob.uri();
+		auto contact = fromSipThread([bobUri]() {
+			auto made = core()->createFriend();
+			made->setAddress(vantrope::Factory::get()->createAddress(bobUri.toStdString()));
+			return made;
+		});
+		bool handled = false;
+		connect(mChat.get(), &QObject::destroyed, [&]() {
+			inSipThread([&]() {
+				if (news == "participantAdded") emit model->participantAdded(room, nullptr);
+				if (news == "conferenceJoined") emit model->conferenceJoined(room, nullptr);
+				if (news == "chatMessagesReceived") emit model->chatMessagesReceived(room, {});
+				if (news == "friendUpdated") emit CoreModel::getInstance()->friendUpdated(contact);
+			});
+			handled = true;
+		});
+		mChat.reset();
+		QTRY_VERIFY_WITH_TIMEOUT(handled, 5000);
+		settle();
+		inSipThread([&model, &contact]() {
+			model.reset();
+			contact.reset();
+		});
 	}
 
 	// An account that requires encrypted messaging never writes in an unencrypted room, whatever

@@ -15,8 +15,10 @@
 #include "vantrope/ConferenceParams.h"
 
 #include <QAbstractItemModelTester>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <atomic>
 
 using namespace chatfixture;
 
@@ -39,6 +41,36 @@ QSharedPointer<ChatCore> chatOf(const ChatList &list, const QString &peer) {
 	}
 	return nullptr;
 }
+
+// Counts the conversation objects made in any thread while it lives, by the line each one logs.
+class ChatCoresMade {
+public:
+	ChatCoresMade() {
+		sCount = 0;
+		sPreviousHandler = qInstallMessageHandler(handler);
+		sPreviousFilter = QLoggingCategory::installFilter(filter);
+	}
+	~ChatCoresMade() {
+		QLoggingCategory::installFilter(sPreviousFilter);
+		qInstallMessageHandler(sPreviousHandler);
+	}
+	int count() const { return sCount; }
+
+private:
+	static void filter(QLoggingCategory *category) {
+		if (sPreviousFilter) sPreviousFilter(category);
+		if (qstrcmp(category->categoryName(), "orviadesk.chat") == 0) category->setEnabled(QtDebugMsg, true);
+	}
+	static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+		if (type == QtDebugMsg && message.startsWith("[ChatCore] new"))
+			++sCount;
+		else if (type != QtDebugMsg && sPreviousHandler)
+			sPreviousHandler(type, context, message);
+	}
+	static inline std::atomic_int sCount{0};
+	static inline QtMessageHandler sPreviousHandler = nullptr;
+	static inline QLoggingCategory::CategoryFilter sPreviousFilter = nullptr;
+};
 
 QStringList peersOf(const QAbstractItemModel &model) {
 	QStringList peers;
@@ -129,7 +161,13 @@ private slots:
 		dave->setLastUpdatedTime(QDateTime::fromSecsSinceEpoch(1'700'000'000));
 		QTRY_COMPARE_WITH_TIMEOUT(peersOf(proxy), QStringList({"sip:dave", "sip:erin"}), 5000);
 
-		// A message from Bob, whose room is not listed yet: one row more, at the top, without a reset.
+		// A message from Bob, whose room is not listed yet: one row more, at the top, without a reset,
+		// and one conversation object made for it, though the library tells of the message twice
+		// (alone and in a batch). Only this list makes conversations meanwhile.
+		const bool appListed = bool(App::getInstance()->getChatList());
+		App::getInstance()->setChatList(nullptr);
+		settle();
+		auto made = std::make_unique<ChatCoresMade>();
 		QSignalSpy resets(list, &QAbstractItemModel::modelReset);
 		QSignalSpy proxyInserted(&proxy, &QAbstractItemModel::rowsInserted);
 		QSignalSpy added(&proxy, &ChatProxy::chatAdded);
@@ -147,6 +185,9 @@ private slots:
 		bobRoom->createMessageFromUtf8("again")->send();
 		QTRY_COMPARE_WITH_TIMEOUT(bobChat->getUnreadMessagesCount(), 2, 10000);
 		QCOMPARE(list->rowCount(), 3);
+		QCOMPARE(made->count(), 1);
+		made.reset();
+		if (appListed) App::getInstance()->setChatList(ChatList::create());
 
 		// A new room of the account is listed when it is created, without being announced.
 		auto carol = fromSipThread([]() { return ChatCore::create(defaultAccountRoom("sip:carol@127.0.0.1")); });
@@ -191,6 +232,26 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(peersOf(proxy), QStringList({"sip:erin"}), 10000);
 		proxy.setFilterText("");
 		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 4, 10000);
+	}
+
+	// News that the SIP thread handles while the list is being destroyed touch nothing of it: the
+	// handler reads the room and its post finds no one. Fired from the list's `destroyed`, when its
+	// own members are gone but its connections not yet.
+	void newsWhileTheListGoes() {
+		auto room = fromSipThread([]() { return defaultAccountRoom("sip:frank@127.0.0.1"); });
+		auto list = ChatList::create();
+		bool handled = false;
+		connect(list.get(), &QObject::destroyed, [&]() {
+			inSipThread([&room]() { emit CoreModel::getInstance()->messagesReceived(core(), room, {}); });
+			handled = true;
+		});
+		list.reset();
+		QTRY_VERIFY_WITH_TIMEOUT(handled, 5000);
+		settle();
+		inSipThread([&room]() {
+			core()->deleteChatRoom(room);
+			room.reset();
+		});
 	}
 
 	// Reload requests made during a load give one more load, after the first one's rows are in.

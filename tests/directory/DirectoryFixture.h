@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace directorytests {
 
@@ -32,6 +33,11 @@ struct Servers {
 	}
 };
 Servers &servers();
+
+// A handle made as QML makes one, without arguments, once the SIP thread has made its configuration.
+template <class Gui> bool coreMade(const Gui &gui) {
+	return QTest::qWaitFor([&gui]() { return gui.getCore() != nullptr; }, 10000);
+}
 
 int runLdapTests(int argc, char *argv[]);
 int runCarddavTests(int argc, char *argv[]);

@@ -141,6 +141,7 @@ void TestCarddav::cleanup() {
 
 void TestCarddav::newAddressBook() {
 	CarddavGui gui;
+	QVERIFY(coreMade(gui));
 	CarddavCore *book = gui.getCore();
 	QVERIFY(book);
 	QCOMPARE(book->thread(), QThread::currentThread());
@@ -171,6 +172,7 @@ void TestCarddav::isValid() {
 	QFETCH(QString, uri);
 	QFETCH(bool, valid);
 	CarddavGui gui;
+	QVERIFY(coreMade(gui));
 	gui.getCore()->setDisplayName(name);
 	gui.getCore()->setUri(uri);
 	QCOMPARE(gui.getCore()->isValid(), valid);
@@ -192,6 +194,7 @@ void TestCarddav::saveCompletesTheAddress() {
 	QFETCH(QString, typed);
 	QFETCH(QString, sent);
 	CarddavGui gui;
+	QVERIFY(coreMade(gui));
 	CarddavCore *book = gui.getCore();
 	fill(book, "Book", typed, Radicale::kPassword);
 	QSignalSpy uriChanged(book, &CarddavCore::uriChanged);
@@ -207,6 +210,7 @@ void TestCarddav::saveCompletesTheAddress() {
 
 void TestCarddav::synchronisesWithRadicale() {
 	CarddavGui gui;
+	QVERIFY(coreMade(gui));
 	CarddavCore *book = gui.getCore();
 	fill(book, "Work", servers().radicale.url(), Radicale::kPassword);
 	book->setStoreNewFriendsInIt(true);
@@ -255,6 +259,7 @@ void TestCarddav::failuresAreReported() {
 	QFETCH(QString, password);
 	inSipThread([]() { core()->getConfig()->setString("ui", kStoreKey, "Other"); });
 	CarddavGui gui;
+	QVERIFY(coreMade(gui));
 	CarddavCore *book = gui.getCore();
 	fill(book, "Failing", uri, password);
 	book->setStoreNewFriendsInIt(true);
@@ -271,6 +276,7 @@ void TestCarddav::failuresAreReported() {
 
 void TestCarddav::removeTakesItsCredentials() {
 	CarddavGui gui;
+	QVERIFY(coreMade(gui));
 	CarddavCore *book = gui.getCore();
 	fill(book, "Gone", servers().radicale.url(), Radicale::kPassword);
 	book->setStoreNewFriendsInIt(true);

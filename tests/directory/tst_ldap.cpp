@@ -115,7 +115,12 @@ void TestLdap::follow(LdapCore *ldap) {
 }
 
 void TestLdap::newConfigurationHasItsDefaults() {
+	// The handle is there at once; its configuration follows from the SIP thread, told once.
 	LdapGui gui;
+	QSignalSpy made(&gui, &LdapGui::coreChanged);
+	QVERIFY(!gui.getCore());
+	QVERIFY(made.wait(10000));
+	QCOMPARE(made.size(), 1);
 	LdapCore *ldap = gui.getCore();
 	QVERIFY(ldap);
 	QCOMPARE(ldap->thread(), QThread::currentThread());
@@ -133,6 +138,7 @@ void TestLdap::newConfigurationHasItsDefaults() {
 
 void TestLdap::fieldsWriteThroughTheModel() {
 	LdapGui gui;
+	QVERIFY(coreMade(gui));
 	LdapCore *ldap = gui.getCore();
 	follow(ldap);
 	QSignalSpy limit(ldap, &LdapCore::limitChanged);
@@ -171,6 +177,7 @@ void TestLdap::saveRegistersAndDropsCachedResults() {
 		core()->addFriendList(results);
 	});
 	LdapGui gui;
+	QVERIFY(coreMade(gui));
 	LdapCore *ldap = gui.getCore();
 	emit ldap->setServerUrl("ldap://one.example");
 	emit ldap->setBaseObject("dc=example");
@@ -206,6 +213,7 @@ void TestLdap::saveRegistersAndDropsCachedResults() {
 
 void TestLdap::debugSavesAtOnce() {
 	LdapGui gui;
+	QVERIFY(coreMade(gui));
 	LdapCore *ldap = gui.getCore();
 	follow(ldap);
 	emit ldap->setDebug(true);
@@ -224,6 +232,7 @@ void TestLdap::debugSavesAtOnce() {
 
 void TestLdap::enabledWaitsForSaveAndUndo() {
 	LdapGui gui;
+	QVERIFY(coreMade(gui));
 	LdapCore *ldap = gui.getCore();
 	ldap->save();
 	settle();
@@ -243,6 +252,7 @@ void TestLdap::enabledWaitsForSaveAndUndo() {
 
 void TestLdap::removeThenSaveRegistersAgain() {
 	LdapGui gui;
+	QVERIFY(coreMade(gui));
 	LdapCore *ldap = gui.getCore();
 	emit ldap->setServerUrl("ldap://kept.example");
 	ldap->save();
@@ -279,6 +289,7 @@ void TestLdap::isValid() {
 	QFETCH(QString, baseObject);
 	QFETCH(bool, valid);
 	LdapGui gui;
+	QVERIFY(coreMade(gui));
 	emit gui.getCore()->setServerUrl(serverUrl);
 	emit gui.getCore()->setBaseObject(baseObject);
 	settle();
@@ -351,6 +362,7 @@ void TestLdap::savedConfigurationSearchesSlapd() {
 	QFETCH(bool, ldaps);
 	const auto &slapd = servers().slapd;
 	LdapGui gui;
+	QVERIFY(coreMade(gui));
 	LdapCore *ldap = gui.getCore();
 	emit ldap->setServerUrl(ldaps ? slapd.tlsUrl() : slapd.url());
 	emit ldap->setTls(ldaps);

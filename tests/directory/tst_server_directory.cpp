@@ -15,11 +15,11 @@
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
 using namespace directorytests;
 using Entry = ServerDirectoryManager::Entry;
@@ -37,9 +37,19 @@ ServerDirectoryManager *manager() {
 	return ServerDirectoryManager::getInstance();
 }
 
-// Downloads in the SIP thread, where the configuration lives.
+// Starts the download in the SIP thread, where the configuration lives, and waits here for its
+// answer; false also when none started.
 bool refresh(const QString &identity = kIdentity) {
-	return fromSipThread([identity]() { return manager()->refresh(identity); });
+	QObject context;
+	std::optional<bool> cached;
+	QObject::connect(manager(), &ServerDirectoryManager::refreshFinished, &context,
+	                 [&](const QString &refreshed, bool done) {
+		                 if (refreshed == identity) cached = done;
+	                 });
+	if (!fromSipThread([identity]() { return manager()->refresh(identity); })) return false;
+	// The answer comes as an event, so it cannot be here before this thread handles its events.
+	if (cached) return false;
+	return QTest::qWaitFor([&]() { return cached.has_value(); }, 30000) && *cached;
 }
 
 QList<Entry> entries(const QString &filter = {}) {
@@ -51,7 +61,7 @@ void setUrl(const QString &url) {
 }
 
 // The manager's announcements, told in this thread: a signal spy would be filled in the SIP thread,
-// on this thread's stack. A blocking call posts them before it returns; settle() delivers them.
+// on this thread's stack. They come before the answer of the refresh that made them.
 struct Updates {
 	explicit Updates(QObject *context) {
 		QObject::connect(manager(), &ServerDirectoryManager::directoryUpdated, context,
@@ -230,14 +240,28 @@ void TestServerDirectory::refreshKeepsTheCacheOnFailure() {
 	QCOMPARE(entries(), kPeople);
 }
 
+// The server answers long after the time limit, shortened here: the download gives up, and the SIP
+// thread was free meanwhile, the look-ups answering from the cache.
 void TestServerDirectory::slowServerTimesOut() {
-	setUrl(servers().phoneDirectoryUrl("/slow"));
+	const QString url = servers().phoneDirectoryUrl("/slow");
+	setUrl(url);
+	const QByteArray previous = document(kPeople);
+	inSipThread([&]() {
+		core()->getConfig()->setString("app", ServerDirectoryManager::cacheKey(kIdentity, url).toStdString(),
+		                               previous.toStdString());
+		manager()->setTimeoutMs(500);
+	});
+	QObject context;
+	std::optional<bool> cached;
+	QObject::connect(manager(), &ServerDirectoryManager::refreshFinished, &context,
+	                 [&](const QString &, bool done) { cached = done; });
 	QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Fetch failed, network error: \\d+ oversized: false"));
 	QTest::ignoreMessage(QtWarningMsg, "[Server Directory] Fetch failed - keeping previous cache");
-	QElapsedTimer timer;
-	timer.start();
-	QVERIFY(!refresh());
-	QVERIFY(timer.elapsed() < 24000);
+	QVERIFY(fromSipThread([]() { return manager()->refresh(kIdentity); }));
+	QCOMPARE(entries(), kPeople);
+	QVERIFY(QTest::qWaitFor([&]() { return cached.has_value(); }, 10000));
+	QVERIFY(!*cached);
+	inSipThread([]() { manager()->setTimeoutMs(ServerDirectoryManager::kTimeoutMs); });
 }
 
 void TestServerDirectory::lookUpsFilterTheCache_data() {

@@ -1,8 +1,10 @@
 #include "ThreadTestSupport.h"
 
 #include "base/thread/BulkDeletion.h"
+#include "base/thread/RequestInThread.h"
 
 #include <QPointer>
+#include <QSemaphore>
 
 static const QString kCaller = QStringLiteral("[Caller]: void Caller::run()");
 
@@ -52,6 +54,32 @@ private slots:
 		QCOMPARE(context->thread(), App::getSipThread());
 	}
 
+	// Start returns once the context object exists, signalled by the thread; stop waits a bounded
+	// time and says so when a stuck thread outlasts it.
+	void startAndStopAreBounded() {
+		Thread thread;
+		QVERIFY(thread.startAndWaitForContext(10000));
+		QObject *context = thread.getContextObject();
+		QVERIFY(context);
+		QCOMPARE(context->thread(), &thread);
+
+		auto started = std::make_shared<QSemaphore>();
+		auto held = std::make_shared<QSemaphore>();
+		postIn(context, [started, held]() {
+			started->release();
+			held->acquire();
+		});
+		QVERIFY(started->tryAcquire(1, 10000));
+		LogCapture log;
+		QVERIFY(!thread.stop(100));
+		QCOMPARE(log.matching("[Thread] Still running"),
+		         QStringList{"[Thread] Still running 100 ms after it was asked to end"});
+		QVERIFY(thread.isRunning());
+		held->release();
+		QVERIFY(thread.stop(10000));
+		QVERIFY(thread.isFinished());
+	}
+
 	void positiveExitReentersTheLoop() {
 		Thread thread;
 		thread.start();
@@ -80,6 +108,59 @@ private slots:
 			QVERIFY(thread.wait(10000));
 		}
 		QVERIFY(destroyed);
+	}
+
+	// A request runs in the other thread and its answer comes back to the caller in this thread,
+	// nothing waiting meanwhile; the answer for a caller gone by then is dropped.
+	void requestsAnswerInTheCallersThread() {
+		QObject *sip = App::getSipThread()->getContextObject();
+		QObject caller;
+		std::atomic<QThread *> ranIn{nullptr};
+		QThread *answeredIn = nullptr;
+		int answer = 0;
+		QVERIFY(requestInThread(
+		    sip, &caller,
+		    [&ranIn]() {
+			    ranIn = QThread::currentThread();
+			    return 42;
+		    },
+		    [&](QObject *to, int result) {
+			    QCOMPARE(to, &caller);
+			    answeredIn = QThread::currentThread();
+			    answer = result;
+		    }));
+		QCOMPARE(answer, 0);
+		QVERIFY(QTest::qWaitFor([&]() { return answer != 0; }, 10000));
+		QCOMPARE(ranIn.load(), App::getSipThread());
+		QCOMPARE(answeredIn, QThread::currentThread());
+		QCOMPARE(answer, 42);
+
+		// The caller goes while the work runs: the work still runs, its answer is dropped.
+		auto gate = std::make_shared<QSemaphore>();
+		auto ran = std::make_shared<std::atomic_bool>(false);
+		auto *leaving = new QObject();
+		bool answered = false;
+		requestInThread(
+		    sip, leaving,
+		    [gate, ran]() {
+			    gate->acquire();
+			    *ran = true;
+		    },
+		    [&answered](QObject *) { answered = true; });
+		delete leaving;
+		gate->release();
+		// A later answer arrives after the dropped one would have.
+		bool later = false;
+		requestInThread(
+		    sip, &caller, []() {}, [&later](QObject *) { later = true; });
+		QVERIFY(QTest::qWaitFor([&]() { return later; }, 10000));
+		QVERIFY(*ran);
+		QVERIFY(!answered);
+
+		QVERIFY(!requestInThread(
+		    nullptr, &caller, []() {}, [](QObject *) {}));
+		QVERIFY(!requestInThread(
+		    sip, static_cast<QObject *>(nullptr), []() {}, [](QObject *) {}));
 	}
 
 	// A burst let go in its own thread goes in one deferred deletion, in order, never at once; one let go

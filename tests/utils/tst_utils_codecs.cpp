@@ -259,7 +259,7 @@ private slots:
 
 	void definition() {
 		setH264Source("http://codecs.example.org/h264.so.bz2", QString(64, 'a'));
-		const auto codecs = Utils::getDownloadableVideoPayloadTypes();
+		const auto codecs = fromSipThread([]() { return Utils::getDownloadableVideoPayloadTypes(); });
 		QCOMPARE(codecs.size(), 1);
 		const auto &h264 = codecs.first();
 		QCOMPARE(h264->getFamily(), Family::Video);
@@ -269,7 +269,7 @@ private slots:
 		QCOMPARE(h264->getInstallName(), QString("libopenh264.so"));
 		QCOMPARE(h264->thread(), qApp->thread());
 		// Each call makes new objects.
-		QVERIFY(Utils::getDownloadableVideoPayloadTypes().first() != h264);
+		QVERIFY(fromSipThread([]() { return Utils::getDownloadableVideoPayloadTypes(); }).first() != h264);
 	}
 
 	// The views pick codecs by family and by whether they are still to download.

@@ -15,7 +15,8 @@ TestCase {
 
 	function test_ldapFieldsComeBackFromTheModel() {
 		var gui = createTemporaryObject(newLdap, this)
-		verify(gui.core)
+		// The configuration comes from the SIP thread after the handle.
+		tryVerify(function() { return gui.core !== null })
 		compare(gui.core.delay, 2000)
 		compare(gui.core.saved, false)
 		gui.core.serverUrl = "ldap://qml.example"
@@ -34,6 +35,7 @@ TestCase {
 
 	function test_newAddressBook() {
 		var gui = createTemporaryObject(newBook, this)
+		tryVerify(function() { return gui.core !== null })
 		compare(gui.core.displayName, "")
 		compare(gui.core.storeNewFriendsInIt, false)
 		gui.core.displayName = "Work"
