@@ -408,16 +408,19 @@ bool Address::equal(const std::shared_ptr<const Address> &other) const {
 	for (const char *name : {"transport", "user", "ttl", "method", "maddr"}) {
 		if (hasUriParam(name) != other->hasUriParam(name)) return false;
 	}
+	// A parameter written twice counts once, by its first value, as findParam reads it.
 	for (const auto &[name, value] : mUriParams) {
 		const auto *theirs = findParam(other->mUriParams, name);
-		if (theirs && !iequals(value, theirs->second)) return false;
+		if (theirs && !iequals(findParam(mUriParams, name)->second, theirs->second)) return false;
 	}
-	if (mHeaders.size() != other->mHeaders.size()) return false;
-	for (const auto &[name, value] : mHeaders) {
-		const auto *theirs = findParam(other->mHeaders, name);
-		if (!theirs || value != theirs->second) return false;
-	}
-	return true;
+	// The same headers, in any order; a header may come more than once (several Route values).
+	const auto sorted = [](Params headers) {
+		for (auto &header : headers)
+			header.first = internal::lower(header.first);
+		std::sort(headers.begin(), headers.end());
+		return headers;
+	};
+	return sorted(mHeaders) == sorted(other->mHeaders);
 }
 
 bool Address::weakEqual(const std::shared_ptr<const Address> &other) const {
