@@ -53,9 +53,10 @@ QList<FromCase> fromCases() {
 }
 } // namespace
 
-// Requests whose From is written in every way the grammar allows reach the user
-// with the name as written; broken ones are refused with 400 before anything else.
-class TestFromAddresses : public QObject {
+// What peers' requests carry, read as the standard writes it: a From written in any
+// way the grammar allows reaches the user with the name as written; a broken From, or
+// a broken offer, is refused before anything else, and the core goes on.
+class TestRequests : public QObject {
 	Q_OBJECT
 
 private slots:
@@ -65,6 +66,7 @@ private slots:
 	void otherRequests_data();
 	void otherRequests();
 	void subscribeToAnUnknownPackage();
+	void fingerprintWithoutDigestIsRefused();
 
 private:
 	QStringList sippArguments(const QString &from) const {
@@ -80,12 +82,12 @@ private:
 	Peer mPeer;
 };
 
-void TestFromAddresses::initTestCase() {
+void TestRequests::initTestCase() {
 	QVERIFY(mDir.isValid());
 	QVERIFY(mPeer.start(mDir.path(), "bob"));
 }
 
-void TestFromAddresses::invite_data() {
+void TestRequests::invite_data() {
 	QTest::addColumn<QString>("from");
 	QTest::addColumn<bool>("valid");
 	QTest::addColumn<QString>("name");
@@ -93,7 +95,7 @@ void TestFromAddresses::invite_data() {
 		QTest::newRow(c.row) << c.from << c.valid << c.name;
 }
 
-void TestFromAddresses::invite() {
+void TestRequests::invite() {
 	QFETCH(QString, from);
 	QFETCH(bool, valid);
 	QFETCH(QString, name);
@@ -125,7 +127,7 @@ void TestFromAddresses::invite() {
 	QTRY_VERIFY_WITH_TIMEOUT(next.process.state() == QProcess::NotRunning, 15000);
 }
 
-void TestFromAddresses::otherRequests_data() {
+void TestRequests::otherRequests_data() {
 	QTest::addColumn<QString>("method");
 	QTest::addColumn<QString>("from");
 	QTest::addColumn<bool>("valid");
@@ -135,7 +137,7 @@ void TestFromAddresses::otherRequests_data() {
 			QTest::newRow(qPrintable(QString("%1, %2").arg(method, c.row))) << method << c.from << c.valid << c.name;
 }
 
-void TestFromAddresses::otherRequests() {
+void TestRequests::otherRequests() {
 	QFETCH(QString, method);
 	QFETCH(QString, from);
 	QFETCH(bool, valid);
@@ -161,7 +163,7 @@ void TestFromAddresses::otherRequests() {
 	QCOMPARE(mPeer.events->received.back()->getFromAddress()->getDisplayName(), std::string("Next"));
 }
 
-void TestFromAddresses::subscribeToAnUnknownPackage() {
+void TestRequests::subscribeToAnUnknownPackage() {
 	testpeers::Sipp sipp;
 	QVERIFY(runSipp(sipp, "uac_subscribe_from.xml",
 	                sippArguments("<sip:watcher@127.0.0.1>") + QStringList{"-key", "event", "presence.winfo;id=1"}));
@@ -177,5 +179,20 @@ void TestFromAddresses::subscribeToAnUnknownPackage() {
 	QCOMPARE(answers(refer), QList<int>{481});
 }
 
-QTEST_GUILESS_MAIN(TestFromAddresses)
-#include "tst_vantrope_fromaddresses.moc"
+void TestRequests::fingerprintWithoutDigestIsRefused() {
+	const size_t before = mPeer.events->created.size();
+	testpeers::Sipp sipp;
+	// The scenario checks the 488 itself; the blanks after the digest's name are all the fingerprint holds.
+	QVERIFY(runSipp(sipp, "uac_fingerprint_without_digest.xml",
+	                {QString("127.0.0.1:%1").arg(mPeer.port), "-s", "bob", "-m", "1", "-key", "blanks", "   "}));
+	// Still running, and no call was made of it: the next one is the first since.
+	testpeers::Sipp next;
+	QVERIFY(next.start("uac_invite_from.xml", "u1", mDir.path(), sippArguments("\"Next\" <sip:n@127.0.0.1>")));
+	QTRY_COMPARE_WITH_TIMEOUT(mPeer.events->created.size(), before + 1, 10000);
+	QCOMPARE(mPeer.events->created.back()->getRemoteAddress()->getDisplayName(), std::string("Next"));
+	mPeer.events->created.back()->decline(Reason::Declined);
+	QTRY_VERIFY_WITH_TIMEOUT(next.process.state() == QProcess::NotRunning, 15000);
+}
+
+QTEST_GUILESS_MAIN(TestRequests)
+#include "tst_vantrope_requests.moc"
