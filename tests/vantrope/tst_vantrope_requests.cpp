@@ -78,6 +78,16 @@ private:
 		       sipp.process.exitCode() == 0;
 	}
 
+	// A check that no call reached the user ends on the next one reaching it: the first since `before`.
+	void nextCallIsTheFirstSince(size_t before) {
+		testpeers::Sipp next;
+		QVERIFY(next.start("uac_invite_from.xml", "u1", mDir.path(), sippArguments("\"Next\" <sip:n@127.0.0.1>")));
+		QTRY_COMPARE_WITH_TIMEOUT(mPeer.events->created.size(), before + 1, 10000);
+		QCOMPARE(mPeer.events->created.back()->getRemoteAddress()->getDisplayName(), std::string("Next"));
+		mPeer.events->created.back()->decline(Reason::Declined);
+		QTRY_VERIFY_WITH_TIMEOUT(next.process.state() == QProcess::NotRunning, 15000);
+	}
+
 	QTemporaryDir mDir;
 	Peer mPeer;
 };
@@ -118,13 +128,7 @@ void TestRequests::invite() {
 	}
 	// Refused before it rang: the only answers are the trying and the refusal.
 	QVERIFY2(!codes.contains(180) && codes.contains(400), qPrintable(sipp.trace()));
-	// No call reached the user: the next one is the first since.
-	testpeers::Sipp next;
-	QVERIFY(next.start("uac_invite_from.xml", "u1", mDir.path(), sippArguments("\"Next\" <sip:n@127.0.0.1>")));
-	QTRY_COMPARE_WITH_TIMEOUT(mPeer.events->created.size(), before + 1, 10000);
-	QCOMPARE(mPeer.events->created.back()->getRemoteAddress()->getDisplayName(), std::string("Next"));
-	mPeer.events->created.back()->decline(Reason::Declined);
-	QTRY_VERIFY_WITH_TIMEOUT(next.process.state() == QProcess::NotRunning, 15000);
+	nextCallIsTheFirstSince(before);
 }
 
 void TestRequests::otherRequests_data() {
@@ -185,13 +189,8 @@ void TestRequests::fingerprintWithoutDigestIsRefused() {
 	// The scenario checks the 488 itself; the blanks after the digest's name are all the fingerprint holds.
 	QVERIFY(runSipp(sipp, "uac_fingerprint_without_digest.xml",
 	                {QString("127.0.0.1:%1").arg(mPeer.port), "-s", "bob", "-m", "1", "-key", "blanks", "   "}));
-	// Still running, and no call was made of it: the next one is the first since.
-	testpeers::Sipp next;
-	QVERIFY(next.start("uac_invite_from.xml", "u1", mDir.path(), sippArguments("\"Next\" <sip:n@127.0.0.1>")));
-	QTRY_COMPARE_WITH_TIMEOUT(mPeer.events->created.size(), before + 1, 10000);
-	QCOMPARE(mPeer.events->created.back()->getRemoteAddress()->getDisplayName(), std::string("Next"));
-	mPeer.events->created.back()->decline(Reason::Declined);
-	QTRY_VERIFY_WITH_TIMEOUT(next.process.state() == QProcess::NotRunning, 15000);
+	// Still running, and no call was made of it.
+	nextCallIsTheFirstSince(before);
 }
 
 QTEST_GUILESS_MAIN(TestRequests)
