@@ -26,6 +26,8 @@ std::string imdn(Input input);
 std::string conferenceInfo(Input input);
 std::string config(Input input);
 std::string profile(Input input);
+std::string signalling(Input input);
+std::string carddav(Input input);
 
 struct Target {
 	const char *name;
@@ -34,12 +36,20 @@ struct Target {
 
 // By name: the fuzzers' and the saved inputs' folder names.
 inline constexpr Target kTargets[] = {
-    {"address", address},     {"sdp", sdp},
-    {"zrtp", zrtp},           {"rtp", rtp},
-    {"dtmf", dtmf},           {"vcard", vcard},
-    {"icalendar", icalendar}, {"cpim", cpim},
-    {"imdn", imdn},           {"conference-info", conferenceInfo},
-    {"config", config},       {"profile", profile},
+    {"address", address},
+    {"sdp", sdp},
+    {"zrtp", zrtp},
+    {"rtp", rtp},
+    {"dtmf", dtmf},
+    {"vcard", vcard},
+    {"icalendar", icalendar},
+    {"cpim", cpim},
+    {"imdn", imdn},
+    {"conference-info", conferenceInfo},
+    {"config", config},
+    {"profile", profile},
+    {"signalling", signalling},
+    {"carddav", carddav},
 };
 
 inline std::string text(Input input) {
