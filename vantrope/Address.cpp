@@ -121,23 +121,59 @@ void removeParamIn(std::vector<std::pair<std::string, std::string>> &params, con
 	std::erase_if(params, [&](const auto &param) { return iequals(param.first, name); });
 }
 
-// The display name of `"Alice \"A\"" <…>` or `Alice A <…>`; false when a quote is not closed.
-bool parseDisplayName(const std::string &text, std::string &name) {
-	const std::string part = trimmed(text);
-	if (part.empty() || part[0] != '"') {
-		name = part;
-		return true;
-	}
-	name.clear();
-	for (size_t i = 1; i < part.size(); ++i) {
-		if (part[i] == '\\' && i + 1 < part.size())
-			name += part[++i];
-		else if (part[i] == '"')
-			return trimmed(part.substr(i + 1)).empty();
-		else
-			name += part[i];
+bool isWhitespace(char c) {
+	return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// A quoted-string of RFC 3261 from `text[at]` (the opening quote): its text without the
+// escapes, and `at` past the closing quote. False when it is not closed or holds what the
+// grammar keeps out of one (control characters, a line end that does not fold).
+bool readQuotedString(const std::string &text, size_t &at, std::string &out) {
+	out.clear();
+	for (size_t i = at + 1; i < text.size(); ++i) {
+		const auto c = static_cast<unsigned char>(text[i]);
+		if (c == '"') {
+			at = i + 1;
+			return internal::isUtf8(out);
+		}
+		if (c == '\\') {
+			if (++i == text.size() || text[i] == '\r' || text[i] == '\n' || static_cast<unsigned char>(text[i]) > 0x7F)
+				return false;
+			out += text[i];
+		} else if (c == '\r' || c == '\n') {
+			// A folded line (CRLF and a blank) reads as the blank alone.
+			if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+			if (i + 1 >= text.size() || (text[i + 1] != ' ' && text[i + 1] != '\t')) return false;
+		} else if ((c < 0x20 && c != '\t') || c == 0x7F) {
+			return false;
+		} else {
+			out += static_cast<char>(c);
+		}
 	}
 	return false;
+}
+
+// The display name before `<` in `name-addr`: a quoted string, or words written as they
+// are (tokens, loosely: anything but quotes, brackets and control characters).
+bool readDisplayName(const std::string &text, size_t &at, std::string &name) {
+	while (at < text.size() && isWhitespace(text[at]))
+		++at;
+	if (at < text.size() && text[at] == '"') {
+		if (!readQuotedString(text, at, name)) return false;
+		while (at < text.size() && isWhitespace(text[at]))
+			++at;
+		return at < text.size() && text[at] == '<';
+	}
+	const size_t open = text.find('<', at);
+	if (open == std::string::npos) return false;
+	const std::string words = trimmed(text.substr(at, open - at));
+	const bool plain = std::none_of(words.begin(), words.end(), [](unsigned char c) {
+		return c == '"' || c == '>' || c == '\\' || (c < 0x20 && c != '\t') || c == 0x7F;
+	});
+	if (!plain || !internal::isUtf8(words)) return false;
+	name = words;
+	at = open;
+	return true;
 }
 
 constexpr int defaultPort(bool secure) {
@@ -149,17 +185,19 @@ std::shared_ptr<Address> Address::create(const std::string &input) {
 	const std::string text = trimmed(input);
 	auto address = std::make_shared<Address>();
 	std::string uri = text;
-	std::string after;
-	const size_t open = text.find('<');
-	if (open != std::string::npos) {
-		const size_t close = text.find('>', open);
+	// name-addr when it has a display name or angle brackets; a bare addr-spec otherwise.
+	if (text.find_first_of("<\"") != std::string::npos) {
+		size_t at = 0;
+		if (!readDisplayName(text, at, address->mDisplayName)) return nullptr;
+		const size_t close = text.find('>', at);
 		if (close == std::string::npos) return nullptr;
-		if (!parseDisplayName(text.substr(0, open), address->mDisplayName)) return nullptr;
-		uri = trimmed(text.substr(open + 1, close - open - 1));
-		after = trimmed(text.substr(close + 1));
+		uri = trimmed(text.substr(at + 1, close - at - 1));
+		// An addr-spec holds neither of these; one inside means the brackets are not a pair.
+		if (uri.find_first_of("<\"") != std::string::npos) return nullptr;
+		const std::string after = trimmed(text.substr(close + 1));
 		if (!after.empty() && after[0] != ';') return nullptr;
 		if (!parseParams(after, ';', address->mParams)) return nullptr;
-	} else if (!text.empty() && text[0] == '"') {
+	} else if (text.find('>') != std::string::npos) {
 		return nullptr;
 	}
 
@@ -341,7 +379,12 @@ std::string Address::asString() const {
 	if (!mDisplayName.empty()) {
 		text = "\"";
 		for (char c : mDisplayName) {
-			if (c == '"' || c == '\\') text += '\\';
+			// A header cannot carry a line end, even escaped; other control characters go escaped.
+			if (c == '\r' || c == '\n') {
+				text += ' ';
+				continue;
+			}
+			if (c == '"' || c == '\\' || c == 0x7F || (static_cast<unsigned char>(c) < 0x20 && c != '\t')) text += '\\';
 			text += c;
 		}
 		text += "\" ";
@@ -365,16 +408,19 @@ bool Address::equal(const std::shared_ptr<const Address> &other) const {
 	for (const char *name : {"transport", "user", "ttl", "method", "maddr"}) {
 		if (hasUriParam(name) != other->hasUriParam(name)) return false;
 	}
+	// A parameter written twice counts once, by its first value, as findParam reads it.
 	for (const auto &[name, value] : mUriParams) {
 		const auto *theirs = findParam(other->mUriParams, name);
-		if (theirs && !iequals(value, theirs->second)) return false;
+		if (theirs && !iequals(findParam(mUriParams, name)->second, theirs->second)) return false;
 	}
-	if (mHeaders.size() != other->mHeaders.size()) return false;
-	for (const auto &[name, value] : mHeaders) {
-		const auto *theirs = findParam(other->mHeaders, name);
-		if (!theirs || value != theirs->second) return false;
-	}
-	return true;
+	// The same headers, in any order; a header may come more than once (several Route values).
+	const auto sorted = [](Params headers) {
+		for (auto &header : headers)
+			header.first = internal::lower(header.first);
+		std::sort(headers.begin(), headers.end());
+		return headers;
+	};
+	return sorted(mHeaders) == sorted(other->mHeaders);
 }
 
 bool Address::weakEqual(const std::shared_ptr<const Address> &other) const {

@@ -22,6 +22,9 @@ private slots:
 	void parseAndPrint();
 	void unparsableGivesNull_data();
 	void unparsableGivesNull();
+	void namesOfTheGrammar_data();
+	void namesOfTheGrammar();
+	void nameThatIsNotUtf8IsRefused();
 	void equality_data();
 	void equality();
 	void settersRebuildTheSameAddress();
@@ -117,7 +120,10 @@ void TestAddress::unparsableGivesNull_data() {
 	for (const char *text :
 	     {"", "   ", "alice@example.org", "tel:+33123456", "http://example.org", "sip:", "sip:alice@", "sip:host:70000",
 	      "sip:host:0", "sip:host:abc", "sip:host:", "sip:a%zz@host", "sip:a@ho%st", "\"unclosed <sip:a@b>",
-	      "Alice <sip:a@b", "<sip:a@b> junk", "sip:@host", "sip:a@[::1"}) {
+	      "Alice <sip:a@b", "<sip:a@b> junk", "sip:@host", "sip:a@[::1", "\"a<b <sip:a@b>", "<a@b>",
+	      "\"Bob\" <bob@host>", "\"a\" sip:a@b", "sip:a@b>", "<sip:a@b", "<sip:a<b@c>", "\"a\\\r\" <sip:a@b>",
+	      "\"a\x01\" <sip:a@b>", "B\"ob <sip:a@b>", "\"a\"\"b\" <sip:a@b>",
+	      "\"a\r\nb\" <sip:a@b>"}) {
 		QTest::newRow(text) << QString::fromUtf8(text);
 	}
 }
@@ -125,6 +131,64 @@ void TestAddress::unparsableGivesNull_data() {
 void TestAddress::unparsableGivesNull() {
 	QFETCH(QString, input);
 	QVERIFY(!make(input));
+}
+
+// Names and addresses of RFC 3261's grammar (name-addr, addr-spec, quoted-string) that
+// are easy to read wrong: each reads as written, and what we print reads back the same.
+void TestAddress::namesOfTheGrammar_data() {
+	QTest::addColumn<QString>("input");
+	QTest::addColumn<QString>("displayName");
+	QTest::addColumn<QString>("uri");
+	const QString longName(300, QChar('n'));
+	const struct {
+		const char *row;
+		QString input;
+		QString name;
+		QString uri;
+	} rows[] = {
+	    {"quoted <", R"("a<b" <sip:bob@host>;tag=1)", "a<b", "sip:bob@host"},
+	    {"quoted >", R"("a>b" <sip:bob@host>)", "a>b", "sip:bob@host"},
+	    {"both brackets", R"("<<>>" <sip:bob@host>)", "<<>>", "sip:bob@host"},
+	    {"a URI as the name", R"("sip:eve@evil.example" <sip:bob@host>)", "sip:eve@evil.example", "sip:bob@host"},
+	    {"an address as the name", R"("Eve <sip:eve@evil>" <sip:bob@host>)", "Eve <sip:eve@evil>", "sip:bob@host"},
+	    {"markup", R"("<b>Bob</b>" <sip:bob@host>)", "<b>Bob</b>", "sip:bob@host"},
+	    {"escaped quote", R"("say \"hi\"" <sip:bob@host>)", "say \"hi\"", "sip:bob@host"},
+	    {"escaped backslash", R"("back\\slash" <sip:bob@host>)", "back\\slash", "sip:bob@host"},
+	    {"escaped ordinary letter", R"("\a\b" <sip:bob@host>)", "ab", "sip:bob@host"},
+	    {"tab", "\"a\tb\" <sip:bob@host>", "a\tb", "sip:bob@host"},
+	    {"folded line", "\"a\r\n b\" <sip:bob@host>", "a b", "sip:bob@host"},
+	    {"utf-8", QString::fromUtf8("\"Zoë 日本 🎉\" <sip:zoe@host>"), QString::fromUtf8("Zoë 日本 🎉"), "sip:zoe@host"},
+	    {"empty quoted name", R"("" <sip:bob@host>)", "", "sip:bob@host"},
+	    {"no name", "<sip:bob@host>;tag=x", "", "sip:bob@host"},
+	    {"no blank before <", R"("Bob"<sip:bob@host>)", "Bob", "sip:bob@host"},
+	    {"bare address", "sip:bob@host", "", "sip:bob@host"},
+	    {"token name with spaces", "Bob  de la Smith <sip:bob@host>", "Bob  de la Smith", "sip:bob@host"},
+	    {"%40 in the user", R"("B" <sip:b%40c@host>)", "B", "sip:b%40c@host"},
+	    {"300 characters", "\"" + longName + "\" <sip:bob@host>", longName, "sip:bob@host"},
+	    {"quoted parameter holding >", R"(<sip:bob@host>;+sip.instance="<urn:uuid:1>")", "", "sip:bob@host"},
+	};
+	for (const auto &row : rows)
+		QTest::newRow(row.row) << row.input << row.name << row.uri;
+}
+
+void TestAddress::namesOfTheGrammar() {
+	QFETCH(QString, input);
+	QFETCH(QString, displayName);
+	QFETCH(QString, uri);
+	const auto address = make(input);
+	QVERIFY(address);
+	QCOMPARE(str(address->getDisplayName()), displayName);
+	QCOMPARE(str(address->asStringUriOnly()), uri);
+	const auto reread = make(str(address->asString()));
+	QVERIFY2(reread, address->asString().c_str());
+	QCOMPARE(str(reread->getDisplayName()), displayName);
+	QCOMPARE(reread->asString(), address->asString());
+}
+
+void TestAddress::nameThatIsNotUtf8IsRefused() {
+	QVERIFY(!Factory::get()->createAddress("\"\xff\" <sip:a@b>"));
+	QVERIFY(!Factory::get()->createAddress("\xc3 <sip:a@b>"));
+	QVERIFY(Factory::get()->createAddress("\xc3\xa9 <sip:a@b>"));
 }
 
 void TestAddress::equality_data() {

@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -14,6 +16,7 @@
 
 #include "ZrtpPair.h"
 #include "vantrope/LoggingService.h"
+#include "vantrope/zrtp/ZrtpKeyDerivation.h"
 
 using namespace vantrope;
 using namespace vantrope::zrtp;
@@ -105,6 +108,9 @@ private slots:
 	void cacheFileIsPrivateAndReplacedAtomically();
 	void damagedCacheFileReadsAsEmpty_data();
 	void damagedCacheFileReadsAsEmpty();
+	void derivationMatchesAnIndependentComputation_data();
+	void derivationMatchesAnIndependentComputation();
+	void crc32cMatchesItsCheckValues();
 
 private:
 	std::string path(const char *name) const { return mDir->filePath(name).toStdString(); }
@@ -575,6 +581,107 @@ void TestZrtp::damagedCacheFileReadsAsEmpty() {
 	// The new ZID was saved whole in its place.
 	ZidCache reread(name);
 	QVERIFY(reread.zid() == damaged.zid());
+}
+
+namespace {
+// RFC 6189's KDF (§4.5.1), s0 (§4.4.1.4), sasvalue (§4.5.2) and its B32 rendering (§5.1.6), computed by
+// Python's hashlib and hmac from the same inputs: "name hex" lines, the rendering as text.
+constexpr const char *ReferenceDerivation = R"(
+import hashlib, hmac, sys
+zi, zr, th, dh = (bytes.fromhex(a) for a in sys.argv[1:5])
+s1 = bytes.fromhex(sys.argv[5]) if sys.argv[5] != '-' else None
+word = lambda n: n.to_bytes(4, 'big')
+def kdf(ki, label, context, bits):
+    return hmac.new(ki, word(1) + label + b'\x00' + context + word(bits), hashlib.sha256).digest()[:bits // 8]
+context = zi + zr + th
+s0 = hashlib.sha256(word(1) + dh + b'ZRTP-HMAC-KDF' + zi + zr + th
+                    + (word(len(s1)) + s1 if s1 else word(0)) + word(0) + word(0)).digest()
+sasvalue = kdf(s0, b'SAS', context, 256)[:4]
+bits = ''.join(format(b, '08b') for b in sasvalue)[:20]
+print('context', context.hex())
+print('s0', s0.hex())
+print('sessionkey', kdf(s0, b'ZRTP Session Key', context, 256).hex())
+print('zrtpkey', kdf(s0, b'Initiator ZRTP key', context, 128).hex())
+print('salt', kdf(s0, b'Responder SRTP master salt', context, 112).hex())
+print('sasvalue', sasvalue.hex())
+print('b32', ''.join('ybndrfg8ejkmcpqxot1uwisza345h769'[int(bits[i:i + 5], 2)] for i in range(0, 20, 5)))
+)";
+
+template <size_t N> std::array<uint8_t, N> filled(uint8_t first) {
+	std::array<uint8_t, N> bytes{};
+	for (size_t i = 0; i < N; ++i)
+		bytes[i] = uint8_t(first + 7 * i);
+	return bytes;
+}
+
+QString hex(ByteView bytes) {
+	return QString::fromStdString(toHex(bytes));
+}
+} // namespace
+
+void TestZrtp::derivationMatchesAnIndependentComputation_data() {
+	QTest::addColumn<int>("seed");
+	QTest::addColumn<int>("dhSize");
+	QTest::addColumn<bool>("retained");
+	QTest::newRow("X25519, no retained secret") << 1 << 32 << false;
+	QTest::newRow("P-256, a retained secret") << 40 << 32 << true;
+	QTest::newRow("DH-3072, no retained secret") << 200 << 384 << false;
+	QTest::newRow("DH-3072, a retained secret") << 255 << 384 << true;
+}
+
+void TestZrtp::derivationMatchesAnIndependentComputation() {
+	QFETCH(int, seed);
+	QFETCH(int, dhSize);
+	QFETCH(bool, retained);
+	const Zid zidI = filled<12>(uint8_t(seed)), zidR = filled<12>(uint8_t(seed + 1));
+	const Hash totalHash = filled<32>(uint8_t(seed + 2));
+	Bytes dhResult(static_cast<size_t>(dhSize));
+	for (size_t i = 0; i < dhResult.size(); ++i)
+		dhResult[i] = uint8_t(seed * 3 + i);
+	const std::optional<Hash> s1 = retained ? std::optional<Hash>(filled<32>(uint8_t(seed + 3))) : std::nullopt;
+
+	QProcess python;
+	python.start("python3", {"-c", ReferenceDerivation, hex(zidI), hex(zidR), hex(totalHash), hex(dhResult),
+	                         s1 ? hex(*s1) : QString("-")});
+	QVERIFY(python.waitForFinished(10000));
+	QCOMPARE(python.exitCode(), 0);
+	QMap<QString, QString> expected;
+	for (const auto &line : QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+		expected.insert(line.section(' ', 0, 0), line.section(' ', 1));
+
+	const Bytes context = kdfContext(zidI, zidR, totalHash);
+	const Hash s0 = deriveS0(dhResult, zidI, zidR, totalHash, s1);
+	QCOMPARE(hex(context), expected["context"]);
+	QCOMPARE(hex(s0), expected["s0"]);
+	QCOMPARE(hex(kdf(s0, "ZRTP Session Key", context, 256)), expected["sessionkey"]);
+	QCOMPARE(hex(kdf(s0, "Initiator ZRTP key", context, 128)), expected["zrtpkey"]);
+	QCOMPARE(hex(kdf(s0, "Responder SRTP master salt", context, 112)), expected["salt"]);
+	const uint32_t sas = sasValue(s0, context);
+	QCOMPARE(QString("%1").arg(sas, 8, 16, QChar('0')), expected["sasvalue"]);
+	QCOMPARE(QString::fromStdString(sasBase32(sas)), expected["b32"]);
+}
+
+void TestZrtp::crc32cMatchesItsCheckValues() {
+	// The standard check values (RFC 3720 B.4 and the CRC catalogue's "123456789").
+	QCOMPARE(crc32c(Bytes(32, 0)), 0x8A9136AAu);
+	QCOMPARE(crc32c(Bytes(32, 0xFF)), 0x62A8AB43u);
+	QCOMPARE(crc32c(view("123456789")), 0xE3069283u);
+	QCOMPARE(crc32c({}), 0u);
+	// A bitwise reference over inputs of every length up to a few words.
+	const auto reference = [](ByteView data) {
+		uint32_t crc = 0xFFFFFFFFu;
+		for (uint8_t byte : data) {
+			crc ^= byte;
+			for (int bit = 0; bit < 8; ++bit)
+				crc = (crc >> 1) ^ (0x82F63B78u & (0u - (crc & 1u)));
+		}
+		return ~crc;
+	};
+	Bytes data;
+	for (int length = 0; length < 70; ++length) {
+		QCOMPARE(crc32c(data), reference(data));
+		data.push_back(uint8_t(length * 37 + 11));
+	}
 }
 
 QTEST_GUILESS_MAIN(TestZrtp)

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <optional>
 #include <strings.h>
 #include <vector>
 
@@ -24,13 +25,15 @@ std::string trim(const std::string &text) {
 }
 
 
-std::vector<std::pair<std::string, std::string>> headerLines(const std::string &block) {
+// Empty for a block with a CR or LF that does not end a line: CPIM's lines end with CRLF alone.
+std::optional<std::vector<std::pair<std::string, std::string>>> headerLines(const std::string &block) {
 	std::vector<std::pair<std::string, std::string>> headers;
 	size_t at = 0;
 	while (at < block.size()) {
 		size_t end = block.find("\r\n", at);
 		if (end == std::string::npos) end = block.size();
 		const std::string line = block.substr(at, end - at);
+		if (line.find_first_of("\r\n") != std::string::npos) return std::nullopt;
 		const size_t colon = line.find(':');
 		if (colon != std::string::npos) headers.emplace_back(trim(line.substr(0, colon)), trim(line.substr(colon + 1)));
 		at = end + 2;
@@ -104,14 +107,15 @@ bool parseEnvelope(const std::string &text, Envelope &envelope) {
 	const size_t split = text.find("\r\n\r\n");
 	if (split == std::string::npos) return false;
 	const auto headers = headerLines(text.substr(0, split));
+	if (!headers) return false;
 	std::map<std::string, std::string> prefixes; // prefix -> namespace
-	for (const auto &[name, value] : headers)
+	for (const auto &[name, value] : *headers)
 		if (same(name, "NS")) {
 			const size_t space = value.find(' ');
 			if (space != std::string::npos) prefixes[trim(value.substr(0, space))] = unbracket(value.substr(space + 1));
 		}
 	bool sawFrom = false;
-	for (const auto &[name, value] : headers) {
+	for (const auto &[name, value] : *headers) {
 		const size_t dot = name.find('.');
 		const std::string space = dot == std::string::npos ? std::string() : prefixes[name.substr(0, dot)];
 		const std::string local = dot == std::string::npos ? name : name.substr(dot + 1);
@@ -148,8 +152,10 @@ bool parseEnvelope(const std::string &text, Envelope &envelope) {
 	const size_t partStart = split + 4;
 	const size_t partSplit = text.find("\r\n\r\n", partStart);
 	if (!sawFrom || partSplit == std::string::npos) return false;
+	const auto partHeaders = headerLines(text.substr(partStart, partSplit - partStart));
+	if (!partHeaders) return false;
 	size_t length = std::string::npos;
-	for (const auto &[name, value] : headerLines(text.substr(partStart, partSplit - partStart))) {
+	for (const auto &[name, value] : *partHeaders) {
 		if (same(name, "Content-Type"))
 			envelope.contentType = value;
 		else if (same(name, "Content-Disposition"))

@@ -12,19 +12,6 @@
 namespace vantrope::internal {
 
 namespace {
-bool isValidUtf8(const std::string &text) {
-	size_t i = 0;
-	while (i < text.size()) {
-		const auto c = static_cast<unsigned char>(text[i]);
-		size_t extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 99;
-		if (extra == 99 || i + extra >= text.size() + (extra == 0 ? 1 : 0)) return false;
-		for (size_t k = 1; k <= extra; ++k)
-			if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
-		i += extra + 1;
-	}
-	return true;
-}
-
 std::string headerParam(const std::string &contentType, const std::string &name) {
 	const std::string lowered = lower(contentType);
 	size_t at = lowered.find(name + "=");
@@ -115,9 +102,9 @@ void SipMessaging::answer(int pending, int status) {
 int SipMessaging::checkMessageBody(const std::string &contentType, const std::string &body) {
 	const std::string type = lower(contentType.substr(0, contentType.find(';')));
 	if (type.empty()) return body.empty() ? 400 : 415;
-	if (type == "text/plain") return isValidUtf8(body) ? 0 : 400;
+	if (type == "text/plain") return isUtf8(body) ? 0 : 400;
 	if (type == "text/calendar") {
-		if (!isValidUtf8(body)) return 400;
+		if (!isUtf8(body)) return 400;
 		icalcomponent *calendar = icalparser_parse_string(body.c_str());
 		const bool valid = calendar && icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
 		if (calendar) icalcomponent_free(calendar);
@@ -130,7 +117,7 @@ int SipMessaging::checkMessageBody(const std::string &contentType, const std::st
 	}
 	if (type == "application/vnd.gsma.rcs-ft-http+xml" || type == "application/im-iscomposing+xml" ||
 	    type == "message/imdn+xml")
-		return isValidUtf8(body) ? 0 : 400;
+		return isUtf8(body) ? 0 : 400;
 	if (type == "message/cpim") {
 		wire::Envelope envelope;
 		if (!wire::parseEnvelope(body, envelope)) return 400;

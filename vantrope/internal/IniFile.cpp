@@ -80,12 +80,13 @@ IniParseResult parseIni(const std::string &data) {
 		const std::string text = trimmed(line);
 		if (text.empty() || text[0] == '#' || text[0] == ';') continue;
 		if (text[0] == '[') {
-			if (text.back() != ']' || text.size() < 3) {
+			const std::string name = text.back() == ']' ? trimmed(text.substr(1, text.size() - 2)) : std::string();
+			// "[ ]" names no section either: it could not be written back.
+			if (name.empty()) {
 				result.errors.push_back("line " + std::to_string(lineNumber) + ": bad section header");
 				current = nullptr;
 				continue;
 			}
-			const std::string name = trimmed(text.substr(1, text.size() - 2));
 			current = nullptr;
 			for (auto &section : result.sections)
 				if (section.name == name) current = &section;

@@ -5,14 +5,9 @@
 
 namespace vantrope::internal {
 
-int OptionsResponder::listen() {
-	return sip_listen(mListener.out(), mStack.sip(), true, &OptionsResponder::onRequest, this);
-}
-
-bool OptionsResponder::onRequest(const struct sip_msg *msg, void *arg) {
+bool OptionsResponder::take(const struct sip_msg *msg) {
 	if (pl_strcmp(&msg->met, "OPTIONS") != 0) return false;
-	auto *self = static_cast<OptionsResponder *>(arg);
-	sip_treplyf(nullptr, nullptr, self->mStack.sip(), msg, false, 200, "OK",
+	sip_treplyf(nullptr, nullptr, stack().sip(), msg, false, 200, "OK",
 	            "Allow: %s\r\nAccept: %s\r\nSupported: %s\r\nContent-Length: 0\r\n\r\n", kAllowedMethods,
 	            kAcceptedTypes, kSupportedOptions);
 	return true;

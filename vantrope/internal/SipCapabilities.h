@@ -8,6 +8,8 @@ inline constexpr const char *kAllowedMethods = "INVITE, ACK, CANCEL, BYE, OPTION
 inline constexpr const char *kAcceptedTypes = "application/sdp, text/plain, text/calendar, multipart/mixed, "
                                               "multipart/related, application/vnd.gsma.rcs-ft-http+xml, "
                                               "application/dtmf-relay, message/sipfrag";
+// The event packages we notify: only "refer", in the dialog of a REFER we took (RFC 3515).
+inline constexpr const char *kServedEvents = "refer";
 // Option tags (RFC 3261 §19.2) we implement.
 inline constexpr const char *kSupportedOptions = "replaces";
 

@@ -9,7 +9,8 @@ SipServices::SipServices(SipStack &stack, const Events &events) :
     mFocus(stack, events.messages), mConferenceSubscriptions(stack, "conference", "application/conference-info+xml", "Conference"),
     mPresence(stack),
     mMwi(stack, "message-summary", "application/simple-message-summary", "Voicemail"),
-    mPresenceSubscriptions(stack, "presence", "application/pidf+xml", "Presence"), mOptions(stack) {}
+    mPresenceSubscriptions(stack, "presence", "application/pidf+xml", "Presence"), mOptions(stack),
+    mSubscribe(stack) {}
 
 SipServices::~SipServices() {
 	close();
@@ -21,6 +22,7 @@ int SipServices::listen() {
 	mCalls.setFocus(&mFocus);
 	if (const int messages = mMessages.listen(); !error) error = messages;
 	if (const int options = mOptions.listen(); !error) error = options;
+	if (const int subscribe = mSubscribe.listen(); !error) error = subscribe;
 	// Last: the calls take the NOTIFYs of their transfers before the subscriptions see them.
 	if (const int events = mStack.listenForEvents(); !error) error = events;
 	return error;
@@ -32,6 +34,7 @@ void SipServices::close() {
 	mCalls.closeAll();
 	mMessages.close();
 	mOptions.close();
+	mSubscribe.close();
 }
 
 void SipServices::setTransactionTimeout(uint32_t ms) {

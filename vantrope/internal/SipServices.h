@@ -9,6 +9,7 @@
 #include "vantrope/chat/SipMessaging.h"
 #include "vantrope/internal/EventSubscriber.h"
 #include "vantrope/internal/OptionsResponder.h"
+#include "vantrope/internal/SubscribeResponder.h"
 #include "vantrope/presence/PresencePublisher.h"
 
 namespace vantrope::internal {
@@ -16,8 +17,8 @@ namespace vantrope::internal {
 class SipStack;
 
 // What a core does on the SIP stack besides registering: calls, instant
-// messages, presence publication, voicemail and presence subscriptions and the OPTIONS answer. Made by the engine
-// once the stack is open, used in the network thread only, and destroyed before
+// messages, presence publication, voicemail and presence subscriptions and the OPTIONS and SUBSCRIBE answers.
+// Made by the engine once the stack is open, used in the network thread only, and destroyed before
 // the stack closes.
 class SipServices {
 public:
@@ -60,6 +61,7 @@ private:
 	EventSubscriber mMwi;
 	EventSubscriber mPresenceSubscriptions;
 	OptionsResponder mOptions;
+	SubscribeResponder mSubscribe;
 };
 
 } // namespace vantrope::internal

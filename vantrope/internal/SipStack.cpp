@@ -7,6 +7,7 @@
 #include <openssl/x509v3.h>
 #include <sys/socket.h>
 
+#include "vantrope/internal/AddressScreen.h"
 #include "vantrope/internal/Log.h"
 
 // Exported by libre 1.1.0 but missing from its headers: the context's SSL_CTX.
@@ -50,9 +51,10 @@ int SipStack::listenForEvents() {
 	return mSip ? sipevent_listen(mEvents.out(), mSip.get(), 32, 32, nullptr, nullptr) : EINVAL;
 }
 
-bool SipStack::onRequest(const struct sip_msg *msg, void *) {
+bool SipStack::onRequest(const struct sip_msg *msg, void *arg) {
 	sendWithoutDelay(msg);
-	return false; // handled by the services' own listeners
+	// Otherwise handled by the services' own listeners, which come after this one.
+	return AddressScreen::refuse(static_cast<SipStack *>(arg)->sip(), msg);
 }
 
 void SipStack::sendWithoutDelay(const struct sip_msg *msg) {

@@ -1,5 +1,7 @@
 #include "vantrope/internal/SipText.h"
 
+#include <QString>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cctype>
 #include <re.h>
@@ -14,6 +16,12 @@ std::string lower(std::string value) {
 	std::transform(value.begin(), value.end(), value.begin(),
 	               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
 	return value;
+}
+
+bool isUtf8(const std::string &value) {
+	QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+	const QString decoded = decoder(QByteArrayView(value.data(), static_cast<qsizetype>(value.size())));
+	return !decoder.hasError();
 }
 
 std::string requestUriOf(const struct mbuf *request) {

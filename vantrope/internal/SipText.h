@@ -11,6 +11,8 @@ namespace vantrope::internal {
 std::string text(const struct pl &value);
 // ASCII lower case: SIP tokens, schemes and parameter names compare without case.
 std::string lower(std::string value);
+// Whether the bytes are UTF-8, as SIP's text (display names, bodies) must be.
+bool isUtf8(const std::string &value);
 // The Request-URI of a request being written ("METHOD uri SIP/2.0" first); empty when not there yet.
 std::string requestUriOf(const struct mbuf *request);
 

@@ -49,9 +49,11 @@ int DtlsSrtp::listen(struct udp_sock *socket) {
 
 bool DtlsSrtp::setPeer(const std::string &fingerprint, Role role) {
 	const size_t space = fingerprint.find(' ');
-	if (space == std::string::npos) return false;
+	// A name and blanks with no digest after them is as unreadable as no blank at all.
+	const size_t digestStart = space == std::string::npos ? space : fingerprint.find_first_not_of(' ', space);
+	if (digestStart == std::string::npos) return false;
 	const std::string name = fingerprint.substr(0, space);
-	const auto digest = digestBytes(fingerprint.substr(fingerprint.find_first_not_of(' ', space)));
+	const auto digest = digestBytes(fingerprint.substr(digestStart));
 	const bool sha256 = strcasecmp(name.c_str(), "sha-256") == 0 && digest.size() == 32;
 	const bool sha1 = strcasecmp(name.c_str(), "sha-1") == 0 && digest.size() == 20;
 	if (!sha256 && !sha1) return false;

@@ -127,9 +127,10 @@ void SearchRun::start(
 		// "*" asks a directory for everyone, whatever its minimum of characters.
 		const std::string text = mRequest.filter.empty() ? "*" : mRequest.filter;
 		for (const auto &[directory, client] : directories) {
-			client->search(text, [weak = weak_from_this(), directory](const directory::LdapSearchOutcome &outcome) {
-				if (const auto self = weak.lock()) self->onDirectoryAnswered(directory, outcome);
-			});
+			client->search(
+			    text, [weak = weak_from_this(), directory = directory](const directory::LdapSearchOutcome &outcome) {
+				    if (const auto self = weak.lock()) self->onDirectoryAnswered(directory, outcome);
+			    });
 		}
 	}
 	if (mDirectoriesPending > 0) return;

@@ -6,11 +6,11 @@
 #include <openssl/crypto.h>
 
 #include "vantrope/internal/Log.h"
+#include "vantrope/zrtp/ZrtpKeyDerivation.h"
 
 namespace vantrope::zrtp {
 
 namespace {
-constexpr const char B32Alphabet[] = "ybndrfg8ejkmcpqxot1uwisza345h769";
 constexpr uint32_t NeverExpires = 0xFFFFFFFF;
 
 void wipe(Bytes &secret) {
@@ -26,11 +26,6 @@ uint32_t randomBelow(uint32_t bound) {
 	uint32_t value = 0;
 	randomBytes({reinterpret_cast<uint8_t *>(&value), sizeof value});
 	return value % bound;
-}
-
-void putWord(Bytes &out, uint32_t value) {
-	const uint8_t bytes[] = {uint8_t(value >> 24), uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value)};
-	out.insert(out.end(), bytes, bytes + 4);
 }
 
 std::string hexCode(uint32_t code) {
@@ -416,24 +411,12 @@ void ZrtpSession::deriveKeys(const Bytes &dhResult) {
 	const Zid &zidR = mInitiator ? mPeerHello->zid : mCache->zid();
 	const Bytes &responderHello = mInitiator ? mPeerHelloRaw : mHello;
 	const Hash totalHash = sha256({responderHello, mCommit, mDhPart1, mDhPart2});
-	Bytes context(zidI.begin(), zidI.end());
-	context.insert(context.end(), zidR.begin(), zidR.end());
-	context.insert(context.end(), totalHash.begin(), totalHash.end());
+	const Bytes context = kdfContext(zidI, zidR, totalHash);
 
 	std::optional<Hash> s1 = sharedSecret();
 	mSecretMatched = s1.has_value();
 	mMismatch = !s1 && (mSecrets.rs1 || mSecrets.rs2);
-	// s0 = hash(counter | DHResult | "ZRTP-HMAC-KDF" | ZIDi | ZIDr | total_hash | len(s1) | s1 | len(s2) | len(s3)),
-	// with no auxiliary (s2) nor PBX (s3) secret.
-	Bytes lengths;
-	putWord(lengths, s1 ? uint32_t(s1->size()) : 0);
-	Bytes tail;
-	putWord(tail, 0);
-	putWord(tail, 0);
-	Bytes counter;
-	putWord(counter, 1);
-	Hash s0 = sha256({counter, dhResult, view("ZRTP-HMAC-KDF"), zidI, zidR, totalHash, lengths,
-	                  s1 ? ByteView(*s1) : ByteView(), tail});
+	Hash s0 = deriveS0(dhResult, zidI, zidR, totalHash, s1);
 	if (s1) wipe(*s1);
 
 	auto derive = [&](std::string_view label, unsigned bits) { return kdf(s0, label, context, bits); };
@@ -451,13 +434,7 @@ void ZrtpSession::deriveKeys(const Bytes &dhResult) {
 	mSrtpR.insert(mSrtpR.end(), salt.begin(), salt.end());
 	wipe(salt);
 	mNewSecret = derive("retained secret", 256);
-	// B32: the leftmost 20 bits of the SAS hash, five bits a character.
-	const Bytes sasHash = derive("SAS", 256);
-	const uint32_t sasValue = uint32_t(sasHash[0]) << 24 | uint32_t(sasHash[1]) << 16 | uint32_t(sasHash[2]) << 8 |
-	                          sasHash[3];
-	mSas.clear();
-	for (int i = 0; i < 4; ++i)
-		mSas += B32Alphabet[(sasValue >> (27 - 5 * i)) & 31];
+	mSas = sasBase32(sasValue(s0, context));
 	wipe(s0);
 }
 
@@ -488,7 +465,7 @@ void ZrtpSession::becomeSecure() {
 	outcome.remoteToken = mInitiator ? mSas.substr(2, 2) : mSas.substr(0, 2);
 	std::vector<std::string> choices = {outcome.remoteToken};
 	while (choices.size() < 4) {
-		const std::string decoy = {B32Alphabet[randomBelow(32)], B32Alphabet[randomBelow(32)]};
+		const std::string decoy = {base32Character(randomBelow(32)), base32Character(randomBelow(32))};
 		if (std::find(choices.begin(), choices.end(), decoy) == choices.end()) choices.push_back(decoy);
 	}
 	for (size_t i = choices.size() - 1; i > 0; --i)
