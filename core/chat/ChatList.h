@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/abstract/AbstractObject.h"
+#include "base/proxy/HandleCache.h"
 #include "base/proxy/ListProxy.h"
 
 #include <QHash>
@@ -69,7 +70,7 @@ private:
 	QList<QSharedPointer<ChatCore>> mPublishedChats;
 	QString mPublishedFilter;
 	// The handle data() gave for each row, while the QML engine keeps it.
-	mutable QHash<const ChatCore *, QPointer<ChatGui>> mHandles;
+	HandleCache<ChatCore, ChatGui> mHandles;
 
 	DECLARE_ABSTRACT_OBJECT
 };

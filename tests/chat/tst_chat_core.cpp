@@ -82,12 +82,11 @@ private slots:
 		QCOMPARE(mChat->getLastMessageState(), VantropeEnums::ChatMessageState::StateIdle);
 		QCOMPARE(mChat->getParticipantsAddresses().size(), 2);
 		QCOMPARE(mChat->getParticipantsAddresses().first(), bobUri);
-		// Each read makes new handles.
+		// Each read gives the same handles while the participants stay.
 		const QVariantList handles = mChat->getParticipantsGui();
-		const QVariantList again = mChat->getParticipantsGui();
 		QCOMPARE(handles.size(), 2);
-		QVERIFY(handles.first().value<QObject *>() != again.first().value<QObject *>());
-		for (const auto &handle : handles + again)
+		QCOMPARE(mChat->getParticipantsGui(), handles);
+		for (const auto &handle : handles)
 			delete handle.value<QObject *>();
 
 		// A handle made in the SIP thread ends up in the GUI thread, over the same conversation.
