@@ -23,8 +23,8 @@ QStringList names(const QAbstractItemModel &model) {
 	QStringList found;
 	for (int row = 0; row < model.rowCount(); ++row) {
 		auto *gui = model.data(model.index(row, 0), 0).value<AccountDeviceGui *>();
+		// The row's own handle, which the list keeps for the next read: not this reader's to delete.
 		found << (gui ? gui->getCore()->getDeviceName() : QString("?"));
-		delete gui;
 	}
 	return found;
 }

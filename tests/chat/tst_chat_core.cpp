@@ -136,11 +136,10 @@ private slots:
 		QCOMPARE(mChat->getComposingAddress(), mBob.uri());
 		QCOMPARE(mBobNews->received.size(), size_t(1)); // the blank text never went
 
-		// Two reads of the last message: two handles over one message.
+		// Two reads of the last message: one handle.
 		std::unique_ptr<ChatMessageGui> first(mChat->getLastMessageGui());
-		std::unique_ptr<ChatMessageGui> second(mChat->getLastMessageGui());
-		QVERIFY(first && second && first.get() != second.get());
-		QCOMPARE(first->getCore(), second->getCore());
+		QVERIFY(first);
+		QCOMPARE(mChat->getLastMessageGui(), first.get());
 
 		// Marked read once the window the user last used is active, however often asked before.
 		QQuickWindow window;
