@@ -289,5 +289,16 @@ public:
 	// "[Utils]: <message>", for the static functions' logs.
 	static QString logLine(const QString &message);
 
+	//----------------------------------------------------------------------------------------------
+	// Rules of what the views read and show (UtilsViewRules.cpp), GUI thread, pure: forwards to
+	// SipDestination, SetupTransport and FileSize with the views' loose argument types.
+
+	// Empty for anything but a text.
+	Q_INVOKABLE static QString normalizeSipDestination(const QVariant &raw);
+	// An absent server or selection counts as empty.
+	Q_INVOKABLE static QString resolveSetupTransport(const QVariant &server, const QVariant &selection);
+	// An absent size counts as 0.
+	Q_INVOKABLE static QString formatSize(const QVariant &size);
+
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -2,7 +2,9 @@
 
 #include "base/proxy/Proxy.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 
 // A list model over items of type T, one row per item. Every change is one
 // bracketed notification: a batch of items is a single insertion.
@@ -85,10 +87,76 @@ public:
 
 	virtual bool removeAt(int row, const QModelIndex &parent = QModelIndex()) { return removeRows(row, 1, parent); }
 
+	// A reload: every row may be new.
 	virtual void replaceItems(const QList<T> &items) {
 		beginResetModel();
 		mList = items;
 		endResetModel();
+	}
+
+	// The rows become `items`, announced row by row: rows whose key left are removed, new keys
+	// inserted, kept keys moved to their new place, and a kept key that comes with another item
+	// changes its row (dataChanged). Keys must be unique on each side; where they are not, the
+	// list is reloaded.
+	template <class KeyOf> void updateItems(const QList<T> &items, KeyOf keyOf) {
+		using Key = decltype(keyOf(items.value(0)));
+		QSet<Key> wanted;
+		for (const auto &item : items)
+			wanted.insert(keyOf(item));
+		QSet<Key> present;
+		for (const auto &item : std::as_const(mList))
+			present.insert(keyOf(item));
+		if (wanted.size() != items.size() || present.size() != mList.size()) {
+			replaceItems(items);
+			return;
+		}
+		// Removals, last run first, so the rows before stay where they are.
+		for (int row = static_cast<int>(mList.size()) - 1; row >= 0;) {
+			if (wanted.contains(keyOf(mList.at(row)))) {
+				--row;
+				continue;
+			}
+			int first = row;
+			while (first > 0 && !wanted.contains(keyOf(mList.at(first - 1))))
+				--first;
+			beginRemoveRows(QModelIndex(), first, row);
+			for (int i = row; i >= first; --i)
+				present.remove(keyOf(mList.takeAt(i)));
+			endRemoveRows();
+			row = first - 1;
+		}
+		// What is left is in the new list: moves, runs of insertions and changed rows, in order.
+		for (int row = 0; row < items.size();) {
+			const Key key = keyOf(items.at(row));
+			if (!present.contains(key)) {
+				int last = row;
+				while (last + 1 < items.size() && !present.contains(keyOf(items.at(last + 1))))
+					++last;
+				beginInsertRows(QModelIndex(), row, last);
+				for (int i = row; i <= last; ++i)
+					mList.insert(i, items.at(i));
+				endInsertRows();
+				row = last + 1;
+				continue;
+			}
+			if (keyOf(mList.at(row)) != key) {
+				int from = row + 1;
+				while (keyOf(mList.at(from)) != key)
+					++from;
+				beginMoveRows(QModelIndex(), from, from, QModelIndex(), row);
+				mList.move(from, row);
+				endMoveRows();
+			}
+			if (!(mList.at(row) == items.at(row))) {
+				mList[row] = items.at(row);
+				emit dataChanged(index(row), index(row));
+			}
+			++row;
+		}
+	}
+	// Rows keyed by the item itself.
+	void updateItems(const QList<T> &items) {
+		updateItems(items, [](const T &item) { return item; });
 	}
 
 protected:

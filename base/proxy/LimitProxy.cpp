@@ -142,9 +142,13 @@ SortFilterProxy *LimitProxy::getSourceProxy() const {
 	return qobject_cast<SortFilterProxy *>(sourceModel());
 }
 
-void LimitProxy::onSourceRowsInserted() {
-	// A full page grows with each arrival, so no visible row is pushed out.
-	if (mMaxDisplayItems > 0 && getSourceCount() >= mMaxDisplayItems) setMaxDisplayItems(mMaxDisplayItems + 1);
+void LimitProxy::onSourceRowsInserted(const QModelIndex &, int first, int last) {
+	// A full page grows with each arrival, so no visible row is pushed out. A batch is one
+	// arrival, and grows the page only when the rows before it and its first row fill it: a
+	// batch that lands in a short page (a first result list) fills the page and stops there.
+	const int arrived = last - first + 1;
+	if (mMaxDisplayItems > 0 && getSourceCount() - arrived + 1 >= mMaxDisplayItems)
+		setMaxDisplayItems(mMaxDisplayItems + 1);
 }
 
 void LimitProxy::onSourceRowsRemoved() {

@@ -63,7 +63,7 @@ protected:
 	int mDisplayItemsStep = 5;
 
 private:
-	void onSourceRowsInserted();
+	void onSourceRowsInserted(const QModelIndex &parent, int first, int last);
 	void onSourceRowsRemoved();
 	int getSourceCount() const;
 	// Rows shown out of `rows` under `limit`.

@@ -33,6 +33,7 @@ QSharedPointer<AccountDeviceList> AccountDeviceList::create() {
 
 AccountDeviceList::AccountDeviceList() : ListProxy(nullptr) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	mHandles.follow(this);
 }
 
 AccountDeviceList::~AccountDeviceList() {
@@ -152,7 +153,7 @@ QVariant AccountDeviceList::data(const QModelIndex &index, int role) const {
 	if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= rowCount() || role != 0)
 		return QVariant();
 	auto device = qSharedPointerObjectCast<AccountDeviceCore>(mList.at(index.row()));
-	return device ? QVariant::fromValue(new AccountDeviceGui(device)) : QVariant();
+	return device ? QVariant::fromValue(mHandles.get(device)) : QVariant();
 }
 
 //--------------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/abstract/AbstractObject.h"
+#include "base/proxy/HandleCache.h"
 #include "base/proxy/ListProxy.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountDeviceCore.h"
@@ -77,6 +78,8 @@ private:
 	void connectServicesModel(const std::shared_ptr<AccountManagerServicesModel> &model);
 	void postDevicesRequest();
 	void postDeletion(QPointer<AccountDeviceCore> device);
+
+	HandleCache<AccountDeviceCore, AccountDeviceGui> mHandles;
 
 	QSharedPointer<AccountCore> mAccount;
 	std::shared_ptr<AccountManagerServicesModel> mServicesModel;

@@ -21,11 +21,15 @@ void AccountDeviceProxy::connectDeviceList() {
 
 AccountGui *AccountDeviceProxy::getAccount() const {
 	auto account = mDeviceList->getAccount();
-	return account ? new AccountGui(account) : nullptr;
+	return mAccountHandle.get(account);
 }
 
 void AccountDeviceProxy::setAccount(AccountGui *account) {
-	mDeviceList->setAccount(account ? account->getSharedCore() : nullptr);
+	const auto core = account ? account->getSharedCore() : nullptr;
+	if (core == mDeviceList->getAccount()) return;
+	mAccountHandle.clear();
+	mDeviceList->setAccount(core);
+	emit accountChanged();
 }
 
 void AccountDeviceProxy::setQmlName(const QString &name) {

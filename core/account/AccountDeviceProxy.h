@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/abstract/AbstractObject.h"
+#include "base/proxy/HandleCache.h"
 #include "base/proxy/LimitProxy.h"
 #include "base/proxy/SortFilterProxy.h"
 #include "core/account/AccountDeviceGui.h"
@@ -31,7 +32,7 @@ public:
 	explicit AccountDeviceProxy(QObject *parent = nullptr);
 	~AccountDeviceProxy() override;
 
-	// A new handle over the list's account; null without one.
+	// One handle over the list's account while it stays; null without one.
 	AccountGui *getAccount() const;
 	void setAccount(AccountGui *account);
 	QString getQmlName() const { return mQmlName; }
@@ -55,6 +56,7 @@ private:
 
 	QString mQmlName;
 	QSharedPointer<AccountDeviceList> mDeviceList;
+	HandleCache<AccountCore, AccountGui> mAccountHandle;
 
 	DECLARE_ABSTRACT_OBJECT
 };

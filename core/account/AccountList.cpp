@@ -26,6 +26,7 @@ QSharedPointer<AccountList> AccountList::create() {
 AccountList::AccountList(QObject *parent) : ListProxy(parent) {
 	Thread::checkMainThread(getClassName());
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	mHandles.follow(this);
 }
 
 AccountList::~AccountList() {
@@ -108,7 +109,6 @@ void AccountList::applyAccounts(const QList<QSharedPointer<AccountCore>> &accoun
 	rows.reserve(accounts.size());
 	for (const auto &account : accounts)
 		rows << account;
-	mHandles.clear();
 	replaceItems(rows);
 	setHaveAccount(!rows.isEmpty());
 	setDefaultAccount(defaultAccount);
@@ -127,14 +127,11 @@ QVariant AccountList::data(const QModelIndex &index, int role) const {
 		return QVariant();
 	auto account = qSharedPointerObjectCast<AccountCore>(mList.at(index.row()));
 	if (!account) return QVariant();
-	// Owned by the QML engine once it has it; made again when it collected it.
-	QPointer<AccountGui> &handle = mHandles[account.get()];
-	if (!handle) handle = new AccountGui(account);
-	return QVariant::fromValue(handle.data());
+	return QVariant::fromValue(mHandles.get(account));
 }
 
 AccountGui *AccountList::getDefaultAccount() const {
-	return mDefaultAccount ? new AccountGui(mDefaultAccount) : nullptr;
+	return mHandles.get(mDefaultAccount);
 }
 
 void AccountList::setDefaultAccount(QSharedPointer<AccountCore> account) {
@@ -157,7 +154,7 @@ void AccountList::setInitialized(bool initialized) {
 
 AccountGui *AccountList::firstAccount() const {
 	for (const auto &item : mList)
-		if (auto account = qSharedPointerObjectCast<AccountCore>(item)) return new AccountGui(account);
+		if (auto account = qSharedPointerObjectCast<AccountCore>(item)) return mHandles.get(account);
 	return nullptr;
 }
 

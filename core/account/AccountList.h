@@ -1,13 +1,12 @@
 #pragma once
 
 #include "base/abstract/AbstractObject.h"
+#include "base/proxy/HandleCache.h"
 #include "base/proxy/ListProxy.h"
 
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
 
-#include <QHash>
-#include <QPointer>
 #include <QSharedPointer>
 #include <memory>
 
@@ -32,8 +31,10 @@ public:
 
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
-	// A new handle on every call; null without a default account.
+	// The default account's row handle; null without a default account.
 	AccountGui *getDefaultAccount() const;
+	// The row handle of `account`, the one data() gives.
+	AccountGui *getHandle(const QSharedPointer<AccountCore> &account) const { return mHandles.get(account); }
 	QSharedPointer<AccountCore> getDefaultAccountCore() const { return mDefaultAccount; }
 	void setDefaultAccount(QSharedPointer<AccountCore> account);
 	bool getHaveAccount() const { return mHaveAccount; }
@@ -63,7 +64,7 @@ private:
 	                   bool isInitialization);
 
 	// The handle data() gave for each row, while it lives: the same row reads the same, as views expect.
-	mutable QHash<const AccountCore *, QPointer<AccountGui>> mHandles;
+	HandleCache<AccountCore, AccountGui> mHandles;
 	QSharedPointer<AccountCore> mDefaultAccount;
 	bool mHaveAccount = false;
 	bool mInitialized = false;

@@ -56,7 +56,8 @@ void AccountProxy::setSourceModel(QAbstractItemModel *model) {
 AccountGui *AccountProxy::getDefaultAccount() {
 	if (!mDefaultAccount)
 		if (auto *list = accountList()) mDefaultAccount = list->getDefaultAccountCore();
-	return mDefaultAccount ? new AccountGui(mDefaultAccount) : nullptr;
+	auto *list = accountList();
+	return list ? list->getHandle(mDefaultAccount) : nullptr;
 }
 
 bool AccountProxy::getHaveAccount() const {

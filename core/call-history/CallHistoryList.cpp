@@ -27,6 +27,7 @@ QSharedPointer<CallHistoryList> CallHistoryList::create() {
 CallHistoryList::CallHistoryList(QObject *parent) : ListProxy(parent) {
 	Thread::checkMainThread(getClassName());
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	mHandles.follow(this);
 }
 
 CallHistoryList::~CallHistoryList() {
@@ -104,7 +105,6 @@ void CallHistoryList::load() {
 
 void CallHistoryList::apply(const QList<QSharedPointer<QObject>> &entries) {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
-	mHandles.clear();
 	replaceItems(entries);
 }
 
@@ -122,7 +122,6 @@ bool CallHistoryList::isOfDefaultAccount(const std::shared_ptr<vantrope::Core> &
 void CallHistoryList::removeAllEntries() {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
 	resetData();
-	mHandles.clear();
 	emit lRemoveAllEntries();
 }
 
@@ -170,8 +169,5 @@ QVariant CallHistoryList::data(const QModelIndex &index, int role) const {
 		return QVariant();
 	auto entry = qSharedPointerObjectCast<CallHistoryCore>(mList.at(index.row()));
 	if (!entry) return QVariant();
-	// Owned by the QML engine once it has it; made again when it collected it.
-	QPointer<CallHistoryGui> &handle = mHandles[entry.get()];
-	if (!handle) handle = new CallHistoryGui(entry);
-	return QVariant::fromValue(handle.data());
+	return QVariant::fromValue(mHandles.get(entry));
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "base/abstract/AbstractObject.h"
+#include "base/proxy/HandleCache.h"
 #include "base/proxy/ListProxy.h"
 #include "core/call-history/CallHistoryCore.h"
 #include "core/call-history/CallHistoryGui.h"
 
-#include <QHash>
-#include <QPointer>
 #include <QSharedPointer>
 #include <memory>
 
@@ -55,7 +54,7 @@ private:
 	void apply(const QList<QSharedPointer<QObject>> &entries);
 
 	// The handle data() gave for each row, while it lives: a row reads the same each time.
-	mutable QHash<const CallHistoryCore *, QPointer<CallHistoryGui>> mHandles;
+	HandleCache<CallHistoryCore, CallHistoryGui> mHandles;
 	QSharedPointer<CoreConnection> mCoreModelConnection;
 
 	DECLARE_ABSTRACT_OBJECT

@@ -275,7 +275,7 @@ void CallCore::setTransferState(VantropeEnums::CallState state) {
 }
 
 ConferenceGui *CallCore::getConferenceGui() const {
-	return mConferenceCore ? new ConferenceGui(mConferenceCore) : nullptr;
+	return mConferenceHandle.current(mConferenceCore);
 }
 
 void CallCore::setConference(const QSharedPointer<ConferenceCore> &conference) {
@@ -298,7 +298,7 @@ void CallCore::setConferenceVideoLayout(VantropeEnums::ConferenceLayout layout) 
 }
 
 VideoSourceDescriptorGui *CallCore::getVideoSourceDescriptorGui() const {
-	return mVideoSourceDescriptorCore ? new VideoSourceDescriptorGui(mVideoSourceDescriptorCore) : nullptr;
+	return mVideoSourceDescriptorHandle.current(mVideoSourceDescriptorCore);
 }
 
 void CallCore::setVideoSourceDescriptor(const QSharedPointer<VideoSourceDescriptorCore> &descriptor) {

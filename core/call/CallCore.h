@@ -2,6 +2,7 @@
 
 #include "base/abstract/AbstractObject.h"
 #include "base/enums/VantropeEnums.h"
+#include "base/proxy/HandleCache.h"
 #include "core/call/AudioStats.h"
 #include "core/call/VideoStats.h"
 #include "core/call/ZrtpStats.h"
@@ -237,6 +238,8 @@ private:
 	QSharedPointer<ModelConnection> mCallModelConnection;
 	QSharedPointer<ConferenceCore> mConferenceCore;
 	QSharedPointer<VideoSourceDescriptorCore> mVideoSourceDescriptorCore;
+	HandleCache<ConferenceCore, ConferenceGui> mConferenceHandle;
+	HandleCache<VideoSourceDescriptorCore, VideoSourceDescriptorGui> mVideoSourceDescriptorHandle;
 	std::shared_ptr<MagicSearchModel> mRemoteMagicSearchModel;
 	QSharedPointer<SafeConnection<CallCore, MagicSearchModel>> mRemoteMagicSearchConnection;
 	// A start of recording was asked and not answered yet.

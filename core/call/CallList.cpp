@@ -146,7 +146,7 @@ void CallList::onCallCoreStateChanged() {
 }
 
 CallGui *CallList::getCurrentCall() const {
-	return mCurrentCall ? new CallGui(mCurrentCall) : nullptr;
+	return mCurrentCallHandle.current(mCurrentCall);
 }
 
 void CallList::setCurrentCall(CallGui *call) {

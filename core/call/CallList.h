@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/abstract/AbstractObject.h"
+#include "base/proxy/HandleCache.h"
 #include "base/proxy/ListProxy.h"
 
 #include <QHash>
@@ -67,6 +68,7 @@ private:
 	bool mHaveCall = false;
 	bool mHaveNonAdminMeeting = false;
 	QSharedPointer<CallCore> mCurrentCall;
+	HandleCache<CallCore, CallGui> mCurrentCallHandle;
 	QSharedPointer<SafeConnection<CallList, CoreModel>> mModelConnection;
 	// One handle per row, owned by the list, so that views and testers see stable row data.
 	mutable QHash<const QObject *, QPointer<CallGui>> mHandles;

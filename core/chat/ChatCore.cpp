@@ -226,7 +226,7 @@ void ChatCore::storeEphemeralLifetime(int lifetime) {
 // The last message.
 
 ChatMessageGui *ChatCore::getLastMessageGui() const {
-	return mLastMessage ? new ChatMessageGui(mLastMessage) : nullptr;
+	return mLastMessageHandle.current(mLastMessage);
 }
 
 QString ChatCore::getLastMessageText() const {

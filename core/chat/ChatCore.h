@@ -2,6 +2,7 @@
 
 #include "base/abstract/AbstractObject.h"
 #include "base/enums/VantropeEnums.h"
+#include "base/proxy/HandleCache.h"
 
 #include <QDateTime>
 #include <QList>
@@ -23,6 +24,7 @@ class ChatMessageContentCore;
 class CoreModel;
 class EventLogCore;
 class ParticipantCore;
+class ParticipantGui;
 template <class A, class B> class SafeConnection;
 Q_MOC_INCLUDE("core/chat/ChatMessageGui.h")
 Q_MOC_INCLUDE("core/chat/ChatMessageContentCore.h")
@@ -218,9 +220,11 @@ private:
 	bool mMuted = false;
 	bool mMeAdmin = false;
 	QList<QSharedPointer<ParticipantCore>> mParticipants;
+	HandleCache<ParticipantCore, ParticipantGui> mParticipantHandles;
 	VantropeEnums::ChatRoomState mChatRoomState = VantropeEnums::ChatRoomState::None;
 	std::shared_ptr<ChatModel> mChatModel;
 	QSharedPointer<ChatMessageCore> mLastMessage;
+	HandleCache<ChatMessageCore, ChatMessageGui> mLastMessageHandle;
 	QSharedPointer<ModelConnection> mChatModelConnection;
 	QSharedPointer<CoreConnection> mCoreModelConnection;
 

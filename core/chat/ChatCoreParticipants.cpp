@@ -26,13 +26,14 @@ ChatCore::buildParticipants(const std::shared_ptr<vantrope::ChatRoom> &chatRoom)
 void ChatCore::setParticipants(QList<QSharedPointer<ParticipantCore>> participants) {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
 	mParticipants = std::move(participants);
+	mParticipantHandles.clear();
 	emit participantsChanged();
 }
 
 QVariantList ChatCore::getParticipantsGui() const {
 	QVariantList handles;
 	for (const auto &participant : mParticipants)
-		handles << QVariant::fromValue(new ParticipantGui(participant));
+		handles << QVariant::fromValue(mParticipantHandles.get(participant));
 	return handles;
 }
 

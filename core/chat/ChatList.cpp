@@ -99,10 +99,7 @@ QVariant ChatList::data(const QModelIndex &index, int role) const {
 		return QVariant();
 	auto chat = qSharedPointerObjectCast<ChatCore>(mList.at(index.row()));
 	if (!chat) return QVariant();
-	// Owned by the QML engine once it has it; made again when it collected it.
-	QPointer<ChatGui> &handle = mHandles[chat.get()];
-	if (!handle) handle = new ChatGui(chat);
-	return QVariant::fromValue(static_cast<QObject *>(handle.data()));
+	return QVariant::fromValue(static_cast<QObject *>(mHandles.get(chat)));
 }
 
 // Any number of requests during a load give one more load, once its rows are in.

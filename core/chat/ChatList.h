@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/abstract/AbstractObject.h"
+#include "base/proxy/HandleCache.h"
 #include "base/proxy/ListProxy.h"
 
 #include <QHash>
@@ -73,7 +74,7 @@ private:
 	mutable QMutex mPublishedMutex;
 	QList<QSharedPointer<ChatCore>> mPublishedChats;
 	// The handle data() gave for each row, while the QML engine keeps it.
-	mutable QHash<const ChatCore *, QPointer<ChatGui>> mHandles;
+	HandleCache<ChatCore, ChatGui> mHandles;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -31,6 +31,7 @@ QSharedPointer<ChatMessageContentList> ChatMessageContentList::create() {
 ChatMessageContentList::ChatMessageContentList(QObject *parent) : ListProxy(parent) {
 	Thread::checkMainThread(getClassName());
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	mHandles.follow(this);
 }
 
 ChatMessageContentList::~ChatMessageContentList() {
@@ -66,12 +67,12 @@ void ChatMessageContentList::load() {
 		});
 		connect(raw, &ChatMessageContentCore::thumbnailChanged, this, &ChatMessageContentList::lUpdate);
 	}
-	beginResetModel();
-	mList.clear();
-	mHandles.clear();
+	// A thumbnail that changed, or the same message again, keeps its rows and their handles.
+	QList<QSharedPointer<QObject>> rows;
+	rows.reserve(contents.size());
 	for (const auto &content : contents)
-		mList.append(content);
-	endResetModel();
+		rows.append(content);
+	updateItems(rows);
 }
 
 void ChatMessageContentList::setChatMessageCore(QSharedPointer<ChatMessageCore> message) {
@@ -88,8 +89,12 @@ void ChatMessageContentList::setChatMessageGui(ChatMessageGui *message) {
 	setChatMessageCore(message ? message->getSharedCore() : nullptr);
 }
 
+ChatMessageContentGui *ChatMessageContentList::getHandle(const QSharedPointer<ChatMessageContentCore> &content) const {
+	return mHandles.get(content);
+}
+
 ChatMessageGui *ChatMessageContentList::getChatMessageGui() const {
-	return mMessage ? new ChatMessageGui(mMessage) : nullptr;
+	return mMessageHandle.current(mMessage);
 }
 
 //--------------------------------------------------------------------------------------------------

@@ -33,6 +33,8 @@ public:
 	void setChatMessageCore(QSharedPointer<ChatMessageCore> message);
 	void setChatMessageGui(ChatMessageGui *message);
 	ChatMessageGui *getChatMessageGui() const;
+	// The row handle of `content`, the one data() gives.
+	ChatMessageContentGui *getHandle(const QSharedPointer<ChatMessageContentCore> &content) const;
 
 signals:
 	void lAddFiles(QStringList paths);
@@ -45,6 +47,7 @@ private:
 
 	QSharedPointer<ChatMessageCore> mMessage;
 	HandleCache<ChatMessageContentCore, ChatMessageContentGui> mHandles;
+	HandleCache<ChatMessageCore, ChatMessageGui> mMessageHandle;
 	QSharedPointer<SafeConnection<ChatMessageContentList, CoreModel>> mConnection;
 
 	DECLARE_ABSTRACT_OBJECT

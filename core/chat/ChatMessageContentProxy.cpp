@@ -37,7 +37,7 @@ ChatMessageContentGui *ChatMessageContentProxy::getChatMessageContentAtIndex(int
 	auto *sortFilter = getSourceProxy();
 	const int row = sortFilter->mapToSource(mapToSource(proxyIndex)).row();
 	auto content = mList->getAt(row).objectCast<ChatMessageContentCore>();
-	return content ? new ChatMessageContentGui(content) : nullptr;
+	return mList->getHandle(content);
 }
 
 void ChatMessageContentProxy::addFiles(const QStringList &paths) {

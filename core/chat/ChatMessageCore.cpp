@@ -156,7 +156,7 @@ QList<Reaction> ChatMessageCore::readReactions(const std::shared_ptr<vantrope::C
 }
 
 ChatMessageContentGui *ChatMessageCore::getVoiceRecordingContent() const {
-	return new ChatMessageContentGui(mVoiceRecordingContent);
+	return mVoiceRecordingHandle.current(mVoiceRecordingContent);
 }
 
 //--------------------------------------------------------------------------------------------------

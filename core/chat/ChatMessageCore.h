@@ -2,6 +2,7 @@
 
 #include "base/abstract/AbstractObject.h"
 #include "base/enums/VantropeEnums.h"
+#include "base/proxy/HandleCache.h"
 #include "core/chat/ImdnStatus.h"
 #include "core/chat/Reaction.h"
 
@@ -202,6 +203,7 @@ private:
 	VantropeEnums::ChatMessageState mMessageState = VantropeEnums::ChatMessageState::StateIdle;
 	QList<QSharedPointer<ChatMessageContentCore>> mContents;
 	QSharedPointer<ChatMessageContentCore> mVoiceRecordingContent;
+	HandleCache<ChatMessageContentCore, ChatMessageContentGui> mVoiceRecordingHandle;
 	std::shared_ptr<ChatMessageModel> mModel;
 	QSharedPointer<ModelConnection> mConnection;
 

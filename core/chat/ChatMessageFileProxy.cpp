@@ -19,7 +19,7 @@ ChatMessageFileProxy::~ChatMessageFileProxy() {
 
 ChatGui *ChatMessageFileProxy::getChatGui() const {
 	const auto chat = mList->getChatCore();
-	return chat ? new ChatGui(chat) : nullptr;
+	return mChatHandle.current(chat);
 }
 
 void ChatMessageFileProxy::setChatGui(ChatGui *chat) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "base/abstract/AbstractObject.h"
+#include "base/proxy/HandleCache.h"
 #include "base/proxy/LimitProxy.h"
 #include "base/proxy/SortFilterProxy.h"
 
 #include <QSharedPointer>
 
+class ChatCore;
 class ChatGui;
 class ChatMessageFileList;
 Q_MOC_INCLUDE("core/chat/ChatGui.h")
@@ -39,6 +41,7 @@ signals:
 
 private:
 	QSharedPointer<ChatMessageFileList> mList;
+	HandleCache<ChatCore, ChatGui> mChatHandle;
 
 	DECLARE_ABSTRACT_OBJECT
 };

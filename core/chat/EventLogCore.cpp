@@ -97,7 +97,7 @@ EventLogCore::~EventLogCore() = default;
 void EventLogCore::setSelf(QSharedPointer<EventLogCore>) {}
 
 ChatMessageGui *EventLogCore::getChatMessageGui() const {
-	return mChatMessage ? new ChatMessageGui(mChatMessage) : nullptr;
+	return mChatMessageHandle.current(mChatMessage);
 }
 
 void EventLogCore::computeEventDetails(const std::shared_ptr<vantrope::EventLog> &event,

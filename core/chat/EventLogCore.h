@@ -2,6 +2,7 @@
 
 #include "base/abstract/AbstractObject.h"
 #include "base/enums/VantropeEnums.h"
+#include "base/proxy/HandleCache.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -62,6 +63,7 @@ private:
 
 	QString mId;
 	QSharedPointer<ChatMessageCore> mChatMessage;
+	HandleCache<ChatMessageCore, ChatMessageGui> mChatMessageHandle;
 	QSharedPointer<CallHistoryCore> mCallHistory;
 	VantropeEnums::EventLogType mType = VantropeEnums::EventLogType::None;
 	bool mHandled = false;

@@ -88,8 +88,12 @@ void EventLogList::setChatCore(QSharedPointer<ChatCore> chat) {
 	emit chatGuiChanged();
 }
 
+EventLogGui *EventLogList::getHandle(const QSharedPointer<EventLogCore> &event) const {
+	return mHandles.get(event);
+}
+
 ChatGui *EventLogList::getChatGui() const {
-	return mChat ? new ChatGui(mChat) : nullptr;
+	return mChatHandle.current(mChat);
 }
 
 std::shared_ptr<ChatModel> EventLogList::currentChatModel() const {

@@ -41,13 +41,15 @@ public:
 	// clearing of its history follow at once.
 	void setChatGui(ChatGui *chat);
 	void setChatCore(QSharedPointer<ChatCore> chat);
-	// A new handle owned by the script engine at each call, null without a conversation.
+	// One handle owned by the script engine while the conversation stays, null without one.
 	ChatGui *getChatGui() const;
 	QSharedPointer<ChatCore> getChatCore() const { return mChat; }
 	void setDisplayItemsStep(int step);
 	int getDisplayItemsStep() const { return mDisplayStep; }
 	void displayMore();
 	QSharedPointer<EventLogCore> getEventAt(int row) const;
+	// The row handle of `event`, the one data() gives.
+	EventLogGui *getHandle(const QSharedPointer<EventLogCore> &event) const;
 
 	// SIP thread: appends the history down to `target` (and a few older events).
 	// New events of the room, inserted at the top one after the other.
@@ -103,6 +105,7 @@ private:
 	static constexpr unsigned kRangeFilters = 18;
 	QSharedPointer<EventLogCore> mLastSearchResult;
 	HandleCache<EventLogCore, EventLogGui> mHandles;
+	HandleCache<ChatCore, ChatGui> mChatHandle;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -71,10 +71,7 @@ int EventLogProxy::getCount() const {
 
 ChatGui *EventLogProxy::getChatGui() const {
 	auto *list = sourceList();
-	const auto chat = list ? list->getChatCore() : nullptr;
-	if (!chat) return nullptr;
-	if (!mChatHandle || mChatHandle->getCore() != chat.get()) mChatHandle = list->getChatGui();
-	return mChatHandle;
+	return list ? list->getChatGui() : nullptr;
 }
 
 void EventLogProxy::setChatGui(ChatGui *chat) {
@@ -130,7 +127,7 @@ void EventLogProxy::loadUntil(int index) {
 EventLogGui *EventLogProxy::getEventAtIndex(int i) const {
 	auto *list = sourceList();
 	const auto event = list ? list->getEventAt(toSourceRow(i)) : nullptr;
-	return event ? new EventLogGui(event) : nullptr;
+	return event ? list->getHandle(event) : nullptr;
 }
 
 int EventLogProxy::findFirstUnreadIndex() {

@@ -68,8 +68,6 @@ private:
 	int toProxyRow(int sourceRow) const;
 
 	QSharedPointer<EventLogList> mList;
-	// The handle last read, while the script engine keeps it and it is on the shown conversation.
-	mutable QPointer<ChatGui> mChatHandle;
 	int mInitialDisplayItems = -1;
 	int mMaxDisplayItems = -1;
 	int mDisplayItemsStep = 5;

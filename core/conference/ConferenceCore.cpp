@@ -145,11 +145,11 @@ void ConferenceCore::setSelf(QSharedPointer<ConferenceCore> me) {
 // GUI thread
 
 ParticipantDeviceGui *ConferenceCore::getActiveSpeakerDeviceGui() const {
-	return mActiveSpeakerDevice ? new ParticipantDeviceGui(mActiveSpeakerDevice) : nullptr;
+	return mActiveSpeakerHandle.current(mActiveSpeakerDevice);
 }
 
 ParticipantGui *ConferenceCore::getMeGui() const {
-	return new ParticipantGui(mMe);
+	return mMeHandle.current(mMe);
 }
 
 qlonglong ConferenceCore::getElapsedSeconds() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/abstract/AbstractObject.h"
+#include "base/proxy/HandleCache.h"
 #include "vantrope/Conference.h"
 
 #include <QDateTime>
@@ -108,6 +109,8 @@ private:
 	std::shared_ptr<ConferenceModel> mConferenceModel;
 	QSharedPointer<ParticipantDeviceCore> mActiveSpeakerDevice;
 	QSharedPointer<ParticipantCore> mMe;
+	HandleCache<ParticipantDeviceCore, ParticipantDeviceGui> mActiveSpeakerHandle;
+	HandleCache<ParticipantCore, ParticipantGui> mMeHandle;
 	int mParticipantDeviceCount = 0;
 	bool mIsReady = false;
 	bool mIsRecording = false;

@@ -21,6 +21,7 @@ QSharedPointer<CarddavList> CarddavList::create() {
 
 CarddavList::CarddavList(QObject *parent) : DirectoryList(parent) {
 	Thread::checkMainThread(getClassName());
+	mHandles.follow(this);
 }
 
 CarddavList::~CarddavList() {
@@ -49,7 +50,7 @@ QList<QSharedPointer<QObject>> CarddavList::buildItems() const {
 }
 
 QVariant CarddavList::makeGui(const QSharedPointer<QObject> &item) const {
-	return QVariant::fromValue(new CarddavGui(item.objectCast<CarddavCore>()));
+	return QVariant::fromValue(mHandles.get(item.objectCast<CarddavCore>()));
 }
 
 void CarddavList::removeFromCore(QObject *item) {

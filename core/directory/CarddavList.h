@@ -1,6 +1,10 @@
 #pragma once
 
+#include "base/proxy/HandleCache.h"
 #include "core/directory/DirectoryList.h"
+
+class CarddavCore;
+class CarddavGui;
 
 // The CardDAV address books of the core, one CarddavCore per row. Rebuilt on
 // request and after every removal of a friend list from the core.
@@ -19,4 +23,7 @@ protected:
 	QVariant makeGui(const QSharedPointer<QObject> &item) const override;
 
 	DECLARE_ABSTRACT_OBJECT
+
+private:
+	HandleCache<CarddavCore, CarddavGui> mHandles;
 };

@@ -12,7 +12,7 @@ template <class A, class B> class SafeConnection;
 // The configured directories of one kind (LDAP servers, CardDAV address
 // books) in the GUI thread: rebuilt as a whole in the SIP thread on each
 // lUpdate and swapped in with one model reset, never changed row by row.
-// Role 0 gives a new QML handle over the row's object on every read.
+// Role 0 gives one QML handle over the row's object while the row stays.
 class DirectoryList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
@@ -34,7 +34,7 @@ protected:
 	explicit DirectoryList(QObject *parent = nullptr);
 	// SIP thread: one object per directory of the core, in the core's order.
 	virtual QList<QSharedPointer<QObject>> buildItems() const = 0;
-	// A new handle, owned by the QML engine, over a row's object.
+	// The row's handle, owned by the QML engine, made at its first read.
 	virtual QVariant makeGui(const QSharedPointer<QObject> &item) const = 0;
 
 	QSharedPointer<SafeConnection<DirectoryList, CoreModel>> mConnection;

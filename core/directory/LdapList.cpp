@@ -20,6 +20,7 @@ QSharedPointer<LdapList> LdapList::create() {
 
 LdapList::LdapList(QObject *parent) : DirectoryList(parent) {
 	Thread::checkMainThread(getClassName());
+	mHandles.follow(this);
 }
 
 LdapList::~LdapList() {
@@ -36,7 +37,7 @@ QList<QSharedPointer<QObject>> LdapList::buildItems() const {
 }
 
 QVariant LdapList::makeGui(const QSharedPointer<QObject> &item) const {
-	return QVariant::fromValue(new LdapGui(item.objectCast<LdapCore>()));
+	return QVariant::fromValue(mHandles.get(item.objectCast<LdapCore>()));
 }
 
 void LdapList::removeFromCore(QObject *item) {

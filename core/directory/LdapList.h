@@ -1,6 +1,10 @@
 #pragma once
 
+#include "base/proxy/HandleCache.h"
 #include "core/directory/DirectoryList.h"
+
+class LdapCore;
+class LdapGui;
 
 // The LDAP directories of the core, one LdapCore per row. Rebuilt on request
 // only: saving or removing a configuration shows at the next update.
@@ -18,4 +22,7 @@ protected:
 	QVariant makeGui(const QSharedPointer<QObject> &item) const override;
 
 	DECLARE_ABSTRACT_OBJECT
+
+private:
+	HandleCache<LdapCore, LdapGui> mHandles;
 };

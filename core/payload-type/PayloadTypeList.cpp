@@ -25,6 +25,7 @@ QSharedPointer<PayloadTypeList> PayloadTypeList::create() {
 
 PayloadTypeList::PayloadTypeList(QObject *parent) : ListProxy(parent) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	mHandles.follow(this);
 }
 
 PayloadTypeList::~PayloadTypeList() {
@@ -60,7 +61,7 @@ void PayloadTypeList::setSelf(QSharedPointer<PayloadTypeList> me) {
 
 QVariant PayloadTypeList::data(const QModelIndex &index, int role) const {
 	if (!hasItem(index, role) || index.column() != 0) return QVariant();
-	return QVariant::fromValue(new PayloadTypeGui(mList.at(index.row()).objectCast<PayloadTypeCore>()));
+	return QVariant::fromValue(mHandles.get(mList.at(index.row()).objectCast<PayloadTypeCore>()));
 }
 
 bool PayloadTypeList::isDownloadable(int row) const {

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "base/abstract/AbstractObject.h"
+#include "base/proxy/HandleCache.h"
 #include "base/proxy/ListProxy.h"
 
 #include <QSharedPointer>
 
 class CoreModel;
 class PayloadTypeCore;
+class PayloadTypeGui;
 template <class A, class B> class SafeConnection;
 
 // The codecs of the core, then the downloadable codecs the core does not
 // offer yet; rebuilt as a whole in the SIP thread on each lUpdate. Role 0
-// gives a new PayloadTypeGui on every read.
+// gives one PayloadTypeGui per row while the row stays.
 class PayloadTypeList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
@@ -30,6 +32,7 @@ signals:
 
 private:
 	QSharedPointer<SafeConnection<PayloadTypeList, CoreModel>> mConnection;
+	HandleCache<PayloadTypeCore, PayloadTypeGui> mHandles;
 
 	DECLARE_ABSTRACT_OBJECT
 };

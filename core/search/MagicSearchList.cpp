@@ -37,6 +37,7 @@ QSharedPointer<MagicSearchList> MagicSearchList::create() {
 MagicSearchList::MagicSearchList(QObject *parent) : ListProxy(parent) {
 	Thread::checkMainThread(getClassName());
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	mHandles.follow(this);
 }
 
 MagicSearchList::~MagicSearchList() {
@@ -216,7 +217,8 @@ void MagicSearchList::setResults(const QList<QSharedPointer<FriendCore>> &contac
 	items.reserve(contacts.size());
 	for (const auto &contact : contacts)
 		items << contact;
-	replaceItems(items);
+	// Kept records keep their rows; the others come and go row by row.
+	updateItems(items);
 	// A kept record is wired to this list already, for as long as it lives: a record dropped
 	// from the rows meanwhile only finds nothing to remove or re-sort.
 	for (const auto &contact : fresh)
@@ -243,7 +245,7 @@ void MagicSearchList::onFriendCreated(const QSharedPointer<FriendCore> &contact)
 		if (rowModel && newModel && rowModel->getFriend() == newModel->getFriend()) return;
 	}
 	add(contact);
-	emit friendCreated(getCount() - 1, new FriendGui(contact));
+	emit friendCreated(getCount() - 1, mHandles.get(contact));
 }
 
 void MagicSearchList::setSearch(const QString &text) {
@@ -316,11 +318,15 @@ int MagicSearchList::findFriendIndexByAddress(const QString &address) const {
 	return -1;
 }
 
+FriendGui *MagicSearchList::getHandle(const QSharedPointer<FriendCore> &contact) const {
+	return mHandles.get(contact);
+}
+
 QVariant MagicSearchList::data(const QModelIndex &index, int role) const {
 	if (!index.isValid() || index.row() < 0 || index.row() >= mList.size()) return {};
 	auto contact = mList.at(index.row()).objectCast<FriendCore>();
 	if (!contact) return {};
-	if (role == 0) return QVariant::fromValue(new FriendGui(contact));
+	if (role == 0) return QVariant::fromValue(mHandles.get(contact));
 	if (role == 1) return contact->getIsStored() || contact->getIsLdap() || contact->getIsCardDAV();
 	return {};
 }

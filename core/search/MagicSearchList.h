@@ -2,6 +2,7 @@
 
 #include "base/abstract/AbstractObject.h"
 #include "base/enums/VantropeEnums.h"
+#include "base/proxy/HandleCache.h"
 #include "base/proxy/ListProxy.h"
 #include "base/thread/SafeConnection.h"
 
@@ -63,6 +64,8 @@ public:
 	// The row's record without touching its reference count: the proxies read it for every comparison.
 	FriendCore *contactAt(int row) const;
 	QSharedPointer<FriendCore> findFriendByAddress(const QString &address) const;
+	// The row handle of `contact`, the one data() gives.
+	FriendGui *getHandle(const QSharedPointer<FriendCore> &contact) const;
 	int findFriendIndexByAddress(const QString &address) const;
 
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -92,6 +95,7 @@ private:
 	mutable QMutex mSharedMutex;
 	QString mSearchFilter = QStringLiteral("*");
 	bool mShowMe = false;
+	HandleCache<FriendCore, FriendGui> mHandles;
 	// GUI thread: the request whose answer may fill the rows. A request, or an emptied search,
 	// makes every earlier answer late.
 	int mGeneration = 0;

@@ -133,7 +133,7 @@ FriendGui *MagicSearchProxy::findFriendByAddress(const QString &address) const {
 	auto *layer = inner();
 	auto *list = layer ? qobject_cast<MagicSearchList *>(layer->sourceModel()) : nullptr;
 	auto contact = list ? list->findFriendByAddress(address) : nullptr;
-	return contact ? new FriendGui(contact) : nullptr;
+	return list ? list->getHandle(contact) : nullptr;
 }
 
 int MagicSearchProxy::loadUntil(const QString &address) {

@@ -23,8 +23,8 @@ QStringList names(const QAbstractItemModel &model) {
 	QStringList found;
 	for (int row = 0; row < model.rowCount(); ++row) {
 		auto *gui = model.data(model.index(row, 0), 0).value<AccountDeviceGui *>();
+		// The row's own handle, which the list keeps for the next read: not this reader's to delete.
 		found << (gui ? gui->getCore()->getDeviceName() : QString("?"));
-		delete gui;
 	}
 	return found;
 }
@@ -145,12 +145,12 @@ void TestAccountDevices::devicesAreShownNewestFirst() {
 	std::unique_ptr<AccountGui> shown(devices.proxy.getAccount());
 	QCOMPARE(shown->getCore(), mAlice.get());
 
-	// Each read gives a new handle over the same device; nothing outside the rows or role 0.
+	// Each read gives the row's one handle, as does the account; nothing outside the rows or role 0.
+	QCOMPARE(devices.proxy.getAccount(), shown.get());
 	const QModelIndex first = devices.list()->index(0, 0);
 	std::unique_ptr<AccountDeviceGui> one(devices.list()->data(first, 0).value<AccountDeviceGui *>());
-	std::unique_ptr<AccountDeviceGui> two(devices.list()->data(first, 0).value<AccountDeviceGui *>());
-	QVERIFY(one.get() != two.get());
-	QCOMPARE(one->getCore(), two->getCore());
+	QVERIFY(one);
+	QCOMPARE(devices.list()->data(first, 0).value<AccountDeviceGui *>(), one.get());
 	QVERIFY(!devices.list()->data(first, Qt::UserRole).isValid());
 	QVERIFY(!devices.list()->data(devices.list()->index(2, 0), 0).isValid());
 	QVERIFY(!devices.list()->data(QModelIndex(), 0).isValid());

@@ -167,12 +167,11 @@ void TestAccountList::dataGivesTheRowsHandle() {
 	auto *second = qobject_cast<AccountGui *>(mList->data(row, 0).value<QObject *>());
 	QVERIFY(second);
 	QCOMPARE(second->getCore(), account.data());
-	// The default account is a new handle on every read.
+	// The default account is its row's handle.
 	inSipThread([]() { core()->setDefaultAccount(core()->getAccountList().front()); });
 	settle();
-	std::unique_ptr<AccountGui> a(mList->getDefaultAccount()), b(mList->getDefaultAccount());
-	QVERIFY(a && b && a != b);
-	QCOMPARE(a->getCore(), b->getCore());
+	QCOMPARE(mList->getDefaultAccount(), second);
+	QCOMPARE(mList->getDefaultAccount(), second);
 	delete second;
 }
 

@@ -276,7 +276,7 @@ void TestCallList::proxyFiltersAndHidesTheCurrentCall() {
 		proxy.setFilterText(text);
 		QVERIFY2(proxy.rowCount() == rows, qPrintable(text));
 	}
-	// The list's current call reaches the proxy one turn of the event loop later, as a new handle.
+	// The list's current call reaches the proxy one turn of the event loop later, as its handle.
 	QSignalSpy current(&proxy, &CallProxy::currentCallChanged);
 	emit withBob->lAccept(false);
 	QTRY_COMPARE_WITH_TIMEOUT(mList->getCurrentCallCore(), withBob, 5000);

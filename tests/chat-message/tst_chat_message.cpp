@@ -184,14 +184,17 @@ private slots:
 		QCOMPARE(contents.at(0)->getFileOffset(), quint64(0));
 	}
 
-	void handlesAreNewAtEachRead() {
+	// One handle while QML keeps it; one it let go of is made again.
+	void handlesAreKeptBetweenReads() {
 		auto event = eventCore(sendFromApp(mPeer, "Handles"));
 		auto *first = event->getChatMessageGui();
-		auto *second = event->getChatMessageGui();
-		QVERIFY(first && second && first != second);
-		QCOMPARE(first->getCore(), second->getCore());
+		QVERIFY(first);
+		QCOMPARE(event->getChatMessageGui(), first);
+		const auto *message = first->getCore();
 		delete first;
-		delete second;
+		std::unique_ptr<ChatMessageGui> again(event->getChatMessageGui());
+		QVERIFY(again);
+		QCOMPARE(again->getCore(), message);
 	}
 
 private:

@@ -83,12 +83,11 @@ private slots:
 		QCOMPARE(mChat->getLastMessageState(), VantropeEnums::ChatMessageState::StateIdle);
 		QCOMPARE(mChat->getParticipantsAddresses().size(), 2);
 		QCOMPARE(mChat->getParticipantsAddresses().first(), bobUri);
-		// Each read makes new handles.
+		// Each read gives the same handles while the participants stay.
 		const QVariantList handles = mChat->getParticipantsGui();
-		const QVariantList again = mChat->getParticipantsGui();
 		QCOMPARE(handles.size(), 2);
-		QVERIFY(handles.first().value<QObject *>() != again.first().value<QObject *>());
-		for (const auto &handle : handles + again)
+		QCOMPARE(mChat->getParticipantsGui(), handles);
+		for (const auto &handle : handles)
 			delete handle.value<QObject *>();
 
 		// A handle made in the SIP thread ends up in the GUI thread, over the same conversation.
@@ -138,11 +137,10 @@ private slots:
 		QCOMPARE(mChat->getComposingAddress(), mBob.uri());
 		QCOMPARE(mBobNews->received.size(), size_t(1)); // the blank text never went
 
-		// Two reads of the last message: two handles over one message.
+		// Two reads of the last message: one handle.
 		std::unique_ptr<ChatMessageGui> first(mChat->getLastMessageGui());
-		std::unique_ptr<ChatMessageGui> second(mChat->getLastMessageGui());
-		QVERIFY(first && second && first.get() != second.get());
-		QCOMPARE(first->getCore(), second->getCore());
+		QVERIFY(first);
+		QCOMPARE(mChat->getLastMessageGui(), first.get());
 
 		// Marked read once the window the user last used is active, however often asked before.
 		QQuickWindow window;

@@ -150,8 +150,7 @@ void TestConference::mergedCallsShowTheirConference() {
 	QVERIFY(me->isAdmin());
 	QVERIFY(me->getSipAddress().startsWith("sip:me@127.0.0.1"));
 	std::unique_ptr<ParticipantGui> meGui(conference->getMeGui());
-	std::unique_ptr<ParticipantGui> meAgain(conference->getMeGui());
-	QVERIFY(meGui.get() != meAgain.get());
+	QCOMPARE(conference->getMeGui(), meGui.get());
 	QCOMPARE(meGui->getCore(), me.get());
 	// No speaker is measured: the first device that is not the local user's is shown.
 	const QString first = fromSipThread([]() {

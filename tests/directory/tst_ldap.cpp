@@ -305,8 +305,7 @@ void TestLdap::listSortsAndRebuildsOnRequest() {
 	accountfixture::readHandlesAsText<LdapGui>([](LdapGui &gui) { return gui.getCore()->getSipDomain(); });
 	LdapProxy proxy;
 	{
-		// Rows change by whole resets here. (Each read makes a new handle, so the tester's
-		// comparison of a row's data across a row removal cannot hold: it watches the resets only.)
+		// Rows change by whole resets here.
 		QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
 		QTRY_COMPARE(proxy.getCount(), 3);
 		proxy.updateView();
@@ -318,11 +317,10 @@ void TestLdap::listSortsAndRebuildsOnRequest() {
 	proxy.setFilterText("nothing matches this");
 	QCOMPARE(proxy.rowCount(), 3);
 
-	// A new handle on each read, over the same object; nothing past the rows or in other roles.
+	// One handle per row while it stays; nothing past the rows or in other roles.
 	auto first = proxy.data(proxy.index(0, 0), 0).value<LdapGui *>();
-	auto again = proxy.data(proxy.index(0, 0), 0).value<LdapGui *>();
-	QVERIFY(first && again && first != again);
-	QCOMPARE(first->getCore(), again->getCore());
+	QVERIFY(first);
+	QCOMPARE(proxy.data(proxy.index(0, 0), 0).value<LdapGui *>(), first);
 	QVERIFY(!proxy.data(proxy.index(0, 0), 1).isValid());
 	QVERIFY(!proxy.sourceModel()->data(proxy.sourceModel()->index(3, 0), 0).isValid());
 

@@ -21,8 +21,8 @@ QStringList names(const QAbstractItemModel &model) {
 	QStringList found;
 	for (int row = 0; row < model.rowCount(); ++row) {
 		auto *gui = model.data(model.index(row, 0), 0).value<FriendGui *>();
+		// The row's own handle, which the list keeps for the next read: not this reader's to delete.
 		found << (gui && gui->getCore() ? gui->getCore()->getFullName() : QString("?"));
-		delete gui;
 	}
 	return found;
 }
@@ -113,8 +113,8 @@ private slots:
 		addContact("Ann", {"sip:ann@example.org"});
 		addContact("Anna", {"sip:anna@example.org"});
 		addContact("Bob", {"sip:bob@example.org"});
-		// No model tester here: each read of a row makes a new handle, which it takes for a changed row.
 		auto list = MagicSearchList::create();
+		QAbstractItemModelTester tester(list.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 		QSignalSpy initialized(list.get(), &MagicSearchList::initialized);
 		QVERIFY(initialized.wait(5000));
 		list->setSourceFlags(kFriends);

@@ -1,3 +1,4 @@
+#include "base/proxy/HandleCache.h"
 #include "base/proxy/ListProxy.h"
 #include "base/proxy/VariantList.h"
 
@@ -27,7 +28,44 @@ private slots:
 	void objectListRemoveAndFind();
 	void itemsReleasedWhenTheyLeave();
 	void variantListWrites();
+	void updateAnnouncesRows_data();
+	void updateAnnouncesRows();
+	void handlesFollowTheirRows();
 };
+
+namespace {
+// A row object and its QML handle, as the lists of the program pair them.
+class Row : public QObject {
+	Q_OBJECT
+};
+class RowHandle : public QObject {
+	Q_OBJECT
+public:
+	explicit RowHandle(QSharedPointer<Row> row) : mRow(std::move(row)) {}
+	QSharedPointer<Row> mRow;
+};
+
+// The notifications of a model, in order, as short texts.
+class ChangeLog : public QObject {
+	Q_OBJECT
+public:
+	explicit ChangeLog(QAbstractItemModel *model) {
+		connect(model, &QAbstractItemModel::rowsInserted, this,
+		        [this](const QModelIndex &, int first, int last) { mLines << QString("insert %1-%2").arg(first).arg(last); });
+		connect(model, &QAbstractItemModel::rowsRemoved, this,
+		        [this](const QModelIndex &, int first, int last) { mLines << QString("remove %1-%2").arg(first).arg(last); });
+		connect(model, &QAbstractItemModel::rowsMoved, this,
+		        [this](const QModelIndex &, int first, int, const QModelIndex &, int to) {
+			        mLines << QString("move %1>%2").arg(first).arg(to);
+		        });
+		connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+			mLines << QString("change %1-%2").arg(from.row()).arg(to.row());
+		});
+		connect(model, &QAbstractItemModel::modelReset, this, [this]() { mLines << "reset"; });
+	}
+	QStringList mLines;
+};
+} // namespace
 
 void TestListProxy::initTestCase() {
 	// Role 0 of an object list holds the object, for QML; the model tester wants
@@ -243,6 +281,86 @@ void TestListProxy::variantListWrites() {
 	QCOMPARE(list.getModel(), same);
 	QCOMPARE(texts(list), QStringList({"a", "b", "c"}));
 	QCOMPARE(list.property("length").toInt(), 3);
+}
+
+// Rows are keyed by their first letter: "b1" and "b2" are the same row with new content.
+void TestListProxy::updateAnnouncesRows_data() {
+	QTest::addColumn<QStringList>("before");
+	QTest::addColumn<QStringList>("after");
+	QTest::addColumn<QStringList>("changes");
+
+	QTest::newRow("same rows") << QStringList{"a", "b"} << QStringList{"a", "b"} << QStringList{};
+	QTest::newRow("from empty") << QStringList{} << QStringList{"a", "b"} << QStringList{"insert 0-1"};
+	QTest::newRow("to empty") << QStringList{"a", "b"} << QStringList{} << QStringList{"remove 0-1"};
+	QTest::newRow("inserted runs") << QStringList{"a"} << QStringList{"b", "c", "a", "d", "e"}
+	                               << QStringList{"insert 0-1", "insert 3-4"};
+	QTest::newRow("removed runs") << QStringList{"a", "b", "c", "d", "e"} << QStringList{"a", "d"}
+	                              << QStringList{"remove 4-4", "remove 1-2"};
+	QTest::newRow("moved") << QStringList{"a", "b", "c"} << QStringList{"c", "a", "b"} << QStringList{"move 2>0"};
+	QTest::newRow("changed content") << QStringList{"a1", "b1"} << QStringList{"a1", "b2"} << QStringList{"change 1-1"};
+	QTest::newRow("all at once") << QStringList{"a", "b1", "c", "d"} << QStringList{"d", "x", "b2"}
+	                             << QStringList{"remove 2-2", "remove 0-0", "move 1>0", "insert 1-1", "change 2-2"};
+	QTest::newRow("duplicate keys reload") << QStringList{"a"} << QStringList{"b1", "b2"} << QStringList{"reset"};
+}
+
+void TestListProxy::updateAnnouncesRows() {
+	QFETCH(QStringList, before);
+	QFETCH(QStringList, after);
+	QFETCH(QStringList, changes);
+
+	StringList list;
+	watch(&list);
+	list.appendItems(variants(before));
+	ChangeLog log(&list);
+	list.updateItems(variants(after), [](const QVariant &item) { return item.toString().left(1); });
+	QCOMPARE(texts(list), after);
+	QCOMPARE(log.mLines, changes);
+}
+
+void TestListProxy::handlesFollowTheirRows() {
+	ListProxy list;
+	watch(&list);
+	HandleCache<Row, RowHandle> handles;
+	handles.follow(&list);
+	QSharedPointer<Row> first(new Row), second(new Row);
+	list.appendItems({first, second});
+	QList<QObject *> made;
+	const auto take = [&](const QSharedPointer<Row> &row) {
+		RowHandle *handle = handles.get(row);
+		if (!made.contains(handle)) made << handle;
+		return handle;
+	};
+
+	RowHandle *firstHandle = take(first);
+	QCOMPARE(take(first), firstHandle);
+	QCOMPARE(firstHandle->mRow, first);
+	RowHandle *secondHandle = take(second);
+	QVERIFY(secondHandle != firstHandle);
+	// A handle the engine collected is made again.
+	delete secondHandle;
+	made.removeOne(secondHandle);
+	QVERIFY(take(second));
+
+	// A row that leaves takes its handle out of the cache: the same object back is a new row.
+	QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Removing "));
+	QVERIFY(list.remove(first));
+	RowHandle *again = take(first);
+	QVERIFY(again != firstHandle);
+	QCOMPARE(made.size(), 3);
+	QCOMPARE(take(first), again);
+
+	// A reset forgets every row's handle; a property's handle is the one of its current value.
+	RowHandle *kept = take(second);
+	list.replaceItems({second});
+	QVERIFY(take(second) != kept);
+	HandleCache<Row, RowHandle> property;
+	RowHandle *value = property.current(first);
+	QCOMPARE(property.current(first), value);
+	RowHandle *next = property.current(second);
+	QVERIFY(next != value);
+	QVERIFY(!property.current(nullptr));
+	made << value << next;
+	qDeleteAll(made);
 }
 
 QTEST_GUILESS_MAIN(TestListProxy)

@@ -273,6 +273,7 @@ void TestSortFilterProxy::insertionGrowsFullPage_data() {
 	QTest::newRow("short page, one appended") << 3 << 1 << false << 5 << 4;
 	QTest::newRow("page filled by the arrival") << 4 << 1 << false << 6 << 5;
 	QTest::newRow("full page, three in one batch") << 5 << 3 << false << 6 << 6;
+	QTest::newRow("short page, a batch past it") << 2 << 6 << false << 5 << 5;
 	QTest::newRow("long list, one prepended") << 8 << 1 << true << 6 << 6;
 }
 

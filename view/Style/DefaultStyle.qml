@@ -30,6 +30,16 @@ QtObject {
 	readonly property color callControlHovered: "#496480"
 	readonly property color callControlDisabled: "#26364A"
 	readonly property color callForeground: "#F5F8FD"
+	// The sign-in screens' brand pane keeps the brand's navy and amber in both modes.
+	readonly property color brandBackground: "#001622"
+	readonly property color brandSurface: "#071E31"
+	readonly property color brandBorder: "#183B58"
+	readonly property color brandName: "#E8F1FC"
+	readonly property color brandForeground: "#F4F8FD"
+	readonly property color brandText: "#E5EFF9"
+	readonly property color brandMutedText: "#ADC4DE"
+	readonly property color brandIcon: "#79C4FF"
+	readonly property color brandAccent: "#FFAB2E"
 
 	property var main1_100: dark ? "#173356" : currentTheme.main100
 	property var main1_200: dark ? "#24476F" : currentTheme.main200

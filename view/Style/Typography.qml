@@ -40,4 +40,13 @@ QtObject {
 	property font f1: role(11, Font.Bold)
 	property font f1l: role(10, Font.Medium)
 	property font d1: role(8, Font.DemiBold)
+	// The sign-in screens: the product name and tagline of the brand pane, the form's title, the
+	// product name over a narrow form, field labels and the hints under fields.
+	property font brandName: role(32, Font.Bold)
+	property font brandTagline: role(25, Font.DemiBold)
+	property font formTitle: role(27, Font.DemiBold)
+	property font headerName: role(24, Font.Bold)
+	property font headerNameSmall: role(22, Font.Bold)
+	property font fieldLabel: role(13, Font.Medium)
+	property font fieldHint: role(12, Font.Normal)
 }

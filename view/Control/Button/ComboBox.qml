@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
@@ -196,15 +197,6 @@ Control.ComboBox {
 			height: listPopup.height
 			model: visible ? mainItem.model : []
 			currentIndex: mainItem.highlightedIndex >= 0 ? mainItem.highlightedIndex : 0
-			highlightFollowsCurrentItem: true
-			highlightMoveDuration: -1
-			highlightMoveVelocity: -1
-			highlight: Rectangle {
-				width: listView.width
-				color: DefaultStyle.main2_200
-				radius: Utils.getSizeWithScreenRatio(15)
-				y: listView.currentItem ? listView.currentItem.y : 0
-			}
 			Control.ScrollIndicator.vertical: Control.ScrollIndicator {}
 			Keys.onPressed: event => {
 				if (event.key === Qt.Key_Space || event.key === Qt.Key_Enter || event.key === Qt.Key_Return) {
@@ -216,9 +208,11 @@ Control.ComboBox {
 			delegate: Item {
 				id: row
 				required property int index
-				required property var model
-				readonly property var entry: model.modelData !== undefined ? model.modelData : model["$modelData"]
-				readonly property bool fromModelData: model.modelData !== undefined
+				required property var modelData
+				readonly property var entry: modelData
+				// A script array (or a count): its entries may carry "text" and "img". The program's
+				// lists have a count and give their rows as they are.
+				readonly property bool fromModelData: !mainItem.model || mainItem.model.count === undefined
 				property string valueText: {
 					if (fromModelData) {
 						if (mainItem.textRole)
@@ -272,6 +266,16 @@ Control.ComboBox {
 						font.pixelSize: Utils.getSizeWithScreenRatio(15)
 						font.weight: Font.Normal
 					}
+				}
+				// The current row's mark, drawn by the row under its content: Qt 6.4 cannot make a
+				// ListView highlight declared in a Bound file ("Component is not ready").
+				Rectangle {
+					z: -1
+					visible: row.ListView.isCurrentItem
+					width: listView.width
+					height: parent.height
+					color: DefaultStyle.main2_200
+					radius: Utils.getSizeWithScreenRatio(15)
 				}
 				MouseArea {
 					id: mouseArea

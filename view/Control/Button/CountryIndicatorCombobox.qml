@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
@@ -103,19 +104,20 @@ Control.ComboBox {
 			keyNavigationWraps: true
 			model: PhoneNumberProxy {}
 			currentIndex: mainItem.highlightedIndex >= 0 ? mainItem.highlightedIndex : 0
-			highlight: Rectangle {
-				width: listView.width
-				height: listView.height
-				color: DefaultStyle.main2_300
-			}
 			Control.ScrollIndicator.vertical: Control.ScrollIndicator {}
 			delegate: Item {
 				id: row
 				required property int index
-				required property var model
-				readonly property var entry: model["$modelData"]
+				required property var modelData
+				readonly property var entry: modelData
 				width: listView.width
 				height: rowLayout.implicitHeight
+				// The current row's mark, drawn by the row (no ListView highlight in a Bound file, see ComboBox).
+				Rectangle {
+					visible: row.ListView.isCurrentItem
+					anchors.fill: parent
+					color: DefaultStyle.main2_300
+				}
 				RowLayout {
 					id: rowLayout
 					anchors.fill: parent

@@ -121,25 +121,27 @@ ListView {
 					}
 					delegate: FocusScope {
 						id: focusDay
-						required property var model
 						required property int index
-						readonly property date date: model.date
+						required property date date
+						required property bool today
+						required property int month
+						required property int year
 						// Fixed when the cell is made: a calendar left open past midnight keeps yesterday.
-						readonly property bool isPast: UtilsCpp.daysOffset(new Date(), model.date) < 0
+						readonly property bool isPast: UtilsCpp.daysOffset(new Date(), date) < 0
 						property bool isSelectedDay: mainItem.selectedDate !== undefined && mainItem.selectedDate !== null
 						                             && UtilsCpp.datesAreEqual(mainItem.selectedDate, date)
 						objectName: "focusDay"
 						activeFocusOnTab: !isPast
-						focus: model.today || index === 0
+						focus: today || index === 0
 
 						// The grid's own roles answer "today?" and "which month?": 42 cells per page
 						// would otherwise cross into C++ four times each while the page is made.
 						function numberColor() {
 							if (isSelectedDay)
 								return DefaultStyle.grey_0
-							if (model.today)
+							if (today)
 								return DefaultStyle.main1_500_main
-							if (model.month + 1 === mainItem.currentMonth && model.year === mainItem.currentYear)
+							if (month + 1 === mainItem.currentMonth && year === mainItem.currentYear)
 								return DefaultStyle.main2_700
 							return DefaultStyle.main2_400
 						}

@@ -1,5 +1,6 @@
 .pragma library
 .import Vantrope as Vantrope
+.import UtilsCpp as UtilsCpp
 
 // The shared script library of the views (imported as Utils): sizes, focus,
 // scrolling, the codec dialog, dialled destinations, transports, file sizes,
@@ -151,82 +152,24 @@ function openCodecOnlineInstallerDialog(mainWindow, coreObject, cancelCallBack, 
 	})
 }
 
-// ---- Dialled destinations -------------------------------------------------
-
-const kMaxDestinationLength = 256
-const kMaxNumberLength = 64
-const kSipForm = /^sips?:[^\s<>@;?]+@[^\s<>@;?]+([;?][^\s<>]*)?$/i
-
-// Persian digits first, then Arabic-Indic ones, each to the ASCII digit of the same value.
-function toAsciiDigits(text) {
-	return text.replace(/[\u06F0-\u06F9]/g, c => String(c.charCodeAt(0) - 0x06F0))
-		.replace(/[\u0660-\u0669]/g, c => String(c.charCodeAt(0) - 0x0660))
-}
+// ---- Dialled destinations, transports and sizes ----------------------------
+// The rules live in C++ (SipDestination, SetupTransport, FileSize), tested from tables.
 
 // The one gate for a typed call or chat destination: the normalised
 // destination, or "" when it is not acceptable.
 function normalizeSipDestination(raw) {
-	if (typeof raw !== "string" || /[\u0000-\u001F\u007F]/.test(raw))
-		return ""
-	const text = toAsciiDigits(raw.trim())
-	if (text.length === 0 || text.length > kMaxDestinationLength)
-		return ""
-	if (/^sips?:/i.test(text) || text.indexOf("@") >= 0) {
-		const address = /^sips?:/i.test(text) ? text : "sip:" + text
-		return kSipForm.test(address) ? address : ""
-	}
-	const number = text.replace(/[\s().-]/g, "")
-	if (!/^\+?[0-9*#]+$/.test(number) || number.length > kMaxNumberLength)
-		return ""
-	if (/^(\+98|0098|098|98)[1-9][0-9]{9}$/.test(number))
-		return "0" + number.slice(-10)
-	return number
+	return UtilsCpp.UtilsCpp.normalizeSipDestination(raw)
 }
-
-// ---- Transport of a new account -------------------------------------------
-
-const kTransports = ["UDP", "TCP", "TLS"]
 
 function resolveSetupTransport(server, selection) {
-	const address = (server === undefined || server === null ? "" : String(server)).trim()
-	if (/^sips:/i.test(address))
-		return "TLS"
-	const choice = (selection === undefined || selection === null ? "" : String(selection)).trim().toUpperCase()
-	if (kTransports.indexOf(choice) >= 0)
-		return choice
-	const pieces = address.split("?")[0].split(";")
-	const parameter = pieces.slice(1).find(p => /^transport=/i.test(p))
-	if (parameter !== undefined) {
-		const value = parameter.slice("transport=".length).toUpperCase()
-		if (kTransports.indexOf(value) >= 0)
-			return value
-	}
-	const authority = pieces[0].replace(/^sip:/i, "")
-	let port
-	if (authority.startsWith("[")) {
-		const close = authority.indexOf("]")
-		if (close >= 0 && authority.charAt(close + 1) === ":")
-			port = authority.slice(close + 2)
-	} else {
-		const parts = authority.split(":")
-		if (parts.length === 2)
-			port = parts[1]
-	}
-	return port === "5061" ? "TLS" : "UDP"
+	return UtilsCpp.UtilsCpp.resolveSetupTransport(server, selection)
 }
-
-// ---- Sizes, paths and emoji -----------------------------------------------
 
 function formatSize(size) {
-	const units = ["B", "KB", "MB", "GB", "TB"]
-	let value = size === undefined || size === null ? 0 : size
-	let unit = 0
-	while (value >= 1024 && unit < 4) {
-		value /= 1024
-		++unit
-	}
-	return String(Math.round(value * 100) / 100) + units[unit]
+	return UtilsCpp.UtilsCpp.formatSize(size)
 }
+
+// ---- Paths and emoji ------------------------------------------------------
 
 // A file URL's escapes are decoded ("100%25.txt" names the file "100%.txt"):
 // the dialogs hand over encoded URLs, and the path must name the file chosen.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
@@ -44,7 +45,8 @@ Window {
 					onCountChanged: console.log("count:" + count)
 				}
 				delegate: RectangleTest {
-					readonly property var callGui: model["$modelData"]
+					required property var modelData
+					readonly property var callGui: modelData
 					width: callList.width
 					height: 40
 					Text {
@@ -86,7 +88,8 @@ Window {
 					ListView {
 						model: AccountProxy {}
 						delegate: Rectangle {
-							readonly property var account: model["$modelData"]
+							required property var modelData
+							readonly property var account: modelData
 							color: "#11111111"
 							width: ListView.view ? ListView.view.width : 0
 							height: 20

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vantrope
@@ -47,7 +48,8 @@ Window {
 			}
 			delegate: RowLayout {
 				id: row
-				readonly property var contactCore: model["$modelData"].core
+				required property var modelData
+				readonly property var contactCore: modelData.core
 				width: friends.width
 				height: 50
 				Text {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vantrope
@@ -9,7 +10,8 @@ ListView {
 	model: PhoneNumberProxy {}
 	delegate: Item {
 		id: row
-		readonly property var plan: model["$modelData"]
+		required property var modelData
+		readonly property var plan: modelData
 		width: mainItem.width
 		height: 20
 		RowLayout {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Control
@@ -28,8 +29,7 @@ Rectangle {
 	component FieldLabel: Text {
 		width: parent ? parent.width : implicitWidth
 		color: DefaultStyle.main2_700
-		font.pixelSize: 13
-		font.weight: Font.Medium
+		font: Typography.fieldLabel
 		wrapMode: Text.Wrap
 	}
 	component Benefit: Item {
@@ -45,7 +45,7 @@ Rectangle {
 			width: 24
 			height: 24
 			imageSource: benefit.iconSource
-			colorizationColor: "#79C4FF"
+			colorizationColor: DefaultStyle.brandIcon
 		}
 		Text {
 			id: benefitText
@@ -54,8 +54,8 @@ Rectangle {
 			anchors.right: parent.right
 			anchors.verticalCenter: parent.verticalCenter
 			text: benefit.label
-			font.pixelSize: 15
-			color: "#E5EFF9"
+			font: Typography.p1b
+			color: DefaultStyle.brandText
 			wrapMode: Text.Wrap
 		}
 	}
@@ -63,7 +63,7 @@ Rectangle {
 	component FieldError: Text {
 		width: parent ? parent.width : implicitWidth
 		visible: text.length > 0
-		font.pixelSize: 13
+		font: Typography.p1s
 		color: DefaultStyle.dark ? DefaultStyle.danger_500_main : DefaultStyle.danger_700
 		wrapMode: Text.Wrap
 		Accessible.role: Accessible.AlertMessage
@@ -153,8 +153,8 @@ Rectangle {
 			Layout.preferredWidth: Math.min(360, 0.30 * mainItem.width)
 			Layout.fillHeight: true
 			radius: 24
-			color: "#071E31"
-			border.color: "#183B58"
+			color: DefaultStyle.brandSurface
+			border.color: DefaultStyle.brandBorder
 
 			ColumnLayout {
 				anchors.centerIn: parent
@@ -170,23 +170,21 @@ Rectangle {
 				}
 				Text {
 					text: applicationName
-					font.pixelSize: 32
-					font.weight: Font.Bold
-					color: "#F4F8FD"
+					font: Typography.brandName
+					color: DefaultStyle.brandForeground
 				}
 				Rectangle {
 					Layout.preferredWidth: 44
 					Layout.preferredHeight: 4
 					radius: 2
-					color: "#FFAB2E"
+					color: DefaultStyle.brandAccent
 				}
 				Text {
 					Layout.fillWidth: true
 					Layout.bottomMargin: 12
 					text: qsTr("Your work phone.\nWherever you work.")
-					font.pixelSize: 25
-					font.weight: Font.DemiBold
-					color: "#F4F8FD"
+					font: Typography.brandTagline
+					color: DefaultStyle.brandForeground
 					wrapMode: Text.Wrap
 				}
 				Repeater {
@@ -205,8 +203,8 @@ Rectangle {
 				Text {
 					Layout.topMargin: 14
 					text: "orviadesk.org"
-					font.pixelSize: 14
-					color: "#ADC4DE"
+					font: Typography.p1
+					color: DefaultStyle.brandMutedText
 				}
 			}
 		}
@@ -255,8 +253,7 @@ Rectangle {
 						}
 						Text {
 							text: applicationName
-							font.pixelSize: 22
-							font.weight: Font.Bold
+							font: Typography.headerNameSmall
 							color: DefaultStyle.main2_900
 						}
 					}
@@ -267,15 +264,14 @@ Rectangle {
 						Text {
 							width: parent.width
 							text: qsTr("Connect your work phone")
-							font.pixelSize: 27
-							font.weight: Font.DemiBold
+							font: Typography.formTitle
 							color: DefaultStyle.main2_900
 							wrapMode: Text.Wrap
 						}
 						Text {
 							width: parent.width
 							text: qsTr("Enter the account details from your phone system administrator.")
-							font.pixelSize: 13
+							font: Typography.p1s
 							color: DefaultStyle.main2_600
 							wrapMode: Text.Wrap
 						}
@@ -340,7 +336,7 @@ Rectangle {
 						Text {
 							width: parent.width
 							text: qsTr("Use a hostname or IP address, with a port if provided.")
-							font.pixelSize: 12
+							font: Typography.fieldHint
 							color: DefaultStyle.main2_600
 							wrapMode: Text.Wrap
 						}
@@ -354,7 +350,7 @@ Rectangle {
 							Layout.fillWidth: true
 							text: qsTr("Connection: %1").arg(transportInput.currentIndex === 0 ? qsTr("Automatic")
 							                                                                   : transportInput.currentText)
-							font.pixelSize: 12
+							font: Typography.fieldHint
 							color: DefaultStyle.main2_600
 						}
 						SmallButton {
@@ -379,7 +375,7 @@ Rectangle {
 						Text {
 							Layout.fillWidth: true
 							text: qsTr("Only change these if your administrator asks.")
-							font.pixelSize: 12
+							font: Typography.fieldHint
 							color: DefaultStyle.main2_600
 							wrapMode: Text.Wrap
 						}
@@ -391,7 +387,7 @@ Rectangle {
 								objectName: "sipTransportInput"
 								Layout.preferredWidth: 280
 								Layout.preferredHeight: 44
-								pixelSize: 13
+								pixelSize: Typography.p1s.pixelSize
 								oneLine: true
 								accessibleLabel: qsTr("Transport")
 								textRole: "text"
@@ -470,7 +466,7 @@ Rectangle {
 						// The page's own message stands under its field instead.
 						text: mainItem.validationError.length > 0 ? "" : LoginPageCpp.errorMessage
 						visible: text.length > 0
-						font.pixelSize: 13
+						font: Typography.p1s
 						color: DefaultStyle.dark ? DefaultStyle.danger_500_main : DefaultStyle.danger_700
 						wrapMode: Text.Wrap
 						Accessible.role: Accessible.AlertMessage

@@ -50,7 +50,7 @@ Rectangle {
 			visible: mainItem.wide
 			Layout.preferredWidth: Math.round(mainItem.width * 0.4)
 			Layout.fillHeight: true
-			color: "#001622"
+			color: DefaultStyle.brandBackground
 			ColumnLayout {
 				anchors.centerIn: parent
 				spacing: 12
@@ -65,22 +65,21 @@ Rectangle {
 				Text {
 					Layout.alignment: Qt.AlignHCenter
 					text: applicationName
-					color: "#E8F1FC"
-					font.pixelSize: 32
-					font.weight: Font.Bold
+					color: DefaultStyle.brandName
+					font: Typography.brandName
 				}
 				Rectangle {
 					Layout.alignment: Qt.AlignHCenter
 					Layout.preferredWidth: 64
 					Layout.preferredHeight: 4
 					radius: 2
-					color: "#FFAB2E"
+					color: DefaultStyle.brandAccent
 				}
 				Text {
 					Layout.alignment: Qt.AlignHCenter
 					text: "Calls and messages for your team"
-					color: "#FFAB2E"
-					font.pixelSize: 14
+					color: DefaultStyle.brandAccent
+					font: Typography.p1
 				}
 			}
 		}
@@ -109,8 +108,7 @@ Rectangle {
 				Text {
 					text: applicationName
 					color: DefaultStyle.main2_900
-					font.pixelSize: 24
-					font.weight: Font.Bold
+					font: Typography.headerName
 				}
 				Item {
 					Layout.fillWidth: true
