@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QStringList>
-#include <QTimer>
 #include <atomic>
 #include <mutex>
 
@@ -23,17 +22,25 @@ namespace friendfixture {
 using namespace accountfixture;
 
 // The core's own lists are announced half a second after they are made, their contacts with them: a
-// test's contact announced as new in the middle of a test would leave the caches. A timer of the same
-// delay started after the lists fires after their announcements.
+// test's contact announced as new in the middle of a test would leave the caches, and join every
+// contact list shown. The core starts once both lists have been announced.
 inline bool startCore() {
 	if (!start(QString("[storage]\nuri=%1\n").arg(QDir::homePath() + "/friends.db"))) return false;
-	auto announced = std::make_shared<std::atomic_bool>(false);
-	inSipThread([announced]() {
+	auto announced = std::make_shared<std::atomic_int>(0);
+	auto context = std::make_shared<QObject *>(nullptr);
+	inSipThread([announced, context]() {
+		auto *coreModel = CoreModel::getInstance().get();
+		*context = new QObject();
+		QObject::connect(coreModel, &CoreModel::friendListCreated, *context,
+		                 [announced](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::FriendList> &) {
+			                 ++*announced;
+		                 });
 		ToolModel::getAppFriendList();
 		ToolModel::getLdapFriendList();
-		QTimer::singleShot(500, CoreModel::getInstance().get(), [announced]() { *announced = true; });
 	});
-	return QTest::qWaitFor([announced]() { return announced->load(); }, 10000);
+	const bool done = QTest::qWaitFor([announced]() { return announced->load() >= 2; }, 10000);
+	inSipThread([context]() { delete *context; });
+	return done;
 }
 
 inline std::shared_ptr<vantrope::Address> address(const QString &text) {
