@@ -77,6 +77,7 @@
 #include <QResource>
 #include <QSettings>
 #include <QSystemTrayIcon>
+#include <cstdlib>
 #include <malloc.h>
 
 DEFINE_ABSTRACT_OBJECT(App)
@@ -675,11 +676,13 @@ void App::clean() {
 	QTimer::singleShot(500, this, []() { QCoreApplication::exit(0); });
 	exec();
 	if (mSipThread) {
-		// A thread stuck past the bound is left to the process's end: deleting it would abort.
-		if (mSipThread->stop())
-			delete mSipThread;
-		else
-			mSipThread->setParent(nullptr);
+		// A thread stuck past the bound cannot be deleted (that aborts), nor outlived by the objects it
+		// uses: the process ends here, without tearing anything down.
+		if (!mSipThread->stop()) {
+			qCCritical(lcApp) << "[App] The SIP thread did not end: exiting without clean-up";
+			std::_Exit(EXIT_FAILURE);
+		}
+		delete mSipThread;
 		Thread::setSipThread(nullptr);
 		mSipThread = nullptr;
 	}
