@@ -18,6 +18,7 @@ TestCase {
 		Calendar {
 			width: 280
 			height: 220
+			today: testCase.fixedToday
 		}
 	}
 
@@ -27,9 +28,10 @@ TestCase {
 		waitForRendering(calendar)
 		return calendar
 	}
+	// Mid-month, years ahead: yesterday and tomorrow are on the first page whatever the date of the run.
+	readonly property date fixedToday: new Date(new Date().getFullYear() + 3, 5, 18)
 	function today() {
-		const now = new Date()
-		return new Date(now.getFullYear(), now.getMonth(), now.getDate())
+		return new Date(fixedToday.getFullYear(), fixedToday.getMonth(), fixedToday.getDate())
 	}
 	function addDays(date, days) {
 		return new Date(date.getFullYear(), date.getMonth(), date.getDate() + days)
@@ -72,9 +74,8 @@ TestCase {
 		const calendar = makeCalendar()
 		compare(calendar.count, 61)
 		compare(calendar.currentIndex, 0)
-		const now = new Date()
-		compare(calendar.currentMonth, now.getMonth() + 1)
-		compare(calendar.currentYear, now.getFullYear())
+		compare(calendar.currentMonth, today().getMonth() + 1)
+		compare(calendar.currentYear, today().getFullYear())
 		compare(cells(calendar).length, 42)
 	}
 
@@ -87,7 +88,7 @@ TestCase {
 		compare(calendar.currentIndex, 0)
 		mouseClick(next)
 		compare(calendar.currentIndex, 1)
-		const month = new Date(new Date().getFullYear(), new Date().getMonth() + 1, 15)
+		const month = new Date(today().getFullYear(), today().getMonth() + 1, 15)
 		compare(calendar.currentMonth, month.getMonth() + 1)
 		compare(header(calendar).children[0].text.toLowerCase(), UtilsCpp.toDateMonthAndYearString(month).toLowerCase())
 		showPage(calendar, 60)
@@ -107,8 +108,7 @@ TestCase {
 		const calendar = makeCalendar()
 		const date = addDays(today(), data.offset)
 		const cell = cellOf(calendar, date)
-		if (!cell)
-			skip("the day is not on the first page this month")
+		verify(cell, "the day is on the first page")
 		compare(cell.activeFocusOnTab, data.selectable)
 		if (data.color)
 			verify(Qt.colorEqual(numberColor(cell), DefaultStyle[data.color]))
@@ -129,8 +129,7 @@ TestCase {
 		const yesterday = addDays(today(), -1)
 		calendar.selectedDate = yesterday
 		const cell = cellOf(calendar, yesterday)
-		if (!cell)
-			skip("yesterday is not on the first page")
+		verify(cell, "yesterday is on the first page")
 		verify(cell.isSelectedDay)
 		const tomorrow = addDays(today(), 1)
 		calendar.selectedDate = tomorrow

@@ -14,6 +14,9 @@ ListView {
 	id: mainItem
 
 	property var selectedDate
+	// The first day that can be chosen: today when the calendar is made (a calendar left open
+	// past midnight keeps yesterday).
+	property date today: new Date()
 	// The model's count stands for its range: the bindings follow once it is set.
 	property int currentMonth: calendarModel.count > 0 ? calendarModel.monthAt(currentIndex) + 1 : 0
 	property int currentYear: calendarModel.count > 0 ? calendarModel.yearAt(currentIndex) : 0
@@ -33,8 +36,8 @@ ListView {
 
 	model: Control.CalendarModel {
 		id: calendarModel
-		from: new Date()
-		to: UtilsCpp.addYears(new Date(), 5)
+		from: mainItem.today
+		to: UtilsCpp.addYears(mainItem.today, 5)
 	}
 
 	delegate: FocusScope {
@@ -116,30 +119,31 @@ ListView {
 					month: page.month
 					locale: Qt.locale(ConstantsCpp.DefaultLocale)
 					onClicked: date => {
-						if (UtilsCpp.daysOffset(new Date(), date) >= 0)
+						if (UtilsCpp.daysOffset(mainItem.today, date) >= 0)
 							mainItem.selectedDate = date
 					}
 					delegate: FocusScope {
 						id: focusDay
 						required property int index
 						required property date date
-						required property bool today
 						required property int month
 						required property int year
-						// Fixed when the cell is made: a calendar left open past midnight keeps yesterday.
-						readonly property bool isPast: UtilsCpp.daysOffset(new Date(), date) < 0
+						readonly property bool isPast: UtilsCpp.daysOffset(mainItem.today, date) < 0
+						readonly property bool isToday: date.getFullYear() === mainItem.today.getFullYear()
+						                                && date.getMonth() === mainItem.today.getMonth()
+						                                && date.getDate() === mainItem.today.getDate()
 						property bool isSelectedDay: mainItem.selectedDate !== undefined && mainItem.selectedDate !== null
 						                             && UtilsCpp.datesAreEqual(mainItem.selectedDate, date)
 						objectName: "focusDay"
 						activeFocusOnTab: !isPast
-						focus: today || index === 0
+						focus: isToday || index === 0
 
-						// The grid's own roles answer "today?" and "which month?": 42 cells per page
-						// would otherwise cross into C++ four times each while the page is made.
+						// The grid's own roles and plain comparisons answer "today?" and "which month?":
+						// 42 cells per page would otherwise cross into C++ four times each while the page is made.
 						function numberColor() {
 							if (isSelectedDay)
 								return DefaultStyle.grey_0
-							if (today)
+							if (isToday)
 								return DefaultStyle.main1_500_main
 							if (month + 1 === mainItem.currentMonth && year === mainItem.currentYear)
 								return DefaultStyle.main2_700
