@@ -1,8 +1,6 @@
 #include "vantrope/Core.h"
 
 #include <QFileInfo>
-#include <cstring>
-#include <strings.h>
 
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
@@ -46,6 +44,7 @@
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/Reachability.h"
 #include "vantrope/internal/Store.h"
+#include "vantrope/internal/UrlInterpretation.h"
 #include "vantrope/presence/FriendPresence.h"
 #include "vantrope/presence/PresenceService.h"
 #include "vantrope/upload/LogUploadService.h"
@@ -247,29 +246,7 @@ void Core::removeListener(const std::shared_ptr<CoreListener> &listener) {
 }
 
 std::shared_ptr<Address> Core::interpretUrl(const std::string &url, bool) const {
-	std::string text = url;
-	text.erase(0, text.find_first_not_of(" \t\r\n"));
-	text.erase(text.find_last_not_of(" \t\r\n") + 1);
-	if (text.empty()) return nullptr;
-	const auto hasScheme = [&](const char *scheme) {
-		const size_t length = strlen(scheme);
-		return text.size() >= length && strncasecmp(text.c_str(), scheme, length) == 0;
-	};
-	if (hasScheme("sip:") || hasScheme("sips:") || text.find('<') != std::string::npos) return Address::create(text);
-	// A web or file address is no SIP address; a telephone number is a user name.
-	if (text.find("://") != std::string::npos) return nullptr;
-	if (hasScheme("tel:")) text.erase(0, 4);
-	if (text.empty()) return nullptr;
-	if (text.find('@') != std::string::npos) return Address::create("sip:" + text);
-	// A bare user name (or number): the default account's domain completes it.
-	const auto account = mRegistry->defaultAccount();
-	if (!account) return Address::create("sip:" + text);
-	auto address = account->getParams()->getIdentityAddress()->clone();
-	address->clean();
-	address->setDisplayName("");
-	address->setPort(0);
-	address->setUsername(text);
-	return address;
+	return internal::interpretUrl(url, mRegistry->defaultAccount());
 }
 
 std::shared_ptr<Address> Core::createAddress(const std::string &address) const {
