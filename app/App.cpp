@@ -7,6 +7,7 @@
 #include "app/tray/TrayIcon.h"
 #include "base/LogCategories.h"
 #include "base/constants/Constants.h"
+#include "base/constants/ProductInfo.h"
 #include "base/enums/EnumsToString.h"
 #include "base/enums/VantropeEnums.h"
 #include "base/paths/AppPaths.h"
@@ -16,6 +17,7 @@
 #include "base/thread/ThreadSanitizer.h"
 #include "base/thread/VariantObject.h"
 #include "core/DateWatcher.h"
+#include "core/InformationPopup.h"
 #include "core/ProgramState.h"
 #include "core/TopLevelLists.h"
 #include "core/account/AccountDeviceProxy.h"
@@ -39,6 +41,7 @@
 #include "core/login/LoginPage.h"
 #include "core/participant/ParticipantDeviceGui.h"
 #include "core/participant/ParticipantGui.h"
+#include "core/payload-type/DownloadableCodecs.h"
 #include "core/payload-type/PayloadTypeGui.h"
 #include "core/payload-type/PayloadTypeProxy.h"
 #include "core/phone-number/PhoneNumber.h"
@@ -118,7 +121,7 @@ void startSipCore(App *app, QSharedPointer<SettingsCore> settings) {
 	}
 	CoreModel::setDownloadPath();
 	qCDebug(lcApp).noquote() << log("Checking downloaded codecs updates");
-	Utils::checkDownloadedCodecsUpdates();
+	DownloadableCodecs::checkUpdates();
 	auto core = coreModel->getCore();
 	auto settingsModel = SettingsModel::getInstance();
 	auto effectiveFolder = [](const QString &folder) {
@@ -194,7 +197,7 @@ App::App(int &argc, char *argv[]) :
 	init();
 	qCInfo(lcApp).noquote() << QStringLiteral("Starting application %1 %2 %3 %4")
 	                               .arg("Orvia", "(bin:", APPLICATION_NAME, "). Version:%1 Os:%2 Qt:%3")
-	                               .arg(applicationVersion(), Utils::getOsProduct(), qVersion());
+	                               .arg(applicationVersion(), ProductInfo::getOsProduct(), qVersion());
 	qCInfo(lcApp) << "at " << QDir().absolutePath();
 	mAutoStart = autoStartEnabled();
 	mDateWatcher = new DateWatcher(this);
@@ -432,6 +435,11 @@ void App::connectCliModel() {
 	mCliModelConnection->connectModelSignal(&CliModel::showMainWindow, [this]() {
 		mCliModelConnection->postToCore([this]() { Utils::smartShowWindow(getMainWindow()); });
 	});
+	mCliModelConnection->connectModelSignal(
+	    &CliModel::informationPopupRequested, [this](QString title, QString description, bool isSuccess) {
+		    mCliModelConnection->postToCore(
+		        [title, description, isSuccess]() { InformationPopup::show(title, description, isSuccess); });
+	    });
 }
 
 void App::onSingleInstanceMessage(quint32, const QByteArray &message) {

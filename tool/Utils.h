@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
-#include <QJsonObject>
 #include <QLocale>
 #include <QObject>
 #include <QRegularExpression>
@@ -21,7 +20,6 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
-#include <functional>
 #include <list>
 #include <string>
 
@@ -37,42 +35,26 @@ class ChatMessageGui;
 Q_MOC_INCLUDE("core/chat/ChatMessageGui.h")
 class RecorderGui;
 Q_MOC_INCLUDE("core/recorder/RecorderGui.h")
-class DownloadablePayloadTypeCore;
 class QQuickWindow;
 class VariantObject;
 
-// Stateless helpers shared by the back end and QML (UtilsCpp). The sections live
-// in their own files: UtilsThreads, UtilsWindows, UtilsCalls, UtilsLookups,
-// UtilsDates, UtilsText, UtilsFiles, UtilsStyle, UtilsProduct and UtilsCodecs.
+// The helpers QML reaches as UtilsCpp. The sections live in their own files: UtilsWindows,
+// UtilsCalls, UtilsLookups, UtilsChats, UtilsDates, UtilsText, UtilsFiles, UtilsProduct and
+// UtilsViewRules; the back end has its own helpers in its layers, which these forward to.
 class Utils : public QObject, public AbstractObject {
 	Q_OBJECT
 public:
 	explicit Utils(QObject *parent = nullptr);
 
 	//----------------------------------------------------------------------------------------------
-	// Crossing the threads (UtilsThreads.cpp).
-
-	// How long the GUI thread waits for an answer of the SIP thread before it gives up, where a
-	// caller must have the answer at once.
-	static constexpr int kBlockingWaitMs = 2000;
-	// Queues `work` into the SIP thread (the CoreModel's); false when there is no CoreModel.
-	static bool postToCoreModel(std::function<void()> work);
-	// Queues `work` into the GUI thread (the application's); false without an application.
-	static bool postToApp(std::function<void()> work);
-
-	//----------------------------------------------------------------------------------------------
-	// Strings and value maps (Utils.cpp).
+	// Strings (Utils.cpp): the SIP library's UTF-8 and Qt's, as StringConversion gives them.
 
 	static QString cppStringToQString(const std::string &text);
 	static std::string qStringToCppString(const QString &text);
-	static QVariantMap createFriendAddressVariant(const QString &label, const QString &address);
-	static QVariantMap createFriendDeviceVariant(const QString &name, const QString &address,
-	                                             VantropeEnums::SecurityLevel level);
-	// {"flag": flag, "text": text}: one entry of a dial-plan list.
-	static QVariantMap createDialPlanVariant(const QString &flag, const QString &text);
 
 	//----------------------------------------------------------------------------------------------
-	// Windows, popups and the desktop (UtilsWindows.cpp). GUI thread, except showInformationPopup.
+	// Windows, popups and the desktop (UtilsWindows.cpp): the windows and popups as WindowAccess
+	// and InformationPopup reach them. GUI thread, except showInformationPopup.
 
 	Q_INVOKABLE static QQuickWindow *getMainWindow();
 	Q_INVOKABLE static QQuickWindow *getLastActiveWindow();
@@ -81,8 +63,6 @@ public:
 	Q_INVOKABLE static void smartShowWindow(QQuickWindow *window);
 	// Shown, or only minimised when the saved settings keep the calls window in the background.
 	Q_INVOKABLE static void showCallsWindow(QQuickWindow *window);
-	// The calls window (made on first use), on `call` when given.
-	static QQuickWindow *getOrCreateCallsWindow(CallGui *call = nullptr);
 	// The calls window on `call`, shown.
 	Q_INVOKABLE static void openCallsWindow(CallGui *call);
 	// Calls the QML function showInformationPopup of `window`, or of the main window; any thread.
@@ -115,9 +95,6 @@ public:
 	Q_INVOKABLE static void playDtmf(const QString &dtmf);
 	// Hands "fetch-config=<address>" to the command handler, as a second start would.
 	Q_INVOKABLE static void useFetchConfig(const QString &configUrl);
-	// Starts the configured program for an incoming call, never through a shell: "$1" and "$2" in
-	// its arguments stand for the caller's user name and display name. False when it cannot start.
-	static bool runCommandLine(const QString &commandLine, const QString &userName, const QString &displayName);
 
 	//----------------------------------------------------------------------------------------------
 	// Look-ups that only the SIP thread can answer (UtilsLookups.cpp). Each returns a new object
@@ -212,7 +189,6 @@ public:
 	Q_INVOKABLE static bool stringMatchFormat(const QString &toMatch, const QRegularExpression &regExp);
 	Q_INVOKABLE static bool isEmptyMessage(const QString &message);
 	Q_INVOKABLE static bool isOnlyEmojis(const QString &text);
-	static bool isEmojiCodePoint(char32_t codePoint);
 	Q_INVOKABLE static QString getAddressToDisplay(const QVariantList &addressList, const QString &filter,
 	                                               const QString &defaultAddress);
 	// Plain text as rich text, every case-insensitive occurrence of `regex` (plain text) in bold as typed.
@@ -243,48 +219,24 @@ public:
 	Q_INVOKABLE static QImage getImage(const QString &pUri);
 	Q_INVOKABLE static QString getFileChecksum(const QString &filePath);
 	Q_INVOKABLE static QString getCaptureDirpaths();
-	// `path` when nothing is there, else "<base> (n).<suffix>" for the first free n up to 99; empty
-	// (and `ok` false) when all are taken.
-	static QString getSafeFilePath(const QString &path, bool *ok = nullptr);
-	// `name` as a file name inside `folder`: separators, NUL and ".." removed, kept short; empty when
-	// nothing usable is left. The result never leaves the folder.
-	static QString getFilePathInFolder(const QString &folder, const QString &name);
 	// Renders an SVG icon once into a PNG file of the user's own cache; empty when it cannot.
 	static QString getIconAsPng(const QString &iconPath, const QSize &size);
-	// "yyyy-MM-dd_hh-mm-ss_<name>_<other>", each name stripped of characters that do not belong in a file name.
-	static QString generateSavedFilename(const QString &name, const QString &other);
 
 	//----------------------------------------------------------------------------------------------
-	// Presence, registration and style look-ups (UtilsStyle.cpp), GUI thread: a colour of the style
-	// DefaultStyle and an icon of AppIcons; invalid or empty while the views lack them.
+	// Presence look-ups (UtilsViewRules.cpp), GUI thread: forwards to StyleLookup.
 
-	static QColor getDefaultStyleColor(const QString &name);
-	static QUrl getAppIcon(const QString &name);
 	Q_INVOKABLE static QColor getPresenceColor(VantropeEnums::Presence presence);
 	Q_INVOKABLE static QColor getPresenceBackgroundColor(VantropeEnums::Presence presence);
 	Q_INVOKABLE static QUrl getPresenceIcon(VantropeEnums::Presence presence);
 	Q_INVOKABLE static QString getPresenceStatus(VantropeEnums::Presence presence);
-	static QUrl getRegistrationStateIcon(VantropeEnums::RegistrationState state);
 
 	//----------------------------------------------------------------------------------------------
-	// Product strings, token payload and country names (UtilsProduct.cpp).
+	// Licences and country names (UtilsProduct.cpp).
 
-	static QString getOsProduct();
-	static QString getApplicationProduct();
 	// The index of the third-party assets compiled in, then the text of each licence it names.
 	Q_INVOKABLE static QString getShippedLicensesText();
-	// The claims of a JSON Web Token, unverified; empty when it holds none.
-	static QJsonObject decodeJwtPayload(const QString &token);
 	// In the application's language: our catalogue, else the common locale data, else Qt's English name.
 	static QString getCountryName(QLocale::Territory territory);
-
-	//----------------------------------------------------------------------------------------------
-	// Downloadable codecs (UtilsCodecs.cpp).
-
-	// Made anew at each call, in the SIP thread: the codecs the user may download (H.264), in the GUI thread.
-	static QList<QSharedPointer<DownloadablePayloadTypeCore>> getDownloadableVideoPayloadTypes();
-	// SIP thread, at start: each installed codec not from its current address is downloaded again as an update.
-	static void checkDownloadedCodecsUpdates();
 
 	// "[Utils]: <message>", for the static functions' logs.
 	static QString logLine(const QString &message);

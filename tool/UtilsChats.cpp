@@ -5,6 +5,7 @@
 #include "base/LogCategories.h"
 #include "base/thread/Thread.h"
 #include "base/thread/VariantObject.h"
+#include "core/GuiThread.h"
 #include "core/TopLevelLists.h"
 #include "core/call-history/CallHistoryCore.h"
 #include "core/call-history/CallHistoryGui.h"
@@ -26,6 +27,7 @@
 #include "model/chat/ChatMessageModel.h"
 #include "model/chat/ChatModel.h"
 #include "model/core/CoreModel.h"
+#include "model/core/SipJobs.h"
 #include "model/recorder/RecorderModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/UtilsLookUp.h"
@@ -62,7 +64,7 @@ QVariant chatHandleFor(const std::shared_ptr<vantrope::ChatRoom> &room, const ch
 }
 
 void showError(const QString &description) {
-	Utils::postToApp(
+	GuiThread::post(
 	    [description]() { Utils::showInformationPopup(Utils::tr("info_popup_error_title"), description, false); });
 }
 
@@ -182,13 +184,13 @@ void Utils::openChat(ChatGui *chat) {
 	emit core->messageOpen();
 	const QString localAddress = core->getLocalAddress();
 	auto open = [core]() {
-		postToApp([core]() {
+		GuiThread::post([core]() {
 			if (QQuickWindow *main = getMainWindow())
 				QMetaObject::invokeMethod(main, "openChat", Qt::QueuedConnection,
 				                          Q_ARG(QVariant, QVariant::fromValue(new ChatGui(core))));
 		});
 	};
-	postToCoreModel([localAddress, open]() {
+	SipJobs::post([localAddress, open]() {
 		auto account = ToolModel::findAccountForAddressText(localAddress);
 		if (!account) return;
 		auto coreModel = CoreModel::getInstance();
@@ -213,7 +215,7 @@ void Utils::sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QS
 		return;
 	QSharedPointer<ChatCore> chat = chatGui->getSharedCore();
 	const auto contents = contentModelsOf(files);
-	postToCoreModel([chat, chatModel, messageModel, text, contents]() {
+	SipJobs::post([chat, chatModel, messageModel, text, contents]() {
 		Thread::checkSipThread("Utils::sendReplyMessage");
 		auto reply = chatModel->createReplyMessage(messageModel->getMonitor());
 		if (!reply) {
@@ -228,7 +230,7 @@ void Utils::sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QS
 			return;
 		}
 		auto eventCore = EventLogCore::create(event, chatModel->getMonitor());
-		postToApp([chat, eventCore]() { emit chat->eventsInserted({eventCore}); });
+		GuiThread::post([chat, eventCore]() { emit chat->eventsInserted({eventCore}); });
 	});
 }
 
@@ -239,7 +241,7 @@ void Utils::sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const 
 	if (!modelsOrPopup(chatModel, bool(messageModel), "chat_message_edit_error", "info_popup_edited_message_error"))
 		return;
 	const auto contents = contentModelsOf(files);
-	postToCoreModel([chatModel, messageModel, text, contents]() {
+	SipJobs::post([chatModel, messageModel, text, contents]() {
 		Thread::checkSipThread("Utils::sendReplaceMessage");
 		auto edit = chatModel->createReplacesMessage(messageModel->getMonitor());
 		if (!edit) {
@@ -256,7 +258,7 @@ void Utils::forwardMessageTo(ChatMessageGui *message, ChatGui *chatGui) {
 	auto messageModel = messageModelOf(message);
 	if (!modelsOrPopup(chatModel, bool(messageModel), "chat_message_forward_error", "info_popup_forward_message_error"))
 		return;
-	postToCoreModel([chatModel, messageModel]() {
+	SipJobs::post([chatModel, messageModel]() {
 		Thread::checkSipThread("Utils::forwardMessageTo");
 		auto forward = chatModel->createForwardMessage(messageModel->getMonitor());
 		if (!forward) {
@@ -272,7 +274,7 @@ void Utils::sendVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui
 	auto recorderModel = recorderGui && recorderGui->getCore() ? recorderGui->getCore()->getModel() : nullptr;
 	if (!modelsOrPopup(chatModel, bool(recorderModel), "recorder_error", "info_popup_send_voice_message_error_message"))
 		return;
-	postToCoreModel([chatModel, recorderModel]() {
+	SipJobs::post([chatModel, recorderModel]() {
 		Thread::checkSipThread("Utils::sendVoiceRecordingMessage");
 		auto message = chatModel->createVoiceRecordingMessage(recorderModel->getRecorder());
 		if (!message) {

@@ -3,14 +3,15 @@
 
 #include "base/LogCategories.h"
 #include "base/paths/AppPaths.h"
-#include "model/setting/SettingsModel.h"
+#include "base/paths/FileDigest.h"
+#include "base/paths/FileNames.h"
+#include "model/tool/FileKinds.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMimeDatabase>
 #include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -18,15 +19,6 @@
 #include <QUrlQuery>
 #include <QUuid>
 #include <unistd.h>
-
-namespace {
-QString mimeTypeName(const QString &path) {
-	return QMimeDatabase().mimeTypeForFile(path).name();
-}
-
-// A name longer than this many UTF-8 bytes is cut: file systems take 255.
-constexpr qsizetype kMaxNameBytes = 200;
-} // namespace
 
 QString Utils::createAvatar(const QUrl &fileUrl) {
 	const QString path = fileUrl.toLocalFile();
@@ -50,28 +42,9 @@ QString Utils::createAvatar(const QUrl &fileUrl) {
 	return QStringLiteral("image://%1/%2").arg("avatar", name);
 }
 
-QString Utils::getFilePathInFolder(const QString &folder, const QString &name) {
-	QString clean;
-	clean.reserve(name.size());
-	for (const QChar c : name)
-		if (c != '/' && c != '\\' && c.unicode() >= 0x20 && c.unicode() != 0x7F) clean += c;
-	// No hidden file, no "." or "..".
-	while (clean.startsWith('.'))
-		clean.remove(0, 1);
-	while (clean.toUtf8().size() > kMaxNameBytes)
-		clean.chop(clean.size() > 1 && clean.at(clean.size() - 1).isLowSurrogate() ? 2 : 1);
-	clean = clean.trimmed();
-	if (clean.isEmpty()) return {};
-	const QDir dir(folder);
-	const QString path = dir.absoluteFilePath(clean);
-	// Whatever the cleaning missed, the result stays a direct child of the folder.
-	if (QFileInfo(path).absolutePath() != QFileInfo(dir.absolutePath() + '/').absolutePath()) return {};
-	return path;
-}
-
 QString Utils::createVCardFile(const QString &username, const QString &vcardAsString) {
 	// The name comes from the contact, which a directory or a peer may have written.
-	const QString path = getFilePathInFolder(AppPaths::getVcardsDirPath(), username + ".vcf");
+	const QString path = FileNames::getFilePathInFolder(AppPaths::getVcardsDirPath(), username + ".vcf");
 	if (path.isEmpty()) return {};
 	QSaveFile file(path);
 	if (!file.open(QIODevice::WriteOnly | QIODevice::Text) ||
@@ -100,33 +73,27 @@ bool Utils::fileExists(const QString &path) {
 }
 
 bool Utils::isImage(const QString &path) {
-	if (path.isEmpty()) return false;
-	if (!QFileInfo::exists(path) || SettingsModel::getVfsEncrypted()) return mimeTypeName(path).contains("image/");
-	if (!mimeTypeName(path).contains("image/")) return false;
-	QImageReader reader(path);
-	return reader.canRead() && reader.imageCount() == 1;
+	return FileKinds::isImage(path);
 }
 
 bool Utils::isAnimatedImage(const QString &path) {
-	if (path.isEmpty() || !QFileInfo::exists(path) || !mimeTypeName(path).contains("image/")) return false;
-	QImageReader reader(path);
-	return reader.canRead() && reader.supportsAnimation() && reader.imageCount() > 1;
+	return FileKinds::isAnimatedImage(path);
 }
 
 bool Utils::isVideo(const QString &path) {
-	return !path.isEmpty() && mimeTypeName(path).contains("video/");
+	return FileKinds::isVideo(path);
 }
 
 bool Utils::isPdf(const QString &path) {
-	return !path.isEmpty() && mimeTypeName(path).contains("application/pdf");
+	return FileKinds::isPdf(path);
 }
 
 bool Utils::isText(const QString &path) {
-	return !path.isEmpty() && mimeTypeName(path).contains("text");
+	return FileKinds::isText(path);
 }
 
 bool Utils::canHaveThumbnail(const QString &path) {
-	return !path.isEmpty() && (isImage(path) || isAnimatedImage(path) || isVideo(path));
+	return FileKinds::canHaveThumbnail(path);
 }
 
 QImage Utils::getImage(const QString &pUri) {
@@ -138,30 +105,11 @@ QImage Utils::getImage(const QString &pUri) {
 }
 
 QString Utils::getFileChecksum(const QString &filePath) {
-	QFile file(filePath);
-	if (!file.open(QIODevice::ReadOnly)) return {};
-	QCryptographicHash hash(QCryptographicHash::Sha256);
-	if (!hash.addData(&file)) return {};
-	return QString::fromLatin1(hash.result().toHex());
+	return FileDigest::sha256(filePath);
 }
 
 QString Utils::getCaptureDirpaths() {
 	return AppPaths::getCapturesDirPath();
-}
-
-QString Utils::getSafeFilePath(const QString &path, bool *ok) {
-	if (ok) *ok = true;
-	if (!QFileInfo::exists(path)) return path;
-	const QFileInfo info(path);
-	const QString folder = info.absolutePath();
-	const QString base = info.baseName();
-	const QString suffix = info.completeSuffix();
-	for (int n = 1; n < 100; ++n) {
-		const QString candidate = QStringLiteral("%1/%2 (%3).%4").arg(folder, base).arg(n).arg(suffix);
-		if (!QFileInfo::exists(candidate)) return candidate;
-	}
-	if (ok) *ok = false;
-	return {};
 }
 
 QString Utils::getIconAsPng(const QString &iconPath, const QSize &size) {
@@ -196,9 +144,3 @@ QString Utils::getIconAsPng(const QString &iconPath, const QSize &size) {
 	return target;
 }
 
-QString Utils::generateSavedFilename(const QString &name, const QString &other) {
-	static const QRegularExpression unsafe(QStringLiteral("[<>:\"/\\\\?*+|_\\-]+"));
-	return QStringLiteral("%1_%2_%3")
-	    .arg(QDateTime::currentDateTime().toString("yyyy-MM-dd_hh-mm-ss"), QString(name).remove(unsafe),
-	         QString(other).remove(unsafe));
-}

@@ -3,6 +3,7 @@
 #include "tool/Utils.h"
 
 #include "base/thread/VariantObject.h"
+#include "core/GuiThread.h"
 #include "core/ProgramState.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
@@ -12,6 +13,7 @@
 #include "core/friend/FriendGui.h"
 #include "model/chat/ChatModel.h"
 #include "model/core/CoreModel.h"
+#include "model/core/SipJobs.h"
 #include "model/tool/ToolModel.h"
 #include "tool/UtilsLookUp.h"
 #include "vantrope/Address.h"
@@ -154,9 +156,9 @@ VariantObject *Utils::isLocal(const QString &address) {
 }
 
 void Utils::openContactAtAddress(const QString &address) {
-	postToCoreModel([address]() {
+	SipJobs::post([address]() {
 		const bool known = ToolModel::findFriendByAddressText(address) != nullptr;
-		postToApp([address, known]() {
+		GuiThread::post([address, known]() {
 			QQuickWindow *window = getMainWindow();
 			if (!window) return;
 			if (known)

@@ -1,4 +1,4 @@
-// Product strings of the user agent, the claims of a sign-in token and country names.
+// The licences shipped and country names.
 #include "tool/Utils.h"
 
 #include "core/ProgramState.h"
@@ -6,20 +6,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
-#include <QJsonDocument>
-#include <QSysInfo>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
-
-QString Utils::getOsProduct() {
-	QString type = QSysInfo::productType();
-	QString version = QSysInfo::productVersion();
-	return type.replace(' ', '-') + '/' + version.remove(' ');
-}
-
-QString Utils::getApplicationProduct() {
-	return QStringLiteral("Orvia-Desktop").remove(' ') + '/' + QCoreApplication::applicationVersion();
-}
 
 QString Utils::getShippedLicensesText() {
 	const QString folder = QStringLiteral(":/data/licenses/");
@@ -39,15 +27,6 @@ QString Utils::getShippedLicensesText() {
 	for (const QString &name : std::as_const(files))
 		text += QStringLiteral("\n\n") + name + QStringLiteral("\n\n") + read(name);
 	return text;
-}
-
-QJsonObject Utils::decodeJwtPayload(const QString &token) {
-	const QStringList parts = token.split('.');
-	if (parts.size() < 2) return {};
-	QByteArray payload = parts[1].toLatin1().replace('-', '+').replace('_', '/');
-	while (payload.size() % 4)
-		payload += '=';
-	return QJsonDocument::fromJson(QByteArray::fromBase64(payload)).object();
 }
 
 namespace {

@@ -1,6 +1,8 @@
 // Names, short tests of typed text and rich text for labels.
 #include "tool/Utils.h"
 
+#include "base/text/AddressText.h"
+#include "base/text/MessageText.h"
 #include "model/tool/ToolModel.h"
 
 #include <QRandomGenerator>
@@ -14,11 +16,7 @@ QString firstCodePoint(const QString &text) {
 } // namespace
 
 QString Utils::getUsername(const QString &address) {
-	QString username = address;
-	if (username.startsWith(QLatin1String("sip:"))) username.remove(QLatin1String("sip:"));
-	const qsizetype at = username.lastIndexOf('@');
-	if (at >= 0) username.truncate(at);
-	return username;
+	return AddressText::getUsername(address);
 }
 
 QString Utils::getGivenNameFromFullName(const QString &fullName) {
@@ -38,7 +36,7 @@ QString Utils::getInitials(const QString &username, int letterCount) {
 	static const QRegularExpression separators(QStringLiteral("[\\s\\.]+"));
 	const QStringList words = username.split(separators);
 	const QString first = firstCodePoint(words.first());
-	if (isEmojiCodePoint(username.toUcs4().first())) return first;
+	if (MessageText::isEmojiCodePoint(username.toUcs4().first())) return first;
 	QString letters = first;
 	if (letterCount > 1) {
 		for (qsizetype i = 1; i < words.size(); ++i) {
@@ -51,8 +49,7 @@ QString Utils::getInitials(const QString &username, int letterCount) {
 }
 
 bool Utils::isUsername(const QString &txt) {
-	static const QRegularExpression username(QStringLiteral("^(<?sips?:)?[a-zA-Z0-9+_.\\-]+>?$"));
-	return username.match(txt).hasMatch();
+	return AddressText::isUsername(txt);
 }
 
 bool Utils::isInteger(const QString &text) {
@@ -69,24 +66,11 @@ bool Utils::stringMatchFormat(const QString &toMatch, const QRegularExpression &
 }
 
 bool Utils::isEmptyMessage(const QString &message) {
-	return message.trimmed().isEmpty();
-}
-
-bool Utils::isEmojiCodePoint(char32_t codePoint) {
-	static constexpr std::pair<char32_t, char32_t> kRanges[] = {
-	    {0x1F000, 0x1F02F}, {0x1F0A0, 0x1F64F}, {0x1F680, 0x1F77F}, {0x1F800, 0x1F9FF}, {0x1FA70, 0x1FAFF},
-	    {0x2600, 0x27BF},   {0x2300, 0x23FF},   {0x2194, 0x2199},   {0x21A9, 0x21AA},   {0x25AA, 0x25AB},
-	    {0x25B6, 0x25C0},   {0x25FB, 0x25FE},   {0x200D, 0x200D},   {0xFE0F, 0xFE0F}};
-	for (const auto &[from, to] : kRanges)
-		if (codePoint >= from && codePoint <= to) return true;
-	return false;
+	return MessageText::isEmptyMessage(message);
 }
 
 bool Utils::isOnlyEmojis(const QString &text) {
-	if (text.isEmpty()) return false;
-	for (const char32_t codePoint : text.toUcs4())
-		if (codePoint > 0x20 && !isEmojiCodePoint(codePoint)) return false;
-	return true;
+	return MessageText::isOnlyEmojis(text);
 }
 
 QString Utils::getAddressToDisplay(const QVariantList &addressList, const QString &filter,

@@ -1,6 +1,8 @@
-// The views' forwards to the rules of typed destinations, account transports and size captions.
+// The views' forwards to the rules of typed destinations, account transports and size captions,
+// and to the look of presence.
 #include "tool/Utils.h"
 
+#include "core/StyleLookup.h"
 #include "tool/FileSize.h"
 #include "tool/SetupTransport.h"
 #include "tool/SipDestination.h"
@@ -22,4 +24,20 @@ QString Utils::resolveSetupTransport(const QVariant &server, const QVariant &sel
 
 QString Utils::formatSize(const QVariant &size) {
 	return FileSize::format(size.isNull() ? 0.0 : size.toDouble());
+}
+
+QColor Utils::getPresenceColor(VantropeEnums::Presence presence) {
+	return StyleLookup::getPresenceColor(presence);
+}
+
+QColor Utils::getPresenceBackgroundColor(VantropeEnums::Presence presence) {
+	return StyleLookup::getPresenceBackgroundColor(presence);
+}
+
+QUrl Utils::getPresenceIcon(VantropeEnums::Presence presence) {
+	return StyleLookup::getPresenceIcon(presence);
+}
+
+QString Utils::getPresenceStatus(VantropeEnums::Presence presence) {
+	return StyleLookup::getPresenceStatus(presence);
 }

@@ -3,10 +3,11 @@
 
 #include "base/LogCategories.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/InformationPopup.h"
+#include "core/WindowAccess.h"
 #include "core/WindowHost.h"
-#include "core/call/CallGui.h"
-#include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
+#include "model/core/SipJobs.h"
 #include "tool/appearance/SystemAppearance.h"
 #include "vantrope/Core.h"
 
@@ -21,65 +22,36 @@
 #include <atomic>
 
 QQuickWindow *Utils::getMainWindow() {
-	auto windows = WindowHost::getInstance();
-	return windows ? windows->getMainWindow() : nullptr;
+	return WindowAccess::getMainWindow();
 }
 
 QQuickWindow *Utils::getLastActiveWindow() {
-	auto windows = WindowHost::getInstance();
-	return windows ? windows->getLastActiveWindow() : nullptr;
+	return WindowAccess::getLastActiveWindow();
 }
 
 void Utils::setLastActiveWindow(QQuickWindow *window) {
-	if (auto windows = WindowHost::getInstance()) windows->setLastActiveWindow(window);
+	WindowAccess::setLastActiveWindow(window);
 }
 
 void Utils::closeCallsWindow() {
-	if (auto windows = WindowHost::getInstance()) windows->closeCallsWindow();
+	WindowAccess::closeCallsWindow();
 }
 
 void Utils::smartShowWindow(QQuickWindow *window) {
-	if (!window) return;
-	switch (window->visibility()) {
-	case QWindow::Maximized:
-		window->showMaximized();
-		break;
-	case QWindow::FullScreen:
-		window->showFullScreen();
-		break;
-	case QWindow::Minimized:
-		window->showNormal();
-		break;
-	default:
-		break;
-	}
-	window->show();
-	window->raise();
-	setLastActiveWindow(window);
-	qCInfo(lcUi) << "[Utils] : raise window" << window;
-	window->raise();
-	qCInfo(lcUi) << "[Utils] : request activate";
-	window->requestActivate();
+	WindowAccess::smartShowWindow(window);
 }
 
 void Utils::showCallsWindow(QQuickWindow *window) {
-	if (!window) return;
-	auto settings = SettingsCore::getCurrent();
-	// The saved value counts, not an edit of the settings page that is not saved yet.
-	if (settings && settings->getKeepCallViewInBackgroundActive()) {
-		qCInfo(lcUi) << "[Utils] : keep calls window in background" << window;
-		if (!window->isVisible()) window->showMinimized();
-		return;
-	}
-	smartShowWindow(window);
+	WindowAccess::showCallsWindow(window);
+}
+
+void Utils::openCallsWindow(CallGui *call) {
+	WindowAccess::openCallsWindow(call);
 }
 
 void Utils::showInformationPopup(const QString &title, const QString &description, bool isSuccess,
                                  QQuickWindow *window) {
-	if (!window) window = getMainWindow();
-	if (!window) return;
-	QMetaObject::invokeMethod(window, "showInformationPopup", Qt::AutoConnection, Q_ARG(QVariant, title),
-	                          Q_ARG(QVariant, description), Q_ARG(QVariant, isSuccess));
+	InformationPopup::show(title, description, isSuccess, window);
 }
 
 void Utils::forceInputLeftToRight(QObject *input) {
@@ -149,19 +121,9 @@ bool Utils::isNetworkReachable() {
 		    auto core = model ? model->getCore() : nullptr;
 		    reachable->store(core && core->getGlobalState() == vantrope::GlobalState::On && core->isNetworkReachable());
 	    },
-	    []() {}, kBlockingWaitMs);
+	    []() {}, SipJobs::kBlockingWaitMs);
 	if (!answered)
 		qCWarning(lcApp).noquote() << logLine(
-		    QStringLiteral("The SIP thread did not answer within %1 ms").arg(kBlockingWaitMs));
+		    QStringLiteral("The SIP thread did not answer within %1 ms").arg(SipJobs::kBlockingWaitMs));
 	return reachable->load();
-}
-
-QQuickWindow *Utils::getOrCreateCallsWindow(CallGui *call) {
-	auto windows = WindowHost::getInstance();
-	return windows ? windows->getOrCreateCallsWindow(call ? QVariant::fromValue(call) : QVariant()) : nullptr;
-}
-
-void Utils::openCallsWindow(CallGui *call) {
-	if (!call) return;
-	smartShowWindow(getOrCreateCallsWindow(call));
 }

@@ -2,6 +2,8 @@
 // the program started on incoming calls, and the plain copy of a chat file.
 #include "UtilsTests.h"
 #include "base/paths/AppPaths.h"
+#include "base/paths/FileNames.h"
+#include "model/core/IncomingCallProgram.h"
 #include "tool/TemporaryFile.h"
 #include "tool/Utils.h"
 
@@ -82,7 +84,7 @@ private slots:
 	void namesFromOutside() {
 		QFETCH(QString, name);
 		QFETCH(QString, file);
-		const QString result = Utils::getFilePathInFolder(mDir.path(), name);
+		const QString result = FileNames::getFilePathInFolder(mDir.path(), name);
 		QCOMPARE(result, file.isEmpty() ? QString() : QDir(mDir.path()).absoluteFilePath(file));
 	}
 
@@ -133,23 +135,23 @@ private slots:
 
 	void freeNames() {
 		bool ok = false;
-		QCOMPARE(Utils::getSafeFilePath(path("free.tar.gz"), &ok), path("free.tar.gz"));
+		QCOMPARE(FileNames::getSafeFilePath(path("free.tar.gz"), &ok), path("free.tar.gz"));
 		QVERIFY(ok);
 		QVERIFY(writeFile(path("a.tar.gz"), "x"));
-		QCOMPARE(Utils::getSafeFilePath(path("a.tar.gz"), &ok), path("a (1).tar.gz"));
+		QCOMPARE(FileNames::getSafeFilePath(path("a.tar.gz"), &ok), path("a (1).tar.gz"));
 		QVERIFY(writeFile(path("x"), "x"));
-		QCOMPARE(Utils::getSafeFilePath(path("x")), path("x (1)."));
+		QCOMPARE(FileNames::getSafeFilePath(path("x")), path("x (1)."));
 		for (int n = 1; n < 100; ++n)
 			QVERIFY(writeFile(path(QStringLiteral("x (%1).").arg(n)), "x"));
-		QCOMPARE(Utils::getSafeFilePath(path("x"), &ok), QString());
+		QCOMPARE(FileNames::getSafeFilePath(path("x"), &ok), QString());
 		QVERIFY(!ok);
 	}
 
 	void savedFileNames() {
 		static const QRegularExpression form("^\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d_sipbob_aliceb$");
-		QVERIFY(form.match(Utils::generateSavedFilename("sip:bob", "alice_b")).hasMatch());
-		QVERIFY(Utils::generateSavedFilename("call:a/b", "a - b").endsWith("_callab_a  b"));
-		QVERIFY(Utils::generateSavedFilename("<>:\"/\\?*+|_-", "").endsWith("__"));
+		QVERIFY(form.match(FileNames::generateSavedFilename("sip:bob", "alice_b")).hasMatch());
+		QVERIFY(FileNames::generateSavedFilename("call:a/b", "a - b").endsWith("_callab_a  b"));
+		QVERIFY(FileNames::generateSavedFilename("<>:\"/\\?*+|_-", "").endsWith("__"));
 	}
 
 	void icons() {
@@ -210,14 +212,14 @@ private slots:
 		                                    "%1 fixed $1 \"[ $2 ]\"")
 		                         .arg(out);
 		const QString hostile = "x\" & touch " + path("pwned") + "; echo \"$1 `id` $(id)";
-		QVERIFY(Utils::runCommandLine(line, "alice", hostile));
+		QVERIFY(IncomingCallProgram::run(line, "alice", hostile));
 		QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 0, 10000);
 		QFile file(out);
 		QVERIFY(file.open(QIODevice::ReadOnly));
 		QCOMPARE(QString::fromUtf8(file.readAll()).split('\n'), (QStringList{"fixed", "alice", "[ " + hostile + " ]"}));
 		QVERIFY(!QFile::exists(path("pwned")));
-		QVERIFY(!Utils::runCommandLine("", "a", "b"));
-		QVERIFY(!Utils::runCommandLine(path("no-such-program"), "a", "b"));
+		QVERIFY(!IncomingCallProgram::run("", "a", "b"));
+		QVERIFY(!IncomingCallProgram::run(path("no-such-program"), "a", "b"));
 	}
 
 	void plainCopyOfAChatFile() {

@@ -2,6 +2,7 @@
 
 #include "base/LogCategories.h"
 #include "core/ProgramState.h"
+#include "core/WindowAccess.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "tool/Utils.h"
@@ -176,13 +177,13 @@ void NotificationBackend::onActionInvoked(uint id, const QString &action) {
 	}
 	if (action == "accept") {
 		qCDebug(lcUi) << "Accept call";
-		if (Utils::getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
+		if (WindowAccess::getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
 		emit call->lAccept(false);
 	} else if (action == "decline") {
 		qCDebug(lcUi) << "Decline call";
 		emit call->lDecline();
 	} else if (action == "default") {
-		if (Utils::getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
+		if (WindowAccess::getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
 	}
 }
 

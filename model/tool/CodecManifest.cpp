@@ -1,6 +1,6 @@
-#include "tool/CodecManifest.h"
+#include "model/tool/CodecManifest.h"
 
-#include "tool/Utils.h"
+#include "base/paths/FileDigest.h"
 #include "vantrope/PrivateFiles.h"
 
 #include <QDir>
@@ -41,7 +41,7 @@ bool isPlainName(const QString &name) {
 } // namespace
 
 QByteArray CodecManifest::digestOf(const QString &path) {
-	return Utils::getFileChecksum(path).toLatin1();
+	return FileDigest::sha256(path).toLatin1();
 }
 
 bool CodecManifest::record(const QString &folder, const QString &fileName) {

@@ -1,4 +1,4 @@
-#include "tool/UriTools.h"
+#include "model/tool/UriTools.h"
 
 namespace {
 QString group(const QStringList &alternatives) {

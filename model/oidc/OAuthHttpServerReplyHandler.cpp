@@ -1,4 +1,4 @@
-#include "tool/oidc/OAuthHttpServerReplyHandler.h"
+#include "model/oidc/OAuthHttpServerReplyHandler.h"
 
 #include <QHostAddress>
 

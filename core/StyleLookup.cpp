@@ -1,10 +1,8 @@
-// The colours, icons and texts of presence and registration, read from the
-// views' style singletons.
-#include "tool/Utils.h"
+#include "core/StyleLookup.h"
 
 #include "base/thread/Thread.h"
+#include "core/ViewEngine.h"
 #include "core/WindowHost.h"
-#include "tool/ViewSetup.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -17,7 +15,7 @@ namespace {
 // under QML tests, the engine the views run in); tried again while it cannot be.
 QObject *styleObject(QPointer<QObject> &object, const char *file) {
 	auto windows = WindowHost::getInstance();
-	QQmlEngine *engine = windows && windows->getEngine() ? windows->getEngine() : ViewSetup::lastEngine();
+	QQmlEngine *engine = windows && windows->getEngine() ? windows->getEngine() : ViewEngine::getLast();
 	if (object && object->parent() == engine) return object;
 	if (!engine) return nullptr;
 	QQmlComponent component(engine, QUrl(QString("qrc:/qt/qml/Vantrope/view/Style/") + file));
@@ -79,42 +77,42 @@ void checkGuiThread(const char *function) {
 }
 } // namespace
 
-QColor Utils::getDefaultStyleColor(const QString &name) {
+QColor StyleLookup::getDefaultStyleColor(const QString &name) {
 	checkGuiThread(Q_FUNC_INFO);
 	const QVariant value = styleProperty(gDefaultStyle, "DefaultStyle.qml", name);
 	if (value.metaType() == QMetaType::fromType<QColor>()) return value.value<QColor>();
 	return value.isValid() ? QColor(value.toString()) : QColor();
 }
 
-QUrl Utils::getAppIcon(const QString &name) {
+QUrl StyleLookup::getAppIcon(const QString &name) {
 	return styleProperty(gAppIcons, "AppIcons.qml", name).toUrl();
 }
 
-QColor Utils::getPresenceColor(VantropeEnums::Presence presence) {
+QColor StyleLookup::getPresenceColor(VantropeEnums::Presence presence) {
 	checkGuiThread(Q_FUNC_INFO);
 	const PresenceLook *look = presenceLook(presence);
 	return look ? getDefaultStyleColor(look->color) : QColor(0, 0, 0, 0);
 }
 
-QColor Utils::getPresenceBackgroundColor(VantropeEnums::Presence presence) {
+QColor StyleLookup::getPresenceBackgroundColor(VantropeEnums::Presence presence) {
 	checkGuiThread(Q_FUNC_INFO);
 	const PresenceLook *look = presenceLook(presence);
 	return look ? getDefaultStyleColor(look->background) : QColor(0, 0, 0, 0);
 }
 
-QUrl Utils::getPresenceIcon(VantropeEnums::Presence presence) {
+QUrl StyleLookup::getPresenceIcon(VantropeEnums::Presence presence) {
 	checkGuiThread(Q_FUNC_INFO);
 	const PresenceLook *look = presenceLook(presence);
 	return look && look->icon ? getAppIcon(look->icon) : QUrl();
 }
 
-QString Utils::getPresenceStatus(VantropeEnums::Presence presence) {
+QString StyleLookup::getPresenceStatus(VantropeEnums::Presence presence) {
 	checkGuiThread(Q_FUNC_INFO);
 	const PresenceLook *look = presenceLook(presence);
 	return look && look->status ? QCoreApplication::translate("Utils", look->status) : QString();
 }
 
-QUrl Utils::getRegistrationStateIcon(VantropeEnums::RegistrationState state) {
+QUrl StyleLookup::getRegistrationStateIcon(VantropeEnums::RegistrationState state) {
 	checkGuiThread(Q_FUNC_INFO);
 	using State = VantropeEnums::RegistrationState;
 	switch (state) {
