@@ -3,6 +3,8 @@
 #include "tool/Utils.h"
 
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
+#include "base/thread/RequestInThread.h"
 #include "base/thread/Thread.h"
 #include "base/thread/VariantObject.h"
 #include "core/GuiThread.h"
@@ -36,31 +38,47 @@
 #include "vantrope/ChatRoom.h"
 #include "vantrope/Core.h"
 
+#include <QCoreApplication>
 #include <QQuickWindow>
+#include <functional>
 
 namespace {
 QString uriOf(const std::shared_ptr<const vantrope::Address> &address) {
 	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 
-// SIP thread: a handle on the conversation of `room`, the listed one when the application's list
-// holds it. `existing` says whether the room was there before this request.
-QVariant chatHandleFor(const std::shared_ptr<vantrope::ChatRoom> &room, const char *operation, bool existing) {
-	if (!room) return {};
-	auto lists = TopLevelLists::getInstance();
-	auto list = lists ? lists->getChatList() : nullptr;
-	QSharedPointer<ChatCore> chat =
-	    list ? list->findChatByIdentifier(Utils::cppStringToQString(room->getIdentifier())) : nullptr;
-	if (!chat) {
-		const QString text = QString(operation) + " : chat was not found in chat list, create one";
-		if (existing)
-			qCInfo(lcChat).noquote() << text;
-		else
-			qCWarning(lcChat).noquote() << text;
-		chat = ChatCore::create(room);
+using Reply = std::function<void(const QVariant &)>;
+
+// SIP thread: answers `reply` with a handle on the conversation of `room`, the listed one when the
+// application's list holds it. The list belongs to the GUI thread: it is searched there, and the
+// answer comes back here. `existing` says whether the room was there before this request.
+void replyWithChatHandle(const std::shared_ptr<vantrope::ChatRoom> &room, const char *operation, bool existing,
+                         const Reply &reply) {
+	if (!room) {
+		reply({});
+		return;
 	}
-	if (!chat) return {};
-	return QVariant::fromValue(new ChatGui(chat));
+	const QString identifier = StringConversion::cppStringToQString(room->getIdentifier());
+	auto findListed = [identifier]() -> QSharedPointer<ChatCore> {
+		auto lists = TopLevelLists::getInstance();
+		auto list = lists ? lists->getChatList() : nullptr;
+		return list ? list->findChatByIdentifier(identifier) : nullptr;
+	};
+	auto answer = [room, operation, existing, reply](QObject *, QSharedPointer<ChatCore> chat) {
+		if (!chat) {
+			const QString text = QString(operation) + " : chat was not found in chat list, create one";
+			if (existing)
+				qCInfo(lcChat).noquote() << text;
+			else
+				qCWarning(lcChat).noquote() << text;
+			chat = ChatCore::create(room);
+		}
+		reply(chat ? QVariant::fromValue(new ChatGui(chat)) : QVariant());
+	};
+	auto coreModel = CoreModel::getInstance();
+	// Without an application there is no list to look in.
+	if (!requestInThread(QCoreApplication::instance(), static_cast<QObject *>(coreModel.get()), findListed, answer))
+		answer(nullptr, nullptr);
 }
 
 void showError(const QString &description) {
@@ -107,12 +125,12 @@ void addContents(const std::shared_ptr<vantrope::ChatMessage> &message, const QS
 } // namespace
 
 VariantObject *Utils::getChatForAddress(const QString &address) {
-	return utilslookup::lookUp("getChatForAddress", QVariant(), [address]() -> QVariant {
+	return utilslookup::lookUpDeferred("getChatForAddress", QVariant(), [address](const Reply &reply) {
 		auto interpreted = ToolModel::interpretUrl(address);
-		if (!interpreted) return {};
+		if (!interpreted) return reply({});
 		interpreted->clean();
 		if (auto room = ToolModel::lookupChatForAddress(interpreted))
-			return chatHandleFor(room, "Utils::getChatForAddress", true);
+			return replyWithChatHandle(room, "Utils::getChatForAddress", true, reply);
 		qCInfo(lcChat).noquote() << "[Utils] Did not find existing chat room, create one";
 		const QString uri = uriOf(interpreted);
 		auto room = ToolModel::createChat(interpreted);
@@ -120,10 +138,10 @@ VariantObject *Utils::getChatForAddress(const QString &address) {
 			qCWarning(lcChat).noquote() << "[Utils] Failed to create 1-1 conversation with" << uri << "!";
 			// On the main window: a calls window made for the occasion would stay hidden.
 			showError(tr("information_popup_chatroom_creation_error_message").arg(uri));
-			return {};
+			return reply({});
 		}
 		qCInfo(lcChat).noquote() << "[Utils] Chatroom created with" << uri;
-		return chatHandleFor(room, "Utils::getChatForAddress", false);
+		replyWithChatHandle(room, "Utils::getChatForAddress", false, reply);
 	});
 }
 
@@ -131,9 +149,8 @@ VariantObject *Utils::getChatForCallLog(CallHistoryGui *callLog) {
 	auto entry = callLog ? callLog->getCore() : nullptr;
 	if (!entry) return nullptr;
 	auto model = entry->getModel();
-	return utilslookup::lookUp("getChatForCallLog", QVariant(), [model]() -> QVariant {
-		auto room = model ? model->getChatRoom() : nullptr;
-		return room ? chatHandleFor(room, "Utils::getChatForCallLog", true) : QVariant();
+	return utilslookup::lookUpDeferred("getChatForCallLog", QVariant(), [model](const Reply &reply) {
+		replyWithChatHandle(model ? model->getChatRoom() : nullptr, "Utils::getChatForCallLog", true, reply);
 	});
 }
 
@@ -141,11 +158,11 @@ VariantObject *Utils::getCurrentCallChat(CallGui *call) {
 	auto callCore = call ? call->getCore() : nullptr;
 	if (!callCore) return nullptr;
 	auto model = callCore->getModel();
-	return utilslookup::lookUp("getCurrentCallChat", QVariant(), [model]() -> QVariant {
-		if (!model) return {};
+	return utilslookup::lookUpDeferred("getCurrentCallChat", QVariant(), [model](const Reply &reply) {
+		if (!model) return reply({});
 		auto sipCall = model->getMonitor();
 		if (auto room = ToolModel::lookupChatForCall(sipCall))
-			return chatHandleFor(room, "Utils::getCurrentCallChat", true);
+			return replyWithChatHandle(room, "Utils::getCurrentCallChat", true, reply);
 		std::shared_ptr<vantrope::ChatRoom> room;
 		if (!model->getConference()) {
 			qCInfo(lcChat).noquote() << "[Utils] Did not find existing chat room, create one";
@@ -154,15 +171,15 @@ VariantObject *Utils::getCurrentCallChat(CallGui *call) {
 		const QString uri = uriOf(model->getRemoteAddress());
 		if (!room) {
 			qCWarning(lcChat).noquote() << "[Utils] Failed to create 1-1 conversation with" << uri << "!";
-			return {};
+			return reply({});
 		}
 		qCInfo(lcChat).noquote() << "[Utils] Chatroom created with" << uri;
-		return chatHandleFor(room, "Utils::getCurrentCallChat", false);
+		replyWithChatHandle(room, "Utils::getCurrentCallChat", false, reply);
 	});
 }
 
 VariantObject *Utils::createGroupChat(const QString &subject, const QStringList &participantAddresses) {
-	return utilslookup::lookUp("createGroupChat", QVariant(), [subject, participantAddresses]() -> QVariant {
+	return utilslookup::lookUpDeferred("createGroupChat", QVariant(), [subject, participantAddresses](const Reply &reply) {
 		std::list<std::shared_ptr<vantrope::Address>> participants;
 		for (const auto &text : participantAddresses) {
 			if (auto address = ToolModel::interpretUrl(text))
@@ -170,8 +187,8 @@ VariantObject *Utils::createGroupChat(const QString &subject, const QStringList 
 			else
 				qCWarning(lcChat).noquote() << "Could not interpret address" << text;
 		}
-		auto room = ToolModel::createGroupChatRoom(subject, participants);
-		return room ? chatHandleFor(room, "Utils::createGroupChat", false) : QVariant();
+		replyWithChatHandle(ToolModel::createGroupChatRoom(subject, participants), "Utils::createGroupChat", false,
+		                    reply);
 	});
 }
 
