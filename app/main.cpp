@@ -46,7 +46,11 @@ int main(int argc, char *argv[]) {
 		app->clean();
 	} else {
 		qCDebug(lcApp) << "[Main] Initializing core for primary application";
-		app->initCore();
+		if (!app->initCore()) {
+			// Logged by the start itself; nothing runs without the core.
+			app->clean();
+			return 1;
+		}
 		qCDebug(lcApp) << "[Main] Preparing application's connections";
 		app->setSelf(app);
 		qCDebug(lcApp) << "[Main] Sending command from primary application";

@@ -1,13 +1,11 @@
-// Re-authentication: when a server refuses the credentials of one of the
-// accounts, the user is asked for the password again in the main window, and
-// the accounts register anew with the answer.
-#include "app/App.h"
+#include "app/ReauthenticationRelay.h"
 
+#include "app/App.h"
 #include "base/LogCategories.h"
+#include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
 #include "tool/request/CallbackHelper.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
@@ -38,26 +36,29 @@ bool isAccountCredential(const std::shared_ptr<vantrope::Core> &core,
 }
 } // namespace
 
-void App::onAuthenticationRequested(const std::shared_ptr<vantrope::Core> &core,
+ReauthenticationRelay::ReauthenticationRelay(App &app) : mApp(app) {}
+
+void ReauthenticationRelay::onAuthenticationRequested(const std::shared_ptr<vantrope::Core> &core,
                                     const std::shared_ptr<vantrope::AuthInfo> &authInfo,
                                     vantrope::AuthMethod method) {
 	if (!authInfo || !core || !isAccountCredential(core, authInfo)) return;
-	const QString username = Utils::cppStringToQString(authInfo->getUsername());
-	const QString domain = Utils::cppStringToQString(authInfo->getDomain());
-	mCoreModelConnection->postToCore([this, core, authInfo, method, username, domain]() {
+	const QString username = StringConversion::cppStringToQString(authInfo->getUsername());
+	const QString domain = StringConversion::cppStringToQString(authInfo->getDomain());
+	mApp.getCoreModelConnection()->postToCore([this, core, authInfo, method, username, domain]() {
 		promptReauthentication(core, authInfo, method, username, domain);
 	});
 }
 
-void App::promptReauthentication(const std::shared_ptr<vantrope::Core> &core,
+void ReauthenticationRelay::promptReauthentication(const std::shared_ptr<vantrope::Core> &core,
                                  const std::shared_ptr<vantrope::AuthInfo> &authInfo, vantrope::AuthMethod method,
                                  const QString &username, const QString &domain) {
-	if (!mMainWindow) {
+	QQuickWindow *window = mApp.getMainWindow();
+	if (!window) {
 		// Asked again once there is a window to ask in: the accounts may have changed meanwhile.
 		connect(
-		    this, &App::mainWindowChanged, this,
+		    &mApp, &App::mainWindowChanged, this,
 		    [this, core, authInfo, method]() {
-			    mCoreModelConnection->postToModel(
+			    mApp.getCoreModelConnection()->postToModel(
 			        [this, core, authInfo, method]() { onAuthenticationRequested(core, authInfo, method); });
 		    },
 		    Qt::SingleShotConnection);
@@ -65,31 +66,32 @@ void App::promptReauthentication(const std::shared_ptr<vantrope::Core> &core,
 	}
 	// Bearer requests are the OpenID Connect sign-in's.
 	if (method != vantrope::AuthMethod::HttpDigest) return;
-	qCInfo(lcApp).noquote() << log("Received HttpDigest");
+	qCInfo(lcApp).noquote() << mApp.log("Received HttpDigest");
 	auto *callback = new CallbackHelper();
 	connect(
 	    callback, &CallbackHelper::cb, callback,
 	    [this, core, authInfo](QVariant answer) {
-		    mCoreModelConnection->postToModel([this, core, authInfo, answer]() { reauthenticate(core, authInfo, answer); });
+		    mApp.getCoreModelConnection()->postToModel([this, core, authInfo, answer]() { reauthenticate(core, authInfo, answer); });
 	    },
 	    Qt::DirectConnection);
-	QMetaObject::invokeMethod(mMainWindow, "reauthenticateAccount", Qt::DirectConnection, Q_ARG(QVariant, username),
+	QMetaObject::invokeMethod(window, "reauthenticateAccount", Qt::DirectConnection, Q_ARG(QVariant, username),
 	                          Q_ARG(QVariant, domain), Q_ARG(QVariant, QVariant::fromValue<QObject *>(callback)));
 }
 
-void App::reauthenticate(const std::shared_ptr<vantrope::Core> &core,
+void ReauthenticationRelay::reauthenticate(const std::shared_ptr<vantrope::Core> &core,
                          const std::shared_ptr<vantrope::AuthInfo> &authInfo, const QVariant &answer) {
 	const QString password = answer.toString();
 	Thread::checkSipThread(QStringLiteral("[App] reauthenticate"));
 	if (password.isEmpty()) {
-		qCDebug(lcApp).noquote() << log("ERROR : empty password");
+		qCDebug(lcApp).noquote() << mApp.log("ERROR : empty password");
 		return;
 	}
 	// The account may have gone while the user typed (a sign-in that failed removes its own):
 	// credentials of no account are not stored.
 	if (!isAccountCredential(core, authInfo)) return;
-	qCDebug(lcApp).noquote() << log("Reset password for %1").arg(Utils::cppStringToQString(authInfo->getUsername()));
-	authInfo->setPassword(Utils::qStringToCppString(password));
+	qCDebug(lcApp).noquote()
+	    << mApp.log("Reset password for %1").arg(StringConversion::cppStringToQString(authInfo->getUsername()));
+	authInfo->setPassword(StringConversion::qStringToCppString(password));
 	core->addAuthInfo(authInfo);
 	core->refreshRegisters();
 }
