@@ -236,7 +236,9 @@ void App::initNotifications() {
 
 bool App::notify(QObject *receiver, QEvent *event) {
 	const bool done = QApplication::notify(receiver, event);
-	if (mDesktop) mDesktop->afterEvent(receiver, event);
+	// Every thread's events pass here, also while the parts go: only a click, which the GUI thread
+	// has, reaches them.
+	if (event->type() == QEvent::MouseButtonPress && mDesktop) mDesktop->afterClick(receiver);
 	return done;
 }
 

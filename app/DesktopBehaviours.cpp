@@ -33,8 +33,7 @@ void DesktopBehaviours::followMainWindow(QQuickWindow *previous, QQuickWindow *w
 	}
 }
 
-void DesktopBehaviours::afterEvent(QObject *receiver, QEvent *event) {
-	if (event->type() != QEvent::MouseButtonPress) return;
+void DesktopBehaviours::afterClick(QObject *receiver) {
 	QObject *window = receiver;
 	while (window && !window->isWindowType())
 		window = window->parent();

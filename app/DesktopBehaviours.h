@@ -7,7 +7,6 @@ class AccountCore;
 class App;
 class DateWatcher;
 class LockEventFilter;
-class QEvent;
 class QQuickWindow;
 
 // What the program does with the desktop: presence that follows the windows and the calls, the
@@ -20,9 +19,9 @@ public:
 
 	// Follows the activity of a new main window; the session-lock filter comes with the first one.
 	void followMainWindow(QQuickWindow *previous, QQuickWindow *window);
-	// After `receiver` had `event`: a click in the main window while the calls page is open marks
-	// the missed calls as seen.
-	void afterEvent(QObject *receiver, QEvent *event);
+	// After a click on `receiver`: one in the main window while the calls page is open marks the
+	// missed calls as seen.
+	void afterClick(QObject *receiver);
 	void handleAppActivity();
 	void updatePresenceFromActivity(const QSharedPointer<AccountCore> &account);
 	// Every account is Busy while calls exist, Online when none is left.

@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "base/LogCategories.h"
 #include "tool/UnixSignalHandler.h"
-#include "tool/Utils.h"
+#include "tool/image/ImageFiles.h"
 #include "tool/notification/DesktopEntry.h"
 
 #include <QSharedPointer>
@@ -34,7 +34,7 @@ int main(int argc, char *argv[]) {
 
 	// The desktop entry gives the program its identity for notifications and
 	// the URI schemes it handles; without it the program still runs.
-	DesktopEntry::registerApplication(Utils::getIconAsPng(":/data/image/logo.svg", QSize(64, 64)));
+	DesktopEntry::registerApplication(ImageFiles::getIconAsPng(":/data/image/logo.svg", QSize(64, 64)));
 
 	int exitCode = 0;
 	if (app->isSecondaryInstance()) {

@@ -38,23 +38,22 @@ Q_MOC_INCLUDE("core/recorder/RecorderGui.h")
 class QQuickWindow;
 class VariantObject;
 
-// The helpers QML reaches as UtilsCpp. The sections live in their own files: UtilsWindows,
-// UtilsCalls, UtilsLookups, UtilsChats, UtilsDates, UtilsText, UtilsFiles, UtilsProduct and
-// UtilsViewRules; the back end has its own helpers in its layers, which these forward to.
+// The helpers QML reaches as UtilsCpp, with the names and arguments the views use. Each forwards
+// to the class of one job that holds it, named in its section.
 class Utils : public QObject, public AbstractObject {
 	Q_OBJECT
 public:
 	explicit Utils(QObject *parent = nullptr);
 
 	//----------------------------------------------------------------------------------------------
-	// Strings (Utils.cpp): the SIP library's UTF-8 and Qt's, as StringConversion gives them.
+	// Strings: the SIP library's UTF-8 and Qt's (StringConversion).
 
 	static QString cppStringToQString(const std::string &text);
 	static std::string qStringToCppString(const QString &text);
 
 	//----------------------------------------------------------------------------------------------
-	// Windows, popups and the desktop (UtilsWindows.cpp): the windows and popups as WindowAccess
-	// and InformationPopup reach them. GUI thread, except showInformationPopup.
+	// Windows, popups and the desktop (WindowAccess, InformationPopup, InputTools, DesktopActions,
+	// ReducedMotion, CoreReachability). GUI thread, except showInformationPopup.
 
 	Q_INVOKABLE static QQuickWindow *getMainWindow();
 	Q_INVOKABLE static QQuickWindow *getLastActiveWindow();
@@ -80,7 +79,7 @@ public:
 	Q_INVOKABLE static bool isNetworkReachable();
 
 	//----------------------------------------------------------------------------------------------
-	// Calls and remote configuration (UtilsCalls.cpp).
+	// Calls and remote configuration (CallActions).
 
 	Q_INVOKABLE static void createCall(const QString &sipAddress, const QVariantMap &options = {},
 	                                   VantropeEnums::MediaEncryption mediaEncryption =
@@ -88,7 +87,6 @@ public:
 	                                   const QString &prepareTransfertAddress = {},
 	                                   const QHash<QString, QString> &headers = {});
 	Q_INVOKABLE static void createGroupCall(const QString &subject, const QStringList &participantAddresses);
-	static void createGroupCall(const QString &subject, const std::list<QString> &participantAddresses);
 	// Shows the calls window on a meeting (its "conferenceInfo"), without a call.
 	Q_INVOKABLE static void setupConference(ConferenceInfoGui *confGui);
 	// Plays the tone of the first character locally; anything but a DTMF character plays nothing.
@@ -97,7 +95,7 @@ public:
 	Q_INVOKABLE static void useFetchConfig(const QString &configUrl);
 
 	//----------------------------------------------------------------------------------------------
-	// Look-ups that only the SIP thread can answer (UtilsLookups.cpp). Each returns a new object
+	// Look-ups that only the SIP thread can answer (AddressLookups). Each returns a new object
 	// that QML owns, holding its default until the answer arrives; null while the core is not started.
 
 	Q_INVOKABLE static VariantObject *getDisplayName(const QString &address);
@@ -119,7 +117,7 @@ public:
 	                                                            ChatGui *chat = nullptr);
 
 	//----------------------------------------------------------------------------------------------
-	// Conversations (UtilsChats.cpp). The look-ups give a ChatGui or nothing; a failed creation is
+	// Conversations (ChatActions). The look-ups give a ChatGui or nothing; a failed creation is
 	// told in a popup.
 
 	Q_INVOKABLE static VariantObject *getChatForAddress(const QString &address);
@@ -137,7 +135,7 @@ public:
 	Q_INVOKABLE static void forwardMessageTo(ChatMessageGui *message, ChatGui *chatGui);
 
 	//----------------------------------------------------------------------------------------------
-	// Dates, times and durations (UtilsDates.cpp).
+	// Dates, times and durations (DateFormat, DurationText).
 
 	Q_INVOKABLE static QString formatDate(const QDateTime &date, bool includeTime = true,
 	                                      bool includeDateIfToday = true, const QString &format = {});
@@ -172,11 +170,10 @@ public:
 	Q_INVOKABLE static int timeOffset(const QDateTime &start, const QDateTime &end);
 	Q_INVOKABLE static int timeOffset(const QTime &start, const QTime &end);
 	Q_INVOKABLE static int daysOffset(const QDateTime &start, const QDateTime &end);
-	// The same instant at the fixed offset its own zone has then: same date and wall-clock time.
-	static QDateTime toFixedOffset(const QDateTime &date);
 
 	//----------------------------------------------------------------------------------------------
-	// Names and text (UtilsText.cpp).
+	// Names and text (AddressText, DisplayNames, TextChecks, MessageText, SecurityLetters; rich text
+	// from ToolModel).
 
 	Q_INVOKABLE static QString getUsername(const QString &address);
 	Q_INVOKABLE static QString getGivenNameFromFullName(const QString &fullName);
@@ -202,7 +199,7 @@ public:
 	Q_INVOKABLE static QVariantList append(const QVariantList &a, const QVariantList &b);
 
 	//----------------------------------------------------------------------------------------------
-	// Files, images and sharing (UtilsFiles.cpp).
+	// Files, images and sharing (UserFiles, FileKinds, ImageFiles, FileDigest, DesktopActions).
 
 	Q_INVOKABLE static QString createAvatar(const QUrl &fileUrl);
 	Q_INVOKABLE static QString createVCardFile(const QString &username, const QString &vcardAsString);
@@ -219,11 +216,9 @@ public:
 	Q_INVOKABLE static QImage getImage(const QString &pUri);
 	Q_INVOKABLE static QString getFileChecksum(const QString &filePath);
 	Q_INVOKABLE static QString getCaptureDirpaths();
-	// Renders an SVG icon once into a PNG file of the user's own cache; empty when it cannot.
-	static QString getIconAsPng(const QString &iconPath, const QSize &size);
 
 	//----------------------------------------------------------------------------------------------
-	// Presence look-ups (UtilsViewRules.cpp), GUI thread: forwards to StyleLookup.
+	// Presence look-ups, GUI thread (StyleLookup).
 
 	Q_INVOKABLE static QColor getPresenceColor(VantropeEnums::Presence presence);
 	Q_INVOKABLE static QColor getPresenceBackgroundColor(VantropeEnums::Presence presence);
@@ -231,19 +226,14 @@ public:
 	Q_INVOKABLE static QString getPresenceStatus(VantropeEnums::Presence presence);
 
 	//----------------------------------------------------------------------------------------------
-	// Licences and country names (UtilsProduct.cpp).
+	// Licences (ShippedLicenses).
 
 	// The index of the third-party assets compiled in, then the text of each licence it names.
 	Q_INVOKABLE static QString getShippedLicensesText();
-	// In the application's language: our catalogue, else the common locale data, else Qt's English name.
-	static QString getCountryName(QLocale::Territory territory);
-
-	// "[Utils]: <message>", for the static functions' logs.
-	static QString logLine(const QString &message);
 
 	//----------------------------------------------------------------------------------------------
-	// Rules of what the views read and show (UtilsViewRules.cpp), GUI thread, pure: forwards to
-	// SipDestination, SetupTransport and FileSize with the views' loose argument types.
+	// Rules of what the views read and show, GUI thread, pure: SipDestination, SetupTransport and
+	// FileSize with the views' loose argument types.
 
 	// Empty for anything but a text.
 	Q_INVOKABLE static QString normalizeSipDestination(const QVariant &raw);

@@ -6,6 +6,7 @@
 #include "model/core/IncomingCallProgram.h"
 #include "tool/TemporaryFile.h"
 #include "tool/Utils.h"
+#include "tool/image/ImageFiles.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -156,8 +157,8 @@ private slots:
 
 	void icons() {
 		QVERIFY(writeFile(path("icon.svg"), kSvg));
-		const QString small = Utils::getIconAsPng(path("icon.svg"), QSize(16, 16));
-		const QString large = Utils::getIconAsPng(path("icon.svg"), QSize(32, 32));
+		const QString small = ImageFiles::getIconAsPng(path("icon.svg"), QSize(16, 16));
+		const QString large = ImageFiles::getIconAsPng(path("icon.svg"), QSize(32, 32));
 		QVERIFY(!small.isEmpty());
 		QVERIFY(small != large);
 		QCOMPARE(QImage(large).size(), QSize(32, 32));
@@ -165,11 +166,11 @@ private slots:
 		QVERIFY(small.startsWith(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
 		QVERIFY(!(QFileInfo(small).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
 		const QDateTime written = QFileInfo(small).lastModified();
-		QCOMPARE(Utils::getIconAsPng(path("icon.svg"), QSize(16, 16)), small);
+		QCOMPARE(ImageFiles::getIconAsPng(path("icon.svg"), QSize(16, 16)), small);
 		QCOMPARE(QFileInfo(small).lastModified(), written);
-		QCOMPARE(Utils::getIconAsPng(path("notes-for-icon.txt"), QSize(16, 16)), QString());
+		QCOMPARE(ImageFiles::getIconAsPng(path("notes-for-icon.txt"), QSize(16, 16)), QString());
 		QVERIFY(writeFile(path("not.svg"), "plain text"));
-		QCOMPARE(Utils::getIconAsPng(path("not.svg"), QSize(16, 16)), QString());
+		QCOMPARE(ImageFiles::getIconAsPng(path("not.svg"), QSize(16, 16)), QString());
 
 		// A link planted under the name the icon will take is not followed.
 		QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -177,7 +178,7 @@ private slots:
 		const QString planted = QFileInfo(small).absolutePath() + "/orvia_icon_" + hash.result().toHex() + ".png";
 		QVERIFY(writeFile(path("victim"), "keep"));
 		QVERIFY(QFile::link(path("victim"), planted));
-		QCOMPARE(Utils::getIconAsPng(path("icon.svg"), QSize(24, 24)), QString());
+		QCOMPARE(ImageFiles::getIconAsPng(path("icon.svg"), QSize(24, 24)), QString());
 		QFile victim(path("victim"));
 		QVERIFY(victim.open(QIODevice::ReadOnly));
 		QCOMPARE(victim.readAll(), QByteArray("keep"));

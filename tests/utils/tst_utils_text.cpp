@@ -3,6 +3,7 @@
 #include "base/constants/ProductInfo.h"
 #include "core/ValueMaps.h"
 #include "model/oidc/JwtPayload.h"
+#include "tool/CountryNames.h"
 #include "tool/Utils.h"
 
 #include <QGuiApplication>
@@ -199,7 +200,7 @@ private slots:
 		QFETCH(QString, name);
 		utilstests::Language catalogue(language);
 		QVERIFY(catalogue.loaded());
-		QCOMPARE(Utils::getCountryName(QLocale::Territory(territory)), name);
+		QCOMPARE(CountryNames::getCountryName(QLocale::Territory(territory)), name);
 	}
 };
 UTILS_TEST(TestUtilsText)

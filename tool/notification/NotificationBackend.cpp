@@ -6,6 +6,7 @@
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "tool/Utils.h"
+#include "tool/image/ImageFiles.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -89,7 +90,7 @@ uint NotificationBackend::getCallNotificationId(const CallCore *call) const {
 }
 
 QString NotificationBackend::iconPath() {
-	if (mIconPath.isEmpty()) mIconPath = Utils::getIconAsPng(":/data/image/logo.svg", QSize(64, 64));
+	if (mIconPath.isEmpty()) mIconPath = ImageFiles::getIconAsPng(":/data/image/logo.svg", QSize(64, 64));
 	return mIconPath;
 }
 

@@ -1,33 +1,10 @@
-// The licences shipped and country names.
-#include "tool/Utils.h"
+#include "tool/CountryNames.h"
 
 #include "core/ProgramState.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QRegularExpression>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
-
-QString Utils::getShippedLicensesText() {
-	const QString folder = QStringLiteral(":/data/licenses/");
-	const auto read = [&folder](const QString &name) {
-		QFile file(folder + name);
-		return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-	};
-	QString text = read(QStringLiteral("index.txt"));
-	if (text.isEmpty()) return {};
-	// The index names each licence file in its last column.
-	QStringList files;
-	static const QRegularExpression fileName(QStringLiteral("\\b[\\w.-]+\\.txt\\b"));
-	for (auto match = fileName.globalMatch(text); match.hasNext();) {
-		const QString name = match.next().captured();
-		if (!files.contains(name) && QFile::exists(folder + name)) files << name;
-	}
-	for (const QString &name : std::as_const(files))
-		text += QStringLiteral("\n\n") + name + QStringLiteral("\n\n") + read(name);
-	return text;
-}
 
 namespace {
 struct Country {
@@ -173,7 +150,7 @@ QString localeDataName(QLocale::Territory territory, const QLocale &language) {
 }
 } // namespace
 
-QString Utils::getCountryName(QLocale::Territory territory) {
+QString CountryNames::getCountryName(QLocale::Territory territory) {
 	const char *identifier = countryIdentifier(territory);
 	if (!identifier) return QLocale::territoryToString(territory);
 	const QString translated = QCoreApplication::translate("country", identifier);

@@ -1,7 +1,7 @@
-// Calls, tones and remote configuration.
-#include "tool/Utils.h"
+#include "tool/CallActions.h"
 
 #include "base/LogCategories.h"
+#include "core/InformationPopup.h"
 #include "core/WindowAccess.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/setting/SettingsCore.h"
@@ -13,7 +13,7 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
-void Utils::createCall(const QString &sipAddress, const QVariantMap &options,
+void CallActions::createCall(const QString &sipAddress, const QVariantMap &options,
                        VantropeEnums::MediaEncryption mediaEncryption, const QString &prepareTransfertAddress,
                        const QHash<QString, QString> &headers) {
 	// None stands for the user's choice in the settings.
@@ -30,25 +30,25 @@ void Utils::createCall(const QString &sipAddress, const QVariantMap &options,
 		                          static_cast<vantrope::MediaEncryption>(encryption), &error))
 			return;
 		if (error.isEmpty()) error = tr("information_popup_call_not_created_message");
-		showInformationPopup(tr("information_popup_error_title"), error, false);
+		InformationPopup::show(tr("information_popup_error_title"), error, false);
 	});
 }
 
-void Utils::createGroupCall(const QString &subject, const QStringList &participantAddresses) {
+void CallActions::createGroupCall(const QString &subject, const QStringList &participantAddresses) {
 	createGroupCall(subject, std::list<QString>(participantAddresses.cbegin(), participantAddresses.cend()));
 }
 
-void Utils::createGroupCall(const QString &subject, const std::list<QString> &participantAddresses) {
+void CallActions::createGroupCall(const QString &subject, const std::list<QString> &participantAddresses) {
 	SipJobs::post([subject, participantAddresses]() {
 		QString error;
 		// A conference whose participants could not be invited is reported too.
 		if (ToolModel::createGroupCall(subject, participantAddresses, &error) && error.isEmpty()) return;
 		if (error.isEmpty()) error = tr("information_popup_group_call_not_created_message");
-		showInformationPopup(tr("information_popup_error_title"), error, false);
+		InformationPopup::show(tr("information_popup_error_title"), error, false);
 	});
 }
 
-void Utils::setupConference(ConferenceInfoGui *confGui) {
+void CallActions::setupConference(ConferenceInfoGui *confGui) {
 	if (!confGui) return;
 	// The window logs its own failure.
 	QQuickWindow *window = WindowAccess::getOrCreateCallsWindow(nullptr);
@@ -57,7 +57,7 @@ void Utils::setupConference(ConferenceInfoGui *confGui) {
 	window->show();
 }
 
-void Utils::playDtmf(const QString &dtmf) {
+void CallActions::playDtmf(const QString &dtmf) {
 	static const QString kTones = QStringLiteral("0123456789*#ABCD");
 	const QChar first = dtmf.isEmpty() ? QChar() : dtmf.at(0).toUpper();
 	if (first.isNull() || !kTones.contains(first)) return;
@@ -69,7 +69,7 @@ void Utils::playDtmf(const QString &dtmf) {
 	});
 }
 
-void Utils::useFetchConfig(const QString &configUrl) {
+void CallActions::useFetchConfig(const QString &configUrl) {
 	auto app = QCoreApplication::instance();
 	if (!app) return;
 	// The road of a second start: the command handler asks the user before anything changes. The

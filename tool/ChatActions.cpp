@@ -1,6 +1,4 @@
-// Conversations and message actions for the views: conversations found or created in the SIP
-// thread and handed to QML, and replies, edits, forwards and voice messages sent from it.
-#include "tool/Utils.h"
+#include "tool/ChatActions.h"
 
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
@@ -8,7 +6,9 @@
 #include "base/thread/Thread.h"
 #include "base/thread/VariantObject.h"
 #include "core/GuiThread.h"
+#include "core/InformationPopup.h"
 #include "core/TopLevelLists.h"
+#include "core/WindowAccess.h"
 #include "core/call-history/CallHistoryCore.h"
 #include "core/call-history/CallHistoryGui.h"
 #include "core/call/CallCore.h"
@@ -44,7 +44,7 @@
 
 namespace {
 QString uriOf(const std::shared_ptr<const vantrope::Address> &address) {
-	return address ? Utils::cppStringToQString(address->asStringUriOnly()) : QString();
+	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 
 using Reply = std::function<void(const QVariant &)>;
@@ -83,7 +83,7 @@ void replyWithChatHandle(const std::shared_ptr<vantrope::ChatRoom> &room, const 
 
 void showError(const QString &description) {
 	GuiThread::post(
-	    [description]() { Utils::showInformationPopup(Utils::tr("info_popup_error_title"), description, false); });
+	    [description]() { InformationPopup::show(ChatActions::tr("info_popup_error_title"), description, false); });
 }
 
 // The composer's attachments: the content models of the handles in `files`, in their order.
@@ -103,8 +103,8 @@ QList<std::shared_ptr<ChatMessageContentModel>> contentModelsOf(const QVariantLi
 bool modelsOrPopup(const std::shared_ptr<ChatModel> &chatModel, bool otherPresent, const char *reason,
                    const char *popupText) {
 	if (chatModel && otherPresent) return true;
-	const QString why = otherPresent ? Utils::tr("chat_error") : Utils::tr(reason);
-	Utils::showInformationPopup(Utils::tr("info_popup_error_title"), Utils::tr(popupText).arg(why), false);
+	const QString why = otherPresent ? ChatActions::tr("chat_error") : ChatActions::tr(reason);
+	InformationPopup::show(ChatActions::tr("info_popup_error_title"), ChatActions::tr(popupText).arg(why), false);
 	return false;
 }
 
@@ -118,13 +118,13 @@ std::shared_ptr<ChatMessageModel> messageModelOf(ChatMessageGui *message) {
 
 void addContents(const std::shared_ptr<vantrope::ChatMessage> &message, const QString &text,
                  const QList<std::shared_ptr<ChatMessageContentModel>> &files) {
-	message->addUtf8TextContent(Utils::qStringToCppString(text));
+	message->addUtf8TextContent(StringConversion::qStringToCppString(text));
 	for (const auto &file : files)
 		message->addFileContent(file->getContent());
 }
 } // namespace
 
-VariantObject *Utils::getChatForAddress(const QString &address) {
+VariantObject *ChatActions::getChatForAddress(const QString &address) {
 	return utilslookup::lookUpDeferred("getChatForAddress", QVariant(), [address](const Reply &reply) {
 		auto interpreted = ToolModel::interpretUrl(address);
 		if (!interpreted) return reply({});
@@ -145,7 +145,7 @@ VariantObject *Utils::getChatForAddress(const QString &address) {
 	});
 }
 
-VariantObject *Utils::getChatForCallLog(CallHistoryGui *callLog) {
+VariantObject *ChatActions::getChatForCallLog(CallHistoryGui *callLog) {
 	auto entry = callLog ? callLog->getCore() : nullptr;
 	if (!entry) return nullptr;
 	auto model = entry->getModel();
@@ -154,7 +154,7 @@ VariantObject *Utils::getChatForCallLog(CallHistoryGui *callLog) {
 	});
 }
 
-VariantObject *Utils::getCurrentCallChat(CallGui *call) {
+VariantObject *ChatActions::getCurrentCallChat(CallGui *call) {
 	auto callCore = call ? call->getCore() : nullptr;
 	if (!callCore) return nullptr;
 	auto model = callCore->getModel();
@@ -178,7 +178,7 @@ VariantObject *Utils::getCurrentCallChat(CallGui *call) {
 	});
 }
 
-VariantObject *Utils::createGroupChat(const QString &subject, const QStringList &participantAddresses) {
+VariantObject *ChatActions::createGroupChat(const QString &subject, const QStringList &participantAddresses) {
 	return utilslookup::lookUpDeferred("createGroupChat", QVariant(), [subject, participantAddresses](const Reply &reply) {
 		std::list<std::shared_ptr<vantrope::Address>> participants;
 		for (const auto &text : participantAddresses) {
@@ -192,9 +192,9 @@ VariantObject *Utils::createGroupChat(const QString &subject, const QStringList 
 	});
 }
 
-void Utils::openChat(ChatGui *chat) {
-	QQuickWindow *window = getMainWindow();
-	smartShowWindow(window);
+void ChatActions::openChat(ChatGui *chat) {
+	QQuickWindow *window = WindowAccess::getMainWindow();
+	WindowAccess::smartShowWindow(window);
 	if (!window || !chat || !chat->getCore()) return;
 	// The conversation, not the handle: QML may collect the handle before the account switch comes.
 	QSharedPointer<ChatCore> core = chat->getSharedCore();
@@ -202,7 +202,7 @@ void Utils::openChat(ChatGui *chat) {
 	const QString localAddress = core->getLocalAddress();
 	auto open = [core]() {
 		GuiThread::post([core]() {
-			if (QQuickWindow *main = getMainWindow())
+			if (QQuickWindow *main = WindowAccess::getMainWindow())
 				QMetaObject::invokeMethod(main, "openChat", Qt::QueuedConnection,
 				                          Q_ARG(QVariant, QVariant::fromValue(new ChatGui(core))));
 		});
@@ -224,7 +224,35 @@ void Utils::openChat(ChatGui *chat) {
 	});
 }
 
-void Utils::sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+VariantObject *ChatActions::createVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui) {
+	auto recorderModel = recorderGui && recorderGui->getCore() ? recorderGui->getCore()->getModel() : nullptr;
+	auto chatModel = chatModelOf(chatGui);
+	return utilslookup::lookUp("createVoiceRecordingMessage", QVariant(), [recorderModel, chatModel]() -> QVariant {
+		if (!recorderModel || !chatModel) return {};
+		auto message = chatModel->createVoiceRecordingMessage(recorderModel->getRecorder());
+		if (!message) return {};
+		return QVariant::fromValue(new ChatMessageGui(ChatMessageCore::create(message)));
+	});
+}
+
+void ChatActions::sendVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui) {
+	auto chatModel = chatModelOf(chatGui);
+	auto recorderModel = recorderGui && recorderGui->getCore() ? recorderGui->getCore()->getModel() : nullptr;
+	if (!modelsOrPopup(chatModel, bool(recorderModel), "recorder_error", "info_popup_send_voice_message_error_message"))
+		return;
+	SipJobs::post([chatModel, recorderModel]() {
+		Thread::checkSipThread("Utils::sendVoiceRecordingMessage");
+		auto message = chatModel->createVoiceRecordingMessage(recorderModel->getRecorder());
+		if (!message) {
+			InformationPopup::show(tr("info_popup_error_title"),
+			                     tr("info_popup_send_voice_message_sending_error_message"), false);
+			return;
+		}
+		message->send();
+	});
+}
+
+void ChatActions::sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
                              const QVariantList &files) {
 	auto chatModel = chatModelOf(chatGui);
 	auto messageModel = messageModelOf(message);
@@ -251,7 +279,7 @@ void Utils::sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QS
 	});
 }
 
-void Utils::sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+void ChatActions::sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
                                const QVariantList &files) {
 	auto chatModel = chatModelOf(chatGui);
 	auto messageModel = messageModelOf(message);
@@ -270,7 +298,7 @@ void Utils::sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const 
 	});
 }
 
-void Utils::forwardMessageTo(ChatMessageGui *message, ChatGui *chatGui) {
+void ChatActions::forwardMessageTo(ChatMessageGui *message, ChatGui *chatGui) {
 	auto chatModel = chatModelOf(chatGui);
 	auto messageModel = messageModelOf(message);
 	if (!modelsOrPopup(chatModel, bool(messageModel), "chat_message_forward_error", "info_popup_forward_message_error"))
@@ -283,33 +311,5 @@ void Utils::forwardMessageTo(ChatMessageGui *message, ChatGui *chatGui) {
 			return;
 		}
 		forward->send();
-	});
-}
-
-void Utils::sendVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui) {
-	auto chatModel = chatModelOf(chatGui);
-	auto recorderModel = recorderGui && recorderGui->getCore() ? recorderGui->getCore()->getModel() : nullptr;
-	if (!modelsOrPopup(chatModel, bool(recorderModel), "recorder_error", "info_popup_send_voice_message_error_message"))
-		return;
-	SipJobs::post([chatModel, recorderModel]() {
-		Thread::checkSipThread("Utils::sendVoiceRecordingMessage");
-		auto message = chatModel->createVoiceRecordingMessage(recorderModel->getRecorder());
-		if (!message) {
-			showInformationPopup(tr("info_popup_error_title"),
-			                     tr("info_popup_send_voice_message_sending_error_message"), false);
-			return;
-		}
-		message->send();
-	});
-}
-
-VariantObject *Utils::createVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui) {
-	auto recorderModel = recorderGui && recorderGui->getCore() ? recorderGui->getCore()->getModel() : nullptr;
-	auto chatModel = chatModelOf(chatGui);
-	return utilslookup::lookUp("createVoiceRecordingMessage", QVariant(), [recorderModel, chatModel]() -> QVariant {
-		if (!recorderModel || !chatModel) return {};
-		auto message = chatModel->createVoiceRecordingMessage(recorderModel->getRecorder());
-		if (!message) return {};
-		return QVariant::fromValue(new ChatMessageGui(ChatMessageCore::create(message)));
 	});
 }

@@ -1,7 +1,5 @@
-// Dates, times and durations as the views show them.
-#include "tool/Utils.h"
+#include "tool/DateFormat.h"
 
-#include "base/text/DurationText.h"
 #include "core/ProgramState.h"
 
 #include <cmath>
@@ -18,12 +16,12 @@ QString twoDigits(qint64 value) {
 }
 } // namespace
 
-QDateTime Utils::toFixedOffset(const QDateTime &date) {
+QDateTime DateFormat::toFixedOffset(const QDateTime &date) {
 	if (!date.isValid()) return date;
 	return QDateTime(date.date(), date.time(), Qt::OffsetFromUTC, date.offsetFromUtc());
 }
 
-QString Utils::formatDate(const QDateTime &date, bool includeTime, bool includeDateIfToday, const QString &format) {
+QString DateFormat::formatDate(const QDateTime &date, bool includeTime, bool includeDateIfToday, const QString &format) {
 	if (!date.isValid()) return {};
 	const QDateTime fixed = toFixedOffset(date);
 	const QDate today = QDate::currentDate();
@@ -47,7 +45,7 @@ QString Utils::formatDate(const QDateTime &date, bool includeTime, bool includeD
 	return dateText + " | " + time;
 }
 
-QString Utils::formatDateElapsedTime(const QDateTime &date) {
+QString DateFormat::formatDateElapsedTime(const QDateTime &date) {
 	const qint64 elapsed = date.secsTo(QDateTime::currentDateTime().toTimeZone(date.timeZone()));
 	const qint64 days = elapsed / 86400;
 	if (days > 7) return formatDate(date, false);
@@ -58,7 +56,7 @@ QString Utils::formatDateElapsedTime(const QDateTime &date) {
 	return QString::number(elapsed) + " s";
 }
 
-QString Utils::formatElapsedTime(int seconds, bool dotsSeparator) {
+QString DateFormat::formatElapsedTime(int seconds, bool dotsSeparator) {
 	// A negative length (clocks moved) reads as nothing elapsed.
 	const qint64 total = std::max(0, seconds);
 	struct Unit {
@@ -84,120 +82,112 @@ QString Utils::formatElapsedTime(int seconds, bool dotsSeparator) {
 	return text + QString::number(rest) + "s";
 }
 
-QString Utils::formatDuration(int durationMs) {
-	return DurationText::formatDuration(durationMs);
-}
-
-QString Utils::formatTime(const QDateTime &date) {
+QString DateFormat::formatTime(const QDateTime &date) {
 	return date.time().toString("hh:mm");
 }
 
-QString Utils::getEphemeralFormatedTime(int selectedTime) {
-	return DurationText::getEphemeralFormatedTime(selectedTime);
-}
-
-QString Utils::toDateString(const QDateTime &date, const QString &format) {
+QString DateFormat::toDateString(const QDateTime &date, const QString &format) {
 	return QLocale().toString(date, format.isEmpty() ? "ddd d MMMM yyyy" : format);
 }
 
-QString Utils::toDateString(const QDate &date, const QString &format) {
+QString DateFormat::toDateString(const QDate &date, const QString &format) {
 	return QLocale().toString(date, format.isEmpty() ? "ddd d, MMMM" : format);
 }
 
-QString Utils::toDateDayString(const QDateTime &date) {
+QString DateFormat::toDateDayString(const QDateTime &date) {
 	return QLocale().toString(date, "d");
 }
 
-QString Utils::toDateHourString(const QDateTime &date) {
+QString DateFormat::toDateHourString(const QDateTime &date) {
 	return QLocale().toString(date, "hh:mm");
 }
 
-QString Utils::toDateDayNameString(const QDateTime &date) {
+QString DateFormat::toDateDayNameString(const QDateTime &date) {
 	return QLocale().toString(date, "ddd");
 }
 
-QString Utils::toDateMonthString(const QDateTime &date) {
+QString DateFormat::toDateMonthString(const QDateTime &date) {
 	return QLocale().toString(date, "MMMM");
 }
 
-QString Utils::toDateMonthAndYearString(const QDateTime &date) {
+QString DateFormat::toDateMonthAndYearString(const QDateTime &date) {
 	return QLocale().toString(date, "MMMM yyyy");
 }
 
-QString Utils::toDateTimeString(const QDateTime &date, const QString &format) {
+QString DateFormat::toDateTimeString(const QDateTime &date, const QString &format) {
 	if (date.date() == QDate::currentDate()) return toTimeString(date, "hh:mm:ss");
 	return toFixedOffset(date).toString(format);
 }
 
-QString Utils::toTimeString(const QDateTime &date, const QString &format) {
+QString DateFormat::toTimeString(const QDateTime &date, const QString &format) {
 	return toFixedOffset(date).toString(format);
 }
 
-bool Utils::isCurrentDay(const QDateTime &date) {
+bool DateFormat::isCurrentDay(const QDateTime &date) {
 	const QDateTime now = QDateTime::currentDateTime().toTimeZone(date.timeZone());
 	return date.date().day() == now.date().day() && date.daysTo(now) == 0;
 }
 
-bool Utils::isCurrentDay(const QDate &date) {
+bool DateFormat::isCurrentDay(const QDate &date) {
 	return date == QDate::currentDate();
 }
 
-bool Utils::isCurrentMonth(const QDate &date) {
+bool DateFormat::isCurrentMonth(const QDate &date) {
 	const QDate today = QDate::currentDate();
 	return date.month() == today.month() && date.year() == today.year();
 }
 
-bool Utils::isCurrentYear(const QDate &date) {
+bool DateFormat::isCurrentYear(const QDate &date) {
 	return date.year() == QDate::currentDate().year();
 }
 
-bool Utils::datesAreEqual(const QDate &a, const QDate &b) {
+bool DateFormat::datesAreEqual(const QDate &a, const QDate &b) {
 	return a.day() == b.day() && a.month() == b.month() && a.year() == b.year();
 }
 
-bool Utils::dateIsInMonth(const QDate &a, int month, int year) {
+bool DateFormat::dateIsInMonth(const QDate &a, int month, int year) {
 	return a.month() == month && a.year() == year;
 }
 
-QDateTime Utils::createDateTime(const QDate &date, int hour, int min, const QTimeZone &timeZone) {
+QDateTime DateFormat::createDateTime(const QDate &date, int hour, int min, const QTimeZone &timeZone) {
 	if (!QTime::isValid(hour, min, 0)) return {};
 	return QDateTime(date, QTime(hour, min), timeZone);
 }
 
-QDateTime Utils::getCurrentDateTimeLocal() {
+QDateTime DateFormat::getCurrentDateTimeLocal() {
 	return QDateTime::currentDateTime();
 }
 
-QDateTime Utils::getCurrentDateTimeUtc() {
+QDateTime DateFormat::getCurrentDateTimeUtc() {
 	return QDateTime::currentDateTimeUtc();
 }
 
-int Utils::getYear(const QDate &date) {
+int DateFormat::getYear(const QDate &date) {
 	return date.year();
 }
 
-int Utils::secsTo(const QString &start, const QString &end) {
+int DateFormat::secsTo(const QString &start, const QString &end) {
 	const QDateTime from = QDateTime::fromString(start, "hh:mm");
 	const QDateTime to = QDateTime::fromString(end, "hh:mm");
 	return from.isValid() && to.isValid() ? int(from.secsTo(to)) : 0;
 }
 
-QDateTime Utils::addSecs(const QDateTime &date, int secs) {
+QDateTime DateFormat::addSecs(const QDateTime &date, int secs) {
 	return date.addSecs(secs);
 }
 
-QDateTime Utils::addYears(const QDateTime &date, int years) {
+QDateTime DateFormat::addYears(const QDateTime &date, int years) {
 	return date.addYears(years);
 }
 
-int Utils::timeOffset(const QDateTime &start, const QDateTime &end) {
+int DateFormat::timeOffset(const QDateTime &start, const QDateTime &end) {
 	return int(start.secsTo(end));
 }
 
-int Utils::timeOffset(const QTime &start, const QTime &end) {
+int DateFormat::timeOffset(const QTime &start, const QTime &end) {
 	return start.secsTo(end);
 }
 
-int Utils::daysOffset(const QDateTime &start, const QDateTime &end) {
+int DateFormat::daysOffset(const QDateTime &start, const QDateTime &end) {
 	return int(start.daysTo(end));
 }

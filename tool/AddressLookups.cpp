@@ -1,9 +1,9 @@
-// Values about an address that only the SIP thread can work out. Each look-up gives QML a new
-// VariantObject at once; its value changes when the SIP thread has answered.
-#include "tool/Utils.h"
+#include "tool/AddressLookups.h"
 
+#include "base/StringConversion.h"
 #include "base/thread/VariantObject.h"
 #include "core/GuiThread.h"
+#include "core/WindowAccess.h"
 #include "core/ProgramState.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
@@ -58,7 +58,7 @@ void refreshOnContactOf(VariantObject *object, const QString &address) {
 }
 } // namespace
 
-VariantObject *Utils::getDisplayName(const QString &address) {
+VariantObject *AddressLookups::getDisplayName(const QString &address) {
 	// Until the answer: the user part of the text.
 	QStringList parts = address.split(':');
 	if (parts.first() == "sip") parts.removeFirst();
@@ -67,14 +67,14 @@ VariantObject *Utils::getDisplayName(const QString &address) {
 	return lookUp("getDisplayName", placeholder, [address]() { return ToolModel::getDisplayName(address); });
 }
 
-VariantObject *Utils::findLocalAccountByAddress(const QString &address) {
+VariantObject *AddressLookups::findLocalAccountByAddress(const QString &address) {
 	return lookUp("findLocalAccountByAddress", QVariant(), [address]() {
 		auto account = ToolModel::findAccountForAddressText(address);
 		return account ? QVariant::fromValue(new AccountGui(AccountCore::create(account))) : QVariant();
 	});
 }
 
-VariantObject *Utils::haveAccount() {
+VariantObject *AddressLookups::haveAccount() {
 	return lookUp(
 	    "haveAccount", QVariant(),
 	    []() {
@@ -89,7 +89,7 @@ VariantObject *Utils::haveAccount() {
 	    });
 }
 
-VariantObject *Utils::interpretUrl(const QString &uri) {
+VariantObject *AddressLookups::interpretUrl(const QString &uri) {
 	auto state = ProgramState::getInstance();
 	if (!state || !state->getCoreStarted()) return nullptr;
 	if (uri.contains('@')) {
@@ -100,23 +100,23 @@ VariantObject *Utils::interpretUrl(const QString &uri) {
 	}
 	return lookUp("interpretUrl", uri, [uri]() {
 		auto address = ToolModel::interpretUrl(uri);
-		return address ? cppStringToQString(address->asStringUriOnly()) : uri;
+		return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : uri;
 	});
 }
 
-VariantObject *Utils::findAvatarByAddress(const QString &address) {
+VariantObject *AddressLookups::findAvatarByAddress(const QString &address) {
 	return lookUp(
 	    "findAvatarByAddress", QString(),
 	    [address]() {
 		    bool available = false;
 		    auto contact = localContact(address, available);
 		    if (!available) return QVariant();
-		    return QVariant(contact ? cppStringToQString(contact->getPhoto()) : QString());
+		    return QVariant(contact ? StringConversion::cppStringToQString(contact->getPhoto()) : QString());
 	    },
 	    [address](VariantObject *object) { refreshOnContactOf(object, address); });
 }
 
-VariantObject *Utils::findFriendByAddress(const QString &address) {
+VariantObject *AddressLookups::findFriendByAddress(const QString &address) {
 	return lookUp(
 	    "findFriendByAddress", QVariant(),
 	    [address]() {
@@ -127,7 +127,7 @@ VariantObject *Utils::findFriendByAddress(const QString &address) {
 	    [address](VariantObject *object) { refreshOnContactOf(object, address); });
 }
 
-VariantObject *Utils::getFriendAddressSecurityLevel(const QString &address) {
+VariantObject *AddressLookups::getFriendAddressSecurityLevel(const QString &address) {
 	return lookUp("getFriendAddressSecurityLevel", QVariant(), [address]() {
 		bool available = false;
 		auto contact = localContact(address, available);
@@ -138,7 +138,7 @@ VariantObject *Utils::getFriendAddressSecurityLevel(const QString &address) {
 	});
 }
 
-VariantObject *Utils::getFriendSecurityLevel(const QString &address) {
+VariantObject *AddressLookups::getFriendSecurityLevel(const QString &address) {
 	return lookUp("getFriendSecurityLevel", QVariant(), [address]() {
 		bool available = false;
 		auto contact = localContact(address, available);
@@ -147,19 +147,19 @@ VariantObject *Utils::getFriendSecurityLevel(const QString &address) {
 	});
 }
 
-VariantObject *Utils::isMe(const QString &address) {
+VariantObject *AddressLookups::isMe(const QString &address) {
 	return lookUp("isMe", false, [address]() { return ToolModel::isLocal(address); });
 }
 
-VariantObject *Utils::isLocal(const QString &address) {
+VariantObject *AddressLookups::isLocal(const QString &address) {
 	return lookUp("isLocal", false, [address]() { return ToolModel::isLocalAddressText(address); });
 }
 
-void Utils::openContactAtAddress(const QString &address) {
+void AddressLookups::openContactAtAddress(const QString &address) {
 	SipJobs::post([address]() {
 		const bool known = ToolModel::findFriendByAddressText(address) != nullptr;
 		GuiThread::post([address, known]() {
-			QQuickWindow *window = getMainWindow();
+			QQuickWindow *window = WindowAccess::getMainWindow();
 			if (!window) return;
 			if (known)
 				QMetaObject::invokeMethod(window, "displayContactPage", Q_ARG(QVariant, address));
@@ -170,7 +170,7 @@ void Utils::openContactAtAddress(const QString &address) {
 	});
 }
 
-VariantObject *Utils::encodeTextToQmlRichFormat(const QString &text, const QString &textPartToBold,
+VariantObject *AddressLookups::encodeTextToQmlRichFormat(const QString &text, const QString &textPartToBold,
                                                 const QVariantMap &options, ChatGui *chat) {
 	// The room's participants can be mentioned: its model is read here, its room in the SIP thread.
 	const auto chatModel = chat && chat->getCore() ? chat->getCore()->getModel() : nullptr;
