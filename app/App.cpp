@@ -1,21 +1,27 @@
-// Start-up, the commands of this and other instances, the QML engine and main
-// window, and the restart and shutdown of the core.
+// Start-up and shutdown in the order the program needs them; the parts do the work.
 #include "app/App.h"
 
-#include "app/AppCoreStates.h"
-#include "app/translator/DefaultTranslatorCore.h"
-#include "app/tray/TrayIcon.h"
+#include "app/AppFace.h"
+#include "app/AppLocale.h"
+#include "app/AppNotifications.h"
+#include "app/AppWindows.h"
+#include "app/CoreEventRelay.h"
+#include "app/DesktopBehaviours.h"
+#include "app/InstanceCommands.h"
+#include "app/ProgramLife.h"
+#include "app/ProvisioningRelay.h"
+#include "app/ReauthenticationRelay.h"
+#include "app/tray/AppTray.h"
 #include "base/LogCategories.h"
 #include "base/constants/Constants.h"
+#include "base/constants/ProductInfo.h"
 #include "base/enums/EnumsToString.h"
 #include "base/enums/VantropeEnums.h"
 #include "base/paths/AppPaths.h"
 #include "base/proxy/VariantList.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
-#include "base/thread/ThreadSanitizer.h"
 #include "base/thread/VariantObject.h"
-#include "core/DateWatcher.h"
 #include "core/ProgramState.h"
 #include "core/TopLevelLists.h"
 #include "core/account/AccountDeviceProxy.h"
@@ -47,112 +53,18 @@
 #include "core/search/MagicSearchList.h"
 #include "core/search/MagicSearchProxy.h"
 #include "core/setting/SettingsCore.h"
-#include "model/cli/CliModel.h"
 #include "model/core/CoreModel.h"
-#include "model/friend/FriendsManager.h"
-#include "model/logger/QtLogger.h"
-#include "model/setting/SettingsModel.h"
-#include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
 #include "tool/ViewSetup.h"
 #include "tool/desktop/DesktopTools.h"
-#include "tool/notification/EventCountNotifier.h"
-#include "tool/notification/LockEventFilter.h"
-#include "tool/notification/NotificationBackend.h"
-#include "tool/notification/Notifier.h"
-#include "tool/request/RequestDialog.h"
-#include "vantrope/Core.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QDirIterator>
-#include <QFileSelector>
-#include <QFontDatabase>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlFileSelector>
-#include <QQuickItem>
 #include <QQuickWindow>
-#include <QResource>
 #include <QSettings>
-#include <QSystemTrayIcon>
-#include <cstdlib>
-#include <malloc.h>
 
 DEFINE_ABSTRACT_OBJECT(App)
-
-using namespace appcorestates;
-
-namespace {
-const QString kMainWindowUrl = QStringLiteral("qrc:/qt/qml/Vantrope/view/Page/Window/Main/MainWindow.qml");
-
-// Start-up frees much of what it allocated (compiling, decoding, the page stack's load), and
-// glibc keeps the freed pages of every thread's heap: they go back once the page stack shows.
-void releaseMemoryOnceShown(App *app) {
-	QQuickWindow *window = app->getMainWindow();
-	if (!window) return;
-	auto connection = std::make_shared<QMetaObject::Connection>();
-	*connection = QObject::connect(window, &QQuickWindow::frameSwapped, app, [window, connection]() {
-		if (!window->property("stackView").value<QObject *>()) return;
-		QObject::disconnect(*connection);
-		malloc_trim(0);
-	});
-}
-} // namespace
-
-// Runs in the SIP thread inside the blocking call of initCore: starts the core
-// and creates the settings objects, then queues the user interface back.
-void startSipCore(App *app, QSharedPointer<SettingsCore> settings) {
-	auto log = [app](const QString &message) { return app->log(message); };
-	qCInfo(lcApp).noquote() << log("Starting Core");
-	auto coreModel = CoreModel::getInstance();
-	// A staged codec update replaces its library before anything can load the old one.
-	ToolModel::updateCodecs();
-	coreModel->start();
-	ToolModel::loadDownloadedCodecs();
-	if (!settings) {
-		qCDebug(lcApp).noquote() << log("Creating SettingsModel");
-		SettingsModel::create();
-		qCDebug(lcApp).noquote() << log("Creating SettingsCore");
-		settings = SettingsCore::create();
-	}
-	CoreModel::setDownloadPath();
-	qCDebug(lcApp).noquote() << log("Checking downloaded codecs updates");
-	Utils::checkDownloadedCodecsUpdates();
-	auto core = coreModel->getCore();
-	auto settingsModel = SettingsModel::getInstance();
-	auto effectiveFolder = [](const QString &folder) {
-		return folder.isEmpty() ? AppPaths::getDownloadDirPath() : folder;
-	};
-	if (core) {
-		qCDebug(lcApp).noquote() << log("Setting Video Codec Priority Policy");
-		core->setVideoCodecPriorityPolicy(1);
-		core->setChatMessageFilesDirectories(
-		    std::list<std::string>{Utils::qStringToCppString(effectiveFolder(settingsModel->getDownloadFolder()))});
-		core->enableChatMessageFilesDeletion(true);
-	}
-	// Made once: the connection lives as long as both objects, across restarts.
-	static std::once_flag downloadFolderConnection;
-	std::call_once(downloadFolderConnection, [&]() {
-		QObject::connect(settingsModel.get(), &SettingsModel::downloadFolderChanged, coreModel.get(),
-		                 [log, effectiveFolder](const QString &folder) {
-			                 const QString newFolder = effectiveFolder(folder);
-			                 qCInfo(lcApp).noquote()
-			                     << log("Download folder has changed, add core chat message file directory")
-			                     << newFolder;
-			                 auto core = CoreModel::getInstance()->getCore();
-			                 if (!core) return;
-			                 auto folders = core->getChatMessageFilesDirectories();
-			                 folders.push_back(Utils::qStringToCppString(newFolder));
-			                 core->setChatMessageFilesDirectories(folders);
-		                 });
-	});
-	qCDebug(lcApp).noquote() << log("Creating Ui");
-	QMetaObject::invokeMethod(app->thread(),
-	                          ThreadSanitizer::handOver(app, [app, settings]() { app->createQmlEngine(settings); }),
-	                          Qt::AutoConnection);
-}
 
 App::App(int &argc, char *argv[]) :
     SingleApplication(argc, argv, true, PerUser | KeyWithoutVersion | KeyWithoutPath, 1000) {
@@ -176,8 +88,7 @@ App::App(int &argc, char *argv[]) :
 	if (!qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) qputenv("QSG_ATLAS_HEIGHT", "512");
 	setWindowIcon(QIcon(":/data/image/logo.svg"));
 	initFonts();
-	mOidcCountdownTimer.setInterval(1000);
-	mOidcCountdownTimer.setSingleShot(false);
+	mCoreRelay = std::make_unique<CoreEventRelay>(*this);
 	mState = new ProgramState(this);
 	connect(mState, &ProgramState::coreStartedChanged, this, &App::coreStartedChanged);
 	connect(mState, &ProgramState::sessionLockedChanged, this, &App::sessionLockedChanged);
@@ -189,59 +100,32 @@ App::App(int &argc, char *argv[]) :
 	connect(mLists, &TopLevelLists::chatsChanged, this, &App::chatsChanged);
 	connect(mLists, &TopLevelLists::conferenceInfosChanged, this, &App::conferenceInfosChanged);
 	connect(mLists, &TopLevelLists::callHistoryChanged, this, &App::callHistoryChanged);
+	mFace = std::make_unique<AppFace>(*this);
+	mWindows = std::make_unique<AppWindows>(*this);
+	mTray = std::make_unique<AppTray>(*this);
+	mProvisioning = std::make_unique<ProvisioningRelay>(*this);
+	mReauthentication = std::make_unique<ReauthenticationRelay>(*this);
+	mCommands = std::make_unique<InstanceCommands>(*this);
 	WindowHost::setInstance(this);
-	mSipThread = new Thread(this);
-	Thread::setSipThread(mSipThread);
+	mLife = std::make_unique<ProgramLife>(*this);
 	init();
 	qCInfo(lcApp).noquote() << QStringLiteral("Starting application %1 %2 %3 %4")
 	                               .arg("Orvia", "(bin:", APPLICATION_NAME, "). Version:%1 Os:%2 Qt:%3")
-	                               .arg(applicationVersion(), Utils::getOsProduct(), qVersion());
+	                               .arg(applicationVersion(), ProductInfo::getOsProduct(), qVersion());
 	qCInfo(lcApp) << "at " << QDir().absolutePath();
-	mAutoStart = autoStartEnabled();
-	mDateWatcher = new DateWatcher(this);
-	connect(mDateWatcher, &DateWatcher::currentDateChanged, this, &App::currentDateChanged);
-	connect(this, &App::restartCoreRequested, this, &App::onRestartCoreRequested);
-	mEventCountNotifier = new EventCountNotifier(this);
-}
-
-void App::initNotifications() {
-	// Owned by the application, not the engine: the SIP thread may still hand it a call while the engine goes.
-	if (!mNotifier) {
-		mNotifier = new Notifier(this);
-		connectNotifier();
-	}
-	if (!mNotificationBackend) {
-		mNotificationBackend = new NotificationBackend(this);
-		mNotifier.load()->setNotificationBackend(mNotificationBackend);
-		// Without a notification server on the desktop, the notifier shows its own windows.
-		connect(mNotificationBackend, &AbstractNotificationBackend::notificationUnavailable, mNotifier.load(),
-		        &Notifier::showFallbackWindow);
-	}
-}
-
-void App::connectNotifier() {
-	auto coreModel = CoreModel::getInstance();
-	Notifier *notifier = mNotifier.load();
-	if (!coreModel || !notifier) return;
-	const auto type = static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection);
-	connect(coreModel.get(), &CoreModel::incomingCallToNotify, notifier, &Notifier::notifyReceivedCall, type);
-	connect(coreModel.get(), &CoreModel::messagesToNotify, notifier, &Notifier::notifyReceivedMessages, type);
+	mDesktop = std::make_unique<DesktopBehaviours>(*this);
+	mNotifications = std::make_unique<AppNotifications>(*this);
 }
 
 App::~App() {
-	mOidcCountdownTimer.stop();
-	mDateWatcher->stop();
-	mCliModelConnection.reset();
+	mCoreRelay->stopTimers();
+	mDesktop->stopWatching();
+	mCommands->releaseConnection();
 	mCoreModelConnection.reset();
 	mLists->release();
 	setSettings(nullptr);
 	if (WindowHost::getInstance() == this) WindowHost::setInstance(nullptr);
-	// A SIP thread still running here means clean() was skipped: end it before the objects go.
-	if (mSipThread && mSipThread->isRunning()) {
-		mSipThread->exit(0);
-		mSipThread->wait();
-	}
-	Thread::setSipThread(nullptr);
+	mLife->endSipThread();
 	// Jobs still queued for this thread hold objects whose release queues their deletion. Left to
 	// the application's own teardown, Qt 6.4 destroys them under the queue's lock and deadlocks;
 	// dropped here, they are destroyed outside it.
@@ -257,287 +141,67 @@ Thread *App::getSipThread() {
 }
 
 void App::initFonts() {
-	qCInfo(lcApp) << "Loading Fonts";
-	QStringList families;
-	for (const auto &folder :
-	     {QStringLiteral(":/font/"), QStringLiteral(":/emoji/font/"), QStringLiteral(":/other/font/")}) {
-		QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-		while (it.hasNext()) {
-			const QString path = it.next();
-			// An uncompressed compiled-in font is handed over in place: reading it through
-			// QFile would copy it (the emoji font alone is 10 MB) and touch every page.
-			const QResource resource(path);
-			const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
-			                   ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-			                         reinterpret_cast<const char *>(resource.data()), resource.size()))
-			                   : QFontDatabase::addApplicationFont(path);
-			if (id >= 0) families << QFontDatabase::applicationFontFamilies(id);
-		}
-	}
-	families.removeDuplicates();
-	qCInfo(lcApp).noquote() << "Font families loaded:\n\t" + families.join("\n\t");
+	ProgramLife::loadFonts();
 }
 
 void App::init() {
 	// The translators come first: the help must read as text, not as identifiers.
-	mTranslatorCore = new DefaultTranslatorCore(this);
-	mDefaultTranslatorCore = new DefaultTranslatorCore(this);
+	mLocale = std::make_unique<AppLocale>(*this, mState);
 	initLocale();
 	createCommandParser();
-	mParser->process(arguments());
-	if (mParser->isSet("help")) mParser->showHelp(0);
-	if (mParser->isSet("version")) mParser->showVersion();
-	if (!mSipThread->isRunning()) {
-		qCInfo(lcApp).noquote() << log("Starting Thread");
-		// Nothing of the program runs without the thread's context object.
-		if (!mSipThread->startAndWaitForContext())
-			qFatal("The SIP thread did not start within %d ms", Thread::kStartTimeoutMs);
-	}
+	QCommandLineParser *parser = getCommandParser();
+	parser->process(arguments());
+	if (parser->isSet("help")) parser->showHelp(0);
+	if (parser->isSet("version")) parser->showVersion();
+	mLife->startSipThread();
 	qCInfo(lcApp).noquote() << log("Display server : %1").arg(platformName());
 }
 
 void App::createCommandParser() {
-	delete mParser;
-	mParser = new QCommandLineParser();
-	mParser->setApplicationDescription(tr("application_description"));
-	mParser->addPositionalArgument("command", tr("command_line_arg_order").replace("%1", "Orvia"), "[command]");
-	mParser->addOptions({
-	    {{"h", "help"}, tr("command_line_option_show_help")},
-	    {{"v", "version"}, tr("command_line_option_show_app_version")},
-	    {"fetch-config", tr("command_line_option_config_to_fetch").replace("%1", APPLICATION_NAME),
-	     tr("command_line_option_config_to_fetch_arg")},
-	    {"minimized", tr("command_line_option_minimized")},
-	    {{"V", "verbose"}, tr("command_line_option_log_to_stdout")},
-	    {"qt-logs-only", tr("command_line_option_print_app_logs_only")},
-	});
+	mCommands->createCommandParser();
 }
 
-void App::initCore() {
-	Thread::checkMainThread(log(Q_FUNC_INFO));
-	if (CoreModel::getInstance())
-		qCDebug(lcApp).noquote() << log("CoreModel already exists, juste start core");
-	else
-		CoreModel::create("", mSipThread);
-	connectNotifier();
-	if (mParser->isSet("verbose")) QtLogger::enableVerbose(true);
-	if (mParser->isSet("qt-logs-only")) QtLogger::enableQtOnly(true);
-	qCDebug(lcApp) << "vantrope thread is" << mSipThread;
-	ThreadSanitizer::blockingCall(
-	    mSipThread->getContextObject(), [this, settings = getSettings()]() { startSipCore(this, settings); },
-	    [this]() { prepareMainWindow(); });
+QCommandLineParser *App::getCommandParser() const {
+	return mCommands->getCommandParser();
 }
 
-// Runs in the GUI thread while the SIP thread starts the core: the main window's views and the
-// modules they import are read and compiled meanwhile, so that once the settings exist the
-// window is only made. Compiled here, not in the engine's loader thread: under load, handing
-// each file between the two threads cost more than it saved.
-void App::prepareMainWindow() {
-	if (mMainWindow) return;
-	if (!mEngine) mEngine = new QQmlApplicationEngine(this);
-	if (!mInterfacesReady) {
-		initCppInterfaces();
-		mInterfacesReady = true;
-	}
-	if (!mMainWindowComponent)
-		mMainWindowComponent =
-		    new QQmlComponent(mEngine, QUrl(kMainWindowUrl), QQmlComponent::PreferSynchronous, mEngine);
+bool App::initCore() {
+	return mLife->initCore();
 }
 
 void App::setSelf(QSharedPointer<App> me) {
 	mCoreModelConnection = SafeConnection<App, CoreModel>::create(me, CoreModel::getInstance());
-	connectCoreModel();
-	// The core runs from initCore on and may have changed state before these connections existed:
-	// start from the state it is in, read in its thread, in order with the changes that follow.
-	mCoreModelConnection->postToModel([this]() {
-		auto core = CoreModel::getInstance()->getCore();
-		if (!core) return;
-		const int state = static_cast<int>(core->getGlobalState());
-		const bool reachable = state == kGlobalStateOn && core->isNetworkReachable();
-		mCoreModelConnection->postToCore([this, state, reachable]() { applyGlobalState(state, reachable); });
-	});
-	mCliModelConnection = SafeConnection<App, CliModel>::create(me, CliModel::getInstance());
-	connectCliModel();
+	mCoreRelay->connectCoreModel();
+	mCoreRelay->readCurrentState();
+	mCommands->connectCliModel(me);
 }
 
 void App::initLocale() {
-	mState->setLocale(QLocale(QLocale::English));
-	if (!installLocaleTranslator(mDefaultTranslatorCore, mState->getLocale()))
-		qFatal("Unable to install default translator.");
-	const QLocale sysLocale(QLocale::system().name());
-	if (installLocaleTranslator(mTranslatorCore, sysLocale)) {
-		qCDebug(lcApp).noquote() << log(QStringLiteral("installed sys locale \"%1\"").arg(sysLocale.name()));
-		setLocale(sysLocale.name());
-	}
+	mLocale->initLocale();
 }
 
 bool App::installLocaleTranslator(QTranslator *translator, const QLocale &locale) {
-	// Qt shortens the name at "_" until a catalogue is found: fr_FR finds fr.qm.
-	if (!translator->load(locale.name(), QStringLiteral(":/data/languages/")) || !installTranslator(translator))
-		return false;
-	QLocale::setDefault(locale);
-	return true;
+	return mLocale->installLocaleTranslator(translator, locale);
 }
 
 void App::setLocale(const QString &name) {
-	mState->setLocale(name.isEmpty() ? QLocale(QLocale::system().name()) : QLocale(name));
+	mLocale->setLocale(name);
 }
 
 QLocale App::getLocale() const {
-	return mState->getLocale();
+	return mLocale->getLocale();
 }
-
-//--------------------------------------------------------------------------------------------------
-// Commands
 
 bool App::sendCommand(bool firstStart) {
-	QStringList commands = mParser->positionalArguments();
-	if (mParser->isSet("fetch-config")) commands << "fetch-config=" + mParser->value("fetch-config");
-	// An empty text means "run the waiting commands" on the channel: an empty
-	// argument is nobody's command.
-	if (commands.removeAll(QString()) > 0) qCWarning(lcApp).noquote() << log("Ignoring empty command");
-	const auto shown = [](QStringList texts) {
-		for (auto &text : texts)
-			text = CliModel::withoutCredentials(text);
-		return texts;
-	};
-	if (firstStart && isSecondaryInstance()) {
-		if (commands.isEmpty()) {
-			qCDebug(lcApp).noquote() << log("No arguments. Sending show command");
-			commands << "show";
-		} else
-			qCDebug(lcApp).noquote() << log("Sending") << shown(commands);
-		for (const auto &command : std::as_const(commands)) {
-			// Bounded: a primary that stopped answering must not hold this process forever.
-			if (!sendMessageToPrimary(command.toUtf8(), kCommandDeliveryTimeoutMs, ReturnAtOnce)) {
-				qCWarning(lcApp).noquote() << log("The running instance did not take the command `%1`.")
-				                                  .arg(CliModel::withoutCredentials(command));
-				return false;
-			}
-		}
-	} else if (firstStart) {
-		if (commands.isEmpty()) return true;
-		qCDebug(lcApp).noquote() << log("Executing ") << shown(commands);
-		for (const auto &command : std::as_const(commands))
-			emit receivedMessage(0, command.toUtf8());
-	} else if (isPrimaryInstance()) {
-		qCDebug(lcApp).noquote() << log("Run waiting process");
-		emit receivedMessage(0, QByteArray());
-	}
-	return true;
+	return mCommands->sendCommand(firstStart, kCommandDeliveryTimeoutMs);
 }
 
-void App::connectCliModel() {
-	mCliModelConnection->connectCoreSignal(&SingleApplication::receivedMessage, [this](quint32 id, QByteArray message) {
-		onSingleInstanceMessage(id, message);
-	});
-	mCliModelConnection->connectModelSignal(&CliModel::showMainWindow, [this]() {
-		mCliModelConnection->postToCore([this]() { Utils::smartShowWindow(getMainWindow()); });
-	});
+void App::restart() {
+	mLife->restart();
 }
 
-void App::onSingleInstanceMessage(quint32, const QByteArray &message) {
-	const QString command = QString::fromUtf8(message);
-	if (command.isEmpty()) {
-		qCInfo(lcApp).noquote() << log("Check with CliModel for commands");
-		mCliModelConnection->postToModel([]() { CliModel::getInstance()->runProcess(); });
-	} else {
-		qCInfo(lcApp).noquote()
-		    << log("Received command from other application: `%1`.").arg(CliModel::withoutCredentials(command));
-		mCliModelConnection->postToModel([command]() { CliModel::getInstance()->executeCommand(command); });
-	}
-}
-
-//--------------------------------------------------------------------------------------------------
-// QML engine and main window
-
-void App::createQmlEngine(QSharedPointer<SettingsCore> settings) {
-	qCWarning(lcApp) << "[Main] The application doesn't support the CrashReporter.";
-	if (!mEngine) mEngine = new QQmlApplicationEngine(this);
-	setSettings(settings);
-	qCDebug(lcApp).noquote() << log("Starting HID devices detection");
-	mCoreModelConnection->postToModel([]() {
-		if (auto core = CoreModel::getInstance()->getCore()) core->startHidDevicesDetection();
-	});
-	auto selector = new QQmlFileSelector(mEngine, mEngine);
-	selector->setExtraSelectors({"custom"});
-	qCInfo(lcApp).noquote() << log("Activated selectors:") << selector->selector()->allSelectors();
-	// Done once per start: the first one did it while the core was starting.
-	if (!std::exchange(mInterfacesReady, false)) initCppInterfaces();
-	initNotifications();
-	if (settings) QQmlEngine::setObjectOwnership(settings.get(), QQmlEngine::CppOwnership);
-	QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
-	if (getCoreStarted())
-		onCoreStartedChanged();
-	else
-		connect(this, &App::coreStartedChanged, this, &App::onCoreStartedChanged, Qt::UniqueConnection);
-	if (settings) {
-		setLocale(settings->getConfigLocale());
-		setAutoStart(settings->getAutoStart());
-		setQuitOnLastWindowClosed(settings->getExitOnClose());
-		connect(settings.get(), &SettingsCore::exitOnCloseChanged, this, &App::onExitOnCloseChanged,
-		        Qt::UniqueConnection);
-		// The settings object is the same across restarts: one connection of each is enough.
-		if (!isUniqueConnectionDone("settings")) {
-			connect(
-			    settings.get(), &SettingsCore::autoStartChanged, settings.get(),
-			    [this]() {
-				    Thread::checkMainThread(log(Q_FUNC_INFO));
-				    setAutoStart(getSettings()->getAutoStart());
-			    },
-			    Qt::DirectConnection);
-			connect(
-			    settings.get(), &SettingsCore::configLocaleChanged, settings.get(),
-			    [this]() {
-				    Thread::checkMainThread(log(Q_FUNC_INFO));
-				    if (auto settings = getSettings()) setLocale(settings->getConfigLocale());
-			    },
-			    Qt::DirectConnection);
-		}
-	}
-	if (!mMainWindow) {
-		const QUrl url(kMainWindowUrl);
-		connect(
-		    mEngine, &QQmlApplicationEngine::objectCreated, this,
-		    [this, url](QObject *object, const QUrl &objectUrl) { onMainWindowCreated(object, objectUrl, url); },
-		    Qt::QueuedConnection);
-		mEngine->load(url);
-		// The window holds what it needs of the views read ahead.
-		delete mMainWindowComponent;
-	}
-}
-
-void App::onMainWindowCreated(QObject *object, const QUrl &url, const QUrl &expectedUrl) {
-	if (url != expectedUrl) return;
-	if (!object) {
-		qCCritical(lcApp).noquote() << log("MainWindow.qml couldn't be load. The app will exit");
-		exit(-1);
-		return;
-	}
-	setMainWindow(qobject_cast<QQuickWindow *>(object));
-	if (QSystemTrayIcon::isSystemTrayAvailable())
-		setSysTrayIcon();
-	else
-		qCWarning(lcApp) << "System tray not found on this system.";
-	const bool show = !(mFirstShowing && mParser->isSet("minimized"));
-	if (show) {
-		qCDebug(lcApp).noquote() << log("Openning window");
-		if (mMainWindow) mMainWindow->show();
-	} else
-		qCInfo(lcApp).noquote() << log("Stay minimized");
-	mFirstShowing = false;
-	releaseMemoryOnceShown(this);
-	qCInfo(lcApp).noquote() << log("Checking remote provisioning");
-	if (mIsRestarting) {
-		if (mMainWindow)
-			showProvisioningResult();
-		else
-			connect(
-			    this, &App::mainWindowChanged, this, [this]() { showProvisioningResult(); }, Qt::SingleShotConnection);
-	}
-	if (show && mMainWindow) {
-		mMainWindow->show();
-		mMainWindow->requestActivate();
-	}
+void App::clean() {
+	mLife->clean();
 }
 
 namespace {
@@ -597,8 +261,9 @@ void App::registerBackEndTypes() {
 }
 
 void App::initCppInterfaces() {
-	qmlRegisterSingletonType<App>("Vantrope", 1, 0, "AppCpp",
-	                              [](QQmlEngine *, QJSEngine *) -> QObject * { return App::getInstance(); });
+	qmlRegisterSingletonType<AppFace>("Vantrope", 1, 0, "AppCpp", [](QQmlEngine *, QJSEngine *) -> QObject * {
+		return App::getInstance()->getFace();
+	});
 	qmlRegisterSingletonType<Constants>(
 	    "ConstantsCpp", 1, 0, "ConstantsCpp",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Constants(engine); });
@@ -616,80 +281,5 @@ void App::initCppInterfaces() {
 	registerBackEndTypes();
 	VantropeEnums::registerEnumsForQml();
 	ViewSetup::registerTypes(QDBusConnection::sessionBus());
-	ViewSetup::setUpEngine(mEngine);
-}
-
-//--------------------------------------------------------------------------------------------------
-// Restart and shutdown
-
-// Empties the top-level lists; the objects stay for the next core.
-void App::resetLists() {
-	mLists->resetData();
-}
-
-// Qt 6.4 drops a component, or deletes its engine, without stopping the loader thread's work on it:
-// a view still loading in the background (the main window's page stack) is finished here, at once.
-void App::finishLoadingViews() {
-	if (!mMainWindow) return;
-	constexpr int kLoaderLoading = 2; // Loader.Loading
-	for (auto *item : mMainWindow->findChildren<QQuickItem *>())
-		if (item->inherits("QQuickLoader") && item->property("status").toInt() == kLoaderLoading) {
-			// Turning it synchronous completes the load; the next one is made in the background again.
-			item->setProperty("asynchronous", false);
-			item->setProperty("asynchronous", true);
-		}
-}
-
-void App::restart() {
-	setIsRestarting(true);
-	mCoreModelConnection->postToModel([this]() {
-		FriendsManager::getInstance()->clearMaps();
-		if (auto core = CoreModel::getInstance()->getCore()) core->stop();
-		mCoreModelConnection->postToCore([this]() {
-			resetLists();
-			closeCallsWindow();
-			setCoreStarted(false);
-			emit restartCoreRequested();
-		});
-	});
-}
-
-void App::onRestartCoreRequested() {
-	if (mEngine) mEngine->clearComponentCache();
-	releaseMemoryOnceShown(this);
-	initCore();
-	sendCommand(false);
-}
-
-void App::clean() {
-	mDateWatcher->stop();
-	if (mLockEventFilter) removeNativeEventFilter(mLockEventFilter);
-	finishLoadingViews();
-	if (mEngine) {
-		mEngine->clearComponentCache();
-		mEngine->clearSingletons();
-		delete mEngine;
-		mEngine = nullptr;
-	}
-	setSettings(nullptr);
-	// Queued calls, posted jobs and deferred deletions finish in this half second.
-	QTimer::singleShot(500, this, []() { QCoreApplication::exit(0); });
-	exec();
-	if (mSipThread) {
-		// A thread stuck past the bound cannot be deleted (that aborts), nor outlived by the objects it
-		// uses: the process ends here, without tearing anything down.
-		if (!mSipThread->stop()) {
-			qCCritical(lcApp) << "[App] The SIP thread did not end: exiting without clean-up";
-			std::_Exit(EXIT_FAILURE);
-		}
-		delete mSipThread;
-		Thread::setSipThread(nullptr);
-		mSipThread = nullptr;
-	}
-}
-
-void App::closeCallsWindow() {
-	if (!mCallsWindow) return;
-	mCallsWindow->close();
-	mCallsWindow = nullptr;
+	ViewSetup::setUpEngine(getEngine());
 }

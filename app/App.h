@@ -4,16 +4,10 @@
 #include "base/abstract/AbstractObject.h"
 #include "core/WindowHost.h"
 
-#include <QDate>
 #include <QElapsedTimer>
 #include <QLocale>
-#include <QMutex>
-#include <QPointer>
-#include <QSet>
 #include <QSharedPointer>
-#include <QTimer>
 #include <QVariant>
-#include <atomic>
 #include <memory>
 
 namespace vantrope {
@@ -22,13 +16,22 @@ class Core;
 enum class AuthMethod;
 } // namespace vantrope
 
+class AppFace;
+class AppLocale;
+class AppNotifications;
+class AppTray;
+class AppWindows;
+class CoreEventRelay;
+class DesktopBehaviours;
+class InstanceCommands;
+class ProgramLife;
+class ProvisioningRelay;
+class ReauthenticationRelay;
 class QCommandLineParser;
 class QQmlApplicationEngine;
-class QQmlComponent;
 class QQuickWindow;
 class QSystemTrayIcon;
 class Thread;
-class TrayIcon;
 class TopLevelLists;
 class ProgramState;
 class DateWatcher;
@@ -41,41 +44,19 @@ class ChatGui;
 class CallList;
 class CallHistoryList;
 class CoreModel;
-class CliModel;
 class EventCountNotifier;
 class Notifier;
 class AbstractNotificationBackend;
-class LockEventFilter;
 class AccountCore;
-class DefaultTranslatorCore;
 class QTranslator;
 template <class A, class B> class SafeConnection;
 
-Q_MOC_INCLUDE("core/account/AccountList.h")
-Q_MOC_INCLUDE("core/account/AccountGui.h")
-Q_MOC_INCLUDE("core/call/CallList.h")
-Q_MOC_INCLUDE("core/chat/ChatList.h")
-Q_MOC_INCLUDE("core/chat/ChatGui.h")
-
-// The application object: start-up, the QML engine and main window, the relay
-// of the core's events and the state QML reads as AppCpp.
+// The application object: owns the parts of the program, each of one job (its life, the commands
+// of other instances, the locale, the windows, the notifications, the tray, the desktop's
+// behaviours, the relays of the core's events, of provisioning and of re-authentication, and the
+// face QML reads as AppCpp), and forwards to them. Its signals are the program's.
 class App : public SingleApplication, public AbstractObject, public WindowHost {
 	Q_OBJECT
-	Q_PROPERTY(bool coreStarted READ getCoreStarted WRITE setCoreStarted NOTIFY coreStartedChanged)
-	Q_PROPERTY(bool networkReachable READ getNetworkReachable WRITE setNetworkReachable NOTIFY networkReachableChanged)
-	Q_PROPERTY(int coreGlobalState READ getCoreGlobalState WRITE setCoreGlobalState NOTIFY coreGlobalStateChanged)
-	Q_PROPERTY(AccountList *accounts READ getAccounts NOTIFY accountsChanged)
-	Q_PROPERTY(AccountGui *currentAccount READ getCurrentAccount NOTIFY currentAccountChanged)
-	Q_PROPERTY(CallList *calls READ getCalls NOTIFY callsChanged)
-	Q_PROPERTY(ChatList *chats READ getChats NOTIFY chatsChanged)
-	Q_PROPERTY(QString shortApplicationVersion READ getShortApplicationVersion CONSTANT)
-	Q_PROPERTY(QString qtVersion READ getQtVersion CONSTANT)
-	Q_PROPERTY(QString gitBranchName READ getGitBranchName CONSTANT)
-	Q_PROPERTY(QString sdkVersion READ getSdkVersion CONSTANT)
-	Q_PROPERTY(ChatGui *currentChat READ getCurrentChat WRITE setCurrentChat NOTIFY currentChatChanged)
-	Q_PROPERTY(QString localeAsString READ getLocaleAsString CONSTANT)
-	Q_PROPERTY(int remainingTimeBeforeOidcTimeout MEMBER mRemainingTimeBeforeOidcTimeout WRITE
-	               setRemainingTimeBeforeOidcTimeout NOTIFY remainingTimeBeforeOidcTimeoutChanged)
 
 public:
 	App(int &argc, char *argv[]);
@@ -87,14 +68,16 @@ public:
 	// Start-up.
 	void init();
 	void initFonts();
-	void initCore();
+	// Starts the core in the SIP thread; false, logged, when the SIP thread did not answer in time
+	// (ProgramLife::kCoreStartTimeoutMs), and the program is then told to exit.
+	bool initCore();
 	void setSelf(QSharedPointer<App> me);
 	void initCppInterfaces();
 	// The back-end types and page singletons of the module, apart from the
 	// singletons bound to this process's objects (also for the QML tests).
 	static void registerBackEndTypes();
 	void createCommandParser();
-	QCommandLineParser *getCommandParser() const { return mParser; }
+	QCommandLineParser *getCommandParser() const;
 	// Hands this start's commands over (secondary) or runs them (primary);
 	// false when the running instance could not be reached.
 	bool sendCommand(bool firstStart);
@@ -111,13 +94,25 @@ public:
 	void restart();
 	void clean();
 
-	// State for QML.
-	Q_INVOKABLE qint64 startupElapsedMs() const;
-	Q_INVOKABLE void handleAppActivity();
-	Q_INVOKABLE AccountList *getAccounts() const;
-	Q_INVOKABLE CallList *getCalls() const;
-	Q_INVOKABLE void checkForUpdate(bool requestedByUser = false);
-	Q_INVOKABLE void setScreenRatio(float ratio);
+	// The object QML reads as AppCpp.
+	AppFace *getFace() const { return mFace.get(); }
+	const QSharedPointer<SafeConnection<App, CoreModel>> &getCoreModelConnection() const {
+		return mCoreModelConnection;
+	}
+	ProgramLife &getLife() const { return *mLife; }
+	AppWindows &getWindows() const { return *mWindows; }
+	ProvisioningRelay &getProvisioning() const { return *mProvisioning; }
+	CoreEventRelay &getCoreRelay() const { return *mCoreRelay; }
+	DesktopBehaviours &getDesktop() const { return *mDesktop; }
+	AppNotifications &getNotifications() const { return *mNotifications; }
+
+	// State (QML reads it through the face).
+	qint64 startupElapsedMs() const;
+	void handleAppActivity();
+	AccountList *getAccounts() const;
+	CallList *getCalls() const;
+	void checkForUpdate(bool requestedByUser = false);
+	void setScreenRatio(float ratio);
 
 	QSharedPointer<AccountList> getAccountList() const;
 	QSharedPointer<CallList> getCallList() const;
@@ -128,23 +123,24 @@ public:
 	AccountGui *getCurrentAccount() const;
 	ChatGui *getCurrentChat() const;
 	bool getCoreStarted() const;
-	int getCoreGlobalState() const { return mCoreGlobalState; }
-	bool getNetworkReachable() const { return mNetworkReachable; }
-	bool getIsRestarting() const { return mIsRestarting; }
-	QQuickWindow *getMainWindow() const override { return mMainWindow; }
-	QQuickWindow *getCallsWindow() const override { return mCallsWindow; }
+	int getCoreGlobalState() const;
+	bool getNetworkReachable() const;
+	bool getIsRestarting() const;
+	int getRemainingTimeBeforeOidcTimeout() const;
+	QQuickWindow *getMainWindow() const override;
+	QQuickWindow *getCallsWindow() const override;
 	// GUI thread: the calls window, made on first use (null when it cannot be); a valid `callGui` becomes its call.
 	QQuickWindow *getOrCreateCallsWindow(QVariant callGui = QVariant()) override;
-	QQuickWindow *getLastActiveWindow() const override { return mLastActiveWindow; }
+	QQuickWindow *getLastActiveWindow() const override;
 	// Any thread: the SIP thread reads it when an account is added.
 	QSharedPointer<SettingsCore> getSettings() const;
 	// Set by the start of the core; tests that start the core by hand set their own.
 	void setSettings(QSharedPointer<SettingsCore> settings);
-	QQmlApplicationEngine *getEngine() const override { return mEngine; }
-	EventCountNotifier *getEventCountNotifier() const { return mEventCountNotifier; }
+	QQmlApplicationEngine *getEngine() const override;
+	EventCountNotifier *getEventCountNotifier() const;
 	// Any thread: the notifier the SIP thread hands ringing calls to; null before the engine's set-up.
-	Notifier *getNotifier() const { return mNotifier.load(); }
-	AbstractNotificationBackend *getNotificationBackend() const { return mNotificationBackend; }
+	Notifier *getNotifier() const;
+	AbstractNotificationBackend *getNotificationBackend() const;
 	// GUI thread: the notifier and the desktop's notification back end, made once.
 	void initNotifications();
 	bool getSessionLocked() const;
@@ -186,7 +182,7 @@ public:
 	void openAutoAnsweredCall(const QString &callId, bool retry);
 	// Whether the program starts with the session (an XDG autostart entry).
 	bool autoStartEnabled() const;
-	bool getAutoStart() const { return mAutoStart; }
+	bool getAutoStart() const;
 
 	// Remote provisioning prompts.
 	void handleFetchConfigRequest(const QString &path, bool askForConfirmation);
@@ -194,8 +190,8 @@ public:
 	void showProvisioningResult();
 	void showProvisioningFailure(const QString &message);
 
-	// Re-authentication (AppReauthentication.cpp). SIP thread: credentials of one of the
-	// accounts were refused or are missing; the user is asked in the main window.
+	// Re-authentication. SIP thread: credentials of one of the accounts were refused or are
+	// missing; the user is asked in the main window.
 	void onAuthenticationRequested(const std::shared_ptr<vantrope::Core> &core,
 	                               const std::shared_ptr<vantrope::AuthInfo> &authInfo, vantrope::AuthMethod method);
 
@@ -221,63 +217,24 @@ signals:
 	void sessionLockedChanged();
 
 private:
-	friend void startSipCore(App *app, QSharedPointer<SettingsCore> settings);
-	void createQmlEngine(QSharedPointer<SettingsCore> settings);
-	void prepareMainWindow();
-	void onMainWindowCreated(QObject *object, const QUrl &url, const QUrl &expectedUrl);
-	void onCoreStartedChanged();
-	void connectCoreModel();
-	void connectCliModel();
-	// The SIP thread hands ringing calls and received messages to the notifier.
-	void connectNotifier();
-	void onSingleInstanceMessage(quint32 instanceId, const QByteArray &message);
-	void onRestartCoreRequested();
-	void applyGlobalState(int state, bool reachable);
-	void resetLists();
-	void finishLoadingViews();
-	void refreshEventCount();
-	void postEventCount();
-	void showErrorPopupWhenWindow(const QString &message);
-	void promptReauthentication(const std::shared_ptr<vantrope::Core> &core,
-	                            const std::shared_ptr<vantrope::AuthInfo> &authInfo, vantrope::AuthMethod method,
-	                            const QString &username, const QString &domain);
-	void reauthenticate(const std::shared_ptr<vantrope::Core> &core,
-	                    const std::shared_ptr<vantrope::AuthInfo> &authInfo, const QVariant &answer);
-	bool isUniqueConnectionDone(const char *key);
-
-	QQmlApplicationEngine *mEngine = nullptr;
-	QPointer<QQmlComponent> mMainWindowComponent;
-	bool mInterfacesReady = false;
-	QCommandLineParser *mParser = nullptr;
-	Thread *mSipThread = nullptr;
-	EventCountNotifier *mEventCountNotifier = nullptr;
-	std::atomic<Notifier *> mNotifier = nullptr;
-	AbstractNotificationBackend *mNotificationBackend = nullptr;
-	// A member, so it goes before QApplication does: its menu is a widget.
-	std::unique_ptr<TrayIcon> mTrayIcon;
-	LockEventFilter *mLockEventFilter = nullptr;
-	QQuickWindow *mMainWindow = nullptr;
-	QQuickWindow *mCallsWindow = nullptr;
-	QQuickWindow *mLastActiveWindow = nullptr;
+	QElapsedTimer mStartupTimer;
 	TopLevelLists *mLists = nullptr;
 	ProgramState *mState = nullptr;
 	DateWatcher *mDateWatcher = nullptr;
 	QSharedPointer<SafeConnection<App, CoreModel>> mCoreModelConnection;
-	QSharedPointer<SafeConnection<App, CliModel>> mCliModelConnection;
-	bool mAutoStart = false;
-	bool mNetworkReachable = false;
-	QElapsedTimer mStartupTimer;
-	int mCoreGlobalState = 0;
-	bool mIsRestarting = false;
-	bool mProvisioningSucceeded = false;
-	QTimer mOidcCountdownTimer;
-	int mRemainingTimeBeforeOidcTimeout = 0;
-	DefaultTranslatorCore *mTranslatorCore = nullptr;        // the system's language, searched first
-	DefaultTranslatorCore *mDefaultTranslatorCore = nullptr; // English fallback
-	bool mFirstShowing = true;
-	// Connections made once per process although their step runs at every core start.
-	QList<QMetaObject::Connection> mListConnections;
-	QSet<QByteArray> mUniqueConnections;
+	// Members, so they go before QApplication does (the tray's menu is a widget), in the reverse
+	// of this order; each part's connections go with it.
+	std::unique_ptr<AppLocale> mLocale;
+	std::unique_ptr<ProgramLife> mLife;
+	std::unique_ptr<InstanceCommands> mCommands;
+	std::unique_ptr<AppWindows> mWindows;
+	std::unique_ptr<AppNotifications> mNotifications;
+	std::unique_ptr<AppTray> mTray;
+	std::unique_ptr<DesktopBehaviours> mDesktop;
+	std::unique_ptr<CoreEventRelay> mCoreRelay;
+	std::unique_ptr<ProvisioningRelay> mProvisioning;
+	std::unique_ptr<ReauthenticationRelay> mReauthentication;
+	std::unique_ptr<AppFace> mFace;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -1,7 +1,15 @@
-// The state QML reads as AppCpp, and its setters.
+// The application's state and actions as its parts hold them: forwards.
 #include "app/App.h"
 
-#include "base/LogCategories.h"
+#include "app/AppFace.h"
+#include "app/AppNotifications.h"
+#include "app/AppWindows.h"
+#include "app/CoreEventRelay.h"
+#include "app/DesktopBehaviours.h"
+#include "app/ProgramLife.h"
+#include "app/ProvisioningRelay.h"
+#include "app/ReauthenticationRelay.h"
+#include "app/tray/AppTray.h"
 #include "core/ProgramState.h"
 #include "core/TopLevelLists.h"
 #include "core/account/AccountGui.h"
@@ -127,29 +135,40 @@ void App::setCallHistoryList(QSharedPointer<CallHistoryList> list) {
 void App::setCoreStarted(bool started) {
 	if (getCoreStarted() == started) return;
 	// The views made while the core is on go with it: none may be left half loaded.
-	if (!started) finishLoadingViews();
+	if (!started) mWindows->finishLoadingViews();
 	mState->setCoreStarted(started);
 }
 
+int App::getCoreGlobalState() const {
+	return mCoreRelay->getCoreGlobalState();
+}
+
 void App::setCoreGlobalState(int state) {
-	if (mCoreGlobalState == state) return;
-	mCoreGlobalState = state;
-	emit coreGlobalStateChanged(state);
+	mCoreRelay->setCoreGlobalState(state);
+}
+
+bool App::getNetworkReachable() const {
+	return mCoreRelay->getNetworkReachable();
 }
 
 void App::setNetworkReachable(bool reachable) {
-	if (mNetworkReachable == reachable) return;
-	qCInfo(lcApp).noquote() << QStringLiteral("[Orvia] Core network reachability: %1 -> %2")
-	                               .arg(int(mNetworkReachable))
-	                               .arg(int(reachable));
-	mNetworkReachable = reachable;
-	emit networkReachableChanged(reachable);
+	mCoreRelay->setNetworkReachable(reachable);
+}
+
+int App::getRemainingTimeBeforeOidcTimeout() const {
+	return mCoreRelay->getRemainingTimeBeforeOidcTimeout();
+}
+
+void App::setRemainingTimeBeforeOidcTimeout(int remaining) {
+	mCoreRelay->setRemainingTimeBeforeOidcTimeout(remaining);
+}
+
+bool App::getIsRestarting() const {
+	return mLife->getIsRestarting();
 }
 
 void App::setIsRestarting(bool restarting) {
-	if (mIsRestarting == restarting) return;
-	mIsRestarting = restarting;
-	emit isRestartingChanged(restarting);
+	mLife->setIsRestarting(restarting);
 }
 
 void App::setCurrentChat(ChatGui *chat) {
@@ -160,18 +179,127 @@ void App::setSessionLocked(bool locked) {
 	mState->setSessionLocked(locked);
 }
 
+QQuickWindow *App::getMainWindow() const {
+	return mWindows->getMainWindow();
+}
+
+QQuickWindow *App::getCallsWindow() const {
+	return mWindows->getCallsWindow();
+}
+
+QQuickWindow *App::getOrCreateCallsWindow(QVariant callGui) {
+	return mWindows->getOrCreateCallsWindow(std::move(callGui));
+}
+
+QQuickWindow *App::getLastActiveWindow() const {
+	return mWindows->getLastActiveWindow();
+}
+
 void App::setLastActiveWindow(QQuickWindow *window) {
-	mLastActiveWindow = window;
+	mWindows->setLastActiveWindow(window);
 }
 
-void App::setRemainingTimeBeforeOidcTimeout(int remaining) {
-	if (mRemainingTimeBeforeOidcTimeout == remaining) return;
-	mRemainingTimeBeforeOidcTimeout = remaining;
-	emit remainingTimeBeforeOidcTimeoutChanged();
+void App::setMainWindow(QQuickWindow *window) {
+	QQuickWindow *previous = mWindows->getMainWindow();
+	mWindows->setMainWindow(window);
+	mDesktop->followMainWindow(previous, window);
+	emit mainWindowChanged();
 }
 
-bool App::isUniqueConnectionDone(const char *key) {
-	if (mUniqueConnections.contains(key)) return true;
-	mUniqueConnections.insert(key);
-	return false;
+void App::closeCallsWindow() {
+	mWindows->closeCallsWindow();
+}
+
+void App::openAutoAnsweredCall(const QString &callId, bool retry) {
+	mWindows->openAutoAnsweredCall(callId, retry);
+}
+
+QQmlApplicationEngine *App::getEngine() const {
+	return mWindows->getEngine();
+}
+
+EventCountNotifier *App::getEventCountNotifier() const {
+	return mNotifications ? mNotifications->getEventCountNotifier() : nullptr;
+}
+
+Notifier *App::getNotifier() const {
+	return mNotifications ? mNotifications->getNotifier() : nullptr;
+}
+
+AbstractNotificationBackend *App::getNotificationBackend() const {
+	return mNotifications ? mNotifications->getNotificationBackend() : nullptr;
+}
+
+void App::initNotifications() {
+	mNotifications->initNotifications();
+}
+
+bool App::notify(QObject *receiver, QEvent *event) {
+	const bool done = QApplication::notify(receiver, event);
+	// Every thread's events pass here, also while the parts go: only a click, which the GUI thread
+	// has, reaches them.
+	if (event->type() == QEvent::MouseButtonPress && mDesktop) mDesktop->afterClick(receiver);
+	return done;
+}
+
+void App::setSysTrayIcon() {
+	mTray->setSysTrayIcon();
+}
+
+QSystemTrayIcon *App::getSystemTrayIcon() const {
+	return mTray->getSystemTrayIcon();
+}
+
+void App::onExitOnCloseChanged() {
+	setSysTrayIcon();
+	if (auto settings = getSettings()) {
+		setQuitOnLastWindowClosed(settings->getExitOnClose());
+		setAutoStart(settings->getAutoStart());
+	}
+}
+
+void App::handleAppActivity() {
+	mDesktop->handleAppActivity();
+}
+
+void App::updatePresenceFromActivity(const QSharedPointer<AccountCore> &account) {
+	mDesktop->updatePresenceFromActivity(account);
+}
+
+void App::updatePresenceForCalls(int callCount) {
+	mDesktop->updatePresenceForCalls(callCount);
+}
+
+bool App::autoStartEnabled() const {
+	return DesktopBehaviours::autoStartEnabled();
+}
+
+bool App::getAutoStart() const {
+	return mDesktop->getAutoStart();
+}
+
+void App::setAutoStart(bool enabled) {
+	mDesktop->setAutoStart(enabled);
+}
+
+void App::handleFetchConfigRequest(const QString &path, bool askForConfirmation) {
+	mProvisioning->handleFetchConfigRequest(path, askForConfirmation);
+}
+
+void App::askRemoteProvisioning(const QString &path) {
+	mProvisioning->askRemoteProvisioning(path);
+}
+
+void App::showProvisioningResult() {
+	mProvisioning->showProvisioningResult();
+}
+
+void App::showProvisioningFailure(const QString &message) {
+	mProvisioning->showProvisioningFailure(message);
+}
+
+void App::onAuthenticationRequested(const std::shared_ptr<vantrope::Core> &core,
+                                    const std::shared_ptr<vantrope::AuthInfo> &authInfo,
+                                    vantrope::AuthMethod method) {
+	mReauthentication->onAuthenticationRequested(core, authInfo, method);
 }

@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "base/LogCategories.h"
 #include "tool/UnixSignalHandler.h"
-#include "tool/Utils.h"
+#include "tool/image/ImageFiles.h"
 #include "tool/notification/DesktopEntry.h"
 
 #include <QSharedPointer>
@@ -34,7 +34,7 @@ int main(int argc, char *argv[]) {
 
 	// The desktop entry gives the program its identity for notifications and
 	// the URI schemes it handles; without it the program still runs.
-	DesktopEntry::registerApplication(Utils::getIconAsPng(":/data/image/logo.svg", QSize(64, 64)));
+	DesktopEntry::registerApplication(ImageFiles::getIconAsPng(":/data/image/logo.svg", QSize(64, 64)));
 
 	int exitCode = 0;
 	if (app->isSecondaryInstance()) {
@@ -46,7 +46,11 @@ int main(int argc, char *argv[]) {
 		app->clean();
 	} else {
 		qCDebug(lcApp) << "[Main] Initializing core for primary application";
-		app->initCore();
+		if (!app->initCore()) {
+			// Logged by the start itself; nothing runs without the core.
+			app->clean();
+			return 1;
+		}
 		qCDebug(lcApp) << "[Main] Preparing application's connections";
 		app->setSelf(app);
 		qCDebug(lcApp) << "[Main] Sending command from primary application";

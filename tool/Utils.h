@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
-#include <QJsonObject>
 #include <QLocale>
 #include <QObject>
 #include <QRegularExpression>
@@ -21,7 +20,6 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
-#include <functional>
 #include <list>
 #include <string>
 
@@ -37,42 +35,25 @@ class ChatMessageGui;
 Q_MOC_INCLUDE("core/chat/ChatMessageGui.h")
 class RecorderGui;
 Q_MOC_INCLUDE("core/recorder/RecorderGui.h")
-class DownloadablePayloadTypeCore;
 class QQuickWindow;
 class VariantObject;
 
-// Stateless helpers shared by the back end and QML (UtilsCpp). The sections live
-// in their own files: UtilsThreads, UtilsWindows, UtilsCalls, UtilsLookups,
-// UtilsDates, UtilsText, UtilsFiles, UtilsStyle, UtilsProduct and UtilsCodecs.
+// The helpers QML reaches as UtilsCpp, with the names and arguments the views use. Each forwards
+// to the class of one job that holds it, named in its section.
 class Utils : public QObject, public AbstractObject {
 	Q_OBJECT
 public:
 	explicit Utils(QObject *parent = nullptr);
 
 	//----------------------------------------------------------------------------------------------
-	// Crossing the threads (UtilsThreads.cpp).
-
-	// How long the GUI thread waits for an answer of the SIP thread before it gives up, where a
-	// caller must have the answer at once.
-	static constexpr int kBlockingWaitMs = 2000;
-	// Queues `work` into the SIP thread (the CoreModel's); false when there is no CoreModel.
-	static bool postToCoreModel(std::function<void()> work);
-	// Queues `work` into the GUI thread (the application's); false without an application.
-	static bool postToApp(std::function<void()> work);
-
-	//----------------------------------------------------------------------------------------------
-	// Strings and value maps (Utils.cpp).
+	// Strings: the SIP library's UTF-8 and Qt's (StringConversion).
 
 	static QString cppStringToQString(const std::string &text);
 	static std::string qStringToCppString(const QString &text);
-	static QVariantMap createFriendAddressVariant(const QString &label, const QString &address);
-	static QVariantMap createFriendDeviceVariant(const QString &name, const QString &address,
-	                                             VantropeEnums::SecurityLevel level);
-	// {"flag": flag, "text": text}: one entry of a dial-plan list.
-	static QVariantMap createDialPlanVariant(const QString &flag, const QString &text);
 
 	//----------------------------------------------------------------------------------------------
-	// Windows, popups and the desktop (UtilsWindows.cpp). GUI thread, except showInformationPopup.
+	// Windows, popups and the desktop (WindowAccess, InformationPopup, InputTools, DesktopActions,
+	// ReducedMotion, CoreReachability). GUI thread, except showInformationPopup.
 
 	Q_INVOKABLE static QQuickWindow *getMainWindow();
 	Q_INVOKABLE static QQuickWindow *getLastActiveWindow();
@@ -81,8 +62,6 @@ public:
 	Q_INVOKABLE static void smartShowWindow(QQuickWindow *window);
 	// Shown, or only minimised when the saved settings keep the calls window in the background.
 	Q_INVOKABLE static void showCallsWindow(QQuickWindow *window);
-	// The calls window (made on first use), on `call` when given.
-	static QQuickWindow *getOrCreateCallsWindow(CallGui *call = nullptr);
 	// The calls window on `call`, shown.
 	Q_INVOKABLE static void openCallsWindow(CallGui *call);
 	// Calls the QML function showInformationPopup of `window`, or of the main window; any thread.
@@ -100,7 +79,7 @@ public:
 	Q_INVOKABLE static bool isNetworkReachable();
 
 	//----------------------------------------------------------------------------------------------
-	// Calls and remote configuration (UtilsCalls.cpp).
+	// Calls and remote configuration (CallActions).
 
 	Q_INVOKABLE static void createCall(const QString &sipAddress, const QVariantMap &options = {},
 	                                   VantropeEnums::MediaEncryption mediaEncryption =
@@ -108,19 +87,15 @@ public:
 	                                   const QString &prepareTransfertAddress = {},
 	                                   const QHash<QString, QString> &headers = {});
 	Q_INVOKABLE static void createGroupCall(const QString &subject, const QStringList &participantAddresses);
-	static void createGroupCall(const QString &subject, const std::list<QString> &participantAddresses);
 	// Shows the calls window on a meeting (its "conferenceInfo"), without a call.
 	Q_INVOKABLE static void setupConference(ConferenceInfoGui *confGui);
 	// Plays the tone of the first character locally; anything but a DTMF character plays nothing.
 	Q_INVOKABLE static void playDtmf(const QString &dtmf);
 	// Hands "fetch-config=<address>" to the command handler, as a second start would.
 	Q_INVOKABLE static void useFetchConfig(const QString &configUrl);
-	// Starts the configured program for an incoming call, never through a shell: "$1" and "$2" in
-	// its arguments stand for the caller's user name and display name. False when it cannot start.
-	static bool runCommandLine(const QString &commandLine, const QString &userName, const QString &displayName);
 
 	//----------------------------------------------------------------------------------------------
-	// Look-ups that only the SIP thread can answer (UtilsLookups.cpp). Each returns a new object
+	// Look-ups that only the SIP thread can answer (AddressLookups). Each returns a new object
 	// that QML owns, holding its default until the answer arrives; null while the core is not started.
 
 	Q_INVOKABLE static VariantObject *getDisplayName(const QString &address);
@@ -142,7 +117,7 @@ public:
 	                                                            ChatGui *chat = nullptr);
 
 	//----------------------------------------------------------------------------------------------
-	// Conversations (UtilsChats.cpp). The look-ups give a ChatGui or nothing; a failed creation is
+	// Conversations (ChatActions). The look-ups give a ChatGui or nothing; a failed creation is
 	// told in a popup.
 
 	Q_INVOKABLE static VariantObject *getChatForAddress(const QString &address);
@@ -160,7 +135,7 @@ public:
 	Q_INVOKABLE static void forwardMessageTo(ChatMessageGui *message, ChatGui *chatGui);
 
 	//----------------------------------------------------------------------------------------------
-	// Dates, times and durations (UtilsDates.cpp).
+	// Dates, times and durations (DateFormat, DurationText).
 
 	Q_INVOKABLE static QString formatDate(const QDateTime &date, bool includeTime = true,
 	                                      bool includeDateIfToday = true, const QString &format = {});
@@ -195,11 +170,10 @@ public:
 	Q_INVOKABLE static int timeOffset(const QDateTime &start, const QDateTime &end);
 	Q_INVOKABLE static int timeOffset(const QTime &start, const QTime &end);
 	Q_INVOKABLE static int daysOffset(const QDateTime &start, const QDateTime &end);
-	// The same instant at the fixed offset its own zone has then: same date and wall-clock time.
-	static QDateTime toFixedOffset(const QDateTime &date);
 
 	//----------------------------------------------------------------------------------------------
-	// Names and text (UtilsText.cpp).
+	// Names and text (AddressText, DisplayNames, TextChecks, MessageText, SecurityLetters; rich text
+	// from ToolModel).
 
 	Q_INVOKABLE static QString getUsername(const QString &address);
 	Q_INVOKABLE static QString getGivenNameFromFullName(const QString &fullName);
@@ -212,7 +186,6 @@ public:
 	Q_INVOKABLE static bool stringMatchFormat(const QString &toMatch, const QRegularExpression &regExp);
 	Q_INVOKABLE static bool isEmptyMessage(const QString &message);
 	Q_INVOKABLE static bool isOnlyEmojis(const QString &text);
-	static bool isEmojiCodePoint(char32_t codePoint);
 	Q_INVOKABLE static QString getAddressToDisplay(const QVariantList &addressList, const QString &filter,
 	                                               const QString &defaultAddress);
 	// Plain text as rich text, every case-insensitive occurrence of `regex` (plain text) in bold as typed.
@@ -226,7 +199,7 @@ public:
 	Q_INVOKABLE static QVariantList append(const QVariantList &a, const QVariantList &b);
 
 	//----------------------------------------------------------------------------------------------
-	// Files, images and sharing (UtilsFiles.cpp).
+	// Files, images and sharing (UserFiles, FileKinds, ImageFiles, FileDigest, DesktopActions).
 
 	Q_INVOKABLE static QString createAvatar(const QUrl &fileUrl);
 	Q_INVOKABLE static QString createVCardFile(const QString &username, const QString &vcardAsString);
@@ -243,55 +216,24 @@ public:
 	Q_INVOKABLE static QImage getImage(const QString &pUri);
 	Q_INVOKABLE static QString getFileChecksum(const QString &filePath);
 	Q_INVOKABLE static QString getCaptureDirpaths();
-	// `path` when nothing is there, else "<base> (n).<suffix>" for the first free n up to 99; empty
-	// (and `ok` false) when all are taken.
-	static QString getSafeFilePath(const QString &path, bool *ok = nullptr);
-	// `name` as a file name inside `folder`: separators, NUL and ".." removed, kept short; empty when
-	// nothing usable is left. The result never leaves the folder.
-	static QString getFilePathInFolder(const QString &folder, const QString &name);
-	// Renders an SVG icon once into a PNG file of the user's own cache; empty when it cannot.
-	static QString getIconAsPng(const QString &iconPath, const QSize &size);
-	// "yyyy-MM-dd_hh-mm-ss_<name>_<other>", each name stripped of characters that do not belong in a file name.
-	static QString generateSavedFilename(const QString &name, const QString &other);
 
 	//----------------------------------------------------------------------------------------------
-	// Presence, registration and style look-ups (UtilsStyle.cpp), GUI thread: a colour of the style
-	// DefaultStyle and an icon of AppIcons; invalid or empty while the views lack them.
+	// Presence look-ups, GUI thread (StyleLookup).
 
-	static QColor getDefaultStyleColor(const QString &name);
-	static QUrl getAppIcon(const QString &name);
 	Q_INVOKABLE static QColor getPresenceColor(VantropeEnums::Presence presence);
 	Q_INVOKABLE static QColor getPresenceBackgroundColor(VantropeEnums::Presence presence);
 	Q_INVOKABLE static QUrl getPresenceIcon(VantropeEnums::Presence presence);
 	Q_INVOKABLE static QString getPresenceStatus(VantropeEnums::Presence presence);
-	static QUrl getRegistrationStateIcon(VantropeEnums::RegistrationState state);
 
 	//----------------------------------------------------------------------------------------------
-	// Product strings, token payload and country names (UtilsProduct.cpp).
+	// Licences (ShippedLicenses).
 
-	static QString getOsProduct();
-	static QString getApplicationProduct();
 	// The index of the third-party assets compiled in, then the text of each licence it names.
 	Q_INVOKABLE static QString getShippedLicensesText();
-	// The claims of a JSON Web Token, unverified; empty when it holds none.
-	static QJsonObject decodeJwtPayload(const QString &token);
-	// In the application's language: our catalogue, else the common locale data, else Qt's English name.
-	static QString getCountryName(QLocale::Territory territory);
 
 	//----------------------------------------------------------------------------------------------
-	// Downloadable codecs (UtilsCodecs.cpp).
-
-	// Made anew at each call, in the SIP thread: the codecs the user may download (H.264), in the GUI thread.
-	static QList<QSharedPointer<DownloadablePayloadTypeCore>> getDownloadableVideoPayloadTypes();
-	// SIP thread, at start: each installed codec not from its current address is downloaded again as an update.
-	static void checkDownloadedCodecsUpdates();
-
-	// "[Utils]: <message>", for the static functions' logs.
-	static QString logLine(const QString &message);
-
-	//----------------------------------------------------------------------------------------------
-	// Rules of what the views read and show (UtilsViewRules.cpp), GUI thread, pure: forwards to
-	// SipDestination, SetupTransport and FileSize with the views' loose argument types.
+	// Rules of what the views read and show, GUI thread, pure: SipDestination, SetupTransport and
+	// FileSize with the views' loose argument types.
 
 	// Empty for anything but a text.
 	Q_INVOKABLE static QString normalizeSipDestination(const QVariant &raw);

@@ -12,15 +12,14 @@
 #include "tool/ui/WindowGeometry.h"
 
 #include "base/LogCategories.h"
+#include "core/ViewEngine.h"
 
-#include <QPointer>
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 
 namespace {
-QPointer<QQmlEngine> gLastEngine;
 // A singleton made from a QML file of the style; null (with the reasons logged) when the file does not load.
 void registerStyleSingleton(const char *name) {
 	const QUrl url(QStringLiteral("qrc:/qt/qml/Vantrope/view/Style/%1.qml").arg(name));
@@ -51,11 +50,11 @@ void ViewSetup::registerTypes(const QDBusConnection &bus) {
 }
 
 QQmlEngine *ViewSetup::lastEngine() {
-	return gLastEngine;
+	return ViewEngine::getLast();
 }
 
 void ViewSetup::setUpEngine(QQmlEngine *engine) {
-	gLastEngine = engine;
+	ViewEngine::setLast(engine);
 	engine->addImportPath("qrc:/qt/qml");
 	auto context = engine->rootContext();
 	context->setContextProperty("applicationDirPath", QCoreApplication::applicationDirPath());

@@ -6,6 +6,7 @@
 #include "base/thread/ThreadSanitizer.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QVariant>
 #include <type_traits>
@@ -32,8 +33,19 @@ public:
 	// Binds `computation` (no arguments, returns the value) to requestValue: each
 	// request runs it in the SIP thread and delivers its result.
 	template <class Func> void bindRequest(Func computation) {
-		SafeObject *sipObject = mSipObject.data();
-		auto compute = [sipObject, computation]() mutable { emit sipObject->setValue(toVariant(computation())); };
+		bindDeferredRequest([computation](const auto &reply) mutable { reply(toVariant(computation())); });
+	}
+
+	// As bindRequest, for a value the SIP thread has only after asking another thread:
+	// `computation` is given `reply`, to call once, in the SIP thread, with the value. A reply
+	// that comes after this object went is dropped.
+	template <class Func> void bindDeferredRequest(Func computation) {
+		QPointer<SafeObject> sipObject(mSipObject.data());
+		auto compute = [sipObject, computation]() mutable {
+			computation([sipObject](const QVariant &value) {
+				if (sipObject) emit sipObject->setValue(value);
+			});
+		};
 		mConnection->connectCoreSignal(&SafeObject::requestValue, [connection = mConnection.toWeakRef(), compute]() {
 			if (auto strong = connection.toStrongRef()) strong->postToModel(compute);
 		});

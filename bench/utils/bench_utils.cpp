@@ -8,7 +8,7 @@
 #include "base/thread/VariantObject.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/UriTools.h"
+#include "model/tool/UriTools.h"
 #include "tool/Utils.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/ConferenceParams.h"

@@ -7,11 +7,12 @@
 #include "base/thread/ThreadSanitizer.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
+#include "core/StyleLookup.h"
+#include "core/ValueMaps.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
 #include "vantrope/Config.h"
@@ -123,11 +124,11 @@ AccountCore::AccountCore(const std::shared_ptr<vantrope::Account> &account) {
 }
 
 void AccountCore::readDialPlans(const std::shared_ptr<vantrope::Account> &account) {
-	mDialPlan = Utils::createDialPlanVariant("", " ");
+	mDialPlan = ValueMaps::createDialPlanVariant("", " ");
 	mDialPlans << mDialPlan;
 	const std::string prefix = account->getParams()->getInternationalPrefix();
 	for (const auto &plan : vantrope::Factory::get()->getDialPlans()) {
-		const QVariantMap entry = Utils::createDialPlanVariant(
+		const QVariantMap entry = ValueMaps::createDialPlanVariant(
 		    StringConversion::cppStringToQString(plan->getFlag()),
 		    StringConversion::cppStringToQString(plan->getCountry() + " | +" + plan->getCountryCallingCode()));
 		mDialPlans << entry;
@@ -279,22 +280,22 @@ QString AccountCore::getHumaneReadableRegistrationStateExplained() const {
 QColor AccountCore::getRegistrationColor() const {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
 	const char *color = registrationLook(mRegistrationState).color;
-	return color ? Utils::getDefaultStyleColor(color) : QColor(" ");
+	return color ? StyleLookup::getDefaultStyleColor(color) : QColor(" ");
 }
 
 QUrl AccountCore::getRegistrationIcon() const {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
-	return Utils::getRegistrationStateIcon(mRegistrationState);
+	return StyleLookup::getRegistrationStateIcon(mRegistrationState);
 }
 
 QColor AccountCore::getPresenceColor() const {
-	return Utils::getPresenceColor(mPresence);
+	return StyleLookup::getPresenceColor(mPresence);
 }
 
 QUrl AccountCore::getPresenceIcon() const {
-	return Utils::getPresenceIcon(mPresence);
+	return StyleLookup::getPresenceIcon(mPresence);
 }
 
 QString AccountCore::getPresenceStatus() const {
-	return Utils::getPresenceStatus(mPresence);
+	return StyleLookup::getPresenceStatus(mPresence);
 }

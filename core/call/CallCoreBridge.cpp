@@ -6,7 +6,9 @@
 #include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
+#include "core/InformationPopup.h"
 #include "core/TopLevelLists.h"
+#include "core/WindowAccess.h"
 #include "core/WindowHost.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
@@ -15,7 +17,6 @@
 #include "core/video-source/VideoSourceDescriptorGui.h"
 #include "model/call/CallModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/CallParams.h"
 #include "vantrope/Conference.h"
 #include "vantrope/ConferenceParams.h"
@@ -249,11 +250,11 @@ void CallCore::applyRecording(bool recording, const QString &recordFile) {
 	auto windows = WindowHost::getInstance();
 	QQuickWindow *window = windows ? windows->getOrCreateCallsWindow(QVariant()) : nullptr;
 	if (wasRecording)
-		Utils::showInformationPopup(tr("call_record_end_message"), tr("call_record_saved_in_file_message").arg(recordFile),
+		InformationPopup::show(tr("call_record_end_message"), tr("call_record_saved_in_file_message").arg(recordFile),
 		                            true, window);
 	else
 		// Asked to record and still not recording: the start failed, and no file was saved.
-		Utils::showInformationPopup(tr("information_popup_error_title"), tr("call_record_start_failed_message"), false,
+		InformationPopup::show(tr("information_popup_error_title"), tr("call_record_start_failed_message"), false,
 		                            window);
 }
 
@@ -276,12 +277,12 @@ void CallCore::connectHeadset() {
 	onGui(&CallModel::headsetAnswerCallRequested, [firstIncoming](CallCore *) {
 		if (auto call = firstIncoming()) {
 			// The handle goes to the window only: none is made when there is no window to hold it.
-			if (Utils::getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
+			if (WindowAccess::getOrCreateCallsWindow()) WindowAccess::openCallsWindow(new CallGui(call));
 			emit call->lAccept(false);
 		}
 	});
 	onGui(&CallModel::headsetEndCallRequested, [](CallCore *call) {
-		if (auto window = Utils::getOrCreateCallsWindow()) window->setProperty("callTerminatedByUser", true);
+		if (auto window = WindowAccess::getOrCreateCallsWindow()) window->setProperty("callTerminatedByUser", true);
 		emit call->lTerminate();
 	});
 	onGui(&CallModel::headsetHoldCallRequested, [](CallCore *call) { emit call->lSetPaused(true); });

@@ -5,6 +5,7 @@
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/GuiThread.h"
+#include "core/InformationPopup.h"
 #include "core/WindowHost.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
@@ -12,7 +13,6 @@
 #include "core/participant/ParticipantCore.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Call.h"
@@ -258,7 +258,7 @@ void CallList::mergeAllCalls() {
 	qCWarning(lcCall).noquote() << log("Failed to merge calls");
 	mModelConnection->postToCore([]() {
 		auto windows = WindowHost::getInstance();
-		Utils::showInformationPopup(tr("info_popup_error_title"), tr("info_popup_merge_calls_failed_message"), false,
+		InformationPopup::show(tr("info_popup_error_title"), tr("info_popup_merge_calls_failed_message"), false,
 		                            windows ? windows->getCallsWindow() : nullptr);
 	});
 }

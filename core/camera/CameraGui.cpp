@@ -6,8 +6,8 @@
 #include "core/camera/CameraDummy.h"
 #include "model/call/CallModel.h"
 #include "model/core/CoreModel.h"
+#include "model/core/SipJobs.h"
 #include "model/participant/ParticipantDeviceModel.h"
-#include "tool/Utils.h"
 
 #include <QThread>
 #include <type_traits>
@@ -38,7 +38,7 @@ template <class Result = void, class Work> Result runInSipThread(Work work) {
 		    else
 			    *result = work(core);
 	    },
-	    []() {}, Utils::kBlockingWaitMs);
+	    []() {}, SipJobs::kBlockingWaitMs);
 	if (!ran) {
 		qCWarning(lcMedia).noquote() << "[CameraGui] The SIP thread did not answer in time";
 		return Result();
@@ -67,7 +67,7 @@ void *createVideoWindowId(const std::shared_ptr<Model> &model, const QString &na
 template <class Model>
 void attachVideoWindowId(const std::shared_ptr<Model> &model, const QString &name, const char *line, void *windowId) {
 	if (!model) return;
-	Utils::postToCoreModel([name, model, line, windowId]() {
+	SipJobs::post([name, model, line, windowId]() {
 		const auto source = model->getMonitor();
 		if (!source) return;
 		qCInfo(lcMedia).noquote() << sipLine(name, line);

@@ -5,13 +5,13 @@
 #include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
+#include "core/InformationPopup.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/EventLogCore.h"
 #include "core/participant/ParticipantCore.h"
 #include "model/chat/ChatModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Address.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/EventLog.h"
@@ -37,7 +37,7 @@ void ChatCore::connectEvents() {
 	connection->connectModelSignal(&ChatModel::historyDeleted, [core, post]() {
 		post([core]() {
 			emit core->eventListCleared();
-			Utils::showInformationPopup(tr("info_toast_deleted_title"), tr("info_toast_deleted_message_history"), true);
+			InformationPopup::show(tr("info_toast_deleted_title"), tr("info_toast_deleted_message_history"), true);
 		});
 	});
 	connection->connectModelSignal(&ChatModel::stateChanged,

@@ -3,8 +3,10 @@
 // it here in the GUI thread.
 
 #include "base/LogCategories.h"
+#include "base/text/MessageText.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
+#include "core/WindowAccess.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"
@@ -16,7 +18,6 @@
 #include "model/chat/ChatModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/ChatRoom.h"
 
 #include <QQuickWindow>
@@ -101,14 +102,14 @@ void ChatCore::connectRequests() {
 		});
 	});
 	connection->connectCoreSignal(&ChatCore::lSendTextMessage, [core](QString message) {
-		if (Utils::isEmptyMessage(message)) return;
+		if (MessageText::isEmptyMessage(message)) return;
 		core->mChatModelConnection->postToModel([core, message]() {
 			sendAndInsert(core, core->mChatModel, core->mChatModelConnection,
 			              core->mChatModel->createTextMessage(message));
 		});
 	});
 	connection->connectCoreSignal(&ChatCore::lSendMessage, [core](QString message, QVariantList files) {
-		if (Utils::isEmptyMessage(message) && files.isEmpty()) return;
+		if (MessageText::isEmptyMessage(message) && files.isEmpty()) return;
 		QList<std::shared_ptr<ChatMessageContentModel>> contents;
 		for (const auto &file : std::as_const(files)) {
 			auto *handle = file.value<ChatMessageContentGui *>();
@@ -154,7 +155,7 @@ void ChatCore::markAsReadWhenActive() {
 	auto markAsRead = [core]() {
 		core->mChatModelConnection->postToModel([core]() { core->mChatModel->markAsRead(); });
 	};
-	QQuickWindow *window = Utils::getLastActiveWindow();
+	QQuickWindow *window = WindowAccess::getLastActiveWindow();
 	if (!window) return;
 	if (window->isActive()) {
 		markAsRead();

@@ -87,7 +87,6 @@ void ChatList::setSelf(QSharedPointer<ChatList> me) {
 	}
 	connect(this, &ChatList::filterChanged, this, [this](QString filter) {
 		mFilter = filter;
-		publish();
 		emit lUpdate();
 	});
 	emit lUpdate();
@@ -159,7 +158,6 @@ void ChatList::resetChats(const QList<QSharedPointer<ChatCore>> &chats) {
 		mList << QSharedPointer<QObject>(chat);
 	}
 	endResetModel();
-	publish();
 	if (mIsUpdating) {
 		mIsUpdating = false;
 		emit isUpdatingChanged();
@@ -254,7 +252,6 @@ bool ChatList::addChatInList(QSharedPointer<ChatCore> chat, bool announce) {
 	connectChat(chat);
 	qCInfo(lcChat).noquote() << "Add ChatRoom" << chat->getTitle();
 	appendItem(QSharedPointer<QObject>(chat));
-	publish();
 	if (announce) {
 		mModelConnection->postToModel([]() { CoreModel::getInstance()->pendingChatRoom.reset(); });
 		emit chatAdded(chat);
@@ -265,30 +262,19 @@ bool ChatList::addChatInList(QSharedPointer<ChatCore> chat, bool announce) {
 void ChatList::resetData() {
 	ListProxy::resetData();
 	mHandles.clear();
-	publish();
 }
 
 bool ChatList::remove(QObject *item) {
 	const bool removed = ListProxy::remove(item);
-	if (removed) {
-		mHandles.remove(qobject_cast<ChatCore *>(item));
-		publish();
-	}
+	if (removed) mHandles.remove(qobject_cast<ChatCore *>(item));
 	return removed;
 }
 
-void ChatList::publish() {
-	QList<QSharedPointer<ChatCore>> chats;
-	for (const auto &item : std::as_const(mList))
-		if (auto chat = qSharedPointerObjectCast<ChatCore>(item)) chats << chat;
-	QMutexLocker locker(&mPublishedMutex);
-	mPublishedChats.swap(chats);
-}
-
 QSharedPointer<ChatCore> ChatList::findChatByIdentifier(const QString &identifier) const {
-	QMutexLocker locker(&mPublishedMutex);
-	for (const auto &chat : mPublishedChats)
-		if (chat->getIdentifier() == identifier) return chat;
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	for (const auto &item : std::as_const(mList))
+		if (auto chat = qSharedPointerObjectCast<ChatCore>(item); chat && chat->getIdentifier() == identifier)
+			return chat;
 	return nullptr;
 }
 

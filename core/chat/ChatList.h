@@ -5,7 +5,6 @@
 #include "base/proxy/ListProxy.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
@@ -41,7 +40,7 @@ public:
 	bool addChatInList(QSharedPointer<ChatCore> chat, bool announce);
 	// True from a reload request until its rows are in.
 	bool isUpdating() const { return mIsUpdating; }
-	// Any thread: reads the list as it was after its last change.
+	// GUI thread, like every read of the rows: the SIP thread asks for a look-up in a posted job.
 	QSharedPointer<ChatCore> findChatByIdentifier(const QString &identifier) const;
 	int findChatIndex(ChatGui *chat) const;
 
@@ -64,15 +63,11 @@ private:
 	void connectChat(const QSharedPointer<ChatCore> &chat);
 	void disconnectChat(ChatCore *chat);
 	void refreshChatRow(ChatCore *chat);
-	// The rows as the SIP thread may read them (the utilities look conversations up there).
-	void publish();
 
 	QString mFilter;
 	// Rooms whose conversation the SIP thread is making: asked again meanwhile, they are skipped.
 	QSet<QString> mAdding;
 	QSharedPointer<CoreConnection> mModelConnection;
-	mutable QMutex mPublishedMutex;
-	QList<QSharedPointer<ChatCore>> mPublishedChats;
 	// The handle data() gave for each row, while the QML engine keeps it.
 	HandleCache<ChatCore, ChatGui> mHandles;
 

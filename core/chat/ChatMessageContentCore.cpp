@@ -6,10 +6,11 @@
 #include "base/thread/ThreadSanitizer.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
+#include "core/InformationPopup.h"
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
+#include "model/tool/FileKinds.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/Content.h"
@@ -65,7 +66,7 @@ ChatMessageContentCore::ChatMessageContentCore(const std::shared_ptr<vantrope::C
 	mIsMultipart = content->isMultipart();
 	mIsText = content->isText();
 	mIsVoiceRecording = content->isVoiceRecording();
-	mIsVideo = Utils::isVideo(mFilePath);
+	mIsVideo = FileKinds::isVideo(mFilePath);
 	mFileSize = content->getFileSize();
 	mFileDuration = content->getFileDuration();
 	mUtf8Text = StringConversion::cppStringToQString(content->getUtf8Text());
@@ -108,7 +109,7 @@ void ChatMessageContentCore::connectRequests() {
 			if (mContentModel->downloadFile(name, &error)) return;
 			mConnection->postToCore([this, error]() {
 				const QString text = error.isEmpty() ? tr("download_file_default_error").arg(mName) : error;
-				Utils::showInformationPopup(tr("info_popup_error_title"), text, false);
+				InformationPopup::show(tr("info_popup_error_title"), text, false);
 			});
 		});
 	});
@@ -117,7 +118,7 @@ void ChatMessageContentCore::connectRequests() {
 	});
 	mConnection->connectCoreSignal(&ChatMessageContentCore::lOpenFile, [this](bool showDirectory) {
 		if (!QFileInfo::exists(mFilePath)) {
-			Utils::showInformationPopup(tr("popup_error_title"),
+			InformationPopup::show(tr("popup_error_title"),
 			                            tr("popup_open_file_error_does_not_exist_message").arg(mFilePath), false);
 			return;
 		}

@@ -6,12 +6,12 @@
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/GuiThread.h"
+#include "core/InformationPopup.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/ChatMessageGui.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Content.h"
 #include "vantrope/Core.h"
 
@@ -121,11 +121,11 @@ void ChatMessageContentList::addFiles(const QStringList &paths) {
 	}
 	const QString title = tr("popup_error_title");
 	if (missing == 1)
-		Utils::showInformationPopup(title, tr("popup_error_path_does_not_exist_message").arg(lastMissing), false);
+		InformationPopup::show(title, tr("popup_error_path_does_not_exist_message").arg(lastMissing), false);
 	else if (missing > 1)
-		Utils::showInformationPopup(title, tr("popup_error_nb_files_not_found_message").arg(missing), false);
+		InformationPopup::show(title, tr("popup_error_nb_files_not_found_message").arg(missing), false);
 	if (ignored > 0)
-		Utils::showInformationPopup(title, tr("popup_error_max_files_count_message", nullptr, ignored), false);
+		InformationPopup::show(title, tr("popup_error_max_files_count_message", nullptr, ignored), false);
 
 	mConnection->postToModel([this, accepted, infos, title]() {
 		Thread::checkSipThread(log("addFiles"));
@@ -157,12 +157,12 @@ void ChatMessageContentList::addFiles(const QStringList &paths) {
 			result << ChatMessageContentCore::create(content, nullptr);
 		}
 		if (tooBig > 0)
-			Utils::showInformationPopup(title, tr("popup_error_file_too_big_message", nullptr, tooBig).arg(kMaxFileSize),
+			InformationPopup::show(title, tr("popup_error_file_too_big_message", nullptr, tooBig).arg(kMaxFileSize),
 			                            false);
 		if (unsupported == 1)
-			Utils::showInformationPopup(title, tr("popup_error_unsupported_file_message").arg(lastUnsupported), false);
+			InformationPopup::show(title, tr("popup_error_unsupported_file_message").arg(lastUnsupported), false);
 		else if (unsupported > 1)
-			Utils::showInformationPopup(title, tr("popup_error_unsupported_files_message").arg(unsupported), false);
+			InformationPopup::show(title, tr("popup_error_unsupported_files_message").arg(unsupported), false);
 		mConnection->postToCore([this, result]() {
 			for (const auto &content : result) {
 				ChatMessageContentCore *raw = content.get();

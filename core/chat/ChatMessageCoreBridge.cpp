@@ -5,7 +5,9 @@
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
+#include "core/InformationPopup.h"
 #include "core/TopLevelLists.h"
+#include "core/WindowAccess.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatList.h"
 #include "core/chat/ChatMessageContentCore.h"
@@ -13,7 +15,6 @@
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Address.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
@@ -81,7 +82,7 @@ void ChatMessageCore::sendAndShow(bool firstTime) {
 // The message is never marked read behind the user's back: while the main window is in
 // the background, every request waits for it, and they end in one mark together.
 void ChatMessageCore::markAsReadWhenActive() {
-	QQuickWindow *window = Utils::getMainWindow();
+	QQuickWindow *window = WindowAccess::getMainWindow();
 	auto markNow = [this]() { mConnection->postToModel([this]() { mModel->markAsRead(); }); };
 	// Without a window (no interface yet) nothing hides the message.
 	if (!window || window->isActive()) {
@@ -104,7 +105,7 @@ void ChatMessageCore::connectUpdates() {
 	connection->connectModelSignal(&ChatMessageModel::messageDeleted, [this, weak](bool deletedByUser) {
 		toCore(weak, [this, deletedByUser]() {
 			if (deletedByUser)
-				Utils::showInformationPopup(tr("info_toast_deleted_title"), tr("info_toast_deleted_message"), true);
+				InformationPopup::show(tr("info_toast_deleted_title"), tr("info_toast_deleted_message"), true);
 			emit deleted();
 		});
 	});

@@ -3,7 +3,7 @@
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageFileList.h"
-#include "tool/Utils.h"
+#include "model/tool/FileKinds.h"
 
 DEFINE_ABSTRACT_OBJECT(ChatMessageFileProxy)
 
@@ -32,6 +32,6 @@ bool ChatMessageFileProxy::SortFilterList::filterAcceptsRow(int sourceRow, const
 	const auto content = list ? list->getAt(sourceRow).objectCast<ChatMessageContentCore>() : nullptr;
 	if (!content) return false;
 	const QString path = content->getFilePath();
-	const bool media = Utils::isVideo(path) || Utils::isImage(path) || Utils::isAnimatedImage(path);
+	const bool media = FileKinds::isVideo(path) || FileKinds::isImage(path) || FileKinds::isAnimatedImage(path);
 	return FilterContentType(mFilterType) == FilterContentType::Medias ? media : !media;
 }

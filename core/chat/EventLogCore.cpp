@@ -1,6 +1,7 @@
 #include "core/chat/EventLogCore.h"
 
 #include "base/StringConversion.h"
+#include "base/text/DurationText.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "base/thread/makeQObject_ptr.h"
@@ -10,7 +11,6 @@
 #include "core/chat/ChatMessageGui.h"
 #include "model/chat/EventLogModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/CallLog.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
@@ -108,7 +108,7 @@ void EventLogCore::computeEventDetails(const std::shared_ptr<vantrope::EventLog>
 	mEphemeralRelated = false;
 	const auto participant = event->getParticipantAddress();
 	const QString participantName = ToolModel::getDisplayNameOfAddress(participant);
-	const QString lifetime = Utils::getEphemeralFormatedTime(int(event->getEphemeralMessageLifetime()));
+	const QString lifetime = DurationText::getEphemeralFormatedTime(int(event->getEphemeralMessageLifetime()));
 	switch (event->getType()) {
 		case Type::ConferenceCreated:
 			mEventDetails = tr("conference_created_event");

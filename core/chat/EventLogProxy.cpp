@@ -1,12 +1,12 @@
 #include "core/chat/EventLogProxy.h"
 
 #include "base/LogCategories.h"
+#include "core/InformationPopup.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/EventLogCore.h"
 #include "core/chat/EventLogGui.h"
 #include "core/chat/EventLogList.h"
-#include "tool/Utils.h"
 
 DEFINE_ABSTRACT_OBJECT(EventLogProxy)
 
@@ -47,7 +47,7 @@ void EventLogProxy::setSourceModel(QAbstractItemModel *model) {
 		connect(list, &EventLogList::foundMessagById, this, [this](int i) {
 			if (i == -1) {
 				// A failure: shown in the error style.
-				Utils::showInformationPopup(tr("info_popup_error_title"),
+				InformationPopup::show(tr("info_popup_error_title"),
 				                            tr("info_popup_reply_message_not_found_error"), false);
 				return;
 			}

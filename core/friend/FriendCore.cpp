@@ -6,10 +6,11 @@
 #include "base/thread/ThreadSanitizer.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
+#include "core/StyleLookup.h"
+#include "core/ValueMaps.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Address.h"
 #include "vantrope/FriendDevice.h"
 #include "vantrope/FriendPhoneNumber.h"
@@ -98,7 +99,7 @@ QVariantList FriendCore::buildAddresses(const FriendModel *model) {
 	QVariantList addresses;
 	if (!model) return addresses;
 	for (const auto &address : model->getAddresses())
-		if (address) addresses << Utils::createFriendAddressVariant(tr("sip_address"), uriOnly(address));
+		if (address) addresses << ValueMaps::createFriendAddressVariant(tr("sip_address"), uriOnly(address));
 	return addresses;
 }
 
@@ -109,7 +110,7 @@ QVariantList FriendCore::buildPhoneNumbers(const FriendModel *model, bool withLa
 		if (!number) continue;
 		QString label = withLabels ? StringConversion::cppStringToQString(number->getLabel()) : QString();
 		if (label.isEmpty()) label = tr("device_id");
-		numbers << Utils::createFriendAddressVariant(label, StringConversion::cppStringToQString(number->getPhoneNumber()));
+		numbers << ValueMaps::createFriendAddressVariant(label, StringConversion::cppStringToQString(number->getPhoneNumber()));
 	}
 	return numbers;
 }
@@ -121,7 +122,7 @@ QVariantList FriendCore::buildDevices(const FriendModel *model) {
 		if (!device) continue;
 		const auto level = VantropeEnums::securityLevelFromSip(device->getSecurityLevel());
 		auto address = device->getAddress();
-		devices << Utils::createFriendDeviceVariant(
+		devices << ValueMaps::createFriendDeviceVariant(
 		    StringConversion::cppStringToQString(device->getDisplayName()),
 		    address ? StringConversion::cppStringToQString(address->asString()) : QString(), level);
 	}
@@ -208,15 +209,15 @@ void FriendCore::setPresence(VantropeEnums::Presence presence, const QString &pr
 }
 
 QUrl FriendCore::getPresenceIcon() const {
-	return Utils::getPresenceIcon(mPresence);
+	return StyleLookup::getPresenceIcon(mPresence);
 }
 
 QColor FriendCore::getPresenceColor() const {
-	return Utils::getPresenceColor(mPresence);
+	return StyleLookup::getPresenceColor(mPresence);
 }
 
 QString FriendCore::getPresenceStatus() const {
-	return Utils::getPresenceStatus(mPresence);
+	return StyleLookup::getPresenceStatus(mPresence);
 }
 
 void FriendCore::setVerifiedDeviceCount(int count) {

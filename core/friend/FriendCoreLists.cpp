@@ -2,9 +2,11 @@
 #include "core/friend/FriendCore.h"
 
 #include "base/StringConversion.h"
+#include "base/text/AddressText.h"
+#include "core/InformationPopup.h"
+#include "core/ValueMaps.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Address.h"
 
 namespace {
@@ -16,7 +18,7 @@ bool validIndex(const QVariantList &list, int index) {
 QVariantList FriendCore::getAllAddresses() const {
 	QVariantList all = mFields.phoneNumbers;
 	for (const auto &entry : mFields.addresses) {
-		const QString user = Utils::getUsername(entry.toMap().value("address").toString());
+		const QString user = AddressText::getUsername(entry.toMap().value("address").toString());
 		all.removeIf([&user](const QVariant &phone) { return phone.toMap().value("address").toString() == user; });
 	}
 	return all + mFields.addresses;
@@ -49,7 +51,7 @@ void FriendCore::setDefaultFullAddress(const QString &address) {
 }
 
 void FriendCore::appendPhoneNumber(const QString &label, const QString &number) {
-	mFields.phoneNumbers.append(Utils::createFriendAddressVariant(label, number));
+	mFields.phoneNumbers.append(ValueMaps::createFriendAddressVariant(label, number));
 	emit phoneNumberChanged();
 	markEdited();
 }
@@ -66,7 +68,7 @@ void FriendCore::setPhoneNumberAt(int index, const QString &label, const QString
 	const QVariantMap entry = mFields.phoneNumbers.at(index).toMap();
 	if (entry.value("address").toString() == phoneNumber) return;
 	mFields.phoneNumbers[index] =
-	    Utils::createFriendAddressVariant(label.isEmpty() ? entry.value("label").toString() : label, phoneNumber);
+	    ValueMaps::createFriendAddressVariant(label.isEmpty() ? entry.value("label").toString() : label, phoneNumber);
 	emit phoneNumberChanged();
 	markEdited();
 }
@@ -82,11 +84,11 @@ void FriendCore::appendAddress(const QString &addr) {
 		if (!connection) return;
 		connection->postToCore([this, full, uri]() {
 			if (uri.isEmpty()) {
-				Utils::showInformationPopup(tr("information_popup_error_title"),
+				InformationPopup::show(tr("information_popup_error_title"),
 				                            tr("information_popup_invalid_address_message"), false);
 				return;
 			}
-			mFields.addresses.append(Utils::createFriendAddressVariant(tr("sip_address"), uri));
+			mFields.addresses.append(ValueMaps::createFriendAddressVariant(tr("sip_address"), uri));
 			if (mFields.defaultFullAddress.isEmpty()) mFields.defaultFullAddress = full;
 			if (mFields.defaultAddress.isEmpty()) mFields.defaultAddress = uri;
 			emit addressChanged();
@@ -110,9 +112,9 @@ void FriendCore::setAddressAt(int index, QString label, const QString &address) 
 	const QVariantMap entry = mFields.addresses.at(index).toMap();
 	if (label.isEmpty()) label = entry.value("label").toString();
 	const QString old = entry.value("address").toString();
-	if (!Utils::isUsername(address)) {
+	if (!AddressText::isUsername(address)) {
 		if (address == old) return;
-		mFields.addresses[index] = Utils::createFriendAddressVariant(label, address);
+		mFields.addresses[index] = ValueMaps::createFriendAddressVariant(label, address);
 		emit addressChanged();
 		markEdited();
 		return;
@@ -129,7 +131,7 @@ void FriendCore::setAddressAt(int index, QString label, const QString &address) 
 		connection->postToCore([this, index, label, uri]() {
 			// Other edits may have come first: whatever stands at the index now is replaced.
 			if (!validIndex(mFields.addresses, index)) return;
-			mFields.addresses[index] = Utils::createFriendAddressVariant(label, uri);
+			mFields.addresses[index] = ValueMaps::createFriendAddressVariant(label, uri);
 			emit addressChanged();
 			markEdited();
 		});

@@ -4,11 +4,12 @@
 #include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "base/thread/makeQObject_ptr.h"
+#include "core/InformationPopup.h"
+#include "core/ValueMaps.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Address.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
@@ -93,7 +94,7 @@ void FriendCore::saveWithoutModel(const FriendFields &fields) {
 					if (!added) {
 						// The contact made for it stays nowhere: the record may be saved again.
 						dropModel();
-						Utils::showInformationPopup(tr("information_popup_error_title"),
+						InformationPopup::show(tr("information_popup_error_title"),
 						                            tr("information_popup_contact_not_saved_message"), false);
 						return;
 					}
@@ -139,7 +140,7 @@ void FriendCore::writeFromModel(FriendFields &fields, const std::shared_ptr<Frie
 	fields.phoneNumbers.clear();
 	for (const auto &number : model->getPhoneNumbers())
 		if (number)
-			fields.phoneNumbers << Utils::createFriendAddressVariant(
+			fields.phoneNumbers << ValueMaps::createFriendAddressVariant(
 			    StringConversion::cppStringToQString(number->getLabel()), StringConversion::cppStringToQString(number->getPhoneNumber()));
 	fields.givenName = model->getGivenName();
 	fields.familyName = model->getFamilyName();

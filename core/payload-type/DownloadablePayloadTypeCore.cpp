@@ -2,6 +2,7 @@
 
 #include "base/LogCategories.h"
 #include "base/paths/AppPaths.h"
+#include "base/paths/FileDigest.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
@@ -9,8 +10,7 @@
 #include "core/GuiThread.h"
 #include "model/core/CoreModel.h"
 #include "model/payload-type/DownloadablePayloadTypeModel.h"
-#include "tool/CodecManifest.h"
-#include "tool/Utils.h"
+#include "model/tool/CodecManifest.h"
 
 #include <QDir>
 #include <QFile>
@@ -211,7 +211,7 @@ void DownloadablePayloadTypeCore::onDownloadFinished(QNetworkReply *reply, bool 
 		emit downloadError();
 		return;
 	}
-	const QString digest = Utils::getFileChecksum(archive->fileName());
+	const QString digest = FileDigest::sha256(archive->fileName());
 	if (digest != mChecksum) {
 		qCWarning(lcCore).noquote() << log(QStringLiteral("Codec `%1` from %2 has the digest %3, not %4: discarded.")
 		                                       .arg(getMimeType(), mDownloadUrl, digest, mChecksum));

@@ -5,10 +5,10 @@
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/GuiThread.h"
+#include "core/payload-type/DownloadableCodecs.h"
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "core/payload-type/PayloadTypeGui.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Core.h"
 #include "vantrope/PayloadType.h"
 
@@ -50,7 +50,7 @@ void PayloadTypeList::setSelf(QSharedPointer<PayloadTypeList> me) {
 				items << PayloadTypeCore::create(PayloadTypeCore::Family::Audio, mimeType, {});
 			}
 			// A codec that cannot be fetched is not offered: every try would fail.
-			for (const auto &codec : Utils::getDownloadableVideoPayloadTypes())
+			for (const auto &codec : DownloadableCodecs::getVideoPayloadTypes())
 				if (codec->canDownload() && !offered.contains(codec->getMimeType(), Qt::CaseInsensitive))
 					items << codec;
 			mConnection->postToCore([this, items]() { replaceItems(items); });

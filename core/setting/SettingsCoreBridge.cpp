@@ -5,10 +5,10 @@
 #include "base/enums/VantropeEnums.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
+#include "core/InformationPopup.h"
 #include "core/WindowHost.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Core.h"
@@ -48,7 +48,7 @@ void SettingsCore::postRequest(Request request, std::function<void(SettingsModel
 void SettingsCore::showError(const QString &error) {
 	qCWarning(lcSettings).noquote() << log(error);
 	auto windows = WindowHost::getInstance();
-	Utils::showInformationPopup(tr("info_popup_error_title"), error, false,
+	InformationPopup::show(tr("info_popup_error_title"), error, false,
 	                            windows ? windows->getLastActiveWindow() : nullptr);
 }
 

@@ -8,7 +8,7 @@
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
+#include "base/text/AddressText.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -77,7 +77,7 @@ bool AccountManager::login(QString username, QString password, QString displayNa
 	auto params = account->getParams()->clone();
 	const auto profileIdentity = params->getIdentityAddress();
 	std::shared_ptr<vantrope::Address> identity = profileIdentity ? profileIdentity->clone() : nullptr;
-	username = Utils::getUsername(username);
+	username = AddressText::getUsername(username);
 	if (identity) identity->setUsername(StringConversion::qStringToCppString(username));
 
 	const auto servers =

@@ -9,7 +9,7 @@
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/video-source/VideoSourceDescriptorModel.h"
-#include "tool/Utils.h"
+#include "base/paths/FileNames.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -73,7 +73,7 @@ std::shared_ptr<vantrope::CallParams> CallModel::createCallParams(const std::sha
 	const QString folder = AppPaths::findCapturesDirPath();
 	if (!folder.isEmpty())
 		params->setRecordFile(
-		    StringConversion::qStringToCppString(folder + Utils::generateSavedFilename(user, QString()) + QStringLiteral(".mkv")));
+		    StringConversion::qStringToCppString(folder + FileNames::generateSavedFilename(user, QString()) + QStringLiteral(".mkv")));
 	const auto log = call->getCallLog();
 	const auto local = log ? log->getLocalAddress() : nullptr;
 	if (local) {

@@ -7,7 +7,7 @@
 #include "base/thread/Thread.h"
 #include "model/chat/ChatMessageModel.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
+#include "base/paths/FileNames.h"
 #include "vantrope/Content.h"
 
 #include <QDesktopServices>
@@ -65,12 +65,12 @@ ChatMessageContentModel::~ChatMessageContentModel() {
 
 QString ChatMessageContentModel::downloadTarget(const QString &name, bool *ok) {
 	// The name is the sender's: only its last component is used, inside the download folder.
-	const QString inFolder = Utils::getFilePathInFolder(downloadFolder(), name);
+	const QString inFolder = FileNames::getFilePathInFolder(downloadFolder(), name);
 	if (inFolder.isEmpty()) {
 		if (ok) *ok = false;
 		return {};
 	}
-	return Utils::getSafeFilePath(inFolder, ok);
+	return FileNames::getSafeFilePath(inFolder, ok);
 }
 
 void ChatMessageContentModel::updateFileInfo() {

@@ -5,7 +5,7 @@
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "base/text/AddressText.h"
 #include "vantrope/Address.h"
 #include "vantrope/Call.h"
 #include "vantrope/Factory.h"
@@ -263,8 +263,8 @@ void CliModel::executeCommand(const QString &text) {
 			const QString message =
 			    QStringLiteral("Not a valid URI: `%1` Unsupported scheme: `%2`.").arg(command, scheme);
 			qCWarning(lcCli).noquote() << message;
-			Utils::showInformationPopup(tr("info_popup_error_title"),
-			                            tr("info_popup_cli_unsupported_scheme_message").arg(command, scheme), false);
+			emit informationPopupRequested(tr("info_popup_error_title"),
+			                               tr("info_popup_cli_unsupported_scheme_message").arg(command, scheme), false);
 			return;
 		}
 		if (deprecatedSchemes().contains(scheme))
@@ -300,7 +300,7 @@ void CliModel::executeCommand(const QString &text) {
 	// The address.
 	// A bare user name gets a placeholder domain to be read as an address, then loses it.
 	std::shared_ptr<vantrope::Address> sipAddress;
-	if (Utils::isUsername(address)) {
+	if (AddressText::isUsername(address)) {
 		sipAddress = vantrope::Factory::get()->createAddress(StringConversion::qStringToCppString(address + "@to.remove"));
 		if (sipAddress) {
 			sipAddress->setDomain("");
@@ -496,7 +496,7 @@ void CliModel::cliCall(QHash<QString, QString> arguments) {
 	QString error;
 	if (ToolModel::createCall(arguments.value("sip-address"), {}, {}, {}, encryption, &error)) return;
 	if (error.isEmpty()) error = QCoreApplication::translate("Utils", "information_popup_call_not_created_message");
-	Utils::showInformationPopup(tr("info_popup_error_title"), error, false);
+	emit informationPopupRequested(tr("info_popup_error_title"), error, false);
 }
 
 std::shared_ptr<vantrope::Call> CliModel::findCall(const QHash<QString, QString> &arguments) {

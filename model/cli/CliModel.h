@@ -88,6 +88,8 @@ public:
 
 signals:
 	void showMainWindow();
+	// SIP thread: a refusal the user must read; the application shows it on the main window.
+	void informationPopupRequested(QString title, QString description, bool isSuccess);
 
 private:
 	static bool coreIsReady();

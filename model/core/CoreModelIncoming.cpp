@@ -10,7 +10,7 @@
 #include "model/call/CallModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/Utils.h"
+#include "model/core/IncomingCallProgram.h"
 #include "vantrope/Address.h"
 #include "vantrope/CallLog.h"
 #include "vantrope/ConferenceInfo.h"
@@ -88,5 +88,5 @@ void CoreModel::runIncomingCallCommand(const std::shared_ptr<vantrope::Core> &co
 	else if (remote)
 		secondValue = StringConversion::cppStringToQString(remote->getDisplayName());
 	// Split before substitution and started without a shell: the caller's texts stay single arguments.
-	Utils::runCommandLine(command, userName, secondValue);
+	IncomingCallProgram::run(command, userName, secondValue);
 }

@@ -3,8 +3,8 @@
 #include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
-#include "tool/Utils.h"
-#include "tool/oidc/OAuthHttpServerReplyHandler.h"
+#include "model/oidc/JwtPayload.h"
+#include "model/oidc/OAuthHttpServerReplyHandler.h"
 #include "vantrope/AuthInfo.h"
 #include "vantrope/BearerToken.h"
 #include "vantrope/Config.h"
@@ -368,7 +368,7 @@ void OIDCModel::onGranted() {
 	const auto accessToken = factory->createBearerToken(StringConversion::qStringToCppString(idToken()), expiry);
 	mAuthInfo->setAccessToken(accessToken);
 
-	const QJsonObject payload = Utils::decodeJwtPayload(StringConversion::cppStringToQString(accessToken->getToken()));
+	const QJsonObject payload = JwtPayload::decode(StringConversion::cppStringToQString(accessToken->getToken()));
 	QString username = payload.value("preferred_username").toString();
 	if (username.isEmpty()) username = payload.value("username").toString();
 	if (username.isEmpty()) {

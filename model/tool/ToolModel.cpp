@@ -6,7 +6,7 @@
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendsManager.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
+#include "base/constants/ProductInfo.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -46,9 +46,9 @@ QString ToolModel::computeUserAgent(const std::shared_ptr<vantrope::Config> &con
 	QString device = SettingsModel::getDeviceName(config);
 	device.replace('\\', "\\\\").replace('(', "\\(").replace(')', "\\)");
 	return QStringLiteral("%1 (%2) %3 Qt/%4 VantropeSDK")
-	    .arg(Utils::getApplicationProduct())
+	    .arg(ProductInfo::getApplicationProduct())
 	    .arg(device)
-	    .arg(Utils::getOsProduct())
+	    .arg(ProductInfo::getOsProduct())
 	    .arg(qVersion())
 	    .remove('\'');
 }

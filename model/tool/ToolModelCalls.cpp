@@ -4,7 +4,7 @@
 #include "base/StringConversion.h"
 #include "base/paths/AppPaths.h"
 #include "model/setting/SettingsModel.h"
-#include "tool/Utils.h"
+#include "base/paths/FileNames.h"
 #include "vantrope/Account.h"
 #include "vantrope/Address.h"
 #include "vantrope/CallParams.h"
@@ -48,7 +48,7 @@ bool ToolModel::createCall(const QString &sipAddress, const QVariantMap &options
 	params->enableMic(options.value("microEnabled", true).toBool());
 	params->setMediaEncryption(mediaEncryption);
 	if (params->getRecordFile().empty()) {
-		const QString name = Utils::generateSavedFilename(StringConversion::cppStringToQString(address->getUsername()), "");
+		const QString name = FileNames::generateSavedFilename(StringConversion::cppStringToQString(address->getUsername()), "");
 		params->setRecordFile(StringConversion::qStringToCppString(AppPaths::getCapturesDirPath() + name + ".mkv"));
 	}
 	for (auto header = headers.cbegin(); header != headers.cend(); ++header)

@@ -3,7 +3,7 @@
 #include "base/LogCategories.h"
 #include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
-#include "tool/CodecManifest.h"
+#include "model/tool/CodecManifest.h"
 #include "vantrope/Core.h"
 
 #include <QDir>

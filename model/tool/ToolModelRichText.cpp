@@ -2,8 +2,8 @@
 
 #include "base/StringConversion.h"
 #include "base/thread/Thread.h"
-#include "tool/UriTools.h"
-#include "tool/Utils.h"
+#include "model/tool/UriTools.h"
+#include "base/text/DurationText.h"
 #include "vantrope/Address.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
@@ -32,7 +32,7 @@ QString contentSummary(const std::shared_ptr<vantrope::Content> &content, bool &
 	}
 	if (content->isVoiceRecording()) {
 		final = true;
-		return ToolModel::tr("voice_recording_duration").arg(Utils::formatDuration(content->getFileDuration()));
+		return ToolModel::tr("voice_recording_duration").arg(DurationText::formatDuration(content->getFileDuration()));
 	}
 	if (content->isFile() || content->isFileTransfer() || content->isFileEncrypted()) {
 		isFile = true;

@@ -3,10 +3,10 @@
 #include "../account/AccountTests.h"
 #include "FriendFixture.h"
 
+#include "core/ValueMaps.h"
 #include "core/friend/FriendCore.h"
 #include "core/friend/FriendGui.h"
 #include "model/friend/FriendModel.h"
-#include "tool/Utils.h"
 #include "vantrope/FriendPhoneNumber.h"
 #include "vantrope/Vcard.h"
 
@@ -347,7 +347,7 @@ private slots:
 
 		using Level = VantropeEnums::SecurityLevel;
 		const auto device = [](const QString &address, Level level) {
-			return QVariant(Utils::createFriendDeviceVariant("d", address, level));
+			return QVariant(ValueMaps::createFriendDeviceVariant("d", address, level));
 		};
 		record->setDevices({device("sip:a@x", Level::EndToEndEncryptedAndVerified),
 		                    device("sip:b@x", Level::EndToEndEncrypted), device("sip:a@x", Level::Unsafe),

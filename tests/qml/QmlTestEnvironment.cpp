@@ -5,6 +5,7 @@
 #include "setting/SettingsFixture.h"
 
 #include "app/App.h"
+#include "app/AppFace.h"
 
 #include <QQmlContext>
 #include "base/constants/Constants.h"
@@ -22,8 +23,8 @@ bool QmlTestEnvironment::start(const QByteArray &configuration) {
 	if (!mSettings) return false;
 	QQmlEngine::setObjectOwnership(mSettings.get(), QQmlEngine::CppOwnership);
 	QQmlEngine::setObjectOwnership(App::getInstance(), QQmlEngine::CppOwnership);
-	qmlRegisterSingletonType<App>("Vantrope", 1, 0, "AppCpp",
-	                              [](QQmlEngine *, QJSEngine *) -> QObject * { return App::getInstance(); });
+	qmlRegisterSingletonType<AppFace>("Vantrope", 1, 0, "AppCpp",
+	                                  [](QQmlEngine *, QJSEngine *) -> QObject * { return App::getInstance()->getFace(); });
 	qmlRegisterSingletonType<Constants>("ConstantsCpp", 1, 0, "ConstantsCpp",
 	                                    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Constants(engine); });
 	qmlRegisterSingletonType<Utils>("UtilsCpp", 1, 0, "UtilsCpp",

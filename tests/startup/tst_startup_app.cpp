@@ -1,8 +1,10 @@
 // The application object in-process: the main road to the main window,
 // remote provisioning with a core restart, and the clean shutdown.
 #include "../common/AppTestMain.h"
+#include "../appbase/LogCapture.h"
 #include "../common/FreePort.h"
 #include "app/App.h"
+#include "app/ProgramLife.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/account/AccountList.h"
@@ -273,6 +275,29 @@ private slots:
 		QSignalSpy lists(mApp, &App::callsChanged);
 		mApp->setCallList(mApp->getCallList());
 		QCOMPARE(lists.count(), 0);
+	}
+
+	// Last: the program is told to exit. A SIP thread that does not answer the start of the core ends
+	// the wait at its bound, with a line that says so; the start, once the thread is free, does nothing.
+	void unansweredCoreStartEndsTheWait() {
+		LogCapture::install({"orviadesk.app"});
+		std::atomic_bool release{false}, blocked{false};
+		QMetaObject::invokeMethod(App::getSipThread()->getContextObject(), [&]() {
+			blocked = true;
+			QDeadlineTimer deadline(20000);
+			while (!release && !deadline.hasExpired())
+				QThread::yieldCurrentThread();
+		});
+		QTRY_VERIFY_WITH_TIMEOUT(blocked.load(), 10000);
+		const bool answered = mApp->getLife().initCore(300);
+		release = true;
+		QVERIFY(!answered);
+		inSipThread([]() {});
+		const QStringList lines = LogCapture::take();
+		QVERIFY2(lines.filter("did not start the core within 300 ms").size() == 1, qPrintable(lines.join('\n')));
+		QCOMPARE(lines.filter("came after its wait gave up").size(), 1);
+		QCOMPARE(lines.filter("Starting Core").size(), 0);
+		QVERIFY(mApp->getCoreStarted());
 	}
 };
 

@@ -130,6 +130,29 @@ private slots:
 		QCOMPARE(sipDeletedIn.load(), App::getSipThread());
 	}
 
+	// A reply kept past the request and given in a later job of the SIP thread: it arrives while the
+	// object lives, and is dropped without harm once the object went.
+	void deferredReplies() {
+		std::function<void(const QVariant &)> kept; // SIP thread only
+		auto object = std::make_unique<VariantObject>("deferred", 0);
+		object->bindDeferredRequest([&kept](const auto &reply) { kept = reply; });
+		object->requestValue();
+		QVERIFY(settle());
+		QCOMPARE(object->getValue(), QVariant(0));
+		QVERIFY(runInSipThread([&kept]() { kept(QVariant(7)); }));
+		QTRY_COMPARE_WITH_TIMEOUT(object->getValue(), QVariant(7), 10000);
+
+		std::atomic_bool sipDeleted{false};
+		connect(object->getSipObject(), &QObject::destroyed, [&]() { sipDeleted = true; });
+		object.reset();
+		QTRY_VERIFY_WITH_TIMEOUT(sipDeleted.load(), 10000);
+		QVERIFY(runInSipThread([&kept]() {
+			kept(QVariant(8));
+			kept = nullptr;
+		}));
+		QVERIFY(settle());
+	}
+
 	void refreshOnAsksAgain() {
 		auto trigger = std::make_unique<Trigger>();
 		trigger->moveToThread(App::getSipThread());

@@ -2,7 +2,7 @@
 #include "ToolTestCore.h"
 #include "base/paths/AppPaths.h"
 #include "model/tool/ToolModel.h"
-#include "tool/CodecManifest.h"
+#include "model/tool/CodecManifest.h"
 #include "vantrope/AudioDevice.h"
 #include "vantrope/Core.h"
 #include "vantrope/PayloadType.h"

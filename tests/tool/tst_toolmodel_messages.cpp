@@ -2,7 +2,7 @@
 #include "ToolTestCore.h"
 #include "model/friend/FriendsManager.h"
 #include "model/tool/ToolModel.h"
-#include "tool/UriTools.h"
+#include "model/tool/UriTools.h"
 #include "vantrope/Address.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"

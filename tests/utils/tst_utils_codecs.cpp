@@ -3,12 +3,12 @@
 #include "../account/AccountFixture.h"
 #include "../thread/ThreadTestSupport.h"
 #include "../vantrope/ServerProcess.h"
+#include "core/payload-type/DownloadableCodecs.h"
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "core/payload-type/PayloadTypeGui.h"
 #include "core/payload-type/PayloadTypeProxy.h"
 #include "model/tool/ToolModel.h"
-#include "tool/CodecManifest.h"
-#include "tool/Utils.h"
+#include "model/tool/CodecManifest.h"
 #include "vantrope/PayloadType.h"
 
 #include <QCryptographicHash>
@@ -233,7 +233,7 @@ private slots:
 		const QString downloading = "Downloading `H264` codec";
 		auto checkThenMark = [&]() {
 			const int before = logCount(downloading);
-			inSipThread([]() { Utils::checkDownloadedCodecsUpdates(); });
+			inSipThread([]() { DownloadableCodecs::checkUpdates(); });
 			// Queued after whatever the check posted, so it runs last.
 			bool marked = false;
 			QMetaObject::invokeMethod(
@@ -259,7 +259,7 @@ private slots:
 
 	void definition() {
 		setH264Source("http://codecs.example.org/h264.so.bz2", QString(64, 'a'));
-		const auto codecs = fromSipThread([]() { return Utils::getDownloadableVideoPayloadTypes(); });
+		const auto codecs = fromSipThread([]() { return DownloadableCodecs::getVideoPayloadTypes(); });
 		QCOMPARE(codecs.size(), 1);
 		const auto &h264 = codecs.first();
 		QCOMPARE(h264->getFamily(), Family::Video);
@@ -269,7 +269,7 @@ private slots:
 		QCOMPARE(h264->getInstallName(), QString("libopenh264.so"));
 		QCOMPARE(h264->thread(), qApp->thread());
 		// Each call makes new objects.
-		QVERIFY(fromSipThread([]() { return Utils::getDownloadableVideoPayloadTypes(); }).first() != h264);
+		QVERIFY(fromSipThread([]() { return DownloadableCodecs::getVideoPayloadTypes(); }).first() != h264);
 	}
 
 	// The views pick codecs by family and by whether they are still to download.

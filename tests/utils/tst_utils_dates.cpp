@@ -1,5 +1,6 @@
 // Dates, times and durations in the three shipped languages.
 #include "UtilsTests.h"
+#include "tool/DateFormat.h"
 #include "tool/Utils.h"
 
 #include <QTest>
@@ -179,7 +180,7 @@ private slots:
 
 	void fixedOffsetKeepsTheWallClock() {
 		const QDateTime paris(QDate(2024, 7, 1), QTime(12, 0), QTimeZone("Europe/Paris"));
-		const QDateTime fixed = Utils::toFixedOffset(paris);
+		const QDateTime fixed = DateFormat::toFixedOffset(paris);
 		QCOMPARE(fixed.time(), QTime(12, 0));
 		QCOMPARE(fixed.offsetFromUtc(), 7200);
 		QCOMPARE(fixed.toMSecsSinceEpoch(), paris.toMSecsSinceEpoch());

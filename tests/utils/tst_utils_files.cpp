@@ -2,8 +2,11 @@
 // the program started on incoming calls, and the plain copy of a chat file.
 #include "UtilsTests.h"
 #include "base/paths/AppPaths.h"
+#include "base/paths/FileNames.h"
+#include "model/core/IncomingCallProgram.h"
 #include "tool/TemporaryFile.h"
 #include "tool/Utils.h"
+#include "tool/image/ImageFiles.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -82,7 +85,7 @@ private slots:
 	void namesFromOutside() {
 		QFETCH(QString, name);
 		QFETCH(QString, file);
-		const QString result = Utils::getFilePathInFolder(mDir.path(), name);
+		const QString result = FileNames::getFilePathInFolder(mDir.path(), name);
 		QCOMPARE(result, file.isEmpty() ? QString() : QDir(mDir.path()).absoluteFilePath(file));
 	}
 
@@ -133,29 +136,29 @@ private slots:
 
 	void freeNames() {
 		bool ok = false;
-		QCOMPARE(Utils::getSafeFilePath(path("free.tar.gz"), &ok), path("free.tar.gz"));
+		QCOMPARE(FileNames::getSafeFilePath(path("free.tar.gz"), &ok), path("free.tar.gz"));
 		QVERIFY(ok);
 		QVERIFY(writeFile(path("a.tar.gz"), "x"));
-		QCOMPARE(Utils::getSafeFilePath(path("a.tar.gz"), &ok), path("a (1).tar.gz"));
+		QCOMPARE(FileNames::getSafeFilePath(path("a.tar.gz"), &ok), path("a (1).tar.gz"));
 		QVERIFY(writeFile(path("x"), "x"));
-		QCOMPARE(Utils::getSafeFilePath(path("x")), path("x (1)."));
+		QCOMPARE(FileNames::getSafeFilePath(path("x")), path("x (1)."));
 		for (int n = 1; n < 100; ++n)
 			QVERIFY(writeFile(path(QStringLiteral("x (%1).").arg(n)), "x"));
-		QCOMPARE(Utils::getSafeFilePath(path("x"), &ok), QString());
+		QCOMPARE(FileNames::getSafeFilePath(path("x"), &ok), QString());
 		QVERIFY(!ok);
 	}
 
 	void savedFileNames() {
 		static const QRegularExpression form("^\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d_sipbob_aliceb$");
-		QVERIFY(form.match(Utils::generateSavedFilename("sip:bob", "alice_b")).hasMatch());
-		QVERIFY(Utils::generateSavedFilename("call:a/b", "a - b").endsWith("_callab_a  b"));
-		QVERIFY(Utils::generateSavedFilename("<>:\"/\\?*+|_-", "").endsWith("__"));
+		QVERIFY(form.match(FileNames::generateSavedFilename("sip:bob", "alice_b")).hasMatch());
+		QVERIFY(FileNames::generateSavedFilename("call:a/b", "a - b").endsWith("_callab_a  b"));
+		QVERIFY(FileNames::generateSavedFilename("<>:\"/\\?*+|_-", "").endsWith("__"));
 	}
 
 	void icons() {
 		QVERIFY(writeFile(path("icon.svg"), kSvg));
-		const QString small = Utils::getIconAsPng(path("icon.svg"), QSize(16, 16));
-		const QString large = Utils::getIconAsPng(path("icon.svg"), QSize(32, 32));
+		const QString small = ImageFiles::getIconAsPng(path("icon.svg"), QSize(16, 16));
+		const QString large = ImageFiles::getIconAsPng(path("icon.svg"), QSize(32, 32));
 		QVERIFY(!small.isEmpty());
 		QVERIFY(small != large);
 		QCOMPARE(QImage(large).size(), QSize(32, 32));
@@ -163,11 +166,11 @@ private slots:
 		QVERIFY(small.startsWith(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)));
 		QVERIFY(!(QFileInfo(small).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
 		const QDateTime written = QFileInfo(small).lastModified();
-		QCOMPARE(Utils::getIconAsPng(path("icon.svg"), QSize(16, 16)), small);
+		QCOMPARE(ImageFiles::getIconAsPng(path("icon.svg"), QSize(16, 16)), small);
 		QCOMPARE(QFileInfo(small).lastModified(), written);
-		QCOMPARE(Utils::getIconAsPng(path("notes-for-icon.txt"), QSize(16, 16)), QString());
+		QCOMPARE(ImageFiles::getIconAsPng(path("notes-for-icon.txt"), QSize(16, 16)), QString());
 		QVERIFY(writeFile(path("not.svg"), "plain text"));
-		QCOMPARE(Utils::getIconAsPng(path("not.svg"), QSize(16, 16)), QString());
+		QCOMPARE(ImageFiles::getIconAsPng(path("not.svg"), QSize(16, 16)), QString());
 
 		// A link planted under the name the icon will take is not followed.
 		QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -175,7 +178,7 @@ private slots:
 		const QString planted = QFileInfo(small).absolutePath() + "/orvia_icon_" + hash.result().toHex() + ".png";
 		QVERIFY(writeFile(path("victim"), "keep"));
 		QVERIFY(QFile::link(path("victim"), planted));
-		QCOMPARE(Utils::getIconAsPng(path("icon.svg"), QSize(24, 24)), QString());
+		QCOMPARE(ImageFiles::getIconAsPng(path("icon.svg"), QSize(24, 24)), QString());
 		QFile victim(path("victim"));
 		QVERIFY(victim.open(QIODevice::ReadOnly));
 		QCOMPARE(victim.readAll(), QByteArray("keep"));
@@ -210,14 +213,14 @@ private slots:
 		                                    "%1 fixed $1 \"[ $2 ]\"")
 		                         .arg(out);
 		const QString hostile = "x\" & touch " + path("pwned") + "; echo \"$1 `id` $(id)";
-		QVERIFY(Utils::runCommandLine(line, "alice", hostile));
+		QVERIFY(IncomingCallProgram::run(line, "alice", hostile));
 		QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 0, 10000);
 		QFile file(out);
 		QVERIFY(file.open(QIODevice::ReadOnly));
 		QCOMPARE(QString::fromUtf8(file.readAll()).split('\n'), (QStringList{"fixed", "alice", "[ " + hostile + " ]"}));
 		QVERIFY(!QFile::exists(path("pwned")));
-		QVERIFY(!Utils::runCommandLine("", "a", "b"));
-		QVERIFY(!Utils::runCommandLine(path("no-such-program"), "a", "b"));
+		QVERIFY(!IncomingCallProgram::run("", "a", "b"));
+		QVERIFY(!IncomingCallProgram::run(path("no-such-program"), "a", "b"));
 	}
 
 	void plainCopyOfAChatFile() {

@@ -1,6 +1,6 @@
 // Links and mentions found in chat text, including hostile input.
 #include "UtilsTests.h"
-#include "tool/UriTools.h"
+#include "model/tool/UriTools.h"
 
 #include <QTest>
 

@@ -1,5 +1,9 @@
 // Names, typed-text tests, labels as rich text, product strings, token claims and country names.
 #include "UtilsTests.h"
+#include "base/constants/ProductInfo.h"
+#include "core/ValueMaps.h"
+#include "model/oidc/JwtPayload.h"
+#include "tool/CountryNames.h"
 #include "tool/Utils.h"
 
 #include <QGuiApplication>
@@ -75,8 +79,8 @@ private slots:
 	}
 
 	void addressShownForASearch() {
-		const QVariantList addresses{Utils::createFriendAddressVariant("work", "sip:bob@work.org"),
-		                             Utils::createFriendAddressVariant("home", "sip:bob@home.net")};
+		const QVariantList addresses{ValueMaps::createFriendAddressVariant("work", "sip:bob@work.org"),
+		                             ValueMaps::createFriendAddressVariant("home", "sip:bob@home.net")};
 		QCOMPARE(Utils::getAddressToDisplay(addresses, "home", "sip:bob@work.org"), QString("sip:bob@home.net"));
 		QCOMPARE(Utils::getAddressToDisplay(addresses, "HOME", "sip:bob@work.org"), QString("sip:bob@work.org"));
 		QCOMPARE(Utils::getAddressToDisplay({}, "", "default"), QString("default"));
@@ -128,8 +132,8 @@ private slots:
 
 	void products() {
 		QCoreApplication::setApplicationVersion("6.1.0");
-		QCOMPARE(Utils::getApplicationProduct(), QString("Orvia-Desktop/6.1.0"));
-		const QString os = Utils::getOsProduct();
+		QCOMPARE(ProductInfo::getApplicationProduct(), QString("Orvia-Desktop/6.1.0"));
+		const QString os = ProductInfo::getOsProduct();
 		QVERIFY(!os.contains(' '));
 		QVERIFY(os.startsWith(QSysInfo::productType().replace(' ', '-') + '/'));
 	}
@@ -150,15 +154,15 @@ private slots:
 	void tokenClaims() {
 		QFETCH(QString, token);
 		QFETCH(QJsonObject, claims);
-		QCOMPARE(Utils::decodeJwtPayload(token), claims);
+		QCOMPARE(JwtPayload::decode(token), claims);
 	}
 
 	void valueMaps() {
 		const QVariantMap device =
-		    Utils::createFriendDeviceVariant("phone", "sip:a@b", VantropeEnums::SecurityLevel::EndToEndEncrypted);
+		    ValueMaps::createFriendDeviceVariant("phone", "sip:a@b", VantropeEnums::SecurityLevel::EndToEndEncrypted);
 		QCOMPARE(device.value("securityLevel").value<VantropeEnums::SecurityLevel>(),
 		         VantropeEnums::SecurityLevel::EndToEndEncrypted);
-		QCOMPARE(Utils::createFriendAddressVariant("", ""), (QVariantMap{{"label", ""}, {"address", ""}}));
+		QCOMPARE(ValueMaps::createFriendAddressVariant("", ""), (QVariantMap{{"label", ""}, {"address", ""}}));
 		const std::string bytes = "Zo\xc3\xab";
 		QCOMPARE(Utils::cppStringToQString(bytes), QString("Zoë"));
 		QCOMPARE(Utils::qStringToCppString(Utils::cppStringToQString(bytes)), bytes);
@@ -196,7 +200,7 @@ private slots:
 		QFETCH(QString, name);
 		utilstests::Language catalogue(language);
 		QVERIFY(catalogue.loaded());
-		QCOMPARE(Utils::getCountryName(QLocale::Territory(territory)), name);
+		QCOMPARE(CountryNames::getCountryName(QLocale::Territory(territory)), name);
 	}
 };
 UTILS_TEST(TestUtilsText)

@@ -2,8 +2,8 @@
 
 #include "base/LogCategories.h"
 #include "base/thread/Thread.h"
+#include "core/StyleLookup.h"
 #include "core/WindowHost.h"
-#include "tool/Utils.h"
 
 #include <QDBusMessage>
 #include <QPainter>
@@ -55,12 +55,12 @@ void EventCountNotifier::notifyEventCount(int count) {
 	}
 	mBadge = mLogo;
 	QPainter painter(&mBadge);
-	painter.setBrush(Utils::getDefaultStyleColor("main1_100"));
+	painter.setBrush(StyleLookup::getDefaultStyleColor("main1_100"));
 	painter.drawEllipse(QPointF(mBadge.width() / 2, mBadge.height() / 2), 100.0, 100.0);
 	QFont font = painter.font();
 	font.setPixelSize(144);
 	painter.setFont(font);
-	painter.setPen(Utils::getDefaultStyleColor("main1_500_main"));
+	painter.setPen(StyleLookup::getDefaultStyleColor("main1_500_main"));
 	painter.drawText(QRect(0, 0, mBadge.width(), mBadge.height()), Qt::AlignCenter, QString::number(count));
 	painter.end();
 	if (mBlink) mBlinkTimer.start();

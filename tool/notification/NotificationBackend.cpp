@@ -2,9 +2,11 @@
 
 #include "base/LogCategories.h"
 #include "core/ProgramState.h"
+#include "core/WindowAccess.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "tool/Utils.h"
+#include "tool/image/ImageFiles.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -88,7 +90,7 @@ uint NotificationBackend::getCallNotificationId(const CallCore *call) const {
 }
 
 QString NotificationBackend::iconPath() {
-	if (mIconPath.isEmpty()) mIconPath = Utils::getIconAsPng(":/data/image/logo.svg", QSize(64, 64));
+	if (mIconPath.isEmpty()) mIconPath = ImageFiles::getIconAsPng(":/data/image/logo.svg", QSize(64, 64));
 	return mIconPath;
 }
 
@@ -176,13 +178,13 @@ void NotificationBackend::onActionInvoked(uint id, const QString &action) {
 	}
 	if (action == "accept") {
 		qCDebug(lcUi) << "Accept call";
-		if (Utils::getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
+		if (WindowAccess::getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
 		emit call->lAccept(false);
 	} else if (action == "decline") {
 		qCDebug(lcUi) << "Decline call";
 		emit call->lDecline();
 	} else if (action == "default") {
-		if (Utils::getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
+		if (WindowAccess::getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
 	}
 }
 

@@ -3,7 +3,9 @@
 #include "base/LogCategories.h"
 #include "base/thread/Thread.h"
 #include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "core/ProgramState.h"
+#include "core/WindowAccess.h"
 #include "core/WindowHost.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
@@ -100,7 +102,7 @@ void Notifier::notifyReceivedCall(const std::shared_ptr<vantrope::Call> &call) {
 	auto settings = SettingsModel::getInstance();
 	if (settings && settings->getHideSipAddresses()) remoteAddress = Utils::getUsername(remoteAddress);
 	QPointer<Notifier> self(this);
-	Utils::postToApp([self, callCore, displayName, remoteAddress]() {
+	GuiThread::post([self, callCore, displayName, remoteAddress]() {
 		postCallNotification(self, callCore, displayName, remoteAddress);
 	});
 }
@@ -126,7 +128,7 @@ void Notifier::postCallNotification(QPointer<Notifier> notifier, QSharedPointer<
 	// The window gets a handle of its own: the one of the map belongs to the notification.
 	auto state = ProgramState::getInstance();
 	if (call->getState() == VantropeEnums::CallState::IncomingReceived && !(state && state->getSessionLocked()) &&
-	    Utils::getOrCreateCallsWindow())
+	    WindowAccess::getOrCreateCallsWindow())
 		Utils::openCallsWindow(new CallGui(call));
 }
 

@@ -5,6 +5,7 @@
 #include "base/LogCategories.h"
 #include "base/thread/Thread.h"
 #include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "core/ProgramState.h"
 #include "core/TopLevelLists.h"
 #include "core/chat/ChatCore.h"
@@ -13,6 +14,7 @@
 #include "core/setting/SettingsCore.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
+#include "model/core/SipJobs.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
@@ -101,7 +103,7 @@ void Notifier::notifyReceivedMessages(const std::shared_ptr<vantrope::ChatRoom> 
 	// What is on screen and the list of conversations belong to the GUI thread: they are read there.
 	const QString roomId = Utils::cppStringToQString(room->getIdentifier());
 	QPointer<Notifier> self(this);
-	Utils::postToApp([self, roomId, text, senderName]() { postMessageFromRoom(self, roomId, text, senderName); });
+	GuiThread::post([self, roomId, text, senderName]() { postMessageFromRoom(self, roomId, text, senderName); });
 }
 
 void Notifier::postMessageFromRoom(QPointer<Notifier> notifier, const QString &roomId, const QString &text,
@@ -123,14 +125,14 @@ void Notifier::postMessageFromRoom(QPointer<Notifier> notifier, const QString &r
 	}
 	qCWarning(lcUi) << "chat was not found in chat list, create one";
 	// Conversations are made in the SIP thread, from the room.
-	Utils::postToCoreModel([notifier, roomId, text, senderName]() {
+	SipJobs::post([notifier, roomId, text, senderName]() {
 		const auto coreModel = CoreModel::getInstance();
 		const auto sipCore = coreModel ? coreModel->getCore() : nullptr;
 		if (!sipCore) return;
 		for (const auto &room : sipCore->getChatRooms()) {
 			if (Utils::cppStringToQString(room->getIdentifier()) != roomId) continue;
 			auto chat = ChatCore::create(room);
-			Utils::postToApp(
+			GuiThread::post(
 			    [notifier, text, chat, senderName]() { postMessageNotification(notifier, text, chat, senderName); });
 			return;
 		}
