@@ -40,6 +40,16 @@ function(_orvia_test_in_pass out labels)
   set(${out} ${in} PARENT_SCOPE)
 endfunction()
 
+# Outside the sanitizer builds the tests' programs are linked without debug information
+# (tests/CMakeLists.txt), so their objects are compiled without it, and without the
+# optimisation the tests do not need (-O1 also warns wrongly of uninitialised values in the
+# fixtures): a third off their share of a build from a cold cache.
+function(_orvia_test_compile_options target)
+  if(NOT ORVIA_TSAN AND NOT ORVIA_ASAN)
+    target_compile_options(${target} PRIVATE -g0 $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0>)
+  endif()
+endfunction()
+
 # The ctest entry of a test: the runner, the mode, the program and its arguments.
 function(_orvia_test_entry entry xvfb timeout labels environment program)
   set(mode offscreen)
@@ -123,6 +133,7 @@ function(orvia_add_test name)
   endif()
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   orvia_warnings(${name})
+  _orvia_test_compile_options(${name})
   set_target_properties(${name} PROPERTIES ORVIA_TEST_IN_PASS ${in_pass} ORVIA_TEST_PROGRAM "${program}")
   if(NOT in_pass)
     return()
@@ -218,6 +229,7 @@ int main(int argc, char **argv) {
 ]] @ONLY)
   add_executable(${program_target} ${main})
   target_link_libraries(${program_target} PRIVATE ${members})
+  _orvia_test_compile_options(${program_target})
   if(ORVIA_TEST_ODR_CHECK)
     target_link_options(${program_target} PRIVATE -flto=auto -Wodr -Werror=odr)
   endif()
