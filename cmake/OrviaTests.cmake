@@ -9,7 +9,9 @@
 #
 # A sanitizer build registers and builds only the tests of its pass: the
 # "threads" label under ThreadSanitizer, the library's tests ("library") and
-# the tests with real peers ("peers") under AddressSanitizer.
+# the tests with real peers ("peers") under AddressSanitizer. Tests that need
+# the QML module or the program itself carry no "peers": under the sanitizer
+# the module would double that build.
 
 # In the cache, so that bench/ (a folder beside tests/) sees them too.
 set(ORVIA_TEST_RUNNER ${PROJECT_SOURCE_DIR}/tests/run-test CACHE INTERNAL "")
