@@ -174,12 +174,14 @@ void TestConference::mergedCallsShowTheirConference() {
 }
 
 void TestConference::leavingAndEndingTheConference() {
+	// The connections below end with this function: the objects they watch outlive it.
+	QObject scope;
 	QSharedPointer<CallCore> withAnn, withBob;
 	QVERIFY(mergeAnnAndBob(withAnn, withBob));
 	const auto conference = withAnn->getConferenceCore();
 	QTRY_COMPARE_WITH_TIMEOUT(conference->getParticipantDeviceCount(), 3, 5000);
 	int devicesRemoved = 0;
-	connect(conference.get(), &ConferenceCore::participantDeviceRemoved, this, [&]() { ++devicesRemoved; });
+	connect(conference.get(), &ConferenceCore::participantDeviceRemoved, &scope, [&]() { ++devicesRemoved; });
 
 	// Holding a call of the conference takes the local user out; the others stay together.
 	emit withAnn->lSetPaused(true);
@@ -192,7 +194,7 @@ void TestConference::leavingAndEndingTheConference() {
 
 	// Bob hangs up: one row goes, and the conference ends with him, Ann's call going on alone.
 	int participantsRemoved = 0;
-	connect(conference.get(), &ConferenceCore::participantRemoved, this, [&]() { ++participantsRemoved; });
+	connect(conference.get(), &ConferenceCore::participantRemoved, &scope, [&]() { ++participantsRemoved; });
 	lastCallOf(mBob)->terminate();
 	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 1, 10000);
 	QCOMPARE(mRemoved, 1);
@@ -213,6 +215,8 @@ void TestConference::leavingAndEndingTheConference() {
 }
 
 void TestConference::participantModelsFollowTheLibrary() {
+	// The connections below end with this function: the objects they watch outlive it.
+	QObject scope;
 	QSharedPointer<CallCore> withAnn, withBob;
 	QVERIFY(mergeAnnAndBob(withAnn, withBob));
 	struct Seen {
@@ -272,11 +276,11 @@ void TestConference::participantModelsFollowTheLibrary() {
 
 	// Removed by address through the conference's model: Bob's call ends and his device leaves.
 	QList<VantropeEnums::ParticipantDeviceState> states;
-	connect(deviceModel->get(), &ParticipantDeviceModel::stateChanged, this,
+	connect(deviceModel->get(), &ParticipantDeviceModel::stateChanged, &scope,
 	        [&](VantropeEnums::ParticipantDeviceState state) { states << state; });
 	const auto conference = withAnn->getConferenceCore();
 	int removed = 0;
-	connect(conference.get(), &ConferenceCore::participantRemoved, this, [&]() { ++removed; });
+	connect(conference.get(), &ConferenceCore::participantRemoved, &scope, [&]() { ++removed; });
 	const QString bobUri = seen.address;
 	inSipThread([conference, bobUri]() {
 		conference->getModel()->removeParticipant(address(bobUri));
@@ -296,6 +300,8 @@ void TestConference::participantModelsFollowTheLibrary() {
 }
 
 void TestConference::activeSpeakerChangesOnlyForAnotherDevice() {
+	// The connections below end with this function: the objects they watch outlive it.
+	QObject scope;
 	QSharedPointer<CallCore> withAnn, withBob;
 	QVERIFY(mergeAnnAndBob(withAnn, withBob));
 	const auto conference = withAnn->getConferenceCore();
@@ -311,7 +317,7 @@ void TestConference::activeSpeakerChangesOnlyForAnotherDevice() {
 	QVERIFY(devices.none->getAddress().isEmpty() && devices.none->getUniqueAddress().isEmpty());
 	QVERIFY(!devices.none->getModel());
 	int changes = 0;
-	connect(conference.get(), &ConferenceCore::activeSpeakerDeviceChanged, this, [&]() { ++changes; });
+	connect(conference.get(), &ConferenceCore::activeSpeakerDeviceChanged, &scope, [&]() { ++changes; });
 	conference->setActiveSpeakerDevice(devices.bob);
 	conference->setActiveSpeakerDevice(devices.bobAgain);
 	QCOMPARE(changes, 1);
@@ -326,7 +332,7 @@ void TestConference::activeSpeakerChangesOnlyForAnotherDevice() {
 	QVERIFY(!conference->getActiveSpeakerDeviceGui());
 	// Setters tell changes only.
 	int subjects = 0;
-	connect(conference.get(), &ConferenceCore::subjectChanged, this, [&]() { ++subjects; });
+	connect(conference.get(), &ConferenceCore::subjectChanged, &scope, [&]() { ++subjects; });
 	conference->setSubject(conference->getSubject());
 	conference->setSubject("Weekly");
 	QCOMPARE(subjects, 1);

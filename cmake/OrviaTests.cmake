@@ -1,0 +1,263 @@
+# Test programs: one executable per feature folder of tests/.
+#
+# orvia_add_test(<name> ...) compiles the test's files into an object library
+# <name>, so that target_* lines on <name> keep working. At the end of the
+# feature folder (tests/<folder>, its subfolders included) one executable
+# links the objects of all its tests with a generated main() that runs the
+# test named by its first argument; each test's own main() is renamed at
+# compile time. ctest runs "<folder program> <name> [arguments...]".
+#
+# A sanitizer build registers and builds only the tests of its pass: the
+# "threads" label under ThreadSanitizer, the library's tests ("library") and
+# the tests with real peers ("peers") under AddressSanitizer. Tests that need
+# the QML module or the program itself carry no "peers": under the sanitizer
+# the module would double that build.
+
+# In the cache, so that bench/ (a folder beside tests/) sees them too.
+set(ORVIA_TEST_RUNNER ${PROJECT_SOURCE_DIR}/tests/run-test CACHE INTERNAL "")
+set(ORVIA_TESTS_DIR ${PROJECT_SOURCE_DIR}/tests CACHE INTERNAL "")
+
+# Windows under Xvfb render on the GUI thread: with Qt's render thread, waitForRendering's
+# signal spy can be destroyed while that thread still delivers a frame to it (a crash in Qt,
+# not in our code). Benchmarks run outside ctest keep the threaded loop.
+set(ORVIA_XVFB_ENV QSG_RENDER_LOOP=basic CACHE INTERNAL "")
+
+# Two files of one folder that define a class of the same name differently link silently
+# into one program. With ORVIA_TEST_ODR_CHECK the tests' objects are compiled for link-time
+# optimisation, and the link of each folder's program fails on such a class (-Wodr).
+option(ORVIA_TEST_ODR_CHECK "Fail the link of a folder's test program on a class defined twice differently" OFF)
+
+# What each sanitizer pass builds: `cmake --build <dir> --target threads_tests` (or asan_tests).
+add_custom_target(threads_tests)
+add_custom_target(asan_tests)
+
+# Whether a test with these labels belongs to this build's pass.
+function(_orvia_test_in_pass out labels)
+  set(in TRUE)
+  if(ORVIA_TSAN AND NOT "threads" IN_LIST labels)
+    set(in FALSE)
+  elseif(ORVIA_ASAN AND NOT "library" IN_LIST labels AND NOT "peers" IN_LIST labels)
+    set(in FALSE)
+  endif()
+  set(${out} ${in} PARENT_SCOPE)
+endfunction()
+
+# Outside the sanitizer builds the tests' programs are linked without debug information
+# (tests/CMakeLists.txt), so their objects are compiled without it, and without the
+# optimisation the tests do not need (-O1 also warns wrongly of uninitialised values in the
+# fixtures): a third off their share of a build from a cold cache.
+function(_orvia_test_compile_options target)
+  if(NOT ORVIA_TSAN AND NOT ORVIA_ASAN)
+    target_compile_options(${target} PRIVATE -g0 $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0>)
+  endif()
+endfunction()
+
+# The ctest entry of a test: the runner, the mode, the program and its arguments.
+function(_orvia_test_entry entry xvfb timeout labels environment program)
+  set(mode offscreen)
+  if(xvfb)
+    set(mode xvfb)
+    list(PREPEND environment ${ORVIA_XVFB_ENV})
+  endif()
+  if(NOT timeout)
+    set(timeout 120)
+  endif()
+  add_test(NAME ${entry} COMMAND ${ORVIA_TEST_RUNNER} ${mode} ${program} ${ARGN})
+  set_tests_properties(${entry} PROPERTIES TIMEOUT ${timeout} LABELS "${labels}")
+  if(environment)
+    set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${environment}")
+  endif()
+endfunction()
+
+# orvia_add_test(<name> SOURCES ... [LIBS ...] [XVFB] [LIBRARY_ONLY] [OWN_EXECUTABLE]
+#                [TIMEOUT s] [LABELS ...] [ARGS ...])
+# LIBRARY_ONLY: the test needs our SIP library alone, and links nothing of the application.
+# OWN_EXECUTABLE: the test keeps an executable <name> of its own (files that cannot share
+# one program with the folder's other tests, such as one source built twice).
+# ARGS: arguments after the test's name on its command line.
+# ORVIA_TEST_LABELS, set in a folder, holds labels every test of the folder carries.
+function(orvia_add_test name)
+  cmake_parse_arguments(T "XVFB;LIBRARY_ONLY;OWN_EXECUTABLE" "TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
+  list(APPEND T_LABELS ${ORVIA_TEST_LABELS})
+  _orvia_test_in_pass(in_pass "${T_LABELS}")
+  if(in_pass)
+    set(exclude "")
+  else()
+    set(exclude EXCLUDE_FROM_ALL)
+  endif()
+
+  if(T_OWN_EXECUTABLE)
+    add_executable(${name} ${exclude} ${T_SOURCES})
+    set(program $<TARGET_FILE:${name}>)
+  else()
+    file(RELATIVE_PATH folder ${ORVIA_TESTS_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "/.*" "" folder "${folder}")
+    string(MAKE_C_IDENTIFIER "orvia_tests_${folder}" program_target)
+    if(in_pass)
+      # A header that several tests of the folder list (a fixture with Q_OBJECT) is compiled
+      # by moc once for the program, with the first of them.
+      get_property(taken GLOBAL PROPERTY ORVIA_TEST_HEADERS_OF_${program_target})
+      set(sources "")
+      foreach(source IN LISTS T_SOURCES)
+        get_filename_component(path ${source} ABSOLUTE)
+        if(path MATCHES "\\.h$")
+          if(path IN_LIST taken)
+            continue()
+          endif()
+          set_property(GLOBAL APPEND PROPERTY ORVIA_TEST_HEADERS_OF_${program_target} ${path})
+        endif()
+        list(APPEND sources ${source})
+      endforeach()
+      set(T_SOURCES ${sources})
+    endif()
+    add_library(${name} OBJECT ${exclude} ${T_SOURCES})
+    string(MAKE_C_IDENTIFIER "orvia_test_main_${name}" entry_point)
+    target_compile_definitions(${name} PRIVATE main=${entry_point})
+    if(ORVIA_TEST_ODR_CHECK)
+      target_compile_options(${name} PRIVATE -flto=auto -Wodr)
+    endif()
+    set(program $<TARGET_FILE:${program_target}> ${name})
+    if(in_pass)
+      get_property(members GLOBAL PROPERTY ORVIA_TESTS_OF_${program_target})
+      if(NOT members)
+        # A deferred call reads its arguments when it runs: give it their values now.
+        cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${ORVIA_TESTS_DIR}/${folder}]]
+          CALL _orvia_add_folder_program ${program_target})")
+      endif()
+      set_property(GLOBAL APPEND PROPERTY ORVIA_TESTS_OF_${program_target} ${name})
+      set_property(GLOBAL APPEND PROPERTY ORVIA_TEST_ENTRY_POINTS_OF_${program_target} "${name}:${entry_point}")
+    endif()
+  endif()
+  if(T_LIBRARY_ONLY)
+    target_link_libraries(${name} PRIVATE vantrope Qt6::Test ${T_LIBS})
+  else()
+    target_link_libraries(${name} PRIVATE orviadesk_core Qt6::Test ${T_LIBS})
+  endif()
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  orvia_warnings(${name})
+  _orvia_test_compile_options(${name})
+  set_target_properties(${name} PROPERTIES ORVIA_TEST_IN_PASS ${in_pass} ORVIA_TEST_PROGRAM "${program}")
+  if(NOT in_pass)
+    return()
+  endif()
+  _orvia_test_entry(${name} "${T_XVFB}" "${T_TIMEOUT}" "${T_LABELS}" "" ${program} ${T_ARGS})
+  if(T_OWN_EXECUTABLE)
+    _orvia_test_in_passes(${name} "${T_LABELS}")
+  elseif("threads" IN_LIST T_LABELS)
+    set_property(GLOBAL APPEND PROPERTY ORVIA_THREADS_PROGRAMS ${program_target})
+  endif()
+endfunction()
+
+# The sanitizer passes' targets build the program of a test of theirs.
+function(_orvia_test_in_passes program labels)
+  if("threads" IN_LIST labels)
+    add_dependencies(threads_tests ${program})
+  endif()
+  if(ORVIA_ASAN)
+    add_dependencies(asan_tests ${program})
+  endif()
+endfunction()
+
+# orvia_add_test_run(<ctest name> TEST <name> [XVFB] [TIMEOUT s] [LABELS ...] [ENVIRONMENT ...] [ARGS ...])
+# One more ctest entry for a test added before: its program with other arguments or environment.
+function(orvia_add_test_run entry)
+  cmake_parse_arguments(R "XVFB" "TEST;TIMEOUT" "LABELS;ENVIRONMENT;ARGS" ${ARGN})
+  get_target_property(in_pass ${R_TEST} ORVIA_TEST_IN_PASS)
+  _orvia_test_in_pass(run_in_pass "${R_LABELS}")
+  if(NOT in_pass OR NOT run_in_pass)
+    return()
+  endif()
+  get_target_property(program ${R_TEST} ORVIA_TEST_PROGRAM)
+  _orvia_test_entry(${entry} "${R_XVFB}" "${R_TIMEOUT}" "${R_LABELS}" "${R_ENVIRONMENT}" ${program} ${R_ARGS})
+endfunction()
+
+# Deferred to the end of a feature folder: its executable.
+function(_orvia_add_folder_program program_target)
+  get_property(members GLOBAL PROPERTY ORVIA_TESTS_OF_${program_target})
+  get_property(entry_points GLOBAL PROPERTY ORVIA_TEST_ENTRY_POINTS_OF_${program_target})
+  set(declarations "")
+  set(table "")
+  foreach(pair IN LISTS entry_points)
+    string(REPLACE ":" ";" pair "${pair}")
+    list(GET pair 0 test)
+    list(GET pair 1 entry_point)
+    string(APPEND declarations "int ${entry_point}(int, char **);\n")
+    string(APPEND table "    {\"${test}\", ${entry_point}},\n")
+  endforeach()
+  set(main ${CMAKE_CURRENT_BINARY_DIR}/${program_target}_main.cpp)
+  file(CONFIGURE OUTPUT ${main} CONTENT [[
+// Generated: runs the test of this folder that the first argument names.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+@declarations@
+namespace {
+struct Test {
+	const char *name;
+	int (*run)(int, char **);
+};
+const Test kTests[] = {
+@table@};
+
+const Test *find(const char *name) {
+	for (const Test &test : kTests)
+		if (name && std::strcmp(name, test.name) == 0) return &test;
+	return nullptr;
+}
+
+// The test sees itself called by its own name, as a program of its own would be: Qt names
+// the application (and so its temporary and test-mode folders) after argv[0].
+int run(const Test &test, int argc, char **argv) {
+	static std::string program;
+	const char *slash = std::strrchr(argv[0], '/');
+	program = std::string(argv[0], slash ? size_t(slash - argv[0] + 1) : 0) + test.name;
+	argv[0] = program.data();
+	return test.run(argc, argv);
+}
+} // namespace
+
+int main(int argc, char **argv) {
+	if (const Test *test = argc > 1 ? find(argv[1]) : nullptr) {
+		// A test that starts its own program again (a second instance, a child mode)
+		// gives it no test name: the child finds its test here.
+		setenv("ORVIA_TEST", test->name, 1);
+		argv[1] = argv[0];
+		return run(*test, argc - 1, argv + 1);
+	}
+	if (const Test *test = find(std::getenv("ORVIA_TEST"))) return run(*test, argc, argv);
+	std::fprintf(stderr, "usage: %s <test> [arguments...]\ntests:\n", argv[0]);
+	for (const Test &test : kTests)
+		std::fprintf(stderr, "  %s\n", test.name);
+	return 2;
+}
+]] @ONLY)
+  add_executable(${program_target} ${main})
+  target_link_libraries(${program_target} PRIVATE ${members})
+  _orvia_test_compile_options(${program_target})
+  if(ORVIA_TEST_ODR_CHECK)
+    target_link_options(${program_target} PRIVATE -flto=auto -Wodr -Werror=odr)
+  endif()
+  orvia_warnings(${program_target})
+  # A test that looks for files beside its program (the sounds in bin/) asked for a folder.
+  set(output_dir "")
+  foreach(test IN LISTS members)
+    get_target_property(dir ${test} RUNTIME_OUTPUT_DIRECTORY)
+    if(dir)
+      if(output_dir AND NOT output_dir STREQUAL dir)
+        message(FATAL_ERROR "${program_target}: its tests ask for two output folders (${output_dir}, ${dir})")
+      endif()
+      set(output_dir ${dir})
+    endif()
+  endforeach()
+  if(output_dir)
+    set_target_properties(${program_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${output_dir})
+  endif()
+  get_property(threads_programs GLOBAL PROPERTY ORVIA_THREADS_PROGRAMS)
+  set(labels "")
+  if(program_target IN_LIST threads_programs)
+    set(labels threads)
+  endif()
+  _orvia_test_in_passes(${program_target} "${labels}")
+endfunction()
