@@ -21,26 +21,43 @@ namespace friendfixture {
 
 using namespace accountfixture;
 
-// The core's own lists are announced half a second after they are made, their contacts with them: a
-// test's contact announced as new in the middle of a test would leave the caches, and join every
-// contact list shown. The core starts once both lists have been announced.
+// Friend lists are announced half a second after they are made or dropped, their contacts with them:
+// a contact announced in the middle of a later test would leave the caches, and join every contact
+// list shown. A test that makes or drops a list waits for its announcement.
+class ListAnnouncements {
+public:
+	using ListSignal = void (CoreModel::*)(const std::shared_ptr<vantrope::Core> &,
+	                                       const std::shared_ptr<vantrope::FriendList> &);
+	// Counts `signal` from now on: connected in the SIP thread, where the core model emits it.
+	explicit ListAnnouncements(ListSignal signal) {
+		inSipThread([this, signal]() {
+			mContext = new QObject();
+			QObject::connect(CoreModel::getInstance().get(), signal, mContext,
+			                 [count = mCount](const std::shared_ptr<vantrope::Core> &,
+			                                  const std::shared_ptr<vantrope::FriendList> &) { ++*count; });
+		});
+	}
+	~ListAnnouncements() {
+		inSipThread([context = mContext]() { delete context; });
+	}
+	bool waitFor(int count) {
+		return QTest::qWaitFor([this, count]() { return mCount->load() >= count; }, 10000);
+	}
+
+private:
+	std::shared_ptr<std::atomic_int> mCount = std::make_shared<std::atomic_int>(0);
+	QObject *mContext = nullptr;
+};
+
+// The core starts once its own two lists have been announced.
 inline bool startCore() {
 	if (!start(QString("[storage]\nuri=%1\n").arg(QDir::homePath() + "/friends.db"))) return false;
-	auto announced = std::make_shared<std::atomic_int>(0);
-	auto context = std::make_shared<QObject *>(nullptr);
-	inSipThread([announced, context]() {
-		auto *coreModel = CoreModel::getInstance().get();
-		*context = new QObject();
-		QObject::connect(coreModel, &CoreModel::friendListCreated, *context,
-		                 [announced](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::FriendList> &) {
-			                 ++*announced;
-		                 });
+	ListAnnouncements created(&CoreModel::friendListCreated);
+	inSipThread([]() {
 		ToolModel::getAppFriendList();
 		ToolModel::getLdapFriendList();
 	});
-	const bool done = QTest::qWaitFor([announced]() { return announced->load() >= 2; }, 10000);
-	inSipThread([context]() { delete *context; });
-	return done;
+	return created.waitFor(2);
 }
 
 inline std::shared_ptr<vantrope::Address> address(const QString &text) {

@@ -192,6 +192,7 @@ private slots:
 
 	// One copy per person in a list: a member with the same address or number is replaced.
 	void directoryContactsJoinTheList() {
+		ListAnnouncements dropped(&CoreModel::friendListRemoved);
 		const auto result = fromSipThread([]() {
 			auto list = core()->createFriendList();
 			list->setDisplayName("directory_copies");
@@ -226,6 +227,7 @@ private slots:
 		});
 		QCOMPARE(result, QStringList({"Old,Num created 0", "Num,New created 0", "New,Phone created 0",
 		                              "New,Phone,Fresh created 1"}));
+		QVERIFY(dropped.waitFor(1));
 	}
 };
 
