@@ -242,12 +242,7 @@ void ProgramLife::clean() {
 	QTimer::singleShot(500, &mApp, []() { QCoreApplication::exit(0); });
 	mApp.exec();
 	if (mSipThread) {
-		// A thread stuck past the bound cannot be deleted (that aborts), nor outlived by the objects it
-		// uses: the process ends here, without tearing anything down.
-		if (!mSipThread->stop()) {
-			qCCritical(lcApp) << "[App] The SIP thread did not end: exiting without clean-up";
-			std::_Exit(EXIT_FAILURE);
-		}
+		stopSipThreadOrExit();
 		delete mSipThread;
 		Thread::setSipThread(nullptr);
 		mSipThread = nullptr;
@@ -255,9 +250,14 @@ void ProgramLife::clean() {
 }
 
 void ProgramLife::endSipThread() {
-	if (mSipThread && mSipThread->isRunning()) {
-		mSipThread->exit(0);
-		mSipThread->wait();
-	}
+	if (mSipThread && mSipThread->isRunning()) stopSipThreadOrExit();
 	Thread::setSipThread(nullptr);
+}
+
+// A thread stuck past the bound cannot be deleted (that aborts), nor outlived by the objects it
+// uses: the process ends here, without tearing anything down.
+void ProgramLife::stopSipThreadOrExit() {
+	if (mSipThread->stop()) return;
+	qCCritical(lcApp) << "[App] The SIP thread did not end: exiting without clean-up";
+	std::_Exit(EXIT_FAILURE);
 }

@@ -37,6 +37,7 @@ public:
 	void setIsRestarting(bool restarting);
 
 private:
+	void stopSipThreadOrExit();
 	// SIP thread, inside initCore's wait: starts the core and creates the settings objects, then
 	// queues the interface's start back, unless `abandoned` says the wait gave up.
 	static void startSipCore(App *app, QSharedPointer<SettingsCore> settings,
