@@ -206,8 +206,7 @@ void App::clean() {
 
 namespace {
 // A page object for the whole process: made on first use, never owned by the QML engine.
-template <class T>
-void registerProcessSingleton(const char *name) {
+template <class T> void registerProcessSingleton(const char *name) {
 	qmlRegisterSingletonType<T>("Vantrope", 1, 0, name, [](QQmlEngine *, QJSEngine *) -> QObject * {
 		static T *const object = [] {
 			auto *created = new T();
@@ -248,7 +247,8 @@ void App::registerBackEndTypes() {
 	qmlRegisterUncreatableType<ConferenceCore>("Vantrope", 1, 0, "ConferenceCore", "Uncreatable");
 	qmlRegisterType<ParticipantGui>("Vantrope", 1, 0, "ParticipantGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<ParticipantCore>("Vantrope", 1, 0, "ParticipantCore", "Uncreatable");
-	qmlRegisterType<ParticipantDeviceGui>("Vantrope", 1, 0, "ParticipantDeviceGui"); // no default constructor: name only
+	qmlRegisterType<ParticipantDeviceGui>("Vantrope", 1, 0,
+	                                      "ParticipantDeviceGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<ParticipantDeviceCore>("Vantrope", 1, 0, "ParticipantDeviceCore", "Uncreatable");
 	qmlRegisterType<CameraGui>("Vantrope", 1, 0, "CameraGui");
 	qmlRegisterType<PayloadTypeGui>("Vantrope", 1, 0, "PayloadTypeGui"); // no default constructor: name only

@@ -299,7 +299,6 @@ void App::showProvisioningFailure(const QString &message) {
 }
 
 void App::onAuthenticationRequested(const std::shared_ptr<vantrope::Core> &core,
-                                    const std::shared_ptr<vantrope::AuthInfo> &authInfo,
-                                    vantrope::AuthMethod method) {
+                                    const std::shared_ptr<vantrope::AuthInfo> &authInfo, vantrope::AuthMethod method) {
 	mReauthentication->onAuthenticationRequested(core, authInfo, method);
 }

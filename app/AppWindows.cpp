@@ -90,8 +90,8 @@ void AppWindows::onMainWindowCreated(QObject *object, const QUrl &url, const QUr
 			provisioning->showProvisioningResult();
 		else
 			connect(
-			    &mApp, &App::mainWindowChanged, provisioning, [provisioning]() { provisioning->showProvisioningResult(); },
-			    Qt::SingleShotConnection);
+			    &mApp, &App::mainWindowChanged, provisioning,
+			    [provisioning]() { provisioning->showProvisioningResult(); }, Qt::SingleShotConnection);
 	}
 	if (show && mMainWindow) {
 		mMainWindow->show();
@@ -178,7 +178,8 @@ void AppWindows::openAutoAnsweredCall(const QString &callId, bool retry) {
 		if (getOrCreateCallsWindow()) WindowAccess::openCallsWindow(new CallGui(call));
 	} else if (retry) {
 		// The list hears of the call through its own relay, which may come after this one.
-		QMetaObject::invokeMethod(this, [this, callId]() { openAutoAnsweredCall(callId, false); }, Qt::AutoConnection);
+		QMetaObject::invokeMethod(
+		    this, [this, callId]() { openAutoAnsweredCall(callId, false); }, Qt::AutoConnection);
 	} else {
 		qCWarning(lcCore) << "[CoreModel] Auto answered call" << callId
 		                  << "not found in call list, no call view displayed";

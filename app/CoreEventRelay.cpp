@@ -49,7 +49,8 @@ void CoreEventRelay::connectCoreModel() {
 	    [this, app](const std::shared_ptr<vantrope::Core> &core, vantrope::GlobalState gstate, const std::string &) {
 		    const int state = static_cast<int>(gstate);
 		    const bool reachable = state == kGlobalStateOn && core->isNetworkReachable();
-		    app->getCoreModelConnection()->postToCore([this, state, reachable]() { applyGlobalState(state, reachable); });
+		    app->getCoreModelConnection()->postToCore(
+		        [this, state, reachable]() { applyGlobalState(state, reachable); });
 	    });
 	connection->connectModelSignal(&CoreModel::requestFetchConfig, [app](QString path, bool askForConfirmation) {
 		app->getCoreModelConnection()->postToCore(
@@ -61,8 +62,7 @@ void CoreEventRelay::connectCoreModel() {
 	    });
 	connection->connectModelSignal(
 	    &CoreModel::configuringStatus,
-	    [app](const std::shared_ptr<vantrope::Core> &, vantrope::ConfiguringState status,
-	                      const std::string &message) {
+	    [app](const std::shared_ptr<vantrope::Core> &, vantrope::ConfiguringState status, const std::string &message) {
 		    Thread::checkSipThread(app->log(Q_FUNC_INFO));
 		    const int value = static_cast<int>(status);
 		    const QString text = StringConversion::cppStringToQString(message);
@@ -75,17 +75,15 @@ void CoreEventRelay::connectCoreModel() {
 			    app->setIsRestarting(false);
 		    });
 	    });
-	connection->connectModelSignal(&CoreModel::authenticationRequested,
-	                               [app](const std::shared_ptr<vantrope::Core> &core,
-	                                     const std::shared_ptr<vantrope::AuthInfo> &authInfo,
-	                                     vantrope::AuthMethod method) {
-		                               app->onAuthenticationRequested(core, authInfo, method);
-	                               });
+	connection->connectModelSignal(
+	    &CoreModel::authenticationRequested,
+	    [app](const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::AuthInfo> &authInfo,
+	          vantrope::AuthMethod method) { app->onAuthenticationRequested(core, authInfo, method); });
 	connection->connectModelSignal(&CoreModel::fetchConfigFailed, [this, app](QString message) {
 		app->getCoreModelConnection()->postToCore([this, message]() { showErrorPopupWhenWindow(message); });
 	});
 	connection->connectModelSignal(&CoreModel::accountAdded, [app](const std::shared_ptr<vantrope::Core> &,
-	                                                                           const std::shared_ptr<vantrope::Account> &account) {
+	                                                               const std::shared_ptr<vantrope::Account> &account) {
 		Thread::checkSipThread(app->log(Q_FUNC_INFO));
 		if (CoreModel::getInstance()->getLastConfiguringStatus() != kConfiguringSuccessful) return;
 		const bool registered = account && account->getState() == vantrope::RegistrationState::Ok;

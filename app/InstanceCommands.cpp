@@ -67,16 +67,18 @@ bool InstanceCommands::sendCommand(bool firstStart, int deliveryTimeoutMs) {
 
 void InstanceCommands::connectCliModel(const QSharedPointer<App> &me) {
 	mCliModelConnection = SafeConnection<App, CliModel>::create(me, CliModel::getInstance());
-	mCliModelConnection->connectCoreSignal(&SingleApplication::receivedMessage,
-	                                       [this](quint32 id, QByteArray message) { onSingleInstanceMessage(id, message); });
+	mCliModelConnection->connectCoreSignal(&SingleApplication::receivedMessage, [this](quint32 id, QByteArray message) {
+		onSingleInstanceMessage(id, message);
+	});
 	mCliModelConnection->connectModelSignal(&CliModel::showMainWindow, [this]() {
 		mCliModelConnection->postToCore([this]() { WindowAccess::smartShowWindow(mApp.getMainWindow()); });
 	});
-	mCliModelConnection->connectModelSignal(
-	    &CliModel::informationPopupRequested, [this](QString title, QString description, bool isSuccess) {
-		    mCliModelConnection->postToCore(
-		        [title, description, isSuccess]() { InformationPopup::show(title, description, isSuccess); });
-	    });
+	mCliModelConnection->connectModelSignal(&CliModel::informationPopupRequested,
+	                                        [this](QString title, QString description, bool isSuccess) {
+		                                        mCliModelConnection->postToCore([title, description, isSuccess]() {
+			                                        InformationPopup::show(title, description, isSuccess);
+		                                        });
+	                                        });
 }
 
 void InstanceCommands::releaseConnection() {

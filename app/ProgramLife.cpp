@@ -28,8 +28,8 @@
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QResource>
-#include <cstdlib>
 #include <QTimer>
+#include <cstdlib>
 #include <mutex>
 
 ProgramLife::ProgramLife(App &app) : mApp(app) {
@@ -146,8 +146,8 @@ bool ProgramLife::initCore(int timeoutMs) {
 	    [this]() { mApp.getWindows().prepareMainWindow(); }, timeoutMs);
 	if (answered) return true;
 	abandoned->store(true);
-	qCCritical(lcApp).noquote()
-	    << mApp.log(QStringLiteral("The SIP thread did not start the core within %1 ms: the program exits").arg(timeoutMs));
+	qCCritical(lcApp).noquote() << mApp.log(
+	    QStringLiteral("The SIP thread did not start the core within %1 ms: the program exits").arg(timeoutMs));
 	QCoreApplication::exit(EXIT_FAILURE);
 	return false;
 }

@@ -40,7 +40,8 @@ void ProvisioningRelay::askRemoteProvisioning(const QString &path) {
 			mApp.getCoreModelConnection()->postToModel([]() { CliModel::getInstance()->resetProcesses(); });
 		dialog->deleteLater();
 	});
-	QMetaObject::invokeMethod(mApp.getMainWindow(), "showConfirmationPopup", Q_ARG(QVariant, QVariant::fromValue(dialog)));
+	QMetaObject::invokeMethod(mApp.getMainWindow(), "showConfirmationPopup",
+	                          Q_ARG(QVariant, QVariant::fromValue(dialog)));
 }
 
 void ProvisioningRelay::showProvisioningResult() {

@@ -39,8 +39,8 @@ bool isAccountCredential(const std::shared_ptr<vantrope::Core> &core,
 ReauthenticationRelay::ReauthenticationRelay(App &app) : mApp(app) {}
 
 void ReauthenticationRelay::onAuthenticationRequested(const std::shared_ptr<vantrope::Core> &core,
-                                    const std::shared_ptr<vantrope::AuthInfo> &authInfo,
-                                    vantrope::AuthMethod method) {
+                                                      const std::shared_ptr<vantrope::AuthInfo> &authInfo,
+                                                      vantrope::AuthMethod method) {
 	if (!authInfo || !core || !isAccountCredential(core, authInfo)) return;
 	const QString username = StringConversion::cppStringToQString(authInfo->getUsername());
 	const QString domain = StringConversion::cppStringToQString(authInfo->getDomain());
@@ -50,8 +50,9 @@ void ReauthenticationRelay::onAuthenticationRequested(const std::shared_ptr<vant
 }
 
 void ReauthenticationRelay::promptReauthentication(const std::shared_ptr<vantrope::Core> &core,
-                                 const std::shared_ptr<vantrope::AuthInfo> &authInfo, vantrope::AuthMethod method,
-                                 const QString &username, const QString &domain) {
+                                                   const std::shared_ptr<vantrope::AuthInfo> &authInfo,
+                                                   vantrope::AuthMethod method, const QString &username,
+                                                   const QString &domain) {
 	QQuickWindow *window = mApp.getMainWindow();
 	if (!window) {
 		// Asked again once there is a window to ask in: the accounts may have changed meanwhile.
@@ -71,7 +72,8 @@ void ReauthenticationRelay::promptReauthentication(const std::shared_ptr<vantrop
 	connect(
 	    callback, &CallbackHelper::cb, callback,
 	    [this, core, authInfo](QVariant answer) {
-		    mApp.getCoreModelConnection()->postToModel([this, core, authInfo, answer]() { reauthenticate(core, authInfo, answer); });
+		    mApp.getCoreModelConnection()->postToModel(
+		        [this, core, authInfo, answer]() { reauthenticate(core, authInfo, answer); });
 	    },
 	    Qt::DirectConnection);
 	QMetaObject::invokeMethod(window, "reauthenticateAccount", Qt::DirectConnection, Q_ARG(QVariant, username),
@@ -79,7 +81,8 @@ void ReauthenticationRelay::promptReauthentication(const std::shared_ptr<vantrop
 }
 
 void ReauthenticationRelay::reauthenticate(const std::shared_ptr<vantrope::Core> &core,
-                         const std::shared_ptr<vantrope::AuthInfo> &authInfo, const QVariant &answer) {
+                                           const std::shared_ptr<vantrope::AuthInfo> &authInfo,
+                                           const QVariant &answer) {
 	const QString password = answer.toString();
 	Thread::checkSipThread(QStringLiteral("[App] reauthenticate"));
 	if (password.isEmpty()) {

@@ -9,8 +9,7 @@
 namespace {
 TopLevelLists *gInstance = nullptr;
 
-template <class List>
-bool replace(QSharedPointer<List> &member, QSharedPointer<List> list) {
+template <class List> bool replace(QSharedPointer<List> &member, QSharedPointer<List> list) {
 	if (member == list) return false;
 	member = std::move(list);
 	return true;

@@ -3,8 +3,8 @@
 #include "base/StringConversion.h"
 #include "base/thread/VariantObject.h"
 #include "core/GuiThread.h"
-#include "core/WindowAccess.h"
 #include "core/ProgramState.h"
+#include "core/WindowAccess.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
 #include "core/chat/ChatCore.h"
@@ -171,7 +171,7 @@ void AddressLookups::openContactAtAddress(const QString &address) {
 }
 
 VariantObject *AddressLookups::encodeTextToQmlRichFormat(const QString &text, const QString &textPartToBold,
-                                                const QVariantMap &options, ChatGui *chat) {
+                                                         const QVariantMap &options, ChatGui *chat) {
 	// The room's participants can be mentioned: its model is read here, its room in the SIP thread.
 	const auto chatModel = chat && chat->getCore() ? chat->getCore()->getModel() : nullptr;
 	return lookUp("encodeTextToQmlRichFormat", QVariant(), [text, textPartToBold, options, chatModel]() {

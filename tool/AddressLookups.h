@@ -24,8 +24,6 @@ public:
 	// Looks the contact up, then opens its page or the contact editor in the main window.
 	static void openContactAtAddress(const QString &address);
 	// The text as rich text (escaped, with links, mentions and the bold part), computed in the SIP thread.
-	static VariantObject *encodeTextToQmlRichFormat(const QString &text,
-	                                                const QString &textPartToBold = {},
-	                                                const QVariantMap &options = {},
-	                                                ChatGui *chat = nullptr);
+	static VariantObject *encodeTextToQmlRichFormat(const QString &text, const QString &textPartToBold = {},
+	                                                const QVariantMap &options = {}, ChatGui *chat = nullptr);
 };

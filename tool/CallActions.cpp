@@ -14,8 +14,8 @@
 #include <QQuickWindow>
 
 void CallActions::createCall(const QString &sipAddress, const QVariantMap &options,
-                       VantropeEnums::MediaEncryption mediaEncryption, const QString &prepareTransfertAddress,
-                       const QHash<QString, QString> &headers) {
+                             VantropeEnums::MediaEncryption mediaEncryption, const QString &prepareTransfertAddress,
+                             const QHash<QString, QString> &headers) {
 	// None stands for the user's choice in the settings.
 	if (mediaEncryption == VantropeEnums::MediaEncryption::None) {
 		if (auto settings = SettingsCore::getCurrent())

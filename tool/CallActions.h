@@ -18,10 +18,8 @@ class CallActions {
 	Q_DECLARE_TR_FUNCTIONS(Utils)
 public:
 	static void createCall(const QString &sipAddress, const QVariantMap &options = {},
-	                       VantropeEnums::MediaEncryption mediaEncryption =
-	                           VantropeEnums::MediaEncryption::None,
-	                       const QString &prepareTransfertAddress = {},
-	                       const QHash<QString, QString> &headers = {});
+	                       VantropeEnums::MediaEncryption mediaEncryption = VantropeEnums::MediaEncryption::None,
+	                       const QString &prepareTransfertAddress = {}, const QHash<QString, QString> &headers = {});
 	static void createGroupCall(const QString &subject, const QStringList &participantAddresses);
 	static void createGroupCall(const QString &subject, const std::list<QString> &participantAddresses);
 	// Shows the calls window on a meeting (its "conferenceInfo"), without a call.

@@ -179,17 +179,18 @@ VariantObject *ChatActions::getCurrentCallChat(CallGui *call) {
 }
 
 VariantObject *ChatActions::createGroupChat(const QString &subject, const QStringList &participantAddresses) {
-	return utilslookup::lookUpDeferred("createGroupChat", QVariant(), [subject, participantAddresses](const Reply &reply) {
-		std::list<std::shared_ptr<vantrope::Address>> participants;
-		for (const auto &text : participantAddresses) {
-			if (auto address = ToolModel::interpretUrl(text))
-				participants.push_back(address);
-			else
-				qCWarning(lcChat).noquote() << "Could not interpret address" << text;
-		}
-		replyWithChatHandle(ToolModel::createGroupChatRoom(subject, participants), "Utils::createGroupChat", false,
-		                    reply);
-	});
+	return utilslookup::lookUpDeferred("createGroupChat", QVariant(),
+	                                   [subject, participantAddresses](const Reply &reply) {
+		                                   std::list<std::shared_ptr<vantrope::Address>> participants;
+		                                   for (const auto &text : participantAddresses) {
+			                                   if (auto address = ToolModel::interpretUrl(text))
+				                                   participants.push_back(address);
+			                                   else
+				                                   qCWarning(lcChat).noquote() << "Could not interpret address" << text;
+		                                   }
+		                                   replyWithChatHandle(ToolModel::createGroupChatRoom(subject, participants),
+		                                                       "Utils::createGroupChat", false, reply);
+	                                   });
 }
 
 void ChatActions::openChat(ChatGui *chat) {
@@ -245,7 +246,7 @@ void ChatActions::sendVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *c
 		auto message = chatModel->createVoiceRecordingMessage(recorderModel->getRecorder());
 		if (!message) {
 			InformationPopup::show(tr("info_popup_error_title"),
-			                     tr("info_popup_send_voice_message_sending_error_message"), false);
+			                       tr("info_popup_send_voice_message_sending_error_message"), false);
 			return;
 		}
 		message->send();
@@ -253,7 +254,7 @@ void ChatActions::sendVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *c
 }
 
 void ChatActions::sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
-                             const QVariantList &files) {
+                                   const QVariantList &files) {
 	auto chatModel = chatModelOf(chatGui);
 	auto messageModel = messageModelOf(message);
 	if (!modelsOrPopup(chatModel, bool(messageModel), "chat_message_reply_error", "info_popup_reply_message_error"))
@@ -280,7 +281,7 @@ void ChatActions::sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, co
 }
 
 void ChatActions::sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
-                               const QVariantList &files) {
+                                     const QVariantList &files) {
 	auto chatModel = chatModelOf(chatGui);
 	auto messageModel = messageModelOf(message);
 	if (!modelsOrPopup(chatModel, bool(messageModel), "chat_message_edit_error", "info_popup_edited_message_error"))

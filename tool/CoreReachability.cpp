@@ -24,7 +24,8 @@ bool CoreReachability::isNetworkReachable() {
 	    },
 	    []() {}, SipJobs::kBlockingWaitMs);
 	if (!answered)
-		qCWarning(lcApp).noquote() << QStringLiteral("[Utils]: %1").arg(
-		    QStringLiteral("The SIP thread did not answer within %1 ms").arg(SipJobs::kBlockingWaitMs));
+		qCWarning(lcApp).noquote()
+		    << QStringLiteral("[Utils]: %1")
+		           .arg(QStringLiteral("The SIP thread did not answer within %1 ms").arg(SipJobs::kBlockingWaitMs));
 	return reachable->load();
 }

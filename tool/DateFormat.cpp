@@ -21,7 +21,8 @@ QDateTime DateFormat::toFixedOffset(const QDateTime &date) {
 	return QDateTime(date.date(), date.time(), Qt::OffsetFromUTC, date.offsetFromUtc());
 }
 
-QString DateFormat::formatDate(const QDateTime &date, bool includeTime, bool includeDateIfToday, const QString &format) {
+QString DateFormat::formatDate(const QDateTime &date, bool includeTime, bool includeDateIfToday,
+                               const QString &format) {
 	if (!date.isValid()) return {};
 	const QDateTime fixed = toFixedOffset(date);
 	const QDate today = QDate::currentDate();

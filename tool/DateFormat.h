@@ -15,8 +15,8 @@ class DateFormat {
 public:
 	// The same instant at the fixed offset its own zone has then: same date and wall-clock time.
 	static QDateTime toFixedOffset(const QDateTime &date);
-	static QString formatDate(const QDateTime &date, bool includeTime = true,
-	                          bool includeDateIfToday = true, const QString &format = {});
+	static QString formatDate(const QDateTime &date, bool includeTime = true, bool includeDateIfToday = true,
+	                          const QString &format = {});
 	static QString formatDateElapsedTime(const QDateTime &date);
 	static QString formatElapsedTime(int seconds, bool dotsSeparator = true);
 	static QString formatTime(const QDateTime &date);

@@ -11,7 +11,7 @@ void DesktopActions::openNativeDialog(const QString &currentFolder) {
 }
 
 void DesktopActions::shareByEmail(const QString &subject, const QString &body, const QString &attachment,
-                         const QString &receiver) {
+                                  const QString &receiver) {
 	Q_UNUSED(attachment) // a mail link cannot carry a file
 	auto field = [](const char *name, const QString &value) {
 		return QString(name) + '=' + QString::fromLatin1(QUrl::toPercentEncoding(value));

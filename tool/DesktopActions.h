@@ -8,6 +8,6 @@ class DesktopActions {
 public:
 	// Shows the folder (the home folder when empty) in the desktop's file manager.
 	static void openNativeDialog(const QString &currentFolder = QString());
-	static void shareByEmail(const QString &subject, const QString &body = {},
-	                         const QString &attachment = {}, const QString &receiver = {});
+	static void shareByEmail(const QString &subject, const QString &body = {}, const QString &attachment = {},
+	                         const QString &receiver = {});
 };

@@ -45,7 +45,7 @@ QString DisplayNames::getInitials(const QString &username, int letterCount) {
 }
 
 QString DisplayNames::getAddressToDisplay(const QVariantList &addressList, const QString &filter,
-                                   const QString &defaultAddress) {
+                                          const QString &defaultAddress) {
 	if (filter.isEmpty()) return defaultAddress;
 	for (const auto &entry : addressList) {
 		const QString address = entry.toMap().value("address").toString();

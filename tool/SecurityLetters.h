@@ -9,7 +9,6 @@ class SecurityLetters {
 	// The catalogues hold these texts under the helpers' historical context.
 	Q_DECLARE_TR_FUNCTIONS(Utils)
 public:
-	static QStringList generateSecurityLettersArray(int arraySize, int correctIndex,
-	                                                const QString &correctCode);
+	static QStringList generateSecurityLettersArray(int arraySize, int correctIndex, const QString &correctCode);
 	static int getRandomIndex(int size);
 };

@@ -75,7 +75,8 @@ void Utils::openCallsWindow(CallGui *call) {
 	WindowAccess::openCallsWindow(call);
 }
 
-void Utils::showInformationPopup(const QString &title, const QString &description, bool isSuccess, QQuickWindow *window) {
+void Utils::showInformationPopup(const QString &title, const QString &description, bool isSuccess,
+                                 QQuickWindow *window) {
 	InformationPopup::show(title, description, isSuccess, window);
 }
 
@@ -111,7 +112,9 @@ bool Utils::isNetworkReachable() {
 	return CoreReachability::isNetworkReachable();
 }
 
-void Utils::createCall(const QString &sipAddress, const QVariantMap &options, VantropeEnums::MediaEncryption mediaEncryption, const QString &prepareTransfertAddress, const QHash<QString, QString> &headers) {
+void Utils::createCall(const QString &sipAddress, const QVariantMap &options,
+                       VantropeEnums::MediaEncryption mediaEncryption, const QString &prepareTransfertAddress,
+                       const QHash<QString, QString> &headers) {
 	CallActions::createCall(sipAddress, options, mediaEncryption, prepareTransfertAddress, headers);
 }
 
@@ -175,7 +178,8 @@ void Utils::openContactAtAddress(const QString &address) {
 	AddressLookups::openContactAtAddress(address);
 }
 
-VariantObject *Utils::encodeTextToQmlRichFormat(const QString &text, const QString &textPartToBold, const QVariantMap &options, ChatGui *chat) {
+VariantObject *Utils::encodeTextToQmlRichFormat(const QString &text, const QString &textPartToBold,
+                                                const QVariantMap &options, ChatGui *chat) {
 	return AddressLookups::encodeTextToQmlRichFormat(text, textPartToBold, options, chat);
 }
 
@@ -207,11 +211,13 @@ void Utils::sendVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui
 	ChatActions::sendVoiceRecordingMessage(recorderGui, chatGui);
 }
 
-void Utils::sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text, const QVariantList &files) {
+void Utils::sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+                             const QVariantList &files) {
 	ChatActions::sendReplyMessage(message, chatGui, text, files);
 }
 
-void Utils::sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text, const QVariantList &files) {
+void Utils::sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+                               const QVariantList &files) {
 	ChatActions::sendReplaceMessage(message, chatGui, text, files);
 }
 
@@ -383,7 +389,8 @@ bool Utils::isOnlyEmojis(const QString &text) {
 	return MessageText::isOnlyEmojis(text);
 }
 
-QString Utils::getAddressToDisplay(const QVariantList &addressList, const QString &filter, const QString &defaultAddress) {
+QString Utils::getAddressToDisplay(const QVariantList &addressList, const QString &filter,
+                                   const QString &defaultAddress) {
 	return DisplayNames::getAddressToDisplay(addressList, filter, defaultAddress);
 }
 
@@ -416,7 +423,8 @@ QString Utils::createVCardFile(const QString &username, const QString &vcardAsSt
 	return UserFiles::createVCardFile(username, vcardAsString);
 }
 
-void Utils::shareByEmail(const QString &subject, const QString &body, const QString &attachment, const QString &receiver) {
+void Utils::shareByEmail(const QString &subject, const QString &body, const QString &attachment,
+                         const QString &receiver) {
 	DesktopActions::shareByEmail(subject, body, attachment, receiver);
 }
 

@@ -81,11 +81,10 @@ public:
 	//----------------------------------------------------------------------------------------------
 	// Calls and remote configuration (CallActions).
 
-	Q_INVOKABLE static void createCall(const QString &sipAddress, const QVariantMap &options = {},
-	                                   VantropeEnums::MediaEncryption mediaEncryption =
-	                                       VantropeEnums::MediaEncryption::None,
-	                                   const QString &prepareTransfertAddress = {},
-	                                   const QHash<QString, QString> &headers = {});
+	Q_INVOKABLE static void
+	createCall(const QString &sipAddress, const QVariantMap &options = {},
+	           VantropeEnums::MediaEncryption mediaEncryption = VantropeEnums::MediaEncryption::None,
+	           const QString &prepareTransfertAddress = {}, const QHash<QString, QString> &headers = {});
 	Q_INVOKABLE static void createGroupCall(const QString &subject, const QStringList &participantAddresses);
 	// Shows the calls window on a meeting (its "conferenceInfo"), without a call.
 	Q_INVOKABLE static void setupConference(ConferenceInfoGui *confGui);
@@ -111,8 +110,7 @@ public:
 	// Looks the contact up, then opens its page or the contact editor in the main window.
 	Q_INVOKABLE static void openContactAtAddress(const QString &address);
 	// The text as rich text (escaped, with links, mentions and the bold part), computed in the SIP thread.
-	Q_INVOKABLE static VariantObject *encodeTextToQmlRichFormat(const QString &text,
-	                                                            const QString &textPartToBold = {},
+	Q_INVOKABLE static VariantObject *encodeTextToQmlRichFormat(const QString &text, const QString &textPartToBold = {},
 	                                                            const QVariantMap &options = {},
 	                                                            ChatGui *chat = nullptr);
 

@@ -32,9 +32,10 @@ VariantObject *lookUp(const QString &name, const QVariant &defaultValue, Compute
 }
 
 // A computation that answers through the reply it is given, once it asked another thread.
-template <class Compute> VariantObject *lookUpDeferred(const QString &name, const QVariant &defaultValue, Compute compute) {
-	return startLookUp(
-	    name, defaultValue, [&compute](VariantObject *object) { object->bindDeferredRequest(std::move(compute)); }, {});
+template <class Compute>
+VariantObject *lookUpDeferred(const QString &name, const QVariant &defaultValue, Compute compute) {
+	return startLookUp(name, defaultValue,
+	                   [&compute](VariantObject *object) { object->bindDeferredRequest(std::move(compute)); }, {});
 }
 
 } // namespace utilslookup

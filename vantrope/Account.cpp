@@ -60,9 +60,10 @@ std::list<std::shared_ptr<ChatRoom>> Account::filterChatRooms(const std::string 
 	std::vector<std::pair<time_t, std::shared_ptr<ChatRoom>>> found;
 	for (const auto &room : getChatRooms()) {
 		const auto peer = room->getPeerAddress();
-		const bool matches = wanted.isEmpty() || QString::fromStdString(room->getSubject()).contains(wanted, Qt::CaseInsensitive) ||
-		                     (peer && (QString::fromStdString(peer->asStringUriOnly()).contains(wanted, Qt::CaseInsensitive) ||
-		                               QString::fromStdString(peer->getDisplayName()).contains(wanted, Qt::CaseInsensitive)));
+		const bool matches =
+		    wanted.isEmpty() || QString::fromStdString(room->getSubject()).contains(wanted, Qt::CaseInsensitive) ||
+		    (peer && (QString::fromStdString(peer->asStringUriOnly()).contains(wanted, Qt::CaseInsensitive) ||
+		              QString::fromStdString(peer->getDisplayName()).contains(wanted, Qt::CaseInsensitive)));
 		if (matches) found.emplace_back(room->getLastUpdateTime(), room);
 	}
 	std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first > b.first; });

@@ -116,9 +116,8 @@ int Call::terminateWithErrorInfo(const std::shared_ptr<const ErrorInfo> &info) {
 	}
 	mReason = info->getReason();
 	const int id = mId;
-	core->runInNetwork([id, status, phrase](internal::SipServices &services) {
-		services.calls().reject(id, status, phrase);
-	});
+	core->runInNetwork(
+	    [id, status, phrase](internal::SipServices &services) { services.calls().reject(id, status, phrase); });
 	return 0;
 }
 

@@ -192,7 +192,8 @@ public:
 	using Message = std::shared_ptr<ChatMessage>;
 	virtual ~ChatMessageListener() = default;
 	virtual void onMsgStateChanged(const Message &message, ChatMessage::State state) {}
-	virtual void onNewMessageReaction(const Message &message, const std::shared_ptr<const ChatMessageReaction> &reaction) {}
+	virtual void onNewMessageReaction(const Message &message,
+	                                  const std::shared_ptr<const ChatMessageReaction> &reaction) {}
 	virtual void onReactionRemoved(const Message &message, const std::shared_ptr<const Address> &address) {}
 	virtual void onContentEdited(const Message &message) {}
 	virtual void onRetracted(const Message &message) {}

@@ -98,7 +98,8 @@ public:
 	std::shared_ptr<ChatMessage> getLastMessageInHistory();
 	// The nearest message from `from` (excluded; null: from the newest or the oldest end) whose text
 	// holds `text`, ASCII letter case aside.
-	std::shared_ptr<EventLog> searchChatMessageByText(const std::string &text, const std::shared_ptr<const EventLog> &from,
+	std::shared_ptr<EventLog> searchChatMessageByText(const std::string &text,
+	                                                  const std::shared_ptr<const EventLog> &from,
 	                                                  SearchDirection direction);
 	std::shared_ptr<ChatMessage> findMessage(const std::string &messageId);
 	// Files of the room's messages: pictures, sound and video, then the others.

@@ -260,8 +260,8 @@ std::string Config::loadFromXmlData(const std::string &data, std::vector<XmlChan
 		const std::string *before = findRaw(mSections, entry.section, entry.key);
 		if ((before && *before == entry.value) || isLocked(entry.section, entry.key)) continue;
 		if (changes) {
-			changes->push_back({entry.section, entry.key,
-			                    before ? std::optional<std::string>(*before) : std::nullopt, entry.value});
+			changes->push_back(
+			    {entry.section, entry.key, before ? std::optional<std::string>(*before) : std::nullopt, entry.value});
 		}
 		setString(entry.section, entry.key, entry.value);
 	}

@@ -49,13 +49,11 @@ std::string flagEmoji(const std::string &iso) {
 }
 } // namespace
 
-DialPlan::DialPlan(const std::string &isoCountryCode, const std::string &countryCallingCode,
-                   const std::string &country, const std::string &internationalCallPrefix,
-                   int nationalNumberLength)
-    : mFlag(flagEmoji(isoCountryCode)), mCountry(country), mCountryCallingCode(countryCallingCode),
-      mIsoCountryCode(isoCountryCode), mInternationalCallPrefix(internationalCallPrefix),
-      mNationalNumberLength(nationalNumberLength) {
-}
+DialPlan::DialPlan(const std::string &isoCountryCode, const std::string &countryCallingCode, const std::string &country,
+                   const std::string &internationalCallPrefix, int nationalNumberLength) :
+    mFlag(flagEmoji(isoCountryCode)),
+    mCountry(country), mCountryCallingCode(countryCallingCode), mIsoCountryCode(isoCountryCode),
+    mInternationalCallPrefix(internationalCallPrefix), mNationalNumberLength(nationalNumberLength) {}
 
 const std::list<std::shared_ptr<DialPlan>> &DialPlan::all() {
 	static const std::list<std::shared_ptr<DialPlan>> plans = [] {

@@ -25,7 +25,7 @@ namespace internal {
 class CardDavBook;
 class SearchRun;
 struct FriendAccess;
-}
+} // namespace internal
 
 // What a contact's presence comes down to.
 enum class ConsolidatedPresence { Online = 0, Busy = 1, DoNotDisturb = 2, Offline = 3 };

@@ -95,7 +95,8 @@ private:
 	void forgetStored();
 	void joinCore(std::weak_ptr<Core> core) { mCore = std::move(core); }
 	void leaveCore();
-	void tellContacts(const std::list<std::shared_ptr<Friend>> &created, const std::list<std::shared_ptr<Friend>> &updated,
+	void tellContacts(const std::list<std::shared_ptr<Friend>> &created,
+	                  const std::list<std::shared_ptr<Friend>> &updated,
 	                  const std::list<std::shared_ptr<Friend>> &removed);
 	// A contact of this list changed: kept, and written to the server of a CardDAV list.
 	void onFriendChanged(const std::shared_ptr<Friend> &contact);

@@ -8,8 +8,7 @@ class MessageWaitingIndicationSummary {
 public:
 	enum class ContextClass { Voice = 0, Fax = 1, Pager = 2, Multimedia = 3, Text = 4, None = 5 };
 
-	MessageWaitingIndicationSummary(ContextClass contextClass, int nbNew, int nbOld, int nbNewUrgent,
-	                                int nbOldUrgent) :
+	MessageWaitingIndicationSummary(ContextClass contextClass, int nbNew, int nbOld, int nbNewUrgent, int nbOldUrgent) :
 	    mContextClass(contextClass), mNbNew(nbNew), mNbOld(nbOld), mNbNewUrgent(nbNewUrgent),
 	    mNbOldUrgent(nbOldUrgent) {}
 

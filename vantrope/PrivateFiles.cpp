@@ -80,11 +80,15 @@ int openPrivateFile(const std::string &path, int flags, NarrowedPaths *narrowed)
 	if (fd < 0) return -1;
 	struct stat info {};
 	int error = 0;
-	if (::fstat(fd, &info) != 0) error = errno;
-	else if (!S_ISREG(info.st_mode)) error = EINVAL;
+	if (::fstat(fd, &info) != 0)
+		error = errno;
+	else if (!S_ISREG(info.st_mode))
+		error = EINVAL;
 	else if ((info.st_mode & kOthers) != 0) {
-		if (::fchmod(fd, narrowedMode(info.st_mode)) == 0) record(narrowed, path, info.st_mode);
-		else error = errno;
+		if (::fchmod(fd, narrowedMode(info.st_mode)) == 0)
+			record(narrowed, path, info.st_mode);
+		else
+			error = errno;
 	}
 	if (error == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) error = errno;
 	if (error != 0) {

@@ -14,8 +14,8 @@ class SearchResult {
 public:
 	SearchResult(std::shared_ptr<Friend> contact, std::shared_ptr<const Address> address, std::string phoneNumber,
 	             int sourceFlags) :
-	    mFriend(std::move(contact)), mAddress(std::move(address)), mPhoneNumber(std::move(phoneNumber)),
-	    mSourceFlags(sourceFlags) {}
+	    mFriend(std::move(contact)),
+	    mAddress(std::move(address)), mPhoneNumber(std::move(phoneNumber)), mSourceFlags(sourceFlags) {}
 
 	std::shared_ptr<Friend> getFriend() const { return mFriend; }
 	std::shared_ptr<const Address> getAddress() const { return mAddress; }

@@ -111,8 +111,10 @@ bool blockingCall(QObject *context, Job job, Meanwhile meanwhile, int timeoutMs 
 	meanwhile();
 	std::unique_lock<std::mutex> lock(wait->mutex);
 	const auto done = [&]() { return wait->done; };
-	if (timeoutMs < 0) wait->condition.wait(lock, done);
-	else wait->condition.wait_for(lock, std::chrono::milliseconds(timeoutMs), done);
+	if (timeoutMs < 0)
+		wait->condition.wait(lock, done);
+	else
+		wait->condition.wait_for(lock, std::chrono::milliseconds(timeoutMs), done);
 	return wait->done;
 }
 template <class Job> void blockingCall(QObject *context, Job job) {

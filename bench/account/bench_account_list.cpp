@@ -49,8 +49,7 @@ void BM_AccountListRebuild(benchmark::State &state) {
 		auto factory = vantrope::Factory::get();
 		for (int i = 0; i < accounts; ++i) {
 			auto params = core->createAccountParams();
-			params->setIdentityAddress(
-			    factory->createAddress(QString("sip:user%1@127.0.0.1").arg(i).toStdString()));
+			params->setIdentityAddress(factory->createAddress(QString("sip:user%1@127.0.0.1").arg(i).toStdString()));
 			params->enableRegister(false);
 			auto account = core->createAccount(params);
 			core->addAccount(account);

@@ -92,7 +92,12 @@ void BM_CallHistoryReload(benchmark::State &state) {
 	state.counters["page_rows"] = benchmark::Counter(proxy.rowCount());
 }
 // Logs, then contacts in the address book (looked up for each entry's name).
-BENCHMARK(BM_CallHistoryReload)->Args({10000, 0})->Args({10000, 10000})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CallHistoryReload)
+    ->Args({10000, 0})
+    ->Args({10000, 10000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 } // namespace
 

@@ -20,10 +20,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QNetworkDatagram>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -82,7 +82,8 @@ private:
 	}
 	void readAnswers() {
 		static const QRegularExpression status("^SIP/2\\.0 (\\d{3})");
-		static const QRegularExpression toTag("\\r\\nTo:[^\\r]*;tag=([^;\\r]+)", QRegularExpression::CaseInsensitiveOption);
+		static const QRegularExpression toTag("\\r\\nTo:[^\\r]*;tag=([^;\\r]+)",
+		                                      QRegularExpression::CaseInsensitiveOption);
 		while (mSocket.hasPendingDatagrams()) {
 			const QString answer = QString::fromUtf8(mSocket.receiveDatagram().data());
 			const auto code = status.match(answer);

@@ -19,8 +19,8 @@
 #include <QFile>
 #include <QTimer>
 #include <algorithm>
-#include <vector>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -102,7 +102,8 @@ void BM_PageBack(benchmark::State &state) {
 	list->setDisplayItemsStep(kPage);
 	timeUntil(list.get(), &EventLogList::modelUpdated, [&]() { list->setChatCore(gChat); });
 	for (auto _ : state)
-		state.SetIterationTime(timeUntil(list.get(), &QAbstractItemModel::rowsInserted, [&]() { list->displayMore(); }));
+		state.SetIterationTime(
+		    timeUntil(list.get(), &QAbstractItemModel::rowsInserted, [&]() { list->displayMore(); }));
 	state.counters["rows"] = benchmark::Counter(list->rowCount());
 	list->setChatCore(nullptr);
 	drain();
@@ -139,9 +140,8 @@ void BM_MessageToRow(benchmark::State &state) {
 	int sent = 0;
 	std::vector<double> times;
 	for (auto _ : state) {
-		times.push_back(timeUntil(list.get(), &QAbstractItemModel::rowsInserted, [&]() {
-			room->createMessageFromUtf8("live " + std::to_string(++sent))->send();
-		}));
+		times.push_back(timeUntil(list.get(), &QAbstractItemModel::rowsInserted,
+		                          [&]() { room->createMessageFromUtf8("live " + std::to_string(++sent))->send(); }));
 		state.SetIterationTime(times.back());
 	}
 	if (list->getEventAt(0) == nullptr) state.SkipWithError("no row came");

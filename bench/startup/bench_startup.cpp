@@ -67,7 +67,8 @@ static void dumpMemoryMap() {
 	const QString target = qEnvironmentVariable("ORVIA_BENCH_SMAPS").replace("%p", QString::number(getpid()));
 	if (target.isEmpty()) return;
 	QFile map("/proc/self/smaps"), copy(target);
-	if (map.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly | QIODevice::Truncate)) copy.write(map.readAll());
+	if (map.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly | QIODevice::Truncate))
+		copy.write(map.readAll());
 }
 
 static qint64 residentKiB() {
@@ -91,7 +92,8 @@ static void trace(qint64 t0, const char *phase) {
 static void traceWindow(qint64 t0, QQuickWindow *window) {
 	if (!tracing()) return;
 	const auto on = [t0, window](auto signal, const char *phase) {
-		QObject::connect(window, signal, window, [t0, phase]() { trace(t0, phase); }, Qt::DirectConnection);
+		QObject::connect(
+		    window, signal, window, [t0, phase]() { trace(t0, phase); }, Qt::DirectConnection);
 	};
 	on(&QQuickWindow::sceneGraphInitialized, "scene-graph");
 	on(&QQuickWindow::beforeSynchronizing, "sync");
@@ -156,7 +158,6 @@ static int child(qint64 t0) {
 	app->clean();
 	return code;
 }
-
 
 // The floor: what any Qt Quick window costs on this machine.
 class FloorRectangle : public QQuickItem {

@@ -78,8 +78,10 @@ bool nextFrame() {
 void pageOfButtons(benchmark::State &state, bool untilFrame) {
 	QQmlComponent component(gEngine);
 	const QByteArray custom = qgetenv("ORVIA_BENCH_PAGE");
-	if (!custom.isEmpty()) component.loadUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(custom)));
-	else component.setData(kPage, QUrl("qrc:/bench/ButtonPage.qml"));
+	if (!custom.isEmpty())
+		component.loadUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(custom)));
+	else
+		component.setData(kPage, QUrl("qrc:/bench/ButtonPage.qml"));
 	if (component.isError()) {
 		state.SkipWithError(qPrintable(component.errorString()));
 		return;
@@ -108,8 +110,12 @@ void pageOfButtons(benchmark::State &state, bool untilFrame) {
 	state.counters["gui_cpu_ms"] = benchmark::Counter(guiCpu, benchmark::Counter::kAvgIterations);
 }
 
-void createPage(benchmark::State &state) { pageOfButtons(state, false); }
-void firstFrame(benchmark::State &state) { pageOfButtons(state, true); }
+void createPage(benchmark::State &state) {
+	pageOfButtons(state, false);
+}
+void firstFrame(benchmark::State &state) {
+	pageOfButtons(state, true);
+}
 BENCHMARK(createPage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(firstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace

@@ -71,8 +71,10 @@ void createAndDraw(benchmark::State &state, const char *source, const char *name
 	QQmlComponent component(gEngine);
 	// ORVIA_BENCH_PAGE=page.qml measures another page the same way.
 	const QByteArray custom = qgetenv("ORVIA_BENCH_PAGE");
-	if (!custom.isEmpty()) component.loadUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(custom)));
-	else component.setData(source, QUrl(QString("qrc:/bench/%1.qml").arg(name)));
+	if (!custom.isEmpty())
+		component.loadUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(custom)));
+	else
+		component.setData(source, QUrl(QString("qrc:/bench/%1.qml").arg(name)));
 	if (component.isError()) {
 		state.SkipWithError(qPrintable(component.errorString()));
 		return;
@@ -98,8 +100,12 @@ void createAndDraw(benchmark::State &state, const char *source, const char *name
 	state.counters["gui_cpu_ms"] = benchmark::Counter(guiCpu, benchmark::Counter::kAvgIterations);
 }
 
-void BM_MonthCalendar(benchmark::State &state) { createAndDraw(state, kCalendar, "Calendar"); }
-void BM_TimePickerOpen(benchmark::State &state) { createAndDraw(state, kTimePicker, "TimePicker"); }
+void BM_MonthCalendar(benchmark::State &state) {
+	createAndDraw(state, kCalendar, "Calendar");
+}
+void BM_TimePickerOpen(benchmark::State &state) {
+	createAndDraw(state, kTimePicker, "TimePicker");
+}
 BENCHMARK(BM_MonthCalendar)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TimePickerOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

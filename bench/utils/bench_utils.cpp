@@ -124,10 +124,22 @@ void BM_PatternsOnHostileText(benchmark::State &state, const QString &unit) {
 	}
 }
 BENCHMARK_CAPTURE(BM_PatternsOnHostileText, word, QString("a"))->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PatternsOnHostileText, schemes, QString("a:"))->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PatternsOnHostileText, user_parts, QString("a@"))->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PatternsOnHostileText, www, QString("www."))->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PatternsOnHostileText, brackets, QString("(("))->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PatternsOnHostileText, schemes, QString("a:"))
+    ->Arg(25000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PatternsOnHostileText, user_parts, QString("a@"))
+    ->Arg(25000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PatternsOnHostileText, www, QString("www."))
+    ->Arg(25000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PatternsOnHostileText, brackets, QString("(("))
+    ->Arg(25000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char *argv[]) {

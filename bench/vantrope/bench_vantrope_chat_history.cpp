@@ -11,9 +11,9 @@
 #include <functional>
 #include <vector>
 
+#include "OfflineCore.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/ConferenceParams.h"
-#include "OfflineCore.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
 #include "vantrope/LoggingService.h"
@@ -86,13 +86,15 @@ int main(int argc, char **argv) {
 		offset = offset + page >= messages ? page : offset + page;
 		return events.size();
 	});
-	measure("search \"coffee\" (recent)", runs,
-	        [&] { return size_t(room->searchChatMessageByText("coffee", nullptr, SearchDirection::Older) != nullptr); });
+	measure("search \"coffee\" (recent)", runs, [&] {
+		return size_t(room->searchChatMessageByText("coffee", nullptr, SearchDirection::Older) != nullptr);
+	});
 	measure("search \"nothing-like-it\" (none)", runs, [&] {
 		return size_t(room->searchChatMessageByText("nothing-like-it", nullptr, SearchDirection::Older) != nullptr);
 	});
-	measure("search \"zanzibar\" (oldest)", runs,
-	        [&] { return size_t(room->searchChatMessageByText("zanzibar", nullptr, SearchDirection::Older) != nullptr); });
+	measure("search \"zanzibar\" (oldest)", runs, [&] {
+		return size_t(room->searchChatMessageByText("zanzibar", nullptr, SearchDirection::Older) != nullptr);
+	});
 	core->stop();
 	return 0;
 }

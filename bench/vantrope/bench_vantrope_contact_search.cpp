@@ -67,8 +67,7 @@ int main(int argc, char **argv) {
 	auto answers = std::make_shared<Answers>();
 	search->addListener(answers);
 	const int flags = static_cast<int>(MagicSearch::Source::Friends) | static_cast<int>(MagicSearch::Source::CallLogs) |
-	                  static_cast<int>(MagicSearch::Source::ChatRooms) |
-	                  static_cast<int>(MagicSearch::Source::Request);
+	                  static_cast<int>(MagicSearch::Source::ChatRooms) | static_cast<int>(MagicSearch::Source::Request);
 	for (const char *text : {"", "a", "an", "ann", "ångström", "user123", "6 1000", "nobody"}) {
 		std::vector<double> times;
 		for (int run = 0; run < searches; ++run) {

@@ -39,10 +39,9 @@ struct RegistrationLook {
 
 RegistrationLook registrationLook(VantropeEnums::RegistrationState state) {
 	using State = VantropeEnums::RegistrationState;
-	static const RegistrationLook kDisabled{QT_TRANSLATE_NOOP("AccountCore",
-	                                                          "drawer_menu_account_connection_status_cleared"),
-	                                        QT_TRANSLATE_NOOP("AccountCore", "manage_account_status_cleared_summary"),
-	                                        "warning_600"};
+	static const RegistrationLook kDisabled{
+	    QT_TRANSLATE_NOOP("AccountCore", "drawer_menu_account_connection_status_cleared"),
+	    QT_TRANSLATE_NOOP("AccountCore", "manage_account_status_cleared_summary"), "warning_600"};
 	switch (state) {
 	case State::None:
 	case State::Cleared:
@@ -111,8 +110,8 @@ AccountCore::AccountCore(const std::shared_ptr<vantrope::Account> &account) {
 	if (core) {
 		const std::string section = StringConversion::qStringToCppString(ToolModel::getAccountConfigSection(account));
 		auto config = core->getConfig();
-		mExplicitPresence =
-		    VantropeEnums::presenceFromString(StringConversion::cppStringToQString(config->getString(section, "explicit_presence", "")));
+		mExplicitPresence = VantropeEnums::presenceFromString(
+		    StringConversion::cppStringToQString(config->getString(section, "explicit_presence", "")));
 		mPresenceNote = StringConversion::cppStringToQString(config->getString(section, "presence_note", ""));
 		mMaxPresenceNoteSize = config->getInt(section, "max_presence_note_size", 140);
 	}

@@ -44,26 +44,26 @@ class AccountCore : public QObject, public AbstractObject {
 	Q_PROPERTY(QString displayName READ getDisplayName WRITE lSetDisplayName NOTIFY displayNameChanged)
 	Q_PROPERTY(QVariantList dialPlans READ getDialPlans CONSTANT)
 	Q_PROPERTY(QVariantMap dialPlan READ getDialPlan WRITE lSetDialPlan NOTIFY dialPlanChanged)
-	Q_PROPERTY(QString humaneReadableRegistrationState READ getHumaneReadableRegistrationState NOTIFY
-	               registrationStateChanged)
+	Q_PROPERTY(
+	    QString humaneReadableRegistrationState READ getHumaneReadableRegistrationState NOTIFY registrationStateChanged)
 	Q_PROPERTY(QString humaneReadableRegistrationStateExplained READ getHumaneReadableRegistrationStateExplained NOTIFY
 	               registrationStateChanged)
 	Q_PROPERTY(bool registerEnabled READ getRegisterEnabled WRITE lSetRegisterEnabled NOTIFY registerEnabledChanged)
 	Q_PROPERTY(QVariantList devices READ getDevices WRITE setDevices NOTIFY devicesChanged)
 	Q_PROPERTY(bool notificationsAllowed READ getNotificationsAllowed WRITE lSetNotificationsAllowed NOTIFY
 	               notificationsAllowedChanged)
-	Q_PROPERTY(QString mwiServerAddress READ getMwiServerAddress WRITE setMwiServerAddress NOTIFY
-	               mwiServerAddressChanged)
+	Q_PROPERTY(
+	    QString mwiServerAddress READ getMwiServerAddress WRITE setMwiServerAddress NOTIFY mwiServerAddressChanged)
 	Q_PROPERTY(QStringList transports READ getTransports CONSTANT)
 	Q_PROPERTY(QString transport READ getTransport WRITE setTransport NOTIFY transportChanged)
 	Q_PROPERTY(QString registrarUri READ getRegistrarUri WRITE setRegistrarUri NOTIFY registrarUriChanged)
-	Q_PROPERTY(QString outboundProxyUri READ getOutboundProxyUri WRITE setOutboundProxyUri NOTIFY
-	               outboundProxyUriChanged)
+	Q_PROPERTY(
+	    QString outboundProxyUri READ getOutboundProxyUri WRITE setOutboundProxyUri NOTIFY outboundProxyUriChanged)
 	Q_PROPERTY(QString stunServer READ getStunServer WRITE setStunServer NOTIFY stunServerChanged)
 	Q_PROPERTY(bool iceEnabled READ getIceEnabled WRITE setIceEnabled NOTIFY iceEnabledChanged)
 	Q_PROPERTY(bool avpfEnabled READ getAvpfEnabled WRITE setAvpfEnabled NOTIFY avpfEnabledChanged)
-	Q_PROPERTY(bool bundleModeEnabled READ getBundleModeEnabled WRITE setBundleModeEnabled NOTIFY
-	               bundleModeEnabledChanged)
+	Q_PROPERTY(
+	    bool bundleModeEnabled READ getBundleModeEnabled WRITE setBundleModeEnabled NOTIFY bundleModeEnabledChanged)
 	Q_PROPERTY(int expire READ getExpire WRITE setExpire NOTIFY expireChanged)
 	Q_PROPERTY(QString conferenceFactoryAddress READ getConferenceFactoryAddress WRITE setConferenceFactoryAddress
 	               NOTIFY conferenceFactoryAddressChanged)
@@ -71,8 +71,8 @@ class AccountCore : public QObject, public AbstractObject {
 	               setAudioVideoConferenceFactoryAddress NOTIFY audioVideoConferenceFactoryAddressChanged)
 	Q_PROPERTY(QString vexaServerUrl READ getVexaServerUrl WRITE setVexaServerUrl NOTIFY vexaServerUrlChanged)
 	Q_PROPERTY(bool isSaved READ getIsSaved WRITE setIsSaved NOTIFY isSavedChanged)
-	Q_PROPERTY(QString voicemailAddress READ getVoicemailAddress WRITE setVoicemailAddress NOTIFY
-	               voicemailAddressChanged)
+	Q_PROPERTY(
+	    QString voicemailAddress READ getVoicemailAddress WRITE setVoicemailAddress NOTIFY voicemailAddressChanged)
 	Q_PROPERTY(VantropeEnums::Presence presence READ getPresence WRITE setPresence NOTIFY presenceChanged)
 	Q_PROPERTY(QColor presenceColor READ getPresenceColor NOTIFY presenceChanged)
 	Q_PROPERTY(QUrl presenceIcon READ getPresenceIcon NOTIFY presenceChanged)
@@ -147,9 +147,15 @@ public:
 	// The held settings: a getter, the edit setter QML calls (marks the object
 	// unsaved) and the update setter of the model's answers (leaves isSaved alone).
 #define ACCOUNT_HELD_SETTING(Type, name, Name)                                                                         \
-	Type get##Name() const { return mSettings.name; }                                                                  \
-	void set##Name(const Type &value) { setHeld(&AccountSettings::name, value, &AccountCore::name##Changed); }       \
-	void update##Name(const Type &value) { updateHeld(&AccountSettings::name, value, &AccountCore::name##Changed); }
+	Type get##Name() const {                                                                                           \
+		return mSettings.name;                                                                                         \
+	}                                                                                                                  \
+	void set##Name(const Type &value) {                                                                                \
+		setHeld(&AccountSettings::name, value, &AccountCore::name##Changed);                                           \
+	}                                                                                                                  \
+	void update##Name(const Type &value) {                                                                             \
+		updateHeld(&AccountSettings::name, value, &AccountCore::name##Changed);                                        \
+	}
 	ACCOUNT_HELD_SETTING(QString, mwiServerAddress, MwiServerAddress)
 	ACCOUNT_HELD_SETTING(QString, transport, Transport)
 	ACCOUNT_HELD_SETTING(QString, registrarUri, RegistrarUri)
@@ -164,11 +170,15 @@ public:
 	ACCOUNT_HELD_SETTING(QString, ccmpServerUrl, CcmpServerUrl)
 	ACCOUNT_HELD_SETTING(QString, voicemailAddress, VoicemailAddress)
 #undef ACCOUNT_HELD_SETTING
-	QString getAudioVideoConferenceFactoryAddress() const { return mSettings.audioVideoConferenceFactoryAddress; }
+	QString getAudioVideoConferenceFactoryAddress() const {
+		return mSettings.audioVideoConferenceFactoryAddress;
+	}
 	void setAudioVideoConferenceFactoryAddress(const QString &value);
 	// Also has meetings' availability worked out again, in the SIP thread.
 	void updateAudioVideoConferenceFactoryAddress(const QString &value);
-	const AccountSettings &getSettings() const { return mSettings; }
+	const AccountSettings &getSettings() const {
+		return mSettings;
+	}
 
 	// The model's answers.
 	void onRegistrationStateChanged(const std::shared_ptr<vantrope::Account> &account,

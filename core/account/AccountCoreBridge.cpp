@@ -34,18 +34,16 @@ void AccountCore::setSelf(QSharedPointer<AccountCore> me) {
 	mAccountModelConnection = ModelConnection::create(me, mAccountModel);
 	auto connection = mAccountModelConnection;
 	QWeakPointer<ModelConnection> weak = connection;
-	connection->connectModelSignal(&AccountModel::registrationStateChanged,
-	                               [this, weak](std::shared_ptr<vantrope::Account> account, vantrope::RegistrationState state,
-	                                      std::string message) {
-		                               toCore(weak, [this, account, state, message]() {
-			                               onRegistrationStateChanged(account, state, message);
-		                               });
-	                               });
-	connection->connectModelSignal(&AccountModel::conferenceInformationUpdated,
-	                               [this, weak](std::shared_ptr<vantrope::Account>,
-	                                      std::list<std::shared_ptr<vantrope::ConferenceInfo>>) {
-		                               toCore(weak, [this]() { emit conferenceInformationUpdated(); });
-	                               });
+	connection->connectModelSignal(
+	    &AccountModel::registrationStateChanged, [this, weak](std::shared_ptr<vantrope::Account> account,
+	                                                          vantrope::RegistrationState state, std::string message) {
+		    toCore(weak, [this, account, state, message]() { onRegistrationStateChanged(account, state, message); });
+	    });
+	connection->connectModelSignal(
+	    &AccountModel::conferenceInformationUpdated,
+	    [this, weak](std::shared_ptr<vantrope::Account>, std::list<std::shared_ptr<vantrope::ConferenceInfo>>) {
+		    toCore(weak, [this]() { emit conferenceInformationUpdated(); });
+	    });
 	relayModel(&AccountModel::defaultAccountChanged, &AccountCore::setIsDefaultAccount);
 	relayModel(&AccountModel::pictureUriChanged, &AccountCore::updatePictureUri);
 	connection->connectModelSignal(&AccountModel::unreadNotificationsChanged, [this, weak](int messages, int calls) {
@@ -68,8 +66,7 @@ void AccountCore::setSelf(QSharedPointer<AccountCore> me) {
 	connection->connectModelSignal(&AccountModel::transportChanged, [this, weak](vantrope::TransportType type) {
 		const int number = static_cast<int>(type);
 		toCore(weak, [this, number]() {
-			updateTransport(
-			    VantropeEnums::transportTypeToString(static_cast<VantropeEnums::TransportType>(number)));
+			updateTransport(VantropeEnums::transportTypeToString(static_cast<VantropeEnums::TransportType>(number)));
 		});
 	});
 	relayModel(&AccountModel::registrarUriChanged, &AccountCore::updateRegistrarUri);
@@ -84,18 +81,16 @@ void AccountCore::setSelf(QSharedPointer<AccountCore> me) {
 	           &AccountCore::updateAudioVideoConferenceFactoryAddress);
 	relayModel(&AccountModel::vexaServerUrlChanged, &AccountCore::updateVexaServerUrl);
 	relayModel(&AccountModel::ccmpServerUrlChanged, &AccountCore::updateCcmpServerUrl);
-	connection->connectModelSignal(&AccountModel::removed, [this, weak]() {
-		toCore(weak, [this]() { emit removed(); });
-	});
-	connection->connectModelSignal(&AccountModel::presenceChanged,
-	                               [this, weak](VantropeEnums::Presence presence, bool userInitiated) {
-		                               toCore(weak, [this, presence, userInitiated]() {
-			                               mExplicitPresence =
-			                                   userInitiated ? presence : VantropeEnums::Presence::Undefined;
-			                               mPresence = presence;
-			                               emit presenceChanged();
-		                               });
-	                               });
+	connection->connectModelSignal(&AccountModel::removed,
+	                               [this, weak]() { toCore(weak, [this]() { emit removed(); }); });
+	connection->connectModelSignal(
+	    &AccountModel::presenceChanged, [this, weak](VantropeEnums::Presence presence, bool userInitiated) {
+		    toCore(weak, [this, presence, userInitiated]() {
+			    mExplicitPresence = userInitiated ? presence : VantropeEnums::Presence::Undefined;
+			    mPresence = presence;
+			    emit presenceChanged();
+		    });
+	    });
 	connectRequests();
 	connection->connectModelSignal(&AccountModel::voicemailCountChanged, [this, weak](int count) {
 		toCore(weak, [this, count]() {
@@ -161,25 +156,25 @@ void AccountCore::connectRequests() {
 	connection->connectCoreSignal(&AccountCore::lSetNotificationsAllowed, [this](bool value) {
 		mAccountModelConnection->postToModel([this, value]() { mAccountModel->setNotificationsAllowed(value); });
 	});
-	connection->connectCoreSignal(&AccountCore::lSetPresence, [this](VantropeEnums::Presence presence,
-	                                                                 bool userInitiated, bool resetToAuto) {
-		const QString note = mPresenceNote;
-		mAccountModelConnection->postToModel([this, presence, userInitiated, resetToAuto, note]() {
-			qCInfo(lcAccount).noquote() << log("Set presence for account") << mIdentityAddress << presence;
-			mAccountModel->setPresence(presence, userInitiated, resetToAuto, note);
-		});
-	});
-	connection->connectCoreSignal(&AccountCore::lResetToAutomaticPresence, [this](bool userInitiated,
-	                                                                              bool resetToAuto) {
-		const QString note = mPresenceNote;
-		mAccountModelConnection->postToModel([this, userInitiated, resetToAuto, note]() {
-			auto core = CoreModel::getInstance()->getCore();
-			if (!core) return;
-			const auto presence =
-			    core->getCallsNb() != 0 ? VantropeEnums::Presence::Busy : VantropeEnums::Presence::Online;
-			mAccountModel->setPresence(presence, userInitiated, resetToAuto, note);
-		});
-	});
+	connection->connectCoreSignal(
+	    &AccountCore::lSetPresence, [this](VantropeEnums::Presence presence, bool userInitiated, bool resetToAuto) {
+		    const QString note = mPresenceNote;
+		    mAccountModelConnection->postToModel([this, presence, userInitiated, resetToAuto, note]() {
+			    qCInfo(lcAccount).noquote() << log("Set presence for account") << mIdentityAddress << presence;
+			    mAccountModel->setPresence(presence, userInitiated, resetToAuto, note);
+		    });
+	    });
+	connection->connectCoreSignal(
+	    &AccountCore::lResetToAutomaticPresence, [this](bool userInitiated, bool resetToAuto) {
+		    const QString note = mPresenceNote;
+		    mAccountModelConnection->postToModel([this, userInitiated, resetToAuto, note]() {
+			    auto core = CoreModel::getInstance()->getCore();
+			    if (!core) return;
+			    const auto presence =
+			        core->getCallsNb() != 0 ? VantropeEnums::Presence::Busy : VantropeEnums::Presence::Online;
+			    mAccountModel->setPresence(presence, userInitiated, resetToAuto, note);
+		    });
+	    });
 }
 
 //--------------------------------------------------------------------------------------------------
@@ -194,8 +189,8 @@ void AccountCore::save() {
 		Thread::checkSipThread(log(Q_FUNC_INFO));
 		// Refusals come while the values are written, in this thread.
 		int refused = 0;
-		const auto counting = QObject::connect(mAccountModel.get(), &AccountModel::setValueFailed,
-		                                       mAccountModel.get(), [&refused]() { ++refused; });
+		const auto counting = QObject::connect(mAccountModel.get(), &AccountModel::setValueFailed, mAccountModel.get(),
+		                                       [&refused]() { ++refused; });
 		AccountFields::writeIntoModel(snapshot, *mAccountModel);
 		QObject::disconnect(counting);
 		mAccountModelConnection->postToCore([this, generation, refused]() {

@@ -9,8 +9,7 @@ DEFINE_ABSTRACT_OBJECT(AccountDeviceGui)
 
 AccountDeviceGui::AccountDeviceGui(QSharedPointer<AccountDeviceCore> core) : mCore(core) {
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::JavaScriptOwnership);
-	if (Thread::isInSipThread())
-		GuiThread::moveToGuiThread(this);
+	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(this);
 }
 
 AccountDeviceGui::~AccountDeviceGui() {

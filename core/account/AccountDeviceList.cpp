@@ -179,8 +179,9 @@ void AccountDeviceList::deleteDeviceInModel(const QSharedPointer<AccountCore> &a
                                             const std::shared_ptr<AccountDeviceModel> &device) {
 	const auto identity = identityOf(account);
 	if (!identity) return;
-	qCDebug(lcAccount).noquote() << log("delete device") << StringConversion::cppStringToQString(device->getDevice()->getName())
-	                             << "of address" << StringConversion::cppStringToQString(identity->asStringUriOnly());
+	qCDebug(lcAccount).noquote() << log("delete device")
+	                             << StringConversion::cppStringToQString(device->getDevice()->getName()) << "of address"
+	                             << StringConversion::cppStringToQString(identity->asStringUriOnly());
 	mRequestedAccount = account;
 	mServicesModel->deleteDevice(identity, device->getDevice());
 }

@@ -50,7 +50,8 @@ void AccountList::setSelf(QSharedPointer<AccountList> me) {
 	    [this, weak](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Account> &account) {
 		    const auto params = account ? account->getParams() : nullptr;
 		    const auto identity = params ? params->getIdentityAddress() : nullptr;
-		    const QString address = identity ? StringConversion::cppStringToQString(identity->asStringUriOnly()) : QString();
+		    const QString address =
+		        identity ? StringConversion::cppStringToQString(identity->asStringUriOnly()) : QString();
 		    // Matched in the GUI thread, where the rows are replaced.
 		    if (auto alive = weak.toStrongRef())
 			    alive->postToCore([this, address]() {
@@ -68,12 +69,12 @@ void AccountList::setSelf(QSharedPointer<AccountList> me) {
 		if (auto alive = weak.toStrongRef()) alive->postToCore([this]() { setInitialized(false); });
 		update(true);
 	});
-	connection->connectModelSignal(&CoreModel::globalStateChanged,
-	                               [update](const std::shared_ptr<vantrope::Core> &, vantrope::GlobalState state,
-	                                        const std::string &) {
-		                               Thread::checkSipThread(QStringLiteral("[AccountList]: %1").arg(Q_FUNC_INFO));
-		                               if (state == vantrope::GlobalState::On) update(false);
-	                               });
+	connection->connectModelSignal(
+	    &CoreModel::globalStateChanged,
+	    [update](const std::shared_ptr<vantrope::Core> &, vantrope::GlobalState state, const std::string &) {
+		    Thread::checkSipThread(QStringLiteral("[AccountList]: %1").arg(Q_FUNC_INFO));
+		    if (state == vantrope::GlobalState::On) update(false);
+	    });
 	emit lUpdate(true);
 }
 

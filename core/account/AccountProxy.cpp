@@ -42,8 +42,8 @@ void AccountProxy::setSourceModel(QAbstractItemModel *model) {
 		});
 		mListConnections << connect(list, &AccountList::countChanged, this, &AccountProxy::resetDefaultAccount,
 		                            Qt::QueuedConnection);
-		mListConnections << connect(list, &AccountList::defaultAccountChanged, this,
-		                            &AccountProxy::resetDefaultAccount, Qt::QueuedConnection);
+		mListConnections << connect(list, &AccountList::defaultAccountChanged, this, &AccountProxy::resetDefaultAccount,
+		                            Qt::QueuedConnection);
 		mListConnections << connect(list, &AccountList::haveAccountChanged, this, &AccountProxy::haveAccountChanged,
 		                            Qt::QueuedConnection);
 	}

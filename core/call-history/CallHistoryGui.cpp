@@ -9,8 +9,7 @@ DEFINE_ABSTRACT_OBJECT(CallHistoryGui)
 
 CallHistoryGui::CallHistoryGui(QSharedPointer<CallHistoryCore> core) : mCore(std::move(core)) {
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::JavaScriptOwnership);
-	if (Thread::isInSipThread())
-		GuiThread::moveToGuiThread(this);
+	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(this);
 }
 
 CallHistoryGui::~CallHistoryGui() {

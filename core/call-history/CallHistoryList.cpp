@@ -53,7 +53,8 @@ void CallHistoryList::setSelf(QSharedPointer<CallHistoryList> me) {
 	    &CoreModel::callLogUpdated,
 	    [this, weak](const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::CallLog> &callLog) {
 		    if (!isOfDefaultAccount(core, callLog)) {
-			    qCInfo(lcCallHistory).noquote() << "[CallHistoryList]: call log does not refer to current account, return";
+			    qCInfo(lcCallHistory).noquote()
+			        << "[CallHistoryList]: call log does not refer to current account, return";
 			    return;
 		    }
 		    // A new log costs a full reload, without announcing it.
@@ -136,7 +137,8 @@ bool CallHistoryList::removeEntriesWithFilter(const QString &address) {
 	return true;
 }
 
-void CallHistoryList::removeCorrespondent(const QString &address, const QList<QSharedPointer<CallHistoryCore>> &entries) {
+void CallHistoryList::removeCorrespondent(const QString &address,
+                                          const QList<QSharedPointer<CallHistoryCore>> &entries) {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
 	const auto peer = ToolModel::interpretUrl(address);
 	if (!peer) {

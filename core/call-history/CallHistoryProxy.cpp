@@ -48,7 +48,8 @@ bool CallHistoryProxy::SortFilterList::filterAcceptsRow(int sourceRow, const QMo
 	const QRegularExpression &search = mPattern;
 	auto *list = qobject_cast<CallHistoryList *>(sourceModel());
 	auto *entry = list ? qobject_cast<CallHistoryCore *>(list->getAt(sourceRow).data()) : nullptr;
-	return entry && (search.match(entry->getDisplayName()).hasMatch() || search.match(entry->getRemoteAddress()).hasMatch());
+	return entry &&
+	       (search.match(entry->getDisplayName()).hasMatch() || search.match(entry->getRemoteAddress()).hasMatch());
 }
 
 // The list's own positions, reversed by the descending sort: the newest call first.

@@ -200,9 +200,8 @@ void CallCore::setIsMismatch(bool mismatch) {
 	CALL_SETTER(mismatch, mIsMismatch, securityUpdated())
 }
 
-void CallCore::setEncryption(VantropeEnums::MediaEncryption encryption) {
-	CALL_SETTER(encryption, mEncryption, securityUpdated())
-}
+void CallCore::setEncryption(VantropeEnums::MediaEncryption encryption){
+    CALL_SETTER(encryption, mEncryption, securityUpdated())}
 
 QString CallCore::getEncryptionString() const {
 	switch (mEncryption) {
@@ -270,9 +269,8 @@ void CallCore::setMicrophoneVolume(float volume) {
 	emit microphoneVolumeChanged();
 }
 
-void CallCore::setTransferState(VantropeEnums::CallState state) {
-	CALL_SETTER(state, mTransferState, transferStateChanged())
-}
+void CallCore::setTransferState(VantropeEnums::CallState state){
+    CALL_SETTER(state, mTransferState, transferStateChanged())}
 
 ConferenceGui *CallCore::getConferenceGui() const {
 	return mConferenceHandle.current(mConferenceCore);

@@ -121,11 +121,11 @@ void CallCore::connectUpdates() {
 	relay(&CallModel::microphoneMutedChanged, [](CallCore *call, bool muted) { call->setMicrophoneMuted(muted); });
 	relay(&CallModel::remoteVideoEnabledChanged, [](CallCore *call, bool on) { call->setRemoteVideoEnabled(on); });
 	relay(&CallModel::speakerMutedChanged, [](CallCore *call, bool muted) { call->setSpeakerMuted(muted); });
-	connection->connectModelSignal(&CallModel::recordingChanged,
-	                               [this, weak, model](const std::shared_ptr<vantrope::Call> &, bool recording) {
-		                               const QString file = StringConversion::cppStringToQString(model->getRecordFile());
-		                               toCore(weak, [this, recording, file]() { applyRecording(recording, file); });
-	                               });
+	connection->connectModelSignal(
+	    &CallModel::recordingChanged, [this, weak, model](const std::shared_ptr<vantrope::Call> &, bool recording) {
+		    const QString file = StringConversion::cppStringToQString(model->getRecordFile());
+		    toCore(weak, [this, recording, file]() { applyRecording(recording, file); });
+	    });
 	connection->connectModelSignal(&CallModel::authenticationTokenVerified,
 	                               [this, weak](const std::shared_ptr<vantrope::Call> &, bool verified) {
 		                               toCore(weak, [this, verified]() {
@@ -182,9 +182,9 @@ void CallCore::connectUpdates() {
 	      [](CallCore *call, const std::shared_ptr<vantrope::Call> &, vantrope::Call::State state) {
 		      call->setTransferState(VantropeEnums::callStateFromSip(state));
 	      });
-	connection->connectModelSignal(&CallModel::encryptionChanged, [this, weak, model](
-	                                                                   const std::shared_ptr<vantrope::Call> &call,
-	                                                                   bool, const std::string &) {
+	connection->connectModelSignal(&CallModel::encryptionChanged, [this, weak,
+	                                                               model](const std::shared_ptr<vantrope::Call> &call,
+	                                                                      bool, const std::string &) {
 		const auto encryption = VantropeEnums::mediaEncryptionFromSip(call->getCurrentParams()->getMediaEncryption());
 		const bool verified = model->getAuthenticationTokenVerified();
 		const bool mismatch = model->getZrtpCacheMismatchFlag();
@@ -204,28 +204,30 @@ void CallCore::connectUpdates() {
 				emit securityUpdated();
 			});
 	});
-	connection->connectModelSignal(&CallModel::conferenceChanged, [this, weak, model](
-	                                                                   const std::shared_ptr<vantrope::Conference> &conference) {
-		if (conference && !model->videoEnabled()) model->enableVideo(true);
-		const QSharedPointer<ConferenceCore> conferenceCore = conference ? ConferenceCore::create(conference) : nullptr;
-		if (conference) {
-			const auto params = conference->getCurrentParams();
-			qCInfo(lcCall).noquote() << log("Conference changed, security level:")
-			                         << (params ? VantropeEnums::conferenceSecurityLevelToString(
-			                                          VantropeEnums::conferenceSecurityLevelFromSip(params->getSecurityLevel()))
-			                                    : QStringLiteral("no conference params"));
-			const auto level = params && params->getSecurityLevel() == vantrope::Conference::SecurityLevel::EndToEnd
-			                       ? VantropeEnums::ConferenceSecurityLevel::EndToEnd
-			                       : VantropeEnums::ConferenceSecurityLevel::PointToPoint;
-			toCore(weak, [this, level]() { setConferenceSecurityLevel(level); });
-		}
-		toCore(weak, [this, conferenceCore]() {
-			setConference(conferenceCore);
-			if (conferenceCore)
-				if (auto lists = TopLevelLists::getInstance())
-					if (auto list = lists->getCallList()) list->updateHaveNonAdminMeeting();
-		});
-	});
+	connection->connectModelSignal(
+	    &CallModel::conferenceChanged, [this, weak, model](const std::shared_ptr<vantrope::Conference> &conference) {
+		    if (conference && !model->videoEnabled()) model->enableVideo(true);
+		    const QSharedPointer<ConferenceCore> conferenceCore =
+		        conference ? ConferenceCore::create(conference) : nullptr;
+		    if (conference) {
+			    const auto params = conference->getCurrentParams();
+			    qCInfo(lcCall).noquote() << log("Conference changed, security level:")
+			                             << (params ? VantropeEnums::conferenceSecurityLevelToString(
+			                                              VantropeEnums::conferenceSecurityLevelFromSip(
+			                                                  params->getSecurityLevel()))
+			                                        : QStringLiteral("no conference params"));
+			    const auto level = params && params->getSecurityLevel() == vantrope::Conference::SecurityLevel::EndToEnd
+			                           ? VantropeEnums::ConferenceSecurityLevel::EndToEnd
+			                           : VantropeEnums::ConferenceSecurityLevel::PointToPoint;
+			    toCore(weak, [this, level]() { setConferenceSecurityLevel(level); });
+		    }
+		    toCore(weak, [this, conferenceCore]() {
+			    setConference(conferenceCore);
+			    if (conferenceCore)
+				    if (auto lists = TopLevelLists::getInstance())
+					    if (auto list = lists->getCallList()) list->updateHaveNonAdminMeeting();
+		    });
+	    });
 	relay(&CallModel::conferenceVideoLayoutChanged,
 	      [](CallCore *call, VantropeEnums::ConferenceLayout layout) { call->setConferenceVideoLayout(layout); });
 	connection->connectModelSignal(&CallModel::videoDescriptorChanged, [this, weak, model]() {
@@ -251,11 +253,11 @@ void CallCore::applyRecording(bool recording, const QString &recordFile) {
 	QQuickWindow *window = windows ? windows->getOrCreateCallsWindow(QVariant()) : nullptr;
 	if (wasRecording)
 		InformationPopup::show(tr("call_record_end_message"), tr("call_record_saved_in_file_message").arg(recordFile),
-		                            true, window);
+		                       true, window);
 	else
 		// Asked to record and still not recording: the start failed, and no file was saved.
 		InformationPopup::show(tr("information_popup_error_title"), tr("call_record_start_failed_message"), false,
-		                            window);
+		                       window);
 }
 
 //--------------------------------------------------------------------------------------------------
@@ -286,7 +288,8 @@ void CallCore::connectHeadset() {
 		emit call->lTerminate();
 	});
 	onGui(&CallModel::headsetHoldCallRequested, [](CallCore *call) { emit call->lSetPaused(true); });
-	onGui(&CallModel::headsetMicrophoneMuteToggled, [](CallCore *call, bool mute) { emit call->lSetMicrophoneMuted(mute); });
+	onGui(&CallModel::headsetMicrophoneMuteToggled,
+	      [](CallCore *call, bool mute) { emit call->lSetMicrophoneMuted(mute); });
 	onGui(&CallModel::headsetRejectCallRequested, [firstIncoming](CallCore *) {
 		if (auto call = firstIncoming()) emit call->lDecline();
 	});

@@ -54,8 +54,8 @@ std::optional<AudioStats> CallCore::buildAudioStats(const std::shared_ptr<vantro
 	audio.codec = codecText(params ? params->getUsedAudioPayloadType() : nullptr);
 	if (const auto stream = call->getAudioStats()) {
 		fillStream(stream, audio.bandwidth, audio.lossRate);
-		audio.jitterBufferSize =
-		    text(QT_TRANSLATE_NOOP("CallCore", "call_stats_jitter_buffer_label")).arg(double(stream->getJitterBufferSizeMs()));
+		audio.jitterBufferSize = text(QT_TRANSLATE_NOOP("CallCore", "call_stats_jitter_buffer_label"))
+		                             .arg(double(stream->getJitterBufferSizeMs()));
 	}
 	return audio;
 }

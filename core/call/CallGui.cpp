@@ -9,8 +9,7 @@ DEFINE_ABSTRACT_OBJECT(CallGui)
 
 CallGui::CallGui(QSharedPointer<CallCore> core) : mCore(std::move(core)) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::JavaScriptOwnership);
-	if (Thread::isInSipThread())
-		GuiThread::moveToGuiThread(this);
+	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(this);
 }
 
 CallGui::~CallGui() {

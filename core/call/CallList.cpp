@@ -86,9 +86,8 @@ void CallList::setSelf(QSharedPointer<CallList> me) {
 			});
 		});
 	});
-	mModelConnection->connectCoreSignal(&CallList::lMergeAll, [this]() {
-		mModelConnection->postToModel([this]() { mergeAllCalls(); });
-	});
+	mModelConnection->connectCoreSignal(&CallList::lMergeAll,
+	                                    [this]() { mModelConnection->postToModel([this]() { mergeAllCalls(); }); });
 	mModelConnection->connectModelSignal(&CoreModel::lastCallEnded, [this, weak]() {
 		if (auto connection = weak.toStrongRef())
 			connection->postToCore([this]() {
@@ -190,7 +189,8 @@ QSharedPointer<CallCore> CallList::getCallAt(int row) const {
 
 QSharedPointer<CallCore> CallList::getFirstIncomingCall() const {
 	for (int row = 0; row < mList.size(); ++row)
-		if (auto call = getCallAt(row); call && call->getState() == VantropeEnums::CallState::IncomingReceived) return call;
+		if (auto call = getCallAt(row); call && call->getState() == VantropeEnums::CallState::IncomingReceived)
+			return call;
 	return nullptr;
 }
 
@@ -259,6 +259,6 @@ void CallList::mergeAllCalls() {
 	mModelConnection->postToCore([]() {
 		auto windows = WindowHost::getInstance();
 		InformationPopup::show(tr("info_popup_error_title"), tr("info_popup_merge_calls_failed_message"), false,
-		                            windows ? windows->getCallsWindow() : nullptr);
+		                       windows ? windows->getCallsWindow() : nullptr);
 	});
 }

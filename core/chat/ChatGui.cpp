@@ -9,8 +9,7 @@ DEFINE_ABSTRACT_OBJECT(ChatGui)
 
 ChatGui::ChatGui(QSharedPointer<ChatCore> core) : mCore(std::move(core)) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::JavaScriptOwnership);
-	if (Thread::isInSipThread())
-		GuiThread::moveToGuiThread(this);
+	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(this);
 }
 
 ChatGui::~ChatGui() {

@@ -45,7 +45,7 @@ QSharedPointer<ChatMessageContentCore> ChatMessageContentCore::create(const std:
 	                                            &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
 	GuiThread::moveToGuiThread(core.get());
-		GuiThread::moveToGuiThread(core->mConnection.get());
+	GuiThread::moveToGuiThread(core->mConnection.get());
 	return core;
 }
 
@@ -119,7 +119,7 @@ void ChatMessageContentCore::connectRequests() {
 	mConnection->connectCoreSignal(&ChatMessageContentCore::lOpenFile, [this](bool showDirectory) {
 		if (!QFileInfo::exists(mFilePath)) {
 			InformationPopup::show(tr("popup_error_title"),
-			                            tr("popup_open_file_error_does_not_exist_message").arg(mFilePath), false);
+			                       tr("popup_open_file_error_does_not_exist_message").arg(mFilePath), false);
 			return;
 		}
 		mConnection->postToModel([this, name = mName, downloaded = mWasDownloaded, showDirectory]() {

@@ -9,8 +9,7 @@ DEFINE_ABSTRACT_OBJECT(ChatMessageContentGui)
 
 ChatMessageContentGui::ChatMessageContentGui(QSharedPointer<ChatMessageContentCore> core) : mCore(std::move(core)) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::JavaScriptOwnership);
-	if (Thread::isInSipThread())
-		GuiThread::moveToGuiThread(this);
+	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(this);
 }
 
 ChatMessageContentGui::~ChatMessageContentGui() {

@@ -124,8 +124,7 @@ void ChatMessageContentList::addFiles(const QStringList &paths) {
 		InformationPopup::show(title, tr("popup_error_path_does_not_exist_message").arg(lastMissing), false);
 	else if (missing > 1)
 		InformationPopup::show(title, tr("popup_error_nb_files_not_found_message").arg(missing), false);
-	if (ignored > 0)
-		InformationPopup::show(title, tr("popup_error_max_files_count_message", nullptr, ignored), false);
+	if (ignored > 0) InformationPopup::show(title, tr("popup_error_max_files_count_message", nullptr, ignored), false);
 
 	mConnection->postToModel([this, accepted, infos, title]() {
 		Thread::checkSipThread(log("addFiles"));
@@ -137,7 +136,8 @@ void ChatMessageContentList::addFiles(const QStringList &paths) {
 			const QFileInfo &info = infos.at(i);
 			if (info.size() > kMaxFileSize) {
 				++tooBig;
-				qCWarning(lcChat).noquote() << log(QStringLiteral("Unable to send file. (Size limit=%1)").arg(kMaxFileSize));
+				qCWarning(lcChat).noquote()
+				    << log(QStringLiteral("Unable to send file. (Size limit=%1)").arg(kMaxFileSize));
 				continue;
 			}
 			auto content = CoreModel::getInstance()->getCore()->createContent();
@@ -158,7 +158,7 @@ void ChatMessageContentList::addFiles(const QStringList &paths) {
 		}
 		if (tooBig > 0)
 			InformationPopup::show(title, tr("popup_error_file_too_big_message", nullptr, tooBig).arg(kMaxFileSize),
-			                            false);
+			                       false);
 		if (unsupported == 1)
 			InformationPopup::show(title, tr("popup_error_unsupported_file_message").arg(lastUnsupported), false);
 		else if (unsupported > 1)

@@ -58,17 +58,17 @@ bool ChatMessageContentProxy::SortFilterList::filterAcceptsRow(int sourceRow, co
 	auto content = list ? list->getAt(sourceRow).objectCast<ChatMessageContentCore>() : nullptr;
 	if (!content) return false;
 	switch (FilterContentType(mFilterType)) {
-		case FilterContentType::File:
-			return !content->isVoiceRecording() && (content->isFile() || content->isFileTransfer());
-		case FilterContentType::Text:
-			return content->isText();
-		case FilterContentType::Voice:
-			return content->isVoiceRecording();
-		case FilterContentType::Conference:
-			return content->isCalendar();
-		case FilterContentType::All:
-			return true;
-		default:
-			return false;
+	case FilterContentType::File:
+		return !content->isVoiceRecording() && (content->isFile() || content->isFileTransfer());
+	case FilterContentType::Text:
+		return content->isText();
+	case FilterContentType::Voice:
+		return content->isVoiceRecording();
+	case FilterContentType::Conference:
+		return content->isCalendar();
+	case FilterContentType::All:
+		return true;
+	default:
+		return false;
 	}
 }

@@ -45,7 +45,7 @@ QSharedPointer<ChatMessageCore> ChatMessageCore::create(const std::shared_ptr<va
 	QSharedPointer<ChatMessageCore> core(new ChatMessageCore(message), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
 	GuiThread::moveToGuiThread(core.get());
-		if (core->mConnection) GuiThread::moveToGuiThread(core->mConnection.get());
+	if (core->mConnection) GuiThread::moveToGuiThread(core->mConnection.get());
 	return core;
 }
 
@@ -84,9 +84,9 @@ ChatMessageCore::ChatMessageCore(const std::shared_ptr<vantrope::ChatMessage> &m
 	mIsEphemeral = message->isEphemeral();
 	if (mIsEphemeral) {
 		const auto expire = message->getEphemeralExpireTime();
-		mEphemeralDuration =
-		    expire != 0 ? int(QDateTime::currentDateTime().secsTo(QDateTime::fromSecsSinceEpoch(expire)))
-		                : int(message->getEphemeralLifetime());
+		mEphemeralDuration = expire != 0
+		                         ? int(QDateTime::currentDateTime().secsTo(QDateTime::fromSecsSinceEpoch(expire)))
+		                         : int(message->getEphemeralLifetime());
 	}
 	mMessageId = StringConversion::cppStringToQString(message->getMessageId());
 
@@ -151,7 +151,8 @@ QList<Reaction> ChatMessageCore::readReactions(const std::shared_ptr<vantrope::C
 	if (!message) return list;
 	for (const auto &reaction : message->getReactions())
 		if (reaction)
-			list.append(Reaction(StringConversion::cppStringToQString(reaction->getBody()), cleanedUri(reaction->getFromAddress())));
+			list.append(Reaction(StringConversion::cppStringToQString(reaction->getBody()),
+			                     cleanedUri(reaction->getFromAddress())));
 	return list;
 }
 

@@ -55,8 +55,8 @@ class ChatMessageCore : public QObject, public AbstractObject {
 	Q_PROPERTY(bool isCalendarInvite READ isCalendarInvite CONSTANT)
 	Q_PROPERTY(bool isVoiceRecording READ isVoiceRecording CONSTANT)
 	Q_PROPERTY(bool isEphemeral READ isEphemeral CONSTANT)
-	Q_PROPERTY(int ephemeralDuration READ getEphemeralDuration WRITE setEphemeralDuration NOTIFY
-	               ephemeralDurationChanged)
+	Q_PROPERTY(
+	    int ephemeralDuration READ getEphemeralDuration WRITE setEphemeralDuration NOTIFY ephemeralDurationChanged)
 	Q_PROPERTY(bool isRetractable READ isRetractable CONSTANT)
 	Q_PROPERTY(bool isRetracted READ isRetracted NOTIFY isRetractedChanged)
 	Q_PROPERTY(bool isEditable READ isEditable CONSTANT)
@@ -67,8 +67,8 @@ class ChatMessageCore : public QObject, public AbstractObject {
 	               messageStateChanged)
 	Q_PROPERTY(QVariantList imdnStatusAsSingletons READ getImdnStatusAsSingletons NOTIFY imdnStatusListChanged)
 	Q_PROPERTY(QStringList imdnStatusListAsString READ getImdnStatusListAsString NOTIFY imdnStatusListChanged)
-	Q_PROPERTY(QStringList reactionsSingletonAsStrings READ getReactionsSingletonAsStrings NOTIFY
-	               singletonReactionMapChanged)
+	Q_PROPERTY(
+	    QStringList reactionsSingletonAsStrings READ getReactionsSingletonAsStrings NOTIFY singletonReactionMapChanged)
 public:
 	// SIP thread; the object it returns lives in the GUI thread.
 	static QSharedPointer<ChatMessageCore> create(const std::shared_ptr<vantrope::ChatMessage> &message);

@@ -75,7 +75,8 @@ void ChatMessageCore::sendAndShow(bool firstTime) {
 	mConnection->postToCore([eventCore, identifier]() {
 		auto lists = TopLevelLists::getInstance();
 		auto chats = lists ? lists->getChatList() : nullptr;
-		if (auto chat = chats ? chats->findChatByIdentifier(identifier) : nullptr) emit chat->eventsInserted({eventCore});
+		if (auto chat = chats ? chats->findChatByIdentifier(identifier) : nullptr)
+			emit chat->eventsInserted({eventCore});
 	});
 }
 
@@ -113,14 +114,15 @@ void ChatMessageCore::connectUpdates() {
 		const bool read = message && message->isRead();
 		toCore(weak, [this, read]() { setIsRead(read); });
 	});
-	connection->connectModelSignal(&ChatMessageModel::newMessageReaction, [this, weak](const auto &message, const auto &) {
-		const QString own = readOwnReaction(message);
-		const QList<Reaction> reactions = readReactions(message);
-		toCore(weak, [this, own, reactions]() {
-			setOwnReaction(own);
-			setReactions(reactions);
-		});
-	});
+	connection->connectModelSignal(&ChatMessageModel::newMessageReaction,
+	                               [this, weak](const auto &message, const auto &) {
+		                               const QString own = readOwnReaction(message);
+		                               const QList<Reaction> reactions = readReactions(message);
+		                               toCore(weak, [this, own, reactions]() {
+			                               setOwnReaction(own);
+			                               setReactions(reactions);
+		                               });
+	                               });
 	connection->connectModelSignal(&ChatMessageModel::reactionRemoved,
 	                               [this, weak](const auto &message, const auto &address) {
 		                               const QString own = readOwnReaction(message);
@@ -145,44 +147,40 @@ void ChatMessageCore::connectUpdates() {
 			setTimestamp(time);
 		});
 	});
-	connection->connectModelSignal(&ChatMessageModel::fileTransferProgressIndication,
-	                               [this, weak](const auto &, const auto &content, size_t offset, size_t) {
-		                               // A failed hand-over loses one progress step, never the program.
-		                               try {
-			                               if (auto target = findContent(content))
-				                               toCore(weak, [target, offset]() { target->setFileOffset(offset); });
-		                               } catch (const std::exception &error) {
-			                               qCCritical(lcChat).noquote()
-			                                   << log(QStringLiteral(
-			                                          "Exception has been catch in signal fileTransferProgressIndication : %1")
-			                                          .arg(QString::fromUtf8(error.what())));
-		                               }
-	                               });
+	connection->connectModelSignal(
+	    &ChatMessageModel::fileTransferProgressIndication,
+	    [this, weak](const auto &, const auto &content, size_t offset, size_t) {
+		    // A failed hand-over loses one progress step, never the program.
+		    try {
+			    if (auto target = findContent(content))
+				    toCore(weak, [target, offset]() { target->setFileOffset(offset); });
+		    } catch (const std::exception &error) {
+			    qCCritical(lcChat).noquote()
+			        << log(QStringLiteral("Exception has been catch in signal fileTransferProgressIndication : %1")
+			                   .arg(QString::fromUtf8(error.what())));
+		    }
+	    });
 	connection->connectModelSignal(&ChatMessageModel::fileTransferTerminated,
 	                               [this, weak](const auto &, const auto &content) {
 		                               if (auto target = findContent(content))
 			                               toCore(weak, [target]() { target->setWasDownloaded(true); });
 	                               });
-	connection->connectModelSignal(&ChatMessageModel::fileTransferRecv, [this](const auto &...) {
-		qCInfo(lcChat).noquote() << log("transfer received");
-	});
-	connection->connectModelSignal(&ChatMessageModel::fileTransferSend, [this](const auto &...) {
-		qCInfo(lcChat).noquote() << log("transfer send");
-	});
-	connection->connectModelSignal(&ChatMessageModel::fileTransferSendChunk, [this](const auto &...) {
-		qCInfo(lcChat).noquote() << log("transfer send chunk");
-	});
+	connection->connectModelSignal(&ChatMessageModel::fileTransferRecv,
+	                               [this](const auto &...) { qCInfo(lcChat).noquote() << log("transfer received"); });
+	connection->connectModelSignal(&ChatMessageModel::fileTransferSend,
+	                               [this](const auto &...) { qCInfo(lcChat).noquote() << log("transfer send"); });
+	connection->connectModelSignal(&ChatMessageModel::fileTransferSendChunk,
+	                               [this](const auto &...) { qCInfo(lcChat).noquote() << log("transfer send chunk"); });
 	connection->connectModelSignal(&ChatMessageModel::participantImdnStateChanged,
 	                               [this, weak](const auto &message, const auto &) {
 		                               const auto list = computeDeliveryStatus(message);
 		                               toCore(weak, [this, list]() { setImdnStatusList(list); });
 	                               });
-	connection->connectModelSignal(&ChatMessageModel::ephemeralMessageTimeUpdated,
-	                               [this, weak](const auto &, int expireTime) {
-		                               const int left = int(QDateTime::currentDateTime().secsTo(
-		                                   QDateTime::fromSecsSinceEpoch(expireTime)));
-		                               toCore(weak, [this, left]() { setEphemeralDuration(left); });
-	                               });
+	connection->connectModelSignal(
+	    &ChatMessageModel::ephemeralMessageTimeUpdated, [this, weak](const auto &, int expireTime) {
+		    const int left = int(QDateTime::currentDateTime().secsTo(QDateTime::fromSecsSinceEpoch(expireTime)));
+		    toCore(weak, [this, left]() { setEphemeralDuration(left); });
+	    });
 	connection->connectModelSignal(&ChatMessageModel::retracted, [this, weak](const auto &message) {
 		const QString text = ToolModel::getMessageFromMessage(message);
 		toCore(weak, [this, text]() {

@@ -9,8 +9,7 @@ DEFINE_ABSTRACT_OBJECT(ChatMessageGui)
 
 ChatMessageGui::ChatMessageGui(QSharedPointer<ChatMessageCore> core) : mCore(std::move(core)) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::JavaScriptOwnership);
-	if (Thread::isInSipThread())
-		GuiThread::moveToGuiThread(this);
+	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(this);
 }
 
 ChatMessageGui::~ChatMessageGui() {

@@ -28,8 +28,8 @@ int EmojiModel::count(const QString &category) const {
 QString EmojiModel::pathOf(const QJsonObject &emoji, int skinTone) const {
 	const QJsonArray types = emoji.value("types").toArray();
 	// A tone the emoji does not have gives its plain image.
-	const QString name = skinTone >= 0 && skinTone < types.size() ? types.at(skinTone).toString()
-	                                                               : emoji.value("code").toString();
+	const QString name =
+	    skinTone >= 0 && skinTone < types.size() ? types.at(skinTone).toString() : emoji.value("code").toString();
 	return mIconsPath + name + mIconsType;
 }
 

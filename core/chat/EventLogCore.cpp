@@ -49,23 +49,23 @@ bool EventLogCore::isEventHandled(const std::shared_ptr<const vantrope::EventLog
 	Thread::checkSipThread(QStringLiteral("EventLogCore::isEventHandled"));
 	if (!event) return false;
 	switch (event->getType()) {
-		case Type::ConferenceCreated:
-		case Type::ConferenceTerminated:
-			return isGroupRoom(room);
-		case Type::ConferenceParticipantAdded:
-		case Type::ConferenceParticipantRemoved:
-		case Type::ConferenceParticipantSetAdmin:
-		case Type::ConferenceParticipantUnsetAdmin:
-		case Type::ConferenceSubjectChanged:
-		case Type::ConferenceEphemeralMessageEnabled:
-		case Type::ConferenceEphemeralMessageDisabled:
-			return true;
-		case Type::ConferenceSecurityEvent:
-			return isSecurityDowngrade(event);
-		case Type::ConferenceEphemeralMessageLifetimeChanged:
-			return event->getEphemeralMessageLifetime() != 0;
-		default:
-			return false;
+	case Type::ConferenceCreated:
+	case Type::ConferenceTerminated:
+		return isGroupRoom(room);
+	case Type::ConferenceParticipantAdded:
+	case Type::ConferenceParticipantRemoved:
+	case Type::ConferenceParticipantSetAdmin:
+	case Type::ConferenceParticipantUnsetAdmin:
+	case Type::ConferenceSubjectChanged:
+	case Type::ConferenceEphemeralMessageEnabled:
+	case Type::ConferenceEphemeralMessageDisabled:
+		return true;
+	case Type::ConferenceSecurityEvent:
+		return isSecurityDowngrade(event);
+	case Type::ConferenceEphemeralMessageLifetimeChanged:
+		return event->getEphemeralMessageLifetime() != 0;
+	default:
+		return false;
 	}
 }
 
@@ -110,52 +110,53 @@ void EventLogCore::computeEventDetails(const std::shared_ptr<vantrope::EventLog>
 	const QString participantName = ToolModel::getDisplayNameOfAddress(participant);
 	const QString lifetime = DurationText::getEphemeralFormatedTime(int(event->getEphemeralMessageLifetime()));
 	switch (event->getType()) {
-		case Type::ConferenceCreated:
-			mEventDetails = tr("conference_created_event");
-			break;
-		case Type::ConferenceTerminated:
-			mEventDetails = tr("conference_created_terminated");
+	case Type::ConferenceCreated:
+		mEventDetails = tr("conference_created_event");
+		break;
+	case Type::ConferenceTerminated:
+		mEventDetails = tr("conference_created_terminated");
+		mImportant = true;
+		break;
+	case Type::ConferenceParticipantAdded:
+		mEventDetails = tr("conference_participant_added_event").arg(participantName);
+		break;
+	case Type::ConferenceParticipantRemoved:
+		mEventDetails = tr("conference_participant_removed_event").arg(participantName);
+		mImportant = true;
+		break;
+	case Type::ConferenceParticipantSetAdmin:
+		mEventDetails = tr("conference_participant_set_admin_event").arg(participantName);
+		break;
+	case Type::ConferenceParticipantUnsetAdmin:
+		mEventDetails = tr("conference_participant_unset_admin_event").arg(participantName);
+		break;
+	case Type::ConferenceSubjectChanged:
+		mEventDetails =
+		    tr("conference_subject_changed_event").arg(StringConversion::cppStringToQString(event->getSubject()));
+		break;
+	case Type::ConferenceSecurityEvent:
+		if (isSecurityDowngrade(event)) {
 			mImportant = true;
-			break;
-		case Type::ConferenceParticipantAdded:
-			mEventDetails = tr("conference_participant_added_event").arg(participantName);
-			break;
-		case Type::ConferenceParticipantRemoved:
-			mEventDetails = tr("conference_participant_removed_event").arg(participantName);
-			mImportant = true;
-			break;
-		case Type::ConferenceParticipantSetAdmin:
-			mEventDetails = tr("conference_participant_set_admin_event").arg(participantName);
-			break;
-		case Type::ConferenceParticipantUnsetAdmin:
-			mEventDetails = tr("conference_participant_unset_admin_event").arg(participantName);
-			break;
-		case Type::ConferenceSubjectChanged:
-			mEventDetails = tr("conference_subject_changed_event").arg(StringConversion::cppStringToQString(event->getSubject()));
-			break;
-		case Type::ConferenceSecurityEvent:
-			if (isSecurityDowngrade(event)) {
-				mImportant = true;
-				const auto faulty = event->getSecurityEventFaultyDeviceAddress();
-				if (faulty || participant)
-					mEventDetails = tr("conference_security_event")
-					                    .arg(faulty ? ToolModel::getDisplayNameOfAddress(faulty) : participantName);
-			}
-			break;
-		case Type::ConferenceEphemeralMessageLifetimeChanged:
-			mEventDetails = tr("conference_ephemeral_message_lifetime_changed_event").arg(lifetime);
-			mEphemeralRelated = true;
-			break;
-		case Type::ConferenceEphemeralMessageEnabled:
-			mEventDetails = tr("conference_ephemeral_message_enabled_event").arg(lifetime);
-			mEphemeralRelated = true;
-			break;
-		case Type::ConferenceEphemeralMessageDisabled:
-			mEventDetails = tr("conference_ephemeral_message_disabled_event");
-			mImportant = true;
-			mEphemeralRelated = true;
-			break;
-		default:
-			break;
+			const auto faulty = event->getSecurityEventFaultyDeviceAddress();
+			if (faulty || participant)
+				mEventDetails = tr("conference_security_event")
+				                    .arg(faulty ? ToolModel::getDisplayNameOfAddress(faulty) : participantName);
+		}
+		break;
+	case Type::ConferenceEphemeralMessageLifetimeChanged:
+		mEventDetails = tr("conference_ephemeral_message_lifetime_changed_event").arg(lifetime);
+		mEphemeralRelated = true;
+		break;
+	case Type::ConferenceEphemeralMessageEnabled:
+		mEventDetails = tr("conference_ephemeral_message_enabled_event").arg(lifetime);
+		mEphemeralRelated = true;
+		break;
+	case Type::ConferenceEphemeralMessageDisabled:
+		mEventDetails = tr("conference_ephemeral_message_disabled_event");
+		mImportant = true;
+		mEphemeralRelated = true;
+		break;
+	default:
+		break;
 	}
 }

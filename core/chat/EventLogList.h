@@ -54,7 +54,8 @@ public:
 	// SIP thread: appends the history down to `target` (and a few older events).
 	// New events of the room, inserted at the top one after the other.
 	void insertEvent(const Batch &events);
-	void loadMessagesUpTo(const std::shared_ptr<ChatModel> &chatModel, const std::shared_ptr<vantrope::EventLog> &target,
+	void loadMessagesUpTo(const std::shared_ptr<ChatModel> &chatModel,
+	                      const std::shared_ptr<vantrope::EventLog> &target,
 	                      const std::shared_ptr<vantrope::EventLog> &oldestLoaded);
 
 	// Look-ups; the answers come as signals.

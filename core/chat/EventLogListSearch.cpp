@@ -50,14 +50,16 @@ void EventLogList::findIndexCorrespondingToFilter(const QString &filter, int sta
 	const auto chatModel = currentChatModel();
 	const auto start = startIndex >= 0 && startIndex < rowCount() ? getEventAt(startIndex) : nullptr;
 	const auto startMessage = start ? start->getChatMessageCore() : nullptr;
-	qCInfo(lcChat).noquote() << log("searching event starting from index") << startIndex << "| event :"
-	                         << (startMessage ? startMessage->getText() : QStringLiteral("null")) << "| filter :"
-	                         << filter << "forward =" << forward;
+	qCInfo(lcChat).noquote() << log("searching event starting from index") << startIndex
+	                         << "| event :" << (startMessage ? startMessage->getText() : QStringLiteral("null"))
+	                         << "| filter :" << filter << "forward =" << forward;
 	const auto startModel = start ? start->getModel() : nullptr;
 	mConnection->postToModel([this, chatModel, startModel, filter, forward, isFirstResearch]() {
 		if (!chatModel) return;
 		const auto from = startModel ? startModel->getEventLog() : nullptr;
-		auto direction = [](bool ahead) { return ahead ? vantrope::SearchDirection::Newer : vantrope::SearchDirection::Older; };
+		auto direction = [](bool ahead) {
+			return ahead ? vantrope::SearchDirection::Newer : vantrope::SearchDirection::Older;
+		};
 		auto found = chatModel->searchChatMessageByText(filter, from, direction(forward));
 		if (!found && isFirstResearch) {
 			qCInfo(lcChat).noquote() << log("not found, search backward");
@@ -67,8 +69,10 @@ void EventLogList::findIndexCorrespondingToFilter(const QString &filter, int sta
 			qCInfo(lcChat).noquote() << log("not found, search in entire history");
 			found = chatModel->searchChatMessageByText(filter, nullptr, direction(forward));
 		}
-		if (!found) qCInfo(lcChat).noquote() << log("event not found at all in history");
-		else qCInfo(lcChat).noquote() << log("event with filter found") << found.get();
+		if (!found)
+			qCInfo(lcChat).noquote() << log("event not found at all in history");
+		else
+			qCInfo(lcChat).noquote() << log("event with filter found") << found.get();
 		mConnection->postToCore([this, found]() { reportSearchResult(found); });
 	});
 }
@@ -92,8 +96,10 @@ void EventLogList::reportSearchResult(const std::shared_ptr<vantrope::EventLog> 
 	}
 	onceLoaded(found, [this](const std::shared_ptr<vantrope::EventLog> &event) {
 		const int row = event ? rowOfEvent(event) : -1;
-		if (row >= 0) applySearchRow(row);
-		else emit messageWithFilterFound(-1);
+		if (row >= 0)
+			applySearchRow(row);
+		else
+			emit messageWithFilterFound(-1);
 	});
 	const auto chatModel = currentChatModel();
 	const auto oldest = oldestLoadedEvent();

@@ -47,8 +47,8 @@ void EventLogProxy::setSourceModel(QAbstractItemModel *model) {
 		connect(list, &EventLogList::foundMessagById, this, [this](int i) {
 			if (i == -1) {
 				// A failure: shown in the error style.
-				InformationPopup::show(tr("info_popup_error_title"),
-				                            tr("info_popup_reply_message_not_found_error"), false);
+				InformationPopup::show(tr("info_popup_error_title"), tr("info_popup_reply_message_not_found_error"),
+				                       false);
 				return;
 			}
 			const int row = toProxyRow(i);

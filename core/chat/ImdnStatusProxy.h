@@ -11,8 +11,8 @@ class ImdnStatusList;
 // The delivery states of a message in one state, for the message's status panel.
 class ImdnStatusProxy : public LimitProxy, public AbstractObject {
 	Q_OBJECT
-	Q_PROPERTY(QList<ImdnStatus> imdnStatusList READ getImdnStatusList WRITE setImdnStatusList NOTIFY
-	               imdnStatusListChanged)
+	Q_PROPERTY(
+	    QList<ImdnStatus> imdnStatusList READ getImdnStatusList WRITE setImdnStatusList NOTIFY imdnStatusListChanged)
 	Q_PROPERTY(VantropeEnums::ChatMessageState filter READ getFilter WRITE setFilter NOTIFY filterChanged)
 public:
 	explicit ImdnStatusProxy(QObject *parent = nullptr);

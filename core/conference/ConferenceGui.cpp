@@ -12,8 +12,7 @@ ConferenceGui::ConferenceGui() : ConferenceGui(QSharedPointer<ConferenceCore>())
 
 ConferenceGui::ConferenceGui(QSharedPointer<ConferenceCore> core) : mCore(std::move(core)) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::JavaScriptOwnership);
-	if (Thread::isInSipThread())
-		GuiThread::moveToGuiThread(this);
+	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(this);
 }
 
 ConferenceGui::~ConferenceGui() {

@@ -60,7 +60,8 @@ void CarddavCore::save() {
 	if (!mUri.startsWith("http://") && !mUri.startsWith("https://")) setUri("https://" + mUri);
 	// Copies: later edits do not reach a save already on its way.
 	mConnection->postToModel([this, displayName = StringConversion::qStringToCppString(mDisplayName),
-	                          uri = StringConversion::qStringToCppString(mUri), username = StringConversion::qStringToCppString(mUsername),
+	                          uri = StringConversion::qStringToCppString(mUri),
+	                          username = StringConversion::qStringToCppString(mUsername),
 	                          password = StringConversion::qStringToCppString(mPassword),
 	                          realm = StringConversion::qStringToCppString(mRealm), store = mStoreNewFriendsInIt]() {
 		Thread::checkSipThread(log(Q_FUNC_INFO));

@@ -26,8 +26,7 @@ CarddavGui::CarddavGui(QObject *parent) : QObject(parent) {
 
 CarddavGui::CarddavGui(QSharedPointer<CarddavCore> core) : mCore(core) {
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::JavaScriptOwnership);
-	if (Thread::isInSipThread())
-		GuiThread::moveToGuiThread(this);
+	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(this);
 }
 
 CarddavGui::~CarddavGui() {

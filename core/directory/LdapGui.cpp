@@ -26,8 +26,7 @@ LdapGui::LdapGui(QObject *parent) : QObject(parent) {
 
 LdapGui::LdapGui(QSharedPointer<LdapCore> core) : mCore(core) {
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::JavaScriptOwnership);
-	if (Thread::isInSipThread())
-		GuiThread::moveToGuiThread(this);
+	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(this);
 }
 
 LdapGui::~LdapGui() {

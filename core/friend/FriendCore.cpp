@@ -81,8 +81,8 @@ FriendCore::FriendCore(const std::shared_ptr<vantrope::Friend> &contact, bool is
 }
 
 FriendCore::FriendCore(const FriendCore &other) :
-    QObject(), mFields(other.mFields), mSortName(other.mSortName), mIsSaved(other.mIsSaved), mIsStored(other.mIsStored), mIsLdap(other.mIsLdap),
-    mIsCardDAV(other.mIsCardDAV), mIsAppFriend(other.mIsAppFriend) {
+    QObject(), mFields(other.mFields), mSortName(other.mSortName), mIsSaved(other.mIsSaved), mIsStored(other.mIsStored),
+    mIsLdap(other.mIsLdap), mIsCardDAV(other.mIsCardDAV), mIsAppFriend(other.mIsAppFriend) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 }
 
@@ -110,7 +110,8 @@ QVariantList FriendCore::buildPhoneNumbers(const FriendModel *model, bool withLa
 		if (!number) continue;
 		QString label = withLabels ? StringConversion::cppStringToQString(number->getLabel()) : QString();
 		if (label.isEmpty()) label = tr("device_id");
-		numbers << ValueMaps::createFriendAddressVariant(label, StringConversion::cppStringToQString(number->getPhoneNumber()));
+		numbers << ValueMaps::createFriendAddressVariant(
+		    label, StringConversion::cppStringToQString(number->getPhoneNumber()));
 	}
 	return numbers;
 }

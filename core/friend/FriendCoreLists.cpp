@@ -85,7 +85,7 @@ void FriendCore::appendAddress(const QString &addr) {
 		connection->postToCore([this, full, uri]() {
 			if (uri.isEmpty()) {
 				InformationPopup::show(tr("information_popup_error_title"),
-				                            tr("information_popup_invalid_address_message"), false);
+				                       tr("information_popup_invalid_address_message"), false);
 				return;
 			}
 			mFields.addresses.append(ValueMaps::createFriendAddressVariant(tr("sip_address"), uri));

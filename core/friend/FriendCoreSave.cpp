@@ -95,7 +95,7 @@ void FriendCore::saveWithoutModel(const FriendFields &fields) {
 						// The contact made for it stays nowhere: the record may be saved again.
 						dropModel();
 						InformationPopup::show(tr("information_popup_error_title"),
-						                            tr("information_popup_contact_not_saved_message"), false);
+						                       tr("information_popup_contact_not_saved_message"), false);
 						return;
 					}
 					setFullName(fullName);
@@ -141,7 +141,8 @@ void FriendCore::writeFromModel(FriendFields &fields, const std::shared_ptr<Frie
 	for (const auto &number : model->getPhoneNumbers())
 		if (number)
 			fields.phoneNumbers << ValueMaps::createFriendAddressVariant(
-			    StringConversion::cppStringToQString(number->getLabel()), StringConversion::cppStringToQString(number->getPhoneNumber()));
+			    StringConversion::cppStringToQString(number->getLabel()),
+			    StringConversion::cppStringToQString(number->getPhoneNumber()));
 	fields.givenName = model->getGivenName();
 	fields.familyName = model->getFamilyName();
 	fields.organization = model->getOrganization();
@@ -170,8 +171,9 @@ void FriendCore::writeIntoModel(const FriendFields &fields, const std::shared_pt
 	FriendModel::PhoneNumbers numbers;
 	for (const auto &entry : fields.phoneNumbers) {
 		const QVariantMap map = entry.toMap();
-		numbers.push_back(factory->createFriendPhoneNumber(StringConversion::qStringToCppString(map.value("address").toString()),
-		                                                   StringConversion::qStringToCppString(map.value("label").toString())));
+		numbers.push_back(
+		    factory->createFriendPhoneNumber(StringConversion::qStringToCppString(map.value("address").toString()),
+		                                     StringConversion::qStringToCppString(map.value("label").toString())));
 	}
 	model->setPhoneNumbers(numbers);
 	model->setGivenName(fields.givenName);

@@ -15,8 +15,7 @@ FriendGui::FriendGui(QObject *parent) : QObject(parent) {
 
 FriendGui::FriendGui(QSharedPointer<FriendCore> core) : mCore(std::move(core)) {
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::JavaScriptOwnership);
-	if (Thread::isInSipThread())
-		GuiThread::moveToGuiThread(this);
+	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(this);
 	if (mCore) connect(mCore.get(), &FriendCore::isStoredChanged, this, &FriendGui::isStoredChanged);
 }
 

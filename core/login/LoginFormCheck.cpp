@@ -53,8 +53,7 @@ QString checkServer(const QString &typed, bool mandatory) {
 	if (text.size() > LoginFormCheck::kMaxLength) return tr("Use at most 256 characters.");
 	if (hasSpace(text) || hasControl(text)) return tr("The server address cannot contain spaces.");
 	if (writtenPort(text) > 65535) return tr("The port must be a number from 0 to 65535.");
-	const auto address =
-	    AccountManager::interpretServerAddress(text, vantrope::TransportType::Udp, true, false);
+	const auto address = AccountManager::interpretServerAddress(text, vantrope::TransportType::Udp, true, false);
 	// A host name of Latin letters, digits, dots and dashes, or an IP address.
 	static const QRegularExpression host(QStringLiteral("^[A-Za-z0-9.\\-:\\[\\]]+$"));
 	if (!address || !host.match(QString::fromStdString(address->getDomain())).hasMatch())
@@ -77,8 +76,7 @@ LoginFormCheck::Fault LoginFormCheck::check(const QVariantMap &form) {
 	const QString username = text("username").trimmed();
 	if (username.isEmpty()) return {"extension", tr("Enter your extension or SIP username.")};
 	if (username.size() > kMaxLength) return {"extension", tr("Use at most 256 characters.")};
-	if (hasSpace(username) || hasControl(username))
-		return {"extension", tr("The username cannot contain spaces.")};
+	if (hasSpace(username) || hasControl(username)) return {"extension", tr("The username cannot contain spaces.")};
 	const QString user = userPart(username);
 	if (user.isEmpty()) return {"extension", tr("Enter your extension or SIP username.")};
 	if (user.contains(':')) return {"extension", tr("Enter the username alone, without a scheme or a port.")};

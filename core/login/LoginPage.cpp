@@ -106,9 +106,9 @@ void LoginPage::runLogin(QPointer<LoginPage> page, std::shared_ptr<LoginAttempt>
 		        if (page) page->onRegistrationStateChanged(number, state, reason, message);
 	        });
 	QString error;
-	const bool started =
-	    created->login(form.username, form.password, form.displayName, form.domain, form.transport, &error,
-	                   form.registrarUri, form.outboundProxyAddress, form.connectionId, attempt, form.automaticTransport);
+	const bool started = created->login(form.username, form.password, form.displayName, form.domain, form.transport,
+	                                    &error, form.registrarUri, form.outboundProxyAddress, form.connectionId,
+	                                    attempt, form.automaticTransport);
 	if (started) {
 		// Given up while the sign-in ran.
 		if (attempt->get() == LoginAttempt::Cancelled) {

@@ -9,8 +9,7 @@ DEFINE_ABSTRACT_OBJECT(PayloadTypeGui)
 
 PayloadTypeGui::PayloadTypeGui(QSharedPointer<PayloadTypeCore> core) : mCore(std::move(core)) {
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::JavaScriptOwnership);
-	if (Thread::isInSipThread())
-		GuiThread::moveToGuiThread(this);
+	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(this);
 }
 
 PayloadTypeGui::~PayloadTypeGui() {

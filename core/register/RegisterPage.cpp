@@ -59,9 +59,9 @@ void RegisterPage::startRegistration(const QString &username, const QString &pas
 	QString address = email;
 	if (!withEmail) {
 		const auto plan = vantrope::DialPlan::byCcc(StringConversion::qStringToCppString(countryCallingCode));
-		address =
-		    plan ? StringConversion::cppStringToQString(plan->formatPhoneNumber(StringConversion::qStringToCppString(phoneNumber), false))
-		         : QString();
+		address = plan ? StringConversion::cppStringToQString(
+		                     plan->formatPhoneNumber(StringConversion::qStringToCppString(phoneNumber), false))
+		               : QString();
 		// Without a country, or with a text that is no number, nothing is sent: the
 		// account would be created before the number is refused.
 		if (address.isEmpty()) {

@@ -211,7 +211,7 @@ void MagicSearchList::addDirectoryEntries(QList<QSharedPointer<FriendCore>> &row
 }
 
 void MagicSearchList::setResults(const QList<QSharedPointer<FriendCore>> &contacts,
-                                  const QList<QSharedPointer<FriendCore>> &fresh) {
+                                 const QList<QSharedPointer<FriendCore>> &fresh) {
 	qCDebug(lcFriend).noquote() << log(QStringLiteral("SetResults: %1").arg(contacts.size()));
 	QList<QSharedPointer<QObject>> items;
 	items.reserve(contacts.size());

@@ -21,7 +21,7 @@ namespace vantrope {
 class Account;
 class Friend;
 class SearchResult;
-}
+} // namespace vantrope
 
 // The rows of one contact search, in the GUI thread: one FriendCore per
 // result, replaced as a whole by each answer of its own search model.
@@ -55,7 +55,8 @@ public:
 	void onSearchResults(const std::list<std::shared_ptr<vantrope::SearchResult>> &results, int generation,
 	                     const QWeakPointer<ModelConnection> &connection);
 	// SIP thread: the entries of the account's phone directory that match the search and are not listed yet.
-	void addDirectoryEntries(QList<QSharedPointer<FriendCore>> &rows, const std::shared_ptr<vantrope::Account> &account);
+	void addDirectoryEntries(QList<QSharedPointer<FriendCore>> &rows,
+	                         const std::shared_ptr<vantrope::Account> &account);
 	// `fresh` are the records not shown by this list before: only they are wired to it.
 	void setResults(const QList<QSharedPointer<FriendCore>> &contacts, const QList<QSharedPointer<FriendCore>> &fresh);
 	void add(QSharedPointer<FriendCore> contact);

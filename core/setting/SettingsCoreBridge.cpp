@@ -49,7 +49,7 @@ void SettingsCore::showError(const QString &error) {
 	qCWarning(lcSettings).noquote() << log(error);
 	auto windows = WindowHost::getInstance();
 	InformationPopup::show(tr("info_popup_error_title"), error, false,
-	                            windows ? windows->getLastActiveWindow() : nullptr);
+	                       windows ? windows->getLastActiveWindow() : nullptr);
 }
 
 void SettingsCore::setSelf(QSharedPointer<SettingsCore> me) {
@@ -68,7 +68,8 @@ void SettingsCore::setSelf(QSharedPointer<SettingsCore> me) {
 		    if (!strong) return;
 		    const int value = static_cast<int>(state);
 		    strong->postToCore([this, value, info]() {
-			    if (value == 1 || value == 2) emit logsUploadTerminated(value == 1, StringConversion::cppStringToQString(info));
+			    if (value == 1 || value == 2)
+				    emit logsUploadTerminated(value == 1, StringConversion::cppStringToQString(info));
 		    });
 	    });
 	coreConnection->connectModelSignal(
@@ -76,7 +77,8 @@ void SettingsCore::setSelf(QSharedPointer<SettingsCore> me) {
 	    [this, connection](const auto &, const std::shared_ptr<vantrope::Account> &account) {
 		    auto strong = connection.toStrongRef();
 		    if (!strong) return;
-		    const QString domain = account ? StringConversion::cppStringToQString(account->getParams()->getDomain()) : QString();
+		    const QString domain =
+		        account ? StringConversion::cppStringToQString(account->getParams()->getDomain()) : QString();
 		    strong->postToCore([this, domain]() { setShowAccountDevices(domain == mValues.defaultDomain); });
 	    });
 }

@@ -15,7 +15,8 @@ class VideoSourceDescriptorCore : public QObject {
 	Q_OBJECT
 public:
 	// SIP thread; moved to the GUI thread.
-	static QSharedPointer<VideoSourceDescriptorCore> create(std::shared_ptr<vantrope::VideoSourceDescriptor> descriptor);
+	static QSharedPointer<VideoSourceDescriptorCore>
+	create(std::shared_ptr<vantrope::VideoSourceDescriptor> descriptor);
 	std::shared_ptr<VideoSourceDescriptorModel> getModel() const { return mModel; }
 
 private:

@@ -8,6 +8,5 @@
 VideoSourceDescriptorGui::VideoSourceDescriptorGui(QSharedPointer<VideoSourceDescriptorCore> core) :
     mCore(std::move(core)) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::JavaScriptOwnership);
-	if (Thread::isInSipThread())
-		GuiThread::moveToGuiThread(this);
+	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(this);
 }

@@ -3,12 +3,12 @@
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
 #include "base/constants/Constants.h"
+#include "base/text/AddressText.h"
 #include "base/thread/Thread.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
-#include "base/text/AddressText.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -22,7 +22,8 @@ DEFINE_ABSTRACT_OBJECT(AccountManager)
 
 namespace {
 bool sameText(const std::string &a, const std::string &b) {
-	return StringConversion::cppStringToQString(a).compare(StringConversion::cppStringToQString(b), Qt::CaseInsensitive) == 0;
+	return StringConversion::cppStringToQString(a).compare(StringConversion::cppStringToQString(b),
+	                                                       Qt::CaseInsensitive) == 0;
 }
 
 QString defaultDomainSetting(const std::shared_ptr<vantrope::Core> &core) {
@@ -178,7 +179,8 @@ void AccountManager::removeAccountOf(const std::shared_ptr<AccountModel> &model)
 	const bool added = std::find(accounts.begin(), accounts.end(), model->getAccount()) != accounts.end();
 	AccountModel *raw = model.get();
 	mRemoving = raw;
-	connect(raw, &AccountModel::removed, raw, [raw]() { emit raw->removeListener(); }, Qt::SingleShotConnection);
+	connect(
+	    raw, &AccountModel::removed, raw, [raw]() { emit raw->removeListener(); }, Qt::SingleShotConnection);
 	model->removeAccount(false);
 	// Never added, it has no removal to complete: it lets go of itself now.
 	if (!added) emit raw->removeListener();

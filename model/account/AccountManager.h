@@ -36,7 +36,7 @@ public:
 	// The three addresses a sign-in builds from the form.
 	struct ServerAddresses {
 		std::shared_ptr<vantrope::Address> server;
-		std::shared_ptr<vantrope::Address> registrar; // null: none typed
+		std::shared_ptr<vantrope::Address> registrar;     // null: none typed
 		std::shared_ptr<vantrope::Address> outboundProxy; // null: none typed
 		bool valid = false;
 	};
@@ -66,9 +66,8 @@ public:
 	                                                                 bool automaticTransport, bool secure);
 	// The server, registrar and outbound proxy of a sign-in; `identity` takes the server's host.
 	static ServerAddresses buildServerAddresses(const QString &domain, const QString &registrarUri,
-	                                            const QString &outboundProxyAddress,
-	                                            vantrope::TransportType transport, bool automaticTransport,
-	                                            std::shared_ptr<vantrope::Address> &identity);
+	                                            const QString &outboundProxyAddress, vantrope::TransportType transport,
+	                                            bool automaticTransport, std::shared_ptr<vantrope::Address> &identity);
 
 signals:
 	void registrationStateChanged(vantrope::RegistrationState state, vantrope::Reason reason,

@@ -46,8 +46,8 @@ void AccountManager::registerNewAccount(const QString &username, const QString &
 	if (!token.isEmpty()) {
 		emit tokenConversionSucceed(token);
 		mServicesModel->createAccountUsingToken(StringConversion::qStringToCppString(username),
-		                                        StringConversion::qStringToCppString(password), StringConversion::qStringToCppString(token),
-		                                        kAlgorithm);
+		                                        StringConversion::qStringToCppString(password),
+		                                        StringConversion::qStringToCppString(token), kAlgorithm);
 		return;
 	}
 	mServicesModel->requestToken();
@@ -66,7 +66,8 @@ void AccountManager::onRequestSuccessful(const ServicesRequest &request, const s
 		mPollTimer.stop();
 		mBrowserStepDeadline.stop();
 		mServicesModel->createAccountUsingToken(StringConversion::qStringToCppString(registration.username),
-		                                        StringConversion::qStringToCppString(registration.password), data, kAlgorithm);
+		                                        StringConversion::qStringToCppString(registration.password), data,
+		                                        kAlgorithm);
 		break;
 	case RequestType::CreateAccountUsingToken:
 		onAccountCreated(StringConversion::cppStringToQString(data), registration);
@@ -118,9 +119,9 @@ void AccountManager::onAccountCreated(const QString &sipAddress, const Registrat
 		emit registerNewAccountFailed(tr("assistant_register_no_sip_address"));
 		return;
 	}
-	const auto authInfo = vantrope::Factory::get()->createAuthInfo(StringConversion::qStringToCppString(registration.username), "",
-	                                                               StringConversion::qStringToCppString(registration.password), "",
-	                                                               "", address->getDomain());
+	const auto authInfo = vantrope::Factory::get()->createAuthInfo(
+	    StringConversion::qStringToCppString(registration.username), "",
+	    StringConversion::qStringToCppString(registration.password), "", "", address->getDomain());
 	CoreModel::getInstance()->getCore()->addAuthInfo(authInfo);
 	const std::string registerAddress = StringConversion::qStringToCppString(registration.registerAddress);
 	if (registration.registerType == Email) {

@@ -51,7 +51,8 @@ AccountModel::AccountModel(const std::shared_ptr<vantrope::Account> &account, QO
 		if (!current) return;
 		emit pictureUriChanged(StringConversion::cppStringToQString(current->getPictureUri()));
 		const auto identity = current->getIdentityAddress();
-		emit displayNameChanged(identity ? StringConversion::cppStringToQString(identity->getDisplayName()) : QString());
+		emit displayNameChanged(identity ? StringConversion::cppStringToQString(identity->getDisplayName())
+		                                 : QString());
 	});
 	connect(coreModel, &CoreModel::unreadNotificationsChanged, this, &AccountModel::refreshUnreadNotifications);
 	connect(coreModel, &CoreModel::accountRemoved, this,
@@ -135,11 +136,13 @@ QString AccountModel::getAudioVideoConferenceFactoryAddress() const {
 }
 
 QString AccountModel::getVexaServerUrl() const {
-	return readParams<QString>([](const auto &p) { return StringConversion::cppStringToQString(p.getVexaServerUrl()); });
+	return readParams<QString>(
+	    [](const auto &p) { return StringConversion::cppStringToQString(p.getVexaServerUrl()); });
 }
 
 QString AccountModel::getCcmpServerUrl() const {
-	return readParams<QString>([](const auto &p) { return StringConversion::cppStringToQString(p.getCcmpServerUrl()); });
+	return readParams<QString>(
+	    [](const auto &p) { return StringConversion::cppStringToQString(p.getCcmpServerUrl()); });
 }
 
 QString AccountModel::getMwiServerAddress() const {
@@ -238,8 +241,7 @@ void AccountModel::setRegistrarUri(QString value) {
 		address = core ? core->interpretUrl(StringConversion::qStringToCppString(value), false) : nullptr;
 		if (!address) {
 			emit setValueFailed(tr("set_server_address_failed_error_message").arg(value));
-			qCWarning(lcAccount).noquote() << log("Unable to set ServerAddress, failed creating address from")
-			                               << value;
+			qCWarning(lcAccount).noquote() << log("Unable to set ServerAddress, failed creating address from") << value;
 			return;
 		}
 	}
@@ -323,14 +325,16 @@ void AccountModel::setExpire(int value) {
 }
 
 void AccountModel::setCcmpServerUrl(QString value) {
-	if (changeParams(
-	        [&](vantrope::AccountParams &clone) { clone.setCcmpServerUrl(StringConversion::qStringToCppString(value)); }))
+	if (changeParams([&](vantrope::AccountParams &clone) {
+		    clone.setCcmpServerUrl(StringConversion::qStringToCppString(value));
+	    }))
 		emit ccmpServerUrlChanged(value);
 }
 
 void AccountModel::setVexaServerUrl(QString value) {
-	if (changeParams(
-	        [&](vantrope::AccountParams &clone) { clone.setVexaServerUrl(StringConversion::qStringToCppString(value)); }))
+	if (changeParams([&](vantrope::AccountParams &clone) {
+		    clone.setVexaServerUrl(StringConversion::qStringToCppString(value));
+	    }))
 		emit vexaServerUrlChanged(value);
 }
 
@@ -376,14 +380,15 @@ void AccountModel::setPictureUri(QString uri) {
 		if (inside && !QFile::remove(resolved))
 			qCWarning(lcAccount).noquote() << log("Cannot delete old avatar file at ") + resolved;
 	}
-	if (changeParams([&](vantrope::AccountParams &clone) { clone.setPictureUri(StringConversion::qStringToCppString(uri)); }))
+	if (changeParams(
+	        [&](vantrope::AccountParams &clone) { clone.setPictureUri(StringConversion::qStringToCppString(uri)); }))
 		announceIdentity();
 }
 
 QString AccountModel::dialPlanAsString(const std::shared_ptr<vantrope::DialPlan> &dialPlan) {
 	if (!dialPlan) return {};
 	return StringConversion::cppStringToQString(dialPlan->getFlag() + " " + dialPlan->getCountry() + " | +" +
-	                                 dialPlan->getCountryCallingCode());
+	                                            dialPlan->getCountryCallingCode());
 }
 
 void AccountModel::setDialPlan(int index) {
@@ -427,7 +432,8 @@ void AccountModel::removeAccount(bool withData) {
 	const auto current = params();
 	const auto identity = current ? current->getIdentityAddress() : nullptr;
 	qCInfo(lcAccount).noquote() << log("Removing account [%1]")
-	                                   .arg(identity ? StringConversion::cppStringToQString(identity->asString()) : "Null");
+	                                   .arg(identity ? StringConversion::cppStringToQString(identity->asString())
+	                                                 : "Null");
 	// The credentials the account uses now are the ones that go with it: by the time the
 	// removal completes, an entry found for the same user may belong to a newer account.
 	if (!mRemovalRequested && mMonitor) mRemovalAuthInfo = mMonitor->findAuthInfo();

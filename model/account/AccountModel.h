@@ -41,8 +41,9 @@ public:
 	// Account listener.
 	void onRegistrationStateChanged(const std::shared_ptr<vantrope::Account> &account,
 	                                vantrope::RegistrationState state, const std::string &message) override;
-	void onMessageWaitingIndicationChanged(const std::shared_ptr<vantrope::Account> &account,
-	                                       const std::shared_ptr<const vantrope::MessageWaitingIndication> &mwi) override;
+	void
+	onMessageWaitingIndicationChanged(const std::shared_ptr<vantrope::Account> &account,
+	                                  const std::shared_ptr<const vantrope::MessageWaitingIndication> &mwi) override;
 	void onConferenceInformationUpdated(const std::shared_ptr<vantrope::Account> &account,
 	                                    const std::list<std::shared_ptr<vantrope::ConferenceInfo>> &infos) override;
 
@@ -111,8 +112,7 @@ public:
 
 	// The voicemail record of every account of the process, SIP thread only.
 	static std::shared_ptr<AccountUserData> getUserData(const std::shared_ptr<vantrope::Account> &account);
-	static void setUserData(const std::shared_ptr<vantrope::Account> &account,
-	                        std::shared_ptr<AccountUserData> &data);
+	static void setUserData(const std::shared_ptr<vantrope::Account> &account, std::shared_ptr<AccountUserData> &data);
 	static void removeUserData(const std::shared_ptr<vantrope::Account> &account);
 
 signals:

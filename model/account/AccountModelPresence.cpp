@@ -120,8 +120,9 @@ bool AccountModel::getShowMwi() const {
 	return data && data->showMwi;
 }
 
-void AccountModel::onMessageWaitingIndicationChanged(const std::shared_ptr<vantrope::Account> &account,
-                                                     const std::shared_ptr<const vantrope::MessageWaitingIndication> &mwi) {
+void AccountModel::onMessageWaitingIndicationChanged(
+    const std::shared_ptr<vantrope::Account> &account,
+    const std::shared_ptr<const vantrope::MessageWaitingIndication> &mwi) {
 	auto data = getUserData(account);
 	if (!data) data = std::make_shared<AccountUserData>();
 	data->showMwi = mwi->hasMessageWaiting();

@@ -22,7 +22,8 @@ std::shared_ptr<vantrope::ChatRoom> CallHistoryModel::getChatRoom() const {
 void CallHistoryModel::removeCallHistory() {
 	Thread::checkSipThread(QStringLiteral("CallHistoryModel::removeCallHistory"));
 	if (!mCallLog) return;
-	qCInfo(lcCallHistory).noquote() << "Removing call log: " + StringConversion::cppStringToQString(mCallLog->getCallId());
+	qCInfo(lcCallHistory).noquote() << "Removing call log: " +
+	                                       StringConversion::cppStringToQString(mCallLog->getCallId());
 	const auto coreModel = CoreModel::getInstance();
 	if (const auto core = coreModel ? coreModel->getCore() : nullptr) core->removeCallLog(mCallLog);
 }

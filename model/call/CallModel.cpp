@@ -5,11 +5,11 @@
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
 #include "base/paths/AppPaths.h"
+#include "base/paths/FileNames.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/video-source/VideoSourceDescriptorModel.h"
-#include "base/paths/FileNames.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -72,8 +72,8 @@ std::shared_ptr<vantrope::CallParams> CallModel::createCallParams(const std::sha
 	// A folder that cannot be made costs the recording, never the answer.
 	const QString folder = AppPaths::findCapturesDirPath();
 	if (!folder.isEmpty())
-		params->setRecordFile(
-		    StringConversion::qStringToCppString(folder + FileNames::generateSavedFilename(user, QString()) + QStringLiteral(".mkv")));
+		params->setRecordFile(StringConversion::qStringToCppString(
+		    folder + FileNames::generateSavedFilename(user, QString()) + QStringLiteral(".mkv")));
 	const auto log = call->getCallLog();
 	const auto local = log ? log->getLocalAddress() : nullptr;
 	if (local) {
@@ -92,9 +92,10 @@ std::shared_ptr<vantrope::CallParams> CallModel::createCallParams(const std::sha
 
 void CallModel::activateLocalVideo(std::shared_ptr<vantrope::CallParams> &params, bool enable) {
 	const auto prefix = QStringLiteral("[CallModel]: %1");
-	qCInfo(lcCall).noquote() << prefix.arg(QString("Updating call with video enabled = %1 and media direction set to %2")
-	                                           .arg(params->videoEnabled() ? 1 : 0)
-	                                           .arg(int(params->getVideoDirection())));
+	qCInfo(lcCall).noquote() << prefix.arg(
+	    QString("Updating call with video enabled = %1 and media direction set to %2")
+	        .arg(params->videoEnabled() ? 1 : 0)
+	        .arg(int(params->getVideoDirection())));
 	auto settings = SettingsModel::getInstance();
 	params->enableVideo(settings ? settings->getVideoEnabled() : false);
 	params->setVideoDirection(enable || params->screenSharingEnabled() ? vantrope::MediaDirection::SendRecv

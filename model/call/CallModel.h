@@ -162,7 +162,8 @@ private:
 	void onAuthenticationTokenVerified(const CallPtr &call, bool verified) override;
 	void onSendMasterKeyChanged(const CallPtr &call, const std::string &key) override;
 	void onReceiveMasterKeyChanged(const CallPtr &call, const std::string &key) override;
-	void onInfoMessageReceived(const CallPtr &call, const std::shared_ptr<const vantrope::InfoMessage> &message) override;
+	void onInfoMessageReceived(const CallPtr &call,
+	                           const std::shared_ptr<const vantrope::InfoMessage> &message) override;
 	void onStateChanged(const CallPtr &call, vantrope::Call::State state, const std::string &message) override;
 	void onStatsUpdated(const CallPtr &call, const std::shared_ptr<const vantrope::CallStats> &stats) override;
 	void onTransferStateChanged(const CallPtr &call, vantrope::Call::State state) override;

@@ -188,8 +188,9 @@ void CallModel::updateConferenceVideoLayout() {
 		                                : VantropeEnums::ConferenceLayout::AudioOnly;
 	if (mConferenceVideoLayout && *mConferenceVideoLayout == layout) return;
 	qCDebug(lcCall).noquote() << "Updating layout from"
-	                          << (mConferenceVideoLayout ? VantropeEnums::conferenceLayoutToString(*mConferenceVideoLayout)
-	                                                     : QStringLiteral("none"))
+	                          << (mConferenceVideoLayout
+	                                  ? VantropeEnums::conferenceLayoutToString(*mConferenceVideoLayout)
+	                                  : QStringLiteral("none"))
 	                          << "into" << VantropeEnums::conferenceLayoutToString(layout);
 	mConferenceVideoLayout = layout;
 	emit conferenceVideoLayoutChanged(layout);

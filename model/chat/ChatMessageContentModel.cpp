@@ -4,10 +4,10 @@
 #include "base/StringConversion.h"
 #include "base/enums/VantropeEnums.h"
 #include "base/paths/AppPaths.h"
+#include "base/paths/FileNames.h"
 #include "base/thread/Thread.h"
 #include "model/chat/ChatMessageModel.h"
 #include "model/setting/SettingsModel.h"
-#include "base/paths/FileNames.h"
 #include "vantrope/Content.h"
 
 #include <QDesktopServices>
@@ -161,7 +161,8 @@ void ChatMessageContentModel::openFile(const QString &name, bool wasDownloaded, 
 
 bool ChatMessageContentModel::saveAs(const QString &path) {
 	const QString exported = StringConversion::cppStringToQString(mContent->exportPlainFile());
-	const QString source = exported.isEmpty() ? StringConversion::cppStringToQString(mContent->getFilePath()) : exported;
+	const QString source =
+	    exported.isEmpty() ? StringConversion::cppStringToQString(mContent->getFilePath()) : exported;
 	bool result = false;
 	if (!source.isEmpty()) {
 		const QString destination = QUrl::fromPercentEncoding(path.toUtf8());

@@ -2,10 +2,10 @@
 
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
+#include "base/text/AddressText.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "base/text/AddressText.h"
 #include "vantrope/Address.h"
 #include "vantrope/Call.h"
 #include "vantrope/Factory.h"
@@ -301,7 +301,8 @@ void CliModel::executeCommand(const QString &text) {
 	// A bare user name gets a placeholder domain to be read as an address, then loses it.
 	std::shared_ptr<vantrope::Address> sipAddress;
 	if (AddressText::isUsername(address)) {
-		sipAddress = vantrope::Factory::get()->createAddress(StringConversion::qStringToCppString(address + "@to.remove"));
+		sipAddress =
+		    vantrope::Factory::get()->createAddress(StringConversion::qStringToCppString(address + "@to.remove"));
 		if (sipAddress) {
 			sipAddress->setDomain("");
 			const QString text = StringConversion::cppStringToQString(sipAddress->asString());
@@ -327,8 +328,8 @@ void CliModel::executeCommand(const QString &text) {
 			                                                {kAppName + "-fetch-config", "fetch-config"},
 			                                                {kAppName + "-use-sips", "use-sips"}};
 			for (const auto &[header, chosen] : headers) {
-				const QString value =
-				    StringConversion::cppStringToQString(sipAddress->getHeader(StringConversion::qStringToCppString(header)));
+				const QString value = StringConversion::cppStringToQString(
+				    sipAddress->getHeader(StringConversion::qStringToCppString(header)));
 				if (value.isEmpty()) continue;
 				if (acceptsArguments)
 					function = chosen.isEmpty() ? value : chosen;
@@ -387,7 +388,8 @@ void CliModel::executeCommand(const QString &text) {
 			if (scheme == "sip" || scheme == "sips")
 				qCWarning(lcCli).noquote() << log("This scheme does not support arguments");
 			else
-				arguments.insert("sip-address", StringConversion::cppStringToQString(sipAddress->getHeader("sip-address")));
+				arguments.insert("sip-address",
+				                 StringConversion::cppStringToQString(sipAddress->getHeader("sip-address")));
 		}
 		executeUri(commands().value(function), StringConversion::cppStringToQString(sipAddress->asString()), arguments);
 	} else

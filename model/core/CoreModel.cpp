@@ -48,17 +48,16 @@ struct CoreModel::IterateWaker {
 		if (!waker->target || waker->pending) return;
 		waker->pending = true;
 		CoreModel *model = waker->target;
-		QMetaObject::invokeMethod(
-		    model,
-		    ThreadSanitizer::handOver(model,
-		                              [waker, model]() {
-			                              {
-				                              QMutexLocker done(&waker->mutex);
-				                              waker->pending = false;
-			                              }
-			                              if (model->mCore) model->mCore->iterate();
-		                              }),
-		    Qt::QueuedConnection);
+		QMetaObject::invokeMethod(model,
+		                          ThreadSanitizer::handOver(model,
+		                                                    [waker, model]() {
+			                                                    {
+				                                                    QMutexLocker done(&waker->mutex);
+				                                                    waker->pending = false;
+			                                                    }
+			                                                    if (model->mCore) model->mCore->iterate();
+		                                                    }),
+		                          Qt::QueuedConnection);
 	}
 };
 
@@ -217,7 +216,8 @@ void CoreModel::setSecurityFilePaths() {
 		qCInfo(lcCore).noquote() << "[CoreModel] Reset rootCa path to: " << defaultRootCa;
 		mCore->setRootCa(StringConversion::qStringToCppString(defaultRootCa));
 	}
-	qCInfo(lcCore).noquote() << "[CoreModel] Using RootCa path : " << StringConversion::cppStringToQString(mCore->getRootCa());
+	qCInfo(lcCore).noquote() << "[CoreModel] Using RootCa path : "
+	                         << StringConversion::cppStringToQString(mCore->getRootCa());
 }
 
 void CoreModel::stopWaking() {

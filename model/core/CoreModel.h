@@ -91,7 +91,6 @@ public:
 	void searchInMagicSearch(QString filter, int sourceFlags, int aggregation, int maxResults);
 	std::shared_ptr<MagicSearchModel> getLimitedMagicSearch() const { return mMagicSearch; }
 
-
 	// Core listener.
 	void onGlobalStateChanged(const std::shared_ptr<vantrope::Core> &core, vantrope::GlobalState gstate,
 	                          const std::string &message) override;
@@ -109,17 +108,19 @@ public:
 	                              const std::shared_ptr<const vantrope::ConferenceInfo> &conferenceInfo) override;
 	void onNotifyPresenceReceived(const std::shared_ptr<vantrope::Core> &core,
 	                              const std::shared_ptr<vantrope::Friend> &contact) override;
-	void onNotifyPresenceReceivedForUriOrTel(const std::shared_ptr<vantrope::Core> &core,
-	                                         const std::shared_ptr<vantrope::Friend> &contact,
-	                                         const std::string &uriOrTel,
-	                                         const std::shared_ptr<const vantrope::PresenceModel> &presenceModel) override;
-	void onMessageReceived(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
+	void
+	onNotifyPresenceReceivedForUriOrTel(const std::shared_ptr<vantrope::Core> &core,
+	                                    const std::shared_ptr<vantrope::Friend> &contact, const std::string &uriOrTel,
+	                                    const std::shared_ptr<const vantrope::PresenceModel> &presenceModel) override;
+	void onMessageReceived(const std::shared_ptr<vantrope::Core> &core,
+	                       const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
 	                       const std::shared_ptr<vantrope::ChatMessage> &message) override;
 	void onNewMessageReaction(const std::shared_ptr<vantrope::Core> &core,
 	                          const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
 	                          const std::shared_ptr<vantrope::ChatMessage> &message,
 	                          const std::shared_ptr<const vantrope::ChatMessageReaction> &reaction) override;
-	void onReactionRemoved(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
+	void onReactionRemoved(const std::shared_ptr<vantrope::Core> &core,
+	                       const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
 	                       const std::shared_ptr<vantrope::ChatMessage> &message,
 	                       const std::shared_ptr<const vantrope::Address> &address) override;
 	void onMessagesReceived(const std::shared_ptr<vantrope::Core> &core,
@@ -131,10 +132,11 @@ public:
 	                           const std::shared_ptr<vantrope::ChatRoom> &chatRoom) override;
 	void onDtmfReceived(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
 	                    int dtmf) override;
-	void onCallEncryptionChanged(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
-	                             bool on, const std::string &authenticationToken) override;
-	void onTransferStateChanged(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
-	                            vantrope::Call::State state) override;
+	void onCallEncryptionChanged(const std::shared_ptr<vantrope::Core> &core,
+	                             const std::shared_ptr<vantrope::Call> &call, bool on,
+	                             const std::string &authenticationToken) override;
+	void onTransferStateChanged(const std::shared_ptr<vantrope::Core> &core,
+	                            const std::shared_ptr<vantrope::Call> &call, vantrope::Call::State state) override;
 	void onCallStatsUpdated(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
 	                        const std::shared_ptr<const vantrope::CallStats> &stats) override;
 	void onLogCollectionUploadProgressIndication(const std::shared_ptr<vantrope::Core> &core, size_t offset,
@@ -163,7 +165,8 @@ public:
 	void onLogCollectionUploadStateChanged(const std::shared_ptr<vantrope::Core> &core,
 	                                       vantrope::Core::LogCollectionUploadState state,
 	                                       const std::string &info) override;
-	void onCallCreated(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call) override;
+	void onCallCreated(const std::shared_ptr<vantrope::Core> &core,
+	                   const std::shared_ptr<vantrope::Call> &call) override;
 	void onFirstCallStarted(const std::shared_ptr<vantrope::Core> &core) override;
 	void onLastCallEnded(const std::shared_ptr<vantrope::Core> &core) override;
 	void onAudioDeviceChanged(const std::shared_ptr<vantrope::Core> &core,
@@ -230,7 +233,8 @@ signals:
 	void friendCreated(const std::shared_ptr<vantrope::Friend> &contact);
 	void friendUpdated(const std::shared_ptr<vantrope::Friend> &contact);
 	void friendRemoved(const std::shared_ptr<vantrope::Friend> &contact);
-	// Half a second after the library dropped a friend list of any kind; a friendRemoved for each of its contacts follows.
+	// Half a second after the library dropped a friend list of any kind; a friendRemoved for each of its contacts
+	// follows.
 	void friendListRemoved(const std::shared_ptr<vantrope::Core> &core,
 	                       const std::shared_ptr<vantrope::FriendList> &friendList);
 	// Half a second after the library made a friend list; a friendCreated for each of its contacts follows.
@@ -241,10 +245,12 @@ signals:
 	void notifyPresenceReceived(const std::shared_ptr<vantrope::Core> &core,
 	                            const std::shared_ptr<vantrope::Friend> &contact);
 	void notifyPresenceReceivedForUriOrTel(const std::shared_ptr<vantrope::Core> &core,
-	                                       const std::shared_ptr<vantrope::Friend> &contact, const std::string &uriOrTel,
+	                                       const std::shared_ptr<vantrope::Friend> &contact,
+	                                       const std::string &uriOrTel,
 	                                       const std::shared_ptr<const vantrope::PresenceModel> &presenceModel);
 	// Only for incoming messages of a registered local account, while chat is enabled.
-	void messageReceived(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
+	void messageReceived(const std::shared_ptr<vantrope::Core> &core,
+	                     const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
 	                     const std::shared_ptr<vantrope::ChatMessage> &message);
 	void messagesReceived(const std::shared_ptr<vantrope::Core> &core,
 	                      const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
@@ -253,7 +259,8 @@ signals:
 	                        const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
 	                        const std::shared_ptr<vantrope::ChatMessage> &message,
 	                        const std::shared_ptr<const vantrope::ChatMessageReaction> &reaction);
-	void reactionRemoved(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
+	void reactionRemoved(const std::shared_ptr<vantrope::Core> &core,
+	                     const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
 	                     const std::shared_ptr<vantrope::ChatMessage> &message,
 	                     const std::shared_ptr<const vantrope::Address> &address);
 	void chatRoomRead(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
@@ -262,14 +269,16 @@ signals:
 	                 const std::shared_ptr<const vantrope::EventLog> &eventLog);
 	void isComposingReceived(const std::shared_ptr<vantrope::Core> &core,
 	                         const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
-	void dtmfReceived(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call, int dtmf);
+	void dtmfReceived(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
+	                  int dtmf);
 	void callEncryptionChanged(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
 	                           bool on, const std::string &authenticationToken);
 	void transferStateChanged(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
 	                          vantrope::Call::State state);
 	void callStatsUpdated(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
 	                      const std::shared_ptr<const vantrope::CallStats> &stats);
-	void logCollectionUploadProgressIndication(const std::shared_ptr<vantrope::Core> &core, size_t offset, size_t total);
+	void logCollectionUploadProgressIndication(const std::shared_ptr<vantrope::Core> &core, size_t offset,
+	                                           size_t total);
 	// The last argument says whether the user asked for the check; the library's own checks never are.
 	void versionUpdateCheckResultReceived(const std::shared_ptr<vantrope::Core> &core,
 	                                      vantrope::VersionUpdateCheckResult result, const std::string &version,

@@ -139,10 +139,9 @@ void CoreModel::onNotifyPresenceReceived(const std::shared_ptr<vantrope::Core> &
 	emit notifyPresenceReceived(core, contact);
 }
 
-void CoreModel::onNotifyPresenceReceivedForUriOrTel(const std::shared_ptr<vantrope::Core> &core,
-                                                    const std::shared_ptr<vantrope::Friend> &contact,
-                                                    const std::string &uriOrTel,
-                                                    const std::shared_ptr<const vantrope::PresenceModel> &presenceModel) {
+void CoreModel::onNotifyPresenceReceivedForUriOrTel(
+    const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Friend> &contact,
+    const std::string &uriOrTel, const std::shared_ptr<const vantrope::PresenceModel> &presenceModel) {
 	emit notifyPresenceReceivedForUriOrTel(core, contact, uriOrTel, presenceModel);
 }
 
@@ -252,8 +251,8 @@ void CoreModel::onFriendListRemoved(const std::shared_ptr<vantrope::Core> &core,
 }
 
 void CoreModel::announceFriendListLater(const std::shared_ptr<vantrope::Core> &core,
-                                        const std::shared_ptr<vantrope::FriendList> &friendList,
-                                        ListSignal listSignal, ContactSignal contactSignal) {
+                                        const std::shared_ptr<vantrope::FriendList> &friendList, ListSignal listSignal,
+                                        ContactSignal contactSignal) {
 	QTimer::singleShot(500, this, [this, core, friendList, listSignal, contactSignal]() {
 		emit(this->*listSignal)(core, friendList);
 		for (const auto &contact : friendList->getFriends())

@@ -29,8 +29,7 @@ bool sameText(const std::string &a, const std::string &b) {
 
 bool CoreModel::identityRepeatsServerPort(const std::shared_ptr<const vantrope::Address> &identity,
                                           const std::shared_ptr<const vantrope::Address> &server) {
-	if (!identity || !server || !identity->isSip() || !server->isSip() || identity->getSecure() ||
-	    server->getSecure())
+	if (!identity || !server || !identity->isSip() || !server->isSip() || identity->getSecure() || server->getSecure())
 		return false;
 	if (identity->getUsername().empty() || identity->getDomain().empty()) return false;
 	if (identity->getDomain() != server->getDomain()) return false;
@@ -38,8 +37,8 @@ bool CoreModel::identityRepeatsServerPort(const std::shared_ptr<const vantrope::
 	if (port < 1 || port > 65535 || port != server->getPort()) return false;
 	if (!server->getUsername().empty()) return false;
 	// The identity has no other part than user, domain, port and display name.
-	auto plainIdentity = rebuilt("sip:placeholder@history.invalid", identity->getUsername(), identity->getDomain(),
-	                             port);
+	auto plainIdentity =
+	    rebuilt("sip:placeholder@history.invalid", identity->getUsername(), identity->getDomain(), port);
 	if (!plainIdentity || plainIdentity->setDisplayName(identity->getDisplayName()) != 0 ||
 	    plainIdentity->asString() != identity->asString())
 		return false;
@@ -53,8 +52,7 @@ bool CoreModel::identityRepeatsServerPort(const std::shared_ptr<const vantrope::
 CoreModel::IdentityCleanup CoreModel::cleanAccountIdentityPorts(const std::shared_ptr<vantrope::Core> &core,
                                                                 const ParamsApplier &apply) {
 	IdentityCleanup result;
-	if (!core || core->getConfig()->isReadonly() || core->getGlobalState() == vantrope::GlobalState::On)
-		return result;
+	if (!core || core->getConfig()->isReadonly() || core->getGlobalState() == vantrope::GlobalState::On) return result;
 	std::list<std::pair<std::shared_ptr<vantrope::Account>, std::shared_ptr<vantrope::AccountParams>>> snapshot;
 	for (const auto &account : core->getAccountList())
 		if (account && account->getParams()) snapshot.emplace_back(account, account->getParams()->clone());
@@ -87,8 +85,7 @@ CoreModel::IdentityCleanup CoreModel::cleanAccountIdentityPorts(const std::share
 }
 
 CoreModel::MigrationCounts CoreModel::migrateBasicChatIdentities(const std::shared_ptr<vantrope::Core> &core,
-                                                                 IdentityCleanup &cleanup,
-                                                                 const ParamsApplier &apply) {
+                                                                 IdentityCleanup &cleanup, const ParamsApplier &apply) {
 	MigrationCounts counts{0, cleanup.failures, cleanup.rollbackFailures};
 	std::list<std::shared_ptr<vantrope::Account>> accounts;
 	if (core) accounts = core->getAccountList();
@@ -119,8 +116,9 @@ void CoreModel::migrate() {
 	const int version = config->getInt("ui", "rc_version", 0);
 	if (version == CoreModel::kRcVersion) return;
 	if (version > CoreModel::kRcVersion) {
-		qCWarning(lcCore).noquote()
-		    << log("RC file version (%1) is more recent than app rc file version (%2)!!!").arg(version).arg(CoreModel::kRcVersion);
+		qCWarning(lcCore).noquote() << log("RC file version (%1) is more recent than app rc file version (%2)!!!")
+		                                   .arg(version)
+		                                   .arg(CoreModel::kRcVersion);
 		return;
 	}
 	qCInfo(lcCore).noquote() << log("Migrate from old rc file (%1 to %2).").arg(version).arg(CoreModel::kRcVersion);
@@ -128,9 +126,9 @@ void CoreModel::migrate() {
 	auto address = [&](const QString &text) { return ToolModel::interpretUrl(text); };
 	for (const auto &account : mCore->getAccountList()) {
 		auto params = account->getParams()->clone();
-		const QString identity =
-		    params->getIdentityAddress() ? StringConversion::cppStringToQString(params->getIdentityAddress()->asString())
-		                                 : QStringLiteral("no-identity");
+		const QString identity = params->getIdentityAddress()
+		                             ? StringConversion::cppStringToQString(params->getIdentityAddress()->asString())
+		                             : QStringLiteral("no-identity");
 		auto step = [&](int stepVersion) { return version < stepVersion; };
 		auto logStep = [&](const QString &text) { qCInfo(lcCore).noquote() << log("Migrating") << identity << text; };
 		if (params->getDomain() == domain) {
@@ -145,7 +143,8 @@ void CoreModel::migrate() {
 					const QString uri = QStringLiteral("sip:conference-factory@%1").arg(qDomain);
 					params->setConferenceFactoryAddress(address(uri));
 					logStep("for version 2. Conference factory URI = " + uri);
-				} else logStep("for version 2. Conference factory URI unchanged");
+				} else
+					logStep("for version 2. Conference factory URI unchanged");
 			}
 			if (step(3)) {
 				params->enableCpimInBasicChatRoom(true);
@@ -160,7 +159,8 @@ void CoreModel::migrate() {
 					const QString uri = QStringLiteral("sip:videoconference-factory@%1").arg(qDomain);
 					params->setAudioVideoConferenceFactoryAddress(address(uri));
 					logStep("for version 5. Video conference factory URI = " + uri);
-				} else logStep("for version 5. Video conference factory URI unchanged");
+				} else
+					logStep("for version 5. Video conference factory URI unchanged");
 			}
 			if (step(6)) {
 				params->setPublishExpires(120);

@@ -10,7 +10,8 @@ QString substitute(const QString &argument, const QString &userName, const QStri
 	QString out;
 	out.reserve(argument.size());
 	for (qsizetype i = 0; i < argument.size(); ++i) {
-		if (argument.at(i) == '$' && i + 1 < argument.size() && (argument.at(i + 1) == '1' || argument.at(i + 1) == '2')) {
+		if (argument.at(i) == '$' && i + 1 < argument.size() &&
+		    (argument.at(i + 1) == '1' || argument.at(i + 1) == '2')) {
 			out += argument.at(i + 1) == '1' ? userName : displayName;
 			++i;
 		} else
@@ -33,6 +34,7 @@ bool IncomingCallProgram::run(const QString &commandLine, const QString &userNam
 	process.setStandardOutputFile(QProcess::nullDevice());
 	process.setStandardErrorFile(QProcess::nullDevice());
 	if (process.startDetached()) return true;
-	qCWarning(lcUi).noquote() << QStringLiteral("[Utils]: Failed to start process `%1`: %2").arg(program, process.errorString());
+	qCWarning(lcUi).noquote()
+	    << QStringLiteral("[Utils]: Failed to start process `%1`: %2").arg(program, process.errorString());
 	return false;
 }

@@ -29,13 +29,15 @@ std::shared_ptr<vantrope::Config> config() {
 QString readConfig(const QString &key) {
 	auto configuration = config();
 	if (!configuration) return {};
-	return StringConversion::cppStringToQString(configuration->getString(kSection, StringConversion::qStringToCppString(key), ""));
+	return StringConversion::cppStringToQString(
+	    configuration->getString(kSection, StringConversion::qStringToCppString(key), ""));
 }
 
 bool writeConfig(const QString &key, const QString &value) {
 	auto configuration = config();
 	if (!configuration) return false;
-	configuration->setString(kSection, StringConversion::qStringToCppString(key), StringConversion::qStringToCppString(value));
+	configuration->setString(kSection, StringConversion::qStringToCppString(key),
+	                         StringConversion::qStringToCppString(value));
 	return true;
 }
 

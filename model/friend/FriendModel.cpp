@@ -49,7 +49,8 @@ FriendModel::~FriendModel() {
 
 std::shared_ptr<vantrope::Vcard> FriendModel::vcard(const QString *name) const {
 	if (!mMonitor) return nullptr;
-	if (!mMonitor->getVcard()) mMonitor->createVcard(name ? StringConversion::qStringToCppString(*name) : mMonitor->getName());
+	if (!mMonitor->getVcard())
+		mMonitor->createVcard(name ? StringConversion::qStringToCppString(*name) : mMonitor->getName());
 	return mMonitor->getVcard();
 }
 
@@ -304,7 +305,8 @@ void FriendModel::onPresenceReceived(const std::shared_ptr<vantrope::Friend> &co
 	auto address = contact ? contact->getAddress() : nullptr;
 	const auto presence = getPresence(contact);
 	qCInfo(lcFriend).noquote() << log("presence received for contact")
-	                           << (address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString("NULL"))
+	                           << (address ? StringConversion::cppStringToQString(address->asStringUriOnly())
+	                                       : QString("NULL"))
 	                           << VantropeEnums::presenceToString(presence);
 	emit presenceReceived(presence, getPresenceNote(contact));
 }

@@ -3,8 +3,8 @@
 #include "base/abstract/AbstractObject.h"
 
 #include <QObject>
-#include <QString>
 #include <QSet>
+#include <QString>
 #include <QStringList>
 #include <QVariantMap>
 #include <memory>

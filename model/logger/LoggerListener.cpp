@@ -13,12 +13,11 @@ void LoggerListener::onLogMessageWritten(const std::shared_ptr<vantrope::Logging
 	// receiver's thread as one posted call, which the thread sanitizer can follow,
 	// where a queued signal would copy its arguments out of its sight.
 	if (mReceiver && mReceiver->thread() != QThread::currentThread()) {
-		QMetaObject::invokeMethod(const_cast<QObject *>(mReceiver),
-		                          ThreadSanitizer::handOver(mReceiver,
-		                                                    [this, logService, domain, level, message]() {
-			                                                    emit logReceived(logService, domain, level, message);
-		                                                    }),
-		                          Qt::QueuedConnection);
+		QMetaObject::invokeMethod(
+		    const_cast<QObject *>(mReceiver),
+		    ThreadSanitizer::handOver(mReceiver, [this, logService, domain, level,
+		                                          message]() { emit logReceived(logService, domain, level, message); }),
+		    Qt::QueuedConnection);
 		return;
 	}
 	emit logReceived(logService, domain, level, message);

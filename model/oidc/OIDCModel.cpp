@@ -105,8 +105,7 @@ OIDCModel::OIDCModel(const std::shared_ptr<vantrope::AuthInfo> &authInfo, QObjec
 	connect(&mTimeout, &QTimer::timeout, this, &OIDCModel::onTimeout);
 	connect(mOAuth.networkAccessManager(), &QNetworkAccessManager::authenticationRequired, this,
 	        &OIDCModel::onAuthenticationRequired);
-	connect(mOAuth.networkAccessManager(), &QNetworkAccessManager::finished, this,
-	        &OIDCModel::onNetworkReplyFinished);
+	connect(mOAuth.networkAccessManager(), &QNetworkAccessManager::finished, this, &OIDCModel::onNetworkReplyFinished);
 	connect(&mOAuth, &QAbstractOAuth::statusChanged, this, &OIDCModel::onStatusChanged);
 	connect(&mOAuth, &QAbstractOAuth::requestFailed, this, &OIDCModel::onRequestFailed);
 	connect(&mOAuth, &QAbstractOAuth::authorizeWithBrowser, this, &OIDCModel::openBrowser);
@@ -118,10 +117,9 @@ OIDCModel::OIDCModel(const std::shared_ptr<vantrope::AuthInfo> &authInfo, QObjec
 	mTimeout.start();
 	emit timeoutTimerStarted();
 	connect(this, &OIDCModel::authenticated, this, &OIDCModel::onGranted);
-	mOAuth.setModifyParametersFunction(
-	    [this](QAbstractOAuth::Stage stage, QMultiMap<QString, QVariant> *parameters) {
-		    modifyParameters(stage, parameters);
-	    });
+	mOAuth.setModifyParametersFunction([this](QAbstractOAuth::Stage stage, QMultiMap<QString, QVariant> *parameters) {
+		modifyParameters(stage, parameters);
+	});
 
 	// The discovery document only names endpoints we then send the user and the code to.
 	if (!isSecureAddress(server)) {
@@ -143,8 +141,8 @@ void OIDCModel::setupFlow(const QUrl &server) {
 	mOAuth.setNetworkAccessManager(new QNetworkAccessManager(&mOAuth));
 	auto config = CoreModel::getInstance()->getCore()->getConfig();
 	const QUrlQuery query(server);
-	QString clientId = StringConversion::cppStringToQString(
-	    config->getString("app", "oidc_client_id", StringConversion::qStringToCppString(QCoreApplication::applicationName())));
+	QString clientId = StringConversion::cppStringToQString(config->getString(
+	    "app", "oidc_client_id", StringConversion::qStringToCppString(QCoreApplication::applicationName())));
 	if (query.hasQueryItem("client_id")) clientId = query.queryItemValue("client_id", QUrl::FullyDecoded);
 	mOAuth.setClientIdentifier(clientId);
 	mAuthInfo->setClientId(StringConversion::qStringToCppString(clientId));
@@ -168,7 +166,9 @@ void OIDCModel::setupFlow(const QUrl &server) {
 	}
 	if (scopes.isEmpty()) {
 		scopes.insert("offline_access");
-		qCDebug(lcOidc) << "No scope found in authorization URL, using default scope [" << "offline_access" << "]";
+		qCDebug(lcOidc) << "No scope found in authorization URL, using default scope ["
+		                << "offline_access"
+		                << "]";
 	}
 	QList<QByteArray> ordered(scopes.begin(), scopes.end());
 	std::sort(ordered.begin(), ordered.end());

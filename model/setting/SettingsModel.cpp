@@ -168,8 +168,8 @@ int SettingsModel::readInt(const char *section, const char *key, int defaultValu
 }
 
 QString SettingsModel::readString(const char *section, const char *key, const QString &defaultValue) const {
-	return StringConversion::cppStringToQString(
-	    mConfig->getString(section, getEntryFullName(section, key), StringConversion::qStringToCppString(defaultValue)));
+	return StringConversion::cppStringToQString(mConfig->getString(section, getEntryFullName(section, key),
+	                                                               StringConversion::qStringToCppString(defaultValue)));
 }
 
 bool SettingsModel::refuseLocked(const char *section, const char *key, bool sameValue) {

@@ -204,14 +204,15 @@ QString SettingsModel::getSavedCallsFolder() const {
 }
 
 QString SettingsModel::getSavedVideosFolder(const std::shared_ptr<vantrope::Config> &config) {
-	const QString folder =
-	    StringConversion::cppStringToQString(config->getString(kUi, entryName(*config, kUi, "saved_videos_folder"), ""));
+	const QString folder = StringConversion::cppStringToQString(
+	    config->getString(kUi, entryName(*config, kUi, "saved_videos_folder"), ""));
 	return folder.isEmpty() ? AppPaths::getCapturesDirPath() : folder;
 }
 
 QString SettingsModel::getDeviceName(const std::shared_ptr<vantrope::Config> &config) {
-	return StringConversion::cppStringToQString(config->getString(kUi, entryName(*config, kUi, "device_name"),
-	                                                   StringConversion::qStringToCppString(QSysInfo::machineHostName())));
+	return StringConversion::cppStringToQString(
+	    config->getString(kUi, entryName(*config, kUi, "device_name"),
+	                      StringConversion::qStringToCppString(QSysInfo::machineHostName())));
 }
 
 void SettingsModel::setAutoCheckForUpdateOnStart(bool value) {

@@ -62,12 +62,13 @@ bool SettingsModel::getFullLogsEnabled(const std::shared_ptr<vantrope::Config> &
 
 QString SettingsModel::getLogsFolder(const std::shared_ptr<vantrope::Config> &config) {
 	const std::string folder = StringConversion::qStringToCppString(AppPaths::getLogsDirPath());
-	return StringConversion::cppStringToQString(config ? config->getString(kUi, entryName(*config, kUi, "logs_folder"), folder)
-	                                        : folder);
+	return StringConversion::cppStringToQString(
+	    config ? config->getString(kUi, entryName(*config, kUi, "logs_folder"), folder) : folder);
 }
 
 std::shared_ptr<vantrope::Config> SettingsModel::readUserConfig() {
-	return std::make_shared<vantrope::Config>(StringConversion::qStringToCppString(AppPaths::getConfigFilePath("", false)), "");
+	return std::make_shared<vantrope::Config>(
+	    StringConversion::qStringToCppString(AppPaths::getConfigFilePath("", false)), "");
 }
 
 QString SettingsModel::getLogsUploadUrl() const {
@@ -85,9 +86,10 @@ void SettingsModel::setLogsUploadUrl(const QString &url) {
 void SettingsModel::sendLogs() {
 	checkSipThread(Q_FUNC_INFO);
 	auto current = core();
-	qCInfo(lcSettings).noquote() << QStringLiteral("Send logs to: `%1` from `%2`.")
-	                                    .arg(StringConversion::cppStringToQString(current->getLogCollectionUploadServerUrl()),
-	                                         StringConversion::cppStringToQString(vantrope::Core::getLogCollectionPath()));
+	qCInfo(lcSettings).noquote()
+	    << QStringLiteral("Send logs to: `%1` from `%2`.")
+	           .arg(StringConversion::cppStringToQString(current->getLogCollectionUploadServerUrl()),
+	                StringConversion::cppStringToQString(vantrope::Core::getLogCollectionPath()));
 	current->uploadLogCollection();
 }
 

@@ -2,11 +2,11 @@
 
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
+#include "base/constants/ProductInfo.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendsManager.h"
 #include "model/setting/SettingsModel.h"
-#include "base/constants/ProductInfo.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -197,7 +197,8 @@ QString ToolModel::getDisplayNameOfAddress(const std::shared_ptr<const vantrope:
 		for (const auto &account : sipCore->getAccountList()) {
 			auto identity = identityOf(account);
 			if (!identity || !identity->weakEqual(address)) continue;
-			if (!identity->getDisplayName().empty()) return StringConversion::cppStringToQString(identity->getDisplayName());
+			if (!identity->getDisplayName().empty())
+				return StringConversion::cppStringToQString(identity->getDisplayName());
 			break;
 		}
 	}

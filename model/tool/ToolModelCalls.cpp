@@ -3,8 +3,8 @@
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
 #include "base/paths/AppPaths.h"
-#include "model/setting/SettingsModel.h"
 #include "base/paths/FileNames.h"
+#include "model/setting/SettingsModel.h"
 #include "vantrope/Account.h"
 #include "vantrope/Address.h"
 #include "vantrope/CallParams.h"
@@ -48,11 +48,13 @@ bool ToolModel::createCall(const QString &sipAddress, const QVariantMap &options
 	params->enableMic(options.value("microEnabled", true).toBool());
 	params->setMediaEncryption(mediaEncryption);
 	if (params->getRecordFile().empty()) {
-		const QString name = FileNames::generateSavedFilename(StringConversion::cppStringToQString(address->getUsername()), "");
+		const QString name =
+		    FileNames::generateSavedFilename(StringConversion::cppStringToQString(address->getUsername()), "");
 		params->setRecordFile(StringConversion::qStringToCppString(AppPaths::getCapturesDirPath() + name + ".mkv"));
 	}
 	for (auto header = headers.cbegin(); header != headers.cend(); ++header)
-		params->addCustomHeader(StringConversion::qStringToCppString(header.key()), StringConversion::qStringToCppString(header.value()));
+		params->addCustomHeader(StringConversion::qStringToCppString(header.key()),
+		                        StringConversion::qStringToCppString(header.value()));
 	if (auto defaultAccount = sipCore->getDefaultAccount()) params->setAccount(defaultAccount);
 	return sipCore->inviteAddressWithParams(address, params) != nullptr;
 }

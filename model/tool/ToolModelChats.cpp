@@ -102,10 +102,10 @@ ToolModel::getChatRoomParams(const std::shared_ptr<vantrope::Call> &call,
 	}
 	chatParams->deactivateEphemeral();
 	const auto accountParams = account->getParams();
-	const bool sameDomain =
-	    remote && accountParams &&
-	    StringConversion::cppStringToQString(remote->getDomain()) == SettingsModel::getDefaultDomain(sipCore->getConfig()) &&
-	    remote->getDomain() == accountParams->getDomain();
+	const bool sameDomain = remote && accountParams &&
+	                        StringConversion::cppStringToQString(remote->getDomain()) ==
+	                            SettingsModel::getDefaultDomain(sipCore->getConfig()) &&
+	                        remote->getDomain() == accountParams->getDomain();
 	switch (chooseRoom(secureMode(account), sameDomain)) {
 	case RoomKind::Refused:
 		return nullptr;

@@ -44,8 +44,8 @@ std::shared_ptr<vantrope::PresenceModel> ToolModel::buildPresenceModel(VantropeE
 	if (!note.isEmpty()) {
 		const QString language = QLocale().name().left(2);
 		if (auto service = model->getNthService(0))
-			service->addNote(
-			    sipCore->createPresenceNote(StringConversion::qStringToCppString(note), StringConversion::qStringToCppString(language)));
+			service->addNote(sipCore->createPresenceNote(StringConversion::qStringToCppString(note),
+			                                             StringConversion::qStringToCppString(language)));
 	}
 	return model;
 }

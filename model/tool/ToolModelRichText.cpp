@@ -1,9 +1,9 @@
 #include "model/tool/ToolModel.h"
 
 #include "base/StringConversion.h"
+#include "base/text/DurationText.h"
 #include "base/thread/Thread.h"
 #include "model/tool/UriTools.h"
-#include "base/text/DurationText.h"
 #include "vantrope/Address.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
@@ -116,7 +116,8 @@ QString renderMention(const QString &word, const std::shared_ptr<vantrope::Parti
 	QString shown = word;
 	if (auto contact = ToolModel::findFriendByAddress(address)) {
 		const auto contactAddress = contact->getAddress();
-		const QString name = contactAddress ? StringConversion::cppStringToQString(contactAddress->getDisplayName()) : QString();
+		const QString name =
+		    contactAddress ? StringConversion::cppStringToQString(contactAddress->getDisplayName()) : QString();
 		if (!name.isEmpty()) shown = '@' + name;
 	}
 	return anchor("mention:" + ToolModel::escapeHtml(StringConversion::cppStringToQString(address->asStringUriOnly())),

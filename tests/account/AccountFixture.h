@@ -145,8 +145,9 @@ public:
 		                 [add](bool value) { add("registerEnabledChanged=" + QString::number(value)); });
 		QObject::connect(model, &AccountModel::notificationsAllowedChanged, model,
 		                 [add](bool value) { add("notificationsAllowedChanged=" + QString::number(value)); });
-		QObject::connect(model, &AccountModel::transportChanged, model,
-		                 [add](vantrope::TransportType value) { add("transportChanged=" + QString::number(int(value))); });
+		QObject::connect(model, &AccountModel::transportChanged, model, [add](vantrope::TransportType value) {
+			add("transportChanged=" + QString::number(int(value)));
+		});
 		const std::pair<void (AccountModel::*)(QString), const char *> texts[] = {
 		    {&AccountModel::mwiServerAddressChanged, "mwiServerAddressChanged"},
 		    {&AccountModel::registrarUriChanged, "registrarUriChanged"},
@@ -157,7 +158,8 @@ public:
 		    {&AccountModel::voicemailAddressChanged, "voicemailAddressChanged"},
 		    {&AccountModel::setValueFailed, "setValueFailed"}};
 		for (const auto &[signal, name] : texts)
-			QObject::connect(model, signal, model, [add, name = QString(name)](QString value) { add(name + "=" + value); });
+			QObject::connect(model, signal, model,
+			                 [add, name = QString(name)](QString value) { add(name + "=" + value); });
 		QObject::connect(model, &AccountModel::iceEnabledChanged, model,
 		                 [add](bool value) { add("iceEnabledChanged=" + QString::number(value)); });
 		QObject::connect(model, &AccountModel::removed, model, [add]() { add("removed"); });

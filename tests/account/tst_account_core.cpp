@@ -10,8 +10,8 @@
 #include "vantrope/NatPolicy.h"
 
 #include <QSignalSpy>
-#include <iterator>
 #include <QThread>
+#include <iterator>
 
 using namespace accountfixture;
 
@@ -62,13 +62,13 @@ private slots:
 
 void TestAccountCore::constructionReadsTheAccount() {
 	build({"sip:first@127.0.0.1"});
-	auto built = build({"sip:alice@127.0.0.1", false, true, "sip:127.0.0.1:5095;transport=tls"},
-	                   [](vantrope::Config &config) {
-		                   // The second account of the core reads the second section.
-		                   config.setString("proxy_1", "explicit_presence", "Busy");
-		                   config.setString("proxy_1", "presence_note", "On the phone");
-		                   config.setInt("proxy_1", "max_presence_note_size", 60);
-	                   });
+	auto built =
+	    build({"sip:alice@127.0.0.1", false, true, "sip:127.0.0.1:5095;transport=tls"}, [](vantrope::Config &config) {
+		    // The second account of the core reads the second section.
+		    config.setString("proxy_1", "explicit_presence", "Busy");
+		    config.setString("proxy_1", "presence_note", "On the phone");
+		    config.setInt("proxy_1", "max_presence_note_size", 60);
+	    });
 	auto &core = *built.core;
 	QCOMPARE(core.thread(), QThread::currentThread());
 	QCOMPARE(core.getIdentityAddress(), QString("sip:alice@127.0.0.1"));
@@ -111,8 +111,9 @@ void TestAccountCore::requestsGoToTheModelAndComeBack() {
 	// A new note goes out at once with the presence, as the user's choice while one is set.
 	core.setPresenceNote("Back soon");
 	settle();
-	QCOMPARE(fromSipThread([]() { return accountfixture::core()->getConfig()->getString("proxy_0", "presence_note", ""); }),
-	         std::string("Back soon"));
+	QCOMPARE(
+	    fromSipThread([]() { return accountfixture::core()->getConfig()->getString("proxy_0", "presence_note", ""); }),
+	    std::string("Back soon"));
 	QCOMPARE(core.getExplicitPresence(), VantropeEnums::Presence::Away);
 	core.resetToAutomaticPresence();
 	settle();
@@ -250,16 +251,14 @@ void TestAccountCore::transportEditedAloneIsSaved() {
 	core.save();
 	settle();
 	QVERIFY(core.getIsSaved());
-	QCOMPARE(fromSipThread([&]() { return built.account->getParams()->getTransport(); }),
-	         vantrope::TransportType::Tcp);
+	QCOMPARE(fromSipThread([&]() { return built.account->getParams()->getTransport(); }), vantrope::TransportType::Tcp);
 	QCOMPARE(core.getTransport(), QString("TCP"));
 	QVERIFY2(core.getRegistrarUri().contains("transport=tcp"), qPrintable(core.getRegistrarUri()));
 	// Saved again with another edit: the transport stays.
 	core.setExpire(1200);
 	core.save();
 	settle();
-	QCOMPARE(fromSipThread([&]() { return built.account->getParams()->getTransport(); }),
-	         vantrope::TransportType::Tcp);
+	QCOMPARE(fromSipThread([&]() { return built.account->getParams()->getTransport(); }), vantrope::TransportType::Tcp);
 	// A registrar text naming its own transport wins over an unchanged transport.
 	core.setRegistrarUri("sip:127.0.0.1:5092;transport=tls");
 	core.save();
@@ -322,7 +321,8 @@ void TestAccountCore::countsAndVoicemailFollowTheModel() {
 	for (int round = 0; round < 2; ++round)
 		inSipThread([&]() {
 			modelOf(built).onMessageWaitingIndicationChanged(
-			    built.account, vantrope::MessageWaitingIndication::parse("Messages-Waiting: yes\nVoice-Message: 4/1\n"));
+			    built.account,
+			    vantrope::MessageWaitingIndication::parse("Messages-Waiting: yes\nVoice-Message: 4/1\n"));
 		});
 	settle();
 	// Told every time, the count before the indicator.
@@ -360,12 +360,17 @@ void TestAccountCore::registrationDisplay_data() {
 	QTest::addColumn<QString>("explained");
 	const QString disabled = "Account disabled, you will not receive calls or messages.";
 	QTest::newRow("none") << 0 << "Disabled" << disabled;
-	QTest::newRow("progress") << 1 << "Connecting…" << " ";
-	QTest::newRow("ok") << 2 << "Connected" << "You are online and reachable.";
+	QTest::newRow("progress") << 1 << "Connecting…"
+	                          << " ";
+	QTest::newRow("ok") << 2 << "Connected"
+	                    << "You are online and reachable.";
 	QTest::newRow("cleared") << 3 << "Disabled" << disabled;
-	QTest::newRow("failed") << 4 << "Error" << "Connection error, check your settings.";
-	QTest::newRow("refreshing") << 5 << "Refreshing…" << " ";
-	QTest::newRow("unknown") << 7 << " " << " ";
+	QTest::newRow("failed") << 4 << "Error"
+	                        << "Connection error, check your settings.";
+	QTest::newRow("refreshing") << 5 << "Refreshing…"
+	                            << " ";
+	QTest::newRow("unknown") << 7 << " "
+	                         << " ";
 }
 
 void TestAccountCore::registrationDisplay() {

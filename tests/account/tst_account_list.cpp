@@ -91,7 +91,8 @@ void TestAccountList::listFollowsAddedAndRemovedAccounts() {
 	QVERIFY(reset.count() >= 3);
 	// The core reaching On rebuilds; any other state does not.
 	const int resets = reset.count();
-	inSipThread([]() { emit CoreModel::getInstance()->globalStateChanged(core(), vantrope::GlobalState::Startup, ""); });
+	inSipThread(
+	    []() { emit CoreModel::getInstance()->globalStateChanged(core(), vantrope::GlobalState::Startup, ""); });
 	settle();
 	QCOMPARE(reset.count(), resets);
 	inSipThread([]() { emit CoreModel::getInstance()->globalStateChanged(core(), vantrope::GlobalState::On, ""); });
@@ -108,9 +109,7 @@ void TestAccountList::defaultAccountFollowsTheCore() {
 	QCOMPARE(mList->getDefaultAccountCore()->getIdentityAddress(), QString("sip:bob@127.0.0.1"));
 	QVERIFY(mList->getDefaultAccountCore()->getIsDefaultAccount());
 	// The same default again, as after a change of display name: nothing.
-	inSipThread([]() {
-		emit CoreModel::getInstance()->defaultAccountChanged(core(), core()->getDefaultAccount());
-	});
+	inSipThread([]() { emit CoreModel::getInstance()->defaultAccountChanged(core(), core()->getDefaultAccount()); });
 	settle();
 	QCOMPARE(changed.count(), 1);
 	// Removing the default makes the first remaining account the default.

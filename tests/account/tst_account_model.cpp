@@ -38,8 +38,7 @@ std::unique_ptr<Subject> makeSubject(const AccountSpec &spec = {"sip:alice@127.0
 	inSipThread([&]() {
 		subject->account = addAccount(spec);
 		subject->model = makeQObject_ptr<AccountModel>(subject->account);
-		subject->model->setSelf(
-		    std::shared_ptr<vantrope::AccountListener>(subject->model, subject->model.get()));
+		subject->model->setSelf(std::shared_ptr<vantrope::AccountListener>(subject->model, subject->model.get()));
 		subject->events.follow(subject->model.get());
 	});
 	settle();
@@ -90,38 +89,47 @@ void TestAccountModel::addressSettings_data() {
 	const QString conf = "sip:conference@example.org";
 	QTest::newRow("conference server") << "conference" << conf << QStringList{"conferenceFactoryAddressChanged=" + conf}
 	                                   << conf;
-	QTest::newRow("conference server cleared") << "conference" << "" << QStringList{"conferenceFactoryAddressChanged="}
-	                                           << "";
+	QTest::newRow("conference server cleared") << "conference"
+	                                           << "" << QStringList{"conferenceFactoryAddressChanged="} << "";
 	QTest::newRow("meeting server refused")
-	    << "meeting" << "https://example.org/meet"
+	    << "meeting"
+	    << "https://example.org/meet"
 	    << QStringList{"setValueFailed=Unable to set the meeting server address, failed creating address from "
 	                   "https://example.org/meet"}
 	    << "sip:meet@example.org";
-	QTest::newRow("voicemail") << "voicemail" << "sip:vm@example.org" << QStringList{"voicemailAddressChanged=sip:vm@example.org"}
+	QTest::newRow("voicemail") << "voicemail"
+	                           << "sip:vm@example.org" << QStringList{"voicemailAddressChanged=sip:vm@example.org"}
 	                           << "sip:vm@example.org";
-	QTest::newRow("voicemail refused")
-	    << "voicemail" << "file:///etc/passwd"
-	    << QStringList{"setValueFailed=Unable to set voicemail address, failed creating address from file:///etc/passwd"}
-	    << "";
-	QTest::newRow("mwi server") << "mwi" << "sip:mwi@example.org;transport=tcp"
+	QTest::newRow("voicemail refused") << "voicemail"
+	                                   << "file:///etc/passwd"
+	                                   << QStringList{"setValueFailed=Unable to set voicemail address, failed creating "
+	                                                  "address from file:///etc/passwd"}
+	                                   << "";
+	QTest::newRow("mwi server") << "mwi"
+	                            << "sip:mwi@example.org;transport=tcp"
 	                            << QStringList{"mwiServerAddressChanged=sip:mwi@example.org;transport=tcp"}
 	                            << "sip:mwi@example.org;transport=tcp";
 	QTest::newRow("registrar with its transport")
-	    << "registrar" << "sip:127.0.0.1:5099;transport=tcp"
+	    << "registrar"
+	    << "sip:127.0.0.1:5099;transport=tcp"
 	    << QStringList{"registrarUriChanged=sip:127.0.0.1:5099;transport=tcp", "transportChanged=1"}
 	    << "sip:127.0.0.1:5099;transport=tcp";
-	QTest::newRow("registrar cleared") << "registrar" << "" << QStringList{"registrarUriChanged=", "transportChanged=0"}
-	                                   << "";
+	QTest::newRow("registrar cleared") << "registrar"
+	                                   << "" << QStringList{"registrarUriChanged=", "transportChanged=0"} << "";
 	QTest::newRow("registrar refused")
-	    << "registrar" << "http://127.0.0.1"
+	    << "registrar"
+	    << "http://127.0.0.1"
 	    << QStringList{"setValueFailed=Unable to set server address, failed creating address from http://127.0.0.1"}
 	    << "";
-	QTest::newRow("outbound proxy") << "proxy" << "sip:127.0.0.1:5098;lr"
+	QTest::newRow("outbound proxy") << "proxy"
+	                                << "sip:127.0.0.1:5098;lr"
 	                                << QStringList{"outboundProxyUriChanged=sip:127.0.0.1:5098;lr"}
 	                                << "sip:127.0.0.1:5098;lr";
-	QTest::newRow("outbound proxy cleared") << "proxy" << "" << QStringList{"outboundProxyUriChanged="} << "";
+	QTest::newRow("outbound proxy cleared") << "proxy"
+	                                        << "" << QStringList{"outboundProxyUriChanged="} << "";
 	QTest::newRow("outbound proxy refused")
-	    << "proxy" << "proxy.example.org"
+	    << "proxy"
+	    << "proxy.example.org"
 	    << QStringList{"setValueFailed=Unable to set outbound proxy uri from address proxy.example.org. Please make "
 	                   "sure it matches the following format : sip:host>:<port>;transport=<transport> (:<port> is "
 	                   "optional)"}
@@ -165,8 +173,7 @@ void TestAccountModel::sameMwiServerAddressChangesNothing() {
 		subject->model->setMwiServerAddress("");
 		subject->model->setMwiServerAddress("");
 	});
-	QCOMPARE(subject->events.take(),
-	         QStringList({"voicemailAddressChanged=", "mwiServerAddressChanged="}));
+	QCOMPARE(subject->events.take(), QStringList({"voicemailAddressChanged=", "mwiServerAddressChanged="}));
 	QVERIFY(before != fromSipThread([&]() { return subject->account->getParams(); }));
 }
 
@@ -227,8 +234,8 @@ void TestAccountModel::dialPlanIndexOutsideTheListIsIgnored() {
 
 void TestAccountModel::registerEnabledRefreshesOnlyWhenEnabling() {
 	// A registrar that never answers: the attempt itself is what shows.
-	auto subject = makeSubject({"sip:alice@127.0.0.1", false, true,
-	                            QString("sip:127.0.0.1:%1").arg(testpeers::freePort())});
+	auto subject =
+	    makeSubject({"sip:alice@127.0.0.1", false, true, QString("sip:127.0.0.1:%1").arg(testpeers::freePort())});
 	inSipThread([&]() { subject->model->setRegisterEnabled(false); });
 	QCOMPARE(subject->events.take(), QStringList{"registerEnabledChanged=0"});
 	inSipThread([&]() { subject->model->setRegisterEnabled(true); });
@@ -249,13 +256,11 @@ void TestAccountModel::identityComesBackThroughTheDefaultAccount() {
 	});
 	// Nothing is announced by the setters themselves: every model refreshes with the default account
 	// (its own refresh is connected before anyone else hears the change).
-	QCOMPARE(alice->events.take(),
-	         QStringList({"pictureUriChanged=image://avatar/alice.png", "displayNameChanged=", "defaultAccountChanged=1",
-	                      "pictureUriChanged=image://avatar/alice.png", "displayNameChanged=Alice Liddell",
-	                      "defaultAccountChanged=1"}));
+	QCOMPARE(alice->events.take(), QStringList({"pictureUriChanged=image://avatar/alice.png", "displayNameChanged=",
+	                                            "defaultAccountChanged=1", "pictureUriChanged=image://avatar/alice.png",
+	                                            "displayNameChanged=Alice Liddell", "defaultAccountChanged=1"}));
 	QCOMPARE(bob->events.take(), QStringList({"pictureUriChanged=", "displayNameChanged=", "defaultAccountChanged=0",
-	                                          "pictureUriChanged=", "displayNameChanged=",
-	                                          "defaultAccountChanged=0"}));
+	                                          "pictureUriChanged=", "displayNameChanged=", "defaultAccountChanged=0"}));
 }
 
 void TestAccountModel::pictureChangeDeletesOnlyAnAvatar_data() {
@@ -360,10 +365,10 @@ void TestAccountModel::presenceDecidesNotificationsRingingAndSubscriptions() {
 		subject->events.take();
 		subject->model->setPresence(VantropeEnums::Presence(presence), true, false, "");
 	});
-	QCOMPARE(subject->events.take(), QStringList({"notificationsAllowedChanged=" + QString::number(notifications),
-	                                              "presenceChanged=" +
-	                                                  VantropeEnums::presenceToString(VantropeEnums::Presence(presence)) +
-	                                                  ",1"}));
+	QCOMPARE(
+	    subject->events.take(),
+	    QStringList({"notificationsAllowedChanged=" + QString::number(notifications),
+	                 "presenceChanged=" + VantropeEnums::presenceToString(VantropeEnums::Presence(presence)) + ",1"}));
 	inSipThread([&]() {
 		QCOMPARE(subject->model->getNotificationsAllowed(), notifications);
 		QCOMPARE(core()->getConfig()->getInt("sound", "disable_ringing", -1), ringing ? 0 : 1);

@@ -69,8 +69,8 @@ void TestAccountNetwork::presencePublishedAndVoicemailFollowed() {
 	const auto account = fromSipThread([port]() {
 		core()->addAuthInfo(vantrope::Factory::get()->createAuthInfo("alice", "", "secret", "", "", "127.0.0.1"));
 		// Presence is published to the identity, which this server answers for.
-		auto added = addAccount({QString("sip:alice@127.0.0.1:%1").arg(port), true, true,
-		                         QString("sip:127.0.0.1:%1").arg(port)});
+		auto added = addAccount(
+		    {QString("sip:alice@127.0.0.1:%1").arg(port), true, true, QString("sip:127.0.0.1:%1").arg(port)});
 		return AccountCore::create(added);
 	});
 	QSignalSpy mwi(account.get(), &AccountCore::showMwiChanged);

@@ -82,7 +82,8 @@ private slots:
 		QVERIFY2(error.isEmpty(), qPrintable(error));
 
 		LoginPage page;
-		page.login("alice", mPasswords.first(), "", QString("127.0.0.1:%1").arg(mProxy.port), VantropeEnums::TransportType::Udp);
+		page.login("alice", mPasswords.first(), "", QString("127.0.0.1:%1").arg(mProxy.port),
+		           VantropeEnums::TransportType::Udp);
 		QTRY_COMPARE_WITH_TIMEOUT(page.getRegistrationState(), vantrope::RegistrationState::Ok, 10000);
 		QTRY_VERIFY_WITH_TIMEOUT(account() != nullptr, 5000);
 		QTRY_COMPARE_WITH_TIMEOUT(account()->getRegistrationState(), VantropeEnums::RegistrationState::Ok, 5000);
@@ -148,7 +149,8 @@ private slots:
 		// A later registration of another user on the same server: by then a second
 		// request for alice would have come.
 		LoginPage page;
-		page.login("bob", "bob-secret", "", QString("127.0.0.1:%1").arg(mProxy.port), VantropeEnums::TransportType::Udp);
+		page.login("bob", "bob-secret", "", QString("127.0.0.1:%1").arg(mProxy.port),
+		           VantropeEnums::TransportType::Udp);
 		QTRY_COMPARE_WITH_TIMEOUT(page.getRegistrationState(), vantrope::RegistrationState::Ok, 10000);
 		inSipThread([]() { core()->iterate(); });
 		QCoreApplication::sendPostedEvents();
@@ -170,7 +172,8 @@ private slots:
 	// A sign-in with a wrong password is refused too; its account is gone by the time the
 	// prompt is answered, and the answer is not kept.
 	void answerForAnAccountGoneIsDropped() {
-		mPasswords << "Pw-wrong-4" << "Pw-late-5";
+		mPasswords << "Pw-wrong-4"
+		           << "Pw-late-5";
 		LoginPage page;
 		page.login("carol", "Pw-wrong-4", "", QString("127.0.0.1:%1").arg(mProxy.port),
 		           VantropeEnums::TransportType::Udp);
@@ -202,8 +205,9 @@ private slots:
 		LibraryLog::uninstall(mLibraryLog);
 		mProxy.stop();
 		for (const QString &password : std::as_const(mPasswords))
-			QVERIFY2(!std::any_of(mLog.begin(), mLog.end(), [&](const QString &line) { return line.contains(password); }),
-			         "a password was logged");
+			QVERIFY2(
+			    !std::any_of(mLog.begin(), mLog.end(), [&](const QString &line) { return line.contains(password); }),
+			    "a password was logged");
 	}
 };
 

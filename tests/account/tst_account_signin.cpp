@@ -193,13 +193,13 @@ void TestAccountSignIn::serverAddress_data() {
 	QTest::newRow(":// after the host") << "sip.example.org/a://b" << udp << false << false << "";
 	QTest::newRow("port 65535") << "sip.example.org:65535" << udp << false << false << "sip:sip.example.org:65535";
 	QTest::newRow("port 65536") << "sip.example.org:65536" << udp << false << false << "";
-	QTest::newRow("automatic, port 5061") << "sip.example.org:5061" << udp << true << false
-	                                      << "sip:sip.example.org:5061;transport=tls";
-	QTest::newRow("automatic, other port") << "sip.example.org:5070" << tcp << true << false
-	                                       << "sip:sip.example.org:5070";
+	QTest::newRow("automatic, port 5061")
+	    << "sip.example.org:5061" << udp << true << false << "sip:sip.example.org:5061;transport=tls";
+	QTest::newRow("automatic, other port")
+	    << "sip.example.org:5070" << tcp << true << false << "sip:sip.example.org:5070";
 	QTest::newRow("automatic, no port") << "sip.example.org" << tcp << true << false << "sip:sip.example.org";
-	QTest::newRow("automatic, written transport") << "sip:sip.example.org;transport=TCP;lr" << udp << true << false
-	                                              << "sip:sip.example.org;lr;transport=tcp";
+	QTest::newRow("automatic, written transport")
+	    << "sip:sip.example.org;transport=TCP;lr" << udp << true << false << "sip:sip.example.org;lr;transport=tcp";
 	QTest::newRow("written transport loses to the form's")
 	    << "sip:sip.example.org;transport=tcp" << udp << false << false << "sip:sip.example.org";
 	QTest::newRow("secure") << "sip.example.org" << udp << false << true << "sip:sip.example.org;transport=tls";
@@ -221,18 +221,28 @@ void TestAccountSignIn::serverAddresses_data() {
 	QTest::addColumn<QStringList>("expected"); // server, registrar, proxy, identity; empty: not valid
 
 	QTest::newRow("one sips makes all three TLS")
-	    << "sip.example.org" << "sips:reg.example.org" << "proxy.example.org"
+	    << "sip.example.org"
+	    << "sips:reg.example.org"
+	    << "proxy.example.org"
 	    << QStringList{"sip:sip.example.org;transport=tls", "sips:reg.example.org;transport=tls",
 	                   "sip:proxy.example.org;transport=tls", "sip:alice@sip.example.org"};
 	QTest::newRow("sips domain makes a sips identity")
-	    << "sips:sip.example.org" << "" << ""
-	    << QStringList{"sips:sip.example.org;transport=tls", "", "", "sips:alice@sip.example.org"};
+	    << "sips:sip.example.org"
+	    << ""
+	    << "" << QStringList{"sips:sip.example.org;transport=tls", "", "", "sips:alice@sip.example.org"};
 	QTest::newRow("identity takes the host, not the port")
-	    << "sip.example.org:5060" << " " << "  "
-	    << QStringList{"sip:sip.example.org:5060", "", "", "sip:alice@sip.example.org"};
-	QTest::newRow("refused registrar") << "sip.example.org" << "sip.example.org/x://y" << "" << QStringList();
-	QTest::newRow("refused proxy") << "sip.example.org" << "" << "file:proxy" << QStringList();
-	QTest::newRow("refused domain") << "http://sip.example.org" << "" << "" << QStringList();
+	    << "sip.example.org:5060"
+	    << " "
+	    << "  " << QStringList{"sip:sip.example.org:5060", "", "", "sip:alice@sip.example.org"};
+	QTest::newRow("refused registrar") << "sip.example.org"
+	                                   << "sip.example.org/x://y"
+	                                   << "" << QStringList();
+	QTest::newRow("refused proxy") << "sip.example.org"
+	                               << ""
+	                               << "file:proxy" << QStringList();
+	QTest::newRow("refused domain") << "http://sip.example.org"
+	                                << ""
+	                                << "" << QStringList();
 }
 
 void TestAccountSignIn::serverAddresses() {
@@ -256,19 +266,20 @@ void TestAccountSignIn::profileEntries_data() {
 	QTest::addColumn<QStringList>("entries"); // "section/key=value", or "section/key" for an absent key
 
 	QTest::newRow("provider") << "use-app-sip-account.rc"
-	                          << QStringList{"proxy_default_values/reg_proxy=<sip:sip.orviadesk.org:57306;transport=tls>",
-	                                         "proxy_default_values/reg_route=<sip:sip.orviadesk.org:57306;transport=tls>",
-	                                         "proxy_default_values/reg_identity=sip:?@sip.orviadesk.org",
-	                                         "proxy_default_values/reg_expires=600",
-	                                         "proxy_default_values/publish_expires=120",
-	                                         "proxy_default_values/contact_parameters=message-expires=2419200",
-	                                         "default_nat_policy_values/protocols=stun,ice",
-	                                         "assistant/algorithm=SHA-256",
-	                                         "assistant/username_regex=^[a-z0-9+_.\\-]*$",
-	                                         "app/record_aware=1",
-	                                         "sound/mic_gain_db=0",
-	                                         "misc/file_transfer_server_url=https://kept.example.org",
-	                                         "proxy_default_values/refkey"};
+	                          << QStringList{
+	                                 "proxy_default_values/reg_proxy=<sip:sip.orviadesk.org:57306;transport=tls>",
+	                                 "proxy_default_values/reg_route=<sip:sip.orviadesk.org:57306;transport=tls>",
+	                                 "proxy_default_values/reg_identity=sip:?@sip.orviadesk.org",
+	                                 "proxy_default_values/reg_expires=600",
+	                                 "proxy_default_values/publish_expires=120",
+	                                 "proxy_default_values/contact_parameters=message-expires=2419200",
+	                                 "default_nat_policy_values/protocols=stun,ice",
+	                                 "assistant/algorithm=SHA-256",
+	                                 "assistant/username_regex=^[a-z0-9+_.\\-]*$",
+	                                 "app/record_aware=1",
+	                                 "sound/mic_gain_db=0",
+	                                 "misc/file_transfer_server_url=https://kept.example.org",
+	                                 "proxy_default_values/refkey"};
 	QTest::newRow("other server") << "use-other-sip-account.rc"
 	                              << QStringList{"proxy_default_values/reg_proxy=",
 	                                             "proxy_default_values/reg_expires=3600",
@@ -378,8 +389,7 @@ void TestAccountSignIn::signInRegistersTheDefaultAccount() {
 	QSignalSpy errors(&page, &LoginPage::errorMessageChanged);
 
 	// The user name typed as a whole address signs in with the name alone.
-	page.login("sip:alice@elsewhere.example", kPassword, "Alice", QString(" 127.0.0.1:%1 ").arg(proxy.port),
-	           transport);
+	page.login("sip:alice@elsewhere.example", kPassword, "Alice", QString(" 127.0.0.1:%1 ").arg(proxy.port), transport);
 	QCOMPARE(page.getRegistrationState(), State::Progress);
 	QTRY_VERIFY_WITH_TIMEOUT(isEnd(page.getRegistrationState()), 10000);
 	QCOMPARE(page.getRegistrationState(), State::Ok);
@@ -407,8 +417,10 @@ void TestAccountSignIn::refusedRegistrationLeavesNothingBehind_data() {
 	QTest::addColumn<QString>("registrar"); // "kamailio" or a sipp scenario
 	QTest::addColumn<QString>("expectedText");
 	QTest::addColumn<bool>("badIds");
-	QTest::newRow("wrong password") << "kamailio" << "Error during connection" << false;
-	QTest::newRow("forbidden") << "registrar_forbidden.xml" << "Username and password do not match" << true;
+	QTest::newRow("wrong password") << "kamailio"
+	                                << "Error during connection" << false;
+	QTest::newRow("forbidden") << "registrar_forbidden.xml"
+	                           << "Username and password do not match" << true;
 }
 
 void TestAccountSignIn::refusedRegistrationLeavesNothingBehind() {
@@ -535,8 +547,8 @@ void TestAccountSignIn::attemptIsClaimedOrGivenUp_data() {
 	QTest::addColumn<int>("attemptState");
 	QTest::newRow("page claims first") << "cancel" << QList<int>{int(State::Progress), int(State::Cleared)}
 	                                   << int(LoginAttempt::Cancelled);
-	QTest::newRow("manager claims first") << "wait" << QList<int>{int(State::Progress), int(State::Ok)}
-	                                      << int(LoginAttempt::Registered);
+	QTest::newRow("manager claims first")
+	    << "wait" << QList<int>{int(State::Progress), int(State::Ok)} << int(LoginAttempt::Registered);
 	QTest::newRow("manager destroyed") << "destroy" << QList<int>{} << int(LoginAttempt::Pending);
 }
 
@@ -557,8 +569,8 @@ void TestAccountSignIn::attemptIsClaimedOrGivenUp() {
 		QObject::connect(manager->get(), &AccountManager::registrationStateChanged, manager->get(),
 		                 [states](State state) { states->append(int(state)); });
 		QString refusal;
-		QVERIFY((*manager)->login("alice", kPassword, "", server, Transport::Udp, &refusal, "", "", "", attempt,
-		                          false));
+		QVERIFY(
+		    (*manager)->login("alice", kPassword, "", server, Transport::Udp, &refusal, "", "", "", attempt, false));
 		if (page == "cancel") QVERIFY(cancelAttempt(attempt));
 		if (page == "destroy") manager->reset();
 	});

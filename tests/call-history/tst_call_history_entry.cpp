@@ -50,7 +50,9 @@ class TestCallHistoryEntry : public QObject {
 	Q_OBJECT
 
 private slots:
-	void init() { inSipThread([]() { core()->clearCallLogs(); }); }
+	void init() {
+		inSipThread([]() { core()->clearCallLogs(); });
+	}
 	void valuesComeFromTheLog_data();
 	void valuesComeFromTheLog();
 	void nameFollowsContactsCreatedEditedAndDeleted();
@@ -67,13 +69,20 @@ void TestCallHistoryEntry::valuesComeFromTheLog_data() {
 	QTest::addColumn<int>("duration");
 	QTest::addColumn<QString>("remote");
 	QTest::addColumn<QString>("name");
-	QTest::newRow("outgoing success") << 0 << 0 << 42 << "sip:al@example.org:5070;transport=tcp" << "al";
-	QTest::newRow("incoming missed") << 1 << 2 << 0 << "\"Al Bert\" <sip:al@example.org>" << "Al Bert";
-	QTest::newRow("aborted") << 0 << 1 << 0 << "sip:al@example.org" << "al";
-	QTest::newRow("declined") << 1 << 3 << 0 << "sip:al@example.org" << "al";
-	QTest::newRow("early aborted") << 0 << 4 << 0 << "sip:al@example.org" << "al";
-	QTest::newRow("accepted elsewhere") << 1 << 5 << 0 << "sip:al@example.org" << "al";
-	QTest::newRow("declined elsewhere") << 1 << 6 << 0 << "sip:al@example.org" << "al";
+	QTest::newRow("outgoing success") << 0 << 0 << 42 << "sip:al@example.org:5070;transport=tcp"
+	                                  << "al";
+	QTest::newRow("incoming missed") << 1 << 2 << 0 << "\"Al Bert\" <sip:al@example.org>"
+	                                 << "Al Bert";
+	QTest::newRow("aborted") << 0 << 1 << 0 << "sip:al@example.org"
+	                         << "al";
+	QTest::newRow("declined") << 1 << 3 << 0 << "sip:al@example.org"
+	                          << "al";
+	QTest::newRow("early aborted") << 0 << 4 << 0 << "sip:al@example.org"
+	                               << "al";
+	QTest::newRow("accepted elsewhere") << 1 << 5 << 0 << "sip:al@example.org"
+	                                    << "al";
+	QTest::newRow("declined elsewhere") << 1 << 6 << 0 << "sip:al@example.org"
+	                                    << "al";
 }
 
 void TestCallHistoryEntry::valuesComeFromTheLog() {

@@ -101,7 +101,8 @@ QSharedPointer<CallCore> TestCallList::incomingFrom(callfixtures::Peer &peer) {
 		return nullptr;
 	}
 	auto call = callAt(*mList, before);
-	if (call && !QTest::qWaitFor([&]() { return call->getState() == VantropeEnums::CallState::IncomingReceived; }, 10000)) {
+	if (call &&
+	    !QTest::qWaitFor([&]() { return call->getState() == VantropeEnums::CallState::IncomingReceived; }, 10000)) {
 		qWarning("the new call stayed in state %d", int(call->getState()));
 		return nullptr;
 	}
@@ -318,7 +319,6 @@ void TestCallList::mergingWithoutAConferenceSaysSo() {
 	QCOMPARE(mWindow.popups[0].description, QString("Failed to merge calls !"));
 	QVERIFY(!mWindow.popups[0].success);
 	QVERIFY(!withAnn->getIsConference());
-
 }
 
 ORVIA_ACCOUNT_TEST(TestCallList)

@@ -110,7 +110,8 @@ void TestCallRequests::holdAndResumeOnBothSides() {
 	auto annCall = lastCallOf(mAnn);
 	// Held here: Pausing counts as not yet paused and no longer recordable.
 	QList<QPair<State, bool>> seen;
-	connect(call.get(), &CallCore::stateChanged, this, [&](State state) { seen << qMakePair(state, call->getPaused()); });
+	connect(call.get(), &CallCore::stateChanged, this,
+	        [&](State state) { seen << qMakePair(state, call->getPaused()); });
 	emit call->lSetPaused(true);
 	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), State::Paused, 5000);
 	QCOMPARE(seen.value(0), qMakePair(State::Pausing, false));
@@ -178,12 +179,13 @@ void TestCallRequests::dtmfSendsOneKeyOfThePad() {
 	};
 	auto received = std::make_shared<Keys>();
 	auto model = call->getModel().get();
-	const auto connection = connect(model, &CallModel::dtmfReceived, model,
-	                                ThreadSanitizer::handOver([received](const std::shared_ptr<vantrope::Call> &, int dtmf) {
-		                                std::lock_guard<std::mutex> lock(received->mutex);
-		                                received->list << dtmf;
-	                                }),
-	                                Qt::DirectConnection);
+	const auto connection =
+	    connect(model, &CallModel::dtmfReceived, model,
+	            ThreadSanitizer::handOver([received](const std::shared_ptr<vantrope::Call> &, int dtmf) {
+		            std::lock_guard<std::mutex> lock(received->mutex);
+		            received->list << dtmf;
+	            }),
+	            Qt::DirectConnection);
 	auto annCall = lastCallOf(mAnn);
 	QCOMPARE(annCall->sendDtmf('7'), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(received->taken(), QList<int>{int('7')}, 5000);
@@ -198,7 +200,8 @@ void TestCallRequests::recordingStartsStopsAndTellsWhereTheFileIs() {
 	emit call->lStartRecording();
 	QTRY_VERIFY_WITH_TIMEOUT(call->getRecording(), 5000);
 	QVERIFY(mWindow.popups.isEmpty());
-	const QString file = QString::fromStdString(fromSipThread([]() { return core()->getCurrentCall()->getParams()->getRecordFile(); }));
+	const QString file =
+	    QString::fromStdString(fromSipThread([]() { return core()->getCurrentCall()->getParams()->getRecordFile(); }));
 	// Named after the called user, in the captures folder.
 	QVERIFY2(file.startsWith(AppPaths::getCapturesDirPath()) && file.endsWith("_me_.mkv"), qPrintable(file));
 	emit call->lStopRecording();
@@ -361,7 +364,9 @@ void TestCallRequests::headsetButtonsActOnTheRightCall() {
 	QVERIFY(runningCall);
 	// The headsets belong to the core's own thread.
 	auto press = [](const std::shared_ptr<vantrope::Call> &call, vantrope::testing::HeadsetButton button,
-	                bool mute = false) { inSipThread([&]() { vantrope::testing::pressHeadsetButton(call, button, mute); }); };
+	                bool mute = false) {
+		inSipThread([&]() { vantrope::testing::pressHeadsetButton(call, button, mute); });
+	};
 	// Answer from the running call's headset: the ringing call is answered, without video.
 	press(runningCall, vantrope::testing::HeadsetButton::Answer);
 	inSipThread([]() { core()->iterate(); });

@@ -40,8 +40,8 @@ void TestCallTexts::endReasonTexts_data() {
 	QTest::newRow("io error") << int(vantrope::Reason::IOError) << "Unavailable service or network error";
 	QTest::newRow("do not disturb") << int(vantrope::Reason::DoNotDisturb) << "User cannot be disturbed";
 	QTest::newRow("not acceptable") << int(vantrope::Reason::NotAcceptable) << "User can't accept your call";
-	QTest::newRow("temporarily unavailable") << int(vantrope::Reason::TemporarilyUnavailable)
-	                                         << "Temporarily unavailable";
+	QTest::newRow("temporarily unavailable")
+	    << int(vantrope::Reason::TemporarilyUnavailable) << "Temporarily unavailable";
 	QTest::newRow("server timeout") << int(vantrope::Reason::ServerTimeout) << "Server timeout";
 	QTest::newRow("transferred has none") << int(vantrope::Reason::Transferred) << QString();
 	QTest::newRow("unauthorized has none") << int(vantrope::Reason::Unauthorized) << QString();
@@ -117,8 +117,10 @@ void TestCallTexts::statisticsTextsOfARealCall() {
 		                                  .arg(std::round(double(figures.down)));
 	    }(),
 	    5000);
-	QCOMPARE(shown.codec, QString("Codec: %1 / %2 kHz").arg(QString::fromStdString(figures.mime)).arg(figures.rate / 1000));
-	QCOMPARE(shown.lossRate, QString("Loss rate: %1% %2%").arg(double(figures.senderLoss)).arg(double(figures.receiverLoss)));
+	QCOMPARE(shown.codec,
+	         QString("Codec: %1 / %2 kHz").arg(QString::fromStdString(figures.mime)).arg(figures.rate / 1000));
+	QCOMPARE(shown.lossRate,
+	         QString("Loss rate: %1% %2%").arg(double(figures.senderLoss)).arg(double(figures.receiverLoss)));
 	QCOMPARE(shown.jitterBufferSize, QString("Jitter buffer : %1 ms").arg(double(figures.jitter)));
 	// No video stream: its texts stay empty; the encryption reads as the call's own.
 	QCOMPARE(call->getVideoStats(), VideoStats());

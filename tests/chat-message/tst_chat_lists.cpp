@@ -129,9 +129,8 @@ private slots:
 		QTest::addColumn<QList<Reaction>>("reactions");
 		QTest::addColumn<QStringList>("summary");
 		QTest::newRow("none") << QList<Reaction>{} << QStringList{"all_reactions_label 0"};
-		QTest::newRow("ordered by the last of each")
-		    << QList<Reaction>{{"A", "x"}, {"B", "y"}, {"A", "z"}}
-		    << QStringList{"all_reactions_label 3", "B 1", "A 2"};
+		QTest::newRow("ordered by the last of each") << QList<Reaction>{{"A", "x"}, {"B", "y"}, {"A", "z"}}
+		                                             << QStringList{"all_reactions_label 3", "B 1", "A 2"};
 	}
 	void messageSummaries() {
 		QFETCH(QList<Reaction>, reactions);
@@ -199,8 +198,8 @@ private slots:
 		const QString over = makeFile(mDir.path() + "/over.txt", ChatMessageContentList::kMaxFileSize + 1);
 		proxy.addFiles({mDir.path() + "/missing1", exact, over, mDir.path() + "/missing2"});
 		QTRY_COMPARE_WITH_TIMEOUT(window.popups.size(), 2, 5000);
-		QVERIFY(window.popups.at(0).description.contains("2"));               // two not found
-		QVERIFY(window.popups.at(1).description.contains("524288000"));       // one too big
+		QVERIFY(window.popups.at(0).description.contains("2"));         // two not found
+		QVERIFY(window.popups.at(1).description.contains("524288000")); // one too big
 		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 1, 5000);
 		auto kept = QSharedPointer<ChatMessageContentGui>(proxy.getChatMessageContentAtIndex(0));
 		QCOMPARE(kept->getCore()->getName(), QString("exact.txt"));

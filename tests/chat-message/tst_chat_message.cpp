@@ -40,7 +40,8 @@ private slots:
 		QVERIFY(!core->getMessageId().isEmpty());
 		QCOMPARE(core->getChatMessageContentList().size(), 1);
 		QVERIFY(core->getChatMessageContentList().first()->isText());
-		QTRY_COMPARE_WITH_TIMEOUT(core->getMessageState(), VantropeEnums::ChatMessageState::StateDeliveredToUser, kWaitMs);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getMessageState(), VantropeEnums::ChatMessageState::StateDeliveredToUser,
+		                          kWaitMs);
 
 		QSignalSpy states(core.get(), &ChatMessageCore::messageStateChanged);
 		QSignalSpy receipts(core.get(), &ChatMessageCore::imdnStatusListChanged);
@@ -82,7 +83,8 @@ private slots:
 		auto message = sendFromApp(mPeer, "React to me");
 		auto core = messageCore(message);
 		QTRY_VERIFY_WITH_TIMEOUT(peerMessage(mPeer, "React to me"), kWaitMs);
-		QTRY_COMPARE_WITH_TIMEOUT(core->getMessageState(), VantropeEnums::ChatMessageState::StateDeliveredToUser, kWaitMs);
+		QTRY_COMPARE_WITH_TIMEOUT(core->getMessageState(), VantropeEnums::ChatMessageState::StateDeliveredToUser,
+		                          kWaitMs);
 		peerMessage(mPeer, "React to me")->createReaction("❤️")->send();
 		QTRY_COMPARE_WITH_TIMEOUT(core->getReactions().size(), 1, kWaitMs);
 		QCOMPARE(core->getReactions().first().mBody, QString::fromUtf8("❤️"));
@@ -177,8 +179,8 @@ private slots:
 		QCOMPARE(contents.size(), 2);
 		QVERIFY(core->hasFileContent());
 		inSipThread([core, contents]() {
-			emit core->getModel()->fileTransferProgressIndication(core->getModel()->getMonitor(),
-			                                                      contents.at(1)->getContentModel()->getContent(), 7, 9);
+			emit core->getModel()->fileTransferProgressIndication(
+			    core->getModel()->getMonitor(), contents.at(1)->getContentModel()->getContent(), 7, 9);
 		});
 		QTRY_COMPARE_WITH_TIMEOUT(contents.at(1)->getFileOffset(), quint64(7), kWaitMs);
 		QCOMPARE(contents.at(0)->getFileOffset(), quint64(0));

@@ -39,7 +39,8 @@ private slots:
 	void initTestCase() {
 		QVERIFY(mDir.isValid());
 		QVERIFY(mPeer.start(mDir.path(), "carol"));
-		readHandlesAsText<EventLogGui>([](const EventLogGui &gui) { return gui.getCore() ? gui.getCore()->getEventLogId() : QString(); });
+		readHandlesAsText<EventLogGui>(
+		    [](const EventLogGui &gui) { return gui.getCore() ? gui.getCore()->getEventLogId() : QString(); });
 		// 25 messages, then a subject notice: the newest event is a notice.
 		for (int i = 0; i < 25; ++i)
 			mSent << sendFromApp(mPeer, i == 3 ? QString("m3 with a needle") : QString("m%1").arg(i));

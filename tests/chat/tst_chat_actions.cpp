@@ -70,7 +70,7 @@ class TestChatActions : public QObject {
 		    },
 		    10000);
 		return received ? new ChatMessageGui(fromSipThread([received]() { return ChatMessageCore::create(received); }))
-		                 : nullptr;
+		                : nullptr;
 	}
 
 	// The newest message Bob received, once there are `count`.
@@ -166,7 +166,8 @@ private slots:
 			int answers = 0;
 			for (const auto &arguments : inserted)
 				for (const auto &event : arguments.first().value<QList<QSharedPointer<EventLogCore>>>())
-					if (event->getChatMessageCore() && event->getChatMessageCore()->getUtf8Text() == "answer") ++answers;
+					if (event->getChatMessageCore() && event->getChatMessageCore()->getUtf8Text() == "answer")
+						++answers;
 			return answers;
 		};
 		QTRY_COMPARE_WITH_TIMEOUT(answersInserted(), 1, 5000);

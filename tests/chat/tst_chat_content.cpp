@@ -79,8 +79,9 @@ class TestChatContent : public QObject {
 	bool startBob(bool slowServer) {
 		mBase = mDir.path() + "/run" + QString::number(++mRun);
 		mServer.stop();
-		const QString url = chatfixtures::startFileServer(
-		    mServer, QStringLiteral(SOURCE_DIR "/tests/vantrope/file_sharing_server.py"), mBase + "/server", slowServer);
+		const QString url =
+		    chatfixtures::startFileServer(mServer, QStringLiteral(SOURCE_DIR "/tests/vantrope/file_sharing_server.py"),
+		                                  mBase + "/server", slowServer);
 		if (url.isEmpty()) return false;
 		mBob = callfixtures::Peer();
 		return mBob.start(mBase, "bob", QString("[misc]\nfile_transfer_server_url=%1\n").arg(url));
@@ -307,7 +308,8 @@ private slots:
 		const QString bobUri = mBob.uri();
 		auto withFiles = fromSipThread([bobUri]() { return ChatCore::create(roomWith(bobUri)); });
 		auto without = fromSipThread([]() { return ChatCore::create(roomWith("sip:nobody@127.0.0.1:9")); });
-		readHandlesAsText<ChatMessageContentGui>([](const ChatMessageContentGui &gui) { return gui.getCore()->getName(); });
+		readHandlesAsText<ChatMessageContentGui>(
+		    [](const ChatMessageContentGui &gui) { return gui.getCore()->getName(); });
 		ChatMessageFileProxy proxy;
 		auto *list = proxy.getList();
 		QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);

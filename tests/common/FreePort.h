@@ -35,7 +35,7 @@ inline bool claim(quint16 port) {
 	QDir().mkpath(QString::fromLatin1(folder));
 	const QByteArray path = folder + "/" + QByteArray::number(port);
 	const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-	if (fd < 0) return true; // no shared folder: the bind checks alone
+	if (fd < 0) return true;                              // no shared folder: the bind checks alone
 	if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true; // fd kept open on purpose
 	::close(fd);
 	return false;

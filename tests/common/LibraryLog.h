@@ -23,8 +23,8 @@ public:
 		vantrope::LoggingService::get()->removeListener(log);
 	}
 
-	void onLogMessageWritten(const std::shared_ptr<vantrope::LoggingService> &, const std::string &,
-	                         vantrope::LogLevel, const std::string &message) override {
+	void onLogMessageWritten(const std::shared_ptr<vantrope::LoggingService> &, const std::string &, vantrope::LogLevel,
+	                         const std::string &message) override {
 		QMutexLocker locker(&mMutex);
 		mLines << QString::fromStdString(message);
 	}

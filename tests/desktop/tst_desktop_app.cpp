@@ -272,14 +272,15 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(page(), QString("mainPage"), 5000);
 		// The default account is registered: the connection is reported as a success.
 		QObject *toast = nullptr;
-		QTRY_VERIFY_WITH_TIMEOUT((toast = [window]() -> QObject * {
-			                         for (QObject *object : window->findChildren<QObject *>())
-				                         if (QByteArray(object->metaObject()->className()).startsWith("InformationPopup_QMLTYPE") &&
-				                             object->property("visible").toBool())
-					                         return object;
-			                         return nullptr;
-		                         }()) != nullptr,
-		                         5000);
+		QTRY_VERIFY_WITH_TIMEOUT(
+		    (toast = [window]() -> QObject * {
+			    for (QObject *object : window->findChildren<QObject *>())
+				    if (QByteArray(object->metaObject()->className()).startsWith("InformationPopup_QMLTYPE") &&
+				        object->property("visible").toBool())
+					    return object;
+			    return nullptr;
+		    }()) != nullptr,
+		    5000);
 		QVERIFY(toast->property("isSuccess").toBool());
 		QMetaObject::invokeMethod(toast, "close");
 	}

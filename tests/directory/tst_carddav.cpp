@@ -123,11 +123,11 @@ void TestCarddav::cleanup() {
 		for (const auto &list : core()->getFriendsLists())
 			removed->insert(list.get());
 		*pending = int(removed->size());
-		*connection = QObject::connect(
-		    coreModel, &CoreModel::friendListRemoved, coreModel,
-		    [pending, removed](const auto &, const std::shared_ptr<vantrope::FriendList> &list) {
-			    if (removed->erase(list.get())) --*pending;
-		    });
+		*connection =
+		    QObject::connect(coreModel, &CoreModel::friendListRemoved, coreModel,
+		                     [pending, removed](const auto &, const std::shared_ptr<vantrope::FriendList> &list) {
+			                     if (removed->erase(list.get())) --*pending;
+		                     });
 		for (const auto &list : core()->getFriendsLists())
 			core()->removeFriendList(list);
 		for (const auto &info : core()->getAuthInfoList())

@@ -9,11 +9,11 @@
 #include "model/directory/ServerDirectoryManager.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Account.h"
+#include "vantrope/Config.h"
+#include "vantrope/Core.h"
 #include "vantrope/Factory.h"
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
-#include "vantrope/Config.h"
-#include "vantrope/Core.h"
 
 #include <QFile>
 #include <QRegularExpression>

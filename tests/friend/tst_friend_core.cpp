@@ -32,8 +32,8 @@ public:
 				return [this, only, what](const std::shared_ptr<vantrope::Friend> &contact) {
 					if (!only.isEmpty()) {
 						bool ours = false;
-						for (const auto &address : contact ? contact->getAddresses()
-						                                   : std::list<std::shared_ptr<const vantrope::Address>>())
+						for (const auto &address :
+						     contact ? contact->getAddresses() : std::list<std::shared_ptr<const vantrope::Address>>())
 							ours = ours || QString::fromStdString(address->asStringUriOnly()).contains(only);
 						if (!ours) return;
 					}

@@ -15,7 +15,8 @@ namespace notifiedapp {
 // `startCore` starts the application's core; `setLists` gives the application its lists (true) and
 // takes them back (false).
 template <class Test>
-int run(int argc, char *argv[], const std::function<bool()> &startCore, const std::function<void(App &, bool)> &setLists) {
+int run(int argc, char *argv[], const std::function<bool()> &startCore,
+        const std::function<void(App &, bool)> &setLists) {
 	desktopbus::PrivateBus bus;
 	if (!bus.start()) return 1;
 	auto shared = QSharedPointer<App>::create(argc, argv);

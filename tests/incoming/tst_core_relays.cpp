@@ -30,21 +30,26 @@ class Recorder {
 public:
 	void follow(CoreModel *model) {
 		auto on = [this, model](auto signal, auto describe) {
-			QObject::connect(model, signal, model, [this, describe](auto &&...args) { add(describe(args...)); },
-			                 Qt::DirectConnection);
+			QObject::connect(
+			    model, signal, model, [this, describe](auto &&...args) { add(describe(args...)); },
+			    Qt::DirectConnection);
 		};
 		using C = std::shared_ptr<vantrope::Core>;
-		on(&CoreModel::globalStateChanged,
-		   [](const C &c, vantrope::GlobalState s, const std::string &m) { return line("globalStateChanged", c, int(s), m); });
+		on(&CoreModel::globalStateChanged, [](const C &c, vantrope::GlobalState s, const std::string &m) {
+			return line("globalStateChanged", c, int(s), m);
+		});
 		on(&CoreModel::conferenceInfoReceived,
 		   [](const C &c, const auto &i) { return line("conferenceInfoReceived", c, i); });
-		on(&CoreModel::callStateChanged, [](const C &c, const auto &call, vantrope::Call::State s, const std::string &m) {
-			return line("callStateChanged", c, call, int(s), m);
-		});
-		on(&CoreModel::notifyPresenceReceived, [](const C &c, const auto &f) { return line("notifyPresenceReceived", c, f); });
-		on(&CoreModel::notifyPresenceReceivedForUriOrTel, [](const C &c, const auto &f, const std::string &u, const auto &p) {
-			return line("notifyPresenceReceivedForUriOrTel", c, f, u, p);
-		});
+		on(&CoreModel::callStateChanged,
+		   [](const C &c, const auto &call, vantrope::Call::State s, const std::string &m) {
+			   return line("callStateChanged", c, call, int(s), m);
+		   });
+		on(&CoreModel::notifyPresenceReceived,
+		   [](const C &c, const auto &f) { return line("notifyPresenceReceived", c, f); });
+		on(&CoreModel::notifyPresenceReceivedForUriOrTel,
+		   [](const C &c, const auto &f, const std::string &u, const auto &p) {
+			   return line("notifyPresenceReceivedForUriOrTel", c, f, u, p);
+		   });
 		on(&CoreModel::authenticationRequested, [](const C &c, const auto &a, vantrope::AuthMethod m) {
 			return line("authenticationRequested", c, a, int(m));
 		});
@@ -65,8 +70,10 @@ public:
 			return text;
 		});
 		on(&CoreModel::chatRoomRead, [](const C &c, const auto &r) { return line("chatRoomRead", c, r); });
-		on(&CoreModel::isComposingReceived, [](const C &c, const auto &r) { return line("isComposingReceived", c, r); });
-		on(&CoreModel::dtmfReceived, [](const C &c, const auto &call, int d) { return line("dtmfReceived", c, call, d); });
+		on(&CoreModel::isComposingReceived,
+		   [](const C &c, const auto &r) { return line("isComposingReceived", c, r); });
+		on(&CoreModel::dtmfReceived,
+		   [](const C &c, const auto &call, int d) { return line("dtmfReceived", c, call, d); });
 		on(&CoreModel::callEncryptionChanged, [](const C &c, const auto &call, bool on, const std::string &t) {
 			return line("callEncryptionChanged", c, call, on, t);
 		});
@@ -78,7 +85,8 @@ public:
 		on(&CoreModel::configuringStatus, [](const C &c, vantrope::ConfiguringState s, const std::string &m) {
 			return line("configuringStatus", c, int(s), m);
 		});
-		on(&CoreModel::networkReachableChanged, [](const C &c, bool r) { return line("networkReachableChanged", c, r); });
+		on(&CoreModel::networkReachableChanged,
+		   [](const C &c, bool r) { return line("networkReachableChanged", c, r); });
 		on(&CoreModel::logCollectionUploadStateChanged,
 		   [](const C &c, vantrope::Core::LogCollectionUploadState s, const std::string &i) {
 			   return line("logCollectionUploadStateChanged", c, int(s), i);
@@ -92,9 +100,8 @@ public:
 		on(&CoreModel::friendRemoved, [](const auto &f) { return line("friendRemoved", f); });
 		on(&CoreModel::callCreated, [](const auto &call) { return line("callCreated", call); });
 		on(&CoreModel::versionUpdateCheckResultReceived,
-		   [](const C &c, vantrope::VersionUpdateCheckResult r, const std::string &v, const std::string &u, bool asked) {
-			   return line("versionUpdateCheckResultReceived", c, int(r), v, u, asked);
-		   });
+		   [](const C &c, vantrope::VersionUpdateCheckResult r, const std::string &v, const std::string &u,
+		      bool asked) { return line("versionUpdateCheckResultReceived", c, int(r), v, u, asked); });
 		on(&CoreModel::conferenceStateChanged, [](const C &c, const auto &conf, vantrope::Conference::State s) {
 			return line("conferenceStateChanged", c, conf, int(s));
 		});
@@ -106,15 +113,15 @@ public:
 		on(&CoreModel::lastCallEnded, []() { return QString("lastCallEnded"); });
 		on(&CoreModel::audioDeviceChanged, [](const C &c, const auto &d) { return line("audioDeviceChanged", c, d); });
 		on(&CoreModel::audioDevicesListUpdated, [](const C &c) { return line("audioDevicesListUpdated", c); });
-		on(&CoreModel::ecCalibrationResult, [](const C &c, vantrope::EcCalibratorStatus s, int d) {
-			return line("ecCalibrationResult", c, int(s), d);
-		});
+		on(&CoreModel::ecCalibrationResult,
+		   [](const C &c, vantrope::EcCalibratorStatus s, int d) { return line("ecCalibrationResult", c, int(s), d); });
 		on(&CoreModel::accountRegistrationStateChanged,
 		   [](const C &c, const auto &a, vantrope::RegistrationState s, const std::string &m) {
 			   return line("accountRegistrationStateChanged", c, a, int(s), m);
 		   });
 		// With the default account at that moment: a removal repairs it before it is told.
-		on(&CoreModel::defaultAccountChanged, [](const C &c, const auto &a) { return line("defaultAccountChanged", c, a); });
+		on(&CoreModel::defaultAccountChanged,
+		   [](const C &c, const auto &a) { return line("defaultAccountChanged", c, a); });
 		on(&CoreModel::accountAdded, [](const C &c, const auto &a) { return line("accountAdded", c, a); });
 		on(&CoreModel::accountRemoved, [](const C &c, const auto &a) {
 			return line("accountRemoved", c, a) + " default=" + id(c->getDefaultAccount());
@@ -223,7 +230,8 @@ private slots:
 	void relaysTheLibraryEvents_data() {
 		QTest::addColumn<std::function<QString()>>("raise");
 		using vantrope::testing::raiseCoreEvent;
-		auto row = [](const char *name, Event event, std::function<QString(const std::shared_ptr<vantrope::Core> &)> expected) {
+		auto row = [](const char *name, Event event,
+		              std::function<QString(const std::shared_ptr<vantrope::Core> &)> expected) {
 			QTest::newRow(name) << std::function<QString()>([event, expected]() {
 				raiseCoreEvent(core(), event);
 				return expected(core());
@@ -233,64 +241,88 @@ private slots:
 		using C = std::shared_ptr<vantrope::Core>;
 		using R = Recorder;
 		auto room = [] { return core()->getChatRooms().empty() ? nullptr : core()->getChatRooms().front(); };
-		row("global state", [](L &l, const C &c) { l.onGlobalStateChanged(c, vantrope::GlobalState::On, "up"); },
+		row(
+		    "global state", [](L &l, const C &c) { l.onGlobalStateChanged(c, vantrope::GlobalState::On, "up"); },
 		    [](const C &c) { return R::line("globalStateChanged", c, 2, std::string("up")); });
-		row("conference information", [](L &l, const C &c) { l.onConferenceInfoReceived(c, nullptr); },
-		    [](const C &c) { return R::line("conferenceInfoReceived", c, std::shared_ptr<vantrope::ConferenceInfo>()); });
+		row(
+		    "conference information", [](L &l, const C &c) { l.onConferenceInfoReceived(c, nullptr); },
+		    [](const C &c) {
+			    return R::line("conferenceInfoReceived", c, std::shared_ptr<vantrope::ConferenceInfo>());
+		    });
 		auto contact = std::make_shared<std::shared_ptr<vantrope::Friend>>();
 		// The expected line is made first: the event comes at the core's next iteration.
-		row("presence", [contact](L &l, const C &c) { l.onNotifyPresenceReceived(c, *contact); },
+		row(
+		    "presence", [contact](L &l, const C &c) { l.onNotifyPresenceReceived(c, *contact); },
 		    [contact](const C &c) {
 			    *contact = c->createFriend();
 			    return R::line("notifyPresenceReceived", c, *contact);
 		    });
-		row("presence of an address",
+		row(
+		    "presence of an address",
 		    [contact](L &l, const C &c) { l.onNotifyPresenceReceivedForUriOrTel(c, *contact, "sip:x@y", nullptr); },
 		    [contact](const C &c) {
 			    *contact = c->createFriend();
 			    return R::line("notifyPresenceReceivedForUriOrTel", c, *contact, std::string("sip:x@y"),
 			                   std::shared_ptr<vantrope::PresenceModel>());
 		    });
-		row("chat room read", [room](L &l, const C &c) { l.onChatRoomRead(c, room()); },
+		row(
+		    "chat room read", [room](L &l, const C &c) { l.onChatRoomRead(c, room()); },
 		    [room](const C &c) { return R::line("chatRoomRead", c, room()); });
-		row("composing", [room](L &l, const C &c) { l.onIsComposingReceived(c, room()); },
+		row(
+		    "composing", [room](L &l, const C &c) { l.onIsComposingReceived(c, room()); },
 		    [room](const C &c) { return R::line("isComposingReceived", c, room()); });
-		row("reaction", [room](L &l, const C &c) { l.onNewMessageReaction(c, room(), nullptr, nullptr); },
+		row(
+		    "reaction", [room](L &l, const C &c) { l.onNewMessageReaction(c, room(), nullptr, nullptr); },
 		    [room](const C &c) {
 			    return R::line("newMessageReaction", c, room(), std::shared_ptr<vantrope::ChatMessage>(),
 			                   std::shared_ptr<vantrope::ChatMessageReaction>());
 		    });
-		row("reaction removed", [room](L &l, const C &c) { l.onReactionRemoved(c, room(), nullptr, nullptr); },
+		row(
+		    "reaction removed", [room](L &l, const C &c) { l.onReactionRemoved(c, room(), nullptr, nullptr); },
 		    [room](const C &c) {
 			    return R::line("reactionRemoved", c, room(), std::shared_ptr<vantrope::ChatMessage>(),
 			                   std::shared_ptr<vantrope::Address>());
 		    });
-		row("dtmf", [](L &l, const C &c) { l.onDtmfReceived(c, nullptr, '5'); },
+		row(
+		    "dtmf", [](L &l, const C &c) { l.onDtmfReceived(c, nullptr, '5'); },
 		    [](const C &c) { return R::line("dtmfReceived", c, std::shared_ptr<vantrope::Call>(), int('5')); });
-		row("encryption", [](L &l, const C &c) { l.onCallEncryptionChanged(c, nullptr, true, "a1b2"); },
+		row(
+		    "encryption", [](L &l, const C &c) { l.onCallEncryptionChanged(c, nullptr, true, "a1b2"); },
 		    [](const C &c) {
-			    return R::line("callEncryptionChanged", c, std::shared_ptr<vantrope::Call>(), true, std::string("a1b2"));
+			    return R::line("callEncryptionChanged", c, std::shared_ptr<vantrope::Call>(), true,
+			                   std::string("a1b2"));
 		    });
-		row("transfer", [](L &l, const C &c) { l.onTransferStateChanged(c, nullptr, vantrope::Call::State::Connected); },
+		row(
+		    "transfer",
+		    [](L &l, const C &c) { l.onTransferStateChanged(c, nullptr, vantrope::Call::State::Connected); },
 		    [](const C &c) { return R::line("transferStateChanged", c, std::shared_ptr<vantrope::Call>(), 7); });
-		row("statistics", [](L &l, const C &c) { l.onCallStatsUpdated(c, nullptr, nullptr); },
+		row(
+		    "statistics", [](L &l, const C &c) { l.onCallStatsUpdated(c, nullptr, nullptr); },
 		    [](const C &c) {
-			    return R::line("callStatsUpdated", c, std::shared_ptr<vantrope::Call>(), std::shared_ptr<vantrope::CallStats>());
+			    return R::line("callStatsUpdated", c, std::shared_ptr<vantrope::Call>(),
+			                   std::shared_ptr<vantrope::CallStats>());
 		    });
-		row("configuring", [](L &l, const C &c) { l.onConfiguringStatus(c, vantrope::ConfiguringState::Failed, "404"); },
+		row(
+		    "configuring",
+		    [](L &l, const C &c) { l.onConfiguringStatus(c, vantrope::ConfiguringState::Failed, "404"); },
 		    [](const C &c) { return R::line("configuringStatus", c, 1, std::string("404")); });
-		row("network", [](L &l, const C &c) { l.onNetworkReachable(c, true); },
+		row(
+		    "network", [](L &l, const C &c) { l.onNetworkReachable(c, true); },
 		    [](const C &c) { return R::line("networkReachableChanged", c, true); });
-		row("log upload",
+		row(
+		    "log upload",
 		    [](L &l, const C &c) {
 			    l.onLogCollectionUploadStateChanged(c, vantrope::Core::LogCollectionUploadState::Delivered, "url");
 		    },
 		    [](const C &c) { return R::line("logCollectionUploadStateChanged", c, 1, std::string("url")); });
-		row("log upload progress", [](L &l, const C &c) { l.onLogCollectionUploadProgressIndication(c, 10, 40); },
+		row(
+		    "log upload progress", [](L &l, const C &c) { l.onLogCollectionUploadProgressIndication(c, 10, 40); },
 		    [](const C &c) { return R::line("logCollectionUploadProgressIndication", c, 10, 40); });
-		row("call created, core dropped", [](L &l, const C &c) { l.onCallCreated(c, nullptr); },
+		row(
+		    "call created, core dropped", [](L &l, const C &c) { l.onCallCreated(c, nullptr); },
 		    [](const C &) { return R::line("callCreated", std::shared_ptr<vantrope::Call>()); });
-		row("version check, never asked by the user",
+		row(
+		    "version check, never asked by the user",
 		    [](L &l, const C &c) {
 			    l.onVersionUpdateCheckResultReceived(c, vantrope::VersionUpdateCheckResult::NewVersionAvailable, "9.1",
 			                                         "https://example.org/get");
@@ -299,28 +331,40 @@ private slots:
 			    return R::line("versionUpdateCheckResultReceived", c, 1, std::string("9.1"),
 			                   std::string("https://example.org/get"), false);
 		    });
-		row("conference state",
+		row(
+		    "conference state",
 		    [](L &l, const C &c) { l.onConferenceStateChanged(c, nullptr, vantrope::Conference::State::Created); },
 		    [](const C &c) {
 			    return R::line("conferenceStateChanged", c, std::shared_ptr<vantrope::Conference>(),
 			                   int(vantrope::Conference::State::Created));
 		    });
-		row("chat room state", [room](L &l, const C &c) { l.onChatRoomStateChanged(c, room(), vantrope::ChatRoom::State::Created); },
+		row(
+		    "chat room state",
+		    [room](L &l, const C &c) { l.onChatRoomStateChanged(c, room(), vantrope::ChatRoom::State::Created); },
 		    [room](const C &c) {
 			    return R::line("chatRoomStateChanged", c, room(), int(vantrope::ChatRoom::State::Created));
 		    });
-		row("qr code", [](L &l, const C &c) { l.onQrcodeFound(c, "sip:qr@example.org"); },
+		row(
+		    "qr code", [](L &l, const C &c) { l.onQrcodeFound(c, "sip:qr@example.org"); },
 		    [](const C &c) { return R::line("qrcodeFound", c, std::string("sip:qr@example.org")); });
-		row("first call", [](L &l, const C &c) { l.onFirstCallStarted(c); },
+		row(
+		    "first call", [](L &l, const C &c) { l.onFirstCallStarted(c); },
 		    [](const C &) { return QString("firstCallStarted"); });
-		row("last call", [](L &l, const C &c) { l.onLastCallEnded(c); }, [](const C &) { return QString("lastCallEnded"); });
-		row("audio device", [](L &l, const C &c) { l.onAudioDeviceChanged(c, c->getDefaultOutputAudioDevice()); },
+		row(
+		    "last call", [](L &l, const C &c) { l.onLastCallEnded(c); },
+		    [](const C &) { return QString("lastCallEnded"); });
+		row(
+		    "audio device", [](L &l, const C &c) { l.onAudioDeviceChanged(c, c->getDefaultOutputAudioDevice()); },
 		    [](const C &c) { return R::line("audioDeviceChanged", c, c->getDefaultOutputAudioDevice()); });
-		row("audio devices", [](L &l, const C &c) { l.onAudioDevicesListUpdated(c); },
+		row(
+		    "audio devices", [](L &l, const C &c) { l.onAudioDevicesListUpdated(c); },
 		    [](const C &c) { return R::line("audioDevicesListUpdated", c); });
-		row("echo calibration", [](L &l, const C &c) { l.onEcCalibrationResult(c, vantrope::EcCalibratorStatus::Done, 42); },
+		row(
+		    "echo calibration",
+		    [](L &l, const C &c) { l.onEcCalibrationResult(c, vantrope::EcCalibratorStatus::Done, 42); },
 		    [](const C &c) { return R::line("ecCalibrationResult", c, 1, 42); });
-		row("registration",
+		row(
+		    "registration",
 		    [](L &l, const C &c) {
 			    l.onAccountRegistrationStateChanged(c, nullptr, vantrope::RegistrationState::Progress, "trying");
 		    },
@@ -329,11 +373,15 @@ private slots:
 			                   std::string("trying"));
 		    });
 		auto account = [](const C &c) { return c->getAccountList().front(); };
-		row("default account", [account](L &l, const C &c) { l.onDefaultAccountChanged(c, account(c)); },
+		row(
+		    "default account", [account](L &l, const C &c) { l.onDefaultAccountChanged(c, account(c)); },
 		    [account](const C &c) { return R::line("defaultAccountChanged", c, account(c)); });
-		row("account added", [account](L &l, const C &c) { l.onAccountAdded(c, account(c)); },
+		row(
+		    "account added", [account](L &l, const C &c) { l.onAccountAdded(c, account(c)); },
 		    [account](const C &c) { return R::line("accountAdded", c, account(c)); });
-		row("authentication", [](L &l, const C &c) { l.onAuthenticationRequested(c, nullptr, vantrope::AuthMethod::HttpDigest); },
+		row(
+		    "authentication",
+		    [](L &l, const C &c) { l.onAuthenticationRequested(c, nullptr, vantrope::AuthMethod::HttpDigest); },
 		    [](const C &c) {
 			    return R::line("authenticationRequested", c, std::shared_ptr<vantrope::AuthInfo>(),
 			                   int(vantrope::AuthMethod::HttpDigest));
@@ -399,11 +447,12 @@ private slots:
 			return message;
 		});
 		inSipThread([=]() {
-			vantrope::testing::raiseCoreEvent(core(), [=](vantrope::CoreListener &l, const std::shared_ptr<vantrope::Core> &c) {
-				l.onMessagesReceived(c, room, {outgoing, incoming});
-				l.onMessagesReceived(c, room, {outgoing});
-				l.onQrcodeFound(c, "end");
-			});
+			vantrope::testing::raiseCoreEvent(core(),
+			                                  [=](vantrope::CoreListener &l, const std::shared_ptr<vantrope::Core> &c) {
+				                                  l.onMessagesReceived(c, room, {outgoing, incoming});
+				                                  l.onMessagesReceived(c, room, {outgoing});
+				                                  l.onQrcodeFound(c, "end");
+			                                  });
 		});
 		const auto sipCore = fromSipThread([]() { return core(); });
 		const QString batch = Recorder::line("messagesReceived", sipCore, room) + " " + id(incoming);
@@ -460,10 +509,11 @@ private slots:
 			return std::make_tuple(list, ann, ben);
 		});
 		inSipThread([list]() {
-			vantrope::testing::raiseCoreEvent(core(), [list](vantrope::CoreListener &l, const std::shared_ptr<vantrope::Core> &c) {
-				l.onFriendListCreated(c, list);
-				l.onFriendListRemoved(c, list);
-			});
+			vantrope::testing::raiseCoreEvent(
+			    core(), [list](vantrope::CoreListener &l, const std::shared_ptr<vantrope::Core> &c) {
+				    l.onFriendListCreated(c, list);
+				    l.onFriendListRemoved(c, list);
+			    });
 		});
 		const QString removedBen = Recorder::line("friendRemoved", ben);
 		const auto sipCore = fromSipThread([]() { return core(); });

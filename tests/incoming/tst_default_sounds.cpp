@@ -116,9 +116,8 @@ int main(int argc, char *argv[]) {
 		return start(QString("[storage]\nuri=%1/chat.db\n").arg(QDir::homePath()) + callfixtures::kNullDevices +
 		             "null_local_playback_wav=" + played() + "\n");
 	};
-	return notifiedapp::run<TestDefaultSounds>(argc, argv, startCore, [](App &app, bool set) {
-		app.setChatList(set ? ChatList::create() : nullptr);
-	});
+	return notifiedapp::run<TestDefaultSounds>(
+	    argc, argv, startCore, [](App &app, bool set) { app.setChatList(set ? ChatList::create() : nullptr); });
 }
 
 #include "tst_default_sounds.moc"

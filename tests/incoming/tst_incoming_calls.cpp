@@ -28,8 +28,7 @@ class TestIncomingCalls : public QObject {
 		mCallers << sipp;
 		const QString folder = mDir.path() + "/" + QString::number(mCallers.size());
 		QDir().mkpath(folder);
-		sipp->start(scenario, "u1", folder,
-		            QStringList{QString("127.0.0.1:%1").arg(corePort()), "-s", "me"} + extra);
+		sipp->start(scenario, "u1", folder, QStringList{QString("127.0.0.1:%1").arg(corePort()), "-s", "me"} + extra);
 		return *sipp;
 	}
 	testpeers::Sipp &namedCall(const QString &name, const QString &user, int pauseMs = 500) {

@@ -2,9 +2,9 @@
 // desktop through a notification service of the test's own on a private bus, with the chat sound
 // played on the null device into a file; and the cases where the user is not told.
 #include "../call/CallFixture.h"
-#include "NotifiedApp.h"
 #include "../vantrope/ChatFiles.h"
 #include "../vantrope/TestPeers.h"
+#include "NotifiedApp.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
@@ -58,7 +58,8 @@ class TestMessageNotifications : public QObject {
 		    [&]() {
 			    received = fromSipThread([text]() -> std::shared_ptr<vantrope::ChatMessage> {
 				    for (const auto &room : core()->getChatRooms())
-					    if (auto last = room->getLastMessageInHistory(); last && last->getUtf8Text() == text.toStdString())
+					    if (auto last = room->getLastMessageInHistory();
+					        last && last->getUtf8Text() == text.toStdString())
 						    return last;
 				    return nullptr;
 			    });
@@ -87,9 +88,8 @@ private slots:
 	void initTestCase() {
 		QVERIFY(mDir.isValid());
 		QVERIFY(callfixtures::writeToneWav(soundIn(), 8000, 1000));
-		inSipThread([]() {
-			core()->getConfig()->setString("ui", "chat_sound_notification_file", soundIn().toStdString());
-		});
+		inSipThread(
+		    []() { core()->getConfig()->setString("ui", "chat_sound_notification_file", soundIn().toStdString()); });
 		QVERIFY(mBob.start(mDir.path(), "bob"));
 		QVERIFY(mRegistrar.start("registrar_ok.xml", "u1", mDir.path()));
 		mMe = fromSipThread([this]() {
@@ -131,10 +131,12 @@ private slots:
 		};
 		const Case cases[] = {
 		    {"muted", [room](bool on) { inSipThread([room, on]() { room->setMuted(on); }); }},
-		    {"account", [this](bool on) {
+		    {"account",
+		     [this](bool on) {
 			     inSipThread([this, on]() { makeQObject_ptr<AccountModel>(mMe)->setNotificationsAllowed(!on); });
 		     }},
-		    {"do not disturb", [this](bool on) {
+		    {"do not disturb",
+		     [this](bool on) {
 			     inSipThread([on]() { SettingsModel::getInstance()->enableDnd(on); });
 			     QTRY_COMPARE_WITH_TIMEOUT(mApp->getSettings()->dndEnabled(), on, 5000);
 		     }},
@@ -157,7 +159,8 @@ private slots:
 		auto first = fromBob("to open the conversation");
 		QVERIFY(first);
 		QTRY_COMPARE_WITH_TIMEOUT(mDesktop->shown.size(), 1, 10000);
-		const QString id = fromSipThread([first]() { return QString::fromStdString(first->getChatRoom()->getIdentifier()); });
+		const QString id =
+		    fromSipThread([first]() { return QString::fromStdString(first->getChatRoom()->getIdentifier()); });
 		auto chat = fromSipThread([first]() { return ChatCore::create(first->getChatRoom()); });
 		ChatGui handle(chat);
 		QQuickWindow window;
@@ -184,16 +187,18 @@ private slots:
 		auto second = fromSipThread([]() { return addAccount({ownAddress("me2")}); });
 		QVERIFY(second);
 		inSipThread([]() {
-			callfixtures::basicChatRoom(core(), ownAddress("me2").toStdString())->createMessageFromUtf8("note to self")->send();
+			callfixtures::basicChatRoom(core(), ownAddress("me2").toStdString())
+			    ->createMessageFromUtf8("note to self")
+			    ->send();
 		});
 		std::shared_ptr<vantrope::ChatMessage> own;
 		QTRY_VERIFY_WITH_TIMEOUT((own = fromSipThread([]() -> std::shared_ptr<vantrope::ChatMessage> {
-			                         for (const auto &room : core()->getChatRooms())
-				                         if (auto last = room->getLastMessageInHistory();
-				                             last && !last->isOutgoing() && last->getUtf8Text() == "note to self")
-					                         return last;
-			                         return nullptr;
-		                         })) != nullptr,
+			                          for (const auto &room : core()->getChatRooms())
+				                          if (auto last = room->getLastMessageInHistory();
+				                              last && !last->isOutgoing() && last->getUtf8Text() == "note to self")
+					                          return last;
+			                          return nullptr;
+		                          })) != nullptr,
 		                         10000);
 		auto fromBobToo = fromBob("after the note");
 		QVERIFY(fromBobToo);
@@ -313,9 +318,8 @@ int main(int argc, char *argv[]) {
 		return start(QString("[storage]\nuri=%1/chat.db\n").arg(QDir::homePath()) + callfixtures::kNullDevices +
 		             "null_local_playback_wav=" + soundOut() + "\n");
 	};
-	return notifiedapp::run<TestMessageNotifications>(argc, argv, startCore, [](App &app, bool set) {
-		app.setChatList(set ? ChatList::create() : nullptr);
-	});
+	return notifiedapp::run<TestMessageNotifications>(
+	    argc, argv, startCore, [](App &app, bool set) { app.setChatList(set ? ChatList::create() : nullptr); });
 }
 
 #include "tst_message_notifications.moc"

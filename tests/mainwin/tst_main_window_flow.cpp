@@ -14,11 +14,11 @@
 
 #include <QQmlApplicationEngine>
 #include <QQmlListReference>
-#include <QtQml>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QtQml>
 
 namespace {
 QQuickItem *child(QObject *root, const char *name) {
@@ -202,7 +202,8 @@ private slots:
 	void placeIsStored() {
 		const QRect place(60, 40, 1100, 760);
 		window()->setGeometry(place);
-		QTRY_COMPARE_WITH_TIMEOUT(QSettings().value("windows/mainWindow/geometry").toRect(), window()->geometry(), 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(QSettings().value("windows/mainWindow/geometry").toRect(), window()->geometry(),
+		                          5000);
 		QVERIFY(!QSettings().value("windows/mainWindow/maximized").toBool());
 	}
 

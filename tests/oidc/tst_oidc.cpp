@@ -52,8 +52,8 @@ void captureMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 
 class LibraryLog : public vantrope::LoggingServiceListener {
 public:
-	void onLogMessageWritten(const std::shared_ptr<vantrope::LoggingService> &, const std::string &,
-	                         vantrope::LogLevel, const std::string &message) override {
+	void onLogMessageWritten(const std::shared_ptr<vantrope::LoggingService> &, const std::string &, vantrope::LogLevel,
+	                         const std::string &message) override {
 		QMutexLocker locker(&gLogMutex);
 		gLog << QString::fromStdString(message);
 	}
@@ -79,7 +79,8 @@ std::shared_ptr<vantrope::Account> addAccount(const std::shared_ptr<vantrope::Co
                                               int expires = 600) {
 	auto params = core->createAccountParams();
 	params->setIdentityAddress(vantrope::Factory::get()->createAddress("sip:alice@127.0.0.1"));
-	params->setServerAddress(vantrope::Factory::get()->createAddress(QString("sip:127.0.0.1:%1").arg(port).toStdString()));
+	params->setServerAddress(
+	    vantrope::Factory::get()->createAddress(QString("sip:127.0.0.1:%1").arg(port).toStdString()));
 	params->setExpires(expires);
 	auto account = core->createAccount(params);
 	return core->addAccount(account) == 0 ? account : nullptr;
@@ -209,14 +210,27 @@ void TestOidc::bearerChallengeChoosesToken_data() {
 	QTest::addColumn<QString>("refused");
 	QTest::addColumn<QString>("chosen"); // the token sent; empty: none fits, "-": not a Bearer challenge
 	const QString challenge = R"(Bearer realm="sipp.test", authz_server="https://a.example/realm", scope="sip")";
-	QTest::newRow("own token of that server and realm") << challenge << "alice" << "" << "alice-a";
-	QTest::newRow("another user's, when the user has none") << challenge << "carol" << "" << "bob-a";
-	QTest::newRow("a refused token is not sent again, nor another user's")
-	    << challenge << "alice" << "alice-a" << "";
-	QTest::newRow("other server") << R"(Bearer realm="sipp.test", authz_server="https://c.example")" << "alice" << ""
+	QTest::newRow("own token of that server and realm") << challenge << "alice"
+	                                                    << ""
+	                                                    << "alice-a";
+	QTest::newRow("another user's, when the user has none") << challenge << "carol"
+	                                                        << ""
+	                                                        << "bob-a";
+	QTest::newRow("a refused token is not sent again, nor another user's") << challenge << "alice"
+	                                                                       << "alice-a"
+	                                                                       << "";
+	QTest::newRow("other server") << R"(Bearer realm="sipp.test", authz_server="https://c.example")"
+	                              << "alice"
+	                              << ""
 	                              << "";
-	QTest::newRow("digest") << R"(Digest realm="sipp.test", nonce="1")" << "alice" << "" << "-";
-	QTest::newRow("no authorization server") << R"(Bearer realm="sipp.test")" << "alice" << "" << "-";
+	QTest::newRow("digest") << R"(Digest realm="sipp.test", nonce="1")"
+	                        << "alice"
+	                        << ""
+	                        << "-";
+	QTest::newRow("no authorization server") << R"(Bearer realm="sipp.test")"
+	                                         << "alice"
+	                                         << ""
+	                                         << "-";
 }
 
 void TestOidc::bearerChallengeChoosesToken() {
@@ -249,8 +263,8 @@ void TestOidc::bearerChallengeChoosesToken() {
 		return;
 	}
 	QCOMPARE(challenge.realm, std::string("sipp.test"));
-	const auto *found =
-	    vantrope::internal::findBearerCredential(credentials, user.toStdString(), challenge, now, refused.toStdString());
+	const auto *found = vantrope::internal::findBearerCredential(credentials, user.toStdString(), challenge, now,
+	                                                             refused.toStdString());
 	QCOMPARE(found ? QString::fromStdString(found->accessToken) : QString(), chosen);
 }
 
@@ -306,14 +320,18 @@ void TestOidc::failuresEndTheSignIn_data() {
 	QTest::addColumn<QString>("mode");
 	QTest::addColumn<QString>("error");
 	QTest::addColumn<bool>("browserOpened");
-	QTest::newRow("refused by the user") << "deny" << "oidc_authentication_server_error" << true;
-	QTest::newRow("redirect of another sign-in") << "badstate" << "oidc_authentication_callback_not_verified_error"
-	                                             << true;
-	QTest::newRow("token refused") << "badverifier" << "oidc_authentication_server_error" << true;
-	QTest::newRow("no token endpoint") << "noendpoints" << "oidc_authentication_no_token_found_in_config_error"
-	                                   << false;
-	QTest::newRow("discovery is no JSON") << "notjson" << "oidc_authentication_empty_reply_error" << false;
-	QTest::newRow("sign-in page is a file") << "insecure" << "oidc_authentication_insecure_address_error" << false;
+	QTest::newRow("refused by the user") << "deny"
+	                                     << "oidc_authentication_server_error" << true;
+	QTest::newRow("redirect of another sign-in") << "badstate"
+	                                             << "oidc_authentication_callback_not_verified_error" << true;
+	QTest::newRow("token refused") << "badverifier"
+	                               << "oidc_authentication_server_error" << true;
+	QTest::newRow("no token endpoint") << "noendpoints"
+	                                   << "oidc_authentication_no_token_found_in_config_error" << false;
+	QTest::newRow("discovery is no JSON") << "notjson"
+	                                      << "oidc_authentication_empty_reply_error" << false;
+	QTest::newRow("sign-in page is a file") << "insecure"
+	                                        << "oidc_authentication_insecure_address_error" << false;
 }
 
 void TestOidc::failuresEndTheSignIn() {

@@ -101,9 +101,12 @@ public:
 	QProcessEnvironment environment() const {
 		auto env = QProcessEnvironment::systemEnvironment();
 		env.insert("HOME", path("home"));
-		for (const auto &[variable, name] : {std::pair{"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"},
-		                                     {"XDG_CACHE_HOME", "cache"}, {"XDG_STATE_HOME", "state"},
-		                                     {"XDG_RUNTIME_DIR", "runtime"}, {"TMPDIR", "home"}})
+		for (const auto &[variable, name] : {std::pair{"XDG_CONFIG_HOME", "config"},
+		                                     {"XDG_DATA_HOME", "data"},
+		                                     {"XDG_CACHE_HOME", "cache"},
+		                                     {"XDG_STATE_HOME", "state"},
+		                                     {"XDG_RUNTIME_DIR", "runtime"},
+		                                     {"TMPDIR", "home"}})
 			env.insert(variable, path(name));
 		return env;
 	}
@@ -128,22 +131,26 @@ private slots:
 	void helperCreatesOwnerOnly_data() {
 		QTest::addColumn<Before>("before"); // what stands at the path
 		QTest::addColumn<Call>("call");
-		QTest::addColumn<int>("error");         // errno of a refusal, 0 for success
+		QTest::addColumn<int>("error");          // errno of a refusal, 0 for success
 		QTest::addColumn<QByteArray>("content"); // of the file afterwards
-		QTest::addColumn<bool>("narrowed");     // reported as narrowed from 0644
+		QTest::addColumn<bool>("narrowed");      // reported as narrowed from 0644
 		QTest::newRow("folder and its parents") << Before::Nothing << Call::MakeDir << 0 << QByteArray() << false;
-		QTest::newRow("folder below a file") << Before::FileAsParent << Call::MakeDir << ENOTDIR << QByteArray() << false;
+		QTest::newRow("folder below a file")
+		    << Before::FileAsParent << Call::MakeDir << ENOTDIR << QByteArray() << false;
 		QTest::newRow("new file") << Before::Nothing << Call::Create << 0 << QByteArray() << false;
-		QTest::newRow("wide file kept and narrowed") << Before::WideFile << Call::Create << 0 << QByteArray("old") << true;
-		QTest::newRow("wide file appended to") << Before::WideFile << Call::OpenAppend << 0 << QByteArray("old+new")
-		                                       << true;
+		QTest::newRow("wide file kept and narrowed")
+		    << Before::WideFile << Call::Create << 0 << QByteArray("old") << true;
+		QTest::newRow("wide file appended to")
+		    << Before::WideFile << Call::OpenAppend << 0 << QByteArray("old+new") << true;
 		QTest::newRow("link planted for a file") << Before::Link << Call::Create << ELOOP << QByteArray() << false;
 		QTest::newRow("link planted for a log") << Before::Link << Call::OpenAppend << ELOOP << QByteArray() << false;
 		QTest::newRow("fifo planted for a log") << Before::Fifo << Call::OpenAppend << ENXIO << QByteArray() << false;
 		QTest::newRow("saved new") << Before::Nothing << Call::Save << 0 << QByteArray("new") << false;
 		QTest::newRow("saved over a wide file") << Before::WideFile << Call::Save << 0 << QByteArray("new") << false;
-		QTest::newRow("saved over another user's link") << Before::ForeignLink << Call::Save << 0 << QByteArray("new") << false;
-		QTest::newRow("saved through the user's own link") << Before::Link << Call::Save << 0 << QByteArray("new") << false;
+		QTest::newRow("saved over another user's link")
+		    << Before::ForeignLink << Call::Save << 0 << QByteArray("new") << false;
+		QTest::newRow("saved through the user's own link")
+		    << Before::Link << Call::Save << 0 << QByteArray("new") << false;
 		QTest::newRow("saved below a file") << Before::FileAsParent << Call::Save << ENOTDIR << QByteArray() << false;
 	}
 	void helperCreatesOwnerOnly() {
@@ -253,8 +260,9 @@ private slots:
 		QCOMPARE(::chmod(local(root + "/fifo").constData(), 0644), 0);
 		writeFile(dir.filePath("alone"), "", 0666);
 
-		const auto narrowed = vantrope::narrowAtStart(
-		    {local(root).toStdString(), local(dir.filePath("alone")).toStdString(), local(dir.filePath("gone")).toStdString()});
+		const auto narrowed =
+		    vantrope::narrowAtStart({local(root).toStdString(), local(dir.filePath("alone")).toStdString(),
+		                             local(dir.filePath("gone")).toStdString()});
 		QStringList lines;
 		for (const auto &entry : narrowed)
 			lines << QString("%1 %2 %3")
@@ -405,8 +413,8 @@ private slots:
 		const QString recording = chosen + "/call.mkv";
 		auto params = core->createCallParams(nullptr);
 		params->setRecordFile(recording.toStdString());
-		auto call = core->inviteAddressWithParams(
-		    vantrope::Factory::get()->createAddress(bob.uri().toStdString()), params);
+		auto call =
+		    core->inviteAddressWithParams(vantrope::Factory::get()->createAddress(bob.uri().toStdString()), params);
 		QVERIFY(call);
 		QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 5000);
 		QCOMPARE(bob.events->created.front()->accept(), 0);

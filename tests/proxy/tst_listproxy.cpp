@@ -50,10 +50,12 @@ class ChangeLog : public QObject {
 	Q_OBJECT
 public:
 	explicit ChangeLog(QAbstractItemModel *model) {
-		connect(model, &QAbstractItemModel::rowsInserted, this,
-		        [this](const QModelIndex &, int first, int last) { mLines << QString("insert %1-%2").arg(first).arg(last); });
-		connect(model, &QAbstractItemModel::rowsRemoved, this,
-		        [this](const QModelIndex &, int first, int last) { mLines << QString("remove %1-%2").arg(first).arg(last); });
+		connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+			mLines << QString("insert %1-%2").arg(first).arg(last);
+		});
+		connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
+			mLines << QString("remove %1-%2").arg(first).arg(last);
+		});
 		connect(model, &QAbstractItemModel::rowsMoved, this,
 		        [this](const QModelIndex &, int first, int, const QModelIndex &, int to) {
 			        mLines << QString("move %1>%2").arg(first).arg(to);

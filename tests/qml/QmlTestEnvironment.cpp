@@ -7,13 +7,13 @@
 #include "app/App.h"
 #include "app/AppFace.h"
 
-#include <QQmlContext>
 #include "base/constants/Constants.h"
 #include "base/enums/VantropeEnums.h"
 #include "core/directory/DirectoryQmlTypes.h"
 #include "tool/Utils.h"
 #include "tool/ViewSetup.h"
 #include "tool/desktop/DesktopTools.h"
+#include <QQmlContext>
 
 #include <QQmlEngine>
 
@@ -23,14 +23,17 @@ bool QmlTestEnvironment::start(const QByteArray &configuration) {
 	if (!mSettings) return false;
 	QQmlEngine::setObjectOwnership(mSettings.get(), QQmlEngine::CppOwnership);
 	QQmlEngine::setObjectOwnership(App::getInstance(), QQmlEngine::CppOwnership);
-	qmlRegisterSingletonType<AppFace>("Vantrope", 1, 0, "AppCpp",
-	                                  [](QQmlEngine *, QJSEngine *) -> QObject * { return App::getInstance()->getFace(); });
-	qmlRegisterSingletonType<Constants>("ConstantsCpp", 1, 0, "ConstantsCpp",
-	                                    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Constants(engine); });
+	qmlRegisterSingletonType<AppFace>("Vantrope", 1, 0, "AppCpp", [](QQmlEngine *, QJSEngine *) -> QObject * {
+		return App::getInstance()->getFace();
+	});
+	qmlRegisterSingletonType<Constants>(
+	    "ConstantsCpp", 1, 0, "ConstantsCpp",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Constants(engine); });
 	qmlRegisterSingletonType<Utils>("UtilsCpp", 1, 0, "UtilsCpp",
 	                                [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Utils(engine); });
-	qmlRegisterSingletonType<Constants>("ConstantsCpp", 1, 0, "ConstantsCpp",
-	                                    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Constants(engine); });
+	qmlRegisterSingletonType<Constants>(
+	    "ConstantsCpp", 1, 0, "ConstantsCpp",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Constants(engine); });
 	SettingsCore *settings = mSettings.get();
 	qmlRegisterSingletonType<SettingsCore>("SettingsCpp", 1, 0, "SettingsCpp",
 	                                       [settings](QQmlEngine *, QJSEngine *) -> QObject * { return settings; });
@@ -45,10 +48,12 @@ bool QmlTestEnvironment::start(const QByteArray &configuration) {
 		                                       return new DesktopTools(portal->clientBus("desktop-tools"), engine);
 	                                       });
 	qmlRegisterSingletonInstance<FakePortal>("OrviaTest", 1, 0, "FakePortal", portal);
-	qmlRegisterSingletonType<TestAccounts>("OrviaTest", 1, 0, "TestAccounts",
-	                                       [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestAccounts(engine); });
-	qmlRegisterSingletonType<UrlCatcher>("OrviaTest", 1, 0, "UrlCatcher",
-	                                     [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new UrlCatcher(engine); });
+	qmlRegisterSingletonType<TestAccounts>(
+	    "OrviaTest", 1, 0, "TestAccounts",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestAccounts(engine); });
+	qmlRegisterSingletonType<UrlCatcher>(
+	    "OrviaTest", 1, 0, "UrlCatcher",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new UrlCatcher(engine); });
 	return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QMessageLogContext>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 #include <QtTest/private/qabstracttestlogger_p.h>
 #include <QtTest/private/qtestlog_p.h>
 #include <QtTest/private/qtestresult_p.h>

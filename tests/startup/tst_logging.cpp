@@ -86,7 +86,8 @@ private slots:
 			// Once the model has handled the line, collection is switched on: a second line
 			// reaches the files, and the first, handled while off, is not there.
 			bool handled = false;
-			QMetaObject::invokeMethod(&logger, [&handled]() { handled = true; }, Qt::QueuedConnection);
+			QMetaObject::invokeMethod(
+			    &logger, [&handled]() { handled = true; }, Qt::QueuedConnection);
 			QTRY_VERIFY_WITH_TIMEOUT(handled, 5000);
 			vantrope::Core::enableLogCollection(vantrope::LogCollectionState::Enabled);
 			const QString later = QString("collected %1").arg(QTest::currentDataTag());

@@ -1,7 +1,7 @@
 // The application object in-process: the main road to the main window,
 // remote provisioning with a core restart, and the clean shutdown.
-#include "../common/AppTestMain.h"
 #include "../appbase/LogCapture.h"
+#include "../common/AppTestMain.h"
 #include "../common/FreePort.h"
 #include "app/App.h"
 #include "app/ProgramLife.h"
@@ -129,9 +129,9 @@ private slots:
 			mApp->restart();
 		});
 		inSipThread([&]() { emit CoreModel::getInstance()->requestRestart(); });
-		const auto ons = [&]() { return std::count_if(started.begin(), started.end(), [](const auto &args) {
-			                     return args.at(0).toBool();
-		                     }); };
+		const auto ons = [&]() {
+			return std::count_if(started.begin(), started.end(), [](const auto &args) { return args.at(0).toBool(); });
+		};
 		QTRY_COMPARE_WITH_TIMEOUT(ons(), 2, 30000);
 		disconnect(once);
 		QCOMPARE(statusAtRestart, kLoading);

@@ -117,7 +117,8 @@ private slots:
 				QFile file(logs + "/" + name);
 				if (file.open(QIODevice::ReadOnly)) content += file.readAll();
 			}
-			return content.contains("Checking remote provisioning") && content.contains("Core global state changed : 2");
+			return content.contains("Checking remote provisioning") &&
+			       content.contains("Core global state changed : 2");
 		};
 		const Run run = programrun::startAndQuit({}, QProcessEnvironment::systemEnvironment(), {}, loggedReady);
 		QCOMPARE(run.exitCode, 0);

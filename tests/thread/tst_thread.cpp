@@ -179,8 +179,9 @@ private slots:
 		QObject *elsewhere = nullptr;
 		QVERIFY(runInSipThread([&]() { elsewhere = new QObject(); }));
 		std::atomic<QThread *> deletedIn{nullptr};
-		connect(elsewhere, &QObject::destroyed, elsewhere, [&deletedIn]() { deletedIn = QThread::currentThread(); },
-		        Qt::DirectConnection);
+		connect(
+		    elsewhere, &QObject::destroyed, elsewhere, [&deletedIn]() { deletedIn = QThread::currentThread(); },
+		    Qt::DirectConnection);
 
 		deleteLaterInBulk(first);
 		deleteLaterInBulk(child);

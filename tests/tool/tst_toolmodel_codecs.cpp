@@ -1,8 +1,8 @@
 // Presence conversion, audio devices and downloaded codecs of the model layer.
 #include "ToolTestCore.h"
 #include "base/paths/AppPaths.h"
-#include "model/tool/ToolModel.h"
 #include "model/tool/CodecManifest.h"
+#include "model/tool/ToolModel.h"
 #include "vantrope/AudioDevice.h"
 #include "vantrope/Core.h"
 #include "vantrope/PayloadType.h"

@@ -62,7 +62,8 @@ int main(int argc, char **argv) {
 		height = args[3].toInt();
 		if (width <= 0 || height <= 0) return usage();
 		if (args.size() == 5) theme = args[4];
-	} else if (args.size() == 3) theme = args[2];
+	} else if (args.size() == 3)
+		theme = args[2];
 	if (theme != "light" && theme != "dark" && theme != "system") return usage();
 	QSettings().setValue("Appearance/theme", theme);
 	QSettings().sync();

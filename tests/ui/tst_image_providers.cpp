@@ -95,8 +95,7 @@ private slots:
 		QTest::ignoreMessage(QtDebugMsg, "[EmojiProvider] File doesn't exist: `:/data/emoji/emojiSvgs/0.svg`.");
 		EmojiProvider emoji;
 		QCOMPARE(fromResponse(emoji.requestImageResponse("emojiSvgs/0.svg", QSize(24, 24))), fallback());
-		QCOMPARE(fromResponse(emoji.requestImageResponse("emojiSvgs/1f600.svg", QSize(24, 24))).size(),
-		         QSize(24, 24));
+		QCOMPARE(fromResponse(emoji.requestImageResponse("emojiSvgs/1f600.svg", QSize(24, 24))).size(), QSize(24, 24));
 	}
 
 	void avatarsAtTheirOwnSize() {
@@ -173,8 +172,8 @@ private slots:
 		ViewSetup::setUpEngine(view.engine());
 		view.setColor(Qt::white);
 		QQmlComponent component(view.engine());
-		component.setData("import QtQuick\nImage { source: \"image://internal/gear.svg\"; sourceSize: Qt.size(24, 24) }",
-		                  QUrl());
+		component.setData(
+		    "import QtQuick\nImage { source: \"image://internal/gear.svg\"; sourceSize: Qt.size(24, 24) }", QUrl());
 		auto *item = qobject_cast<QQuickItem *>(component.create());
 		QVERIFY2(item, qPrintable(component.errorString()));
 		view.setContent(QUrl(), &component, item);

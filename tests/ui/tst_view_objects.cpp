@@ -10,7 +10,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-
 class TestViewObjects : public QObject {
 	Q_OBJECT
 

@@ -30,21 +30,20 @@ private slots:
 		const Screens one{{"left", QRect(0, 0, 1920, 1040)}};
 		const Screens two{{"left", QRect(0, 0, 1920, 1040)}, {"right", QRect(1920, 0, 1280, 984)}};
 		QTest::newRow("on its screen") << QRect(100, 80, 1200, 800) << "left" << one << QRect(100, 80, 1200, 800);
-		QTest::newRow("on the second screen") << QRect(2000, 50, 1000, 700) << "right" << two
-		                                      << QRect(2000, 50, 1000, 700);
-		QTest::newRow("mostly off, a corner still shown") << QRect(1850, 900, 1000, 700) << "left" << one
-		                                                   << QRect(1850, 900, 1000, 700);
+		QTest::newRow("on the second screen")
+		    << QRect(2000, 50, 1000, 700) << "right" << two << QRect(2000, 50, 1000, 700);
+		QTest::newRow("mostly off, a corner still shown")
+		    << QRect(1850, 900, 1000, 700) << "left" << one << QRect(1850, 900, 1000, 700);
 		// The second monitor was removed: centred on the primary.
-		QTest::newRow("screen removed") << QRect(2000, 50, 1000, 700) << "right" << one
-		                                << QRect(460, 170, 1000, 700);
-		QTest::newRow("only a sliver shown") << QRect(1900, 100, 1000, 700) << "left" << one
-		                                     << QRect(460, 170, 1000, 700);
+		QTest::newRow("screen removed") << QRect(2000, 50, 1000, 700) << "right" << one << QRect(460, 170, 1000, 700);
+		QTest::newRow("only a sliver shown")
+		    << QRect(1900, 100, 1000, 700) << "left" << one << QRect(460, 170, 1000, 700);
 		// Back onto the screen it was on when that screen is still there but the window is not.
-		QTest::newRow("stored screen kept") << QRect(-3000, -2000, 800, 600) << "right" << two
-		                                    << QRect(2160, 192, 800, 600);
+		QTest::newRow("stored screen kept")
+		    << QRect(-3000, -2000, 800, 600) << "right" << two << QRect(2160, 192, 800, 600);
 		// Larger than every screen: shrunk to the screen, title bar on it.
-		QTest::newRow("larger than the screen") << QRect(5000, 0, 2500, 1600) << "left" << one
-		                                        << QRect(0, 0, 1920, 1040);
+		QTest::newRow("larger than the screen")
+		    << QRect(5000, 0, 2500, 1600) << "left" << one << QRect(0, 0, 1920, 1040);
 		QTest::newRow("no screen") << QRect(0, 0, 800, 600) << "left" << Screens{} << QRect();
 		QTest::newRow("nothing stored") << QRect() << "left" << one << QRect();
 	}

@@ -7,8 +7,8 @@
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "core/payload-type/PayloadTypeGui.h"
 #include "core/payload-type/PayloadTypeProxy.h"
-#include "model/tool/ToolModel.h"
 #include "model/tool/CodecManifest.h"
+#include "model/tool/ToolModel.h"
 #include "vantrope/PayloadType.h"
 
 #include <QCryptographicHash>

@@ -26,8 +26,8 @@ private slots:
 		                       << QStringList{"Today | 09:41", "Aujourd'hui | 09:41", "Heute | 09:41"};
 		QTest::newRow("midnight") << today(0, 0) << true << true << ""
 		                          << QStringList{"Today | 00:00", "Aujourd'hui | 00:00", "Heute | 00:00"};
-		QTest::newRow("today, time only") << today(9, 41) << true << false << "dd/MM"
-		                                  << QStringList{"09:41", "09:41", "09:41"};
+		QTest::newRow("today, time only")
+		    << today(9, 41) << true << false << "dd/MM" << QStringList{"09:41", "09:41", "09:41"};
 		QTest::newRow("today, no time") << today(9, 41) << false << true << ""
 		                                << QStringList{"Today", "Aujourd'hui", "Heute"};
 		QTest::newRow("yesterday") << today(18, 30).addDays(-1) << true << true << ""
@@ -171,8 +171,7 @@ private slots:
 		QCOMPARE(Utils::addSecs(lateToday, 120), earlyTomorrow);
 		// Today's date-time shows its time whatever format is asked for.
 		QCOMPARE(Utils::toDateTimeString(today(9, 5), "yyyy"), QString("09:05:00"));
-		QCOMPARE(Utils::toDateTimeString(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5))),
-		         QString("2020/01/02 03:04:05"));
+		QCOMPARE(Utils::toDateTimeString(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5))), QString("2020/01/02 03:04:05"));
 		utilstests::Language french("fr");
 		QCOMPARE(Utils::toDateMonthAndYearString(QDateTime(QDate(2024, 8, 1), QTime())), QString("août 2024"));
 		QCOMPARE(Utils::toDateString(QDate(2024, 8, 1)), QString("jeu. 1, août"));

@@ -27,15 +27,20 @@ bool writeFile(const QString &path, const QByteArray &bytes) {
 
 // One transparent pixel, once or as two frames of an animation.
 QByteArray gif(bool animated) {
-	QByteArray bytes = QByteArray::fromHex("474946383961010001008000" "00ffffff000000");
-	const QByteArray frame = QByteArray::fromHex("21f90400" "0a000000" "2c000000000100010000" "0202440100");
+	QByteArray bytes = QByteArray::fromHex("474946383961010001008000"
+	                                       "00ffffff000000");
+	const QByteArray frame = QByteArray::fromHex("21f90400"
+	                                             "0a000000"
+	                                             "2c000000000100010000"
+	                                             "0202440100");
 	if (animated) bytes += QByteArray::fromHex("21ff0b") + "NETSCAPE2.0" + QByteArray::fromHex("0301000000");
 	bytes += frame;
 	if (animated) bytes += frame;
 	return bytes + QByteArray::fromHex("3b");
 }
 
-const QByteArray kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="red"/></svg>)";
+const QByteArray kSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="red"/></svg>)";
 } // namespace
 
 // Records the URLs the desktop was asked to open.
@@ -72,14 +77,22 @@ private slots:
 	void namesFromOutside_data() {
 		QTest::addColumn<QString>("name");
 		QTest::addColumn<QString>("file"); // empty: refused
-		QTest::newRow("plain") << "Ann Lee" << "Ann Lee";
-		QTest::newRow("parent folder") << "../../evil" << "evil";
-		QTest::newRow("dots only") << ".." << "";
-		QTest::newRow("absolute path") << "/etc/passwd" << "etcpasswd";
-		QTest::newRow("backslashes") << "..\\..\\x" << "x";
-		QTest::newRow("nul byte") << QString("a") + QChar(0) + "b" << "ab";
-		QTest::newRow("line feed") << "a\nb" << "ab";
-		QTest::newRow("empty") << "" << "";
+		QTest::newRow("plain") << "Ann Lee"
+		                       << "Ann Lee";
+		QTest::newRow("parent folder") << "../../evil"
+		                               << "evil";
+		QTest::newRow("dots only") << ".."
+		                           << "";
+		QTest::newRow("absolute path") << "/etc/passwd"
+		                               << "etcpasswd";
+		QTest::newRow("backslashes") << "..\\..\\x"
+		                             << "x";
+		QTest::newRow("nul byte") << QString("a") + QChar(0) + "b"
+		                          << "ab";
+		QTest::newRow("line feed") << "a\nb"
+		                           << "ab";
+		QTest::newRow("empty") << ""
+		                       << "";
 		QTest::newRow("over-long") << QString(300, QChar(0x00E9)) << QString(100, QChar(0x00E9));
 	}
 	void namesFromOutside() {
@@ -209,9 +222,10 @@ private slots:
 	// The display name is a peer's text: it stays one argument, never a command.
 	void programForIncomingCalls() {
 		const QString out = path("argv.txt");
-		const QString line = QStringLiteral("python3 -c \"import sys; open(sys.argv[1], 'w').write(chr(10).join(sys.argv[2:]))\" "
-		                                    "%1 fixed $1 \"[ $2 ]\"")
-		                         .arg(out);
+		const QString line =
+		    QStringLiteral("python3 -c \"import sys; open(sys.argv[1], 'w').write(chr(10).join(sys.argv[2:]))\" "
+		                   "%1 fixed $1 \"[ $2 ]\"")
+		        .arg(out);
 		const QString hostile = "x\" & touch " + path("pwned") + "; echo \"$1 `id` $(id)";
 		QVERIFY(IncomingCallProgram::run(line, "alice", hostile));
 		QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 0, 10000);

@@ -43,7 +43,8 @@ private slots:
 		                             << QStringList{"call ", "+sip:bob@x.org;transport=tls", " now"};
 		QTest::newRow("apostrophe belongs") << "http://a.b' x" << QStringList{"+http://a.b'", " x"};
 		QTest::newRow("markup ends it") << "http://a.b/<tag>" << QStringList{"+http://a.b/", "<tag>"};
-		QTest::newRow("closing quotation mark belongs") << "\u201Chttp://a.b\u201D" << QStringList{"\u201C", "+http://a.b\u201D"};
+		QTest::newRow("closing quotation mark belongs")
+		    << "\u201Chttp://a.b\u201D" << QStringList{"\u201C", "+http://a.b\u201D"};
 		QTest::newRow("no-break space belongs") << "http://a.b\u00A0x y" << QStringList{"+http://a.b\u00A0x", " y"};
 		QTest::newRow("nested brackets") << "((http://a.b/(c)))" << QStringList{"((", "+http://a.b/(c)))"};
 		QTest::newRow("square brackets end it") << "[http://a.b]" << QStringList{"[", "+http://a.b", "]"};

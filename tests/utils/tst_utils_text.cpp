@@ -15,11 +15,16 @@ private slots:
 	void userNames_data() {
 		QTest::addColumn<QString>("address");
 		QTest::addColumn<QString>("username");
-		QTest::newRow("full address") << "sip:alice@host" << "alice";
-		QTest::newRow("no domain") << "sip:alice" << "alice";
-		QTest::newRow("sips stays") << "sips:bob@host" << "sips:bob";
-		QTest::newRow("last at sign") << "alice@a@b" << "alice@a";
-		QTest::newRow("plain") << "carol" << "carol";
+		QTest::newRow("full address") << "sip:alice@host"
+		                              << "alice";
+		QTest::newRow("no domain") << "sip:alice"
+		                           << "alice";
+		QTest::newRow("sips stays") << "sips:bob@host"
+		                            << "sips:bob";
+		QTest::newRow("last at sign") << "alice@a@b"
+		                              << "alice@a";
+		QTest::newRow("plain") << "carol"
+		                       << "carol";
 	}
 	void userNames() {
 		QFETCH(QString, address);
@@ -93,14 +98,26 @@ private slots:
 		QTest::addColumn<QString>("part");
 		QTest::addColumn<QString>("rich");
 		const QString sep(QChar(0x2063));
-		QTest::newRow("case of the search") << "Hello hello" << "HELLO" << "<b>HELLO</b> <b>HELLO</b>";
-		QTest::newRow("inside a word") << "Sample text" << "sam" << "<b>sam</b>ple text";
-		QTest::newRow("whole text twice") << "abcabc" << "abc" << "<b>abc</b><b>abc</b>";
-		QTest::newRow("nothing to mark") << "abc" << "x" << "abc";
-		QTest::newRow("empty part") << "abc" << "" << "abc";
-		QTest::newRow("markup in a name") << "<img src=x>Bob" << "bob"
-		                                  << sep + "&lt;img src=x" + sep + "&gt;<b>bob</b>";
-		QTest::newRow("markup in the search") << "a<b>" << "<b>" << "a<b>" + sep + "&lt;b" + sep + "&gt;</b>";
+		QTest::newRow("case of the search") << "Hello hello"
+		                                    << "HELLO"
+		                                    << "<b>HELLO</b> <b>HELLO</b>";
+		QTest::newRow("inside a word") << "Sample text"
+		                               << "sam"
+		                               << "<b>sam</b>ple text";
+		QTest::newRow("whole text twice") << "abcabc"
+		                                  << "abc"
+		                                  << "<b>abc</b><b>abc</b>";
+		QTest::newRow("nothing to mark") << "abc"
+		                                 << "x"
+		                                 << "abc";
+		QTest::newRow("empty part") << "abc"
+		                            << ""
+		                            << "abc";
+		QTest::newRow("markup in a name") << "<img src=x>Bob"
+		                                  << "bob" << sep + "&lt;img src=x" + sep + "&gt;<b>bob</b>";
+		QTest::newRow("markup in the search") << "a<b>"
+		                                      << "<b>"
+		                                      << "a<b>" + sep + "&lt;b" + sep + "&gt;</b>";
 	}
 	void labelsAsRichText() {
 		QFETCH(QString, text);
@@ -145,8 +162,7 @@ private slots:
 			return QString::fromLatin1(json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 		};
 		QTest::newRow("no dot") << "abc" << QJsonObject();
-		QTest::newRow("two padding characters") << "h." + encode(R"({"sub":"a"})") + ".s"
-		                                        << QJsonObject{{"sub", "a"}};
+		QTest::newRow("two padding characters") << "h." + encode(R"({"sub":"a"})") + ".s" << QJsonObject{{"sub", "a"}};
 		QTest::newRow("url alphabet") << "h." + encode(R"({"n":"?>~"})") << QJsonObject{{"n", "?>~"}};
 		QTest::newRow("array payload") << "h." + encode("[1,2]") + ".s" << QJsonObject();
 		QTest::newRow("not base64 json") << "h.%%%.s" << QJsonObject();

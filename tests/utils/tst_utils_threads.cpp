@@ -137,7 +137,8 @@ private slots:
 		QVERIFY(holds(any.get(), true));
 		std::unique_ptr<VariantObject> first(Utils::findLocalAccountByAddress("sip:me@example.org"));
 		std::unique_ptr<VariantObject> second(Utils::findLocalAccountByAddress("sip:me@example.org"));
-		QVERIFY(QTest::qWaitFor([&]() { return valueOf(first.get()).isValid() && valueOf(second.get()).isValid(); }, 5000));
+		QVERIFY(
+		    QTest::qWaitFor([&]() { return valueOf(first.get()).isValid() && valueOf(second.get()).isValid(); }, 5000));
 		auto *a = valueOf(first.get()).value<AccountGui *>();
 		auto *b = valueOf(second.get()).value<AccountGui *>();
 		QVERIFY(a && b && a != b && a->getCore() != b->getCore());
@@ -200,11 +201,13 @@ private slots:
 		addContact("sip:fay@x.org", "");
 		std::unique_ptr<VariantObject> known(Utils::getFriendSecurityLevel("sip:fay@x.org"));
 		std::unique_ptr<VariantObject> knownAddress(Utils::getFriendAddressSecurityLevel("sip:fay@x.org"));
-		QVERIFY(QTest::qWaitFor([&]() { return valueOf(known.get()).isValid() && valueOf(knownAddress.get()).isValid(); }, 5000));
+		QVERIFY(QTest::qWaitFor(
+		    [&]() { return valueOf(known.get()).isValid() && valueOf(knownAddress.get()).isValid(); }, 5000));
 		const auto level = fromSipThread([]() {
 			return core()->findFriend(vantrope::Factory::get()->createAddress("sip:fay@x.org"))->getSecurityLevel();
 		});
-		QCOMPARE(valueOf(known.get()).value<VantropeEnums::SecurityLevel>(), VantropeEnums::securityLevelFromSip(level));
+		QCOMPARE(valueOf(known.get()).value<VantropeEnums::SecurityLevel>(),
+		         VantropeEnums::securityLevelFromSip(level));
 		QCOMPARE(valueOf(knownAddress.get()).metaType(), QMetaType::fromType<VantropeEnums::SecurityLevel>());
 		QVERIFY(!valueOf(unknown.get()).isValid());
 		QVERIFY(!valueOf(unknownAddress.get()).isValid());

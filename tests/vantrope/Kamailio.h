@@ -63,7 +63,9 @@ public:
 		stop();
 		// Its workers may hold the ports a moment after the main process has gone: a new
 		// server started meanwhile would fail to bind while the old ports still look taken.
-		const auto taken = [this]() { return portTaken(port, false) || portTaken(port, true) || portTaken(tlsPort, true); };
+		const auto taken = [this]() {
+			return portTaken(port, false) || portTaken(port, true) || portTaken(tlsPort, true);
+		};
 		for (int wait = 0; wait < 800 && taken(); ++wait) // a loaded machine may take seconds
 			QTest::qWait(25);
 		if (taken()) return "the ports of the previous server are still taken";
@@ -137,10 +139,10 @@ private:
 		target.close();
 
 		// In the foreground, its runtime files in the test's folder.
-		return server.launch(program,
-		                     {"-f", configPath, "-DD", "-E", "-m", "32", "-M", "4", "-Y", mFolder, "-P",
-		                      mFolder + "/kamailio.pid"},
-		                     logFile(), {{port, false}, {port, true}, {tlsPort, true}});
+		return server.launch(
+		    program,
+		    {"-f", configPath, "-DD", "-E", "-m", "32", "-M", "4", "-Y", mFolder, "-P", mFolder + "/kamailio.pid"},
+		    logFile(), {{port, false}, {port, true}, {tlsPort, true}});
 	}
 
 	QString mFolder;

@@ -29,8 +29,8 @@ namespace testpeers {
 // tables. Probing by binding the port would hold it for a moment and could take it from the
 // very server being waited for: kamailio binds its UDP listener, then its TCP one.
 inline bool portTaken(quint16 port, bool tcp) {
-	const QStringList tables = tcp ? QStringList{"/proc/net/tcp", "/proc/net/tcp6"}
-	                               : QStringList{"/proc/net/udp", "/proc/net/udp6"};
+	const QStringList tables =
+	    tcp ? QStringList{"/proc/net/tcp", "/proc/net/tcp6"} : QStringList{"/proc/net/udp", "/proc/net/udp6"};
 	const QByteArray wanted = QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
 	for (const auto &path : tables) {
 		QFile table(path);

@@ -117,13 +117,36 @@ void TestAddress::parseAndPrint() {
 
 void TestAddress::unparsableGivesNull_data() {
 	QTest::addColumn<QString>("input");
-	for (const char *text :
-	     {"", "   ", "alice@example.org", "tel:+33123456", "http://example.org", "sip:", "sip:alice@", "sip:host:70000",
-	      "sip:host:0", "sip:host:abc", "sip:host:", "sip:a%zz@host", "sip:a@ho%st", "\"unclosed <sip:a@b>",
-	      "Alice <sip:a@b", "<sip:a@b> junk", "sip:@host", "sip:a@[::1", "\"a<b <sip:a@b>", "<a@b>",
-	      "\"Bob\" <bob@host>", "\"a\" sip:a@b", "sip:a@b>", "<sip:a@b", "<sip:a<b@c>", "\"a\\\r\" <sip:a@b>",
-	      "\"a\x01\" <sip:a@b>", "B\"ob <sip:a@b>", "\"a\"\"b\" <sip:a@b>",
-	      "\"a\r\nb\" <sip:a@b>"}) {
+	for (const char *text : {"",
+	                         "   ",
+	                         "alice@example.org",
+	                         "tel:+33123456",
+	                         "http://example.org",
+	                         "sip:",
+	                         "sip:alice@",
+	                         "sip:host:70000",
+	                         "sip:host:0",
+	                         "sip:host:abc",
+	                         "sip:host:",
+	                         "sip:a%zz@host",
+	                         "sip:a@ho%st",
+	                         "\"unclosed <sip:a@b>",
+	                         "Alice <sip:a@b",
+	                         "<sip:a@b> junk",
+	                         "sip:@host",
+	                         "sip:a@[::1",
+	                         "\"a<b <sip:a@b>",
+	                         "<a@b>",
+	                         "\"Bob\" <bob@host>",
+	                         "\"a\" sip:a@b",
+	                         "sip:a@b>",
+	                         "<sip:a@b",
+	                         "<sip:a<b@c>",
+	                         "\"a\\\r\" <sip:a@b>",
+	                         "\"a\x01\" <sip:a@b>",
+	                         "B\"ob <sip:a@b>",
+	                         "\"a\"\"b\" <sip:a@b>",
+	                         "\"a\r\nb\" <sip:a@b>"}) {
 		QTest::newRow(text) << QString::fromUtf8(text);
 	}
 }

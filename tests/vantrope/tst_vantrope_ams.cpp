@@ -74,8 +74,8 @@ class AccountService {
 public:
 	bool start(const QString &certificate, const QString &key) {
 		port = testpeers::freePort();
-		process.start("python3", {QStringLiteral(SOURCE_DIR "/account_service.py"), QString::number(port),
-		                          certificate, key});
+		process.start("python3",
+		              {QStringLiteral(SOURCE_DIR "/account_service.py"), QString::number(port), certificate, key});
 		return process.waitForReadyRead(10000) && process.readAll().contains("ready");
 	}
 	~AccountService() {
@@ -244,10 +244,18 @@ void TestAccountManagerServices::accountCreationRefusals_data() {
 	QTest::addColumn<QString>("password");
 	QTest::addColumn<QString>("algorithm");
 	QTest::addColumn<QStringList>("refused");
-	QTest::newRow("name too short") << "x" << "long-enough" << "SHA-256" << QStringList{"username"};
-	QTest::newRow("password too short") << "carol" << "short" << "SHA-256" << QStringList{"password"};
-	QTest::newRow("two fields") << "Carol Smith" << "abc" << "SHA-256" << QStringList{"password", "username"};
-	QTest::newRow("unknown algorithm") << "carol" << "long-enough" << "SHA-1" << QStringList{"algorithm"};
+	QTest::newRow("name too short") << "x"
+	                                << "long-enough"
+	                                << "SHA-256" << QStringList{"username"};
+	QTest::newRow("password too short") << "carol"
+	                                    << "short"
+	                                    << "SHA-256" << QStringList{"password"};
+	QTest::newRow("two fields") << "Carol Smith"
+	                            << "abc"
+	                            << "SHA-256" << QStringList{"password", "username"};
+	QTest::newRow("unknown algorithm") << "carol"
+	                                   << "long-enough"
+	                                   << "SHA-1" << QStringList{"algorithm"};
 }
 
 void TestAccountManagerServices::accountCreationRefusals() {
@@ -301,8 +309,8 @@ void TestAccountManagerServices::sendingCodesRefused_data() {
 	QTest::addColumn<QStringList>("refused");
 	QTest::addColumn<QString>("message");
 	// No parameter errors: the caller offers the e-mail instead.
-	QTest::newRow("no text messages there") << false << "+15551234567" << QStringList()
-	                                        << "Phone number validation is not available";
+	QTest::newRow("no text messages there")
+	    << false << "+15551234567" << QStringList() << "Phone number validation is not available";
 	QTest::newRow("not a phone number") << false << "0612" << QStringList{"phone"} << "Invalid phone";
 	QTest::newRow("not an e-mail address") << true << "alice" << QStringList{"email"} << "Invalid email";
 }
@@ -396,17 +404,16 @@ void TestAccountManagerServices::serviceFailures_data() {
 	QTest::addColumn<int>("status");
 	QTest::addColumn<QString>("message");
 	const QString port = QString::number(mService.port);
-	QTest::newRow("server error with a message") << mService.url("/error500") << 500
-	                                              << "The account database is unavailable";
-	QTest::newRow("server error without JSON") << mService.url("/html503") << 503
-	                                            << "The account-manager service answered 503";
+	QTest::newRow("server error with a message")
+	    << mService.url("/error500") << 500 << "The account database is unavailable";
+	QTest::newRow("server error without JSON")
+	    << mService.url("/html503") << 503 << "The account-manager service answered 503";
 	QTest::newRow("malformed JSON") << mService.url("/garbage") << 200 << "cannot be read";
 	QTest::newRow("validation address not a web page") << mService.url("/fileurl") << 201 << "cannot be read";
 	QTest::newRow("oversize answer") << mService.url("/huge") << 0 << "too large";
 	QTest::newRow("no answer") << mService.url("/hang") << 0 << "did not answer in time";
 	QTest::newRow("untrusted certificate") << "rogue" << 0 << "certificate";
-	QTest::newRow("nobody listens") << QString("https://127.0.0.1:%1/api").arg(testpeers::freePort()) << 0
-	                                << "refused";
+	QTest::newRow("nobody listens") << QString("https://127.0.0.1:%1/api").arg(testpeers::freePort()) << 0 << "refused";
 	QTest::newRow("plain http") << "http://127.0.0.1:" + port + "/api" << 0 << "not an https address";
 	QTest::newRow("not configured") << "" << 0 << "No account-manager service is configured";
 }
@@ -426,8 +433,7 @@ void TestAccountManagerServices::serviceFailures() {
 	QCOMPARE(outcome.kind, Outcome::Error);
 	QCOMPARE(outcome.status, status);
 	QVERIFY(!outcome.hasParameterErrors);
-	QVERIFY2(QString::fromStdString(outcome.message).contains(message, Qt::CaseInsensitive),
-	         outcome.message.c_str());
+	QVERIFY2(QString::fromStdString(outcome.message).contains(message, Qt::CaseInsensitive), outcome.message.c_str());
 }
 
 void TestAccountManagerServices::stoppingTheCoreAbandonsRequests() {

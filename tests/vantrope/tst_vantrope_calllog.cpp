@@ -100,7 +100,8 @@ void TestCallLog::accountLogsFollowTheWeakAddressRule_data() {
 	QTest::addColumn<QString>("identity");
 	QTest::addColumn<QStringList>("expected");
 	// The logs of the store below, by their call id.
-	QTest::newRow("no port takes either default port") << "sip:ann@example.org" << QStringList{"d5060", "d5061", "d0", "upper"};
+	QTest::newRow("no port takes either default port")
+	    << "sip:ann@example.org" << QStringList{"d5060", "d5061", "d0", "upper"};
 	QTest::newRow("5060 takes no port only") << "sip:ann@example.org:5060" << QStringList{"d5060", "d0", "upper"};
 	QTest::newRow("another port takes itself") << "sip:ann@example.org:7000" << QStringList{"p7000"};
 	QTest::newRow("domain in any case") << "sip:ann@EXAMPLE.org" << QStringList{"d5060", "d5061", "d0", "upper"};
@@ -116,7 +117,7 @@ void TestCallLog::accountLogsFollowTheWeakAddressRule() {
 		internal::Store store;
 		QVERIFY(store.open((base + "/ann/data.db").toStdString()));
 		const std::pair<const char *, const char *> rows[] = {
-		    {"d5060", "sip:ann@example.org:5060"}, {"d5061", "sip:ann@example.org:5061"},
+		    {"d5060", "sip:ann@example.org:5060"},   {"d5061", "sip:ann@example.org:5061"},
 		    {"d0", "\"Ann\" <sip:ann@example.org>"}, {"upper", "sip:ann@Example.ORG"},
 		    {"p7000", "sip:ann@example.org:7000"},   {"Ann", "sip:Ann@example.org"},
 		    {"other", "sip:bob@example.org"},

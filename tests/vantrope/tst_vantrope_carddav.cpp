@@ -72,7 +72,7 @@ private slots:
 private:
 	// Synchronises and waits for the end; the recorder tells what came.
 	std::shared_ptr<EventRecorder> sync(const std::shared_ptr<CardDavClient> &client,
-	                               const std::map<std::string, std::string> &cards = {});
+	                                    const std::map<std::string, std::string> &cards = {});
 	CardDavClient::WriteResult put(const std::shared_ptr<CardDavClient> &client, const CardDavCard &card);
 	CardDavClient::WriteResult remove(const std::shared_ptr<CardDavClient> &client, const CardDavCard &card);
 
@@ -108,7 +108,7 @@ void TestCardDav::cleanupTestCase() {
 }
 
 std::shared_ptr<EventRecorder> TestCardDav::sync(const std::shared_ptr<CardDavClient> &client,
-                                            const std::map<std::string, std::string> &cards) {
+                                                 const std::map<std::string, std::string> &cards) {
 	auto recorder = std::make_shared<EventRecorder>();
 	client->addListener(recorder);
 	if (!client->synchronize(cards)) return recorder;

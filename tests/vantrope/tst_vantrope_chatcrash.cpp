@@ -105,7 +105,8 @@ void TestChatCrash::acknowledgedMessagesSurviveKills() {
 			QFAIL(qPrintable(QString("acknowledged but lost: %1").arg(QString::fromStdString(message->getUtf8Text()))));
 	}
 	QVERIFY(acknowledged > 0);
-	qInfo() << kills << "kills," << sent.size() << "messages," << acknowledged << "acknowledged," << kept.size() << "kept";
+	qInfo() << kills << "kills," << sent.size() << "messages," << acknowledged << "acknowledged," << kept.size()
+	        << "kept";
 }
 
 QTEST_GUILESS_MAIN(TestChatCrash)

@@ -113,7 +113,8 @@ bool TestChatFiles::startPeers(bool slowServer) {
 	QDir().mkpath(mBase + "/server");
 	const quint16 port = testpeers::freePort();
 	mServer.stop();
-	QStringList arguments{QStringLiteral(SOURCE_DIR "/file_sharing_server.py"), QString::number(port), mBase + "/server"};
+	QStringList arguments{QStringLiteral(SOURCE_DIR "/file_sharing_server.py"), QString::number(port),
+	                      mBase + "/server"};
 	if (slowServer) arguments << "slow";
 	const QString error = mServer.launch("python3", arguments, mBase + "/server.log", {{port}});
 	if (!error.isEmpty()) {
@@ -123,7 +124,8 @@ bool TestChatFiles::startPeers(bool slowServer) {
 	mAlice = Peer();
 	mBob = Peer();
 	mBobNews = std::make_shared<RoomNews>();
-	if (!mAlice.start(mBase, "alice", QString("[misc]\nfile_transfer_server_url=http://127.0.0.1:%1/upload\n").arg(port)) ||
+	if (!mAlice.start(mBase, "alice",
+	                  QString("[misc]\nfile_transfer_server_url=http://127.0.0.1:%1/upload\n").arg(port)) ||
 	    !mBob.start(mBase, "bob", QString("[misc]\nchat_message_files_directories=%1\n").arg(mDownloads)))
 		return false;
 	mRoom = basicChatRoom(mAlice.core(), mBob.uri().toStdString());

@@ -319,8 +319,8 @@ void TestChatGroup::brokenConferenceStatesAreRefused_data() {
 	QTest::newRow("no entity") << QString("<conference-info xmlns='%1' version='1'/>").arg(ns);
 	QTest::newRow("no version") << QString("<conference-info xmlns='%1' entity='sip:c@h'/>").arg(ns);
 	QTest::newRow("negative version") << QString("<conference-info xmlns='%1' entity='sip:c@h' version='-2'/>").arg(ns);
-	QTest::newRow("unknown state") << QString("<conference-info xmlns='%1' entity='sip:c@h' version='1' state='odd'/>")
-	                                      .arg(ns);
+	QTest::newRow("unknown state")
+	    << QString("<conference-info xmlns='%1' entity='sip:c@h' version='1' state='odd'/>").arg(ns);
 	QTest::newRow("user without entity")
 	    << QString("<conference-info xmlns='%1' entity='sip:c@h' version='1'><users><user/></users></conference-info>")
 	           .arg(ns);

@@ -80,13 +80,15 @@ void TestChatHistory::rangesAroundAndBetweenEvents() {
 	const auto at = [&](int index) { return *std::next(all.begin(), index); }; // 0 is the oldest
 	const unsigned messagesAndNotices = EventLog::FilterChatMessage | EventLog::FilterInfo;
 	// Near holds the event itself; between holds neither end, so the two never repeat a row.
-	QCOMPARE(textsOf(mRoom->getHistoryRangeNear(3, 0, at(8), messagesAndNotices)), (QStringList{"*", "m5", "m6", "m7"}));
+	QCOMPARE(textsOf(mRoom->getHistoryRangeNear(3, 0, at(8), messagesAndNotices)),
+	         (QStringList{"*", "m5", "m6", "m7"}));
 	QCOMPARE(textsOf(mRoom->getHistoryRangeNear(1, 2, at(8), EventLog::FilterChatMessage)),
 	         (QStringList{"m6", "m7", "m8", "m9"}));
 	QCOMPARE(textsOf(mRoom->getHistoryRangeBetween(at(8), at(11), messagesAndNotices)), (QStringList{"m8", "m9"}));
 	QCOMPARE(textsOf(mRoom->getHistoryRangeBetween(at(12), nullptr, messagesAndNotices)),
 	         (QStringList{"Case MiXed", "back\\slash", "plain"}));
-	QCOMPARE(textsOf(mRoom->getHistoryRangeBetween(at(3), at(7), EventLog::FilterChatMessage)), (QStringList{"m4", "m5"}));
+	QCOMPARE(textsOf(mRoom->getHistoryRangeBetween(at(3), at(7), EventLog::FilterChatMessage)),
+	         (QStringList{"m4", "m5"}));
 	QVERIFY(mRoom->getHistoryRangeNear(3, 3, nullptr, messagesAndNotices).empty());
 }
 
@@ -95,18 +97,30 @@ void TestChatHistory::searchGoesBothWaysAndTakesTextAsText_data() {
 	QTest::addColumn<QString>("from"); // the text of the start message, empty for none
 	QTest::addColumn<bool>("newer");
 	QTest::addColumn<QString>("found"); // empty for nothing
-	QTest::newRow("newest first") << "m" << "" << false << "Case MiXed";
-	QTest::newRow("older from a message") << "m" << "m5" << false << "m4";
-	QTest::newRow("newer from a message") << "m" << "m5" << true << "m6";
-	QTest::newRow("oldest first") << "m" << "" << true << "m0";
-	QTest::newRow("start itself left out") << "m0" << "m0" << false << "";
-	QTest::newRow("letter case aside") << "case mixed" << "" << false << "Case MiXed";
-	QTest::newRow("percent is a percent") << "0%" << "" << false << "50% off";
-	QTest::newRow("no wildcard percent") << "m%" << "" << false << "";
-	QTest::newRow("no wildcard underscore") << "m_" << "" << false << "";
-	QTest::newRow("underscore is an underscore") << "r_s" << "" << false << "under_score";
-	QTest::newRow("backslash") << "k\\s" << "" << false << "back\\slash";
-	QTest::newRow("quote cannot end the value") << "' OR 1=1 --" << "" << false << "";
+	QTest::newRow("newest first") << "m"
+	                              << "" << false << "Case MiXed";
+	QTest::newRow("older from a message") << "m"
+	                                      << "m5" << false << "m4";
+	QTest::newRow("newer from a message") << "m"
+	                                      << "m5" << true << "m6";
+	QTest::newRow("oldest first") << "m"
+	                              << "" << true << "m0";
+	QTest::newRow("start itself left out") << "m0"
+	                                       << "m0" << false << "";
+	QTest::newRow("letter case aside") << "case mixed"
+	                                   << "" << false << "Case MiXed";
+	QTest::newRow("percent is a percent") << "0%"
+	                                      << "" << false << "50% off";
+	QTest::newRow("no wildcard percent") << "m%"
+	                                     << "" << false << "";
+	QTest::newRow("no wildcard underscore") << "m_"
+	                                        << "" << false << "";
+	QTest::newRow("underscore is an underscore") << "r_s"
+	                                             << "" << false << "under_score";
+	QTest::newRow("backslash") << "k\\s"
+	                           << "" << false << "back\\slash";
+	QTest::newRow("quote cannot end the value") << "' OR 1=1 --"
+	                                            << "" << false << "";
 }
 
 void TestChatHistory::searchGoesBothWaysAndTakesTextAsText() {
@@ -116,7 +130,8 @@ void TestChatHistory::searchGoesBothWaysAndTakesTextAsText() {
 	QFETCH(QString, found);
 	std::shared_ptr<EventLog> start;
 	for (const auto &event : mRoom->getHistoryEvents())
-		if (event->getChatMessage() && QString::fromStdString(event->getChatMessage()->getUtf8Text()) == from) start = event;
+		if (event->getChatMessage() && QString::fromStdString(event->getChatMessage()->getUtf8Text()) == from)
+			start = event;
 	QCOMPARE(bool(start), !from.isEmpty());
 	const auto hit = mRoom->searchChatMessageByText(text.toStdString(), start,
 	                                                newer ? SearchDirection::Newer : SearchDirection::Older);

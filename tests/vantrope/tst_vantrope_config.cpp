@@ -239,15 +239,15 @@ void TestConfig::hostileXmlIsRefused_data() {
 	QTest::newRow("larger than a megabyte") << huge;
 	QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE config [\n<!ENTITY a \"aaaaaaaaaa\">\n";
 	for (char level = 'b'; level <= 'j'; ++level)
-		laughs += QByteArray("<!ENTITY ") + level + " \"" + QByteArray("&") + char(level - 1) + ";" +
-		          QByteArray("&") + char(level - 1) + ";&" + char(level - 1) + ";\">\n";
+		laughs += QByteArray("<!ENTITY ") + level + " \"" + QByteArray("&") + char(level - 1) + ";" + QByteArray("&") +
+		          char(level - 1) + ";&" + char(level - 1) + ";\">\n";
 	laughs += R"(]><config><section name="misc"><entry name="k" overwrite="true">&j;</entry></section></config>)";
 	QTest::newRow("entity expansion") << laughs;
-	QTest::newRow("external entity")
-	    << QByteArray(R"(<!DOCTYPE config [<!ENTITY x SYSTEM "file:///etc/passwd">]>)"
-	                  R"(<config><section name="misc"><entry name="k" overwrite="true">&x;</entry></section></config>)");
-	QTest::newRow("undeclared entity")
-	    << QByteArray(R"(<config><section name="misc"><entry name="k" overwrite="true">&x;</entry></section></config>)");
+	QTest::newRow("external entity") << QByteArray(
+	    R"(<!DOCTYPE config [<!ENTITY x SYSTEM "file:///etc/passwd">]>)"
+	    R"(<config><section name="misc"><entry name="k" overwrite="true">&x;</entry></section></config>)");
+	QTest::newRow("undeclared entity") << QByteArray(
+	    R"(<config><section name="misc"><entry name="k" overwrite="true">&x;</entry></section></config>)");
 	QTest::newRow("unclosed") << QByteArray("<config>" + entry);
 	QTest::newRow("not xml") << QByteArray("[misc]\nk=after\n");
 }
@@ -292,8 +292,8 @@ void TestConfig::xmlLoadCanBeReverted() {
 	QStringList written;
 	for (const auto &change : changes)
 		written << QString::fromStdString(change.section + "/" + change.key + "=" + change.value);
-	QCOMPARE(written, QStringList({"sip/sip_udp_port=-2", "sound/mic_gain_db=0", "sound/mic_gain_db=3",
-	                               "misc/fresh=x", "misc/edited=profile"}));
+	QCOMPARE(written, QStringList({"sip/sip_udp_port=-2", "sound/mic_gain_db=0", "sound/mic_gain_db=3", "misc/fresh=x",
+	                               "misc/edited=profile"}));
 	QCOMPARE(config.getInt("sound", "mic_gain_db", 0), 3);
 	// Changed by someone else since the load: that value stays.
 	config.setString("misc", "edited", "user");

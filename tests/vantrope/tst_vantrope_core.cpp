@@ -126,13 +126,13 @@ void TestCore::reachabilityReadsDefaultRoutes_data() {
 	QTest::addColumn<bool>("defaultRoute");
 	QTest::addColumn<bool>("done");
 	QTest::addColumn<bool>("changed");
-	QTest::newRow("default route") << routeMessage(RTM_NEWROUTE, 7, 0, RT_TABLE_MAIN) + doneMessage(7) << true
-	                               << true << false;
+	QTest::newRow("default route") << routeMessage(RTM_NEWROUTE, 7, 0, RT_TABLE_MAIN) + doneMessage(7) << true << true
+	                               << false;
 	QTest::newRow("only a subnet") << routeMessage(RTM_NEWROUTE, 7, 24, RT_TABLE_MAIN) << false << false << false;
-	QTest::newRow("default of the local table") << routeMessage(RTM_NEWROUTE, 7, 0, RT_TABLE_LOCAL) << false
-	                                            << false << false;
-	QTest::newRow("unreachable default")
-	    << routeMessage(RTM_NEWROUTE, 7, 0, RT_TABLE_MAIN, RTN_UNREACHABLE) << false << false << false;
+	QTest::newRow("default of the local table")
+	    << routeMessage(RTM_NEWROUTE, 7, 0, RT_TABLE_LOCAL) << false << false << false;
+	QTest::newRow("unreachable default") << routeMessage(RTM_NEWROUTE, 7, 0, RT_TABLE_MAIN, RTN_UNREACHABLE) << false
+	                                     << false << false;
 	QTest::newRow("announced removal") << routeMessage(RTM_DELROUTE, 0, 0, RT_TABLE_MAIN) << false << false << true;
 	// Another program's change, announced with its own request's number.
 	QTest::newRow("announced addition") << routeMessage(RTM_NEWROUTE, 7, 0, RT_TABLE_MAIN, RTN_UNICAST, 900) << false

@@ -230,9 +230,8 @@ void TestFriends::cardDavListFollowsTheServer() {
 	QVERIFY(peer.start(folder, "dav"));
 	auto core = peer.core();
 	core->setRootCa(radicale.caFile().toStdString());
-	core->addAuthInfo(Factory::get()->createAuthInfo(testpeers::Radicale::kUser, "",
-	                                                 testpeers::Radicale::kPassword, "", testpeers::Radicale::kRealm,
-	                                                 ""));
+	core->addAuthInfo(Factory::get()->createAuthInfo(testpeers::Radicale::kUser, "", testpeers::Radicale::kPassword, "",
+	                                                 testpeers::Radicale::kRealm, ""));
 	// As the address-book settings make one: typed and stored before it has a name or an address.
 	auto list = core->createFriendList();
 	list->setType(FriendList::Type::CardDAV);
@@ -299,9 +298,8 @@ void TestFriends::cardDavListFollowsTheServer() {
 	QVERIFY(peer.restart());
 	core = peer.core();
 	core->setRootCa(radicale.caFile().toStdString());
-	core->addAuthInfo(Factory::get()->createAuthInfo(testpeers::Radicale::kUser, "",
-	                                                 testpeers::Radicale::kPassword, "", testpeers::Radicale::kRealm,
-	                                                 ""));
+	core->addAuthInfo(Factory::get()->createAuthInfo(testpeers::Radicale::kUser, "", testpeers::Radicale::kPassword, "",
+	                                                 testpeers::Radicale::kRealm, ""));
 	list = core->getFriendListByName("Contacts");
 	QVERIFY(list);
 	QCOMPARE(list->getType(), FriendList::Type::CardDAV);
@@ -315,8 +313,7 @@ void TestFriends::cardDavListFollowsTheServer() {
 	// Only the server's edit of carl was new to it.
 	QVERIFY(events->created.empty());
 	QCOMPARE(events->updated.size(), size_t(1));
-	QCOMPARE(list->findFriendByAddress(address("sip:carl@orvia.test"))->getName(),
-	         std::string("Carl on the server"));
+	QCOMPARE(list->findFriendByAddress(address("sip:carl@orvia.test"))->getName(), std::string("Carl on the server"));
 	radicale.stop();
 }
 

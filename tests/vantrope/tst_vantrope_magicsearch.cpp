@@ -37,9 +37,7 @@ public:
 	                           const std::shared_ptr<RemoteContactDirectory> &directory) override {
 		withMore.push_back(directory);
 	}
-	void onMoreResultsAvailable(const std::shared_ptr<MagicSearch> &, Source source) override {
-		cut.push_back(source);
-	}
+	void onMoreResultsAvailable(const std::shared_ptr<MagicSearch> &, Source source) override { cut.push_back(source); }
 	void onResultsLimitReached(const std::shared_ptr<MagicSearch> &) override { ++limitReached; }
 };
 
@@ -71,7 +69,8 @@ private slots:
 private:
 	// Runs one search and waits for its answer.
 	std::shared_ptr<SearchEvents> search(const std::shared_ptr<MagicSearch> &search, const std::string &filter,
-	                                     int flags, MagicSearch::Aggregation aggregation, const std::string &domain = {});
+	                                     int flags, MagicSearch::Aggregation aggregation,
+	                                     const std::string &domain = {});
 	std::shared_ptr<Friend> contact(const std::shared_ptr<FriendList> &list, const std::string &name,
 	                                const std::vector<std::string> &addresses, const std::string &number = {});
 
@@ -83,8 +82,7 @@ private:
 };
 
 std::shared_ptr<Friend> TestMagicSearch::contact(const std::shared_ptr<FriendList> &list, const std::string &name,
-                                                 const std::vector<std::string> &addresses,
-                                                 const std::string &number) {
+                                                 const std::vector<std::string> &addresses, const std::string &number) {
 	auto contact = mPeer.core()->createFriend();
 	contact->setName(name);
 	for (const auto &text : addresses)
@@ -151,40 +149,50 @@ void TestMagicSearch::sourcesAndAggregation_data() {
 	QTest::addColumn<bool>("perContact");
 	QTest::addColumn<QStringList>("expected");
 	const int friends = bit(Source::Friends);
-	QTest::newRow("local, any letter case") << "ANN" << "" << friends << true << QStringList{"sip:ann@example.org 1"};
-	QTest::newRow("local and CardDAV")
-	    << "ann" << "" << (friends | bit(Source::RemoteCardDAV)) << true
-	    << QStringList{"sip:ann@example.org 1", "sip:anna@book.test 128"};
+	QTest::newRow("local, any letter case") << "ANN"
+	                                        << "" << friends << true << QStringList{"sip:ann@example.org 1"};
+	QTest::newRow("local and CardDAV") << "ann"
+	                                   << "" << (friends | bit(Source::RemoteCardDAV)) << true
+	                                   << QStringList{"sip:ann@example.org 1", "sip:anna@book.test 128"};
 	QTest::newRow("one result per address and number")
-	    << "ann" << "" << friends << false
-	    << QStringList{"sip:ann@example.org 1", "sip:ann@work.test 1", "+33 6 12 34 56 78 1"};
-	QTest::newRow("one domain") << "ann" << "work.test" << friends << false << QStringList{"sip:ann@work.test 1"};
-	QTest::newRow("by phone number") << "6 12 34" << "" << friends << true << QStringList{"sip:ann@example.org 1"};
-	QTest::newRow("favourites only") << "" << "" << bit(Source::FavoriteFriends) << true
+	    << "ann"
+	    << "" << friends << false << QStringList{"sip:ann@example.org 1", "sip:ann@work.test 1", "+33 6 12 34 56 78 1"};
+	QTest::newRow("one domain") << "ann"
+	                            << "work.test" << friends << false << QStringList{"sip:ann@work.test 1"};
+	QTest::newRow("by phone number") << "6 12 34"
+	                                 << "" << friends << true << QStringList{"sip:ann@example.org 1"};
+	QTest::newRow("favourites only") << ""
+	                                 << "" << bit(Source::FavoriteFriends) << true
 	                                 << QStringList{"sip:bob@example.org 32"};
-	QTest::newRow("call logs") << "carol" << "" << bit(Source::CallLogs) << true
-	                           << QStringList{"sip:carol@example.org 2"};
-	QTest::newRow("conversations") << "dave" << "" << bit(Source::ChatRooms) << true
-	                               << QStringList{"sip:dave@example.org 8"};
+	QTest::newRow("call logs") << "carol"
+	                           << "" << bit(Source::CallLogs) << true << QStringList{"sip:carol@example.org 2"};
+	QTest::newRow("conversations") << "dave"
+	                               << "" << bit(Source::ChatRooms) << true << QStringList{"sip:dave@example.org 8"};
 	QTest::newRow("every source but the directory")
-	    << "example.org" << "" << (-1 & ~bit(Source::LdapServers)) << true
+	    << "example.org"
+	    << "" << (-1 & ~bit(Source::LdapServers)) << true
 	    << QStringList{"sip:ann@example.org 1", "sip:bob@example.org 33", "sip:carol@example.org 2",
 	                   "sip:dave@example.org 8", "sip:example.org 16"};
 	// Found in the directory and in a list: one result, the listed contact.
 	QTest::newRow("directory and list merged")
-	    << "ångström" << "" << (friends | bit(Source::LdapServers)) << true << QStringList{"sip:zoe@orvia.test 5"};
-	QTest::newRow("directory alone") << "person 12" << "" << bit(Source::LdapServers) << true
-	                                 << QStringList{"sip:person12@orvia.test 4", "sip:person120@orvia.test 4",
+	    << "ångström"
+	    << "" << (friends | bit(Source::LdapServers)) << true << QStringList{"sip:zoe@orvia.test 5"};
+	QTest::newRow("directory alone") << "person 12"
+	                                 << "" << bit(Source::LdapServers) << true
+	                                 << QStringList{"sip:person12@orvia.test 4",  "sip:person120@orvia.test 4",
 	                                                "sip:person121@orvia.test 4", "sip:person122@orvia.test 4",
 	                                                "sip:person123@orvia.test 4", "sip:person124@orvia.test 4",
 	                                                "sip:person125@orvia.test 4", "sip:person126@orvia.test 4",
 	                                                "sip:person127@orvia.test 4", "sip:person128@orvia.test 4",
 	                                                "sip:person129@orvia.test 4"};
-	QTest::newRow("typed address, known") << "sip:bob@example.org" << "" << (friends | bit(Source::Request)) << true
-	                                      << QStringList{"sip:bob@example.org 17"};
-	QTest::newRow("typed address, new") << "sip:New@example.org" << "" << (friends | bit(Source::Request)) << true
+	QTest::newRow("typed address, known")
+	    << "sip:bob@example.org"
+	    << "" << (friends | bit(Source::Request)) << true << QStringList{"sip:bob@example.org 17"};
+	QTest::newRow("typed address, new") << "sip:New@example.org"
+	                                    << "" << (friends | bit(Source::Request)) << true
 	                                    << QStringList{"sip:New@example.org 16"};
-	QTest::newRow("nothing matches") << "nobody" << "" << friends << true << QStringList{};
+	QTest::newRow("nothing matches") << "nobody"
+	                                 << "" << friends << true << QStringList{};
 }
 
 void TestMagicSearch::sourcesAndAggregation() {
@@ -194,9 +202,9 @@ void TestMagicSearch::sourcesAndAggregation() {
 	QFETCH(bool, perContact);
 	QFETCH(QStringList, expected);
 	const auto magic = mPeer.core()->createMagicSearch();
-	const auto events = search(magic, filter.toStdString(), flags,
-	                           perContact ? MagicSearch::Aggregation::Friend : MagicSearch::Aggregation::None,
-	                           domain.toStdString());
+	const auto events =
+	    search(magic, filter.toStdString(), flags,
+	           perContact ? MagicSearch::Aggregation::Friend : MagicSearch::Aggregation::None, domain.toStdString());
 	QCOMPARE(describe(events->last), expected);
 	QCOMPARE(describe(magic->getLastSearch()), expected);
 	// A contact of a list is that very object, whatever else found it too.
@@ -205,8 +213,7 @@ void TestMagicSearch::sourcesAndAggregation() {
 			continue;
 		QVERIFY(result->getFriend());
 		QCOMPARE(result->getFriend()->getFriendList(), mAppFriends);
-		if (result->getAddress())
-			QCOMPARE(mAppFriends->findFriendByAddress(result->getAddress()), result->getFriend());
+		if (result->getAddress()) QCOMPARE(mAppFriends->findFriendByAddress(result->getAddress()), result->getFriend());
 	}
 	if (flags == bit(Source::LdapServers))
 		for (const auto &result : events->last)

@@ -73,13 +73,14 @@ void TestPresence::messageSummaries_data() {
 	QTest::addColumn<bool>("waiting");
 	// Each summary as "class new old newUrgent oldUrgent".
 	QTest::addColumn<QStringList>("summaries");
-	QTest::newRow("voice and fax") << QByteArray("Messages-Waiting: yes\r\nMessage-Account: sip:alice@vm.example.org\r\n"
-	                                             "Voice-Message: 2/8 (0/2)\r\nFax-Message: 1/0\r\n")
+	QTest::newRow("voice and fax") << QByteArray(
+	                                      "Messages-Waiting: yes\r\nMessage-Account: sip:alice@vm.example.org\r\n"
+	                                      "Voice-Message: 2/8 (0/2)\r\nFax-Message: 1/0\r\n")
 	                               << true << true << QStringList({"0 2 8 0 2", "1 1 0 0 0"});
-	QTest::newRow("nothing waiting, loose spacing") << QByteArray("messages-waiting:no\nvoice-message:  0 / 3\n")
-	                                                << true << false << QStringList{};
-	QTest::newRow("summary without urgent counts") << QByteArray("Messages-Waiting: yes\nVoice-Message: 4/1\n")
-	                                               << true << true << QStringList{"0 4 1 0 0"};
+	QTest::newRow("nothing waiting, loose spacing")
+	    << QByteArray("messages-waiting:no\nvoice-message:  0 / 3\n") << true << false << QStringList{};
+	QTest::newRow("summary without urgent counts")
+	    << QByteArray("Messages-Waiting: yes\nVoice-Message: 4/1\n") << true << true << QStringList{"0 4 1 0 0"};
 	QTest::newRow("garbled counts are left out") << QByteArray("Messages-Waiting: yes\nVoice-Message: many/0\n"
 	                                                           "Text-Message: 1/2 (x/0)\n")
 	                                             << true << true << QStringList{};

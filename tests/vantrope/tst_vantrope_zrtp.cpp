@@ -65,8 +65,10 @@ Bytes withPublicValue(Bytes packet, const Bytes &value) {
 
 Bytes dh3kValue(bool primeMinusOne) {
 	BIGNUM *value = BN_get_rfc3526_prime_3072(nullptr);
-	if (primeMinusOne) BN_sub_word(value, 1);
-	else BN_one(value);
+	if (primeMinusOne)
+		BN_sub_word(value, 1);
+	else
+		BN_one(value);
 	Bytes out(384);
 	BN_bn2binpad(value, out.data(), int(out.size()));
 	BN_free(value);
@@ -142,8 +144,8 @@ void TestZrtp::exchangeAgreesOnKeysAndSas() {
 	QFETCH(bool, prefer32);
 	QFETCH(QString, keyAgreement);
 	QFETCH(QString, authTag);
-	const std::vector<AuthTag> tags = prefer32 ? std::vector{AuthTag::HS32, AuthTag::HS80}
-	                                           : std::vector{AuthTag::HS80, AuthTag::HS32};
+	const std::vector<AuthTag> tags =
+	    prefer32 ? std::vector{AuthTag::HS32, AuthTag::HS80} : std::vector{AuthTag::HS80, AuthTag::HS32};
 	// B offers everything; A's one key agreement is what both support best.
 	ZrtpPair pair(path("a"), path("b"), withKeyAgreements(1, {*keyAgreementFromWire(offeredByA.toStdString())}, tags),
 	              withKeyAgreements(2, {KeyAgreement::X255, KeyAgreement::EC25, KeyAgreement::DH3k}, tags));
@@ -254,9 +256,7 @@ void TestZrtp::retainedSecrets() {
 		QVERIFY(bothSecure(pair));
 		if (verify) verifyBoth(pair, true, true);
 	};
-	{
-		ZidCache fresh(path("b"));
-	}
+	{ ZidCache fresh(path("b")); }
 	if (restoreFresh) takeCopy();
 	runPair(true);
 	if (!restoreFresh) takeCopy();
@@ -310,8 +310,7 @@ void TestZrtp::silenceFailsAfterBoundedRetries_data() {
 	// Hello: 50, 100, then 200 ms apart, 20 times; then the last wait.
 	QTest::newRow("everything lost") << -1 << qint64(50 + 100 + 18 * 200 + 200) << false;
 	// Commit and Confirm2: 150, 300, 600, then 1200 ms apart, 10 times; then the last wait.
-	QTest::newRow("every Commit lost") << int(MessageType::Commit) << qint64(150 + 300 + 600 + 7 * 1200 + 1200)
-	                                   << true;
+	QTest::newRow("every Commit lost") << int(MessageType::Commit) << qint64(150 + 300 + 600 + 7 * 1200 + 1200) << true;
 	QTest::newRow("every Confirm2 lost") << int(MessageType::Confirm2) << qint64(150 + 300 + 600 + 7 * 1200 + 1200)
 	                                     << true;
 }
@@ -355,30 +354,122 @@ std::vector<Attack> attacks() {
 	auto one = [](Bytes packet) { return std::vector<Bytes>{std::move(packet)}; };
 	return {
 	    // Dropped, then the retransmission completes the exchange.
-	    {"Hello cut short", MessageType::Hello, false, all, [&](const Bytes &p, const Bytes &) { return one(Bytes(p.begin(), p.begin() + 30)); }, 0},
-	    {"Commit with a bad CRC", MessageType::Commit, false, all, [&](const Bytes &p, const Bytes &) { Bytes c = p; c[20] ^= 0xFF; return one(c); }, 0},
-	    {"DHPart1 with a bad cookie", MessageType::DhPart1, false, all, [&](const Bytes &p, const Bytes &) { Bytes c = p; c[4] = 'X'; return one(resealed(c)); }, 0},
-	    {"DHPart2 with a wrong length field", MessageType::DhPart2, false, all, [&](const Bytes &p, const Bytes &) { Bytes c = p; c[PacketHeaderSize + 3] += 1; return one(resealed(c)); }, 0},
-	    {"Confirm1 cut in its body", MessageType::Confirm1, false, all, [&](const Bytes &p, const Bytes &) { return one(resealed(Bytes(p.begin(), p.end() - 8))); }, 0},
-	    {"Hello of an old version", MessageType::Hello, false, all, [&](const Bytes &p, const Bytes &) { Bytes c = p; c[PacketHeaderSize + 14] = '0'; return one(resealed(c)); }, ErrorCode::UnsupportedVersion},
-	    {"every packet twice", MessageType::Other, true, all, [&](const Bytes &p, const Bytes &) { return std::vector<Bytes>{p, p}; }, 0},
-	    {"Commit of an earlier exchange first", MessageType::Commit, false, all, [&](const Bytes &p, const Bytes &e) { return std::vector<Bytes>{e, p}; }, 0},
-	    {"DHPart1 of an earlier exchange first", MessageType::DhPart1, false, all, [&](const Bytes &p, const Bytes &e) { return std::vector<Bytes>{e, p}; }, 0},
+	    {"Hello cut short", MessageType::Hello, false, all,
+	     [&](const Bytes &p, const Bytes &) { return one(Bytes(p.begin(), p.begin() + 30)); }, 0},
+	    {"Commit with a bad CRC", MessageType::Commit, false, all,
+	     [&](const Bytes &p, const Bytes &) {
+		     Bytes c = p;
+		     c[20] ^= 0xFF;
+		     return one(c);
+	     },
+	     0},
+	    {"DHPart1 with a bad cookie", MessageType::DhPart1, false, all,
+	     [&](const Bytes &p, const Bytes &) {
+		     Bytes c = p;
+		     c[4] = 'X';
+		     return one(resealed(c));
+	     },
+	     0},
+	    {"DHPart2 with a wrong length field", MessageType::DhPart2, false, all,
+	     [&](const Bytes &p, const Bytes &) {
+		     Bytes c = p;
+		     c[PacketHeaderSize + 3] += 1;
+		     return one(resealed(c));
+	     },
+	     0},
+	    {"Confirm1 cut in its body", MessageType::Confirm1, false, all,
+	     [&](const Bytes &p, const Bytes &) { return one(resealed(Bytes(p.begin(), p.end() - 8))); }, 0},
+	    {"Hello of an old version", MessageType::Hello, false, all,
+	     [&](const Bytes &p, const Bytes &) {
+		     Bytes c = p;
+		     c[PacketHeaderSize + 14] = '0';
+		     return one(resealed(c));
+	     },
+	     ErrorCode::UnsupportedVersion},
+	    {"every packet twice", MessageType::Other, true, all,
+	     [&](const Bytes &p, const Bytes &) {
+		     return std::vector<Bytes>{p, p};
+	     },
+	     0},
+	    {"Commit of an earlier exchange first", MessageType::Commit, false, all,
+	     [&](const Bytes &p, const Bytes &e) {
+		     return std::vector<Bytes>{e, p};
+	     },
+	     0},
+	    {"DHPart1 of an earlier exchange first", MessageType::DhPart1, false, all,
+	     [&](const Bytes &p, const Bytes &e) {
+		     return std::vector<Bytes>{e, p};
+	     },
+	     0},
 	    // Forged: the exchange stops with an Error both sides report.
-	    {"Hello with a forged MAC", MessageType::Hello, false, all, [&](const Bytes &p, const Bytes &) { return one(flipped(p, PacketCrcSize + 1)); }, ErrorCode::HelloComponentsMismatch},
-	    {"Hello with an algorithm list downgraded", MessageType::Hello, false, all, [&](const Bytes &p, const Bytes &) { Bytes c = p; std::copy_n("DH3k", 4, c.begin() + PacketHeaderSize + 96); return one(resealed(c)); }, ErrorCode::HelloComponentsMismatch},
-	    {"every Commit with a forged MAC", MessageType::Commit, true, all, [&](const Bytes &p, const Bytes &) { return one(flipped(p, PacketCrcSize + 1)); }, ErrorCode::AuthenticationError},
-	    {"DHPart1 with a forged MAC", MessageType::DhPart1, false, all, [&](const Bytes &p, const Bytes &) { return one(flipped(p, PacketCrcSize + 1)); }, ErrorCode::AuthenticationError},
-	    {"DHPart2 with another public value", MessageType::DhPart2, false, all, [&](const Bytes &p, const Bytes &) { Bytes c = p; c[PublicValueOffset] ^= 0x01; return one(resealed(c)); }, ErrorCode::HviMismatch},
-	    {"Confirm1 altered", MessageType::Confirm1, false, all, [&](const Bytes &p, const Bytes &) { return one(flipped(p, PacketCrcSize + 1)); }, ErrorCode::AuthenticationError},
-	    {"Confirm2 altered", MessageType::Confirm2, false, all, [&](const Bytes &p, const Bytes &) { return one(flipped(p, PacketCrcSize + 20)); }, ErrorCode::AuthenticationError},
-	    {"Confirm1 of an earlier exchange first", MessageType::Confirm1, false, all, [&](const Bytes &p, const Bytes &e) { return std::vector<Bytes>{e, p}; }, ErrorCode::AuthenticationError},
-	    {"Hello of an earlier exchange first", MessageType::Hello, false, all, [&](const Bytes &p, const Bytes &e) { return std::vector<Bytes>{e, p}; }, UINT_MAX},
+	    {"Hello with a forged MAC", MessageType::Hello, false, all,
+	     [&](const Bytes &p, const Bytes &) { return one(flipped(p, PacketCrcSize + 1)); },
+	     ErrorCode::HelloComponentsMismatch},
+	    {"Hello with an algorithm list downgraded", MessageType::Hello, false, all,
+	     [&](const Bytes &p, const Bytes &) {
+		     Bytes c = p;
+		     std::copy_n("DH3k", 4, c.begin() + PacketHeaderSize + 96);
+		     return one(resealed(c));
+	     },
+	     ErrorCode::HelloComponentsMismatch},
+	    {"every Commit with a forged MAC", MessageType::Commit, true, all,
+	     [&](const Bytes &p, const Bytes &) { return one(flipped(p, PacketCrcSize + 1)); },
+	     ErrorCode::AuthenticationError},
+	    {"DHPart1 with a forged MAC", MessageType::DhPart1, false, all,
+	     [&](const Bytes &p, const Bytes &) { return one(flipped(p, PacketCrcSize + 1)); },
+	     ErrorCode::AuthenticationError},
+	    {"DHPart2 with another public value", MessageType::DhPart2, false, all,
+	     [&](const Bytes &p, const Bytes &) {
+		     Bytes c = p;
+		     c[PublicValueOffset] ^= 0x01;
+		     return one(resealed(c));
+	     },
+	     ErrorCode::HviMismatch},
+	    {"Confirm1 altered", MessageType::Confirm1, false, all,
+	     [&](const Bytes &p, const Bytes &) { return one(flipped(p, PacketCrcSize + 1)); },
+	     ErrorCode::AuthenticationError},
+	    {"Confirm2 altered", MessageType::Confirm2, false, all,
+	     [&](const Bytes &p, const Bytes &) { return one(flipped(p, PacketCrcSize + 20)); },
+	     ErrorCode::AuthenticationError},
+	    {"Confirm1 of an earlier exchange first", MessageType::Confirm1, false, all,
+	     [&](const Bytes &p, const Bytes &e) {
+		     return std::vector<Bytes>{e, p};
+	     },
+	     ErrorCode::AuthenticationError},
+	    {"Hello of an earlier exchange first", MessageType::Hello, false, all,
+	     [&](const Bytes &p, const Bytes &e) {
+		     return std::vector<Bytes>{e, p};
+	     },
+	     UINT_MAX},
 	    // Public values that would force a known DH result.
-	    {"DH3k value 1", MessageType::DhPart1, false, {KeyAgreement::DH3k}, [&](const Bytes &p, const Bytes &) { return one(withPublicValue(p, dh3kValue(false))); }, ErrorCode::BadPublicValue},
-	    {"DH3k value p-1", MessageType::DhPart1, false, {KeyAgreement::DH3k}, [&](const Bytes &p, const Bytes &) { return one(withPublicValue(p, dh3kValue(true))); }, ErrorCode::BadPublicValue},
-	    {"EC25 point off the curve", MessageType::DhPart1, false, {KeyAgreement::EC25}, [&](const Bytes &p, const Bytes &) { Bytes point(64, 0); point[31] = point[63] = 1; return one(withPublicValue(p, point)); }, ErrorCode::BadPublicValue},
-	    {"X255 point of low order", MessageType::DhPart1, false, {KeyAgreement::X255}, [&](const Bytes &p, const Bytes &) { return one(withPublicValue(p, Bytes(32, 0))); }, ErrorCode::BadPublicValue},
+	    {"DH3k value 1",
+	     MessageType::DhPart1,
+	     false,
+	     {KeyAgreement::DH3k},
+	     [&](const Bytes &p, const Bytes &) { return one(withPublicValue(p, dh3kValue(false))); },
+	     ErrorCode::BadPublicValue},
+	    {"DH3k value p-1",
+	     MessageType::DhPart1,
+	     false,
+	     {KeyAgreement::DH3k},
+	     [&](const Bytes &p, const Bytes &) { return one(withPublicValue(p, dh3kValue(true))); },
+	     ErrorCode::BadPublicValue},
+	    {"EC25 point off the curve",
+	     MessageType::DhPart1,
+	     false,
+	     {KeyAgreement::EC25},
+	     [&](const Bytes &p, const Bytes &) {
+		     Bytes point(64, 0);
+		     point[31] = point[63] = 1;
+		     return one(withPublicValue(p, point));
+	     },
+	     ErrorCode::BadPublicValue},
+	    {"X255 point of low order",
+	     MessageType::DhPart1,
+	     false,
+	     {KeyAgreement::X255},
+	     [&](const Bytes &p, const Bytes &) { return one(withPublicValue(p, Bytes(32, 0))); },
+	     ErrorCode::BadPublicValue},
 	};
 }
 } // namespace
@@ -425,8 +516,7 @@ void TestZrtp::hostileInput() {
 		QVERIFY(side.failure);
 		if (attack.expected != UINT_MAX) QCOMPARE(side.failure->code, attack.expected);
 	}
-	if (attack.expected != UINT_MAX)
-		QVERIFY(pair.sides[0].failure->fromPeer != pair.sides[1].failure->fromPeer);
+	if (attack.expected != UINT_MAX) QVERIFY(pair.sides[0].failure->fromPeer != pair.sides[1].failure->fromPeer);
 }
 
 void TestZrtp::secureSessionKeepsItsKeys() {
@@ -477,7 +567,7 @@ void TestZrtp::outcomeIsReadFromAnotherThread() {
 				// The half the other side reads aloud.
 				const std::string sas = session.sas();
 				right[side] = session.checkAuthenticationTokenSelected(session.isInitiator() ? sas.substr(2, 2)
-				                                                                            : sas.substr(0, 2));
+				                                                                             : sas.substr(0, 2));
 				done[side] = true;
 				release(side);
 			}
@@ -561,9 +651,12 @@ void TestZrtp::damagedCacheFileReadsAsEmpty() {
 	QFile file(QString::fromStdString(name));
 	QVERIFY(file.open(QIODevice::ReadWrite));
 	QByteArray content = file.readAll();
-	if (damage == 0) content.chop(20);
-	else if (damage == 1) content[content.indexOf("peer ") + 40] = content[content.indexOf("peer ") + 40] == '0' ? '1' : '0';
-	else content = QByteArray("\x00\xff garbage", 10);
+	if (damage == 0)
+		content.chop(20);
+	else if (damage == 1)
+		content[content.indexOf("peer ") + 40] = content[content.indexOf("peer ") + 40] == '0' ? '1' : '0';
+	else
+		content = QByteArray("\x00\xff garbage", 10);
 	file.resize(0);
 	file.seek(0);
 	file.write(content);

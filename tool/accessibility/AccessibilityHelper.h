@@ -18,8 +18,8 @@ public:
 	// An alert with the message and the politeness of an announcement.
 	class AnnouncementEvent : public QAccessibleEvent {
 	public:
-		AnnouncementEvent(QObject *object, const QString &message, bool assertive)
-		    : QAccessibleEvent(object, QAccessible::Alert), mMessage(message), mAssertive(assertive) {}
+		AnnouncementEvent(QObject *object, const QString &message, bool assertive) :
+		    QAccessibleEvent(object, QAccessible::Alert), mMessage(message), mAssertive(assertive) {}
 		QString message() const { return mMessage; }
 		bool isAssertive() const { return mAssertive; }
 
@@ -31,7 +31,8 @@ public:
 	// For `context`, or the main window when none is given; nothing without either.
 	Q_INVOKABLE static void announceMessage(const QString &message, QObject *context = nullptr, bool assertive = false);
 	// The event announceMessage raises; null when there is nothing to raise it on.
-	static std::unique_ptr<AnnouncementEvent> makeAnnouncement(const QString &message, QObject *context, bool assertive);
+	static std::unique_ptr<AnnouncementEvent> makeAnnouncement(const QString &message, QObject *context,
+	                                                           bool assertive);
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -28,8 +28,7 @@ QVariant unwrap(QVariant value) {
 
 SystemAppearance::SystemAppearance(const QDBusConnection &bus, QObject *parent) : QObject(parent), mBus(bus) {
 	if (mBus.isConnected()) {
-		if (!mBus.connect(kService, kPath, kInterface, "SettingChanged", this,
-		                  SLOT(onSettingChanged(QDBusMessage))))
+		if (!mBus.connect(kService, kPath, kInterface, "SettingChanged", this, SLOT(onSettingChanged(QDBusMessage))))
 			qCWarning(lcUi) << "[SystemAppearance] cannot follow the portal's settings:" << mBus.lastError().message();
 		readSetting(kAppearanceGroup, kColorSchemeKey);
 		readSetting(kInterfaceGroup, kAnimationsKey);
@@ -54,7 +53,8 @@ void SystemAppearance::readSetting(const QString &group, const QString &key) {
 		QDBusPendingReply<QDBusVariant> reply = *call;
 		if (reply.isError())
 			qCDebug(lcUi) << "[SystemAppearance] no portal setting" << group << key << reply.error().name();
-		else applySetting(group, key, unwrap(QVariant::fromValue(reply.value())));
+		else
+			applySetting(group, key, unwrap(QVariant::fromValue(reply.value())));
 		call->deleteLater();
 	});
 }
@@ -66,15 +66,19 @@ void SystemAppearance::onSettingChanged(const QDBusMessage &message) {
 }
 
 void SystemAppearance::applySetting(const QString &group, const QString &key, const QVariant &value) {
-	if (group == kAppearanceGroup && key == kColorSchemeKey) mPortalScheme = value.toUInt();
-	else if (group == kInterfaceGroup && key == kAnimationsKey) mAnimations = value.toBool();
-	else return;
+	if (group == kAppearanceGroup && key == kColorSchemeKey)
+		mPortalScheme = value.toUInt();
+	else if (group == kInterfaceGroup && key == kAnimationsKey)
+		mAnimations = value.toBool();
+	else
+		return;
 	update();
 }
 
 void SystemAppearance::update() {
 	ColorScheme scheme = Light;
-	if (mPortalScheme == 1) scheme = Dark;
+	if (mPortalScheme == 1)
+		scheme = Dark;
 	else if (mPortalScheme != 2 && qobject_cast<QGuiApplication *>(QCoreApplication::instance()) &&
 	         QGuiApplication::palette().color(QPalette::Window).lightness() < 128)
 		scheme = Dark;

@@ -42,14 +42,15 @@ struct XConnection {
 	}
 	bool ok() const { return connection && !xcb_connection_has_error(connection) && root; }
 	xcb_atom_t atom(const char *name) const {
-		auto answer = reply(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, strlen(name), name), nullptr));
+		auto answer =
+		    reply(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, strlen(name), name), nullptr));
 		return answer ? answer->atom : xcb_atom_t(XCB_ATOM_NONE);
 	}
 	// The whole of a property, or nothing.
 	Reply<xcb_get_property_reply_t> property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) const {
 		if (name == XCB_ATOM_NONE) return reply<xcb_get_property_reply_t>(nullptr);
-		return reply(xcb_get_property_reply(
-		    connection, xcb_get_property(connection, 0, window, name, type, 0, 1 << 24), nullptr));
+		return reply(xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, 1 << 24),
+		                                    nullptr));
 	}
 	QString title(xcb_window_t window) const {
 		auto value = property(window, atom("_NET_WM_NAME"), atom("UTF8_STRING"));
@@ -97,7 +98,8 @@ void DesktopTools::setScreenSaverStatus(bool status) {
 
 void DesktopTools::inhibit() {
 	if (mCookie || mInhibitPending) return;
-	auto request = QDBusMessage::createMethodCall(kScreenSaverService, kScreenSaverPath, kScreenSaverService, "Inhibit");
+	auto request =
+	    QDBusMessage::createMethodCall(kScreenSaverService, kScreenSaverPath, kScreenSaverService, "Inhibit");
 	request << QCoreApplication::applicationName() << QStringLiteral("A window is full screen");
 	mInhibitPending = true;
 	mInhibitCall = mBus.asyncCall(request, kInhibitTimeoutMs);
@@ -140,8 +142,8 @@ QVariantList DesktopTools::enumerateWindows() {
 	}
 	if (!managed) {
 		// No window manager: the root's children are the top-level windows.
-		auto tree = reply(xcb_query_tree_reply(display.connection, xcb_query_tree(display.connection, display.root),
-		                                       nullptr));
+		auto tree =
+		    reply(xcb_query_tree_reply(display.connection, xcb_query_tree(display.connection, display.root), nullptr));
 		if (tree) {
 			const auto *children = xcb_query_tree_children(tree.get());
 			for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
@@ -168,11 +170,10 @@ QImage DesktopTools::captureWindow(quint64 windowId) {
 		qCCritical(lcUi) << "[DesktopTools] Cannot get window size";
 		return {};
 	}
-	auto image = reply(xcb_get_image_reply(
-	    display.connection,
-	    xcb_get_image(display.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height,
-	                  ~0u),
-	    nullptr));
+	auto image = reply(xcb_get_image_reply(display.connection,
+	                                       xcb_get_image(display.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+	                                                     geometry->width, geometry->height, ~0u),
+	                                       nullptr));
 	const int bytes = image ? xcb_get_image_data_length(image.get()) : 0;
 	// 24 and 32 bit visuals keep a pixel in 32 bits, the only layout handled here.
 	if (!image || (image->depth != 24 && image->depth != 32) || bytes < geometry->width * geometry->height * 4) {

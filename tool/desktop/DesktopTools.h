@@ -12,8 +12,8 @@
 // the window functions find nothing.
 class DesktopTools : public QObject {
 	Q_OBJECT
-	Q_PROPERTY(bool screenSaverStatus READ getScreenSaverStatus WRITE setScreenSaverStatus NOTIFY
-	               screenSaverStatusChanged)
+	Q_PROPERTY(
+	    bool screenSaverStatus READ getScreenSaverStatus WRITE setScreenSaverStatus NOTIFY screenSaverStatusChanged)
 public:
 	explicit DesktopTools(QObject *parent = nullptr);
 	DesktopTools(const QDBusConnection &bus, QObject *parent = nullptr);

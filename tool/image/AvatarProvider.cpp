@@ -4,9 +4,9 @@
 
 const QString AvatarProvider::ProviderId = "avatar";
 
-AvatarProvider::AvatarProvider()
-    : QQuickImageProvider(QQmlImageProviderBase::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading),
-      mAvatarsPath(AppPaths::getAvatarsDirPath()) {}
+AvatarProvider::AvatarProvider() :
+    QQuickImageProvider(QQmlImageProviderBase::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading),
+    mAvatarsPath(AppPaths::getAvatarsDirPath()) {}
 
 QImage AvatarProvider::requestImage(const QString &id, QSize *size, const QSize &) {
 	QImage image(mAvatarsPath + id);

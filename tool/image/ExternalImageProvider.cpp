@@ -5,8 +5,8 @@
 
 const QString ExternalImageProvider::ProviderId = "external";
 
-ExternalImageProvider::ExternalImageProvider()
-    : QQuickImageProvider(QQmlImageProviderBase::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading) {}
+ExternalImageProvider::ExternalImageProvider() :
+    QQuickImageProvider(QQmlImageProviderBase::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading) {}
 
 QImage ExternalImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize) {
 	QImageReader reader(QUrl::fromPercentEncoding(id.toUtf8()));
@@ -17,8 +17,10 @@ QImage ExternalImageProvider::requestImage(const QString &id, QSize *size, const
 		// A zero requested side keeps the image whole rather than dividing by it.
 		const bool sized = requestedSize.width() > 0 && requestedSize.height() > 0;
 		const double ratio = sized ? double(requestedSize.width()) / requestedSize.height() : 1.0;
-		if (aspect < 0.2) image = image.copy(0, 0, image.width(), int(image.width() / ratio));
-		else if (aspect > 5) image = image.copy(0, 0, int(image.height() * ratio), image.height());
+		if (aspect < 0.2)
+			image = image.copy(0, 0, image.width(), int(image.width() / ratio));
+		else if (aspect > 5)
+			image = image.copy(0, 0, int(image.height() * ratio), image.height());
 	}
 	if (size) *size = image.size();
 	return image;

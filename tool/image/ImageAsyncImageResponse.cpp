@@ -25,12 +25,12 @@ qreal primaryScreenRatio() {
 }
 } // namespace
 
-ImageAsyncImageResponse::ImageAsyncImageResponse(const QString &id, const QSize &requestedSize)
-    : ImageAsyncImageResponse(":/data/image/", "[ImageProvider]", id, requestedSize) {}
+ImageAsyncImageResponse::ImageAsyncImageResponse(const QString &id, const QSize &requestedSize) :
+    ImageAsyncImageResponse(":/data/image/", "[ImageProvider]", id, requestedSize) {}
 
 ImageAsyncImageResponse::ImageAsyncImageResponse(const QString &folder, const char *logPrefix, const QString &id,
-                                                 const QSize &requestedSize)
-    : path(folder + id) {
+                                                 const QSize &requestedSize) :
+    path(folder + id) {
 	image = load(path, logPrefix, requestedSize);
 	if (image.isNull()) image = QImage(kFallbackPath);
 	emit finished();
@@ -42,7 +42,8 @@ QQuickTextureFactory *ImageAsyncImageResponse::textureFactory() const {
 
 QImage ImageAsyncImageResponse::load(const QString &path, const char *logPrefix, const QSize &requestedSize) {
 	if (!QFileInfo::exists(path)) {
-		qCDebug(lcUi).noquote() << logPrefix << "File doesn't exist:" << "`" + path + "`.";
+		qCDebug(lcUi).noquote() << logPrefix << "File doesn't exist:"
+		                        << "`" + path + "`.";
 		return {};
 	}
 	QFile file(path);

@@ -78,9 +78,9 @@ void EventCountNotifier::update() {
 
 void EventCountNotifier::tellDocks(int count, bool visible) {
 	if (!mBus.isConnected()) return;
-	auto signal = QDBusMessage::createSignal(QStringLiteral("/com/canonical/unity/launcherentry/orviadesk"),
-	                                         QStringLiteral("com.canonical.Unity.LauncherEntry"),
-	                                         QStringLiteral("Update"));
+	auto signal =
+	    QDBusMessage::createSignal(QStringLiteral("/com/canonical/unity/launcherentry/orviadesk"),
+	                               QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"));
 	signal << QStringLiteral("application://" APPLICATION_NAME ".desktop")
 	       << QVariantMap{{"count", qint64(count)}, {"count-visible", visible}};
 	mBus.send(signal);

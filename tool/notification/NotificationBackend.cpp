@@ -39,7 +39,8 @@ QSharedPointer<CallCore> takeCall(const QVariantMap &data) {
 }
 } // namespace
 
-NotificationBackend::NotificationBackend(QObject *parent) : NotificationBackend(QDBusConnection::sessionBus(), parent) {}
+NotificationBackend::NotificationBackend(QObject *parent) :
+    NotificationBackend(QDBusConnection::sessionBus(), parent) {}
 
 NotificationBackend::NotificationBackend(const QDBusConnection &bus, QObject *parent) :
     AbstractNotificationBackend(parent), mBus(bus) {
@@ -102,16 +103,16 @@ void NotificationBackend::notify(const QString &summary, const QString &body, co
 	auto *watcher = new QDBusPendingCallWatcher(mBus.asyncCall(request), this);
 	connect(watcher, &QDBusPendingCallWatcher::finished, this,
 	        [watcher, shown = std::move(shown), unavailable = std::move(unavailable)]() {
-		watcher->deleteLater();
-		QDBusPendingReply<uint> reply = *watcher;
-		if (reply.isError()) {
-			qCInfo(lcUi) << "The desktop's notification service did not answer, the notification gets a window:"
-			             << reply.error().message();
-			unavailable();
-			return;
-		}
-		shown(reply.value());
-	});
+		        watcher->deleteLater();
+		        QDBusPendingReply<uint> reply = *watcher;
+		        if (reply.isError()) {
+			        qCInfo(lcUi) << "The desktop's notification service did not answer, the notification gets a window:"
+			                     << reply.error().message();
+			        unavailable();
+			        return;
+		        }
+		        shown(reply.value());
+	        });
 }
 
 void NotificationBackend::closeNotification(uint id) {
@@ -134,26 +135,28 @@ void NotificationBackend::sendCallNotification(const QVariantMap &data) {
 		map["call"] = QVariant::fromValue(new CallGui(call));
 		emit notificationUnavailable(ReceivedCall, map);
 	};
-	notify(oneLine(data.value("displayName").toString()), body, actions, hints, [this, call](uint id) {
-		// Answered, ended or failed before the server answered: nothing to offer any more.
-		if (removesCallNotification(call->getState())) {
-			closeNotification(id);
-			return;
-		}
-		mCalls.insert(id, call);
-		connect(call.get(), &CallCore::stateChanged, this, [this, id](VantropeEnums::CallState state) {
-			if (!mCalls.contains(id) || !removesCallNotification(state)) return;
-			qCDebug(lcUi) << "Call ended, answered or error, remove notification";
-			closeNotification(id);
-		});
-	}, unavailable);
+	notify(
+	    oneLine(data.value("displayName").toString()), body, actions, hints,
+	    [this, call](uint id) {
+		    // Answered, ended or failed before the server answered: nothing to offer any more.
+		    if (removesCallNotification(call->getState())) {
+			    closeNotification(id);
+			    return;
+		    }
+		    mCalls.insert(id, call);
+		    connect(call.get(), &CallCore::stateChanged, this, [this, id](VantropeEnums::CallState state) {
+			    if (!mCalls.contains(id) || !removesCallNotification(state)) return;
+			    qCDebug(lcUi) << "Call ended, answered or error, remove notification";
+			    closeNotification(id);
+		    });
+	    },
+	    unavailable);
 }
 
 void NotificationBackend::sendMessageNotification(const QVariantMap &data) {
 	QString body = data.value("message").toString().toHtmlEscaped();
 	if (data.value("isGroupChat").toBool()) body = data.value("remoteAddress").toString().toHtmlEscaped() + "\n" + body;
-	QVariantMap hints{{"category", QStringLiteral("im.received")},
-	                  {"desktop-entry", QStringLiteral(APPLICATION_NAME)}};
+	QVariantMap hints{{"category", QStringLiteral("im.received")}, {"desktop-entry", QStringLiteral(APPLICATION_NAME)}};
 	// The conversation's handle serves a window of our own only; once the desktop shows it, it goes.
 	notify(
 	    oneLine(data.value("chatRoomName").toString()), body, {"default", QString()}, hints,

@@ -35,8 +35,9 @@ struct NotificationKind {
 	// How long its window stays, in seconds.
 	int seconds;
 };
-constexpr NotificationKind kKinds[] = {{AbstractNotificationBackend::ReceivedMessage, "NotificationReceivedMessage.qml", 10},
-                                       {AbstractNotificationBackend::ReceivedCall, "NotificationReceivedCall.qml", 30}};
+constexpr NotificationKind kKinds[] = {
+    {AbstractNotificationBackend::ReceivedMessage, "NotificationReceivedMessage.qml", 10},
+    {AbstractNotificationBackend::ReceivedCall, "NotificationReceivedCall.qml", 30}};
 const QString kNotificationFolder = QStringLiteral("qrc:/qt/qml/Vantrope/view/Control/Popup/Notification/");
 // Space between the windows and the screen's edge, and between stacked windows.
 constexpr int kWindowSpacing = 10;

@@ -63,8 +63,8 @@ private:
 	// GUI thread: the on-screen test and the conversation's look-up, then the notification.
 	static void postMessageFromRoom(QPointer<Notifier> notifier, const QString &roomId, const QString &text,
 	                                const QString &senderName);
-	static void postMessageNotification(QPointer<Notifier> notifier, const QString &text,
-	                                    QSharedPointer<ChatCore> chat, const QString &senderName);
+	static void postMessageNotification(QPointer<Notifier> notifier, const QString &text, QSharedPointer<ChatCore> chat,
+	                                    const QString &senderName);
 
 	QMutex mMutex;
 	QPointer<AbstractNotificationBackend> mBackend;

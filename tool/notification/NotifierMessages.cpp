@@ -99,7 +99,8 @@ void Notifier::notifyReceivedMessages(const std::shared_ptr<vantrope::ChatRoom> 
 		text = unread == 1 ? tr("new_chat_room_message") : tr("new_chat_room_messages");
 	}
 	if (settings && !settings->dndEnabled())
-		CoreModel::getInstance()->getCore()->playLocal(Utils::qStringToCppString(settings->getChatNotificationSoundPath()));
+		CoreModel::getInstance()->getCore()->playLocal(
+		    Utils::qStringToCppString(settings->getChatNotificationSoundPath()));
 	// What is on screen and the list of conversations belong to the GUI thread: they are read there.
 	const QString roomId = Utils::cppStringToQString(room->getIdentifier());
 	QPointer<Notifier> self(this);
@@ -113,7 +114,8 @@ void Notifier::postMessageFromRoom(QPointer<Notifier> notifier, const QString &r
 	auto state = ProgramState::getInstance();
 	ChatGui *current = state ? state->getCurrentChat() : nullptr;
 	QQuickWindow *window = Utils::getMainWindow();
-	if (current && current->getCore() && window && window->isActive() && current->getCore()->getIdentifier() == roomId) {
+	if (current && current->getCore() && window && window->isActive() &&
+	    current->getCore()->getIdentifier() == roomId) {
 		qCInfo(lcUi).noquote() << notifier->log("Chat is currently displayed in the view, do not show notification");
 		return;
 	}

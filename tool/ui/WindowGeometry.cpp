@@ -10,7 +10,8 @@
 namespace {
 QList<WindowGeometry::Screen> currentScreens() {
 	QList<WindowGeometry::Screen> screens;
-	if (auto primary = QGuiApplication::primaryScreen()) screens.append({primary->name(), primary->availableGeometry()});
+	if (auto primary = QGuiApplication::primaryScreen())
+		screens.append({primary->name(), primary->availableGeometry()});
 	for (QScreen *screen : QGuiApplication::screens())
 		if (screen != QGuiApplication::primaryScreen()) screens.append({screen->name(), screen->availableGeometry()});
 	return screens;

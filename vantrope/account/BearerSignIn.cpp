@@ -28,7 +28,8 @@ void BearerSignIn::load() {
 	std::weak_ptr<Core> weak = mCore.shared_from_this();
 	mSecrets->load(mCore.accountRegistry().storedAuthInfos(), [weak] {
 		// A registration that waited for them tries again.
-		if (auto core = weak.lock(); core && core->engine()) core->engine()->setCredentials(core->accountRegistry().credentials());
+		if (auto core = weak.lock(); core && core->engine())
+			core->engine()->setCredentials(core->accountRegistry().credentials());
 	});
 }
 
@@ -66,31 +67,31 @@ void BearerSignIn::refresh(const std::shared_ptr<const AuthInfo> &stored, const 
 	           stored->getAuthorizationServer());
 	std::weak_ptr<Core> weak = mCore.shared_from_this();
 	std::weak_ptr<Account> weakAccount = account;
-	raw->refresh(stored->getTokenEndpointUri(), stored->getClientId(), stored->getClientSecret(),
-	             stored->getRefreshToken()->getToken(),
-	             [this, weak, weakAccount, key, realm, stored](const TokenRefresh::Result &result) {
-		             // This service lives as long as its core.
-		             const auto core = weak.lock();
-		             if (!core) return;
-		             // We are inside its callback: it goes at the next turn of the loop.
-		             if (auto found = mRefreshes.find(key); found != mRefreshes.end()) {
-			             found->second.release()->deleteLater();
-			             mRefreshes.erase(found);
-		             }
-		             const auto account = weakAccount.lock();
-		             if (!result.ok) {
-			             logWarning("Core: the sign-in token could not be refreshed: " + result.error);
-			             if (account && AccountAccess::added(*account))
-				             askForSignIn(account, realm, stored->getAuthorizationServer());
-			             return;
-		             }
-		             auto updated = stored->clone();
-		             updated->setAccessToken(std::make_shared<BearerToken>(result.accessToken, result.accessTokenExpiry));
-		             if (!result.refreshToken.empty())
-			             updated->setRefreshToken(
-			                 std::make_shared<BearerToken>(result.refreshToken, result.refreshTokenExpiry));
-		             core->addAuthInfo(updated);
-	             });
+	raw->refresh(
+	    stored->getTokenEndpointUri(), stored->getClientId(), stored->getClientSecret(),
+	    stored->getRefreshToken()->getToken(),
+	    [this, weak, weakAccount, key, realm, stored](const TokenRefresh::Result &result) {
+		    // This service lives as long as its core.
+		    const auto core = weak.lock();
+		    if (!core) return;
+		    // We are inside its callback: it goes at the next turn of the loop.
+		    if (auto found = mRefreshes.find(key); found != mRefreshes.end()) {
+			    found->second.release()->deleteLater();
+			    mRefreshes.erase(found);
+		    }
+		    const auto account = weakAccount.lock();
+		    if (!result.ok) {
+			    logWarning("Core: the sign-in token could not be refreshed: " + result.error);
+			    if (account && AccountAccess::added(*account))
+				    askForSignIn(account, realm, stored->getAuthorizationServer());
+			    return;
+		    }
+		    auto updated = stored->clone();
+		    updated->setAccessToken(std::make_shared<BearerToken>(result.accessToken, result.accessTokenExpiry));
+		    if (!result.refreshToken.empty())
+			    updated->setRefreshToken(std::make_shared<BearerToken>(result.refreshToken, result.refreshTokenExpiry));
+		    core->addAuthInfo(updated);
+	    });
 }
 
 void BearerSignIn::askForSignIn(const std::shared_ptr<Account> &account, const std::string &realm,

@@ -15,8 +15,7 @@ public:
 	void authenticationNeeded(int id, const std::string &realm, const std::string &algorithm, bool refused) override;
 	void credentialLearned(int credentialId, const std::string &realm, const std::string &algorithm,
 	                       const std::string &ha1) override;
-	void bearerNeeded(int id, const std::string &realm, const std::string &authorizationServer,
-	                  bool refused) override;
+	void bearerNeeded(int id, const std::string &realm, const std::string &authorizationServer, bool refused) override;
 
 private:
 	CoreEventRelay mRelay;

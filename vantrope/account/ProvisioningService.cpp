@@ -34,12 +34,13 @@ void ProvisioningService::fetch(std::function<void()> then) {
 	mThen = std::move(then);
 	mFetch = std::make_unique<Provisioning>(mCore.getRootCa());
 	std::weak_ptr<Core> weak = mCore.shared_from_this();
-	mFetch->fetch(uri(), [this, weak, events = mCore.getEventQueue()](const std::string &data, const std::string &error) {
-		events->post([this, weak, data, error] {
-			// This service lives as long as its core.
-			if (weak.lock()) onFetched(data, error);
-		});
-	});
+	mFetch->fetch(uri(),
+	              [this, weak, events = mCore.getEventQueue()](const std::string &data, const std::string &error) {
+		              events->post([this, weak, data, error] {
+			              // This service lives as long as its core.
+			              if (weak.lock()) onFetched(data, error);
+		              });
+	              });
 }
 
 void ProvisioningService::cancel() {

@@ -38,7 +38,9 @@ public:
 	void setCredentials(std::vector<Credential> credentials) { mCredentials = std::move(credentials); }
 	// INVITEs of a conference focus that bring no media go there: they are group chat rooms.
 	void setFocus(FocusSignalling *focus) { mFocus = focus; }
-	struct sipsess_sock *socket() const { return mSocket.get(); }
+	struct sipsess_sock *socket() const {
+		return mSocket.get();
+	}
 
 	void connect(int id, const SipRoute &route, const std::vector<std::pair<std::string, std::string>> &headers,
 	             CallMedia media);

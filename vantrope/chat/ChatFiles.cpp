@@ -66,10 +66,10 @@ void ChatFiles::uploadNext(const std::shared_ptr<ChatMessage> &message) {
 		return;
 	}
 	const auto progress = [message, pending](size_t offset, size_t total) {
-		ChatMessageAccess::announce(*message, [pending, offset, total](ChatMessageListener &listener,
-		                                                                const std::shared_ptr<ChatMessage> &m) {
-			listener.onFileTransferProgressIndication(m, pending, offset, total);
-		});
+		ChatMessageAccess::announce(
+		    *message, [pending, offset, total](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &m) {
+			    listener.onFileTransferProgressIndication(m, pending, offset, total);
+		    });
 	};
 	const auto done = [this, message, pending, index](FileTransfers::Outcome outcome, const std::string &description) {
 		ChatMessageAccess::transferEnded(*message);
@@ -84,9 +84,10 @@ void ChatFiles::uploadNext(const std::shared_ptr<ChatMessage> &message) {
 		const std::string path = pending->getFilePath();
 		pending->becomeFileTransfer(parsed->getTransferUrl(), "");
 		keepFile(mCore.store(), *message, index, path);
-		ChatMessageAccess::announce(*message, [pending](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &m) {
-			listener.onFileTransferTerminated(m, pending);
-		});
+		ChatMessageAccess::announce(*message,
+		                            [pending](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &m) {
+			                            listener.onFileTransferTerminated(m, pending);
+		                            });
 		uploadNext(message);
 	};
 	std::string contentType = pending->getType() + "/" + pending->getSubtype();
@@ -112,20 +113,20 @@ bool ChatFiles::download(const std::shared_ptr<ChatMessage> &message, const std:
 		content->setFilePath(path);
 	}
 	const auto progress = [message, content](size_t offset, size_t total) {
-		ChatMessageAccess::announce(*message, [content, offset, total](ChatMessageListener &listener,
-		                                                                const std::shared_ptr<ChatMessage> &m) {
-			listener.onFileTransferProgressIndication(m, content, offset, total);
-		});
+		ChatMessageAccess::announce(
+		    *message, [content, offset, total](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &m) {
+			    listener.onFileTransferProgressIndication(m, content, offset, total);
+		    });
 	};
 	const auto done = [this, message, content, index, path](FileTransfers::Outcome outcome) {
 		ChatMessageAccess::transferEnded(*message);
 		if (outcome == FileTransfers::Outcome::Done) {
 			keepFile(mCore.store(), *message, index, path);
 			ChatMessageAccess::enterState(*message, ChatMessage::State::FileTransferDone);
-			ChatMessageAccess::announce(*message, [content](ChatMessageListener &listener,
-			                                                const std::shared_ptr<ChatMessage> &m) {
-				listener.onFileTransferTerminated(m, content);
-			});
+			ChatMessageAccess::announce(
+			    *message, [content](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &m) {
+				    listener.onFileTransferTerminated(m, content);
+			    });
 		} else if (outcome == FileTransfers::Outcome::Cancelled) {
 			// As if never asked.
 			ChatMessageAccess::downloadCancelled(*message);

@@ -173,7 +173,8 @@ std::list<std::shared_ptr<ParticipantImdnState>> ChatMessage::getParticipantsByI
 		State reached = getState() == State::NotDelivered ? State::NotDelivered : State::Delivered;
 		time_t when = getTime();
 		for (const auto &row : rows)
-			if (Address::create(row.participant) && Address::create(row.participant)->weakEqual(participant->getAddress())) {
+			if (Address::create(row.participant) &&
+			    Address::create(row.participant)->weakEqual(participant->getAddress())) {
 				reached = static_cast<State>(row.state);
 				when = static_cast<time_t>(row.time);
 			}
@@ -206,9 +207,10 @@ void ChatMessage::setState(State state) {
 		listener.onMsgStateChanged(message, state);
 	});
 	if (room)
-		room->announce([state, self = shared_from_this()](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
-			listener.onChatMessageStateChanged(r, self, static_cast<int>(state));
-		});
+		room->announce(
+		    [state, self = shared_from_this()](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
+			    listener.onChatMessageStateChanged(r, self, static_cast<int>(state));
+		    });
 }
 
 internal::Store *ChatMessage::store() const {

@@ -131,16 +131,16 @@ int ChatReceiver::take(const MessageEvents::Message &incoming, std::function<voi
 	const auto event = message->getEventLog();
 	const bool wasComposing = ChatRoomAccess::endRemoteComposing(*room);
 	const auto from = message->getFromAddress();
-	ChatRoomAccess::announce(*room, [message, event, wasComposing, from](ChatRoomListener &listener,
-	                                                                     const std::shared_ptr<ChatRoom> &r) {
-		if (wasComposing) listener.onIsComposingReceived(r, from, false);
-		listener.onMessageReceived(r, message);
-		listener.onMessagesReceived(r, {message});
-		if (event) {
-			listener.onChatMessageReceived(r, event);
-			listener.onChatMessagesReceived(r, {event});
-		}
-	});
+	ChatRoomAccess::announce(
+	    *room, [message, event, wasComposing, from](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
+		    if (wasComposing) listener.onIsComposingReceived(r, from, false);
+		    listener.onMessageReceived(r, message);
+		    listener.onMessagesReceived(r, {message});
+		    if (event) {
+			    listener.onChatMessageReceived(r, event);
+			    listener.onChatMessagesReceived(r, {event});
+		    }
+	    });
 	mCore.tell([core = &mCore, room, message] {
 		core->notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
 			listener.onMessageReceived(c, room, message);
@@ -208,12 +208,12 @@ void ChatReceiver::takeNotification(const std::shared_ptr<ChatRoom> &room, const
 	if (rank(overall) > rank(message->getState()) ||
 	    (reached == State::NotDelivered && message->getState() == State::Delivered))
 		ChatMessageAccess::enterState(*message, reached == State::NotDelivered ? reached : overall);
-	auto state = std::make_shared<ParticipantImdnState>(room->findParticipant(sender) ? room->findParticipant(sender)
-	                                                                                  : room->getParticipants().front(),
-	                                                    reached, when);
-	ChatMessageAccess::announce(*message, [state](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &m) {
-		listener.onParticipantImdnStateChanged(m, state);
-	});
+	auto state = std::make_shared<ParticipantImdnState>(
+	    room->findParticipant(sender) ? room->findParticipant(sender) : room->getParticipants().front(), reached, when);
+	ChatMessageAccess::announce(*message,
+	                            [state](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &m) {
+		                            listener.onParticipantImdnStateChanged(m, state);
+	                            });
 	ChatRoomAccess::announce(*room, [message, state](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
 		listener.onChatMessageParticipantImdnStateChanged(r, message, state);
 	});
@@ -236,9 +236,10 @@ void ChatReceiver::takeReaction(const std::shared_ptr<ChatRoom> &room, const Env
 			    listener.onNewMessageReaction(m, reaction);
 	    });
 	if (!reaction->getBody().empty())
-		ChatRoomAccess::announce(*room, [message, reaction](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
-			listener.onNewMessageReaction(r, message, reaction);
-		});
+		ChatRoomAccess::announce(*room,
+		                         [message, reaction](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
+			                         listener.onNewMessageReaction(r, message, reaction);
+		                         });
 	mCore.tell([core = &mCore, room, message, reaction, sender] {
 		core->notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
 			if (reaction->getBody().empty())

@@ -36,7 +36,8 @@ private:
 	void takeRetraction(const std::shared_ptr<ChatRoom> &room, const wire::Envelope &envelope);
 	void takeEdit(const std::shared_ptr<ChatRoom> &room, const wire::Envelope &envelope);
 	// Who sent what a room received: the peer, or in a group room the member the focus names.
-	std::shared_ptr<const Address> senderIn(const std::shared_ptr<ChatRoom> &room, const wire::Envelope &envelope) const;
+	std::shared_ptr<const Address> senderIn(const std::shared_ptr<ChatRoom> &room,
+	                                        const wire::Envelope &envelope) const;
 
 	Core &mCore;
 };

@@ -71,12 +71,13 @@ void ChatRoom::setSubject(const std::string &subject) {
 		const auto core = mCore.lock();
 		if (!core || mState != State::Created || !mMe || !mMe->isAdmin()) return;
 		const auto self = shared_from_this();
-		core->chat().requests().inviteFocus(self, mPeer->asStringUriOnly(), subject, {}, [self](int status, const std::string &) {
-			if (status >= 200 && status < 300) return;
-			self->announce([](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &room) {
-				listener.onOperationFailed(room);
-			});
-		});
+		core->chat().requests().inviteFocus(
+		    self, mPeer->asStringUriOnly(), subject, {}, [self](int status, const std::string &) {
+			    if (status >= 200 && status < 300) return;
+			    self->announce([](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &room) {
+				    listener.onOperationFailed(room);
+			    });
+		    });
 		return;
 	}
 	mRow.subject = subject;
@@ -213,8 +214,10 @@ int ChatRoom::activateEphemeral(unsigned lifetime, unsigned notReadLifetime) {
 	mRow.ephemeralLifetime = lifetime;
 	mRow.ephemeralNotReadLifetime = notReadLifetime;
 	saveRow();
-	if (!wasEnabled) addNotice(EventLog::Type::ConferenceEphemeralMessageEnabled, "", lifetime);
-	else if (changed) addNotice(EventLog::Type::ConferenceEphemeralMessageLifetimeChanged, "", lifetime);
+	if (!wasEnabled)
+		addNotice(EventLog::Type::ConferenceEphemeralMessageEnabled, "", lifetime);
+	else if (changed)
+		addNotice(EventLog::Type::ConferenceEphemeralMessageLifetimeChanged, "", lifetime);
 	return 0;
 }
 

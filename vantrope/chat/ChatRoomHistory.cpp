@@ -54,7 +54,8 @@ std::shared_ptr<ChatMessage> ChatRoom::messageOf(const internal::Store::Message 
 	if (auto *store = core ? core->store() : nullptr) {
 		for (const auto &file : store->contentFiles(row.id)) {
 			auto part = message->mContents.begin();
-			std::advance(part, std::min<size_t>(static_cast<size_t>(std::max(0, file.part)), message->mContents.size()));
+			std::advance(part,
+			             std::min<size_t>(static_cast<size_t>(std::max(0, file.part)), message->mContents.size()));
 			if (part != message->mContents.end()) (*part)->setFilePath(file.path);
 		}
 	}
@@ -106,7 +107,7 @@ int64_t ChatRoom::storeIdOf(const std::shared_ptr<const EventLog> &event) const 
 
 #define VANTROPE_ROOM_STORE(fallback)                                                                                  \
 	const auto core = mCore.lock();                                                                                    \
-	auto *store = core ? core->store() : nullptr;                                                                  \
+	auto *store = core ? core->store() : nullptr;                                                                      \
 	if (!store) return fallback;
 
 std::list<std::shared_ptr<EventLog>> ChatRoom::getHistory(int count, int filters) {
@@ -183,8 +184,8 @@ void ChatRoom::contentsOfFiles(bool media, std::list<std::shared_ptr<Content>> &
 		if (row.retracted) continue;
 		for (const auto &content : messageOf(row)->getContents()) {
 			if (!content->isFile() && !content->isFileTransfer()) continue;
-			const std::string type =
-			    content->isFileTransfer() ? content->getFileContentType() : content->getType() + "/" + content->getSubtype();
+			const std::string type = content->isFileTransfer() ? content->getFileContentType()
+			                                                   : content->getType() + "/" + content->getSubtype();
 			if (isMediaType(type) == media) out.push_back(content);
 		}
 	}

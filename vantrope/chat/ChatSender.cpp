@@ -46,10 +46,12 @@ bool ChatSender::usesEnvelope(const std::shared_ptr<ChatRoom> &room) const {
 	return !account || !account->getParams() || account->getParams()->cpimInBasicChatRoomEnabled();
 }
 
-void ChatSender::sendEnvelope(const std::shared_ptr<ChatRoom> &room, Envelope &envelope, std::function<void(int)> done) {
+void ChatSender::sendEnvelope(const std::shared_ptr<ChatRoom> &room, Envelope &envelope,
+                              std::function<void(int)> done) {
 	if (!usesEnvelope(room)) {
 		// Plain: the content alone, without notifications, reactions, edits or retractions.
-		const bool content = envelope.retracts.empty() && envelope.replaces.empty() && envelope.contentDisposition.empty();
+		const bool content =
+		    envelope.retracts.empty() && envelope.replaces.empty() && envelope.contentDisposition.empty();
 		if (content)
 			sendInRoom(room, envelope.contentType, envelope.body, std::move(done));
 		else if (done)
@@ -154,13 +156,13 @@ void ChatSender::sendReaction(const std::shared_ptr<ChatMessage> &message, const
 	const auto self = room->getLocalAddress();
 	if (auto *store = mCore.store()) store->setReaction({0, id, self->asStringUriOnly(), body, wallClockNow()});
 	auto reaction = std::make_shared<ChatMessageReaction>(message, body, self);
-	ChatMessageAccess::announce(
-	    *message, [reaction, self](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &m) {
-		    if (reaction->getBody().empty())
-			    listener.onReactionRemoved(m, self);
-		    else
-			    listener.onNewMessageReaction(m, reaction);
-	    });
+	ChatMessageAccess::announce(*message,
+	                            [reaction, self](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &m) {
+		                            if (reaction->getBody().empty())
+			                            listener.onReactionRemoved(m, self);
+		                            else
+			                            listener.onNewMessageReaction(m, reaction);
+	                            });
 	Envelope envelope;
 	envelope.replyTo = message->getMessageId();
 	envelope.contentType = "text/plain;charset=utf-8";

@@ -24,7 +24,6 @@ std::string trim(const std::string &text) {
 	return text.substr(start, text.find_last_not_of(" \t") - start + 1);
 }
 
-
 // Empty for a block with a CR or LF that does not end a line: CPIM's lines end with CRLF alone.
 std::optional<std::vector<std::pair<std::string, std::string>>> headerLines(const std::string &block) {
 	std::vector<std::pair<std::string, std::string>> headers;
@@ -179,7 +178,9 @@ std::string buildNotification(const Notification &notification) {
 	const bool display = notification.disposition == Disposition::Displayed;
 	out.writeStartElement(display ? "display-notification" : "delivery-notification");
 	out.writeStartElement("status");
-	out.writeEmptyElement(notification.disposition == Disposition::Error ? "error" : display ? "displayed" : "delivered");
+	out.writeEmptyElement(notification.disposition == Disposition::Error ? "error"
+	                      : display                                      ? "displayed"
+	                                                                     : "delivered");
 	out.writeEndElement();
 	out.writeEndElement();
 	out.writeEndElement();

@@ -10,9 +10,9 @@ constexpr const char *kResourceListsNamespace = "urn:ietf:params:xml:ns:resource
 constexpr const char *kConferenceNamespace = "urn:ietf:params:xml:ns:conference-info";
 
 const char *stateName(ConferenceUser::State state) {
-	return state == ConferenceUser::State::Deleted ? "deleted"
+	return state == ConferenceUser::State::Deleted   ? "deleted"
 	       : state == ConferenceUser::State::Partial ? "partial"
-	                                                  : "full";
+	                                                 : "full";
 }
 
 bool stateOf(QStringView text, bool fallbackFull, bool &full, ConferenceUser::State *user = nullptr) {
@@ -21,12 +21,16 @@ bool stateOf(QStringView text, bool fallbackFull, bool &full, ConferenceUser::St
 		if (user) *user = ConferenceUser::State::Full;
 		return true;
 	}
-	if (text == u"full") full = true;
-	else if (text == u"partial") full = false;
-	else if (text == u"deleted" && user) full = false;
-	else return false;
+	if (text == u"full")
+		full = true;
+	else if (text == u"partial")
+		full = false;
+	else if (text == u"deleted" && user)
+		full = false;
+	else
+		return false;
 	if (user)
-		*user = text == u"deleted" ? ConferenceUser::State::Deleted
+		*user = text == u"deleted"   ? ConferenceUser::State::Deleted
 		        : text == u"partial" ? ConferenceUser::State::Partial
 		                             : ConferenceUser::State::Full;
 	return true;
@@ -176,13 +180,14 @@ bool parseConferenceInfo(const std::string &text, ConferenceState &state) {
 		return false;
 	while (xml.readNextStartElement()) {
 		const bool ok = inConference(xml, u"conference-description") ? readDescription(xml, state)
-		                : inConference(xml, u"users")                 ? readUsers(xml, state.users)
-		                                                              : (xml.skipCurrentElement(), true);
+		                : inConference(xml, u"users")                ? readUsers(xml, state.users)
+		                                                             : (xml.skipCurrentElement(), true);
 		if (!ok) return false;
 	}
 	if (xml.hasError()) return false;
 	// Nothing may follow the document but white space and comments.
-	while (!xml.atEnd()) xml.readNext();
+	while (!xml.atEnd())
+		xml.readNext();
 	return !xml.hasError();
 }
 

@@ -49,8 +49,8 @@ std::string freeDownloadPath(const std::string &folder, const std::string &name)
 	const QString base = info.baseName().isEmpty() ? file : info.baseName();
 	const QString suffix = info.baseName().isEmpty() ? QString() : info.completeSuffix();
 	for (int n = 1; n <= 99; ++n) {
-		const QString candidate = suffix.isEmpty() ? QString("%1 (%2)").arg(base).arg(n)
-		                                           : QString("%1 (%2).%3").arg(base).arg(n).arg(suffix);
+		const QString candidate =
+		    suffix.isEmpty() ? QString("%1 (%2)").arg(base).arg(n) : QString("%1 (%2).%3").arg(base).arg(n).arg(suffix);
 		const QString path = dir.absoluteFilePath(candidate);
 		if (!QFileInfo::exists(path)) return path.toStdString();
 	}

@@ -53,7 +53,8 @@ int FileTransfers::upload(const std::string &server, const std::string &path, co
 	if (!isWebAddress(url) || !file->open(QIODevice::ReadOnly)) return 0;
 	auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
 	QHttpPart part;
-	QString fileName = QString::fromStdString(name.empty() ? QFileInfo(file->fileName()).fileName().toStdString() : name);
+	QString fileName =
+	    QString::fromStdString(name.empty() ? QFileInfo(file->fileName()).fileName().toStdString() : name);
 	fileName.replace('"', '_').replace('\r', '_').replace('\n', '_');
 	part.setHeader(QNetworkRequest::ContentDispositionHeader,
 	               QString("form-data; name=\"File\"; filename=\"%1\"").arg(fileName));

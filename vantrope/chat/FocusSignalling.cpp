@@ -119,7 +119,8 @@ bool FocusSignalling::isFocusInvitation(const struct sip_msg *msg) {
 	bool focus = false;
 	if (!contactOf(msg, uri, focus) || !focus) return false;
 	// A focus that brings media along is a conference call, not a chat room.
-	const bool sdp = pl_strcasecmp(&msg->ctyp.type, "application") == 0 && pl_strcasecmp(&msg->ctyp.subtype, "sdp") == 0;
+	const bool sdp =
+	    pl_strcasecmp(&msg->ctyp.type, "application") == 0 && pl_strcasecmp(&msg->ctyp.subtype, "sdp") == 0;
 	return !(sdp && mbuf_get_left(msg->mb) > 0);
 }
 
@@ -136,10 +137,10 @@ void FocusSignalling::takeInvitation(const struct sip_msg *msg, const std::vecto
 	session->credentials = SharedCredentials::create(credentials, text(msg->to.uri.user));
 	const std::string contactUser = text(msg->uri.user).empty() ? "anonymous" : text(msg->uri.user);
 	Session *raw = session.get();
-	const int error = sipsess_accept(raw->session.out(), mSocket, msg, 200, "OK", contactUser.c_str(), wire::kResourceListType,
-	                                 nullptr, &SharedCredentials::answer, raw->credentials.get(), true,
-	                                 &FocusSignalling::onOffer, &FocusSignalling::onAnswer, &FocusSignalling::onEstablished,
-	                                 nullptr, nullptr, &FocusSignalling::onClose, raw, "");
+	const int error = sipsess_accept(
+	    raw->session.out(), mSocket, msg, 200, "OK", contactUser.c_str(), wire::kResourceListType, nullptr,
+	    &SharedCredentials::answer, raw->credentials.get(), true, &FocusSignalling::onOffer, &FocusSignalling::onAnswer,
+	    &FocusSignalling::onEstablished, nullptr, nullptr, &FocusSignalling::onClose, raw, "");
 	if (error) {
 		(void)sip_treply(nullptr, mStack.sip(), msg, 500, "Server Internal Error");
 		return;

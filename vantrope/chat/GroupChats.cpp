@@ -85,8 +85,9 @@ std::shared_ptr<ChatRoom> GroupChats::create(const std::shared_ptr<const Confere
 	return room;
 }
 
-std::shared_ptr<ChatRoom> GroupChats::addRoom(const std::shared_ptr<Address> &local, const std::shared_ptr<Address> &peer,
-                                              const std::string &subject, bool admin) {
+std::shared_ptr<ChatRoom> GroupChats::addRoom(const std::shared_ptr<Address> &local,
+                                              const std::shared_ptr<Address> &peer, const std::string &subject,
+                                              bool admin) {
 	auto row = groupRow(*local, *peer, subject, admin);
 	if (auto *store = mCore.store()) row.id = store->insertRoom(row);
 	auto room = std::make_shared<ChatRoom>(mCore.shared_from_this(), row, local, peer);

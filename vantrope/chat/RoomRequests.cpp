@@ -43,9 +43,8 @@ void RoomRequests::inviteFocus(const std::shared_ptr<ChatRoom> &room, const std:
 	mFocusInvites[id] = std::move(done);
 	auto &accounts = mCore.accounts();
 	const auto route = accounts.routeFor(accounts.accountFor(room->getLocalAddress()), target);
-	mCore.runInNetwork([id, route, subject, members](SipServices &services) {
-		services.focus().invite(id, route, subject, members);
-	});
+	mCore.runInNetwork(
+	    [id, route, subject, members](SipServices &services) { services.focus().invite(id, route, subject, members); });
 }
 
 void RoomRequests::onAnswered(int id, int status) {

@@ -78,7 +78,8 @@ void SipMessaging::receive(const struct sip_msg *msg) {
 		return;
 	}
 	const int pending = mNextPending++;
-	mPending.emplace(pending, ReHandle<struct sip_msg>(static_cast<struct sip_msg *>(mem_ref(const_cast<sip_msg *>(msg)))));
+	mPending.emplace(pending,
+	                 ReHandle<struct sip_msg>(static_cast<struct sip_msg *>(mem_ref(const_cast<sip_msg *>(msg)))));
 	MessageEvents::Message message;
 	message.pending = pending;
 	message.from = text(msg->from.val);
@@ -94,8 +95,10 @@ void SipMessaging::answer(int pending, int status) {
 	if (found == mPending.end()) return;
 	const auto request = std::move(found->second);
 	mPending.erase(found);
-	const char *reason = status == 200 ? "OK" : status == 415 ? "Unsupported Media Type" : status == 400 ? "Bad Request"
-	                                                                                                    : "Server Internal Error";
+	const char *reason = status == 200   ? "OK"
+	                     : status == 415 ? "Unsupported Media Type"
+	                     : status == 400 ? "Bad Request"
+	                                     : "Server Internal Error";
 	sip_treply(nullptr, mStack.sip(), request.get(), static_cast<uint16_t>(status), reason);
 }
 

@@ -34,8 +34,8 @@ std::list<std::pair<std::string, std::string>> captureNodes() {
 		close(fd);
 		if (!queried) continue;
 		// A camera has more than one node (metadata, output): only those that capture count.
-		const unsigned caps = capability.capabilities & V4L2_CAP_DEVICE_CAPS ? capability.device_caps
-		                                                                      : capability.capabilities;
+		const unsigned caps =
+		    capability.capabilities & V4L2_CAP_DEVICE_CAPS ? capability.device_caps : capability.capabilities;
 		if (!(caps & (V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_VIDEO_CAPTURE_MPLANE))) continue;
 		const auto *card = reinterpret_cast<const char *>(capability.card);
 		found.emplace_back(path, std::string(card, strnlen(card, sizeof capability.card)));
@@ -134,7 +134,8 @@ std::list<std::string> DeviceCenter::videoDevices() const {
 }
 
 QCameraDevice DeviceCenter::camera(const std::string &id) const {
-	const auto listed = std::find_if(mCameras.begin(), mCameras.end(), [&](const auto &camera) { return camera.first == id; });
+	const auto listed =
+	    std::find_if(mCameras.begin(), mCameras.end(), [&](const auto &camera) { return camera.first == id; });
 	if (listed == mCameras.end()) return {};
 	// Qt Multimedia names a camera by its device node.
 	for (const auto &camera : QMediaDevices::videoInputs())

@@ -12,9 +12,9 @@
 #include "vantrope/directory/CardDavClient.h"
 #include "vantrope/friend/ContactService.h"
 #include "vantrope/friend/FriendListStore.h"
+#include "vantrope/internal/Log.h"
 #include "vantrope/presence/FriendPresence.h"
 #include "vantrope/presence/PresenceService.h"
-#include "vantrope/internal/Log.h"
 
 namespace vantrope::internal {
 

@@ -40,7 +40,6 @@ public:
 	FriendListStore &storage() { return *mStorage; }
 
 private:
-
 	Core &mCore;
 	std::list<std::shared_ptr<FriendList>> mLists;
 	std::unique_ptr<FriendListStore> mStorage;

@@ -9,9 +9,9 @@
 #include "vantrope/friend/CardDavBook.h"
 #include "vantrope/friend/ContactService.h"
 #include "vantrope/friend/FriendListStore.h"
+#include "vantrope/internal/Log.h"
 #include "vantrope/presence/FriendPresence.h"
 #include "vantrope/presence/PresenceService.h"
-#include "vantrope/internal/Log.h"
 
 namespace vantrope {
 
@@ -81,8 +81,7 @@ namespace {
 // Addresses that can be weakly equal share this key: the port is checked on the candidates.
 std::string indexKey(const Address &address) {
 	std::string domain = address.getDomain();
-	std::transform(domain.begin(), domain.end(), domain.begin(),
-	               [](unsigned char c) { return char(std::tolower(c)); });
+	std::transform(domain.begin(), domain.end(), domain.begin(), [](unsigned char c) { return char(std::tolower(c)); });
 	return address.getUsername() + '@' + domain;
 }
 } // namespace

@@ -241,8 +241,8 @@ std::vector<Credential> AccountRegistry::credentials() const {
 	std::vector<Credential> list;
 	for (const auto &stored : mAuthInfos) {
 		const auto &info = *stored.info;
-		Credential credential{stored.id,        info.getUsername(), info.getUserid(), AuthInfoAccess::password(info),
-		                      info.getHa1(),    info.getAlgorithm(), info.getRealm(), info.getDomain()};
+		Credential credential{stored.id,     info.getUsername(),  info.getUserid(), AuthInfoAccess::password(info),
+		                      info.getHa1(), info.getAlgorithm(), info.getRealm(),  info.getDomain()};
 		credential.authorizationServer = info.getAuthorizationServer();
 		if (const auto token = info.getAccessToken()) {
 			credential.accessToken = token->getToken();

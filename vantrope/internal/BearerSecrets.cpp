@@ -33,8 +33,9 @@ BearerSecrets::~BearerSecrets() = default;
 std::string BearerSecrets::keyFor(const std::string &configPath, const AuthInfo &info) {
 	const std::string identity = configPath + '\n' + info.getUsername() + '\n' + info.getRealm() + '\n' +
 	                             info.getDomain() + '\n' + info.getAuthorizationServer() + '\n' + info.getClientId();
-	return "bearer-" +
-	       QCryptographicHash::hash(QByteArray::fromStdString(identity), QCryptographicHash::Sha256).toHex().toStdString();
+	return "bearer-" + QCryptographicHash::hash(QByteArray::fromStdString(identity), QCryptographicHash::Sha256)
+	                       .toHex()
+	                       .toStdString();
 }
 
 std::string BearerSecrets::serialize(const AuthInfo &info) {

@@ -11,11 +11,12 @@ CoreSubscriber::CoreSubscriber(Core &core, Which which) : mCore(core), mWhich(wh
 
 void CoreSubscriber::subscribe(int key, const SipRoute &route, uint32_t expires, OnNotify onNotify) {
 	CoreEventRelay relay(mCore.weak_from_this(), mCore.getEventQueue());
-	mCore.runInNetwork([which = mWhich, key, route, expires, relay, onNotify = std::move(onNotify)](SipServices &services) {
-		(services.*which)().subscribe(key, route, expires, [relay, onNotify](const std::string &body) {
-			relay.post([onNotify, body](Core &core) { onNotify(core, body); });
-		});
-	});
+	mCore.runInNetwork(
+	    [which = mWhich, key, route, expires, relay, onNotify = std::move(onNotify)](SipServices &services) {
+		    (services.*which)().subscribe(key, route, expires, [relay, onNotify](const std::string &body) {
+			    relay.post([onNotify, body](Core &core) { onNotify(core, body); });
+		    });
+	    });
 }
 
 void CoreSubscriber::unsubscribe(int key) {

@@ -48,8 +48,7 @@ void EventSubscriber::subscribe(int key, const SipRoute &route, uint32_t expires
 	    route.fromName.empty() ? nullptr : route.fromName.c_str(), route.fromUri.c_str(), mEvent.c_str(), nullptr,
 	    expires, contactUser.c_str(), routes.empty() ? nullptr : routes.data(), static_cast<uint32_t>(routes.size()),
 	    &SharedCredentials::answer, subscription->credentials.get(), true, nullptr, &EventSubscriber::onNotify,
-	    &EventSubscriber::onClose,
-	    subscription.get(), "%s", mAcceptHeader.c_str());
+	    &EventSubscriber::onClose, subscription.get(), "%s", mAcceptHeader.c_str());
 	if (error) {
 		logWarning(mName + ": SUBSCRIBE cannot be sent: " + std::string(strerror(error)));
 		return;
@@ -72,7 +71,7 @@ void EventSubscriber::onNotify(struct sip *sip, const struct sip_msg *msg, void 
 
 void EventSubscriber::onClose(int error, const struct sip_msg *msg, const struct sipevent_substate *, void *arg) {
 	auto *subscription = static_cast<Subscription *>(arg);
-	const std::string why = msg ? std::to_string(msg->scode) + " " + text(msg->reason)
+	const std::string why = msg     ? std::to_string(msg->scode) + " " + text(msg->reason)
 	                        : error ? std::string(strerror(error))
 	                                : std::string("terminated by the server");
 	// Kept until its owner subscribes again or ends it: a server that refused is not asked again meanwhile.

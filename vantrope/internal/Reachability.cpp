@@ -79,7 +79,8 @@ void Reachability::requestDump() {
 	request.route.rtm_family = AF_UNSPEC;
 	sockaddr_nl kernel{};
 	kernel.nl_family = AF_NETLINK;
-	if (sendto(mSocket, &request, request.header.nlmsg_len, 0, reinterpret_cast<sockaddr *>(&kernel), sizeof kernel) < 0)
+	if (sendto(mSocket, &request, request.header.nlmsg_len, 0, reinterpret_cast<sockaddr *>(&kernel), sizeof kernel) <
+	    0)
 		return;
 	mDumping = true;
 	mDefaultRoute = false;

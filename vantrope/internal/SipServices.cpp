@@ -5,12 +5,10 @@
 namespace vantrope::internal {
 
 SipServices::SipServices(SipStack &stack, const Events &events) :
-    mStack(stack), mCalls(stack, events.calls), mMessages(stack, events.messages),
-    mFocus(stack, events.messages), mConferenceSubscriptions(stack, "conference", "application/conference-info+xml", "Conference"),
-    mPresence(stack),
+    mStack(stack), mCalls(stack, events.calls), mMessages(stack, events.messages), mFocus(stack, events.messages),
+    mConferenceSubscriptions(stack, "conference", "application/conference-info+xml", "Conference"), mPresence(stack),
     mMwi(stack, "message-summary", "application/simple-message-summary", "Voicemail"),
-    mPresenceSubscriptions(stack, "presence", "application/pidf+xml", "Presence"), mOptions(stack),
-    mSubscribe(stack) {}
+    mPresenceSubscriptions(stack, "presence", "application/pidf+xml", "Presence"), mOptions(stack), mSubscribe(stack) {}
 
 SipServices::~SipServices() {
 	close();

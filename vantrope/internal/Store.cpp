@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <cstring>
 #include <span>
-#include <tuple>
 #include <sqlite3.h>
+#include <tuple>
 #include <type_traits>
 #include <variant>
 
@@ -20,10 +20,14 @@ namespace {
 using namespace sql;
 
 const Column<Store::CallRecord> kCallColumns[] = {
-    {"id", "INTEGER PRIMARY KEY", &Store::CallRecord::id}, {"call_id", "TEXT", &Store::CallRecord::callId},
-    {"dir", "INTEGER", &Store::CallRecord::dir},           {"local", "TEXT", &Store::CallRecord::local},
-    {"remote", "TEXT", &Store::CallRecord::remote},        {"status", "INTEGER", &Store::CallRecord::status},
-    {"start", "INTEGER", &Store::CallRecord::start},       {"duration", "INTEGER", &Store::CallRecord::duration},
+    {"id", "INTEGER PRIMARY KEY", &Store::CallRecord::id},
+    {"call_id", "TEXT", &Store::CallRecord::callId},
+    {"dir", "INTEGER", &Store::CallRecord::dir},
+    {"local", "TEXT", &Store::CallRecord::local},
+    {"remote", "TEXT", &Store::CallRecord::remote},
+    {"status", "INTEGER", &Store::CallRecord::status},
+    {"start", "INTEGER", &Store::CallRecord::start},
+    {"duration", "INTEGER", &Store::CallRecord::duration},
     {"reason", "INTEGER", &Store::CallRecord::reason},
     {"local_user", "TEXT", &Store::CallRecord::localUser},
     {"local_domain", "TEXT", &Store::CallRecord::localDomain},
@@ -72,7 +76,6 @@ void fillKeys(Store::CallRecord &record) {
 	std::tie(record.remoteUser, record.remoteDomain) = keysOf(record.remote);
 }
 
-
 } // namespace
 
 Store::~Store() {
@@ -93,8 +96,9 @@ bool Store::open(const std::string &path) {
 	exec("PRAGMA journal_mode=WAL");
 	exec("PRAGMA synchronous=NORMAL");
 	exec("PRAGMA foreign_keys=ON");
-	return createChatTables() && exec(createSql(kCalls).c_str()) && upgradeCallLogs() && exec(createSql(kFriendLists).c_str()) &&
-	       exec(createSql(kFriends).c_str()) && exec("CREATE INDEX IF NOT EXISTS friend_list_id ON friend(list, id)") &&
+	return createChatTables() && exec(createSql(kCalls).c_str()) && upgradeCallLogs() &&
+	       exec(createSql(kFriendLists).c_str()) && exec(createSql(kFriends).c_str()) &&
+	       exec("CREATE INDEX IF NOT EXISTS friend_list_id ON friend(list, id)") &&
 	       exec("CREATE INDEX IF NOT EXISTS call_log_local ON call_log(local_user, local_domain, start, id)") &&
 	       exec("CREATE INDEX IF NOT EXISTS call_log_remote ON call_log(remote_user, remote_domain, local_user, "
 	            "local_domain)");
@@ -186,7 +190,7 @@ std::vector<Store::CallRecord> Store::callLogs() {
 }
 
 std::vector<Store::CallRecord> Store::callLogsWithLocal(const std::string &user, const std::string &domain,
-                                                       const std::function<bool(int64_t)> &known) {
+                                                        const std::function<bool(int64_t)> &known) {
 	Statement select(
 	    mDb, selectSql(kCalls, "WHERE local_user = ? AND local_domain = ? ORDER BY start DESC, id DESC").c_str());
 	select.bind(1, user).bind(2, lowerAscii(domain));
@@ -215,7 +219,6 @@ void Store::deleteCallLogs(const std::vector<int64_t> &ids) {
 void Store::clearCallLogs() {
 	exec("DELETE FROM call_log");
 }
-
 
 int64_t Store::insertFriendList(const FriendListRecord &record) {
 	return insertRow(mDb, kFriendLists, record);

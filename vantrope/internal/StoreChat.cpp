@@ -210,8 +210,8 @@ int Store::countEvents(int64_t room, int kinds) {
 }
 
 std::vector<Store::Message> Store::newestEvents(int64_t room, int kinds, int skip, int count) {
-	Statement select(mDb,
-	                 selectSql(kMessages, (std::string(kRoomKinds) + "ORDER BY id DESC LIMIT ? OFFSET ?").c_str()).c_str());
+	Statement select(
+	    mDb, selectSql(kMessages, (std::string(kRoomKinds) + "ORDER BY id DESC LIMIT ? OFFSET ?").c_str()).c_str());
 	select.bind(1, room).bind(2, kinds).bind(3, count).bind(4, skip);
 	auto rows = readAll(select, kMessages);
 	std::reverse(rows.begin(), rows.end());
@@ -228,8 +228,8 @@ std::vector<Store::Message> Store::eventsBefore(int64_t room, int kinds, int64_t
 }
 
 std::vector<Store::Message> Store::eventsAfter(int64_t room, int kinds, int64_t id, int count) {
-	Statement select(mDb,
-	                 selectSql(kMessages, (std::string(kRoomKinds) + "AND id > ? ORDER BY id LIMIT ?").c_str()).c_str());
+	Statement select(
+	    mDb, selectSql(kMessages, (std::string(kRoomKinds) + "AND id > ? ORDER BY id LIMIT ?").c_str()).c_str());
 	select.bind(1, room).bind(2, kinds).bind(3, id).bind(4, count);
 	return readAll(select, kMessages);
 }
@@ -269,7 +269,8 @@ int64_t Store::searchText(int64_t room, const std::string &text, int64_t from, b
 }
 
 int Store::unreadCount(int64_t room) {
-	Statement select(mDb, "SELECT COUNT(*) FROM chat_message WHERE room = ? AND type = 5 AND outgoing = 0 AND read = 0");
+	Statement select(mDb,
+	                 "SELECT COUNT(*) FROM chat_message WHERE room = ? AND type = 5 AND outgoing = 0 AND read = 0");
 	select.bind(1, room);
 	return select.step() ? static_cast<int>(select.integer(0)) : 0;
 }
@@ -277,8 +278,8 @@ int Store::unreadCount(int64_t room) {
 std::vector<Store::Message> Store::markRoomRead(int64_t room) {
 	std::vector<Message> unread;
 	transaction([&] {
-		Statement select(mDb,
-		                 selectSql(kMessages, "WHERE room = ? AND type = 5 AND outgoing = 0 AND read = 0 ORDER BY id").c_str());
+		Statement select(
+		    mDb, selectSql(kMessages, "WHERE room = ? AND type = 5 AND outgoing = 0 AND read = 0 ORDER BY id").c_str());
 		select.bind(1, room);
 		unread = readAll(select, kMessages);
 		Statement update(mDb, "UPDATE chat_message SET read = 1 WHERE room = ? AND outgoing = 0 AND read = 0");

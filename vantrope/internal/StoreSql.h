@@ -121,8 +121,7 @@ template <class Record> inline void bindRecord(Statement &statement, const Table
 					    statement.bindText(index, value);
 				    else
 					    statement.bind(index, value);
-			    }
-			    else
+			    } else
 				    statement.bind(index, static_cast<int64_t>(value));
 		    },
 		    column.field);
@@ -193,7 +192,8 @@ template <class Record> inline bool addMissingColumns(sqlite3 *db, const Table<R
 		for (const auto &name : present)
 			found = found || name == column.name;
 		if (found) continue;
-		Statement alter(db, (std::string("ALTER TABLE ") + table.name + " ADD COLUMN " + column.name + " " + column.type).c_str());
+		Statement alter(
+		    db, (std::string("ALTER TABLE ") + table.name + " ADD COLUMN " + column.name + " " + column.type).c_str());
 		if (!alter.run()) return false;
 		if (added) *added = true;
 	}

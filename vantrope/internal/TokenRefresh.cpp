@@ -62,8 +62,8 @@ void TokenRefresh::refresh(const std::string &tokenEndpoint, const std::string &
 	const auto field = [](const char *name, const std::string &value) {
 		return QByteArray(name) + '=' + QUrl::toPercentEncoding(QString::fromStdString(value));
 	};
-	QByteArray form = "grant_type=refresh_token&" + field("refresh_token", refreshToken) + '&' +
-	                  field("client_id", clientId);
+	QByteArray form =
+	    "grant_type=refresh_token&" + field("refresh_token", refreshToken) + '&' + field("client_id", clientId);
 	if (!clientSecret.empty()) form += '&' + field("client_secret", clientSecret);
 	mReply = mNetwork->post(request, form);
 	connect(mReply, &QNetworkReply::finished, this, [this, reply = mReply] {

@@ -17,8 +17,8 @@ constexpr std::chrono::milliseconds kKeepOpen{3000};
 constexpr std::chrono::milliseconds kLoopAhead{300};
 } // namespace
 
-TonePlayer::TonePlayer(FWSndCardManager *cards, std::string nullPlaybackWav)
-    : mCards(cards), mNullPlaybackWav(std::move(nullPlaybackWav)) {}
+TonePlayer::TonePlayer(FWSndCardManager *cards, std::string nullPlaybackWav) :
+    mCards(cards), mNullPlaybackWav(std::move(nullPlaybackWav)) {}
 
 TonePlayer::~TonePlayer() = default;
 

@@ -77,7 +77,8 @@ void SearchRun::addContact(const std::shared_ptr<Friend> &contact, int flags) {
 		if (!byName && !matches(text.phoneNumbers[number])) continue;
 		if (perContact) {
 			// At its default address, if it has one.
-			mEntries.push_back({contact, contact->getAddress(), {}, flags, contact->mAddresses.empty() ? -1 : 0, {}, {}});
+			mEntries.push_back(
+			    {contact, contact->getAddress(), {}, flags, contact->mAddresses.empty() ? -1 : 0, {}, {}});
 			mEntries.back().phoneNumber = text.numbers[number];
 			return;
 		}
@@ -208,7 +209,8 @@ void SearchRun::finish() {
 				auto &kept = *merged[known->second];
 				kept.flags |= entry.flags;
 				// A contact of a list wins over a directory's copy, whichever sorts first.
-				if (!kept.contact || (entry.contact && entry.contact->getFriendList() && !kept.contact->getFriendList())) {
+				if (!kept.contact ||
+				    (entry.contact && entry.contact->getFriendList() && !kept.contact->getFriendList())) {
 					kept.contact = entry.contact;
 					byContact.emplace(entry.contact.get(), known->second);
 				}

@@ -39,8 +39,8 @@ public:
 
 	SearchRun(const std::shared_ptr<MagicSearch> &search, const std::shared_ptr<Core> &core, Request request);
 	// Reads the local sources and asks the directories, each through its client.
-	void start(const std::map<std::shared_ptr<RemoteContactDirectory>, std::shared_ptr<directory::LdapClient>>
-	               &directories);
+	void
+	start(const std::map<std::shared_ptr<RemoteContactDirectory>, std::shared_ptr<directory::LdapClient>> &directories);
 
 	// Addresses of the same user are one result: the key that tells them.
 	static std::string addressKey(const Address &address);

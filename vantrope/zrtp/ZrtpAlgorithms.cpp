@@ -34,8 +34,8 @@ std::optional<KeyAgreement> keyAgreementFromWire(const std::string &name) {
 
 std::string displayName(const std::string &wireName) {
 	static const std::pair<const char *, const char *> names[] = {
-	    {"AES1", "AES-128"},       {"X255", "X25519"},        {"EC25", "ECDH-256"}, {"DH3k", "DH-3072"},
-	    {"S256", "SHA-256"},       {"HS32", "HMAC-SHA1-32"}, {"HS80", "HMAC-SHA1-80"}, {"B32 ", "Base32"},
+	    {"AES1", "AES-128"}, {"X255", "X25519"},       {"EC25", "ECDH-256"},     {"DH3k", "DH-3072"},
+	    {"S256", "SHA-256"}, {"HS32", "HMAC-SHA1-32"}, {"HS80", "HMAC-SHA1-80"}, {"B32 ", "Base32"},
 	};
 	for (const auto &[wire, display] : names)
 		if (wireName == wire) return display;

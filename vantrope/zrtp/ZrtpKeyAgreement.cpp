@@ -47,8 +47,7 @@ Bytes derive(EVP_PKEY *ours, EVP_PKEY *peer) {
 	KeyContext context(EVP_PKEY_CTX_new_from_pkey(nullptr, ours, nullptr));
 	size_t size = 0;
 	if (!context || EVP_PKEY_derive_init(context.get()) <= 0 ||
-	    EVP_PKEY_derive_set_peer_ex(context.get(), peer, 1) <= 0 ||
-	    EVP_PKEY_derive(context.get(), nullptr, &size) <= 0)
+	    EVP_PKEY_derive_set_peer_ex(context.get(), peer, 1) <= 0 || EVP_PKEY_derive(context.get(), nullptr, &size) <= 0)
 		return {};
 	Bytes secret(size);
 	if (EVP_PKEY_derive(context.get(), secret.data(), &size) <= 0) return {};
@@ -98,8 +97,8 @@ ZrtpKeyAgreement::ZrtpKeyAgreement(KeyAgreement type) : mType(type), mKeys(std::
 		uint8_t point[Ec25PointSize];
 		size_t size = 0;
 		if (!mKeys->key ||
-		    !EVP_PKEY_get_octet_string_param(mKeys->key.get(), OSSL_PKEY_PARAM_ENCODED_PUBLIC_KEY, point,
-		                                     sizeof point, &size) ||
+		    !EVP_PKEY_get_octet_string_param(mKeys->key.get(), OSSL_PKEY_PARAM_ENCODED_PUBLIC_KEY, point, sizeof point,
+		                                     &size) ||
 		    size != Ec25PointSize || point[0] != 0x04)
 			keyFailure("EC25");
 		mPublicValue.assign(point + 1, point + Ec25PointSize);

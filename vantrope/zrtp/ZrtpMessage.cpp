@@ -20,7 +20,7 @@ constexpr std::pair<MessageType, const char *> TypeBlocks[] = {
     {MessageType::Hello, "Hello   "},    {MessageType::HelloAck, "HelloACK"}, {MessageType::Commit, "Commit  "},
     {MessageType::DhPart1, "DHPart1 "},  {MessageType::DhPart2, "DHPart2 "},  {MessageType::Confirm1, "Confirm1"},
     {MessageType::Confirm2, "Confirm2"}, {MessageType::Conf2Ack, "Conf2ACK"}, {MessageType::Error, "Error   "},
-    {MessageType::ErrorAck, "ErrorACK"}, {MessageType::GoClear, "GoClear "}, {MessageType::ClearAck, "ClearACK"},
+    {MessageType::ErrorAck, "ErrorACK"}, {MessageType::GoClear, "GoClear "},  {MessageType::ClearAck, "ClearACK"},
 };
 
 uint32_t readWord(const uint8_t *in) {
@@ -209,8 +209,7 @@ Bytes Commit::encode() const {
 std::optional<Commit> Commit::decode(ByteView message) {
 	if (messageType(message) != MessageType::Commit) return std::nullopt;
 	const size_t words = message.size() / 4;
-	if (words != CommitDhWords && words != CommitMultistreamWords && words != CommitPresharedWords)
-		return std::nullopt;
+	if (words != CommitDhWords && words != CommitMultistreamWords && words != CommitPresharedWords) return std::nullopt;
 	Reader in(message);
 	Commit commit;
 	in.bytes(commit.h2);
@@ -222,8 +221,10 @@ std::optional<Commit> Commit::decode(ByteView message) {
 	const std::string &keyAgreement = commit.algorithms[int(AlgorithmType::KeyAgreement)];
 	const bool dhMode = keyAgreement != "Mult" && keyAgreement != "Prsh";
 	if (dhMode != (words == CommitDhWords)) return std::nullopt;
-	if (dhMode) in.bytes(commit.hvi);
-	else in.skip(message.size() - MessageHeaderSize - 32 - 12 - 20 - std::tuple_size_v<Mac>);
+	if (dhMode)
+		in.bytes(commit.hvi);
+	else
+		in.skip(message.size() - MessageHeaderSize - 32 - 12 - 20 - std::tuple_size_v<Mac>);
 	in.bytes(commit.mac);
 	return commit;
 }
@@ -256,8 +257,8 @@ std::optional<DhPart> DhPart::decode(ByteView message) {
 
 Bytes ConfirmBody::encode() const {
 	Bytes plain(h0.begin(), h0.end());
-	const uint8_t flags = uint8_t((pbxEnrollment ? 8 : 0) | (sasVerified ? 4 : 0) | (allowClear ? 2 : 0) |
-	                              (disclosure ? 1 : 0));
+	const uint8_t flags =
+	    uint8_t((pbxEnrollment ? 8 : 0) | (sasVerified ? 4 : 0) | (allowClear ? 2 : 0) | (disclosure ? 1 : 0));
 	const uint8_t tail[] = {0,
 	                        0,
 	                        0,

@@ -97,10 +97,10 @@ struct DhPart {
 // The encrypted part of Confirm1/Confirm2.
 struct ConfirmBody {
 	Hash h0{};
-	bool pbxEnrollment = false; // E
-	bool sasVerified = false;   // V
-	bool allowClear = false;    // A
-	bool disclosure = false;    // D
+	bool pbxEnrollment = false;        // E
+	bool sasVerified = false;          // V
+	bool allowClear = false;           // A
+	bool disclosure = false;           // D
 	uint32_t cacheExpiry = 0xFFFFFFFF; // seconds; all ones: never expires
 
 	Bytes encode() const;

@@ -133,8 +133,10 @@ void ZrtpSession::handlePacket(ByteView datagram) {
 
 	if (mState == State::Failed) {
 		// Our Error again for a peer that did not get it; an Error of its own is acknowledged.
-		if (*type == MessageType::Error) send(encodeBare(MessageType::ErrorAck));
-		else if (*type != MessageType::ErrorAck && !mErrorSent.empty()) send(mErrorSent);
+		if (*type == MessageType::Error)
+			send(encodeBare(MessageType::ErrorAck));
+		else if (*type != MessageType::ErrorAck && !mErrorSent.empty())
+			send(mErrorSent);
 		return;
 	}
 	switch (*type) {
@@ -248,8 +250,7 @@ void ZrtpSession::onCommit(ByteView raw) {
 		// Contention: a DH Commit beats the others, then the higher hvi.
 		if (!dhMode) return;
 		const Hash ours = sha256({mDhPart2, mPeerHelloRaw});
-		if (!std::lexicographical_compare(ours.begin(), ours.end(), commit->hvi.begin(), commit->hvi.end()))
-			return;
+		if (!std::lexicographical_compare(ours.begin(), ours.end(), commit->hvi.begin(), commit->hvi.end())) return;
 	}
 	if (const uint32_t code = unsupportedAlgorithm(commit->algorithms)) return fail(code, false);
 
@@ -369,8 +370,10 @@ Bytes ZrtpSession::buildDhPart(MessageType type) {
 	mSecrets = mCache->secrets(mPeerHello->zid);
 	auto secretId = [role](const std::optional<Hash> &secret) {
 		Mac id;
-		if (secret) id = truncatedMac(*secret, view(role));
-		else randomBytes(id);
+		if (secret)
+			id = truncatedMac(*secret, view(role));
+		else
+			randomBytes(id);
 		return id;
 	};
 	DhPart part;
@@ -473,12 +476,10 @@ void ZrtpSession::becomeSecure() {
 	outcome.remoteChoices.assign(choices.begin(), choices.end());
 	outcome.verified = cachedVerified && mSecretMatched && mPeerVerified;
 	outcome.mismatch = mMismatch;
-	outcome.names = {displayName(mChoice[int(AlgorithmType::Cipher)]),
-	                 displayName(mChoice[int(AlgorithmType::KeyAgreement)]),
-	                 displayName(mChoice[int(AlgorithmType::Hash)]),
-	                 displayName(mChoice[int(AlgorithmType::AuthTag)]),
-	                 displayName(mChoice[int(AlgorithmType::Sas)]),
-	                 false};
+	outcome.names = {
+	    displayName(mChoice[int(AlgorithmType::Cipher)]), displayName(mChoice[int(AlgorithmType::KeyAgreement)]),
+	    displayName(mChoice[int(AlgorithmType::Hash)]),   displayName(mChoice[int(AlgorithmType::AuthTag)]),
+	    displayName(mChoice[int(AlgorithmType::Sas)]),    false};
 	outcome.peer = mPeerHello->zid;
 	{
 		std::lock_guard<std::mutex> lock(mOutcomeMutex);
@@ -487,7 +488,7 @@ void ZrtpSession::becomeSecure() {
 
 	SrtpKeys keys;
 	keys.suite = mChoice[int(AlgorithmType::AuthTag)] == "HS32" ? SrtpSuite::AesCm128HmacSha1_32
-	                                                             : SrtpSuite::AesCm128HmacSha1_80;
+	                                                            : SrtpSuite::AesCm128HmacSha1_80;
 	keys.sendKey = mInitiator ? mSrtpI : mSrtpR;
 	keys.receiveKey = mInitiator ? mSrtpR : mSrtpI;
 	internal::logMessage("ZRTP: secure with " + mChoice[int(AlgorithmType::KeyAgreement)] +
@@ -506,8 +507,7 @@ void ZrtpSession::becomeSecure() {
 	}
 	Hash secret;
 	std::copy_n(mNewSecret.begin(), secret.size(), secret.begin());
-	mCache->update(mPeerHello->zid, secret, std::min(NeverExpires, mPeerCacheExpiry),
-	               verdict.value_or(cachedVerified));
+	mCache->update(mPeerHello->zid, secret, std::min(NeverExpires, mPeerCacheExpiry), verdict.value_or(cachedVerified));
 	mCacheWritten = true;
 	wipe(secret);
 	wipe(mNewSecret);

@@ -58,12 +58,12 @@ private:
 	// One account per user for the whole run, each test getting its own handle.
 	AccountGui *account(const QString &user, const QString &password) {
 		if (auto known = mAccounts.value(user)) return new AccountGui(known);
-		const QString identity = user == "alice" ? QString("\"Alice Martin\" <sip:alice@127.0.0.1>")
-		                                         : QString("sip:%1@127.0.0.1").arg(user);
+		const QString identity =
+		    user == "alice" ? QString("\"Alice Martin\" <sip:alice@127.0.0.1>") : QString("sip:%1@127.0.0.1").arg(user);
 		const QString registrar = proxy.uri("udp");
 		const auto created = fromSipThread([user, password, identity, registrar]() {
-			core()->addAuthInfo(vantrope::Factory::get()->createAuthInfo(
-			    user.toStdString(), "", password.toStdString(), "", "", "127.0.0.1"));
+			core()->addAuthInfo(vantrope::Factory::get()->createAuthInfo(user.toStdString(), "", password.toStdString(),
+			                                                             "", "", "127.0.0.1"));
 			// Everything the account sends goes through the proxy, its publications included.
 			const auto factory = vantrope::Factory::get();
 			auto params = core()->createAccountParams();
@@ -95,11 +95,11 @@ int main(int argc, char **argv) {
 	int appArgc = 1;
 	App app(appArgc, argv);
 	QTemporaryDir folder;
-	const QByteArray configuration =
-	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n[storage]\nuri=%2/data.db\n")
-	        .arg(testpeers::freePort())
-	        .arg(folder.path())
-	        .toUtf8();
+	const QByteArray configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_"
+	                                         "port=0\n[storage]\nuri=%2/data.db\n")
+	                                     .arg(testpeers::freePort())
+	                                     .arg(folder.path())
+	                                     .toUtf8();
 	QmlTestEnvironment environment;
 	if (!folder.isValid() || !environment.start(configuration)) {
 		qCritical("The SIP core did not start");

@@ -7,9 +7,9 @@
 #include "app/App.h"
 #include "core/login/LoginPage.h"
 
+#include <QNetworkDatagram>
 #include <QQmlEngine>
 #include <QTemporaryDir>
-#include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QtQuickTest>
 

@@ -46,9 +46,7 @@ public:
 				tokens << QString::fromStdString(token);
 		return tokens;
 	}
-	Q_INVOKABLE bool peerCallEnded() const {
-		return peer.core()->getCallsNb() == 0;
-	}
+	Q_INVOKABLE bool peerCallEnded() const { return peer.core()->getCallsNb() == 0; }
 	Q_INVOKABLE void hangUp() {
 		accountfixture::inSipThread([]() { accountfixture::core()->terminateAllCalls(); });
 		if (!QTest::qWaitFor([&]() { return list->rowCount() == 0 && peer.core()->getCallsNb() == 0; }, 10000))

@@ -28,7 +28,8 @@ namespace {
 
 // The URI without parameters: how members are compared.
 std::string uriOf(const struct uri &uri) {
-	const std::string bare = text(uri.scheme) + ":" + (pl_isset(&uri.user) ? text(uri.user) + "@" : "") + text(uri.host);
+	const std::string bare =
+	    text(uri.scheme) + ":" + (pl_isset(&uri.user) ? text(uri.user) + "@" : "") + text(uri.host);
 	return uri.port ? bare + ":" + std::to_string(uri.port) : bare;
 }
 
@@ -158,7 +159,8 @@ private:
 		if (!header || sip_addr_decode(&target, &header->val) != 0) return 400;
 		const std::string who = uriOf(target.uri);
 		struct pl value;
-		const bool bye = msg_param_decode(&target.uri.params, "method", &value) == 0 && pl_strcasecmp(&value, "BYE") == 0;
+		const bool bye =
+		    msg_param_decode(&target.uri.params, "method", &value) == 0 && pl_strcasecmp(&value, "BYE") == 0;
 		const bool promote = msg_param_decode(&target.uri.params, "admin", &value) == 0;
 		const bool admin = promote && pl_strcmp(&value, "1") == 0;
 		// Administrators change the room; anyone may leave it.
@@ -323,8 +325,8 @@ private:
 			return true;
 		}
 		if (sipevent_accept(member->notifier.out(), self->mEvents.get(), msg, nullptr, &event, 200, "OK", 60, 600, 3600,
-		                    room->user.c_str(), wire::kConferenceInfoType, nullptr, nullptr, false, &Focus::onUnsubscribed,
-		                    nullptr, "") != 0)
+		                    room->user.c_str(), wire::kConferenceInfoType, nullptr, nullptr, false,
+		                    &Focus::onUnsubscribed, nullptr, "") != 0)
 			return true;
 		self->notify(*room, member->notifier.get(), SIPEVENT_ACTIVE);
 		return true;
@@ -383,10 +385,13 @@ int main(int argc, char **argv) {
 			std::printf("ready\n");
 			std::fflush(stdout);
 			// Gone with the test that started it: its end closes our standard input.
-			fd_listen(STDIN_FILENO, FD_READ, [](int, void *) {
-				char byte;
-				if (read(STDIN_FILENO, &byte, 1) <= 0) re_cancel();
-			}, nullptr);
+			fd_listen(
+			    STDIN_FILENO, FD_READ,
+			    [](int, void *) {
+				    char byte;
+				    if (read(STDIN_FILENO, &byte, 1) <= 0) re_cancel();
+			    },
+			    nullptr);
 			re_main([](int) { re_cancel(); });
 			fd_close(STDIN_FILENO);
 		}
