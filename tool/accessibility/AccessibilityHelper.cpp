@@ -1,4 +1,5 @@
 #include "AccessibilityHelper.h"
+#include "Announcement.h"
 
 #include "core/WindowHost.h"
 
@@ -6,16 +7,11 @@
 
 DEFINE_ABSTRACT_OBJECT(AccessibilityHelper)
 
-std::unique_ptr<AccessibilityHelper::AnnouncementEvent>
-AccessibilityHelper::makeAnnouncement(const QString &message, QObject *context, bool assertive) {
+void AccessibilityHelper::announceMessage(const QString &message, QObject *context, bool assertive) {
 	if (!context) {
 		auto windows = WindowHost::getInstance();
 		context = windows ? windows->getMainWindow() : nullptr;
 	}
-	if (!context) return nullptr;
-	return std::make_unique<AnnouncementEvent>(context, message, assertive);
-}
-
-void AccessibilityHelper::announceMessage(const QString &message, QObject *context, bool assertive) {
-	if (auto event = makeAnnouncement(message, context, assertive)) QAccessible::updateAccessibility(event.get());
+	if (!context) return;
+	(new Announcement(message, assertive, context))->show();
 }
