@@ -2144,4 +2144,15 @@ Wo immer Sie arbeiten.</translation>
         <translation>Mailbox</translation>
     </message>
 </context>
+<context>
+    <name>OrviaConnectionChip</name>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+</context>
 </TS>

@@ -2144,4 +2144,15 @@ Où que vous travailliez.</translation>
         <translation>Messagerie vocale</translation>
     </message>
 </context>
+<context>
+    <name>OrviaConnectionChip</name>
+    <message>
+        <source>Online</source>
+        <translation>En ligne</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+</context>
 </TS>

@@ -24,6 +24,10 @@ Quick.Text {
 	transform: Quick.Scale {
 		yScale: mainItem.scaleLettersFactor
 	}
+	// Qt 6.4 gives a text nothing screen readers can read: titles and explanations are labels.
+	// A text that a control already names is ignored there.
+	Quick.Accessible.role: Quick.Accessible.StaticText
+	Quick.Accessible.name: text
 
 	Quick.TextMetrics {
 		id: txtMeter
