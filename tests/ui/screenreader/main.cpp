@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 
+#include <QTranslator>
 #include <QtQuickTest>
 
 int main(int argc, char **argv) {
@@ -18,6 +19,12 @@ int main(int argc, char **argv) {
 	qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 	int appArgc = 1;
 	App app(appArgc, argv);
+	// ORVIA_TEST_LANGUAGE=fr or de: the views as a screen reader reads them under that language.
+	if (const QString language = qEnvironmentVariable("ORVIA_TEST_LANGUAGE");
+	    !language.isEmpty() && !app.installLocaleTranslator(new QTranslator(&app), QLocale(language))) {
+		qCritical("No catalogue for %s", qPrintable(language));
+		return 1;
+	}
 	QmlTestEnvironment environment;
 	if (!environment.start()) {
 		qCritical("The SIP core did not start");

@@ -49,9 +49,9 @@ TestCase {
 
 	function test_fieldError_data() {
 		return [
-			{ tag: "no username", fields: {}, error: "Enter your extension or SIP username." },
+			{ tag: "no username", fields: {}, error: qsTranslate("SIPLoginPage", "Enter your extension or SIP username.") },
 			{ tag: "no server", fields: { username: "alice", password: "secret" },
-			  error: "Enter your phone system's server address." }
+			  error: qsTranslate("SIPLoginPage", "Enter your phone system's server address.") }
 		]
 	}
 	function test_fieldError(data) {

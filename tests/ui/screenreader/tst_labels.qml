@@ -4,7 +4,8 @@ import Vantrope
 import OrviaTest
 
 // What a screen reader can read of the views: their titles and explanations as labels, and
-// nowhere a message id instead of its text.
+// nowhere a message id instead of its text. The texts are looked up as each view looks them up,
+// in the language the test runs in.
 TestCase {
 	id: testCase
 	name: "Labels"
@@ -40,14 +41,17 @@ TestCase {
 	function test_labels_data() {
 		return [
 			{ tag: "SIP sign-in", component: sipLoginPage,
-			  labels: ["Connect your work phone", "Enter the account details from your phone system administrator.",
-			           "Extension or SIP username", "Use a hostname or IP address, with a port if provided."] },
+			  labels: [qsTranslate("SIPLoginPage", "Connect your work phone"),
+			           qsTranslate("SIPLoginPage", "Enter the account details from your phone system administrator."),
+			           qsTranslate("SIPLoginPage", "Extension or SIP username"),
+			           qsTranslate("SIPLoginPage", "Use a hostname or IP address, with a port if provided.")] },
 			{ tag: "single sign-on", component: ssoWaitingPage,
-			  labels: ["Trying to connect to single sign on on web page ..."], buttons: ["Cancel"] },
+			  labels: [qsTranslate("SsoWaitingPage", "oidc_connection_waiting_message")],
+			  buttons: [qsTranslate("SsoWaitingPage", "cancel")] },
 			{ tag: "main window", component: mainWindow, account: "sip:reader@127.0.0.1",
 			  ready: view => view.stackView && view.stackView.currentItem
 			                 && view.stackView.currentItem.objectName === "mainPage",
-			  labels: ["Offline"], buttons: ["Dark theme"] }
+			  labels: [qsTranslate("OrviaConnectionChip", "Offline")], buttons: [qsTranslate("MainPage", "Dark theme")] }
 		]
 	}
 	function initTestCase() {
