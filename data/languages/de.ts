@@ -895,6 +895,10 @@ Ablauf: %1</translation>
 <context>
     <name>SearchBar</name>
     <message>
+        <source>Open dialer</source>
+        <translation>Wähltastatur öffnen</translation>
+    </message>
+    <message>
         <source>search_bar_accessible_name</source>
         <translation>Suchleiste: %1</translation>
     </message>

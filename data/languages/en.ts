@@ -895,6 +895,10 @@ Expiration : %1</translation>
 <context>
     <name>SearchBar</name>
     <message>
+        <source>Open dialer</source>
+        <translation>Open dialer</translation>
+    </message>
+    <message>
         <source>search_bar_accessible_name</source>
         <translation>Search bar : %1</translation>
     </message>
