@@ -4,6 +4,8 @@
 #include "core/WindowHost.h"
 
 #include <QQuickWindow>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 DEFINE_ABSTRACT_OBJECT(AccessibilityHelper)
 
@@ -14,4 +16,8 @@ void AccessibilityHelper::announceMessage(const QString &message, QObject *conte
 	}
 	if (!context) return;
 	(new Announcement(message, assertive, context))->show();
+}
+
+QString AccessibilityHelper::plainText(const QString &text) {
+	return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
 }

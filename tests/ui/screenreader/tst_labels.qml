@@ -23,6 +23,10 @@ TestCase {
 		SsoWaitingPage { anchors.fill: parent }
 	}
 	Component {
+		id: welcomePage
+		WelcomePage { anchors.fill: parent }
+	}
+	Component {
 		id: mainWindow
 		MainWindow {
 			visible: true
@@ -48,6 +52,8 @@ TestCase {
 			{ tag: "single sign-on", component: ssoWaitingPage,
 			  labels: [qsTranslate("SsoWaitingPage", "oidc_connection_waiting_message")],
 			  buttons: [qsTranslate("SsoWaitingPage", "cancel")] },
+			{ tag: "welcome", component: welcomePage,
+			  labels: [qsTranslate("WelcomePage", "welcome_page_title")] },
 			{ tag: "main window", component: mainWindow, account: "sip:reader@127.0.0.1",
 			  ready: view => view.stackView && view.stackView.currentItem
 			                 && view.stackView.currentItem.objectName === "mainPage",
@@ -84,8 +90,11 @@ TestCase {
 			verify(shown.some(node => node.role === "label" && node.name === label), label + " in " + describe(shown))
 		for (const button of data.buttons || [])
 			verify(shown.some(node => node.role === "push button" && node.name === button), button + " in " + describe(shown))
-		// What a catalogue lacks shows as its id: lower case, words joined by "_".
-		for (const node of ScreenReader.tree)
+		for (const node of ScreenReader.tree) {
+			// What a catalogue lacks shows as its id: lower case, words joined by "_".
 			verify(node.role === "frame" || !/^[a-z]+(_[a-z0-9]+)*$/.test(node.name), node.role + ": " + node.name)
+			// A text drawn from markup is read as its words.
+			verify(!/<\/?[a-z]+>|&[a-z]+;/.test(node.name), node.role + ": " + node.name)
+		}
 	}
 }
