@@ -433,14 +433,6 @@ Ablauf: %1</translation>
         <source>information_popup_changes_saved</source>
         <translation>Die Änderungen wurden gespeichert</translation>
     </message>
-    <message>
-        <source>oidc_connection_waiting_message</source>
-        <translation>Verbindung zur Einmalanmeldung auf der Webseite wird versucht ...</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
 </context>
 <context>
     <name>AbstractWindow</name>
@@ -505,6 +497,22 @@ Ablauf: %1</translation>
     <message>
         <source>contact_editor_dialog_abort_confirmation_save</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Call in progress</source>
+        <translation>Anruf läuft</translation>
+    </message>
+    <message>
+        <source>Meeting in progress: %1</source>
+        <translation>Besprechung läuft: %1</translation>
+    </message>
+    <message>
+        <source>Call in progress: %1</source>
+        <translation>Anruf läuft: %1</translation>
+    </message>
+    <message>
+        <source>Chats</source>
+        <translation>Chats</translation>
     </message>
 </context>
 <context>
@@ -660,6 +668,10 @@ Ablauf: %1</translation>
     <message>
         <source>Dummy subject</source>
         <translation>Dummy-Betreff</translation>
+    </message>
+    <message>
+        <source>Your account is offline. Reconnect before placing a call.</source>
+        <translation>Ihr Konto ist offline. Verbinden Sie es erneut, bevor Sie anrufen.</translation>
     </message>
 </context>
 <context>
@@ -883,6 +895,10 @@ Ablauf: %1</translation>
 <context>
     <name>SearchBar</name>
     <message>
+        <source>Open dialer</source>
+        <translation>Wähltastatur öffnen</translation>
+    </message>
+    <message>
         <source>search_bar_accessible_name</source>
         <translation>Suchleiste: %1</translation>
     </message>
@@ -1092,6 +1108,10 @@ Ablauf: %1</translation>
         <source>assistant_account_login_error</source>
         <translation>Fehler beim Verbinden</translation>
     </message>
+    <message>
+        <source>Enter a valid SIP server address, for example sip.example.org:5060 or sips:sip.example.org:5061.</source>
+        <translation>Geben Sie eine gültige SIP-Serveradresse ein, zum Beispiel sip.example.org:5060 oder sips:sip.example.org:5061.</translation>
+    </message>
 </context>
 <context>
     <name>AccountCore</name>
@@ -1169,6 +1189,10 @@ Ablauf: %1</translation>
     <message>
         <source>validate</source>
         <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Connection timed out. Check the server address and try again.</source>
+        <translation>Zeitüberschreitung beim Verbinden. Prüfen Sie die Serveradresse und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -1616,6 +1640,14 @@ Ablauf: %1</translation>
         <source>help_about_title</source>
         <translation>Über %1</translation>
     </message>
+    <message>
+        <source>About Orvia</source>
+        <translation>Über Orvia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>LoginForm</name>
@@ -1789,6 +1821,342 @@ Ablauf: %1</translation>
     <message>
         <source>info_toast_deleted_message_history</source>
         <translation>Der Nachrichtenverlauf wurde gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>SsoWaitingPage</name>
+    <message>
+        <source>oidc_connection_waiting_message</source>
+        <translation>Verbindung zur Einmalanmeldung auf der Webseite wird versucht ...</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CliModel</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_unsupported_scheme_message</source>
+        <translation>Keine gültige URI: `%1`. Nicht unterstütztes Schema: `%2`.</translation>
+    </message>
+</context>
+<context>
+    <name>DebugSettingsPlaceholder</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>About Orvia</source>
+        <translation>Über Orvia</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>View local logs or contact Orvia for help.</source>
+        <translation>Lokale Protokolle ansehen oder Orvia um Hilfe bitten.</translation>
+    </message>
+    <message>
+        <source>Orvia diagnostics</source>
+        <translation>Orvia-Diagnose</translation>
+    </message>
+</context>
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>Light theme</source>
+        <translation>Helles Design</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>Dunkles Design</translation>
+    </message>
+</context>
+<context>
+    <name>OrviaAboutContent</name>
+    <message>
+        <source>Your business phone, wherever you work.</source>
+        <translation>Ihr Geschäftstelefon, wo immer Sie arbeiten.</translation>
+    </message>
+    <message>
+        <source>Calls, messages and your team in one simple workspace. Connect Orvia to your company's phone system and keep your business conversations together.</source>
+        <translation>Anrufe, Nachrichten und Ihr Team an einem einfachen Arbeitsplatz. Verbinden Sie Orvia mit der Telefonanlage Ihres Unternehmens und halten Sie Ihre geschäftlichen Gespräche beisammen.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Visit</source>
+        <translation>Besuchen Sie</translation>
+    </message>
+    <message>
+        <source>Contact Orvia</source>
+        <translation>Orvia kontaktieren</translation>
+    </message>
+    <message>
+        <source>Call Orvia</source>
+        <translation>Orvia anrufen</translation>
+    </message>
+    <message>
+        <source>Email Orvia</source>
+        <translation>E-Mail an Orvia</translation>
+    </message>
+    <message>
+        <source>Software licenses</source>
+        <translation>Softwarelizenzen</translation>
+    </message>
+</context>
+<context>
+    <name>SIPLoginPage</name>
+    <message>
+        <source>Your work phone.
+Wherever you work.</source>
+        <translation>Ihr Arbeitstelefon.
+Wo immer Sie arbeiten.</translation>
+    </message>
+    <message>
+        <source>Call extensions and customers</source>
+        <translation>Nebenstellen und Kunden anrufen</translation>
+    </message>
+    <message>
+        <source>Keep team conversations together</source>
+        <translation>Team-Gespräche an einem Ort</translation>
+    </message>
+    <message>
+        <source>Reach your contacts quickly</source>
+        <translation>Kontakte schnell erreichen</translation>
+    </message>
+    <message>
+        <source>Connect your work phone</source>
+        <translation>Arbeitstelefon verbinden</translation>
+    </message>
+    <message>
+        <source>Enter the account details from your phone system administrator.</source>
+        <translation>Geben Sie die Kontodaten ein, die Sie vom Administrator Ihrer Telefonanlage erhalten haben.</translation>
+    </message>
+    <message>
+        <source>Extension or SIP username</source>
+        <translation>Nebenstelle oder SIP-Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Serveradresse</translation>
+    </message>
+    <message>
+        <source>Use a hostname or IP address, with a port if provided.</source>
+        <translation>Hostname oder IP-Adresse, mit Port, falls angegeben.</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Verbindung: %1</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Hide connection options</source>
+        <translation>Verbindungsoptionen ausblenden</translation>
+    </message>
+    <message>
+        <source>Connection options</source>
+        <translation>Verbindungsoptionen</translation>
+    </message>
+    <message>
+        <source>Transport, display name and optional server settings</source>
+        <translation>Transport, Anzeigename und optionale Servereinstellungen</translation>
+    </message>
+    <message>
+        <source>Only change these if your administrator asks.</source>
+        <translation>Ändern Sie diese nur, wenn Ihr Administrator Sie darum bittet.</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>Automatic (recommended)</source>
+        <translation>Automatisch (empfohlen)</translation>
+    </message>
+    <message>
+        <source>Display name (optional)</source>
+        <translation>Anzeigename (optional)</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Authentication ID (if different)</source>
+        <translation>Authentifizierungs-ID (falls abweichend)</translation>
+    </message>
+    <message>
+        <source>Authentication ID</source>
+        <translation>Authentifizierungs-ID</translation>
+    </message>
+    <message>
+        <source>Registrar URI (optional)</source>
+        <translation>Registrar-URI (optional)</translation>
+    </message>
+    <message>
+        <source>Registrar URI</source>
+        <translation>Registrar-URI</translation>
+    </message>
+    <message>
+        <source>Outbound proxy (optional)</source>
+        <translation>Ausgehender Proxy (optional)</translation>
+    </message>
+    <message>
+        <source>Outbound proxy</source>
+        <translation>Ausgehender Proxy</translation>
+    </message>
+    <message>
+        <source>Connecting to your phone system</source>
+        <translation>Verbindung mit Ihrer Telefonanlage wird hergestellt</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbindung wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Back to Orvia</source>
+        <translation>Zurück zu Orvia</translation>
+    </message>
+    <message>
+        <source>Enter your phone system's server address.</source>
+        <translation>Geben Sie die Serveradresse Ihrer Telefonanlage ein.</translation>
+    </message>
+    <message>
+        <source>Use at most 256 characters.</source>
+        <translation>Verwenden Sie höchstens 256 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The server address cannot contain spaces.</source>
+        <translation>Die Serveradresse darf keine Leerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 0 to 65535.</source>
+        <translation>Der Port muss eine Zahl von 0 bis 65535 sein.</translation>
+    </message>
+    <message>
+        <source>Enter a valid SIP server address, for example sip.example.org:5060 or sips:sip.example.org:5061.</source>
+        <translation>Geben Sie eine gültige SIP-Serveradresse ein, zum Beispiel sip.example.org:5060 oder sips:sip.example.org:5061.</translation>
+    </message>
+    <message>
+        <source>Enter your extension or SIP username.</source>
+        <translation>Geben Sie Ihre Nebenstelle oder Ihren SIP-Benutzernamen ein.</translation>
+    </message>
+    <message>
+        <source>The username cannot contain spaces.</source>
+        <translation>Der Benutzername darf keine Leerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Enter the username alone, without a scheme or a port.</source>
+        <translation>Geben Sie nur den Benutzernamen ein, ohne Schema und Port.</translation>
+    </message>
+    <message>
+        <source>The username can hold only Latin letters, digits and signs such as - _ . +</source>
+        <translation>Der Benutzername darf nur lateinische Buchstaben, Ziffern und Zeichen wie - _ . + enthalten</translation>
+    </message>
+    <message>
+        <source>Enter your account password.</source>
+        <translation>Geben Sie das Passwort Ihres Kontos ein.</translation>
+    </message>
+    <message>
+        <source>The password cannot contain line breaks.</source>
+        <translation>Das Passwort darf keine Zeilenumbrüche enthalten.</translation>
+    </message>
+    <message>
+        <source>The display name cannot contain line breaks.</source>
+        <translation>Der Anzeigename darf keine Zeilenumbrüche enthalten.</translation>
+    </message>
+    <message>
+        <source>The authentication ID cannot contain spaces.</source>
+        <translation>Die Authentifizierungs-ID darf keine Leerzeichen enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareLicensesDialog</name>
+    <message>
+        <source>Branding, design and modifications: Copyright © 2026 Orvia.</source>
+        <translation>Marke, Gestaltung und Änderungen: Copyright © 2026 Orvia.</translation>
+    </message>
+    <message>
+        <source>This application includes Vantrope Desktop and related components.</source>
+        <translation>Diese Anwendung enthält Vantrope Desktop und zugehörige Komponenten.</translation>
+    </message>
+    <message>
+        <source>Vantrope Desktop: Copyright © the Vantrope Desktop authors.</source>
+        <translation>Vantrope Desktop: Copyright © die Autoren von Vantrope Desktop.</translation>
+    </message>
+    <message>
+        <source>The Qt libraries are Copyright © The Qt Company Ltd. and other contributors.</source>
+        <translation>Die Qt-Bibliotheken: Copyright © The Qt Company Ltd. und weitere Mitwirkende.</translation>
+    </message>
+    <message>
+        <source>These components keep their own GNU GPL and LGPL notices and the notices of the other parties whose work they contain.</source>
+        <translation>Diese Komponenten behalten ihre eigenen Hinweise zur GNU GPL und LGPL sowie die Hinweise der Dritten, deren Arbeit sie enthalten.</translation>
+    </message>
+    <message>
+        <source>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.</source>
+        <translation>Dieses Programm ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder verändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version. Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich sein wird, jedoch OHNE JEDE GEWÄHRLEISTUNG; sogar ohne die implizite Gewährleistung der MARKTFÄHIGKEIT oder EIGNUNG FÜR EINEN BESTIMMTEN ZWECK.</translation>
+    </message>
+    <message>
+        <source>Software licenses</source>
+        <translation>Softwarelizenzen</translation>
+    </message>
+    <message>
+        <source>Source code</source>
+        <translation>Quellcode</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>VoicemailIndicator</name>
+    <message>
+        <source>Voicemail</source>
+        <translation>Mailbox</translation>
+    </message>
+</context>
+<context>
+    <name>OrviaConnectionChip</name>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
     </message>
 </context>
 </TS>

@@ -433,14 +433,6 @@ Expiration : %1</translation>
         <source>information_popup_changes_saved</source>
         <translation>Changes have been saved</translation>
     </message>
-    <message>
-        <source>oidc_connection_waiting_message</source>
-        <translation>Trying to connect to single sign on on web page ...</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>AbstractWindow</name>
@@ -505,6 +497,22 @@ Expiration : %1</translation>
     <message>
         <source>contact_editor_dialog_abort_confirmation_save</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Call in progress</source>
+        <translation>Call in progress</translation>
+    </message>
+    <message>
+        <source>Meeting in progress: %1</source>
+        <translation>Meeting in progress: %1</translation>
+    </message>
+    <message>
+        <source>Call in progress: %1</source>
+        <translation>Call in progress: %1</translation>
+    </message>
+    <message>
+        <source>Chats</source>
+        <translation>Chats</translation>
     </message>
 </context>
 <context>
@@ -660,6 +668,10 @@ Expiration : %1</translation>
     <message>
         <source>Dummy subject</source>
         <translation>Dummy subject</translation>
+    </message>
+    <message>
+        <source>Your account is offline. Reconnect before placing a call.</source>
+        <translation>Your account is offline. Reconnect before placing a call.</translation>
     </message>
 </context>
 <context>
@@ -883,6 +895,10 @@ Expiration : %1</translation>
 <context>
     <name>SearchBar</name>
     <message>
+        <source>Open dialer</source>
+        <translation>Open dialer</translation>
+    </message>
+    <message>
         <source>search_bar_accessible_name</source>
         <translation>Search bar : %1</translation>
     </message>
@@ -1092,6 +1108,10 @@ Expiration : %1</translation>
         <source>assistant_account_login_error</source>
         <translation>Error during connection</translation>
     </message>
+    <message>
+        <source>Enter a valid SIP server address, for example sip.example.org:5060 or sips:sip.example.org:5061.</source>
+        <translation>Enter a valid SIP server address, for example sip.example.org:5060 or sips:sip.example.org:5061.</translation>
+    </message>
 </context>
 <context>
     <name>AccountCore</name>
@@ -1169,6 +1189,10 @@ Expiration : %1</translation>
     <message>
         <source>validate</source>
         <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Connection timed out. Check the server address and try again.</source>
+        <translation>Connection timed out. Check the server address and try again.</translation>
     </message>
 </context>
 <context>
@@ -1616,6 +1640,14 @@ Expiration : %1</translation>
         <source>help_about_title</source>
         <translation>About %1</translation>
     </message>
+    <message>
+        <source>About Orvia</source>
+        <translation>About Orvia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>LoginForm</name>
@@ -1789,6 +1821,342 @@ Expiration : %1</translation>
     <message>
         <source>info_toast_deleted_message_history</source>
         <translation>Message history has been deleted</translation>
+    </message>
+</context>
+<context>
+    <name>SsoWaitingPage</name>
+    <message>
+        <source>oidc_connection_waiting_message</source>
+        <translation>Trying to connect to single sign on on web page ...</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CliModel</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_unsupported_scheme_message</source>
+        <translation>Not a valid URI: `%1`. Unsupported scheme: `%2`.</translation>
+    </message>
+</context>
+<context>
+    <name>DebugSettingsPlaceholder</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>About Orvia</source>
+        <translation>About Orvia</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>View local logs or contact Orvia for help.</source>
+        <translation>View local logs or contact Orvia for help.</translation>
+    </message>
+    <message>
+        <source>Orvia diagnostics</source>
+        <translation>Orvia diagnostics</translation>
+    </message>
+</context>
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>Light theme</source>
+        <translation>Light theme</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>Dark theme</translation>
+    </message>
+</context>
+<context>
+    <name>OrviaAboutContent</name>
+    <message>
+        <source>Your business phone, wherever you work.</source>
+        <translation>Your business phone, wherever you work.</translation>
+    </message>
+    <message>
+        <source>Calls, messages and your team in one simple workspace. Connect Orvia to your company's phone system and keep your business conversations together.</source>
+        <translation>Calls, messages and your team in one simple workspace. Connect Orvia to your company's phone system and keep your business conversations together.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Visit</source>
+        <translation>Visit</translation>
+    </message>
+    <message>
+        <source>Contact Orvia</source>
+        <translation>Contact Orvia</translation>
+    </message>
+    <message>
+        <source>Call Orvia</source>
+        <translation>Call Orvia</translation>
+    </message>
+    <message>
+        <source>Email Orvia</source>
+        <translation>Email Orvia</translation>
+    </message>
+    <message>
+        <source>Software licenses</source>
+        <translation>Software licenses</translation>
+    </message>
+</context>
+<context>
+    <name>SIPLoginPage</name>
+    <message>
+        <source>Your work phone.
+Wherever you work.</source>
+        <translation>Your work phone.
+Wherever you work.</translation>
+    </message>
+    <message>
+        <source>Call extensions and customers</source>
+        <translation>Call extensions and customers</translation>
+    </message>
+    <message>
+        <source>Keep team conversations together</source>
+        <translation>Keep team conversations together</translation>
+    </message>
+    <message>
+        <source>Reach your contacts quickly</source>
+        <translation>Reach your contacts quickly</translation>
+    </message>
+    <message>
+        <source>Connect your work phone</source>
+        <translation>Connect your work phone</translation>
+    </message>
+    <message>
+        <source>Enter the account details from your phone system administrator.</source>
+        <translation>Enter the account details from your phone system administrator.</translation>
+    </message>
+    <message>
+        <source>Extension or SIP username</source>
+        <translation>Extension or SIP username</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Server address</translation>
+    </message>
+    <message>
+        <source>Use a hostname or IP address, with a port if provided.</source>
+        <translation>Use a hostname or IP address, with a port if provided.</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Connection: %1</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Hide connection options</source>
+        <translation>Hide connection options</translation>
+    </message>
+    <message>
+        <source>Connection options</source>
+        <translation>Connection options</translation>
+    </message>
+    <message>
+        <source>Transport, display name and optional server settings</source>
+        <translation>Transport, display name and optional server settings</translation>
+    </message>
+    <message>
+        <source>Only change these if your administrator asks.</source>
+        <translation>Only change these if your administrator asks.</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>Automatic (recommended)</source>
+        <translation>Automatic (recommended)</translation>
+    </message>
+    <message>
+        <source>Display name (optional)</source>
+        <translation>Display name (optional)</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Display name</translation>
+    </message>
+    <message>
+        <source>Authentication ID (if different)</source>
+        <translation>Authentication ID (if different)</translation>
+    </message>
+    <message>
+        <source>Authentication ID</source>
+        <translation>Authentication ID</translation>
+    </message>
+    <message>
+        <source>Registrar URI (optional)</source>
+        <translation>Registrar URI (optional)</translation>
+    </message>
+    <message>
+        <source>Registrar URI</source>
+        <translation>Registrar URI</translation>
+    </message>
+    <message>
+        <source>Outbound proxy (optional)</source>
+        <translation>Outbound proxy (optional)</translation>
+    </message>
+    <message>
+        <source>Outbound proxy</source>
+        <translation>Outbound proxy</translation>
+    </message>
+    <message>
+        <source>Connecting to your phone system</source>
+        <translation>Connecting to your phone system</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Back to Orvia</source>
+        <translation>Back to Orvia</translation>
+    </message>
+    <message>
+        <source>Enter your phone system's server address.</source>
+        <translation>Enter your phone system's server address.</translation>
+    </message>
+    <message>
+        <source>Use at most 256 characters.</source>
+        <translation>Use at most 256 characters.</translation>
+    </message>
+    <message>
+        <source>The server address cannot contain spaces.</source>
+        <translation>The server address cannot contain spaces.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 0 to 65535.</source>
+        <translation>The port must be a number from 0 to 65535.</translation>
+    </message>
+    <message>
+        <source>Enter a valid SIP server address, for example sip.example.org:5060 or sips:sip.example.org:5061.</source>
+        <translation>Enter a valid SIP server address, for example sip.example.org:5060 or sips:sip.example.org:5061.</translation>
+    </message>
+    <message>
+        <source>Enter your extension or SIP username.</source>
+        <translation>Enter your extension or SIP username.</translation>
+    </message>
+    <message>
+        <source>The username cannot contain spaces.</source>
+        <translation>The username cannot contain spaces.</translation>
+    </message>
+    <message>
+        <source>Enter the username alone, without a scheme or a port.</source>
+        <translation>Enter the username alone, without a scheme or a port.</translation>
+    </message>
+    <message>
+        <source>The username can hold only Latin letters, digits and signs such as - _ . +</source>
+        <translation>The username can hold only Latin letters, digits and signs such as - _ . +</translation>
+    </message>
+    <message>
+        <source>Enter your account password.</source>
+        <translation>Enter your account password.</translation>
+    </message>
+    <message>
+        <source>The password cannot contain line breaks.</source>
+        <translation>The password cannot contain line breaks.</translation>
+    </message>
+    <message>
+        <source>The display name cannot contain line breaks.</source>
+        <translation>The display name cannot contain line breaks.</translation>
+    </message>
+    <message>
+        <source>The authentication ID cannot contain spaces.</source>
+        <translation>The authentication ID cannot contain spaces.</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareLicensesDialog</name>
+    <message>
+        <source>Branding, design and modifications: Copyright © 2026 Orvia.</source>
+        <translation>Branding, design and modifications: Copyright © 2026 Orvia.</translation>
+    </message>
+    <message>
+        <source>This application includes Vantrope Desktop and related components.</source>
+        <translation>This application includes Vantrope Desktop and related components.</translation>
+    </message>
+    <message>
+        <source>Vantrope Desktop: Copyright © the Vantrope Desktop authors.</source>
+        <translation>Vantrope Desktop: Copyright © the Vantrope Desktop authors.</translation>
+    </message>
+    <message>
+        <source>The Qt libraries are Copyright © The Qt Company Ltd. and other contributors.</source>
+        <translation>The Qt libraries are Copyright © The Qt Company Ltd. and other contributors.</translation>
+    </message>
+    <message>
+        <source>These components keep their own GNU GPL and LGPL notices and the notices of the other parties whose work they contain.</source>
+        <translation>These components keep their own GNU GPL and LGPL notices and the notices of the other parties whose work they contain.</translation>
+    </message>
+    <message>
+        <source>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.</source>
+        <translation>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.</translation>
+    </message>
+    <message>
+        <source>Software licenses</source>
+        <translation>Software licenses</translation>
+    </message>
+    <message>
+        <source>Source code</source>
+        <translation>Source code</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>VoicemailIndicator</name>
+    <message>
+        <source>Voicemail</source>
+        <translation>Voicemail</translation>
+    </message>
+</context>
+<context>
+    <name>OrviaConnectionChip</name>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
     </message>
 </context>
 </TS>

@@ -433,14 +433,6 @@ Expiration : %1</translation>
         <source>information_popup_changes_saved</source>
         <translation>Les modifications ont été enregistrées</translation>
     </message>
-    <message>
-        <source>oidc_connection_waiting_message</source>
-        <translation>Tentative de connexion à l'authentification unique sur la page web ...</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Annuler</translation>
-    </message>
 </context>
 <context>
     <name>AbstractWindow</name>
@@ -505,6 +497,22 @@ Expiration : %1</translation>
     <message>
         <source>contact_editor_dialog_abort_confirmation_save</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Call in progress</source>
+        <translation>Appel en cours</translation>
+    </message>
+    <message>
+        <source>Meeting in progress: %1</source>
+        <translation>Réunion en cours : %1</translation>
+    </message>
+    <message>
+        <source>Call in progress: %1</source>
+        <translation>Appel en cours : %1</translation>
+    </message>
+    <message>
+        <source>Chats</source>
+        <translation>Conversations</translation>
     </message>
 </context>
 <context>
@@ -660,6 +668,10 @@ Expiration : %1</translation>
     <message>
         <source>Dummy subject</source>
         <translation>Sujet par défaut</translation>
+    </message>
+    <message>
+        <source>Your account is offline. Reconnect before placing a call.</source>
+        <translation>Votre compte est hors ligne. Reconnectez-le avant de passer un appel.</translation>
     </message>
 </context>
 <context>
@@ -883,6 +895,10 @@ Expiration : %1</translation>
 <context>
     <name>SearchBar</name>
     <message>
+        <source>Open dialer</source>
+        <translation>Ouvrir le clavier</translation>
+    </message>
+    <message>
         <source>search_bar_accessible_name</source>
         <translation>Barre de recherche : %1</translation>
     </message>
@@ -1092,6 +1108,10 @@ Expiration : %1</translation>
         <source>assistant_account_login_error</source>
         <translation>Erreur lors de la connexion</translation>
     </message>
+    <message>
+        <source>Enter a valid SIP server address, for example sip.example.org:5060 or sips:sip.example.org:5061.</source>
+        <translation>Saisissez une adresse de serveur SIP valide, par exemple sip.example.org:5060 ou sips:sip.example.org:5061.</translation>
+    </message>
 </context>
 <context>
     <name>AccountCore</name>
@@ -1169,6 +1189,10 @@ Expiration : %1</translation>
     <message>
         <source>validate</source>
         <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Connection timed out. Check the server address and try again.</source>
+        <translation>Délai de connexion dépassé. Vérifiez l'adresse du serveur et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1616,6 +1640,14 @@ Expiration : %1</translation>
         <source>help_about_title</source>
         <translation>À propos de %1</translation>
     </message>
+    <message>
+        <source>About Orvia</source>
+        <translation>À propos d'Orvia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>LoginForm</name>
@@ -1789,6 +1821,342 @@ Expiration : %1</translation>
     <message>
         <source>info_toast_deleted_message_history</source>
         <translation>L'historique des messages a été supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>SsoWaitingPage</name>
+    <message>
+        <source>oidc_connection_waiting_message</source>
+        <translation>Tentative de connexion à l'authentification unique sur la page web ...</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CliModel</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>info_popup_cli_unsupported_scheme_message</source>
+        <translation>URI non valide : `%1`. Schéma non pris en charge : `%2`.</translation>
+    </message>
+</context>
+<context>
+    <name>DebugSettingsPlaceholder</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>About Orvia</source>
+        <translation>À propos d'Orvia</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>View local logs or contact Orvia for help.</source>
+        <translation>Consultez les journaux locaux ou demandez de l'aide à Orvia.</translation>
+    </message>
+    <message>
+        <source>Orvia diagnostics</source>
+        <translation>Diagnostic d'Orvia</translation>
+    </message>
+</context>
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>Light theme</source>
+        <translation>Thème clair</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>Thème sombre</translation>
+    </message>
+</context>
+<context>
+    <name>OrviaAboutContent</name>
+    <message>
+        <source>Your business phone, wherever you work.</source>
+        <translation>Votre téléphone professionnel, où que vous travailliez.</translation>
+    </message>
+    <message>
+        <source>Calls, messages and your team in one simple workspace. Connect Orvia to your company's phone system and keep your business conversations together.</source>
+        <translation>Les appels, les messages et votre équipe dans un seul espace de travail simple. Connectez Orvia au système téléphonique de votre entreprise et gardez vos conversations professionnelles au même endroit.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Visit</source>
+        <translation>Visitez</translation>
+    </message>
+    <message>
+        <source>Contact Orvia</source>
+        <translation>Contacter Orvia</translation>
+    </message>
+    <message>
+        <source>Call Orvia</source>
+        <translation>Appeler Orvia</translation>
+    </message>
+    <message>
+        <source>Email Orvia</source>
+        <translation>Écrire à Orvia</translation>
+    </message>
+    <message>
+        <source>Software licenses</source>
+        <translation>Licences logicielles</translation>
+    </message>
+</context>
+<context>
+    <name>SIPLoginPage</name>
+    <message>
+        <source>Your work phone.
+Wherever you work.</source>
+        <translation>Votre téléphone de travail.
+Où que vous travailliez.</translation>
+    </message>
+    <message>
+        <source>Call extensions and customers</source>
+        <translation>Appelez collègues et clients</translation>
+    </message>
+    <message>
+        <source>Keep team conversations together</source>
+        <translation>Gardez les échanges de l'équipe au même endroit</translation>
+    </message>
+    <message>
+        <source>Reach your contacts quickly</source>
+        <translation>Joignez vos contacts rapidement</translation>
+    </message>
+    <message>
+        <source>Connect your work phone</source>
+        <translation>Connectez votre téléphone de travail</translation>
+    </message>
+    <message>
+        <source>Enter the account details from your phone system administrator.</source>
+        <translation>Saisissez les informations de compte fournies par l'administrateur de votre système téléphonique.</translation>
+    </message>
+    <message>
+        <source>Extension or SIP username</source>
+        <translation>Poste ou nom d'utilisateur SIP</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>Use a hostname or IP address, with a port if provided.</source>
+        <translation>Un nom d'hôte ou une adresse IP, avec le port s'il est fourni.</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Connexion : %1</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Hide connection options</source>
+        <translation>Masquer les options de connexion</translation>
+    </message>
+    <message>
+        <source>Connection options</source>
+        <translation>Options de connexion</translation>
+    </message>
+    <message>
+        <source>Transport, display name and optional server settings</source>
+        <translation>Transport, nom affiché et réglages facultatifs du serveur</translation>
+    </message>
+    <message>
+        <source>Only change these if your administrator asks.</source>
+        <translation>Ne les modifiez que si votre administrateur vous le demande.</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>Automatic (recommended)</source>
+        <translation>Automatique (recommandé)</translation>
+    </message>
+    <message>
+        <source>Display name (optional)</source>
+        <translation>Nom affiché (facultatif)</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Nom affiché</translation>
+    </message>
+    <message>
+        <source>Authentication ID (if different)</source>
+        <translation>Identifiant d'authentification (s'il est différent)</translation>
+    </message>
+    <message>
+        <source>Authentication ID</source>
+        <translation>Identifiant d'authentification</translation>
+    </message>
+    <message>
+        <source>Registrar URI (optional)</source>
+        <translation>URI du registrar (facultatif)</translation>
+    </message>
+    <message>
+        <source>Registrar URI</source>
+        <translation>URI du registrar</translation>
+    </message>
+    <message>
+        <source>Outbound proxy (optional)</source>
+        <translation>Proxy sortant (facultatif)</translation>
+    </message>
+    <message>
+        <source>Outbound proxy</source>
+        <translation>Proxy sortant</translation>
+    </message>
+    <message>
+        <source>Connecting to your phone system</source>
+        <translation>Connexion à votre système téléphonique</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Back to Orvia</source>
+        <translation>Retour à Orvia</translation>
+    </message>
+    <message>
+        <source>Enter your phone system's server address.</source>
+        <translation>Saisissez l'adresse du serveur de votre système téléphonique.</translation>
+    </message>
+    <message>
+        <source>Use at most 256 characters.</source>
+        <translation>Utilisez 256 caractères au maximum.</translation>
+    </message>
+    <message>
+        <source>The server address cannot contain spaces.</source>
+        <translation>L'adresse du serveur ne peut pas contenir d'espaces.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 0 to 65535.</source>
+        <translation>Le port doit être un nombre de 0 à 65535.</translation>
+    </message>
+    <message>
+        <source>Enter a valid SIP server address, for example sip.example.org:5060 or sips:sip.example.org:5061.</source>
+        <translation>Saisissez une adresse de serveur SIP valide, par exemple sip.example.org:5060 ou sips:sip.example.org:5061.</translation>
+    </message>
+    <message>
+        <source>Enter your extension or SIP username.</source>
+        <translation>Saisissez votre poste ou votre nom d'utilisateur SIP.</translation>
+    </message>
+    <message>
+        <source>The username cannot contain spaces.</source>
+        <translation>Le nom d'utilisateur ne peut pas contenir d'espaces.</translation>
+    </message>
+    <message>
+        <source>Enter the username alone, without a scheme or a port.</source>
+        <translation>Saisissez le nom d'utilisateur seul, sans schéma ni port.</translation>
+    </message>
+    <message>
+        <source>The username can hold only Latin letters, digits and signs such as - _ . +</source>
+        <translation>Le nom d'utilisateur ne peut contenir que des lettres latines, des chiffres et des signes comme - _ . +</translation>
+    </message>
+    <message>
+        <source>Enter your account password.</source>
+        <translation>Saisissez le mot de passe de votre compte.</translation>
+    </message>
+    <message>
+        <source>The password cannot contain line breaks.</source>
+        <translation>Le mot de passe ne peut pas contenir de retours à la ligne.</translation>
+    </message>
+    <message>
+        <source>The display name cannot contain line breaks.</source>
+        <translation>Le nom affiché ne peut pas contenir de retours à la ligne.</translation>
+    </message>
+    <message>
+        <source>The authentication ID cannot contain spaces.</source>
+        <translation>L'identifiant d'authentification ne peut pas contenir d'espaces.</translation>
+    </message>
+</context>
+<context>
+    <name>SoftwareLicensesDialog</name>
+    <message>
+        <source>Branding, design and modifications: Copyright © 2026 Orvia.</source>
+        <translation>Marque, conception et modifications : Copyright © 2026 Orvia.</translation>
+    </message>
+    <message>
+        <source>This application includes Vantrope Desktop and related components.</source>
+        <translation>Cette application inclut Vantrope Desktop et des composants associés.</translation>
+    </message>
+    <message>
+        <source>Vantrope Desktop: Copyright © the Vantrope Desktop authors.</source>
+        <translation>Vantrope Desktop : Copyright © les auteurs de Vantrope Desktop.</translation>
+    </message>
+    <message>
+        <source>The Qt libraries are Copyright © The Qt Company Ltd. and other contributors.</source>
+        <translation>Les bibliothèques Qt : Copyright © The Qt Company Ltd. et d'autres contributeurs.</translation>
+    </message>
+    <message>
+        <source>These components keep their own GNU GPL and LGPL notices and the notices of the other parties whose work they contain.</source>
+        <translation>Ces composants conservent leurs propres mentions GNU GPL et LGPL ainsi que celles des tiers dont ils contiennent le travail.</translation>
+    </message>
+    <message>
+        <source>This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.</source>
+        <translation>Ce programme est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la Licence publique générale GNU telle que publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure. Ce programme est distribué dans l'espoir qu'il sera utile, mais SANS AUCUNE GARANTIE ; sans même la garantie implicite de QUALITÉ MARCHANDE ou d'ADÉQUATION À UN USAGE PARTICULIER.</translation>
+    </message>
+    <message>
+        <source>Software licenses</source>
+        <translation>Licences logicielles</translation>
+    </message>
+    <message>
+        <source>Source code</source>
+        <translation>Code source</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>VoicemailIndicator</name>
+    <message>
+        <source>Voicemail</source>
+        <translation>Messagerie vocale</translation>
+    </message>
+</context>
+<context>
+    <name>OrviaConnectionChip</name>
+    <message>
+        <source>Online</source>
+        <translation>En ligne</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
     </message>
 </context>
 </TS>

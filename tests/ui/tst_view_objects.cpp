@@ -2,10 +2,14 @@
 // end hands to QML.
 #include "app/App.h"
 #include "tool/accessibility/AccessibilityHelper.h"
+#include "tool/accessibility/Announcement.h"
 #include "tool/request/CallbackHelper.h"
 #include "tool/request/RequestDialog.h"
 
+#include <QAccessible>
 #include <QJSEngine>
+#include <QPointer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,28 +18,41 @@ class TestViewObjects : public QObject {
 	Q_OBJECT
 
 private slots:
-	// Qt 6.4 sends accessibility events only while a screen reader listens:
-	// what is checked is the event announceMessage raises.
+	// What screen readers are shown; that it reaches them through AT-SPI is tested on a private
+	// accessibility bus.
 	void announcements() {
 		// No main window yet: nothing to announce through.
-		QVERIFY(!AccessibilityHelper::makeAnnouncement("lost", nullptr, false));
 		AccessibilityHelper::announceMessage("lost");
-
-		QObject context;
-		auto polite = AccessibilityHelper::makeAnnouncement("New message", &context, false);
-		QVERIFY(polite);
-		QCOMPARE(polite->type(), QAccessible::Alert);
-		QCOMPARE(polite->object(), &context);
-		QCOMPARE(polite->message(), QString("New message"));
-		QVERIFY(!polite->isAssertive());
+		QVERIFY(App::getInstance()->findChildren<Announcement *>().isEmpty());
 
 		QQuickWindow window;
+		auto *item = new QQuickItem(window.contentItem());
+		AccessibilityHelper::announceMessage("New message", item);
+		const auto polite = item->findChildren<Announcement *>();
+		QCOMPARE(polite.size(), 1);
+		QVERIFY(!polite.first()->isAssertive());
+		QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(polite.first());
+		QVERIFY(shown);
+		QCOMPARE(shown->role(), QAccessible::Notification);
+		QCOMPARE(shown->text(QAccessible::Name), QString("New message"));
+		QVERIFY(!shown->state().invisible);
+		// An item screen readers do not see speaks through its window.
+		QCOMPARE(shown->parent()->object(), &window);
+
 		App::getInstance()->setMainWindow(&window);
-		auto assertive = AccessibilityHelper::makeAnnouncement("Incoming call", nullptr, true);
+		AccessibilityHelper::announceMessage("Incoming call", nullptr, true);
 		App::getInstance()->setMainWindow(nullptr);
-		QVERIFY(assertive);
-		QCOMPARE(assertive->object(), &window);
-		QVERIFY(assertive->isAssertive());
+		const auto assertive = window.findChildren<Announcement *>(Qt::FindDirectChildrenOnly);
+		QCOMPARE(assertive.size(), 1);
+		QVERIFY(assertive.first()->isAssertive());
+		QCOMPARE(assertive.first()->message(), QString("Incoming call"));
+
+		// What a context leaves behind goes with it.
+		const QAccessible::Id id = QAccessible::uniqueId(shown);
+		QPointer<Announcement> gone(polite.first());
+		delete item;
+		QVERIFY(!gone);
+		QVERIFY(!QAccessible::accessibleInterface(id));
 	}
 
 	void requestDialogTellsRealChanges() {

@@ -1,21 +1,23 @@
 #include "AccessibilityHelper.h"
+#include "Announcement.h"
 
 #include "core/WindowHost.h"
 
 #include <QQuickWindow>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 DEFINE_ABSTRACT_OBJECT(AccessibilityHelper)
 
-std::unique_ptr<AccessibilityHelper::AnnouncementEvent>
-AccessibilityHelper::makeAnnouncement(const QString &message, QObject *context, bool assertive) {
+void AccessibilityHelper::announceMessage(const QString &message, QObject *context, bool assertive) {
 	if (!context) {
 		auto windows = WindowHost::getInstance();
 		context = windows ? windows->getMainWindow() : nullptr;
 	}
-	if (!context) return nullptr;
-	return std::make_unique<AnnouncementEvent>(context, message, assertive);
+	if (!context) return;
+	(new Announcement(message, assertive, context))->show();
 }
 
-void AccessibilityHelper::announceMessage(const QString &message, QObject *context, bool assertive) {
-	if (auto event = makeAnnouncement(message, context, assertive)) QAccessible::updateAccessibility(event.get());
+QString AccessibilityHelper::plainText(const QString &text) {
+	return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
 }

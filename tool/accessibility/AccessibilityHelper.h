@@ -2,37 +2,20 @@
 
 #include "base/abstract/AbstractObject.h"
 
-#include <QAccessibleEvent>
 #include <QObject>
 #include <QString>
-#include <memory>
 
-// Screen-reader announcements. Qt 6.4 has no announcement event: an alert is
-// raised on the object instead, and the event carries the text and its
-// politeness for whoever handles it.
+// What screen readers are told. Announcements are shown as short-lived notifications
+// (Announcement): Qt 6.4 has no announcement event, and its AT-SPI bridge drops alerts.
 class AccessibilityHelper : public QObject, public AbstractObject {
 	Q_OBJECT
 public:
 	using QObject::QObject;
 
-	// An alert with the message and the politeness of an announcement.
-	class AnnouncementEvent : public QAccessibleEvent {
-	public:
-		AnnouncementEvent(QObject *object, const QString &message, bool assertive) :
-		    QAccessibleEvent(object, QAccessible::Alert), mMessage(message), mAssertive(assertive) {}
-		QString message() const { return mMessage; }
-		bool isAssertive() const { return mAssertive; }
-
-	private:
-		QString mMessage;
-		bool mAssertive;
-	};
-
 	// For `context`, or the main window when none is given; nothing without either.
 	Q_INVOKABLE static void announceMessage(const QString &message, QObject *context = nullptr, bool assertive = false);
-	// The event announceMessage raises; null when there is nothing to raise it on.
-	static std::unique_ptr<AnnouncementEvent> makeAnnouncement(const QString &message, QObject *context,
-	                                                           bool assertive);
+	// A text as read aloud: the words of a text with markup, without its tags and entities.
+	Q_INVOKABLE static QString plainText(const QString &text);
 
 	DECLARE_ABSTRACT_OBJECT
 };

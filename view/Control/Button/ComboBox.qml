@@ -73,7 +73,9 @@ Control.ComboBox {
 	// The own content item keeps screen readers from reading the value themselves.
 	onCurrentTextChanged: {
 		Accessible.name = generateAccessibleName()
-		AccessibilityHelperCpp.announceMessage(currentText, mainItem)
+		// What the user picks is spoken; a page that opens or refills a list says nothing.
+		if (activeFocus || popup.visible)
+			AccessibilityHelperCpp.announceMessage(currentText, mainItem)
 	}
 	Keys.onPressed: event => {
 		if ((event.key === Qt.Key_Space || event.key === Qt.Key_Enter || event.key === Qt.Key_Return)

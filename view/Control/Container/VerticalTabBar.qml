@@ -195,6 +195,8 @@ Control.Container {
 				Text {
 					id: buttonText
 					text: tabButton.modelData.label || ""
+					// The tab's own name is what a screen reader reads.
+					Accessible.ignored: true
 					font.pixelSize: Utils.getSizeWithScreenRatio(11)
 					font.weight: tabButton.current ? Utils.getSizeWithScreenRatio(800)
 					             : tabButton.hovered ? Utils.getSizeWithScreenRatio(600)

@@ -1,6 +1,7 @@
 import QtQuick as Quick
 import QtQuick.Layouts
 import Vantrope
+import AccessibilityHelperCpp
 import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
 
 // The house text: font, colour, plain text, wrapping and eliding; as wide as
@@ -24,6 +25,10 @@ Quick.Text {
 	transform: Quick.Scale {
 		yScale: mainItem.scaleLettersFactor
 	}
+	// Qt 6.4 gives a text nothing screen readers can read: titles and explanations are labels.
+	// A text that a control already names is ignored there.
+	Quick.Accessible.role: Quick.Accessible.StaticText
+	Quick.Accessible.name: textFormat === Quick.Text.PlainText ? text : AccessibilityHelperCpp.plainText(text)
 
 	Quick.TextMetrics {
 		id: txtMeter

@@ -51,5 +51,7 @@ Control.Control {
 		elide: Text.ElideNone
 		font.pixelSize: Utils.getSizeWithScreenRatio(10)
 		text: mainItem.unread > 99 ? "99+" : String(mainItem.unread)
+		// The badge's own name says what the count is.
+		Accessible.ignored: true
 	}
 }

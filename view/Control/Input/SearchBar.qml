@@ -160,7 +160,7 @@ FocusScope {
 		icon.height: Utils.getSizeWithScreenRatio(24)
 		contentImageColor: checked ? DefaultStyle.main1_500_main : DefaultStyle.main2_600
 		hoveredImageColor: contentImageColor
-		Accessible.name: "Open dialer"
+		Accessible.name: qsTr("Open dialer")
 		onClicked: {
 			if (!checked) {
 				mainItem.openNumericPadRequested()

@@ -10,8 +10,8 @@ Item {
 
 	property bool registered: false
 	readonly property bool connected: registered && AppCpp.networkReachable
-	readonly property string connectedLabel: "Online"
-	readonly property string disconnectedLabel: "Offline"
+	readonly property string connectedLabel: qsTr("Online")
+	readonly property string disconnectedLabel: qsTr("Offline")
 	readonly property color connectedColor: "#15803D"
 	readonly property color disconnectedColor: "#B91C1C"
 
@@ -42,6 +42,8 @@ Item {
 			color: "white"
 			font.pixelSize: 16
 			font.weight: Font.DemiBold
+			Accessible.role: Accessible.StaticText
+			Accessible.name: text
 		}
 	}
 }

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Controls.Basic as Control
 import Vantrope
 import SettingsCpp
+import AccessibilityHelperCpp
 import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
 import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
 
@@ -61,6 +62,7 @@ Rectangle {
 	}
 	// The page's own message, under the field it is about.
 	component FieldError: Text {
+		id: fieldError
 		width: parent ? parent.width : implicitWidth
 		visible: text.length > 0
 		font: Typography.p1s
@@ -68,6 +70,8 @@ Rectangle {
 		wrapMode: Text.Wrap
 		Accessible.role: Accessible.AlertMessage
 		Accessible.name: text
+		// Focus moves to the field; the reason is spoken.
+		onTextChanged: if (fieldError.text.length > 0) AccessibilityHelperCpp.announceMessage(fieldError.text, fieldError, true)
 	}
 
 	function fieldOf(key) {
@@ -471,6 +475,7 @@ Rectangle {
 						wrapMode: Text.Wrap
 						Accessible.role: Accessible.AlertMessage
 						Accessible.name: text
+						onTextChanged: if (errorLine.text.length > 0) AccessibilityHelperCpp.announceMessage(errorLine.text, errorLine, true)
 					}
 
 					Control.ProgressBar {
