@@ -4,8 +4,8 @@
 #include <QAccessible>
 #include <QTimer>
 
-Announcement::Announcement(const QString &message, bool assertive, QObject *context)
-    : QObject(context), mMessage(message), mAssertive(assertive) {
+Announcement::Announcement(const QString &message, bool assertive, QObject *context) :
+    QObject(context), mMessage(message), mAssertive(assertive) {
 	// The cache deletes the interface with this object.
 	QAccessible::registerAccessibleInterface(new AnnouncementAccessible(this));
 }

@@ -29,8 +29,10 @@ ScreenReader::~ScreenReader() {
 void ScreenReader::readLines() {
 	while (mListener.canReadLine()) {
 		const QVariantMap line = QJsonDocument::fromJson(mListener.readLine()).object().toVariantMap();
-		if (line.contains("ready")) mReady = true;
-		else if (line.contains("event")) mHeard << line;
+		if (line.contains("ready"))
+			mReady = true;
+		else if (line.contains("event"))
+			mHeard << line;
 		else if (line.contains("tree")) {
 			mTree = line.value("tree").toList();
 			emit treeChanged();
