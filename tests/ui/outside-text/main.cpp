@@ -1,10 +1,12 @@
 // Texts from outside on the views that show them: a call from a peer whose
 // display name is markup, the command line and a provisioning failure that
-// reach the main window's toasts, and a web server on the loopback that
+// reach the main window's toasts, an address typed or linked for a call by an
+// account registered to kamailio, and a web server on the loopback that
 // records every image a view asks it for.
 #include "../CallTestMain.h"
 
 #include "../../account/AccountFixture.h"
+#include "../../vantrope/Kamailio.h"
 #include "app/App.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
@@ -73,6 +75,8 @@ public:
 	callfixtures::Peer peer;
 	QSharedPointer<CallList> list;
 	ImageServer images;
+	testpeers::Kamailio proxy;
+	QString proxyFolder;
 
 	Q_INVOKABLE QString imageUrl(const QString &name) const {
 		return QString("http://127.0.0.1:%1/%2").arg(images.port()).arg(name);
@@ -110,6 +114,35 @@ public:
 	Q_INVOKABLE void commandLine(const QString &text) {
 		accountfixture::inSipThread([text]() { CliModel::getInstance()->executeCommand(text); });
 	}
+	// Alice registered to the proxy as the default account, once: a call is only placed
+	// from an account that is online.
+	Q_INVOKABLE bool signIn() {
+		using accountfixture::core;
+		const auto online = [&]() {
+			return accountfixture::fromSipThread([]() {
+				const auto account = core()->getDefaultAccount();
+				return account && account->getState() == vantrope::RegistrationState::Ok;
+			});
+		};
+		if (online()) return true;
+		if (const QString error = proxy.start(proxyFolder); !error.isEmpty()) {
+			qWarning("kamailio did not start: %s", qPrintable(error));
+			return false;
+		}
+		const QString registrar = proxy.uri("udp");
+		accountfixture::inSipThread([registrar]() {
+			const auto factory = vantrope::Factory::get();
+			core()->addAuthInfo(factory->createAuthInfo("alice", "", "secret", "", "", "127.0.0.1"));
+			auto params = core()->createAccountParams();
+			params->setIdentityAddress(factory->createAddress("sip:alice@127.0.0.1"));
+			params->setServerAddress(factory->createAddress(registrar.toStdString()));
+			params->enableRegister(true);
+			auto account = core()->createAccount(params);
+			core()->addAccount(account);
+			core()->setDefaultAccount(account);
+		});
+		return QTest::qWaitFor(online, 10000);
+	}
 	// A provisioning server's answer to a failed fetch.
 	Q_INVOKABLE void provisioningFailed(const QString &reason) { App::getInstance()->showProvisioningFailure(reason); }
 
@@ -122,7 +155,8 @@ public:
 
 int main(int argc, char **argv) {
 	CliCatalogue catalogue;
-	return calltest::run<Outside>(argc, argv, "Outside", [&catalogue](Outside &, const QString &) {
+	return calltest::run<Outside>(argc, argv, "Outside", [&catalogue](Outside &outside, const QString &folder) {
+		outside.proxyFolder = folder + "/kamailio";
 		QCoreApplication::installTranslator(&catalogue);
 	});
 }

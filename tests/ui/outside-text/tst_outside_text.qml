@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick as Q
 import QtTest
 import Vantrope
+import UtilsCpp
 import OrviaTest
 
 // Texts from outside shown as they were written: no tag of theirs takes
@@ -160,6 +161,19 @@ TestCase {
 		if (data.warning)
 			ignoreWarning(data.warning)
 		data.show(window, data.text)
+		const toast = shownToast(window)
+		verifyShownAsWritten(toast.contentItem, data.text)
+		verifyNoImageFetched()
+	}
+
+	// An address typed for a call that names no one: its refusal quotes it. (A link's
+	// address that cannot be read is refused before a call, without a toast; one of
+	// another scheme is the command line's case above.)
+	function test_typedAddress_data() { return inputs_data() }
+	function test_typedAddress(data) {
+		verify(Outside.signIn(), "an account online")
+		const window = makeWindow()
+		UtilsCpp.createCall(data.text + " <")
 		const toast = shownToast(window)
 		verifyShownAsWritten(toast.contentItem, data.text)
 		verifyNoImageFetched()
