@@ -157,6 +157,8 @@ int main(int argc, char **argv) {
 	CliCatalogue catalogue;
 	return calltest::run<Outside>(argc, argv, "Outside", [&catalogue](Outside &outside, const QString &folder) {
 		outside.proxyFolder = folder + "/kamailio";
+		// As the program marks it once its core is On: the views' look-ups answer from then on.
+		App::getInstance()->setCoreStarted(true);
 		QCoreApplication::installTranslator(&catalogue);
 	});
 }

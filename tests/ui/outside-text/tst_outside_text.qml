@@ -53,6 +53,10 @@ TestCase {
 		NotificationReceivedMessage {}
 	}
 	Component {
+		id: editorComponent
+		TextArea { width: 600; height: 80; displayAsRichText: true }
+	}
+	Component {
 		id: checkingPageComponent
 		RegisterCheckingPage {
 			width: testCase.width
@@ -89,10 +93,14 @@ TestCase {
 	}
 
 	// A plain item shows the input as it is; a rich one shows it as it is once drawn, and
-	// has no link anywhere.
+	// links at most what the program itself made a link of: a web address in the input.
 	function verifyShownAsWritten(root, input) {
-		if (root.Window.window && root.Window.window.visible)
+		// Drawn once more, so a frame comes even when nothing else changed.
+		const window = root.Window.window
+		if (window && window.visible) {
+			window.update()
 			waitForRendering(root)
+		}
 		const items = textsOf(root)
 		verify(items.length > 0, "an item shows the input")
 		for (const item of items) {
@@ -101,12 +109,16 @@ TestCase {
 				continue
 			}
 			const drawn = createTemporaryObject(documentComponent, testCase, { text: item.text })
-			// The escaper marks each angle bracket with an invisible separator.
-			const shown = drawn.getText(0, drawn.length).replace(/\u2063/g, "")
-			verify(shown.includes(input), shown)
-			for (let x = 1; x < item.width; x += 4)
-				for (let y = 1; y < item.height; y += 4)
-					compare(item.linkAt(x, y), "")
+			// The escaper marks each angle bracket with an invisible separator, and the link
+			// maker puts a space after a link.
+			const shown = drawn.getText(0, drawn.length).replace(/[\u2063\s]/g, "")
+			verify(shown.includes(input.replace(/\s/g, "")), shown)
+			for (let x = 1; x < item.width; x += 4) {
+				for (let y = 1; y < item.height; y += 4) {
+					const link = item.linkAt(x, y)
+					verify(link === "" || input.includes(link), "a link to " + link)
+				}
+			}
 		}
 	}
 
@@ -209,6 +221,15 @@ TestCase {
 		const content = findChild(notice, "notificationMessageContent").contentItem
 		compare(textsOf(content).length, 3)
 		verifyShownAsWritten(content, data.text)
+		verifyNoImageFetched()
+	}
+
+	// The editor's rich view, where the program makes links of the web addresses.
+	function test_richEditor_data() { return inputs_data() }
+	function test_richEditor(data) {
+		const editor = createTemporaryObject(editorComponent, testCase, { text: data.text })
+		tryVerify(() => textsOf(editor).length === 2, 5000)
+		verifyShownAsWritten(editor, data.text)
 		verifyNoImageFetched()
 	}
 
