@@ -90,14 +90,11 @@ public:
 		auto contact = vantrope::Factory::get()->createAddress(peer.uri().toStdString());
 		contact->setDisplayName(displayName.toStdString());
 		peer.core()->getConfig()->setString("sip", "contact", contact->asString());
-		const int before = list->rowCount();
-		peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(ownAddress().toStdString()));
-		if (!QTest::qWaitFor([&]() { return list->rowCount() == before + 1; }, 5000)) return nullptr;
-		auto call = list->getCallAt(before);
+		const auto call = calltest::answer(*list, [this]() {
+			peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(ownAddress().toStdString()));
+		});
 		using State = VantropeEnums::CallState;
-		if (!QTest::qWaitFor([&]() { return call->getState() == State::IncomingReceived; }, 5000)) return nullptr;
-		emit call->lAccept(false);
-		if (!QTest::qWaitFor([&]() { return call->getState() == State::StreamsRunning; }, 5000)) return nullptr;
+		if (!call || !QTest::qWaitFor([&]() { return call->getState() == State::StreamsRunning; }, 5000)) return nullptr;
 		return new CallGui(call);
 	}
 	// After each test: no call, and no window of the test left as the main window.
