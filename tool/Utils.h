@@ -65,6 +65,7 @@ public:
 	// The calls window on `call`, shown.
 	Q_INVOKABLE static void openCallsWindow(CallGui *call);
 	// Calls the QML function showInformationPopup of `window`, or of the main window; any thread.
+	// Both texts show as plain text: outside text goes in as it is, never escaped.
 	Q_INVOKABLE static void showInformationPopup(const QString &title, const QString &description,
 	                                             bool isSuccess = true, QQuickWindow *window = nullptr);
 	Q_INVOKABLE static void forceInputLeftToRight(QObject *input);

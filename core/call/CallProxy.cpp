@@ -64,6 +64,8 @@ void CallProxy::setSourceModel(QAbstractItemModel *model) {
 	}
 	// Past the base's own setter: nothing else is cut from the old source.
 	QSortFilterProxyModel::setSourceModel(model);
+	// A view made while a call runs read no current call before its list came.
+	resetCurrentCall();
 }
 
 bool CallProxy::filterAcceptsRow(int sourceRow, const QModelIndex &) const {

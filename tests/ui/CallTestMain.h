@@ -10,6 +10,7 @@
 
 #include "../vantrope/CallFixtures.h"
 #include "app/App.h"
+#include "core/call/CallCore.h"
 #include "core/call/CallList.h"
 
 #include <QQmlEngine>
@@ -18,6 +19,19 @@
 #include <functional>
 
 namespace calltest {
+
+// The call `invite` makes the peer place, answered here once it rings: null when it
+// does not come or does not ring in time.
+inline QSharedPointer<CallCore> answer(CallList &list, const std::function<void()> &invite) {
+	const int before = list.rowCount();
+	invite();
+	if (!QTest::qWaitFor([&]() { return list.rowCount() == before + 1; }, 5000)) return nullptr;
+	auto call = list.getCallAt(before);
+	using State = VantropeEnums::CallState;
+	if (!QTest::qWaitFor([&]() { return call->getState() == State::IncomingReceived; }, 5000)) return nullptr;
+	emit call->lAccept(false);
+	return call;
+}
 
 template <class Holder>
 int run(int argc, char **argv, const char *name, const std::function<void(Holder &, const QString &)> &prepare = {}) {

@@ -16,14 +16,11 @@ public:
 
 	// A call from the peer, answered here and running, as the calls window holds it.
 	Q_INVOKABLE QObject *answeredCall() {
-		const int before = list->rowCount();
-		peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(ownAddress().toStdString()));
-		if (!QTest::qWaitFor([&]() { return list->rowCount() == before + 1; }, 5000)) return nullptr;
-		auto call = list->getCallAt(before);
+		const auto call = calltest::answer(*list, [this]() {
+			peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(ownAddress().toStdString()));
+		});
 		using State = VantropeEnums::CallState;
-		if (!QTest::qWaitFor([&]() { return call->getState() == State::IncomingReceived; }, 5000)) return nullptr;
-		emit call->lAccept(false);
-		if (!QTest::qWaitFor([&]() { return call->getState() == State::StreamsRunning; }, 5000)) return nullptr;
+		if (!call || !QTest::qWaitFor([&]() { return call->getState() == State::StreamsRunning; }, 5000)) return nullptr;
 		return new CallGui(call);
 	}
 	// The tones the peer heard, in order.

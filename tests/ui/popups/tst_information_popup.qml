@@ -1,7 +1,6 @@
 import QtQuick
 import QtTest
 import Vantrope
-import OrviaTest
 import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
 
 // The toast: its two looks, where it stands, the five seconds it stays unless
@@ -139,15 +138,6 @@ TestCase {
 		waitForRendering(made.contentItem)
 		mouseClick(closeButton)
 		tryCompare(made, "visible", false, 1000)
-	}
-
-	function test_onlyWebLinksAreFollowed() {
-		UrlCatcher.clear()
-		const made = open({ description: "<a href=\"https://example.org/help\">help</a>" })
-		const description = findChild(made.contentItem, "informationDescription")
-		description.linkActivated("file:///etc/passwd")
-		description.linkActivated("https://example.org/help")
-		compare(UrlCatcher.urls, ["https://example.org/help"])
 	}
 
 	function test_stack() {

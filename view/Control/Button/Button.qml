@@ -45,7 +45,8 @@ Control.Button {
 	property real textWeight: Typography.b1.weight
 	property int capitalization: 0
 	property bool underline: false
-	property var textFormat: Text.AutoText
+	// Plain unless a caller asks for more: a button's text often holds a peer's name.
+	property var textFormat: Text.PlainText
 	property var textHAlignment: Text.AlignHCenter
 
 	// A scheme with an image group decides the tint alone, even without "normal".

@@ -79,7 +79,6 @@ Popup {
 					objectName: "informationTitle"
 					Layout.fillWidth: true
 					text: mainItem.title
-					textFormat: Text.RichText
 					color: mainItem._tint
 					font.pixelSize: Typography.h4.pixelSize
 					font.weight: Typography.h4.weight
@@ -105,17 +104,13 @@ Popup {
 				Layout.alignment: Qt.AlignHCenter
 				Layout.fillWidth: true
 				Layout.maximumWidth: Utils.getSizeWithScreenRatio(300)
+				// Plain text, as the house text is: callers put server texts, typed and linked
+				// addresses into it.
 				text: mainItem.description
-				textFormat: Text.RichText
 				wrapMode: Text.Wrap
 				color: DefaultStyle.main2_500_main
 				font.pixelSize: Utils.getSizeWithScreenRatio(12)
 				font.weight: Utils.getSizeWithScreenRatio(300)
-				// The text may come from a server: only web addresses are followed.
-				onLinkActivated: link => {
-					if (/^https?:\/\//i.test(link))
-						Qt.openUrlExternally(link)
-				}
 			}
 		}
 	}

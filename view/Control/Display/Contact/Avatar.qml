@@ -153,7 +153,6 @@ Loader {
 						horizontalAlignment: Text.AlignHCenter
 						verticalAlignment: Text.AlignVCenter
 						text: initialItem.initials
-						textFormat: Text.RichText
 						font.pixelSize: Math.floor(initialItem.height * 36 / 120)
 						font.weight: Typography.h4.weight
 						font.capitalization: Font.AllUppercase

@@ -101,7 +101,7 @@ LoginLayout {
 				textFormat: Text.RichText
 				//: "We have sent you a verification code to your %1 %2<br>Please enter it below"
 				text: qsTr("assistant_account_creation_confirmation_explanation").arg(mainItem.channel)
-				      .arg(mainItem.address.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;"))
+				      .arg(UtilsCpp.encodeEmojiToQmlRichFormat(mainItem.address))
 			}
 			FormItemLayout {
 				id: codeItem
