@@ -20,7 +20,8 @@ public:
 			peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(ownAddress().toStdString()));
 		});
 		using State = VantropeEnums::CallState;
-		if (!call || !QTest::qWaitFor([&]() { return call->getState() == State::StreamsRunning; }, 5000)) return nullptr;
+		if (!call || !QTest::qWaitFor([&]() { return call->getState() == State::StreamsRunning; }, 5000))
+			return nullptr;
 		return new CallGui(call);
 	}
 	// The tones the peer heard, in order.

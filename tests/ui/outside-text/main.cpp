@@ -94,7 +94,8 @@ public:
 			peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(ownAddress().toStdString()));
 		});
 		using State = VantropeEnums::CallState;
-		if (!call || !QTest::qWaitFor([&]() { return call->getState() == State::StreamsRunning; }, 5000)) return nullptr;
+		if (!call || !QTest::qWaitFor([&]() { return call->getState() == State::StreamsRunning; }, 5000))
+			return nullptr;
 		return new CallGui(call);
 	}
 	// After each test: no call, and no window of the test left as the main window.
