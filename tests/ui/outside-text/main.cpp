@@ -8,6 +8,7 @@
 #include "../../account/AccountFixture.h"
 #include "../../vantrope/Kamailio.h"
 #include "app/App.h"
+#include "core/InformationPopup.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
@@ -158,6 +159,11 @@ int main(int argc, char **argv) {
 		// As the program marks it once its core is On: the views' look-ups answer from then on.
 		App::getInstance()->setCoreStarted(true);
 		QCoreApplication::installTranslator(&catalogue);
+		// The command handler asks for its toasts with a signal, which the program's start connects.
+		QObject::connect(CliModel::getInstance().get(), &CliModel::informationPopupRequested, &outside,
+		                 [](QString title, QString description, bool isSuccess) {
+			                 InformationPopup::show(title, description, isSuccess);
+		                 });
 	});
 }
 
