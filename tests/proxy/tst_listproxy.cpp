@@ -2,6 +2,7 @@
 #include "base/proxy/ListProxy.h"
 #include "base/proxy/VariantList.h"
 
+#include "../common/RowChanges.h"
 #include "ModelFixtures.h"
 
 #include <QPointer>
@@ -43,27 +44,6 @@ class RowHandle : public QObject {
 public:
 	explicit RowHandle(QSharedPointer<Row> row) : mRow(std::move(row)) {}
 	QSharedPointer<Row> mRow;
-};
-
-// The notifications of a model, in order, as short texts.
-class ChangeLog : public QObject {
-	Q_OBJECT
-public:
-	explicit ChangeLog(QAbstractItemModel *model) {
-		connect(model, &QAbstractItemModel::rowsInserted, this,
-		        [this](const QModelIndex &, int first, int last) { mLines << QString("insert %1-%2").arg(first).arg(last); });
-		connect(model, &QAbstractItemModel::rowsRemoved, this,
-		        [this](const QModelIndex &, int first, int last) { mLines << QString("remove %1-%2").arg(first).arg(last); });
-		connect(model, &QAbstractItemModel::rowsMoved, this,
-		        [this](const QModelIndex &, int first, int, const QModelIndex &, int to) {
-			        mLines << QString("move %1>%2").arg(first).arg(to);
-		        });
-		connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
-			mLines << QString("change %1-%2").arg(from.row()).arg(to.row());
-		});
-		connect(model, &QAbstractItemModel::modelReset, this, [this]() { mLines << "reset"; });
-	}
-	QStringList mLines;
 };
 } // namespace
 
@@ -311,7 +291,7 @@ void TestListProxy::updateAnnouncesRows() {
 	StringList list;
 	watch(&list);
 	list.appendItems(variants(before));
-	ChangeLog log(&list);
+	RowChanges log(&list);
 	list.updateItems(variants(after), [](const QVariant &item) { return item.toString().left(1); });
 	QCOMPARE(texts(list), after);
 	QCOMPARE(log.mLines, changes);
