@@ -9,10 +9,12 @@
 class RowChanges : public QObject {
 public:
 	explicit RowChanges(QAbstractItemModel *model) {
-		connect(model, &QAbstractItemModel::rowsInserted, this,
-		        [this](const QModelIndex &, int first, int last) { mLines << QString("insert %1-%2").arg(first).arg(last); });
-		connect(model, &QAbstractItemModel::rowsRemoved, this,
-		        [this](const QModelIndex &, int first, int last) { mLines << QString("remove %1-%2").arg(first).arg(last); });
+		connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+			mLines << QString("insert %1-%2").arg(first).arg(last);
+		});
+		connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
+			mLines << QString("remove %1-%2").arg(first).arg(last);
+		});
 		connect(model, &QAbstractItemModel::rowsMoved, this,
 		        [this](const QModelIndex &, int first, int, const QModelIndex &, int to) {
 			        mLines << QString("move %1>%2").arg(first).arg(to);
