@@ -309,8 +309,8 @@ void TestCallHistoryList::reloadChangesOnlyTheRowsThatChanged() {
 	addLogs(mMe, {"sip:a@example.org", "sip:b@example.org"});
 	reload();
 	const QPersistentModelIndex kept = mList->index(1, 0);
-	CallHistoryCore *before = entries(*mList).at(1);
-	const QString keptId = before->getCallId();
+	const auto former = mList->getAt(1);
+	const QString keptId = qobject_cast<CallHistoryCore *>(former.get())->getCallId();
 	QVERIFY(!keptId.isEmpty());
 	// Behind the list's back: a's log goes, c's comes.
 	inSipThread([]() {
@@ -327,8 +327,10 @@ void TestCallHistoryList::reloadChangesOnlyTheRowsThatChanged() {
 	QVERIFY(kept.isValid());
 	QCOMPARE(kept.row(), 0);
 	auto *after = kept.data(0).value<CallHistoryGui *>()->getCore();
-	QVERIFY(after != before);
+	QVERIFY(after != former.get());
 	QCOMPARE(after->getCallId(), keptId);
+	// The former entry's removal report no longer reaches the list.
+	QVERIFY(!QObject::disconnect(former.get(), nullptr, mList.get(), nullptr));
 }
 
 void TestCallHistoryList::dataGivesTheRowsHandleAndNothingElse() {

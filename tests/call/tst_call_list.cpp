@@ -271,10 +271,10 @@ void TestCallList::listReadAgainKeepsTheCalls() {
 	QCOMPARE(again->getState(), VantropeEnums::CallState::StreamsRunning);
 	QVERIFY(again->getIsStarted() || again->getDuration() == 0);
 	QCOMPARE(mList->getCurrentCallCore(), again);
-	// The replaced object no longer speaks for the row; the new one does.
-	mList->setCurrentCall(QSharedPointer<CallCore>());
+	// The replaced object no longer speaks for the row (it would make no call current); the new one does.
 	emit call->stateChanged(call->getState());
-	QVERIFY(!mList->getCurrentCallCore());
+	QCOMPARE(mList->getCurrentCallCore(), again);
+	mList->setCurrentCall(QSharedPointer<CallCore>());
 	emit again->stateChanged(again->getState());
 	QCOMPARE(mList->getCurrentCallCore(), again);
 	// data() gives the row's handle over its new call, the same at each read; nothing for another role
