@@ -112,7 +112,7 @@ void AccountList::applyAccounts(const QList<QSharedPointer<AccountCore>> &accoun
 	const auto left = reloadItems(rows, &AccountCore::getIdentityAddress);
 	setHaveAccount(!rows.isEmpty());
 	setDefaultAccount(defaultAccount);
-	// Once the default is the new object: a read of it meanwhile gave the old one's handle.
+	// After the new default is in: until then a read of the default made a handle for the old object.
 	for (const auto &account : left) {
 		disconnect(account.get(), nullptr, this, nullptr);
 		mHandles.remove(qobject_cast<const AccountCore *>(account.get()));
