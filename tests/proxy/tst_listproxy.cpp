@@ -31,6 +31,7 @@ private slots:
 	void variantListWrites();
 	void updateAnnouncesRows_data();
 	void updateAnnouncesRows();
+	void reloadGivesBackTheObjectsThatLeft();
 	void handlesFollowTheirRows();
 };
 
@@ -295,6 +296,26 @@ void TestListProxy::updateAnnouncesRows() {
 	list.updateItems(variants(after), [](const QVariant &item) { return item.toString().left(1); });
 	QCOMPARE(texts(list), after);
 	QCOMPARE(log.mLines, changes);
+}
+
+// Rows keyed by their name: a new object under a kept name replaces the row's object.
+void TestListProxy::reloadGivesBackTheObjectsThatLeft() {
+	const auto named = [](const QString &name) {
+		QSharedPointer<QObject> row(new QObject);
+		row->setObjectName(name);
+		return row;
+	};
+	const auto same = named("same"), replaced = named("kept"), removed = named("gone");
+	ListProxy list;
+	watch(&list);
+	list.appendItems({same, replaced, removed});
+	const auto replacement = named("kept"), added = named("new");
+	RowChanges log(&list);
+	const auto left = list.reloadItems({added, same, replacement}, &QObject::objectName);
+	QCOMPARE(log.mLines, (QStringList{"remove 2-2", "insert 0-0", "change 2-2"}));
+	QCOMPARE(left, (QList<QSharedPointer<QObject>>{replaced, removed}));
+	QCOMPARE(list.getAt(1), same);
+	QCOMPARE(list.getAt(2), replacement);
 }
 
 void TestListProxy::handlesFollowTheirRows() {
