@@ -110,9 +110,14 @@ void AccountList::applyAccounts(const QList<QSharedPointer<AccountCore>> &accoun
 	rows.reserve(accounts.size());
 	for (const auto &account : accounts)
 		rows << account;
-	replaceItems(rows);
+	const auto left = reloadItems(rows, &AccountCore::getIdentityAddress);
 	setHaveAccount(!rows.isEmpty());
 	setDefaultAccount(defaultAccount);
+	// After the new default is in: until then a read of the default made a handle for the old object.
+	for (const auto &account : left) {
+		disconnect(account.get(), nullptr, this, nullptr);
+		mHandles.remove(qobject_cast<const AccountCore *>(account.get()));
+	}
 	if (isInitialization) setInitialized(true);
 	// The presence the user chose is published again, now that the core may take it.
 	for (const auto &account : accounts)

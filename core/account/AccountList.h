@@ -19,7 +19,7 @@ class Core;
 
 // The one list of the user's accounts, in the core's order. It rebuilds in two
 // steps: the SIP thread makes a fresh account object per account, the GUI
-// thread installs them as its rows.
+// thread installs them as its rows, row by row by identity.
 class AccountList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(AccountGui *defaultAccount READ getDefaultAccount NOTIFY defaultAccountChanged)

@@ -44,6 +44,7 @@ CallHistoryCore::CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callL
 	Thread::checkSipThread(getClassName());
 	mCallHistoryModel = std::make_shared<CallHistoryModel>(callLog);
 	if (!callLog) return;
+	mCallId = StringConversion::cppStringToQString(callLog->getCallId());
 	mStatus = VantropeEnums::callStatusFromSip(callLog->getStatus());
 	mStartSeconds = qint64(callLog->getStartDate());
 	mIsOutgoing = callLog->getDir() == vantrope::Call::Dir::Outgoing;

@@ -36,6 +36,8 @@ public:
 	~CallHistoryCore() override;
 	void setSelf(QSharedPointer<CallHistoryCore> me);
 
+	// What identifies the entry's log across reloads.
+	QString getCallId() const { return mCallId; }
 	QString getDisplayName() const { return mDisplayName; }
 	void setDisplayName(const QString &name);
 	QString getRemoteAddress() const { return mRemoteAddress; }
@@ -65,6 +67,7 @@ private:
 	// GUI thread: a name the contact side worked out. `always` emits even an unchanged name.
 	void applyContactName(const QString &name, bool always, bool announceFriend);
 
+	QString mCallId;
 	QString mDisplayName;
 	QString mRemoteAddress;
 	bool mIsOutgoing = false;

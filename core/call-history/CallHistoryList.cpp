@@ -106,7 +106,11 @@ void CallHistoryList::load() {
 
 void CallHistoryList::apply(const QList<QSharedPointer<QObject>> &entries) {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
-	replaceItems(entries);
+	// A replaced entry's removal report must not reach the list, and its handle goes with it.
+	for (const auto &left : reloadItems(entries, &CallHistoryCore::getCallId)) {
+		disconnect(left.get(), nullptr, this, nullptr);
+		mHandles.remove(qobject_cast<const CallHistoryCore *>(left.get()));
+	}
 }
 
 bool CallHistoryList::isOfDefaultAccount(const std::shared_ptr<vantrope::Core> &core,

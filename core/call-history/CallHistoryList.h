@@ -18,8 +18,9 @@ class Core;
 
 // The call history of the default account, one entry per call log, oldest
 // first (the proxies show it the other way round). Every update rebuilds the
-// whole content in the SIP thread and swaps it in with one model reset;
-// deletions drop rows at once and delete the logs in the SIP thread.
+// whole content in the SIP thread; the GUI thread takes it in row by row, by
+// call id, so views keep their place. Deletions drop rows at once and delete
+// the logs in the SIP thread.
 class CallHistoryList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
@@ -40,7 +41,7 @@ signals:
 	void lUpdate(bool signalReset = true);
 	void lRemoveEntriesForAddress(QString address);
 	void lRemoveAllEntries();
-	// A reload announced with signalReset has started; its model reset follows.
+	// A reload announced with signalReset has started; its rows follow.
 	void listAboutToBeReset();
 
 private:

@@ -79,7 +79,10 @@ void CallList::setSelf(QSharedPointer<CallList> me) {
 				QList<QSharedPointer<QObject>> rows;
 				for (const auto &call : calls)
 					rows << call;
-				replaceItems(rows);
+				// A call object replaced by a new one for the same call no longer speaks for its row.
+				for (const auto &left : reloadItems(rows, &CallCore::getCallId))
+					disconnect(left.get(), nullptr, this, nullptr);
+				dropHandles();
 				setHaveCall(!calls.isEmpty());
 				setHaveNonAdminMeeting(nonAdmin);
 				setCurrentCall(currentCore);

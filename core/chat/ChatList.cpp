@@ -39,6 +39,7 @@ QSharedPointer<ChatList> ChatList::create() {
 ChatList::ChatList(QObject *parent) : ListProxy(parent) {
 	Thread::checkMainThread(getClassName());
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	mHandles.follow(this);
 }
 
 ChatList::~ChatList() {
@@ -148,16 +149,17 @@ void ChatList::loadChatRooms(const QString &filter) {
 
 void ChatList::resetChats(const QList<QSharedPointer<ChatCore>> &chats) {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
-	for (const auto &item : std::as_const(mList))
-		disconnectChat(qobject_cast<ChatCore *>(item.get()));
-	beginResetModel();
-	mList.clear();
-	mHandles.clear();
+	QList<QSharedPointer<QObject>> rows;
+	rows.reserve(chats.size());
 	for (const auto &chat : chats) {
-		connectChat(chat);
-		mList << QSharedPointer<QObject>(chat);
+		if (!findItem(chat.get())) connectChat(chat);
+		rows << QSharedPointer<QObject>(chat);
 	}
-	endResetModel();
+	for (const auto &left : reloadItems(rows, &ChatCore::getIdentifier)) {
+		auto *chat = qobject_cast<ChatCore *>(left.get());
+		disconnectChat(chat);
+		mHandles.remove(chat);
+	}
 	if (mIsUpdating) {
 		mIsUpdating = false;
 		emit isUpdatingChanged();
@@ -257,17 +259,6 @@ bool ChatList::addChatInList(QSharedPointer<ChatCore> chat, bool announce) {
 		emit chatAdded(chat);
 	}
 	return true;
-}
-
-void ChatList::resetData() {
-	ListProxy::resetData();
-	mHandles.clear();
-}
-
-bool ChatList::remove(QObject *item) {
-	const bool removed = ListProxy::remove(item);
-	if (removed) mHandles.remove(qobject_cast<ChatCore *>(item));
-	return removed;
 }
 
 QSharedPointer<ChatCore> ChatList::findChatByIdentifier(const QString &identifier) const {

@@ -21,8 +21,8 @@ class Core;
 } // namespace vantrope
 
 // The conversations of the default account, in the order the library's filter gives them.
-// A load replaces every row in one reset; a room that becomes active later is appended
-// without one.
+// A load takes its new conversations in row by row, by identifier; a room that becomes
+// active later is appended.
 class ChatList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
@@ -32,9 +32,6 @@ public:
 	void setSelf(QSharedPointer<ChatList> me);
 
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-	void resetData() override;
-	using ListProxy::remove;
-	bool remove(QObject *item) override;
 
 	// GUI thread. False for an empty or listed conversation.
 	bool addChatInList(QSharedPointer<ChatCore> chat, bool announce);
@@ -68,7 +65,7 @@ private:
 	// Rooms whose conversation the SIP thread is making: asked again meanwhile, they are skipped.
 	QSet<QString> mAdding;
 	QSharedPointer<CoreConnection> mModelConnection;
-	// The handle data() gave for each row, while the QML engine keeps it.
+	// The handle data() gave for each row, while the QML engine keeps it; rows that leave forget theirs.
 	HandleCache<ChatCore, ChatGui> mHandles;
 
 	DECLARE_ABSTRACT_OBJECT

@@ -1,5 +1,6 @@
 // The account list following the core (rebuilds, default account, initialized
 // flag, explicit presence sent again), and the filter the views use.
+#include "../common/RowChanges.h"
 #include "AccountFixture.h"
 #include "AccountTests.h"
 
@@ -49,6 +50,7 @@ private slots:
 	}
 
 	void listFollowsAddedAndRemovedAccounts();
+	void rebuildChangesOnlyTheRowsThatChanged();
 	void defaultAccountFollowsTheCore();
 	void initializedFlagFollowsTheRebuilds();
 	void explicitPresenceIsSentAgainAfterARebuild();
@@ -77,6 +79,7 @@ void TestAccountList::initTestCase() {
 
 void TestAccountList::listFollowsAddedAndRemovedAccounts() {
 	QSignalSpy reset(mList.get(), &QAbstractItemModel::modelReset);
+	QSignalSpy changed(mList.get(), &QAbstractItemModel::dataChanged);
 	QSignalSpy have(mList.get(), &AccountList::haveAccountChanged);
 	addAccounts({"sip:alice@127.0.0.1", "sip:bob@127.0.0.1"});
 	QCOMPARE(identities(*mList), QStringList({"sip:alice@127.0.0.1", "sip:bob@127.0.0.1"}));
@@ -86,18 +89,45 @@ void TestAccountList::listFollowsAddedAndRemovedAccounts() {
 	inSipThread([]() { core()->removeAccount(core()->getAccountList().front()); });
 	settle();
 	QCOMPARE(identities(*mList), QStringList({"sip:bob@127.0.0.1"}));
-	// Every rebuild makes new account objects.
+	// Every rebuild makes new account objects, each a change of its row.
 	QVERIFY(!before.contains(mList->getSharedList().first()));
-	QVERIFY(reset.count() >= 3);
 	// The core reaching On rebuilds; any other state does not.
-	const int resets = reset.count();
+	const int rebuilt = changed.count();
 	inSipThread(
 	    []() { emit CoreModel::getInstance()->globalStateChanged(core(), vantrope::GlobalState::Startup, ""); });
 	settle();
-	QCOMPARE(reset.count(), resets);
+	QCOMPARE(changed.count(), rebuilt);
 	inSipThread([]() { emit CoreModel::getInstance()->globalStateChanged(core(), vantrope::GlobalState::On, ""); });
 	settle();
-	QCOMPARE(reset.count(), resets + 1);
+	QCOMPARE(changed.count(), rebuilt + 1);
+	QCOMPARE(reset.count(), 0);
+}
+
+void TestAccountList::rebuildChangesOnlyTheRowsThatChanged() {
+	addAccounts({"sip:alice@127.0.0.1", "sip:bob@127.0.0.1"});
+	const QPersistentModelIndex kept = mList->index(1, 0);
+	const auto formerBob = mList->getSharedList().at(1);
+	RowChanges changes(mList.get());
+	inSipThread([]() {
+		core()->removeAccount(core()->getAccountList().front());
+		addAccount({"sip:carol@127.0.0.1"});
+	});
+	settle();
+	QCOMPARE(identities(*mList), QStringList({"sip:bob@127.0.0.1", "sip:carol@127.0.0.1"}));
+	// Each rebuild changes bob's row in place: he is a new object each time.
+	QVERIFY(!changes.mLines.contains("reset"));
+	QCOMPARE(changes.mLines.filter("remove"), QStringList{"remove 0-0"});
+	QCOMPARE(changes.mLines.filter("insert"), QStringList{"insert 1-1"});
+	QVERIFY(kept.isValid());
+	QCOMPARE(kept.row(), 0);
+	const auto bob = mList->getSharedList().at(0);
+	QCOMPARE(qobject_cast<AccountGui *>(kept.data(0).value<QObject *>())->getCore(), bob.get());
+	QVERIFY(bob != formerBob);
+	// Only bob's current object speaks for the list, once.
+	QSignalSpy unread(mList.get(), &AccountList::unreadNotificationsChanged);
+	emit formerBob->unreadNotificationsChanged(1);
+	emit bob->unreadNotificationsChanged(2);
+	QCOMPARE(unread.count(), 1);
 }
 
 void TestAccountList::defaultAccountFollowsTheCore() {

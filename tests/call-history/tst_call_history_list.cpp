@@ -1,6 +1,7 @@
 // The history list and its proxies: real calls, the logs of the default
 // account only, the filter, the pages, deleting one correspondent and clearing.
 #include "../account/AccountTests.h"
+#include "../common/RowChanges.h"
 #include "CallHistoryFixture.h"
 
 #include <QAbstractItemModelTester>
@@ -23,7 +24,8 @@ private slots:
 	void pagesShowTheNewestFirst();
 	void removingACorrespondentTakesThatAddressOnly();
 	void clearingEmptiesEveryProxyAndKeepsOtherAccounts();
-	void reloadAndDefaultAccountAnnounceTheirReset();
+	void reloadAndDefaultAccountAreAnnounced();
+	void reloadChangesOnlyTheRowsThatChanged();
 	void dataGivesTheRowsHandleAndNothingElse();
 
 private:
@@ -93,9 +95,9 @@ void TestCallHistoryList::cleanupTestCase() {
 void TestCallHistoryList::reload() {
 	// Reloads asked for earlier (the first load, a change of default account) land first.
 	settle();
-	QSignalSpy reset(mList.get(), &QAbstractItemModel::modelReset);
 	emit mList->lUpdate(false);
-	QTRY_COMPARE_WITH_TIMEOUT(reset.size(), 1, 5000);
+	// The load in the SIP thread, then its rows here.
+	settle();
 }
 
 std::shared_ptr<vantrope::Call> TestCallHistoryList::awaitIncomingCall(int before) {
@@ -114,6 +116,7 @@ std::shared_ptr<vantrope::Call> TestCallHistoryList::awaitIncomingCall(int befor
 
 void TestCallHistoryList::listFollowsRealCallsOfTheDefaultAccount() {
 	QSignalSpy resets(mList.get(), &QAbstractItemModel::modelReset);
+	RowChanges changes(mList.get());
 	QSignalSpy announced(mList.get(), &CallHistoryList::listAboutToBeReset);
 	const auto factory = vantrope::Factory::get();
 	const qint64 before = QDateTime::currentSecsSinceEpoch();
@@ -145,7 +148,9 @@ void TestCallHistoryList::listFollowsRealCallsOfTheDefaultAccount() {
 	QTRY_COMPARE_WITH_TIMEOUT(cancelled->getState(), vantrope::Call::State::OutgoingRinging, 5000);
 	QCOMPARE(cancelled->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 3, 5000);
-	QCOMPARE(resets.size(), 3);
+	// Each new log came as one row, at the end, with the list's place kept.
+	QCOMPARE(resets.size(), 0);
+	QCOMPARE(changes.mLines.filter("insert"), (QStringList{"insert 0-0", "insert 1-1", "insert 2-2"}));
 	QCOMPARE(announced.size(), 0);
 
 	// Newest first in the proxy.
@@ -262,43 +267,70 @@ void TestCallHistoryList::clearingEmptiesEveryProxyAndKeepsOtherAccounts() {
 	QCOMPARE(second.rowCount(), 0);
 }
 
-void TestCallHistoryList::reloadAndDefaultAccountAnnounceTheirReset() {
+void TestCallHistoryList::reloadAndDefaultAccountAreAnnounced() {
 	addLogs(mMe, {"sip:a@example.org"});
 	addLogs(mOther, {"sip:b@example.org", "sip:c@example.org"}, 2000);
 	reload();
 	CallHistoryProxy second;
 	QSignalSpy announcedFirst(mProxy.get(), &CallHistoryProxy::listAboutToBeReset);
 	QSignalSpy announcedSecond(&second, &CallHistoryProxy::listAboutToBeReset);
-	QSignalSpy resetFirst(mProxy.get(), &QAbstractItemModel::modelReset);
-	QSignalSpy resetSecond(&second, &QAbstractItemModel::modelReset);
+	QSignalSpy resets(mList.get(), &QAbstractItemModel::modelReset);
 	second.reload();
 	QCOMPARE(announcedFirst.size(), 1);
 	QCOMPARE(announcedSecond.size(), 1);
-	QTRY_COMPARE_WITH_TIMEOUT(resetFirst.size(), 1, 5000);
-	QTRY_COMPARE_WITH_TIMEOUT(resetSecond.size(), 1, 5000);
+	settle();
+	QCOMPARE(remoteAddresses(second), QStringList{"sip:a@example.org"});
 
+	// Another default account's history replaces this one's, row by row.
 	const QString other = mOther;
 	inSipThread([other]() {
 		for (const auto &account : core()->getAccountList())
 			if (account->getParams()->getIdentityAddress()->asStringUriOnly() == other.toStdString())
 				core()->setDefaultAccount(account);
 	});
-	QTRY_COMPARE_WITH_TIMEOUT(announcedFirst.size(), 2, 5000);
-	QTRY_COMPARE_WITH_TIMEOUT(resetFirst.size(), 2, 5000);
-	QCOMPARE(remoteAddresses(second), (QStringList{"sip:c@example.org", "sip:b@example.org"}));
+	QTRY_COMPARE_WITH_TIMEOUT(remoteAddresses(second), (QStringList{"sip:c@example.org", "sip:b@example.org"}), 5000);
+	QCOMPARE(announcedFirst.size(), 2);
 
 	// Without a default account the history is empty.
 	inSipThread([]() { core()->setDefaultAccount(nullptr); });
-	QTRY_COMPARE_WITH_TIMEOUT(resetFirst.size(), 3, 5000);
-	QCOMPARE(second.rowCount(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(second.rowCount(), 0, 5000);
 	const QString me = mMe;
 	inSipThread([me]() {
 		for (const auto &account : core()->getAccountList())
 			if (account->getParams()->getIdentityAddress()->asStringUriOnly() == me.toStdString())
 				core()->setDefaultAccount(account);
 	});
-	QTRY_COMPARE_WITH_TIMEOUT(resetFirst.size(), 4, 5000);
-	QCOMPARE(remoteAddresses(second), QStringList{"sip:a@example.org"});
+	QTRY_COMPARE_WITH_TIMEOUT(remoteAddresses(second), QStringList{"sip:a@example.org"}, 5000);
+	QCOMPARE(announcedFirst.size(), 4);
+	QCOMPARE(resets.size(), 0);
+}
+
+void TestCallHistoryList::reloadChangesOnlyTheRowsThatChanged() {
+	addLogs(mMe, {"sip:a@example.org", "sip:b@example.org"});
+	reload();
+	const QPersistentModelIndex kept = mList->index(1, 0);
+	const auto former = mList->getAt(1);
+	const QString keptId = qobject_cast<CallHistoryCore *>(former.get())->getCallId();
+	QVERIFY(!keptId.isEmpty());
+	// Behind the list's back: a's log goes, c's comes.
+	inSipThread([]() {
+		for (const auto &log : core()->getCallLogs())
+			if (log->getRemoteAddress()->asStringUriOnly() == "sip:a@example.org") core()->removeCallLog(log);
+	});
+	addLog(mMe, "sip:c@example.org", 1002);
+
+	RowChanges changes(mList.get());
+	reload();
+	// b's row is a new entry of the same log: changed in place.
+	QCOMPARE(changes.mLines, (QStringList{"remove 0-0", "change 0-0", "insert 1-1"}));
+	QCOMPARE(remoteAddresses(*mList), (QStringList{"sip:b@example.org", "sip:c@example.org"}));
+	QVERIFY(kept.isValid());
+	QCOMPARE(kept.row(), 0);
+	auto *after = kept.data(0).value<CallHistoryGui *>()->getCore();
+	QVERIFY(after != former.get());
+	QCOMPARE(after->getCallId(), keptId);
+	// The former entry's removal report no longer reaches the list.
+	QVERIFY(!QObject::disconnect(former.get(), nullptr, mList.get(), nullptr));
 }
 
 void TestCallHistoryList::dataGivesTheRowsHandleAndNothingElse() {

@@ -3,6 +3,7 @@
 #include "../account/AccountTests.h"
 #include "CallFixture.h"
 
+#include "../common/RowChanges.h"
 #include "core/call/CallProxy.h"
 #include "core/conference/ConferenceCore.h"
 
@@ -225,32 +226,71 @@ void TestCallList::declinedCallEndsWith603() {
 }
 
 void TestCallList::listReadAgainKeepsTheCalls() {
+	// A call that has ended, one in progress, and one ringing.
+	auto ended = incomingFrom(mBob);
+	QVERIFY(ended);
+	emit ended->lDecline();
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 0, 5000);
 	auto call = incomingFrom(mAnn);
 	QVERIFY(call);
 	emit call->lAccept(false);
 	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), VantropeEnums::CallState::StreamsRunning, 5000);
-	// A read of every call gives new objects for the same calls in one reset; the core's current call stays current.
-	QSignalSpy reset(mList.get(), &QAbstractItemModel::modelReset);
+	auto ringing = incomingFrom(mBob);
+	QVERIFY(ringing);
+	// The rows out of step with the core: the ended call shown, the ringing one not.
+	QVERIFY(mList->remove(ringing));
+	mList->appendItem(ended);
+	const QPersistentModelIndex kept = mList->index(0, 0);
+	QPointer<QObject> formerHandle = mList->data(kept, 0).value<QObject *>();
+	QVERIFY(formerHandle);
+
+	// A read of every call gives new objects for the same calls, row by row by call id; the core's
+	// current call stays current.
+	RowChanges changes(mList.get());
 	emit mList->lUpdate();
-	QTRY_COMPARE_WITH_TIMEOUT(reset.size(), 1, 5000);
-	QCOMPARE(mList->rowCount(), 1);
-	auto again = callAt(*mList, 0);
+	settle();
+	QVERIFY(!changes.mLines.contains("reset"));
+	QCOMPARE(changes.mLines.filter("remove"), QStringList{"remove 1-1"});
+	QCOMPARE(changes.mLines.filter("insert").size(), 1);
+	// In the core's order.
+	const auto coreCallIds = fromSipThread([]() {
+		QStringList ids;
+		for (const auto &each : core()->getCalls())
+			ids << QString::fromStdString(each->getCallLog()->getCallId());
+		return ids;
+	});
+	QStringList listCallIds;
+	for (int row = 0; row < mList->rowCount(); ++row)
+		listCallIds << callAt(*mList, row)->getCallId();
+	QCOMPARE(listCallIds, coreCallIds);
+	QCOMPARE(QSet<QString>(listCallIds.begin(), listCallIds.end()),
+	         (QSet<QString>{call->getCallId(), ringing->getCallId()}));
+	QVERIFY(kept.isValid());
+	auto again = callAt(*mList, kept.row());
 	QVERIFY(again != call);
 	QCOMPARE(again->getCallId(), call->getCallId());
 	QCOMPARE(again->getState(), VantropeEnums::CallState::StreamsRunning);
 	QVERIFY(again->getIsStarted() || again->getDuration() == 0);
 	QCOMPARE(mList->getCurrentCallCore(), again);
-	// data() gives the row's handle over its call, the same at each read; nothing for another role or row.
-	auto *gui = mList->data(mList->index(0, 0), 0).value<QObject *>();
+	// The replaced object no longer speaks for the row (it would make no call current); the new one does.
+	emit call->stateChanged(call->getState());
+	QCOMPARE(mList->getCurrentCallCore(), again);
+	mList->setCurrentCall(QSharedPointer<CallCore>());
+	emit again->stateChanged(again->getState());
+	QCOMPARE(mList->getCurrentCallCore(), again);
+	// data() gives the row's handle over its new call, the same at each read; nothing for another role
+	// or row. The replaced call's handle goes.
+	auto *gui = mList->data(kept, 0).value<QObject *>();
 	QVERIFY(qobject_cast<CallGui *>(gui));
 	QCOMPARE(qobject_cast<CallGui *>(gui)->getCore(), again.get());
-	QCOMPARE(mList->data(mList->index(0, 0), 0).value<QObject *>(), gui);
+	QCOMPARE(mList->data(kept, 0).value<QObject *>(), gui);
+	QTRY_VERIFY_WITH_TIMEOUT(!formerHandle, 5000);
 	QPointer<QObject> handle = gui;
-	QVERIFY(!mList->data(mList->index(0, 0), Qt::UserRole).isValid());
-	QVERIFY(!mList->data(mList->index(1, 0), 0).isValid());
+	QVERIFY(!mList->data(kept, Qt::UserRole).isValid());
+	QVERIFY(!mList->data(mList->index(2, 0), 0).isValid());
 	// The row gone, its handle goes too.
 	emit again->lTerminate();
-	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 0, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 1, 5000);
 	QTRY_VERIFY_WITH_TIMEOUT(!handle, 5000);
 }
 

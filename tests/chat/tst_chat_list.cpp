@@ -2,6 +2,7 @@
 // registered at a kamailio on the loopback: the load, rooms added as they become active, the
 // order newest first, the search text, and removal.
 #include "../account/AccountTests.h"
+#include "../common/RowChanges.h"
 #include "../vantrope/Kamailio.h"
 #include "ChatFixture.h"
 
@@ -18,6 +19,7 @@
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <atomic>
 
 using namespace chatfixture;
@@ -259,14 +261,61 @@ private slots:
 		ChatProxy proxy;
 		auto *list = qobject_cast<ChatList *>(proxy.sourceModel());
 		QTRY_VERIFY_WITH_TIMEOUT(!list->isUpdating() && list->rowCount() > 0, 10000);
-		QSignalSpy resets(list, &QAbstractItemModel::modelReset);
+		// Each load sets isUpdating, then clears it once its rows are in.
+		QSignalSpy updating(list, &ListProxy::isUpdatingChanged);
 		for (int i = 0; i < 3; ++i)
 			emit list->lUpdate();
-		QTRY_COMPARE_WITH_TIMEOUT(resets.size(), 2, 10000);
-		QTRY_VERIFY_WITH_TIMEOUT(!list->isUpdating(), 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(updating.size(), 4, 10000);
+		QVERIFY(!list->isUpdating());
 		// One more request, answered: no third load came from the earlier ones.
 		emit list->lUpdate();
-		QTRY_COMPARE_WITH_TIMEOUT(resets.size(), 3, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(updating.size(), 6, 10000);
+	}
+
+	// A reload takes in only what changed, by identifier: here the search text trades one room for
+	// another and keeps a third, which comes as a new conversation object in the same row.
+	void reloadChangesOnlyTheRowsThatChanged() {
+		inSipThread([]() {
+			for (const QString peer : {"sip:zed1@127.0.0.1", "sip:zed12@127.0.0.1", "sip:zed2@127.0.0.1"})
+				defaultAccountRoom(peer);
+		});
+		ChatProxy proxy;
+		auto *list = qobject_cast<ChatList *>(proxy.sourceModel());
+		QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+		const auto shown = [list]() {
+			QStringList peers = peersOf(*list);
+			peers.sort();
+			return list->isUpdating() ? QStringList() : peers;
+		};
+		proxy.setFilterText("zed1");
+		QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringList({"sip:zed1", "sip:zed12"}), 10000);
+		const int removedRow = peersOf(*list).indexOf("sip:zed1");
+		const QPersistentModelIndex kept = list->index(peersOf(*list).indexOf("sip:zed12"), 0);
+		const auto former = chatOf(*list, "sip:zed12@");
+
+		RowChanges changes(list);
+		proxy.setFilterText("2@");
+		QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringList({"sip:zed12", "sip:zed2"}), 10000);
+		QVERIFY(!changes.mLines.contains("reset"));
+		QCOMPARE(changes.mLines.filter("remove"), QStringList{QString("remove %1-%1").arg(removedRow)});
+		const int insertedRow = peersOf(*list).indexOf("sip:zed2");
+		QCOMPARE(changes.mLines.filter("insert"), QStringList{QString("insert %1-%1").arg(insertedRow)});
+		QVERIFY(kept.isValid());
+		auto *handle = qobject_cast<ChatGui *>(kept.data(0).value<QObject *>());
+		QVERIFY(handle && handle->getCore() != former.get());
+		QCOMPARE(handle->getCore()->getIdentifier(), former->getIdentifier());
+
+		// Nothing of the former object reaches the list any more; the new one, once.
+		QVERIFY(!QObject::disconnect(former.get(), nullptr, list, nullptr));
+		QSignalSpy changed(list, &QAbstractItemModel::dataChanged);
+		emit handle->getCore()->unreadMessagesCountChanged(1);
+		bool later = false;
+		QTimer::singleShot(0, list, [&later]() { later = true; });
+		QTRY_VERIFY_WITH_TIMEOUT(later, 5000);
+		QCOMPARE(changed.size(), 1);
+		QCOMPARE(changed.first().first().toModelIndex().row(), kept.row());
+		proxy.setFilterText("");
+		QTRY_VERIFY_WITH_TIMEOUT(!list->isUpdating() && list->rowCount() > 2, 10000);
 	}
 
 	// Without a default account the list is empty, and no load is left running.

@@ -2,6 +2,7 @@
 #include "base/proxy/ListProxy.h"
 #include "base/proxy/VariantList.h"
 
+#include "../common/RowChanges.h"
 #include "ModelFixtures.h"
 
 #include <QPointer>
@@ -30,6 +31,7 @@ private slots:
 	void variantListWrites();
 	void updateAnnouncesRows_data();
 	void updateAnnouncesRows();
+	void reloadGivesBackTheObjectsThatLeft();
 	void handlesFollowTheirRows();
 };
 
@@ -43,29 +45,6 @@ class RowHandle : public QObject {
 public:
 	explicit RowHandle(QSharedPointer<Row> row) : mRow(std::move(row)) {}
 	QSharedPointer<Row> mRow;
-};
-
-// The notifications of a model, in order, as short texts.
-class ChangeLog : public QObject {
-	Q_OBJECT
-public:
-	explicit ChangeLog(QAbstractItemModel *model) {
-		connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
-			mLines << QString("insert %1-%2").arg(first).arg(last);
-		});
-		connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
-			mLines << QString("remove %1-%2").arg(first).arg(last);
-		});
-		connect(model, &QAbstractItemModel::rowsMoved, this,
-		        [this](const QModelIndex &, int first, int, const QModelIndex &, int to) {
-			        mLines << QString("move %1>%2").arg(first).arg(to);
-		        });
-		connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
-			mLines << QString("change %1-%2").arg(from.row()).arg(to.row());
-		});
-		connect(model, &QAbstractItemModel::modelReset, this, [this]() { mLines << "reset"; });
-	}
-	QStringList mLines;
 };
 } // namespace
 
@@ -313,10 +292,30 @@ void TestListProxy::updateAnnouncesRows() {
 	StringList list;
 	watch(&list);
 	list.appendItems(variants(before));
-	ChangeLog log(&list);
+	RowChanges log(&list);
 	list.updateItems(variants(after), [](const QVariant &item) { return item.toString().left(1); });
 	QCOMPARE(texts(list), after);
 	QCOMPARE(log.mLines, changes);
+}
+
+// Rows keyed by their name: a new object under a kept name replaces the row's object.
+void TestListProxy::reloadGivesBackTheObjectsThatLeft() {
+	const auto named = [](const QString &name) {
+		QSharedPointer<QObject> row(new QObject);
+		row->setObjectName(name);
+		return row;
+	};
+	const auto same = named("same"), replaced = named("kept"), removed = named("gone");
+	ListProxy list;
+	watch(&list);
+	list.appendItems({same, replaced, removed});
+	const auto replacement = named("kept"), added = named("new");
+	RowChanges log(&list);
+	const auto left = list.reloadItems({added, same, replacement}, &QObject::objectName);
+	QCOMPARE(log.mLines, (QStringList{"remove 2-2", "insert 0-0", "change 2-2"}));
+	QCOMPARE(left, (QList<QSharedPointer<QObject>>{replaced, removed}));
+	QCOMPARE(list.getAt(1), same);
+	QCOMPARE(list.getAt(2), replacement);
 }
 
 void TestListProxy::handlesFollowTheirRows() {
