@@ -36,11 +36,17 @@ foreach(header IN LISTS _lint_app_headers)
 endforeach()
 set(_lint_app_metatypes ${_lint_moc_dir}/orviadesk_metatypes.json)
 set(_lint_app_json_list ${_lint_moc_dir}/orviadesk_json_files.txt)
-list(JOIN _lint_app_json "\n" _lint_app_json_lines)
-file(CONFIGURE OUTPUT ${_lint_app_json_list} CONTENT "${_lint_app_json_lines}\n" @ONLY)
+set(_lint_app_header_list ${_lint_moc_dir}/orviadesk_headers.txt)
+list(JOIN _lint_app_json "\n" _lint_lines)
+file(CONFIGURE OUTPUT ${_lint_app_json_list} CONTENT "${_lint_lines}\n" @ONLY)
+list(JOIN _lint_app_headers "\n" _lint_lines)
+file(CONFIGURE OUTPUT ${_lint_app_header_list} CONTENT "${_lint_lines}\n" @ONLY)
 add_custom_command(OUTPUT ${_lint_app_metatypes}
   COMMAND Qt6::moc --collect-json -o ${_lint_app_metatypes} @${_lint_app_json_list}
-  DEPENDS ${_lint_app_json} ${_lint_app_json_list} Qt6::moc
+  COMMAND ${CMAKE_COMMAND} -DMETATYPES=${_lint_app_metatypes} -DHEADERS=${_lint_app_header_list}
+    -P ${PROJECT_SOURCE_DIR}/cmake/OrviaLintTemplateBases.cmake
+  DEPENDS ${_lint_app_json} ${_lint_app_json_list} ${_lint_app_headers} ${_lint_app_header_list}
+    ${PROJECT_SOURCE_DIR}/cmake/OrviaLintTemplateBases.cmake Qt6::moc
   COMMENT "Collecting the application's types for qmllint" VERBATIM)
 
 # Qt's own descriptions, for the base classes of ours.

@@ -4,7 +4,7 @@
 # renamed or gone since the header named it must stop the build instead.
 file(READ ${DESCRIPTION} description)
 file(READ ${METATYPES} metatypes)
-string(REGEX MATCHALL "\"QML\\.Foreign(Namespace)?\",[ \t\r\n]*\"value\": \"[A-Za-z0-9_:]+\"" entries "${description}")
+string(REGEX MATCHALL "\"QML\\.(Foreign|Attached)\",[ \t\r\n]*\"value\": \"[A-Za-z0-9_:]+\"" entries "${description}")
 set(missing)
 foreach(entry IN LISTS entries)
   string(REGEX REPLACE ".*\"value\": \"([A-Za-z0-9_:]+)\"$" "\\1" name "${entry}")

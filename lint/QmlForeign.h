@@ -21,6 +21,14 @@
 		QML_UNCREATABLE("")                                                                            \
 	};
 
+// A C++ type QML meets only as the value of a property, by no name.
+#define ORVIA_QML_ANONYMOUS(Class)                                                                     \
+	struct Class##QmlForeign {                                                                         \
+		Q_GADGET                                                                                       \
+		QML_FOREIGN(Class)                                                                             \
+		QML_ANONYMOUS                                                                                  \
+	};
+
 #define ORVIA_QML_SINGLETON(Class, Name)                                                               \
 	struct Name##QmlForeign {                                                                          \
 		Q_GADGET                                                                                       \

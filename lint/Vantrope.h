@@ -7,6 +7,8 @@
 ORVIA_QML_SINGLETON(App, AppCpp)
 ORVIA_QML_SINGLETON(LoginPage, LoginPageCpp)
 ORVIA_QML_SINGLETON(RegisterPage, RegisterPageCpp)
+// AppCpp.calls
+ORVIA_QML_ANONYMOUS(CallList)
 
 ORVIA_QML_TYPE(VariantObject, VariantObject)
 ORVIA_QML_TYPE(VariantList, VariantList)
