@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
 import Vantrope
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The date field of a form: the chosen day as text in a combo-box frame, and
 // a month calendar in a panel below it that closes once a day is chosen.

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Vantrope
 import CustomControls 1.0
 import AccessibilityHelperCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The styled drop-down choice: the current entry (image, flag, text) in a pill
 // with a down arrow; open, every entry as a row of a rounded, shadowed panel.

@@ -4,7 +4,7 @@ import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
 import Vantrope
 import CustomControls 1.0
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The calling-code picker: the chosen country's flag and "+code"; open, every
 // country the dial plans know with its flag, name and code.

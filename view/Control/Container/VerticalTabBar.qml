@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Vantrope
 import SettingsCpp
 import CustomControls 1.0
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The column of page buttons along the left edge of the main layout. Entries
 // marked unavailable take no room; the first and third carry the default

@@ -3,8 +3,8 @@ import QtQuick.Controls as Control
 import QtQuick.Layouts
 import Vantrope
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../../Style/buttonStyle.js" as ButtonStyle
+import "../Tool/Helper/utils.js" as Utils
 
 // The pill-shaped player bar of a voice message. It keeps no clock: its owner
 // holds the player or recorder, answers the refresh requests and feeds the

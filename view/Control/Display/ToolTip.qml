@@ -1,7 +1,7 @@
 import QtQuick as Quick
 import QtQuick.Controls.Basic as Control
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The styled tool tip: translucent rounded background, opaque house text.
 Control.ToolTip {

@@ -5,8 +5,8 @@ import QtQuick.Layouts
 import Vantrope
 import UtilsCpp
 import ConstantsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../Tool/Helper/utils.js" as Utils
+import "../../Style/buttonStyle.js" as ButtonStyle
 
 // A day from today to five years ahead, one month per page. Past days are
 // drawn like the others but cannot be hovered, focused or chosen.

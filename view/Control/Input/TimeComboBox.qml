@@ -4,7 +4,7 @@ import QtQuick as Quick
 import QtQuick.Controls.Basic as Control
 import Vantrope
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // A time of day on a given date: typed as "hh:mm" or chosen among the 48 half
 // hours, kept between an optional lower and upper bound.

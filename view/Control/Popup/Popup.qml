@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Control
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The house popup: the toolkit's popup on a rounded surface with a coloured
 // band under its bottom edge and a faint shadow, and a flag for the pointer

@@ -5,8 +5,8 @@ import Vantrope
 import UtilsCpp
 import SettingsCpp
 import CustomControls 1.0
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // One signed-in account in the account list: avatar, name and address, its
 // presence or registration chip, unread count, voicemail and settings. The

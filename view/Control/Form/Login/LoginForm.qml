@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Vantrope
 import ConstantsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // User name and password of an account on the provider's own service, signed
 // in through LoginPageCpp with a busy button and the error it reports.

@@ -3,8 +3,8 @@ import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
 import Vantrope
 import CustomControls 1.0
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The modal question: optional title, message, italic details, a slot for the
 // caller's content and a row of buttons (Confirm and Cancel unless the caller

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Vantrope
 import ConstantsCpp
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The licence notices of the program and of what it is built from, then the
 // text of every licence it ships, in one scrollable read-only text; and the

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vantrope
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../../Tool/Helper/utils.js" as Utils
 
 // The window of a received message: the conversation, its sender in group
 // conversations and the text. A click opens the conversation; the close

@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import QtQuick.Controls.Basic as Control
 import Vantrope
 import SettingsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Control/Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // Sign-in with an account of any SIP phone system: the form, its progress, its
 // cancel and why it failed. The attempt itself is LoginPageCpp's.

@@ -5,8 +5,8 @@ import Vantrope
 import UtilsCpp
 import SettingsCpp
 import CustomControls 1.0
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Control/Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The main layout's top row: search with suggestions, status items, the
 // account button with the account list and the application options menu.

@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic as Control
 import Vantrope
 import UtilsCpp
 import SettingsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../../../Control/Tool/Helper/utils.js" as Utils
 
 // The application's first and lasting window: the intro splash, then a page
 // stack of the sign-in page and the main page, rebuilt at every core start.
