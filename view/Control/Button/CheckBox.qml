@@ -18,7 +18,6 @@ Control.CheckBox {
 		x: (mainItem.width - width) / 2
 		y: (mainItem.height - height) / 2
 		Rectangle {
-			id: box
 			anchors.fill: parent
 			radius: Utils.getSizeWithScreenRatio(3)
 			color: mainItem.checked ? DefaultStyle.main1_500_main : "transparent"

@@ -14,14 +14,15 @@ Control {
 	property real iconSize: Utils.getSizeWithScreenRatio(32)
 	property bool shadowEnabled: mouseArea.containsMouse || activeFocus
 	property bool arrowImageVisible: false
-	property alias image: image
+	// The content is reached through its property: an id would make it immediate.
+	readonly property EffectImage image: (contentItem as TileContent)?.image ?? null
 	property int titleLineCount: 1
 
 	signal clicked()
 
 	// Implicit, so a layout that stretches the tile is not fought by a binding of its own.
-	implicitWidth: content.implicitWidth
-	implicitHeight: content.implicitHeight
+	implicitWidth: contentItem ? contentItem.implicitWidth : 0
+	implicitHeight: contentItem ? contentItem.implicitHeight : 0
 	activeFocusOnTab: true
 	Accessible.role: Accessible.Button
 	Accessible.name: title
@@ -42,8 +43,8 @@ Control {
 		onClicked: mainItem.clicked()
 	}
 
-	contentItem: RowLayout {
-		id: content
+	component TileContent: RowLayout {
+		readonly property alias image: image
 		EffectImage {
 			id: image
 			width: mainItem.iconSize
@@ -80,7 +81,6 @@ Control {
 			Layout.fillWidth: true
 		}
 		EffectImage {
-			id: arrowImage
 			// Drawn at the tile's icon size, the arrow being its companion.
 			Layout.preferredWidth: Utils.getSizeWithScreenRatio(24)
 			Layout.preferredHeight: Utils.getSizeWithScreenRatio(24)
@@ -89,12 +89,14 @@ Control {
 			visible: mainItem.arrowImageVisible
 		}
 	}
+
+	contentItem: TileContent {}
 	Loader {
-		anchors.fill: content
+		anchors.fill: mainItem.contentItem
 		active: mainItem.shadowEnabled
 		visible: active
 		sourceComponent: MultiEffect {
-			source: content
+			source: mainItem.contentItem
 			shadowEnabled: true
 			shadowColor: DefaultStyle.grey_1000
 			shadowBlur: 0.1

@@ -23,7 +23,7 @@ Control.RadioButton {
 		acceptedButtons: Qt.NoButton
 		cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
 	}
-	indicator: Item {
+	component RadioMark: Item {
 		implicitWidth: mainItem.indicatorSize
 		implicitHeight: mainItem.indicatorSize
 		anchors.verticalCenter: mainItem.verticalCenter
@@ -55,4 +55,6 @@ Control.RadioButton {
 			enabled: mainItem.shadowEnabled
 		}
 	}
+
+	indicator: RadioMark {}
 }

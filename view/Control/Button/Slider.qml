@@ -18,7 +18,7 @@ Control.Slider {
 
 	hoverEnabled: true
 
-	background: Item {
+	component SliderTrack: Item {
 		x: mainItem.leftPadding
 		y: mainItem.topPadding + mainItem.availableHeight / 2 - height / 2
 		implicitWidth: Utils.getSizeWithScreenRatio(200)
@@ -54,7 +54,9 @@ Control.Slider {
 			enabled: mainItem.shadowEnabled
 		}
 	}
-	handle: Item {
+
+	background: SliderTrack {}
+	component SliderHandle: Item {
 		x: mainItem.leftPadding + mainItem.visualPosition * (mainItem.availableWidth - width)
 		y: mainItem.topPadding + mainItem.availableHeight / 2 - height / 2
 		implicitWidth: Utils.getSizeWithScreenRatio(16)
@@ -76,4 +78,6 @@ Control.Slider {
 			shadowOpacity: 0.5
 		}
 	}
+
+	handle: SliderHandle {}
 }

@@ -19,7 +19,7 @@ Control.Switch {
 	font.pixelSize: Typography.p1.pixelSize
 	font.weight: Typography.p1.weight
 
-	indicator: Item {
+	component SwitchMark: Item {
 		id: indicatorItem
 		implicitHeight: Utils.getSizeWithScreenRatio(20)
 		implicitWidth: Math.round(implicitHeight * 1.6)
@@ -59,6 +59,8 @@ Control.Switch {
 			enabled: mainItem.shadowEnabled
 		}
 	}
+
+	indicator: SwitchMark {}
 	contentItem: Text {
 		text: mainItem.text
 		font: mainItem.font

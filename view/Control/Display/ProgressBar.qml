@@ -30,7 +30,7 @@ Control.ProgressBar {
 		color: mainItem.backgroundColor
 		radius: Utils.getSizeWithScreenRatio(50)
 	}
-	contentItem: Item {
+	component ProgressFill: Item {
 		id: content
 		Rectangle {
 			id: bar
@@ -54,4 +54,6 @@ Control.ProgressBar {
 			font.weight: Utils.getSizeWithScreenRatio(700)
 		}
 	}
+
+	contentItem: ProgressFill {}
 }

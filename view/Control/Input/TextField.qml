@@ -109,7 +109,6 @@ Control.TextField {
 	}
 
 	background: Rectangle {
-		id: inputBackground
 		visible: mainItem.backgroundVisible
 		anchors.fill: parent
 		radius: Utils.getSizeWithScreenRatio(79)

@@ -30,7 +30,7 @@ Control.Popup {
 	onOpened: numPad.forceActiveFocus(FocusNavigator.doesLastFocusWasKeyboard() ? Qt.TabFocusReason
 	                                                                            : Qt.OtherFocusReason)
 
-	background: Item {
+	component PadFrame: Item {
 		Rectangle {
 			id: numPadBackground
 			objectName: "numPadBackground"
@@ -63,6 +63,8 @@ Control.Popup {
 			onClicked: numPad.forceActiveFocus()
 		}
 	}
+
+	background: PadFrame {}
 
 	contentItem: ColumnLayout {
 		Accessible.role: Accessible.Dialog

@@ -57,14 +57,13 @@ Control.Control {
 		              : mainItem.defaultBorderColor
 		border.width: mainItem.keyboardFocus ? mainItem.keyboardFocusedBorderWidth : mainItem.borderWidth
 		MouseArea {
-			id: mouseArea
 			objectName: "cardMouseArea"
 			anchors.fill: parent
 			onClicked: mainItem.backgroundClicked()
 		}
 	}
 
-	contentItem: RowLayout {
+	component AccountRow: RowLayout {
 		spacing: 0
 		RowLayout {
 			spacing: Utils.getSizeWithScreenRatio(10)
@@ -77,7 +76,6 @@ Control.Control {
 				padding: 0
 				contentItem: Item {
 					Avatar {
-						id: avatar
 						width: avatarButton.width
 						height: avatarButton.height
 						account: mainItem.account
@@ -102,7 +100,6 @@ Control.Control {
 				Layout.fillHeight: true
 				Layout.rightMargin: Utils.getSizeWithScreenRatio(10)
 				ContactDescription {
-					id: description
 					anchors.fill: parent
 					account: mainItem.account
 				}
@@ -218,4 +215,6 @@ Control.Control {
 			onClicked: mainItem.edit()
 		}
 	}
+
+	contentItem: AccountRow {}
 }

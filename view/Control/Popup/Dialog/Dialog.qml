@@ -73,7 +73,6 @@ Popup {
 	}
 
 	contentItem: FocusScope {
-		id: contentScope
 		implicitWidth: child.implicitWidth
 		implicitHeight: child.implicitHeight
 		Accessible.role: Accessible.Dialog
@@ -118,7 +117,6 @@ Popup {
 				color: DefaultStyle.main2_400
 			}
 			Text {
-				id: defaultText
 				objectName: "dialogText"
 				Layout.fillWidth: true
 				Layout.alignment: Qt.AlignHCenter
@@ -130,7 +128,6 @@ Popup {
 				horizontalAlignment: titleText.visible ? Text.AlignLeft : Text.AlignHCenter
 			}
 			Text {
-				id: detailsText
 				objectName: "dialogDetails"
 				Layout.fillWidth: true
 				Layout.alignment: Qt.AlignHCenter

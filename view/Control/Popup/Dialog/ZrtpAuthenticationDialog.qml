@@ -31,7 +31,7 @@ Dialog {
 
 	onCallChanged: if (!call) close()
 
-	background: Item {
+	component DialogFrame: Item {
 		Rectangle {
 			id: backgroundItem
 			objectName: "zrtpHeader"
@@ -93,6 +93,8 @@ Dialog {
 			shadowOpacity: 0.1
 		}
 	}
+
+	background: DialogFrame {}
 
 	// In the header band, but a child of the content: the popup's background takes no clicks.
 	SmallButton {

@@ -65,7 +65,6 @@ Notification {
 					Layout.alignment: Qt.AlignHCenter
 					spacing: Utils.getSizeWithScreenRatio(14)
 					Avatar {
-						id: callerAvatar
 						objectName: "notificationCallAvatar"
 						Layout.preferredWidth: Utils.getSizeWithScreenRatio(60)
 						Layout.preferredHeight: Utils.getSizeWithScreenRatio(60)

@@ -180,10 +180,9 @@ Item {
 			closePolicy: Control.Popup.NoAutoClose
 			padding: 0
 			x: (mainItem.width - width) / 2
-			y: callButton.height / 2
+			y: contentItem ? contentItem.height / 2 : 0
 			background: Item {}
 			contentItem: MediumButton {
-				id: callButton
 				objectName: "currentCallButton"
 				style: ButtonStyle.toast
 				text: !currentCallNotif.currentCall ? qsTr("Call in progress")
