@@ -12,12 +12,11 @@ ComboBox {
 
 	readonly property var selectedDate: calendar.selectedDate
 	property alias calendar: calendar
-	property alias contentText: contentText
+	readonly property Item contentText: contentItem
 
-	onSelectedDateChanged: popupItem.close()
+	onSelectedDateChanged: popup.close()
 
 	contentItem: Text {
-		id: contentText
 		anchors.fill: parent
 		anchors.leftMargin: Utils.getSizeWithScreenRatio(15)
 		verticalAlignment: Text.AlignVCenter
@@ -25,8 +24,8 @@ ComboBox {
 		font.bold: true
 		text: mainItem.selectedDate ? UtilsCpp.formatDate(mainItem.selectedDate, false, true, "ddd d, MMMM") : ""
 	}
-	popup: Control.Popup {
-		id: popupItem
+	// Made at once on purpose: the alias calendar and the selected date reach into it.
+	popup: Control.Popup { // qmllint disable deferred-property-id
 		y: mainItem.height
 		width: Utils.getSizeWithScreenRatio(321)
 		height: Utils.getSizeWithScreenRatio(270)
@@ -36,27 +35,29 @@ ComboBox {
 		leftPadding: Utils.getSizeWithScreenRatio(21)
 		rightPadding: Utils.getSizeWithScreenRatio(19)
 		onOpened: calendar.forceActiveFocus()
-		background: Item {
-			Rectangle {
-				id: calendarBg
-				anchors.fill: parent
-				// The surface: white in the light appearance, and the calendar's light day numbers stay
-				// readable in the dark one.
-				color: DefaultStyle.surface
-				radius: Utils.getSizeWithScreenRatio(16)
-				border.color: DefaultStyle.main1_500_main
-				border.width: calendar.activeFocus ? 1 : 0
-			}
-			MultiEffect {
-				anchors.fill: calendarBg
-				source: calendarBg
-				shadowEnabled: true
-				shadowBlur: 0.1
-				shadowOpacity: 0.1
-			}
-		}
-		contentItem: Calendar {
+		background: CalendarBackground {}
+		contentItem: Calendar { // qmllint disable deferred-property-id
 			id: calendar
+		}
+	}
+
+	component CalendarBackground: Item {
+		Rectangle {
+			id: calendarBg
+			anchors.fill: parent
+			// The surface: white in the light appearance, and the calendar's light day numbers stay
+			// readable in the dark one.
+			color: DefaultStyle.surface
+			radius: Utils.getSizeWithScreenRatio(16)
+			border.color: DefaultStyle.main1_500_main
+			border.width: mainItem.calendar.activeFocus ? 1 : 0
+		}
+		MultiEffect {
+			anchors.fill: calendarBg
+			source: calendarBg
+			shadowEnabled: true
+			shadowBlur: 0.1
+			shadowOpacity: 0.1
 		}
 	}
 }

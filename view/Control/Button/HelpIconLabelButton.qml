@@ -14,8 +14,7 @@ Control {
 	property real iconSize: Utils.getSizeWithScreenRatio(32)
 	property bool shadowEnabled: mouseArea.containsMouse || activeFocus
 	property bool arrowImageVisible: false
-	// The content is reached through its property: an id would make it immediate.
-	readonly property EffectImage image: (contentItem as TileContent)?.image ?? null
+	property alias image: content.image
 	property int titleLineCount: 1
 
 	signal clicked()
@@ -90,7 +89,11 @@ Control {
 		}
 	}
 
-	contentItem: TileContent {}
+	// Named outside the deferred property, so that its id leaves the deferral alone.
+	TileContent {
+		id: content
+	}
+	contentItem: content
 	Loader {
 		anchors.fill: mainItem.contentItem
 		active: mainItem.shadowEnabled

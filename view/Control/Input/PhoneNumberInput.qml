@@ -38,7 +38,6 @@ ColumnLayout {
 		Layout.fillWidth: true
 		Layout.preferredHeight: Utils.getSizeWithScreenRatio(49)
 		background: Rectangle {
-			id: contentBackground
 			anchors.fill: parent
 			radius: Utils.getSizeWithScreenRatio(63)
 			color: DefaultStyle.grey_100
@@ -47,7 +46,8 @@ ColumnLayout {
 			              : textField.activeFocus || combobox.activeFocus ? DefaultStyle.main1_500_main
 			              : DefaultStyle.grey_200
 		}
-		contentItem: RowLayout {
+		// Made at once on purpose: this component's own properties read its fields from the start.
+		contentItem: RowLayout { // qmllint disable deferred-property-id
 			CountryIndicatorCombobox {
 				id: combobox
 				implicitWidth: Utils.getSizeWithScreenRatio(110)

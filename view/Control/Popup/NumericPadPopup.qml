@@ -66,7 +66,8 @@ Control.Popup {
 
 	background: PadFrame {}
 
-	contentItem: ColumnLayout {
+	// Made at once on purpose: the background's click area and the popup's handlers reach the pad.
+	contentItem: ColumnLayout { // qmllint disable deferred-property-id
 		Accessible.role: Accessible.Dialog
 		Accessible.name: qsTr("numeric_pad_accessible_name")
 

@@ -33,7 +33,8 @@ Popup {
 
 	onOpened: preDialNumberField.forceActiveFocus()
 
-	contentItem: ColumnLayout {
+	// Made at once on purpose: the alias numberField names its field.
+	contentItem: ColumnLayout { // qmllint disable deferred-property-id
 		spacing: Utils.getSizeWithScreenRatio(16)
 		Text {
 			Layout.fillWidth: true

@@ -72,7 +72,8 @@ Popup {
 		itemToFocusOnClose = null
 	}
 
-	contentItem: FocusScope {
+	// Made at once on purpose: the aliases above reach into it while a dialog built on this one is made.
+	contentItem: FocusScope { // qmllint disable deferred-property-id
 		implicitWidth: child.implicitWidth
 		implicitHeight: child.implicitHeight
 		Accessible.role: Accessible.Dialog

@@ -102,8 +102,8 @@ RowLayout {
 			id: listPopup
 			objectName: "suggestionsPopup"
 			property real maxHeight: Utils.getSizeWithScreenRatio(400)
-			// The list is reached through the property: an id would make it immediate.
-			readonly property SuggestionList list: contentItem as SuggestionList
+			// Made here rather than inside the deferred content item, which an id would make immediate.
+			readonly property SuggestionList list: SuggestionList {}
 			width: magicSearchBar.width
 			height: Math.min(list ? list.contentHeight : 0, maxHeight) + topPadding + bottomPadding
 			x: 0
@@ -114,7 +114,7 @@ RowLayout {
 			leftPadding: Utils.getSizeWithScreenRatio(20)
 			visible: magicSearchBar.text.length > 0
 			background: ResultsFrame {}
-			contentItem: SuggestionList {}
+			contentItem: list
 		}
 	}
 
