@@ -72,3 +72,12 @@ QML_FOREIGN_NAMESPACE(VantropeEnums)
 QML_NAMED_ELEMENT(VantropeEnums)
 QML_UNCREATABLE("")
 } // namespace VantropeEnumsQmlForeign
+
+// LoginPageCpp.registrationState has the library's own enum, which the program reads as its number.
+#include "vantrope/EnumLists.h"
+namespace vantrope {
+Q_NAMESPACE
+enum class RegistrationState { VANTROPE_ENUM_REGISTRATION_STATE(VANTROPE_LIBRARY_ENUMERATOR) };
+Q_ENUM_NS(RegistrationState)
+QML_ANONYMOUS
+} // namespace vantrope

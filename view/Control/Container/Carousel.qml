@@ -31,7 +31,8 @@ ColumnLayout {
 			currentIndex = index
 		}
 
-		children: mainItem.itemsList
+		// Qt 6.4's qmllint refuses any list property bound to another (a QQmlListProperty to a QList).
+		children: mainItem.itemsList // qmllint disable type
 		currentIndex: 0
 
 		onCurrentIndexChanged: {

@@ -58,7 +58,8 @@ Control.TextField {
 			validationChecked(false)
 			return
 		}
-		if (propertyName.length > 0 && acceptableInput && isValid(text)) {
+		// A function its user gives: qmllint cannot know the property holds one.
+		if (propertyName.length > 0 && acceptableInput && isValid(text)) { // qmllint disable type
 			if (owner[propertyName] != text)
 				owner[propertyName] = text
 			validationChecked(true)
@@ -184,6 +185,7 @@ Control.TextField {
 		KeyNavigation.left: mainItem
 		//: "%1 button on %2"
 		Accessible.name: qsTr("textfield_custom_button_accessible_name").arg(mainItem.customButtonAccessibleName).arg(mainItem.Accessible.name)
-		onClicked: if (mainItem.customCallback) mainItem.customCallback()
+		// A function its user gives: qmllint cannot know the property holds one.
+		onClicked: if (mainItem.customCallback) mainItem.customCallback() // qmllint disable type
 	}
 }

@@ -99,7 +99,8 @@ ApplicationWindow {
 
 	function closeLoadingPopup() {
 		if (loadingPopupLoader.item)
-			loadingPopupLoader.item.close()
+			// A Loader's item is known to qmllint only as a QObject.
+			loadingPopupLoader.item.close() // qmllint disable type
 	}
 
 	// A question: without a title the first button confirms, with one the second does.

@@ -21,7 +21,8 @@ ColumnLayout {
 	spacing: Utils.getSizeWithScreenRatio(8)
 
 	Repeater {
-		model: [VantropeEnums.Presence.Online, VantropeEnums.Presence.Away, VantropeEnums.Presence.Busy,
+		// Qt 6.4's qmllint reads VantropeEnums.Presence as this module's type Presence, not as the enum.
+		model: [VantropeEnums.Presence.Online, VantropeEnums.Presence.Away, VantropeEnums.Presence.Busy, // qmllint disable type
 			VantropeEnums.Presence.DoNotDisturb, VantropeEnums.Presence.Offline]
 		PresenceStatusItem {
 			required property var modelData

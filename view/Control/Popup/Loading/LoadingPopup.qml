@@ -49,7 +49,8 @@ Popup {
 			text: qsTr("cancel")
 			onClicked: {
 				if (mainItem.callback)
-					mainItem.callback()
+					// A function its user gives: qmllint cannot know the property holds one.
+					mainItem.callback() // qmllint disable type
 				mainItem.close()
 			}
 		}

@@ -97,7 +97,8 @@ Rectangle {
 			registrar: registrarField.text,
 			proxy: proxyField.text
 		})
-		if (fault.field !== undefined) {
+		// Qt 6.4's qmllint knows a returned QVariantMap, an object here, without its keys.
+		if (fault.field !== undefined) { // qmllint disable type
 			validationField = fault.field
 			validationError = fault.message
 			const field = fieldOf(fault.field)

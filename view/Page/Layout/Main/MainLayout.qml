@@ -189,7 +189,7 @@ Item {
 				      : currentCallNotif.currentCall.core.conference
 				        ? qsTr("Meeting in progress: %1").arg(currentCallNotif.currentCall.core.conference.core.subject)
 				        : qsTr("Call in progress: %1").arg(currentCallNotif.remoteName)
-				onClicked: UtilsCpp.smartShowWindow(UtilsCpp.getOrCreateCallsWindow(currentCallNotif.currentCall))
+				onClicked: UtilsCpp.openCallsWindow(currentCallNotif.currentCall)
 			}
 		}
 
@@ -226,7 +226,8 @@ Item {
 						//: "Open meetings page"
 						"accessibilityLabel": qsTr("open_contact_page_accessible_name"),
 						"visible": !SettingsCpp.disableMeetingsFeature
-					}].concat(mainItem.shortcutEntries)
+					// Qt 6.4's qmllint types an array literal as a QVariantList, without the array's methods.
+					}].concat(mainItem.shortcutEntries) // qmllint disable type
 
 				Binding {
 					target: tabbar
@@ -256,7 +257,8 @@ Item {
 				onSpacePressed: mainItem.focusPageOnNextLoad = true
 				Component.onCompleted: {
 					if (SettingsCpp.shortcutCount > 0)
-						mainItem.shortcutEntries = SettingsCpp.shortcuts.map(shortcut => ({
+						// Qt 6.4's qmllint knows a QVariantList property, an array here, without the array's methods.
+						mainItem.shortcutEntries = SettingsCpp.shortcuts.map(shortcut => ({ // qmllint disable type
 							"icon": shortcut.icon, "selectedIcon": shortcut.icon, "label": shortcut.name,
 							"colored": true, "link": shortcut.link
 						}))
@@ -305,7 +307,7 @@ Item {
 		property int pageIndex
 		property string pageName
 		objectName: pageName + "PageLoader"
-		active: parent && parent.currentIndex === pageIndex
+		active: (parent as StackLayout)?.currentIndex === pageIndex
 		sourceComponent: Component {
 			EmptyPage {
 				objectName: pageLoader.pageName + "Page"
@@ -355,13 +357,15 @@ Item {
 				layout: mainItem
 				pageIndex: 0
 				pageName: "call"
-				onLoaded: if (item.numericPadPopup !== undefined) topRow.magicSearchBar.numericPadPopup = item.numericPadPopup
+				// A loaded page is known to qmllint only as a QObject: the relays test each member they
+				// use, and its type check is off on their lines.
+				onLoaded: if (item.numericPadPopup !== undefined) topRow.magicSearchBar.numericPadPopup = item.numericPadPopup // qmllint disable type
 				Connections {
 					target: mainItem
 					enabled: !!callPageLoader.item
-					function onOpenNewCallRequest() { if (callPageLoader.item.goToNewCall) callPageLoader.item.goToNewCall() }
-					function onCallCreated() { if (callPageLoader.item.goToCallHistory) callPageLoader.item.goToCallHistory() }
-					function onOpenCallHistory() { if (callPageLoader.item.goToCallHistory) callPageLoader.item.goToCallHistory() }
+					function onOpenNewCallRequest() { if (callPageLoader.item.goToNewCall) callPageLoader.item.goToNewCall() } // qmllint disable type
+					function onCallCreated() { if (callPageLoader.item.goToCallHistory) callPageLoader.item.goToCallHistory() } // qmllint disable type
+					function onOpenCallHistory() { if (callPageLoader.item.goToCallHistory) callPageLoader.item.goToCallHistory() } // qmllint disable type
 				}
 				Connections {
 					target: callPageLoader.item
@@ -381,10 +385,10 @@ Item {
 					target: mainItem
 					enabled: !!contactPageLoader.item
 					function onCreateContactRequested(name, address) {
-						if (contactPageLoader.item.createContact) contactPageLoader.item.createContact(name, address)
+						if (contactPageLoader.item.createContact) contactPageLoader.item.createContact(name, address) // qmllint disable type
 					}
 					function onDisplayContactRequested(contactAddress) {
-						if (contactPageLoader.item.initialFriendToDisplay !== undefined)
+						if (contactPageLoader.item.initialFriendToDisplay !== undefined) // qmllint disable type
 							contactPageLoader.item.initialFriendToDisplay = contactAddress
 					}
 				}
@@ -399,7 +403,7 @@ Item {
 					enabled: !!chatPageLoader.item
 					function onDisplayChatRequested(contactAddress) {
 						console.info("display chat requested, open with address", contactAddress)
-						if (chatPageLoader.item.remoteAddress === undefined)
+						if (chatPageLoader.item.remoteAddress === undefined) // qmllint disable type
 							return
 						chatPageLoader.item.remoteAddress = ""
 						chatPageLoader.item.remoteAddress = contactAddress
@@ -427,7 +431,7 @@ Item {
 					target: mainItem
 					enabled: !!meetingPageLoader.item
 					function onScheduleMeetingRequested(subject, addresses) {
-						if (meetingPageLoader.item.createPreFilledMeeting)
+						if (meetingPageLoader.item.createPreFilledMeeting) // qmllint disable type
 							meetingPageLoader.item.createPreFilledMeeting(subject, addresses)
 					}
 				}

@@ -68,7 +68,8 @@ ColumnLayout {
 				onAvatarClicked: {
 					pictureLoader.active = true
 					if (pictureLoader.item)
-						pictureLoader.item.open()
+						// A Loader's item is known to qmllint only as a QObject.
+						pictureLoader.item.open() // qmllint disable type
 				}
 				onEdit: mainItem.editAccount(modelData)
 
