@@ -89,7 +89,8 @@ Control {
 		}
 	}
 
-	// Named outside the deferred property, so that its id leaves the deferral alone.
+	// Made beside the content item and handed to it, so that the alias image can name its part:
+	// an id inside the deferred content item would defeat the deferral.
 	TileContent {
 		id: content
 	}

@@ -99,7 +99,8 @@ ListView {
 
 				Control.DayOfWeekRow {
 					Layout.fillWidth: true
-					// Qt 6.4 gives qmllint no description of QLocale or QDate, the types of Qt's own calendar properties.
+					// Qt 6.4 gives qmllint no description of QLocale or QDate, the types of Qt's own
+					// calendar properties.
 					locale: monthGrid.locale // qmllint disable type
 					delegate: Quick.Text {
 						required property string shortName

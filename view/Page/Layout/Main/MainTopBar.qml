@@ -102,7 +102,8 @@ RowLayout {
 			id: listPopup
 			objectName: "suggestionsPopup"
 			property real maxHeight: Utils.getSizeWithScreenRatio(400)
-			// Made here rather than inside the deferred content item, which an id would make immediate.
+			// Made here and handed to the content item: the search bar reaches the list through this
+			// property, and Qt 6.4 cannot cast to an inline component's type.
 			readonly property SuggestionList list: SuggestionList {}
 			width: magicSearchBar.width
 			height: Math.min(list ? list.contentHeight : 0, maxHeight) + topPadding + bottomPadding

@@ -25,7 +25,8 @@ AbstractWindow {
 	flags: Qt.Window
 	geometryKey: "mainWindow"
 
-	// The stack view is loaded, and qmllint knows a Loader's item only as a QObject: its type check is off on the lines that use the stack's members.
+	// The stack view is loaded, and qmllint knows a Loader's item only as a QObject: its type check
+	// is off on the lines that use the stack's members.
 	function _currentPageName() {
 		const stack = mainStackViewLoader.item
 		return stack && stack.currentItem ? stack.currentItem.objectName : "" // qmllint disable type
