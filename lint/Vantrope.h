@@ -1,5 +1,6 @@
 #pragma once
 #include "lint/QmlForeign.h"
+#include "vantrope/EnumLists.h"
 
 // The style singletons, made from their files at run time, are named as singletons by the lint
 // folder's qmldir.
@@ -74,7 +75,8 @@ QML_UNCREATABLE("")
 } // namespace VantropeEnumsQmlForeign
 
 // LoginPageCpp.registrationState has the library's own enum, which the program reads as its number.
-#include "vantrope/EnumLists.h"
+// The library declares it without Q_ENUM_NS, so it is declared again here from the same list, for
+// moc alone; anonymous, as QML has no name for it.
 namespace vantrope {
 Q_NAMESPACE
 enum class RegistrationState { VANTROPE_ENUM_REGISTRATION_STATE(VANTROPE_LIBRARY_ENUMERATOR) };
