@@ -26,9 +26,12 @@ Control.Popup {
 	padding: Utils.getSizeWithScreenRatio(10)
 	focus: true
 
-	onKeyPadKeyPressed: event => numPad.handleKeyPadEvent(event)
-	onOpened: numPad.forceActiveFocus(FocusNavigator.doesLastFocusWasKeyboard() ? Qt.TabFocusReason
-	                                                                            : Qt.OtherFocusReason)
+	// The pad, told by the content: an id inside the deferred content item would defeat the deferral.
+	property NumericPad _pad: null
+
+	onKeyPadKeyPressed: event => { if (_pad) _pad.handleKeyPadEvent(event) }
+	onOpened: if (_pad) _pad.forceActiveFocus(FocusNavigator.doesLastFocusWasKeyboard() ? Qt.TabFocusReason
+	                                                                                    : Qt.OtherFocusReason)
 
 	component PadFrame: Item {
 		Rectangle {
@@ -60,14 +63,13 @@ Control.Popup {
 		}
 		MouseArea {
 			anchors.fill: parent
-			onClicked: numPad.forceActiveFocus()
+			onClicked: if (mainItem._pad) mainItem._pad.forceActiveFocus()
 		}
 	}
 
 	background: PadFrame {}
 
-	// Made at once on purpose: the background's click area and the popup's handlers reach the pad.
-	contentItem: ColumnLayout { // qmllint disable deferred-property-id
+	component PadContent: ColumnLayout {
 		Accessible.role: Accessible.Dialog
 		Accessible.name: qsTr("numeric_pad_accessible_name")
 
@@ -93,5 +95,11 @@ Control.Popup {
 			onLaunchCall: mainItem.launchCall()
 			onWipe: mainItem.wipe()
 		}
+		Binding {
+			target: mainItem
+			property: "_pad"
+			value: numPad
+		}
 	}
+	contentItem: PadContent {}
 }
