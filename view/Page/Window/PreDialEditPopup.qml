@@ -12,11 +12,13 @@ Popup {
 
 	property string contactName: ""
 	property string initialNumber: ""
-	property alias numberField: preDialNumberField
+	// The number field, told by the content: an id inside the deferred content item would defeat the
+	// deferral.
+	property TextField numberField: null
 	signal confirmed(string number)
 
 	function confirm() {
-		const number = preDialNumberField.text
+		const number = numberField ? numberField.text : ""
 		if (number.length === 0)
 			return
 		mainItem.confirmed(number)
@@ -31,10 +33,9 @@ Popup {
 	topPadding: Utils.getSizeWithScreenRatio(20)
 	bottomPadding: Utils.getSizeWithScreenRatio(25)
 
-	onOpened: preDialNumberField.forceActiveFocus()
+	onOpened: if (numberField) numberField.forceActiveFocus()
 
-	// Made at once on purpose: the alias numberField names its field.
-	contentItem: ColumnLayout { // qmllint disable deferred-property-id
+	component PreDialContent: ColumnLayout {
 		spacing: Utils.getSizeWithScreenRatio(16)
 		Text {
 			Layout.fillWidth: true
@@ -82,5 +83,11 @@ Popup {
 				onClicked: mainItem.confirm()
 			}
 		}
+		Binding {
+			target: mainItem
+			property: "numberField"
+			value: preDialNumberField
+		}
 	}
+	contentItem: PreDialContent {}
 }
