@@ -10,8 +10,9 @@ import "../Tool/Helper/utils.js" as Utils
 ComboBox {
 	id: mainItem
 
-	readonly property var selectedDate: calendar.selectedDate
-	property alias calendar: calendar
+	readonly property var selectedDate: calendar ? calendar.selectedDate : undefined
+	// Told by the panel: an id inside the deferred popup would defeat the deferral.
+	property Calendar calendar: null
 	readonly property Item contentText: contentItem
 
 	onSelectedDateChanged: popup.close()
@@ -24,8 +25,7 @@ ComboBox {
 		font.bold: true
 		text: mainItem.selectedDate ? UtilsCpp.formatDate(mainItem.selectedDate, false, true, "ddd d, MMMM") : ""
 	}
-	// Made at once on purpose: the alias calendar and the selected date reach into it.
-	popup: Control.Popup { // qmllint disable deferred-property-id
+	popup: Control.Popup {
 		y: mainItem.height
 		width: Utils.getSizeWithScreenRatio(321)
 		height: Utils.getSizeWithScreenRatio(270)
@@ -34,10 +34,17 @@ ComboBox {
 		bottomPadding: Utils.getSizeWithScreenRatio(24)
 		leftPadding: Utils.getSizeWithScreenRatio(21)
 		rightPadding: Utils.getSizeWithScreenRatio(19)
-		onOpened: calendar.forceActiveFocus()
+		onOpened: if (mainItem.calendar) mainItem.calendar.forceActiveFocus()
 		background: CalendarBackground {}
-		contentItem: Calendar { // qmllint disable deferred-property-id
-			id: calendar
+		contentItem: CalendarPanel {}
+	}
+
+	component CalendarPanel: Calendar {
+		id: calendar
+		Binding {
+			target: mainItem
+			property: "calendar"
+			value: calendar
 		}
 	}
 
@@ -50,7 +57,7 @@ ComboBox {
 			color: DefaultStyle.surface
 			radius: Utils.getSizeWithScreenRatio(16)
 			border.color: DefaultStyle.main1_500_main
-			border.width: mainItem.calendar.activeFocus ? 1 : 0
+			border.width: mainItem.calendar && mainItem.calendar.activeFocus ? 1 : 0
 		}
 		MultiEffect {
 			anchors.fill: calendarBg
