@@ -18,7 +18,8 @@ QtObject {
 	readonly property bool dark: themeMode === "dark"
 		|| (themeMode === "system" && SystemAppearanceCpp.colorScheme === SystemAppearanceCpp.Dark)
 
-	property var currentTheme: Object.prototype.hasOwnProperty.call(Themes.themes, SettingsCpp.themeMainColor)
+	// Qt 6.4's qmllint takes the global Object for a method.
+	property var currentTheme: Object.prototype.hasOwnProperty.call(Themes.themes, SettingsCpp.themeMainColor) // qmllint disable type
 		? Themes.themes[SettingsCpp.themeMainColor] : Themes.themes["orvia"]
 
 	readonly property color surface: dark ? "#142030" : "#FFFFFF"

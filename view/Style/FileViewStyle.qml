@@ -1,6 +1,6 @@
 import QtQuick
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Control/Tool/Helper/utils.js" as Utils
 
 // Sizes, icons, animation values and colours of the file views of chat messages.
 QtObject {

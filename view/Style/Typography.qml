@@ -1,6 +1,6 @@
 import QtQuick
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Control/Tool/Helper/utils.js" as Utils
 
 // The interface's text styles. Every role is a binding, so it follows the
 // font family and the scale factor.

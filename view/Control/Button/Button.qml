@@ -3,8 +3,8 @@ import QtQuick as Quick
 import QtQuick.Controls.Basic as Control
 import Vantrope
 import CustomControls 1.0
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../Tool/Helper/utils.js" as Utils
+import "../../Style/buttonStyle.js" as ButtonStyle
 
 // The push button: pill background in the colours of its scheme, a thick
 // frame only for keyboard focus, text, icon or both.
@@ -93,10 +93,16 @@ Control.Button {
 		}
 	}
 
+	// The delegates' parts refer to each other by id: their components stand outside the deferred
+	// background and content item, which an id inside would make immediate.
 	background: Loader {
 		asynchronous: mainItem.asynchronous
 		anchors.fill: parent
-		sourceComponent: Item {
+		sourceComponent: backgroundComponent
+	}
+	Component {
+		id: backgroundComponent
+		Item {
 			Rectangle {
 				id: buttonBackground
 				anchors.fill: parent
@@ -160,56 +166,54 @@ Control.Button {
 
 	// A Loader keeps its item while the kind stays, and takes the item's implicit size.
 	contentItem: Loader {
-		id: stacklayout
 		anchors.centerIn: parent
 		readonly property bool hasText: mainItem.text.length > 0
 		readonly property bool hasIcon: String(mainItem.icon.source).length > 0
 		sourceComponent: hasText ? (hasIcon ? imageTextComponent : textComponent) : (hasIcon ? imageComponent : null)
-
-		Component {
-			id: imageTextComponent
-			// Centred at its natural width; narrower only when the button is, the text giving way.
-			Item {
-				id: content
-				implicitWidth: mainItem.icon.width + mainItem.spacing + Math.ceil(rowText.implicitWidth)
-				implicitHeight: Math.max(mainItem.icon.height, rowText.implicitHeight)
-				Row {
-					// Rounded up, where the row layout this replaces put it.
-					x: Math.ceil((content.width - width) / 2)
+	}
+	Component {
+		id: imageTextComponent
+		// Centred at its natural width; narrower only when the button is, the text giving way.
+		Item {
+			id: content
+			implicitWidth: mainItem.icon.width + mainItem.spacing + Math.ceil(rowText.implicitWidth)
+			implicitHeight: Math.max(mainItem.icon.height, rowText.implicitHeight)
+			Row {
+				// Rounded up, where the row layout this replaces put it.
+				x: Math.ceil((content.width - width) / 2)
+				anchors.verticalCenter: parent.verticalCenter
+				spacing: mainItem.spacing
+				ButtonImage {
 					anchors.verticalCenter: parent.verticalCenter
-					spacing: mainItem.spacing
-					ButtonImage {
-						anchors.verticalCenter: parent.verticalCenter
-						width: mainItem.icon.width
-						height: mainItem.icon.height
-					}
-					ButtonText {
-						id: rowText
-						anchors.verticalCenter: parent.verticalCenter
-						width: Math.max(0, Math.min(Math.ceil(implicitWidth), content.width - mainItem.icon.width - mainItem.spacing))
-					}
+					width: mainItem.icon.width
+					height: mainItem.icon.height
+				}
+				ButtonText {
+					id: rowText
+					anchors.verticalCenter: parent.verticalCenter
+					width: Math.max(0, Math.min(Math.ceil(implicitWidth), content.width - mainItem.icon.width - mainItem.spacing))
 				}
 			}
 		}
-		// Sized by the content item: as wide as the button allows, so a longer text is cut.
-		Component {
-			id: textComponent
-			ButtonText {}
-		}
-		Component {
-			id: imageComponent
-			ButtonImage {
-				// The disabled overlay, made only while the button is disabled.
-				Loader {
-					anchors.fill: parent
-					active: !mainItem.enabled
-					sourceComponent: EffectImage {
-						imageSource: mainItem.icon.source
-						imageWidth: mainItem.icon.width
-						imageHeight: mainItem.icon.height
-						colorizationColor: DefaultStyle.grey_0
-						opacity: 0.5
-					}
+	}
+	// Sized by the content item: as wide as the button allows, so a longer text is cut.
+	Component {
+		id: textComponent
+		ButtonText {}
+	}
+	Component {
+		id: imageComponent
+		ButtonImage {
+			// The disabled overlay, made only while the button is disabled.
+			Loader {
+				anchors.fill: parent
+				active: !mainItem.enabled
+				sourceComponent: EffectImage {
+					imageSource: mainItem.icon.source
+					imageWidth: mainItem.icon.width
+					imageHeight: mainItem.icon.height
+					colorizationColor: DefaultStyle.grey_0
+					opacity: 0.5
 				}
 			}
 		}

@@ -3,21 +3,21 @@ import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
 import Vantrope
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The date field of a form: the chosen day as text in a combo-box frame, and
 // a month calendar in a panel below it that closes once a day is chosen.
 ComboBox {
 	id: mainItem
 
-	readonly property var selectedDate: calendar.selectedDate
-	property alias calendar: calendar
-	property alias contentText: contentText
+	readonly property var selectedDate: calendar ? calendar.selectedDate : undefined
+	// Told by the panel: an id inside the deferred popup would defeat the deferral.
+	property Calendar calendar: null
+	readonly property Item contentText: contentItem
 
-	onSelectedDateChanged: popupItem.close()
+	onSelectedDateChanged: popup.close()
 
 	contentItem: Text {
-		id: contentText
 		anchors.fill: parent
 		anchors.leftMargin: Utils.getSizeWithScreenRatio(15)
 		verticalAlignment: Text.AlignVCenter
@@ -26,7 +26,6 @@ ComboBox {
 		text: mainItem.selectedDate ? UtilsCpp.formatDate(mainItem.selectedDate, false, true, "ddd d, MMMM") : ""
 	}
 	popup: Control.Popup {
-		id: popupItem
 		y: mainItem.height
 		width: Utils.getSizeWithScreenRatio(321)
 		height: Utils.getSizeWithScreenRatio(270)
@@ -35,28 +34,37 @@ ComboBox {
 		bottomPadding: Utils.getSizeWithScreenRatio(24)
 		leftPadding: Utils.getSizeWithScreenRatio(21)
 		rightPadding: Utils.getSizeWithScreenRatio(19)
-		onOpened: calendar.forceActiveFocus()
-		background: Item {
-			Rectangle {
-				id: calendarBg
-				anchors.fill: parent
-				// The surface: white in the light appearance, and the calendar's light day numbers stay
-				// readable in the dark one.
-				color: DefaultStyle.surface
-				radius: Utils.getSizeWithScreenRatio(16)
-				border.color: DefaultStyle.main1_500_main
-				border.width: calendar.activeFocus ? 1 : 0
-			}
-			MultiEffect {
-				anchors.fill: calendarBg
-				source: calendarBg
-				shadowEnabled: true
-				shadowBlur: 0.1
-				shadowOpacity: 0.1
-			}
+		onOpened: if (mainItem.calendar) mainItem.calendar.forceActiveFocus()
+		background: CalendarBackground {}
+		contentItem: CalendarPanel {}
+	}
+
+	component CalendarPanel: Calendar {
+		id: calendar
+		Binding {
+			target: mainItem
+			property: "calendar"
+			value: calendar
 		}
-		contentItem: Calendar {
-			id: calendar
+	}
+
+	component CalendarBackground: Item {
+		Rectangle {
+			id: calendarBg
+			anchors.fill: parent
+			// The surface: white in the light appearance, and the calendar's light day numbers stay
+			// readable in the dark one.
+			color: DefaultStyle.surface
+			radius: Utils.getSizeWithScreenRatio(16)
+			border.color: DefaultStyle.main1_500_main
+			border.width: mainItem.calendar && mainItem.calendar.activeFocus ? 1 : 0
+		}
+		MultiEffect {
+			anchors.fill: calendarBg
+			source: calendarBg
+			shadowEnabled: true
+			shadowBlur: 0.1
+			shadowOpacity: 0.1
 		}
 	}
 }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic as Control
 import Vantrope
 import CustomControls 1.0
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The check box: a small square filled with the main colour and a white mark
 // when checked; a thicker frame under the pointer or with focus.
@@ -18,7 +18,6 @@ Control.CheckBox {
 		x: (mainItem.width - width) / 2
 		y: (mainItem.height - height) / 2
 		Rectangle {
-			id: box
 			anchors.fill: parent
 			radius: Utils.getSizeWithScreenRatio(3)
 			color: mainItem.checked ? DefaultStyle.main1_500_main : "transparent"

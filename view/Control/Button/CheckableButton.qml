@@ -1,6 +1,6 @@
 import QtQuick
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../Style/buttonStyle.js" as ButtonStyle
 
 // A toggle that shows its state by colour or, with checkedIconUrl, by a second icon.
 Button {

@@ -5,14 +5,16 @@ import QtQuick.Layouts
 import Vantrope
 import CustomControls 1.0
 import AccessibilityHelperCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The styled drop-down choice: the current entry (image, flag, text) in a pill
 // with a down arrow; open, every entry as a row of a rounded, shadowed panel.
 Control.ComboBox {
 	id: mainItem
 
-	property alias listView: listView
+	// The parts with ids are inline components, and the open list is reached through the popup: an
+	// id inside a deferred property would defeat the deferral.
+	readonly property ListView listView: popup ? popup.contentItem as ListView : null
 	property string constantImageSource
 	property real pixelSize: Typography.p1.pixelSize
 	property real weight: Typography.p1.weight
@@ -34,6 +36,10 @@ Control.ComboBox {
 	property color color: DefaultStyle.grey_100
 	property color disabledColor: DefaultStyle.grey_200
 	property string accessibleLabel
+	// What the closed box shows of the current entry.
+	property string _shownText
+	property string _shownFlag
+	property url _shownImage: constantImageSource
 
 	function generateAccessibleName() {
 		return currentText.length > 0
@@ -47,7 +53,7 @@ Control.ComboBox {
 	}
 
 	function updateSelectedItem() {
-		if (!model || currentIndex < 0 || !selectedItemText)
+		if (!model || currentIndex < 0)
 			return
 		let entry = model[currentIndex]
 		if (entry === undefined && typeof model.getAt === "function")
@@ -55,21 +61,22 @@ Control.ComboBox {
 		if (entry === undefined || entry === null)
 			return
 		const ownText = memberOf(entry, "text")
-		selectedItemText.text = String(textRole ? memberOf(entry, textRole) ?? ""
-		                                        : ownText !== undefined && ownText !== null && ownText !== "" ? ownText : entry)
+		_shownText = String(textRole ? memberOf(entry, textRole) ?? ""
+		                             : ownText !== undefined && ownText !== null && ownText !== "" ? ownText : entry)
 		if (flagRole)
-			selectedItemFlag.text = memberOf(entry, flagRole) ?? ""
+			_shownFlag = memberOf(entry, flagRole) ?? ""
 		const image = memberOf(entry, "img")
-		selectedItemImg.imageSource = constantImageSource.length > 0 ? constantImageSource : image ? image : ""
+		_shownImage = constantImageSource.length > 0 ? constantImageSource : image ? image : ""
 	}
 
 	leftPadding: Utils.getSizeWithScreenRatio(10)
-	rightPadding: indicImage.width + indicatorRightMargin
+	rightPadding: (indicator ? indicator.width : 0) + indicatorRightMargin
 	Accessible.name: generateAccessibleName()
 	Component.onCompleted: updateSelectedItem()
 	onCurrentIndexChanged: updateSelectedItem()
-	onModelChanged: Qt.callLater(updateSelectedItem)
-	onConstantImageSourceChanged: if (constantImageSource.length > 0) selectedItemImg.imageSource = constantImageSource
+	// Qt 6.4 describes Qt's method callLater to qmllint as a property ("type").
+	onModelChanged: Qt.callLater(updateSelectedItem) // qmllint disable type
+	onConstantImageSourceChanged: if (constantImageSource.length > 0) _shownImage = constantImageSource
 	// The own content item keeps screen readers from reading the value themselves.
 	onCurrentTextChanged: {
 		Accessible.name = generateAccessibleName()
@@ -85,7 +92,7 @@ Control.ComboBox {
 		}
 	}
 
-	background: Item {
+	component PillBackground: Item {
 		Rectangle {
 			id: buttonBackground
 			anchors.fill: parent
@@ -108,7 +115,9 @@ Control.ComboBox {
 			visible: mainItem.shadowEnabled
 		}
 	}
-	contentItem: RowLayout {
+	background: PillBackground {}
+
+	component SelectedEntry: RowLayout {
 		spacing: Utils.getSizeWithScreenRatio(5)
 		EffectImage {
 			id: selectedItemImg
@@ -116,7 +125,7 @@ Control.ComboBox {
 			Layout.preferredWidth: visible ? Utils.getSizeWithScreenRatio(24) : 0
 			Layout.preferredHeight: visible ? Utils.getSizeWithScreenRatio(24) : 0
 			Layout.leftMargin: mainItem.leftMargin
-			imageSource: mainItem.constantImageSource
+			imageSource: mainItem._shownImage
 			colorizationColor: mainItem.enabled ? mainItem.textColor : mainItem.disabledTextColor
 		}
 		Text {
@@ -129,6 +138,7 @@ Control.ComboBox {
 			font.pixelSize: mainItem.pixelSize
 			font.weight: mainItem.weight
 			wrapMode: Text.NoWrap
+			text: mainItem._shownFlag
 		}
 		Text {
 			id: selectedItemText
@@ -143,10 +153,11 @@ Control.ComboBox {
 			font.family: DefaultStyle.defaultFont
 			font.pixelSize: mainItem.pixelSize
 			font.weight: mainItem.weight
+			text: mainItem._shownText
 		}
 	}
+	contentItem: SelectedEntry {}
 	indicator: EffectImage {
-		id: indicImage
 		z: 1
 		anchors.right: parent.right
 		anchors.rightMargin: mainItem.indicatorRightMargin
@@ -163,51 +174,43 @@ Control.ComboBox {
 			}
 		}
 	}
-	popup: Control.Popup {
-		id: listPopup
-		y: mainItem.height - 1
-		width: mainItem.width
-		implicitHeight: Math.min(listView.implicitHeight + topPadding + bottomPadding,
-		                         typeof mainWindow !== "undefined" && mainWindow ? mainWindow.height : Infinity)
-		padding: Utils.getSizeWithScreenRatio(1)
-		onOpened: {
-			listView.positionViewAtIndex(listView.currentIndex, ListView.Center)
-			listView.forceActiveFocus()
+	component PanelBackground: Item {
+		implicitWidth: mainItem.width
+		implicitHeight: Utils.getSizeWithScreenRatio(30)
+		Rectangle {
+			id: cboxBg
+			anchors.fill: parent
+			color: DefaultStyle.surface
+			radius: Utils.getSizeWithScreenRatio(15)
 		}
-		background: Item {
-			implicitWidth: mainItem.width
-			implicitHeight: Utils.getSizeWithScreenRatio(30)
-			Rectangle {
-				id: cboxBg
-				anchors.fill: parent
-				color: DefaultStyle.surface
-				radius: Utils.getSizeWithScreenRatio(15)
-			}
-			MultiEffect {
-				anchors.fill: cboxBg
-				source: cboxBg
-				shadowEnabled: true
-				shadowColor: DefaultStyle.grey_1000
-				shadowBlur: 0.1
-				shadowOpacity: 0.1
+		MultiEffect {
+			anchors.fill: cboxBg
+			source: cboxBg
+			shadowEnabled: true
+			shadowColor: DefaultStyle.grey_1000
+			shadowBlur: 0.1
+			shadowOpacity: 0.1
+		}
+	}
+
+	component EntryList: ListView {
+		id: listView
+		clip: true
+		implicitHeight: contentHeight
+		height: mainItem.popup.height
+		model: visible ? mainItem.model : []
+		currentIndex: mainItem.highlightedIndex >= 0 ? mainItem.highlightedIndex : 0
+		Control.ScrollIndicator.vertical: Control.ScrollIndicator {}
+		Keys.onPressed: event => {
+			if (event.key === Qt.Key_Space || event.key === Qt.Key_Enter || event.key === Qt.Key_Return) {
+				event.accepted = true
+				mainItem.currentIndex = listView.currentIndex
+				mainItem.popup.close()
 			}
 		}
-		contentItem: ListView {
-			id: listView
-			clip: true
-			implicitHeight: contentHeight
-			height: listPopup.height
-			model: visible ? mainItem.model : []
-			currentIndex: mainItem.highlightedIndex >= 0 ? mainItem.highlightedIndex : 0
-			Control.ScrollIndicator.vertical: Control.ScrollIndicator {}
-			Keys.onPressed: event => {
-				if (event.key === Qt.Key_Space || event.key === Qt.Key_Enter || event.key === Qt.Key_Return) {
-					event.accepted = true
-					mainItem.currentIndex = listView.currentIndex
-					listPopup.close()
-				}
-			}
-			delegate: Item {
+		// Written out: Qt 6.4 makes no implicit component for a property of an inline component's root.
+		delegate: Component {
+			Item {
 				id: row
 				required property int index
 				required property var modelData
@@ -285,7 +288,7 @@ Control.ComboBox {
 					hoverEnabled: true
 					onClicked: {
 						mainItem.currentIndex = row.index
-						listPopup.close()
+						mainItem.popup.close()
 					}
 					Rectangle {
 						anchors.fill: parent
@@ -297,5 +300,20 @@ Control.ComboBox {
 				}
 			}
 		}
+	}
+
+	popup: Control.Popup {
+		y: mainItem.height - 1
+		width: mainItem.width
+		implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding,
+		                         typeof mainWindow !== "undefined" && mainWindow ? mainWindow.height : Infinity)
+		padding: Utils.getSizeWithScreenRatio(1)
+		onOpened: {
+			const list = contentItem as ListView
+			list.positionViewAtIndex(list.currentIndex, ListView.Center)
+			list.forceActiveFocus()
+		}
+		background: PanelBackground {}
+		contentItem: EntryList {}
 	}
 }

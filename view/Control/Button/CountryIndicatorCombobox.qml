@@ -4,7 +4,7 @@ import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
 import Vantrope
 import CustomControls 1.0
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The calling-code picker: the chosen country's flag and "+code"; open, every
 // country the dial plans know with its flag, name and code.
@@ -73,39 +73,19 @@ Control.ComboBox {
 		imageSource: AppIcons.downArrow
 		colorizationColor: mainItem.indicatorColor
 	}
-	popup: Control.Popup {
-		id: listPopup
-		y: mainItem.height - 1
-		width: Utils.getSizeWithScreenRatio(311)
-		height: Utils.getSizeWithScreenRatio(250)
-		onOpened: listView.positionViewAtIndex(listView.currentIndex, ListView.Center)
-		background: Item {
-			Rectangle {
-				id: popupBg
-				anchors.fill: parent
-				radius: Utils.getSizeWithScreenRatio(15)
-				color: DefaultStyle.grey_100
-			}
-			MultiEffect {
-				anchors.fill: popupBg
-				source: popupBg
-				shadowEnabled: true
-				shadowColor: DefaultStyle.grey_1000
-				shadowBlur: 0.1
-				shadowOpacity: 0.1
-			}
-		}
-		contentItem: ListView {
-			id: listView
-			clip: true
-			spacing: Utils.getSizeWithScreenRatio(10)
-			maximumFlickVelocity: 1500
-			keyNavigationEnabled: true
-			keyNavigationWraps: true
-			model: PhoneNumberProxy {}
-			currentIndex: mainItem.highlightedIndex >= 0 ? mainItem.highlightedIndex : 0
-			Control.ScrollIndicator.vertical: Control.ScrollIndicator {}
-			delegate: Item {
+	component CountryList: ListView {
+		id: listView
+		clip: true
+		spacing: Utils.getSizeWithScreenRatio(10)
+		maximumFlickVelocity: 1500
+		keyNavigationEnabled: true
+		keyNavigationWraps: true
+		model: PhoneNumberProxy {}
+		currentIndex: mainItem.highlightedIndex >= 0 ? mainItem.highlightedIndex : 0
+		Control.ScrollIndicator.vertical: Control.ScrollIndicator {}
+		// Written out: Qt 6.4 makes no implicit component for a property of an inline component's root.
+		delegate: Component {
+			Item {
 				id: row
 				required property int index
 				required property var modelData
@@ -162,7 +142,7 @@ Control.ComboBox {
 					hoverEnabled: true
 					onClicked: {
 						mainItem.currentIndex = row.index
-						listPopup.close()
+						mainItem.popup.close()
 					}
 					Rectangle {
 						anchors.fill: parent
@@ -174,5 +154,34 @@ Control.ComboBox {
 				}
 			}
 		}
+	}
+
+	component CountryListFrame: Item {
+		Rectangle {
+			id: popupBg
+			anchors.fill: parent
+			radius: Utils.getSizeWithScreenRatio(15)
+			color: DefaultStyle.grey_100
+		}
+		MultiEffect {
+			anchors.fill: popupBg
+			source: popupBg
+			shadowEnabled: true
+			shadowColor: DefaultStyle.grey_1000
+			shadowBlur: 0.1
+			shadowOpacity: 0.1
+		}
+	}
+
+	popup: Control.Popup {
+		y: mainItem.height - 1
+		width: Utils.getSizeWithScreenRatio(311)
+		height: Utils.getSizeWithScreenRatio(250)
+		onOpened: {
+			const list = contentItem as ListView
+			list.positionViewAtIndex(list.currentIndex, ListView.Center)
+		}
+		background: CountryListFrame {}
+		contentItem: CountryList {}
 	}
 }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // A clickable tile: icon, title, optional subtitle and arrow.
 Control {
@@ -14,14 +14,14 @@ Control {
 	property real iconSize: Utils.getSizeWithScreenRatio(32)
 	property bool shadowEnabled: mouseArea.containsMouse || activeFocus
 	property bool arrowImageVisible: false
-	property alias image: image
+	property alias image: content.image
 	property int titleLineCount: 1
 
 	signal clicked()
 
 	// Implicit, so a layout that stretches the tile is not fought by a binding of its own.
-	implicitWidth: content.implicitWidth
-	implicitHeight: content.implicitHeight
+	implicitWidth: contentItem ? contentItem.implicitWidth : 0
+	implicitHeight: contentItem ? contentItem.implicitHeight : 0
 	activeFocusOnTab: true
 	Accessible.role: Accessible.Button
 	Accessible.name: title
@@ -42,8 +42,8 @@ Control {
 		onClicked: mainItem.clicked()
 	}
 
-	contentItem: RowLayout {
-		id: content
+	component TileContent: RowLayout {
+		readonly property alias image: image
 		EffectImage {
 			id: image
 			width: mainItem.iconSize
@@ -80,7 +80,6 @@ Control {
 			Layout.fillWidth: true
 		}
 		EffectImage {
-			id: arrowImage
 			// Drawn at the tile's icon size, the arrow being its companion.
 			Layout.preferredWidth: Utils.getSizeWithScreenRatio(24)
 			Layout.preferredHeight: Utils.getSizeWithScreenRatio(24)
@@ -89,12 +88,19 @@ Control {
 			visible: mainItem.arrowImageVisible
 		}
 	}
+
+	// Made beside the content item and handed to it, so that the alias image can name its part:
+	// an id inside the deferred content item would defeat the deferral.
+	TileContent {
+		id: content
+	}
+	contentItem: content
 	Loader {
-		anchors.fill: content
+		anchors.fill: mainItem.contentItem
 		active: mainItem.shadowEnabled
 		visible: active
 		sourceComponent: MultiEffect {
-			source: content
+			source: mainItem.contentItem
 			shadowEnabled: true
 			shadowColor: DefaultStyle.grey_1000
 			shadowBlur: 0.1

@@ -1,7 +1,7 @@
 import QtQuick
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../Tool/Helper/utils.js" as Utils
+import "../../Style/buttonStyle.js" as ButtonStyle
 
 // An icon-only button on a rounded background that lights up on hover and focus.
 Button {

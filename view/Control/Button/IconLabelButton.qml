@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick as Quick
 import QtQuick.Layouts
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../Tool/Helper/utils.js" as Utils
+import "../../Style/buttonStyle.js" as ButtonStyle
 
 // An icon and a one-line label side by side: the entries of the menus.
 Button {

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../Tool/Helper/utils.js" as Utils
+import "../../Style/buttonStyle.js" as ButtonStyle
 
 // A round icon button with its caption centred under it.
 ColumnLayout {

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Basic as Control
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../Tool/Helper/utils.js" as Utils
+import "../../Style/buttonStyle.js" as ButtonStyle
 
 // The menu button: a round dots button that opens its popup beside it, kept
 // inside the window, with keyboard entry into the popup's entries.
@@ -108,7 +108,7 @@ Button {
 		}
 	}
 
-	background: Item {
+	component ButtonFrame: Item {
 		anchors.fill: parent
 		Rectangle {
 			id: buttonBackground
@@ -131,11 +131,38 @@ Button {
 			}
 		}
 	}
+
+	background: ButtonFrame {}
 	contentItem: EffectImage {
 		imageSource: mainItem.icon.source
 		imageWidth: mainItem.icon.width
 		imageHeight: mainItem.icon.height
 		colorizationColor: mainItem.contentImageColor
+	}
+
+	component PopupFrame: Item {
+		anchors.fill: parent
+		Rectangle {
+			id: popupBackground
+			anchors.fill: parent
+			color: mainItem.popupBackgroundColor
+			radius: Utils.getSizeWithScreenRatio(16)
+		}
+		// Always on while the popup shows; not made for a closed one.
+		Loader {
+			anchors.fill: popupBackground
+			active: popup.visible
+			sourceComponent: MultiEffect {
+				source: popupBackground
+				shadowEnabled: true
+				shadowColor: DefaultStyle.grey_1000
+				shadowBlur: 0.1
+				shadowOpacity: 0.4
+			}
+		}
+		MouseArea {
+			anchors.fill: parent
+		}
 	}
 
 	Control.Popup {
@@ -168,38 +195,17 @@ Button {
 			if (g.x + pw >= window.width)
 				x = -pw
 		}
-		onHeightChanged: Qt.callLater(updatePosition)
-		onWidthChanged: Qt.callLater(updatePosition)
-		onVisibleChanged: Qt.callLater(updatePosition)
+		// Qt 6.4 describes Qt's method callLater to qmllint as a property ("type").
+		onHeightChanged: Qt.callLater(updatePosition) // qmllint disable type
+		onWidthChanged: Qt.callLater(updatePosition) // qmllint disable type
+		onVisibleChanged: Qt.callLater(updatePosition) // qmllint disable type
 
-		background: Item {
-			anchors.fill: parent
-			Rectangle {
-				id: popupBackground
-				anchors.fill: parent
-				color: mainItem.popupBackgroundColor
-				radius: Utils.getSizeWithScreenRatio(16)
-			}
-			// Always on while the popup shows; not made for a closed one.
-			Loader {
-				anchors.fill: popupBackground
-				active: popup.visible
-				sourceComponent: MultiEffect {
-					source: popupBackground
-					shadowEnabled: true
-					shadowColor: DefaultStyle.grey_1000
-					shadowBlur: 0.1
-					shadowOpacity: 0.4
-				}
-			}
-			MouseArea {
-				anchors.fill: parent
-			}
-		}
+		background: PopupFrame {}
 	}
 	Connections {
 		target: mainItem.Window.window
-		function onHeightChanged() { Qt.callLater(popup.updatePosition) }
-		function onWidthChanged() { Qt.callLater(popup.updatePosition) }
+		// Qt 6.4 describes Qt's method callLater to qmllint as a property ("type").
+		function onHeightChanged() { Qt.callLater(popup.updatePosition) } // qmllint disable type
+		function onWidthChanged() { Qt.callLater(popup.updatePosition) } // qmllint disable type
 	}
 }

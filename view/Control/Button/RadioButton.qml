@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Control
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The compact radio button: an accent ring with a centred dot while checked,
 // and a soft shadow under the ring while hovered or focused.
@@ -23,7 +23,7 @@ Control.RadioButton {
 		acceptedButtons: Qt.NoButton
 		cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
 	}
-	indicator: Item {
+	component RadioMark: Item {
 		implicitWidth: mainItem.indicatorSize
 		implicitHeight: mainItem.indicatorSize
 		anchors.verticalCenter: mainItem.verticalCenter
@@ -55,4 +55,6 @@ Control.RadioButton {
 			enabled: mainItem.shadowEnabled
 		}
 	}
+
+	indicator: RadioMark {}
 }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // A selectable card: ring and bold title above a description and an
 // illustration; its border takes the accent colour while checked.
@@ -27,7 +27,7 @@ Control.RadioButton {
 		radius: Utils.getSizeWithScreenRatio(20)
 		border.color: mainItem.checked ? mainItem.color : "transparent"
 	}
-	indicator: RowLayout {
+	component CardTitle: RowLayout {
 		anchors.left: mainItem.left
 		anchors.leftMargin: Utils.getSizeWithScreenRatio(13)
 		anchors.top: mainItem.top
@@ -71,6 +71,8 @@ Control.RadioButton {
 			icon.height: Utils.getSizeWithScreenRatio(2)
 		}
 	}
+
+	indicator: CardTitle {}
 	contentItem: ColumnLayout {
 		anchors.top: mainItem.indicator.bottom
 		anchors.bottom: mainItem.bottom
@@ -84,7 +86,6 @@ Control.RadioButton {
 			Layout.rightMargin: Utils.getSizeWithScreenRatio(10)
 			Layout.alignment: Qt.AlignVCenter
 			Text {
-				id: innerText
 				text: mainItem.contentText
 				verticalAlignment: Text.AlignVCenter
 				font.pixelSize: Utils.getSizeWithScreenRatio(14)
@@ -93,7 +94,6 @@ Control.RadioButton {
 				Layout.fillHeight: true
 			}
 			Image {
-				id: image
 				source: mainItem.imgUrl
 				fillMode: Image.PreserveAspectFit
 				Layout.preferredWidth: Utils.getSizeWithScreenRatio(100)

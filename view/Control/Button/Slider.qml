@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic as Control
 import Vantrope
 import CustomControls 1.0
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The horizontal slider: a rounded track filled up to the handle with the
 // main colour's gradient, a white disc with its shadow as handle.
@@ -18,7 +18,7 @@ Control.Slider {
 
 	hoverEnabled: true
 
-	background: Item {
+	component SliderTrack: Item {
 		x: mainItem.leftPadding
 		y: mainItem.topPadding + mainItem.availableHeight / 2 - height / 2
 		implicitWidth: Utils.getSizeWithScreenRatio(200)
@@ -54,7 +54,9 @@ Control.Slider {
 			enabled: mainItem.shadowEnabled
 		}
 	}
-	handle: Item {
+
+	background: SliderTrack {}
+	component SliderHandle: Item {
 		x: mainItem.leftPadding + mainItem.visualPosition * (mainItem.availableWidth - width)
 		y: mainItem.topPadding + mainItem.availableHeight / 2 - height / 2
 		implicitWidth: Utils.getSizeWithScreenRatio(16)
@@ -76,4 +78,6 @@ Control.Slider {
 			shadowOpacity: 0.5
 		}
 	}
+
+	handle: SliderHandle {}
 }

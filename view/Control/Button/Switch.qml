@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic as Control
 import Vantrope
 import CustomControls 1.0
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The on/off switch: a green or grey pill whose white knob slides across.
 Control.Switch {
@@ -19,7 +19,7 @@ Control.Switch {
 	font.pixelSize: Typography.p1.pixelSize
 	font.weight: Typography.p1.weight
 
-	indicator: Item {
+	component SwitchMark: Item {
 		id: indicatorItem
 		implicitHeight: Utils.getSizeWithScreenRatio(20)
 		implicitWidth: Math.round(implicitHeight * 1.6)
@@ -59,6 +59,8 @@ Control.Switch {
 			enabled: mainItem.shadowEnabled
 		}
 	}
+
+	indicator: SwitchMark {}
 	contentItem: Text {
 		text: mainItem.text
 		font: mainItem.font

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // One slide at a time: the incoming slide fades and glides in, and a pill
 // glides to the dot of the current slide.
@@ -31,7 +31,8 @@ ColumnLayout {
 			currentIndex = index
 		}
 
-		children: mainItem.itemsList
+		// Qt 6.4's qmllint refuses any list property bound to another (a QQmlListProperty to a QList).
+		children: mainItem.itemsList // qmllint disable type
 		currentIndex: 0
 
 		onCurrentIndexChanged: {

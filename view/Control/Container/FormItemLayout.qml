@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../Tool/Helper/utils.js" as Utils
+import "../../Style/buttonStyle.js" as ButtonStyle
 
 // The frame of a labelled input: label, mandatory mark, information popup and
 // indication above the field, and an error line below it that clears itself.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // One block of a form or detail view, closed by a separator line.
 ColumnLayout {

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Controls.Basic as Control
 import Vantrope
 import CustomControls 1.0
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // A row of text tabs made from a list of strings: accent underline under the
 // current tab, grey under the hovered one, a frame around the tab reached by
@@ -20,14 +20,46 @@ Control.TabBar {
 	wheelEnabled: true
 
 	background: Item {
-		id: tabBarBackground
 		anchors.fill: parent
 		Rectangle {
-			id: barBG
 			height: Utils.getSizeWithScreenRatio(4)
 			color: DefaultStyle.grey_200
 			anchors.bottom: parent.bottom
 			width: parent.width
+		}
+	}
+
+	component TabFrame: Item {
+		anchors.fill: parent
+		Rectangle {
+			id: tabBackground
+			objectName: "underline"
+			height: Utils.getSizeWithScreenRatio(5)
+			color: tabButton.current ? DefaultStyle.main1_500_main : DefaultStyle.main2_400
+			anchors.bottom: parent.bottom
+			anchors.left: parent.left
+			anchors.right: parent.right
+			visible: tabButton.current || tabButton.hovered
+		}
+		MultiEffect {
+			objectName: "underlineShadow"
+			anchors.fill: tabBackground
+			source: tabBackground
+			shadowEnabled: true
+			shadowColor: DefaultStyle.grey_1000
+			shadowBlur: 0.1
+			shadowOpacity: tabButton.shadowEnabled ? 0.5 : 0.0
+			enabled: tabButton.shadowEnabled
+			visible: (tabButton.current || tabButton.hovered) && tabButton.shadowEnabled
+		}
+		Rectangle {
+			objectName: "keyboardFrame"
+			height: tabButton.height
+			width: tabButton.width
+			color: "transparent"
+			border.color: "black"
+			border.width: 3
+			visible: tabButton.keyboardFocus
 		}
 	}
 
@@ -49,7 +81,7 @@ Control.TabBar {
 			ToolTip {
 				text: tabButton.modelData
 				delay: 1000
-				visible: tabText.truncated && tabButton.hovered
+				visible: ((tabButton.contentItem as Text)?.truncated ?? false) && tabButton.hovered
 			}
 			MouseArea {
 				anchors.fill: parent
@@ -57,45 +89,11 @@ Control.TabBar {
 				cursorShape: tabButton.hovered ? Qt.PointingHandCursor : Qt.ArrowCursor
 			}
 
-			background: Item {
-				anchors.fill: parent
-				Rectangle {
-					id: tabBackground
-					objectName: "underline"
-					height: Utils.getSizeWithScreenRatio(5)
-					color: tabButton.current ? DefaultStyle.main1_500_main : DefaultStyle.main2_400
-					anchors.bottom: parent.bottom
-					anchors.left: parent.left
-					anchors.right: parent.right
-					visible: tabButton.current || tabButton.hovered
-				}
-				MultiEffect {
-					objectName: "underlineShadow"
-					anchors.fill: tabBackground
-					source: tabBackground
-					shadowEnabled: true
-					shadowColor: DefaultStyle.grey_1000
-					shadowBlur: 0.1
-					shadowOpacity: tabButton.shadowEnabled ? 0.5 : 0.0
-					enabled: tabButton.shadowEnabled
-					visible: (tabButton.current || tabButton.hovered) && tabButton.shadowEnabled
-				}
-				Rectangle {
-					id: borderBackground
-					objectName: "keyboardFrame"
-					height: tabButton.height
-					width: tabButton.width
-					color: "transparent"
-					border.color: "black"
-					border.width: 3
-					visible: tabButton.keyboardFocus
-				}
-			}
+			background: TabFrame {}
 
 			// Entries can come from peers (reactions): shown as written, never interpreted as markup.
 			// Sized by the tab, so a tab given less room than its entry cuts it with an ellipsis.
 			contentItem: Text {
-				id: tabText
 				width: tabButton.availableWidth
 				text: tabButton.modelData
 				textFormat: Text.PlainText

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Vantrope
 import SettingsCpp
 import CustomControls 1.0
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The column of page buttons along the left edge of the main layout. Entries
 // marked unavailable take no room; the first and third carry the default
@@ -61,10 +61,8 @@ Control.Container {
 	}
 
 	background: Item {
-		id: background
 		anchors.fill: parent
 		Rectangle {
-			id: bottomLeftCorner
 			anchors.fill: parent
 			color: DefaultStyle.main1_500_main
 			radius: Utils.getSizeWithScreenRatio(25)
@@ -85,7 +83,8 @@ Control.Container {
 		}
 	}
 
-	contentItem: ListView {
+	// The parts with ids are inline components: an id inside a deferred property defeats the deferral.
+	component NavigationList: ListView {
 		id: navigationList
 		model: mainItem.contentModel
 		currentIndex: mainItem.currentIndex
@@ -93,11 +92,61 @@ Control.Container {
 		orientation: ListView.Vertical
 		flickableDirection: Flickable.AutoFlickIfNeeded
 		// One recount and one re-layout per turn of the event loop, however many buttons changed.
+		// Qt 6.4 describes Qt's method callLater to qmllint as a property ("type").
 		onCountChanged: {
-			Qt.callLater(mainItem.updateVisibleCount)
-			Qt.callLater(navigationList.forceLayout)
+			Qt.callLater(mainItem.updateVisibleCount) // qmllint disable type
+			Qt.callLater(navigationList.forceLayout) // qmllint disable type
 		}
-		onVisibleChanged: if (visible) Qt.callLater(navigationList.forceLayout)
+		onVisibleChanged: if (visible) Qt.callLater(navigationList.forceLayout) // qmllint disable type
+	}
+	contentItem: NavigationList {}
+
+	component TabContent: ColumnLayout {
+		id: content
+		required property Control.TabButton tab
+		required property var entry
+		required property bool current
+
+		EffectImage {
+			id: buttonIcon
+			property real buttonSize: Utils.getSizeWithScreenRatio(24)
+			imageSource: content.current ? content.entry.selectedIcon : content.entry.icon
+			Layout.preferredWidth: buttonSize
+			Layout.preferredHeight: buttonSize
+			Layout.alignment: Qt.AlignHCenter
+			fillMode: Image.PreserveAspectFit
+			colorizationColor: DefaultStyle.grey_0
+			useColor: !content.entry.colored
+		}
+		Text {
+			id: buttonText
+			text: content.entry.label || ""
+			// The tab's own name is what a screen reader reads.
+			Accessible.ignored: true
+			font.pixelSize: Utils.getSizeWithScreenRatio(11)
+			font.weight: content.current ? Utils.getSizeWithScreenRatio(800)
+			             : content.tab.hovered ? Utils.getSizeWithScreenRatio(600)
+			             : Utils.getSizeWithScreenRatio(400)
+			color: DefaultStyle.grey_0
+			Layout.fillWidth: true
+			Layout.preferredHeight: txtMeter.height
+			Layout.alignment: Qt.AlignHCenter
+			horizontalAlignment: Text.AlignHCenter
+			leftPadding: Utils.getSizeWithScreenRatio(3)
+			rightPadding: Utils.getSizeWithScreenRatio(3)
+		}
+
+		TextMetrics {
+			id: txtMeter
+			text: content.entry.label || ""
+			font: buttonText.font
+		}
+		// The bar is as wide as its widest caption at the heaviest weight, plus the icon.
+		Component.onCompleted: {
+			txtMeter.font.weight = Utils.getSizeWithScreenRatio(800)
+			mainItem.implicitWidth = Math.max(mainItem.implicitWidth,
+			                                  txtMeter.advanceWidth + buttonIcon.buttonSize)
+		}
 	}
 
 	Repeater {
@@ -180,47 +229,10 @@ Control.Container {
 				}
 			}
 
-			contentItem: ColumnLayout {
-				EffectImage {
-					id: buttonIcon
-					property real buttonSize: Utils.getSizeWithScreenRatio(24)
-					imageSource: tabButton.current ? tabButton.modelData.selectedIcon : tabButton.modelData.icon
-					Layout.preferredWidth: buttonSize
-					Layout.preferredHeight: buttonSize
-					Layout.alignment: Qt.AlignHCenter
-					fillMode: Image.PreserveAspectFit
-					colorizationColor: DefaultStyle.grey_0
-					useColor: !tabButton.modelData.colored
-				}
-				Text {
-					id: buttonText
-					text: tabButton.modelData.label || ""
-					// The tab's own name is what a screen reader reads.
-					Accessible.ignored: true
-					font.pixelSize: Utils.getSizeWithScreenRatio(11)
-					font.weight: tabButton.current ? Utils.getSizeWithScreenRatio(800)
-					             : tabButton.hovered ? Utils.getSizeWithScreenRatio(600)
-					             : Utils.getSizeWithScreenRatio(400)
-					color: DefaultStyle.grey_0
-					Layout.fillWidth: true
-					Layout.preferredHeight: txtMeter.height
-					Layout.alignment: Qt.AlignHCenter
-					horizontalAlignment: Text.AlignHCenter
-					leftPadding: Utils.getSizeWithScreenRatio(3)
-					rightPadding: Utils.getSizeWithScreenRatio(3)
-				}
-			}
-
-			TextMetrics {
-				id: txtMeter
-				text: tabButton.modelData.label || ""
-				font: buttonText.font
-			}
-			// The bar is as wide as its widest caption at the heaviest weight, plus the icon.
-			Component.onCompleted: {
-				txtMeter.font.weight = Utils.getSizeWithScreenRatio(800)
-				mainItem.implicitWidth = Math.max(mainItem.implicitWidth,
-				                                  txtMeter.advanceWidth + buttonIcon.buttonSize)
+			contentItem: TabContent {
+				tab: tabButton
+				entry: tabButton.modelData
+				current: tabButton.current
 			}
 		}
 	}

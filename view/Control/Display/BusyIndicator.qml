@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Control
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // A ring with a quarter missing, turning slowly while it is on screen.
 Item {
@@ -15,6 +15,22 @@ Item {
 	width: busyIndicator.width
 	height: busyIndicator.height
 
+	component Spinner: EffectImage {
+		id: busyImage
+		imageSource: AppIcons.busyIndicator
+		colorizationColor: mainItem.indicatorColor
+		imageWidth: mainItem.width
+		imageHeight: mainItem.height
+		RotationAnimator {
+			target: busyImage
+			from: 0
+			to: 360
+			loops: Animation.Infinite
+			duration: 15000
+			running: busyIndicator.running
+		}
+	}
+
 	Control.BusyIndicator {
 		id: busyIndicator
 		width: mainItem.indicatorWidth
@@ -22,20 +38,6 @@ Item {
 		anchors.centerIn: parent
 		// Effective visibility: a hidden ancestor stops the turning too.
 		running: mainItem.visible
-		contentItem: EffectImage {
-			id: busyImage
-			imageSource: AppIcons.busyIndicator
-			colorizationColor: mainItem.indicatorColor
-			imageWidth: mainItem.width
-			imageHeight: mainItem.height
-			RotationAnimator {
-				target: busyImage
-				from: 0
-				to: 360
-				loops: Animation.Infinite
-				duration: 15000
-				running: busyIndicator.running
-			}
-		}
+		contentItem: Spinner {}
 	}
 }

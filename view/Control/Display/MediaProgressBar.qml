@@ -3,8 +3,8 @@ import QtQuick.Controls as Control
 import QtQuick.Layouts
 import Vantrope
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../../Style/buttonStyle.js" as ButtonStyle
+import "../Tool/Helper/utils.js" as Utils
 
 // The pill-shaped player bar of a voice message. It keeps no clock: its owner
 // holds the player or recorder, answers the refresh requests and feeds the
@@ -68,7 +68,7 @@ ProgressBar {
 		onTriggered: mainItem.refreshPositionRequested()
 	}
 
-	background: Item {
+	component TrackFrame: Item {
 		anchors.fill: parent
 		Rectangle {
 			id: backgroundArea
@@ -99,14 +99,12 @@ ProgressBar {
 			}
 		}
 		ShaderEffect {
-			id: opacityEffect
 			anchors.fill: progressRectangle
 			property variant source: ShaderEffectSource { sourceItem: progressRectangle }
 			property variant maskSource: ShaderEffectSource { sourceItem: mask }
 			fragmentShader: "qrc:/data/shaders/opacityMask.frag.qsb"
 		}
 		MouseArea {
-			id: progression
 			anchors.fill: parent
 			acceptedButtons: Qt.LeftButton
 			onClicked: mouse => {
@@ -116,11 +114,12 @@ ProgressBar {
 		}
 	}
 
+	background: TrackFrame {}
+
 	contentItem: Item {
-		id: contentRect
 		RoundButton {
 			objectName: "playButton"
-			z: contentRect.z + 1
+			z: parent.z + 1
 			anchors.left: parent.left
 			anchors.leftMargin: Utils.getSizeWithScreenRatio(9)
 			anchors.verticalCenter: parent.verticalCenter
@@ -156,7 +155,6 @@ ProgressBar {
 					Layout.preferredHeight: Utils.getSizeWithScreenRatio(14)
 				}
 				Text {
-					id: durationText
 					objectName: "durationText"
 					font.pixelSize: Typography.p1.pixelSize
 					font.weight: Typography.p1.weight

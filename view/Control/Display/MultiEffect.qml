@@ -55,8 +55,8 @@ Item {
 				anchors.fill: parent
 				sourceItem: shadow.blurred ? effect.source : null
 				sourceRect: sourceTexture.sourceRect
-				textureSize: Qt.size(Math.max(1, Math.ceil(width / shadow.scale)),
-				                     Math.max(1, Math.ceil(height / shadow.scale)))
+				textureSize.width: Math.max(1, Math.ceil(width / shadow.scale))
+				textureSize.height: Math.max(1, Math.ceil(height / shadow.scale))
 				smooth: true
 				visible: false
 			}

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Control
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // A rounded bar on a rounded track with a percentage label: inside the filled
 // part in white while it fits there, over the track in the fill colour otherwise.
@@ -30,7 +30,7 @@ Control.ProgressBar {
 		color: mainItem.backgroundColor
 		radius: Utils.getSizeWithScreenRatio(50)
 	}
-	contentItem: Item {
+	component ProgressFill: Item {
 		id: content
 		Rectangle {
 			id: bar
@@ -54,4 +54,6 @@ Control.ProgressBar {
 			font.weight: Utils.getSizeWithScreenRatio(700)
 		}
 	}
+
+	contentItem: ProgressFill {}
 }

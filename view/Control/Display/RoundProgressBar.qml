@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // A small ring whose arc grows clockwise from 12 o'clock, with the percentage inside.
 ProgressBar {
@@ -16,7 +16,7 @@ ProgressBar {
 	implicitHeight: 35
 
 	background: Item {}
-	contentItem: Item {
+	component RoundTrack: Item {
 		Shape {
 			id: shape
 			property real progressionRadius: Math.round(Math.min(shape.width / 2, shape.height / 2)
@@ -29,7 +29,6 @@ ProgressBar {
 			vendorExtensionsEnabled: false
 
 			ShapePath {
-				id: pathDial
 				strokeColor: DefaultStyle.main1_100
 				fillColor: "transparent"
 				strokeWidth: Utils.getSizeWithScreenRatio(3)
@@ -44,7 +43,6 @@ ProgressBar {
 				}
 			}
 			ShapePath {
-				id: pathProgress
 				strokeColor: DefaultStyle.main1_500_main
 				fillColor: "transparent"
 				strokeWidth: Utils.getSizeWithScreenRatio(3)
@@ -71,4 +69,6 @@ ProgressBar {
 			verticalAlignment: Text.AlignVCenter
 		}
 	}
+
+	contentItem: RoundTrack {}
 }

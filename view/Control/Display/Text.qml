@@ -2,7 +2,7 @@ import QtQuick as Quick
 import QtQuick.Layouts
 import Vantrope
 import AccessibilityHelperCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The house text: font, colour, plain text, wrapping and eliding; as wide as
 // its own text on one line unless a user or a layout gives it a width.

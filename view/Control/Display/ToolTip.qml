@@ -1,7 +1,7 @@
 import QtQuick as Quick
 import QtQuick.Controls.Basic as Control
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The styled tool tip: translucent rounded background, opaque house text.
 Control.ToolTip {
@@ -10,7 +10,6 @@ Control.ToolTip {
 	delay: 800
 	clip: true
 	background: Quick.Rectangle {
-		id: tooltipBackground
 		opacity: 0.7
 		color: DefaultStyle.main2_200
 		radius: Utils.getSizeWithScreenRatio(15)
@@ -21,7 +20,7 @@ Control.ToolTip {
 		text: mainItem.text
 		textFormat: Quick.Text.PlainText
 		color: DefaultStyle.main2_600
-		width: tooltipBackground.width
+		width: mainItem.background ? mainItem.background.width : 0
 		wrapMode: Quick.Text.Wrap
 		elide: Quick.Text.ElideRight
 		font.family: DefaultStyle.defaultFont

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Control
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The red disc counting what waits; hidden at zero, capped at "99+".
 Control.Control {
@@ -18,7 +18,7 @@ Control.Control {
 	activeFocusOnTab: true
 	Accessible.name: qsTr("unread_notification_accessible_name").arg(badgeType).arg(unread)
 
-	background: Item {
+	component BadgeFrame: Item {
 		anchors.fill: parent
 		Rectangle {
 			id: background
@@ -29,7 +29,6 @@ Control.Control {
 			border.width: mainItem.activeFocus ? Utils.getSizeWithScreenRatio(2) : 0
 		}
 		MultiEffect {
-			id: shadow
 			anchors.fill: background
 			source: background
 			shadowEnabled: true
@@ -39,6 +38,8 @@ Control.Control {
 			z: mainItem.z - 1
 		}
 	}
+
+	background: BadgeFrame {}
 	contentItem: Text {
 		anchors.fill: parent
 		verticalAlignment: Text.AlignVCenter

@@ -5,8 +5,8 @@ import QtQuick.Layouts
 import Vantrope
 import UtilsCpp
 import ConstantsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../Tool/Helper/utils.js" as Utils
+import "../../Style/buttonStyle.js" as ButtonStyle
 
 // A day from today to five years ahead, one month per page. Past days are
 // drawn like the others but cannot be hovered, focused or chosen.
@@ -36,8 +36,9 @@ ListView {
 
 	model: Control.CalendarModel {
 		id: calendarModel
-		from: mainItem.today
-		to: UtilsCpp.addYears(mainItem.today, 5)
+		// Qt 6.4 gives qmllint no description of QDate, the type of Qt's own from and to.
+		from: mainItem.today // qmllint disable type
+		to: UtilsCpp.addYears(mainItem.today, 5) // qmllint disable type
 	}
 
 	delegate: FocusScope {
@@ -98,7 +99,9 @@ ListView {
 
 				Control.DayOfWeekRow {
 					Layout.fillWidth: true
-					locale: monthGrid.locale
+					// Qt 6.4 gives qmllint no description of QLocale or QDate, the types of Qt's own
+					// calendar properties.
+					locale: monthGrid.locale // qmllint disable type
 					delegate: Quick.Text {
 						required property string shortName
 						text: shortName
@@ -117,7 +120,7 @@ ListView {
 					Layout.fillHeight: true
 					year: page.year
 					month: page.month
-					locale: Qt.locale(ConstantsCpp.DefaultLocale)
+					locale: Qt.locale(ConstantsCpp.DefaultLocale) // qmllint disable type
 					onClicked: date => {
 						if (UtilsCpp.daysOffset(mainItem.today, date) >= 0)
 							mainItem.selectedDate = date

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Control
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // A box for one decimal digit; views line several up to take a numeric code.
 Control.TextField {
@@ -25,7 +25,7 @@ Control.TextField {
 	font.pixelSize: inputSize / 2 | 0
 	font.weight: Utils.getSizeWithScreenRatio(300)
 
-	background: Item {
+	component DigitFrame: Item {
 		anchors.fill: parent
 		Rectangle {
 			id: background
@@ -40,7 +40,6 @@ Control.TextField {
 			              : DefaultStyle.main2_500_main
 		}
 		Rectangle {
-			id: indicator
 			visible: mainItem.activeFocus
 			color: DefaultStyle.main1_500_main
 			height: Utils.getSizeWithScreenRatio(1)
@@ -50,4 +49,6 @@ Control.TextField {
 			anchors.bottomMargin: Utils.getSizeWithScreenRatio(mainItem.inputSize / 8)
 		}
 	}
+
+	background: DigitFrame {}
 }

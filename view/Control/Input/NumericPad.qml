@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../Tool/Helper/utils.js" as Utils
+import "../../Style/buttonStyle.js" as ButtonStyle
 
 // The dial pad: twelve round keys and an optional row with the call and erase
 // keys. It owns no text: every key leaves as a signal, and while it is given a
@@ -145,30 +145,30 @@ FocusScope {
 			BigButton {
 				id: digitButton
 				required property var modelData
+				readonly property string pressText: modelData.pressText
+				readonly property string longPressText: modelData.longPressText ?? ""
 				implicitWidth: Utils.getSizeWithScreenRatio(60)
 				implicitHeight: Utils.getSizeWithScreenRatio(60)
 				Layout.alignment: Qt.AlignHCenter
 				style: ButtonStyle.numericPad
 				radius: Utils.getSizeWithScreenRatio(71)
-				Accessible.name: longPressLabel.text.length > 0
+				Accessible.name: longPressText.length > 0
 				                 //: "%1 longpress %2"
-				                 ? qsTr("numpad_longpress_accessible_name").arg(pressLabel.text).arg(longPressLabel.text)
-				                 : pressLabel.text
+				                 ? qsTr("numpad_longpress_accessible_name").arg(pressText).arg(longPressText)
+				                 : pressText
 				contentItem: Item {
 					anchors.fill: parent
 					Text {
-						id: pressLabel
 						anchors.left: parent.left
 						anchors.right: parent.right
 						height: contentHeight
 						horizontalAlignment: Text.AlignHCenter
 						color: digitButton.pressed ? digitButton.pressedTextColor : digitButton.textColor
 						font.pixelSize: Utils.getSizeWithScreenRatio(32)
-						text: digitButton.modelData.pressText
-						Component.onCompleted: if (longPressLabel.text.length === 0) anchors.verticalCenter = parent.verticalCenter
+						text: digitButton.pressText
+						Component.onCompleted: if (digitButton.longPressText.length === 0) anchors.verticalCenter = parent.verticalCenter
 					}
 					Text {
-						id: longPressLabel
 						anchors.left: parent.left
 						anchors.right: parent.right
 						anchors.top: parent.verticalCenter
@@ -177,12 +177,12 @@ FocusScope {
 						visible: text.length > 0
 						color: digitButton.pressed ? digitButton.pressedTextColor : digitButton.textColor
 						font.pixelSize: Utils.getSizeWithScreenRatio(22)
-						text: digitButton.modelData.longPressText ?? ""
+						text: digitButton.longPressText
 					}
 				}
-				onClicked: mainItem.buttonPressed(pressLabel.text)
+				onClicked: mainItem.buttonPressed(pressText)
 				// Connected on every key of the row, so a held press never ends in a click.
-				onPressAndHold: if (longPressLabel.text.length > 0) mainItem.buttonPressed(longPressLabel.text)
+				onPressAndHold: if (longPressText.length > 0) mainItem.buttonPressed(longPressText)
 			}
 		}
 		Item {

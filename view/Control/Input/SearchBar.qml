@@ -3,8 +3,8 @@ import QtQuick.Controls.Basic as Control
 import Vantrope
 import UtilsCpp
 import CustomControls 1.0
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../Tool/Helper/utils.js" as Utils
+import "../../Style/buttonStyle.js" as ButtonStyle
 
 // The rounded search field above the lists. It publishes what is typed as
 // `text` once typing pauses, and works with an attached dial pad.

@@ -1,7 +1,7 @@
 import QtQuick
 import Vantrope
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The multi-line editor: even margins, a placeholder, hover tracking, a layer
 // for a background of the user's own, and an optional rich-text view of the

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic as Control
 import Vantrope
 import CustomControls 1.0
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../Tool/Helper/utils.js" as Utils
+import "../../Style/buttonStyle.js" as ButtonStyle
 
 // The rounded one-line input: password mode behind an eye button, an optional
 // icon button, and a write-back of the text into a named property of an owner
@@ -58,7 +58,8 @@ Control.TextField {
 			validationChecked(false)
 			return
 		}
-		if (propertyName.length > 0 && acceptableInput && isValid(text)) {
+		// A function its user gives: qmllint cannot know the property holds one.
+		if (propertyName.length > 0 && acceptableInput && isValid(text)) { // qmllint disable type
 			if (owner[propertyName] != text)
 				owner[propertyName] = text
 			validationChecked(true)
@@ -109,7 +110,6 @@ Control.TextField {
 	}
 
 	background: Rectangle {
-		id: inputBackground
 		visible: mainItem.backgroundVisible
 		anchors.fill: parent
 		radius: Utils.getSizeWithScreenRatio(79)
@@ -185,6 +185,7 @@ Control.TextField {
 		KeyNavigation.left: mainItem
 		//: "%1 button on %2"
 		Accessible.name: qsTr("textfield_custom_button_accessible_name").arg(mainItem.customButtonAccessibleName).arg(mainItem.Accessible.name)
-		onClicked: if (mainItem.customCallback) mainItem.customCallback()
+		// A function its user gives: qmllint cannot know the property holds one.
+		onClicked: if (mainItem.customCallback) mainItem.customCallback() // qmllint disable type
 	}
 }

@@ -4,7 +4,7 @@ import QtQuick as Quick
 import QtQuick.Controls.Basic as Control
 import Vantrope
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // A time of day on a given date: typed as "hh:mm" or chosen among the 48 half
 // hours, kept between an optional lower and upper bound.
@@ -13,9 +13,14 @@ ComboBox {
 
 	property var selectedDateTime
 	property string selectedTimeString: selectedDateTime ? Qt.formatDateTime(selectedDateTime, "hh:mm") : ""
-	property int selectedHour: input.hour.length > 0 ? parseInt(input.hour, 10) : 0
-	property int selectedMin: input.min.length > 0 ? parseInt(input.min, 10) : 0
-	property alias contentText: input
+	property int selectedHour: _hour.length > 0 ? parseInt(_hour, 10) : 0
+	property int selectedMin: _min.length > 0 ? parseInt(_min, 10) : 0
+	// The field is reached as the content item: an id inside the deferred content item would defeat
+	// the deferral.
+	readonly property TextInput contentText: contentItem as TextInput
+	readonly property string _bare: contentText ? contentText.text.replace(/ /g, "") : ""
+	readonly property string _hour: _bare.split(":")[0] ?? ""
+	readonly property string _min: _bare.split(":")[1] ?? ""
 	property var minTime
 	property var maxTime
 
@@ -28,8 +33,8 @@ ComboBox {
 	function commit() {
 		if (!isSet(selectedDateTime))
 			return
-		const hour = input.hour.length > 0 ? parseInt(input.hour, 10) : 0
-		const min = input.min.length > 0 ? parseInt(input.min, 10) : 0
+		const hour = _hour.length > 0 ? parseInt(_hour, 10) : 0
+		const min = _min.length > 0 ? parseInt(_min, 10) : 0
 		if (hour > 23 || min > 59)
 			selectedDateTime = new Date(selectedDateTime.getTime())
 		else
@@ -48,10 +53,6 @@ ComboBox {
 	}
 
 	contentItem: TextInput {
-		id: input
-		readonly property string bare: text.replace(/ /g, "")
-		readonly property string hour: bare.split(":")[0] ?? ""
-		readonly property string min: bare.split(":")[1] ?? ""
 		// Digits only, each place may stay blank.
 		inputMask: "00:00"
 		text: mainItem.selectedTimeString
@@ -70,7 +71,7 @@ ComboBox {
 		}
 		Keys.onPressed: event => {
 			if (event.key === Qt.Key_Enter || event.key === Qt.Key_Return) {
-				input.focus = false
+				focus = false
 				mainItem.commit()
 				mainItem.forceActiveFocus()
 			} else if (event.key === Qt.Key_Space) {
@@ -110,7 +111,7 @@ ComboBox {
 	Connections {
 		target: mainItem.popup
 		function onOpened() {
-			input.forceActiveFocus()
+			mainItem.contentText.forceActiveFocus()
 		}
 	}
 	Component {

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../Tool/Helper/utils.js" as Utils
+import "../../Style/buttonStyle.js" as ButtonStyle
 
 // The toast: the outcome of an action, green or red, at the bottom right of
 // its window. Closes itself five seconds after it shows unless the pointer
@@ -17,7 +17,9 @@ Popup {
 	property int index: 0
 	// The base's hover area lies under the content: a hover-taking child (the close button) hides
 	// the pointer from it, the row's handler does not.
-	readonly property bool pointerOn: hovered || rowHover.hovered
+	readonly property bool pointerOn: hovered || _rowHovered
+	// Told by the content's handler: an id inside the deferred content item would defeat the deferral.
+	property bool _rowHovered: false
 	readonly property color _tint: isSuccess ? DefaultStyle.success_500_main : DefaultStyle.danger_500_main
 
 	signal closePopup(int index)
@@ -53,7 +55,7 @@ Popup {
 		Accessible.name: "%1, %2".arg(mainItem.title).arg(mainItem.description)
 
 		HoverHandler {
-			id: rowHover
+			onHoveredChanged: mainItem._rowHovered = hovered
 		}
 
 		EffectImage {
@@ -84,7 +86,6 @@ Popup {
 					font.weight: Typography.h4.weight
 				}
 				Button {
-					id: closeButton
 					objectName: "informationCloseButton"
 					Layout.preferredWidth: Utils.getSizeWithScreenRatio(20)
 					Layout.preferredHeight: Utils.getSizeWithScreenRatio(20)

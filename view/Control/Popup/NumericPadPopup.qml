@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../Tool/Helper/utils.js" as Utils
+import "../../Style/buttonStyle.js" as ButtonStyle
 
 // The dial pad as a floating panel under a dial or search field. It relays the
 // pad's keys to its holder, which edits its own text and places the call; the
@@ -26,11 +26,14 @@ Control.Popup {
 	padding: Utils.getSizeWithScreenRatio(10)
 	focus: true
 
-	onKeyPadKeyPressed: event => numPad.handleKeyPadEvent(event)
-	onOpened: numPad.forceActiveFocus(FocusNavigator.doesLastFocusWasKeyboard() ? Qt.TabFocusReason
-	                                                                            : Qt.OtherFocusReason)
+	// The pad, told by the content: an id inside the deferred content item would defeat the deferral.
+	property NumericPad _pad: null
 
-	background: Item {
+	onKeyPadKeyPressed: event => { if (_pad) _pad.handleKeyPadEvent(event) }
+	onOpened: if (_pad) _pad.forceActiveFocus(FocusNavigator.doesLastFocusWasKeyboard() ? Qt.TabFocusReason
+	                                                                                    : Qt.OtherFocusReason)
+
+	component PadFrame: Item {
 		Rectangle {
 			id: numPadBackground
 			objectName: "numPadBackground"
@@ -60,11 +63,13 @@ Control.Popup {
 		}
 		MouseArea {
 			anchors.fill: parent
-			onClicked: numPad.forceActiveFocus()
+			onClicked: if (mainItem._pad) mainItem._pad.forceActiveFocus()
 		}
 	}
 
-	contentItem: ColumnLayout {
+	background: PadFrame {}
+
+	component PadContent: ColumnLayout {
 		Accessible.role: Accessible.Dialog
 		Accessible.name: qsTr("numeric_pad_accessible_name")
 
@@ -90,5 +95,11 @@ Control.Popup {
 			onLaunchCall: mainItem.launchCall()
 			onWipe: mainItem.wipe()
 		}
+		Binding {
+			target: mainItem
+			property: "_pad"
+			value: numPad
+		}
 	}
+	contentItem: PadContent {}
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Control
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Tool/Helper/utils.js" as Utils
 
 // The house popup: the toolkit's popup on a rounded surface with a coloured
 // band under its bottom edge and a faint shadow, and a flag for the pointer
@@ -11,15 +11,17 @@ Control.Popup {
 
 	property color underlineColor: DefaultStyle.main1_500_main
 	property real radius: Utils.getSizeWithScreenRatio(16)
-	// Stays false for a user that brings its own background.
-	property bool hovered: mouseArea ? mouseArea.containsMouse : false
+	// Told by the background's hover area; stays false for a user that brings its own background.
+	property bool hovered: _hovered
+	property bool _hovered: false
 
 	padding: 0
 
-	background: Item {
+	// An inline component, for the ids of its parts: an id inside the deferred background would
+	// defeat the deferral.
+	component PopupFrame: Item {
 		Rectangle {
 			objectName: "popupUnderline"
-			visible: mainItem.underlineColor
 			width: mainItem.width
 			height: mainItem.height + Utils.getSizeWithScreenRatio(2)
 			radius: mainItem.radius
@@ -43,9 +45,10 @@ Control.Popup {
 			shadowOpacity: 0.1
 		}
 		MouseArea {
-			id: mouseArea
 			anchors.fill: parent
 			hoverEnabled: true
+			onContainsMouseChanged: mainItem._hovered = containsMouse
 		}
 	}
+	background: PopupFrame {}
 }

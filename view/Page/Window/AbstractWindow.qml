@@ -5,7 +5,7 @@ import Vantrope
 import UtilsCpp
 import SettingsCpp
 import DesktopToolsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../../Control/Tool/Helper/utils.js" as Utils
 
 // The base of the top-level windows: first place and size (then the stored
 // one), palette, activity hand-over, toasts, the loading popup, questions and
@@ -99,7 +99,8 @@ ApplicationWindow {
 
 	function closeLoadingPopup() {
 		if (loadingPopupLoader.item)
-			loadingPopupLoader.item.close()
+			// A Loader's item is known to qmllint only as a QObject.
+			loadingPopupLoader.item.close() // qmllint disable type
 	}
 
 	// A question: without a title the first button confirms, with one the second does.

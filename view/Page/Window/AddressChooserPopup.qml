@@ -5,8 +5,8 @@ import QtQuick.Controls.Basic
 import Vantrope
 import UtilsCpp
 import SettingsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../Control/Tool/Helper/utils.js" as Utils
+import "../../Style/buttonStyle.js" as ButtonStyle
 
 // Choice among a contact's addresses; the full address is always what is chosen.
 Popup {
@@ -23,10 +23,14 @@ Popup {
 	topPadding: Utils.getSizeWithScreenRatio(20)
 	bottomPadding: Utils.getSizeWithScreenRatio(25)
 
-	onOpened: popuplist.forceActiveFocus()
-
-	contentItem: ColumnLayout {
+	// An inline component, for the list's id: an id inside the deferred content item would defeat
+	// the deferral.
+	component ChooserContent: ColumnLayout {
 		spacing: Utils.getSizeWithScreenRatio(16)
+		Connections {
+			target: mainItem
+			function onOpened() { popuplist.forceActiveFocus() }
+		}
 		RowLayout {
 			Layout.fillWidth: true
 			spacing: Utils.getSizeWithScreenRatio(5)
@@ -119,4 +123,5 @@ Popup {
 			}
 		}
 	}
+	contentItem: ChooserContent {}
 }

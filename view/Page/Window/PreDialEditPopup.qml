@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import QtQuick.Controls.Basic
 import Vantrope
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../Control/Tool/Helper/utils.js" as Utils
+import "../../Style/buttonStyle.js" as ButtonStyle
 
 // The number about to be called, editable; only a confirmation places the call.
 Popup {
@@ -12,11 +12,13 @@ Popup {
 
 	property string contactName: ""
 	property string initialNumber: ""
-	property alias numberField: preDialNumberField
+	// The number field, told by the content: an id inside the deferred content item would defeat the
+	// deferral.
+	property TextField numberField: null
 	signal confirmed(string number)
 
 	function confirm() {
-		const number = preDialNumberField.text
+		const number = numberField ? numberField.text : ""
 		if (number.length === 0)
 			return
 		mainItem.confirmed(number)
@@ -31,9 +33,9 @@ Popup {
 	topPadding: Utils.getSizeWithScreenRatio(20)
 	bottomPadding: Utils.getSizeWithScreenRatio(25)
 
-	onOpened: preDialNumberField.forceActiveFocus()
+	onOpened: if (numberField) numberField.forceActiveFocus()
 
-	contentItem: ColumnLayout {
+	component PreDialContent: ColumnLayout {
 		spacing: Utils.getSizeWithScreenRatio(16)
 		Text {
 			Layout.fillWidth: true
@@ -81,5 +83,11 @@ Popup {
 				onClicked: mainItem.confirm()
 			}
 		}
+		Binding {
+			target: mainItem
+			property: "numberField"
+			value: preDialNumberField
+		}
 	}
+	contentItem: PreDialContent {}
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../../Tool/Helper/utils.js" as Utils
 
 // A title, an optional subtitle and a switch bound to a boolean property of
 // an owner; a toggle writes the new state before `toggled` is emitted.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../../Tool/Helper/utils.js" as Utils
 
 // The custom message a contact publishes with its presence, in a titled card
 // its user sizes and shows.

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Control
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../../Tool/Helper/utils.js" as Utils
 
 // A right-hand panel: a header strip casting a soft shadow over a coloured
 // content area that takes the rest of the height.
@@ -17,6 +17,25 @@ ColumnLayout {
 
 	spacing: 0
 
+	component PanelFrame: Item {
+		anchors.fill: parent
+		Rectangle {
+			id: bg
+			anchors.fill: parent
+			color: DefaultStyle.surface
+		}
+		MultiEffect {
+			objectName: "headerShadow"
+			anchors.fill: bg
+			source: bg
+			shadowEnabled: true
+			shadowColor: DefaultStyle.grey_1000
+			shadowBlur: 1
+			shadowOpacity: 0.05
+			shadowVerticalOffset: Utils.getSizeWithScreenRatio(10)
+		}
+	}
+
 	Control.Control {
 		id: rightPanelHeader
 		Layout.fillWidth: true
@@ -26,24 +45,7 @@ ColumnLayout {
 		rightPadding: Utils.getSizeWithScreenRatio(32)
 		// Above the content, so the shadow falls over its top edge.
 		z: rightPanelContent.z + 1
-		background: Item {
-			anchors.fill: parent
-			Rectangle {
-				id: bg
-				anchors.fill: parent
-				color: DefaultStyle.surface
-			}
-			MultiEffect {
-				objectName: "headerShadow"
-				anchors.fill: bg
-				source: bg
-				shadowEnabled: true
-				shadowColor: DefaultStyle.grey_1000
-				shadowBlur: 1
-				shadowOpacity: 0.05
-				shadowVerticalOffset: Utils.getSizeWithScreenRatio(10)
-			}
-		}
+		background: PanelFrame {}
 	}
 	Control.Control {
 		id: rightPanelContent

@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic as Control
 import Vantrope
 import UtilsCpp
 import SettingsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../../Tool/Helper/utils.js" as Utils
 
 // The disc of a person, an account, a call or a bare address: the picture cut
 // round, or initials; a trust ring and a presence dot over it. Made

@@ -5,8 +5,8 @@ import Vantrope
 import UtilsCpp
 import SettingsCpp
 import CustomControls 1.0
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // One signed-in account in the account list: avatar, name and address, its
 // presence or registration chip, unread count, voicemail and settings. The
@@ -57,14 +57,13 @@ Control.Control {
 		              : mainItem.defaultBorderColor
 		border.width: mainItem.keyboardFocus ? mainItem.keyboardFocusedBorderWidth : mainItem.borderWidth
 		MouseArea {
-			id: mouseArea
 			objectName: "cardMouseArea"
 			anchors.fill: parent
 			onClicked: mainItem.backgroundClicked()
 		}
 	}
 
-	contentItem: RowLayout {
+	component AccountRow: RowLayout {
 		spacing: 0
 		RowLayout {
 			spacing: Utils.getSizeWithScreenRatio(10)
@@ -77,7 +76,6 @@ Control.Control {
 				padding: 0
 				contentItem: Item {
 					Avatar {
-						id: avatar
 						width: avatarButton.width
 						height: avatarButton.height
 						account: mainItem.account
@@ -102,7 +100,6 @@ Control.Control {
 				Layout.fillHeight: true
 				Layout.rightMargin: Utils.getSizeWithScreenRatio(10)
 				ContactDescription {
-					id: description
 					anchors.fill: parent
 					account: mainItem.account
 				}
@@ -218,4 +215,6 @@ Control.Control {
 			onClicked: mainItem.edit()
 		}
 	}
+
+	contentItem: AccountRow {}
 }

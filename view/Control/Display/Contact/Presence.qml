@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The presence of one account chosen by the user, the way back to automatic
 // presence, and the custom status message.
@@ -21,7 +21,8 @@ ColumnLayout {
 	spacing: Utils.getSizeWithScreenRatio(8)
 
 	Repeater {
-		model: [VantropeEnums.Presence.Online, VantropeEnums.Presence.Away, VantropeEnums.Presence.Busy,
+		// Qt 6.4's qmllint reads VantropeEnums.Presence as this module's type Presence, not as the enum.
+		model: [VantropeEnums.Presence.Online, VantropeEnums.Presence.Away, VantropeEnums.Presence.Busy, // qmllint disable type
 			VantropeEnums.Presence.DoNotDisturb, VantropeEnums.Presence.Offline]
 		PresenceStatusItem {
 			required property var modelData

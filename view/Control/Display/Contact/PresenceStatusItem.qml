@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vantrope
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../../Tool/Helper/utils.js" as Utils
 
 // One presence of the chooser: its icon in its own colours and its name in its
 // colour; a click asks the account for it as the user's own choice.

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vantrope
 import ConstantsCpp
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The provider's about panel: logo, name and tagline, description, version,
 // links to the web site and contact page, call and e-mail tiles, the

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Vantrope
 import ConstantsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // User name and password of an account on the provider's own service, signed
 // in through LoginPageCpp with a busy button and the error it reports.
@@ -76,10 +76,16 @@ ColumnLayout {
 			style: ButtonStyle.main
 			//: "Connection"
 			Accessible.name: qsTr("assistant_account_login")
-
+			// The content's page: the label, or the busy indicator while signing in. Reached as the
+			// content item, since an id inside the deferred content item would defeat the deferral.
+			function showPage(index) {
+				const pages = contentItem as StackLayout
+				if (pages)
+					pages.currentIndex = index
+			}
 			function idle() {
 				enabled = true
-				connectionButtonContent.currentIndex = 0
+				showPage(0)
 			}
 			function trigger() {
 				username.errorMessage = ""
@@ -97,11 +103,10 @@ ColumnLayout {
 				LoginPageCpp.login(usernameEdit.text, passwordEdit.text)
 				// After the call: login() clears the page's message, which idles the button.
 				enabled = false
-				connectionButtonContent.currentIndex = 1
+				showPage(1)
 			}
 
 			contentItem: StackLayout {
-				id: connectionButtonContent
 				objectName: "connectionButtonContent"
 				currentIndex: 0
 				Text {
@@ -114,8 +119,8 @@ ColumnLayout {
 				}
 				BusyIndicator {
 					objectName: "connectionBusy"
-					implicitWidth: connectionButtonContent.height
-					implicitHeight: connectionButtonContent.height
+					implicitWidth: parent.height
+					implicitHeight: parent.height
 					Layout.alignment: Qt.AlignCenter
 					indicatorColor: DefaultStyle.grey_0
 					indicatorWidth: 25

@@ -3,8 +3,8 @@ import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
 import Vantrope
 import CustomControls 1.0
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The modal question: optional title, message, italic details, a slot for the
 // caller's content and a row of buttons (Confirm and Cancel unless the caller
@@ -72,8 +72,8 @@ Popup {
 		itemToFocusOnClose = null
 	}
 
-	contentItem: FocusScope {
-		id: contentScope
+	// Made at once on purpose: the aliases above reach into it while a dialog built on this one is made.
+	contentItem: FocusScope { // qmllint disable deferred-property-id
 		implicitWidth: child.implicitWidth
 		implicitHeight: child.implicitHeight
 		Accessible.role: Accessible.Dialog
@@ -118,7 +118,6 @@ Popup {
 				color: DefaultStyle.main2_400
 			}
 			Text {
-				id: defaultText
 				objectName: "dialogText"
 				Layout.fillWidth: true
 				Layout.alignment: Qt.AlignHCenter
@@ -130,7 +129,6 @@ Popup {
 				horizontalAlignment: titleText.visible ? Text.AlignLeft : Text.AlignHCenter
 			}
 			Text {
-				id: detailsText
 				objectName: "dialogDetails"
 				Layout.fillWidth: true
 				Layout.alignment: Qt.AlignHCenter

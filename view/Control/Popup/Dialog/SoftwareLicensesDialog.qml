@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Vantrope
 import ConstantsCpp
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The licence notices of the program and of what it is built from, then the
 // text of every licence it ships, in one scrollable read-only text; and the
@@ -22,7 +22,8 @@ Dialog {
 		qsTr("This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE."),
 		"Orvia application source and corresponding-source information:\n" + ConstantsCpp.SourceCodeUrl + "\n"
 		+ "For source or license-copy requests: " + ConstantsCpp.ContactUrl
-	].join("\n\n")
+	// Qt 6.4's qmllint types an array literal as a QVariantList, without the array's methods.
+	].join("\n\n") // qmllint disable type
 	property string licensesText: ""
 	readonly property real textHeight: parent ? Math.max(160, Math.min(420, parent.height - 240)) : 420
 

@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The check of a ZRTP call's codes: the user reads out their own code and
 // picks the other party's among the candidates, or says none matches. A
@@ -31,7 +31,7 @@ Dialog {
 
 	onCallChanged: if (!call) close()
 
-	background: Item {
+	component DialogFrame: Item {
 		Rectangle {
 			id: backgroundItem
 			objectName: "zrtpHeader"
@@ -93,6 +93,8 @@ Dialog {
 			shadowOpacity: 0.1
 		}
 	}
+
+	background: DialogFrame {}
 
 	// In the header band, but a child of the content: the popup's background takes no clicks.
 	SmallButton {

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The modal wait box of a window: a spinner, a message and, when the caller
 // can stop what it waits for, a cancel button. Only its caller or that
@@ -49,7 +49,8 @@ Popup {
 			text: qsTr("cancel")
 			onClicked: {
 				if (mainItem.callback)
-					mainItem.callback()
+					// A function its user gives: qmllint cannot know the property holds one.
+					mainItem.callback() // qmllint disable type
 				mainItem.close()
 			}
 		}

@@ -1,6 +1,6 @@
 import QtQuick
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../../Tool/Helper/utils.js" as Utils
 
 // The base of the notification windows: the data of one notification, a
 // rounded background with a soft shadow, and a way to ask the owner to delete

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Vantrope
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The window of a ringing call: the caller and two buttons that answer with
 // the camera off or decline. It closes itself once the call stops ringing.
@@ -65,7 +65,6 @@ Notification {
 					Layout.alignment: Qt.AlignHCenter
 					spacing: Utils.getSizeWithScreenRatio(14)
 					Avatar {
-						id: callerAvatar
 						objectName: "notificationCallAvatar"
 						Layout.preferredWidth: Utils.getSizeWithScreenRatio(60)
 						Layout.preferredHeight: Utils.getSizeWithScreenRatio(60)

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vantrope
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../../Tool/Helper/utils.js" as Utils
 
 // The window of a received message: the conversation, its sender in group
 // conversations and the text. A click opens the conversation; the close
@@ -34,6 +34,85 @@ Notification {
 		ignoreUnknownSignals: true
 		function onMessageOpen() {
 			mainItem.close()
+		}
+	}
+
+	component MessageContent: Item {
+		implicitWidth: row.implicitWidth
+		implicitHeight: row.implicitHeight
+		MouseArea {
+			id: mousearea
+			objectName: "notificationClickArea"
+			x: -content.leftPadding
+			y: -content.topPadding
+			width: content.width
+			height: content.height
+			acceptedButtons: Qt.LeftButton
+			onClicked: {
+				UtilsCpp.openChat(mainItem.chat)
+				mainItem.close()
+			}
+		}
+		Button {
+			objectName: "notificationCloseButton"
+			x: parent.width + content.rightPadding - width - Utils.getSizeWithScreenRatio(12)
+			y: Utils.getSizeWithScreenRatio(9) - content.topPadding
+			z: mousearea.z + 1
+			width: Utils.getSizeWithScreenRatio(14)
+			height: Utils.getSizeWithScreenRatio(14)
+			padding: 0
+			background: Item {}
+			icon.source: AppIcons.closeX
+			icon.width: Utils.getSizeWithScreenRatio(14)
+			icon.height: Utils.getSizeWithScreenRatio(14)
+			contentImageColor: DefaultStyle.grey_0
+			onPressed: mainItem.close()
+		}
+		RowLayout {
+			id: row
+			anchors.fill: parent
+			spacing: Utils.getSizeWithScreenRatio(14)
+			Avatar {
+				objectName: "notificationMessageAvatar"
+				property var contactObj: UtilsCpp.findFriendByAddress(mainItem.remoteAddress)
+				Layout.preferredWidth: Utils.getSizeWithScreenRatio(60)
+				Layout.preferredHeight: Utils.getSizeWithScreenRatio(60)
+				contact: contactObj && contactObj.value ? contactObj.value : null
+				displayNameVal: mainItem.avatarUri
+			}
+			ColumnLayout {
+				spacing: 0
+				Layout.fillWidth: true
+				Text {
+					objectName: "notificationChatRoomName"
+					Layout.fillWidth: true
+					text: mainItem.chatRoomName
+					color: DefaultStyle.grey_100
+					maximumLineCount: 1
+					font.pixelSize: Typography.h4.pixelSize
+					font.weight: Typography.h4.weight
+					font.capitalization: Font.Capitalize
+				}
+				Text {
+					objectName: "notificationSender"
+					Layout.fillWidth: true
+					visible: mainItem.isGroupChat
+					text: mainItem.remoteAddress
+					color: DefaultStyle.main2_100
+					maximumLineCount: 1
+					font.pixelSize: Typography.p4.pixelSize
+					font.weight: Typography.p4.weight
+				}
+				Text {
+					objectName: "notificationMessage"
+					Layout.fillWidth: true
+					text: mainItem.message
+					color: DefaultStyle.grey_300
+					maximumLineCount: 2
+					font.pixelSize: Typography.p1s.pixelSize
+					font.weight: Typography.p1s.weight
+				}
+			}
 		}
 	}
 
@@ -72,83 +151,6 @@ Notification {
 			}
 		}
 		// The click area and the close button lie in the content: the popup's background takes no clicks.
-		contentItem: Item {
-			implicitWidth: row.implicitWidth
-			implicitHeight: row.implicitHeight
-			MouseArea {
-				id: mousearea
-				objectName: "notificationClickArea"
-				x: -content.leftPadding
-				y: -content.topPadding
-				width: content.width
-				height: content.height
-				acceptedButtons: Qt.LeftButton
-				onClicked: {
-					UtilsCpp.openChat(mainItem.chat)
-					mainItem.close()
-				}
-			}
-			Button {
-				objectName: "notificationCloseButton"
-				x: parent.width + content.rightPadding - width - Utils.getSizeWithScreenRatio(12)
-				y: Utils.getSizeWithScreenRatio(9) - content.topPadding
-				z: mousearea.z + 1
-				width: Utils.getSizeWithScreenRatio(14)
-				height: Utils.getSizeWithScreenRatio(14)
-				padding: 0
-				background: Item {}
-				icon.source: AppIcons.closeX
-				icon.width: Utils.getSizeWithScreenRatio(14)
-				icon.height: Utils.getSizeWithScreenRatio(14)
-				contentImageColor: DefaultStyle.grey_0
-				onPressed: mainItem.close()
-			}
-			RowLayout {
-				id: row
-				anchors.fill: parent
-				spacing: Utils.getSizeWithScreenRatio(14)
-				Avatar {
-					objectName: "notificationMessageAvatar"
-					property var contactObj: UtilsCpp.findFriendByAddress(mainItem.remoteAddress)
-					Layout.preferredWidth: Utils.getSizeWithScreenRatio(60)
-					Layout.preferredHeight: Utils.getSizeWithScreenRatio(60)
-					contact: contactObj && contactObj.value ? contactObj.value : null
-					displayNameVal: mainItem.avatarUri
-				}
-				ColumnLayout {
-					spacing: 0
-					Layout.fillWidth: true
-					Text {
-						objectName: "notificationChatRoomName"
-						Layout.fillWidth: true
-						text: mainItem.chatRoomName
-						color: DefaultStyle.grey_100
-						maximumLineCount: 1
-						font.pixelSize: Typography.h4.pixelSize
-						font.weight: Typography.h4.weight
-						font.capitalization: Font.Capitalize
-					}
-					Text {
-						objectName: "notificationSender"
-						Layout.fillWidth: true
-						visible: mainItem.isGroupChat
-						text: mainItem.remoteAddress
-						color: DefaultStyle.main2_100
-						maximumLineCount: 1
-						font.pixelSize: Typography.p4.pixelSize
-						font.weight: Typography.p4.weight
-					}
-					Text {
-						objectName: "notificationMessage"
-						Layout.fillWidth: true
-						text: mainItem.message
-						color: DefaultStyle.grey_300
-						maximumLineCount: 2
-						font.pixelSize: Typography.p1s.pixelSize
-						font.weight: Typography.p1s.weight
-					}
-				}
-			}
-		}
+		contentItem: MessageContent {}
 	}
 }

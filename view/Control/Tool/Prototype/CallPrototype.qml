@@ -4,7 +4,7 @@ import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
 import Vantrope
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../Helper/utils.js" as Utils
 
 // The calls of the core and one call's state, an account and sign-in corner,
 // and a field to call a user of the provider's service.

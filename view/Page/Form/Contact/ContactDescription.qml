@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Vantrope
 import UtilsCpp
 import SettingsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../../../Control/Tool/Helper/utils.js" as Utils
 
 // An account's name over its address (or only its user name), one line each.
 ColumnLayout {

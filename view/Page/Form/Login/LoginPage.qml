@@ -4,8 +4,8 @@ import QtQuick.Controls.Basic as Control
 import Vantrope
 import UtilsCpp
 import SettingsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Control/Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // Sign-in with an account of the provider's own service, the way over to the
 // SIP sign-in page and the download of a remote configuration.

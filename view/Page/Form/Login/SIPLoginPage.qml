@@ -5,8 +5,8 @@ import QtQuick.Controls.Basic as Control
 import Vantrope
 import SettingsCpp
 import AccessibilityHelperCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Control/Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // Sign-in with an account of any SIP phone system: the form, its progress, its
 // cancel and why it failed. The attempt itself is LoginPageCpp's.
@@ -101,7 +101,8 @@ Rectangle {
 			registrar: registrarField.text,
 			proxy: proxyField.text
 		})
-		if (fault.field !== undefined) {
+		// Qt 6.4's qmllint knows a returned QVariantMap, an object here, without its keys.
+		if (fault.field !== undefined) { // qmllint disable type
 			validationField = fault.field
 			validationError = fault.message
 			const field = fieldOf(fault.field)

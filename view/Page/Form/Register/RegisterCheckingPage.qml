@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Vantrope
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Control/Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The four-digit code sent for a new account, typed or pasted; the fourth
 // digit sends it.

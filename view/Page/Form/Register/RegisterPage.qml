@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import QtQuick.Controls.Basic as Control
 import Vantrope
 import ConstantsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Control/Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // A new account on the provider's service, verified by a code sent to a phone
 // number or an e-mail address: the form's own checks, then RegisterPageCpp.

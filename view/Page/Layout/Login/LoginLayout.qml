@@ -4,8 +4,8 @@ import QtQuick.Controls.Basic as Control
 import QtQuick.Templates as T
 import QtQuick.Window
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Control/Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // Frame of the account-assistant pages: brand pane, about button and dialog,
 // a title row and a centre area that the pages fill. Its margins follow the

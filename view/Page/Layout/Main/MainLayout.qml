@@ -4,8 +4,8 @@ import QtQuick.Controls.Basic as Control
 import Vantrope
 import UtilsCpp
 import SettingsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Control/Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The main screen: the navigation bar, the top bar, and a stack whose bottom
 // is the page of the chosen tab and over which the contextual pages open.
@@ -180,17 +180,16 @@ Item {
 			closePolicy: Control.Popup.NoAutoClose
 			padding: 0
 			x: (mainItem.width - width) / 2
-			y: callButton.height / 2
+			y: contentItem ? contentItem.height / 2 : 0
 			background: Item {}
 			contentItem: MediumButton {
-				id: callButton
 				objectName: "currentCallButton"
 				style: ButtonStyle.toast
 				text: !currentCallNotif.currentCall ? qsTr("Call in progress")
 				      : currentCallNotif.currentCall.core.conference
 				        ? qsTr("Meeting in progress: %1").arg(currentCallNotif.currentCall.core.conference.core.subject)
 				        : qsTr("Call in progress: %1").arg(currentCallNotif.remoteName)
-				onClicked: UtilsCpp.smartShowWindow(UtilsCpp.getOrCreateCallsWindow(currentCallNotif.currentCall))
+				onClicked: UtilsCpp.openCallsWindow(currentCallNotif.currentCall)
 			}
 		}
 
@@ -227,7 +226,8 @@ Item {
 						//: "Open meetings page"
 						"accessibilityLabel": qsTr("open_contact_page_accessible_name"),
 						"visible": !SettingsCpp.disableMeetingsFeature
-					}].concat(mainItem.shortcutEntries)
+					// Qt 6.4's qmllint types an array literal as a QVariantList, without the array's methods.
+					}].concat(mainItem.shortcutEntries) // qmllint disable type
 
 				Binding {
 					target: tabbar
@@ -257,7 +257,8 @@ Item {
 				onSpacePressed: mainItem.focusPageOnNextLoad = true
 				Component.onCompleted: {
 					if (SettingsCpp.shortcutCount > 0)
-						mainItem.shortcutEntries = SettingsCpp.shortcuts.map(shortcut => ({
+						// Qt 6.4's qmllint knows a QVariantList property, an array here, without the array's methods.
+						mainItem.shortcutEntries = SettingsCpp.shortcuts.map(shortcut => ({ // qmllint disable type
 							"icon": shortcut.icon, "selectedIcon": shortcut.icon, "label": shortcut.name,
 							"colored": true, "link": shortcut.link
 						}))
@@ -306,7 +307,7 @@ Item {
 		property int pageIndex
 		property string pageName
 		objectName: pageName + "PageLoader"
-		active: parent && parent.currentIndex === pageIndex
+		active: (parent as StackLayout)?.currentIndex === pageIndex
 		sourceComponent: Component {
 			EmptyPage {
 				objectName: pageLoader.pageName + "Page"
@@ -356,13 +357,15 @@ Item {
 				layout: mainItem
 				pageIndex: 0
 				pageName: "call"
-				onLoaded: if (item.numericPadPopup !== undefined) topRow.magicSearchBar.numericPadPopup = item.numericPadPopup
+				// A loaded page is known to qmllint only as a QObject: the relays test each member they
+				// use, and its type check is off on their lines.
+				onLoaded: if (item.numericPadPopup !== undefined) topRow.magicSearchBar.numericPadPopup = item.numericPadPopup // qmllint disable type
 				Connections {
 					target: mainItem
 					enabled: !!callPageLoader.item
-					function onOpenNewCallRequest() { if (callPageLoader.item.goToNewCall) callPageLoader.item.goToNewCall() }
-					function onCallCreated() { if (callPageLoader.item.goToCallHistory) callPageLoader.item.goToCallHistory() }
-					function onOpenCallHistory() { if (callPageLoader.item.goToCallHistory) callPageLoader.item.goToCallHistory() }
+					function onOpenNewCallRequest() { if (callPageLoader.item.goToNewCall) callPageLoader.item.goToNewCall() } // qmllint disable type
+					function onCallCreated() { if (callPageLoader.item.goToCallHistory) callPageLoader.item.goToCallHistory() } // qmllint disable type
+					function onOpenCallHistory() { if (callPageLoader.item.goToCallHistory) callPageLoader.item.goToCallHistory() } // qmllint disable type
 				}
 				Connections {
 					target: callPageLoader.item
@@ -382,10 +385,10 @@ Item {
 					target: mainItem
 					enabled: !!contactPageLoader.item
 					function onCreateContactRequested(name, address) {
-						if (contactPageLoader.item.createContact) contactPageLoader.item.createContact(name, address)
+						if (contactPageLoader.item.createContact) contactPageLoader.item.createContact(name, address) // qmllint disable type
 					}
 					function onDisplayContactRequested(contactAddress) {
-						if (contactPageLoader.item.initialFriendToDisplay !== undefined)
+						if (contactPageLoader.item.initialFriendToDisplay !== undefined) // qmllint disable type
 							contactPageLoader.item.initialFriendToDisplay = contactAddress
 					}
 				}
@@ -400,7 +403,7 @@ Item {
 					enabled: !!chatPageLoader.item
 					function onDisplayChatRequested(contactAddress) {
 						console.info("display chat requested, open with address", contactAddress)
-						if (chatPageLoader.item.remoteAddress === undefined)
+						if (chatPageLoader.item.remoteAddress === undefined) // qmllint disable type
 							return
 						chatPageLoader.item.remoteAddress = ""
 						chatPageLoader.item.remoteAddress = contactAddress
@@ -428,7 +431,7 @@ Item {
 					target: mainItem
 					enabled: !!meetingPageLoader.item
 					function onScheduleMeetingRequested(subject, addresses) {
-						if (meetingPageLoader.item.createPreFilledMeeting)
+						if (meetingPageLoader.item.createPreFilledMeeting) // qmllint disable type
 							meetingPageLoader.item.createPreFilledMeeting(subject, addresses)
 					}
 				}

@@ -5,8 +5,8 @@ import Vantrope
 import UtilsCpp
 import SettingsCpp
 import CustomControls 1.0
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Control/Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The main layout's top row: search with suggestions, status items, the
 // account button with the account list and the application options menu.
@@ -32,6 +32,40 @@ RowLayout {
 		}
 	}
 
+	// The searched contact list comes with the contact views; until then it finds nobody.
+	component SuggestionList: ListView {
+		id: contactList
+		objectName: "suggestionList"
+		readonly property bool haveContacts: count > 0
+		property string searchBarText: magicSearchBar.text
+		function getFirstContact() {
+			return null
+		}
+		width: listPopup.width - listPopup.leftPadding - listPopup.rightPadding
+		activeFocusOnTab: true
+		Accessible.name: qsTr("searchbar_suggestions_accessible_name")
+		model: 0
+	}
+
+	component ResultsFrame: Item {
+		Rectangle {
+			id: popupBg
+			anchors.fill: parent
+			radius: Utils.getSizeWithScreenRatio(16)
+			color: DefaultStyle.surface
+			border.color: DefaultStyle.main1_500_main
+			border.width: listPopup.list && listPopup.list.activeFocus ? 2 : 0
+		}
+		MultiEffect {
+			source: popupBg
+			anchors.fill: popupBg
+			shadowEnabled: true
+			shadowBlur: 0.1
+			shadowColor: DefaultStyle.grey_1000
+			shadowOpacity: 0.1
+		}
+	}
+
 	SearchBar {
 		id: magicSearchBar
 		objectName: "magicSearchBar"
@@ -45,8 +79,8 @@ RowLayout {
 		numericPadButton.visible: text.length === 0
 		numericPadButton.checkable: false
 		handleNumericPadPopupButtonsPressed: false
-		KeyNavigation.down: contactList
-		KeyNavigation.up: contactList
+		KeyNavigation.down: listPopup.list
+		KeyNavigation.up: listPopup.list
 
 		onOpenNumericPadRequested: topRow.layout.goToNewCall()
 		onTextChanged: {
@@ -57,7 +91,7 @@ RowLayout {
 		}
 		Keys.onPressed: event => {
 			event.accepted = false
-			const first = contactList.getFirstContact()
+			const first = listPopup.list ? listPopup.list.getFirstContact() : null
 			if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && first) {
 				console.info("Enter pressed from magic search bar, calling", first.core.defaultAddress)
 				mainWindow.startCallWithContact(first, false, topRow)
@@ -68,47 +102,20 @@ RowLayout {
 			id: listPopup
 			objectName: "suggestionsPopup"
 			property real maxHeight: Utils.getSizeWithScreenRatio(400)
+			// Made here and handed to the content item: the search bar reaches the list through this
+			// property, and Qt 6.4 cannot cast to an inline component's type.
+			readonly property SuggestionList list: SuggestionList {}
 			width: magicSearchBar.width
-			height: Math.min(contactList.contentHeight, maxHeight) + topPadding + bottomPadding
+			height: Math.min(list ? list.contentHeight : 0, maxHeight) + topPadding + bottomPadding
 			x: 0
 			y: magicSearchBar.height
 			topPadding: Utils.getSizeWithScreenRatio(20)
-			bottomPadding: Utils.getSizeWithScreenRatio(contactList.haveContacts ? 20 : 10)
+			bottomPadding: Utils.getSizeWithScreenRatio(list && list.haveContacts ? 20 : 10)
 			rightPadding: Utils.getSizeWithScreenRatio(8)
 			leftPadding: Utils.getSizeWithScreenRatio(20)
 			visible: magicSearchBar.text.length > 0
-			background: Item {
-				Rectangle {
-					id: popupBg
-					anchors.fill: parent
-					radius: Utils.getSizeWithScreenRatio(16)
-					color: DefaultStyle.surface
-					border.color: DefaultStyle.main1_500_main
-					border.width: contactList.activeFocus ? 2 : 0
-				}
-				MultiEffect {
-					source: popupBg
-					anchors.fill: popupBg
-					shadowEnabled: true
-					shadowBlur: 0.1
-					shadowColor: DefaultStyle.grey_1000
-					shadowOpacity: 0.1
-				}
-			}
-			// The searched contact list comes with the contact views; until then it finds nobody.
-			contentItem: ListView {
-				id: contactList
-				objectName: "suggestionList"
-				readonly property bool haveContacts: count > 0
-				property string searchBarText: magicSearchBar.text
-				function getFirstContact() {
-					return null
-				}
-				width: listPopup.width - listPopup.leftPadding - listPopup.rightPadding
-				activeFocusOnTab: true
-				Accessible.name: qsTr("searchbar_suggestions_accessible_name")
-				model: 0
-			}
+			background: ResultsFrame {}
+			contentItem: list
 		}
 	}
 
@@ -194,7 +201,8 @@ RowLayout {
 			Repeater {
 				model: topRow.layout.accountProxy
 				onItemAdded: voicemail.updateCumulatedMwi()
-				onItemRemoved: Qt.callLater(voicemail.updateCumulatedMwi)
+				// Qt 6.4 describes Qt's method callLater to qmllint as a property ("type").
+				onItemRemoved: Qt.callLater(voicemail.updateCumulatedMwi) // qmllint disable type
 				delegate: Item {
 					required property var modelData
 					Connections {
@@ -234,7 +242,6 @@ RowLayout {
 			popUpTitle: qsTr("account_list_accessible_name")
 			contentItem: Item {
 				Avatar {
-					id: avatar
 					objectName: "avatar"
 					anchors.fill: parent
 					account: topRow.layout && topRow.layout.accountProxy ? topRow.layout.accountProxy.defaultAccount : null

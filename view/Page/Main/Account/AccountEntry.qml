@@ -1,6 +1,6 @@
 import QtQuick
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // One row of the account list: the account's card. A click on its background
 // (outside its own buttons) chooses the account.

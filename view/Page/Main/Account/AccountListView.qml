@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Vantrope
 import UtilsCpp
 import SettingsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Control/Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // Every account, the default one highlighted: a click makes an account the
 // default, its avatar takes a new picture, its settings button asks to edit it.
@@ -68,7 +68,8 @@ ColumnLayout {
 				onAvatarClicked: {
 					pictureLoader.active = true
 					if (pictureLoader.item)
-						pictureLoader.item.open()
+						// A Loader's item is known to qmllint only as a QObject.
+						pictureLoader.item.open() // qmllint disable type
 				}
 				onEdit: mainItem.editAccount(modelData)
 

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // Empty page in the place of the diagnostics settings until they exist: its
 // title and the way back only.

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Control
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The provider's about panel and the way to the diagnostics, which open in
 // this page's own stack. The page never closes itself.

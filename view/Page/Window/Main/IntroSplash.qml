@@ -1,7 +1,7 @@
 import QtQuick
 import Vantrope
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../../../Control/Tool/Helper/utils.js" as Utils
 
 // The brand overlay over the main window at start: a one-second sequence
 // (halved or replaced by a still picture when start-up was slow or motion is

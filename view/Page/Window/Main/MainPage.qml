@@ -1,7 +1,7 @@
 import QtQuick
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Control/Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The main layout of a signed-in user, over the footer with the theme switch and
 // the connection chip. Made by the window's page stack, it reaches the window

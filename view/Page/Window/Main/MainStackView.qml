@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as Control
 import Vantrope
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
-import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../../../Control/Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The main window's page stack with its two pages, the sign-in page and the
 // main page, in a file of its own so the window is compiled without them. The

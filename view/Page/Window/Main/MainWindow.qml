@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic as Control
 import Vantrope
 import UtilsCpp
 import SettingsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../../../Control/Tool/Helper/utils.js" as Utils
 
 // The application's first and lasting window: the intro splash, then a page
 // stack of the sign-in page and the main page, rebuilt at every core start.
@@ -25,9 +25,11 @@ AbstractWindow {
 	flags: Qt.Window
 	geometryKey: "mainWindow"
 
+	// The stack view is loaded, and qmllint knows a Loader's item only as a QObject: its type check
+	// is off on the lines that use the stack's members.
 	function _currentPageName() {
 		const stack = mainStackViewLoader.item
-		return stack && stack.currentItem ? stack.currentItem.objectName : ""
+		return stack && stack.currentItem ? stack.currentItem.objectName : "" // qmllint disable type
 	}
 
 	function openMainPage(connectionSucceed) {
@@ -54,7 +56,7 @@ AbstractWindow {
 		if (!mainStackViewLoader.item)
 			return
 		openMainPage()
-		const page = mainStackViewLoader.item.currentItem
+		const page = mainStackViewLoader.item.currentItem // qmllint disable type
 		if (page && page.objectName === "mainPage")
 			page[name].apply(page, args)
 	}
@@ -86,7 +88,7 @@ AbstractWindow {
 	function focusSignInPage() {
 		const stack = mainStackViewLoader.item
 		if (splashDismissed && _currentPageName() === "sipLoginPage")
-			stack.currentItem.takeFocus()
+			stack.currentItem.takeFocus() // qmllint disable type
 	}
 	onSplashDismissedChanged: focusSignInPage()
 
@@ -104,7 +106,7 @@ AbstractWindow {
 		const stack = mainStackViewLoader.item
 		if (!stack)
 			return
-		if (stack.depth > 1)
+		if (stack.depth > 1) // qmllint disable type
 			stack.pop()
 		else if (accountProxy && accountProxy.haveAccount)
 			openMainPage()
@@ -152,7 +154,7 @@ AbstractWindow {
 			if (LoginPageCpp.registrationState === VantropeEnums.RegistrationState.Ok) {
 				mainWindow.openMainPage(true)
 				if (mainStackViewLoader.item)
-					mainStackViewLoader.item.proposeH264CodecsDownload()
+					mainStackViewLoader.item.proposeH264CodecsDownload() // qmllint disable type
 			}
 		}
 	}

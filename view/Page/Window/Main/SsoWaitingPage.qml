@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vantrope
 import UtilsCpp
-import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
+import "../../../Control/Tool/Helper/utils.js" as Utils
 
 // Shown over the main window while a single sign-on login configures the core.
 Rectangle {
