@@ -5,7 +5,7 @@
 // The style singletons, made from their files at run time, are named as singletons by the lint
 // folder's qmldir.
 
-ORVIA_QML_SINGLETON(App, AppCpp)
+ORVIA_QML_SINGLETON(AppFace, AppCpp)
 ORVIA_QML_SINGLETON(LoginPage, LoginPageCpp)
 ORVIA_QML_SINGLETON(RegisterPage, RegisterPageCpp)
 // AppCpp.calls
