@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "CallFixtures.h"
+#include "ChatNews.h"
 #include "vantrope/ConferenceParams.h"
 #include "vantrope/Config.h"
 
@@ -25,6 +26,7 @@ private slots:
 	void initTestCase() { QVERIFY(mDir.isValid()); }
 	void twoCoresExchangeMessages();
 	void messageFromSippSurvivesRestart();
+	void peerTypingRunsOutAtItsRefresh();
 	void messageToAPeerThatIsGoneIsNotDelivered();
 	void brokenBodiesAreRefused_data();
 	void brokenBodiesAreRefused();
@@ -108,6 +110,29 @@ void TestChat::messageFromSippSurvivesRestart() {
 	rooms.front()->markAsRead();
 	QVERIFY(bob.restart());
 	QCOMPARE(bob.core()->getChatRooms().front()->getUnreadMessagesCount(), 0);
+}
+
+// The core's clocks of chat run only while someone types: a notice that starts one is enough
+// for it to run out.
+void TestChat::peerTypingRunsOutAtItsRefresh() {
+	const QString base = folder();
+	Peer bob;
+	QVERIFY(bob.start(base, "bob"));
+	testpeers::Sipp sipp;
+	QVERIFY(sipp.start("uac_message.xml", "u1", base,
+	                   {QString("127.0.0.1:%1").arg(bob.port), "-s", "bob", "-m", "1", "-key", "ctype",
+	                    "application/im-iscomposing+xml", "-key", "body",
+	                    "<?xml version=\"1.0\"?><isComposing xmlns=\"urn:ietf:params:xml:ns:im-iscomposing\">"
+	                    "<state>active</state><refresh>2</refresh></isComposing>"}));
+	QTRY_VERIFY_WITH_TIMEOUT(!bob.core()->getChatRooms().empty(), 5000);
+	const auto room = bob.core()->getChatRooms().front();
+	auto news = std::make_shared<chatfixtures::RoomNews>();
+	room->addListener(news);
+	QVERIFY(room->isRemoteComposing());
+	QTRY_COMPARE_WITH_TIMEOUT(news->composing, std::vector<bool>{false}, 8000);
+	QVERIFY(!room->isRemoteComposing());
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 5000);
+	QCOMPARE(sipp.process.exitCode(), 0);
 }
 
 void TestChat::messageToAPeerThatIsGoneIsNotDelivered() {
