@@ -60,6 +60,7 @@ private slots:
 	void reachabilityReadsDefaultRoutes_data();
 	void reachabilityReadsDefaultRoutes();
 	void reachabilityAgreesWithTheKernel();
+	void reachabilityIsReadWhenTheKernelWrites();
 	void lifecycleReportsEveryStateInsideIterate();
 	void coreCanBeCreatedAgainAfterStop();
 	void listenerIsHeldUntilRemoved();
@@ -157,6 +158,15 @@ void TestCore::reachabilityAgreesWithTheKernel() {
 	QTRY_VERIFY_WITH_TIMEOUT((reachability.poll(), reachability.dumpsRead() > 0), 5000);
 	// Reachable is the starting point: only a difference is reported.
 	QCOMPARE(reported, kernelListsDefaultRoute() ? QList<bool>{} : QList<bool>{false});
+}
+
+// The event loop hears the kernel's answer to the dump asked at the start: the socket is read then.
+void TestCore::reachabilityIsReadWhenTheKernelWrites() {
+	int told = 0;
+	internal::Reachability reachability([](bool) {}, [&told]() { ++told; });
+	QTRY_COMPARE_WITH_TIMEOUT(told, 1, 5000);
+	reachability.poll();
+	QCOMPARE(reachability.dumpsRead(), 1);
 }
 
 void TestCore::lifecycleReportsEveryStateInsideIterate() {
