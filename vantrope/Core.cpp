@@ -106,13 +106,6 @@ void Core::load() {
 	mRegistry->load(shared_from_this());
 	mDirectories->load();
 	mAccounts->bearer().load();
-	std::weak_ptr<Core> weak = shared_from_this();
-	mReachability = std::make_unique<internal::Reachability>(
-	    [weak](bool reachable) {
-		    if (auto core = weak.lock()) core->onNetworkReachabilityChanged(reachable);
-	    },
-	    // The kernel's news are read inside iterate(), where a change may be told.
-	    [this] { post([this] { mReachability->poll(); }); });
 }
 
 void Core::post(std::function<void()> event) {
@@ -184,6 +177,19 @@ void Core::enterOn() {
 	mChat->loadRooms();
 	mContacts->storage().load();
 	startSignalling();
+	// Made here and let go in stop(), in the thread that runs the core: its socket notifier belongs
+	// to that thread's event loop, whichever thread lets the core go last.
+	std::weak_ptr<Core> weak = shared_from_this();
+	mReachability = std::make_unique<internal::Reachability>(
+	    [weak](bool reachable) {
+		    if (auto core = weak.lock()) core->onNetworkReachabilityChanged(reachable);
+	    },
+	    // The kernel's news are read inside iterate(), where a change may be told.
+	    [this] {
+		    post([this] {
+			    if (mReachability) mReachability->poll();
+		    });
+	    });
 	setState(GlobalState::On, stateMessage(GlobalState::On));
 	mAccounts->registerAll();
 }
@@ -219,6 +225,7 @@ void Core::stop() {
 	video().stop();
 	mChat->files().stop();
 	stopSignalling();
+	mReachability.reset();
 	mChat->requests().abandon();
 	if (mEngine) {
 		mEngine->stop(kUnregisterTimeoutMs);

@@ -1,5 +1,7 @@
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 #include <thread>
 
@@ -63,6 +65,7 @@ private slots:
 	void reachabilityIsReadWhenTheKernelWrites();
 	void lifecycleReportsEveryStateInsideIterate();
 	void coreCanBeCreatedAgainAfterStop();
+	void coreRunInAThreadIsLetGoFromAnother();
 	void listenerIsHeldUntilRemoved();
 	void configurationIsWrittenByIterate();
 
@@ -207,6 +210,31 @@ void TestCore::coreCanBeCreatedAgainAfterStop() {
 		QCOMPARE(recorder->states.back(), GlobalState::On);
 		driver.core->stop();
 	}
+}
+
+// The application runs the core in a thread of its own, and the last of its holders may be
+// elsewhere: what the core's thread listens with goes with stop(), in that thread.
+void TestCore::coreRunInAThreadIsLetGoFromAnother() {
+	QTest::failOnWarning(QRegularExpression(".*"));
+	QThread running;
+	running.start();
+	QObject context;
+	context.moveToThread(&running);
+	std::shared_ptr<Core> core;
+	const std::string path = mDir.filePath("c.rc").toStdString();
+	QMetaObject::invokeMethod(
+	    &context,
+	    [&core, path]() {
+		    core = Factory::get()->createCore(path, "");
+		    core->start();
+		    core->iterate();
+		    core->stop();
+	    },
+	    Qt::BlockingQueuedConnection);
+	QCOMPARE(core->getGlobalState(), GlobalState::Off);
+	core.reset();
+	running.quit();
+	QVERIFY(running.wait(5000));
 }
 
 void TestCore::listenerIsHeldUntilRemoved() {
