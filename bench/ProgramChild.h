@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdio>
 #include <sys/resource.h>
 
 namespace programchild {
@@ -89,16 +90,28 @@ inline QList<QByteArray> runChild(const char *program, const QByteArray &mode, c
 	return process.readAllStandardOutput().trimmed().split('\n').last().split(' ');
 }
 
-// kamailio on the loopback and, in `seed`, the home of a user signed in to it as alice; empty when
-// both are ready, else what failed.
-inline QString makeSeedHome(const char *program, testpeers::Kamailio &proxy, const QString &folder,
-                            const QString &seed, const QString &cache) {
-	const QString error = proxy.start(folder);
-	if (!error.isEmpty()) return "kamailio: " + error;
-	QDir().mkpath(seed);
-	if (runChild(program, "signin:127.0.0.1:" + QByteArray::number(proxy.port), cache, {}, seed).isEmpty())
-		return "the sign-in of the seed home failed";
-	return {};
-}
+// kamailio on the loopback and a home of a user signed in to it as alice, made once by a real
+// sign-in, for the measured children to start from; the font cache they share.
+struct SeedHome {
+	QTemporaryDir cache;
+	QTemporaryDir work;
+	testpeers::Kamailio proxy;
+
+	QString seed() const { return work.filePath("seed"); }
+	// False, with the reason on the error output, when the proxy or the sign-in failed.
+	bool make(const char *program) {
+		const QString error = proxy.start(work.filePath("kamailio"));
+		if (!error.isEmpty()) {
+			fprintf(stderr, "kamailio: %s\n", qPrintable(error));
+			return false;
+		}
+		QDir().mkpath(seed());
+		if (runChild(program, "signin:127.0.0.1:" + QByteArray::number(proxy.port), cache.path(), {}, seed()).isEmpty()) {
+			fprintf(stderr, "the sign-in of the seed home failed\n");
+			return false;
+		}
+		return true;
+	}
+};
 
 } // namespace programchild

@@ -106,18 +106,11 @@ int main(int argc, char *argv[]) {
 	if (mode == "idle") return idleChild();
 	QCoreApplication app(argc, argv);
 	const int runs = argc > 1 ? atoi(argv[1]) : 3;
-	QTemporaryDir cache;
-	QTemporaryDir work;
-	testpeers::Kamailio proxy;
-	const QString seed = work.filePath("seed");
-	const QString error = programchild::makeSeedHome(argv[0], proxy, work.filePath("kamailio"), seed, cache.path());
-	if (!error.isEmpty()) {
-		fprintf(stderr, "%s\n", qPrintable(error));
-		return 1;
-	}
+	programchild::SeedHome home;
+	if (!home.make(argv[0])) return 1;
 	QList<double> shares;
 	for (int run = 0; run < runs; ++run) {
-		const auto fields = programchild::runChild(argv[0], "idle", cache.path(), seed, {}, 180000);
+		const auto fields = programchild::runChild(argv[0], "idle", home.cache.path(), home.seed(), {}, 180000);
 		if (fields.size() < 2) {
 			fprintf(stderr, "run %d failed\n", run);
 			return 1;

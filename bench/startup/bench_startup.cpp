@@ -208,17 +208,11 @@ int main(int argc, char *argv[]) {
 	if (!mode.isEmpty()) return child(processStartNs());
 	QCoreApplication app(argc, argv);
 	const int runs = argc > 1 ? atoi(argv[1]) : 7;
-	QTemporaryDir cache;
-	QTemporaryDir work;
-
 	// The home with one registered account, made once by a real sign-in.
-	testpeers::Kamailio proxy;
-	const QString seed = work.filePath("seed");
-	const QString error = programchild::makeSeedHome(argv[0], proxy, work.filePath("kamailio"), seed, cache.path());
-	if (!error.isEmpty()) {
-		fprintf(stderr, "%s\n", qPrintable(error));
-		return 1;
-	}
+	programchild::SeedHome home;
+	if (!home.make(argv[0])) return 1;
+	const QTemporaryDir &cache = home.cache;
+	const QString seed = home.seed();
 
 	const auto cold = runChild(argv[0], "app", cache.path());
 	if (cold.isEmpty()) return 1;

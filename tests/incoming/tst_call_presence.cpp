@@ -4,6 +4,7 @@
 #include "../call/CallFixture.h"
 #include "../vantrope/Kamailio.h"
 #include "NotifiedApp.h"
+#include "SippCallers.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountList.h"
 
@@ -21,21 +22,11 @@ class TestCallPresence : public QObject {
 	App *mApp;
 	testpeers::Kamailio mProxy;
 	QSharedPointer<AccountCore> mAlice;
-	QList<std::shared_ptr<testpeers::Sipp>> mCallers;
-
 	// sipp calls alice at the application's core, not through the proxy.
-	testpeers::Sipp &callIn(const QString &scenario, const QStringList &extra) {
-		auto sipp = std::make_shared<testpeers::Sipp>();
-		mCallers << sipp;
-		const QString folder = mDir.path() + "/" + QString::number(mCallers.size());
-		QDir().mkpath(folder);
-		sipp->start(scenario, "u1", folder, QStringList{QString("127.0.0.1:%1").arg(corePort()), "-s", "alice"} + extra);
-		return *sipp;
-	}
-	static bool finishedCleanly(testpeers::Sipp &sipp) {
-		return QTest::qWaitFor([&]() { return sipp.process.state() == QProcess::NotRunning; }, 15000) &&
-		       sipp.process.exitStatus() == QProcess::NormalExit && sipp.process.exitCode() == 0;
-	}
+	SippCallers mCallers{"alice"};
+
+	testpeers::Sipp &callIn(const QString &scenario, const QStringList &extra) { return mCallers.call(scenario, extra); }
+	static bool finishedCleanly(testpeers::Sipp &sipp) { return SippCallers::finishedCleanly(sipp); }
 	// Each presence document the proxy took, in order, as its activity and note ("busy", "online: lunch").
 	QStringList published() const {
 		static const QRegularExpression activity("<rpid:activities>.*<rpid:(\\w+)/>");

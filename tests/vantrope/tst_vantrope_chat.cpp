@@ -13,6 +13,13 @@ std::shared_ptr<ChatRoom> roomWith(const Peer &self, const Peer &other) {
 	return basicChatRoom(self.core(), other.uri().toStdString());
 }
 
+// sipp sends `to` one MESSAGE of `type` holding `body`.
+bool sippSends(testpeers::Sipp &sipp, const QString &base, const Peer &to, const QString &type, const QString &body) {
+	return sipp.start("uac_message.xml", "u1", base,
+	                  {QString("127.0.0.1:%1").arg(to.port), "-s", to.user, "-m", "1", "-key", "ctype", type, "-key",
+	                   "body", body});
+}
+
 QString firstText(const std::shared_ptr<ChatMessage> &message) {
 	return QString::fromStdString(message->getContents().front()->getUtf8Text()).trimmed();
 }
@@ -89,9 +96,7 @@ void TestChat::messageFromSippSurvivesRestart() {
 	Peer bob;
 	QVERIFY(bob.start(base, "bob"));
 	testpeers::Sipp sipp;
-	QVERIFY(sipp.start("uac_message.xml", "u1", base,
-	                   {QString("127.0.0.1:%1").arg(bob.port), "-s", "bob", "-m", "1", "-key", "ctype", "text/plain",
-	                    "-key", "body", "Ping from sipp"}));
+	QVERIFY(sippSends(sipp, base, bob, "text/plain", "Ping from sipp"));
 	QTRY_COMPARE_WITH_TIMEOUT(bob.events->received.size(), size_t(1), 5000);
 	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 5000);
 	QCOMPARE(sipp.process.exitCode(), 0);
@@ -119,11 +124,9 @@ void TestChat::peerTypingRunsOutAtItsRefresh() {
 	Peer bob;
 	QVERIFY(bob.start(base, "bob"));
 	testpeers::Sipp sipp;
-	QVERIFY(sipp.start("uac_message.xml", "u1", base,
-	                   {QString("127.0.0.1:%1").arg(bob.port), "-s", "bob", "-m", "1", "-key", "ctype",
-	                    "application/im-iscomposing+xml", "-key", "body",
-	                    "<?xml version=\"1.0\"?><isComposing xmlns=\"urn:ietf:params:xml:ns:im-iscomposing\">"
-	                    "<state>active</state><refresh>2</refresh></isComposing>"}));
+	QVERIFY(sippSends(sipp, base, bob, "application/im-iscomposing+xml",
+	                  "<?xml version=\"1.0\"?><isComposing xmlns=\"urn:ietf:params:xml:ns:im-iscomposing\">"
+	                  "<state>active</state><refresh>2</refresh></isComposing>"));
 	QTRY_VERIFY_WITH_TIMEOUT(!bob.core()->getChatRooms().empty(), 5000);
 	const auto room = bob.core()->getChatRooms().front();
 	auto news = std::make_shared<chatfixtures::RoomNews>();
