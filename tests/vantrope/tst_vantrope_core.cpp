@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTest>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "vantrope/Config.h"
@@ -216,25 +218,40 @@ void TestCore::coreCanBeCreatedAgainAfterStop() {
 // elsewhere: what the core's thread listens with goes with stop(), in that thread.
 void TestCore::coreRunInAThreadIsLetGoFromAnother() {
 	QTest::failOnWarning(QRegularExpression(".*"));
-	QThread running;
-	running.start();
-	QObject context;
-	context.moveToThread(&running);
-	std::shared_ptr<Core> core;
+	// Shared with the thread, which may end after this function returns.
+	struct Handover {
+		std::mutex mutex;
+		std::condition_variable changed;
+		std::shared_ptr<Core> core;
+		bool stopped = false;
+		bool letGo = false;
+	};
+	auto handover = std::make_shared<Handover>();
 	const std::string path = mDir.filePath("c.rc").toStdString();
-	QMetaObject::invokeMethod(
-	    &context,
-	    [&core, path]() {
-		    core = Factory::get()->createCore(path, "");
-		    core->start();
-		    core->iterate();
-		    core->stop();
-	    },
-	    Qt::BlockingQueuedConnection);
-	QCOMPARE(core->getGlobalState(), GlobalState::Off);
-	core.reset();
-	running.quit();
-	QVERIFY(running.wait(5000));
+	std::unique_ptr<QThread> running(QThread::create([handover, path]() {
+		auto made = Factory::get()->createCore(path, "");
+		made->start();
+		made->iterate();
+		made->stop();
+		std::unique_lock<std::mutex> lock(handover->mutex);
+		handover->core = std::move(made);
+		handover->stopped = true;
+		handover->changed.notify_all();
+		// The thread goes on, as the application's does, while the core is let go elsewhere.
+		handover->changed.wait_for(lock, std::chrono::seconds(10), [&]() { return handover->letGo; });
+	}));
+	running->start();
+	bool off = false;
+	{
+		std::unique_lock<std::mutex> lock(handover->mutex);
+		if (handover->changed.wait_for(lock, std::chrono::seconds(10), [&]() { return handover->stopped; }))
+			off = handover->core->getGlobalState() == GlobalState::Off;
+		handover->core.reset();
+		handover->letGo = true;
+		handover->changed.notify_all();
+	}
+	QVERIFY(running->wait(10000));
+	QVERIFY(off);
 }
 
 void TestCore::listenerIsHeldUntilRemoved() {
