@@ -105,10 +105,6 @@ void Core::load() {
 	mRegistry->load(shared_from_this());
 	mDirectories->load();
 	mAccounts->bearer().load();
-	std::weak_ptr<Core> weak = shared_from_this();
-	mReachability = std::make_unique<internal::Reachability>([weak](bool reachable) {
-		if (auto core = weak.lock()) core->onNetworkReachabilityChanged(reachable);
-	});
 }
 
 void Core::post(std::function<void()> event) {
@@ -180,6 +176,19 @@ void Core::enterOn() {
 	mChat->loadRooms();
 	mContacts->storage().load();
 	startSignalling();
+	// Made here and let go in stop(), in the thread that runs the core: its socket notifier belongs
+	// to that thread's event loop, whichever thread lets the core go last.
+	std::weak_ptr<Core> weak = shared_from_this();
+	mReachability = std::make_unique<internal::Reachability>(
+	    [weak](bool reachable) {
+		    if (auto core = weak.lock()) core->onNetworkReachabilityChanged(reachable);
+	    },
+	    // The kernel's news are read inside iterate(), where a change may be told.
+	    [this] {
+		    post([this] {
+			    if (mReachability) mReachability->poll();
+		    });
+	    });
 	setState(GlobalState::On, stateMessage(GlobalState::On));
 	mAccounts->registerAll();
 }
@@ -188,13 +197,17 @@ void Core::iterate() {
 	// A listener that iterates from inside its callback gets nothing more.
 	if (mIterating) return;
 	mIterating = true;
-	mEvents->drain();
+	const bool ran = mEvents->drain();
 	mIterating = false;
-	if (mReachability) mReachability->poll();
+	// What changes comes as an event or leaves a mark (a setting or a directory not saved yet);
+	// sounds and the clocks of chat are looked after only while they run. An idle tick ends here.
+	const bool settingsChanged = mConfig->isDirty();
+	if (!ran && !settingsChanged && !sound().playing() && !mChat->timers().running() && !mDirectories->changed())
+		return;
 	mChat->timers().tick();
-	sound().iterate();
+	sound().iterate(ran || settingsChanged);
 	mDirectories->saveIfChanged();
-	if (mConfig->isDirty()) {
+	if (settingsChanged) {
 		mConfig->sync();
 		calls().refreshIncomingMedia(); // codec choices may have changed
 	}
@@ -211,6 +224,7 @@ void Core::stop() {
 	video().stop();
 	mChat->files().stop();
 	stopSignalling();
+	mReachability.reset();
 	mChat->requests().abandon();
 	if (mEngine) {
 		mEngine->stop(kUnregisterTimeoutMs);

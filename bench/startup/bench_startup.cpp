@@ -16,9 +16,7 @@
 // the program its verbose log; ORVIA_BENCH_QUICK_EXIT ends the child right after
 // its report, with its memory still allocated, for a heap profiler, and ORVIA_BENCH_WRAP runs the measured
 // children under the command it holds (e.g. "heaptrack": one file a child, named after its process id).
-#include "Kamailio.h"
-#include "app/App.h"
-#include "core/login/LoginPage.h"
+#include "../ProgramChild.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,14 +26,15 @@
 #include <QQuickWindow>
 #include <QSGSimpleRectNode>
 #include <QSurfaceFormat>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <ctime>
-#include <sys/resource.h>
 #include <unistd.h>
+
+using programchild::cpuMs;
+using programchild::runChild;
 
 static qint64 nowNs() {
 	timespec ts;
@@ -50,14 +49,6 @@ static qint64 processStartNs() {
 	const QByteArray line = stat.readAll();
 	const auto fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
 	return fields.value(19).toLongLong() * (1000000000 / sysconf(_SC_CLK_TCK));
-}
-
-// CPU time of the whole process so far: less sensitive than wall time to a busy machine.
-static double cpuMs() {
-	rusage usage;
-	getrusage(RUSAGE_SELF, &usage);
-	return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-	       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 // With ORVIA_BENCH_SMAPS set, the idle process's memory map is copied there, to see where the memory goes;
@@ -206,69 +197,6 @@ static int floorChild(qint64 t0) {
 	return app.exec();
 }
 
-// Once, before the measured runs: signs in to kamailio so the account's home can be copied.
-static int signInChild(const QString &server) {
-	char name[] = "orviadesk";
-	char *argv[] = {name, nullptr};
-	int argc = 1;
-	auto app = QSharedPointer<App>::create(argc, argv);
-	LoginPage page;
-	QObject::connect(app.get(), &App::coreStartedChanged, app.get(), [&](bool started) {
-		if (started)
-			page.login("alice", testpeers::Kamailio::password("alice"), "", server, VantropeEnums::TransportType::Udp);
-	});
-	QObject::connect(&page, &LoginPage::registrationStateChanged, app.get(), [&]() {
-		if (page.getRegistrationState() == vantrope::RegistrationState::Ok) QCoreApplication::exit(0);
-	});
-	QTimer::singleShot(30000, app.get(), []() { QCoreApplication::exit(2); });
-	app->initCore();
-	app->setSelf(app);
-	const int code = app->exec();
-	app->clean();
-	return code;
-}
-
-static bool copyTree(const QString &from, const QString &to) {
-	QDir source(from);
-	if (!source.exists()) return true;
-	QDir().mkpath(to);
-	for (const auto &entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-		const QString target = to + "/" + entry.fileName();
-		if (entry.isDir() ? !copyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target)) return false;
-	}
-	return true;
-}
-
-// One child process on a home of its own (copied from `seed` when given); its
-// report line split in fields, empty when it failed.
-static QList<QByteArray> runChild(const char *program, const QByteArray &mode, const QString &cache,
-                                  const QString &seed = {}, const QString &home = {}) {
-	QTemporaryDir fresh;
-	const QString root = home.isEmpty() ? fresh.path() : home;
-	QProcess process;
-	auto env = QProcessEnvironment::systemEnvironment();
-	// The font cache stays: a user's machine has it warm.
-	for (const char *var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
-		env.insert(var, root + "/" + var);
-		if (!seed.isEmpty() && !copyTree(seed + "/" + var, root + "/" + var)) return {};
-	}
-	env.insert("XDG_CACHE_HOME", cache);
-	// A session has its runtime folder; without one, D-Bus clients try to launch a bus.
-	QDir().mkpath(root + "/XDG_RUNTIME_DIR");
-	QFile::setPermissions(root + "/XDG_RUNTIME_DIR", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-	env.insert("QT_LOGGING_RULES", "*.debug=false");
-	env.insert("ORVIA_BENCH_CHILD", QString::fromUtf8(mode));
-	process.setProcessEnvironment(env);
-	process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-	// A tool to run the measured children under (a heap profiler), as its command line before the program.
-	QStringList wrap = qEnvironmentVariable("ORVIA_BENCH_WRAP").split(' ', Qt::SkipEmptyParts);
-	if (mode.startsWith("signin:")) wrap.clear();
-	wrap << QString::fromLocal8Bit(program);
-	process.start(wrap.takeFirst(), wrap);
-	if (!process.waitForFinished(120000) || process.exitCode() != 0) return {};
-	return process.readAllStandardOutput().trimmed().split('\n').last().split(' ');
-}
-
 static double median(QList<double> values) {
 	std::sort(values.begin(), values.end());
 	return values.isEmpty() ? 0 : values.at(values.size() / 2);
@@ -277,26 +205,15 @@ static double median(QList<double> values) {
 int main(int argc, char *argv[]) {
 	const QByteArray mode = qgetenv("ORVIA_BENCH_CHILD");
 	if (mode == "floor") return floorChild(processStartNs());
-	if (mode.startsWith("signin:")) return signInChild(QString::fromUtf8(mode.mid(7)));
+	if (mode.startsWith("signin:")) return programchild::signInChild(QString::fromUtf8(mode.mid(7)));
 	if (!mode.isEmpty()) return child(processStartNs());
 	QCoreApplication app(argc, argv);
 	const int runs = argc > 1 ? atoi(argv[1]) : 7;
-	QTemporaryDir cache;
-	QTemporaryDir work;
-
 	// The home with one registered account, made once by a real sign-in.
-	testpeers::Kamailio proxy;
-	const QString error = proxy.start(work.filePath("kamailio"));
-	if (!error.isEmpty()) {
-		fprintf(stderr, "kamailio: %s\n", qPrintable(error));
-		return 1;
-	}
-	const QString seed = work.filePath("seed");
-	QDir().mkpath(seed);
-	if (runChild(argv[0], "signin:127.0.0.1:" + QByteArray::number(proxy.port), cache.path(), {}, seed).isEmpty()) {
-		fprintf(stderr, "the sign-in of the seed home failed\n");
-		return 1;
-	}
+	programchild::SeedHome home;
+	if (!home.make(argv[0])) return 1;
+	const QTemporaryDir &cache = home.cache;
+	const QString seed = home.seed();
 
 	const auto cold = runChild(argv[0], "app", cache.path());
 	if (cold.isEmpty()) return 1;

@@ -13,6 +13,7 @@
 #include "vantrope/Core.h"
 #include "vantrope/FriendList.h"
 #include "vantrope/MessageWaitingIndication.h"
+#include "vantrope/Presence.h"
 
 namespace {
 const char *text(bool value) {
@@ -61,9 +62,16 @@ void AccountModel::setPresence(VantropeEnums::Presence presence, bool userInitia
 	}
 	config->setString(section, "presence_note", StringConversion::qStringToCppString(presenceNote));
 	config->sync();
-	mMonitor->setPresenceModel(ToolModel::buildPresenceModel(presence, presenceNote));
-	for (const auto &list : core->getFriendsLists())
-		list->enableSubscriptions(presence != Presence::Offline);
+	// Every call state change asks again for the presence the account holds: an automatic request
+	// is published, and the contact lists' subscriptions switched, only when it changes something.
+	// The user's own choice is applied again as asked.
+	const auto wanted = ToolModel::buildPresenceModel(presence, presenceNote);
+	const auto held = mMonitor->getPresenceModel();
+	if (userInitiated || !held || !wanted || held->toPidf({}) != wanted->toPidf({})) {
+		mMonitor->setPresenceModel(wanted);
+		for (const auto &list : core->getFriendsLists())
+			list->enableSubscriptions(presence != Presence::Offline);
+	}
 	bool allowed = true;
 	switch (presence) {
 	case Presence::Offline:

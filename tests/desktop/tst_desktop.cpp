@@ -1,29 +1,16 @@
 // Desktop behaviours on Linux: session lock news from logind or the screen
 // saver, tested on a private session bus with services owned by the test,
 // and the autostart entry.
+#include "../common/FakeLogind.h"
 #include "tool/notification/DesktopEntry.h"
 #include "tool/notification/LockEventFilter.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusObjectPath>
 #include <QFile>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
-
-// The part of logind the filter asks: which session this process belongs to.
-class FakeLogind : public QObject {
-	Q_OBJECT
-	Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
-public slots:
-	QDBusObjectPath GetSessionByPID(uint) { return QDBusObjectPath(kSession); }
-
-public:
-	static inline const QString kSession = QStringLiteral("/org/freedesktop/login1/session/_31");
-};
 
 class TestDesktop : public QObject {
 	Q_OBJECT
@@ -51,44 +38,41 @@ private slots:
 		mBus.waitForFinished(5000);
 	}
 
-	void logindSessionLockAndUnlock() {
-		auto service = connect("logind");
-		// Served from a thread of its own: the filter's question blocks its caller, as a real logind's would.
-		QThread serving;
-		FakeLogind logind;
-		logind.moveToThread(&serving);
-		serving.start();
-		auto stop = qScopeGuard([&]() {
-			serving.quit();
-			serving.wait();
-		});
-		QVERIFY(service.registerObject("/org/freedesktop/login1", &logind, QDBusConnection::ExportAllSlots));
-		QVERIFY(service.registerService("org.freedesktop.login1"));
+	// Both sources are watched: logind's session once it has named it, and the screen saver.
+	void logindSessionAndScreenSaver() {
+		FakeLogind logind(connect("logind"), false);
+		QVERIFY(logind.start());
+		auto screenSaver = connect("screensaver-both");
 
 		// The private bus stands for the system bus here.
-		LockEventFilter filter(connect("client-logind"), QDBusConnection(QStringLiteral("none")));
-		QCOMPARE(filter.getSource(), QString("logind"));
+		LockEventFilter filter(connect("client-logind"), connect("client-session-both"));
+		QTRY_VERIFY_WITH_TIMEOUT(filter.isSettled(), 5000);
+		QCOMPARE(filter.getSources(), (QStringList{"screensaver", "logind"}));
 		QSignalSpy spy(&filter, &LockEventFilter::sessionLockedChanged);
-		const QString session = "org.freedesktop.login1.Session";
-		emitSignal(service, FakeLogind::kSession, session, "Lock", {});
+		QVERIFY(logind.emitSessionSignal("Lock"));
 		QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 5000);
 		QCOMPARE(spy[0][0].toBool(), true);
-		emitSignal(service, FakeLogind::kSession, session, "Unlock", {});
+		QVERIFY(logind.emitSessionSignal("Unlock"));
 		QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 2, 5000);
 		QCOMPARE(spy[1][0].toBool(), false);
 		// Another session's lock is not ours.
+		auto service = connect("logind");
+		const QString session = "org.freedesktop.login1.Session";
 		emitSignal(service, "/org/freedesktop/login1/session/_99", session, "Lock", {});
 		emitSignal(service, FakeLogind::kSession, "org.freedesktop.DBus.Properties", "PropertiesChanged",
 		           {session, QVariantMap{{"LockedHint", true}}, QStringList()});
 		QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 3, 5000);
 		QCOMPARE(spy[2][0].toBool(), true);
-		service.unregisterService("org.freedesktop.login1");
+		emitSignal(screenSaver, "/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged", {false});
+		QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 4, 5000);
+		QCOMPARE(spy[3][0].toBool(), false);
 	}
 
 	void screenSaverWhenLogindIsAbsent() {
 		auto service = connect("screensaver");
 		LockEventFilter filter(connect("client-nologind"), connect("client-session"));
-		QCOMPARE(filter.getSource(), QString("screensaver"));
+		QTRY_VERIFY_WITH_TIMEOUT(filter.isSettled(), 5000);
+		QCOMPARE(filter.getSources(), QStringList{"screensaver"});
 		QSignalSpy spy(&filter, &LockEventFilter::sessionLockedChanged);
 		emitSignal(service, "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged", {true});
 		QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 5000);
@@ -101,7 +85,8 @@ private slots:
 	void noBusAtAll() {
 		const QDBusConnection none(QStringLiteral("none"));
 		LockEventFilter filter(none, none);
-		QVERIFY(filter.getSource().isEmpty());
+		QVERIFY(filter.isSettled());
+		QVERIFY(filter.getSources().isEmpty());
 	}
 
 	void autostartEntry() {

@@ -4,6 +4,7 @@
 #include "../call/CallFixture.h"
 #include "../vantrope/TestPeers.h"
 #include "NotifiedApp.h"
+#include "SippCallers.h"
 #include "core/setting/SettingsCore.h"
 #include "tool/notification/EventCountNotifier.h"
 #include "tool/notification/NotificationBackend.h"
@@ -20,26 +21,16 @@ class TestIncomingCalls : public QObject {
 	QTemporaryDir mDir;
 	FakeNotifications *mDesktop;
 	App *mApp;
-	QList<std::shared_ptr<testpeers::Sipp>> mCallers;
+	SippCallers mCallers{"me"};
 
-	// sipp calls "me" of the application's core with `scenario`.
 	testpeers::Sipp &callIn(const QString &scenario, const QStringList &extra) {
-		auto sipp = std::make_shared<testpeers::Sipp>();
-		mCallers << sipp;
-		const QString folder = mDir.path() + "/" + QString::number(mCallers.size());
-		QDir().mkpath(folder);
-		sipp->start(scenario, "u1", folder, QStringList{QString("127.0.0.1:%1").arg(corePort()), "-s", "me"} + extra);
-		return *sipp;
+		return mCallers.call(scenario, extra);
 	}
 	testpeers::Sipp &namedCall(const QString &name, const QString &user, int pauseMs = 500) {
 		return callIn("uac_named_call.xml", {"-m", "1", "-d", QString::number(pauseMs), "-key", "caller_name", name,
 		                                     "-key", "caller_user", user});
 	}
-	// The event loop keeps running meanwhile: the notification's actions come through it.
-	static bool finishedCleanly(testpeers::Sipp &sipp, int timeoutMs = 15000) {
-		return QTest::qWaitFor([&]() { return sipp.process.state() == QProcess::NotRunning; }, timeoutMs) &&
-		       sipp.process.exitStatus() == QProcess::NormalExit && sipp.process.exitCode() == 0;
-	}
+	static bool finishedCleanly(testpeers::Sipp &sipp) { return SippCallers::finishedCleanly(sipp); }
 	static int callLogs(vantrope::Call::Status status) {
 		return fromSipThread([status]() {
 			int count = 0;

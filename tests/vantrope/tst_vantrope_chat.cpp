@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "CallFixtures.h"
+#include "ChatNews.h"
 #include "vantrope/ConferenceParams.h"
 #include "vantrope/Config.h"
 
@@ -10,6 +11,13 @@ using namespace callfixtures;
 namespace {
 std::shared_ptr<ChatRoom> roomWith(const Peer &self, const Peer &other) {
 	return basicChatRoom(self.core(), other.uri().toStdString());
+}
+
+// sipp sends `to` one MESSAGE of `type` holding `body`.
+bool sippSends(testpeers::Sipp &sipp, const QString &base, const Peer &to, const QString &type, const QString &body) {
+	return sipp.start(
+	    "uac_message.xml", "u1", base,
+	    {QString("127.0.0.1:%1").arg(to.port), "-s", to.user, "-m", "1", "-key", "ctype", type, "-key", "body", body});
 }
 
 QString firstText(const std::shared_ptr<ChatMessage> &message) {
@@ -25,6 +33,7 @@ private slots:
 	void initTestCase() { QVERIFY(mDir.isValid()); }
 	void twoCoresExchangeMessages();
 	void messageFromSippSurvivesRestart();
+	void peerTypingRunsOutAtItsRefresh();
 	void messageToAPeerThatIsGoneIsNotDelivered();
 	void brokenBodiesAreRefused_data();
 	void brokenBodiesAreRefused();
@@ -87,9 +96,7 @@ void TestChat::messageFromSippSurvivesRestart() {
 	Peer bob;
 	QVERIFY(bob.start(base, "bob"));
 	testpeers::Sipp sipp;
-	QVERIFY(sipp.start("uac_message.xml", "u1", base,
-	                   {QString("127.0.0.1:%1").arg(bob.port), "-s", "bob", "-m", "1", "-key", "ctype", "text/plain",
-	                    "-key", "body", "Ping from sipp"}));
+	QVERIFY(sippSends(sipp, base, bob, "text/plain", "Ping from sipp"));
 	QTRY_COMPARE_WITH_TIMEOUT(bob.events->received.size(), size_t(1), 5000);
 	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 5000);
 	QCOMPARE(sipp.process.exitCode(), 0);
@@ -108,6 +115,27 @@ void TestChat::messageFromSippSurvivesRestart() {
 	rooms.front()->markAsRead();
 	QVERIFY(bob.restart());
 	QCOMPARE(bob.core()->getChatRooms().front()->getUnreadMessagesCount(), 0);
+}
+
+// The core's clocks of chat run only while someone types: a notice that starts one is enough
+// for it to run out.
+void TestChat::peerTypingRunsOutAtItsRefresh() {
+	const QString base = folder();
+	Peer bob;
+	QVERIFY(bob.start(base, "bob"));
+	testpeers::Sipp sipp;
+	QVERIFY(sippSends(sipp, base, bob, "application/im-iscomposing+xml",
+	                  "<?xml version=\"1.0\"?><isComposing xmlns=\"urn:ietf:params:xml:ns:im-iscomposing\">"
+	                  "<state>active</state><refresh>2</refresh></isComposing>"));
+	QTRY_VERIFY_WITH_TIMEOUT(!bob.core()->getChatRooms().empty(), 5000);
+	const auto room = bob.core()->getChatRooms().front();
+	auto news = std::make_shared<chatfixtures::RoomNews>();
+	room->addListener(news);
+	QVERIFY(room->isRemoteComposing());
+	QTRY_COMPARE_WITH_TIMEOUT(news->composing, std::vector<bool>{false}, 8000);
+	QVERIFY(!room->isRemoteComposing());
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 5000);
+	QCOMPARE(sipp.process.exitCode(), 0);
 }
 
 void TestChat::messageToAPeerThatIsGoneIsNotDelivered() {

@@ -1,6 +1,10 @@
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "vantrope/Config.h"
@@ -60,8 +64,10 @@ private slots:
 	void reachabilityReadsDefaultRoutes_data();
 	void reachabilityReadsDefaultRoutes();
 	void reachabilityAgreesWithTheKernel();
+	void reachabilityIsReadWhenTheKernelWrites();
 	void lifecycleReportsEveryStateInsideIterate();
 	void coreCanBeCreatedAgainAfterStop();
+	void coreRunInAThreadIsLetGoFromAnother();
 	void listenerIsHeldUntilRemoved();
 	void configurationIsWrittenByIterate();
 
@@ -159,6 +165,15 @@ void TestCore::reachabilityAgreesWithTheKernel() {
 	QCOMPARE(reported, kernelListsDefaultRoute() ? QList<bool>{} : QList<bool>{false});
 }
 
+// The event loop hears the kernel's answer to the dump asked at the start: the socket is read then.
+void TestCore::reachabilityIsReadWhenTheKernelWrites() {
+	int told = 0;
+	internal::Reachability reachability([](bool) {}, [&told]() { ++told; });
+	QTRY_COMPARE_WITH_TIMEOUT(told, 1, 5000);
+	reachability.poll();
+	QCOMPARE(reachability.dumpsRead(), 1);
+}
+
 void TestCore::lifecycleReportsEveryStateInsideIterate() {
 	Driver driver{Factory::get()->createCore(mDir.filePath("a.rc").toStdString(), "")};
 	auto recorder = std::make_shared<EventRecorder>();
@@ -197,6 +212,46 @@ void TestCore::coreCanBeCreatedAgainAfterStop() {
 		QCOMPARE(recorder->states.back(), GlobalState::On);
 		driver.core->stop();
 	}
+}
+
+// The application runs the core in a thread of its own, and the last of its holders may be
+// elsewhere: what the core's thread listens with goes with stop(), in that thread.
+void TestCore::coreRunInAThreadIsLetGoFromAnother() {
+	QTest::failOnWarning(QRegularExpression(".*"));
+	// Shared with the thread, which may end after this function returns.
+	struct Handover {
+		std::mutex mutex;
+		std::condition_variable changed;
+		std::shared_ptr<Core> core;
+		bool stopped = false;
+		bool letGo = false;
+	};
+	auto handover = std::make_shared<Handover>();
+	const std::string path = mDir.filePath("c.rc").toStdString();
+	std::unique_ptr<QThread> running(QThread::create([handover, path]() {
+		auto made = Factory::get()->createCore(path, "");
+		made->start();
+		made->iterate();
+		made->stop();
+		std::unique_lock<std::mutex> lock(handover->mutex);
+		handover->core = std::move(made);
+		handover->stopped = true;
+		handover->changed.notify_all();
+		// The thread goes on, as the application's does, while the core is let go elsewhere.
+		handover->changed.wait_for(lock, std::chrono::seconds(10), [&]() { return handover->letGo; });
+	}));
+	running->start();
+	bool off = false;
+	{
+		std::unique_lock<std::mutex> lock(handover->mutex);
+		if (handover->changed.wait_for(lock, std::chrono::seconds(10), [&]() { return handover->stopped; }))
+			off = handover->core->getGlobalState() == GlobalState::Off;
+		handover->core.reset();
+		handover->letGo = true;
+		handover->changed.notify_all();
+	}
+	QVERIFY(running->wait(10000));
+	QVERIFY(off);
 }
 
 void TestCore::listenerIsHeldUntilRemoved() {

@@ -5,15 +5,16 @@
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 
 namespace {
 const QString kLogindService = QStringLiteral("org.freedesktop.login1");
 const QString kLogindPath = QStringLiteral("/org/freedesktop/login1");
+const QString kManagerInterface = QStringLiteral("org.freedesktop.login1.Manager");
 const QString kSessionInterface = QStringLiteral("org.freedesktop.login1.Session");
 const QString kScreenSaverInterface = QStringLiteral("org.freedesktop.ScreenSaver");
-// A bus that does not answer must not hold the start-up.
-constexpr int kCallTimeoutMs = 1000;
+const QString kByPid = QStringLiteral("GetSessionByPID");
 } // namespace
 
 LockEventFilter::LockEventFilter(QObject *parent) :
@@ -21,34 +22,43 @@ LockEventFilter::LockEventFilter(QObject *parent) :
 
 LockEventFilter::LockEventFilter(const QDBusConnection &systemBus, const QDBusConnection &sessionBus, QObject *parent) :
     QObject(parent) {
-	if (watchLogind(systemBus))
-		mSource = QStringLiteral("logind");
-	else if (watchScreenSaver(sessionBus))
-		mSource = QStringLiteral("screensaver");
+	if (watchScreenSaver(sessionBus)) mSources << QStringLiteral("screensaver");
+	if (systemBus.isConnected())
+		askLogind(systemBus, kByPid, quint32(QCoreApplication::applicationPid()));
 	else
-		qCWarning(lcApp) << "Session lock notifications are not available: neither logind nor a screen saver answers.";
+		settle();
 }
 
 bool LockEventFilter::nativeEventFilter(const QByteArray &, void *, qintptr *) {
 	return false;
 }
 
-bool LockEventFilter::watchLogind(QDBusConnection bus) {
-	if (!bus.isConnected()) return false;
-	auto request = QDBusMessage::createMethodCall(kLogindService, kLogindPath, "org.freedesktop.login1.Manager",
-	                                              "GetSessionByPID");
-	request << quint32(QCoreApplication::applicationPid());
-	QDBusReply<QDBusObjectPath> reply = bus.call(request, QDBus::Block, kCallTimeoutMs);
-	if (!reply.isValid()) {
-		// A process started outside any session (a service, a terminal multiplexer) has no session of
-		// its own: logind's "auto" session is the user's graphical one.
-		auto fallback =
-		    QDBusMessage::createMethodCall(kLogindService, kLogindPath, "org.freedesktop.login1.Manager", "GetSession");
-		fallback << QStringLiteral("auto");
-		reply = bus.call(fallback, QDBus::Block, kCallTimeoutMs);
+void LockEventFilter::askLogind(QDBusConnection bus, const QString &method, const QVariant &argument) {
+	auto request = QDBusMessage::createMethodCall(kLogindService, kLogindPath, kManagerInterface, method);
+	request << argument;
+	// Parented: a filter that goes first takes its question's answer with it.
+	auto *call = new QDBusPendingCallWatcher(bus.asyncCall(request), this);
+	connect(call, &QDBusPendingCallWatcher::finished, this,
+	        [this, bus, method](QDBusPendingCallWatcher *answered) { onLogindAnswer(bus, method, answered); });
+}
+
+void LockEventFilter::onLogindAnswer(QDBusConnection bus, const QString &method, QDBusPendingCallWatcher *call) {
+	call->deleteLater();
+	const QDBusPendingReply<QDBusObjectPath> reply = *call;
+	if (reply.isValid() && watchLogindSession(bus, reply.value().path())) {
+		mSources << QStringLiteral("logind");
+		settle();
+		return;
 	}
-	if (!reply.isValid()) return false;
-	const QString path = reply.value().path();
+	// A process started outside any session (a service, a terminal multiplexer) has no session of
+	// its own: logind's "auto" session is the user's graphical one.
+	if (method == kByPid && reply.isError())
+		askLogind(bus, QStringLiteral("GetSession"), QStringLiteral("auto"));
+	else
+		settle();
+}
+
+bool LockEventFilter::watchLogindSession(QDBusConnection bus, const QString &path) {
 	const bool lock = bus.connect(kLogindService, path, kSessionInterface, "Lock", this, SLOT(onLock()));
 	const bool unlock = bus.connect(kLogindService, path, kSessionInterface, "Unlock", this, SLOT(onUnlock()));
 	bus.connect(kLogindService, path, "org.freedesktop.DBus.Properties", "PropertiesChanged", this,
@@ -64,6 +74,13 @@ bool LockEventFilter::watchScreenSaver(QDBusConnection bus) {
 		connected |= bus.connect(QString(), path, kScreenSaverInterface, "ActiveChanged", this,
 		                         SLOT(onScreenSaverActiveChanged(bool)));
 	return connected;
+}
+
+void LockEventFilter::settle() {
+	if (mSources.isEmpty())
+		qCWarning(lcApp) << "Session lock notifications are not available: neither logind nor a screen saver answers.";
+	mSettled = true;
+	emit settled();
 }
 
 void LockEventFilter::onLock() {

@@ -161,6 +161,7 @@ void ChatReceiver::takeComposing(const std::shared_ptr<ChatRoom> &room, const st
 	// Without a refresh, active lasts 120 s (RFC 3994).
 	const time_t until = composing.active ? wallClockNow() + (composing.refresh > 0 ? composing.refresh : 120) : 0;
 	if (!ChatRoomAccess::takeRemoteComposing(*room, sender, until)) return;
+	if (until) mCore.chat().timers().composingStarted();
 	const bool active = composing.active;
 	ChatRoomAccess::announce(*room, [sender, active](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
 		listener.onIsComposingReceived(r, sender, active);

@@ -12,6 +12,7 @@
 #include "vantrope/account/AccountService.h"
 #include "vantrope/chat/ChatSender.h"
 #include "vantrope/chat/ChatService.h"
+#include "vantrope/chat/ChatTimers.h"
 #include "vantrope/chat/RoomRequests.h"
 #include "vantrope/internal/Store.h"
 #include "vantrope/internal/WallClock.h"
@@ -162,6 +163,7 @@ void ChatRoom::composeTextMessage() {
 	if (!core) return;
 	const time_t now = internal::wallClockNow();
 	mComposingSince = now;
+	core->chat().timers().composingStarted();
 	// Active is told once, then again before the peer's refresh runs out.
 	if (mComposingToldAt == 0 || now - mComposingToldAt >= Core::kComposingRefresh / 2) {
 		mComposingToldAt = now;

@@ -16,13 +16,19 @@ namespace vantrope::internal {
 ChatTimers::ChatTimers(Core &core) : mCore(core) {}
 
 void ChatTimers::tick() {
+	if (!running()) return;
 	const time_t now = wallClockNow();
 	if (now == mLastTick) return;
 	mLastTick = now;
-	const int idle = mCore.getConfig()->getInt("misc", "composing_idle_timeout", Core::kComposingIdle);
-	for (const auto &room : mCore.chat().rooms()) {
-		if (ChatRoomAccess::typingWentIdle(*room, now, idle)) mCore.chat().sender().sendComposing(room, false);
-		ChatRoomAccess::expireRemoteComposing(*room, now);
+	if (mComposing) {
+		const int idle = mCore.getConfig()->getInt("misc", "composing_idle_timeout", Core::kComposingIdle);
+		bool composing = false;
+		for (const auto &room : mCore.chat().rooms()) {
+			if (ChatRoomAccess::typingWentIdle(*room, now, idle)) mCore.chat().sender().sendComposing(room, false);
+			ChatRoomAccess::expireRemoteComposing(*room, now);
+			composing = composing || ChatRoomAccess::composing(*room);
+		}
+		mComposing = composing;
 	}
 	if (mNextEphemeral && now >= mNextEphemeral) expireEphemeral(now);
 }

@@ -72,10 +72,15 @@ void SoundService::onEchoCalibrationDone(EcCalibratorStatus status, int delayMs)
 	});
 }
 
-void SoundService::iterate() {
-	updateRinging(mCore, mSoundPlayer);
-	if (mTonePlayer) mTonePlayer->idle();
-	if (mSoundPlayer) mSoundPlayer->idle();
+void SoundService::iterate(bool changed) {
+	// Calls change state only in events, and the ring's setting is a setting.
+	if (changed) updateRinging(mCore, mSoundPlayer);
+	if (mTonePlayer && mTonePlayer->isOpen()) mTonePlayer->idle();
+	if (mSoundPlayer && mSoundPlayer->isOpen()) mSoundPlayer->idle();
+}
+
+bool SoundService::playing() const {
+	return (mTonePlayer && mTonePlayer->isOpen()) || (mSoundPlayer && mSoundPlayer->isOpen());
 }
 
 } // namespace vantrope::internal

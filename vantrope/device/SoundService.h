@@ -30,8 +30,11 @@ public:
 	int playLocal(const std::string &wavPath);
 	// The outcome comes through onEcCalibrationResult. 0 when it started, -1 when a device is missing.
 	int startEchoCalibration();
-	// From iterate(): rings while a call waits for an answer, and lets idle players close their device.
-	void iterate();
+	// From iterate(): after events or a change of settings (`changed`), rings while a call waits for
+	// an answer; while a player is open, keeps its loop going and lets it close its device once idle.
+	void iterate(bool changed);
+	// Whether a player is open: iterate() has work at each tick.
+	bool playing() const;
 
 private:
 	void onEchoCalibrationDone(EcCalibratorStatus status, int delayMs);

@@ -46,8 +46,12 @@ void DirectoryService::save() {
 	mSavedRevision = revisionOf(mDirectories);
 }
 
+bool DirectoryService::changed() const {
+	return revisionOf(mDirectories) != mSavedRevision;
+}
+
 void DirectoryService::saveIfChanged() {
-	if (revisionOf(mDirectories) != mSavedRevision) save();
+	if (changed()) save();
 }
 
 } // namespace vantrope::internal

@@ -22,7 +22,9 @@ public:
 	const std::list<std::shared_ptr<RemoteContactDirectory>> &directories() const { return mDirectories; }
 
 	void load();
-	// Settings changed on a held directory or its parameters since the last write: written again.
+	// Whether settings changed on a held directory or its parameters since the last write.
+	bool changed() const;
+	// Writes them again when they did.
 	void saveIfChanged();
 
 private:

@@ -37,6 +37,8 @@ struct ChatRoomAccess {
 	// Whether the peer counted as typing until now.
 	static bool endRemoteComposing(ChatRoom &room) { return room.endRemoteComposing(); }
 	static void expireRemoteComposing(ChatRoom &room, time_t now) { room.expireRemoteComposing(now); }
+	// Whether we or the peer count as typing: a notice is still to run out.
+	static bool composing(const ChatRoom &room) { return room.mComposingToldAt != 0 || room.isRemoteComposing(); }
 
 	// Group rooms: the conference subscription, and the focus's answers.
 	static void followConference(ChatRoom &room, int key) { room.followConference(key); }

@@ -30,19 +30,22 @@ public:
 		mWakeup = std::move(wakeup);
 	}
 
-	// Runs the events, and those they post in turn, in the order they were posted.
+	// Runs the events, and those they post in turn, in the order they were posted; whether any ran.
 	// A few rounds at most: a listener that keeps posting cannot hold the caller forever.
-	void drain() {
+	bool drain() {
+		bool ran = false;
 		for (int round = 0; round < kMaxRounds; ++round) {
-			std::deque<Event> events;
-			{
-				std::lock_guard<std::mutex> lock(mMutex);
-				events.swap(mEvents);
-			}
-			if (events.empty()) return;
+			// An empty queue is the common case, 50 times a second: found without making a deque.
+			std::unique_lock<std::mutex> lock(mMutex);
+			if (mEvents.empty()) return ran;
+			std::deque<Event> events(std::move(mEvents));
+			mEvents.clear();
+			lock.unlock();
+			ran = true;
 			for (auto &event : events)
 				event();
 		}
+		return ran;
 	}
 
 	bool empty() const {

@@ -1,5 +1,6 @@
 #include "vantrope/internal/Reachability.h"
 
+#include <QSocketNotifier>
 #include <cerrno>
 #include <cstring>
 #include <linux/netlink.h>
@@ -47,7 +48,8 @@ void Reachability::readMessages(const void *data, std::size_t size, unsigned seq
 	}
 }
 
-Reachability::Reachability(std::function<void(bool)> changed) : mChanged(std::move(changed)) {
+Reachability::Reachability(std::function<void(bool)> changed, std::function<void()> readable) :
+    mChanged(std::move(changed)), mReadable(std::move(readable)) {
 	mSocket = socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_ROUTE);
 	if (mSocket < 0) return;
 	sockaddr_nl address{};
@@ -60,10 +62,19 @@ Reachability::Reachability(std::function<void(bool)> changed) : mChanged(std::mo
 	}
 	socklen_t length = sizeof address;
 	if (getsockname(mSocket, reinterpret_cast<sockaddr *>(&address), &length) == 0) mPort = address.nl_pid;
+	if (mReadable) {
+		mNotifier = std::make_unique<QSocketNotifier>(mSocket, QSocketNotifier::Read);
+		// Told once: poll() listens again after reading.
+		QObject::connect(mNotifier.get(), &QSocketNotifier::activated, [this] {
+			mNotifier->setEnabled(false);
+			mReadable();
+		});
+	}
 	requestDump();
 }
 
 Reachability::~Reachability() {
+	mNotifier.reset();
 	if (mSocket >= 0) close(mSocket);
 }
 
@@ -100,6 +111,7 @@ void Reachability::poll() {
 		}
 		readMessages(buffer, static_cast<std::size_t>(size), mSequence, mPort, read);
 	}
+	if (mNotifier) mNotifier->setEnabled(true);
 	// A change during a dump is read by the next one.
 	mDumpAgain = mDumpAgain || read.changed;
 	if (mDumping) {

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
+
+class QSocketNotifier;
 
 namespace vantrope::internal {
 
@@ -10,12 +13,13 @@ namespace vantrope::internal {
 // the rule desktop network monitors apply. Read through a route netlink socket, so
 // no network-information plug-in (and the GLib stack it loads) is needed. Without
 // such a socket the network counts as reachable. The socket is read by poll(), from the
-// core's iterate(), so it belongs to no thread.
+// core's iterate(); the kernel's news are heard by the event loop of the thread that made
+// it, which calls `readable` (the core posts a poll), so nothing reads the socket in vain.
 class Reachability {
 public:
 	// `changed` runs in poll(), when the reachability differs from the last reported (at
-	// first: reachable).
-	explicit Reachability(std::function<void(bool)> changed);
+	// first: reachable); `readable`, when given, once the kernel has written since the last poll().
+	explicit Reachability(std::function<void(bool)> changed, std::function<void()> readable = {});
 	~Reachability();
 	Reachability(const Reachability &) = delete;
 	Reachability &operator=(const Reachability &) = delete;
@@ -40,7 +44,9 @@ private:
 	void requestDump();
 
 	std::function<void(bool)> mChanged;
+	std::function<void()> mReadable;
 	int mSocket = -1;
+	std::unique_ptr<QSocketNotifier> mNotifier;
 	unsigned mPort = 0;
 	unsigned mSequence = 0;
 	// The dump under way: whether it has shown a default route yet.
