@@ -2,6 +2,7 @@
 // (installing the rows, the default account, the presence requests, dropping
 // the previous account objects), and the whole round trip through the SIP thread.
 #include "../BenchCore.h"
+#include "../BenchSipThread.h"
 #include "app/App.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
@@ -26,18 +27,13 @@ double threadCpuSeconds() {
 	return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-template <class Job> void inSipThread(Job job) {
-	ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), job);
-}
+using bench::inSipThread;
 
-// Rebuilds once and returns when the new rows are installed and the old objects gone.
-void rebuild(AccountList &list, QEventLoop &loop) {
-	auto connection = QObject::connect(&list, &QAbstractItemModel::modelReset, &loop, &QEventLoop::quit);
+// Rebuilds once and returns when the new rows are installed and the old objects gone: the SIP
+// thread has built the rows and their job has run here.
+void rebuild(AccountList &list) {
 	emit list.lUpdate(false);
-	loop.exec();
-	QObject::disconnect(connection);
-	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-	QCoreApplication::sendPostedEvents();
+	bench::drain();
 }
 
 void BM_AccountListRebuild(benchmark::State &state) {
@@ -57,15 +53,14 @@ void BM_AccountListRebuild(benchmark::State &state) {
 		}
 	});
 	auto list = AccountList::create();
-	QEventLoop loop;
-	rebuild(*list, loop);
+	rebuild(*list);
 	double gui = 0;
 	qint64 wallNs = 0;
 	QElapsedTimer wall;
 	for (auto _ : state) {
 		wall.start();
 		const double start = threadCpuSeconds();
-		rebuild(*list, loop);
+		rebuild(*list);
 		const double spent = threadCpuSeconds() - start;
 		wallNs += wall.nsecsElapsed();
 		gui += spent;

@@ -33,12 +33,6 @@ using bench::inSipThread;
 const char *kIdentity = "sip:me@127.0.0.1";
 constexpr int kPage = 30;
 
-void waitForReset(CallHistoryList &list, QEventLoop &loop) {
-	auto connection = QObject::connect(&list, &QAbstractItemModel::modelReset, &loop, &QEventLoop::quit);
-	loop.exec();
-	QObject::disconnect(connection);
-}
-
 // Logs of 2 000 correspondents, a fifth of them with a display name; one call a minute.
 void fillStore(const QString &path, int count) {
 	vantrope::internal::Store store;
@@ -73,13 +67,13 @@ void BM_CallHistoryReload(benchmark::State &state) {
 	auto list = App::getInstance()->getCallHistoryList();
 	CallHistoryProxy proxy;
 	proxy.setMaxDisplayItems(kPage);
-	QEventLoop loop;
 	qint64 teardownNs = 0;
 	QElapsedTimer wall;
 	for (auto _ : state) {
 		wall.start();
 		emit list->lUpdate(false);
-		waitForReset(*list, loop);
+		// The reload's rows are in once the SIP thread has built them and their job has run here.
+		drain();
 		state.SetIterationTime(double(wall.nsecsElapsed()) / 1e9);
 		wall.start();
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -130,10 +124,9 @@ int main(int argc, char *argv[]) {
 	// The first proxy makes the list and its first load.
 	auto first = std::make_unique<CallHistoryProxy>();
 	{
-		QEventLoop loop;
 		auto list = App::getInstance()->getCallHistoryList();
 		for (int round = 0; round < 20 && list->rowCount() == 0; ++round)
-			waitForReset(*list, loop);
+			drain();
 	}
 	// The reload for the default account set above lands now, not inside a measured round.
 	drain();

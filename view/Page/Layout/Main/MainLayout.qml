@@ -179,8 +179,8 @@ Item {
 			visible: shown
 			closePolicy: Control.Popup.NoAutoClose
 			padding: 0
-			x: (mainItem.width - width) / 2
-			y: contentItem ? contentItem.height / 2 : 0
+			x: (mainItem.width - implicitWidth) / 2
+			y: implicitContentHeight / 2
 			background: Item {}
 			contentItem: MediumButton {
 				objectName: "currentCallButton"
