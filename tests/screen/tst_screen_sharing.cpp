@@ -4,6 +4,9 @@
 #include "core/screen/ScreenList.h"
 #include "core/screen/ScreenProxy.h"
 #include "tool/ViewSetup.h"
+#include "vantrope/Address.h"
+#include "vantrope/Call.h"
+#include "vantrope/Core.h"
 #include "vantrope/Factory.h"
 #include "vantrope/VideoSourceDescriptor.h"
 #include "vantrope/video/ScreenCapture.h"
@@ -17,7 +20,9 @@
 #include <QRasterWindow>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUdpSocket>
 #include <cstdlib>
 #include <mutex>
 
@@ -246,6 +251,47 @@ private slots:
 		}
 		capture.stop();
 		QVERIFY(collector->failed().isEmpty());
+	}
+
+	// A call under way sends what its new source names, through the capture it has.
+	void callSwitchesItsCaptureWithoutANewCall() {
+		QTemporaryDir folder;
+		QFile rc(folder.filePath("rc"));
+		QVERIFY(rc.open(QIODevice::WriteOnly));
+		rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\nsip_tls_port=0\n"
+		                 "[storage]\nuri=%1/data.db\n")
+		             .arg(folder.path())
+		             .toUtf8());
+		rc.close();
+		auto core = vantrope::Factory::get()->createCore(rc.fileName().toStdString(), "");
+		core->start();
+		// A peer that reads the INVITE and never answers: the call stays under way.
+		QUdpSocket peer;
+		QVERIFY(peer.bind(QHostAddress::LocalHost, 0));
+		auto call = core->inviteAddress(vantrope::Factory::get()->createAddress(
+		    "sip:peer@127.0.0.1:" + std::to_string(peer.localPort()) + ";transport=udp"));
+		QVERIFY(call);
+		QVERIFY(QTest::qWaitFor(
+		    [&]() {
+			    core->iterate();
+			    return peer.hasPendingDatagrams();
+		    },
+		    5000));
+
+		auto collector = std::make_shared<Collector>();
+		auto capture = std::make_shared<ScreenCapture>(collector);
+		call->setVideoSource(windowSource(mRed.winId()));
+		call->attachScreenCapture(capture);
+		capture->start();
+		ScreenFrame frame;
+		QVERIFY(collector->waitFor([](const ScreenFrame &f) { return f.width == 200; }, frame));
+		call->setVideoSource(windowSource(mYellow.winId()));
+		QVERIFY(collector->waitFor([](const ScreenFrame &f) { return f.width == 120; }, frame));
+		QVERIFY(near(colorAt(frame, 30, 25), Qt::yellow));
+		QCOMPARE(core->getCallsNb(), 1);
+		capture->stop();
+		call->terminate();
+		core->stop();
 	}
 
 	void cursorDrawnIn() {
