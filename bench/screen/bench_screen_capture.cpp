@@ -72,7 +72,7 @@ void BM_GrabAndConvert1080p(benchmark::State &state) {
 	X11Grabber::Picture picture;
 	ScreenFrame frame;
 	const VideoSourceDescriptor::ScreenSharing screen{vantrope::VideoSourceScreenSharingType::Display,
-	                                                   VideoSourceDescriptor::displayPayload(0)};
+	                                                  VideoSourceDescriptor::displayPayload(0)};
 	if (!grabber.grab(screen, picture) || picture.width != 1920) {
 		state.SkipWithError(("no 1920x1080 screen: " + grabber.error()).c_str());
 		return;

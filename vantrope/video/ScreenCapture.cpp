@@ -87,8 +87,7 @@ void ScreenCapture::run() {
 		}
 		failure.clear();
 		convert(picture.bgra.data(), picture.width, picture.height, frame);
-		frame.timestampUs =
-		    std::chrono::duration_cast<std::chrono::microseconds>(began.time_since_epoch()).count();
+		frame.timestampUs = std::chrono::duration_cast<std::chrono::microseconds>(began.time_since_epoch()).count();
 		mConsumer->onScreenFrame(frame);
 		++frame.sequence;
 	}

@@ -111,14 +111,14 @@ bool X11Grabber::connect() {
 	mRoot = it.data->root;
 	auto shm = reply(xcb_shm_query_version_reply(mConnection, xcb_shm_query_version(mConnection), nullptr));
 	if (!shm) return fail("The X11 display does not share memory (MIT-SHM).");
-	auto composite = reply(
-	    xcb_composite_query_version_reply(mConnection, xcb_composite_query_version(mConnection, 0, 2), nullptr));
+	auto composite =
+	    reply(xcb_composite_query_version_reply(mConnection, xcb_composite_query_version(mConnection, 0, 2), nullptr));
 	mComposite = composite && (composite->major_version > 0 || composite->minor_version >= 2);
 	// XFIXES must be told the version we speak before its cursor requests answer.
-	auto fixes = reply(xcb_xfixes_query_version_reply(mConnection, xcb_xfixes_query_version(mConnection, 4, 0), nullptr));
+	auto fixes =
+	    reply(xcb_xfixes_query_version_reply(mConnection, xcb_xfixes_query_version(mConnection, 4, 0), nullptr));
 	mCursor = fixes && fixes->major_version >= 1;
-	auto randr =
-	    reply(xcb_randr_query_version_reply(mConnection, xcb_randr_query_version(mConnection, 1, 5), nullptr));
+	auto randr = reply(xcb_randr_query_version_reply(mConnection, xcb_randr_query_version(mConnection, 1, 5), nullptr));
 	mMonitors = randr && (randr->major_version > 1 || randr->minor_version >= 5);
 	return true;
 }
@@ -142,8 +142,8 @@ bool X11Grabber::grab(const VideoSourceDescriptor::ScreenSharing &source, Pictur
 bool X11Grabber::screenRect(int index, Rect &rect) {
 	std::vector<Rect> screens;
 	if (mMonitors) {
-		auto monitors = reply(
-		    xcb_randr_get_monitors_reply(mConnection, xcb_randr_get_monitors(mConnection, mRoot, 1), nullptr));
+		auto monitors =
+		    reply(xcb_randr_get_monitors_reply(mConnection, xcb_randr_get_monitors(mConnection, mRoot, 1), nullptr));
 		if (monitors) {
 			for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors.get()); it.rem;
 			     xcb_randr_monitor_info_next(&it)) {
@@ -199,7 +199,8 @@ bool X11Grabber::grabWindow(uint32_t window, Picture &picture) {
 
 void X11Grabber::redirect(uint32_t window) {
 	if (window == mRedirected || !mConnection) return;
-	if (mRedirected && mComposite) xcb_composite_unredirect_window(mConnection, mRedirected, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+	if (mRedirected && mComposite)
+		xcb_composite_unredirect_window(mConnection, mRedirected, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
 	mRedirected = 0;
 	if (window && mComposite &&
 	    succeeded(mConnection,
