@@ -50,9 +50,13 @@
 #include "core/phone-number/PhoneNumber.h"
 #include "core/phone-number/PhoneNumberProxy.h"
 #include "core/register/RegisterPage.h"
+#include "core/screen/ScreenList.h"
+#include "core/screen/ScreenProxy.h"
 #include "core/search/MagicSearchList.h"
 #include "core/search/MagicSearchProxy.h"
 #include "core/setting/SettingsCore.h"
+#include "core/video-source/VideoSourceDescriptorCore.h"
+#include "core/video-source/VideoSourceDescriptorGui.h"
 #include "model/core/CoreModel.h"
 #include "tool/Utils.h"
 #include "tool/ViewSetup.h"
@@ -251,7 +255,12 @@ void App::registerBackEndTypes() {
 	                                      "ParticipantDeviceGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<ParticipantDeviceCore>("Vantrope", 1, 0, "ParticipantDeviceCore", "Uncreatable");
 	qmlRegisterType<CameraGui>("Vantrope", 1, 0, "CameraGui");
-	qmlRegisterType<PayloadTypeGui>("Vantrope", 1, 0, "PayloadTypeGui"); // no default constructor: name only
+	qmlRegisterUncreatableType<ScreenList>("Vantrope", 1, 0, "ScreenList", "Uncreatable");
+	qmlRegisterType<ScreenProxy>("Vantrope", 1, 0, "ScreenProxy");
+	qmlRegisterUncreatableType<VideoSourceDescriptorCore>("Vantrope", 1, 0, "VideoSourceDescriptorCore", "Uncreatable");
+	qmlRegisterType<VideoSourceDescriptorGui>("Vantrope", 1, 0,
+	                                          "VideoSourceDescriptorGui"); // no default constructor: name only
+	qmlRegisterType<PayloadTypeGui>("Vantrope", 1, 0, "PayloadTypeGui");   // no default constructor: name only
 	qmlRegisterType<PayloadTypeProxy>("Vantrope", 1, 0, "PayloadTypeProxy");
 	qmlRegisterType<PayloadTypeCore>("Vantrope", 1, 0, "PayloadTypeCore");
 	// QML names the downloadable codecs by their own type; they are payload types to it.

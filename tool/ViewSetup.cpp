@@ -7,6 +7,9 @@
 #include "tool/image/AvatarProvider.h"
 #include "tool/image/EmojiProvider.h"
 #include "tool/image/ImageProvider.h"
+#include "tool/image/ScreenProvider.h"
+#include "tool/image/WindowIconProvider.h"
+#include "tool/image/WindowProvider.h"
 #include "tool/request/RequestDialog.h"
 #include "tool/ui/DashRectangle.h"
 #include "tool/ui/WindowGeometry.h"
@@ -69,5 +72,8 @@ void ViewSetup::setUpEngine(QQmlEngine *engine) {
 		engine->addImageProvider(ImageProvider::ProviderId, new ImageProvider());
 		engine->addImageProvider(EmojiProvider::ProviderId, new EmojiProvider());
 		engine->addImageProvider(AvatarProvider::ProviderId, new AvatarProvider());
+		engine->addImageProvider(ScreenProvider::ProviderId, new ScreenProvider());
+		engine->addImageProvider(WindowProvider::ProviderId, new WindowProvider());
+		engine->addImageProvider(WindowIconProvider::ProviderId, new WindowIconProvider());
 	}
 }

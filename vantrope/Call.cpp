@@ -19,6 +19,7 @@
 #include "vantrope/internal/SipReason.h"
 #include "vantrope/internal/SipServices.h"
 #include "vantrope/media/Dtmf.h"
+#include "vantrope/video/ScreenCapture.h"
 
 namespace vantrope {
 
@@ -38,6 +39,16 @@ Call::Call(const std::shared_ptr<Core> &core, int id, Dir dir, std::shared_ptr<A
 }
 
 Call::~Call() = default;
+
+void Call::setVideoSource(const std::shared_ptr<const VideoSourceDescriptor> &descriptor) {
+	mVideoSource = descriptor;
+	if (mScreenCapture) mScreenCapture->setSource(descriptor);
+}
+
+void Call::attachScreenCapture(const std::shared_ptr<internal::ScreenCapture> &capture) {
+	mScreenCapture = capture;
+	if (capture) capture->setSource(mVideoSource);
+}
 
 std::shared_ptr<const Address> Call::getToAddress() const {
 	return mDir == Dir::Incoming ? mLocal : mRemote;

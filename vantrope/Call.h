@@ -30,6 +30,7 @@ namespace internal {
 struct CallAccess;
 struct CallModified;
 struct MediaDirections;
+class ScreenCapture;
 } // namespace internal
 
 // One call, outgoing or incoming. Lives in the core's thread; its media runs
@@ -136,9 +137,12 @@ public:
 	// Connected, Error); Idle when none was asked.
 	State getTransferState() const { return mTransferState; }
 
-	// What the call shares as its video; null for none. Kept for when the call carries video.
+	// What the call shares as its video; null for none. The descriptor object itself is
+	// kept: a later change of its screen or window switches a running capture too.
 	std::shared_ptr<const VideoSourceDescriptor> getVideoSource() const { return mVideoSource; }
-	void setVideoSource(const std::shared_ptr<const VideoSourceDescriptor> &descriptor) { mVideoSource = descriptor; }
+	void setVideoSource(const std::shared_ptr<const VideoSourceDescriptor> &descriptor);
+	// The capture that sends this call's screen; it follows the call's video source from now on.
+	void attachScreenCapture(const std::shared_ptr<internal::ScreenCapture> &capture);
 
 	void addListener(const std::shared_ptr<CallListener> &listener) { mListeners.add(listener); }
 	void removeListener(const std::shared_ptr<CallListener> &listener) { mListeners.remove(listener); }
@@ -235,6 +239,7 @@ private:
 	// The call whose peer referred us here (its peer hears how this one goes); 0 for none.
 	int mReferrer = 0;
 	std::shared_ptr<const VideoSourceDescriptor> mVideoSource;
+	std::shared_ptr<internal::ScreenCapture> mScreenCapture;
 };
 
 // Events of one call, inside Core::iterate. Every callback does nothing unless overridden.

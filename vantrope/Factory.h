@@ -9,6 +9,7 @@
 #include <string>
 
 #include "vantrope/Types.h"
+#include "vantrope/VideoSourceDescriptor.h"
 
 namespace vantrope {
 
@@ -26,6 +27,10 @@ public:
 	// Null when the text is not a SIP or SIPS address.
 	std::shared_ptr<Address> createAddress(const std::string &text) const;
 	std::shared_ptr<ErrorInfo> createErrorInfo() const { return std::make_shared<ErrorInfo>(); }
+	// Shares display 0 until told otherwise.
+	std::shared_ptr<VideoSourceDescriptor> createVideoSourceDescriptor() const {
+		return std::make_shared<VideoSourceDescriptor>();
+	}
 
 	std::shared_ptr<AuthInfo> createAuthInfo(const std::string &username, const std::string &userid,
 	                                         const std::string &password, const std::string &ha1,

@@ -1,5 +1,6 @@
 #include "core/video-source/VideoSourceDescriptorCore.h"
 
+#include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "base/thread/makeQObject_ptr.h"
@@ -8,12 +9,61 @@
 
 #include <QJSEngine>
 
+DEFINE_ABSTRACT_OBJECT(VideoSourceDescriptorCore)
+
 QSharedPointer<VideoSourceDescriptorCore>
 VideoSourceDescriptorCore::create(std::shared_ptr<vantrope::VideoSourceDescriptor> descriptor) {
-	QSharedPointer<VideoSourceDescriptorCore> core(
-	    new VideoSourceDescriptorCore(makeQObject_ptr<VideoSourceDescriptorModel>(std::move(descriptor))),
-	    &ThreadSanitizer::deleteLater);
-	QJSEngine::setObjectOwnership(core.get(), QJSEngine::CppOwnership);
+	QSharedPointer<VideoSourceDescriptorCore> core(new VideoSourceDescriptorCore(std::move(descriptor)),
+	                                               &ThreadSanitizer::deleteLater);
+	core->setSelf(core);
 	GuiThread::moveToGuiThread(core.get());
 	return core;
+}
+
+VideoSourceDescriptorCore::VideoSourceDescriptorCore(std::shared_ptr<vantrope::VideoSourceDescriptor> descriptor) {
+	Thread::checkSipThread(getClassName());
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	mModel = makeQObject_ptr<VideoSourceDescriptorModel>(std::move(descriptor));
+	mScreenIndex = mModel->getScreenIndex();
+	mWindowId = mScreenIndex == -1 ? mModel->getWindowId() : 0;
+}
+
+// The connection goes before the model it refers to.
+VideoSourceDescriptorCore::~VideoSourceDescriptorCore() {
+	mModelConnection.reset();
+}
+
+void VideoSourceDescriptorCore::setSelf(const QSharedPointer<VideoSourceDescriptorCore> &me) {
+	mModelConnection = ModelConnection::create(me, mModel);
+	mModelConnection->connectCoreSignal(&VideoSourceDescriptorCore::lSetWindowId, [this](qulonglong windowId) {
+		mModelConnection->postToModel([this, windowId]() { mModel->setWindowId(windowId); });
+	});
+	mModelConnection->connectCoreSignal(&VideoSourceDescriptorCore::lSetScreenIndex, [this](int index) {
+		mModelConnection->postToModel([this, index]() { mModel->setScreenSharingDisplay(index); });
+	});
+	mModelConnection->connectModelSignal(&VideoSourceDescriptorModel::videoDescriptorChanged, [this]() {
+		// Read now, in the SIP thread: the model may change again before the post runs.
+		const quint64 windowId = mModel->getWindowId();
+		const int index = mModel->getScreenIndex();
+		mModelConnection->postToCore([this, windowId, index]() {
+			setWindowId(index == -1 ? windowId : 0);
+			setScreenSharingDisplay(index);
+		});
+	});
+}
+
+void VideoSourceDescriptorCore::setScreenSharingDisplay(int index) {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	if (index == mScreenIndex) return;
+	mScreenIndex = index;
+	if (index >= 0 && mWindowId != 0) setWindowId(0);
+	emit screenIndexChanged();
+}
+
+void VideoSourceDescriptorCore::setWindowId(quint64 windowId) {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	if (windowId == mWindowId) return;
+	mWindowId = windowId;
+	if (windowId != 0 && mScreenIndex >= 0) setScreenSharingDisplay(-1);
+	emit windowIdChanged();
 }

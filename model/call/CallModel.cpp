@@ -272,7 +272,7 @@ void CallModel::setVideoSourceDescriptor(const std::shared_ptr<VideoSourceDescri
 int CallModel::getScreenSharingIndex() const {
 	const auto source = mMonitor->getVideoSource();
 	if (source && source->getScreenSharingType() == vantrope::VideoSourceScreenSharingType::Display)
-		return source->getScreenSharing();
+		return vantrope::VideoSourceDescriptor::displayIndex(source->getScreenSharing());
 	return -1;
 }
 

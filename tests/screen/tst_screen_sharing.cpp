@@ -1,0 +1,359 @@
+// What can be shared, on an X11 display (Xvfb, no window manager): windows of known
+// content listed, previewed by the image providers and captured at most 15 times a
+// second, a running capture switched between a window and the screen.
+#include "core/screen/ScreenList.h"
+#include "core/screen/ScreenProxy.h"
+#include "tool/ViewSetup.h"
+#include "vantrope/Address.h"
+#include "vantrope/Call.h"
+#include "vantrope/Core.h"
+#include "vantrope/Factory.h"
+#include "vantrope/VideoSourceDescriptor.h"
+#include "vantrope/video/ScreenCapture.h"
+#include "vantrope/video/ScreenCaptureConsumer.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QRasterWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUdpSocket>
+#include <cstdlib>
+#include <mutex>
+
+using vantrope::VideoSourceDescriptor;
+using vantrope::internal::ScreenCapture;
+using vantrope::internal::ScreenFrame;
+using Type = vantrope::VideoSourceScreenSharingType;
+
+namespace {
+// Four quadrants: red, green / blue, white.
+class QuadrantWindow : public QRasterWindow {
+public:
+	QColor topLeft = Qt::red;
+
+protected:
+	void paintEvent(QPaintEvent *) override {
+		QPainter painter(this);
+		const int w = width() / 2, h = height() / 2;
+		painter.fillRect(0, 0, w, h, topLeft);
+		painter.fillRect(w, 0, width() - w, h, Qt::green);
+		painter.fillRect(0, h, w, height() - h, Qt::blue);
+		painter.fillRect(w, h, width() - w, height() - h, Qt::white);
+	}
+};
+
+// The colour of a frame's pixel, from limited-range BT.601 I420.
+QColor colorAt(const ScreenFrame &frame, int x, int y) {
+	const double luma = 1.164 * (frame.y[size_t(y * frame.strideY() + x)] - 16);
+	const size_t chroma = size_t((y / 2) * frame.strideUV() + x / 2);
+	const double u = frame.u[chroma] - 128, v = frame.v[chroma] - 128;
+	auto clamp = [](double value) { return qBound(0, qRound(value), 255); };
+	return QColor(clamp(luma + 1.596 * v), clamp(luma - 0.813 * v - 0.391 * u), clamp(luma + 2.018 * u));
+}
+
+bool near(const QColor &a, const QColor &b) {
+	return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12 && qAbs(a.blue() - b.blue()) <= 12;
+}
+
+struct Collector : vantrope::internal::ScreenCaptureConsumer {
+	mutable std::mutex mutex;
+	std::vector<ScreenFrame> frames;
+	QStringList failures;
+	void onScreenFrame(const ScreenFrame &frame) override {
+		std::lock_guard<std::mutex> lock(mutex);
+		frames.push_back(frame);
+		// Enough to look at; older ones are of no use.
+		if (frames.size() > 8) frames.erase(frames.begin());
+		++count;
+	}
+	void onScreenCaptureFailed(const std::string &reason) override {
+		std::lock_guard<std::mutex> lock(mutex);
+		failures << QString::fromStdString(reason);
+	}
+	std::vector<ScreenFrame> copy() const {
+		std::lock_guard<std::mutex> lock(mutex);
+		return frames;
+	}
+	QStringList failed() const {
+		std::lock_guard<std::mutex> lock(mutex);
+		return failures;
+	}
+	int total() const {
+		std::lock_guard<std::mutex> lock(mutex);
+		return count;
+	}
+	// The next frame that satisfies `test`, within a bounded wait.
+	template <class Test> bool waitFor(Test test, ScreenFrame &found) {
+		return QTest::qWaitFor(
+		    [&]() {
+			    for (const auto &frame : copy())
+				    if (test(frame)) {
+					    found = frame;
+					    return true;
+				    }
+			    return false;
+		    },
+		    10000);
+	}
+	int count = 0;
+};
+
+std::shared_ptr<VideoSourceDescriptor> windowSource(quint64 window) {
+	auto source = vantrope::Factory::get()->createVideoSourceDescriptor();
+	source->setScreenSharing(Type::Window, reinterpret_cast<void *>(quintptr(window)));
+	return source;
+}
+} // namespace
+
+class TestScreenSharing : public QObject {
+	Q_OBJECT
+	QuadrantWindow mRed;
+	QuadrantWindow mYellow;
+
+private slots:
+	void initTestCase() {
+		mRed.setTitle("Shared window ✓");
+		QImage icon(32, 32, QImage::Format_ARGB32);
+		icon.fill(Qt::blue);
+		mRed.setIcon(QIcon(QPixmap::fromImage(icon)));
+		mRed.setGeometry(40, 30, 200, 160);
+		mYellow.topLeft = Qt::yellow;
+		mYellow.setTitle("Second window");
+		mYellow.setGeometry(400, 300, 120, 100);
+		mRed.show();
+		mYellow.show();
+		QVERIFY(QTest::qWaitForWindowExposed(&mRed));
+		QVERIFY(QTest::qWaitForWindowExposed(&mYellow));
+	}
+
+	void windowsAndScreensListed() {
+		ScreenProxy windows;
+		QSignalSpy modeChanges(&windows, &ScreenProxy::modeChanged);
+		windows.setMode(ScreenList::WINDOWS); // already so: nothing
+		QCOMPARE(modeChanges.count(), 0);
+		QCOMPARE(windows.rowCount(), 0); // nothing until asked
+		QVariantMap shown;
+		QVERIFY(QTest::qWaitFor(
+		    [&]() {
+			    windows.update();
+			    for (int row = 0; row < windows.rowCount(); ++row) {
+				    const auto map = windows.data(windows.index(row, 0), 0).toMap();
+				    if (map.value("name") == mRed.title()) shown = map;
+			    }
+			    return !shown.isEmpty();
+		    },
+		    5000));
+		QCOMPARE(shown.value("windowId").toULongLong(), quint64(mRed.winId()));
+		QCOMPARE(shown.keys(), (QStringList{"name", "windowId"}));
+
+		ScreenProxy screens;
+		screens.setMode(ScreenList::SCREENS); // filled at once by the change
+		QCOMPARE(screens.rowCount(), QGuiApplication::screens().size());
+		const auto first = screens.data(screens.index(0, 0), 0).toMap();
+		QCOMPARE(first.value("screenIndex").toLongLong(), 0);
+		QCOMPARE(first.value("name").toString(), QGuiApplication::primaryScreen()->name());
+		QVERIFY(!screens.data(screens.index(0, 0), 1).isValid());
+
+		screens.setMode(ScreenList::WINDOWS);
+		QVERIFY(!screens.data(screens.index(0, 0), 0).toMap().contains("screenIndex"));
+	}
+
+	void providersGivePreviewsAtTheViewsIds() {
+		QQmlEngine engine;
+		ViewSetup::setUpEngine(&engine);
+		auto provider = [&](const char *id) {
+			return static_cast<QQuickImageProvider *>(engine.imageProvider(QString::fromLatin1(id)));
+		};
+		QVERIFY(provider("screen") && provider("window") && provider("window_icon"));
+		const QSize screenSize = QGuiApplication::primaryScreen()->geometry().size();
+		const QString window = QString::number(mRed.winId());
+		struct Case {
+			const char *provider;
+			QString name;
+			QSize requested;
+			QSize expected;
+			QColor sample; // at the centre of the top-left quadrant; invalid: not looked at
+		};
+		const QColor gray(Qt::gray);
+		const QList<Case> cases{
+		    {"screen", "0", QSize(), screenSize, QColor(Qt::red)},
+		    {"screen", "zero", QSize(320, 320), screenSize.scaled(320, 320, Qt::KeepAspectRatio), {}},
+		    {"screen", "0", QSize(0, 0), QSize(10, 10), gray},
+		    {"screen", "7", QSize(64, 64), QSize(10, 10), gray},
+		    {"screen", "0", QSize(0, 10), screenSize, {}},
+		    {"window", window, QSize(), QSize(200, 160), QColor(Qt::red)},
+		    {"window", window, QSize(100, 100), QSize(100, 80), QColor(Qt::red)},
+		    {"window", "0", QSize(50, 50), QSize(10, 10), gray},
+		    {"window", "-5", QSize(50, 50), QSize(10, 10), gray},
+		    {"window", window, QSize(0, 10), QSize(0, 0), {}}, // a null image
+		    {"window_icon", window, QSize(16, 16), QSize(16, 16), QColor(Qt::blue)},
+		    {"window_icon", "-1", QSize(16, 16), QSize(10, 10), gray},
+		};
+		for (const auto &item : cases) {
+			QSize size;
+			const QImage image = provider(item.provider)->requestImage(item.name, &size, item.requested);
+			const QString what = QString("%1/%2 at %3x%4")
+			                         .arg(item.provider, item.name)
+			                         .arg(item.requested.width())
+			                         .arg(item.requested.height());
+			QVERIFY2(image.size() == item.expected, qPrintable(what));
+			QCOMPARE(size, image.size());
+			if (!item.sample.isValid()) continue;
+			// On the screen the window lies at its place; elsewhere the image is its own.
+			const QPoint at = item.provider == QByteArray("screen") && item.expected == screenSize
+			                      ? QPoint(40 + 50, 30 + 40)
+			                      : QPoint(image.width() / 4, image.height() / 4);
+			QVERIFY2(near(image.pixelColor(at), item.sample), qPrintable(what));
+		}
+	}
+
+	void captureFollowsItsSource() {
+		auto collector = std::make_shared<Collector>();
+		ScreenCapture capture(collector);
+		auto source = windowSource(mRed.winId());
+		capture.setSource(source);
+		capture.start();
+
+		ScreenFrame frame;
+		QVERIFY(collector->waitFor([](const ScreenFrame &f) { return f.width == 200; }, frame));
+		QCOMPARE(frame.height, 160);
+		QVERIFY(near(colorAt(frame, 50, 40), Qt::red));
+		QVERIFY(near(colorAt(frame, 150, 40), Qt::green));
+		QVERIFY(near(colorAt(frame, 50, 120), Qt::blue));
+		QVERIFY(near(colorAt(frame, 150, 120), Qt::white));
+
+		// The same descriptor now names the screen: the running capture follows.
+		const QSize screenSize = QGuiApplication::primaryScreen()->geometry().size();
+		source->setScreenSharing(Type::Display, VideoSourceDescriptor::displayPayload(0));
+		QVERIFY(collector->waitFor([&](const ScreenFrame &f) { return f.width == screenSize.width(); }, frame));
+		QCOMPARE(frame.height, screenSize.height());
+		QVERIFY(near(colorAt(frame, 40 + 50, 30 + 40), Qt::red));
+		QVERIFY(near(colorAt(frame, 400 + 30, 300 + 25), Qt::yellow));
+
+		// Another descriptor given: the other window.
+		capture.setSource(windowSource(mYellow.winId()));
+		QVERIFY(collector->waitFor([](const ScreenFrame &f) { return f.width == 120; }, frame));
+		QVERIFY(near(colorAt(frame, 30, 25), Qt::yellow));
+
+		// Never more than 15 a second, by the capture's own clock, over a run of frames.
+		const int before = collector->total();
+		QVERIFY(QTest::qWaitFor([&]() { return collector->total() >= before + 8; }, 10000));
+		const auto frames = collector->copy();
+		for (size_t i = 1; i < frames.size(); ++i) {
+			QCOMPARE(frames[i].sequence, frames[i - 1].sequence + 1);
+			QVERIFY(frames[i].timestampUs - frames[i - 1].timestampUs >= 1000000 / ScreenCapture::kMaxFramesPerSecond);
+		}
+		capture.stop();
+		QVERIFY(collector->failed().isEmpty());
+	}
+
+	// A call under way sends what its new source names, through the capture it has.
+	void callSwitchesItsCaptureWithoutANewCall() {
+		QTemporaryDir folder;
+		QFile rc(folder.filePath("rc"));
+		QVERIFY(rc.open(QIODevice::WriteOnly));
+		rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\nsip_tls_port=0\n"
+		                 "[storage]\nuri=%1/data.db\n")
+		             .arg(folder.path())
+		             .toUtf8());
+		rc.close();
+		auto core = vantrope::Factory::get()->createCore(rc.fileName().toStdString(), "");
+		core->start();
+		// A peer that reads the INVITE and never answers: the call stays under way.
+		QUdpSocket peer;
+		QVERIFY(peer.bind(QHostAddress::LocalHost, 0));
+		auto call = core->inviteAddress(vantrope::Factory::get()->createAddress(
+		    "sip:peer@127.0.0.1:" + std::to_string(peer.localPort()) + ";transport=udp"));
+		QVERIFY(call);
+		QVERIFY(QTest::qWaitFor(
+		    [&]() {
+			    core->iterate();
+			    return peer.hasPendingDatagrams();
+		    },
+		    5000));
+
+		auto collector = std::make_shared<Collector>();
+		auto capture = std::make_shared<ScreenCapture>(collector);
+		call->setVideoSource(windowSource(mRed.winId()));
+		call->attachScreenCapture(capture);
+		capture->start();
+		ScreenFrame frame;
+		QVERIFY(collector->waitFor([](const ScreenFrame &f) { return f.width == 200; }, frame));
+		call->setVideoSource(windowSource(mYellow.winId()));
+		QVERIFY(collector->waitFor([](const ScreenFrame &f) { return f.width == 120; }, frame));
+		QVERIFY(near(colorAt(frame, 30, 25), Qt::yellow));
+		QCOMPARE(core->getCallsNb(), 1);
+		capture->stop();
+		call->terminate();
+		core->stop();
+	}
+
+	void cursorDrawnIn() {
+		auto collector = std::make_shared<Collector>();
+		ScreenCapture capture(collector);
+		auto source = vantrope::Factory::get()->createVideoSourceDescriptor(); // display 0
+		capture.setSource(source);
+		const QPoint pointer(40 + 150, 30 + 120); // over the white quadrant
+		QCursor::setPos(pointer);
+		QVERIFY(QTest::qWaitFor([&]() { return QCursor::pos() == pointer; }, 5000));
+		capture.start();
+		ScreenFrame frame;
+		auto marked = [&](const ScreenFrame &f) {
+			for (int y = pointer.y() - 8; y < pointer.y() + 8; ++y)
+				for (int x = pointer.x() - 8; x < pointer.x() + 8; ++x)
+					if (!near(colorAt(f, x, y), Qt::white)) return true;
+			return false;
+		};
+		QVERIFY(collector->waitFor(marked, frame));
+		// Away from the pointer the quadrant is as painted.
+		QVERIFY(near(colorAt(frame, 40 + 110, 30 + 90), Qt::white));
+	}
+
+	void failuresSendNothingAndSaySo() {
+		struct Case {
+			const char *name;
+			std::shared_ptr<VideoSourceDescriptor> source;
+			bool wayland;
+			QString reason;
+		};
+		auto area = vantrope::Factory::get()->createVideoSourceDescriptor();
+		area->setScreenSharing(Type::Area, nullptr);
+		auto missingScreen = vantrope::Factory::get()->createVideoSourceDescriptor();
+		missingScreen->setScreenSharing(Type::Display, VideoSourceDescriptor::displayPayload(5));
+		const QList<Case> cases{
+		    {"wayland", vantrope::Factory::get()->createVideoSourceDescriptor(), true, "Wayland"},
+		    {"window gone", windowSource(0x7ffffff), false, "gone"},
+		    {"no such screen", missingScreen, false, "does not exist"},
+		    {"area", area, false, "area"},
+		};
+		for (const auto &item : cases) {
+			// Set while no capture thread runs: the environment is not for sharing between threads.
+			if (item.wayland) setenv("XDG_SESSION_TYPE", "wayland", 1);
+			auto collector = std::make_shared<Collector>();
+			ScreenCapture capture(collector);
+			capture.setSource(item.source);
+			capture.start();
+			QVERIFY2(QTest::qWaitFor([&]() { return !collector->failed().isEmpty(); }, 10000), item.name);
+			capture.stop();
+			if (item.wayland) unsetenv("XDG_SESSION_TYPE");
+			QVERIFY2(collector->failed().first().contains(item.reason), qPrintable(collector->failed().first()));
+			// Told once, and after the capture ended nothing was sent.
+			QCOMPARE(collector->failed().size(), 1);
+			QCOMPARE(collector->total(), 0);
+		}
+	}
+};
+
+int main(int argc, char *argv[]) {
+	QGuiApplication app(argc, argv);
+	TestScreenSharing test;
+	return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screen_sharing.moc"

@@ -1,0 +1,9 @@
+#include "tool/image/WindowIconProvider.h"
+
+#include "tool/desktop/DesktopTools.h"
+
+const QString WindowIconProvider::ProviderId = "window_icon";
+
+QImage WindowIconProvider::windowImage(quint64 windowId) const {
+	return DesktopTools::getWindowIcon(windowId);
+}

@@ -1,0 +1,24 @@
+#include "tool/image/WindowImageProvider.h"
+
+WindowImageProvider::WindowImageProvider() :
+    QQuickImageProvider(QQmlImageProviderBase::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading) {}
+
+QImage WindowImageProvider::placeholder(QSize *size) {
+	QImage image(10, 10, QImage::Format_Indexed8);
+	image.setColorTable({QColor(Qt::gray).rgb()});
+	image.fill(0);
+	if (size) *size = image.size();
+	return image;
+}
+
+QImage WindowImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize) {
+	if (requestedSize.isNull()) return placeholder(size);
+	const qint64 handle = id.toLongLong();
+	if (handle <= 0) return placeholder(size);
+	QImage image = windowImage(quint64(handle));
+	// Qt would give an empty size one pixel; nothing fits in it.
+	if (requestedSize.isValid() && !image.isNull())
+		image = requestedSize.isEmpty() ? QImage() : image.scaled(requestedSize, Qt::KeepAspectRatio, scaling());
+	if (size) *size = image.size();
+	return image;
+}

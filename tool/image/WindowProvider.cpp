@@ -1,0 +1,9 @@
+#include "tool/image/WindowProvider.h"
+
+#include "tool/desktop/DesktopTools.h"
+
+const QString WindowProvider::ProviderId = "window";
+
+QImage WindowProvider::windowImage(quint64 windowId) const {
+	return DesktopTools::captureWindow(windowId);
+}
