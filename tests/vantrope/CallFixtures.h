@@ -19,6 +19,7 @@
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/ConferenceParams.h"
+#include "vantrope/Config.h"
 #include "vantrope/Content.h"
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
@@ -100,11 +101,20 @@ struct Peer {
 		driver = std::make_unique<testpeers::Driver>(core);
 		return core->getGlobalState() == vantrope::GlobalState::On;
 	}
+	// The display name the core's requests carry when it has no account.
+	void setDisplayName(const std::string &name) {
+		auto contact = vantrope::Factory::get()->createAddress(uri().toStdString());
+		contact->setDisplayName(name);
+		core()->getConfig()->setString("sip", "contact", contact->asString());
+	}
 	std::shared_ptr<vantrope::Call> call(const Peer &other, const std::shared_ptr<vantrope::CallParams> &params = {}) {
 		auto address = vantrope::Factory::get()->createAddress(other.uri().toStdString());
 		return params ? core()->inviteAddressWithParams(address, params) : core()->inviteAddress(address);
 	}
 };
+
+// A display name with what a quoted-string must escape, and markup that must stay text.
+inline const std::string kMarkupName = "<a href=\"https://example.org/\">Eve</a>\tback\\slash";
 
 // A one-to-one room of plain SIP MESSAGEs from `core` to `uri`.
 inline std::shared_ptr<vantrope::ChatRoom> basicChatRoom(const std::shared_ptr<vantrope::Core> &core,

@@ -21,6 +21,7 @@ private slots:
 	void codecChoicesMadeAfterStartApplyToIncomingCalls();
 	void declinedCallEndsWithTheReason();
 	void callerCancelsBeforeAnswer();
+	void callerNameArrivesAsWritten();
 	void sippAnswersOrRejects_data();
 	void sippAnswersOrRejects();
 	void sippCallsIn();
@@ -176,6 +177,20 @@ void TestCall::callerCancelsBeforeAnswer() {
 	auto incoming = bob.events->created.front();
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
 	QCOMPARE(incoming->getCallLog()->getStatus(), Call::Status::Missed);
+}
+
+void TestCall::callerNameArrivesAsWritten() {
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(bob.start(base, "bob"));
+	alice.setDisplayName(kMarkupName);
+	auto outgoing = alice.call(bob);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 5000);
+	QCOMPARE(bob.events->created.front()->getRemoteAddress()->getDisplayName(), kMarkupName);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::OutgoingRinging, 5000);
+	QCOMPARE(outgoing->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.front()->getState(), Call::State::Released, 5000);
 }
 
 void TestCall::sippAnswersOrRejects_data() {

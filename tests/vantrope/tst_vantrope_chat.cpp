@@ -32,6 +32,7 @@ class TestChat : public QObject {
 private slots:
 	void initTestCase() { QVERIFY(mDir.isValid()); }
 	void twoCoresExchangeMessages();
+	void senderNameArrivesAsWritten();
 	void messageFromSippSurvivesRestart();
 	void peerTypingRunsOutAtItsRefresh();
 	void messageToAPeerThatIsGoneIsNotDelivered();
@@ -89,6 +90,19 @@ void TestChat::twoCoresExchangeMessages() {
 	QVERIFY(contents.back()->isIcalendar());
 	QCOMPARE(room->getHistorySize(), 2);
 	QCOMPARE(bob.core()->getChatRooms().size(), size_t(1));
+}
+
+void TestChat::senderNameArrivesAsWritten() {
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(bob.start(base, "bob"));
+	alice.setDisplayName(kMarkupName);
+	auto message = roomWith(alice, bob)->createMessageFromUtf8("Hi");
+	message->send();
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->received.size(), size_t(1), 5000);
+	QCOMPARE(bob.events->received.front()->getFromAddress()->getDisplayName(), kMarkupName);
+	QTRY_COMPARE_WITH_TIMEOUT(message->getState(), ChatMessage::State::DeliveredToUser, 5000);
 }
 
 void TestChat::messageFromSippSurvivesRestart() {
