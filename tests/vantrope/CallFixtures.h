@@ -6,11 +6,14 @@
 #include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
 
 #include "TestPeers.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
 #include "vantrope/Call.h"
 #include "vantrope/CallLog.h"
@@ -19,7 +22,6 @@
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/ConferenceParams.h"
-#include "vantrope/Config.h"
 #include "vantrope/Content.h"
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
@@ -101,11 +103,17 @@ struct Peer {
 		driver = std::make_unique<testpeers::Driver>(core);
 		return core->getGlobalState() == vantrope::GlobalState::On;
 	}
-	// The display name the core's requests carry when it has no account.
-	void setDisplayName(const std::string &name) {
-		auto contact = vantrope::Factory::get()->createAddress(uri().toStdString());
-		contact->setDisplayName(name);
-		core()->getConfig()->setString("sip", "contact", contact->asString());
+	// Speaks through an account whose identity, this core's address, carries `name`; it registers nowhere.
+	bool setDisplayName(const std::string &name) {
+		auto identity = vantrope::Factory::get()->createAddress(uri().toStdString());
+		identity->setDisplayName(name);
+		auto params = core()->createAccountParams();
+		params->setIdentityAddress(identity);
+		params->enableRegister(false);
+		auto account = core()->createAccount(params);
+		if (core()->addAccount(account) != 0) return false;
+		core()->setDefaultAccount(account);
+		return true;
 	}
 	std::shared_ptr<vantrope::Call> call(const Peer &other, const std::shared_ptr<vantrope::CallParams> &params = {}) {
 		auto address = vantrope::Factory::get()->createAddress(other.uri().toStdString());
@@ -113,8 +121,16 @@ struct Peer {
 	}
 };
 
-// A display name with what a quoted-string must escape, and markup that must stay text.
-inline const std::string kMarkupName = "<a href=\"https://example.org/\">Eve</a>\tback\\slash";
+// Sender display names and the names they arrive as: what a quoted-string must escape, markup
+// that stays text, and a line end that must not start a header of its own.
+inline void displayNameRows() {
+	QTest::addColumn<QString>("written");
+	QTest::addColumn<QString>("arriving");
+	const QString markup = "<a href=\"https://example.org/\">Eve</a>\tback\\slash";
+	QTest::newRow("quotes, backslash, brackets, tab") << markup << markup;
+	QTest::newRow("line end") << "Eve\r\nX-Injected: 1"
+	                          << "Eve  X-Injected: 1";
+}
 
 // A one-to-one room of plain SIP MESSAGEs from `core` to `uri`.
 inline std::shared_ptr<vantrope::ChatRoom> basicChatRoom(const std::shared_ptr<vantrope::Core> &core,

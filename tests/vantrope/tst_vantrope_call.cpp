@@ -21,6 +21,7 @@ private slots:
 	void codecChoicesMadeAfterStartApplyToIncomingCalls();
 	void declinedCallEndsWithTheReason();
 	void callerCancelsBeforeAnswer();
+	void callerNameArrivesAsWritten_data() { displayNameRows(); }
 	void callerNameArrivesAsWritten();
 	void sippAnswersOrRejects_data();
 	void sippAnswersOrRejects();
@@ -184,10 +185,12 @@ void TestCall::callerNameArrivesAsWritten() {
 	Peer alice, bob;
 	QVERIFY(alice.start(base, "alice"));
 	QVERIFY(bob.start(base, "bob"));
-	alice.setDisplayName(kMarkupName);
+	QFETCH(QString, written);
+	QFETCH(QString, arriving);
+	QVERIFY(alice.setDisplayName(written.toStdString()));
 	auto outgoing = alice.call(bob);
 	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 5000);
-	QCOMPARE(bob.events->created.front()->getRemoteAddress()->getDisplayName(), kMarkupName);
+	QCOMPARE(bob.events->created.front()->getRemoteAddress()->getDisplayName(), arriving.toStdString());
 	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::OutgoingRinging, 5000);
 	QCOMPARE(outgoing->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.front()->getState(), Call::State::Released, 5000);

@@ -32,6 +32,7 @@ class TestChat : public QObject {
 private slots:
 	void initTestCase() { QVERIFY(mDir.isValid()); }
 	void twoCoresExchangeMessages();
+	void senderNameArrivesAsWritten_data() { displayNameRows(); }
 	void senderNameArrivesAsWritten();
 	void messageFromSippSurvivesRestart();
 	void peerTypingRunsOutAtItsRefresh();
@@ -97,12 +98,15 @@ void TestChat::senderNameArrivesAsWritten() {
 	Peer alice, bob;
 	QVERIFY(alice.start(base, "alice"));
 	QVERIFY(bob.start(base, "bob"));
-	alice.setDisplayName(kMarkupName);
+	QFETCH(QString, written);
+	QFETCH(QString, arriving);
+	QVERIFY(alice.setDisplayName(written.toStdString()));
 	auto message = roomWith(alice, bob)->createMessageFromUtf8("Hi");
 	message->send();
 	QTRY_COMPARE_WITH_TIMEOUT(bob.events->received.size(), size_t(1), 5000);
-	QCOMPARE(bob.events->received.front()->getFromAddress()->getDisplayName(), kMarkupName);
-	QTRY_COMPARE_WITH_TIMEOUT(message->getState(), ChatMessage::State::DeliveredToUser, 5000);
+	QCOMPARE(bob.events->received.front()->getFromAddress()->getDisplayName(), arriving.toStdString());
+	// An account keeps to plain messages, which ask for no delivery notice.
+	QTRY_COMPARE_WITH_TIMEOUT(message->getState(), ChatMessage::State::Delivered, 5000);
 }
 
 void TestChat::messageFromSippSurvivesRestart() {
