@@ -132,6 +132,11 @@ inline void displayNameRows() {
 	                          << "Eve  X-Injected: 1";
 }
 
+// `sender` ("alice") speaking under `name`, and `receiver` ("bob") to hear from it.
+inline bool startNamedPair(const QString &base, const QString &name, Peer &sender, Peer &receiver) {
+	return sender.start(base, "alice") && receiver.start(base, "bob") && sender.setDisplayName(name.toStdString());
+}
+
 // A one-to-one room of plain SIP MESSAGEs from `core` to `uri`.
 inline std::shared_ptr<vantrope::ChatRoom> basicChatRoom(const std::shared_ptr<vantrope::Core> &core,
                                                          const std::string &uri) {

@@ -182,13 +182,10 @@ void TestCall::callerCancelsBeforeAnswer() {
 }
 
 void TestCall::callerNameArrivesAsWritten() {
-	const QString base = folder();
-	Peer alice, bob;
-	QVERIFY(alice.start(base, "alice"));
-	QVERIFY(bob.start(base, "bob"));
 	QFETCH(QString, written);
 	QFETCH(QString, arriving);
-	QVERIFY(alice.setDisplayName(written.toStdString()));
+	Peer alice, bob;
+	QVERIFY(startNamedPair(folder(), written, alice, bob));
 	auto outgoing = alice.call(bob);
 	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 5000);
 	QCOMPARE(bob.events->created.front()->getRemoteAddress()->getDisplayName(), arriving.toStdString());

@@ -94,13 +94,10 @@ void TestChat::twoCoresExchangeMessages() {
 }
 
 void TestChat::senderNameArrivesAsWritten() {
-	const QString base = folder();
-	Peer alice, bob;
-	QVERIFY(alice.start(base, "alice"));
-	QVERIFY(bob.start(base, "bob"));
 	QFETCH(QString, written);
 	QFETCH(QString, arriving);
-	QVERIFY(alice.setDisplayName(written.toStdString()));
+	Peer alice, bob;
+	QVERIFY(startNamedPair(folder(), written, alice, bob));
 	auto message = roomWith(alice, bob)->createMessageFromUtf8("Hi");
 	message->send();
 	QTRY_COMPARE_WITH_TIMEOUT(bob.events->received.size(), size_t(1), 5000);
