@@ -377,17 +377,7 @@ std::string Address::asString() const {
 	if (mDisplayName.empty() && mParams.empty()) return uri;
 	std::string text;
 	if (!mDisplayName.empty()) {
-		text = "\"";
-		for (char c : mDisplayName) {
-			// A header cannot carry a line end, even escaped; other control characters go escaped.
-			if (c == '\r' || c == '\n') {
-				text += ' ';
-				continue;
-			}
-			if (c == '"' || c == '\\' || c == 0x7F || (static_cast<unsigned char>(c) < 0x20 && c != '\t')) text += '\\';
-			text += c;
-		}
-		text += "\" ";
+		text = "\"" + internal::quotedStringContent(mDisplayName) + "\" ";
 	}
 	text += "<" + uri + ">";
 	for (const auto &[name, value] : mParams)

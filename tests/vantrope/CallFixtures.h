@@ -6,11 +6,14 @@
 #include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
 
 #include "TestPeers.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
 #include "vantrope/Call.h"
 #include "vantrope/CallLog.h"
@@ -100,11 +103,39 @@ struct Peer {
 		driver = std::make_unique<testpeers::Driver>(core);
 		return core->getGlobalState() == vantrope::GlobalState::On;
 	}
+	// Speaks through an account whose identity, this core's address, carries `name`; it registers nowhere.
+	bool setDisplayName(const std::string &name) {
+		auto identity = vantrope::Factory::get()->createAddress(uri().toStdString());
+		identity->setDisplayName(name);
+		auto params = core()->createAccountParams();
+		params->setIdentityAddress(identity);
+		params->enableRegister(false);
+		auto account = core()->createAccount(params);
+		if (core()->addAccount(account) != 0) return false;
+		core()->setDefaultAccount(account);
+		return true;
+	}
 	std::shared_ptr<vantrope::Call> call(const Peer &other, const std::shared_ptr<vantrope::CallParams> &params = {}) {
 		auto address = vantrope::Factory::get()->createAddress(other.uri().toStdString());
 		return params ? core()->inviteAddressWithParams(address, params) : core()->inviteAddress(address);
 	}
 };
+
+// Sender display names and the names they arrive as: what a quoted-string must escape, markup
+// that stays text, and a line end that must not start a header of its own.
+inline void displayNameRows() {
+	QTest::addColumn<QString>("written");
+	QTest::addColumn<QString>("arriving");
+	const QString markup = "<a href=\"https://example.org/\">Eve</a>\tback\\slash";
+	QTest::newRow("quotes, backslash, brackets, tab") << markup << markup;
+	QTest::newRow("line end") << "Eve\r\nX-Injected: 1"
+	                          << "Eve  X-Injected: 1";
+}
+
+// `sender` ("alice") speaking under `name`, and `receiver` ("bob") to hear from it.
+inline bool startNamedPair(const QString &base, const QString &name, Peer &sender, Peer &receiver) {
+	return sender.start(base, "alice") && receiver.start(base, "bob") && sender.setDisplayName(name.toStdString());
+}
 
 // A one-to-one room of plain SIP MESSAGEs from `core` to `uri`.
 inline std::shared_ptr<vantrope::ChatRoom> basicChatRoom(const std::shared_ptr<vantrope::Core> &core,

@@ -21,6 +21,9 @@ private slots:
 	void codecChoicesMadeAfterStartApplyToIncomingCalls();
 	void declinedCallEndsWithTheReason();
 	void callerCancelsBeforeAnswer();
+	void callerNameArrivesAsWritten_data() { displayNameRows(); }
+	void callerNameArrivesAsWritten();
+	void namedCalleeIsReached();
 	void sippAnswersOrRejects_data();
 	void sippAnswersOrRejects();
 	void sippCallsIn();
@@ -176,6 +179,33 @@ void TestCall::callerCancelsBeforeAnswer() {
 	auto incoming = bob.events->created.front();
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
 	QCOMPARE(incoming->getCallLog()->getStatus(), Call::Status::Missed);
+}
+
+void TestCall::callerNameArrivesAsWritten() {
+	QFETCH(QString, written);
+	QFETCH(QString, arriving);
+	Peer alice, bob;
+	QVERIFY(startNamedPair(folder(), written, alice, bob));
+	auto outgoing = alice.call(bob);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 5000);
+	QCOMPARE(bob.events->created.front()->getRemoteAddress()->getDisplayName(), arriving.toStdString());
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::OutgoingRinging, 5000);
+	QCOMPARE(outgoing->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.front()->getState(), Call::State::Released, 5000);
+}
+
+void TestCall::namedCalleeIsReached() {
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(bob.start(base, "bob"));
+	auto address = Factory::get()->createAddress(bob.uri().toStdString());
+	address->setDisplayName("Bob \"B\"");
+	auto outgoing = alice.core()->inviteAddress(address);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 5000);
+	QCOMPARE(outgoing->getRemoteAddress()->getDisplayName(), std::string("Bob \"B\""));
+	QCOMPARE(outgoing->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.front()->getState(), Call::State::Released, 5000);
 }
 
 void TestCall::sippAnswersOrRejects_data() {

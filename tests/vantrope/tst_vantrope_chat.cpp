@@ -32,6 +32,8 @@ class TestChat : public QObject {
 private slots:
 	void initTestCase() { QVERIFY(mDir.isValid()); }
 	void twoCoresExchangeMessages();
+	void senderNameArrivesAsWritten_data() { displayNameRows(); }
+	void senderNameArrivesAsWritten();
 	void messageFromSippSurvivesRestart();
 	void peerTypingRunsOutAtItsRefresh();
 	void messageToAPeerThatIsGoneIsNotDelivered();
@@ -89,6 +91,19 @@ void TestChat::twoCoresExchangeMessages() {
 	QVERIFY(contents.back()->isIcalendar());
 	QCOMPARE(room->getHistorySize(), 2);
 	QCOMPARE(bob.core()->getChatRooms().size(), size_t(1));
+}
+
+void TestChat::senderNameArrivesAsWritten() {
+	QFETCH(QString, written);
+	QFETCH(QString, arriving);
+	Peer alice, bob;
+	QVERIFY(startNamedPair(folder(), written, alice, bob));
+	auto message = roomWith(alice, bob)->createMessageFromUtf8("Hi");
+	message->send();
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->received.size(), size_t(1), 5000);
+	QCOMPARE(bob.events->received.front()->getFromAddress()->getDisplayName(), arriving.toStdString());
+	// An account keeps to plain messages, which ask for no delivery notice.
+	QTRY_COMPARE_WITH_TIMEOUT(message->getState(), ChatMessage::State::Delivered, 5000);
 }
 
 void TestChat::messageFromSippSurvivesRestart() {

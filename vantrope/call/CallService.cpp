@@ -90,7 +90,10 @@ std::shared_ptr<Call> CallService::invite(const std::shared_ptr<const Address> &
 	if (!address || !address->isValid() || mCore.getGlobalState() != GlobalState::On || !mCore.engine()) return nullptr;
 	auto callParams = params ? params->clone() : createParams(nullptr);
 	const auto account = callParams->getAccount() ? callParams->getAccount() : mCore.getDefaultAccount();
-	const auto route = mCore.routeFor(account, address->asString());
+	// The target becomes the Request-URI and the To header's URI: a display name has no place there.
+	auto target = address->clone();
+	target->setDisplayName("");
+	const auto route = mCore.routeFor(account, target->asString());
 	auto local = Address::create(route.fromUri);
 	if (local && !route.fromName.empty()) local->setDisplayName(route.fromName);
 	auto remote = address->clone();

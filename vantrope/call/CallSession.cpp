@@ -61,13 +61,14 @@ int CallSession::connect(struct sipsess_sock *socket, const struct sa &localIp, 
 		routes.push_back(r.c_str());
 	// libre keeps its own reference: a BYE challenged after we are gone still finds them.
 	auto credentials = SharedCredentials::create(route.credentials, route.username);
-	error = sipsess_connect(
-	    mSession.out(), socket, route.toUri.c_str(), route.fromName.empty() ? nullptr : route.fromName.c_str(),
-	    route.fromUri.c_str(), route.contactUser.c_str(), routes.empty() ? nullptr : routes.data(),
-	    static_cast<uint32_t>(routes.size()), "application/sdp", offer.get(), &SharedCredentials::answer,
-	    credentials.get(), true, &CallSession::onOffer, &CallSession::onAnswer, &CallSession::onProgress,
-	    &CallSession::onEstablished, &CallSession::onInfo, &CallSession::onRefer, &CallSession::onClose, this, "%s",
-	    extra.c_str());
+	const std::string fromName = quotedStringContent(route.fromName);
+	error =
+	    sipsess_connect(mSession.out(), socket, route.toUri.c_str(), fromName.empty() ? nullptr : fromName.c_str(),
+	                    route.fromUri.c_str(), route.contactUser.c_str(), routes.empty() ? nullptr : routes.data(),
+	                    static_cast<uint32_t>(routes.size()), "application/sdp", offer.get(),
+	                    &SharedCredentials::answer, credentials.get(), true, &CallSession::onOffer,
+	                    &CallSession::onAnswer, &CallSession::onProgress, &CallSession::onEstablished,
+	                    &CallSession::onInfo, &CallSession::onRefer, &CallSession::onClose, this, "%s", extra.c_str());
 	if (error) return error;
 	if (const struct sip_dialog *dialog = sipsess_dialog(mSession.get())) mCallId = sip_dialog_callid(dialog);
 	return 0;

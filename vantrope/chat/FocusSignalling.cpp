@@ -84,8 +84,9 @@ void FocusSignalling::invite(int id, const SipRoute &route, const std::string &s
 		routes.push_back(r.c_str());
 	Session *raw = session.get();
 	mSessions[id] = std::move(session);
+	const std::string fromName = quotedStringContent(route.fromName);
 	const int error = sipsess_connect(
-	    raw->session.out(), mSocket, route.toUri.c_str(), route.fromName.empty() ? nullptr : route.fromName.c_str(),
+	    raw->session.out(), mSocket, route.toUri.c_str(), fromName.empty() ? nullptr : fromName.c_str(),
 	    route.fromUri.c_str(), route.contactUser.c_str(), routes.empty() ? nullptr : routes.data(),
 	    static_cast<uint32_t>(routes.size()), wire::kResourceListType, body.get(), &SharedCredentials::answer,
 	    raw->credentials.get(), true, &FocusSignalling::onOffer, &FocusSignalling::onAnswer, nullptr,

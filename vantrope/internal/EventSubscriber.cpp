@@ -43,12 +43,13 @@ void EventSubscriber::subscribe(int key, const SipRoute &route, uint32_t expires
 	for (const auto &r : route.routes)
 		routes.push_back(r.c_str());
 	const std::string contactUser = route.contactUser.empty() ? "anonymous" : route.contactUser;
+	const std::string fromName = quotedStringContent(route.fromName);
 	const int error = sipevent_subscribe(
-	    subscription->sub.out(), mStack.events(), route.toUri.c_str(),
-	    route.fromName.empty() ? nullptr : route.fromName.c_str(), route.fromUri.c_str(), mEvent.c_str(), nullptr,
-	    expires, contactUser.c_str(), routes.empty() ? nullptr : routes.data(), static_cast<uint32_t>(routes.size()),
-	    &SharedCredentials::answer, subscription->credentials.get(), true, nullptr, &EventSubscriber::onNotify,
-	    &EventSubscriber::onClose, subscription.get(), "%s", mAcceptHeader.c_str());
+	    subscription->sub.out(), mStack.events(), route.toUri.c_str(), fromName.empty() ? nullptr : fromName.c_str(),
+	    route.fromUri.c_str(), mEvent.c_str(), nullptr, expires, contactUser.c_str(),
+	    routes.empty() ? nullptr : routes.data(), static_cast<uint32_t>(routes.size()), &SharedCredentials::answer,
+	    subscription->credentials.get(), true, nullptr, &EventSubscriber::onNotify, &EventSubscriber::onClose,
+	    subscription.get(), "%s", mAcceptHeader.c_str());
 	if (error) {
 		logWarning(mName + ": SUBSCRIBE cannot be sent: " + std::string(strerror(error)));
 		return;

@@ -20,8 +20,9 @@ int OutgoingRequest::send(const std::string &method, const SipRoute &route, cons
 	std::vector<const char *> routes;
 	for (const auto &r : route.routes)
 		routes.push_back(r.c_str());
+	const std::string fromName = quotedStringContent(route.fromName);
 	int error = sip_dialog_alloc(mDialog.out(), mTarget.c_str(), route.toUri.c_str(),
-	                             route.fromName.empty() ? nullptr : route.fromName.c_str(), route.fromUri.c_str(),
+	                             fromName.empty() ? nullptr : fromName.c_str(), route.fromUri.c_str(),
 	                             routes.empty() ? nullptr : routes.data(), static_cast<uint32_t>(routes.size()));
 	if (!error) error = transmit();
 	if (!error) startTimer(timeoutMs);

@@ -76,9 +76,10 @@ void Registration::send() {
 		std::vector<const char *> routes;
 		for (const auto &route : mRequest.routes)
 			routes.push_back(route.c_str());
+		const std::string name = quotedStringContent(mRequest.displayName);
 		const int error = sip_dialog_alloc(mDialog.out(), mRequest.requestUri.c_str(), mRequest.toUri.c_str(),
-		                                   mRequest.displayName.empty() ? nullptr : mRequest.displayName.c_str(),
-		                                   mRequest.toUri.c_str(), routes.data(), static_cast<uint32_t>(routes.size()));
+		                                   name.empty() ? nullptr : name.c_str(), mRequest.toUri.c_str(), routes.data(),
+		                                   static_cast<uint32_t>(routes.size()));
 		if (error) {
 			fail(Reason::IOError, std::string("Cannot build the request: ") + strerror(error), false);
 			return;

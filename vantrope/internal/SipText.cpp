@@ -24,6 +24,20 @@ bool isUtf8(const std::string &value) {
 	return !decoder.hasError();
 }
 
+std::string quotedStringContent(const std::string &text) {
+	std::string out;
+	out.reserve(text.size());
+	for (const char c : text) {
+		if (c == '\r' || c == '\n') {
+			out += ' ';
+			continue;
+		}
+		if (c == '"' || c == '\\' || c == 0x7F || (static_cast<unsigned char>(c) < 0x20 && c != '\t')) out += '\\';
+		out += c;
+	}
+	return out;
+}
+
 std::string requestUriOf(const struct mbuf *request) {
 	const std::string line(reinterpret_cast<const char *>(request->buf), std::min<size_t>(request->end, 4096));
 	const size_t start = line.find(' ');
