@@ -11,6 +11,7 @@
 #include "../vantrope/CallFixtures.h"
 #include "app/App.h"
 #include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 
 #include <QQmlEngine>
@@ -31,6 +32,14 @@ inline QSharedPointer<CallCore> answer(CallList &list, const std::function<void(
 	if (!QTest::qWaitFor([&]() { return call->getState() == State::IncomingReceived; }, 5000)) return nullptr;
 	emit call->lAccept(false);
 	return call;
+}
+
+// The same, once its media flow, as a handle for the views: null when it does not get there.
+inline QObject *answerRunning(CallList &list, const std::function<void()> &invite) {
+	const auto call = answer(list, invite);
+	using State = VantropeEnums::CallState;
+	if (!call || !QTest::qWaitFor([&]() { return call->getState() == State::StreamsRunning; }, 5000)) return nullptr;
+	return new CallGui(call);
 }
 
 template <class Holder>

@@ -16,13 +16,9 @@ public:
 
 	// A call from the peer, answered here and running, as the calls window holds it.
 	Q_INVOKABLE QObject *answeredCall() {
-		const auto call = calltest::answer(*list, [this]() {
+		return calltest::answerRunning(*list, [this]() {
 			peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(ownAddress().toStdString()));
 		});
-		using State = VantropeEnums::CallState;
-		if (!call || !QTest::qWaitFor([&]() { return call->getState() == State::StreamsRunning; }, 5000))
-			return nullptr;
-		return new CallGui(call);
 	}
 	// The tones the peer heard, in order.
 	Q_INVOKABLE QString heard() const { return QString::fromStdString(peer.events->dtmf); }

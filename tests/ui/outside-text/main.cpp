@@ -91,13 +91,9 @@ public:
 		auto contact = vantrope::Factory::get()->createAddress(peer.uri().toStdString());
 		contact->setDisplayName(displayName.toStdString());
 		peer.core()->getConfig()->setString("sip", "contact", contact->asString());
-		const auto call = calltest::answer(*list, [this]() {
+		return calltest::answerRunning(*list, [this]() {
 			peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(ownAddress().toStdString()));
 		});
-		using State = VantropeEnums::CallState;
-		if (!call || !QTest::qWaitFor([&]() { return call->getState() == State::StreamsRunning; }, 5000))
-			return nullptr;
-		return new CallGui(call);
 	}
 	// After each test: no call, and no window of the test left as the main window.
 	Q_INVOKABLE void hangUp() {
