@@ -15,6 +15,13 @@ if(ORVIA_ASAN)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# lld links our programs several times faster than GNU ld. GCC's link-time optimisation
+# (the tests' ODR check) needs GNU ld's plug-in.
+find_program(ORVIA_LLD ld.lld)
+if(ORVIA_LLD AND NOT ORVIA_TEST_ODR_CHECK)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Warnings for our own code; third-party headers come in as system headers.
 function(orvia_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)

@@ -31,12 +31,18 @@ option(ORVIA_TEST_ODR_CHECK "Fail the link of a folder's test program on a class
 add_custom_target(threads_tests)
 add_custom_target(asan_tests)
 
+# scripts/test runs the sanitizer passes after the plain build: there each test runs in the
+# passes that take it, and the plain build builds and runs only the others.
+option(ORVIA_PLAIN_PASS "Build and register only the tests that no sanitizer pass runs" OFF)
+
 # Whether a test with these labels belongs to this build's pass.
 function(_orvia_test_in_pass out labels)
   set(in TRUE)
   if(ORVIA_TSAN AND NOT "threads" IN_LIST labels)
     set(in FALSE)
   elseif(ORVIA_ASAN AND NOT "library" IN_LIST labels AND NOT "peers" IN_LIST labels)
+    set(in FALSE)
+  elseif(ORVIA_PLAIN_PASS AND ("threads" IN_LIST labels OR "library" IN_LIST labels OR "peers" IN_LIST labels))
     set(in FALSE)
   endif()
   set(${out} ${in} PARENT_SCOPE)
@@ -49,6 +55,34 @@ endfunction()
 function(_orvia_test_compile_options target)
   if(NOT ORVIA_TSAN AND NOT ORVIA_ASAN)
     target_compile_options(${target} PRIVATE -g0 $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0>)
+  endif()
+endfunction()
+
+# The objects of the feature folders read tests/TestEntry.h after their precompiled headers:
+# tests/CMakeLists.txt gives this rule to the folders, and not to the headers themselves.
+set(ORVIA_TEST_COMPILE_RULE
+  "<CMAKE_CXX_COMPILER> <DEFINES> <INCLUDES> <FLAGS> -include ${ORVIA_TESTS_DIR}/TestEntry.h -o <OBJECT> -c <SOURCE>")
+
+# Precompiled Qt headers for the tests' objects, one for the tests of the library alone and
+# one for those of the whole core, compiled with the tests' own options: they take a quarter
+# off each test object. Qt Test stays out: its headers read the test's folders, which differ
+# from folder to folder.
+function(_orvia_test_pch_target target library)
+  add_library(${target} OBJECT ${ORVIA_TESTS_DIR}/TestPch.cpp)
+  target_link_libraries(${target} PRIVATE ${library})
+  orvia_warnings(${target})
+  _orvia_test_compile_options(${target})
+  orvia_pch(${target})
+endfunction()
+function(orvia_add_test_pch_targets)
+  _orvia_test_pch_target(orvia_test_pch_library vantrope)
+  _orvia_test_pch_target(orvia_test_pch_core orviadesk_core)
+endfunction()
+function(_orvia_test_pch target library_only)
+  if(library_only)
+    target_precompile_headers(${target} REUSE_FROM orvia_test_pch_library)
+  else()
+    target_precompile_headers(${target} REUSE_FROM orvia_test_pch_core)
   endif()
 endfunction()
 
@@ -112,7 +146,7 @@ function(orvia_add_test name)
     endif()
     add_library(${name} OBJECT ${exclude} ${T_SOURCES})
     string(MAKE_C_IDENTIFIER "orvia_test_main_${name}" entry_point)
-    target_compile_definitions(${name} PRIVATE main=${entry_point})
+    target_compile_definitions(${name} PRIVATE ORVIA_TEST_ENTRY=${entry_point})
     if(ORVIA_TEST_ODR_CHECK)
       target_compile_options(${name} PRIVATE -flto=auto -Wodr)
     endif()
@@ -136,6 +170,7 @@ function(orvia_add_test name)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   orvia_warnings(${name})
   _orvia_test_compile_options(${name})
+  _orvia_test_pch(${name} "${T_LIBRARY_ONLY}")
   set_target_properties(${name} PROPERTIES ORVIA_TEST_IN_PASS ${in_pass} ORVIA_TEST_PROGRAM "${program}")
   if(NOT in_pass)
     return()

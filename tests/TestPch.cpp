@@ -1,0 +1,1 @@
+// Compiles the tests' precompiled headers (cmake/OrviaTests.cmake); nothing of its own.
