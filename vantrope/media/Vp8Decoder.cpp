@@ -1,8 +1,6 @@
 #include "vantrope/media/Vp8Decoder.h"
 
-#include <algorithm>
 #include <libyuv/convert.h>
-#include <thread>
 #include <vpx/vp8dx.h>
 
 #include "vantrope/media/PictureConverter.h"
@@ -11,7 +9,9 @@ namespace vantrope::media {
 
 Vp8Decoder::Vp8Decoder() {
 	vpx_codec_dec_cfg_t config{};
-	config.threads = std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
+	// One thread: libvpx's helpers spin while they wait, and one decodes a call's pictures in
+	// a few milliseconds.
+	config.threads = 1;
 	mValid = vpx_codec_dec_init(&mCodec, vpx_codec_vp8_dx(), &config, 0) == VPX_CODEC_OK;
 }
 

@@ -46,7 +46,9 @@ bool Vp8Encoder::open(int width, int height) {
 	mConfig.g_w = unsigned(width);
 	mConfig.g_h = unsigned(height);
 	mConfig.g_timebase = {1, 90000};
-	mConfig.g_threads = std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
+	// libvpx's threads wait for each other by spinning: on a machine whose cores are busy, a
+	// second thread made a 720p picture ten times slower. Only larger pictures need one.
+	mConfig.g_threads = width * height > 1280 * 720 && std::thread::hardware_concurrency() >= 3 ? 2 : 1;
 	mConfig.g_lag_in_frames = 0;
 	mConfig.g_error_resilient = VPX_ERROR_RESILIENT_DEFAULT;
 	mConfig.g_pass = VPX_RC_ONE_PASS;
