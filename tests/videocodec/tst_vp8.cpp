@@ -21,17 +21,15 @@ struct Sent {
 };
 using SentList = QList<Sent>;
 
+std::unique_ptr<VideoEncoder> vp8Encoder(const VideoEncoderSettings &settings) {
+	return createVideoEncoder(*findVideoCodec("vp8"), settings);
+}
+
 // The sending side of a call: pictures become numbered packets. Numbers start near
 // their wrap, so that every test crosses it.
 class Sender {
 public:
-	explicit Sender(size_t maxPayloadBytes = 1200, int width = 640, int height = 480) {
-		VideoEncoderSettings settings;
-		settings.width = width;
-		settings.height = height;
-		settings.maxPayloadBytes = maxPayloadBytes;
-		encoder = createVideoEncoder(*findVideoCodec("vp8"), settings);
-	}
+	explicit Sender(size_t maxPayloadBytes = 1200) : encoder(vp8Encoder({640, 480, 30, 600, maxPayloadBytes})) {}
 	SentList send(const VideoPicture &picture, bool keyFrame = false) {
 		SentList out;
 		timestamp += 3000;
@@ -86,6 +84,7 @@ private slots:
 	void picturesCrossInAnyOrder();
 	void lossAsksForKeyFrame_data();
 	void lossAsksForKeyFrame();
+	void senderStartingOverIsFollowed();
 	void badPayloadsAreRefused_data();
 	void badPayloadsAreRefused();
 	void descriptorsAreRead_data();
@@ -165,6 +164,22 @@ void TestVp8::lossAsksForKeyFrame() {
 	QCOMPARE(deliver(decoder, sender.sendNext(true), picture), Result::Picture);
 	QCOMPARE(deliver(decoder, sender.sendNext(), picture), Result::Picture);
 	QCOMPARE(picture.width, 640);
+}
+
+// New sequence numbers and timestamps far behind the old ones, as from a sender that restarted.
+void TestVp8::senderStartingOverIsFollowed() {
+	Sender sender;
+	Vp8Decoder decoder;
+	VideoPicture picture;
+	QCOMPARE(deliver(decoder, sender.sendNext(true), picture), Result::Picture);
+	QCOMPARE(deliver(decoder, sender.sendNext(), picture), Result::Picture);
+	sender.sequence = uint16_t(sender.sequence - 20000);
+	sender.timestamp -= 1u << 30;
+	int keyFrames = 0;
+	// Each picture is one packet at least: past the run of old-looking ones, a key frame is followed.
+	while (deliver(decoder, sender.sendNext(true), picture) != Result::Picture)
+		QVERIFY2(++keyFrames <= Vp8Reassembler::kMaxStaleRun + 2, "the new numbers were never followed");
+	QCOMPARE(deliver(decoder, sender.sendNext(), picture), Result::Picture);
 }
 
 void TestVp8::badPayloadsAreRefused_data() {
@@ -287,11 +302,8 @@ void TestVp8::descriptorsAreRead() {
 }
 
 void TestVp8::encoderFollowsItsControls() {
-	VideoEncoderSettings settings;
-	settings.width = 320;
-	settings.height = 240;
-	settings.framesPerSecond = 1;
-	auto encoder = createVideoEncoder(*findVideoCodec("VP8"), settings);
+	// One picture a second, so that the longest interval between key frames is ten pictures.
+	auto encoder = vp8Encoder({320, 240, 1, 600, 1200});
 	Vp8Reassembler reassembler;
 	uint16_t sequence = 0;
 	uint32_t timestamp = 0;
@@ -314,7 +326,7 @@ void TestVp8::encoderFollowsItsControls() {
 	QVERIFY(next(false).first);
 	QVERIFY(!next(false).first);
 	QVERIFY(next(true).first);
-	// Unasked, within the bounded interval (one picture a second here).
+	// Unasked, within the bounded interval.
 	int unasked = -1;
 	for (int i = 0; i <= 10 && unasked < 0; ++i)
 		if (next(false).first) unasked = i;
@@ -325,13 +337,9 @@ void TestVp8::encoderFollowsItsControls() {
 	QVERIFY(encoder->encode(VideoPicture{}, false).empty());
 }
 
-// Noise, which takes all the bits it is given: the picture after a lower rate is smaller.
+// Noisy pictures, which take the bits they are given: the picture after a lower rate is smaller.
 void TestVp8::bitrateChangesOnTheNextPicture() {
-	VideoEncoderSettings settings;
-	settings.width = 320;
-	settings.height = 240;
-	settings.bitrateKbps = 2000;
-	auto encoder = createVideoEncoder(*findVideoCodec("VP8"), settings);
+	auto encoder = vp8Encoder({320, 240, 30, 2000, 1200});
 	std::mt19937 random(5);
 	int number = 0;
 	const auto encodedSize = [&] {

@@ -29,7 +29,16 @@ Vp8Reassembler::Result Vp8Reassembler::receive(const uint8_t *payload, size_t si
                                                uint32_t rtpTimestamp, bool marker) {
 	const auto descriptor = Vp8PayloadDescriptor::read(payload, size);
 	// A refused packet is one missing from its picture: the gap shows later.
-	if (!descriptor || isStale(sequence, rtpTimestamp)) return Result::NeedMore;
+	if (!descriptor) return Result::NeedMore;
+	if (isStale(sequence, rtpTimestamp)) {
+		if (++mStaleRun <= kMaxStaleRun) return Result::NeedMore;
+		// Numbers that went back for good: follow them, from a key frame.
+		mPackets.clear();
+		mHeldBytes = 0;
+		mGathering = mHaveLast = false;
+		mWaitingForKeyFrame = true;
+	}
+	mStaleRun = 0;
 	if (mRefusing && rtpTimestamp == mRefusedTimestamp) return Result::NeedMore;
 	mRefusing = false;
 	bool lost = false;

@@ -22,6 +22,8 @@ public:
 	static constexpr size_t kMaxPackets = 4096;
 	static constexpr int kMaxWidth = 4096;
 	static constexpr int kMaxHeight = 4096;
+	// Packets in a row from before the last picture: the sender started over.
+	static constexpr int kMaxStaleRun = 32;
 
 	// Picture: `picture()` holds the bytes of a whole picture the decoder can take.
 	Result receive(const uint8_t *payload, size_t size, uint16_t sequence, uint32_t rtpTimestamp, bool marker);
@@ -61,6 +63,7 @@ private:
 	uint32_t mLastTimestamp = 0;
 	int mLastPictureId = -1;
 	bool mLastLongPictureId = false;
+	int mStaleRun = 0;
 	// A picture dropped for its size: its later packets are ignored.
 	bool mRefusing = false;
 	uint32_t mRefusedTimestamp = 0;
