@@ -29,6 +29,12 @@ VideoDecoder::Result Vp8Decoder::receive(const uint8_t *payload, size_t size, ui
 		mReassembler.requireKeyFrame();
 		return Result::NeedKeyFrame;
 	}
+	// libvpx notices some damage the reassembler cannot see, such as a reference it never had.
+	int corrupted = 0;
+	if (vpx_codec_control(&mCodec, VP8D_GET_FRAME_CORRUPTED, &corrupted) == VPX_CODEC_OK && corrupted) {
+		mReassembler.requireKeyFrame();
+		return Result::NeedKeyFrame;
+	}
 	vpx_codec_iter_t iterator = nullptr;
 	const vpx_image_t *image = vpx_codec_get_frame(&mCodec, &iterator);
 	// A picture kept for reference only is not shown.
