@@ -28,6 +28,7 @@ std::string config(Input input);
 std::string profile(Input input);
 std::string signalling(Input input);
 std::string carddav(Input input);
+std::string vp8(Input input);
 
 struct Target {
 	const char *name;
@@ -50,6 +51,7 @@ inline constexpr Target kTargets[] = {
     {"profile", profile},
     {"signalling", signalling},
     {"carddav", carddav},
+    {"vp8", vp8},
 };
 
 inline std::string text(Input input) {

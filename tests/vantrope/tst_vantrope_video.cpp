@@ -201,8 +201,11 @@ void TestVideo::framesBecomePictures() {
 	QCOMPARE(image.isNull(), !converted);
 	if (!converted) return;
 	QCOMPARE(image.size(), QSize(4, 2));
-	for (const QPoint at : {QPoint(0, 0), QPoint(3, 1)})
-		QCOMPARE(image.pixelColor(at), QColor(Qt::red));
+	// Within one step of pure red: the YUV values given are red rounded to whole numbers.
+	for (const QPoint at : {QPoint(0, 0), QPoint(3, 1)}) {
+		const QColor got = image.pixelColor(at);
+		QVERIFY2(got.red() >= 254 && got.green() <= 1 && got.blue() <= 1, qPrintable(got.name()));
+	}
 }
 
 QTEST_MAIN(TestVideo)

@@ -1,48 +1,31 @@
 #include "vantrope/video/VideoFrameImage.h"
 
-#include <algorithm>
+#include <optional>
+
+#include "vantrope/media/PictureConverter.h"
 
 namespace vantrope::internal {
 
 namespace {
-// Limited-range BT.601, the camera default.
-QRgb rgbOf(int y, int u, int v) {
-	const int c = 298 * (y - 16), d = u - 128, e = v - 128;
-	const auto clamp = [](int value) { return std::clamp((value + 128) >> 8, 0, 255); };
-	return qRgb(clamp(c + 409 * e), clamp(c - 100 * d - 208 * e), clamp(c + 516 * d));
-}
+using media::PictureConverter;
 
-// Where a row's samples lie: luma every yStep bytes, one chroma pair for every
-// two pixels, cStep bytes apart.
-struct YuvRow {
-	const uchar *y, *u, *v;
-	int yStep, cStep;
-};
-
-// The rows of the YUV layouts read here; false for any other format.
-bool yuvRow(const QVideoFrame &frame, int row, YuvRow &out) {
-	const auto plane = [&](int index, int line) { return frame.bits(index) + line * frame.bytesPerLine(index); };
-	switch (frame.pixelFormat()) {
+std::optional<PictureConverter::Layout> layoutOf(QVideoFrameFormat::PixelFormat format) {
+	using Layout = PictureConverter::Layout;
+	switch (format) {
 	case QVideoFrameFormat::Format_YUV420P:
-		out = {plane(0, row), plane(1, row / 2), plane(2, row / 2), 1, 1};
-		return true;
+		return Layout::I420;
 	case QVideoFrameFormat::Format_YV12:
-		out = {plane(0, row), plane(2, row / 2), plane(1, row / 2), 1, 1};
-		return true;
+		return Layout::YV12;
 	case QVideoFrameFormat::Format_NV12:
-		out = {plane(0, row), plane(1, row / 2), plane(1, row / 2) + 1, 1, 2};
-		return true;
+		return Layout::NV12;
 	case QVideoFrameFormat::Format_NV21:
-		out = {plane(0, row), plane(1, row / 2) + 1, plane(1, row / 2), 1, 2};
-		return true;
+		return Layout::NV21;
 	case QVideoFrameFormat::Format_YUYV:
-		out = {plane(0, row), plane(0, row) + 1, plane(0, row) + 3, 2, 4};
-		return true;
+		return Layout::YUYV;
 	case QVideoFrameFormat::Format_UYVY:
-		out = {plane(0, row) + 1, plane(0, row), plane(0, row) + 2, 2, 4};
-		return true;
+		return Layout::UYVY;
 	default:
-		return false;
+		return std::nullopt;
 	}
 }
 } // namespace
@@ -59,17 +42,13 @@ QImage imageOfFrame(const QVideoFrame &source) {
 	} else if (const auto rgb = QVideoFrameFormat::imageFormatFromPixelFormat(format); rgb != QImage::Format_Invalid) {
 		// A deep copy: the frame's memory goes back to the capture once unmapped.
 		image = QImage(frame.bits(0), width, height, frame.bytesPerLine(0), rgb).copy();
-	} else {
-		YuvRow row;
-		if (yuvRow(frame, 0, row)) {
-			image = QImage(width, height, QImage::Format_RGB32);
-			for (int y = 0; y < height; ++y) {
-				yuvRow(frame, y, row);
-				auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-				for (int x = 0; x < width; ++x)
-					line[x] = rgbOf(row.y[x * row.yStep], row.u[x / 2 * row.cStep], row.v[x / 2 * row.cStep]);
-			}
+	} else if (const auto layout = layoutOf(format)) {
+		PictureConverter::Planes planes;
+		for (int i = 0; i < frame.planeCount() && i < 3; ++i) {
+			planes.data[i] = frame.bits(i);
+			planes.stride[i] = frame.bytesPerLine(i);
 		}
+		image = PictureConverter::toImage(*layout, planes, width, height);
 	}
 	frame.unmap();
 	return image;

@@ -1,0 +1,364 @@
+#include <QTest>
+#include <algorithm>
+#include <random>
+
+#include "VideoTestPictures.h"
+#include "vantrope/media/VideoCodec.h"
+#include "vantrope/media/Vp8Decoder.h"
+#include "vantrope/media/Vp8PayloadDescriptor.h"
+#include "vantrope/media/Vp8Reassembler.h"
+
+using namespace vantrope::media;
+using Result = VideoDecoder::Result;
+
+namespace {
+// One RTP packet as the stream hands it to the decoder.
+struct Sent {
+	QByteArray payload;
+	uint16_t sequence = 0;
+	uint32_t timestamp = 0;
+	bool marker = false;
+};
+using SentList = QList<Sent>;
+
+std::unique_ptr<VideoEncoder> vp8Encoder(const VideoEncoderSettings &settings) {
+	return createVideoEncoder(*findVideoCodec("vp8"), settings);
+}
+
+// The sending side of a call: pictures become numbered packets. Numbers start near
+// their wrap, so that every test crosses it.
+class Sender {
+public:
+	explicit Sender(size_t maxPayloadBytes = 1200) : encoder(vp8Encoder({640, 480, 30, 600, maxPayloadBytes})) {}
+	SentList send(const VideoPicture &picture, bool keyFrame = false) {
+		SentList out;
+		timestamp += 3000;
+		for (const auto &packet : encoder->encode(picture, keyFrame))
+			out.append(
+			    {QByteArray(reinterpret_cast<const char *>(packet.payload.data()), qsizetype(packet.payload.size())),
+			     sequence++, timestamp, packet.marker});
+		return out;
+	}
+	SentList sendNext(bool keyFrame = false) { return send(videotest::testPicture(640, 480, number++), keyFrame); }
+
+	std::unique_ptr<VideoEncoder> encoder;
+	uint16_t sequence = 65530;
+	uint32_t timestamp = 0xffffe000;
+	int number = 0;
+};
+
+// What the packets gave, the strongest first: a picture, a request for a key frame, nothing.
+Result deliver(VideoDecoder &decoder, const SentList &packets, VideoPicture &picture) {
+	Result strongest = Result::NeedMore;
+	for (const auto &p : packets) {
+		const Result r = decoder.receive(reinterpret_cast<const uint8_t *>(p.payload.constData()),
+		                                 size_t(p.payload.size()), p.sequence, p.timestamp, p.marker, picture);
+		if (r == Result::Picture || (r == Result::NeedKeyFrame && strongest == Result::NeedMore)) strongest = r;
+	}
+	return strongest;
+}
+
+QByteArray bytes(std::initializer_list<int> values) {
+	QByteArray out;
+	for (int v : values)
+		out.append(char(v));
+	return out;
+}
+
+// A key frame's first bytes: frame tag with the first partition's size, start code, size.
+QByteArray keyFrameHeader(uint32_t firstPartition, int width, int height) {
+	const uint32_t tag = 0x10 | firstPartition << 5;
+	return bytes({int(tag & 0xff), int(tag >> 8 & 0xff), int(tag >> 16 & 0xff), 0x9d, 0x01, 0x2a, width & 0xff,
+	              width >> 8, height & 0xff, height >> 8});
+}
+} // namespace
+
+Q_DECLARE_METATYPE(SentList)
+Q_DECLARE_METATYPE(Result)
+
+class TestVp8 : public QObject {
+	Q_OBJECT
+
+private slots:
+	void offersVp8();
+	void picturesCrossInAnyOrder();
+	void lossAsksForKeyFrame_data();
+	void lossAsksForKeyFrame();
+	void senderStartingOverIsFollowed();
+	void badPayloadsAreRefused_data();
+	void badPayloadsAreRefused();
+	void descriptorsAreRead_data();
+	void descriptorsAreRead();
+	void encoderFollowsItsControls();
+	void bitrateChangesOnTheNextPicture();
+};
+
+void TestVp8::offersVp8() {
+	const auto codecs = supportedVideoCodecs();
+	QVERIFY(!codecs.empty());
+	QCOMPARE(codecs.front().name, std::string("VP8"));
+	QCOMPARE(codecs.front().clockRate, 90000);
+	QVERIFY(findVideoCodec("vp8"));
+	QVERIFY(!findVideoCodec("H263"));
+	QVERIFY(!createVideoDecoder({"H263", 34, 90000, ""}));
+	QVERIFY(!createVideoEncoder(*findVideoCodec("VP8"), {0, 0, 30, 600, 1200}));
+}
+
+void TestVp8::picturesCrossInAnyOrder() {
+	Sender sender;
+	auto decoder = createVideoDecoder(*findVideoCodec("VP8"));
+	QVERIFY(sender.encoder && decoder);
+	std::mt19937 shuffle(7);
+	VideoPicture received;
+	for (int i = 0; i < 12; ++i) {
+		const VideoPicture sent = videotest::testPicture(640, 480, sender.number++);
+		SentList packets = sender.send(sent, i == 0);
+		QVERIFY(!packets.isEmpty());
+		if (i == 0) QVERIFY2(packets.size() > 2, "a key frame spans several packets");
+		for (const auto &p : packets)
+			QVERIFY(size_t(p.payload.size()) <= 1200);
+		QCOMPARE(std::count_if(packets.begin(), packets.end(), [](const Sent &p) { return p.marker; }), 1);
+		QVERIFY(packets.back().marker);
+		std::shuffle(packets.begin(), packets.end(), shuffle);
+		QCOMPARE(deliver(*decoder, packets, received), Result::Picture);
+		QCOMPARE(received.width, 640);
+		QCOMPARE(received.height, 480);
+		const double psnr = videotest::lumaPsnr(sent, received);
+		QVERIFY2(psnr > 30, qPrintable(QString("picture %1 at %2 dB").arg(i).arg(psnr)));
+	}
+}
+
+void TestVp8::lossAsksForKeyFrame_data() {
+	// Which packets of the third picture never arrive; whether the sender renumbers the
+	// packets after a loss (a relay that drops a picture), so that only the picture id tells.
+	QTest::addColumn<int>("firstLost");
+	QTest::addColumn<int>("lostCount");
+	QTest::addColumn<bool>("renumbered");
+	QTest::newRow("first packet") << 0 << 1 << false;
+	QTest::newRow("middle packet") << 1 << 1 << false;
+	QTest::newRow("last packet") << -1 << 1 << false;
+	QTest::newRow("whole picture") << 0 << 1000 << false;
+	QTest::newRow("whole picture, renumbered") << 0 << 1000 << true;
+}
+
+void TestVp8::lossAsksForKeyFrame() {
+	QFETCH(int, firstLost);
+	QFETCH(int, lostCount);
+	QFETCH(bool, renumbered);
+	Sender sender(64);
+	Vp8Decoder decoder;
+	VideoPicture picture;
+	QCOMPARE(deliver(decoder, sender.sendNext(true), picture), Result::Picture);
+	QCOMPARE(deliver(decoder, sender.sendNext(), picture), Result::Picture);
+
+	SentList damaged = sender.sendNext();
+	QVERIFY2(damaged.size() >= 3, "the picture spans several packets");
+	const uint16_t firstSequence = damaged.front().sequence;
+	const int from = firstLost < 0 ? int(damaged.size()) - 1 : firstLost;
+	damaged.remove(from, std::min<qsizetype>(lostCount, damaged.size() - from));
+	if (renumbered) sender.sequence = firstSequence;
+	deliver(decoder, damaged, picture);
+	// Every picture until a key frame asks for one, the one that showed the loss included.
+	for (int i = 0; i < 3; ++i)
+		QCOMPARE(deliver(decoder, sender.sendNext(), picture), Result::NeedKeyFrame);
+	QCOMPARE(deliver(decoder, sender.sendNext(true), picture), Result::Picture);
+	QCOMPARE(deliver(decoder, sender.sendNext(), picture), Result::Picture);
+	QCOMPARE(picture.width, 640);
+}
+
+// New sequence numbers and timestamps far behind the old ones, as from a sender that restarted.
+void TestVp8::senderStartingOverIsFollowed() {
+	Sender sender;
+	Vp8Decoder decoder;
+	VideoPicture picture;
+	QCOMPARE(deliver(decoder, sender.sendNext(true), picture), Result::Picture);
+	QCOMPARE(deliver(decoder, sender.sendNext(), picture), Result::Picture);
+	sender.sequence = uint16_t(sender.sequence - 20000);
+	sender.timestamp -= 1u << 30;
+	int keyFrames = 0;
+	// Each picture is one packet at least: past the run of old-looking ones, a key frame is followed.
+	while (deliver(decoder, sender.sendNext(true), picture) != Result::Picture)
+		QVERIFY2(++keyFrames <= Vp8Reassembler::kMaxStaleRun + 2, "the new numbers were never followed");
+	QCOMPARE(deliver(decoder, sender.sendNext(), picture), Result::Picture);
+}
+
+void TestVp8::badPayloadsAreRefused_data() {
+	QTest::addColumn<SentList>("packets");
+	// The most payload bytes the reassembler may hold at any time.
+	QTest::addColumn<qsizetype>("maxHeld");
+	const auto one = [](const QByteArray &payload, bool marker = true) {
+		return SentList{{payload, 100, 9000, marker}};
+	};
+	const qsizetype small = 64;
+	QTest::newRow("empty") << one({}) << small;
+	QTest::newRow("descriptor alone") << one(bytes({0x90})) << small;
+	QTest::newRow("extension byte cut") << one(bytes({0x90 | 0x80})) << small;
+	QTest::newRow("picture id cut") << one(bytes({0x90, 0x80})) << small;
+	QTest::newRow("long picture id cut") << one(bytes({0x90, 0x80, 0x81})) << small;
+	QTest::newRow("TL0PICIDX cut") << one(bytes({0x90, 0x40})) << small;
+	QTest::newRow("layer byte cut") << one(bytes({0x90, 0x30})) << small;
+	QTest::newRow("fields without picture bytes") << one(bytes({0x90, 0xf0, 0x81, 0x02, 0x03, 0x04})) << small;
+	QTest::newRow("key frame of no width") << one(bytes({0x10}) + keyFrameHeader(1, 0, 480) + "xx") << small;
+	QTest::newRow("key frame wider than allowed")
+	    << one(bytes({0x10}) + keyFrameHeader(1, 0x3fff, 480) + "xx") << small;
+	QTest::newRow("first partition past the end")
+	    << one(bytes({0x10}) + keyFrameHeader(5000, 640, 480) + "xx") << small;
+	QTest::newRow("wrong start code") << one(bytes({0x10, 0x30, 0, 0, 0x9d, 0x01, 0x2b, 0x80, 2, 0xe0, 1, 0})) << small;
+	QTest::newRow("inter frame first") << one(bytes({0x10, 0x31, 0, 0, 1, 2, 3})) << small;
+
+	std::mt19937 random(11);
+	SentList garbage;
+	uint16_t sequence = 0;
+	uint32_t timestamp = 0;
+	for (int i = 0; i < 3000; ++i) {
+		QByteArray payload(int(random() % 300), Qt::Uninitialized);
+		for (auto &c : payload)
+			c = char(random());
+		// Mostly start-of-picture packets, so that the picture headers get read.
+		if (!payload.isEmpty() && random() % 2) payload[0] = char(0x10);
+		sequence = uint16_t(sequence + 1 + random() % 3);
+		timestamp += 3000 * (random() % 2);
+		garbage.append({payload, sequence, timestamp, random() % 3 == 0});
+	}
+	QTest::newRow("garbage") << garbage << qsizetype(Vp8Reassembler::kMaxPictureBytes);
+
+	// Half of one picture, the next picture whole, then the rest of the first.
+	Sender sender(300);
+	SentList crossed = sender.sendNext(true);
+	const SentList second = sender.sendNext();
+	const SentList late = crossed.mid(crossed.size() / 2);
+	crossed.resize(crossed.size() / 2);
+	crossed += second;
+	crossed += late;
+	QTest::newRow("packets crossing pictures") << crossed << qsizetype(Vp8Reassembler::kMaxPictureBytes);
+
+	SentList partial;
+	for (int i = 0; i < 20000; ++i)
+		partial.append({bytes({0x10}) + keyFrameHeader(1, 640, 480) + QByteArray(1000, 'p'), uint16_t(i),
+		                uint32_t(i) * 3000, false});
+	QTest::newRow("flood of partial pictures") << partial << qsizetype(1010);
+
+	SentList endless;
+	for (int i = 0; i < 6000; ++i)
+		endless.append({bytes({0x00}) + QByteArray(1100, 'e'), uint16_t(i), 5000, false});
+	QTest::newRow("picture without end") << endless << qsizetype(Vp8Reassembler::kMaxPictureBytes);
+
+	SentList twice = one(bytes({0x10}) + keyFrameHeader(3, 640, 480) + "abc", false);
+	twice += twice;
+	QTest::newRow("same packet twice") << twice << small;
+}
+
+void TestVp8::badPayloadsAreRefused() {
+	QFETCH(SentList, packets);
+	QFETCH(qsizetype, maxHeld);
+	Vp8Reassembler reassembler;
+	Vp8Decoder decoder;
+	VideoPicture picture;
+	size_t held = 0;
+	for (const auto &p : packets) {
+		const auto *payload = reinterpret_cast<const uint8_t *>(p.payload.constData());
+		reassembler.receive(payload, size_t(p.payload.size()), p.sequence, p.timestamp, p.marker);
+		held = std::max(held, reassembler.heldBytes());
+		QVERIFY(decoder.receive(payload, size_t(p.payload.size()), p.sequence, p.timestamp, p.marker, picture) !=
+		        Result::Picture);
+	}
+	QVERIFY2(held <= size_t(maxHeld), qPrintable(QString::number(held)));
+	// The stream recovers with the next key frame.
+	Sender sender;
+	sender.sequence = uint16_t(packets.back().sequence + 100);
+	sender.timestamp = packets.back().timestamp + 90000;
+	QCOMPARE(deliver(decoder, sender.sendNext(true), picture), Result::Picture);
+	QCOMPARE(deliver(decoder, sender.sendNext(), picture), Result::Picture);
+}
+
+void TestVp8::descriptorsAreRead_data() {
+	QTest::addColumn<QByteArray>("payload");
+	// size, start, partition, non-reference, picture id, long id, TL0PICIDX, TID, Y, KEYIDX
+	QTest::addColumn<QList<int>>("fields");
+	QTest::newRow("plain") << bytes({0x10, 0xaa}) << QList<int>{1, 1, 0, 0, -1, 0, -1, -1, 0, -1};
+	QTest::newRow("partition 3, non-reference") << bytes({0x23, 0xaa}) << QList<int>{1, 0, 3, 1, -1, 0, -1, -1, 0, -1};
+	QTest::newRow("7-bit picture id") << bytes({0x90, 0x80, 0x45, 0xaa})
+	                                  << QList<int>{3, 1, 0, 0, 0x45, 0, -1, -1, 0, -1};
+	QTest::newRow("15-bit picture id") << bytes({0x90, 0x80, 0xc5, 0x67, 0xaa})
+	                                   << QList<int>{4, 1, 0, 0, 0x4567, 1, -1, -1, 0, -1};
+	QTest::newRow("every field") << bytes({0x91, 0xf0, 0xff, 0xff, 0x21, 0xa7, 0xaa})
+	                             << QList<int>{6, 1, 1, 0, 0x7fff, 1, 0x21, 2, 1, 7};
+	QTest::newRow("key index alone") << bytes({0x80, 0x10, 0x1f, 0xaa}) << QList<int>{3, 0, 0, 0, -1, 0, -1, -1, 0, 31};
+	QTest::newRow("layer alone") << bytes({0x80, 0x20, 0xc0, 0xaa}) << QList<int>{3, 0, 0, 0, -1, 0, -1, 3, 0, -1};
+	QByteArray written(4, 0);
+	Vp8PayloadDescriptor::write(reinterpret_cast<uint8_t *>(written.data()), true, true, 0x1234);
+	QTest::newRow("ours") << written + "x" << QList<int>{4, 1, 0, 1, 0x1234, 1, -1, -1, 0, -1};
+}
+
+void TestVp8::descriptorsAreRead() {
+	QFETCH(QByteArray, payload);
+	QFETCH(QList<int>, fields);
+	const auto d =
+	    Vp8PayloadDescriptor::read(reinterpret_cast<const uint8_t *>(payload.constData()), size_t(payload.size()));
+	QVERIFY(d);
+	const QList<int> read{int(d->size),     d->startOfPartition, d->partitionId,   d->nonReference,   d->pictureId,
+	                      d->longPictureId, d->tl0PicIndex,      d->temporalLayer, int(d->layerSync), d->keyIndex};
+	QCOMPARE(read, fields);
+}
+
+void TestVp8::encoderFollowsItsControls() {
+	// One picture a second, so that the longest interval between key frames is ten pictures.
+	auto encoder = vp8Encoder({320, 240, 1, 600, 1200});
+	Vp8Reassembler reassembler;
+	uint16_t sequence = 0;
+	uint32_t timestamp = 0;
+	int number = 0;
+	// Whether the next picture came out as a key frame, and its size in bytes.
+	const auto next = [&](bool keyFrame, int width = 320, int height = 240) {
+		VideoPicture picture = videotest::testPicture(width, height, number);
+		picture.timestampUs = int64_t(number++) * 1000000;
+		timestamp += 90000;
+		size_t size = 0;
+		bool key = false;
+		for (const auto &packet : encoder->encode(picture, keyFrame)) {
+			size += packet.payload.size();
+			if (reassembler.receive(packet.payload.data(), packet.payload.size(), sequence++, timestamp,
+			                        packet.marker) == Result::Picture)
+				key = reassembler.pictureIsKeyFrame();
+		}
+		return std::pair{key, size};
+	};
+	QVERIFY(next(false).first);
+	QVERIFY(!next(false).first);
+	QVERIFY(next(true).first);
+	// Unasked, within the bounded interval.
+	int unasked = -1;
+	for (int i = 0; i <= 10 && unasked < 0; ++i)
+		if (next(false).first) unasked = i;
+	QVERIFY2(unasked >= 0, "no key frame within the interval");
+
+	// Another size starts over with a key frame of that size.
+	QVERIFY(next(false, 160, 120).first);
+	QVERIFY(encoder->encode(VideoPicture{}, false).empty());
+}
+
+// Noisy pictures, which take the bits they are given: the picture after a lower rate is smaller.
+void TestVp8::bitrateChangesOnTheNextPicture() {
+	auto encoder = vp8Encoder({320, 240, 30, 2000, 1200});
+	std::mt19937 random(5);
+	int number = 0;
+	const auto encodedSize = [&] {
+		VideoPicture picture = videotest::testPicture(320, 240, number);
+		picture.timestampUs = int64_t(number++) * 33333;
+		for (auto &sample : picture.y)
+			sample = uint8_t(std::clamp(int(sample) + int(random() % 24) - 12, 0, 255));
+		size_t size = 0;
+		for (const auto &packet : encoder->encode(picture, false))
+			size += packet.payload.size();
+		return size;
+	};
+	size_t before = 0;
+	for (int i = 0; i < 10; ++i)
+		before = encodedSize();
+	encoder->setBitrate(100);
+	const size_t after = encodedSize();
+	QVERIFY2(after * 3 < before, qPrintable(QString("%1 bytes, then %2").arg(before).arg(after)));
+}
+
+QTEST_GUILESS_MAIN(TestVp8)
+#include "tst_vp8.moc"

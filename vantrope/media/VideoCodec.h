@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantrope::media {
+
+// One picture in I420: full-size luma, chroma at half size rounded up.
+struct VideoPicture {
+	int width = 0;
+	int height = 0;
+	// The steady clock's, in microseconds, when the picture was captured.
+	int64_t timestampUs = 0;
+	std::vector<uint8_t> y;
+	std::vector<uint8_t> u;
+	std::vector<uint8_t> v;
+	int strideY() const { return width; }
+	int strideUV() const { return (width + 1) / 2; }
+	int chromaHeight() const { return (height + 1) / 2; }
+};
+
+// One video codec of a call, as offered and answered in SDP.
+struct VideoCodecInfo {
+	std::string name; // "VP8", "H264"
+	int payloadType = -1;
+	int clockRate = 90000;
+	std::string fmtp;
+};
+
+// The video codecs this library can run now, in its order of preference.
+std::vector<VideoCodecInfo> supportedVideoCodecs();
+// Empty when the name (any letter case) names no codec we can run.
+std::optional<VideoCodecInfo> findVideoCodec(const std::string &name);
+
+struct VideoEncoderSettings {
+	int width = 640;
+	int height = 480;
+	int framesPerSecond = 30;
+	int bitrateKbps = 600;
+	// The largest RTP payload a packet may carry.
+	size_t maxPayloadBytes = 1200;
+};
+
+// Pictures in, RTP payloads out.
+class VideoEncoder {
+public:
+	struct Packet {
+		std::vector<uint8_t> payload;
+		bool marker = false; // set on the last packet of a picture
+	};
+	virtual ~VideoEncoder() = default;
+	// The payloads of one picture, in order; empty when the encoder skipped it.
+	virtual std::vector<Packet> encode(const VideoPicture &picture, bool keyFrame) = 0;
+	virtual void setBitrate(int kbps) = 0;
+};
+
+// RTP payloads in, in any order and with losses; whole pictures out.
+class VideoDecoder {
+public:
+	enum class Result {
+		NeedMore,    // nothing to show yet
+		Picture,     // `picture` holds the next one
+		NeedKeyFrame // a picture was lost or undecodable: ask the sender for a key frame
+	};
+	virtual ~VideoDecoder() = default;
+	virtual Result receive(const uint8_t *payload, size_t size, uint16_t sequence, uint32_t rtpTimestamp, bool marker,
+	                       VideoPicture &picture) = 0;
+};
+
+// Null for a codec this library cannot run (H.264 while its codec is not installed).
+std::unique_ptr<VideoEncoder> createVideoEncoder(const VideoCodecInfo &codec, const VideoEncoderSettings &settings);
+std::unique_ptr<VideoDecoder> createVideoDecoder(const VideoCodecInfo &codec);
+
+} // namespace vantrope::media

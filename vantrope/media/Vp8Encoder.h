@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vpx/vpx_encoder.h>
+
+#include "vantrope/media/VideoCodec.h"
+
+namespace vantrope::media {
+
+// Pictures in, VP8 RTP payloads out, through libvpx tuned for calls: one pass at
+// a constant bit rate, no look-ahead, error resilient, at most two threads.
+class Vp8Encoder : public VideoEncoder {
+public:
+	// A key frame at least this often, so a receiver that cannot ask for one recovers.
+	static constexpr int kKeyFrameIntervalSeconds = 10;
+
+	explicit Vp8Encoder(const VideoEncoderSettings &settings);
+	~Vp8Encoder() override;
+	Vp8Encoder(const Vp8Encoder &) = delete;
+	Vp8Encoder &operator=(const Vp8Encoder &) = delete;
+
+	bool isValid() const { return mValid; }
+	std::vector<Packet> encode(const VideoPicture &picture, bool keyFrame) override;
+	void setBitrate(int kbps) override;
+
+private:
+	// (Re)starts libvpx for pictures of this size.
+	bool open(int width, int height);
+	void closeCodec();
+	std::vector<Packet> packetize(const uint8_t *frame, size_t size, bool nonReference);
+
+	VideoEncoderSettings mSettings;
+	vpx_codec_enc_cfg_t mConfig{};
+	vpx_codec_ctx_t mCodec{};
+	bool mValid = false;
+	int mPendingBitrate = 0;
+	int64_t mLastPts = -1;
+	uint16_t mPictureId = 0;
+};
+
+} // namespace vantrope::media
