@@ -6,6 +6,7 @@
 
 #include "base/thread/ThreadSanitizer.h"
 #include "model/call/CallModel.h"
+#include "vantrope/AudioDevice.h"
 #include "vantrope/testing/HeadsetButtons.h"
 
 #include <QFileInfo>
@@ -156,6 +157,19 @@ void TestCallRequests::microphoneAndSpeakerFollowTheModel() {
 	QVERIFY(!fromSipThread([]() { return core()->getCurrentCall()->getMicrophoneMuted(); }));
 	// The level of the microphone reaches the object as it is measured, within 0 to 1.
 	QVERIFY(call->getMicrophoneVolume() >= 0.f && call->getMicrophoneVolume() <= 1.f);
+
+	// Another microphone and speaker: switched in place, the peer is sent no new offer before the
+	// hold asked for next.
+	auto annCall = lastCallOf(mAnn);
+	const size_t told = mAnn.events->states.size();
+	emit call->lSetInputAudioDevice(vantrope::AudioDevice::NullId);
+	emit call->lSetOutputAudioDevice(vantrope::AudioDevice::NullId);
+	emit call->lSetPaused(true);
+	QTRY_COMPARE_WITH_TIMEOUT(annCall->getState(), vantrope::Call::State::PausedByRemote, 5000);
+	const std::vector<vantrope::Call::State> seen(mAnn.events->states.begin() + long(told), mAnn.events->states.end());
+	QVERIFY(std::find(seen.begin(), seen.end(), vantrope::Call::State::UpdatedByRemote) == seen.end());
+	QCOMPARE(fromSipThread([]() { return core()->getCalls().front()->getInputAudioDevice()->getId(); }),
+	         std::string(vantrope::AudioDevice::NullId));
 }
 
 void TestCallRequests::dtmfSendsOneKeyOfThePad() {
