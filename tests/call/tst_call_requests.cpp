@@ -7,7 +7,10 @@
 #include "base/thread/ThreadSanitizer.h"
 #include "model/call/CallModel.h"
 #include "vantrope/AudioDevice.h"
+#include "vantrope/VideoSourceDescriptor.h"
 #include "vantrope/testing/HeadsetButtons.h"
+#include "vantrope/video/ScreenCapture.h"
+#include "vantrope/video/ScreenCaptureRelay.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -28,6 +31,7 @@ private slots:
 	void microphoneAndSpeakerFollowTheModel();
 	void dtmfSendsOneKeyOfThePad();
 	void recordingStartsStopsAndTellsWhereTheFileIs();
+	void screenCaptureFailureIsShownAsAnError();
 	void blindTransferHandsThePeerOver();
 	void attendedTransferJoinsTheTwoPeers();
 	void unreadableTransferTargetsAreDropped();
@@ -226,6 +230,34 @@ void TestCallRequests::recordingStartsStopsAndTellsWhereTheFileIs() {
 	QVERIFY(mWindow.popups[0].success);
 	// Written by the media thread: it comes once the recording has closed.
 	QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file).size() > 0, 5000);
+}
+
+// The screen the call shares cannot be read (an area: not supported, nor is any X11 screen here):
+// the call goes on and the user reads why, as the call's error and in an error notice.
+void TestCallRequests::screenCaptureFailureIsShownAsAnError() {
+	auto call = runningWith(mAnn);
+	QVERIFY(call);
+	using vantrope::internal::ScreenCapture;
+	const auto capture = fromSipThread([]() {
+		auto running = core()->getCurrentCall();
+		auto area = vantrope::Factory::get()->createVideoSourceDescriptor();
+		area->setScreenSharing(vantrope::VideoSourceScreenSharingType::Area, nullptr);
+		running->setVideoSource(area);
+		auto started = std::make_shared<ScreenCapture>(
+		    std::make_shared<vantrope::internal::ScreenCaptureRelay>(running, core(), nullptr));
+		running->attachScreenCapture(started);
+		started->start();
+		return started;
+	});
+	QTRY_COMPARE_WITH_TIMEOUT(mWindow.popups.size(), 1, 5000);
+	inSipThread([capture]() { capture->stop(); });
+	const auto popup = mWindow.popups[0];
+	QCOMPARE(popup.title, QString("Error"));
+	QVERIFY(!popup.success);
+	QVERIFY2(popup.description.startsWith("The video stopped: ") && popup.description.size() > 20,
+	         qPrintable(popup.description));
+	QCOMPARE(call->getLastErrorMessage(), popup.description);
+	QCOMPARE(call->getState(), State::StreamsRunning);
 }
 
 void TestCallRequests::blindTransferHandsThePeerOver() {
