@@ -24,14 +24,14 @@ void ScreenSnapshot::watch(QScreen *screen) {
 void ScreenSnapshot::refresh() {
 	QList<Screen> screens;
 	for (QScreen *screen : QGuiApplication::screens())
-		screens.append({screen, screen->geometry(), screen->virtualGeometry(), screen->virtualSize(),
-		                screen->devicePixelRatio()});
-	QWriteLocker lock(&mLock);
+		screens.append(
+		    {screen, screen->geometry(), screen->virtualGeometry(), screen->virtualSize(), screen->devicePixelRatio()});
+	std::unique_lock lock(mLock);
 	mScreens = std::move(screens);
 }
 
 bool ScreenSnapshot::withScreen(int index, const std::function<void(const Screen &)> &use) const {
-	QReadLocker lock(&mLock);
+	std::shared_lock lock(mLock);
 	if (index < 0 || index >= mScreens.size()) return false;
 	use(mScreens.at(index));
 	return true;

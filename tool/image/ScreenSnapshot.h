@@ -2,9 +2,9 @@
 
 #include <QList>
 #include <QObject>
-#include <QReadWriteLock>
 #include <QRect>
 #include <functional>
+#include <shared_mutex>
 
 class QScreen;
 
@@ -31,6 +31,7 @@ private:
 	void watch(QScreen *screen);
 	void refresh();
 
-	mutable QReadWriteLock mLock;
+	// A standard lock rather than QReadWriteLock, whose fast path ThreadSanitizer cannot follow.
+	mutable std::shared_mutex mLock;
 	QList<Screen> mScreens;
 };
