@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vantrope/Address.h"
+#include "vantrope/AudioDevice.h"
 #include "vantrope/CallLog.h"
 #include "vantrope/CallParams.h"
 #include "vantrope/CallStats.h"
@@ -145,6 +146,36 @@ void Call::setSpeakerMuted(bool muted) {
 	mSpeakerMuted = muted;
 	if (const auto core = mCore.lock()) {
 		core->runInSession(mId, [muted](internal::CallSession &session) { session.setSpeakerMuted(muted); });
+	}
+}
+
+void Call::setInputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
+	useAudioDevice(device, true);
+}
+
+void Call::setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
+	useAudioDevice(device, false);
+}
+
+void Call::useAudioDevice(const std::shared_ptr<AudioDevice> &device, bool input) {
+	const auto core = mCore.lock();
+	if (!core) return;
+	// Kept in the parameters too: an incoming call answered later opens it from there.
+	if (input)
+		mParams->setInputAudioDevice(device);
+	else
+		mParams->setOutputAudioDevice(device);
+	const auto chosen = device ? device : input ? core->getInputAudioDevice() : core->getOutputAudioDevice();
+	const std::string id = chosen ? chosen->getId() : std::string();
+	core->runInSession(mId, [input, id](internal::CallSession &session) { session.useAudioDevice(input, id); });
+}
+
+void Call::applyAudioDevices(const std::shared_ptr<AudioDevice> &input, const std::shared_ptr<AudioDevice> &output) {
+	const auto self = shared_from_this();
+	for (const auto &[device, current] : {std::pair{input, &mInputDevice}, std::pair{output, &mOutputDevice}}) {
+		if (!device || device == *current) continue;
+		*current = device;
+		mListeners.notify([&](CallListener &listener) { listener.onAudioDeviceChanged(self, device); });
 	}
 }
 

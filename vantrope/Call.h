@@ -94,6 +94,10 @@ public:
 	// The sound devices the call's audio opened; null until it runs.
 	std::shared_ptr<const AudioDevice> getInputAudioDevice() const { return mInputDevice; }
 	std::shared_ptr<const AudioDevice> getOutputAudioDevice() const { return mOutputDevice; }
+	// Another microphone or speaker (null: the core's current one). A running call switches in place,
+	// without a re-INVITE; the getters and onAudioDeviceChanged tell the device that was opened.
+	void setInputAudioDevice(const std::shared_ptr<AudioDevice> &device);
+	void setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device);
 
 	std::shared_ptr<const CallStats> getAudioStats() const { return mAudioStats; }
 	std::shared_ptr<const CallStats> getVideoStats() const { return nullptr; }
@@ -170,6 +174,9 @@ private:
 	             const internal::MediaDirections &directions);
 	// After Connected: recording asked for before starts, and the streams run.
 	void runMedia();
+	void useAudioDevice(const std::shared_ptr<AudioDevice> &device, bool input);
+	// The audio now runs on these devices (null: unchanged); listeners hear of each that changed.
+	void applyAudioDevices(const std::shared_ptr<AudioDevice> &input, const std::shared_ptr<AudioDevice> &output);
 	// The session is over (`status`: the final SIP status, 0 for a BYE, -1 when it failed): the log
 	// is closed and the call leaves its conference. The log's status comes back.
 	Status close(int status, bool byPeer);

@@ -235,6 +235,8 @@ private:
 	void connectHeadset();
 	// GUI thread: the recording flag reported after a start or a stop.
 	void applyRecording(bool recording, const QString &recordFile);
+	// GUI thread: the call's video source (camera or shared screen) stopped, for `reason`.
+	void applyVideoSourceFailure(const QString &reason);
 
 	std::shared_ptr<CallModel> mCallModel;
 	QSharedPointer<ModelConnection> mCallModelConnection;

@@ -149,6 +149,11 @@ void CallCore::connectUpdates() {
 	relay(&CallModel::qualityUpdated, [](CallCore *call, float quality) { call->setQuality(quality); });
 	relay(&CallModel::microphoneVolumeChanged, [](CallCore *call, float volume) { call->setMicrophoneVolume(volume); });
 	relay(&CallModel::errorMessageChanged, [](CallCore *call, QString error) { call->setLastErrorMessage(error); });
+	connection->connectModelSignal(&CallModel::cameraNotWorking,
+	                               [this, weak](const std::shared_ptr<vantrope::Call> &, const std::string &reason) {
+		                               const QString text = StringConversion::cppStringToQString(reason);
+		                               toCore(weak, [this, text]() { applyVideoSourceFailure(text); });
+	                               });
 	connection->connectModelSignal(&CallModel::stateChanged, [this, weak](const std::shared_ptr<vantrope::Call> &call,
 	                                                                      vantrope::Call::State state,
 	                                                                      const std::string &) {
@@ -258,6 +263,15 @@ void CallCore::applyRecording(bool recording, const QString &recordFile) {
 		// Asked to record and still not recording: the start failed, and no file was saved.
 		InformationPopup::show(tr("information_popup_error_title"), tr("call_record_start_failed_message"), false,
 		                       window);
+}
+
+void CallCore::applyVideoSourceFailure(const QString &reason) {
+	// The call goes on without the picture: the user is told, as of other errors of a call.
+	const QString message = tr("call_video_source_failed_message").arg(reason);
+	setLastErrorMessage(message);
+	auto windows = WindowHost::getInstance();
+	QQuickWindow *window = windows ? windows->getOrCreateCallsWindow(QVariant()) : nullptr;
+	InformationPopup::show(tr("information_popup_error_title"), message, false, window);
 }
 
 //--------------------------------------------------------------------------------------------------

@@ -1341,6 +1341,10 @@ Ablauf: %1</translation>
         <translation>Die Aufnahme konnte nicht gestartet werden</translation>
     </message>
     <message>
+        <source>call_video_source_failed_message</source>
+        <translation>Das Video wurde angehalten: %1</translation>
+    </message>
+    <message>
         <source>media_encryption_none</source>
         <translation>Keine</translation>
     </message>

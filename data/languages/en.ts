@@ -1341,6 +1341,10 @@ Expiration : %1</translation>
         <translation>The recording could not be started</translation>
     </message>
     <message>
+        <source>call_video_source_failed_message</source>
+        <translation>The video stopped: %1</translation>
+    </message>
+    <message>
         <source>media_encryption_none</source>
         <translation>None</translation>
     </message>

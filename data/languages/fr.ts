@@ -1341,6 +1341,10 @@ Expiration : %1</translation>
         <translation>L'enregistrement n'a pas pu démarrer</translation>
     </message>
     <message>
+        <source>call_video_source_failed_message</source>
+        <translation>La vidéo s&apos;est arrêtée : %1</translation>
+    </message>
+    <message>
         <source>media_encryption_none</source>
         <translation>Aucun</translation>
     </message>

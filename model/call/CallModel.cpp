@@ -204,14 +204,11 @@ void CallModel::setOutputAudioDevice(const std::shared_ptr<vantrope::AudioDevice
 }
 
 std::string CallModel::useAudioDevice(const std::shared_ptr<vantrope::AudioDevice> &device, bool input) {
-	// The call's parameters carry its devices: an update opens them.
-	if (auto params = freshParams()) {
-		if (input)
-			params->setInputAudioDevice(device);
-		else
-			params->setOutputAudioDevice(device);
-		mMonitor->update(params);
-	}
+	// The running call switches its capture or playback in place: no re-INVITE.
+	if (input)
+		mMonitor->setInputAudioDevice(device);
+	else
+		mMonitor->setOutputAudioDevice(device);
 	const std::string name = device ? device->getDeviceName() : std::string();
 	qCInfo(lcCall).noquote() << log(input ? "Set input audio device" : "Set output audio device")
 	                         << StringConversion::cppStringToQString(name);

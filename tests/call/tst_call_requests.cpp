@@ -6,7 +6,11 @@
 
 #include "base/thread/ThreadSanitizer.h"
 #include "model/call/CallModel.h"
+#include "vantrope/AudioDevice.h"
+#include "vantrope/VideoSourceDescriptor.h"
 #include "vantrope/testing/HeadsetButtons.h"
+#include "vantrope/video/ScreenCapture.h"
+#include "vantrope/video/ScreenCaptureRelay.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -27,6 +31,7 @@ private slots:
 	void microphoneAndSpeakerFollowTheModel();
 	void dtmfSendsOneKeyOfThePad();
 	void recordingStartsStopsAndTellsWhereTheFileIs();
+	void screenCaptureFailureIsShownAsAnError();
 	void blindTransferHandsThePeerOver();
 	void attendedTransferJoinsTheTwoPeers();
 	void unreadableTransferTargetsAreDropped();
@@ -156,6 +161,19 @@ void TestCallRequests::microphoneAndSpeakerFollowTheModel() {
 	QVERIFY(!fromSipThread([]() { return core()->getCurrentCall()->getMicrophoneMuted(); }));
 	// The level of the microphone reaches the object as it is measured, within 0 to 1.
 	QVERIFY(call->getMicrophoneVolume() >= 0.f && call->getMicrophoneVolume() <= 1.f);
+
+	// Another microphone and speaker: switched in place, the peer is sent no new offer before the
+	// hold asked for next.
+	auto annCall = lastCallOf(mAnn);
+	const size_t told = mAnn.events->states.size();
+	emit call->lSetInputAudioDevice(vantrope::AudioDevice::NullId);
+	emit call->lSetOutputAudioDevice(vantrope::AudioDevice::NullId);
+	emit call->lSetPaused(true);
+	QTRY_COMPARE_WITH_TIMEOUT(annCall->getState(), vantrope::Call::State::PausedByRemote, 5000);
+	const std::vector<vantrope::Call::State> seen(mAnn.events->states.begin() + long(told), mAnn.events->states.end());
+	QVERIFY(std::find(seen.begin(), seen.end(), vantrope::Call::State::UpdatedByRemote) == seen.end());
+	QCOMPARE(fromSipThread([]() { return core()->getCalls().front()->getInputAudioDevice()->getId(); }),
+	         std::string(vantrope::AudioDevice::NullId));
 }
 
 void TestCallRequests::dtmfSendsOneKeyOfThePad() {
@@ -212,6 +230,34 @@ void TestCallRequests::recordingStartsStopsAndTellsWhereTheFileIs() {
 	QVERIFY(mWindow.popups[0].success);
 	// Written by the media thread: it comes once the recording has closed.
 	QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file).size() > 0, 5000);
+}
+
+// The screen the call shares cannot be read (an area: not supported, nor is any X11 screen here):
+// the call goes on and the user reads why, as the call's error and in an error notice.
+void TestCallRequests::screenCaptureFailureIsShownAsAnError() {
+	auto call = runningWith(mAnn);
+	QVERIFY(call);
+	using vantrope::internal::ScreenCapture;
+	const auto capture = fromSipThread([]() {
+		auto running = core()->getCurrentCall();
+		auto area = vantrope::Factory::get()->createVideoSourceDescriptor();
+		area->setScreenSharing(vantrope::VideoSourceScreenSharingType::Area, nullptr);
+		running->setVideoSource(area);
+		auto started = std::make_shared<ScreenCapture>(
+		    std::make_shared<vantrope::internal::ScreenCaptureRelay>(running, core(), nullptr));
+		running->attachScreenCapture(started);
+		started->start();
+		return started;
+	});
+	QTRY_COMPARE_WITH_TIMEOUT(mWindow.popups.size(), 1, 5000);
+	inSipThread([capture]() { capture->stop(); });
+	const auto popup = mWindow.popups[0];
+	QCOMPARE(popup.title, QString("Error"));
+	QVERIFY(!popup.success);
+	QVERIFY2(popup.description.startsWith("The video stopped: ") && popup.description.size() > 20,
+	         qPrintable(popup.description));
+	QCOMPARE(call->getLastErrorMessage(), popup.description);
+	QCOMPARE(call->getState(), State::StreamsRunning);
 }
 
 void TestCallRequests::blindTransferHandsThePeerOver() {

@@ -23,8 +23,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <sys/uio.h>
+#include <thread>
+#include <xcb/randr.h>
+#include <xcb/xcbext.h>
 
 using vantrope::VideoSourceDescriptor;
 using vantrope::internal::ScreenCapture;
@@ -103,6 +108,17 @@ struct Collector : vantrope::internal::ScreenCaptureConsumer {
 	}
 	int count = 0;
 };
+
+// RandR's SetMonitor, sent by hand: libxcb's xcb_randr_set_monitor miscounts the request's length.
+void setMonitor(xcb_connection_t *x, xcb_window_t root, xcb_randr_monitor_info_t monitor) {
+	xcb_randr_set_monitor_request_t request{};
+	request.window = root;
+	struct iovec parts[4]; // xcb writes into the two before the request
+	parts[2] = {&request, sizeof request};
+	parts[3] = {&monitor, sizeof monitor};
+	const xcb_protocol_request_t protocol{2, &xcb_randr_id, XCB_RANDR_SET_MONITOR, 1};
+	xcb_send_request(x, 0, parts + 2, &protocol);
+}
 
 std::shared_ptr<VideoSourceDescriptor> windowSource(quint64 window) {
 	auto source = vantrope::Factory::get()->createVideoSourceDescriptor();
@@ -347,6 +363,55 @@ private slots:
 			QCOMPARE(collector->failed().size(), 1);
 			QCOMPARE(collector->total(), 0);
 		}
+	}
+
+	// A screen comes and goes (a RandR monitor set and deleted) while the loading thread keeps asking
+	// for previews, as a view's images do: the provider follows, and never reads a screen Qt deletes.
+	void screenPreviewsFollowScreensAddedAndRemoved() {
+		QQmlEngine engine;
+		ViewSetup::setUpEngine(&engine);
+		auto *provider = static_cast<QQuickImageProvider *>(engine.imageProvider("screen"));
+		QVERIFY(provider);
+		QCOMPARE(QGuiApplication::screens().size(), 1);
+		struct Loader {
+			std::atomic<bool> stop{false};
+			std::thread thread;
+			~Loader() {
+				stop = true;
+				if (thread.joinable()) thread.join();
+			}
+		} loader;
+		loader.thread = std::thread([&]() {
+			while (!loader.stop) {
+				QSize size;
+				provider->requestImage("1", &size, QSize(64, 64));
+				provider->requestImage("0", &size, QSize(64, 64));
+			}
+		});
+		const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> connection(xcb_connect(nullptr, nullptr),
+		                                                                                 xcb_disconnect);
+		xcb_connection_t *x = connection.get();
+		QVERIFY(!xcb_connection_has_error(x));
+		const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+		const char name[] = "ORVIA-TEST";
+		const std::unique_ptr<xcb_intern_atom_reply_t, void (*)(void *)> atom(
+		    xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, sizeof name - 1, name), nullptr), free);
+		QVERIFY(atom);
+		xcb_randr_monitor_info_t monitor{};
+		monitor.name = atom->atom;
+		monitor.width = 320;
+		monitor.height = 240;
+		monitor.width_in_millimeters = 80;
+		monitor.height_in_millimeters = 60;
+		setMonitor(x, root, monitor);
+		xcb_flush(x);
+		QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, 10000);
+		QSize size;
+		QTRY_COMPARE_WITH_TIMEOUT((provider->requestImage("1", &size, QSize(64, 64)), size), QSize(64, 48), 10000);
+		xcb_randr_delete_monitor(x, root, atom->atom);
+		xcb_flush(x);
+		QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT((provider->requestImage("1", &size, QSize(64, 64)), size), QSize(10, 10), 10000);
 	}
 };
 

@@ -148,12 +148,13 @@ inline std::shared_ptr<vantrope::ChatRoom> basicChatRoom(const std::shared_ptr<v
 }
 
 // One second of a tone (440 Hz at 8 kHz unless told), as a WAV file.
-inline bool writeToneWav(const QString &path, int rate = 8000, int frequency = 440, int amplitude = 12000) {
+inline bool writeToneWav(const QString &path, int rate = 8000, int frequency = 440, int amplitude = 12000,
+                         int seconds = 1) {
 	QFile file(path);
 	if (!file.open(QIODevice::WriteOnly)) return false;
 	QDataStream out(&file);
 	out.setByteOrder(QDataStream::LittleEndian);
-	const quint32 samples = static_cast<quint32>(rate);
+	const quint32 samples = static_cast<quint32>(rate * seconds);
 	file.write("RIFF");
 	out << quint32(36 + samples * 2);
 	file.write("WAVEfmt ");

@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QtEndian>
 #include <functional>
+#include <tuple>
 
 #include "CallFixtures.h"
 #include "vantrope/AudioDevice.h"
@@ -18,7 +19,8 @@ std::shared_ptr<AudioDevice> nullDevice(const std::shared_ptr<Core> &core) {
 } // namespace
 
 // Which sound devices a call opens, on a machine with a sound server of its own:
-// a PulseAudio started for the test with a virtual microphone and speaker.
+// a PulseAudio started for the test with a virtual microphone and speaker, and two
+// more microphones (the monitors of two null sinks, remapped) that hear a low and a high tone.
 class TestDevices : public QObject {
 	Q_OBJECT
 
@@ -29,6 +31,7 @@ private slots:
 	void callOpensTheChosenDevices();
 	void dtmfToneIsPlayedOnTheSpeaker();
 	void localSoundIsPlayedOnTheSpeaker();
+	void microphoneSwitchedDuringACall();
 
 private:
 	// How many streams of `kind` ("sink-inputs", "source-outputs") the sound server plays or records.
@@ -37,9 +40,14 @@ private:
 	// Records the speaker's monitor while `play` opens the speaker once and until it is closed again.
 	void hearSpeaker(const std::function<void()> &play, Wav &heard);
 	bool pactl(const QStringList &arguments);
+	// The core's device of that id; null when the core has none.
+	static std::shared_ptr<AudioDevice> device(const std::shared_ptr<Core> &core, const QString &id);
 
 	QTemporaryDir mDir;
 	QProcess mServer;
+	// Each plays its tone into one of the null sinks, whose monitor is then a microphone.
+	QProcess mLowTone;
+	QProcess mHighTone;
 	QString mSocket;
 	int mRun = 0;
 };
@@ -54,24 +62,50 @@ void TestDevices::initTestCase() {
 	mServer.setProcessEnvironment(environment);
 	mServer.setStandardOutputFile(mDir.filePath("pulseaudio.log"));
 	mServer.setStandardErrorFile(mDir.filePath("pulseaudio.log"));
-	mServer.start("pulseaudio",
-	              {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=false", "-L",
-	               QString("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(mSocket), "-L",
-	               "module-null-sink sink_name=testspeaker sink_properties=device.description=TestSpeaker", "-L",
-	               "module-null-source source_name=testmic description=TestMic"});
+	mServer.start(
+	    "pulseaudio",
+	    {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=false", "-L",
+	     QString("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(mSocket), "-L",
+	     "module-null-sink sink_name=testspeaker sink_properties=device.description=TestSpeaker", "-L",
+	     "module-null-source source_name=testmic description=TestMic", "-L",
+	     "module-null-sink sink_name=lowtone sink_properties=device.description=LowTone", "-L",
+	     "module-null-sink sink_name=hightone sink_properties=device.description=HighTone",
+	     // Qt lists no monitor: each is remapped to a microphone of its own.
+	     "-L",
+	     "module-remap-source master=lowtone.monitor source_name=lowmic source_properties=device.description=LowMic",
+	     "-L",
+	     "module-remap-source master=hightone.monitor source_name=highmic "
+	     "source_properties=device.description=HighMic"});
 	QVERIFY2(mServer.waitForStarted(5000), "pulseaudio is not installed (scripts/install-deps installs it)");
 	// Qt Multimedia of this process finds that server, and no other.
 	qputenv("PULSE_SERVER", ("unix:" + mSocket).toUtf8());
 	QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mSocket), 10000);
 	QVERIFY(pactl({"set-default-source", "testmic"}));
 	QVERIFY(pactl({"set-default-sink", "testspeaker"}));
+	for (auto [player, sink, frequency] : {std::tuple{&mLowTone, "lowtone", 440}, {&mHighTone, "hightone", 1000}}) {
+		const QString wav = mDir.filePath(QString("%1.wav").arg(sink));
+		// Longer than the test may run: the tone never stops while it is heard.
+		QVERIFY(writeToneWav(wav, 8000, frequency, 12000, 150));
+		QProcessEnvironment toServer = environment;
+		toServer.insert("PULSE_SERVER", "unix:" + mSocket);
+		player->setProcessEnvironment(toServer);
+		player->start("pacat", {"--playback", "-d", sink, "--file-format=wav", wav});
+		QVERIFY(player->waitForStarted(5000));
+	}
 }
 
 void TestDevices::cleanupTestCase() {
-	if (mServer.state() != QProcess::NotRunning) {
-		mServer.terminate();
-		if (!mServer.waitForFinished(5000)) mServer.kill();
+	for (QProcess *process : {&mLowTone, &mHighTone, &mServer}) {
+		if (process->state() == QProcess::NotRunning) continue;
+		process->terminate();
+		if (!process->waitForFinished(5000)) process->kill();
 	}
+}
+
+std::shared_ptr<AudioDevice> TestDevices::device(const std::shared_ptr<Core> &core, const QString &id) {
+	for (const auto &device : core->getExtendedAudioDevices())
+		if (QString::fromStdString(device->getId()) == id) return device;
+	return nullptr;
 }
 
 QByteArray TestDevices::pactl(const QStringList &arguments, bool *ok) {
@@ -230,6 +264,71 @@ void TestDevices::localSoundIsPlayedOnTheSpeaker() {
 	for (double at = 0; at + 0.2 < heard.seconds(); at += 0.05)
 		best = std::max(best, heard.amplitude(1000, at, at + 0.2));
 	QVERIFY2(best > 0.1, qPrintable(QString::number(best)));
+}
+
+// Another microphone chosen during a call: the peer hears the new one at once, on the same RTP
+// stream (no re-INVITE, no packet lost to a restart), and the old one is closed.
+void TestDevices::microphoneSwitchedDuringACall() {
+	const QString base = mDir.filePath(QString("run%1").arg(++mRun));
+	Peer alice, bob;
+	alice.systemDevices = true;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(bob.start(base, "bob", QString("[sound]\nnull_playback_wav=%1/bob/heard.wav\n").arg(base)));
+	const auto low = device(alice.core(), "System: LowMic");
+	const auto high = device(alice.core(), "System: HighMic");
+	QVERIFY(low && high);
+	auto params = alice.core()->createCallParams(nullptr);
+	params->setInputAudioDevice(low);
+	params->setOutputAudioDevice(nullDevice(alice.core()));
+	const int recording = streams("source-outputs");
+
+	auto outgoing = alice.call(bob, params);
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 5000);
+	auto incoming = bob.events->created.front();
+	QCOMPARE(incoming->accept(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
+	QCOMPARE(outgoing->getInputAudioDevice()->getId(), low->getId());
+
+	// Which of the two tones bob played over the last quarter of a second.
+	const QString heard = base + "/bob/heard.wav";
+	const auto hears = [&heard](int frequency, int other) {
+		const Wav wav = Wav::read(heard);
+		const double to = wav.seconds(), from = to - 0.25;
+		const double level = wav.amplitude(frequency, from, to);
+		return level > 0.05 && wav.amplitude(other, from, to) < level / 5;
+	};
+	QTRY_VERIFY_WITH_TIMEOUT(hears(440, 1000), 10000);
+	const size_t statesBefore = bob.events->states.size();
+	const auto sentBefore = outgoing->getAudioStats()->getRtpPacketsSent();
+
+	struct Changes : CallListener {
+		std::vector<std::string> devices;
+		void onAudioDeviceChanged(const CallPtr &, const std::shared_ptr<AudioDevice> &device) override {
+			devices.push_back(device->getId());
+		}
+	};
+	auto changes = std::make_shared<Changes>();
+	outgoing->addListener(changes);
+	outgoing->setInputAudioDevice(high);
+	QTRY_COMPARE_WITH_TIMEOUT(changes->devices, std::vector<std::string>{high->getId()}, 5000);
+	QCOMPARE(outgoing->getInputAudioDevice()->getId(), high->getId());
+	QCOMPARE(outgoing->getOutputAudioDevice()->getId(), std::string(AudioDevice::NullId));
+	QTRY_VERIFY_WITH_TIMEOUT(hears(1000, 440), 10000);
+	// The old microphone was closed: one recording stream, the new one.
+	QTRY_COMPARE_WITH_TIMEOUT(streams("source-outputs"), recording + 1, 5000);
+
+	// The stream went on: no new offer reached bob, and what was sent kept coming in order.
+	QCOMPARE(bob.events->states.size(), statesBefore);
+	QCOMPARE(incoming->getState(), Call::State::StreamsRunning);
+	QVERIFY(outgoing->getAudioStats()->getRtpPacketsSent() > sentBefore);
+	QTRY_VERIFY_WITH_TIMEOUT(incoming->getAudioStats()->getRtpPacketsReceived() > sentBefore, 5000);
+	QCOMPARE(incoming->getAudioStats()->getReceiverLossRate(), 0.f);
+
+	outgoing->removeListener(changes);
+	QCOMPARE(outgoing->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Released, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(streams("source-outputs"), recording, 5000);
 }
 
 QTEST_GUILESS_MAIN(TestDevices)

@@ -40,6 +40,8 @@ public:
 		MediaDirections directions;
 	};
 	virtual void established(int id, const Established &call) = 0;
+	// The call's sound now runs on these cards (another one was chosen while it ran).
+	virtual void audioDevicesChanged(int id, const std::string &captureDevice, const std::string &playbackDevice) = 0;
 	// The call is over: status is the final SIP status when there was one (0 for a BYE,
 	// -1 for a local failure or time-out), byPeer when the other side ended it.
 	virtual void closed(int id, int status, const std::string &reason, bool byPeer) = 0;

@@ -255,15 +255,21 @@ void CallService::onCallEstablished(int id, const std::string &codec, int clockR
                                     const MediaDirections &directions) {
 	const auto call = find(id);
 	if (!call) return;
-	std::shared_ptr<const AudioDevice> input;
-	std::shared_ptr<const AudioDevice> output;
-	for (const auto &device : mCore.getExtendedAudioDevices()) {
-		if (device->getId() == captureDevice) input = device;
-		if (device->getId() == playbackDevice) output = device;
-	}
-	CallAccess::connect(*call, callId, input, output, payloadFor(codec, clockRate), directions);
+	CallAccess::connect(*call, callId, deviceById(captureDevice), deviceById(playbackDevice),
+	                    payloadFor(codec, clockRate), directions);
 	mCore.callControl().tellReferrer(call, 200, "OK");
 	CallAccess::runMedia(*call);
+}
+
+void CallService::onCallAudioDevices(int id, const std::string &captureDevice, const std::string &playbackDevice) {
+	if (const auto call = find(id))
+		CallAccess::applyAudioDevices(*call, deviceById(captureDevice), deviceById(playbackDevice));
+}
+
+std::shared_ptr<AudioDevice> CallService::deviceById(const std::string &id) const {
+	for (const auto &device : mCore.getExtendedAudioDevices())
+		if (device->getId() == id) return device;
+	return nullptr;
 }
 
 void CallService::onCallClosed(int id, int status, const std::string &reason, bool byPeer) {

@@ -10,6 +10,7 @@
 
 namespace vantrope {
 class Address;
+class AudioDevice;
 class Call;
 class CallParams;
 class Core;
@@ -69,11 +70,15 @@ public:
 	void onCallEstablished(int id, const std::string &codec, int clockRate, const std::string &callId,
 	                       const std::string &captureDevice, const std::string &playbackDevice,
 	                       const MediaDirections &directions);
+	void onCallAudioDevices(int id, const std::string &captureDevice, const std::string &playbackDevice);
 	void onCallClosed(int id, int status, const std::string &reason, bool byPeer);
 	void onCallStats(int id, const std::shared_ptr<media::AudioStreamStats> &stats);
 	void onCallDtmf(int id, char dtmf);
 
 private:
+	// The core's sound device of that identifier; null for none.
+	std::shared_ptr<AudioDevice> deviceById(const std::string &id) const;
+
 	Core &mCore;
 	std::map<int, std::shared_ptr<Call>> mCalls;
 	int mNextCallId = 1;

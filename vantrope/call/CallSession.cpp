@@ -128,6 +128,17 @@ void CallSession::applyMutes() {
 	mMedia.audio().setSpeakerMuted(!mConference && mSpeakerMuted);
 }
 
+void CallSession::useAudioDevice(bool input, const std::string &id) {
+	(input ? mSettings.captureDevice : mSettings.playbackDevice) = id;
+	if (!mMediaStarted || mConference) return;
+	auto &audio = mMedia.audio();
+	if (input)
+		audio.replaceCapture(media::openCapture(mSettings.cards, id, &mCaptureId, mSettings.captureWav));
+	else
+		audio.replacePlayback(media::openPlayback(mSettings.cards, id, &mPlaybackId, mSettings.playbackWav));
+	mEvents.audioDevicesChanged(mId, mCaptureId, mPlaybackId);
+}
+
 void CallSession::startRecording(const std::string &path) {
 	mMedia.audio().startRecording(path);
 }
@@ -162,6 +173,12 @@ void CallSession::leaveConference() {
 	auto audio = openAudio();
 	mMedia.audio().replaceAudio(std::move(audio.capture), std::move(audio.playback));
 	applyMutes();
+	// Back on its own cards, which may not be those it had before.
+	if (audio.captureId != mCaptureId || audio.playbackId != mPlaybackId) {
+		mCaptureId = audio.captureId;
+		mPlaybackId = audio.playbackId;
+		mEvents.audioDevicesChanged(mId, mCaptureId, mPlaybackId);
+	}
 }
 
 void CallSession::watchEncryption() {

@@ -60,6 +60,10 @@ public:
 
 	void setMicrophoneMuted(bool muted);
 	void setSpeakerMuted(bool muted);
+	// The capture (`input`) or playback card of the call from now on. Running audio switches in
+	// place, and the cards then in use are reported; in a conference the mixer keeps the sound
+	// and the card opens once the call leaves it.
+	void useAudioDevice(bool input, const std::string &id);
 	void startRecording(const std::string &path);
 	void stopRecording();
 

@@ -31,6 +31,10 @@ void CoreSipEvents::established(int id, const Established &call) {
 	});
 }
 
+void CoreSipEvents::audioDevicesChanged(int id, const std::string &captureDevice, const std::string &playbackDevice) {
+	mRelay.post([=](Core &core) { core.calls().onCallAudioDevices(id, captureDevice, playbackDevice); });
+}
+
 void CoreSipEvents::closed(int id, int status, const std::string &reason, bool byPeer) {
 	mRelay.post([=](Core &core) { core.calls().onCallClosed(id, status, reason, byPeer); });
 }

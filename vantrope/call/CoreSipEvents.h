@@ -16,6 +16,7 @@ public:
 	void incomingCall(int id, const Incoming &call) override;
 	void progress(int id, int status, bool earlyMedia) override;
 	void established(int id, const Established &call) override;
+	void audioDevicesChanged(int id, const std::string &captureDevice, const std::string &playbackDevice) override;
 	void closed(int id, int status, const std::string &reason, bool byPeer) override;
 	void statsUpdated(int id, const media::AudioStreamStats &stats) override;
 	void dtmfReceived(int id, char digit) override;

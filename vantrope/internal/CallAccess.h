@@ -28,6 +28,10 @@ struct CallAccess {
 		call.connect(callId, std::move(input), std::move(output), std::move(codec), directions);
 	}
 	static void runMedia(Call &call) { call.runMedia(); }
+	static void applyAudioDevices(Call &call, const std::shared_ptr<AudioDevice> &input,
+	                              const std::shared_ptr<AudioDevice> &output) {
+		call.applyAudioDevices(input, output);
+	}
 	static Call::Status close(Call &call, int status, bool byPeer) { return call.close(status, byPeer); }
 	static void end(Call &call, int status, const std::string &reason, bool byPeer) {
 		call.end(status, reason, byPeer);

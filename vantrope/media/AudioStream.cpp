@@ -112,7 +112,15 @@ void AudioStream::stop() {
 }
 
 void AudioStream::replaceAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback) {
+	replaceCapture(std::move(capture));
+	replacePlayback(std::move(playback));
+}
+
+void AudioStream::replaceCapture(std::unique_ptr<AudioCapture> capture) {
 	mCapture = capture ? std::move(capture) : createNullCapture();
+}
+
+void AudioStream::replacePlayback(std::unique_ptr<AudioPlayback> playback) {
 	mPlayback = playback ? std::move(playback) : createNullPlayback();
 }
 

@@ -85,6 +85,10 @@ public:
 
 	// Where the stream's sound comes from and goes to from now on, without a restart.
 	void replaceAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback);
+	// One side alone (another microphone or speaker chosen): the RTP stream, its timestamps and
+	// sequence numbers go on as they were.
+	void replaceCapture(std::unique_ptr<AudioCapture> capture);
+	void replacePlayback(std::unique_ptr<AudioPlayback> playback);
 	void setMicrophoneMuted(bool muted) { mMicMuted = muted; }
 	void setSpeakerMuted(bool muted) { mSpeakerMuted = muted; }
 	// Records both directions, mixed, into a Matroska file; false when it cannot be written.

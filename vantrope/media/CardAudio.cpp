@@ -165,18 +165,21 @@ FWSndCard *cardFor(FWSndCardManager *cards, const std::string &id, FWSndCard::Ca
 CallAudio openCallAudio(FWSndCardManager *cards, const std::string &captureId, const std::string &playbackId,
                         const std::string &nullCaptureWav, const std::string &nullPlaybackWav) {
 	CallAudio audio;
-	if (FWSndCard *card = cardFor(cards, captureId, FWSndCard::Capture)) {
-		if (FWFilter *reader = fw_snd_card_create_reader(card)) {
-			audio.capture = std::make_unique<CardCapture>(reader);
-			audio.captureId = card->id();
-		}
-	}
-	if (!audio.capture) {
-		audio.capture = createNullCapture(nullCaptureWav);
-		audio.captureId = AudioDevice::NullId;
-	}
+	audio.capture = openCapture(cards, captureId, &audio.captureId, nullCaptureWav);
 	audio.playback = openPlayback(cards, playbackId, &audio.playbackId, nullPlaybackWav);
 	return audio;
+}
+
+std::unique_ptr<AudioCapture> openCapture(FWSndCardManager *cards, const std::string &captureId, std::string *openedId,
+                                          const std::string &nullCaptureWav) {
+	if (FWSndCard *card = cardFor(cards, captureId, FWSndCard::Capture)) {
+		if (FWFilter *reader = fw_snd_card_create_reader(card)) {
+			if (openedId) *openedId = card->id();
+			return std::make_unique<CardCapture>(reader);
+		}
+	}
+	if (openedId) *openedId = AudioDevice::NullId;
+	return createNullCapture(nullCaptureWav);
 }
 
 std::unique_ptr<AudioPlayback> openPlayback(FWSndCardManager *cards, const std::string &playbackId,

@@ -24,6 +24,9 @@ struct CallAudio {
 // writes into `nullPlaybackWav`, when they are given.
 CallAudio openCallAudio(FWSndCardManager *cards, const std::string &captureId, const std::string &playbackId,
                         const std::string &nullCaptureWav, const std::string &nullPlaybackWav = {});
+// The capture of card `captureId` alone; the null device's when there is no such card.
+std::unique_ptr<AudioCapture> openCapture(FWSndCardManager *cards, const std::string &captureId,
+                                          std::string *openedId = nullptr, const std::string &nullCaptureWav = {});
 // The playback of card `playbackId` alone; the null device's when there is no such card.
 std::unique_ptr<AudioPlayback> openPlayback(FWSndCardManager *cards, const std::string &playbackId,
                                             std::string *openedId = nullptr, const std::string &nullPlaybackWav = {});
