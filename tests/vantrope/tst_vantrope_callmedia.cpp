@@ -497,7 +497,8 @@ void TestCallMedia::localConferenceMixesEachForTheOthers() {
 	QCOMPARE(conference->addParticipant(toB), -1);
 
 	// B's call goes on as an ordinary one: the host's own devices play B again, and B hears the host.
-	QCOMPARE(toB->getState(), Call::State::StreamsRunning);
+	// Leaving the conference renewed its session: it runs again once the peer answered.
+	QTRY_COMPARE_WITH_TIMEOUT(toB->getState(), Call::State::StreamsRunning, 5000);
 	QTRY_COMPARE_WITH_TIMEOUT(Wav::read(host.folder + "/heard.wav").rate, 8000, 5000); // the call's own playback
 	const double bMark = heardSeconds(b);
 	QVERIFY(hearFor(host, 0, 2));
