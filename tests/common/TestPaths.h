@@ -3,7 +3,6 @@
 // Where tests and benchmarks find the project's files. Both folders are found at run time, never
 // compiled in: an object that names the clone's folder is rebuilt by every clone elsewhere.
 
-#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,11 +14,12 @@ namespace detail {
 
 // The build folder is the nearest one above the program that holds CMake's cache.
 inline QString findBuildDir() {
-	QDir folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section('/', 0, -2);
+	const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+	QDir folder = QFileInfo(program).dir();
 	do {
 		if (folder.exists(QStringLiteral("CMakeCache.txt"))) return folder.path();
 	} while (folder.cdUp());
-	qFatal("no CMakeCache.txt above %s", qPrintable(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()));
+	qFatal("no CMakeCache.txt above %s", qPrintable(program));
 }
 
 // ctest runs everything through tests/run-test, which says where the sources are; a program run
