@@ -18,6 +18,7 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "../../tests/common/TestPaths.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -62,8 +63,8 @@ int main(int argc, char **argv) {
 	QProcess sipp;
 	sipp.setWorkingDirectory(folder.path());
 	sipp.setStandardOutputFile(QProcess::nullDevice());
-	sipp.start("sipp", {"-sf", SCENARIO_DIR "/registrar_ok.xml", "-i", "127.0.0.1", "-p", QString::number(port), "-t",
-	                    "u1", "-nostdin"});
+	sipp.start("sipp", {"-sf", testpaths::sourcePath("tests/vantrope/scenarios/registrar_ok.xml"), "-i", "127.0.0.1",
+	                    "-p", QString::number(port), "-t", "u1", "-nostdin"});
 	if (!sipp.waitForStarted(5000)) {
 		fprintf(stderr, "sipp did not start\n");
 		return 1;

@@ -5,6 +5,7 @@
 // and a stand-in for the desktop's browser, which records what the program
 // asks it to open and never opens anything.
 
+#include "../common/TestPaths.h"
 #include "../vantrope/ServerProcess.h"
 #include "AccountFixture.h"
 
@@ -52,7 +53,8 @@ public:
 	// Empty once the service answers and the core is set to use it.
 	QString start() {
 		if (!mDir.isValid() || !testpeers::makeCertificates(mDir.path())) return "no certificates";
-		if (!mServer.start(QStringLiteral(ACCOUNT_SERVICE), {mDir.filePath("server.pem"), mDir.filePath("server.key")}))
+		if (!mServer.start(testpaths::sourcePath("tests/vantrope/account_service.py"),
+		                   {mDir.filePath("server.pem"), mDir.filePath("server.key")}))
 			return "the account service does not start";
 		const std::string url = this->url().toStdString();
 		const std::string ca = mDir.filePath("ca.pem").toStdString();

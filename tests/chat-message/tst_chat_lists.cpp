@@ -1,4 +1,5 @@
 #include "../account/AccountTests.h"
+#include "../common/TestPaths.h"
 #include "ChatMessageFixture.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"
@@ -65,14 +66,14 @@ private slots:
 		QFETCH(QString, text);
 		QFETCH(int, tone);
 		QFETCH(QStringList, paths);
-		EmojiModel model(QStringLiteral(FIXTURE_DIR "/emoji-fixture.json"));
+		EmojiModel model(testpaths::sourcePath("tests/chat-message/emoji-fixture.json"));
 		model.setProperty("iconsPath", "p/");
 		model.setProperty("iconsType", ".s");
 		QCOMPARE(model.search(text, tone), paths);
 	}
 
 	void emojiCatalogue() {
-		EmojiModel fixture(QStringLiteral(FIXTURE_DIR "/emoji-fixture.json"));
+		EmojiModel fixture(testpaths::sourcePath("tests/chat-message/emoji-fixture.json"));
 		QCOMPARE(fixture.count("People & Body"), 2);
 		QCOMPARE(fixture.count("Component"), 1);
 		QCOMPARE(fixture.count("Missing"), 0);

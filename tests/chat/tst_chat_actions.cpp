@@ -3,6 +3,7 @@
 // utilities' message actions as the peer sees them.
 #include "../account/AccountTests.h"
 #include "../common/PopupWindow.h"
+#include "../common/TestPaths.h"
 #include "../vantrope/ChatNews.h"
 #include "ChatFixture.h"
 
@@ -88,7 +89,7 @@ private slots:
 		peerRoom(mBob)->addListener(mBobNews);
 		// Voice messages go through a file-sharing server.
 		const QString url = chatfixtures::startFileServer(
-		    mFileServer, QStringLiteral(SOURCE_DIR "/tests/vantrope/file_sharing_server.py"), mDir.path() + "/server");
+		    mFileServer, testpaths::sourcePath("tests/vantrope/file_sharing_server.py"), mDir.path() + "/server");
 		QVERIFY(!url.isEmpty());
 		inSipThread([url]() { core()->setFileTransferServer(url.toStdString()); });
 	}

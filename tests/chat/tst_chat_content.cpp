@@ -1,6 +1,7 @@
 // The content model: names of received files in the download folder, the download between two
 // cores through a file-sharing server started here, its refusals, cancelling, and opening and saving files.
 #include "../account/AccountTests.h"
+#include "../common/TestPaths.h"
 #include "../vantrope/ChatNews.h"
 #include "ChatFixture.h"
 
@@ -79,9 +80,8 @@ class TestChatContent : public QObject {
 	bool startBob(bool slowServer) {
 		mBase = mDir.path() + "/run" + QString::number(++mRun);
 		mServer.stop();
-		const QString url =
-		    chatfixtures::startFileServer(mServer, QStringLiteral(SOURCE_DIR "/tests/vantrope/file_sharing_server.py"),
-		                                  mBase + "/server", slowServer);
+		const QString url = chatfixtures::startFileServer(
+		    mServer, testpaths::sourcePath("tests/vantrope/file_sharing_server.py"), mBase + "/server", slowServer);
 		if (url.isEmpty()) return false;
 		mBob = callfixtures::Peer();
 		return mBob.start(mBase, "bob", QString("[misc]\nfile_transfer_server_url=%1\n").arg(url));

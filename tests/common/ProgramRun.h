@@ -3,6 +3,7 @@
 // The real program started as a user would: it runs until its window is shown
 // with the core On, then gets SIGTERM as from the session, and must end.
 
+#include "TestPaths.h"
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTest>
@@ -27,7 +28,7 @@ inline Run startAndQuit(const QStringList &arguments, QProcessEnvironment env,
 	QProcess process;
 	env.insert("QT_LOGGING_RULES", "orviadesk.*.debug=true;qt.*.debug=false");
 	process.setProcessEnvironment(env);
-	process.start(ORVIADESK_BINARY, arguments);
+	process.start(testpaths::buildPath(ORVIADESK_BINARY), arguments);
 	if (!process.waitForStarted(10000)) return run;
 	auto read = [&]() {
 		run.out += process.readAllStandardOutput();

@@ -1,3 +1,4 @@
+#include "../common/TestPaths.h"
 #include "DirectoryFixture.h"
 
 #include "app/App.h"
@@ -29,8 +30,9 @@ int main(int argc, char *argv[]) {
 	QString error = peers.slapd.start(folder);
 	if (error.isEmpty()) error = peers.radicale.start(folder);
 	if (error.isEmpty() && !QDir().mkpath(peers.docs())) error = "cannot make " + peers.docs();
-	if (error.isEmpty() && !peers.phoneDirectory.start(QStringLiteral(SOURCE_DIR "/phone_directory_server.py"),
-	                                                   {folder + "/server.pem", folder + "/server.key", peers.docs()}))
+	if (error.isEmpty() &&
+	    !peers.phoneDirectory.start(testpaths::sourcePath("tests/directory/phone_directory_server.py"),
+	                                {folder + "/server.pem", folder + "/server.key", peers.docs()}))
 		error = "the phone directory server does not start";
 	if (!error.isEmpty()) {
 		qCritical().noquote() << error;

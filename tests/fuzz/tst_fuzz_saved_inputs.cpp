@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "../common/TestPaths.h"
 #include "FuzzTargets.h"
 
 // Each input the fuzzers start from or once found a fault with, read again by
@@ -21,7 +22,7 @@ void TestSavedInputs::readsEveryInput_data() {
 	for (int i = 0; i < int(std::size(fuzztargets::kTargets)); ++i) {
 		const QString name = fuzztargets::kTargets[i].name;
 		for (const char *kind : {"seeds", "faults"}) {
-			const QDir folder(QStringLiteral(INPUT_DIR "/%1/%2").arg(kind, name));
+			const QDir folder(testpaths::sourcePath("tests/fuzz/%1/%2").arg(kind, name));
 			for (const auto &file : folder.entryInfoList(QDir::Files, QDir::Name)) {
 				QTest::newRow(qPrintable(name + "/" + kind + "/" + file.fileName())) << i << file.filePath();
 				++total;

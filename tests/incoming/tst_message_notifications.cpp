@@ -2,6 +2,7 @@
 // desktop through a notification service of the test's own on a private bus, with the chat sound
 // played on the null device into a file; and the cases where the user is not told.
 #include "../call/CallFixture.h"
+#include "../common/TestPaths.h"
 #include "../vantrope/ChatFiles.h"
 #include "../vantrope/TestPeers.h"
 #include "NotifiedApp.h"
@@ -241,7 +242,7 @@ private slots:
 	void notificationTexts() {
 		testpeers::ServerProcess server;
 		const QString url = chatfixtures::startFileServer(
-		    server, QStringLiteral(SOURCE_DIR "/tests/vantrope/file_sharing_server.py"), mDir.path() + "/server");
+		    server, testpaths::sourcePath("tests/vantrope/file_sharing_server.py"), mDir.path() + "/server");
 		QVERIFY(!url.isEmpty());
 		mBob.core()->setFileTransferServer(url.toStdString());
 		auto room = appRoom(fromBob("for its room"));

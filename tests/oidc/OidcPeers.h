@@ -4,6 +4,7 @@
 // user's browser and the desktop's secret service, each started by the test
 // on the loopback interface or a private bus and stopped by its process id.
 
+#include "../common/TestPaths.h"
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -46,7 +47,7 @@ inline QByteArray fetch(const QUrl &url) {
 class Provider {
 public:
 	bool start(const QString &clientId) {
-		process.start("python3", {QStringLiteral(SOURCE_DIR "/provider.py"), clientId});
+		process.start("python3", {testpaths::sourcePath("tests/oidc/provider.py"), clientId});
 		if (!process.waitForStarted(5000)) return false;
 		for (int wait = 0; wait < 100 && !process.canReadLine(); ++wait)
 			process.waitForReadyRead(100);

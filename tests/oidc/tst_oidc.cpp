@@ -399,7 +399,8 @@ void TestOidc::takenPortStartsNothing() {
 void TestOidc::bearerChallengeSignsInAndRegisters() {
 	const QString server = mProvider.server("ok");
 	testpeers::Sipp sipp;
-	QVERIFY(sipp.start("registrar_bearer.xml", "u1", mDir.path(), {"-key", "authz", server}));
+	QVERIFY(sipp.start(testpaths::sourcePath("tests/oidc/registrar_bearer.xml"), "u1", mDir.path(),
+	                   {"-key", "authz", server}));
 	auto account = addAccount(core(), sipp.port);
 	QVERIFY(account);
 	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), vantrope::RegistrationState::Ok, 15000);
@@ -446,7 +447,8 @@ void TestOidc::expiredTokenIsRefreshed() {
 	// Access tokens of one second, a registration refreshed every second: the second REGISTER needs a new token.
 	const QString server = mProvider.server("short");
 	testpeers::Sipp sipp;
-	QVERIFY(sipp.start("registrar_bearer.xml", "u1", mDir.path(), {"-key", "authz", server}));
+	QVERIFY(sipp.start(testpaths::sourcePath("tests/oidc/registrar_bearer.xml"), "u1", mDir.path(),
+	                   {"-key", "authz", server}));
 	auto account = addAccount(core(), sipp.port, 2);
 	QTRY_COMPARE_WITH_TIMEOUT(account->getState(), vantrope::RegistrationState::Ok, 15000);
 	const QString first = mProvider.lastAccessToken();

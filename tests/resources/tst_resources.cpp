@@ -1,3 +1,4 @@
+#include "../common/TestPaths.h"
 #include "app/App.h"
 #include "base/constants/Constants.h"
 #include "base/enums/EnumsToString.h"
@@ -67,7 +68,7 @@ private slots:
 	}
 
 	void manifestIconsAreValidSvg() {
-		const QString manifest = QString::fromUtf8(readAll(ORVIA_ICON_MANIFEST));
+		const QString manifest = QString::fromUtf8(readAll(testpaths::sourcePath(ORVIA_ICON_MANIFEST)));
 		QStringList names;
 		for (QString line : manifest.split('\n')) {
 			// "name.svg = package-name.svg" gives a package icon another name.

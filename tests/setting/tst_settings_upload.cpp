@@ -1,6 +1,7 @@
 // The log collection sent to an upload server on 127.0.0.1 from the settings
 // object: the address the server returns, and its refusals. Not run under
 // ThreadSanitizer: the server is a process of its own, forked from the test.
+#include "../common/TestPaths.h"
 #include "SettingsFixture.h"
 
 #include <QDir>
@@ -32,7 +33,7 @@ private slots:
 		log.close();
 		QProcess server;
 		server.setWorkingDirectory(QDir::tempPath());
-		server.start("python3", {QStringLiteral(SOURCE_DIR "/log_upload_server.py")});
+		server.start("python3", {testpaths::sourcePath("tests/setting/log_upload_server.py")});
 		QVERIFY(QTest::qWaitFor(
 		    [&]() { return server.canReadLine() || (server.waitForReadyRead(100) && server.canReadLine()); }, 10000));
 		const QString port = QString::fromUtf8(server.readLine()).section(' ', 1).trimmed();

@@ -1,6 +1,7 @@
 // The real program started twice in one sandbox: a second start hands its
 // command line to the running one and exits; commands, URIs and broken input
 // from outside are handled or refused, and a crashed primary blocks nothing.
+#include "../common/TestPaths.h"
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,7 +16,7 @@ public:
 		auto env = QProcessEnvironment::systemEnvironment();
 		env.insert("QT_LOGGING_RULES", "orviadesk.*.debug=true;qt.*.debug=false");
 		mProcess.setProcessEnvironment(env);
-		mProcess.start(ORVIADESK_BINARY, QStringList{"--verbose"} + arguments);
+		mProcess.start(testpaths::buildPath(ORVIADESK_BINARY), QStringList{"--verbose"} + arguments);
 		mProcess.waitForStarted(10000);
 	}
 	~Instance() {

@@ -2,6 +2,7 @@
 // core, asks it to stop as the session would, and checks it ends cleanly and
 // leaves the user's configuration intact.
 #include "../common/ProgramRun.h"
+#include "../common/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,7 +139,7 @@ private slots:
 		QFETCH(QString, option);
 		QFETCH(int, exitCode);
 		QProcess process;
-		process.start(ORVIADESK_BINARY, {option});
+		process.start(testpaths::buildPath(ORVIADESK_BINARY), {option});
 		QVERIFY(process.waitForFinished(20000));
 		QCOMPARE(process.exitCode(), exitCode);
 		const QByteArray out = process.readAllStandardOutput();

@@ -1,4 +1,5 @@
 // Presence conversion, audio devices and downloaded codecs of the model layer.
+#include "../common/TestPaths.h"
 #include "ToolTestCore.h"
 #include "base/paths/AppPaths.h"
 #include "model/tool/CodecManifest.h"
@@ -144,7 +145,7 @@ private slots:
 	// Only a library whose digest was recorded at download is loaded; its codecs then join the core's.
 	void downloadedLibrariesLoad() {
 		const QString library = QDir(mCodecs).filePath("libl16.so");
-		QVERIFY(QFile::copy(CODEC_PLUGIN, library));
+		QVERIFY(QFile::copy(testpaths::buildPath(CODEC_PLUGIN), library));
 		QVERIFY(writeFile(QDir(mCodecs).filePath("notes.txt"), "not a library"));
 		QVERIFY(!offersL16());
 

@@ -1,4 +1,5 @@
 // Message summaries and rich text of the model layer.
+#include "../common/TestPaths.h"
 #include "ToolTestCore.h"
 #include "model/friend/FriendsManager.h"
 #include "model/tool/ToolModel.h"
@@ -46,7 +47,7 @@ std::shared_ptr<vantrope::Content> voice(int ms) {
 	return content;
 }
 std::shared_ptr<vantrope::Content> calendar(const char *fixture) {
-	QFile ics(QStringLiteral(FIXTURE_DIR "/") + fixture);
+	QFile ics(testpaths::sourcePath(QStringLiteral("tests/vantrope/fixtures/") + fixture));
 	auto content = std::make_shared<vantrope::Content>();
 	content->setType("text");
 	content->setSubtype("calendar");

@@ -69,7 +69,7 @@ int run(int argc, char **argv, const char *name, const std::function<void(Holder
 	qmlRegisterSingletonInstance<Holder>("OrviaTest", 1, 0, name, &holder);
 	WarningGuard::install();
 	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", QUICK_TEST_SOURCE_DIR, &setup);
+	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
 	holder.hangUp();
 	App::getInstance()->setCallList(nullptr);
 	return WarningGuard::finish(result);

@@ -1,6 +1,7 @@
 // Downloadable codecs on a real core in the application's SIP thread, fetched from an HTTP server
 // on the loopback: download, digest check, extraction, staged updates and the update check at start.
 #include "../account/AccountFixture.h"
+#include "../common/TestPaths.h"
 #include "../thread/ThreadTestSupport.h"
 #include "../vantrope/ServerProcess.h"
 #include "core/payload-type/DownloadableCodecs.h"
@@ -87,7 +88,7 @@ private slots:
 	void initTestCase() {
 		mLog = std::make_unique<LogCapture>();
 		mCodecs = AppPaths::getCodecsDirPath();
-		mLibrary = readFile(CODEC_PLUGIN);
+		mLibrary = readFile(testpaths::buildPath(CODEC_PLUGIN));
 		mArchive = bzip2(mLibrary);
 		QVERIFY(!mLibrary.isEmpty() && !mArchive.isEmpty());
 		mServed = mDir.filePath("served");

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "../common/TestPaths.h"
 #include "CallFixtures.h"
 #include "ServerProcess.h"
 #include "TestPeers.h"
@@ -118,7 +119,7 @@ private:
 	QString launch() {
 		const QString program = executable();
 		if (program.isEmpty()) return "kamailio is not installed (scripts/install-deps installs it)";
-		QFile source(QStringLiteral(KAMAILIO_CONFIG));
+		QFile source(testpaths::sourcePath("tests/vantrope/kamailio/proxy.cfg"));
 		if (!source.open(QIODevice::ReadOnly)) return "cannot read " + source.fileName();
 		QByteArray users;
 		for (const auto &user : kUsers) {

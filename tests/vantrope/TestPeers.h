@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "../common/FreePort.h"
+#include "../common/TestPaths.h"
 #include "vantrope/Core.h"
 
 namespace testpeers {
@@ -49,13 +50,14 @@ inline bool portTaken(quint16 port, bool tcp) {
 // sipp running one scenario on 127.0.0.1; stopped by its process id when the object goes.
 class Sipp {
 public:
+	// scenario: a file of tests/vantrope/scenarios, or another by its absolute path.
 	// transport: "u1", "t1" or "l1" (TLS, with `certificate` and `key`).
 	bool start(const QString &scenario, const QString &transport, const QString &workFolder,
 	           const QStringList &extra = {}) {
 		port = freePort();
 		messages = workFolder + "/sipp-messages.log";
 		QStringList arguments{"-sf",
-		                      QStringLiteral(SCENARIO_DIR "/") + scenario,
+		                      QDir(testpaths::sourcePath("tests/vantrope/scenarios")).filePath(scenario),
 		                      "-i",
 		                      "127.0.0.1",
 		                      "-p",

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../common/TestPaths.h"
 #include "TestPeers.h"
 #include "vantrope/AccountDevice.h"
 #include "vantrope/AccountManagerServices.h"
@@ -74,8 +75,8 @@ class AccountService {
 public:
 	bool start(const QString &certificate, const QString &key) {
 		port = testpeers::freePort();
-		process.start("python3",
-		              {QStringLiteral(SOURCE_DIR "/account_service.py"), QString::number(port), certificate, key});
+		process.start("python3", {testpaths::sourcePath("tests/vantrope/account_service.py"), QString::number(port),
+		                          certificate, key});
 		return process.waitForReadyRead(10000) && process.readAll().contains("ready");
 	}
 	~AccountService() {

@@ -1,6 +1,7 @@
 #include <QLibrary>
 #include <QTest>
 
+#include "../common/TestPaths.h"
 #include "CallFixtures.h"
 #include "vantrope/Config.h"
 
@@ -66,7 +67,7 @@ void TestCall::twoCoresHoldAnAudioCall() {
 			return false;
 		};
 		QVERIFY(!listed(alice));
-		QLibrary library(CODEC_PLUGIN);
+		QLibrary library(testpaths::buildPath(CODEC_PLUGIN));
 		QVERIFY2(library.load(), qPrintable(library.errorString()));
 		alice.core()->reloadFwPlugins("");
 		bob.core()->reloadFwPlugins("");

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../common/TestPaths.h"
 #include "Radicale.h"
 #include "ServerProcess.h"
 #include "TestPeers.h"
@@ -91,7 +92,7 @@ void TestCardDav::initTestCase() {
 	QVERIFY(testpeers::makeCertificates(mDir.path()));
 	const QString error = mRadicale.start(mDir.path());
 	QVERIFY2(error.isEmpty(), qPrintable(error));
-	const QString script = QStringLiteral(SOURCE_DIR "/carddav_fake_server.py");
+	const QString script = testpaths::sourcePath("tests/vantrope/carddav_fake_server.py");
 	QVERIFY(mPlain.start(script));
 	QVERIFY(mTls.start(script, {mDir.filePath("server.pem"), mDir.filePath("server.key")}));
 	mCore = Factory::get()->createCore(mDir.filePath("core.rc").toStdString(), "");

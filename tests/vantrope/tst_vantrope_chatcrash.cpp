@@ -5,6 +5,7 @@
 #include <QTest>
 #include <set>
 
+#include "../common/TestPaths.h"
 #include "CallFixtures.h"
 #include "vantrope/Config.h"
 
@@ -69,7 +70,7 @@ void TestChatCrash::acknowledgedMessagesSurviveKills() {
 	int text = 0;
 	for (int round = 0; round < kills; ++round) {
 		QProcess bob;
-		bob.start(RECEIVER, {folder + "/vantroperc"});
+		bob.start(testpaths::buildPath(RECEIVER), {folder + "/vantroperc"});
 		QVERIFY(bob.waitForStarted(5000));
 		QVERIFY(bob.waitForReadyRead(10000));
 		QCOMPARE(bob.readLine().trimmed(), QByteArray("ready"));

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "../common/TestPaths.h"
 #include "CallFixtures.h"
 #include "ChatFiles.h"
 #include "ChatNews.h"
@@ -113,7 +114,7 @@ bool TestChatFiles::startPeers(bool slowServer) {
 	QDir().mkpath(mBase + "/server");
 	const quint16 port = testpeers::freePort();
 	mServer.stop();
-	QStringList arguments{QStringLiteral(SOURCE_DIR "/file_sharing_server.py"), QString::number(port),
+	QStringList arguments{testpaths::sourcePath("tests/vantrope/file_sharing_server.py"), QString::number(port),
 	                      mBase + "/server"};
 	if (slowServer) arguments << "slow";
 	const QString error = mServer.launch("python3", arguments, mBase + "/server.log", {{port}});

@@ -2,6 +2,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include "../common/TestPaths.h"
 #include "CallFixtures.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
@@ -53,7 +54,7 @@ struct Focus {
 	quint16 port = 0;
 	bool start() {
 		port = testpeers::freePort();
-		process.start(FOCUS, {QString::number(port)});
+		process.start(testpaths::buildPath(FOCUS), {QString::number(port)});
 		return process.waitForStarted(5000) &&
 		       QTest::qWaitFor([&] { return process.readAllStandardOutput().contains("ready"); }, 5000);
 	}

@@ -1,3 +1,4 @@
+#include "../common/TestPaths.h"
 #include <QFile>
 #include <QTest>
 
@@ -20,7 +21,7 @@ std::shared_ptr<Content> calendarContent(const QByteArray &text) {
 }
 
 QByteArray fixture(const QString &name) {
-	QFile file(QStringLiteral(FIXTURE_DIR "/") + name);
+	QFile file(testpaths::sourcePath("tests/vantrope/fixtures/" + name));
 	return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../common/TestPaths.h"
 #include "ServerProcess.h"
 #include "TestPeers.h"
 #include "vantrope/Account.h"
@@ -48,7 +49,8 @@ public:
 class WebServer : public testpeers::PythonServer {
 public:
 	bool start(const QString &folder, const QStringList &tls = {}) {
-		return PythonServer::start(QStringLiteral(SOURCE_DIR "/provisioning_server.py"), QStringList{folder} + tls);
+		return PythonServer::start(testpaths::sourcePath("tests/vantrope/provisioning_server.py"),
+		                           QStringList{folder} + tls);
 	}
 };
 } // namespace

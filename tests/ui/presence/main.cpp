@@ -116,7 +116,7 @@ int main(int argc, char **argv) {
 	qmlRegisterSingletonInstance<PresenceServer>("OrviaTest", 1, 0, "PresenceServer", &server);
 	WarningGuard::install();
 	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", QUICK_TEST_SOURCE_DIR, &setup);
+	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
 	App::getInstance()->setMainWindow(nullptr);
 	return WarningGuard::finish(result);
 }

@@ -1,5 +1,6 @@
 // The views as a screen reader reaches them on a private accessibility bus: what it hears
 // announced, and which texts it can read.
+#include "../../common/TestPaths.h"
 #include "AccessibilityBus.h"
 #include "QmlTestSetup.h"
 #include "ScreenReader.h"
@@ -31,13 +32,13 @@ int main(int argc, char **argv) {
 		return 1;
 	}
 	ScreenReader reader;
-	if (!reader.start(SCREEN_READER_SCRIPT)) {
+	if (!reader.start(testpaths::sourcePath("tests/ui/screenreader/screen_reader.py"))) {
 		qCritical("The screen reader did not start listening");
 		return 1;
 	}
 	qmlRegisterSingletonInstance<ScreenReader>("OrviaTest", 1, 0, "ScreenReader", &reader);
 	WarningGuard::install();
 	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", QUICK_TEST_SOURCE_DIR, &setup);
+	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
 	return WarningGuard::finish(result);
 }

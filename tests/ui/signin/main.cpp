@@ -111,7 +111,7 @@ int main(int argc, char **argv) {
 	qmlRegisterSingletonInstance<SignInPeer>("OrviaTest", 1, 0, "SignInPeer", &peer);
 	WarningGuard::install();
 	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", QUICK_TEST_SOURCE_DIR, &setup);
+	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
 	peer.reset();
 	return WarningGuard::finish(result);
 }
