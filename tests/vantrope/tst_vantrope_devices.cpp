@@ -321,7 +321,8 @@ void TestDevices::microphoneSwitchedDuringACall() {
 	// The stream went on: no new offer reached bob, and what was sent kept coming in order.
 	QCOMPARE(bob.events->states.size(), statesBefore);
 	QCOMPARE(incoming->getState(), Call::State::StreamsRunning);
-	QVERIFY(outgoing->getAudioStats()->getRtpPacketsSent() > sentBefore);
+	// The statistics are a snapshot the stream sends twice a second.
+	QTRY_VERIFY_WITH_TIMEOUT(outgoing->getAudioStats()->getRtpPacketsSent() > sentBefore, 5000);
 	QTRY_VERIFY_WITH_TIMEOUT(incoming->getAudioStats()->getRtpPacketsReceived() > sentBefore, 5000);
 	QCOMPARE(incoming->getAudioStats()->getReceiverLossRate(), 0.f);
 
