@@ -36,6 +36,8 @@ public:
 	std::shared_ptr<CallParams> createParams(const std::shared_ptr<Call> &call) const;
 	// What a call with these parameters offers or accepts, from the codecs and settings of now.
 	CallMedia media(const CallParams &params);
+	// The video part of it.
+	media::VideoMedia::Options videoOptions(const CallParams &params);
 	// What incoming calls are answered with, from the codecs and settings of now.
 	void refreshIncomingMedia();
 

@@ -12,6 +12,7 @@
 #include "vantrope/media/CardAudio.h"
 #include "vantrope/media/ConferenceMixer.h"
 #include "vantrope/media/Dtmf.h"
+#include "vantrope/media/PictureConverter.h"
 #include "vantrope/media/TelephoneEventSender.h"
 
 namespace vantrope::internal {
@@ -37,6 +38,7 @@ CallSession::CallSession(SipStack &stack, int id, bool outgoing, CallMedia media
 	mApplied.send = mSettings.options.send;
 	mApplied.receive = mSettings.options.receive;
 	mApplied.micMuted = mSettings.micMuted;
+	mApplied.video = mSettings.options.video;
 }
 
 CallSession::~CallSession() {
@@ -79,8 +81,12 @@ int CallSession::ring(struct sipsess_sock *socket, const struct sa &localIp, con
 	mCallId = text(invite->callid);
 	mRemoteTag = text(invite->from.tag);
 	mRoute = std::move(route);
-	if (mMedia.open(localIp, mSettings.options) != 0) return 500;
+	// An offered video line is taken up for now: the answer is settled when the call is accepted.
+	auto options = mSettings.options;
+	options.video.enabled = true;
+	if (mMedia.open(localIp, options) != 0) return 500;
 	if (mbuf_get_left(invite->mb) > 0) {
+		mOffer.assign(reinterpret_cast<const char *>(mbuf_buf(invite->mb)), mbuf_get_left(invite->mb));
 		// Malformed SDP or nothing we can play: refused before anyone is told of a call.
 		const int status = mMedia.receiveOffer(invite->mb, mPendingAnswer.out());
 		if (status) return status;
@@ -100,6 +106,17 @@ int CallSession::answer(CallMedia media) {
 	mApplied.send = mSettings.options.send;
 	mApplied.receive = mSettings.options.receive;
 	mApplied.micMuted = mSettings.micMuted;
+	mApplied.video = mSettings.options.video;
+	mMedia.setVideo(mSettings.options.video);
+	if (!mOffer.empty()) {
+		ReHandle<struct mbuf> offer(mbuf_alloc(mOffer.size()));
+		ReHandle<struct mbuf> answer;
+		if (offer &&
+		    mbuf_write_mem(offer.get(), reinterpret_cast<const uint8_t *>(mOffer.data()), mOffer.size()) == 0) {
+			offer.get()->pos = 0;
+			if (mMedia.receiveOffer(offer.get(), answer.out()) == 0) mPendingAnswer = std::move(answer);
+		}
+	}
 	// The INVITE had no offer: ours goes in the 200.
 	ReHandle<struct mbuf> description = mPendingAnswer ? std::move(mPendingAnswer) : mMedia.createOffer();
 	return sipsess_answer(mSession.get(), 200, "OK", description.get(), "Allow: %s\r\nSupported: %s\r\n",
@@ -198,6 +215,7 @@ void CallSession::startMedia(bool announce) {
 		logWarning("Call: audio cannot start: " + std::string(strerror(error)));
 		return;
 	}
+	startVideo();
 	if (!announce) return;
 	CallEvents::Established established;
 	established.captureDevice = mCaptureId;
@@ -209,6 +227,14 @@ void CallSession::startMedia(bool announce) {
 	established.callId = mCallId;
 	established.directions = directions();
 	mEvents.established(mId, established);
+}
+
+void CallSession::startVideo() {
+	if (auto target = mSettings.remoteVideo)
+		mMedia.video().setShow([target](const media::VideoPicture &picture) {
+			target->present(media::PictureConverter::toImage(picture));
+		});
+	if (const int error = mMedia.startVideo()) logWarning("Call: video cannot start: " + std::string(strerror(error)));
 }
 
 void CallSession::reportStats() {
@@ -379,6 +405,7 @@ void CallSession::modify(const Change &change) {
 	const int error = mUpdate.start(
 	    sipsess_dialog(mSession.get()), mRoute, mOutgoing,
 	    [this] {
+		    mMedia.setVideo(mPending.video);
 		    setOfferDirection(mPending);
 		    return mMedia.createOffer();
 	    },
@@ -398,6 +425,7 @@ void CallSession::updateDone(int status, const struct sip_msg *response) {
 	}
 	if (status != 200) {
 		// Refused: the call goes on as it was.
+		mMedia.setVideo(mApplied.video);
 		setAnswerDirection();
 		reportModified(false, status);
 		return;
@@ -438,6 +466,10 @@ MediaDirections CallSession::directions() const {
 	directions.local = mMedia.negotiatedDirection();
 	directions.remote = mMedia.remoteDirection();
 	directions.remoteHold = mRemoteHold;
+	if (mMedia.video().isAgreed()) {
+		directions.videoLocal = mMedia.video().negotiatedDirection();
+		directions.videoRemote = mMedia.video().remoteDirection();
+	}
 	return directions;
 }
 

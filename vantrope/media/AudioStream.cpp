@@ -54,8 +54,9 @@ int AudioStream::start(Settings settings) {
 	auto encoder = createAudioEncoder(settings.codec);
 	auto decoder = createAudioDecoder(settings.codec);
 	if (!encoder || !decoder) return ENOTSUP;
-	if (!settings.txKey.empty() || !settings.rxKey.empty()) {
-		if (const int error = mSecurity.protect(settings.suite, settings.txKey, settings.rxKey)) return error;
+	const StreamProtection &keys = settings.protection;
+	if (!keys.txKey.empty() || !keys.rxKey.empty()) {
+		if (const int error = mSecurity.protect(keys.suite, keys.txKey, keys.rxKey)) return error;
 	}
 	const bool codecChanged = mCodec.name != settings.codec.name || mCodec.clockRate != settings.codec.clockRate;
 	mCodec = settings.codec;
@@ -90,8 +91,8 @@ int AudioStream::start(Settings settings) {
 	}
 	rtcp_set_srate(mRtp.get(), static_cast<uint32_t>(mCodec.clockRate), static_cast<uint32_t>(mCodec.clockRate));
 	struct sa rtcpPeer = mRemote;
-	rtcp_enable_mux(mRtp.get(), settings.rtcpMux);
-	if (!settings.rtcpMux) sa_set_port(&rtcpPeer, static_cast<uint16_t>(sa_port(&mRemote) + 1));
+	rtcp_enable_mux(mRtp.get(), keys.rtcpMux);
+	if (!keys.rtcpMux) sa_set_port(&rtcpPeer, static_cast<uint16_t>(sa_port(&mRemote) + 1));
 	rtcp_start(mRtp.get(), "vantrope", &rtcpPeer);
 	if (!mRunning) {
 		mRunning = true;

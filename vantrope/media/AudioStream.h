@@ -13,7 +13,7 @@
 #include "vantrope/media/AudioCodec.h"
 #include "vantrope/media/AudioIo.h"
 #include "vantrope/media/MkvAudioWriter.h"
-#include "vantrope/media/RtpSecurity.h"
+#include "vantrope/media/RtpEndpoint.h"
 #include "vantrope/media/TelephoneEventReceiver.h"
 #include "vantrope/media/TelephoneEventSender.h"
 
@@ -48,18 +48,14 @@ struct AudioStreamStats {
 
 // The RTP/RTCP audio of one call. Made, used and destroyed in the network
 // thread; stats() and the level reads may come from any thread.
-class AudioStream {
+class AudioStream : public RtpEndpoint {
 public:
 	struct Settings {
 		CodecInfo codec;
 		struct sa remote; // RTP address of the peer; RTCP on the next port
 		bool send = true;
 		bool receive = true;
-		// Keys known at the start (SDES); empty: as security() stands.
-		SrtpKey txKey;
-		SrtpKey rxKey;
-		enum srtp_suite suite = SRTP_AES_CM_128_HMAC_SHA1_80;
-		bool rtcpMux = false; // RTCP on the RTP port (RFC 5761)
+		StreamProtection protection;
 		std::unique_ptr<AudioCapture> capture;
 		std::unique_ptr<AudioPlayback> playback;
 		// RFC 4733 telephone-events at the codec's clock rate: the payload type the peer
@@ -71,7 +67,7 @@ public:
 	};
 
 	AudioStream();
-	~AudioStream();
+	~AudioStream() override;
 	AudioStream(const AudioStream &) = delete;
 	AudioStream &operator=(const AudioStream &) = delete;
 
@@ -101,9 +97,9 @@ public:
 	bool takesTelephoneEvents() const { return mEventSendPt >= 0; }
 
 	// Media security: what guards the sockets, which key exchanges share.
-	RtpSecurity &security() { return mSecurity; }
-	struct udp_sock *rtpSocket() const;
-	uint32_t ssrc() const;
+	RtpSecurity &security() override { return mSecurity; }
+	struct udp_sock *rtpSocket() const override;
+	uint32_t ssrc() const override;
 
 private:
 	static void onRtp(const struct sa *src, const struct rtp_header *hdr, struct mbuf *mb, void *arg);

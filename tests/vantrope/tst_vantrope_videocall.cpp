@@ -1,0 +1,285 @@
+// Video in calls: the test pattern device, and two cores calling each other with
+// video through kamailio on the loopback interface.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "CallFixtures.h"
+#include "Kamailio.h"
+#include "vantrope/media/PictureConverter.h"
+#include "vantrope/media/TestPattern.h"
+#include "vantrope/media/TestPatternCapture.h"
+#include "vantrope/media/VideoCodec.h"
+#include "vantrope/video/VideoRenderer.h"
+
+using namespace vantrope;
+using callfixtures::Peer;
+using media::TestPattern;
+using testpeers::Kamailio;
+
+namespace {
+// Small pictures at a high rate: many numbered pictures in little time.
+const QString kVideo = "[video]\ndevice=TestPattern: Test pattern\nsize=320x240\nframerate=30\n";
+
+std::shared_ptr<CallParams> videoParams(const Peer &peer, bool camera = true) {
+	auto params = peer.core()->createCallParams(nullptr);
+	params->enableVideo(true);
+	params->enableCamera(camera);
+	params->setVideoDirection(camera ? MediaDirection::SendRecv : MediaDirection::RecvOnly);
+	return params;
+}
+
+// The renderer a call's video is drawn into, as the video item would hold it.
+struct Screen {
+	std::unique_ptr<internal::VideoRenderer> renderer;
+	explicit Screen(const std::shared_ptr<Call> &call) :
+	    renderer(static_cast<internal::VideoRenderer *>(call->createNativeVideoWindowId())) {
+		call->setNativeVideoWindowId(renderer.get());
+	}
+	uint64_t pictures() const { return renderer->output()->presented(); }
+	std::optional<TestPattern::Stamp> stamp() const { return TestPattern::read(renderer->output()->frame()); }
+};
+} // namespace
+
+class TestVideoCall : public QObject {
+	Q_OBJECT
+
+private slots:
+	void initTestCase();
+	void patternSurvivesCoding_data();
+	void patternSurvivesCoding();
+	void patternDevicesAreListed();
+	void videoFlowsBothWays();
+	void holdStopsTheVideo();
+	void cameraOffOffersReceiveOnly();
+	void unknownVideoCodecKeepsTheAudio();
+
+private:
+	void startRegistered(Kamailio &proxy, Peer &alice, Peer &bob);
+	// alice calls bob with `offer`, bob answers with `answer`; both end StreamsRunning.
+	void connect(Peer &alice, Peer &bob, const std::shared_ptr<CallParams> &offer,
+	             const std::shared_ptr<CallParams> &answer, std::shared_ptr<Call> &outgoing,
+	             std::shared_ptr<Call> &incoming);
+	// Waits until `screen` got `count` more numbered pictures; fails when more than 1 % were lost.
+	void expectPictures(const Screen &screen, uint32_t count);
+	QString folder() { return mDir.path() + "/run" + QString::number(++mRun); }
+	QTemporaryDir mDir;
+	int mRun = 0;
+};
+
+void TestVideoCall::initTestCase() {
+	QVERIFY(mDir.isValid());
+	QVERIFY2(!Kamailio::executable().isEmpty(), "kamailio is not installed");
+	QVERIFY(!media::supportedVideoCodecs().empty());
+}
+
+void TestVideoCall::patternSurvivesCoding_data() {
+	QTest::addColumn<int>("width");
+	QTest::addColumn<int>("height");
+	QTest::addColumn<int>("kbps");
+	QTest::newRow("320x240 at a low rate") << 320 << 240 << 150;
+	QTest::newRow("640x480") << 640 << 480 << 600;
+	QTest::newRow("odd size") << 322 << 182 << 300;
+}
+
+// The stamp is read back after VP8 and the conversion to the renderer's RGB, scaled too.
+void TestVideoCall::patternSurvivesCoding() {
+	QFETCH(int, width);
+	QFETCH(int, height);
+	QFETCH(int, kbps);
+	const auto codec = media::findVideoCodec("VP8");
+	QVERIFY(codec);
+	media::VideoEncoderSettings settings;
+	settings.width = width;
+	settings.height = height;
+	settings.bitrateKbps = kbps;
+	auto encoder = media::createVideoEncoder(*codec, settings);
+	auto decoder = media::createVideoDecoder(*codec);
+	QVERIFY(encoder && decoder);
+	media::TestPatternCapture capture(width, height);
+	uint16_t sequence = 0;
+	int read = 0;
+	for (uint32_t number = 0; number < 30; ++number) {
+		const auto picture = capture.capture();
+		const auto sent = TestPattern::read(picture);
+		QVERIFY(sent);
+		QCOMPARE(sent->number, number);
+		for (const auto &packet : encoder->encode(picture, number == 0)) {
+			media::VideoPicture decoded;
+			const auto result = decoder->receive(packet.payload.data(), packet.payload.size(), sequence++,
+			                                     number * 3000, packet.marker, decoded);
+			if (result != media::VideoDecoder::Result::Picture) continue;
+			const QImage image = media::PictureConverter::toImage(decoded);
+			for (const QImage &shown : {image, image.scaled(image.size() * 3 / 2)}) {
+				const auto stamp = TestPattern::read(shown);
+				QVERIFY2(stamp, qPrintable(QString("picture %1 unreadable").arg(number)));
+				QCOMPARE(stamp->number, sent->number);
+				QCOMPARE(stamp->captureMs, sent->captureMs);
+			}
+			++read;
+		}
+	}
+	QCOMPARE(read, 30);
+	// A picture without the pattern has no stamp.
+	QImage grey(320, 240, QImage::Format_RGB32);
+	grey.fill(qRgb(128, 128, 128));
+	QVERIFY(!TestPattern::read(grey));
+}
+
+void TestVideoCall::patternDevicesAreListed() {
+	Peer alone;
+	QVERIFY(alone.start(folder(), "alone", "[video]\ntest_second_pattern=1\n"));
+	const auto devices = alone.core()->getVideoDevicesList();
+	QVERIFY(std::find(devices.begin(), devices.end(), "TestPattern: Test pattern") != devices.end());
+	QCOMPARE(devices.back(), std::string("TestPattern: Test pattern 2"));
+	// Cameras come first: with none, the test pattern is the one in use.
+	if (devices.size() == 2) QCOMPARE(alone.core()->getVideoDevice(), std::string("TestPattern: Test pattern"));
+	QCOMPARE(alone.core()->setVideoDevice("TestPattern: Test pattern 2"), 0);
+	QCOMPARE(alone.core()->getVideoDevice(), std::string("TestPattern: Test pattern 2"));
+
+	// Its preview shows the pattern, numbered.
+	auto *windowId = alone.core()->createNativePreviewWindowId(nullptr);
+	std::unique_ptr<internal::VideoRenderer> renderer(static_cast<internal::VideoRenderer *>(windowId));
+	alone.core()->setNativePreviewWindowId(windowId);
+	alone.core()->enableVideoPreview(true);
+	QTRY_VERIFY_WITH_TIMEOUT(renderer->output()->presented() >= 3, 5000);
+	QVERIFY(TestPattern::read(renderer->output()->frame()));
+	alone.core()->enableVideoPreview(false);
+}
+
+void TestVideoCall::startRegistered(Kamailio &proxy, Peer &alice, Peer &bob) {
+	const QString base = folder();
+	const QString error = proxy.start(base + "/kamailio");
+	QVERIFY2(error.isEmpty(), qPrintable(error));
+	QVERIFY(alice.start(base, "alice", proxy.peerSettings(kVideo)));
+	QVERIFY(bob.start(base, "bob", proxy.peerSettings(kVideo)));
+	for (Peer *peer : {&alice, &bob}) {
+		auto account = proxy.registerPeer(*peer, "udp");
+		QVERIFY(account);
+		QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+	}
+}
+
+void TestVideoCall::connect(Peer &alice, Peer &bob, const std::shared_ptr<CallParams> &offer,
+                            const std::shared_ptr<CallParams> &answer, std::shared_ptr<Call> &outgoing,
+                            std::shared_ptr<Call> &incoming) {
+	outgoing = alice.core()->inviteAddressWithParams(Factory::get()->createAddress("sip:bob@127.0.0.1"), offer);
+	QVERIFY(outgoing);
+	QTRY_VERIFY_WITH_TIMEOUT(!bob.events->created.empty(), 10000);
+	incoming = bob.events->created.front();
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::IncomingReceived, 5000);
+	QCOMPARE(incoming->acceptWithParams(answer), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
+}
+
+void TestVideoCall::expectPictures(const Screen &screen, uint32_t count) {
+	QTRY_VERIFY_WITH_TIMEOUT(screen.stamp(), 10000);
+	const uint64_t shownBefore = screen.pictures();
+	const uint32_t first = screen.stamp()->number;
+	QTRY_VERIFY_WITH_TIMEOUT(screen.stamp() && screen.stamp()->number >= first + count, 20000);
+	const uint32_t last = screen.stamp()->number;
+	const uint64_t shown = screen.pictures() - shownBefore;
+	// The count and the last picture are read a moment apart: one picture of slack.
+	const double lost = 1.0 - double(shown + 1) / double(last - first);
+	QVERIFY2(lost <= 0.01, qPrintable(QString("%1 of %2 pictures shown").arg(shown).arg(last - first)));
+}
+
+void TestVideoCall::videoFlowsBothWays() {
+	Kamailio proxy;
+	Peer alice, bob;
+	startRegistered(proxy, alice, bob);
+	if (QTest::currentTestFailed()) return;
+	std::shared_ptr<Call> outgoing, incoming;
+	connect(alice, bob, videoParams(alice), videoParams(bob), outgoing, incoming);
+	if (QTest::currentTestFailed()) return;
+	QCOMPARE(outgoing->getCurrentParams()->getVideoDirection(), MediaDirection::SendRecv);
+	QCOMPARE(incoming->getRemoteParams()->getVideoDirection(), MediaDirection::SendRecv);
+	Screen atAlice(outgoing), atBob(incoming);
+	expectPictures(atBob, 90);
+	expectPictures(atAlice, 90);
+	// The pictures are recent: well under a second old when drawn.
+	const auto stamp = atBob.stamp();
+	QVERIFY(stamp);
+	const auto nowMs = uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+	                                std::chrono::steady_clock::now().time_since_epoch())
+	                                .count());
+	QVERIFY2(nowMs - stamp->captureMs < 1000, qPrintable(QString::number(nowMs - stamp->captureMs)));
+	QCOMPARE(outgoing->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
+}
+
+void TestVideoCall::holdStopsTheVideo() {
+	Kamailio proxy;
+	Peer alice, bob;
+	startRegistered(proxy, alice, bob);
+	if (QTest::currentTestFailed()) return;
+	std::shared_ptr<Call> outgoing, incoming;
+	connect(alice, bob, videoParams(alice), videoParams(bob), outgoing, incoming);
+	if (QTest::currentTestFailed()) return;
+	Screen atBob(incoming);
+	QTRY_VERIFY_WITH_TIMEOUT(atBob.pictures() >= 10, 10000);
+
+	QCOMPARE(outgoing->pause(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Paused, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::PausedByRemote, 5000);
+	const uint64_t held = atBob.pictures();
+	// A second of alice's own pattern goes by in her preview: none of it reaches bob.
+	auto *windowId = alice.core()->createNativePreviewWindowId(nullptr);
+	std::unique_ptr<internal::VideoRenderer> preview(static_cast<internal::VideoRenderer *>(windowId));
+	alice.core()->setNativePreviewWindowId(windowId);
+	alice.core()->enableVideoPreview(true);
+	QTRY_VERIFY_WITH_TIMEOUT(preview->output()->presented() >= 30, 5000);
+	QCOMPARE(atBob.pictures(), held);
+
+	// Resumed, the pictures come back, decoded from a key frame on.
+	QCOMPARE(outgoing->resume(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_VERIFY_WITH_TIMEOUT(atBob.pictures() >= held + 30, 10000);
+	QVERIFY(atBob.stamp());
+}
+
+void TestVideoCall::cameraOffOffersReceiveOnly() {
+	Kamailio proxy;
+	Peer alice, bob;
+	startRegistered(proxy, alice, bob);
+	if (QTest::currentTestFailed()) return;
+	std::shared_ptr<Call> outgoing, incoming;
+	connect(alice, bob, videoParams(alice), videoParams(bob), outgoing, incoming);
+	if (QTest::currentTestFailed()) return;
+	QCOMPARE(incoming->getRemoteParams()->getVideoDirection(), MediaDirection::SendRecv);
+
+	// alice's camera goes off: her offer is recvonly, bob answers sendonly and sees no video of hers.
+	QCOMPARE(outgoing->update(videoParams(alice, false)), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getRemoteParams()->getVideoDirection(), MediaDirection::RecvOnly, 5000);
+	QCOMPARE(outgoing->getCurrentParams()->getVideoDirection(), MediaDirection::RecvOnly);
+	QCOMPARE(incoming->getCurrentParams()->getVideoDirection(), MediaDirection::SendOnly);
+	QCOMPARE(outgoing->getRemoteParams()->getVideoDirection(), MediaDirection::SendOnly);
+
+	// bob's pictures still reach alice; of alice's, none reaches bob meanwhile.
+	Screen atAlice(outgoing), atBob(incoming);
+	QTRY_VERIFY_WITH_TIMEOUT(atAlice.pictures() >= 30, 10000);
+	QCOMPARE(atBob.pictures(), uint64_t(0));
+}
+
+void TestVideoCall::unknownVideoCodecKeepsTheAudio() {
+	const QString base = folder();
+	Peer bob;
+	QVERIFY(bob.start(base, "bob", kVideo));
+	testpeers::Sipp sipp;
+	// The scenario checks the answer: audio taken, video refused with port 0.
+	QVERIFY(sipp.start("uac_unknown_video_codec.xml", "u1", base,
+	                   {QString("127.0.0.1:%1").arg(bob.port), "-s", "bob", "-m", "1"}));
+	QTRY_VERIFY_WITH_TIMEOUT(!bob.events->created.empty(), 10000);
+	auto incoming = bob.events->created.front();
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::IncomingReceived, 5000);
+	QCOMPARE(incoming->acceptWithParams(videoParams(bob)), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
+	QVERIFY(!incoming->getCurrentParams()->videoEnabled());
+	QCOMPARE(incoming->terminate(), 0);
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 10000);
+	QVERIFY2(sipp.process.exitCode() == 0, sipp.trace().constData());
+}
+
+QTEST_GUILESS_MAIN(TestVideoCall)
+#include "tst_vantrope_videocall.moc"

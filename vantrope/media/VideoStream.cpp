@@ -1,0 +1,181 @@
+#include "vantrope/media/VideoStream.h"
+
+#include <re.h>
+
+#include "vantrope/internal/Log.h"
+
+namespace vantrope::media {
+
+namespace {
+constexpr uint16_t MinPort = 16384;
+constexpr uint16_t MaxPort = 32766;
+constexpr int VideoClockRate = 90000;
+// RFC 5104 §4.3.1: the full intra request of the codec-control messages.
+constexpr int PsfbFir = 4;
+// A key frame takes a round trip to come: no new request before then.
+constexpr uint64_t RequestIntervalMs = 300;
+} // namespace
+
+VideoStream::~VideoStream() {
+	stop();
+}
+
+int VideoStream::open(const struct sa &localIp) {
+	const int error = rtp_listen(mRtp.out(), IPPROTO_UDP, &localIp, MinPort, MaxPort, true, &VideoStream::onRtp,
+	                             &VideoStream::onRtcp, this);
+	return error ? error : mSecurity.attach(mRtp.get());
+}
+
+uint16_t VideoStream::localPort() const {
+	return mRtp ? sa_port(rtp_local(mRtp.get())) : 0;
+}
+
+struct udp_sock *VideoStream::rtpSocket() const {
+	return mRtp ? static_cast<struct udp_sock *>(rtp_sock(mRtp.get())) : nullptr;
+}
+
+uint32_t VideoStream::ssrc() const {
+	return mRtp ? rtp_sess_ssrc(mRtp.get()) : 0;
+}
+
+int VideoStream::start(Settings settings) {
+	if (!mRtp) return EINVAL;
+	const bool codecChanged = !mEncoder || mCodec.name != settings.codec.name ||
+	                          mEncoding.width != settings.encoding.width ||
+	                          mEncoding.height != settings.encoding.height;
+	if (codecChanged) {
+		auto encoder = createVideoEncoder(settings.codec, settings.encoding);
+		auto decoder = createVideoDecoder(settings.codec);
+		if (!encoder || !decoder) return ENOTSUP;
+		mEncoder = std::move(encoder);
+		mDecoder = std::move(decoder);
+	}
+	const StreamProtection &keys = settings.protection;
+	if (!keys.txKey.empty() || !keys.rxKey.empty()) {
+		if (const int error = mSecurity.protect(keys.suite, keys.txKey, keys.rxKey)) return error;
+	}
+	mCodec = settings.codec;
+	mReceivePt = settings.receivePayloadType >= 0 ? settings.receivePayloadType : mCodec.payloadType;
+	mEncoding = settings.encoding;
+	mRemote = settings.remote;
+	mReceive = settings.receive;
+	// Sending again (after hold, or a camera switched on): the peer's decoder starts from a key frame.
+	if (settings.send && !mSend) mKeyFrameWanted = true;
+	mSend = settings.send;
+	mIntervalMs = 1000 / std::max(1, mEncoding.framesPerSecond);
+	if (settings.capture) mCapture = std::move(settings.capture);
+	rtcp_set_srate(mRtp.get(), VideoClockRate, VideoClockRate);
+	struct sa rtcpPeer = mRemote;
+	rtcp_enable_mux(mRtp.get(), keys.rtcpMux);
+	if (!keys.rtcpMux) sa_set_port(&rtcpPeer, static_cast<uint16_t>(sa_port(&mRemote) + 1));
+	rtcp_start(mRtp.get(), "vantrope", &rtcpPeer);
+	if (!mRunning) {
+		mRunning = true;
+		mTimestampBase = rand_u32();
+		mNextTick = tmr_jiffies();
+		scheduleTick();
+	}
+	return 0;
+}
+
+void VideoStream::stop() {
+	mTimer.cancel();
+	mRunning = false;
+	mSecurity.detach();
+	mRtp.reset();
+	mEncoder.reset();
+	mDecoder.reset();
+}
+
+VideoStreamStats VideoStream::stats() const {
+	std::lock_guard<std::mutex> lock(mStatsMutex);
+	return mStats;
+}
+
+void VideoStream::scheduleTick() {
+	mNextTick += static_cast<uint64_t>(mIntervalMs);
+	const uint64_t now = tmr_jiffies();
+	if (mNextTick + 5u * static_cast<uint64_t>(mIntervalMs) < now) mNextTick = now;
+	mTimer.start(mNextTick > now ? mNextTick - now : 0, [this] {
+		tick();
+		if (mRunning) scheduleTick();
+	});
+}
+
+void VideoStream::tick() {
+	if (mRequestPending) askForKeyFrame();
+	if (!mSend || !mCapture || !mEncoder || sa_is_any(&mRemote) || !mSecurity.letsMediaOut()) return;
+	const VideoPicture picture = mCapture->capture();
+	if (picture.width <= 0 || picture.height <= 0) return;
+	const bool key = mKeyFrameWanted;
+	const auto packets = mEncoder->encode(picture, key);
+	if (packets.empty()) return;
+	mKeyFrameWanted = false;
+	// The 90 kHz clock runs with the capture's.
+	if (mFirstCaptureUs < 0) mFirstCaptureUs = picture.timestampUs;
+	const uint32_t timestamp =
+	    mTimestampBase + static_cast<uint32_t>((picture.timestampUs - mFirstCaptureUs) * VideoClockRate / 1000000);
+	uint64_t sent = 0;
+	for (const auto &packet : packets) {
+		internal::ReHandle<struct mbuf> mb(mbuf_alloc(RTP_HEADER_SIZE + packet.payload.size()));
+		if (!mb) return;
+		mb.get()->pos = mb.get()->end = RTP_HEADER_SIZE;
+		mbuf_write_mem(mb.get(), packet.payload.data(), packet.payload.size());
+		mb.get()->pos = RTP_HEADER_SIZE;
+		if (rtp_send(mRtp.get(), &mRemote, false, packet.marker, static_cast<uint8_t>(mCodec.payloadType), timestamp,
+		             mb.get()) == 0)
+			++sent;
+	}
+	std::lock_guard<std::mutex> lock(mStatsMutex);
+	++mStats.picturesSent;
+	if (key) ++mStats.keyFramesSent;
+	mStats.packetsSent += sent;
+}
+
+void VideoStream::onRtp(const struct sa *, const struct rtp_header *hdr, struct mbuf *mb, void *arg) {
+	static_cast<VideoStream *>(arg)->receive(*hdr, mb);
+}
+
+void VideoStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
+	if (!mRunning || !mReceive || !mDecoder || (hdr.pt != mCodec.payloadType && hdr.pt != mReceivePt)) return;
+	mPeerSsrc = hdr.ssrc;
+	const auto result =
+	    mDecoder->receive(mbuf_buf(mb), mbuf_get_left(mb), hdr.seq, hdr.ts, hdr.m != 0, mDecoded);
+	bool shown = false;
+	if (result == VideoDecoder::Result::NeedKeyFrame) {
+		mRequestPending = true;
+		askForKeyFrame();
+	} else if (result == VideoDecoder::Result::Picture) {
+		mRequestPending = false;
+		shown = true;
+	}
+	{
+		std::lock_guard<std::mutex> lock(mStatsMutex);
+		++mStats.packetsReceived;
+		if (shown) ++mStats.picturesReceived;
+	}
+	if (shown && mShow) mShow(mDecoded);
+}
+
+void VideoStream::askForKeyFrame() {
+	const uint64_t now = tmr_jiffies();
+	if (!mPeerSsrc || (mLastRequestMs && now - mLastRequestMs < RequestIntervalMs)) return;
+	if (rtcp_send_pli(mRtp.get(), mPeerSsrc) != 0) return;
+	mLastRequestMs = now;
+	std::lock_guard<std::mutex> lock(mStatsMutex);
+	++mStats.pictureLossRequestsSent;
+}
+
+void VideoStream::onRtcp(const struct sa *, struct rtcp_msg *msg, void *arg) {
+	if (msg) static_cast<VideoStream *>(arg)->receiveFeedback(*msg);
+}
+
+void VideoStream::receiveFeedback(const struct rtcp_msg &msg) {
+	const bool pictureLoss = msg.hdr.pt == RTCP_PSFB && (msg.hdr.count == RTCP_PSFB_PLI || msg.hdr.count == PsfbFir);
+	if (!pictureLoss && msg.hdr.pt != RTCP_FIR) return;
+	mKeyFrameWanted = true;
+	std::lock_guard<std::mutex> lock(mStatsMutex);
+	++mStats.pictureLossRequestsReceived;
+}
+
+} // namespace vantrope::media
