@@ -48,6 +48,7 @@ private slots:
 	void patternSurvivesCoding_data();
 	void patternSurvivesCoding();
 	void patternDevicesAreListed();
+	void videoFlowsBothWays_data();
 	void videoFlowsBothWays();
 	void holdStopsTheVideo();
 	void cameraOffOffersReceiveOnly();
@@ -184,14 +185,31 @@ void TestVideoCall::expectPictures(const Screen &screen, uint32_t count) {
 	QVERIFY2(lost <= 0.01, qPrintable(QString("%1 of %2 pictures shown").arg(shown).arg(last - first)));
 }
 
+void TestVideoCall::videoFlowsBothWays_data() {
+	QTest::addColumn<int>("encryption");
+	QTest::newRow("plain") << int(MediaEncryption::None);
+	QTest::newRow("srtp") << int(MediaEncryption::SRTP);
+	QTest::newRow("dtls") << int(MediaEncryption::DTLS);
+	// One ZRTP exchange a call: its video goes with SDES keys.
+	QTest::newRow("zrtp") << int(MediaEncryption::ZRTP);
+}
+
+// Mandatory encryption on both sides: a video line that could not be protected would stay dark.
 void TestVideoCall::videoFlowsBothWays() {
+	QFETCH(int, encryption);
+	const auto wanted = static_cast<MediaEncryption>(encryption);
 	Kamailio proxy;
 	Peer alice, bob;
 	startRegistered(proxy, alice, bob);
 	if (QTest::currentTestFailed()) return;
+	for (Peer *peer : {&alice, &bob}) {
+		peer->core()->setMediaEncryption(wanted);
+		peer->core()->setMediaEncryptionMandatory(wanted != MediaEncryption::None);
+	}
 	std::shared_ptr<Call> outgoing, incoming;
 	connect(alice, bob, videoParams(alice), videoParams(bob), outgoing, incoming);
 	if (QTest::currentTestFailed()) return;
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getCurrentParams()->getMediaEncryption(), wanted, 5000);
 	QCOMPARE(outgoing->getCurrentParams()->getVideoDirection(), MediaDirection::SendRecv);
 	QCOMPARE(incoming->getRemoteParams()->getVideoDirection(), MediaDirection::SendRecv);
 	Screen atAlice(outgoing), atBob(incoming);
@@ -200,9 +218,9 @@ void TestVideoCall::videoFlowsBothWays() {
 	// The pictures are recent: well under a second old when drawn.
 	const auto stamp = atBob.stamp();
 	QVERIFY(stamp);
-	const auto nowMs = uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(
-	                                std::chrono::steady_clock::now().time_since_epoch())
-	                                .count());
+	const auto nowMs = uint32_t(
+	    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+	        .count());
 	QVERIFY2(nowMs - stamp->captureMs < 1000, qPrintable(QString::number(nowMs - stamp->captureMs)));
 	QCOMPARE(outgoing->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);

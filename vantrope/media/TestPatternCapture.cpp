@@ -7,9 +7,9 @@
 namespace vantrope::media {
 
 VideoPicture TestPatternCapture::capture() {
-	const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
-	                     std::chrono::steady_clock::now().time_since_epoch())
-	                     .count();
+	const auto now =
+	    std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+	        .count();
 	TestPattern::Stamp stamp;
 	stamp.number = mNext++;
 	stamp.captureMs = static_cast<uint32_t>(now / 1000);

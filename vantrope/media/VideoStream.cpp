@@ -139,8 +139,7 @@ void VideoStream::onRtp(const struct sa *, const struct rtp_header *hdr, struct 
 void VideoStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
 	if (!mRunning || !mReceive || !mDecoder || (hdr.pt != mCodec.payloadType && hdr.pt != mReceivePt)) return;
 	mPeerSsrc = hdr.ssrc;
-	const auto result =
-	    mDecoder->receive(mbuf_buf(mb), mbuf_get_left(mb), hdr.seq, hdr.ts, hdr.m != 0, mDecoded);
+	const auto result = mDecoder->receive(mbuf_buf(mb), mbuf_get_left(mb), hdr.seq, hdr.ts, hdr.m != 0, mDecoded);
 	bool shown = false;
 	if (result == VideoDecoder::Result::NeedKeyFrame) {
 		mRequestPending = true;

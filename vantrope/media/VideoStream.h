@@ -32,9 +32,9 @@ class VideoStream : public RtpEndpoint {
 public:
 	using Show = std::function<void(const VideoPicture &)>;
 	struct Settings {
-		VideoCodecInfo codec; // payload type as the peer takes it
+		VideoCodecInfo codec;        // payload type as the peer takes it
 		int receivePayloadType = -1; // ours for the codec, which the peer may send with; -1: the codec's
-		struct sa remote;     // RTP address of the peer; RTCP on the next port unless muxed
+		struct sa remote;            // RTP address of the peer; RTCP on the next port unless muxed
 		bool send = true;
 		bool receive = true;
 		StreamProtection protection;
