@@ -38,6 +38,13 @@ struct Screen {
 	uint64_t pictures() const { return renderer->output()->presented(); }
 	std::optional<TestPattern::Stamp> stamp() const { return TestPattern::read(renderer->output()->frame()); }
 };
+
+// alice and bob registered to a proxy, in a call with video both ways once started.
+struct VideoCall {
+	Kamailio proxy;
+	Peer alice, bob;
+	std::shared_ptr<Call> outgoing, incoming;
+};
 } // namespace
 
 class TestVideoCall : public QObject {
@@ -55,11 +62,9 @@ private slots:
 	void unknownVideoCodecKeepsTheAudio();
 
 private:
-	void startRegistered(Kamailio &proxy, Peer &alice, Peer &bob);
-	// alice calls bob with `offer`, bob answers with `answer`; both end StreamsRunning.
-	void connect(Peer &alice, Peer &bob, const std::shared_ptr<CallParams> &offer,
-	             const std::shared_ptr<CallParams> &answer, std::shared_ptr<Call> &outgoing,
-	             std::shared_ptr<Call> &incoming);
+	// alice calls bob through the proxy with video, both ways, under `encryption` (mandatory
+	// on both sides where there is one); both end StreamsRunning.
+	void start(VideoCall &call, MediaEncryption encryption = MediaEncryption::None);
 	// Waits until `screen` got `count` more numbered pictures; fails when more than 1 % were lost.
 	void expectPictures(const Screen &screen, uint32_t count);
 	QString folder() { return mDir.path() + "/run" + QString::number(++mRun); }
@@ -147,30 +152,28 @@ void TestVideoCall::patternDevicesAreListed() {
 	alone.core()->enableVideoPreview(false);
 }
 
-void TestVideoCall::startRegistered(Kamailio &proxy, Peer &alice, Peer &bob) {
+void TestVideoCall::start(VideoCall &call, MediaEncryption encryption) {
 	const QString base = folder();
-	const QString error = proxy.start(base + "/kamailio");
+	const QString error = call.proxy.start(base + "/kamailio");
 	QVERIFY2(error.isEmpty(), qPrintable(error));
-	QVERIFY(alice.start(base, "alice", proxy.peerSettings(kVideo)));
-	QVERIFY(bob.start(base, "bob", proxy.peerSettings(kVideo)));
-	for (Peer *peer : {&alice, &bob}) {
-		auto account = proxy.registerPeer(*peer, "udp");
+	QVERIFY(call.alice.start(base, "alice", call.proxy.peerSettings(kVideo)));
+	QVERIFY(call.bob.start(base, "bob", call.proxy.peerSettings(kVideo)));
+	for (Peer *peer : {&call.alice, &call.bob}) {
+		auto account = call.proxy.registerPeer(*peer, "udp");
 		QVERIFY(account);
 		QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+		peer->core()->setMediaEncryption(encryption);
+		peer->core()->setMediaEncryptionMandatory(encryption != MediaEncryption::None);
 	}
-}
-
-void TestVideoCall::connect(Peer &alice, Peer &bob, const std::shared_ptr<CallParams> &offer,
-                            const std::shared_ptr<CallParams> &answer, std::shared_ptr<Call> &outgoing,
-                            std::shared_ptr<Call> &incoming) {
-	outgoing = alice.core()->inviteAddressWithParams(Factory::get()->createAddress("sip:bob@127.0.0.1"), offer);
-	QVERIFY(outgoing);
-	QTRY_VERIFY_WITH_TIMEOUT(!bob.events->created.empty(), 10000);
-	incoming = bob.events->created.front();
-	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::IncomingReceived, 5000);
-	QCOMPARE(incoming->acceptWithParams(answer), 0);
-	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
-	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
+	call.outgoing = call.alice.core()->inviteAddressWithParams(Factory::get()->createAddress("sip:bob@127.0.0.1"),
+	                                                           videoParams(call.alice));
+	QVERIFY(call.outgoing);
+	QTRY_VERIFY_WITH_TIMEOUT(!call.bob.events->created.empty(), 10000);
+	call.incoming = call.bob.events->created.front();
+	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::IncomingReceived, 5000);
+	QCOMPARE(call.incoming->acceptWithParams(videoParams(call.bob)), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::StreamsRunning, 5000);
 }
 
 void TestVideoCall::expectPictures(const Screen &screen, uint32_t count) {
@@ -198,17 +201,10 @@ void TestVideoCall::videoFlowsBothWays_data() {
 void TestVideoCall::videoFlowsBothWays() {
 	QFETCH(int, encryption);
 	const auto wanted = static_cast<MediaEncryption>(encryption);
-	Kamailio proxy;
-	Peer alice, bob;
-	startRegistered(proxy, alice, bob);
+	VideoCall call;
+	start(call, wanted);
 	if (QTest::currentTestFailed()) return;
-	for (Peer *peer : {&alice, &bob}) {
-		peer->core()->setMediaEncryption(wanted);
-		peer->core()->setMediaEncryptionMandatory(wanted != MediaEncryption::None);
-	}
-	std::shared_ptr<Call> outgoing, incoming;
-	connect(alice, bob, videoParams(alice), videoParams(bob), outgoing, incoming);
-	if (QTest::currentTestFailed()) return;
+	auto &outgoing = call.outgoing, &incoming = call.incoming;
 	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getCurrentParams()->getMediaEncryption(), wanted, 5000);
 	QCOMPARE(outgoing->getCurrentParams()->getVideoDirection(), MediaDirection::SendRecv);
 	QCOMPARE(incoming->getRemoteParams()->getVideoDirection(), MediaDirection::SendRecv);
@@ -227,13 +223,10 @@ void TestVideoCall::videoFlowsBothWays() {
 }
 
 void TestVideoCall::holdStopsTheVideo() {
-	Kamailio proxy;
-	Peer alice, bob;
-	startRegistered(proxy, alice, bob);
+	VideoCall call;
+	start(call);
 	if (QTest::currentTestFailed()) return;
-	std::shared_ptr<Call> outgoing, incoming;
-	connect(alice, bob, videoParams(alice), videoParams(bob), outgoing, incoming);
-	if (QTest::currentTestFailed()) return;
+	auto &outgoing = call.outgoing, &incoming = call.incoming;
 	Screen atBob(incoming);
 	QTRY_VERIFY_WITH_TIMEOUT(atBob.pictures() >= 10, 10000);
 
@@ -242,10 +235,10 @@ void TestVideoCall::holdStopsTheVideo() {
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::PausedByRemote, 5000);
 	const uint64_t held = atBob.pictures();
 	// A second of alice's own pattern goes by in her preview: none of it reaches bob.
-	auto *windowId = alice.core()->createNativePreviewWindowId(nullptr);
+	auto *windowId = call.alice.core()->createNativePreviewWindowId(nullptr);
 	std::unique_ptr<internal::VideoRenderer> preview(static_cast<internal::VideoRenderer *>(windowId));
-	alice.core()->setNativePreviewWindowId(windowId);
-	alice.core()->enableVideoPreview(true);
+	call.alice.core()->setNativePreviewWindowId(windowId);
+	call.alice.core()->enableVideoPreview(true);
 	QTRY_VERIFY_WITH_TIMEOUT(preview->output()->presented() >= 30, 5000);
 	QCOMPARE(atBob.pictures(), held);
 
@@ -257,17 +250,14 @@ void TestVideoCall::holdStopsTheVideo() {
 }
 
 void TestVideoCall::cameraOffOffersReceiveOnly() {
-	Kamailio proxy;
-	Peer alice, bob;
-	startRegistered(proxy, alice, bob);
+	VideoCall call;
+	start(call);
 	if (QTest::currentTestFailed()) return;
-	std::shared_ptr<Call> outgoing, incoming;
-	connect(alice, bob, videoParams(alice), videoParams(bob), outgoing, incoming);
-	if (QTest::currentTestFailed()) return;
+	auto &outgoing = call.outgoing, &incoming = call.incoming;
 	QCOMPARE(incoming->getRemoteParams()->getVideoDirection(), MediaDirection::SendRecv);
 
 	// alice's camera goes off: her offer is recvonly, bob answers sendonly and sees no video of hers.
-	QCOMPARE(outgoing->update(videoParams(alice, false)), 0);
+	QCOMPARE(outgoing->update(videoParams(call.alice, false)), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getRemoteParams()->getVideoDirection(), MediaDirection::RecvOnly, 5000);
 	QCOMPARE(outgoing->getCurrentParams()->getVideoDirection(), MediaDirection::RecvOnly);

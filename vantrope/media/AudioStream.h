@@ -13,7 +13,7 @@
 #include "vantrope/media/AudioCodec.h"
 #include "vantrope/media/AudioIo.h"
 #include "vantrope/media/MkvAudioWriter.h"
-#include "vantrope/media/RtpEndpoint.h"
+#include "vantrope/media/RtpSession.h"
 #include "vantrope/media/TelephoneEventReceiver.h"
 #include "vantrope/media/TelephoneEventSender.h"
 
@@ -48,7 +48,7 @@ struct AudioStreamStats {
 
 // The RTP/RTCP audio of one call. Made, used and destroyed in the network
 // thread; stats() and the level reads may come from any thread.
-class AudioStream : public RtpEndpoint {
+class AudioStream {
 public:
 	struct Settings {
 		CodecInfo codec;
@@ -67,13 +67,13 @@ public:
 	};
 
 	AudioStream();
-	~AudioStream() override;
+	~AudioStream();
 	AudioStream(const AudioStream &) = delete;
 	AudioStream &operator=(const AudioStream &) = delete;
 
 	// Binds the RTP and RTCP sockets on a free even port. 0 or an errno value.
 	int open(const struct sa &localIp);
-	uint16_t localPort() const;
+	uint16_t localPort() const { return mRtp.localPort(); }
 	// Starts sending and receiving; may be called again with new settings (re-INVITE).
 	int start(Settings settings);
 	void stop();
@@ -97,9 +97,7 @@ public:
 	bool takesTelephoneEvents() const { return mEventSendPt >= 0; }
 
 	// Media security: what guards the sockets, which key exchanges share.
-	RtpSecurity &security() override { return mSecurity; }
-	struct udp_sock *rtpSocket() const override;
-	uint32_t ssrc() const override;
+	RtpSession &rtp() { return mRtp; }
 
 private:
 	static void onRtp(const struct sa *src, const struct rtp_header *hdr, struct mbuf *mb, void *arg);
@@ -113,8 +111,7 @@ private:
 	bool send(struct mbuf *mb, size_t size, bool marker, int payloadType, uint32_t timestamp);
 	bool isTelephoneEvent(int payloadType) const;
 
-	internal::ReHandle<struct rtp_sock> mRtp;
-	RtpSecurity mSecurity;
+	RtpSession mRtp;
 	internal::ReHandle<struct aubuf> mJitter;
 	internal::ReTimer mTimer;
 	uint64_t mNextTick = 0;

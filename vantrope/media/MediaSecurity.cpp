@@ -69,7 +69,7 @@ const char *MediaSecurity::profileFor(MediaEncryption wanted) {
 	return PlainProfile;
 }
 
-void MediaSecurity::prepare(struct sdp_session *session, struct sdp_media *media, RtpEndpoint &stream,
+void MediaSecurity::prepare(struct sdp_session *session, struct sdp_media *media, RtpSession &stream,
                             Settings settings) {
 	close();
 	mSession = session;

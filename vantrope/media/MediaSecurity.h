@@ -8,7 +8,7 @@
 #include "vantrope/Enums.h"
 #include "vantrope/internal/ReTimer.h"
 #include "vantrope/media/EncryptionState.h"
-#include "vantrope/media/RtpEndpoint.h"
+#include "vantrope/media/RtpSession.h"
 #include "vantrope/zrtp/ZrtpAlgorithms.h"
 
 namespace vantrope::zrtp {
@@ -53,7 +53,7 @@ public:
 	// The SDP profile of an offer for `wanted`.
 	static const char *profileFor(MediaEncryption wanted);
 	// Binds to the call's description, one of its media lines and that line's stream, before any offer or answer.
-	void prepare(struct sdp_session *session, struct sdp_media *media, RtpEndpoint &stream, Settings settings);
+	void prepare(struct sdp_session *session, struct sdp_media *media, RtpSession &stream, Settings settings);
 	// Sets the attributes of our offer. 0, or an errno value when `wanted` cannot be offered.
 	int prepareOffer();
 	// The peer's offer was decoded: 0 with our answer's attributes set, or 488.
@@ -85,7 +85,7 @@ private:
 
 	struct sdp_session *mSession = nullptr; // the MediaSession's
 	struct sdp_media *mMedia = nullptr;
-	RtpEndpoint *mStream = nullptr;
+	RtpSession *mStream = nullptr;
 	Settings mSettings;
 	Events mEvents;
 	MediaEncryption mOffered = MediaEncryption::None;

@@ -28,7 +28,7 @@ int MediaSession::open(const struct sa &localIp, Options options) {
 		error = sdp_media_add(&mMedia, mSdp.get(), "audio", mAudio.localPort(),
 		                      MediaSecurity::profileFor(mOptions.security.wanted));
 	if (error) return error;
-	mSecurity.prepare(mSdp.get(), mMedia, mAudio, mOptions.security);
+	mSecurity.prepare(mSdp.get(), mMedia, mAudio.rtp(), mOptions.security);
 	sdp_media_set_ldir(mMedia, sdpDirection(mOptions.send, mOptions.receive));
 	for (const auto &codec : mOptions.codecs) {
 		char id[8];

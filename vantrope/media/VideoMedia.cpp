@@ -35,7 +35,7 @@ int VideoMedia::addLine() {
 		mMedia = nullptr;
 		return error;
 	}
-	mSecurity.prepare(mSession, mMedia, mStream, mSecuritySettings);
+	mSecurity.prepare(mSession, mMedia, mStream.rtp(), mSecuritySettings);
 	for (const auto &codec : mOptions.codecs) {
 		char id[8];
 		std::snprintf(id, sizeof id, "%d", codec.payloadType);

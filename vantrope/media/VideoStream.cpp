@@ -7,8 +7,6 @@
 namespace vantrope::media {
 
 namespace {
-constexpr uint16_t MinPort = 16384;
-constexpr uint16_t MaxPort = 32766;
 constexpr int VideoClockRate = 90000;
 // RFC 5104 §4.3.1: the full intra request of the codec-control messages.
 constexpr int PsfbFir = 4;
@@ -21,21 +19,7 @@ VideoStream::~VideoStream() {
 }
 
 int VideoStream::open(const struct sa &localIp) {
-	const int error = rtp_listen(mRtp.out(), IPPROTO_UDP, &localIp, MinPort, MaxPort, true, &VideoStream::onRtp,
-	                             &VideoStream::onRtcp, this);
-	return error ? error : mSecurity.attach(mRtp.get());
-}
-
-uint16_t VideoStream::localPort() const {
-	return mRtp ? sa_port(rtp_local(mRtp.get())) : 0;
-}
-
-struct udp_sock *VideoStream::rtpSocket() const {
-	return mRtp ? static_cast<struct udp_sock *>(rtp_sock(mRtp.get())) : nullptr;
-}
-
-uint32_t VideoStream::ssrc() const {
-	return mRtp ? rtp_sess_ssrc(mRtp.get()) : 0;
+	return mRtp.open(localIp, &VideoStream::onRtp, &VideoStream::onRtcp, this);
 }
 
 int VideoStream::start(Settings settings) {
@@ -50,10 +34,7 @@ int VideoStream::start(Settings settings) {
 		mEncoder = std::move(encoder);
 		mDecoder = std::move(decoder);
 	}
-	const StreamProtection &keys = settings.protection;
-	if (!keys.txKey.empty() || !keys.rxKey.empty()) {
-		if (const int error = mSecurity.protect(keys.suite, keys.txKey, keys.rxKey)) return error;
-	}
+	if (const int error = mRtp.protect(settings.protection)) return error;
 	mCodec = settings.codec;
 	mReceivePt = settings.receivePayloadType >= 0 ? settings.receivePayloadType : mCodec.payloadType;
 	mEncoding = settings.encoding;
@@ -64,11 +45,7 @@ int VideoStream::start(Settings settings) {
 	mSend = settings.send;
 	mIntervalMs = 1000 / std::max(1, mEncoding.framesPerSecond);
 	if (settings.capture) mCapture = std::move(settings.capture);
-	rtcp_set_srate(mRtp.get(), VideoClockRate, VideoClockRate);
-	struct sa rtcpPeer = mRemote;
-	rtcp_enable_mux(mRtp.get(), keys.rtcpMux);
-	if (!keys.rtcpMux) sa_set_port(&rtcpPeer, static_cast<uint16_t>(sa_port(&mRemote) + 1));
-	rtcp_start(mRtp.get(), "vantrope", &rtcpPeer);
+	mRtp.startRtcp(mRemote, settings.protection.rtcpMux, VideoClockRate);
 	if (!mRunning) {
 		mRunning = true;
 		mTimestampBase = rand_u32();
@@ -81,8 +58,7 @@ int VideoStream::start(Settings settings) {
 void VideoStream::stop() {
 	mTimer.cancel();
 	mRunning = false;
-	mSecurity.detach();
-	mRtp.reset();
+	mRtp.close();
 	mEncoder.reset();
 	mDecoder.reset();
 }
@@ -104,7 +80,7 @@ void VideoStream::scheduleTick() {
 
 void VideoStream::tick() {
 	if (mRequestPending) askForKeyFrame();
-	if (!mSend || !mCapture || !mEncoder || sa_is_any(&mRemote) || !mSecurity.letsMediaOut()) return;
+	if (!mSend || !mCapture || !mEncoder || sa_is_any(&mRemote) || !mRtp.security().letsMediaOut()) return;
 	const VideoPicture picture = mCapture->capture();
 	if (picture.width <= 0 || picture.height <= 0) return;
 	const bool key = mKeyFrameWanted;

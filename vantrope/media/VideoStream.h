@@ -7,7 +7,7 @@
 
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/internal/ReTimer.h"
-#include "vantrope/media/RtpEndpoint.h"
+#include "vantrope/media/RtpSession.h"
 #include "vantrope/media/VideoCapture.h"
 #include "vantrope/media/VideoCodec.h"
 
@@ -28,7 +28,7 @@ struct VideoStreamStats {
 // capture's rate, what the peer sends decoded and handed on. A lost or undecodable
 // picture asks the peer for a key frame (PLI); the peer's PLI or FIR is answered with
 // one. Made, used and destroyed in the network thread, but for stats().
-class VideoStream : public RtpEndpoint {
+class VideoStream {
 public:
 	using Show = std::function<void(const VideoPicture &)>;
 	struct Settings {
@@ -44,13 +44,13 @@ public:
 	};
 
 	VideoStream() = default;
-	~VideoStream() override;
+	~VideoStream();
 	VideoStream(const VideoStream &) = delete;
 	VideoStream &operator=(const VideoStream &) = delete;
 
 	// Binds the RTP and RTCP sockets on a free even port. 0 or an errno value.
 	int open(const struct sa &localIp);
-	uint16_t localPort() const;
+	uint16_t localPort() const { return mRtp.localPort(); }
 	// Starts or updates (re-INVITE) the stream. 0, or ENOTSUP for a codec this library cannot run.
 	int start(Settings settings);
 	void stop();
@@ -60,9 +60,7 @@ public:
 
 	VideoStreamStats stats() const;
 
-	RtpSecurity &security() override { return mSecurity; }
-	struct udp_sock *rtpSocket() const override;
-	uint32_t ssrc() const override;
+	RtpSession &rtp() { return mRtp; }
 
 private:
 	static void onRtp(const struct sa *src, const struct rtp_header *hdr, struct mbuf *mb, void *arg);
@@ -73,8 +71,7 @@ private:
 	void scheduleTick();
 	void tick();
 
-	internal::ReHandle<struct rtp_sock> mRtp;
-	RtpSecurity mSecurity;
+	RtpSession mRtp;
 	internal::ReTimer mTimer;
 	uint64_t mNextTick = 0;
 	bool mRunning = false;
