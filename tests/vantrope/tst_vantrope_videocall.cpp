@@ -57,6 +57,7 @@ private slots:
 	void patternDevicesAreListed();
 	void videoFlowsBothWays_data();
 	void videoFlowsBothWays();
+	void lossIsRepairedByKeyFrames();
 	void holdStopsTheVideo();
 	void cameraOffOffersReceiveOnly();
 	void unknownVideoCodecKeepsTheAudio();
@@ -64,7 +65,7 @@ private slots:
 private:
 	// alice calls bob through the proxy with video, both ways, under `encryption` (mandatory
 	// on both sides where there is one); both end StreamsRunning.
-	void start(VideoCall &call, MediaEncryption encryption = MediaEncryption::None);
+	void start(VideoCall &call, MediaEncryption encryption = MediaEncryption::None, const QString &bobExtra = {});
 	// Waits until `screen` got `count` more numbered pictures; fails when more than 1 % were lost.
 	void expectPictures(const Screen &screen, uint32_t count);
 	QString folder() { return mDir.path() + "/run" + QString::number(++mRun); }
@@ -152,12 +153,12 @@ void TestVideoCall::patternDevicesAreListed() {
 	alone.core()->enableVideoPreview(false);
 }
 
-void TestVideoCall::start(VideoCall &call, MediaEncryption encryption) {
+void TestVideoCall::start(VideoCall &call, MediaEncryption encryption, const QString &bobExtra) {
 	const QString base = folder();
 	const QString error = call.proxy.start(base + "/kamailio");
 	QVERIFY2(error.isEmpty(), qPrintable(error));
 	QVERIFY(call.alice.start(base, "alice", call.proxy.peerSettings(kVideo)));
-	QVERIFY(call.bob.start(base, "bob", call.proxy.peerSettings(kVideo)));
+	QVERIFY(call.bob.start(base, "bob", call.proxy.peerSettings(kVideo + bobExtra)));
 	for (Peer *peer : {&call.alice, &call.bob}) {
 		auto account = call.proxy.registerPeer(*peer, "udp");
 		QVERIFY(account);
@@ -220,6 +221,21 @@ void TestVideoCall::videoFlowsBothWays() {
 	QVERIFY2(nowMs - stamp->captureMs < 1000, qPrintable(QString::number(nowMs - stamp->captureMs)));
 	QCOMPARE(outgoing->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
+}
+
+// Packets bob sends are lost now and then: each loss costs alice a picture or a few, not
+// the seconds until the next periodic key frame, since she asks for one.
+void TestVideoCall::lossIsRepairedByKeyFrames() {
+	VideoCall call;
+	start(call, MediaEncryption::None, "[rtp]\ntest_drop_one_in=40\n");
+	if (QTest::currentTestFailed()) return;
+	Screen atAlice(call.outgoing);
+	QTRY_VERIFY_WITH_TIMEOUT(atAlice.stamp(), 10000);
+	const uint64_t shownBefore = atAlice.pictures();
+	const uint32_t first = atAlice.stamp()->number;
+	QTRY_VERIFY_WITH_TIMEOUT(atAlice.stamp() && atAlice.stamp()->number >= first + 150, 30000);
+	const double shown = double(atAlice.pictures() - shownBefore) / double(atAlice.stamp()->number - first);
+	QVERIFY2(shown < 0.99 && shown > 0.5, qPrintable(QString::number(shown)));
 }
 
 void TestVideoCall::holdStopsTheVideo() {

@@ -80,6 +80,7 @@ CallMedia CallService::media(const CallParams &params) {
 	// Test interface: loss on purpose, for the figures of the call statistics.
 	media.options.dropOneIn = static_cast<unsigned>(std::max(0, config->getInt("rtp", "test_drop_one_in", 0)));
 	media.options.video = videoOptions(params);
+	media.options.video.dropOneIn = media.options.dropOneIn;
 	return media;
 }
 

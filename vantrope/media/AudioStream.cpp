@@ -13,8 +13,6 @@ namespace vantrope::media {
 
 namespace {
 constexpr int FrameMs = 20;
-// The test interface's loss: after encryption, last before the socket.
-constexpr int DropLayer = 0;
 
 size_t headerSize(const struct rtp_header &hdr) {
 	return RTP_HEADER_SIZE + 4u * hdr.cc + (hdr.ext ? 4u + 4u * hdr.x.len : 0u);
@@ -46,11 +44,7 @@ int AudioStream::start(Settings settings) {
 	mDecoder = std::move(decoder);
 	mEventSendPt = settings.telephoneEventSendPt;
 	mEventReceivePt = settings.telephoneEventReceivePt;
-	mDropOneIn = settings.dropOneIn;
-	if (mDropOneIn && !mDropHelper)
-		udp_register_helper(
-		    mDropHelper.out(), mRtp.rtpSocket(), DropLayer, &AudioStream::onDropRtp,
-		    [](struct sa *, struct mbuf *, void *) { return false; }, this);
+	mRtp.dropOneIn(settings.dropOneIn);
 	{
 		std::lock_guard<std::mutex> lock(mStatsMutex);
 		mStats.addressFamily = sa_af(&mRemote);
@@ -81,7 +75,6 @@ void AudioStream::stop() {
 	mTimer.cancel();
 	mRunning = false;
 	stopRecording();
-	mDropHelper.reset();
 	mRtp.close();
 	mJitter.reset();
 }
@@ -283,12 +276,6 @@ bool AudioStream::sendDtmf(char digit) {
 	if (mEventSendPt < 0 || !isDtmfCharacter(digit)) return false;
 	mEventSender.queue(digit);
 	return true;
-}
-
-bool AudioStream::onDropRtp(int *, struct sa *, struct mbuf *, void *arg) {
-	// The packet counts as sent: it is lost on the way.
-	auto *self = static_cast<AudioStream *>(arg);
-	return ++self->mSendCount % self->mDropOneIn == 0;
 }
 
 } // namespace vantrope::media

@@ -102,7 +102,6 @@ public:
 private:
 	static void onRtp(const struct sa *src, const struct rtp_header *hdr, struct mbuf *mb, void *arg);
 	static void onRtcp(const struct sa *src, struct rtcp_msg *msg, void *arg);
-	static bool onDropRtp(int *err, struct sa *dst, struct mbuf *mb, void *arg);
 	void tick();
 	void receive(const struct rtp_header &hdr, struct mbuf *mb);
 	void receiveReport(const struct rtcp_msg &msg);
@@ -138,10 +137,6 @@ private:
 	std::vector<int16_t> mCaptured;
 	std::vector<int16_t> mPlayed;
 	std::vector<int16_t> mDecoded;
-	// Test interface: loss on the wire, after the packet took its sequence number.
-	internal::ReHandle<struct udp_helper> mDropHelper;
-	unsigned mDropOneIn = 0;
-	uint64_t mSendCount = 0;
 
 	// DTMF.
 	int mEventSendPt = -1;

@@ -8,6 +8,8 @@ namespace {
 // RTP ports are taken from the dynamic range.
 constexpr uint16_t MinPort = 16384;
 constexpr uint16_t MaxPort = 32766;
+// The test interface's loss: after encryption, last before the socket.
+constexpr int DropLayer = 0;
 } // namespace
 
 int RtpSession::open(const struct sa &localIp, RtpHandler rtp, RtcpHandler rtcp, void *arg) {
@@ -16,6 +18,7 @@ int RtpSession::open(const struct sa &localIp, RtpHandler rtp, RtcpHandler rtcp,
 }
 
 void RtpSession::close() {
+	mDropHelper.reset();
 	mSecurity.detach();
 	mRtp.reset();
 }
@@ -43,6 +46,19 @@ void RtpSession::startRtcp(const struct sa &remote, bool mux, uint32_t clockRate
 	rtcp_enable_mux(mRtp.get(), mux);
 	if (!mux) sa_set_port(&peer, static_cast<uint16_t>(sa_port(&remote) + 1));
 	rtcp_start(mRtp.get(), "vantrope", &peer);
+}
+
+void RtpSession::dropOneIn(unsigned count) {
+	mDropOneIn = count;
+	if (mDropOneIn && !mDropHelper && mRtp)
+		udp_register_helper(
+		    mDropHelper.out(), rtpSocket(), DropLayer, &RtpSession::onDropRtp,
+		    [](struct sa *, struct mbuf *, void *) { return false; }, this);
+}
+
+bool RtpSession::onDropRtp(int *, struct sa *, struct mbuf *, void *arg) {
+	auto *self = static_cast<RtpSession *>(arg);
+	return self->mDropOneIn && ++self->mSendCount % self->mDropOneIn == 0;
 }
 
 } // namespace vantrope::media

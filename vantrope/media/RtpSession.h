@@ -11,6 +11,7 @@ struct rtp_header;
 struct rtcp_msg;
 struct mbuf;
 struct sa;
+struct udp_helper;
 
 namespace vantrope::media {
 
@@ -31,7 +32,9 @@ public:
 	int open(const struct sa &localIp, RtpHandler rtp, RtcpHandler rtcp, void *arg);
 	void close();
 	explicit operator bool() const { return static_cast<bool>(mRtp); }
-	struct rtp_sock *get() const { return mRtp.get(); }
+	struct rtp_sock *get() const {
+		return mRtp.get();
+	}
 	uint16_t localPort() const;
 	struct udp_sock *rtpSocket() const;
 	uint32_t ssrc() const;
@@ -42,10 +45,18 @@ public:
 	int protect(const StreamProtection &protection);
 	// RTCP reports towards the peer, on the next port unless muxed, at the stream's clock rate.
 	void startRtcp(const struct sa &remote, bool mux, uint32_t clockRate);
+	// Test interface: one RTP packet in this many is lost on the wire, after it took its
+	// sequence number and counted as sent (0: none).
+	void dropOneIn(unsigned count);
 
 private:
+	static bool onDropRtp(int *err, struct sa *dst, struct mbuf *mb, void *arg);
+
 	internal::ReHandle<struct rtp_sock> mRtp;
 	RtpSecurity mSecurity;
+	internal::ReHandle<struct udp_helper> mDropHelper;
+	unsigned mDropOneIn = 0;
+	uint64_t mSendCount = 0;
 };
 
 } // namespace vantrope::media

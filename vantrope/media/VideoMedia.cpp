@@ -126,6 +126,7 @@ int VideoMedia::start(bool hold) {
 	settings.receivePayloadType = mReceivePt;
 	settings.remote = mRemote;
 	settings.encoding = mOptions.encoding;
+	settings.dropOneIn = mOptions.dropOneIn;
 	const enum sdp_dir dir = sdp_media_dir(mMedia);
 	// Held, refused or not agreed: the stream idles, its socket kept for a later offer.
 	settings.send = mAgreed && (dir & SDP_SENDONLY) != 0 && !hold && !sa_is_any(&mRemote);

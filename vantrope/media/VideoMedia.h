@@ -25,6 +25,8 @@ public:
 		VideoEncoderSettings encoding;
 		// Where the pictures to send come from; null: nothing is sent.
 		std::function<std::unique_ptr<VideoCapture>()> openCapture;
+		// Test interface: one outgoing RTP packet in this many is dropped (0: none).
+		unsigned dropOneIn = 0;
 	};
 
 	VideoMedia() = default;

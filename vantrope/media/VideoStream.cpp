@@ -45,6 +45,7 @@ int VideoStream::start(Settings settings) {
 	mSend = settings.send;
 	mIntervalMs = 1000 / std::max(1, mEncoding.framesPerSecond);
 	if (settings.capture) mCapture = std::move(settings.capture);
+	mRtp.dropOneIn(settings.dropOneIn);
 	mRtp.startRtcp(mRemote, settings.protection.rtcpMux, VideoClockRate);
 	if (!mRunning) {
 		mRunning = true;

@@ -41,6 +41,8 @@ public:
 		VideoEncoderSettings encoding;
 		// Null: the stream goes on with the capture it has.
 		std::unique_ptr<VideoCapture> capture;
+		// Test interface: one RTP packet in this many is dropped on its way out (0: none).
+		unsigned dropOneIn = 0;
 	};
 
 	VideoStream() = default;
