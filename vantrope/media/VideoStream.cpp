@@ -14,6 +14,8 @@ constexpr int PsfbFir = 4;
 constexpr uint64_t RequestIntervalMs = 300;
 } // namespace
 
+VideoStream::VideoStream() : mSender([this](VideoSender::Picture &picture) { send(picture); }) {}
+
 VideoStream::~VideoStream() {
 	stop();
 }
@@ -24,14 +26,14 @@ int VideoStream::open(const struct sa &localIp) {
 
 int VideoStream::start(Settings settings) {
 	if (!mRtp) return EINVAL;
-	const bool codecChanged = !mEncoder || mCodec.name != settings.codec.name ||
+	const bool codecChanged = !mDecoder || mCodec.name != settings.codec.name ||
 	                          mEncoding.width != settings.encoding.width ||
 	                          mEncoding.height != settings.encoding.height;
 	if (codecChanged) {
 		auto encoder = createVideoEncoder(settings.codec, settings.encoding);
 		auto decoder = createVideoDecoder(settings.codec);
 		if (!encoder || !decoder) return ENOTSUP;
-		mEncoder = std::move(encoder);
+		mSender.use(nullptr, std::move(encoder), settings.encoding.framesPerSecond);
 		mDecoder = std::move(decoder);
 	}
 	if (const int error = mRtp.protect(settings.protection)) return error;
@@ -41,27 +43,33 @@ int VideoStream::start(Settings settings) {
 	mRemote = settings.remote;
 	mReceive = settings.receive;
 	// Sending again (after hold, or a camera switched on): the peer's decoder starts from a key frame.
-	if (settings.send && !mSend) mKeyFrameWanted = true;
+	if (settings.send && !mSend) mSender.requestKeyFrame();
 	mSend = settings.send;
 	mIntervalMs = 1000 / std::max(1, mEncoding.framesPerSecond);
-	if (settings.capture) mCapture = std::move(settings.capture);
+	mSender.use(std::move(settings.capture), nullptr, mEncoding.framesPerSecond);
 	mRtp.dropOneIn(settings.dropOneIn);
 	mRtp.startRtcp(mRemote, settings.protection.rtcpMux, VideoClockRate);
 	if (!mRunning) {
+		if (const int error = mSender.start()) return error;
 		mRunning = true;
 		mTimestampBase = rand_u32();
 		mNextTick = tmr_jiffies();
 		scheduleTick();
 	}
+	mSender.setActive(sends());
 	return 0;
 }
 
 void VideoStream::stop() {
+	mSender.stop();
 	mTimer.cancel();
 	mRunning = false;
 	mRtp.close();
-	mEncoder.reset();
 	mDecoder.reset();
+}
+
+bool VideoStream::sends() const {
+	return mRunning && mSend && !sa_is_any(&mRemote) && mRtp.security().letsMediaOut();
 }
 
 VideoStreamStats VideoStream::stats() const {
@@ -81,19 +89,18 @@ void VideoStream::scheduleTick() {
 
 void VideoStream::tick() {
 	if (mRequestPending) askForKeyFrame();
-	if (!mSend || !mCapture || !mEncoder || sa_is_any(&mRemote) || !mRtp.security().letsMediaOut()) return;
-	const VideoPicture picture = mCapture->capture();
-	if (picture.width <= 0 || picture.height <= 0) return;
-	const bool key = mKeyFrameWanted;
-	const auto packets = mEncoder->encode(picture, key);
-	if (packets.empty()) return;
-	mKeyFrameWanted = false;
+	// The keys of DTLS come during the call.
+	mSender.setActive(sends());
+}
+
+void VideoStream::send(VideoSender::Picture &picture) {
+	if (!sends()) return;
 	// The 90 kHz clock runs with the capture's.
-	if (mFirstCaptureUs < 0) mFirstCaptureUs = picture.timestampUs;
+	if (mFirstCaptureUs < 0) mFirstCaptureUs = picture.captureUs;
 	const uint32_t timestamp =
-	    mTimestampBase + static_cast<uint32_t>((picture.timestampUs - mFirstCaptureUs) * VideoClockRate / 1000000);
+	    mTimestampBase + static_cast<uint32_t>((picture.captureUs - mFirstCaptureUs) * VideoClockRate / 1000000);
 	uint64_t sent = 0;
-	for (const auto &packet : packets) {
+	for (const auto &packet : picture.packets) {
 		internal::ReHandle<struct mbuf> mb(mbuf_alloc(RTP_HEADER_SIZE + packet.payload.size()));
 		if (!mb) return;
 		mb.get()->pos = mb.get()->end = RTP_HEADER_SIZE;
@@ -105,7 +112,7 @@ void VideoStream::tick() {
 	}
 	std::lock_guard<std::mutex> lock(mStatsMutex);
 	++mStats.picturesSent;
-	if (key) ++mStats.keyFramesSent;
+	if (picture.keyFrame) ++mStats.keyFramesSent;
 	mStats.packetsSent += sent;
 }
 
@@ -149,7 +156,7 @@ void VideoStream::onRtcp(const struct sa *, struct rtcp_msg *msg, void *arg) {
 void VideoStream::receiveFeedback(const struct rtcp_msg &msg) {
 	const bool pictureLoss = msg.hdr.pt == RTCP_PSFB && (msg.hdr.count == RTCP_PSFB_PLI || msg.hdr.count == PsfbFir);
 	if (!pictureLoss && msg.hdr.pt != RTCP_FIR) return;
-	mKeyFrameWanted = true;
+	mSender.requestKeyFrame();
 	std::lock_guard<std::mutex> lock(mStatsMutex);
 	++mStats.pictureLossRequestsReceived;
 }

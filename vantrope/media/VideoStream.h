@@ -10,6 +10,7 @@
 #include "vantrope/media/RtpSession.h"
 #include "vantrope/media/VideoCapture.h"
 #include "vantrope/media/VideoCodec.h"
+#include "vantrope/media/VideoSender.h"
 
 namespace vantrope::media {
 
@@ -24,8 +25,8 @@ struct VideoStreamStats {
 	uint64_t pictureLossRequestsReceived = 0;
 };
 
-// The RTP/RTCP video of one call: pictures of its capture encoded and sent at the
-// capture's rate, what the peer sends decoded and handed on. A lost or undecodable
+// The RTP/RTCP video of one call: pictures of its capture encoded (in a thread of
+// their own) and sent at the stream's rate, what the peer sends decoded and handed on. A lost or undecodable
 // picture asks the peer for a key frame (PLI); the peer's PLI or FIR is answered with
 // one. Made, used and destroyed in the network thread, but for stats().
 class VideoStream {
@@ -45,7 +46,7 @@ public:
 		unsigned dropOneIn = 0;
 	};
 
-	VideoStream() = default;
+	VideoStream();
 	~VideoStream();
 	VideoStream(const VideoStream &) = delete;
 	VideoStream &operator=(const VideoStream &) = delete;
@@ -72,6 +73,8 @@ private:
 	void askForKeyFrame();
 	void scheduleTick();
 	void tick();
+	void send(VideoSender::Picture &picture);
+	bool sends() const;
 
 	RtpSession mRtp;
 	internal::ReTimer mTimer;
@@ -84,12 +87,8 @@ private:
 	bool mSend = true;
 	bool mReceive = true;
 	int mIntervalMs = 33;
-	std::unique_ptr<VideoCapture> mCapture;
-	std::unique_ptr<VideoEncoder> mEncoder;
 	std::unique_ptr<VideoDecoder> mDecoder;
 	VideoEncoderSettings mEncoding;
-	bool mKeyFrameWanted = true;
-	bool mSending = false;
 	int64_t mFirstCaptureUs = -1;
 	uint32_t mTimestampBase = 0;
 
@@ -101,6 +100,8 @@ private:
 
 	mutable std::mutex mStatsMutex;
 	VideoStreamStats mStats;
+	// Last: its worker calls back into the members above until it is stopped.
+	VideoSender mSender;
 };
 
 } // namespace vantrope::media
