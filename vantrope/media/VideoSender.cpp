@@ -5,6 +5,10 @@
 
 namespace vantrope::media {
 
+namespace {
+constexpr size_t MaxWaiting = 8;
+} // namespace
+
 int VideoSender::start() {
 	if (isRunning()) return 0;
 	if (const int error = mqueue_alloc(mQueue.out(), &VideoSender::onReady, this)) return error;
@@ -52,6 +56,12 @@ void VideoSender::run() {
 		if (!mActive || !mCapture || !mEncoder) continue;
 		VideoPicture picture = mCapture->capture();
 		if (picture.width <= 0 || picture.height <= 0) continue;
+		// A network thread this far behind would only send them late: they go, and the next
+		// picture is a key frame the peer can start from.
+		if (mReady.size() >= MaxWaiting) {
+			mReady.clear();
+			mKeyFrameWanted = true;
+		}
 		Picture encoded;
 		encoded.keyFrame = mKeyFrameWanted.exchange(false);
 		encoded.captureUs = picture.timestampUs;
