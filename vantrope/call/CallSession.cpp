@@ -1,5 +1,6 @@
 #include "vantrope/call/CallSession.h"
 
+#include <algorithm>
 #include <cstring>
 #include <re.h>
 
@@ -116,6 +117,9 @@ int CallSession::answer(CallMedia media) {
 			offer.get()->pos = 0;
 			if (mMedia.receiveOffer(offer.get(), answer.out()) == 0) mPendingAnswer = std::move(answer);
 		}
+		// It may hold the peer's SDES keys: kept no longer than needed.
+		std::fill(mOffer.begin(), mOffer.end(), '\0');
+		mOffer.clear();
 	}
 	// The INVITE had no offer: ours goes in the 200.
 	ReHandle<struct mbuf> description = mPendingAnswer ? std::move(mPendingAnswer) : mMedia.createOffer();
