@@ -226,6 +226,11 @@ void Call::receivedDtmf(char dtmf) {
 		    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onDtmfReceived(c, self, dtmf); });
 }
 
+void Call::decodedVideoFrame() {
+	const auto self = shared_from_this();
+	mListeners.notify([&](CallListener &listener) { listener.onNextVideoFrameDecoded(self); });
+}
+
 void Call::setState(State state, const std::string &message) {
 	if (enterState(state)) announceState(state, message);
 }

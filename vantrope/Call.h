@@ -161,6 +161,7 @@ private:
 	void updateStats(const std::shared_ptr<const CallStats> &stats, float recordLevel, float playLevel);
 	void finishLog(Status status);
 	void receivedDtmf(char dtmf);
+	void decodedVideoFrame();
 	// Media security: what the network side reports, told to the listeners.
 	void applyEncryption(const media::EncryptionState &state);
 	void applyTokenVerdict(bool verified);

@@ -39,6 +39,12 @@ struct Screen {
 	std::optional<TestPattern::Stamp> stamp() const { return TestPattern::read(renderer->output()->frame()); }
 };
 
+// Counts the call's "a picture of the peer's video was decoded" events.
+struct FirstPictures : CallListener {
+	int told = 0;
+	void onNextVideoFrameDecoded(const CallPtr &) override { ++told; }
+};
+
 // alice and bob registered to a proxy, in a call with video both ways once started.
 struct VideoCall {
 	Kamailio proxy;
@@ -260,11 +266,14 @@ void TestVideoCall::holdStopsTheVideo() {
 	QTRY_VERIFY_WITH_TIMEOUT(preview->output()->presented() >= 45, 5000);
 	QCOMPARE(atBob.pictures(), held);
 
-	// Resumed, the pictures come back, decoded from a key frame on.
+	// Resumed, the pictures come back, decoded from a key frame on, and bob is told of the first.
+	auto firstPictures = std::make_shared<FirstPictures>();
+	incoming->addListener(firstPictures);
 	QCOMPARE(outgoing->resume(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
 	QTRY_VERIFY_WITH_TIMEOUT(atBob.pictures() >= held + 30, 10000);
 	QVERIFY(atBob.stamp());
+	QTRY_VERIFY_WITH_TIMEOUT(firstPictures->told >= 1, 5000);
 }
 
 void TestVideoCall::cameraOffOffersReceiveOnly() {

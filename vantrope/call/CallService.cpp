@@ -330,4 +330,8 @@ void CallService::onCallDtmf(int id, char dtmf) {
 	if (const auto call = find(id)) CallAccess::receivedDtmf(*call, dtmf);
 }
 
+void CallService::onCallVideoFrame(int id) {
+	if (const auto call = find(id)) CallAccess::decodedVideoFrame(*call);
+}
+
 } // namespace vantrope::internal

@@ -74,6 +74,7 @@ public:
 	void onCallClosed(int id, int status, const std::string &reason, bool byPeer);
 	void onCallStats(int id, const std::shared_ptr<media::AudioStreamStats> &stats);
 	void onCallDtmf(int id, char dtmf);
+	void onCallVideoFrame(int id);
 
 private:
 	Core &mCore;

@@ -234,10 +234,14 @@ void CallSession::startMedia(bool announce) {
 }
 
 void CallSession::startVideo() {
-	if (auto target = mSettings.remoteVideo)
-		mMedia.video().setShow([target](const media::VideoPicture &picture) {
-			target->present(media::PictureConverter::toImage(picture));
-		});
+	// The first picture after each start is told, so that a view knows when there is something to show.
+	auto told = std::make_shared<bool>(false);
+	mMedia.video().setShow([this, target = mSettings.remoteVideo, told](const media::VideoPicture &picture) {
+		if (target) target->present(media::PictureConverter::toImage(picture));
+		if (*told) return;
+		*told = true;
+		mEvents.videoFrameDecoded(mId);
+	});
 	if (const int error = mMedia.startVideo()) logWarning("Call: video cannot start: " + std::string(strerror(error)));
 }
 
