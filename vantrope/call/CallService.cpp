@@ -95,10 +95,13 @@ media::VideoMedia::Options CallService::videoOptions(const CallParams &params) {
 	video.receive = receives(params.getVideoDirection());
 	video.codecs = media::supportedVideoCodecs();
 	video.encoding = mCore.video().captureSettings();
-	// Cameras do not send in calls yet: only the test pattern device has pictures for them.
+	// Cameras do not send in calls yet: only the test pattern device has pictures for them, and an
+	// offer without pictures to send says so.
 	if (DeviceCenter::isTestPattern(mCore.getVideoDevice())) {
 		const int width = video.encoding.width, height = video.encoding.height;
 		video.openCapture = [width, height] { return std::make_unique<media::TestPatternCapture>(width, height); };
+	} else {
+		video.send = false;
 	}
 	return video;
 }
