@@ -71,7 +71,10 @@ void VideoSender::run() {
 			continue;
 		}
 		mReady.push_back(std::move(encoded));
+		// Outside the lock: a full pipe must not hold up stop().
+		lock.unlock();
 		mqueue_push(mQueue.get(), 0, nullptr);
+		lock.lock();
 	}
 }
 
