@@ -21,6 +21,8 @@
 #include "vantrope/internal/SipServices.h"
 #include "vantrope/media/Dtmf.h"
 #include "vantrope/video/ScreenCapture.h"
+#include "vantrope/video/VideoRenderer.h"
+#include "vantrope/video/VideoTarget.h"
 
 namespace vantrope {
 
@@ -35,11 +37,28 @@ Call::Call(const std::shared_ptr<Core> &core, int id, Dir dir, std::shared_ptr<A
            std::shared_ptr<Address> remote, std::shared_ptr<CallParams> params) :
     mCore(core),
     mId(id), mDir(dir), mLocal(std::move(local)), mRemote(std::move(remote)), mParams(std::move(params)),
-    mLog(internal::CallLogAccess::start(dir, mLocal, mRemote)), mAudioStats(std::make_shared<CallStats>()) {
+    mLog(internal::CallLogAccess::start(dir, mLocal, mRemote)), mAudioStats(std::make_shared<CallStats>()),
+    mRemoteVideo(std::make_shared<internal::VideoTarget>()) {
 	mMicMuted = !mParams->micEnabled();
 }
 
 Call::~Call() = default;
+
+void *Call::createNativeVideoWindowId() const {
+	return new internal::VideoRenderer();
+}
+
+void Call::setNativeVideoWindowId(void *windowId) {
+	mRemoteVideo->setWindowId(windowId);
+}
+
+void *Call::getNativeVideoWindowId() const {
+	return mRemoteVideo->windowId();
+}
+
+std::shared_ptr<internal::VideoTarget> Call::remoteVideo() const {
+	return mRemoteVideo;
+}
 
 void Call::setVideoSource(const std::shared_ptr<const VideoSourceDescriptor> &descriptor) {
 	mVideoSource = descriptor;
@@ -58,7 +77,11 @@ std::shared_ptr<const Address> Call::getToAddress() const {
 std::shared_ptr<const CallParams> Call::getCurrentParams() const {
 	auto current = mParams->clone();
 	// Once the offer/answer settled them, the directions in force (call control).
-	if (mNegotiated) current->setAudioDirection(mDirection);
+	if (mNegotiated) {
+		current->setAudioDirection(mDirection);
+		current->enableVideo(mVideoDirection != MediaDirection::Invalid);
+		if (mVideoDirection != MediaDirection::Invalid) current->setVideoDirection(mVideoDirection);
+	}
 	// The protection whose keys are in force, none before they come (media security).
 	current->setMediaEncryption(mEncryption.encryption);
 	return current;
@@ -89,6 +112,7 @@ int Call::acceptWithParams(const std::shared_ptr<const CallParams> &params) {
 	}
 	auto media = core->calls().media(*mParams);
 	media.micMuted = mMicMuted;
+	media.remoteVideo = mRemoteVideo;
 	const int id = mId;
 	core->runInNetwork([id, media](internal::SipServices &services) { services.calls().accept(id, media); });
 	return 0;
@@ -233,6 +257,11 @@ void Call::receivedDtmf(char dtmf) {
 		    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onDtmfReceived(c, self, dtmf); });
 }
 
+void Call::decodedVideoFrame() {
+	const auto self = shared_from_this();
+	mListeners.notify([&](CallListener &listener) { listener.onNextVideoFrameDecoded(self); });
+}
+
 void Call::setState(State state, const std::string &message) {
 	if (enterState(state)) announceState(state, message);
 }
@@ -286,7 +315,7 @@ void Call::connect(const std::string &callId, std::shared_ptr<const AudioDevice>
 	if (input) mInputDevice = std::move(input);
 	if (output) mOutputDevice = std::move(output);
 	if (codec) internal::CallParamsAccess::useAudio(*mParams, std::move(codec));
-	setDirections(directions.local, directions.remote, directions.remoteHold);
+	setDirections(directions);
 	setState(State::Connected, "Connected");
 }
 

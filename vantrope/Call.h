@@ -31,6 +31,7 @@ struct CallAccess;
 struct CallModified;
 struct MediaDirections;
 class ScreenCapture;
+class VideoTarget;
 } // namespace internal
 
 // One call, outgoing or incoming. Lives in the core's thread; its media runs
@@ -101,9 +102,13 @@ public:
 
 	std::shared_ptr<const CallStats> getAudioStats() const { return mAudioStats; }
 	std::shared_ptr<const CallStats> getVideoStats() const { return nullptr; }
-	// Calls carry audio only: there is no received video to draw, so no renderer.
-	void *createNativeVideoWindowId() const { return nullptr; }
-	void setNativeVideoWindowId(void *) {}
+	// A renderer for the peer's video, which Qt Quick owns, to hand to setNativeVideoWindowId.
+	void *createNativeVideoWindowId() const;
+	// Where the peer's video is drawn from now on; null, or an id this library did not make, detaches.
+	void setNativeVideoWindowId(void *windowId);
+	void *getNativeVideoWindowId() const;
+	// Where the peer's video goes, shared with the network side.
+	std::shared_ptr<internal::VideoTarget> remoteVideo() const;
 	std::shared_ptr<const CallStats> getTextStats() const { return nullptr; }
 	std::shared_ptr<const CallStats> getStats(int type) const { return type == 0 ? mAudioStats : nullptr; }
 
@@ -160,6 +165,7 @@ private:
 	void updateStats(const std::shared_ptr<const CallStats> &stats, float recordLevel, float playLevel);
 	void finishLog(Status status);
 	void receivedDtmf(char dtmf);
+	void decodedVideoFrame();
 	// Media security: what the network side reports, told to the listeners.
 	void applyEncryption(const media::EncryptionState &state);
 	void applyTokenVerdict(bool verified);
@@ -193,7 +199,7 @@ private:
 	State steadyState() const;
 	void startControl(Control control, State state, const std::string &message);
 	void setTransferState(State state);
-	void setDirections(MediaDirection local, MediaDirection remote, bool remoteHold);
+	void setDirections(const internal::MediaDirections &directions);
 	bool canTransfer() const;
 	// A re-INVITE ended, the peer's or ours; `codec`: the one it settled, null when not ours.
 	void applyChange(const internal::CallModified &change, std::shared_ptr<const PayloadType> codec);
@@ -241,12 +247,14 @@ private:
 	bool mRemoteHold = false;
 	bool mNegotiated = false;
 	MediaDirection mDirection = MediaDirection::SendRecv;
+	MediaDirection mVideoDirection = MediaDirection::Invalid; // Invalid: no video agreed
 	std::shared_ptr<CallParams> mRemoteParams;
 	State mTransferState = State::Idle;
 	// The call whose peer referred us here (its peer hears how this one goes); 0 for none.
 	int mReferrer = 0;
 	std::shared_ptr<const VideoSourceDescriptor> mVideoSource;
 	std::shared_ptr<internal::ScreenCapture> mScreenCapture;
+	std::shared_ptr<internal::VideoTarget> mRemoteVideo;
 };
 
 // Events of one call, inside Core::iterate. Every callback does nothing unless overridden.

@@ -194,17 +194,18 @@ void TestCamera::sourceFollowsTheHandles() {
 	QCOMPARE(item.getWindowIdLocation(), int(CameraGui::None));
 	delete local;
 
-	// A call has no video to give: the item falls back to the placeholder at its location.
+	// A call gives a renderer of its own, which the peer's video is drawn into: the item shows it.
 	auto *shown = new CameraGui();
 	shown->setQmlName("call");
 	auto *secondGui = new CallGui(call);
 	shown->setCallGui(secondGui);
-	QSignalSpy request(shown, &CameraGui::requestNewRenderer);
-	QTest::ignoreMessage(QtInfoMsg, "[CameraGui]: call (call) Setting Camera to Dummy, 1");
 	auto window = show(shown);
 	QVERIFY(window);
-	QTRY_COMPARE_WITH_TIMEOUT(request.size(), 1, 3000);
-	QVERIFY(!shown->getIsReady());
+	QTRY_VERIFY_WITH_TIMEOUT(shown->getIsReady(), 3000);
+	{
+		QMutexLocker locker(&CameraGui::rendererTableMutex);
+		QVERIFY(CameraGui::rendererTable.value(shown));
+	}
 	delete shown;
 	window.reset();
 	delete secondGui;

@@ -6,6 +6,7 @@
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
 #include "vantrope/call/CallControlEvents.h"
+#include "vantrope/call/CallService.h"
 #include "vantrope/call/CallSession.h"
 #include "vantrope/call/CallSessions.h"
 #include "vantrope/call/ReferTo.h"
@@ -31,14 +32,17 @@ Call::State Call::steadyState() const {
 	return mRemoteHold ? State::PausedByRemote : State::StreamsRunning;
 }
 
-void Call::setDirections(MediaDirection local, MediaDirection remote, bool remoteHold) {
+void Call::setDirections(const internal::MediaDirections &directions) {
 	mNegotiated = true;
-	mDirection = local;
-	mRemoteHold = remoteHold;
-	// What the peer said of itself: audio only, no video.
+	mDirection = directions.local;
+	mVideoDirection = directions.videoLocal;
+	mRemoteHold = directions.remoteHold;
+	// What the peer said of itself.
 	auto remoteParams = std::make_shared<CallParams>();
-	remoteParams->setAudioDirection(remote);
-	remoteParams->setVideoDirection(MediaDirection::Inactive);
+	remoteParams->setAudioDirection(directions.remote);
+	remoteParams->enableVideo(directions.videoRemote != MediaDirection::Invalid);
+	remoteParams->setVideoDirection(directions.videoRemote == MediaDirection::Invalid ? MediaDirection::Inactive
+	                                                                                  : directions.videoRemote);
 	internal::CallParamsAccess::useAudio(*remoteParams, mParams->getUsedAudioPayloadType());
 	mRemoteParams = remoteParams;
 }
@@ -79,7 +83,7 @@ void Call::applyChange(const internal::CallModified &change, std::shared_ptr<con
 	const bool wasRemoteHold = mRemoteHold;
 	if (change.status == 200) {
 		if (codec) internal::CallParamsAccess::useAudio(*mParams, std::move(codec));
-		setDirections(change.directions.local, change.directions.remote, change.directions.remoteHold);
+		setDirections(change.directions);
 	}
 	if (!change.byPeer) {
 		// The outcome of our own change settles the state.
@@ -123,6 +127,7 @@ void Call::startControl(Control control, State state, const std::string &message
 	change.send = sends(mParams->getAudioDirection());
 	change.receive = receives(mParams->getAudioDirection());
 	change.micMuted = mMicMuted;
+	change.video = core->calls().videoOptions(*mParams);
 	// The state is in force now; listeners hear of it inside iterate(), before the outcome.
 	enterState(state);
 	core->tell([self = shared_from_this(), state, message] { self->announceState(state, message); });

@@ -12,6 +12,9 @@ struct MediaDirections {
 	MediaDirection local = MediaDirection::SendRecv;
 	MediaDirection remote = MediaDirection::SendRecv;
 	bool remoteHold = false;
+	// The same for the video line; Invalid when no video was agreed.
+	MediaDirection videoLocal = MediaDirection::Invalid;
+	MediaDirection videoRemote = MediaDirection::Invalid;
 };
 
 // A re-INVITE done: the peer's, taken; or ours, accepted or refused.

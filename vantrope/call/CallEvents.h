@@ -48,6 +48,8 @@ public:
 	virtual void statsUpdated(int id, const media::AudioStreamStats &stats) = 0;
 	// A DTMF digit the peer sent, in RTP or in a SIP INFO.
 	virtual void dtmfReceived(int id, char digit) = 0;
+	// The first picture of the peer's video since the stream (re)started was decoded.
+	virtual void videoFrameDecoded(int id) = 0;
 
 	// Media security.
 	// The keys protecting the call's media changed (SDES at the start; DTLS and ZRTP once their exchange ends).

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "vantrope/media/MediaSession.h"
+#include "vantrope/video/VideoTarget.h"
 
 struct FWSndCardManager;
 
@@ -19,6 +21,8 @@ struct CallMedia {
 	std::string playbackDevice;
 	// The core's cards; they outlive the network thread.
 	FWSndCardManager *cards = nullptr;
+	// Where the peer's pictures are drawn: the call's renderer.
+	std::shared_ptr<VideoTarget> remoteVideo;
 };
 
 } // namespace vantrope::internal

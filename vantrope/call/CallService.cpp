@@ -18,6 +18,7 @@
 #include "vantrope/call/CallLogService.h"
 #include "vantrope/call/CallSecurityService.h"
 #include "vantrope/call/CallSessions.h"
+#include "vantrope/device/DeviceCenter.h"
 #include "vantrope/fw/FwFactory.h"
 #include "vantrope/internal/AccountAccess.h"
 #include "vantrope/internal/CallAccess.h"
@@ -26,6 +27,8 @@
 #include "vantrope/internal/SipRoute.h"
 #include "vantrope/internal/SipServices.h"
 #include "vantrope/media/AudioCodec.h"
+#include "vantrope/media/TestPatternCapture.h"
+#include "vantrope/video/VideoService.h"
 
 namespace vantrope::internal {
 
@@ -76,7 +79,31 @@ CallMedia CallService::media(const CallParams &params) {
 	media.playbackWav = config->getString("sound", "null_playback_wav", "");
 	// Test interface: loss on purpose, for the figures of the call statistics.
 	media.options.dropOneIn = static_cast<unsigned>(std::max(0, config->getInt("rtp", "test_drop_one_in", 0)));
+	media.options.video = videoOptions(params);
+	media.options.video.dropOneIn = media.options.dropOneIn;
 	return media;
+}
+
+media::VideoMedia::Options CallService::videoOptions(const CallParams &params) {
+	const auto sends = [](MediaDirection d) { return d == MediaDirection::SendRecv || d == MediaDirection::SendOnly; };
+	const auto receives = [](MediaDirection d) {
+		return d == MediaDirection::SendRecv || d == MediaDirection::RecvOnly;
+	};
+	media::VideoMedia::Options video;
+	video.enabled = params.videoEnabled();
+	video.send = params.cameraEnabled() && sends(params.getVideoDirection()) && mCore.videoCaptureEnabled();
+	video.receive = receives(params.getVideoDirection());
+	video.codecs = media::supportedVideoCodecs();
+	video.encoding = mCore.video().captureSettings();
+	// Cameras do not send in calls yet: only the test pattern device has pictures for them, and an
+	// offer without pictures to send says so.
+	if (DeviceCenter::isTestPattern(mCore.getVideoDevice())) {
+		const int width = video.encoding.width, height = video.encoding.height;
+		video.openCapture = [width, height] { return std::make_unique<media::TestPatternCapture>(width, height); };
+	} else {
+		video.send = false;
+	}
+	return video;
 }
 
 void CallService::refreshIncomingMedia() {
@@ -100,7 +127,8 @@ std::shared_ptr<Call> CallService::invite(const std::shared_ptr<const Address> &
 	const int id = mNextCallId++;
 	auto call = std::make_shared<Call>(mCore.shared_from_this(), id, Call::Dir::Outgoing, local, remote, callParams);
 	mCalls[id] = call;
-	const auto callMedia = media(*callParams);
+	auto callMedia = media(*callParams);
+	callMedia.remoteVideo = call->remoteVideo();
 	const auto headers = callParams->customHeaders();
 	mCore.runInNetwork([id, route, headers, callMedia](SipServices &services) {
 		services.calls().connect(id, route, headers, callMedia);
@@ -309,6 +337,10 @@ void CallService::onCallStats(int id, const std::shared_ptr<media::AudioStreamSt
 
 void CallService::onCallDtmf(int id, char dtmf) {
 	if (const auto call = find(id)) CallAccess::receivedDtmf(*call, dtmf);
+}
+
+void CallService::onCallVideoFrame(int id) {
+	if (const auto call = find(id)) CallAccess::decodedVideoFrame(*call);
 }
 
 } // namespace vantrope::internal

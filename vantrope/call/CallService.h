@@ -37,6 +37,8 @@ public:
 	std::shared_ptr<CallParams> createParams(const std::shared_ptr<Call> &call) const;
 	// What a call with these parameters offers or accepts, from the codecs and settings of now.
 	CallMedia media(const CallParams &params);
+	// The video part of it.
+	media::VideoMedia::Options videoOptions(const CallParams &params);
 	// What incoming calls are answered with, from the codecs and settings of now.
 	void refreshIncomingMedia();
 
@@ -74,6 +76,7 @@ public:
 	void onCallClosed(int id, int status, const std::string &reason, bool byPeer);
 	void onCallStats(int id, const std::shared_ptr<media::AudioStreamStats> &stats);
 	void onCallDtmf(int id, char dtmf);
+	void onCallVideoFrame(int id);
 
 private:
 	// The core's sound device of that identifier; null for none.

@@ -1,5 +1,6 @@
 #include "vantrope/call/CallSession.h"
 
+#include <algorithm>
 #include <cstring>
 #include <re.h>
 
@@ -12,6 +13,7 @@
 #include "vantrope/media/CardAudio.h"
 #include "vantrope/media/ConferenceMixer.h"
 #include "vantrope/media/Dtmf.h"
+#include "vantrope/media/PictureConverter.h"
 #include "vantrope/media/TelephoneEventSender.h"
 
 namespace vantrope::internal {
@@ -37,6 +39,7 @@ CallSession::CallSession(SipStack &stack, int id, bool outgoing, CallMedia media
 	mApplied.send = mSettings.options.send;
 	mApplied.receive = mSettings.options.receive;
 	mApplied.micMuted = mSettings.micMuted;
+	mApplied.video = mSettings.options.video;
 }
 
 CallSession::~CallSession() {
@@ -79,8 +82,12 @@ int CallSession::ring(struct sipsess_sock *socket, const struct sa &localIp, con
 	mCallId = text(invite->callid);
 	mRemoteTag = text(invite->from.tag);
 	mRoute = std::move(route);
-	if (mMedia.open(localIp, mSettings.options) != 0) return 500;
+	// An offered video line is taken up for now: the answer is settled when the call is accepted.
+	auto options = mSettings.options;
+	options.video.enabled = true;
+	if (mMedia.open(localIp, options) != 0) return 500;
 	if (mbuf_get_left(invite->mb) > 0) {
+		mOffer.assign(reinterpret_cast<const char *>(mbuf_buf(invite->mb)), mbuf_get_left(invite->mb));
 		// Malformed SDP or nothing we can play: refused before anyone is told of a call.
 		const int status = mMedia.receiveOffer(invite->mb, mPendingAnswer.out());
 		if (status) return status;
@@ -100,6 +107,20 @@ int CallSession::answer(CallMedia media) {
 	mApplied.send = mSettings.options.send;
 	mApplied.receive = mSettings.options.receive;
 	mApplied.micMuted = mSettings.micMuted;
+	mApplied.video = mSettings.options.video;
+	mMedia.setVideo(mSettings.options.video);
+	if (!mOffer.empty()) {
+		ReHandle<struct mbuf> offer(mbuf_alloc(mOffer.size()));
+		ReHandle<struct mbuf> answer;
+		if (offer &&
+		    mbuf_write_mem(offer.get(), reinterpret_cast<const uint8_t *>(mOffer.data()), mOffer.size()) == 0) {
+			offer.get()->pos = 0;
+			if (mMedia.receiveOffer(offer.get(), answer.out()) == 0) mPendingAnswer = std::move(answer);
+		}
+		// It may hold the peer's SDES keys: kept no longer than needed.
+		std::fill(mOffer.begin(), mOffer.end(), '\0');
+		mOffer.clear();
+	}
 	// The INVITE had no offer: ours goes in the 200.
 	ReHandle<struct mbuf> description = mPendingAnswer ? std::move(mPendingAnswer) : mMedia.createOffer();
 	return sipsess_answer(mSession.get(), 200, "OK", description.get(), "Allow: %s\r\nSupported: %s\r\n",
@@ -215,6 +236,7 @@ void CallSession::startMedia(bool announce) {
 		logWarning("Call: audio cannot start: " + std::string(strerror(error)));
 		return;
 	}
+	startVideo();
 	if (!announce) return;
 	CallEvents::Established established;
 	established.captureDevice = mCaptureId;
@@ -226,6 +248,18 @@ void CallSession::startMedia(bool announce) {
 	established.callId = mCallId;
 	established.directions = directions();
 	mEvents.established(mId, established);
+}
+
+void CallSession::startVideo() {
+	// The first picture after each start is told, so that a view knows when there is something to show.
+	auto told = std::make_shared<bool>(false);
+	mMedia.video().setShow([this, target = mSettings.remoteVideo, told](const media::VideoPicture &picture) {
+		if (target) target->present(media::PictureConverter::toImage(picture));
+		if (*told) return;
+		*told = true;
+		mEvents.videoFrameDecoded(mId);
+	});
+	if (const int error = mMedia.startVideo()) logWarning("Call: video cannot start: " + std::string(strerror(error)));
 }
 
 void CallSession::reportStats() {
@@ -396,6 +430,7 @@ void CallSession::modify(const Change &change) {
 	const int error = mUpdate.start(
 	    sipsess_dialog(mSession.get()), mRoute, mOutgoing,
 	    [this] {
+		    mMedia.setVideo(mPending.video);
 		    setOfferDirection(mPending);
 		    return mMedia.createOffer();
 	    },
@@ -415,6 +450,7 @@ void CallSession::updateDone(int status, const struct sip_msg *response) {
 	}
 	if (status != 200) {
 		// Refused: the call goes on as it was.
+		mMedia.setVideo(mApplied.video);
 		setAnswerDirection();
 		reportModified(false, status);
 		return;
@@ -455,6 +491,10 @@ MediaDirections CallSession::directions() const {
 	directions.local = mMedia.negotiatedDirection();
 	directions.remote = mMedia.remoteDirection();
 	directions.remoteHold = mRemoteHold;
+	if (mMedia.video().isAgreed()) {
+		directions.videoLocal = mMedia.video().negotiatedDirection();
+		directions.videoRemote = mMedia.video().remoteDirection();
+	}
 	return directions;
 }
 

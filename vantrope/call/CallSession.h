@@ -84,6 +84,7 @@ public:
 		bool send = true; // the directions asked for when not held
 		bool receive = true;
 		bool micMuted = false;
+		media::VideoMedia::Options video;
 	};
 	// Sends the re-INVITE; CallEvents::modified tells how it ended. A refused one leaves the call as it was.
 	void modify(const Change &change);
@@ -104,6 +105,7 @@ public:
 
 private:
 	void startMedia(bool announce);
+	void startVideo();
 	// The sound cards of the call, or its place in the conference.
 	media::CallAudio openAudio();
 	void applyMutes();
@@ -145,8 +147,10 @@ private:
 	std::string mCaptureId;
 	std::string mPlaybackId;
 	media::MediaSession mMedia;
-	// Our answer to the INVITE's offer, sent with the 200.
+	// Our answer to the INVITE's offer, sent with the 200, and the offer, answered again
+	// with the parameters the call is accepted with.
 	ReHandle<struct mbuf> mPendingAnswer;
+	std::string mOffer;
 	ReTimer mStatsTimer;
 	// The local conference the call takes part in, and DTMF digits waiting for their INFO.
 	std::shared_ptr<media::ConferenceMixer> mConference;

@@ -48,6 +48,10 @@ void CoreSipEvents::dtmfReceived(int id, char digit) {
 	mRelay.post([=](Core &core) { core.calls().onCallDtmf(id, digit); });
 }
 
+void CoreSipEvents::videoFrameDecoded(int id) {
+	mRelay.post([=](Core &core) { core.calls().onCallVideoFrame(id); });
+}
+
 void CoreSipEvents::encryptionChanged(int id, const media::EncryptionState &state) {
 	mRelay.post([=](Core &core) { core.callSecurity().onEncryptionChanged(id, state); });
 }

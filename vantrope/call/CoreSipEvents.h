@@ -20,6 +20,7 @@ public:
 	void closed(int id, int status, const std::string &reason, bool byPeer) override;
 	void statsUpdated(int id, const media::AudioStreamStats &stats) override;
 	void dtmfReceived(int id, char digit) override;
+	void videoFrameDecoded(int id) override;
 	void encryptionChanged(int id, const media::EncryptionState &state) override;
 	void encryptionFailed(int id, const std::string &why) override;
 	void authenticationTokenVerified(int id, bool verified) override;

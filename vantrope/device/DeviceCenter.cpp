@@ -43,6 +43,8 @@ std::list<std::pair<std::string, std::string>> captureNodes() {
 	return found;
 }
 
+constexpr const char *TestPatternDevice = "TestPattern: Test pattern";
+
 const char *keyFor(AudioDevice::Capabilities capability) {
 	return capability == AudioDevice::Capabilities::CapabilityRecord ? "capture_dev_id" : "playback_dev_id";
 }
@@ -130,7 +132,14 @@ std::list<std::string> DeviceCenter::videoDevices() const {
 	std::list<std::string> ids;
 	for (const auto &camera : mCameras)
 		ids.push_back(camera.first);
+	ids.push_back(TestPatternDevice);
+	// Test interface: a second one, to switch cameras where there is none.
+	if (mConfig->getBool("video", "test_second_pattern", false)) ids.push_back(std::string(TestPatternDevice) + " 2");
 	return ids;
+}
+
+bool DeviceCenter::isTestPattern(const std::string &id) {
+	return id.rfind(TestPatternDevice, 0) == 0;
 }
 
 QCameraDevice DeviceCenter::camera(const std::string &id) const {

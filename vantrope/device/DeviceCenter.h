@@ -37,7 +37,9 @@ public:
 	std::shared_ptr<AudioDevice> defaultDevice(AudioDevice::Capabilities capability);
 	void setDefaultDevice(AudioDevice::Capabilities capability, const std::shared_ptr<AudioDevice> &device);
 
+	// The cameras, then the test pattern devices, which always exist: chosen when no camera does.
 	std::list<std::string> videoDevices() const;
+	static bool isTestPattern(const std::string &id);
 	// Lists the capture nodes of the kernel's video devices ("/dev/video*"): asking Qt Multimedia
 	// would start GStreamer's device monitor and its plug-ins (about 3 MiB) at every start.
 	void reloadVideo();

@@ -42,6 +42,7 @@ struct CallAccess {
 		call.updateStats(stats, recordLevel, playLevel);
 	}
 	static void receivedDtmf(Call &call, char dtmf) { call.receivedDtmf(dtmf); }
+	static void decodedVideoFrame(Call &call) { call.decodedVideoFrame(); }
 
 	// Media security.
 	static void applyEncryption(Call &call, const media::EncryptionState &state) { call.applyEncryption(state); }

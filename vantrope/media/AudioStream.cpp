@@ -13,11 +13,6 @@ namespace vantrope::media {
 
 namespace {
 constexpr int FrameMs = 20;
-// RTP ports are taken from the dynamic range.
-constexpr uint16_t MinPort = 16384;
-constexpr uint16_t MaxPort = 32766;
-// The test interface's loss: after encryption, last before the socket.
-constexpr int DropLayer = 0;
 
 size_t headerSize(const struct rtp_header &hdr) {
 	return RTP_HEADER_SIZE + 4u * hdr.cc + (hdr.ext ? 4u + 4u * hdr.x.len : 0u);
@@ -31,22 +26,7 @@ AudioStream::~AudioStream() {
 }
 
 int AudioStream::open(const struct sa &localIp) {
-	const int error = rtp_listen(mRtp.out(), IPPROTO_UDP, &localIp, MinPort, MaxPort, true, &AudioStream::onRtp,
-	                             &AudioStream::onRtcp, this);
-	// Hooked from the first datagram: a key exchange may begin before the stream starts.
-	return error ? error : mSecurity.attach(mRtp.get());
-}
-
-uint16_t AudioStream::localPort() const {
-	return mRtp ? sa_port(rtp_local(mRtp.get())) : 0;
-}
-
-struct udp_sock *AudioStream::rtpSocket() const {
-	return mRtp ? static_cast<struct udp_sock *>(rtp_sock(mRtp.get())) : nullptr;
-}
-
-uint32_t AudioStream::ssrc() const {
-	return mRtp ? rtp_sess_ssrc(mRtp.get()) : 0;
+	return mRtp.open(localIp, &AudioStream::onRtp, &AudioStream::onRtcp, this);
 }
 
 int AudioStream::start(Settings settings) {
@@ -54,9 +34,7 @@ int AudioStream::start(Settings settings) {
 	auto encoder = createAudioEncoder(settings.codec);
 	auto decoder = createAudioDecoder(settings.codec);
 	if (!encoder || !decoder) return ENOTSUP;
-	if (!settings.txKey.empty() || !settings.rxKey.empty()) {
-		if (const int error = mSecurity.protect(settings.suite, settings.txKey, settings.rxKey)) return error;
-	}
+	if (const int error = mRtp.protect(settings.protection)) return error;
 	const bool codecChanged = mCodec.name != settings.codec.name || mCodec.clockRate != settings.codec.clockRate;
 	mCodec = settings.codec;
 	mRemote = settings.remote;
@@ -66,11 +44,7 @@ int AudioStream::start(Settings settings) {
 	mDecoder = std::move(decoder);
 	mEventSendPt = settings.telephoneEventSendPt;
 	mEventReceivePt = settings.telephoneEventReceivePt;
-	mDropOneIn = settings.dropOneIn;
-	if (mDropOneIn && !mDropHelper)
-		udp_register_helper(
-		    mDropHelper.out(), static_cast<struct udp_sock *>(rtp_sock(mRtp.get())), DropLayer, &AudioStream::onDropRtp,
-		    [](struct sa *, struct mbuf *, void *) { return false; }, this);
+	mRtp.dropOneIn(settings.dropOneIn);
 	{
 		std::lock_guard<std::mutex> lock(mStatsMutex);
 		mStats.addressFamily = sa_af(&mRemote);
@@ -88,11 +62,7 @@ int AudioStream::start(Settings settings) {
 		// Between one and ten frames queued: up to 200 ms of jitter absorbed.
 		aubuf_alloc(mJitter.out(), frame * 2, frame * 2 * 10);
 	}
-	rtcp_set_srate(mRtp.get(), static_cast<uint32_t>(mCodec.clockRate), static_cast<uint32_t>(mCodec.clockRate));
-	struct sa rtcpPeer = mRemote;
-	rtcp_enable_mux(mRtp.get(), settings.rtcpMux);
-	if (!settings.rtcpMux) sa_set_port(&rtcpPeer, static_cast<uint16_t>(sa_port(&mRemote) + 1));
-	rtcp_start(mRtp.get(), "vantrope", &rtcpPeer);
+	mRtp.startRtcp(mRemote, settings.protection.rtcpMux, static_cast<uint32_t>(mCodec.clockRate));
 	if (!mRunning) {
 		mRunning = true;
 		mNextTick = tmr_jiffies();
@@ -105,9 +75,7 @@ void AudioStream::stop() {
 	mTimer.cancel();
 	mRunning = false;
 	stopRecording();
-	mSecurity.detach();
-	mDropHelper.reset();
-	mRtp.reset();
+	mRtp.close();
 	mJitter.reset();
 }
 
@@ -143,7 +111,7 @@ void AudioStream::stopRecording() {
 AudioStreamStats AudioStream::stats() const {
 	std::lock_guard<std::mutex> lock(mStatsMutex);
 	AudioStreamStats stats = mStats;
-	stats.packetsRefused += mSecurity.refused();
+	stats.packetsRefused += mRtp.security().refused();
 	stats.atMs = tmr_jiffies();
 	return stats;
 }
@@ -176,7 +144,8 @@ void AudioStream::tick() {
 		if (mMicMuted) std::fill(mCaptured.begin(), mCaptured.end(), 0);
 		captureLevel = frameLevel(mCaptured.data(), frame);
 		// The card is read all the same, so that nothing waits in it once the keys of an encrypted call come.
-		internal::ReHandle<struct mbuf> packet(mSecurity.letsMediaOut() ? mbuf_alloc(RTP_HEADER_SIZE + 1500) : nullptr);
+		internal::ReHandle<struct mbuf> packet(mRtp.security().letsMediaOut() ? mbuf_alloc(RTP_HEADER_SIZE + 1500)
+		                                                                      : nullptr);
 		if (struct mbuf *mb = packet.get()) {
 			mb->pos = mb->end = RTP_HEADER_SIZE;
 			// A DTMF event under way goes out in place of the audio.
@@ -217,7 +186,7 @@ void AudioStream::tick() {
 	mStats.playbackPeak = std::max(mStats.playbackPeak, playbackLevel);
 	mStats.jitterBufferMs = static_cast<double>(buffered) * 1000.0 / mCodec.clockRate;
 	// The keys of DTLS or ZRTP come during the call.
-	const char *suite = mSecurity.suiteName();
+	const char *suite = mRtp.security().suiteName();
 	if (mStats.srtpSuite != suite) mStats.srtpSuite = suite;
 }
 
@@ -289,7 +258,7 @@ void AudioStream::receiveReport(const struct rtcp_msg &msg) {
 	else if (msg.hdr.pt == RTCP_RR)
 		blocks = msg.r.rr.rrv;
 	if (!blocks || !mRtp) return;
-	const uint32_t ours = rtp_sess_ssrc(mRtp.get());
+	const uint32_t ours = mRtp.ssrc();
 	for (unsigned i = 0; i < msg.hdr.count; ++i) {
 		const struct rtcp_rr &block = blocks[i];
 		if (block.ssrc != ours) continue;
@@ -315,12 +284,6 @@ bool AudioStream::sendDtmf(char digit) {
 	if (mEventSendPt < 0 || !isDtmfCharacter(digit)) return false;
 	mEventSender.queue(digit);
 	return true;
-}
-
-bool AudioStream::onDropRtp(int *, struct sa *, struct mbuf *, void *arg) {
-	// The packet counts as sent: it is lost on the way.
-	auto *self = static_cast<AudioStream *>(arg);
-	return ++self->mSendCount % self->mDropOneIn == 0;
 }
 
 } // namespace vantrope::media

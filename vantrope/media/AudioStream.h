@@ -13,7 +13,7 @@
 #include "vantrope/media/AudioCodec.h"
 #include "vantrope/media/AudioIo.h"
 #include "vantrope/media/MkvAudioWriter.h"
-#include "vantrope/media/RtpSecurity.h"
+#include "vantrope/media/RtpSession.h"
 #include "vantrope/media/TelephoneEventReceiver.h"
 #include "vantrope/media/TelephoneEventSender.h"
 
@@ -55,11 +55,7 @@ public:
 		struct sa remote; // RTP address of the peer; RTCP on the next port
 		bool send = true;
 		bool receive = true;
-		// Keys known at the start (SDES); empty: as security() stands.
-		SrtpKey txKey;
-		SrtpKey rxKey;
-		enum srtp_suite suite = SRTP_AES_CM_128_HMAC_SHA1_80;
-		bool rtcpMux = false; // RTCP on the RTP port (RFC 5761)
+		StreamProtection protection;
 		std::unique_ptr<AudioCapture> capture;
 		std::unique_ptr<AudioPlayback> playback;
 		// RFC 4733 telephone-events at the codec's clock rate: the payload type the peer
@@ -77,7 +73,7 @@ public:
 
 	// Binds the RTP and RTCP sockets on a free even port. 0 or an errno value.
 	int open(const struct sa &localIp);
-	uint16_t localPort() const;
+	uint16_t localPort() const { return mRtp.localPort(); }
 	// Starts sending and receiving; may be called again with new settings (re-INVITE).
 	int start(Settings settings);
 	void stop();
@@ -105,14 +101,11 @@ public:
 	bool takesTelephoneEvents() const { return mEventSendPt >= 0; }
 
 	// Media security: what guards the sockets, which key exchanges share.
-	RtpSecurity &security() { return mSecurity; }
-	struct udp_sock *rtpSocket() const;
-	uint32_t ssrc() const;
+	RtpSession &rtp() { return mRtp; }
 
 private:
 	static void onRtp(const struct sa *src, const struct rtp_header *hdr, struct mbuf *mb, void *arg);
 	static void onRtcp(const struct sa *src, struct rtcp_msg *msg, void *arg);
-	static bool onDropRtp(int *err, struct sa *dst, struct mbuf *mb, void *arg);
 	void tick();
 	void receive(const struct rtp_header &hdr, struct mbuf *mb);
 	void receiveReport(const struct rtcp_msg &msg);
@@ -121,8 +114,7 @@ private:
 	bool send(struct mbuf *mb, size_t size, bool marker, int payloadType, uint32_t timestamp);
 	bool isTelephoneEvent(int payloadType) const;
 
-	internal::ReHandle<struct rtp_sock> mRtp;
-	RtpSecurity mSecurity;
+	RtpSession mRtp;
 	internal::ReHandle<struct aubuf> mJitter;
 	internal::ReTimer mTimer;
 	uint64_t mNextTick = 0;
@@ -149,10 +141,6 @@ private:
 	std::vector<int16_t> mCaptured;
 	std::vector<int16_t> mPlayed;
 	std::vector<int16_t> mDecoded;
-	// Test interface: loss on the wire, after the packet took its sequence number.
-	internal::ReHandle<struct udp_helper> mDropHelper;
-	unsigned mDropOneIn = 0;
-	uint64_t mSendCount = 0;
 
 	// DTMF.
 	int mEventSendPt = -1;

@@ -69,12 +69,12 @@ const char *MediaSecurity::profileFor(MediaEncryption wanted) {
 	return PlainProfile;
 }
 
-void MediaSecurity::prepare(struct sdp_session *session, struct sdp_media *media, AudioStream &audio,
+void MediaSecurity::prepare(struct sdp_session *session, struct sdp_media *media, RtpSession &stream,
                             Settings settings) {
 	close();
 	mSession = session;
 	mMedia = media;
-	mAudio = &audio;
+	mStream = &stream;
 	mSettings = std::move(settings);
 	// An offer is answered in its own profile; what it lacks is judged once it is read.
 	const char *ours = profileFor(mSettings.wanted);
@@ -212,13 +212,13 @@ void MediaSecurity::readZrtpHash() {
 
 bool MediaSecurity::ensureDtls() {
 	if (mDtls) return true;
-	if (!mSettings.dtlsIdentity || !mAudio) {
+	if (!mSettings.dtlsIdentity || !mStream) {
 		internal::logWarning("Call: DTLS-SRTP is not available");
 		return false;
 	}
 	DtlsSrtp::Events events;
 	events.secured = [this](const DtlsSrtp::Keys &keys) {
-		if (const int error = mAudio->security().protect(keys.suite, keys.send, keys.receive))
+		if (const int error = mStream->security().protect(keys.suite, keys.send, keys.receive))
 			return fail("the DTLS-SRTP keys cannot be used: " + std::string(strerror(error)));
 		EncryptionState state;
 		state.encryption = MediaEncryption::DTLS;
@@ -226,7 +226,7 @@ bool MediaSecurity::ensureDtls() {
 	};
 	events.failed = [this](const std::string &why) { fail(why); };
 	mDtls = std::make_unique<DtlsSrtp>(mSettings.dtlsIdentity, std::move(events));
-	if (const int error = mDtls->listen(mAudio->rtpSocket())) {
+	if (const int error = mDtls->listen(mStream->rtpSocket())) {
 		internal::logWarning("Call: DTLS cannot listen on the RTP port: " + std::string(strerror(error)));
 		mDtls.reset();
 		return false;
@@ -237,12 +237,12 @@ bool MediaSecurity::ensureDtls() {
 void MediaSecurity::ensureZrtp() {
 	if (mZrtp) return;
 	zrtp::ZrtpSession::Options options;
-	options.ssrc = mAudio ? mAudio->ssrc() : 0;
+	options.ssrc = mStream ? mStream->ssrc() : 0;
 	if (!mSettings.zrtpKeyAgreements.empty()) options.keyAgreements = mSettings.zrtpKeyAgreements;
 	if (!mSettings.zidCache) mSettings.zidCache = std::make_shared<zrtp::ZidCache>(""); // kept in memory only
 	ZrtpChannel::Events events;
 	events.secured = [this](const zrtp::SrtpKeys &keys) {
-		if (const int error = mAudio->security().protect(suiteOf(keys.suite), keys.sendKey, keys.receiveKey))
+		if (const int error = mStream->security().protect(suiteOf(keys.suite), keys.sendKey, keys.receiveKey))
 			return fail("the ZRTP keys cannot be used: " + std::string(strerror(error)));
 		const zrtp::ZrtpSession &session = mZrtp->session();
 		EncryptionState state;
@@ -261,11 +261,11 @@ void MediaSecurity::ensureZrtp() {
 		internal::logWarning("Call: " + why + "; the media stays in the clear");
 	};
 	mZrtp = std::make_unique<ZrtpChannel>(mSettings.zidCache, options, std::move(events));
-	if (mAudio)
-		mAudio->security().setZrtpReceiver([this](const uint8_t *data, size_t size) { mZrtp->receive(data, size); });
+	if (mStream)
+		mStream->security().setZrtpReceiver([this](const uint8_t *data, size_t size) { mZrtp->receive(data, size); });
 }
 
-void MediaSecurity::configure(AudioStream::Settings &stream) {
+void MediaSecurity::configure(StreamProtection &stream) {
 	switch (mAgreed) {
 	case MediaEncryption::SRTP:
 		stream.txKey = mLocalKey;
@@ -274,11 +274,11 @@ void MediaSecurity::configure(AudioStream::Settings &stream) {
 		break;
 	case MediaEncryption::DTLS:
 		stream.rtcpMux = mRtcpMux;
-		mAudio->security().hold();
+		mStream->security().hold();
 		break;
 	case MediaEncryption::ZRTP:
 		// RFC 6189 lets media flow in the clear until the keys are there, unless we may not.
-		if (mSettings.mandatory) mAudio->security().hold();
+		if (mSettings.mandatory) mStream->security().hold();
 		break;
 	case MediaEncryption::None:
 		break;
@@ -300,7 +300,7 @@ void MediaSecurity::start(const struct sa &remote) {
 		mDtls->start(remote);
 		break;
 	case MediaEncryption::ZRTP:
-		mZrtp->start(mAudio->rtpSocket(), remote);
+		mZrtp->start(mStream->rtpSocket(), remote);
 		break;
 	case MediaEncryption::None:
 		break;
@@ -328,7 +328,7 @@ bool MediaSecurity::checkAuthenticationToken(const std::string &token) {
 }
 
 void MediaSecurity::close() {
-	if (mAudio) mAudio->security().setZrtpReceiver(nullptr);
+	if (mStream) mStream->security().setZrtpReceiver(nullptr);
 	mDtls.reset();
 	mZrtp.reset();
 	wipeKey(mLocalKey);
@@ -338,7 +338,7 @@ void MediaSecurity::close() {
 	mRtcpMux = mActive = false;
 	mSession = nullptr;
 	mMedia = nullptr;
-	mAudio = nullptr;
+	mStream = nullptr;
 	mReport.cancel();
 }
 

@@ -7,8 +7,8 @@
 
 #include "vantrope/Enums.h"
 #include "vantrope/internal/ReTimer.h"
-#include "vantrope/media/AudioStream.h"
 #include "vantrope/media/EncryptionState.h"
+#include "vantrope/media/RtpSession.h"
 #include "vantrope/zrtp/ZrtpAlgorithms.h"
 
 namespace vantrope::zrtp {
@@ -52,8 +52,8 @@ public:
 	void setEvents(Events events) { mEvents = std::move(events); }
 	// The SDP profile of an offer for `wanted`.
 	static const char *profileFor(MediaEncryption wanted);
-	// Binds to the call's description, its audio and its stream, before any offer or answer.
-	void prepare(struct sdp_session *session, struct sdp_media *media, AudioStream &audio, Settings settings);
+	// Binds to the call's description, one of its media lines and that line's stream, before any offer or answer.
+	void prepare(struct sdp_session *session, struct sdp_media *media, RtpSession &stream, Settings settings);
 	// Sets the attributes of our offer. 0, or an errno value when `wanted` cannot be offered.
 	int prepareOffer();
 	// The peer's offer was decoded: 0 with our answer's attributes set, or 488.
@@ -61,7 +61,7 @@ public:
 	// The peer's answer to our offer was decoded: 0 or 488.
 	int takeAnswer();
 	// The stream is about to start: the keys known now (SDES), the RTCP port, and no media before the keys.
-	void configure(AudioStream::Settings &stream);
+	void configure(StreamProtection &stream);
 	// The stream runs towards `remote`: the key exchange begins.
 	void start(const struct sa &remote);
 	void close();
@@ -85,7 +85,7 @@ private:
 
 	struct sdp_session *mSession = nullptr; // the MediaSession's
 	struct sdp_media *mMedia = nullptr;
-	AudioStream *mAudio = nullptr;
+	RtpSession *mStream = nullptr;
 	Settings mSettings;
 	Events mEvents;
 	MediaEncryption mOffered = MediaEncryption::None;

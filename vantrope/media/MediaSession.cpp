@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include "vantrope/internal/Log.h"
+#include "vantrope/media/SdpDirection.h"
 
 namespace vantrope::media {
 
@@ -15,18 +16,6 @@ constexpr const char *TelephoneEvent = "telephone-event";
 
 bool isTelephoneEvent(const struct sdp_format *format) {
 	return format->name && strcasecmp(format->name, TelephoneEvent) == 0;
-}
-
-enum sdp_dir sdpDirection(bool send, bool receive) {
-	return static_cast<enum sdp_dir>((send ? SDP_SENDONLY : 0) | (receive ? SDP_RECVONLY : 0));
-}
-
-MediaDirection mediaDirection(enum sdp_dir dir) {
-	const bool send = (dir & SDP_SENDONLY) != 0;
-	const bool receive = (dir & SDP_RECVONLY) != 0;
-	if (send && receive) return MediaDirection::SendRecv;
-	if (send) return MediaDirection::SendOnly;
-	return receive ? MediaDirection::RecvOnly : MediaDirection::Inactive;
 }
 } // namespace
 
@@ -39,7 +28,7 @@ int MediaSession::open(const struct sa &localIp, Options options) {
 		error = sdp_media_add(&mMedia, mSdp.get(), "audio", mAudio.localPort(),
 		                      MediaSecurity::profileFor(mOptions.security.wanted));
 	if (error) return error;
-	mSecurity.prepare(mSdp.get(), mMedia, mAudio, mOptions.security);
+	mSecurity.prepare(mSdp.get(), mMedia, mAudio.rtp(), mOptions.security);
 	sdp_media_set_ldir(mMedia, sdpDirection(mOptions.send, mOptions.receive));
 	for (const auto &codec : mOptions.codecs) {
 		char id[8];
@@ -50,22 +39,28 @@ int MediaSession::open(const struct sa &localIp, Options options) {
 	}
 	error = addTelephoneEvents();
 	if (error) return error;
+	mVideo.open(mSdp.get(), localIp, mOptions.video, mOptions.security);
 	return 0;
 }
 
 internal::ReHandle<struct mbuf> MediaSession::createOffer() {
 	internal::ReHandle<struct mbuf> offer;
-	if (!mSdp || mSecurity.prepareOffer() != 0 || sdp_encode(offer.out(), mSdp.get(), true) != 0) offer.reset();
+	if (!mSdp || mSecurity.prepareOffer() != 0 || mVideo.prepareOffer() != 0 ||
+	    sdp_encode(offer.out(), mSdp.get(), true) != 0)
+		offer.reset();
 	return offer;
 }
 
 int MediaSession::receiveOffer(struct mbuf *offer, struct mbuf **answer) {
 	*answer = nullptr;
-	if (!mSdp || !offer || !isWellFormed(offer) || sdp_decode(mSdp.get(), offer, true) != 0) return 400;
+	if (!mSdp || !offer || !isWellFormed(offer)) return 400;
+	if (mVideo.expectOffer(hasVideo(offer)) != 0) return 500;
+	if (sdp_decode(mSdp.get(), offer, true) != 0) return 400;
 	// A refused offer leaves the running stream as it was: codec, address and keys.
 	Agreement agreement;
 	int status = negotiate(agreement);
 	if (!status) status = mSecurity.takeOffer();
+	if (!status) mVideo.takeOffer();
 	if (!status && sdp_encode(answer, mSdp.get(), false) != 0) status = 500;
 	if (!status) agree(agreement);
 	return status;
@@ -76,6 +71,7 @@ int MediaSession::receiveAnswer(struct mbuf *answer) {
 	Agreement agreement;
 	int status = negotiate(agreement);
 	if (!status) status = mSecurity.takeAnswer();
+	if (!status) mVideo.takeAnswer();
 	if (!status) agree(agreement);
 	return status;
 }
@@ -161,7 +157,7 @@ int MediaSession::startAudio(std::unique_ptr<AudioCapture> capture, std::unique_
 	// Held, or facing a peer that does not listen (c=0.0.0.0): nothing is sent.
 	settings.send = (dir & SDP_SENDONLY) != 0 && !mHold && !sa_is_any(&mRemote);
 	settings.receive = (dir & SDP_RECVONLY) != 0;
-	mSecurity.configure(settings);
+	mSecurity.configure(settings.protection);
 	settings.capture = std::move(capture);
 	settings.playback = std::move(playback);
 	const int error = mAudio.start(std::move(settings));
@@ -173,6 +169,7 @@ void MediaSession::setDirection(bool send, bool receive) {
 	mOptions.send = send;
 	mOptions.receive = receive;
 	if (mMedia) sdp_media_set_ldir(mMedia, sdpDirection(send, receive));
+	mVideo.setDirection(send, receive);
 }
 
 MediaDirection MediaSession::negotiatedDirection() const {
@@ -180,18 +177,20 @@ MediaDirection MediaSession::negotiatedDirection() const {
 }
 
 MediaDirection MediaSession::remoteDirection() const {
-	// libre keeps the peer's direction as what it allows us: its "sendonly" is our receive-only.
-	const enum sdp_dir allowed = sdp_media_rdir(mMedia);
-	const bool peerSends = (allowed & SDP_RECVONLY) != 0;
-	const bool peerReceives = (allowed & SDP_SENDONLY) != 0 && mMedia && !sa_is_any(sdp_media_raddr(mMedia));
-	return mediaDirection(sdpDirection(peerSends, peerReceives));
+	return peerDirection(mMedia);
 }
 
 void MediaSession::close() {
+	mVideo.close();
 	mSecurity.close();
 	mAudio.stop();
 	mMedia = nullptr;
 	mSdp.reset();
+}
+
+bool MediaSession::hasVideo(const struct mbuf *mb) {
+	const std::string text(reinterpret_cast<const char *>(mbuf_buf(mb)), mbuf_get_left(mb));
+	return text.rfind("m=video ", 0) == 0 || text.find("\nm=video ") != std::string::npos;
 }
 
 bool MediaSession::isWellFormed(const struct mbuf *mb) {

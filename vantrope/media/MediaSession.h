@@ -7,11 +7,13 @@
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/media/AudioStream.h"
 #include "vantrope/media/MediaSecurity.h"
+#include "vantrope/media/VideoMedia.h"
 
 namespace vantrope::media {
 
-// The SDP offer/answer of one call and the audio stream it sets up. Lives in
-// the network thread. Failures are given as the SIP status to answer with.
+// The SDP offer/answer of one call and the audio and video streams it sets up.
+// Lives in the network thread. Failures are given as the SIP status to answer with;
+// video that cannot be agreed is refused alone.
 class MediaSession {
 public:
 	struct Options {
@@ -21,6 +23,7 @@ public:
 		bool receive = true;
 		// Test interface: one outgoing RTP packet in this many is dropped (0: none).
 		unsigned dropOneIn = 0;
+		VideoMedia::Options video;
 	};
 
 	MediaSession() = default;
@@ -57,6 +60,11 @@ public:
 	// Starts or updates the stream with the agreed parameters; without devices, a running stream keeps its own.
 	int startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback);
 	AudioStream &audio() { return mAudio; }
+	// Video: what the next offer or answer asks for, and the stream as the last one settled.
+	void setVideo(VideoMedia::Options options) { mVideo.update(std::move(options)); }
+	int startVideo() { return mVideo.start(mHold); }
+	VideoMedia &video() { return mVideo; }
+	const VideoMedia &video() const { return mVideo; }
 	void close();
 
 private:
@@ -77,12 +85,14 @@ private:
 	int addTelephoneEvents();
 	void findTelephoneEvents(Agreement &agreement) const;
 	static bool isWellFormed(const struct mbuf *mb);
+	static bool hasVideo(const struct mbuf *mb);
 
 	internal::ReHandle<struct sdp_session> mSdp;
 	struct sdp_media *mMedia = nullptr; // owned by mSdp
 	Options mOptions;
 	AudioStream mAudio;
 	MediaSecurity mSecurity; // uses mAudio: declared after it
+	VideoMedia mVideo;
 	CodecInfo mCodec;
 	int mEventSendPt = -1;
 	int mEventReceivePt = -1;

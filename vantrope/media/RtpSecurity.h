@@ -14,6 +14,15 @@ using SrtpKey = std::vector<uint8_t>;
 // Overwrites a key before it is let go, and empties it.
 void wipeKey(SrtpKey &key);
 
+// How a stream starts protected: the keys known at the start (SDES; empty: as its
+// RtpSecurity stands) and whether RTCP shares the RTP port (RFC 5761).
+struct StreamProtection {
+	SrtpKey txKey;
+	SrtpKey rxKey;
+	enum srtp_suite suite = SRTP_AES_CM_128_HMAC_SHA1_80;
+	bool rtcpMux = false;
+};
+
 // What passes the RTP and RTCP sockets of one stream: RTP as it is, nothing
 // while keys are awaited, or SRTP and SRTCP once they are set. It also sorts
 // what shares the RTP port: ZRTP packets go to their receiver, DTLS and STUN

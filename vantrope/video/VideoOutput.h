@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 #include <mutex>
 
 namespace vantrope::internal {
@@ -11,7 +12,13 @@ class VideoOutput {
 public:
 	void present(QImage frame) {
 		std::lock_guard<std::mutex> lock(mMutex);
+		if (!frame.isNull()) ++mPresented;
 		mFrame = std::move(frame);
+	}
+	// How many pictures were presented so far, a blank one aside.
+	uint64_t presented() const {
+		std::lock_guard<std::mutex> lock(mMutex);
+		return mPresented;
 	}
 	// A shallow copy: the pixels are shared until the next present.
 	QImage frame() const {
@@ -22,6 +29,7 @@ public:
 private:
 	mutable std::mutex mMutex;
 	QImage mFrame;
+	uint64_t mPresented = 0;
 };
 
 } // namespace vantrope::internal

@@ -1,11 +1,13 @@
 #include "vantrope/video/VideoPreview.h"
 
 #include "vantrope/internal/Log.h"
+#include "vantrope/media/PictureConverter.h"
+#include "vantrope/media/TestPatternCapture.h"
 #include "vantrope/video/VideoFrameImage.h"
-#include "vantrope/video/VideoRenderer.h"
 
 #include <QCamera>
 #include <QVideoFrame>
+#include <algorithm>
 
 namespace vantrope::internal {
 
@@ -34,7 +36,19 @@ void VideoPreview::start(const QCameraDevice &camera) {
 	mCamera->start();
 }
 
+void VideoPreview::startPattern(int width, int height, int framesPerSecond) {
+	if (mRunning && mPattern) return;
+	stop();
+	mRunning = true;
+	mPattern = std::make_unique<QTimer>();
+	auto capture = std::make_shared<media::TestPatternCapture>(width, height);
+	QObject::connect(mPattern.get(), &QTimer::timeout, mPattern.get(),
+	                 [this, capture] { mTarget.present(media::PictureConverter::toImage(capture->capture())); });
+	mPattern->start(1000 / std::max(1, framesPerSecond));
+}
+
 void VideoPreview::stop() {
+	mPattern.reset();
 	if (mCamera) {
 		mCamera->stop();
 		mSession.reset();
@@ -46,20 +60,8 @@ void VideoPreview::stop() {
 	present(QVideoFrame());
 }
 
-void VideoPreview::setWindowId(void *windowId) {
-	auto output = VideoRenderer::outputOf(windowId);
-	mWindowId = output ? windowId : nullptr;
-	std::lock_guard<std::mutex> lock(mOutputMutex);
-	mOutput = output;
-}
-
 void VideoPreview::present(const QVideoFrame &frame) {
-	std::shared_ptr<VideoOutput> output;
-	{
-		std::lock_guard<std::mutex> lock(mOutputMutex);
-		output = mOutput.lock();
-	}
-	if (output) output->present(imageOfFrame(frame));
+	mTarget.present(imageOfFrame(frame));
 }
 
 } // namespace vantrope::internal

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "vantrope/video/VideoOutput.h"
+#include "vantrope/video/VideoTarget.h"
 
 #include <QCameraDevice>
 #include <QMediaCaptureSession>
+#include <QTimer>
 #include <QVideoSink>
 #include <memory>
-#include <mutex>
 
 class QCamera;
 
@@ -23,13 +23,15 @@ public:
 	// Captures from `camera`; a null device (no camera present) captures
 	// nothing and the renderer stays black. Restarts on another camera.
 	void start(const QCameraDevice &camera);
+	// Shows the test pattern device's pictures, at its size and rate.
+	void startPattern(int width, int height, int framesPerSecond);
 	void stop();
 	bool isRunning() const { return mRunning; }
 
 	// A renderer made by the library, or null to detach: an id the library
 	// does not know, or whose renderer is gone, detaches too.
-	void setWindowId(void *windowId);
-	void *windowId() const { return mWindowId; }
+	void setWindowId(void *windowId) { mTarget.setWindowId(windowId); }
+	void *windowId() const { return mTarget.windowId(); }
 
 	// Where the capture delivers its frames.
 	QVideoSink *sink() { return &mSink; }
@@ -43,10 +45,10 @@ private:
 	std::unique_ptr<QCamera> mCamera;
 	QCameraDevice mDevice;
 	bool mRunning = false;
-	void *mWindowId = nullptr;
+	// The test pattern, drawn in the core's thread.
+	std::unique_ptr<QTimer> mPattern;
 	// Frames may come in a thread of the capture backend.
-	std::mutex mOutputMutex;
-	std::weak_ptr<VideoOutput> mOutput;
+	VideoTarget mTarget;
 };
 
 } // namespace vantrope::internal

@@ -1,7 +1,11 @@
 #include "vantrope/video/VideoService.h"
 
+#include <QString>
+#include <algorithm>
+
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
+#include "vantrope/device/DeviceCenter.h"
 #include "vantrope/device/DeviceService.h"
 #include "vantrope/video/VideoPreview.h"
 
@@ -14,7 +18,7 @@ VideoService::~VideoService() = default;
 void VideoService::enablePreview(bool enable) {
 	mCore.getConfig()->setBool("video", "show_local", enable);
 	if (enable)
-		preview().start(mCore.devices().camera(mCore.getVideoDevice()));
+		startPreview(mCore.getVideoDevice());
 	else if (mPreview)
 		mPreview->stop();
 }
@@ -35,7 +39,31 @@ VideoPreview &VideoService::preview() {
 }
 
 void VideoService::useCamera(const std::string &id) {
-	if (mPreview && mPreview->isRunning()) mPreview->start(mCore.devices().camera(id));
+	if (mPreview && mPreview->isRunning()) startPreview(id);
+}
+
+void VideoService::startPreview(const std::string &device) {
+	if (DeviceCenter::isTestPattern(device)) {
+		const auto settings = captureSettings();
+		preview().startPattern(settings.width, settings.height, settings.framesPerSecond);
+	} else {
+		preview().start(mCore.devices().camera(device));
+	}
+}
+
+media::VideoEncoderSettings VideoService::captureSettings() const {
+	media::VideoEncoderSettings settings;
+	const auto config = mCore.getConfig();
+	const QString size = QString::fromStdString(config->getString("video", "size", ""));
+	const auto parts = size.split('x');
+	// Even sizes only: the chroma planes take half of each.
+	if (parts.size() == 2 && parts[0].toInt() >= 16 && parts[1].toInt() >= 16 && parts[0].toInt() <= 1920 &&
+	    parts[1].toInt() <= 1080) {
+		settings.width = parts[0].toInt() & ~1;
+		settings.height = parts[1].toInt() & ~1;
+	}
+	settings.framesPerSecond = std::clamp(config->getInt("video", "framerate", settings.framesPerSecond), 1, 60);
+	return settings;
 }
 
 void VideoService::stop() {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "vantrope/media/VideoCodec.h"
+
 namespace vantrope {
 class Core;
 }
@@ -29,8 +31,12 @@ public:
 	void useCamera(const std::string &id);
 	// The camera is let go.
 	void stop();
+	// The size and rate pictures are captured and sent at: "video/size" (WIDTHxHEIGHT) and "video/framerate".
+	media::VideoEncoderSettings captureSettings() const;
 
 private:
+	void startPreview(const std::string &device);
+
 	Core &mCore;
 	std::unique_ptr<VideoPreview> mPreview;
 };

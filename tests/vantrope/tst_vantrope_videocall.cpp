@@ -1,0 +1,320 @@
+// Video in calls: the test pattern device, and two cores calling each other with
+// video through kamailio on the loopback interface.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "CallFixtures.h"
+#include "Kamailio.h"
+#include "vantrope/media/PictureConverter.h"
+#include "vantrope/media/TestPattern.h"
+#include "vantrope/media/TestPatternCapture.h"
+#include "vantrope/media/VideoCodec.h"
+#include "vantrope/video/VideoRenderer.h"
+
+using namespace vantrope;
+using callfixtures::Peer;
+using media::TestPattern;
+using testpeers::Kamailio;
+
+namespace {
+// Small pictures at a high rate: many numbered pictures in little time.
+const QString kVideo = "[video]\ndevice=TestPattern: Test pattern\nsize=320x240\nframerate=30\n";
+
+std::shared_ptr<CallParams> videoParams(const Peer &peer, bool camera = true) {
+	auto params = peer.core()->createCallParams(nullptr);
+	params->enableVideo(true);
+	params->enableCamera(camera);
+	params->setVideoDirection(camera ? MediaDirection::SendRecv : MediaDirection::RecvOnly);
+	return params;
+}
+
+// The renderer a call's video is drawn into, as the video item would hold it.
+struct Screen {
+	std::unique_ptr<internal::VideoRenderer> renderer;
+	explicit Screen(const std::shared_ptr<Call> &call) :
+	    renderer(static_cast<internal::VideoRenderer *>(call->createNativeVideoWindowId())) {
+		call->setNativeVideoWindowId(renderer.get());
+	}
+	uint64_t pictures() const { return renderer->output()->presented(); }
+	std::optional<TestPattern::Stamp> stamp() const { return TestPattern::read(renderer->output()->frame()); }
+};
+
+// Counts the call's "a picture of the peer's video was decoded" events.
+struct FirstPictures : CallListener {
+	int told = 0;
+	void onNextVideoFrameDecoded(const CallPtr &) override { ++told; }
+};
+
+// alice and bob registered to a proxy, in a call with video both ways once started.
+struct VideoCall {
+	Kamailio proxy;
+	Peer alice, bob;
+	std::shared_ptr<Call> outgoing, incoming;
+};
+} // namespace
+
+class TestVideoCall : public QObject {
+	Q_OBJECT
+
+private slots:
+	void initTestCase();
+	void patternSurvivesCoding_data();
+	void patternSurvivesCoding();
+	void patternDevicesAreListed();
+	void videoFlowsBothWays_data();
+	void videoFlowsBothWays();
+	void lossIsRepairedByKeyFrames();
+	void holdStopsTheVideo();
+	void cameraOffOffersReceiveOnly();
+	void unknownVideoCodecKeepsTheAudio();
+
+private:
+	// alice calls bob through the proxy with video, both ways, under `encryption` (mandatory
+	// on both sides where there is one); both end StreamsRunning.
+	void start(VideoCall &call, MediaEncryption encryption = MediaEncryption::None, const QString &bobExtra = {});
+	// Waits until `screen` got `count` more numbered pictures; fails when more than 1 % were lost.
+	void expectPictures(const Screen &screen, uint32_t count);
+	QString folder() { return mDir.path() + "/run" + QString::number(++mRun); }
+	QTemporaryDir mDir;
+	int mRun = 0;
+};
+
+void TestVideoCall::initTestCase() {
+	QVERIFY(mDir.isValid());
+	QVERIFY2(!Kamailio::executable().isEmpty(), "kamailio is not installed");
+	QVERIFY(!media::supportedVideoCodecs().empty());
+}
+
+void TestVideoCall::patternSurvivesCoding_data() {
+	QTest::addColumn<int>("width");
+	QTest::addColumn<int>("height");
+	QTest::addColumn<int>("kbps");
+	QTest::newRow("320x240 at a low rate") << 320 << 240 << 150;
+	QTest::newRow("640x480") << 640 << 480 << 600;
+	QTest::newRow("odd size") << 322 << 182 << 300;
+}
+
+// The stamp is read back after VP8 and the conversion to the renderer's RGB, scaled too.
+void TestVideoCall::patternSurvivesCoding() {
+	QFETCH(int, width);
+	QFETCH(int, height);
+	QFETCH(int, kbps);
+	const auto codec = media::findVideoCodec("VP8");
+	QVERIFY(codec);
+	media::VideoEncoderSettings settings;
+	settings.width = width;
+	settings.height = height;
+	settings.bitrateKbps = kbps;
+	auto encoder = media::createVideoEncoder(*codec, settings);
+	auto decoder = media::createVideoDecoder(*codec);
+	QVERIFY(encoder && decoder);
+	media::TestPatternCapture capture(width, height);
+	uint16_t sequence = 0;
+	int read = 0;
+	for (uint32_t number = 0; number < 30; ++number) {
+		const auto picture = capture.capture();
+		const auto sent = TestPattern::read(picture);
+		QVERIFY(sent);
+		QCOMPARE(sent->number, number);
+		for (const auto &packet : encoder->encode(picture, number == 0)) {
+			media::VideoPicture decoded;
+			const auto result = decoder->receive(packet.payload.data(), packet.payload.size(), sequence++,
+			                                     number * 3000, packet.marker, decoded);
+			if (result != media::VideoDecoder::Result::Picture) continue;
+			const QImage image = media::PictureConverter::toImage(decoded);
+			for (const QImage &shown : {image, image.scaled(image.size() * 3 / 2)}) {
+				const auto stamp = TestPattern::read(shown);
+				QVERIFY2(stamp, qPrintable(QString("picture %1 unreadable").arg(number)));
+				QCOMPARE(stamp->number, sent->number);
+				QCOMPARE(stamp->captureMs, sent->captureMs);
+			}
+			++read;
+		}
+	}
+	QCOMPARE(read, 30);
+	// A picture without the pattern has no stamp.
+	QImage grey(320, 240, QImage::Format_RGB32);
+	grey.fill(qRgb(128, 128, 128));
+	QVERIFY(!TestPattern::read(grey));
+}
+
+void TestVideoCall::patternDevicesAreListed() {
+	Peer alone;
+	QVERIFY(alone.start(folder(), "alone", "[video]\ntest_second_pattern=1\n"));
+	const auto devices = alone.core()->getVideoDevicesList();
+	QVERIFY(std::find(devices.begin(), devices.end(), "TestPattern: Test pattern") != devices.end());
+	QCOMPARE(devices.back(), std::string("TestPattern: Test pattern 2"));
+	// Cameras come first: with none, the test pattern is the one in use.
+	if (devices.size() == 2) QCOMPARE(alone.core()->getVideoDevice(), std::string("TestPattern: Test pattern"));
+	QCOMPARE(alone.core()->setVideoDevice("TestPattern: Test pattern 2"), 0);
+	QCOMPARE(alone.core()->getVideoDevice(), std::string("TestPattern: Test pattern 2"));
+
+	// Its preview shows the pattern, numbered.
+	auto *windowId = alone.core()->createNativePreviewWindowId(nullptr);
+	std::unique_ptr<internal::VideoRenderer> renderer(static_cast<internal::VideoRenderer *>(windowId));
+	alone.core()->setNativePreviewWindowId(windowId);
+	alone.core()->enableVideoPreview(true);
+	QTRY_VERIFY_WITH_TIMEOUT(renderer->output()->presented() >= 3, 5000);
+	QVERIFY(TestPattern::read(renderer->output()->frame()));
+	alone.core()->enableVideoPreview(false);
+}
+
+void TestVideoCall::start(VideoCall &call, MediaEncryption encryption, const QString &bobExtra) {
+	const QString base = folder();
+	const QString error = call.proxy.start(base + "/kamailio");
+	QVERIFY2(error.isEmpty(), qPrintable(error));
+	QVERIFY(call.alice.start(base, "alice", call.proxy.peerSettings(kVideo)));
+	QVERIFY(call.bob.start(base, "bob", call.proxy.peerSettings(kVideo + bobExtra)));
+	for (Peer *peer : {&call.alice, &call.bob}) {
+		auto account = call.proxy.registerPeer(*peer, "udp");
+		QVERIFY(account);
+		QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+		peer->core()->setMediaEncryption(encryption);
+		peer->core()->setMediaEncryptionMandatory(encryption != MediaEncryption::None);
+	}
+	call.outgoing = call.alice.core()->inviteAddressWithParams(Factory::get()->createAddress("sip:bob@127.0.0.1"),
+	                                                           videoParams(call.alice));
+	QVERIFY(call.outgoing);
+	QTRY_VERIFY_WITH_TIMEOUT(!call.bob.events->created.empty(), 10000);
+	call.incoming = call.bob.events->created.front();
+	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::IncomingReceived, 5000);
+	QCOMPARE(call.incoming->acceptWithParams(videoParams(call.bob)), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::StreamsRunning, 5000);
+}
+
+void TestVideoCall::expectPictures(const Screen &screen, uint32_t count) {
+	QTRY_VERIFY_WITH_TIMEOUT(screen.stamp(), 10000);
+	const uint64_t shownBefore = screen.pictures();
+	const uint32_t first = screen.stamp()->number;
+	QTRY_VERIFY_WITH_TIMEOUT(screen.stamp() && screen.stamp()->number >= first + count, 20000);
+	const uint32_t last = screen.stamp()->number;
+	const uint64_t shown = screen.pictures() - shownBefore;
+	// The count and the last picture are read a moment apart: one picture of slack.
+	const double lost = 1.0 - double(shown + 1) / double(last - first);
+	QVERIFY2(lost <= 0.01, qPrintable(QString("%1 of %2 pictures shown").arg(shown).arg(last - first)));
+}
+
+void TestVideoCall::videoFlowsBothWays_data() {
+	QTest::addColumn<int>("encryption");
+	QTest::newRow("plain") << int(MediaEncryption::None);
+	QTest::newRow("srtp") << int(MediaEncryption::SRTP);
+	QTest::newRow("dtls") << int(MediaEncryption::DTLS);
+	// One ZRTP exchange a call: its video goes with SDES keys.
+	QTest::newRow("zrtp") << int(MediaEncryption::ZRTP);
+}
+
+// Mandatory encryption on both sides: a video line that could not be protected would stay dark.
+void TestVideoCall::videoFlowsBothWays() {
+	QFETCH(int, encryption);
+	const auto wanted = static_cast<MediaEncryption>(encryption);
+	VideoCall call;
+	start(call, wanted);
+	if (QTest::currentTestFailed()) return;
+	auto &outgoing = call.outgoing, &incoming = call.incoming;
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getCurrentParams()->getMediaEncryption(), wanted, 5000);
+	QCOMPARE(outgoing->getCurrentParams()->getVideoDirection(), MediaDirection::SendRecv);
+	QCOMPARE(incoming->getRemoteParams()->getVideoDirection(), MediaDirection::SendRecv);
+	Screen atAlice(outgoing), atBob(incoming);
+	expectPictures(atBob, 90);
+	expectPictures(atAlice, 90);
+	// The stamp tells how old the picture on screen is: shown, not judged (it depends on the machine's load).
+	const auto stamp = atBob.stamp();
+	QVERIFY(stamp);
+	const auto nowMs = uint32_t(
+	    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+	        .count());
+	qInfo("picture on bob's screen captured %u ms ago", nowMs - stamp->captureMs);
+	QCOMPARE(outgoing->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
+}
+
+// Packets bob sends are lost now and then: each loss costs alice a picture or a few, not
+// the seconds until the next periodic key frame, since she asks for one.
+void TestVideoCall::lossIsRepairedByKeyFrames() {
+	VideoCall call;
+	start(call, MediaEncryption::None, "[rtp]\ntest_drop_one_in=40\n");
+	if (QTest::currentTestFailed()) return;
+	Screen atAlice(call.outgoing);
+	QTRY_VERIFY_WITH_TIMEOUT(atAlice.stamp(), 10000);
+	const uint64_t shownBefore = atAlice.pictures();
+	const uint32_t first = atAlice.stamp()->number;
+	QTRY_VERIFY_WITH_TIMEOUT(atAlice.stamp() && atAlice.stamp()->number >= first + 150, 30000);
+	const double shown = double(atAlice.pictures() - shownBefore) / double(atAlice.stamp()->number - first);
+	QVERIFY2(shown < 0.99 && shown > 0.5, qPrintable(QString::number(shown)));
+}
+
+void TestVideoCall::holdStopsTheVideo() {
+	VideoCall call;
+	start(call);
+	if (QTest::currentTestFailed()) return;
+	auto &outgoing = call.outgoing, &incoming = call.incoming;
+	Screen atBob(incoming);
+	QTRY_VERIFY_WITH_TIMEOUT(atBob.pictures() >= 10, 10000);
+
+	QCOMPARE(outgoing->pause(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Paused, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::PausedByRemote, 5000);
+	// alice's own pattern goes by in her preview: half a second for what was on its way to
+	// bob to arrive, then a second of which nothing reaches him.
+	auto *windowId = call.alice.core()->createNativePreviewWindowId(nullptr);
+	std::unique_ptr<internal::VideoRenderer> preview(static_cast<internal::VideoRenderer *>(windowId));
+	call.alice.core()->setNativePreviewWindowId(windowId);
+	call.alice.core()->enableVideoPreview(true);
+	QTRY_VERIFY_WITH_TIMEOUT(preview->output()->presented() >= 15, 5000);
+	const uint64_t held = atBob.pictures();
+	QTRY_VERIFY_WITH_TIMEOUT(preview->output()->presented() >= 45, 5000);
+	QCOMPARE(atBob.pictures(), held);
+
+	// Resumed, the pictures come back, decoded from a key frame on, and bob is told of the first.
+	auto firstPictures = std::make_shared<FirstPictures>();
+	incoming->addListener(firstPictures);
+	QCOMPARE(outgoing->resume(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_VERIFY_WITH_TIMEOUT(atBob.pictures() >= held + 30, 10000);
+	QVERIFY(atBob.stamp());
+	QTRY_VERIFY_WITH_TIMEOUT(firstPictures->told >= 1, 5000);
+}
+
+void TestVideoCall::cameraOffOffersReceiveOnly() {
+	VideoCall call;
+	start(call);
+	if (QTest::currentTestFailed()) return;
+	auto &outgoing = call.outgoing, &incoming = call.incoming;
+	QCOMPARE(incoming->getRemoteParams()->getVideoDirection(), MediaDirection::SendRecv);
+
+	// alice's camera goes off: her offer is recvonly, bob answers sendonly and sees no video of hers.
+	QCOMPARE(outgoing->update(videoParams(call.alice, false)), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getRemoteParams()->getVideoDirection(), MediaDirection::RecvOnly, 5000);
+	QCOMPARE(outgoing->getCurrentParams()->getVideoDirection(), MediaDirection::RecvOnly);
+	QCOMPARE(incoming->getCurrentParams()->getVideoDirection(), MediaDirection::SendOnly);
+	QCOMPARE(outgoing->getRemoteParams()->getVideoDirection(), MediaDirection::SendOnly);
+
+	// bob's pictures still reach alice; of alice's, none reaches bob meanwhile.
+	Screen atAlice(outgoing), atBob(incoming);
+	QTRY_VERIFY_WITH_TIMEOUT(atAlice.pictures() >= 30, 10000);
+	QCOMPARE(atBob.pictures(), uint64_t(0));
+}
+
+void TestVideoCall::unknownVideoCodecKeepsTheAudio() {
+	const QString base = folder();
+	Peer bob;
+	QVERIFY(bob.start(base, "bob", kVideo));
+	testpeers::Sipp sipp;
+	// The scenario checks the answer: audio taken, video refused with port 0.
+	QVERIFY(sipp.start("uac_unknown_video_codec.xml", "u1", base,
+	                   {QString("127.0.0.1:%1").arg(bob.port), "-s", "bob", "-m", "1"}));
+	QTRY_VERIFY_WITH_TIMEOUT(!bob.events->created.empty(), 10000);
+	auto incoming = bob.events->created.front();
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::IncomingReceived, 5000);
+	QCOMPARE(incoming->acceptWithParams(videoParams(bob)), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
+	QVERIFY(!incoming->getCurrentParams()->videoEnabled());
+	QCOMPARE(incoming->terminate(), 0);
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 10000);
+	QVERIFY2(sipp.process.exitCode() == 0, sipp.trace().constData());
+}
+
+QTEST_GUILESS_MAIN(TestVideoCall)
+#include "tst_vantrope_videocall.moc"

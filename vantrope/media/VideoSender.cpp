@@ -1,0 +1,95 @@
+#include "vantrope/media/VideoSender.h"
+
+#include <chrono>
+#include <re.h>
+
+namespace vantrope::media {
+
+namespace {
+constexpr size_t MaxWaiting = 8;
+} // namespace
+
+int VideoSender::start() {
+	if (isRunning()) return 0;
+	if (const int error = mqueue_alloc(mQueue.out(), &VideoSender::onReady, this)) return error;
+	mStopping = false;
+	mThread = std::thread([this] { run(); });
+	return 0;
+}
+
+void VideoSender::stop() {
+	if (isRunning()) {
+		{
+			std::lock_guard<std::mutex> lock(mMutex);
+			mStopping = true;
+		}
+		mWake.notify_all();
+		mThread.join();
+	}
+	// Nothing pushes once the worker is gone: what waits in the queue goes with it.
+	mQueue.reset();
+	std::lock_guard<std::mutex> lock(mMutex);
+	mReady.clear();
+}
+
+void VideoSender::use(std::unique_ptr<VideoCapture> capture, std::unique_ptr<VideoEncoder> encoder,
+                      int framesPerSecond) {
+	std::lock_guard<std::mutex> lock(mMutex);
+	if (capture) mCapture = std::move(capture);
+	if (encoder) {
+		mEncoder = std::move(encoder);
+		mKeyFrameWanted = true;
+	}
+	mIntervalMs = 1000 / std::max(1, framesPerSecond);
+}
+
+void VideoSender::run() {
+	using Clock = std::chrono::steady_clock;
+	auto next = Clock::now();
+	std::unique_lock<std::mutex> lock(mMutex);
+	while (!mStopping) {
+		// Wakes on a fixed grid, so that lateness does not add up; after a stall, from now.
+		const auto interval = std::chrono::milliseconds(mIntervalMs);
+		next += interval;
+		if (next + 5 * interval < Clock::now()) next = Clock::now();
+		if (mWake.wait_until(lock, next, [this] { return mStopping; })) break;
+		if (!mActive || !mCapture || !mEncoder) continue;
+		VideoPicture picture = mCapture->capture();
+		if (picture.width <= 0 || picture.height <= 0) continue;
+		// A network thread this far behind would only send them late: they go, and the next
+		// picture is a key frame the peer can start from.
+		if (mReady.size() >= MaxWaiting) {
+			mReady.clear();
+			mKeyFrameWanted = true;
+		}
+		Picture encoded;
+		encoded.keyFrame = mKeyFrameWanted.exchange(false);
+		encoded.captureUs = picture.timestampUs;
+		encoded.packets = mEncoder->encode(picture, encoded.keyFrame);
+		if (encoded.packets.empty()) {
+			if (encoded.keyFrame) mKeyFrameWanted = true;
+			continue;
+		}
+		mReady.push_back(std::move(encoded));
+		// Outside the lock: a full pipe must not hold up stop().
+		lock.unlock();
+		mqueue_push(mQueue.get(), 0, nullptr);
+		lock.lock();
+	}
+}
+
+void VideoSender::onReady(int, void *, void *arg) {
+	static_cast<VideoSender *>(arg)->deliver();
+}
+
+void VideoSender::deliver() {
+	std::deque<Picture> ready;
+	{
+		std::lock_guard<std::mutex> lock(mMutex);
+		ready.swap(mReady);
+	}
+	for (auto &picture : ready)
+		mSend(picture);
+}
+
+} // namespace vantrope::media

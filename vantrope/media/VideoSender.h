@@ -1,0 +1,68 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "vantrope/internal/ReHandle.h"
+#include "vantrope/media/VideoCapture.h"
+#include "vantrope/media/VideoCodec.h"
+
+struct mqueue;
+
+namespace vantrope::media {
+
+// Captures and encodes a stream's pictures at its rate, in a thread of its own:
+// encoding takes milliseconds a picture, which the network thread's audio cannot
+// wait for. The payloads of each picture reach the network thread through libre's
+// message queue. Made, steered and destroyed in the network thread.
+class VideoSender {
+public:
+	struct Picture {
+		std::vector<VideoEncoder::Packet> packets;
+		int64_t captureUs = 0;
+		bool keyFrame = false;
+	};
+	using Send = std::function<void(Picture &picture)>;
+
+	explicit VideoSender(Send send) : mSend(std::move(send)) {}
+	~VideoSender() { stop(); }
+	VideoSender(const VideoSender &) = delete;
+	VideoSender &operator=(const VideoSender &) = delete;
+
+	// Runs from now on; 0 or an errno value.
+	int start();
+	void stop();
+	bool isRunning() const { return mThread.joinable(); }
+	// Null leaves the one in use.
+	void use(std::unique_ptr<VideoCapture> capture, std::unique_ptr<VideoEncoder> encoder, int framesPerSecond);
+	// Whether pictures are captured and sent now.
+	void setActive(bool active) { mActive = active; }
+	void requestKeyFrame() { mKeyFrameWanted = true; }
+
+private:
+	static void onReady(int id, void *data, void *arg);
+	void run();
+	void deliver();
+
+	Send mSend;
+	std::thread mThread;
+	internal::ReHandle<struct mqueue> mQueue;
+	std::mutex mMutex;
+	std::condition_variable mWake;
+	bool mStopping = false;
+	// Under mMutex: the worker holds it while it captures and encodes.
+	std::unique_ptr<VideoCapture> mCapture;
+	std::unique_ptr<VideoEncoder> mEncoder;
+	int mIntervalMs = 33;
+	std::deque<Picture> mReady;
+	std::atomic<bool> mActive{false};
+	std::atomic<bool> mKeyFrameWanted{true};
+};
+
+} // namespace vantrope::media

@@ -1,0 +1,164 @@
+#include "vantrope/media/VideoStream.h"
+
+#include <re.h>
+
+#include "vantrope/internal/Log.h"
+
+namespace vantrope::media {
+
+namespace {
+constexpr int VideoClockRate = 90000;
+// RFC 5104 §4.3.1: the full intra request of the codec-control messages.
+constexpr int PsfbFir = 4;
+// A key frame takes a round trip to come: no new request before then.
+constexpr uint64_t RequestIntervalMs = 300;
+} // namespace
+
+VideoStream::VideoStream() : mSender([this](VideoSender::Picture &picture) { send(picture); }) {}
+
+VideoStream::~VideoStream() {
+	stop();
+}
+
+int VideoStream::open(const struct sa &localIp) {
+	return mRtp.open(localIp, &VideoStream::onRtp, &VideoStream::onRtcp, this);
+}
+
+int VideoStream::start(Settings settings) {
+	if (!mRtp) return EINVAL;
+	const bool codecChanged = !mDecoder || mCodec.name != settings.codec.name ||
+	                          mEncoding.width != settings.encoding.width ||
+	                          mEncoding.height != settings.encoding.height;
+	if (codecChanged) {
+		auto encoder = createVideoEncoder(settings.codec, settings.encoding);
+		auto decoder = createVideoDecoder(settings.codec);
+		if (!encoder || !decoder) return ENOTSUP;
+		mSender.use(nullptr, std::move(encoder), settings.encoding.framesPerSecond);
+		mDecoder = std::move(decoder);
+	}
+	if (const int error = mRtp.protect(settings.protection)) return error;
+	mCodec = settings.codec;
+	mReceivePt = settings.receivePayloadType >= 0 ? settings.receivePayloadType : mCodec.payloadType;
+	mEncoding = settings.encoding;
+	mRemote = settings.remote;
+	mReceive = settings.receive;
+	// Sending again (after hold, or a camera switched on): the peer's decoder starts from a key frame.
+	if (settings.send && !mSend) mSender.requestKeyFrame();
+	mSend = settings.send;
+	mIntervalMs = 1000 / std::max(1, mEncoding.framesPerSecond);
+	mSender.use(std::move(settings.capture), nullptr, mEncoding.framesPerSecond);
+	mRtp.dropOneIn(settings.dropOneIn);
+	mRtp.startRtcp(mRemote, settings.protection.rtcpMux, VideoClockRate);
+	if (!mRunning) {
+		if (const int error = mSender.start()) return error;
+		mRunning = true;
+		mTimestampBase = rand_u32();
+		mNextTick = tmr_jiffies();
+		scheduleTick();
+	}
+	mSender.setActive(sends());
+	return 0;
+}
+
+void VideoStream::stop() {
+	mSender.stop();
+	mTimer.cancel();
+	mRunning = false;
+	mRtp.close();
+	mDecoder.reset();
+}
+
+bool VideoStream::sends() const {
+	return mRunning && mSend && !sa_is_any(&mRemote) && mRtp.security().letsMediaOut();
+}
+
+VideoStreamStats VideoStream::stats() const {
+	std::lock_guard<std::mutex> lock(mStatsMutex);
+	return mStats;
+}
+
+void VideoStream::scheduleTick() {
+	mNextTick += static_cast<uint64_t>(mIntervalMs);
+	const uint64_t now = tmr_jiffies();
+	if (mNextTick + 5u * static_cast<uint64_t>(mIntervalMs) < now) mNextTick = now;
+	mTimer.start(mNextTick > now ? mNextTick - now : 0, [this] {
+		tick();
+		if (mRunning) scheduleTick();
+	});
+}
+
+void VideoStream::tick() {
+	if (mRequestPending) askForKeyFrame();
+	// The keys of DTLS come during the call.
+	mSender.setActive(sends());
+}
+
+void VideoStream::send(VideoSender::Picture &picture) {
+	if (!sends()) return;
+	// The 90 kHz clock runs with the capture's.
+	if (mFirstCaptureUs < 0) mFirstCaptureUs = picture.captureUs;
+	const uint32_t timestamp =
+	    mTimestampBase + static_cast<uint32_t>((picture.captureUs - mFirstCaptureUs) * VideoClockRate / 1000000);
+	uint64_t sent = 0;
+	for (const auto &packet : picture.packets) {
+		internal::ReHandle<struct mbuf> mb(mbuf_alloc(RTP_HEADER_SIZE + packet.payload.size()));
+		if (!mb) return;
+		mb.get()->pos = mb.get()->end = RTP_HEADER_SIZE;
+		mbuf_write_mem(mb.get(), packet.payload.data(), packet.payload.size());
+		mb.get()->pos = RTP_HEADER_SIZE;
+		if (rtp_send(mRtp.get(), &mRemote, false, packet.marker, static_cast<uint8_t>(mCodec.payloadType), timestamp,
+		             mb.get()) == 0)
+			++sent;
+	}
+	std::lock_guard<std::mutex> lock(mStatsMutex);
+	++mStats.picturesSent;
+	if (picture.keyFrame) ++mStats.keyFramesSent;
+	mStats.packetsSent += sent;
+}
+
+void VideoStream::onRtp(const struct sa *, const struct rtp_header *hdr, struct mbuf *mb, void *arg) {
+	static_cast<VideoStream *>(arg)->receive(*hdr, mb);
+}
+
+void VideoStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
+	if (!mRunning || !mReceive || !mDecoder || (hdr.pt != mCodec.payloadType && hdr.pt != mReceivePt)) return;
+	mPeerSsrc = hdr.ssrc;
+	const auto result = mDecoder->receive(mbuf_buf(mb), mbuf_get_left(mb), hdr.seq, hdr.ts, hdr.m != 0, mDecoded);
+	bool shown = false;
+	if (result == VideoDecoder::Result::NeedKeyFrame) {
+		mRequestPending = true;
+		askForKeyFrame();
+	} else if (result == VideoDecoder::Result::Picture) {
+		mRequestPending = false;
+		shown = true;
+	}
+	{
+		std::lock_guard<std::mutex> lock(mStatsMutex);
+		++mStats.packetsReceived;
+		if (shown) ++mStats.picturesReceived;
+	}
+	if (shown && mShow) mShow(mDecoded);
+}
+
+void VideoStream::askForKeyFrame() {
+	const uint64_t now = tmr_jiffies();
+	if (!mPeerSsrc || (mLastRequestMs && now - mLastRequestMs < RequestIntervalMs)) return;
+	if (rtcp_send_pli(mRtp.get(), mPeerSsrc) != 0) return;
+	mLastRequestMs = now;
+	std::lock_guard<std::mutex> lock(mStatsMutex);
+	++mStats.pictureLossRequestsSent;
+}
+
+void VideoStream::onRtcp(const struct sa *, struct rtcp_msg *msg, void *arg) {
+	if (msg) static_cast<VideoStream *>(arg)->receiveFeedback(*msg);
+}
+
+void VideoStream::receiveFeedback(const struct rtcp_msg &msg) {
+	const bool pictureLoss = msg.hdr.pt == RTCP_PSFB && (msg.hdr.count == RTCP_PSFB_PLI || msg.hdr.count == PsfbFir);
+	if (!pictureLoss && msg.hdr.pt != RTCP_FIR) return;
+	mSender.requestKeyFrame();
+	std::lock_guard<std::mutex> lock(mStatsMutex);
+	++mStats.pictureLossRequestsReceived;
+}
+
+} // namespace vantrope::media

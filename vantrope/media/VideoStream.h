@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "vantrope/internal/ReHandle.h"
+#include "vantrope/internal/ReTimer.h"
+#include "vantrope/media/RtpSession.h"
+#include "vantrope/media/VideoCapture.h"
+#include "vantrope/media/VideoCodec.h"
+#include "vantrope/media/VideoSender.h"
+
+namespace vantrope::media {
+
+// Counters of one video stream, read from any thread.
+struct VideoStreamStats {
+	uint64_t picturesSent = 0;
+	uint64_t keyFramesSent = 0;
+	uint64_t picturesReceived = 0;
+	uint64_t packetsSent = 0;
+	uint64_t packetsReceived = 0;
+	uint64_t pictureLossRequestsSent = 0;
+	uint64_t pictureLossRequestsReceived = 0;
+};
+
+// The RTP/RTCP video of one call: pictures of its capture encoded (in a thread of
+// their own) and sent at the stream's rate, what the peer sends decoded and handed on. A lost or undecodable
+// picture asks the peer for a key frame (PLI); the peer's PLI or FIR is answered with
+// one. Made, used and destroyed in the network thread, but for stats().
+class VideoStream {
+public:
+	using Show = std::function<void(const VideoPicture &)>;
+	struct Settings {
+		VideoCodecInfo codec;        // payload type as the peer takes it
+		int receivePayloadType = -1; // ours for the codec, which the peer may send with; -1: the codec's
+		struct sa remote;            // RTP address of the peer; RTCP on the next port unless muxed
+		bool send = true;
+		bool receive = true;
+		StreamProtection protection;
+		VideoEncoderSettings encoding;
+		// Null: the stream goes on with the capture it has.
+		std::unique_ptr<VideoCapture> capture;
+		// Test interface: one RTP packet in this many is dropped on its way out (0: none).
+		unsigned dropOneIn = 0;
+	};
+
+	VideoStream();
+	~VideoStream();
+	VideoStream(const VideoStream &) = delete;
+	VideoStream &operator=(const VideoStream &) = delete;
+
+	// Binds the RTP and RTCP sockets on a free even port. 0 or an errno value.
+	int open(const struct sa &localIp);
+	uint16_t localPort() const { return mRtp.localPort(); }
+	// Starts or updates (re-INVITE) the stream. 0, or ENOTSUP for a codec this library cannot run.
+	int start(Settings settings);
+	void stop();
+	bool isRunning() const { return mRunning; }
+	// Where decoded pictures go, in the network thread; kept across restarts.
+	void setShow(Show show) { mShow = std::move(show); }
+
+	VideoStreamStats stats() const;
+
+	RtpSession &rtp() { return mRtp; }
+
+private:
+	static void onRtp(const struct sa *src, const struct rtp_header *hdr, struct mbuf *mb, void *arg);
+	static void onRtcp(const struct sa *src, struct rtcp_msg *msg, void *arg);
+	void receive(const struct rtp_header &hdr, struct mbuf *mb);
+	void receiveFeedback(const struct rtcp_msg &msg);
+	void askForKeyFrame();
+	void scheduleTick();
+	void tick();
+	void send(VideoSender::Picture &picture);
+	bool sends() const;
+
+	RtpSession mRtp;
+	internal::ReTimer mTimer;
+	uint64_t mNextTick = 0;
+	bool mRunning = false;
+
+	VideoCodecInfo mCodec;
+	int mReceivePt = -1;
+	struct sa mRemote = {};
+	bool mSend = true;
+	bool mReceive = true;
+	int mIntervalMs = 33;
+	std::unique_ptr<VideoDecoder> mDecoder;
+	VideoEncoderSettings mEncoding;
+	int64_t mFirstCaptureUs = -1;
+	uint32_t mTimestampBase = 0;
+
+	Show mShow;
+	uint32_t mPeerSsrc = 0;
+	uint64_t mLastRequestMs = 0;
+	bool mRequestPending = false;
+	VideoPicture mDecoded;
+
+	mutable std::mutex mStatsMutex;
+	VideoStreamStats mStats;
+	// Last: its worker calls back into the members above until it is stopped.
+	VideoSender mSender;
+};
+
+} // namespace vantrope::media

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <memory>
+#include <mutex>
+
+#include "vantrope/video/VideoOutput.h"
+
+namespace vantrope::internal {
+
+// Where one video is drawn: the renderer given as its window id. The id is set in
+// the core's thread, pictures come from any other.
+class VideoTarget {
+public:
+	// A renderer made by the library, or null to detach: an id the library does not
+	// know, or whose renderer is gone, detaches too.
+	void setWindowId(void *windowId);
+	void *windowId() const;
+	void present(QImage picture);
+
+private:
+	mutable std::mutex mMutex;
+	void *mWindowId = nullptr;
+	std::weak_ptr<VideoOutput> mOutput;
+};
+
+} // namespace vantrope::internal
