@@ -57,6 +57,11 @@ foreach(name DefaultStyle Typography FileViewStyle AppIcons)
 endforeach()
 
 add_library(orviadesk_qml STATIC)
+# Qt's qmlcachegen, run so that its output is the same from build to build.
+get_target_property(ORVIA_QMLCACHEGEN Qt6::qmlcachegen LOCATION)
+configure_file(cmake/qmlcachegen-stable.in ${PROJECT_BINARY_DIR}/qmlcachegen-stable @ONLY
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set_target_properties(orviadesk_qml PROPERTIES QT_QMLCACHEGEN_EXECUTABLE ${PROJECT_BINARY_DIR}/qmlcachegen-stable)
 qt_add_qml_module(orviadesk_qml
   URI Vantrope
   VERSION 1.0

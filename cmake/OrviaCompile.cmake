@@ -15,6 +15,11 @@ if(ORVIA_ASAN)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# ccache caches objects that use clang's precompiled headers only when those carry no time stamp.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
 # lld links our programs several times faster than GNU ld. GCC's link-time optimisation
 # (the tests' ODR check) needs GNU ld's plug-in.
 find_program(ORVIA_LLD ld.lld)

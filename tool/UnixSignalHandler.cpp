@@ -24,7 +24,7 @@ UnixSignalHandler::UnixSignalHandler(QObject *parent) : QObject(parent) {
 		return;
 	}
 	mNotifier = new QSocketNotifier(gSignalFds[1], QSocketNotifier::Read, this);
-	connect(mNotifier, &QSocketNotifier::activated, this, [this]() {
+	connect(mNotifier, &QSocketNotifier::activated, this, []() {
 		char byte = 0;
 		if (::read(gSignalFds[1], &byte, 1) == 1) qCInfo(lcApp) << "Stop signal" << int(byte) << "received: quitting";
 		QCoreApplication::exit(0);

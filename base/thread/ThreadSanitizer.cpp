@@ -4,7 +4,7 @@
 
 namespace ThreadSanitizer {
 
-#if defined(__SANITIZE_THREAD__)
+#if defined(ORVIA_THREAD_SANITIZER)
 static bool acquireOnDelivery(void **) {
 	__tsan_acquire(QThread::currentThread());
 	return false; // let the event go on to its receiver
@@ -12,7 +12,7 @@ static bool acquireOnDelivery(void **) {
 #endif
 
 void installEventHook() {
-#if defined(__SANITIZE_THREAD__)
+#if defined(ORVIA_THREAD_SANITIZER)
 	static std::atomic_bool installed{false};
 	if (!installed.exchange(true)) QInternal::registerCallback(QInternal::EventNotifyCallback, acquireOnDelivery);
 #endif

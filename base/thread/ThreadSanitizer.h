@@ -8,7 +8,16 @@
 #include <mutex>
 #include <utility>
 
+// GCC says it builds for ThreadSanitizer with a macro, clang through __has_feature.
 #if defined(__SANITIZE_THREAD__)
+#define ORVIA_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ORVIA_THREAD_SANITIZER 1
+#endif
+#endif
+
+#if defined(ORVIA_THREAD_SANITIZER)
 #include <sanitizer/tsan_interface.h>
 #endif
 
@@ -21,7 +30,7 @@ namespace ThreadSanitizer {
 // Everything this thread wrote so far is visible to events later delivered in
 // the thread of `target`.
 inline void markHandOver(const QObject *target) {
-#if defined(__SANITIZE_THREAD__)
+#if defined(ORVIA_THREAD_SANITIZER)
 	if (target) __tsan_release(target->thread());
 #else
 	Q_UNUSED(target)
@@ -35,7 +44,7 @@ inline void deleteLater(QObject *object) {
 	object->deleteLater();
 }
 
-#if defined(__SANITIZE_THREAD__)
+#if defined(ORVIA_THREAD_SANITIZER)
 // Qt moves a function object into the queued event or the connection that
 // carries it, and counts the references to that copy itself: the copy may be
 // built, run and freed in three threads. The last move marks the copy (and the

@@ -480,7 +480,7 @@ private slots:
 
 	// The default account goes: the first one left becomes the default before the removal is told.
 	void removingTheDefaultAccountRepairsIt() {
-		auto [first, second] = fromSipThread([this]() {
+		auto [first, second] = fromSipThread([]() {
 			auto first = addAccount({"sip:first@127.0.0.1"});
 			auto second = addAccount({"sip:second@127.0.0.1"});
 			core()->setDefaultAccount(first);

@@ -185,8 +185,9 @@ struct Wav {
 	// The amplitude of the `frequency` in the samples from `fromS` to `toS` seconds, by Goertzel's
 	// filter, as a fraction of full scale.
 	double amplitude(double frequency, double fromS, double toS) const {
-		const size_t from = static_cast<size_t>(fromS * rate);
-		const size_t to = std::min(samples.size(), static_cast<size_t>(toS * rate));
+		// A window that starts before the recording starts at its first sample.
+		const size_t from = static_cast<size_t>(std::max(0.0, fromS) * rate);
+		const size_t to = std::min(samples.size(), static_cast<size_t>(std::max(0.0, toS) * rate));
 		if (from >= to) return 0;
 		const double coefficient = 2 * std::cos(2 * M_PI * frequency / rate);
 		double previous = 0, before = 0;
