@@ -83,8 +83,8 @@ public:
 		if (!write(folder + "/config", config) || !write(folder + "/accounts", accounts) ||
 		    !write(folder + "/contacts", {}))
 			return "cannot write the configuration in " + folder;
-		const QString error = server.launch(executable(), {"-f", folder}, folder + "/baresip.log",
-		                                    {{port, false}, {controlPort, true}});
+		const QString error =
+		    server.launch(executable(), {"-f", folder}, folder + "/baresip.log", {{port, false}, {controlPort, true}});
 		if (!error.isEmpty()) return error;
 		if (!control.connectTo(controlPort)) return "the control connection of baresip does not open";
 		return {};
@@ -129,8 +129,7 @@ private:
 			if (!first || first % 2 || first > 65535 - count) continue;
 			bool free = true;
 			for (int next = 1; next < count && free; ++next)
-				free = detail::claim(quint16(first + next)) &&
-				       detail::bindsStrictly(SOCK_DGRAM, quint16(first + next));
+				free = detail::claim(quint16(first + next)) && detail::bindsStrictly(SOCK_DGRAM, quint16(first + next));
 			if (free) return first;
 		}
 		return 0;

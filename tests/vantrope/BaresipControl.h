@@ -56,7 +56,7 @@ public:
 	std::vector<QJsonObject> events;
 
 private:
-	template<typename Condition> bool waitUntil(Condition done, int timeoutMs) {
+	template <typename Condition> bool waitUntil(Condition done, int timeoutMs) {
 		const QDeadlineTimer deadline(timeoutMs);
 		while (!done()) {
 			if (deadline.hasExpired() || mSocket.state() != QAbstractSocket::ConnectedState) return false;

@@ -15,8 +15,9 @@ namespace {
 // Each side sends a size of its own, so that each can tell the other's pictures from an echo.
 const QSize kOurSize(320, 240);
 const QSize kBaresipSize(352, 288);
-const QString kVideo =
-    QString("[video]\ndevice=TestPattern: Test pattern\nsize=%1x%2\nframerate=30\n").arg(kOurSize.width()).arg(kOurSize.height());
+const QString kVideo = QString("[video]\ndevice=TestPattern: Test pattern\nsize=%1x%2\nframerate=30\n")
+                           .arg(kOurSize.width())
+                           .arg(kOurSize.height());
 
 std::shared_ptr<CallParams> videoParams(const Peer &peer) {
 	auto params = peer.core()->createCallParams(nullptr);
