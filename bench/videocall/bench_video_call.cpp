@@ -35,9 +35,9 @@ namespace {
 constexpr int kFramesPerSecond = 30;
 
 uint32_t steadyMs() {
-	return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(
-	                    std::chrono::steady_clock::now().time_since_epoch())
-	                    .count());
+	return uint32_t(
+	    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+	        .count());
 }
 
 // ---- one end of ours, in its own process ----
@@ -166,7 +166,8 @@ struct Usage {
 		QFile status(QString("/proc/%1/status").arg(pid));
 		if (status.open(QIODevice::ReadOnly))
 			for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-				if (line.startsWith("VmRSS:")) usage.residentMiB = line.mid(6).trimmed().split(' ')[0].toDouble() / 1024;
+				if (line.startsWith("VmRSS:"))
+					usage.residentMiB = line.mid(6).trimmed().split(' ')[0].toDouble() / 1024;
 		return usage;
 	}
 };
@@ -183,8 +184,8 @@ public:
 	}
 	bool start(const QString &folder, quint16 port, int width, int height, bool video, const QString &peer = {}) {
 		QDir().mkpath(folder);
-		QStringList arguments{"--end", folder, QString::number(port), QString::number(width),
-		                      QString::number(height), video ? "1" : "0"};
+		QStringList arguments{
+		    "--end", folder, QString::number(port), QString::number(width), QString::number(height), video ? "1" : "0"};
 		if (!peer.isEmpty()) arguments << peer;
 		mProcess.start(QCoreApplication::applicationFilePath(), arguments);
 		return !expect("ready").isEmpty();
@@ -238,8 +239,7 @@ bool ourCall(const QString &folder, double seconds, int width, int height, bool 
 	End callee, caller;
 	const quint16 port = testpeers::freePort(), callerPort = testpeers::freePort();
 	if (!callee.start(folder + "/callee", port, width, height, video) ||
-	    !caller.start(folder + "/caller", callerPort, width, height, video,
-	                  QString("sip:end@127.0.0.1:%1").arg(port)))
+	    !caller.start(folder + "/caller", callerPort, width, height, video, QString("sip:end@127.0.0.1:%1").arg(port)))
 		return false;
 	if (caller.expect("running").isEmpty() || callee.expect("running").isEmpty()) {
 		fprintf(stderr, "the call's media did not run\n");
@@ -322,7 +322,7 @@ int main(int argc, char **argv) {
 	printf("(c) ours, resident: video call %.1f MiB, %.1f MiB; audio call %.1f MiB, %.1f MiB; "
 	       "video above audio %.1f MiB, %.1f MiB (audio call: %.1f %%, %.1f %% of one core)\n",
 	       ours.residentMiB[0], ours.residentMiB[1], audio.residentMiB[0], audio.residentMiB[1],
-	       ours.residentMiB[0] - audio.residentMiB[0], ours.residentMiB[1] - audio.residentMiB[1],
-	       audio.cpuPercent[0], audio.cpuPercent[1]);
+	       ours.residentMiB[0] - audio.residentMiB[0], ours.residentMiB[1] - audio.residentMiB[1], audio.cpuPercent[0],
+	       audio.cpuPercent[1]);
 	return 0;
 }

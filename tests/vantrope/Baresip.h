@@ -26,8 +26,10 @@ public:
 		int bitsPerSecond = 500000;
 	};
 
-	// What baresip's video stream reports of the pictures it received.
+	// What baresip's video stream reports: the codecs it encodes and decodes with, and the
+	// pictures it received.
 	struct Received {
+		QString sentCodec;
 		QString codec;
 		QSize size;
 		qint64 pictures = 0;
@@ -99,13 +101,14 @@ public:
 	std::optional<Received> received() {
 		const auto text = control.command("video_debug");
 		if (!text) return std::nullopt;
-		// " rx: decode: VP8 yuv420p\n     vidisp: fakevideo 640 x 480 frames=182"
+		// " tx: encode: VP8 yuv420p\n … rx: decode: VP8 yuv420p\n     vidisp: fakevideo 640 x 480 frames=182"
 		static const QRegularExpression pattern(
-		    R"(rx: decode: (\S+)[^\n]*\n\s*vidisp: \S+ (\d+) x (\d+) frames=(\d+))");
+		    R"(tx: encode: (\S+).*rx: decode: (\S+)[^\n]*\n\s*vidisp: \S+ (\d+) x (\d+) frames=(\d+))",
+		    QRegularExpression::DotMatchesEverythingOption);
 		const auto match = pattern.match(*text);
 		if (!match.hasMatch()) return std::nullopt;
-		return Received{match.captured(1), QSize(match.captured(2).toInt(), match.captured(3).toInt()),
-		                match.captured(4).toLongLong()};
+		return Received{match.captured(1), match.captured(2),
+		                QSize(match.captured(3).toInt(), match.captured(4).toInt()), match.captured(5).toLongLong()};
 	}
 
 	quint16 port = 0;

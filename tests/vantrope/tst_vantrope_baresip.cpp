@@ -93,6 +93,7 @@ void TestBaresip::videoBothWays() {
 	std::optional<Baresip::Received> received;
 	QTRY_VERIFY_WITH_TIMEOUT((received = baresip.received()) && received->pictures >= 30, 15000);
 	QCOMPARE(received->codec, QString("VP8"));
+	QCOMPARE(received->sentCodec, QString("VP8"));
 	QCOMPARE(received->size, kOurSize);
 	// Its pictures come at its rate, without a gap: the decoder keeps up with ours.
 	const qint64 before = received->pictures;
