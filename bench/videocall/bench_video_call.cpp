@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "../ProcessUsage.h"
 #include "Baresip.h"
 #include "vantrope/Call.h"
 #include "vantrope/CallParams.h"
@@ -30,6 +31,7 @@
 #include "vantrope/video/VideoRenderer.h"
 
 using namespace vantrope;
+using bench::ProcessUsage;
 
 namespace {
 constexpr int kFramesPerSecond = 30;
@@ -149,29 +151,6 @@ int runEnd(int argc, char **argv) {
 
 // ---- the benchmark ----
 
-// Processor time (user and system, every thread) and resident size of a process, from /proc.
-struct Usage {
-	double cpuSeconds = 0;
-	double residentMiB = 0;
-	static Usage of(qint64 pid) {
-		Usage usage;
-		QFile stat(QString("/proc/%1/stat").arg(pid));
-		if (stat.open(QIODevice::ReadOnly)) {
-			// The fields after the command's name, which may hold spaces: utime and stime are 14 and 15.
-			const QByteArray text = stat.readAll();
-			const auto fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-			if (fields.size() > 12)
-				usage.cpuSeconds = double(fields[11].toLongLong() + fields[12].toLongLong()) / sysconf(_SC_CLK_TCK);
-		}
-		QFile status(QString("/proc/%1/status").arg(pid));
-		if (status.open(QIODevice::ReadOnly))
-			for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-				if (line.startsWith("VmRSS:"))
-					usage.residentMiB = line.mid(6).trimmed().split(' ')[0].toDouble() / 1024;
-		return usage;
-	}
-};
-
 // One end of ours started by the benchmark, stopped by its process id.
 class End {
 public:
@@ -219,11 +198,11 @@ struct Pair {
 // Reads both ends' accounts at the start and the end of `seconds`, after a second of warm-up.
 Pair measure(qint64 first, qint64 second, double seconds, const std::function<void()> &atStart) {
 	QTest::qWait(1000);
-	const Usage before[2] = {Usage::of(first), Usage::of(second)};
+	const ProcessUsage before[2] = {ProcessUsage::of(first), ProcessUsage::of(second)};
 	atStart();
 	const auto start = std::chrono::steady_clock::now();
 	QTest::qWait(int(seconds * 1000));
-	const Usage after[2] = {Usage::of(first), Usage::of(second)};
+	const ProcessUsage after[2] = {ProcessUsage::of(first), ProcessUsage::of(second)};
 	const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 	Pair pair;
 	for (int i = 0; i < 2; ++i) {
