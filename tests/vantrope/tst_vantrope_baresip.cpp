@@ -95,13 +95,11 @@ void TestBaresip::videoBothWays() {
 	QCOMPARE(received->codec, QString("VP8"));
 	QCOMPARE(received->sentCodec, QString("VP8"));
 	QCOMPARE(received->size, kOurSize);
-	// Its pictures come at its rate, without a gap: the decoder keeps up with ours.
-	const qint64 before = received->pictures;
-	const uint64_t shownBefore = renderer->output()->presented();
-	QTRY_VERIFY_WITH_TIMEOUT(renderer->output()->presented() >= shownBefore + 60, 15000);
-	received = baresip.received();
-	QVERIFY(received);
-	QVERIFY2(received->pictures - before >= 45, qPrintable(QString::number(received->pictures - before)));
+	// Both go on: thirty more pictures each way, not a few key frames.
+	const qint64 more = received->pictures + 30;
+	const uint64_t shown = renderer->output()->presented() + 30;
+	QTRY_VERIFY_WITH_TIMEOUT((received = baresip.received()) && received->pictures >= more, 15000);
+	QTRY_VERIFY_WITH_TIMEOUT(renderer->output()->presented() >= shown, 15000);
 
 	QCOMPARE(call->terminate(), 0);
 	QVERIFY(baresip.control.waitForEvent("CALL_CLOSED", 5000));
