@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 #include "../ProcessUsage.h"
@@ -212,6 +213,21 @@ Pair measure(qint64 first, qint64 second, double seconds, const std::function<vo
 	return pair;
 }
 
+// What drawing the test pattern costs the sending end, as % of one core at the call's rate: the
+// camera of our ends, which baresip's fakevideo stands for in its pair.
+double patternPercent(int width, int height) {
+	const auto threadSeconds = [] {
+		timespec now{};
+		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+		return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+	};
+	// A second of pictures.
+	const double start = threadSeconds();
+	for (uint32_t number = 0; number < kFramesPerSecond; ++number)
+		media::TestPattern::draw(width, height, {number, steadyMs()});
+	return (threadSeconds() - start) * 100;
+}
+
 // Two of our ends in a call, with video or without; false when the call did not run.
 bool ourCall(const QString &folder, double seconds, int width, int height, bool video, Pair &pair,
              uint32_t delayMs[2]) {
@@ -288,6 +304,7 @@ int main(int argc, char **argv) {
 	printf("(a) ours, VP8:    caller %5.1f %%, callee %5.1f %% of one core; delay to the renderer, median: "
 	       "at the caller %u ms, at the callee %u ms\n",
 	       ours.cpuPercent[0], ours.cpuPercent[1], delays[0], delays[1]);
+	printf("    of which drawing the test pattern: %.1f %% of one core per end\n", patternPercent(width, height));
 	if (!baresipCall(work.filePath("baresip"), seconds, width, height, baresip)) {
 		fprintf(stderr, "the video call between two baresip failed\n");
 		return 1;
