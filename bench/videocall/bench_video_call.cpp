@@ -1,0 +1,324 @@
+// A video call on the loopback interface, each end a process of its own so that the
+// kernel's accounts give each end's processor time and resident size:
+//  (a) two of our cores, VP8 from the test pattern: processor time per end, and the
+//      delay from the sender's capture to the receiver's renderer (the pattern's
+//      stamp, read as each picture arrives; polled every 5 ms, which adds up to 5 ms);
+//  (b) two baresip, fakevideo as camera and display, for comparison;
+//  (c) the resident size of an end of ours in a video call above one in an audio call.
+// Both pairs speak PCMU for sound, baresip's default, so that the video is what differs.
+// Usage: bench_video_call [seconds measured, default 10] [width height, default 640 480]
+// (run with "--end ..." it is one end of ours; the benchmark starts those itself)
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+#include "../ProcessUsage.h"
+#include "Baresip.h"
+#include "vantrope/Call.h"
+#include "vantrope/CallParams.h"
+#include "vantrope/Core.h"
+#include "vantrope/CoreListener.h"
+#include "vantrope/Factory.h"
+#include "vantrope/media/TestPattern.h"
+#include "vantrope/video/VideoRenderer.h"
+
+using namespace vantrope;
+using bench::ProcessUsage;
+
+namespace {
+constexpr int kFramesPerSecond = 30;
+
+uint32_t steadyMs() {
+	return uint32_t(
+	    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+	        .count());
+}
+
+// ---- one end of ours, in its own process ----
+
+// Video both ways from the test pattern, or sound alone.
+std::shared_ptr<CallParams> callParams(Core &core, const std::shared_ptr<Call> &call, bool video) {
+	auto params = core.createCallParams(call);
+	params->enableVideo(video);
+	params->enableCamera(video);
+	if (video) params->setVideoDirection(MediaDirection::SendRecv);
+	return params;
+}
+
+// Accepts the call that comes, with video when the end has it.
+struct Answerer : CoreListener {
+	bool video = false;
+	void onCallStateChanged(const std::shared_ptr<Core> &core, const std::shared_ptr<Call> &call, Call::State state,
+	                        const std::string &) override {
+		if (state != Call::State::IncomingReceived) return;
+		call->acceptWithParams(callParams(*core, call, video));
+	}
+};
+
+// "--end FOLDER PORT WIDTH HEIGHT VIDEO(0|1) [URI TO CALL]". Prints "running" once the call's
+// media run (and its first picture is drawn), then answers the lines of its input: "mark"
+// forgets the delays so far, "report" prints "delay MEDIAN_MS PICTURES", "quit" ends it.
+int runEnd(int argc, char **argv) {
+	QCoreApplication app(argc, argv);
+	if (argc < 7) return 2;
+	const QString folder = argv[2];
+	const int port = atoi(argv[3]);
+	const bool video = atoi(argv[6]) != 0;
+	const QString peer = argc > 7 ? argv[7] : "";
+	QFile rc(folder + "/vantroperc");
+	if (!rc.open(QIODevice::WriteOnly)) return 1;
+	rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n"
+	                 "contact=sip:end@127.0.0.1:%1\n[storage]\nuri=%2/data.db\n"
+	                 "[sound]\ncapture_dev_id=Null: null\nplayback_dev_id=Null: null\n"
+	                 "[audio_codecs]\nopus_48000=0\n"
+	                 "[video]\ndevice=TestPattern: Test pattern\nsize=%3x%4\nframerate=%5\n")
+	             .arg(port)
+	             .arg(folder, argv[4], argv[5])
+	             .arg(kFramesPerSecond)
+	             .toUtf8());
+	rc.close();
+	auto core = Factory::get()->createCore((folder + "/vantroperc").toStdString(), "");
+	auto answerer = std::make_shared<Answerer>();
+	answerer->video = video;
+	core->addListener(answerer);
+	core->start();
+	if (core->getGlobalState() != GlobalState::On) return 1;
+	QTimer iterate;
+	QObject::connect(&iterate, &QTimer::timeout, [&] { core->iterate(); });
+	iterate.start(20); // the application's rate
+
+	std::shared_ptr<Call> call;
+	if (!peer.isEmpty()) {
+		call = core->inviteAddressWithParams(Factory::get()->createAddress(peer.toStdString()),
+		                                     callParams(*core, nullptr, video));
+		if (!call) return 1;
+	}
+	std::unique_ptr<internal::VideoRenderer> renderer;
+	uint64_t presented = 0;
+	std::vector<uint32_t> delays;
+	bool running = false;
+	QTimer watch;
+	QObject::connect(&watch, &QTimer::timeout, [&] {
+		if (!call && !core->getCalls().empty()) call = core->getCalls().front();
+		if (!call || call->getState() != Call::State::StreamsRunning) return;
+		if (video && !renderer) {
+			renderer.reset(static_cast<internal::VideoRenderer *>(call->createNativeVideoWindowId()));
+			call->setNativeVideoWindowId(renderer.get());
+		}
+		if (renderer && renderer->output()->presented() != presented) {
+			presented = renderer->output()->presented();
+			if (const auto stamp = media::TestPattern::read(renderer->output()->frame()))
+				delays.push_back(steadyMs() - stamp->captureMs);
+		}
+		if (!running && (!video || presented)) {
+			running = true;
+			printf("running\n");
+			fflush(stdout);
+		}
+	});
+	watch.start(5);
+	QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+	QObject::connect(&input, &QSocketNotifier::activated, [&] {
+		char line[64] = {};
+		const ssize_t got = read(STDIN_FILENO, line, sizeof line - 1);
+		if (got <= 0 || !strncmp(line, "quit", 4)) {
+			app.quit();
+		} else if (!strncmp(line, "mark", 4)) {
+			delays.clear();
+			printf("marked\n");
+		} else if (!strncmp(line, "report", 6)) {
+			std::sort(delays.begin(), delays.end());
+			printf("delay %u %zu\n", delays.empty() ? 0 : delays[delays.size() / 2], delays.size());
+		}
+		fflush(stdout);
+	});
+	printf("ready\n");
+	fflush(stdout);
+	app.exec();
+	if (call) call->terminate();
+	renderer.reset();
+	core->stop();
+	return 0;
+}
+
+// ---- the benchmark ----
+
+// One end of ours started by the benchmark, stopped by its process id.
+class End {
+public:
+	End() { mProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel); }
+	~End() {
+		if (mProcess.state() == QProcess::NotRunning) return;
+		mProcess.write("quit\n");
+		if (!mProcess.waitForFinished(5000)) mProcess.kill();
+		mProcess.waitForFinished(3000);
+	}
+	bool start(const QString &folder, quint16 port, int width, int height, bool video, const QString &peer = {}) {
+		QDir().mkpath(folder);
+		QStringList arguments{
+		    "--end", folder, QString::number(port), QString::number(width), QString::number(height), video ? "1" : "0"};
+		if (!peer.isEmpty()) arguments << peer;
+		mProcess.start(QCoreApplication::applicationFilePath(), arguments);
+		return !expect("ready").isEmpty();
+	}
+	// The next line of its output starts with `word`; the line, or empty after 20 s without it.
+	QByteArray expect(const QByteArray &word) {
+		QDeadlineTimer deadline(20000);
+		while (!mProcess.canReadLine()) {
+			if (deadline.hasExpired() || mProcess.state() == QProcess::NotRunning) return {};
+			mProcess.waitForReadyRead(100);
+		}
+		const QByteArray line = mProcess.readLine().trimmed();
+		return line.startsWith(word) ? line : QByteArray();
+	}
+	QByteArray ask(const QByteArray &command, const QByteArray &answer) {
+		mProcess.write(command + "\n");
+		return expect(answer);
+	}
+	qint64 pid() const { return mProcess.processId(); }
+
+private:
+	QProcess mProcess;
+};
+
+// What was measured of a pair of ends over the measured seconds.
+struct Pair {
+	double cpuPercent[2] = {};
+	double residentMiB[2] = {};
+};
+
+// Reads both ends' accounts at the start and the end of `seconds`, after a second of warm-up.
+Pair measure(qint64 first, qint64 second, double seconds, const std::function<void()> &atStart) {
+	QTest::qWait(1000);
+	const ProcessUsage before[2] = {ProcessUsage::of(first), ProcessUsage::of(second)};
+	atStart();
+	const auto start = std::chrono::steady_clock::now();
+	QTest::qWait(int(seconds * 1000));
+	const ProcessUsage after[2] = {ProcessUsage::of(first), ProcessUsage::of(second)};
+	const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+	Pair pair;
+	for (int i = 0; i < 2; ++i) {
+		pair.cpuPercent[i] = (after[i].cpuSeconds - before[i].cpuSeconds) / elapsed * 100;
+		pair.residentMiB[i] = after[i].residentMiB;
+	}
+	return pair;
+}
+
+// What drawing the test pattern costs the sending end, as % of one core at the call's rate: the
+// camera of our ends, which baresip's fakevideo stands for in its pair.
+double patternPercent(int width, int height) {
+	const auto threadSeconds = [] {
+		timespec now{};
+		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+		return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+	};
+	// A second of pictures.
+	const double start = threadSeconds();
+	for (uint32_t number = 0; number < kFramesPerSecond; ++number)
+		media::TestPattern::draw(width, height, {number, steadyMs()});
+	return (threadSeconds() - start) * 100;
+}
+
+// Two of our ends in a call, with video or without; false when the call did not run.
+bool ourCall(const QString &folder, double seconds, int width, int height, bool video, Pair &pair,
+             uint32_t delayMs[2]) {
+	End callee, caller;
+	const quint16 port = testpeers::freePort(), callerPort = testpeers::freePort();
+	if (!callee.start(folder + "/callee", port, width, height, video) ||
+	    !caller.start(folder + "/caller", callerPort, width, height, video, QString("sip:end@127.0.0.1:%1").arg(port)))
+		return false;
+	if (caller.expect("running").isEmpty() || callee.expect("running").isEmpty()) {
+		fprintf(stderr, "the call's media did not run\n");
+		return false;
+	}
+	bool marked = true;
+	pair = measure(caller.pid(), callee.pid(), seconds, [&] {
+		marked = !caller.ask("mark", "marked").isEmpty() && !callee.ask("mark", "marked").isEmpty();
+	});
+	if (!marked) return false;
+	End *ends[2] = {&caller, &callee};
+	for (int i = 0; i < 2; ++i) {
+		const auto fields = ends[i]->ask("report", "delay").split(' ');
+		if (fields.size() != 3 || (video && fields[2].toInt() == 0)) return false;
+		delayMs[i] = fields[1].toUInt();
+	}
+	return true;
+}
+
+bool baresipCall(const QString &folder, double seconds, int width, int height, Pair &pair) {
+	testpeers::Baresip::Video video;
+	video.size = QSize(width, height);
+	video.framesPerSecond = kFramesPerSecond;
+	testpeers::Baresip caller, callee;
+	for (auto [end, name] : {std::pair{&callee, "callee"}, std::pair{&caller, "caller"}}) {
+		const QString error = end->start(folder + "/" + name, video);
+		if (!error.isEmpty()) {
+			fprintf(stderr, "baresip: %s\n", qPrintable(error));
+			return false;
+		}
+	}
+	if (!caller.control.command("dial", callee.uri()) || !caller.control.waitForEvent("CALL_ESTABLISHED", 10000))
+		return false;
+	// Both show pictures before the clock runs.
+	for (auto *end : {&caller, &callee}) {
+		const QDeadlineTimer deadline(10000);
+		const auto pictures = [end] {
+			const auto received = end->received();
+			return received ? received->pictures : 0;
+		};
+		while (pictures() == 0) {
+			if (deadline.hasExpired()) return false;
+			QTest::qWait(50);
+		}
+	}
+	pair = measure(caller.processId(), callee.processId(), seconds, [] {});
+	return true;
+}
+} // namespace
+
+int main(int argc, char **argv) {
+	if (argc > 1 && !strcmp(argv[1], "--end")) return runEnd(argc, argv);
+	QCoreApplication app(argc, argv);
+	const double seconds = argc > 1 ? std::max(0.5, atof(argv[1])) : 10;
+	const int width = argc > 3 ? std::max(16, atoi(argv[2])) : 640;
+	const int height = argc > 3 ? std::max(16, atoi(argv[3])) : 480;
+	QTemporaryDir work;
+
+	printf("video call %dx%d at %d pictures a second, %.1f s measured per call\n", width, height, kFramesPerSecond,
+	       seconds);
+	Pair ours, audio, baresip;
+	uint32_t delays[2] = {}, audioDelays[2] = {};
+	if (!ourCall(work.filePath("video"), seconds, width, height, true, ours, delays)) {
+		fprintf(stderr, "the video call between our cores failed\n");
+		return 1;
+	}
+	printf("(a) ours, VP8:    caller %5.1f %%, callee %5.1f %% of one core; delay to the renderer, median: "
+	       "at the caller %u ms, at the callee %u ms\n",
+	       ours.cpuPercent[0], ours.cpuPercent[1], delays[0], delays[1]);
+	printf("    of which drawing the test pattern: %.1f %% of one core per end\n", patternPercent(width, height));
+	if (!baresipCall(work.filePath("baresip"), seconds, width, height, baresip)) {
+		fprintf(stderr, "the video call between two baresip failed\n");
+		return 1;
+	}
+	printf("(b) baresip, VP8: caller %5.1f %%, callee %5.1f %% of one core; resident %.1f MiB, %.1f MiB\n",
+	       baresip.cpuPercent[0], baresip.cpuPercent[1], baresip.residentMiB[0], baresip.residentMiB[1]);
+	if (!ourCall(work.filePath("audio"), seconds, width, height, false, audio, audioDelays)) {
+		fprintf(stderr, "the audio call between our cores failed\n");
+		return 1;
+	}
+	printf("(c) ours, resident: video call %.1f MiB, %.1f MiB; audio call %.1f MiB, %.1f MiB; "
+	       "video above audio %.1f MiB, %.1f MiB (audio call: %.1f %%, %.1f %% of one core)\n",
+	       ours.residentMiB[0], ours.residentMiB[1], audio.residentMiB[0], audio.residentMiB[1],
+	       ours.residentMiB[0] - audio.residentMiB[0], ours.residentMiB[1] - audio.residentMiB[1], audio.cpuPercent[0],
+	       audio.cpuPercent[1]);
+	return 0;
+}
