@@ -67,8 +67,7 @@ void Player::close() {
 }
 
 int64_t Player::elapsedMs() const {
-	return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - mStartedAt)
-	    .count();
+	return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - mStartedAt).count();
 }
 
 int Player::getCurrentPosition() const {

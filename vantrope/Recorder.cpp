@@ -20,8 +20,8 @@ Recorder::Recorder(std::string file, int durationMs) : mFile(std::move(file)), m
 
 Recorder::Recorder(RecorderParams params, std::weak_ptr<Core> core, std::string captureCardId,
                    std::string nullCaptureWav) :
-    mParams(std::move(params)), mCore(std::move(core)), mCaptureCardId(std::move(captureCardId)),
-    mNullCaptureWav(std::move(nullCaptureWav)) {}
+    mParams(std::move(params)),
+    mCore(std::move(core)), mCaptureCardId(std::move(captureCardId)), mNullCaptureWav(std::move(nullCaptureWav)) {}
 
 Recorder::~Recorder() {
 	// The microphone is let go and the file completed, even when nobody closed it.

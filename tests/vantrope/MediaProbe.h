@@ -26,8 +26,8 @@ struct Probe {
 
 inline Probe probe(const QString &path) {
 	QProcess process;
-	process.start("ffprobe", {"-v", "error", "-show_entries", "format=format_name,duration:stream=codec_type,codec_name",
-	                          "-of", "json", path});
+	process.start("ffprobe", {"-v", "error", "-show_entries",
+	                          "format=format_name,duration:stream=codec_type,codec_name", "-of", "json", path});
 	Probe result;
 	if (!process.waitForFinished(15000) || process.exitCode() != 0) return result;
 	const QJsonObject root = QJsonDocument::fromJson(process.readAllStandardOutput()).object();

@@ -64,9 +64,9 @@ private slots:
 	void initTestCase() {
 		QVERIFY(mDir.isValid());
 		QVERIFY(writeTone(path("tone-capture.wav"), 2, 16000));
-		QVERIFY(mPeer.start(mDir.path(), "me",
-		                    QString("null_player_playback_wav=%1\nnull_capture_wav=%2\n")
-		                        .arg(playedWav(), path("tone-capture.wav"))));
+		QVERIFY(mPeer.start(
+		    mDir.path(), "me",
+		    QString("null_player_playback_wav=%1\nnull_capture_wav=%2\n").arg(playedWav(), path("tone-capture.wav"))));
 	}
 
 	void writtenFilesAreWhatTheySay_data() {
@@ -74,10 +74,14 @@ private slots:
 		QTest::addColumn<int>("rate");
 		QTest::addColumn<QString>("format");
 		QTest::addColumn<QString>("codec");
-		QTest::newRow("opus in matroska, narrow band") << "a.mka" << 8000 << "matroska,webm" << "opus";
-		QTest::newRow("opus in matroska, full band") << "b.mkv" << 48000 << "matroska,webm" << "opus";
-		QTest::newRow("opus in matroska, resampled") << "c.mka" << 44100 << "matroska,webm" << "opus";
-		QTest::newRow("pcm in wav") << "d.WAV" << 16000 << "wav" << "pcm_s16le";
+		QTest::newRow("opus in matroska, narrow band") << "a.mka" << 8000 << "matroska,webm"
+		                                               << "opus";
+		QTest::newRow("opus in matroska, full band") << "b.mkv" << 48000 << "matroska,webm"
+		                                             << "opus";
+		QTest::newRow("opus in matroska, resampled") << "c.mka" << 44100 << "matroska,webm"
+		                                             << "opus";
+		QTest::newRow("pcm in wav") << "d.WAV" << 16000 << "wav"
+		                            << "pcm_s16le";
 	}
 	void writtenFilesAreWhatTheySay() {
 		QFETCH(QString, name);
@@ -97,8 +101,10 @@ private slots:
 		QVERIFY(reader.hasAudio());
 		QVERIFY(!reader.hasVideo());
 		std::vector<int16_t> samples;
-		while (reader.read(samples, 48000)) {}
-		QVERIFY2(std::abs(static_cast<int>(samples.size()) / 48 - 1234) <= 50, qPrintable(QString::number(samples.size())));
+		while (reader.read(samples, 48000)) {
+		}
+		QVERIFY2(std::abs(static_cast<int>(samples.size()) / 48 - 1234) <= 50,
+		         qPrintable(QString::number(samples.size())));
 		QVERIFY(media::frameLevel(samples.data(), samples.size()) > -30.f);
 	}
 
@@ -306,7 +312,8 @@ private slots:
 		auto player = core()->createLocalPlayer("Null: null", "", nullptr);
 		QVERIFY(player->open(file.toStdString()) != 0);
 		QCOMPARE(player->getState(), Player::State::Closed);
-		FWMediaPlayer *prober = fw_media_player_new(vantrope_core_get_fw_factory(core()->cPtr()), nullptr, nullptr, nullptr);
+		FWMediaPlayer *prober =
+		    fw_media_player_new(vantrope_core_get_fw_factory(core()->cPtr()), nullptr, nullptr, nullptr);
 		QVERIFY(prober);
 		QVERIFY(!fw_media_player_open(prober, file.toUtf8().constData()));
 		QCOMPARE(fw_media_player_get_duration(prober), 0);
@@ -323,7 +330,8 @@ private slots:
 		                        "libopus", path("video.mkv")});
 		QVERIFY(ffmpeg.waitForFinished(30000));
 		QCOMPARE(ffmpeg.exitCode(), 0);
-		FWMediaPlayer *prober = fw_media_player_new(vantrope_core_get_fw_factory(core()->cPtr()), nullptr, nullptr, nullptr);
+		FWMediaPlayer *prober =
+		    fw_media_player_new(vantrope_core_get_fw_factory(core()->cPtr()), nullptr, nullptr, nullptr);
 		QVERIFY(fw_media_player_open(prober, path("probe.mka").toUtf8().constData()));
 		QVERIFY(std::abs(fw_media_player_get_duration(prober) - 1500) <= 50);
 		QCOMPARE(fw_media_player_has_video_track(prober), 0);

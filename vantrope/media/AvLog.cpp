@@ -19,7 +19,8 @@ void forward(void *object, int level, const char *format, va_list arguments) {
 	int prefix = 1;
 	av_log_format_line2(object, level, format, arguments, line, sizeof(line), &prefix);
 	std::string text(line);
-	while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+	while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+		text.pop_back();
 	if (!text.empty()) internal::logDebug("FFmpeg: " + text);
 }
 } // namespace

@@ -27,8 +27,9 @@ struct MediaFileReader::Input {
 		AVChannelLayout mono;
 		av_channel_layout_default(&mono, 1);
 		SwrContext *made = nullptr;
-		const int error = swr_alloc_set_opts2(&made, &mono, AV_SAMPLE_FMT_S16, rate, &decoded.ch_layout,
-		                                      static_cast<AVSampleFormat>(decoded.format), decoded.sample_rate, 0, nullptr);
+		const int error =
+		    swr_alloc_set_opts2(&made, &mono, AV_SAMPLE_FMT_S16, rate, &decoded.ch_layout,
+		                        static_cast<AVSampleFormat>(decoded.format), decoded.sample_rate, 0, nullptr);
 		resampler.reset(made);
 		if (error < 0 || swr_init(made) < 0) {
 			resampler.reset();
@@ -43,8 +44,8 @@ struct MediaFileReader::Input {
 		int skip = 0;
 		if (dropBefore != AV_NOPTS_VALUE && decoded.best_effort_timestamp != AV_NOPTS_VALUE) {
 			const AVRational timeBase = format->streams[audioIndex]->time_base;
-			const int64_t late = av_rescale_q(dropBefore - decoded.best_effort_timestamp, timeBase,
-			                                  AVRational{1, decoded.sample_rate});
+			const int64_t late =
+			    av_rescale_q(dropBefore - decoded.best_effort_timestamp, timeBase, AVRational{1, decoded.sample_rate});
 			skip = static_cast<int>(std::clamp<int64_t>(late, 0, decoded.nb_samples));
 			if (skip < decoded.nb_samples) dropBefore = AV_NOPTS_VALUE;
 		}

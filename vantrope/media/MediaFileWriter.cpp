@@ -105,7 +105,11 @@ bool MediaFileWriter::open(const std::string &path, int rate) {
 	context->sample_fmt = AV_SAMPLE_FMT_S16;
 	av_channel_layout_default(&context->ch_layout, 1);
 	context->time_base = {1, context->sample_rate};
-	if (!wav) context->bit_rate = 32000; // speech
+	if (!wav) {
+		// Speech; a call's recording must cost the call little (its network thread encodes it).
+		context->bit_rate = 32000;
+		context->compression_level = 5;
+	}
 	if (output->format->oformat->flags & AVFMT_GLOBALHEADER) context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
 	if ((error = avcodec_open2(context, codec, nullptr)) < 0) return output->fail("cannot open the encoder", error);
 	output->stream = avformat_new_stream(output->format, nullptr);
