@@ -64,6 +64,7 @@ private slots:
 	void initTestCase() {
 		QVERIFY(mDir.isValid());
 		QVERIFY(writeTone(path("tone-capture.wav"), 2, 16000));
+		QVERIFY(writeTone(path("segment.mkv"), 2, 48000));
 		QVERIFY(mPeer.start(
 		    mDir.path(), "me",
 		    QString("null_player_playback_wav=%1\nnull_capture_wav=%2\n").arg(playedWav(), path("tone-capture.wav"))));
@@ -300,6 +301,11 @@ private slots:
 		QTest::newRow("missing") << QByteArray();
 		QTest::newRow("text") << QByteArray("not a media file at all\n").repeated(100);
 		QTest::newRow("empty") << QByteArray("");
+		// A playlist that names other files (or the network) is not followed, whatever its name:
+		// FFmpeg would read this one, named like a voice message, as the segment it names.
+		QTest::newRow("playlist") << QByteArray(
+		    "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:2,\n"
+		    "segment.mkv\n#EXT-X-ENDLIST\n");
 	}
 	void unreadableFilesAreRefused() {
 		QFETCH(QByteArray, content);

@@ -30,4 +30,9 @@ inline std::string avErrorText(int error) {
 	return text;
 }
 
+// A path as FFmpeg's file protocol takes it: a name with a colon is not read as another protocol.
+inline std::string fileUrl(const std::string &path) {
+	return "file:" + path;
+}
+
 } // namespace vantrope::media

@@ -1,6 +1,7 @@
 #include "vantrope/media/MediaFileReader.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "vantrope/internal/Log.h"
 #include "vantrope/media/AvHandles.h"
@@ -61,13 +62,18 @@ struct MediaFileReader::Input {
 		const int bytesPerSample = av_get_bytes_per_sample(static_cast<AVSampleFormat>(decoded.format));
 		const bool planar = av_sample_fmt_is_planar(static_cast<AVSampleFormat>(decoded.format));
 		const int channels = decoded.ch_layout.nb_channels;
-		const uint8_t *in[AV_NUM_DATA_POINTERS] = {};
-		for (int i = 0; i < (planar ? std::min(channels, AV_NUM_DATA_POINTERS) : 1); ++i)
+		// One plane a channel, or all in one.
+		std::vector<const uint8_t *> in(planar ? static_cast<size_t>(std::max(channels, 1)) : 1);
+		for (size_t i = 0; i < in.size(); ++i)
 			in[i] = decoded.extended_data[i] + skip * bytesPerSample * (planar ? 1 : channels);
-		const int made = swr_convert(resampler.get(), &out, room, in, count);
+		const int made = swr_convert(resampler.get(), &out, room, in.data(), count);
 		samples.resize(before + static_cast<size_t>(std::max(made, 0)));
 	}
 };
+
+namespace {
+constexpr const char *kReadableFormats = "matroska,webm,wav";
+} // namespace
 
 MediaFileReader::MediaFileReader() = default;
 
@@ -77,7 +83,13 @@ bool MediaFileReader::open(const std::string &path) {
 	routeAvLog();
 	close();
 	auto input = std::make_unique<Input>();
-	int error = avformat_open_input(&input->format, path.c_str(), nullptr, nullptr);
+	// Files from outside (a peer's voice message) are read as what they are named, never as a
+	// playlist or a link that would make FFmpeg open other files or the network.
+	AVDictionary *options = nullptr;
+	av_dict_set(&options, "protocol_whitelist", "file", 0);
+	av_dict_set(&options, "format_whitelist", kReadableFormats, 0);
+	int error = avformat_open_input(&input->format, fileUrl(path).c_str(), nullptr, &options);
+	av_dict_free(&options);
 	if (error < 0) {
 		internal::logWarning("Media file: cannot open " + path + ": " + avErrorText(error));
 		return false;

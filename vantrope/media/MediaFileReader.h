@@ -7,9 +7,9 @@
 
 namespace vantrope::media {
 
-// Reads a media file through FFmpeg (WAV, Matroska with Opus or PCM, and what
-// else libavformat knows) and decodes its first audio track into mono 16-bit
-// samples at the rate asked for.
+// Reads a media file through FFmpeg (WAV, or Matroska with Opus, PCM or another
+// sound codec libavcodec decodes, and pictures) and decodes its first audio track
+// into mono 16-bit samples at the rate asked for.
 class MediaFileReader {
 public:
 	MediaFileReader();

@@ -116,7 +116,7 @@ bool MediaFileWriter::open(const std::string &path, int rate) {
 	if (!output->stream) return output->fail("no stream", AVERROR(ENOMEM));
 	avcodec_parameters_from_context(output->stream->codecpar, context);
 	output->stream->time_base = context->time_base;
-	if ((error = avio_open(&output->format->pb, path.c_str(), AVIO_FLAG_WRITE)) < 0)
+	if ((error = avio_open(&output->format->pb, fileUrl(path).c_str(), AVIO_FLAG_WRITE)) < 0)
 		return output->fail("cannot write " + path, error);
 	AVDictionary *options = nullptr;
 	if (!wav) av_dict_set(&options, "cluster_time_limit", "1000", 0);
