@@ -124,7 +124,8 @@ int main(int argc, char **argv) {
 		const double start = wallMs();
 		reader.seek(reader.durationMs() / 2);
 		std::vector<int16_t> samples;
-		while (samples.empty() && reader.read(samples, 48000)) {}
+		while (samples.empty() && reader.read(samples, 48000)) {
+		}
 		firstSound.push_back(wallMs() - start);
 	}
 	printTimes("reader: seek to the middle, first sound", firstSound);
