@@ -109,6 +109,21 @@ private slots:
 		QVERIFY(media::frameLevel(samples.data(), samples.size()) > -30.f);
 	}
 
+	// Stopped at once: still a file that readers take, of no length.
+	void emptyRecordingIsAFile() {
+		auto recorder = core()->createRecorder(core()->createRecorderParams());
+		QCOMPARE(recorder->open(path("empty.mka").toStdString()), 0);
+		recorder->close();
+		QCOMPARE(recorder->getDuration(), 0);
+		const auto probed = probe(path("empty.mka"));
+		QCOMPARE(probed.format, QString("matroska,webm"));
+		QCOMPARE(probed.audioCodec, QString("opus"));
+		QVERIFY(probed.durationMs <= 50);
+		auto player = core()->createLocalPlayer("Null: null", "", nullptr);
+		QCOMPARE(player->open(path("empty.mka").toStdString()), 0);
+		QVERIFY(player->getDuration() <= 50);
+	}
+
 	void unwritableFileIsRefused() {
 		media::MediaFileWriter writer;
 		QVERIFY(!writer.open(path("no-such-folder/x.mka").toStdString(), 48000));

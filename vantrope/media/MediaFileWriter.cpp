@@ -164,6 +164,10 @@ bool MediaFileWriter::close() {
 	if (!mOutput) return true;
 	Output &output = *mOutput;
 	if (!output.failed) {
+		// A file without a single packet is one that readers refuse: a recording stopped at once
+		// holds a moment of silence.
+		if (output.pts == 0 && output.pending.empty())
+			output.pending.assign(static_cast<size_t>(output.codec->sample_rate / 100), 0);
 		if (!output.pending.empty()) {
 			// The last frame may be short when the encoder allows it; else it is filled with silence.
 			if (!(output.codec->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME) &&
