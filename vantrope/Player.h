@@ -47,6 +47,7 @@ public:
 	int getDuration() const { return mDuration; }
 	int getCurrentPosition() const;
 	bool getIsVideoAvailable() const { return mReader.hasVideo(); }
+	const std::string &getSoundCard() const { return mCardId; }
 	// Pictures of files are not drawn: no renderer, and a renderer given is not used.
 	void *createWindowId() { return nullptr; }
 	void setWindowId(void *windowId) { mWindowId = windowId; }

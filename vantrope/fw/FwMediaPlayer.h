@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vantrope/fw/Fw.h"
 #include "vantrope/media/MediaFileReader.h"
 
 // A media file probed through the plain-function interface: its duration and
