@@ -1,18 +1,25 @@
 // Media files through FFmpeg, the library's share:
 // - the recording side of a call: mixing both directions and writing them as Opus in
 //   Matroska, 20 ms at a time as the call's tick does, for PCMU (8 kHz) and Opus (48 kHz)
-//   calls; given as the thread's CPU time per second of call, in % of one core;
+//   calls; given as the thread's CPU time per second of call, in % of one core; then the
+//   same seen whole: the CPU of a real call between two cores of this process, with and
+//   without the recording, driven like the application (iterate every 20 ms);
 // - a one-hour Matroska recording (made first): opening it in the player and seeking to
 //   its middle, each timed alone, with the first sound decoded after the seek.
 // Usage: bench_vantrope_media_files [seconds of call recorded] [minutes of the long recording] [rounds]
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <vector>
 
+#include "CallBench.h"
+#include "vantrope/CallParams.h"
 #include "vantrope/LoggingService.h"
 #include "vantrope/Player.h"
 #include "vantrope/media/MediaFileReader.h"
@@ -71,6 +78,39 @@ double recordCall(const std::string &path, int rate, int seconds) {
 	return busy;
 }
 
+double processCpuMs() {
+	rusage usage{};
+	getrusage(RUSAGE_SELF, &usage);
+	return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+	       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// CPU of both ends of a `codec` call over `seconds`, in % of one core, the callee recording it or not;
+// negative when the call does not run.
+double callCpu(callfixtures::Peer &alice, callfixtures::Peer &bob, const std::string &codec, bool record,
+               const QString &recording, int seconds) {
+	for (const auto &payload : alice.core()->getAudioPayloadTypes())
+		payload->enable(payload->getMimeType() == codec);
+	auto params = alice.core()->createCallParams(nullptr);
+	if (record) params->setRecordFile(recording.toStdString());
+	auto call = alice.call(bob, params);
+	if (!call || !callbench::spin(alice, bob, [&] { return call->getState() == Call::State::StreamsRunning; }))
+		return -1;
+	if (record) call->startRecording();
+	const double before = processCpuMs();
+	const double start = wallMs();
+	while (wallMs() - start < seconds * 1000.0) {
+		alice.core()->iterate();
+		bob.core()->iterate();
+		QThread::msleep(20);
+	}
+	const double used = processCpuMs() - before;
+	const double elapsed = wallMs() - start;
+	call->terminate();
+	callbench::spin(alice, bob, [&] { return call->getState() == Call::State::Released; });
+	return 100 * used / elapsed;
+}
+
 void printTimes(const char *what, std::vector<double> times) {
 	std::sort(times.begin(), times.end());
 	std::printf("%-40s median %7.2f ms  max %7.2f ms  (%zu rounds)\n", what, times[times.size() / 2], times.back(),
@@ -79,6 +119,7 @@ void printTimes(const char *what, std::vector<double> times) {
 } // namespace
 
 int main(int argc, char **argv) {
+	QCoreApplication application(argc, argv);
 	const int callSeconds = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
 	const int longMinutes = argc > 2 ? std::max(1, atoi(argv[2])) : 60;
 	const int rounds = argc > 3 ? std::max(1, atoi(argv[3])) : 20;
@@ -93,6 +134,21 @@ int main(int argc, char **argv) {
 		}
 		std::printf("recording a %5d Hz call: %6.3f %% of one core (%.1f ms of CPU for %d s)\n", rate,
 		            busy / (callSeconds * 10.0), busy, callSeconds);
+	}
+
+	callfixtures::Peer alice, bob;
+	callfixtures::writeToneWav(folder.filePath("tone.wav"));
+	if (!alice.start(folder.path(), "alice", "[sound]\nnull_capture_wav=" + folder.filePath("tone.wav") + "\n") ||
+	    !bob.start(folder.path(), "bob"))
+		return 2;
+	auto answer = std::make_shared<callbench::AutoAnswer>();
+	bob.core()->addListener(answer);
+	for (const std::string codec : {"PCMU", "opus"}) {
+		const double plain = callCpu(alice, bob, codec, false, {}, callSeconds);
+		const double recorded = callCpu(alice, bob, codec, true, folder.filePath("real-call.mka"), callSeconds);
+		if (plain < 0 || recorded < 0) return 3;
+		std::printf("%-5s call, both ends, %d s: %.2f %% of one core, %.2f %% while recording (+%.2f)\n", codec.c_str(),
+		            callSeconds, plain, recorded, recorded - plain);
 	}
 
 	const std::string longFile = folder.filePath("long.mka").toStdString();
