@@ -130,6 +130,9 @@ void TestCall::twoCoresHoldAnAudioCall() {
 	while (reader.read(samples, 48000)) {
 	}
 	QVERIFY(media::frameLevel(samples.data(), samples.size()) > -30.f);
+	// The length the file gives is the length of the sound it holds.
+	QVERIFY2(std::abs(static_cast<int>(samples.size() / 48) - probed.durationMs) <= 50,
+	         qPrintable(QString("%1 ms of sound, %2 ms said").arg(samples.size() / 48).arg(probed.durationMs)));
 
 	// Both sides keep a log that outlives the core.
 	auto logs = bob.core()->getCallLogs();
