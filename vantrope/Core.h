@@ -158,6 +158,13 @@ public:
 	// 0 when it plays, -1 when the file cannot be read. On the null device the sound goes,
 	// for tests, into the WAV file of "sound/null_local_playback_wav".
 	int playLocal(const std::string &wavPath);
+	// A player of media files on the sound card `soundCardName` ("driver: name"; the null card when no
+	// card has that name), no file open. Pictures are not drawn: the display and window are not used.
+	std::shared_ptr<Player> createLocalPlayer(const std::string &soundCardName, const std::string &videoDisplayName,
+	                                          void *windowId);
+	std::shared_ptr<RecorderParams> createRecorderParams() const;
+	// A recorder from the input device (the default one when none is chosen); null without parameters.
+	std::shared_ptr<Recorder> createRecorder(const std::shared_ptr<RecorderParams> &params);
 
 	// Sound and video devices (device/CoreDevices.cpp). The "null" device, which
 	// records silence (or the WAV file of "sound/null_capture_wav") and plays

@@ -3,7 +3,10 @@
 
 #include "../common/TestPaths.h"
 #include "CallFixtures.h"
+#include "MediaProbe.h"
 #include "vantrope/Config.h"
+#include "vantrope/media/AudioIo.h"
+#include "vantrope/media/MediaFileReader.h"
 
 using namespace vantrope;
 using namespace callfixtures;
@@ -116,13 +119,20 @@ void TestCall::twoCoresHoldAnAudioCall() {
 	QCOMPARE(bob.events->lastCallEnded, 1);
 	QCOMPARE(bob.core()->getCallsNb(), 0);
 
-	// The recording holds the tone: its samples are far from silent.
-	QFile file(recording);
-	QVERIFY(file.open(QIODevice::ReadOnly));
-	const QByteArray data = file.readAll();
-	QVERIFY(data.startsWith("\x1A\x45\xDF\xA3"));
-	QVERIFY(data.contains("A_PCM/INT/LIT"));
-	QVERIFY(data.size() > 8000);
+	// The recording is Opus in Matroska and holds the tone: its samples are far from silent.
+	const auto probed = mediaprobe::probe(recording);
+	QCOMPARE(probed.format, QString("matroska,webm"));
+	QCOMPARE(probed.audioCodec, QString("opus"));
+	QVERIFY(probed.durationMs >= 1200);
+	media::MediaFileReader reader;
+	QVERIFY(reader.open(recording.toStdString()));
+	std::vector<int16_t> samples;
+	while (reader.read(samples, 48000)) {
+	}
+	QVERIFY(media::frameLevel(samples.data(), samples.size()) > -30.f);
+	// The length the file gives is the length of the sound it holds.
+	QVERIFY2(std::abs(static_cast<int>(samples.size() / 48) - probed.durationMs) <= 50,
+	         qPrintable(QString("%1 ms of sound, %2 ms said").arg(samples.size() / 48).arg(probed.durationMs)));
 
 	// Both sides keep a log that outlives the core.
 	auto logs = bob.core()->getCallLogs();

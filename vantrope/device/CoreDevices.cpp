@@ -3,6 +3,9 @@
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
+#include "vantrope/Player.h"
+#include "vantrope/Recorder.h"
+#include "vantrope/RecorderParams.h"
 #include "vantrope/device/DeviceService.h"
 #include "vantrope/device/SoundService.h"
 
@@ -66,6 +69,18 @@ void Core::playDtmf(char dtmf, int durationMs) {
 
 int Core::playLocal(const std::string &wavPath) {
 	return sound().playLocal(wavPath);
+}
+
+std::shared_ptr<Player> Core::createLocalPlayer(const std::string &soundCardName, const std::string &, void *) {
+	return sound().createPlayer(soundCardName);
+}
+
+std::shared_ptr<RecorderParams> Core::createRecorderParams() const {
+	return std::make_shared<RecorderParams>();
+}
+
+std::shared_ptr<Recorder> Core::createRecorder(const std::shared_ptr<RecorderParams> &params) {
+	return params ? sound().createRecorder(*params) : nullptr;
 }
 
 std::list<std::string> Core::getVideoDevicesList() const {

@@ -4,7 +4,10 @@
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
+#include "vantrope/Player.h"
+#include "vantrope/Recorder.h"
 #include "vantrope/device/EchoCalibrator.h"
+#include "vantrope/device/MediaFiles.h"
 #include "vantrope/device/Ringing.h"
 #include "vantrope/fw/FwFactory.h"
 #include "vantrope/internal/EventQueue.h"
@@ -21,7 +24,7 @@ std::string outputId(const Core &core) {
 }
 } // namespace
 
-SoundService::SoundService(Core &core) : mCore(core) {}
+SoundService::SoundService(Core &core) : mCore(core), mMediaFiles(std::make_unique<MediaFiles>()) {}
 
 SoundService::~SoundService() = default;
 
@@ -40,6 +43,22 @@ int SoundService::playLocal(const std::string &wavPath) {
 	}
 	if (!mSoundPlayer) mSoundPlayer = makeSoundPlayer(mCore);
 	return mSoundPlayer->play(samples, rate, outputId(mCore)) ? 0 : -1;
+}
+
+std::shared_ptr<Player> SoundService::createPlayer(const std::string &soundCardId) {
+	// On the null device the sound goes, for tests, into the WAV file of "sound/null_player_playback_wav".
+	auto player = std::make_shared<Player>(mCore.weak_from_this(), soundCardId,
+	                                       mCore.getConfig()->getString("sound", "null_player_playback_wav", ""));
+	mMediaFiles->add(player);
+	return player;
+}
+
+std::shared_ptr<Recorder> SoundService::createRecorder(const RecorderParams &params) {
+	auto input = mCore.getInputAudioDevice() ? mCore.getInputAudioDevice() : mCore.getDefaultInputAudioDevice();
+	auto recorder = std::make_shared<Recorder>(params, mCore.weak_from_this(), input ? input->getId() : std::string(),
+	                                           mCore.getConfig()->getString("sound", "null_capture_wav", ""));
+	mMediaFiles->add(recorder);
+	return recorder;
 }
 
 int SoundService::startEchoCalibration() {
@@ -77,10 +96,11 @@ void SoundService::iterate(bool changed) {
 	if (changed) updateRinging(mCore, mSoundPlayer);
 	if (mTonePlayer && mTonePlayer->isOpen()) mTonePlayer->idle();
 	if (mSoundPlayer && mSoundPlayer->isOpen()) mSoundPlayer->idle();
+	mMediaFiles->iterate();
 }
 
 bool SoundService::playing() const {
-	return (mTonePlayer && mTonePlayer->isOpen()) || (mSoundPlayer && mSoundPlayer->isOpen());
+	return (mTonePlayer && mTonePlayer->isOpen()) || (mSoundPlayer && mSoundPlayer->isOpen()) || mMediaFiles->active();
 }
 
 } // namespace vantrope::internal

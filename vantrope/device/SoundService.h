@@ -4,9 +4,12 @@
 #include <string>
 
 #include "vantrope/Enums.h"
+#include "vantrope/RecorderParams.h"
 
 namespace vantrope {
 class Core;
+class Player;
+class Recorder;
 namespace media {
 class TonePlayer;
 }
@@ -15,6 +18,7 @@ class TonePlayer;
 namespace vantrope::internal {
 
 class EchoCalibrator;
+class MediaFiles;
 
 // The sounds a core plays for the user's own ear (key tones, chat sounds, the ring)
 // and the echo canceller's calibration.
@@ -30,10 +34,13 @@ public:
 	int playLocal(const std::string &wavPath);
 	// The outcome comes through onEcCalibrationResult. 0 when it started, -1 when a device is missing.
 	int startEchoCalibration();
+	// A player of media files on the sound card `soundCardId`, and a recorder from the input device.
+	std::shared_ptr<Player> createPlayer(const std::string &soundCardId);
+	std::shared_ptr<Recorder> createRecorder(const RecorderParams &params);
 	// From iterate(): after events or a change of settings (`changed`), rings while a call waits for
 	// an answer; while a player is open, keeps its loop going and lets it close its device once idle.
 	void iterate(bool changed);
-	// Whether a player is open: iterate() has work at each tick.
+	// Whether a player is open, or a media file plays or records: iterate() has work at each tick.
 	bool playing() const;
 
 private:
@@ -43,6 +50,7 @@ private:
 	std::unique_ptr<media::TonePlayer> mTonePlayer;
 	std::unique_ptr<media::TonePlayer> mSoundPlayer;
 	std::unique_ptr<EchoCalibrator> mEchoCalibrator;
+	std::unique_ptr<MediaFiles> mMediaFiles;
 };
 
 } // namespace vantrope::internal

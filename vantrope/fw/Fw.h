@@ -10,6 +10,7 @@ struct FWSndCardManager;
 struct FWSndCard;
 struct FWFilter;
 struct FWTicker;
+struct FWMediaPlayer;
 
 // Called with the user data, the filter, the event and its argument.
 using FWFilterNotifyFunc = void (*)(void *userData, FWFilter *filter, unsigned int eventId, void *arg);
@@ -49,3 +50,15 @@ void fw_ticker_destroy(FWTicker *ticker);
 // Runs the chain that starts at `source` until it is detached.
 int fw_ticker_attach(FWTicker *ticker, FWFilter *source);
 int fw_ticker_detach(FWTicker *ticker, FWFilter *source);
+
+// A media file reader (WAV, Matroska, and what else FFmpeg reads). The sound card,
+// window and display arguments are not used: it plays nothing.
+FWMediaPlayer *fw_media_player_new(FWFactory *factory, const char *soundCard, const char *videoDisplay, void *windowId);
+// True when the file (a UTF-8 path) can be read.
+bool fw_media_player_open(FWMediaPlayer *player, const char *path);
+// Milliseconds; 0 without an open file or when the file does not say.
+int fw_media_player_get_duration(FWMediaPlayer *player);
+// Non-zero when the open file holds a picture.
+int fw_media_player_has_video_track(FWMediaPlayer *player);
+void fw_media_player_close(FWMediaPlayer *player);
+void fw_media_player_free(FWMediaPlayer *player);

@@ -2,6 +2,7 @@
 
 #include "vantrope/fw/FwFactory.h"
 #include "vantrope/fw/FwFilter.h"
+#include "vantrope/fw/FwMediaPlayer.h"
 #include "vantrope/fw/FwSndCard.h"
 #include "vantrope/fw/FwTicker.h"
 
@@ -64,4 +65,28 @@ int fw_ticker_attach(FWTicker *ticker, FWFilter *source) {
 
 int fw_ticker_detach(FWTicker *ticker, FWFilter *source) {
 	return ticker ? ticker->detach(source) : -1;
+}
+
+FWMediaPlayer *fw_media_player_new(FWFactory *factory, const char *, const char *, void *) {
+	return factory ? new FWMediaPlayer() : nullptr;
+}
+
+bool fw_media_player_open(FWMediaPlayer *player, const char *path) {
+	return player && path && player->reader.open(path);
+}
+
+int fw_media_player_get_duration(FWMediaPlayer *player) {
+	return player ? player->reader.durationMs() : 0;
+}
+
+int fw_media_player_has_video_track(FWMediaPlayer *player) {
+	return player && player->reader.hasVideo() ? 1 : 0;
+}
+
+void fw_media_player_close(FWMediaPlayer *player) {
+	if (player) player->reader.close();
+}
+
+void fw_media_player_free(FWMediaPlayer *player) {
+	delete player;
 }

@@ -12,7 +12,7 @@
 #include "vantrope/internal/ReTimer.h"
 #include "vantrope/media/AudioCodec.h"
 #include "vantrope/media/AudioIo.h"
-#include "vantrope/media/MkvAudioWriter.h"
+#include "vantrope/media/MediaFileWriter.h"
 #include "vantrope/media/RtpSession.h"
 #include "vantrope/media/TelephoneEventReceiver.h"
 #include "vantrope/media/TelephoneEventSender.h"
@@ -127,7 +127,7 @@ private:
 	std::unique_ptr<AudioDecoder> mDecoder;
 	std::unique_ptr<AudioCapture> mCapture;
 	std::unique_ptr<AudioPlayback> mPlayback;
-	MkvAudioWriter mRecorder;
+	MediaFileWriter mRecorder;
 	std::atomic<bool> mRecording{false};
 	std::atomic<bool> mRunning{false};
 	std::atomic<bool> mMicMuted{false};

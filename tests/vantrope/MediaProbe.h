@@ -1,0 +1,54 @@
+#pragma once
+
+// What ffprobe reads in a media file: the container, the codec of each track
+// and the duration, so that a test checks a written file with a reader that is
+// not ours.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace mediaprobe {
+
+struct Probe {
+	bool read = false;
+	QString format; // ffprobe's name, e.g. "matroska,webm" or "wav"
+	QString audioCodec;
+	QString videoCodec;
+	int durationMs = -1;
+};
+
+inline Probe probe(const QString &path) {
+	QProcess process;
+	process.start("ffprobe", {"-v", "error", "-show_entries",
+	                          "format=format_name,duration:stream=codec_type,codec_name", "-of", "json", path});
+	Probe result;
+	if (!process.waitForFinished(15000) || process.exitCode() != 0) return result;
+	const QJsonObject root = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+	const QJsonObject format = root["format"].toObject();
+	result.format = format["format_name"].toString();
+	result.durationMs = format.contains("duration") ? qRound(format["duration"].toString().toDouble() * 1000) : -1;
+	for (const auto &value : root["streams"].toArray()) {
+		const QJsonObject stream = value.toObject();
+		(stream["codec_type"].toString() == "video" ? result.videoCodec : result.audioCodec) =
+		    stream["codec_name"].toString();
+	}
+	result.read = !result.format.isEmpty();
+	return result;
+}
+
+// `seconds` of a 440 Hz tone at `rate`, well above the level of silence.
+inline std::vector<int16_t> tone(double seconds, int rate) {
+	std::vector<int16_t> samples(static_cast<size_t>(seconds * rate));
+	for (size_t i = 0; i < samples.size(); ++i)
+		samples[i] = static_cast<int16_t>(8000 * std::sin(2 * M_PI * 440.0 * static_cast<double>(i) / rate));
+	return samples;
+}
+
+} // namespace mediaprobe

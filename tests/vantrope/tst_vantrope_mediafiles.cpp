@@ -1,0 +1,379 @@
+// Media files through FFmpeg: what the library writes (checked by ffprobe), the
+// player on the null device (whose played sound the test reads back), the
+// recorder, and the plain-function prober of the recordings list.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <chrono>
+
+#include "CallFixtures.h"
+#include "MediaProbe.h"
+#include "vantrope/Core.h"
+#include "vantrope/Player.h"
+#include "vantrope/Recorder.h"
+#include "vantrope/RecorderParams.h"
+#include "vantrope/fw/Fw.h"
+#include "vantrope/media/AudioIo.h"
+#include "vantrope/media/MediaFileReader.h"
+#include "vantrope/media/MediaFileWriter.h"
+
+using namespace vantrope;
+using callfixtures::Peer;
+using mediaprobe::probe;
+
+namespace {
+class EndListener : public PlayerListener {
+public:
+	void onEofReached(const std::shared_ptr<Player> &player) override { ends.push_back(player); }
+	std::vector<std::shared_ptr<Player>> ends;
+};
+
+bool writeTone(const QString &path, double seconds, int rate) {
+	media::MediaFileWriter writer;
+	if (!writer.open(path.toStdString(), rate)) return false;
+	const auto samples = mediaprobe::tone(seconds, rate);
+	// In 20 ms pieces, as a call gives them.
+	for (size_t at = 0; at < samples.size(); at += static_cast<size_t>(rate / 50))
+		writer.write(samples.data() + at, std::min<size_t>(static_cast<size_t>(rate / 50), samples.size() - at));
+	return writer.close();
+}
+
+// Milliseconds of sound the null playback received, and their level.
+bool played(const QString &wav, int &ms, float &level) {
+	std::vector<int16_t> samples;
+	int rate = 0;
+	if (!media::readWavMono(wav.toStdString(), samples, rate) || rate <= 0) return false;
+	ms = static_cast<int>(samples.size() * 1000 / static_cast<size_t>(rate));
+	level = media::frameLevel(samples.data(), samples.size());
+	return true;
+}
+} // namespace
+
+class TestMediaFiles : public QObject {
+	Q_OBJECT
+
+	QTemporaryDir mDir;
+	Peer mPeer;
+
+	QString path(const QString &name) const { return mDir.filePath(name); }
+	QString playedWav() const { return path("played.wav"); }
+	std::shared_ptr<Core> core() const { return mPeer.core(); }
+
+private slots:
+	void initTestCase() {
+		QVERIFY(mDir.isValid());
+		QVERIFY(writeTone(path("tone-capture.wav"), 2, 16000));
+		QVERIFY(writeTone(path("segment.mkv"), 2, 48000));
+		QVERIFY(mPeer.start(
+		    mDir.path(), "me",
+		    QString("null_player_playback_wav=%1\nnull_capture_wav=%2\n").arg(playedWav(), path("tone-capture.wav"))));
+	}
+
+	void writtenFilesAreWhatTheySay_data() {
+		QTest::addColumn<QString>("name");
+		QTest::addColumn<int>("rate");
+		QTest::addColumn<QString>("format");
+		QTest::addColumn<QString>("codec");
+		QTest::newRow("opus in matroska, narrow band") << "a.mka" << 8000 << "matroska,webm"
+		                                               << "opus";
+		QTest::newRow("opus in matroska, full band") << "b.mkv" << 48000 << "matroska,webm"
+		                                             << "opus";
+		QTest::newRow("opus in matroska, resampled") << "c.mka" << 44100 << "matroska,webm"
+		                                             << "opus";
+		QTest::newRow("pcm in wav") << "d.WAV" << 16000 << "wav"
+		                            << "pcm_s16le";
+	}
+	void writtenFilesAreWhatTheySay() {
+		QFETCH(QString, name);
+		QFETCH(int, rate);
+		QFETCH(QString, format);
+		QFETCH(QString, codec);
+		QVERIFY(writeTone(path(name), 1.234, rate));
+		const auto probed = probe(path(name));
+		QCOMPARE(probed.format, format);
+		QCOMPARE(probed.audioCodec, codec);
+		QVERIFY2(std::abs(probed.durationMs - 1234) <= 50, qPrintable(QString::number(probed.durationMs)));
+
+		// Our reader agrees, and gives the tone back.
+		media::MediaFileReader reader;
+		QVERIFY(reader.open(path(name).toStdString()));
+		QVERIFY(std::abs(reader.durationMs() - 1234) <= 50);
+		QVERIFY(reader.hasAudio());
+		QVERIFY(!reader.hasVideo());
+		std::vector<int16_t> samples;
+		while (reader.read(samples, 48000)) {
+		}
+		QVERIFY2(std::abs(static_cast<int>(samples.size()) / 48 - 1234) <= 50,
+		         qPrintable(QString::number(samples.size())));
+		QVERIFY(media::frameLevel(samples.data(), samples.size()) > -30.f);
+	}
+
+	// Stopped at once: still a file that readers take, of no length.
+	void emptyRecordingIsAFile() {
+		auto recorder = core()->createRecorder(core()->createRecorderParams());
+		QCOMPARE(recorder->open(path("empty.mka").toStdString()), 0);
+		recorder->close();
+		QCOMPARE(recorder->getDuration(), 0);
+		const auto probed = probe(path("empty.mka"));
+		QCOMPARE(probed.format, QString("matroska,webm"));
+		QCOMPARE(probed.audioCodec, QString("opus"));
+		QVERIFY(probed.durationMs <= 50);
+		auto player = core()->createLocalPlayer("Null: null", "", nullptr);
+		QCOMPARE(player->open(path("empty.mka").toStdString()), 0);
+		QVERIFY(player->getDuration() <= 50);
+	}
+
+	void unwritableFileIsRefused() {
+		media::MediaFileWriter writer;
+		QVERIFY(!writer.open(path("no-such-folder/x.mka").toStdString(), 48000));
+		QVERIFY(!writer.isOpen());
+		QVERIFY(!writer.open(path("x.mka").toStdString(), 0));
+	}
+
+	void recorderWritesVoiceMessages() {
+		auto params = core()->createRecorderParams();
+		QVERIFY(params);
+		params->setFileFormat(MediaFileFormat::Mkv);
+		params->setVideoCodec("");
+		auto recorder = core()->createRecorder(params);
+		QVERIFY(recorder);
+		QCOMPARE(recorder->getState(), Recorder::State::Closed);
+		QVERIFY(recorder->start() < 0);
+		QVERIFY(recorder->open(path("no-such-folder/vocal.mka").toStdString()) < 0);
+		const QString file = path("vocal.mka");
+		QCOMPARE(recorder->open(file.toStdString()), 0);
+		QVERIFY(recorder->open(path("other.mka").toStdString()) < 0);
+		QCOMPARE(recorder->getState(), Recorder::State::Paused);
+		QCOMPARE(recorder->getFile(), file.toStdString());
+		QCOMPARE(recorder->start(), 0);
+		QCOMPARE(recorder->getState(), Recorder::State::Running);
+		QTRY_VERIFY_WITH_TIMEOUT(recorder->getDuration() >= 400, 5000);
+		// A pause takes nothing in; recording goes on after it.
+		recorder->pause();
+		QCOMPARE(recorder->getState(), Recorder::State::Paused);
+		const int paused = recorder->getDuration();
+		QCOMPARE(recorder->start(), 0);
+		QTRY_VERIFY_WITH_TIMEOUT(recorder->getDuration() >= paused + 600, 5000);
+		QVERIFY(recorder->getCaptureVolume() > -30.f); // the null capture's tone
+		recorder->close();
+		QCOMPARE(recorder->getState(), Recorder::State::Closed);
+		const int duration = recorder->getDuration();
+		QVERIFY(duration >= 1000);
+		QCOMPARE(recorder->getFile(), file.toStdString());
+
+		const auto probed = probe(file);
+		QCOMPARE(probed.format, QString("matroska,webm"));
+		QCOMPARE(probed.audioCodec, QString("opus"));
+		QVERIFY2(std::abs(probed.durationMs - duration) <= 50,
+		         qPrintable(QString("%1 against %2").arg(probed.durationMs).arg(duration)));
+	}
+
+	void recorderReleasedWhileRunningCompletesItsFile() {
+		const QString file = path("dropped.mka");
+		int duration = 0;
+		{
+			auto recorder = core()->createRecorder(core()->createRecorderParams());
+			QCOMPARE(recorder->open(file.toStdString()), 0);
+			QCOMPARE(recorder->start(), 0);
+			QTRY_VERIFY_WITH_TIMEOUT(recorder->getDuration() >= 300, 5000);
+			duration = recorder->getDuration();
+		}
+		const auto probed = probe(file);
+		QCOMPARE(probed.audioCodec, QString("opus"));
+		QVERIFY(probed.durationMs >= duration);
+		QVERIFY(!core()->createRecorder(nullptr));
+	}
+
+	void playerPlaysToTheEnd_data() {
+		QTest::addColumn<QString>("name");
+		QTest::addColumn<int>("rate");
+		QTest::addColumn<QString>("card");
+		QTest::newRow("opus in matroska") << "play.mka" << 48000 << "Null: null";
+		QTest::newRow("pcm in wav") << "play.wav" << 16000 << "Null: null";
+		// A card that is not there plays on the null card, not into a crash.
+		QTest::newRow("unknown card") << "play2.mka" << 8000 << "Gone: nowhere";
+	}
+	void playerPlaysToTheEnd() {
+		QFETCH(QString, name);
+		QFETCH(int, rate);
+		QFETCH(QString, card);
+		QVERIFY(writeTone(path(name), 0.8, rate));
+		auto player = core()->createLocalPlayer(card.toStdString(), "", nullptr);
+		QVERIFY(player);
+		auto listener = std::make_shared<EndListener>();
+		player->addListener(listener);
+		QCOMPARE(player->getState(), Player::State::Closed);
+		QVERIFY(player->start() != 0);
+		QCOMPARE(player->open(path(name).toStdString()), 0);
+		QCOMPARE(player->getState(), Player::State::Paused);
+		QVERIFY(std::abs(player->getDuration() - 800) <= 50);
+		QVERIFY(!player->getIsVideoAvailable());
+		QCOMPARE(player->start(), 0);
+		QCOMPARE(player->getState(), Player::State::Playing);
+		QTRY_COMPARE_WITH_TIMEOUT(listener->ends.size(), size_t(1), 5000);
+		QCOMPARE(listener->ends.front(), player);
+		// At the end: paused at the start, the file still open.
+		QCOMPARE(player->getState(), Player::State::Paused);
+		QCOMPARE(player->getCurrentPosition(), 0);
+		player->close();
+		QCOMPARE(player->getState(), Player::State::Closed);
+		int ms = 0;
+		float level = 0;
+		QVERIFY(played(playedWav(), ms, level));
+		QVERIFY2(std::abs(ms - 800) <= 50, qPrintable(QString::number(ms)));
+		QVERIFY(level > -30.f);
+	}
+
+	void playerSeeksAndPauses() {
+		QVERIFY(writeTone(path("seek.mka"), 1.2, 48000));
+		auto player = core()->createLocalPlayer("Null: null", "", nullptr);
+		auto listener = std::make_shared<EndListener>();
+		player->addListener(listener);
+		QVERIFY(player->seek(100) != 0);
+		QCOMPARE(player->open(path("seek.mka").toStdString()), 0);
+		QCOMPARE(player->seek(500), 0);
+		QCOMPARE(player->getCurrentPosition(), 500);
+		QCOMPARE(player->start(), 0);
+		QTRY_VERIFY_WITH_TIMEOUT(player->getCurrentPosition() >= 700, 5000);
+		QCOMPARE(player->pause(), 0);
+		QCOMPARE(player->getState(), Player::State::Paused);
+		const int position = player->getCurrentPosition();
+		QVERIFY(position >= 700);
+		QCOMPARE(player->start(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(listener->ends.size(), size_t(1), 5000);
+		player->close();
+		// From the seek on, each sample once: the pause neither lost nor repeated any.
+		int ms = 0;
+		float level = 0;
+		QVERIFY(played(playedWav(), ms, level));
+		QVERIFY2(std::abs(ms - 700) <= 50, qPrintable(QString::number(ms)));
+		// A seek beyond the end lands at the end.
+		QCOMPARE(player->open(path("seek.mka").toStdString()), 0);
+		QCOMPARE(player->seek(999999), 0);
+		QVERIFY(std::abs(player->getCurrentPosition() - 1200) <= 50);
+	}
+
+	// Held by a view after its core stopped: the null devices stand in for the core's cards.
+	void playerAndRecorderOutliveTheirCore() {
+		Peer other;
+		QVERIFY(other.start(mDir.path(), "other"));
+		auto player = other.core()->createLocalPlayer("Null: null", "", nullptr);
+		auto recorder = other.core()->createRecorder(other.core()->createRecorderParams());
+		std::weak_ptr<Core> gone = other.core();
+		other.driver.reset();
+		QVERIFY(gone.expired());
+		QVERIFY(writeTone(path("after.mka"), 0.2, 48000));
+		QCOMPARE(player->open(path("after.mka").toStdString()), 0);
+		QCOMPARE(player->start(), 0);
+		player->iterate();
+		QCOMPARE(recorder->open(path("after-recorded.mka").toStdString()), 0);
+		QCOMPARE(recorder->start(), 0);
+		QTRY_VERIFY_WITH_TIMEOUT((recorder->iterate(), recorder->getDuration() >= 100), 5000);
+		recorder->close();
+		QCOMPARE(probe(path("after-recorded.mka")).audioCodec, QString("opus"));
+	}
+
+	void damagedFileEndsPlayback_data() {
+		QTest::addColumn<QString>("damage");
+		QTest::newRow("truncated") << "truncated";
+		QTest::newRow("removed") << "removed";
+		QTest::newRow("overwritten") << "overwritten";
+	}
+	void damagedFileEndsPlayback() {
+		QFETCH(QString, damage);
+		const QString file = path("damaged-" + damage + ".mka");
+		QVERIFY(writeTone(file, 3, 48000));
+		auto player = core()->createLocalPlayer("Null: null", "", nullptr);
+		auto listener = std::make_shared<EndListener>();
+		player->addListener(listener);
+		QCOMPARE(player->open(file.toStdString()), 0);
+		QCOMPARE(player->start(), 0);
+		QTRY_VERIFY_WITH_TIMEOUT(player->getCurrentPosition() >= 200, 5000);
+		QFile damaged(file);
+		const qint64 size = damaged.size();
+		if (damage == "truncated") {
+			QVERIFY(damaged.resize(size / 3));
+		} else if (damage == "removed") {
+			QVERIFY(damaged.remove());
+		} else {
+			QVERIFY(damaged.open(QIODevice::ReadWrite));
+			QVERIFY(damaged.seek(size / 3));
+			QVERIFY(damaged.write(QByteArray(static_cast<int>(size - size / 3), '\xA5')) > 0);
+			damaged.close();
+		}
+		QTRY_COMPARE_WITH_TIMEOUT(listener->ends.size(), size_t(1), 10000);
+		QCOMPARE(player->getState(), Player::State::Paused);
+		player->close();
+		int ms = 0;
+		float level = 0;
+		QVERIFY(played(playedWav(), ms, level));
+		QVERIFY(ms <= 3050);
+	}
+
+	void unreadableFilesAreRefused_data() {
+		QTest::addColumn<QByteArray>("content");
+		QTest::newRow("missing") << QByteArray();
+		QTest::newRow("text") << QByteArray("not a media file at all\n").repeated(100);
+		QTest::newRow("empty") << QByteArray("");
+		// A playlist that names other files (or the network) is not followed, whatever its name:
+		// FFmpeg would read this one, named like a voice message, as the segment it names.
+		QTest::newRow("playlist") << QByteArray(
+		    "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:2,\n"
+		    "segment.mkv\n#EXT-X-ENDLIST\n");
+	}
+	void unreadableFilesAreRefused() {
+		QFETCH(QByteArray, content);
+		const QString file = path(QString("bad-%1.mka").arg(QTest::currentDataTag()));
+		if (!content.isNull()) {
+			QFile out(file);
+			QVERIFY(out.open(QIODevice::WriteOnly));
+			out.write(content);
+		}
+		auto player = core()->createLocalPlayer("Null: null", "", nullptr);
+		QVERIFY(player->open(file.toStdString()) != 0);
+		QCOMPARE(player->getState(), Player::State::Closed);
+		FWMediaPlayer *prober =
+		    fw_media_player_new(vantrope_core_get_fw_factory(core()->cPtr()), nullptr, nullptr, nullptr);
+		QVERIFY(prober);
+		QVERIFY(!fw_media_player_open(prober, file.toUtf8().constData()));
+		QCOMPARE(fw_media_player_get_duration(prober), 0);
+		fw_media_player_free(prober);
+	}
+
+	// The recordings list's prober, on a sound recording and on a video one made by ffmpeg.
+	void proberTellsDurationAndVideo() {
+		QVERIFY(!fw_media_player_new(nullptr, nullptr, nullptr, nullptr));
+		QVERIFY(writeTone(path("probe.mka"), 1.5, 16000));
+		QProcess ffmpeg;
+		ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10", "-f", "lavfi",
+		                        "-i", "sine=frequency=440:sample_rate=48000", "-t", "1", "-c:v", "libvpx", "-c:a",
+		                        "libopus", path("video.mkv")});
+		QVERIFY(ffmpeg.waitForFinished(30000));
+		QCOMPARE(ffmpeg.exitCode(), 0);
+		FWMediaPlayer *prober =
+		    fw_media_player_new(vantrope_core_get_fw_factory(core()->cPtr()), nullptr, nullptr, nullptr);
+		QVERIFY(fw_media_player_open(prober, path("probe.mka").toUtf8().constData()));
+		QVERIFY(std::abs(fw_media_player_get_duration(prober) - 1500) <= 50);
+		QCOMPARE(fw_media_player_has_video_track(prober), 0);
+		fw_media_player_close(prober);
+		QCOMPARE(fw_media_player_get_duration(prober), 0);
+		QVERIFY(fw_media_player_open(prober, path("video.mkv").toUtf8().constData()));
+		QVERIFY(std::abs(fw_media_player_get_duration(prober) - 1000) <= 50);
+		QVERIFY(fw_media_player_has_video_track(prober) != 0);
+		fw_media_player_free(prober);
+
+		// The player says so too, and plays the sound of it.
+		auto player = core()->createLocalPlayer("Null: null", "", nullptr);
+		auto listener = std::make_shared<EndListener>();
+		player->addListener(listener);
+		QCOMPARE(player->open(path("video.mkv").toStdString()), 0);
+		QVERIFY(player->getIsVideoAvailable());
+		QVERIFY(!player->createWindowId());
+		QCOMPARE(player->start(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(listener->ends.size(), size_t(1), 5000);
+	}
+};
+
+QTEST_GUILESS_MAIN(TestMediaFiles)
+#include "tst_vantrope_mediafiles.moc"

@@ -1,0 +1,192 @@
+#include "vantrope/media/MediaFileWriter.h"
+
+#include <QString>
+#include <cstring>
+#include <vector>
+
+#include "vantrope/internal/Log.h"
+#include "vantrope/media/AvHandles.h"
+#include "vantrope/media/AvLog.h"
+
+namespace vantrope::media {
+
+struct MediaFileWriter::Output {
+	~Output() {
+		if (!format) return;
+		if (format->pb) avio_closep(&format->pb);
+		avformat_free_context(format);
+	}
+
+	AVFormatContext *format = nullptr;
+	AVStream *stream = nullptr;
+	AvCodecContextPtr codec;
+	SwrContextPtr resampler;
+	AvFramePtr frame{av_frame_alloc()};
+	AvPacketPtr packet{av_packet_alloc()};
+	// Samples at the encoder's rate, waiting for a whole frame.
+	std::vector<int16_t> pending;
+	int frameSamples = 0;
+	int64_t pts = 0;
+	bool failed = false;
+
+	bool fail(const std::string &what, int error) {
+		if (!failed) internal::logWarning("Media file: " + what + ": " + avErrorText(error));
+		failed = true;
+		return false;
+	}
+
+	void drain() {
+		while (avcodec_receive_packet(codec.get(), packet.get()) == 0) {
+			av_packet_rescale_ts(packet.get(), codec->time_base, stream->time_base);
+			packet->stream_index = stream->index;
+			if (const int error = av_interleaved_write_frame(format, packet.get()); error < 0)
+				fail("cannot write", error);
+		}
+	}
+
+	void encode(const int16_t *samples, int count) {
+		AVFrame *f = frame.get();
+		av_frame_unref(f);
+		f->nb_samples = count;
+		f->format = codec->sample_fmt;
+		f->sample_rate = codec->sample_rate;
+		av_channel_layout_copy(&f->ch_layout, &codec->ch_layout);
+		if (const int error = av_frame_get_buffer(f, 0); error < 0) {
+			fail("no memory for a frame", error);
+			return;
+		}
+		std::memcpy(f->data[0], samples, static_cast<size_t>(count) * sizeof(int16_t));
+		f->pts = pts;
+		pts += count;
+		if (const int error = avcodec_send_frame(codec.get(), f); error < 0) {
+			fail("cannot encode", error);
+			return;
+		}
+		drain();
+	}
+};
+
+namespace {
+bool isWav(const std::string &path) {
+	return QString::fromStdString(path).endsWith(".wav", Qt::CaseInsensitive);
+}
+
+// `rate` when the encoder takes it, else its highest.
+int encoderRate(const AVCodec *codec, int rate) {
+	if (!codec->supported_samplerates) return rate;
+	int highest = 0;
+	for (const int *supported = codec->supported_samplerates; *supported; ++supported) {
+		if (*supported == rate) return rate;
+		highest = std::max(highest, *supported);
+	}
+	return highest;
+}
+} // namespace
+
+MediaFileWriter::MediaFileWriter() = default;
+
+MediaFileWriter::~MediaFileWriter() {
+	close();
+}
+
+bool MediaFileWriter::open(const std::string &path, int rate) {
+	routeAvLog();
+	close();
+	if (rate <= 0) return false;
+	auto output = std::make_unique<Output>();
+	const bool wav = isWav(path);
+	int error = avformat_alloc_output_context2(&output->format, nullptr, wav ? "wav" : "matroska", path.c_str());
+	if (error < 0) return output->fail("no container for " + path, error);
+	const AVCodec *codec = wav ? avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE) : avcodec_find_encoder_by_name("libopus");
+	if (!codec) return output->fail("no encoder", AVERROR_ENCODER_NOT_FOUND);
+	output->codec.reset(avcodec_alloc_context3(codec));
+	AVCodecContext *context = output->codec.get();
+	context->sample_rate = encoderRate(codec, rate);
+	context->sample_fmt = AV_SAMPLE_FMT_S16;
+	av_channel_layout_default(&context->ch_layout, 1);
+	context->time_base = {1, context->sample_rate};
+	if (!wav) {
+		// Speech; a call's recording must cost the call little (its network thread encodes it).
+		context->bit_rate = 32000;
+		context->compression_level = 5;
+	}
+	if (output->format->oformat->flags & AVFMT_GLOBALHEADER) context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+	if ((error = avcodec_open2(context, codec, nullptr)) < 0) return output->fail("cannot open the encoder", error);
+	output->stream = avformat_new_stream(output->format, nullptr);
+	if (!output->stream) return output->fail("no stream", AVERROR(ENOMEM));
+	avcodec_parameters_from_context(output->stream->codecpar, context);
+	output->stream->time_base = context->time_base;
+	if ((error = avio_open(&output->format->pb, fileUrl(path).c_str(), AVIO_FLAG_WRITE)) < 0)
+		return output->fail("cannot write " + path, error);
+	AVDictionary *options = nullptr;
+	if (!wav) av_dict_set(&options, "cluster_time_limit", "1000", 0);
+	error = avformat_write_header(output->format, &options);
+	av_dict_free(&options);
+	if (error < 0) return output->fail("cannot write " + path, error);
+	if (context->sample_rate != rate) {
+		SwrContext *resampler = nullptr;
+		error = swr_alloc_set_opts2(&resampler, &context->ch_layout, AV_SAMPLE_FMT_S16, context->sample_rate,
+		                            &context->ch_layout, AV_SAMPLE_FMT_S16, rate, 0, nullptr);
+		output->resampler.reset(resampler);
+		if (error < 0 || (error = swr_init(resampler)) < 0) return output->fail("cannot resample", error);
+	}
+	const bool anySize = (codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE) || context->frame_size <= 0;
+	output->frameSamples = anySize ? context->sample_rate / 50 : context->frame_size;
+	mOutput = std::move(output);
+	mRate = rate;
+	mWritten = 0;
+	return true;
+}
+
+void MediaFileWriter::write(const int16_t *samples, size_t count) {
+	if (!mOutput || mOutput->failed || count == 0) return;
+	Output &output = *mOutput;
+	mWritten += static_cast<int64_t>(count);
+	if (SwrContext *resampler = output.resampler.get()) {
+		const int room = swr_get_out_samples(resampler, static_cast<int>(count));
+		const size_t before = output.pending.size();
+		output.pending.resize(before + static_cast<size_t>(std::max(room, 0)));
+		auto *out = reinterpret_cast<uint8_t *>(output.pending.data() + before);
+		const auto *in = reinterpret_cast<const uint8_t *>(samples);
+		const int made = swr_convert(resampler, &out, room, &in, static_cast<int>(count));
+		output.pending.resize(before + static_cast<size_t>(std::max(made, 0)));
+	} else {
+		output.pending.insert(output.pending.end(), samples, samples + count);
+	}
+	const size_t frame = static_cast<size_t>(output.frameSamples);
+	size_t used = 0;
+	for (; output.pending.size() - used >= frame && !output.failed; used += frame)
+		output.encode(output.pending.data() + used, output.frameSamples);
+	output.pending.erase(output.pending.begin(), output.pending.begin() + static_cast<ptrdiff_t>(used));
+}
+
+bool MediaFileWriter::close() {
+	if (!mOutput) return true;
+	Output &output = *mOutput;
+	if (!output.failed) {
+		// A file without a single packet is one that readers refuse: a recording stopped at once
+		// holds a moment of silence.
+		if (output.pts == 0 && output.pending.empty())
+			output.pending.assign(static_cast<size_t>(output.codec->sample_rate / 100), 0);
+		if (!output.pending.empty()) {
+			// The last frame may be short when the encoder allows it; else it is filled with silence.
+			if (!(output.codec->codec->capabilities & AV_CODEC_CAP_SMALL_LAST_FRAME) &&
+			    !(output.codec->codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE))
+				output.pending.resize(static_cast<size_t>(output.frameSamples), 0);
+			output.encode(output.pending.data(), static_cast<int>(output.pending.size()));
+		}
+		avcodec_send_frame(output.codec.get(), nullptr);
+		output.drain();
+		if (const int error = av_write_trailer(output.format); error < 0) output.fail("cannot complete", error);
+		if (output.format->pb && output.format->pb->error < 0) output.fail("cannot write", output.format->pb->error);
+	}
+	const bool written = !output.failed;
+	mOutput.reset();
+	return written;
+}
+
+int64_t MediaFileWriter::durationMs() const {
+	return mRate > 0 ? mWritten * 1000 / mRate : 0;
+}
+
+} // namespace vantrope::media
