@@ -46,6 +46,7 @@ class DeviceService;
 class SoundService;
 class VideoService;
 } // namespace internal
+class Player;
 
 // A SIP user agent. Every call is made in one thread (the one that iterates
 // it); listeners are called only from inside iterate().
@@ -193,6 +194,10 @@ public:
 	// The media factory, for the plain-function interface.
 	FWFactory *getFwFactory() const;
 	VantropeCore *cPtr() { return reinterpret_cast<VantropeCore *>(this); }
+	// A player of media files on the sound card of that display name; an unknown name
+	// gives a player all the same, on the null card. Never null.
+	std::shared_ptr<Player> createLocalPlayer(const std::string &soundCard, const std::string &videoDisplay,
+	                                          void *windowId);
 
 	// Chat.
 	std::shared_ptr<ChatRoom> createChatRoom(const std::shared_ptr<const ConferenceParams> &params,
