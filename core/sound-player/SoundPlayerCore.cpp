@@ -130,8 +130,8 @@ void SoundPlayerCore::wireModel(const QSharedPointer<ModelConnection> &connectio
 		if (!force) return;
 		auto me = weak.toStrongRef();
 		if (!me) return;
-		ModelConnection::postToCoreIfAlive(road,
-		                                   [core = me.get()]() { core->setPlaybackState(PlaybackState::StoppedState); });
+		ModelConnection::postToCoreIfAlive(
+		    road, [core = me.get()]() { core->setPlaybackState(PlaybackState::StoppedState); });
 		me->buildInternalPlayer(me);
 	});
 	connection->connectModelSignal(&SoundPlayerModel::playbackStateChanged, [this, road](PlaybackState state) {
@@ -146,12 +146,13 @@ void SoundPlayerCore::wireModel(const QSharedPointer<ModelConnection> &connectio
 	connection->connectModelSignal(&SoundPlayerModel::videoAvailabilityChanged, [this, road](bool video) {
 		ModelConnection::postToCoreIfAlive(road, [this, video]() { setHasVideo(video); });
 	});
-	connection->connectModelSignal(&SoundPlayerModel::eofReached, [this, road](const std::shared_ptr<vantrope::Player> &) {
-		ModelConnection::postToCoreIfAlive(road, [this]() {
-			emit lStop(false);
-			emit eofReached();
-		});
-	});
+	connection->connectModelSignal(&SoundPlayerModel::eofReached,
+	                               [this, road](const std::shared_ptr<vantrope::Player> &) {
+		                               ModelConnection::postToCoreIfAlive(road, [this]() {
+			                               emit lStop(false);
+			                               emit eofReached();
+		                               });
+	                               });
 	connection->connectModelSignal(&SoundPlayerModel::errorChanged, [this, road](const QString &error) {
 		ModelConnection::postToCoreIfAlive(road, [this, error]() { setError(error); });
 	});
