@@ -148,7 +148,8 @@ void Player::watchEnd() {
 		mState = State::Paused;
 		std::weak_ptr<Player> weak = weak_from_this();
 		lock.unlock();
-		if (mEvents) mEvents->post([weak, generation]() {
+		if (mEvents)
+			mEvents->post([weak, generation]() {
 				if (auto self = weak.lock()) self->notifyEnd(generation);
 			});
 		lock.lock();

@@ -24,9 +24,8 @@ bool SoundPlayerModel::open(const QString &source) {
 	}
 	const int status = mMonitor->open(source.toStdString());
 	if (status != 0) {
-		qCWarning(lcMedia).noquote() << QStringLiteral("[SoundPlayerModel] Unable to open `%1` (status %2)")
-		                                    .arg(source)
-		                                    .arg(status);
+		qCWarning(lcMedia).noquote()
+		    << QStringLiteral("[SoundPlayerModel] Unable to open `%1` (status %2)").arg(source).arg(status);
 		return false;
 	}
 	mSource = source;

@@ -34,9 +34,7 @@ bool positionPasses(SoundPlayerCore *core, int atLeast) {
 }
 
 void reportRingerDevice(const QString &name) {
-	inSipThread([name]() {
-		emit SettingsModel::getInstance()->ringerDeviceChanged({{"display_name", name}});
-	});
+	inSipThread([name]() { emit SettingsModel::getInstance()->ringerDeviceChanged({{"display_name", name}}); });
 }
 } // namespace
 
