@@ -15,8 +15,9 @@ SoundPlayerModel::~SoundPlayerModel() {
 }
 
 bool SoundPlayerModel::open(const QString &source) {
-	// A player the library could not make opens nothing.
-	if (!mMonitor) return false;
+	// A player the library could not make opens nothing; nor is there anything to open without
+	// a source (a request that ran after the source was cleared).
+	if (!mMonitor || source.isEmpty()) return false;
 	if (mMonitor->getState() != vantrope::Player::State::Closed) {
 		if (mSource == source) return true;
 		mMonitor->close();
