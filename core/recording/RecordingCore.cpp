@@ -126,8 +126,10 @@ bool RecordingCore::exportTo(const QString &destinationPath) {
 		const QByteArray chunk = source.read(1 << 16);
 		copied = !chunk.isEmpty() && copy.write(chunk) == chunk.size();
 	}
-	if (copied) copied = copy.commit();
-	else copy.cancelWriting();
+	if (copied)
+		copied = copy.commit();
+	else
+		copy.cancelWriting();
 	if (!copied) {
 		qCWarning(lcMedia).noquote() << log(QString("Unable to export %1 to %2").arg(mFilePath, target));
 		emit exportFailed(mFilePath);

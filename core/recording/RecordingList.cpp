@@ -73,13 +73,13 @@ void RecordingList::setSelf(const QSharedPointer<RecordingList> &me) {
 			mModelConnection->postToCore([this, result]() { deliver(*result); });
 		});
 	});
-	mModelConnection->connectModelSignal(
-	    &CoreModel::callStateChanged,
-	    [this](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Call> &,
-	           vantrope::Call::State state, const std::string &) {
-		    if (state == vantrope::Call::State::Released)
-			    mModelConnection->postToCore([this]() { mReloadTimer.start(); });
-	    });
+	mModelConnection->connectModelSignal(&CoreModel::callStateChanged,
+	                                     [this](const std::shared_ptr<vantrope::Core> &,
+	                                            const std::shared_ptr<vantrope::Call> &, vantrope::Call::State state,
+	                                            const std::string &) {
+		                                     if (state == vantrope::Call::State::Released)
+			                                     mModelConnection->postToCore([this]() { mReloadTimer.start(); });
+	                                     });
 	emit lUpdate();
 }
 
@@ -105,8 +105,8 @@ RecordingList::ScanResult RecordingList::scan(const QString &folder) {
 				video = fw_media_player_has_video_track(prober) != 0;
 				fw_media_player_close(prober);
 			} else {
-				qCWarning(lcMedia).noquote()
-				    << QString("Media %1 is not readable yet, keeping it without media info").arg(entry.absoluteFilePath());
+				qCWarning(lcMedia).noquote() << QString("Media %1 is not readable yet, keeping it without media info")
+				                                    .arg(entry.absoluteFilePath());
 				valid = false;
 				result.mediaUnreadable = true;
 			}
@@ -137,7 +137,8 @@ void RecordingList::deliver(const ScanResult &result) {
 	}
 	watchFolder(result.folder);
 	emit loadingChanged(false);
-	if (!result.mediaUnreadable) mRetryCount = 0;
+	if (!result.mediaUnreadable)
+		mRetryCount = 0;
 	else if (mRetryCount < kMaxRetries) {
 		++mRetryCount;
 		mRetryTimer.start();

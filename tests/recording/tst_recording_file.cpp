@@ -20,18 +20,38 @@ private slots:
 		QTest::addColumn<QString>("displayName");
 		// Empty: the date comes from the file's own times.
 		QTest::addColumn<QString>("date");
-		QTest::newRow("voice message") << "vocal_2024-03-05_14-07-09-042.mka" << "" << "vocal_2024-03-05_14-07-09-042"
+		QTest::newRow("voice message") << "vocal_2024-03-05_14-07-09-042.mka"
+		                               << ""
+		                               << "vocal_2024-03-05_14-07-09-042"
 		                               << "2024-03-05 14:07:09";
-		QTest::newRow("call") << "2024-03-05_14-07-09_bob_.mkv" << "bob" << "bob" << "2024-03-05 14:07:09";
-		QTest::newRow("peer before the last underscore") << "2024-03-05_14-07-09_alice_bob.mkv" << "alice" << "alice"
+		QTest::newRow("call") << "2024-03-05_14-07-09_bob_.mkv"
+		                      << "bob"
+		                      << "bob"
+		                      << "2024-03-05 14:07:09";
+		QTest::newRow("peer before the last underscore") << "2024-03-05_14-07-09_alice_bob.mkv"
+		                                                 << "alice"
+		                                                 << "alice"
 		                                                 << "2024-03-05 14:07:09";
-		QTest::newRow("peer after a lone underscore") << "2024-03-05_14-07-09__bob.mkv" << "bob" << "bob"
+		QTest::newRow("peer after a lone underscore") << "2024-03-05_14-07-09__bob.mkv"
+		                                              << "bob"
+		                                              << "bob"
 		                                              << "2024-03-05 14:07:09";
-		QTest::newRow("numbered voice message") << "vocal_2024-03-05_14-07-09-042 (1).mka" << " (1)" << " (1)"
+		QTest::newRow("numbered voice message") << "vocal_2024-03-05_14-07-09-042 (1).mka"
+		                                        << " (1)"
+		                                        << " (1)"
 		                                        << "2024-03-05 14:07:09";
-		QTest::newRow("no pattern") << "meeting.mkv" << "" << "meeting" << "";
-		QTest::newRow("two extensions") << "a.b.mkv" << "" << "a.b" << "";
-		QTest::newRow("month 13") << "2024-13-05_14-07-09_bob_.mkv" << "bob" << "bob" << "";
+		QTest::newRow("no pattern") << "meeting.mkv"
+		                            << ""
+		                            << "meeting"
+		                            << "";
+		QTest::newRow("two extensions") << "a.b.mkv"
+		                                << ""
+		                                << "a.b"
+		                                << "";
+		QTest::newRow("month 13") << "2024-13-05_14-07-09_bob_.mkv"
+		                          << "bob"
+		                          << "bob"
+		                          << "";
 	}
 	void nameGivesDateAndPeer() {
 		QFETCH(QString, name);

@@ -84,25 +84,24 @@ private slots:
 	}
 
 	void searchAndOrder() {
-		for (const QString &name :
-		     QStringList{"2024-03-05_14-07-09_A.B_.mkv", "2024-03-05_14-07-09_zed_.mkv", "2025-01-01_10-00-00_axb_.wav",
-		      "2023-06-01_10-00-00_carol_.mka"})
+		for (const QString &name : QStringList{"2024-03-05_14-07-09_A.B_.mkv", "2024-03-05_14-07-09_zed_.mkv",
+		                                       "2025-01-01_10-00-00_axb_.wav", "2023-06-01_10-00-00_carol_.mka"})
 			QVERIFY(mediafiles::writeWav(inFolder(name), 100));
 		auto proxy = loadedProxy();
 		QVERIFY(proxy);
 		// Newest first; the same time: by file name, descending.
-		QCOMPARE(fileNames(*proxy),
-		         QStringList({"2025-01-01_10-00-00_axb_.wav", "2024-03-05_14-07-09_zed_.mkv",
-		                      "2024-03-05_14-07-09_A.B_.mkv", "2023-06-01_10-00-00_carol_.mka"}));
+		QCOMPARE(fileNames(*proxy), QStringList({"2025-01-01_10-00-00_axb_.wav", "2024-03-05_14-07-09_zed_.mkv",
+		                                         "2024-03-05_14-07-09_A.B_.mkv", "2023-06-01_10-00-00_carol_.mka"}));
 		struct Case {
 			QString filter;
 			QStringList names;
 		};
 		for (const auto &[filter, names] : {
-		         Case{"*", {"2025-01-01_10-00-00_axb_.wav", "2024-03-05_14-07-09_zed_.mkv",
-		                    "2024-03-05_14-07-09_A.B_.mkv", "2023-06-01_10-00-00_carol_.mka"}},
-		         Case{"a.b", {"2024-03-05_14-07-09_A.B_.mkv"}},          // literal, any case
-		         Case{"2023-06", {"2023-06-01_10-00-00_carol_.mka"}},    // the file name counts too
+		         Case{"*",
+		              {"2025-01-01_10-00-00_axb_.wav", "2024-03-05_14-07-09_zed_.mkv", "2024-03-05_14-07-09_A.B_.mkv",
+		               "2023-06-01_10-00-00_carol_.mka"}},
+		         Case{"a.b", {"2024-03-05_14-07-09_A.B_.mkv"}},       // literal, any case
+		         Case{"2023-06", {"2023-06-01_10-00-00_carol_.mka"}}, // the file name counts too
 		         Case{"(", {}},
 		     }) {
 			proxy->setFilterText(filter);
