@@ -4,89 +4,126 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
-#include <vector>
 
 namespace vantrope::media {
 
 namespace {
-using Bytes = std::vector<uint8_t>;
+// Reads the few header bytes the probe needs, where it needs them: a recording of an hour is
+// never read whole.
+class Reader {
+public:
+	explicit Reader(const std::string &path) : mIn(path, std::ios::binary) {
+		if (mIn) {
+			mIn.seekg(0, std::ios::end);
+			mSize = static_cast<uint64_t>(mIn.tellg());
+		}
+	}
+	bool ok() const { return bool(mIn); }
+	uint64_t size() const { return mSize; }
+	// Up to `count` bytes (at most a block) at `at`, fewer at the end of the file. Served from
+	// one block read at a time: headers lie close together.
+	size_t read(uint64_t at, uint8_t *out, size_t count) {
+		if (at >= mSize) return 0;
+		count = static_cast<size_t>(std::min<uint64_t>({count, mSize - at, kBlock}));
+		if (at < mBlockAt || at + count > mBlockAt + mBlockLength) {
+			mIn.clear();
+			mIn.seekg(static_cast<std::streamoff>(at));
+			mIn.read(reinterpret_cast<char *>(mBlock), static_cast<std::streamsize>(kBlock));
+			mBlockAt = at;
+			mBlockLength = static_cast<size_t>(mIn.gcount());
+			count = std::min(count, mBlockLength);
+		}
+		std::memcpy(out, mBlock + (at - mBlockAt), count);
+		return count;
+	}
+
+private:
+	static constexpr size_t kBlock = 4096;
+	std::ifstream mIn;
+	uint64_t mSize = 0;
+	uint8_t mBlock[kBlock];
+	uint64_t mBlockAt = 0;
+	size_t mBlockLength = 0;
+};
 
 uint32_t le32(const uint8_t *p) {
 	return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-MediaFileInfo probeWav(const Bytes &data) {
+MediaFileInfo probeWav(Reader &file) {
 	MediaFileInfo info;
 	uint32_t byteRate = 0;
-	for (size_t at = 12; at + 8 <= data.size();) {
-		const uint32_t size = le32(&data[at + 4]);
-		const uint8_t *body = &data[at + 8];
-		if (std::memcmp(&data[at], "fmt ", 4) == 0 && size >= 16 && at + 8 + 16 <= data.size())
-			byteRate = le32(body + 8);
-		else if (std::memcmp(&data[at], "data", 4) == 0 && byteRate > 0) {
+	uint8_t header[16];
+	for (uint64_t at = 12; file.read(at, header, 8) == 8;) {
+		const uint32_t size = le32(header + 4);
+		if (std::memcmp(header, "fmt ", 4) == 0 && size >= 16 && file.read(at + 8, header, 16) == 16)
+			byteRate = le32(header + 8);
+		else if (std::memcmp(header, "data", 4) == 0 && byteRate > 0) {
 			// A writer that stopped early leaves the size open: count what is there.
-			const uint64_t present = data.size() - (at + 8);
+			const uint64_t present = file.size() - (at + 8);
 			const uint64_t bytes = size == 0 || size > present ? present : size;
 			info.readable = true;
 			info.durationMs = static_cast<int>(bytes * 1000 / byteRate);
 			return info;
 		}
-		at += 8 + size + (size & 1);
+		at += 8 + uint64_t(size) + (size & 1);
 	}
 	return info;
 }
 
-// An EBML element: its id, where its content starts and how long it is
-// (-1: unknown, it runs to the end of its parent).
+// An EBML element: its id, where its content starts and how long it is (-1: unknown, it runs to
+// the end of its parent).
 struct Element {
 	uint32_t id = 0;
-	size_t body = 0;
+	uint64_t body = 0;
 	int64_t size = -1;
 };
 
-bool readVint(const Bytes &data, size_t &at, uint64_t &value, bool keepMarker, bool &unknown) {
-	if (at >= data.size() || data[at] == 0) return false;
+bool readVint(Reader &file, uint64_t &at, uint64_t &value, bool keepMarker, bool &unknown) {
+	uint8_t bytes[8];
+	if (file.read(at, bytes, 1) != 1 || bytes[0] == 0) return false;
 	int length = 1;
-	while (!(data[at] & (0x80 >> (length - 1))))
+	while (!(bytes[0] & (0x80 >> (length - 1))))
 		++length;
-	if (at + length > data.size()) return false;
-	value = keepMarker ? data[at] : data[at] & (0xFF >> length);
-	bool allOnes = (data[at] & (0xFF >> length)) == (0xFF >> length);
+	if (file.read(at, bytes, size_t(length)) != size_t(length)) return false;
+	value = keepMarker ? bytes[0] : bytes[0] & (0xFF >> length);
+	bool allOnes = (bytes[0] & (0xFF >> length)) == (0xFF >> length);
 	for (int i = 1; i < length; ++i) {
-		value = value << 8 | data[at + i];
-		allOnes = allOnes && data[at + i] == 0xFF;
+		value = value << 8 | bytes[i];
+		allOnes = allOnes && bytes[i] == 0xFF;
 	}
 	unknown = !keepMarker && allOnes;
-	at += length;
+	at += uint64_t(length);
 	return true;
 }
 
-bool readElement(const Bytes &data, size_t &at, Element &element) {
+bool readElement(Reader &file, uint64_t &at, Element &element) {
 	uint64_t id = 0, size = 0;
 	bool unknown = false;
-	if (!readVint(data, at, id, true, unknown) || !readVint(data, at, size, false, unknown)) return false;
+	if (!readVint(file, at, id, true, unknown) || !readVint(file, at, size, false, unknown)) return false;
 	element.id = static_cast<uint32_t>(id);
 	element.body = at;
 	element.size = unknown ? -1 : static_cast<int64_t>(size);
 	return true;
 }
 
-uint64_t readUint(const Bytes &data, const Element &e) {
+uint64_t readUint(Reader &file, const Element &e) {
+	uint8_t bytes[8];
+	const size_t count = file.read(e.body, bytes, size_t(std::clamp<int64_t>(e.size, 0, 8)));
 	uint64_t value = 0;
-	for (int64_t i = 0; i < e.size && e.body + i < data.size(); ++i)
-		value = value << 8 | data[e.body + i];
+	for (size_t i = 0; i < count; ++i)
+		value = value << 8 | bytes[i];
 	return value;
 }
 
-double readFloat(const Bytes &data, const Element &e) {
+double readFloat(Reader &file, const Element &e) {
+	const uint64_t bits = readUint(file, e);
 	if (e.size == 4) {
-		uint32_t bits = static_cast<uint32_t>(readUint(data, e));
+		const uint32_t narrow = static_cast<uint32_t>(bits);
 		float value;
-		std::memcpy(&value, &bits, sizeof value);
+		std::memcpy(&value, &narrow, sizeof value);
 		return value;
 	}
-	uint64_t bits = readUint(data, e);
 	double value;
 	std::memcpy(&value, &bits, sizeof value);
 	return value;
@@ -102,54 +139,47 @@ struct MkvState {
 	bool hasVideo = false;
 	double rate = 0;
 	uint64_t channels = 1, depth = 16;
-	uint64_t lastCluster = 0;
-	uint64_t lastClusterBytes = 0;
-	bool any = false;
+	// Clusters are skipped as they come; only the last one is read, for the time it ends at.
+	Element lastCluster;
+	bool anyCluster = false;
 };
 
-void walk(const Bytes &data, size_t from, size_t to, MkvState &state, uint32_t parent) {
-	size_t at = from;
+void walk(Reader &file, uint64_t from, uint64_t to, MkvState &state, uint32_t parent) {
+	uint64_t at = from;
 	while (at < to) {
 		Element e;
-		if (!readElement(data, at, e)) return;
-		const size_t end = e.size < 0 ? to : std::min<size_t>(to, e.body + static_cast<size_t>(e.size));
+		if (!readElement(file, at, e)) return;
+		const uint64_t end = e.size < 0 ? to : std::min<uint64_t>(to, e.body + uint64_t(e.size));
 		switch (e.id) {
 		case kSegment:
 		case kInfo:
 		case kTracks:
 		case kTrackEntry:
 		case kAudio:
-			walk(data, e.body, end, state, e.id);
+			walk(file, e.body, end, state, e.id);
 			break;
 		case kCluster:
-			state.lastClusterBytes = 0;
-			walk(data, e.body, end, state, e.id);
-			state.any = true;
+			state.lastCluster = e;
+			state.lastCluster.size = int64_t(end - e.body);
+			state.anyCluster = true;
 			break;
 		case kDuration:
-			if (parent == kInfo) state.durationTicks = readFloat(data, e);
+			if (parent == kInfo) state.durationTicks = readFloat(file, e);
 			break;
 		case kScale:
-			if (parent == kInfo) state.scale = readUint(data, e);
+			if (parent == kInfo) state.scale = readUint(file, e);
 			break;
 		case kTrackType:
-			if (readUint(data, e) == 1) state.hasVideo = true;
+			if (readUint(file, e) == 1) state.hasVideo = true;
 			break;
 		case kRate:
-			state.rate = readFloat(data, e);
+			state.rate = readFloat(file, e);
 			break;
 		case kChannels:
-			state.channels = readUint(data, e);
+			state.channels = readUint(file, e);
 			break;
 		case kDepth:
-			state.depth = readUint(data, e);
-			break;
-		case kTimecode:
-			if (parent == kCluster) state.lastCluster = readUint(data, e);
-			break;
-		case kSimpleBlock:
-			// Track number, relative time and flags: 4 bytes for a one-byte track number.
-			if (parent == kCluster && e.size > 4) state.lastClusterBytes += static_cast<uint64_t>(e.size) - 4;
+			state.depth = readUint(file, e);
 			break;
 		default:
 			break;
@@ -158,34 +188,47 @@ void walk(const Bytes &data, size_t from, size_t to, MkvState &state, uint32_t p
 	}
 }
 
-MediaFileInfo probeMatroska(const Bytes &data) {
+// Written live, without a duration: the last cluster's time and the PCM it holds.
+double lastClusterEndMs(Reader &file, const MkvState &state) {
+	uint64_t clusterTime = 0, blockBytes = 0;
+	uint64_t at = state.lastCluster.body;
+	const uint64_t end = at + uint64_t(state.lastCluster.size);
+	while (at < end) {
+		Element e;
+		if (!readElement(file, at, e) || e.size < 0) break;
+		if (e.id == kTimecode) clusterTime = readUint(file, e);
+		// Track number, relative time and flags: 4 bytes for a one-byte track number.
+		if (e.id == kSimpleBlock && e.size > 4) blockBytes += uint64_t(e.size) - 4;
+		at = e.body + uint64_t(e.size);
+	}
+	const double frameBytes = double(state.channels * std::max<uint64_t>(state.depth / 8, 1));
+	return double(clusterTime * state.scale) / 1e6 + double(blockBytes) / frameBytes / state.rate * 1000.0;
+}
+
+MediaFileInfo probeMatroska(Reader &file) {
 	MediaFileInfo info;
-	size_t at = 0;
+	uint64_t at = 0;
 	Element header;
-	if (!readElement(data, at, header) || header.id != 0x1A45DFA3) return info;
+	if (!readElement(file, at, header) || header.id != 0x1A45DFA3) return info;
 	MkvState state;
-	walk(data, 0, data.size(), state, 0);
+	walk(file, 0, file.size(), state, 0);
 	info.readable = true;
 	info.hasVideo = state.hasVideo;
-	if (state.durationTicks >= 0) {
+	if (state.durationTicks >= 0)
 		info.durationMs = static_cast<int>(state.durationTicks * static_cast<double>(state.scale) / 1e6);
-	} else if (state.any && state.rate > 0) {
-		// Written live without a duration: the last cluster's time and the PCM it holds.
-		const double frameBytes = static_cast<double>(state.channels * std::max<uint64_t>(state.depth / 8, 1));
-		const double lastMs = static_cast<double>(state.lastClusterBytes) / frameBytes / state.rate * 1000.0;
-		info.durationMs = static_cast<int>(static_cast<double>(state.lastCluster * state.scale) / 1e6 + lastMs);
-	}
+	else if (state.anyCluster && state.rate > 0)
+		info.durationMs = static_cast<int>(lastClusterEndMs(file, state));
 	return info;
 }
 } // namespace
 
 MediaFileInfo probeMediaFile(const std::string &path) {
-	std::ifstream in(path, std::ios::binary);
-	if (!in) return {};
-	Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-	if (data.size() >= 12 && std::memcmp(data.data(), "RIFF", 4) == 0 && std::memcmp(&data[8], "WAVE", 4) == 0)
-		return probeWav(data);
-	return probeMatroska(data);
+	Reader file(path);
+	if (!file.ok()) return {};
+	uint8_t magic[12];
+	if (file.read(0, magic, 12) == 12 && std::memcmp(magic, "RIFF", 4) == 0 && std::memcmp(magic + 8, "WAVE", 4) == 0)
+		return probeWav(file);
+	return probeMatroska(file);
 }
 
 } // namespace vantrope::media
