@@ -40,6 +40,7 @@
 #include "core/conference/ConferenceGui.h"
 #include "core/conference/ConferenceInfoList.h"
 #include "core/directory/DirectoryQmlTypes.h"
+#include "core/fps/FPSCounter.h"
 #include "core/friend/FriendCore.h"
 #include "core/friend/FriendGui.h"
 #include "core/login/LoginPage.h"
@@ -49,12 +50,14 @@
 #include "core/payload-type/PayloadTypeProxy.h"
 #include "core/phone-number/PhoneNumber.h"
 #include "core/phone-number/PhoneNumberProxy.h"
+#include "core/recording/RecordingProxy.h"
 #include "core/register/RegisterPage.h"
 #include "core/screen/ScreenList.h"
 #include "core/screen/ScreenProxy.h"
 #include "core/search/MagicSearchList.h"
 #include "core/search/MagicSearchProxy.h"
 #include "core/setting/SettingsCore.h"
+#include "core/sound-player/SoundPlayerGui.h"
 #include "core/video-source/VideoSourceDescriptorCore.h"
 #include "core/video-source/VideoSourceDescriptorGui.h"
 #include "model/core/CoreModel.h"
@@ -255,6 +258,12 @@ void App::registerBackEndTypes() {
 	                                      "ParticipantDeviceGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<ParticipantDeviceCore>("Vantrope", 1, 0, "ParticipantDeviceCore", "Uncreatable");
 	qmlRegisterType<CameraGui>("Vantrope", 1, 0, "CameraGui");
+	qmlRegisterType<SoundPlayerGui>("Vantrope", 1, 0, "SoundPlayerGui");
+	qmlRegisterUncreatableType<SoundPlayerCore>("Vantrope", 1, 0, "SoundPlayerCore", "Uncreatable");
+	qmlRegisterType<RecordingGui>("Vantrope", 1, 0, "RecordingGui"); // no default constructor: name only
+	qmlRegisterUncreatableType<RecordingCore>("Vantrope", 1, 0, "RecordingCore", "Uncreatable");
+	qmlRegisterType<RecordingProxy>("Vantrope", 1, 0, "RecordingProxy");
+	qmlRegisterType<FPSCounter>("Vantrope", 1, 0, "FPSCounter");
 	qmlRegisterUncreatableType<ScreenList>("Vantrope", 1, 0, "ScreenList", "Uncreatable");
 	qmlRegisterType<ScreenProxy>("Vantrope", 1, 0, "ScreenProxy");
 	qmlRegisterUncreatableType<VideoSourceDescriptorCore>("Vantrope", 1, 0, "VideoSourceDescriptorCore", "Uncreatable");

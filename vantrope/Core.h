@@ -46,6 +46,7 @@ class DeviceService;
 class SoundService;
 class VideoService;
 } // namespace internal
+class Player;
 
 // A SIP user agent. Every call is made in one thread (the one that iterates
 // it); listeners are called only from inside iterate().

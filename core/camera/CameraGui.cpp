@@ -8,6 +8,7 @@
 #include "model/core/CoreModel.h"
 #include "model/core/SipJobs.h"
 #include "model/participant/ParticipantDeviceModel.h"
+#include "model/sound-player/SoundPlayerModel.h"
 
 #include <QThread>
 #include <type_traits>
@@ -122,6 +123,14 @@ void *CameraGui::createWindowId() const {
 		return createVideoWindowId(callModel(), name, ") Camera create from CallModel");
 	case DeviceVideo:
 		return createVideoWindowId(deviceModel(), name, ") Camera create from ParticipantDeviceModel");
+	case PlayerVideo: {
+		const auto model = playerModel();
+		if (!model) return nullptr;
+		return runInSipThread<void *>([name, model](const std::shared_ptr<vantrope::Core> &) -> void * {
+			qCInfo(lcMedia).noquote() << sipLine(name, ") Camera create from SoundPlayerModel");
+			return model->createWindowId();
+		});
+	}
 	default:
 		return nullptr;
 	}
@@ -180,6 +189,13 @@ void CameraGui::applyRendererToSdk(Renderer *renderer) {
 	case DeviceVideo:
 		attachVideoWindowId(deviceModel(), name, ") Camera to ParticipantDevice", windowId);
 		break;
+	case PlayerVideo:
+		if (const auto model = playerModel())
+			SipJobs::post([name, model, windowId]() {
+				qCInfo(lcMedia).noquote() << sipLine(name, ") Camera to SoundPlayer");
+				model->setWindowId(windowId);
+			});
+		break;
 	default:
 		break;
 	}
@@ -187,6 +203,11 @@ void CameraGui::applyRendererToSdk(Renderer *renderer) {
 
 std::shared_ptr<CallModel> CameraGui::callModel() const {
 	return mCallGui && mCallGui->getCore() ? mCallGui->getCore()->getModel() : nullptr;
+}
+
+std::shared_ptr<SoundPlayerModel> CameraGui::playerModel() const {
+	const auto *core = mPlayerGui ? mPlayerGui->getCore() : nullptr;
+	return core ? core->getModel() : nullptr;
 }
 
 std::shared_ptr<ParticipantDeviceModel> CameraGui::deviceModel() const {
@@ -205,11 +226,13 @@ void CameraGui::markNotReady() {
 //--------------------------------------------------------------------------------------------------
 // Source
 
-// A preview first, then a call, then a remote device; the local device and no source at all show the
-// preview.
+// A player first, then a preview, then a call, then a remote device; the local device and no source
+// at all show the preview.
 void CameraGui::updateWindowIdLocation() {
 	const auto *device = mParticipantDeviceGui ? mParticipantDeviceGui->getCore() : nullptr;
-	if (mIsPreview)
+	if (mPlayerGui)
+		setWindowIdLocation(PlayerVideo);
+	else if (mIsPreview)
 		setWindowIdLocation(CorePreview);
 	else if (mCallGui)
 		setWindowIdLocation(CallVideo);
@@ -254,6 +277,33 @@ void CameraGui::setParticipantDeviceGui(ParticipantDeviceGui *participantDeviceG
 	qCDebug(lcMedia).noquote() << log("Set Device") << participantDeviceGui;
 	emit participantDeviceGuiChanged(participantDeviceGui);
 	updateWindowIdLocation();
+}
+
+void CameraGui::setPlayerGui(SoundPlayerGui *playerGui) {
+	if (playerGui == mPlayerGui) return;
+	for (const auto &connection : std::as_const(mPlayerConnections))
+		disconnect(connection);
+	mPlayerConnections.clear();
+	mPlayerGui = playerGui;
+	if (playerGui) {
+		mPlayerConnections << connect(playerGui, &QObject::destroyed, this, &CameraGui::onPlayerGuiDestroyed);
+		if (auto *core = playerGui->getCore())
+			mPlayerConnections << connect(core, &SoundPlayerCore::modelRebuilt, this, &CameraGui::onPlayerModelRebuilt);
+	}
+	qCDebug(lcMedia).noquote() << log("Set Player") << playerGui;
+	emit playerGuiChanged(playerGui);
+	updateWindowIdLocation();
+}
+
+void CameraGui::onPlayerGuiDestroyed() {
+	mPlayerConnections.clear();
+	mPlayerGui = nullptr;
+	setWindowIdLocation(None);
+}
+
+// The player was made anew: it gets the renderer the old one had.
+void CameraGui::onPlayerModelRebuilt() {
+	if (mWindowIdLocation == PlayerVideo) applyLastRenderer();
 }
 
 void CameraGui::onCallGuiDestroyed() {

@@ -4,6 +4,7 @@
 #include "base/enums/VantropeEnums.h"
 #include "core/call/CallGui.h"
 #include "core/participant/ParticipantDeviceGui.h"
+#include "core/sound-player/SoundPlayerGui.h"
 
 #include <QMap>
 #include <QMetaObject>
@@ -15,6 +16,7 @@
 
 class CallModel;
 class ParticipantDeviceModel;
+class SoundPlayerModel;
 
 // The Qt Quick item through which every video is shown: the local camera
 // preview, a call's received video or a conference device's video. The SIP
@@ -27,10 +29,11 @@ class CameraGui : public QQuickFramebufferObject, public AbstractObject {
 	               participantDeviceGuiChanged)
 	Q_PROPERTY(bool isPreview READ getIsPreview WRITE setIsPreview NOTIFY isPreviewChanged)
 	Q_PROPERTY(bool isReady READ getIsReady WRITE setIsReady NOTIFY isReadyChanged)
+	Q_PROPERTY(SoundPlayerGui *player READ getPlayerGui WRITE setPlayerGui NOTIFY playerGuiChanged)
 	Q_PROPERTY(QString qmlName READ getQmlName WRITE setQmlName NOTIFY qmlNameChanged)
 public:
 	// The source shown; the numbers appear in the log.
-	enum WindowIdLocation { None = -1, CorePreview = 0, CallVideo = 1, DeviceVideo = 2 };
+	enum WindowIdLocation { None = -1, CorePreview = 0, CallVideo = 1, DeviceVideo = 2, PlayerVideo = 3 };
 
 	explicit CameraGui(QQuickItem *parent = nullptr);
 	~CameraGui() override;
@@ -40,12 +43,14 @@ public:
 
 	CallGui *getCallGui() const { return mCallGui; }
 	ParticipantDeviceGui *getParticipantDeviceGui() const { return mParticipantDeviceGui; }
+	SoundPlayerGui *getPlayerGui() const { return mPlayerGui; }
 	bool getIsPreview() const { return mIsPreview; }
 	bool getIsReady() const { return mIsReady; }
 	QString getQmlName() const { return mQmlName; }
 	int getWindowIdLocation() const { return mWindowIdLocation; }
 	void setCallGui(CallGui *callGui);
 	void setParticipantDeviceGui(ParticipantDeviceGui *participantDeviceGui);
+	void setPlayerGui(SoundPlayerGui *playerGui);
 	void setIsPreview(bool isPreview);
 	void setIsReady(bool isReady);
 	void setQmlName(const QString &name);
@@ -68,6 +73,7 @@ signals:
 	void callGuiChanged(CallGui *callGui);
 	void participantDeviceGuiChanged(ParticipantDeviceGui *participantDeviceGui);
 	void isPreviewChanged(bool isPreview);
+	void playerGuiChanged(SoundPlayerGui *playerGui);
 	void isReadyChanged(bool isReady);
 	void qmlNameChanged();
 	// The library gave no renderer: QML should make a new item.
@@ -77,12 +83,15 @@ private slots:
 	void onCallStateChanged(VantropeEnums::CallState state);
 	void onCallGuiDestroyed();
 	void onParticipantDeviceGuiDestroyed();
+	void onPlayerGuiDestroyed();
+	void onPlayerModelRebuilt();
 
 private:
 	void *createWindowId() const;
 	// The models behind the handles, or null.
 	std::shared_ptr<CallModel> callModel() const;
 	std::shared_ptr<ParticipantDeviceModel> deviceModel() const;
+	std::shared_ptr<SoundPlayerModel> playerModel() const;
 
 	bool mIsPreview = false;
 	bool mIsReady = false;
@@ -92,6 +101,8 @@ private:
 	ParticipantDeviceGui *mParticipantDeviceGui = nullptr;
 	QList<QMetaObject::Connection> mCallConnections;
 	QMetaObject::Connection mDeviceConnection;
+	SoundPlayerGui *mPlayerGui = nullptr;
+	QList<QMetaObject::Connection> mPlayerConnections;
 	// Qt Quick owns it; only ever handed to the library as a window id.
 	Renderer *mLastRenderer = nullptr;
 	int mWindowIdLocation = None;

@@ -2163,4 +2163,66 @@ Wo immer Sie arbeiten.</translation>
         <translation>Offline</translation>
     </message>
 </context>
+<context>
+    <name>SoundPlayerModel</name>
+    <message>
+        <source>sound_player_open_error</source>
+        <translation>Öffnen nicht möglich: `%1`</translation>
+    </message>
+    <message>
+        <source>sound_player_play_error</source>
+        <translation>Wiedergabe von %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>sound_player_pause_error</source>
+        <translation>Pausieren nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPage</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>record_list_title</source>
+        <translation>Aufnahmen</translation>
+    </message>
+    <message>
+        <source>record_list_search_hint</source>
+        <translation>Aufnahme suchen</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>Kein Ergebnis…</translation>
+    </message>
+    <message>
+        <source>record_list_empty</source>
+        <translation>Keine Aufnahme</translation>
+    </message>
+    <message>
+        <source>back_previous_menu_accessible_name</source>
+        <translation>Zurück zum vorherigen Menü</translation>
+    </message>
+    <message>
+        <source>record_export_accessible_name</source>
+        <translation>Aufnahme exportieren</translation>
+    </message>
+    <message>
+        <source>record_delete_accessible_name</source>
+        <translation>Aufnahme löschen</translation>
+    </message>
+    <message>
+        <source>record_delete_confirmation_message</source>
+        <translation>Möchten Sie diese Aufnahme wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>record_export_error</source>
+        <translation>Die Aufnahme konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>record_delete_error</source>
+        <translation>Die Aufnahme konnte nicht gelöscht werden.</translation>
+    </message>
+</context>
 </TS>

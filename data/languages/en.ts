@@ -2163,4 +2163,66 @@ Wherever you work.</translation>
         <translation>Offline</translation>
     </message>
 </context>
+<context>
+    <name>SoundPlayerModel</name>
+    <message>
+        <source>sound_player_open_error</source>
+        <translation>Unable to open: `%1`</translation>
+    </message>
+    <message>
+        <source>sound_player_play_error</source>
+        <translation>Unable to play %1</translation>
+    </message>
+    <message>
+        <source>sound_player_pause_error</source>
+        <translation>Unable to pause</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPage</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>record_list_title</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>record_list_search_hint</source>
+        <translation>Search a record</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>No result…</translation>
+    </message>
+    <message>
+        <source>record_list_empty</source>
+        <translation>No record</translation>
+    </message>
+    <message>
+        <source>back_previous_menu_accessible_name</source>
+        <translation>Back to previous menu</translation>
+    </message>
+    <message>
+        <source>record_export_accessible_name</source>
+        <translation>Export the record</translation>
+    </message>
+    <message>
+        <source>record_delete_accessible_name</source>
+        <translation>Delete the record</translation>
+    </message>
+    <message>
+        <source>record_delete_confirmation_message</source>
+        <translation>Do you really want to delete this record?</translation>
+    </message>
+    <message>
+        <source>record_export_error</source>
+        <translation>The record could not be exported.</translation>
+    </message>
+    <message>
+        <source>record_delete_error</source>
+        <translation>The record could not be deleted.</translation>
+    </message>
+</context>
 </TS>

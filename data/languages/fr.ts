@@ -2163,4 +2163,66 @@ Où que vous travailliez.</translation>
         <translation>Hors ligne</translation>
     </message>
 </context>
+<context>
+    <name>SoundPlayerModel</name>
+    <message>
+        <source>sound_player_open_error</source>
+        <translation>Impossible d’ouvrir : `%1`</translation>
+    </message>
+    <message>
+        <source>sound_player_play_error</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>sound_player_pause_error</source>
+        <translation>Impossible de mettre en pause</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPage</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>record_list_title</source>
+        <translation>Enregistrements</translation>
+    </message>
+    <message>
+        <source>record_list_search_hint</source>
+        <translation>Rechercher un enregistrement</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>Aucun résultat…</translation>
+    </message>
+    <message>
+        <source>record_list_empty</source>
+        <translation>Aucun enregistrement</translation>
+    </message>
+    <message>
+        <source>back_previous_menu_accessible_name</source>
+        <translation>Retour au menu précédent</translation>
+    </message>
+    <message>
+        <source>record_export_accessible_name</source>
+        <translation>Exporter l’enregistrement</translation>
+    </message>
+    <message>
+        <source>record_delete_accessible_name</source>
+        <translation>Supprimer l’enregistrement</translation>
+    </message>
+    <message>
+        <source>record_delete_confirmation_message</source>
+        <translation>Voulez-vous vraiment supprimer cet enregistrement ?</translation>
+    </message>
+    <message>
+        <source>record_export_error</source>
+        <translation>L’enregistrement n’a pas pu être exporté.</translation>
+    </message>
+    <message>
+        <source>record_delete_error</source>
+        <translation>L’enregistrement n’a pas pu être supprimé.</translation>
+    </message>
+</context>
 </TS>

@@ -2,16 +2,20 @@
 // page under the intro splash; a sign-in against kamailio brings the main
 // layout with its account registered; a second account is chosen in the
 // account list and becomes the default; the navigation bar works from the
-// keyboard; the window's place is stored for the next start.
+// keyboard; the recordings page opens from the options menu and plays a
+// recording; the window's place is stored for the next start.
 #include "../common/AppTestMain.h"
 #include "../common/FreePort.h"
+#include "../common/MediaFiles.h"
 #include "../vantrope/Kamailio.h"
+#include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountList.h"
 #include "core/login/LoginPage.h"
 
+#include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlListReference>
 #include <QQuickItem>
@@ -23,6 +27,16 @@
 namespace {
 QQuickItem *child(QObject *root, const char *name) {
 	return root ? root->findChild<QQuickItem *>(name) : nullptr;
+}
+
+// Through the visual tree: a view's delegates have no object parent.
+QQuickItem *visualChild(QQuickItem *root, const QString &name) {
+	if (!root) return nullptr;
+	for (auto *item : root->childItems()) {
+		if (item->objectName() == name) return item;
+		if (auto *found = visualChild(item, name)) return found;
+	}
+	return nullptr;
 }
 } // namespace
 
@@ -196,6 +210,48 @@ private slots:
 		                  calls->mapToScene(QPointF(calls->width() / 2, calls->height() / 2)).toPoint());
 		QTRY_COMPARE_WITH_TIMEOUT(tabbar->property("currentIndex").toInt(), 0, 2000);
 		QVERIFY(!calls->property("keyboardFocus").toBool());
+	}
+
+	// The options menu opens the recordings page, which lists a recording of the folder and
+	// plays it from its row; the page goes back to the menu's entry when left.
+	void recordingsPageFromTheMenu() {
+		const QString file = QDir(AppPaths::getCapturesDirPath()).filePath("2026-01-05_10-00-00_carol_.wav");
+		QVERIFY(mediafiles::writeWav(file, 2000));
+		auto layout = child(mainPage(), "mainLayout");
+		auto menu = child(mainPage(), "settingsMenuButton");
+		QVERIFY(layout && menu);
+		QMetaObject::invokeMethod(menu, "open");
+		auto menuPopup = menu->property("popup").value<QObject *>();
+		QTRY_VERIFY_WITH_TIMEOUT(menuPopup->property("opened").toBool(), 2000);
+		auto entry = child(menuPopup, "recordsButton");
+		QVERIFY(entry);
+		QTRY_VERIFY_WITH_TIMEOUT(entry->isVisible() && entry->width() > 0, 2000);
+		QTest::mouseClick(window(), Qt::LeftButton, {},
+		                  entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
+		QQuickItem *page = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT(
+		    (page = layout->property("contextualMenuOpenedComponent").value<QQuickItem *>()) != nullptr, 5000);
+		QCOMPARE(page->objectName(), QString("recordingsPage"));
+		auto list = child(page, "recordList");
+		QVERIFY(list);
+		QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 1, 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(!list->property("loading").toBool(), 5000);
+		QQuickItem *play = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT((play = visualChild(list, "recordingPlayButton")) && play->isVisible(), 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(play->mapToScene(QPointF(0, 0)).y() > 0, 5000);
+		QTest::mouseClick(window(), Qt::LeftButton, {},
+		                  play->mapToScene(QPointF(play->width() / 2, play->height() / 2)).toPoint());
+		QTRY_VERIFY_WITH_TIMEOUT(page->property("isPlaying").toBool(), 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(page->property("playerPosition").toInt() > 0, 5000);
+		// Back from the player: nothing chosen, nothing playing.
+		auto back = child(page, "recordBackButton");
+		QVERIFY(back);
+		QTest::mouseClick(window(), Qt::LeftButton, {},
+		                  back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
+		QTRY_VERIFY_WITH_TIMEOUT(!page->property("isPlaying").toBool(), 5000);
+		QVERIFY(page->property("selectedCore").value<QObject *>() == nullptr);
+		QMetaObject::invokeMethod(layout, "closeContextualMenuComponent", Q_ARG(QVariant, QVariant()));
+		QTRY_VERIFY_WITH_TIMEOUT(!layout->property("contextualMenuOpenedComponent").value<QQuickItem *>(), 5000);
 	}
 
 	// The window's place is written for the next start.

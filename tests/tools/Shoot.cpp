@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -68,8 +69,18 @@ int main(int argc, char **argv) {
 	QSettings().setValue("Appearance/theme", theme);
 	QSettings().sync();
 
+	// ORVIA_SHOOT_CONFIG=FILE: the user configuration the view's core starts with.
+	QByteArray configuration;
+	if (const QString path = qEnvironmentVariable("ORVIA_SHOOT_CONFIG"); !path.isEmpty()) {
+		QFile file(path);
+		if (!file.open(QIODevice::ReadOnly)) {
+			std::fprintf(stderr, "shoot: cannot read %s\n", qPrintable(path));
+			return 2;
+		}
+		configuration = file.readAll();
+	}
 	QmlTestEnvironment environment;
-	if (!environment.start()) {
+	if (!environment.start(configuration)) {
 		std::fprintf(stderr, "shoot: the SIP core did not start\n");
 		return 1;
 	}

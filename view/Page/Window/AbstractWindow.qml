@@ -347,7 +347,7 @@ ApplicationWindow {
 		anchors.top: parent.top
 		anchors.left: parent.left
 		active: !SettingsCpp.hideFps
-		sourceComponent: FrameRateCounter {
+		sourceComponent: FPSCounter {
 			height: 50
 			width: fpsText.implicitWidth
 			Text {

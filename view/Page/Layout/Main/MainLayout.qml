@@ -439,7 +439,7 @@ Item {
 		}
 	}
 
-	// The settings and recordings pages come with their own views; empty until then.
+	// The settings pages come with their own views; empty until then.
 	Component {
 		id: accountSettingsPageComponent
 		EmptyPage {
@@ -468,7 +468,7 @@ Item {
 	}
 	Component {
 		id: recordingsPageComponent
-		EmptyPage {
+		RecordPage {
 			objectName: "recordingsPage"
 		}
 	}

@@ -1,0 +1,44 @@
+#pragma once
+
+// Media files written for tests: a WAV of silence, and a Matroska audio file as the
+// call recorder writes it.
+
+#include "vantrope/media/MediaFileWriter.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QtEndian>
+#include <vector>
+
+namespace mediafiles {
+
+// Mono 16-bit PCM at 8 kHz, `durationMs` long.
+inline bool writeWav(const QString &path, int durationMs) {
+	const quint32 rate = 8000, dataBytes = rate * 2 * quint32(durationMs) / 1000;
+	auto le32 = [](quint32 value) {
+		QByteArray bytes(4, 0);
+		qToLittleEndian(value, bytes.data());
+		return bytes;
+	};
+	auto le16 = [](quint16 value) {
+		QByteArray bytes(2, 0);
+		qToLittleEndian(value, bytes.data());
+		return bytes;
+	};
+	QByteArray wav = "RIFF" + le32(36 + dataBytes) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(rate) +
+	                 le32(rate * 2) + le16(2) + le16(16) + "data" + le32(dataBytes) + QByteArray(int(dataBytes), 0);
+	QFile file(path);
+	return file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size();
+}
+
+inline bool writeMka(const QString &path, int durationMs, int rate = 16000) {
+	vantrope::media::MediaFileWriter writer;
+	if (!writer.open(path.toStdString(), rate)) return false;
+	std::vector<int16_t> samples(size_t(rate) * size_t(durationMs) / 1000, 0);
+	writer.write(samples.data(), samples.size());
+	writer.close();
+	return true;
+}
+
+} // namespace mediafiles
