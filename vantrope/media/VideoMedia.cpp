@@ -36,6 +36,9 @@ int VideoMedia::addLine() {
 		return error;
 	}
 	mSecurity.prepare(mSession, mMedia, mStream.rtp(), mSecuritySettings);
+	if (!mOptions.content.empty() &&
+	    (error = sdp_media_set_lattr(mMedia, false, "content", "%s", mOptions.content.c_str())))
+		return error;
 	for (const auto &codec : mOptions.codecs) {
 		char id[8];
 		std::snprintf(id, sizeof id, "%d", codec.payloadType);
@@ -133,7 +136,11 @@ int VideoMedia::start(bool hold) {
 	settings.receive = mAgreed && (dir & SDP_RECVONLY) != 0;
 	if (!mAgreed && !mStream.isRunning()) return 0;
 	if (mAgreed) mSecurity.configure(settings.protection);
-	if (!mStream.isRunning() && mOptions.openCapture) settings.capture = mOptions.openCapture();
+	// The capture opens with the stream, and again when the screen takes the camera's place or gives it back.
+	const bool screen = mScreenWanted && mOptions.openScreen;
+	const auto &open = screen ? mOptions.openScreen : mOptions.openCapture;
+	if ((!mStream.isRunning() || screen != mSendsScreen) && open) settings.capture = open();
+	mSendsScreen = screen;
 	const int error = mStream.start(std::move(settings));
 	if (!error && mAgreed) mSecurity.start(mRemote);
 	return error;
@@ -152,6 +159,7 @@ void VideoMedia::close() {
 	mStream.stop();
 	mMedia = nullptr;
 	mAgreed = false;
+	mSendsScreen = false;
 }
 
 } // namespace vantrope::media
