@@ -21,8 +21,8 @@ struct MediaLine {
 
 std::vector<MediaLine> mediaLines(const ReHandle<struct mbuf> &description) {
 	std::vector<MediaLine> lines;
-	std::istringstream in(std::string(reinterpret_cast<const char *>(mbuf_buf(description.get())),
-	                                  mbuf_get_left(description.get())));
+	std::istringstream in(
+	    std::string(reinterpret_cast<const char *>(mbuf_buf(description.get())), mbuf_get_left(description.get())));
 	std::string line;
 	while (std::getline(in, line)) {
 		if (!line.empty() && line.back() == '\r') line.pop_back();

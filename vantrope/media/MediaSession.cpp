@@ -201,6 +201,7 @@ VideoMedia::Options MediaSession::slidesOptions() const {
 	slides.openScreen = nullptr;
 	slides.content = "slides";
 	slides.encoding.framesPerSecond = std::min(slides.encoding.framesPerSecond, kSlidesFramesPerSecond);
+	slides.encoding.screenContent = true;
 	return slides;
 }
 
