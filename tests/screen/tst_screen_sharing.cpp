@@ -363,15 +363,24 @@ private slots:
 	// call's source switches what bob sees, in the same call.
 	void windowSharedInACall_data() {
 		QTest::addColumn<bool>("slides");
-		QTest::newRow("slides line") << true;
-		QTest::newRow("slides refused") << false;
+		QTest::addColumn<int>("encryption");
+		QTest::newRow("slides line") << true << int(vantrope::MediaEncryption::None);
+		QTest::newRow("slides refused") << false << int(vantrope::MediaEncryption::None);
+		// Mandatory on both sides: a slides line left unprotected would stay dark.
+		QTest::newRow("slides line, srtp") << true << int(vantrope::MediaEncryption::SRTP);
+		QTest::newRow("slides line, dtls") << true << int(vantrope::MediaEncryption::DTLS);
 	}
 	void windowSharedInACall() {
 		QFETCH(bool, slides);
+		QFETCH(int, encryption);
 		QTemporaryDir folder;
 		callfixtures::Peer alice, bob;
 		QVERIFY(alice.start(folder.path(), "alice", kVideo));
 		QVERIFY(bob.start(folder.path(), "bob", kVideo + (slides ? "" : "test_refuse_slides=1\n")));
+		for (auto *peer : {&alice, &bob}) {
+			peer->core()->setMediaEncryption(static_cast<vantrope::MediaEncryption>(encryption));
+			peer->core()->setMediaEncryptionMandatory(encryption != int(vantrope::MediaEncryption::None));
+		}
 		auto params = videoParams(alice, true);
 		auto outgoing = alice.core()->inviteAddressWithParams(
 		    vantrope::Factory::get()->createAddress(bob.uri().toStdString()), params);
