@@ -164,6 +164,16 @@ struct Renderer {
 			if (!near(image.pixelColor(at), colour)) return false;
 		return true;
 	}
+	// What is shown: the size and the quadrants' centres.
+	QString seen() const {
+		const QImage image = frame();
+		QStringList text{QString("%1x%2").arg(image.width()).arg(image.height())};
+		const int w = image.width(), h = image.height();
+		for (const QPoint at :
+		     {QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4), QPoint(3 * w / 4, 3 * h / 4)})
+			if (image.valid(at)) text << image.pixelColor(at).name();
+		return text.join(' ');
+	}
 };
 
 // The notices a call gives about its video source.
@@ -393,9 +403,9 @@ private slots:
 		QCOMPARE(incoming->acceptWithParams(videoParams(bob, false)), 0);
 		QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), vantrope::Call::State::StreamsRunning, 10000);
 
-		QTRY_VERIFY_WITH_TIMEOUT(atBob.shows(QSize(200, 160), Qt::red), 20000);
+		QTRY_VERIFY2_WITH_TIMEOUT(atBob.shows(QSize(200, 160), Qt::red), qPrintable(atBob.seen()), 20000);
 		outgoing->setVideoSource(windowSource(mYellow.winId()));
-		QTRY_VERIFY_WITH_TIMEOUT(atBob.shows(QSize(120, 100), Qt::yellow), 20000);
+		QTRY_VERIFY2_WITH_TIMEOUT(atBob.shows(QSize(120, 100), Qt::yellow), qPrintable(atBob.seen()), 20000);
 		QCOMPARE(alice.core()->getCallsNb(), 1);
 		QCOMPARE(bob.core()->getCallsNb(), 1);
 
