@@ -10,7 +10,7 @@ namespace vantrope {
 
 std::function<std::unique_ptr<media::VideoCapture>()> Call::shareScreen() {
 	const auto core = mCore.lock();
-	if (!core || !mParams->screenSharingEnabled()) {
+	if (!core || !mParams->screenSharingEnabled() || !mParams->videoEnabled()) {
 		stopScreenSharing();
 		return nullptr;
 	}

@@ -111,8 +111,10 @@ void CallService::shareScreen(Call &call, media::VideoMedia::Options &video) {
 	video.openScreen = CallAccess::shareScreen(call);
 	// A peer that takes no line of its own for the screen gets it on the main one: that line sends.
 	const auto direction = call.getParams()->getVideoDirection();
-	if (video.openScreen && (direction == MediaDirection::SendRecv || direction == MediaDirection::SendOnly))
-		video.send = true;
+	if (!video.openScreen || (direction != MediaDirection::SendRecv && direction != MediaDirection::SendOnly)) return;
+	// The camera stays as the user set it: off, the line carries the screen or nothing.
+	if (!video.send) video.openCapture = nullptr;
+	video.send = true;
 }
 
 void CallService::refreshIncomingMedia() {

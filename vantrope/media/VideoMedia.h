@@ -89,7 +89,8 @@ private:
 	int mReceivePt = -1;   // ours, which a peer may send with too
 	struct sa mRemote = {};
 	bool mScreenWanted = false;
-	bool mSendsScreen = false;
+	enum class Source { None, Camera, Screen };
+	Source mSource = Source::None; // what the running stream captures
 };
 
 } // namespace vantrope::media
