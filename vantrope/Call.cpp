@@ -111,6 +111,7 @@ int Call::acceptWithParams(const std::shared_ptr<const CallParams> &params) {
 		mMicMuted = !copy->micEnabled();
 	}
 	auto media = core->calls().media(*mParams);
+	core->calls().shareScreen(*this, media.options.video);
 	media.micMuted = mMicMuted;
 	media.remoteVideo = mRemoteVideo;
 	const int id = mId;
@@ -344,6 +345,7 @@ Call::Status Call::close(int status, bool byPeer) {
 		logStatus = mDir == Dir::Incoming && byPeer ? Status::Missed : Status::Aborted;
 	}
 	finishLog(logStatus);
+	stopScreenSharing();
 	if (const auto conference = getConference()) internal::ConferenceAccess::callEnded(*conference, shared_from_this());
 	return logStatus;
 }
@@ -358,6 +360,7 @@ void Call::end(int status, const std::string &reason, bool byPeer) {
 
 void Call::endAtStop() {
 	finishLog(mAnswered ? Status::Success : Status::Aborted);
+	stopScreenSharing();
 	if (const auto conference = getConference()) internal::ConferenceAccess::callEnded(*conference, shared_from_this());
 	enterState(State::End);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -31,8 +32,12 @@ struct CallAccess;
 struct CallModified;
 struct MediaDirections;
 class ScreenCapture;
+class ScreenFeed;
 class VideoTarget;
 } // namespace internal
+namespace media {
+class VideoCapture;
+}
 
 // One call, outgoing or incoming. Lives in the core's thread; its media runs
 // in the network thread and is steered from here.
@@ -193,6 +198,11 @@ private:
 	void joinConference(const std::shared_ptr<Conference> &conference) { mConference = conference; }
 	void leaveConference() { mConference.reset(); }
 
+	// Screen sharing (call/CallScreenSharing.cpp). Where the pictures of the shared screen come
+	// from while the parameters share it (the capture runs from now on); else null, and it stops.
+	std::function<std::unique_ptr<media::VideoCapture>()> shareScreen();
+	void stopScreenSharing();
+
 	// Call control (call/CallControl.cpp).
 	enum class Control { None, Pausing, Resuming, Updating };
 	// The state once no change is under way: who holds whom.
@@ -254,6 +264,7 @@ private:
 	int mReferrer = 0;
 	std::shared_ptr<const VideoSourceDescriptor> mVideoSource;
 	std::shared_ptr<internal::ScreenCapture> mScreenCapture;
+	std::shared_ptr<internal::ScreenFeed> mScreenFeed;
 	std::shared_ptr<internal::VideoTarget> mRemoteVideo;
 };
 

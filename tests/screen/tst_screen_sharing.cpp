@@ -1,6 +1,8 @@
 // What can be shared, on an X11 display (Xvfb, no window manager): windows of known
 // content listed, previewed by the image providers and captured at most 15 times a
-// second, a running capture switched between a window and the screen.
+// second, a running capture switched between a window and the screen, and a window
+// shared in a call between two cores, as slides or in place of the camera.
+#include "../vantrope/CallFixtures.h"
 #include "core/screen/ScreenList.h"
 #include "core/screen/ScreenProxy.h"
 #include "tool/ViewSetup.h"
@@ -11,6 +13,8 @@
 #include "vantrope/VideoSourceDescriptor.h"
 #include "vantrope/video/ScreenCapture.h"
 #include "vantrope/video/ScreenCaptureConsumer.h"
+#include "vantrope/video/VideoRenderer.h"
+#include "vantrope/video/X11Grabber.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -125,6 +129,60 @@ std::shared_ptr<VideoSourceDescriptor> windowSource(quint64 window) {
 	source->setScreenSharing(Type::Window, reinterpret_cast<void *>(quintptr(window)));
 	return source;
 }
+
+// Small pictures from the test pattern: the camera's, told apart from a shared window by their size.
+const QString kVideo = "[video]\ndevice=TestPattern: Test pattern\nsize=320x240\nframerate=30\n";
+
+std::shared_ptr<vantrope::CallParams> videoParams(const callfixtures::Peer &peer, bool shareScreen) {
+	auto params = peer.core()->createCallParams(nullptr);
+	params->enableVideo(true);
+	params->enableCamera(true);
+	params->setVideoDirection(vantrope::MediaDirection::SendRecv);
+	params->enableScreenSharing(shareScreen);
+	return params;
+}
+
+// The renderer the peer's video is drawn into, as the video item holds it.
+struct Renderer {
+	std::unique_ptr<vantrope::internal::VideoRenderer> renderer;
+	explicit Renderer(const std::shared_ptr<vantrope::Call> &call) :
+	    renderer(static_cast<vantrope::internal::VideoRenderer *>(call->createNativeVideoWindowId())) {
+		call->setNativeVideoWindowId(renderer.get());
+	}
+	QImage frame() const { return renderer->output()->frame(); }
+	// A picture of `size` whose quadrants are those of a QuadrantWindow, `topLeft` first.
+	bool shows(QSize size, const QColor &topLeft) const {
+		const QImage image = frame();
+		if (image.size() != size) return false;
+		const int w = size.width(), h = size.height();
+		// VP8 blurs the edges between the quadrants: their centres are looked at.
+		const QList<QPair<QPoint, QColor>> samples{{{w / 4, h / 4}, topLeft},
+		                                           {{3 * w / 4, h / 4}, Qt::green},
+		                                           {{w / 4, 3 * h / 4}, Qt::blue},
+		                                           {{3 * w / 4, 3 * h / 4}, Qt::white}};
+		for (const auto &[at, colour] : samples)
+			if (!near(image.pixelColor(at), colour)) return false;
+		return true;
+	}
+	// What is shown: the size and the quadrants' centres.
+	QString seen() const {
+		const QImage image = frame();
+		QStringList text{QString("%1x%2").arg(image.width()).arg(image.height())};
+		const int w = image.width(), h = image.height();
+		for (const QPoint at :
+		     {QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4), QPoint(3 * w / 4, 3 * h / 4)})
+			if (image.valid(at)) text << image.pixelColor(at).name();
+		return text.join(' ');
+	}
+};
+
+// The notices a call gives about its video source.
+struct SourceNotices : vantrope::CallListener {
+	QStringList told;
+	void onCameraNotWorking(const CallPtr &, const std::string &reason) override {
+		told << QString::fromStdString(reason);
+	}
+};
 } // namespace
 
 class TestScreenSharing : public QObject {
@@ -308,6 +366,92 @@ private slots:
 		capture->stop();
 		call->terminate();
 		core->stop();
+	}
+
+	// alice shares a window in a call with bob: bob's renderer shows it, as the slides line when bob
+	// takes one, else on the main video line in place of alice's camera. A new window chosen in the
+	// call's source switches what bob sees, in the same call.
+	void windowSharedInACall_data() {
+		QTest::addColumn<bool>("slides");
+		QTest::addColumn<int>("encryption");
+		QTest::newRow("slides line") << true << int(vantrope::MediaEncryption::None);
+		QTest::newRow("slides refused") << false << int(vantrope::MediaEncryption::None);
+		// Mandatory on both sides: a slides line left unprotected would stay dark.
+		QTest::newRow("slides line, srtp") << true << int(vantrope::MediaEncryption::SRTP);
+		QTest::newRow("slides line, dtls") << true << int(vantrope::MediaEncryption::DTLS);
+	}
+	void windowSharedInACall() {
+		QFETCH(bool, slides);
+		QFETCH(int, encryption);
+		QTemporaryDir folder;
+		callfixtures::Peer alice, bob;
+		QVERIFY(alice.start(folder.path(), "alice", kVideo));
+		QVERIFY(bob.start(folder.path(), "bob", kVideo + (slides ? "" : "test_refuse_slides=1\n")));
+		for (auto *peer : {&alice, &bob}) {
+			peer->core()->setMediaEncryption(static_cast<vantrope::MediaEncryption>(encryption));
+			peer->core()->setMediaEncryptionMandatory(encryption != int(vantrope::MediaEncryption::None));
+		}
+		auto params = videoParams(alice, true);
+		auto outgoing = alice.core()->inviteAddressWithParams(
+		    vantrope::Factory::get()->createAddress(bob.uri().toStdString()), params);
+		QVERIFY(outgoing);
+		outgoing->setVideoSource(windowSource(mRed.winId()));
+		QTRY_VERIFY_WITH_TIMEOUT(!bob.events->created.empty(), 10000);
+		auto incoming = bob.events->created.front();
+		QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), vantrope::Call::State::IncomingReceived, 5000);
+		Renderer atBob(incoming);
+		QCOMPARE(incoming->acceptWithParams(videoParams(bob, false)), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), vantrope::Call::State::StreamsRunning, 10000);
+
+		QTRY_VERIFY2_WITH_TIMEOUT(atBob.shows(QSize(200, 160), Qt::red), qPrintable(atBob.seen()), 20000);
+		outgoing->setVideoSource(windowSource(mYellow.winId()));
+		QTRY_VERIFY2_WITH_TIMEOUT(atBob.shows(QSize(120, 100), Qt::yellow), qPrintable(atBob.seen()), 20000);
+		QCOMPARE(alice.core()->getCallsNb(), 1);
+		QCOMPARE(bob.core()->getCallsNb(), 1);
+
+		// Sharing ends: bob sees alice's camera again (the test pattern's size), on the main line.
+		params = outgoing->getParams()->clone();
+		params->enableScreenSharing(false);
+		QCOMPARE(outgoing->update(params), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(atBob.frame().size(), QSize(320, 240), 20000);
+		QCOMPARE(outgoing->terminate(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), vantrope::Call::State::Released, 10000);
+	}
+
+	// Under Wayland (no X display, a compositor named): no window to list, the screens still listed,
+	// and a call that shares its screen sends nothing and tells the user why.
+	void waylandSharesNothingAndSaysSo() {
+		const QByteArray display = qgetenv("DISPLAY");
+		qunsetenv("DISPLAY");
+		qputenv("WAYLAND_DISPLAY", "wayland-0");
+		const auto restore = qScopeGuard([&] {
+			qputenv("DISPLAY", display);
+			qunsetenv("WAYLAND_DISPLAY");
+		});
+		QVERIFY(QString::fromStdString(vantrope::internal::X11Grabber::unavailableReason()).contains("Wayland"));
+		ScreenProxy windows;
+		windows.update();
+		QCOMPARE(windows.rowCount(), 0);
+		ScreenProxy screens;
+		screens.setMode(ScreenList::SCREENS);
+		QCOMPARE(screens.rowCount(), QGuiApplication::screens().size());
+
+		QTemporaryDir folder;
+		callfixtures::Peer alice, bob;
+		QVERIFY(alice.start(folder.path(), "alice", kVideo));
+		QVERIFY(bob.start(folder.path(), "bob", kVideo));
+		auto outgoing = alice.core()->inviteAddressWithParams(
+		    vantrope::Factory::get()->createAddress(bob.uri().toStdString()), videoParams(alice, true));
+		QVERIFY(outgoing);
+		auto notices = std::make_shared<SourceNotices>();
+		outgoing->addListener(notices);
+		outgoing->setVideoSource(vantrope::Factory::get()->createVideoSourceDescriptor());
+		QTRY_COMPARE_WITH_TIMEOUT(notices->told.size(), 1, 10000);
+		QVERIFY2(notices->told.first().contains("Wayland"), qPrintable(notices->told.first()));
+		QTRY_VERIFY_WITH_TIMEOUT(!bob.events->created.empty(), 10000);
+		QCOMPARE(outgoing->terminate(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), vantrope::Call::State::Released, 10000);
+		QCOMPARE(notices->told.size(), 1);
 	}
 
 	void cursorDrawnIn() {

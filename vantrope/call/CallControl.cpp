@@ -128,6 +128,7 @@ void Call::startControl(Control control, State state, const std::string &message
 	change.receive = receives(mParams->getAudioDirection());
 	change.micMuted = mMicMuted;
 	change.video = core->calls().videoOptions(*mParams);
+	core->calls().shareScreen(*this, change.video);
 	// The state is in force now; listeners hear of it inside iterate(), before the outcome.
 	enterState(state);
 	core->tell([self = shared_from_this(), state, message] { self->announceState(state, message); });

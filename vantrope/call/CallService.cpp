@@ -95,6 +95,7 @@ media::VideoMedia::Options CallService::videoOptions(const CallParams &params) {
 	video.receive = receives(params.getVideoDirection());
 	video.codecs = media::supportedVideoCodecs();
 	video.encoding = mCore.video().captureSettings();
+	video.refuseSlides = mCore.getConfig()->getBool("video", "test_refuse_slides", false);
 	// Cameras do not send in calls yet: only the test pattern device has pictures for them, and an
 	// offer without pictures to send says so.
 	if (DeviceCenter::isTestPattern(mCore.getVideoDevice())) {
@@ -104,6 +105,16 @@ media::VideoMedia::Options CallService::videoOptions(const CallParams &params) {
 		video.send = false;
 	}
 	return video;
+}
+
+void CallService::shareScreen(Call &call, media::VideoMedia::Options &video) {
+	video.openScreen = CallAccess::shareScreen(call);
+	// A peer that takes no line of its own for the screen gets it on the main one: that line sends.
+	const auto direction = call.getParams()->getVideoDirection();
+	if (!video.openScreen || (direction != MediaDirection::SendRecv && direction != MediaDirection::SendOnly)) return;
+	// The camera stays as the user set it: off, the line carries the screen or nothing.
+	if (!video.send) video.openCapture = nullptr;
+	video.send = true;
 }
 
 void CallService::refreshIncomingMedia() {
@@ -128,6 +139,7 @@ std::shared_ptr<Call> CallService::invite(const std::shared_ptr<const Address> &
 	auto call = std::make_shared<Call>(mCore.shared_from_this(), id, Call::Dir::Outgoing, local, remote, callParams);
 	mCalls[id] = call;
 	auto callMedia = media(*callParams);
+	shareScreen(*call, callMedia.options.video);
 	callMedia.remoteVideo = call->remoteVideo();
 	const auto headers = callParams->customHeaders();
 	mCore.runInNetwork([id, route, headers, callMedia](SipServices &services) {

@@ -39,6 +39,8 @@ public:
 	CallMedia media(const CallParams &params);
 	// The video part of it.
 	media::VideoMedia::Options videoOptions(const CallParams &params);
+	// The call's shared screen added to its video, while its parameters share one.
+	void shareScreen(Call &call, media::VideoMedia::Options &video);
 	// What incoming calls are answered with, from the codecs and settings of now.
 	void refreshIncomingMedia();
 

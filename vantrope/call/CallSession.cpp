@@ -253,12 +253,17 @@ void CallSession::startMedia(bool announce) {
 void CallSession::startVideo() {
 	// The first picture after each start is told, so that a view knows when there is something to show.
 	auto told = std::make_shared<bool>(false);
-	mMedia.video().setShow([this, target = mSettings.remoteVideo, told](const media::VideoPicture &picture) {
+	auto show = [this, target = mSettings.remoteVideo, told](const media::VideoPicture &picture) {
 		if (target) target->present(media::PictureConverter::toImage(picture));
 		if (*told) return;
 		*told = true;
 		mEvents.videoFrameDecoded(mId);
+	};
+	// The peer's shared screen takes the call's renderer while it comes; its camera waits.
+	mMedia.video().setShow([this, show](const media::VideoPicture &picture) {
+		if (!mMedia.receivesSlides()) show(picture);
 	});
+	mMedia.slides().setShow(show);
 	if (const int error = mMedia.startVideo()) logWarning("Call: video cannot start: " + std::string(strerror(error)));
 }
 

@@ -43,6 +43,7 @@ struct CallAccess {
 	}
 	static void receivedDtmf(Call &call, char dtmf) { call.receivedDtmf(dtmf); }
 	static void decodedVideoFrame(Call &call) { call.decodedVideoFrame(); }
+	static std::function<std::unique_ptr<media::VideoCapture>()> shareScreen(Call &call) { return call.shareScreen(); }
 
 	// Media security.
 	static void applyEncryption(Call &call, const media::EncryptionState &state) { call.applyEncryption(state); }

@@ -40,12 +40,13 @@ int MediaSession::open(const struct sa &localIp, Options options) {
 	error = addTelephoneEvents();
 	if (error) return error;
 	mVideo.open(mSdp.get(), localIp, mOptions.video, mOptions.security);
+	mSlides.open(mSdp.get(), localIp, slidesOptions(), mOptions.security);
 	return 0;
 }
 
 internal::ReHandle<struct mbuf> MediaSession::createOffer() {
 	internal::ReHandle<struct mbuf> offer;
-	if (!mSdp || mSecurity.prepareOffer() != 0 || mVideo.prepareOffer() != 0 ||
+	if (!mSdp || mSecurity.prepareOffer() != 0 || mVideo.prepareOffer() != 0 || mSlides.prepareOffer() != 0 ||
 	    sdp_encode(offer.out(), mSdp.get(), true) != 0)
 		offer.reset();
 	return offer;
@@ -54,13 +55,21 @@ internal::ReHandle<struct mbuf> MediaSession::createOffer() {
 int MediaSession::receiveOffer(struct mbuf *offer, struct mbuf **answer) {
 	*answer = nullptr;
 	if (!mSdp || !offer || !isWellFormed(offer)) return 400;
-	if (mVideo.expectOffer(hasVideo(offer)) != 0) return 500;
+	const int lines = videoLines(offer);
+	if (lines >= 2 && !mPeerSlides) {
+		mPeerSlides = true;
+		mSlides.update(slidesOptions());
+	}
+	if (mVideo.expectOffer(lines >= 1) != 0 || mSlides.expectOffer(lines >= 2) != 0) return 500;
 	if (sdp_decode(mSdp.get(), offer, true) != 0) return 400;
 	// A refused offer leaves the running stream as it was: codec, address and keys.
 	Agreement agreement;
 	int status = negotiate(agreement);
 	if (!status) status = mSecurity.takeOffer();
-	if (!status) mVideo.takeOffer();
+	if (!status) {
+		mVideo.takeOffer();
+		mSlides.takeOffer();
+	}
 	if (!status && sdp_encode(answer, mSdp.get(), false) != 0) status = 500;
 	if (!status) agree(agreement);
 	return status;
@@ -71,7 +80,10 @@ int MediaSession::receiveAnswer(struct mbuf *answer) {
 	Agreement agreement;
 	int status = negotiate(agreement);
 	if (!status) status = mSecurity.takeAnswer();
-	if (!status) mVideo.takeAnswer();
+	if (!status) {
+		mVideo.takeAnswer();
+		mSlides.takeAnswer();
+	}
 	if (!status) agree(agreement);
 	return status;
 }
@@ -170,6 +182,41 @@ void MediaSession::setDirection(bool send, bool receive) {
 	mOptions.receive = receive;
 	if (mMedia) sdp_media_set_ldir(mMedia, sdpDirection(send, receive));
 	mVideo.setDirection(send, receive);
+	mSlides.setDirection(send, receive);
+}
+
+void MediaSession::setVideo(VideoMedia::Options options) {
+	mOptions.video = std::move(options);
+	mVideo.update(mOptions.video);
+	mSlides.update(slidesOptions());
+}
+
+VideoMedia::Options MediaSession::slidesOptions() const {
+	// Screens change little from one picture to the next: the capture's rate is enough.
+	constexpr int kSlidesFramesPerSecond = 15;
+	auto slides = mOptions.video;
+	slides.enabled = slides.enabled && (slides.openScreen || (mPeerSlides && !slides.refuseSlides));
+	slides.send = bool(slides.openScreen);
+	slides.openCapture = std::move(slides.openScreen);
+	slides.openScreen = nullptr;
+	slides.content = "slides";
+	slides.encoding.framesPerSecond = std::min(slides.encoding.framesPerSecond, kSlidesFramesPerSecond);
+	slides.encoding.screenContent = true;
+	return slides;
+}
+
+int MediaSession::startVideo() {
+	// A peer that took no slides line to receive gets the screen on the main line, in place of the camera.
+	const auto slides = mSlides.negotiatedDirection();
+	mVideo.sendScreen(slides != MediaDirection::SendOnly && slides != MediaDirection::SendRecv);
+	const int error = mVideo.start(mHold);
+	const int slidesError = mSlides.start(mHold);
+	return error ? error : slidesError;
+}
+
+bool MediaSession::receivesSlides() const {
+	const auto slides = mSlides.negotiatedDirection();
+	return slides == MediaDirection::RecvOnly || slides == MediaDirection::SendRecv;
 }
 
 MediaDirection MediaSession::negotiatedDirection() const {
@@ -181,16 +228,21 @@ MediaDirection MediaSession::remoteDirection() const {
 }
 
 void MediaSession::close() {
+	mSlides.close();
 	mVideo.close();
 	mSecurity.close();
 	mAudio.stop();
 	mMedia = nullptr;
 	mSdp.reset();
+	mPeerSlides = false;
 }
 
-bool MediaSession::hasVideo(const struct mbuf *mb) {
+int MediaSession::videoLines(const struct mbuf *mb) {
 	const std::string text(reinterpret_cast<const char *>(mbuf_buf(mb)), mbuf_get_left(mb));
-	return text.rfind("m=video ", 0) == 0 || text.find("\nm=video ") != std::string::npos;
+	int lines = text.rfind("m=video ", 0) == 0 ? 1 : 0;
+	for (size_t at = text.find("\nm=video "); at != std::string::npos; at = text.find("\nm=video ", at + 1))
+		++lines;
+	return lines;
 }
 
 bool MediaSession::isWellFormed(const struct mbuf *mb) {

@@ -60,11 +60,16 @@ public:
 	// Starts or updates the stream with the agreed parameters; without devices, a running stream keeps its own.
 	int startAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback);
 	AudioStream &audio() { return mAudio; }
-	// Video: what the next offer or answer asks for, and the stream as the last one settled.
-	void setVideo(VideoMedia::Options options) { mVideo.update(std::move(options)); }
-	int startVideo() { return mVideo.start(mHold); }
+	// Video: what the next offer or answer asks for, and the streams as the last one settled.
+	void setVideo(VideoMedia::Options options);
+	int startVideo();
 	VideoMedia &video() { return mVideo; }
 	const VideoMedia &video() const { return mVideo; }
+	// The second video line, marked as slides (RFC 4796): the shared screen, ours or the peer's.
+	// Offered while we share; taken when the peer offers one and we receive video.
+	VideoMedia &slides() { return mSlides; }
+	// The peer's screen comes on the slides line now.
+	bool receivesSlides() const;
 	void close();
 
 private:
@@ -85,7 +90,9 @@ private:
 	int addTelephoneEvents();
 	void findTelephoneEvents(Agreement &agreement) const;
 	static bool isWellFormed(const struct mbuf *mb);
-	static bool hasVideo(const struct mbuf *mb);
+	static int videoLines(const struct mbuf *mb);
+	// The slides line's wishes, from the call's video ones.
+	VideoMedia::Options slidesOptions() const;
 
 	internal::ReHandle<struct sdp_session> mSdp;
 	struct sdp_media *mMedia = nullptr; // owned by mSdp
@@ -93,6 +100,8 @@ private:
 	AudioStream mAudio;
 	MediaSecurity mSecurity; // uses mAudio: declared after it
 	VideoMedia mVideo;
+	VideoMedia mSlides;       // its line after mVideo's: lines pair up in order
+	bool mPeerSlides = false; // the peer offered a slides line in this session
 	CodecInfo mCodec;
 	int mEventSendPt = -1;
 	int mEventReceivePt = -1;

@@ -43,6 +43,8 @@ struct VideoEncoderSettings {
 	int bitrateKbps = 600;
 	// The largest RTP payload a packet may carry.
 	size_t maxPayloadBytes = 1200;
+	// A shared screen: large pictures of which little changes, text that must stay sharp.
+	bool screenContent = false;
 };
 
 // Pictures in, RTP payloads out.

@@ -8,6 +8,13 @@
 
 namespace vantrope::media {
 
+namespace {
+// No pictures: what a line sends with neither camera nor screen.
+struct Blank : VideoCapture {
+	VideoPicture capture() override { return {}; }
+};
+} // namespace
+
 void VideoMedia::open(struct sdp_session *session, const struct sa &localIp, Options options,
                       const MediaSecurity::Settings &security) {
 	close();
@@ -36,6 +43,9 @@ int VideoMedia::addLine() {
 		return error;
 	}
 	mSecurity.prepare(mSession, mMedia, mStream.rtp(), mSecuritySettings);
+	if (!mOptions.content.empty() &&
+	    (error = sdp_media_set_lattr(mMedia, false, "content", "%s", mOptions.content.c_str())))
+		return error;
 	for (const auto &codec : mOptions.codecs) {
 		char id[8];
 		std::snprintf(id, sizeof id, "%d", codec.payloadType);
@@ -133,7 +143,17 @@ int VideoMedia::start(bool hold) {
 	settings.receive = mAgreed && (dir & SDP_RECVONLY) != 0;
 	if (!mAgreed && !mStream.isRunning()) return 0;
 	if (mAgreed) mSecurity.configure(settings.protection);
-	if (!mStream.isRunning() && mOptions.openCapture) settings.capture = mOptions.openCapture();
+	// The capture opens with the stream, and again when the screen takes the camera's place or gives
+	// it back; with neither, the stream gets one that gives nothing rather than keep the last.
+	const Source source = mScreenWanted && mOptions.openScreen ? Source::Screen
+	                      : mOptions.openCapture               ? Source::Camera
+	                                                           : Source::None;
+	if (!mStream.isRunning() || source != mSource) {
+		settings.capture = source == Source::Screen   ? mOptions.openScreen()
+		                   : source == Source::Camera ? mOptions.openCapture()
+		                                              : std::make_unique<Blank>();
+		mSource = source;
+	}
 	const int error = mStream.start(std::move(settings));
 	if (!error && mAgreed) mSecurity.start(mRemote);
 	return error;
@@ -152,6 +172,7 @@ void VideoMedia::close() {
 	mStream.stop();
 	mMedia = nullptr;
 	mAgreed = false;
+	mSource = Source::None;
 }
 
 } // namespace vantrope::media

@@ -25,8 +25,14 @@ public:
 		VideoEncoderSettings encoding;
 		// Where the pictures to send come from; null: nothing is sent.
 		std::function<std::unique_ptr<VideoCapture>()> openCapture;
+		// The shared screen's pictures, while the call shares one; null otherwise.
+		std::function<std::unique_ptr<VideoCapture>()> openScreen;
+		// The line's RFC 4796 content label ("slides"); empty for none.
+		std::string content;
 		// Test interface: one outgoing RTP packet in this many is dropped (0: none).
 		unsigned dropOneIn = 0;
+		// Test interface: a peer's slides line is refused, as by a peer that knows none.
+		bool refuseSlides = false;
 	};
 
 	VideoMedia() = default;
@@ -53,6 +59,8 @@ public:
 	void close();
 	void setEvents(MediaSecurity::Events events) { mSecurity.setEvents(std::move(events)); }
 	void setShow(VideoStream::Show show) { mStream.setShow(std::move(show)); }
+	// The shared screen in place of the camera from the next start on (the peer took no line for it).
+	void sendScreen(bool screen) { mScreenWanted = screen; }
 
 	// Whether the last offer/answer runs video, and with what.
 	bool isAgreed() const { return mAgreed; }
@@ -80,6 +88,9 @@ private:
 	VideoCodecInfo mCodec; // with the peer's payload type
 	int mReceivePt = -1;   // ours, which a peer may send with too
 	struct sa mRemote = {};
+	bool mScreenWanted = false;
+	enum class Source { None, Camera, Screen };
+	Source mSource = Source::None; // what the running stream captures
 };
 
 } // namespace vantrope::media

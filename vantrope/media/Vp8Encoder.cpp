@@ -48,7 +48,9 @@ bool Vp8Encoder::open(int width, int height) {
 	mConfig.g_timebase = {1, 90000};
 	// libvpx's threads wait for each other by spinning: on a machine whose cores are busy, a
 	// second thread made a 720p picture ten times slower. Only larger pictures need one.
-	mConfig.g_threads = width * height > 1280 * 720 && std::thread::hardware_concurrency() >= 3 ? 2 : 1;
+	// A shared screen changes in parts: one thread, which never waits, costs less there.
+	mConfig.g_threads =
+	    !mSettings.screenContent && width * height > 1280 * 720 && std::thread::hardware_concurrency() >= 3 ? 2 : 1;
 	mConfig.g_lag_in_frames = 0;
 	mConfig.g_error_resilient = VPX_ERROR_RESILIENT_DEFAULT;
 	mConfig.g_pass = VPX_RC_ONE_PASS;
@@ -66,10 +68,12 @@ bool Vp8Encoder::open(int width, int height) {
 	mConfig.kf_max_dist = unsigned(mSettings.framesPerSecond * kKeyFrameIntervalSeconds);
 	if (vpx_codec_enc_init(&mCodec, vpx_codec_vp8_cx(), &mConfig, 0) != VPX_CODEC_OK) return false;
 	mValid = true;
-	// The fastest real-time speed that still looks right at call sizes.
-	vpx_codec_control(&mCodec, VP8E_SET_CPUUSED, -6);
+	// The fastest real-time speed that still looks right at call sizes. A screen goes faster still
+	// (its pictures are large), with the blocks that did not change skipped and the screen tuning.
+	vpx_codec_control(&mCodec, VP8E_SET_CPUUSED, mSettings.screenContent ? -16 : -6);
 	vpx_codec_control(&mCodec, VP8E_SET_NOISE_SENSITIVITY, 0);
-	vpx_codec_control(&mCodec, VP8E_SET_STATIC_THRESHOLD, 1);
+	vpx_codec_control(&mCodec, VP8E_SET_STATIC_THRESHOLD, mSettings.screenContent ? 100 : 1);
+	if (mSettings.screenContent) vpx_codec_control(&mCodec, VP8E_SET_SCREEN_CONTENT_MODE, 1);
 	vpx_codec_control(&mCodec, VP8E_SET_TOKEN_PARTITIONS,
 	                  mConfig.g_threads > 1 ? VP8_TWO_TOKENPARTITION : VP8_ONE_TOKENPARTITION);
 	// Key frames no larger than three average pictures, so that they do not stall the link.

@@ -78,11 +78,13 @@ X11Grabber::~X11Grabber() {
 
 std::string X11Grabber::unavailableReason() {
 	const char *session = getenv("XDG_SESSION_TYPE");
-	const bool wayland = (qGuiApp && QGuiApplication::platformName() == QLatin1String("wayland")) ||
-	                     (session && strcmp(session, "wayland") == 0);
-	if (wayland) return "Screen sharing is not available in a Wayland session.";
 	const char *display = getenv("DISPLAY");
-	if (!display || !*display) return "There is no X11 display to share.";
+	const char *compositor = getenv("WAYLAND_DISPLAY");
+	const bool noDisplay = !display || !*display;
+	const bool wayland = (qGuiApp && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) ||
+	                     (session && strcmp(session, "wayland") == 0) || (noDisplay && compositor && *compositor);
+	if (wayland) return "Screen sharing is not available in a Wayland session.";
+	if (noDisplay) return "There is no X11 display to share.";
 	return {};
 }
 

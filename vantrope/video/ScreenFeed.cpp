@@ -1,0 +1,30 @@
+#include "vantrope/video/ScreenFeed.h"
+
+#include "vantrope/video/ScreenFeedCapture.h"
+
+namespace vantrope::internal {
+
+void ScreenFeed::onScreenFrame(const ScreenFrame &frame) {
+	std::lock_guard<std::mutex> lock(mMutex);
+	// Copied into the buffers of the last one: no allocation once the size is steady.
+	static_cast<media::VideoPicture &>(mPicture) = frame;
+	mFresh = true;
+}
+
+void ScreenFeed::onScreenCaptureFailed(const std::string &) {
+	std::lock_guard<std::mutex> lock(mMutex);
+	mFresh = false;
+}
+
+media::VideoPicture ScreenFeed::take() {
+	std::lock_guard<std::mutex> lock(mMutex);
+	if (!mFresh) return {};
+	mFresh = false;
+	return mPicture;
+}
+
+std::unique_ptr<media::VideoCapture> ScreenFeed::openCapture(const std::shared_ptr<ScreenFeed> &feed) {
+	return std::make_unique<ScreenFeedCapture>(feed);
+}
+
+} // namespace vantrope::internal

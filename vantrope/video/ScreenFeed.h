@@ -1,0 +1,34 @@
+#pragma once
+
+#include "vantrope/video/ScreenCaptureConsumer.h"
+
+#include <memory>
+#include <mutex>
+
+namespace vantrope::media {
+class VideoCapture;
+}
+
+namespace vantrope::internal {
+
+// Between a call's screen capture and its video sender: keeps the newest captured
+// picture until the sender takes it. The sender asks at its own rate, the capture
+// delivers at most 15 times a second: a picture is taken once, never encoded twice.
+class ScreenFeed : public ScreenCaptureConsumer {
+public:
+	void onScreenFrame(const ScreenFrame &frame) override;
+	// What was captured before the failure is not sent late.
+	void onScreenCaptureFailed(const std::string &reason) override;
+
+	// Any thread: the newest picture not taken yet, or one with no pixels.
+	media::VideoPicture take();
+	// A capture for the video sender, reading this feed.
+	static std::unique_ptr<media::VideoCapture> openCapture(const std::shared_ptr<ScreenFeed> &feed);
+
+private:
+	std::mutex mMutex;
+	media::VideoPicture mPicture;
+	bool mFresh = false;
+};
+
+} // namespace vantrope::internal
