@@ -42,3 +42,12 @@ function(orvia_pch target)
     <QDebug> <QThread> <QTimer> <QMutex> <QAbstractListModel> <QSortFilterProxyModel>
     <memory> <string> <list> <functional>)
 endfunction()
+
+# The SIP library's code is mostly the standard library's: parsing its headers takes over half of
+# each object's time.
+# GCC 12 then reports its known false -Warray-bounds and -Wstringop-overflow inside std::string's own code, which it
+# keeps silent when the header is read as a system header: AddressSanitizer checks the real ones.
+function(orvia_library_pch target)
+  target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/vantrope/internal/LibraryPch.h)
+  target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow>")
+endfunction()
