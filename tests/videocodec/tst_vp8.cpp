@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <random>
 
+#include "VideoTestPackets.h"
 #include "VideoTestPictures.h"
 #include "vantrope/media/VideoCodec.h"
 #include "vantrope/media/Vp8Decoder.h"
@@ -12,58 +13,18 @@ using namespace vantrope::media;
 using Result = VideoDecoder::Result;
 
 namespace {
-// One RTP packet as the stream hands it to the decoder.
-struct Sent {
-	QByteArray payload;
-	uint16_t sequence = 0;
-	uint32_t timestamp = 0;
-	bool marker = false;
-};
-using SentList = QList<Sent>;
+using videotest::bytes;
+using videotest::deliver;
+using videotest::Sent;
+using videotest::SentList;
 
 std::unique_ptr<VideoEncoder> vp8Encoder(const VideoEncoderSettings &settings) {
 	return createVideoEncoder(*findVideoCodec("vp8"), settings);
 }
 
-// The sending side of a call: pictures become numbered packets. Numbers start near
-// their wrap, so that every test crosses it.
-class Sender {
-public:
-	explicit Sender(size_t maxPayloadBytes = 1200) : encoder(vp8Encoder({640, 480, 30, 600, maxPayloadBytes})) {}
-	SentList send(const VideoPicture &picture, bool keyFrame = false) {
-		SentList out;
-		timestamp += 3000;
-		for (const auto &packet : encoder->encode(picture, keyFrame))
-			out.append(
-			    {QByteArray(reinterpret_cast<const char *>(packet.payload.data()), qsizetype(packet.payload.size())),
-			     sequence++, timestamp, packet.marker});
-		return out;
-	}
-	SentList sendNext(bool keyFrame = false) { return send(videotest::testPicture(640, 480, number++), keyFrame); }
-
-	std::unique_ptr<VideoEncoder> encoder;
-	uint16_t sequence = 65530;
-	uint32_t timestamp = 0xffffe000;
-	int number = 0;
+struct Sender : videotest::PacketSender {
+	explicit Sender(size_t maxPayloadBytes = 1200) : PacketSender(vp8Encoder({640, 480, 30, 600, maxPayloadBytes})) {}
 };
-
-// What the packets gave, the strongest first: a picture, a request for a key frame, nothing.
-Result deliver(VideoDecoder &decoder, const SentList &packets, VideoPicture &picture) {
-	Result strongest = Result::NeedMore;
-	for (const auto &p : packets) {
-		const Result r = decoder.receive(reinterpret_cast<const uint8_t *>(p.payload.constData()),
-		                                 size_t(p.payload.size()), p.sequence, p.timestamp, p.marker, picture);
-		if (r == Result::Picture || (r == Result::NeedKeyFrame && strongest == Result::NeedMore)) strongest = r;
-	}
-	return strongest;
-}
-
-QByteArray bytes(std::initializer_list<int> values) {
-	QByteArray out;
-	for (int v : values)
-		out.append(char(v));
-	return out;
-}
 
 // A key frame's first bytes: frame tag with the first partition's size, start code, size.
 QByteArray keyFrameHeader(uint32_t firstPartition, int width, int height) {
