@@ -34,8 +34,8 @@ H264Decoder::~H264Decoder() {
 	mLibrary->destroyDecoder(mDecoder);
 }
 
-VideoDecoder::Result H264Decoder::receive(const uint8_t *payload, size_t size, uint16_t sequence,
-                                          uint32_t rtpTimestamp, bool marker, VideoPicture &picture) {
+VideoDecoder::Result H264Decoder::receive(const uint8_t *payload, size_t size, uint16_t sequence, uint32_t rtpTimestamp,
+                                          bool marker, VideoPicture &picture) {
 	if (!mDecoder) return Result::NeedMore;
 	const Result result = mReassembler.receive(payload, size, sequence, rtpTimestamp, marker);
 	if (result != Result::Picture) return result;

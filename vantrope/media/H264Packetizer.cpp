@@ -4,7 +4,8 @@
 
 namespace vantrope::media {
 
-H264Packetizer::H264Packetizer(size_t maxPayloadBytes) : mMaxPayloadBytes(std::max(maxPayloadBytes, kMinPayloadBytes)) {}
+H264Packetizer::H264Packetizer(size_t maxPayloadBytes) :
+    mMaxPayloadBytes(std::max(maxPayloadBytes, kMinPayloadBytes)) {}
 
 std::vector<VideoEncoder::Packet> H264Packetizer::packetize(const std::vector<std::span<const uint8_t>> &units) const {
 	std::vector<VideoEncoder::Packet> packets;
