@@ -261,9 +261,8 @@ void TestH264::badPayloadsAreRefused() {
 	Receiver receiver;
 	size_t held = 0;
 	for (const auto &p : packets) {
-		const Result result =
-		    receiver.reassembler.receive(reinterpret_cast<const uint8_t *>(p.payload.constData()),
-		                                 size_t(p.payload.size()), p.sequence, p.timestamp, p.marker);
+		const Result result = receiver.reassembler.receive(reinterpret_cast<const uint8_t *>(p.payload.constData()),
+		                                                   size_t(p.payload.size()), p.sequence, p.timestamp, p.marker);
 		held = std::max(held, receiver.reassembler.heldBytes());
 		QVERIFY(result != Result::Picture);
 	}
