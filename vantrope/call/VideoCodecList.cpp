@@ -27,11 +27,10 @@ std::list<std::shared_ptr<PayloadType>> VideoCodecList::payloadTypes(const std::
 	for (const auto &codec : codecs()) {
 		const auto same = [&](const auto &payload) { return payload->getMimeType() == codec.name; };
 		auto known = std::find_if(mPayloadTypes.begin(), mPayloadTypes.end(), same);
-		ordered.push_back(known != mPayloadTypes.end() ? *known
-		                                               : std::make_shared<PayloadType>(config, codec.name,
-		                                                                               codec.clockRate, 1,
-		                                                                               codec.payloadType,
-		                                                                               "video_codecs"));
+		ordered.push_back(known != mPayloadTypes.end()
+		                      ? *known
+		                      : std::make_shared<PayloadType>(config, codec.name, codec.clockRate, 1, codec.payloadType,
+		                                                      "video_codecs"));
 	}
 	mPayloadTypes = ordered;
 	return ordered;
