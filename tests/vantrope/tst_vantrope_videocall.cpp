@@ -72,6 +72,17 @@ private:
 	QStringList mCodecs;
 };
 
+// The core's codecs folder gets the library under the downloaded file's name, loaded as the
+// codec installer loads it once its digest is checked; then the core is told.
+void installH264(Peer &peer) {
+	const QString codecs = peer.folder + "/codecs";
+	QVERIFY(QDir().mkpath(codecs));
+	QVERIFY(QFile::copy(OPENH264_TEST_LIBRARY, codecs + "/libopenh264.so"));
+	QLibrary library(codecs + "/libopenh264.so");
+	QVERIFY2(library.load(), qPrintable(library.errorString()));
+	peer.core()->reloadFwPlugins("");
+}
+
 // alice and bob registered to a proxy, in a call with video both ways once started.
 struct VideoCall {
 	Kamailio proxy;
@@ -96,6 +107,7 @@ private slots:
 	void unknownVideoCodecKeepsTheAudio();
 	void h264RunsOnceInstalled_data();
 	void h264RunsOnceInstalled();
+	void h264OfAnotherModeIsNoMatch();
 
 private:
 	// alice calls bob through the proxy with video, both ways, under `encryption` (mandatory
@@ -361,8 +373,6 @@ void TestVideoCall::h264RunsOnceInstalled_data() {
 	QTest::newRow("turned off by the caller") << true << true << true << "VP8";
 }
 
-// Each core's codecs folder holds the library under the downloaded file's name, loaded
-// as the codec installer loads it once its digest is checked; then the core is told.
 void TestVideoCall::h264RunsOnceInstalled() {
 	QFETCH(bool, atAlice);
 	QFETCH(bool, atBob);
@@ -370,14 +380,6 @@ void TestVideoCall::h264RunsOnceInstalled() {
 	QFETCH(QString, codec);
 	auto agreed = std::make_shared<AgreedCodecs>();
 	LoggingService::get()->addListener(agreed);
-	const auto install = [](Peer &peer) {
-		const QString codecs = peer.folder + "/codecs";
-		QVERIFY(QDir().mkpath(codecs));
-		QVERIFY(QFile::copy(OPENH264_TEST_LIBRARY, codecs + "/libopenh264.so"));
-		QLibrary library(codecs + "/libopenh264.so");
-		QVERIFY2(library.load(), qPrintable(library.errorString()));
-		peer.core()->reloadFwPlugins("");
-	};
 	const auto listed = [](const Peer &peer) {
 		QStringList names;
 		for (const auto &payload : peer.core()->getVideoPayloadTypes())
@@ -389,8 +391,8 @@ void TestVideoCall::h264RunsOnceInstalled() {
 		// A library lying in the folder, not loaded, is not taken up.
 		c.alice.core()->reloadFwPlugins("");
 		QCOMPARE(listed(c.alice), QStringList{"VP8"});
-		if (atAlice) install(c.alice);
-		if (atBob) install(c.bob);
+		if (atAlice) installH264(c.alice);
+		if (atBob) installH264(c.bob);
 		QCOMPARE(listed(c.alice), atAlice ? QStringList({"H264", "VP8"}) : QStringList{"VP8"});
 		QCOMPARE(listed(c.bob), atBob ? QStringList({"H264", "VP8"}) : QStringList{"VP8"});
 		for (const auto &payload : c.alice.core()->getVideoPayloadTypes())
@@ -408,6 +410,27 @@ void TestVideoCall::h264RunsOnceInstalled() {
 	expectPictures(atAliceScreen, 30);
 	QCOMPARE(call.outgoing->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::Released, 5000);
+}
+
+void TestVideoCall::h264OfAnotherModeIsNoMatch() {
+	const QString base = folder();
+	Peer bob;
+	QVERIFY(bob.start(base, "bob", kVideo));
+	installH264(bob);
+	if (QTest::currentTestFailed()) return;
+	testpeers::Sipp sipp;
+	// The scenario checks the answer.
+	QVERIFY(
+	    sipp.start("uac_h264_modes.xml", "u1", base, {QString("127.0.0.1:%1").arg(bob.port), "-s", "bob", "-m", "1"}));
+	QTRY_VERIFY_WITH_TIMEOUT(!bob.events->created.empty(), 10000);
+	auto incoming = bob.events->created.front();
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::IncomingReceived, 5000);
+	QCOMPARE(incoming->acceptWithParams(videoParams(bob)), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
+	QVERIFY(incoming->getCurrentParams()->videoEnabled());
+	QCOMPARE(incoming->terminate(), 0);
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 10000);
+	QVERIFY2(sipp.process.exitCode() == 0, sipp.trace().constData());
 }
 
 QTEST_GUILESS_MAIN(TestVideoCall)
