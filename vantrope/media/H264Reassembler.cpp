@@ -55,37 +55,23 @@ H264Reassembler::Result H264Reassembler::receive(const uint8_t *payload, size_t 
                                                  uint32_t rtpTimestamp, bool marker) {
 	// A refused packet is one missing from its picture: the gap shows later.
 	if (!payload || !isWellFormed(payload, size)) return Result::NeedMore;
-	if (isStale(sequence, rtpTimestamp)) {
-		if (++mStaleRun <= kMaxStaleRun) return Result::NeedMore;
-		// Numbers that went back for good: follow them, from an IDR picture.
+	const auto kind = mWindow.classify(sequence, rtpTimestamp);
+	if (kind == RtpPictureWindow::Packet::Late) return Result::NeedMore;
+	if (kind == RtpPictureWindow::Packet::Restart) {
 		mPackets.clear();
 		mHeldBytes = 0;
-		mGathering = mHaveLast = false;
 		mWaitingForKeyFrame = true;
 	}
-	mStaleRun = 0;
-	if (mRefusing && rtpTimestamp == mRefusedTimestamp) return Result::NeedMore;
-	mRefusing = false;
-	bool lost = false;
-	if (mGathering && rtpTimestamp != mTimestamp) {
-		// The next picture began before this one was whole.
-		drop();
-		lost = true;
-	}
-	if (!mGathering) {
-		mGathering = true;
-		mTimestamp = rtpTimestamp;
-		mBase = sequence;
-		mHaveMarker = false;
-		mHighest = 0;
-	}
+	// The next picture began before this one was whole.
+	const bool lost = kind == RtpPictureWindow::Packet::NextPicture;
+	if (lost) drop();
+	if (mWindow.begin(sequence, rtpTimestamp)) mHaveMarker = false;
 	const Result waiting = lost ? Result::NeedKeyFrame : Result::NeedMore;
-	const int offset = int16_t(uint16_t(sequence - mBase));
+	const int offset = mWindow.offset(sequence);
 	const bool outside = (mHaveMarker && offset > mMarker) || (marker && mHaveMarker);
 	if (std::abs(offset) >= int(kMaxPackets) || outside || mPackets.count(offset)) return waiting;
 	if (mPackets.size() >= kMaxPackets || mHeldBytes + size > kMaxPictureBytes) {
-		mRefusing = true;
-		mRefusedTimestamp = rtpTimestamp;
+		mWindow.refuse();
 		drop();
 		return Result::NeedKeyFrame;
 	}
@@ -95,24 +81,23 @@ H264Reassembler::Result H264Reassembler::receive(const uint8_t *payload, size_t 
 		mMarker = offset;
 		for (auto it = mPackets.upper_bound(offset); it != mPackets.end(); it = mPackets.erase(it))
 			mHeldBytes -= it->second.size();
-		mHighest = std::min(mHighest, offset);
+		mWindow.endAt(offset);
 	}
 	mPackets[offset].assign(payload, payload + size);
 	mHeldBytes += size;
-	mHighest = std::max(mHighest, offset);
+	mWindow.reach(offset);
 	if (!mHaveMarker) return waiting;
 	const int first = mPackets.begin()->first;
 	if (first > mMarker || mPackets.size() != size_t(mMarker - first + 1)) return waiting;
 	// Whole from the packet after the last picture's. Where that is unknown or missing, earlier
 	// packets may still come: only a picture that starts its access unit is taken without them.
-	if (mHaveLast && uint16_t(mBase + first) == uint16_t(mLastSequence + 1)) return complete();
+	if (mWindow.hasLast() && mWindow.followsLast(first)) return complete();
 	return beginsAccessUnit(mPackets.begin()->second) ? complete() : waiting;
 }
 
 H264Reassembler::Result H264Reassembler::complete() {
 	// Packets missing before this picture's first: a picture, or this one's start, was lost.
-	if (mHaveLast && uint16_t(mBase + mPackets.begin()->first) != uint16_t(mLastSequence + 1))
-		mWaitingForKeyFrame = true;
+	if (!mWindow.followsLast(mPackets.begin()->first)) mWaitingForKeyFrame = true;
 	mPicture.clear();
 	mKeyFrame = false;
 	mInFragment = false;
@@ -174,18 +159,9 @@ void H264Reassembler::drop() {
 }
 
 void H264Reassembler::close() {
-	mHaveLast = true;
-	mLastSequence = uint16_t(mBase + mHighest);
-	mLastTimestamp = mTimestamp;
+	mWindow.close();
 	mPackets.clear();
 	mHeldBytes = 0;
-	mGathering = false;
-}
-
-bool H264Reassembler::isStale(uint16_t sequence, uint32_t rtpTimestamp) const {
-	if (mGathering && int32_t(rtpTimestamp - mTimestamp) < 0) return true;
-	return mHaveLast &&
-	       (int16_t(uint16_t(sequence - mLastSequence)) <= 0 || int32_t(rtpTimestamp - mLastTimestamp) <= 0);
 }
 
 } // namespace vantrope::media

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "vantrope/media/RtpPictureWindow.h"
 #include "vantrope/media/VideoCodec.h"
 
 namespace vantrope::media {
@@ -22,8 +23,7 @@ public:
 
 	static constexpr size_t kMaxPictureBytes = size_t(4) << 20;
 	static constexpr size_t kMaxPackets = 4096;
-	// Packets in a row from before the last picture: the sender started over.
-	static constexpr int kMaxStaleRun = 32;
+	static constexpr int kMaxStaleRun = RtpPictureWindow::kMaxStaleRun;
 
 	// Picture: `picture()` holds a whole picture the decoder can take.
 	Result receive(const uint8_t *payload, size_t size, uint16_t sequence, uint32_t rtpTimestamp, bool marker);
@@ -42,25 +42,13 @@ private:
 	// Ends the picture being gathered without showing it.
 	void drop();
 	void close();
-	bool isStale(uint16_t sequence, uint32_t rtpTimestamp) const;
 
 	// The picture being gathered, keyed by sequence number counted from its first packet received.
 	std::map<int, std::vector<uint8_t>> mPackets;
-	bool mGathering = false;
-	uint32_t mTimestamp = 0;
-	uint16_t mBase = 0;
-	int mMarker = 0, mHighest = 0;
+	RtpPictureWindow mWindow;
+	int mMarker = 0;
 	bool mHaveMarker = false;
 	size_t mHeldBytes = 0;
-
-	// What ended before it.
-	bool mHaveLast = false;
-	uint16_t mLastSequence = 0;
-	uint32_t mLastTimestamp = 0;
-	int mStaleRun = 0;
-	// A picture dropped for its size: its later packets are ignored.
-	bool mRefusing = false;
-	uint32_t mRefusedTimestamp = 0;
 
 	// The fragmented unit being put together while a picture is unpacked.
 	bool mInFragment = false;
