@@ -54,6 +54,29 @@ inline vantrope::media::VideoDecoder::Result deliver(vantrope::media::VideoDecod
 	return strongest;
 }
 
+// Rows of bad input for a reassembler: one packet; half of the first picture, the second
+// whole, then the rest of the first; a picture begun with each packet and never ended;
+// packets of one picture (the first one's payload, then the others') without an end.
+inline SentList onePacket(const QByteArray &payload, bool marker = true) {
+	return {{payload, 100, 9000, marker}};
+}
+inline SentList crossed(const SentList &first, const SentList &second) {
+	const qsizetype half = first.size() / 2;
+	return first.first(half) + second + first.mid(half);
+}
+inline SentList partialPictures(const QByteArray &payload, int count) {
+	SentList out;
+	for (int i = 0; i < count; ++i)
+		out.append({payload, uint16_t(i), uint32_t(i) * 3000, false});
+	return out;
+}
+inline SentList endlessPicture(const QByteArray &first, const QByteArray &others, int count) {
+	SentList out;
+	for (int i = 0; i < count; ++i)
+		out.append({i == 0 ? first : others, uint16_t(i), 5000, false});
+	return out;
+}
+
 inline QByteArray bytes(std::initializer_list<int> values) {
 	QByteArray out;
 	for (int v : values)

@@ -15,6 +15,7 @@ using namespace vantrope::media;
 using Result = VideoDecoder::Result;
 using videotest::bytes;
 using videotest::deliver;
+using videotest::onePacket;
 using videotest::SentList;
 using Units = QList<QByteArray>;
 
@@ -205,52 +206,41 @@ void TestH264::badPayloadsAreRefused_data() {
 	QTest::addColumn<SentList>("packets");
 	// The most payload bytes the reassembler may hold at any time.
 	QTest::addColumn<qsizetype>("maxHeld");
-	const auto one = [](const QByteArray &payload, bool marker = true) {
-		return SentList{{payload, 100, 9000, marker}};
-	};
 	const qsizetype small = 64;
-	QTest::newRow("empty") << one({}) << small;
-	QTest::newRow("forbidden bit") << one(bytes({0xe5, 1, 2})) << small;
+	QTest::newRow("empty") << onePacket({}) << small;
+	QTest::newRow("forbidden bit") << onePacket(bytes({0xe5, 1, 2})) << small;
 	for (int type : {0, 25, 26, 27, 29, 30, 31})
-		QTest::addRow("packet type %d", type) << one(bytes({0x60 | type, 0x85, 1, 2, 3, 4})) << small;
-	QTest::newRow("STAP-A of no units") << one(bytes({0x78})) << small;
-	QTest::newRow("STAP-A unit of size 0") << one(bytes({0x78, 0, 0, 0, 1, 0x65})) << small;
-	QTest::newRow("STAP-A unit past the end") << one(bytes({0x78, 0, 5, 0x65, 1})) << small;
-	QTest::newRow("STAP-A size cut") << one(bytes({0x78, 0, 1, 0x65, 0})) << small;
-	QTest::newRow("STAP-A holding a STAP-A") << one(bytes({0x78, 0, 2, 0x78, 0})) << small;
-	QTest::newRow("FU-A without a body") << one(bytes({0x7c, 0x85})) << small;
-	QTest::newRow("FU-A first and last") << one(bytes({0x7c, 0xc5, 1})) << small;
-	QTest::newRow("FU-A of a STAP-A") << one(bytes({0x7c, 0x98, 1})) << small;
-	QTest::newRow("FU-A middle alone") << one(bytes({0x7c, 0x05, 1})) << small;
-	QTest::newRow("FU-A end without a start") << one(bytes({0x7c, 0x45, 1})) << small;
-	SentList cut = one(bytes({0x7c, 0x85, 1}), false);
+		QTest::addRow("packet type %d", type) << onePacket(bytes({0x60 | type, 0x85, 1, 2, 3, 4})) << small;
+	QTest::newRow("STAP-A of no units") << onePacket(bytes({0x78})) << small;
+	QTest::newRow("STAP-A unit of size 0") << onePacket(bytes({0x78, 0, 0, 0, 1, 0x65})) << small;
+	QTest::newRow("STAP-A unit past the end") << onePacket(bytes({0x78, 0, 5, 0x65, 1})) << small;
+	QTest::newRow("STAP-A size cut") << onePacket(bytes({0x78, 0, 1, 0x65, 0})) << small;
+	QTest::newRow("STAP-A holding a STAP-A") << onePacket(bytes({0x78, 0, 2, 0x78, 0})) << small;
+	QTest::newRow("FU-A without a body") << onePacket(bytes({0x7c, 0x85})) << small;
+	QTest::newRow("FU-A first and last") << onePacket(bytes({0x7c, 0xc5, 1})) << small;
+	QTest::newRow("FU-A of a STAP-A") << onePacket(bytes({0x7c, 0x98, 1})) << small;
+	QTest::newRow("FU-A middle alone") << onePacket(bytes({0x7c, 0x05, 1})) << small;
+	QTest::newRow("FU-A end without a start") << onePacket(bytes({0x7c, 0x45, 1})) << small;
+	SentList cut = onePacket(bytes({0x7c, 0x85, 1}), false);
 	cut.append({bytes({0x7c, 0x05, 2}), 101, 9000, true});
 	QTest::newRow("FU-A cut short at the marker") << cut << small;
-	SentList mixed = one(bytes({0x7c, 0x85, 1}), false);
+	SentList mixed = onePacket(bytes({0x7c, 0x85, 1}), false);
 	mixed.append({bytes({0x7c, 0x41, 2}), 101, 9000, true});
 	QTest::newRow("FU-A ending another unit") << mixed << small;
 
 	// Half of one picture, the next picture whole, then the rest of the first.
 	Receiver sender;
-	SentList crossed = sender.next({unit(kSps, 12), unit(kPps, 4), unit(kIdr, 3000)}, 300);
-	const SentList second = sender.next({unit(kSlice, 2000)}, 300);
-	const SentList late = crossed.mid(crossed.size() / 2);
-	crossed.resize(crossed.size() / 2);
-	crossed += second;
-	crossed += late;
-	QTest::newRow("packets crossing pictures") << crossed << qsizetype(H264Reassembler::kMaxPictureBytes);
+	const SentList first = sender.next({unit(kSps, 12), unit(kPps, 4), unit(kIdr, 3000)}, 300);
+	QTest::newRow("packets crossing pictures") << videotest::crossed(first, sender.next({unit(kSlice, 2000)}, 300))
+	                                           << qsizetype(H264Reassembler::kMaxPictureBytes);
+	const QByteArray body(1100, 'e');
+	QTest::newRow("picture without end") << videotest::endlessPicture(bytes({0x7c, 0x85}) + body,
+	                                                                  bytes({0x7c, 0x05}) + body, 6000)
+	                                     << qsizetype(H264Reassembler::kMaxPictureBytes);
+	QTest::newRow("flood of partial pictures")
+	    << videotest::partialPictures(bytes({0x65}) + QByteArray(1000, 'p'), 20000) << qsizetype(1001);
 
-	SentList endless;
-	for (int i = 0; i < 6000; ++i)
-		endless.append({bytes({0x7c, i == 0 ? 0x85 : 0x05}) + QByteArray(1100, 'e'), uint16_t(i), 5000, false});
-	QTest::newRow("picture without end") << endless << qsizetype(H264Reassembler::kMaxPictureBytes);
-
-	SentList partial;
-	for (int i = 0; i < 20000; ++i)
-		partial.append({bytes({0x65}) + QByteArray(1000, 'p'), uint16_t(i), uint32_t(i) * 3000, false});
-	QTest::newRow("flood of partial pictures") << partial << qsizetype(1001);
-
-	SentList twice = one(bytes({0x65, 1, 2, 3}), false);
+	SentList twice = onePacket(bytes({0x65, 1, 2, 3}), false);
 	twice += twice;
 	QTest::newRow("same packet twice") << twice << small;
 }
