@@ -239,12 +239,17 @@ void Core::stop() {
 	setState(GlobalState::Off, stateMessage(GlobalState::Off));
 }
 
-void Core::openStore() {
-	if (mStore) return;
+std::string Core::dataFolder() const {
 	// Beside the configuration unless the application named a data folder.
 	std::string folder = Factory::get()->getDataDir();
 	if (folder.empty() && !mConfig->getPath().empty())
 		folder = QFileInfo(QString::fromStdString(mConfig->getPath())).absolutePath().toStdString();
+	return folder;
+}
+
+void Core::openStore() {
+	if (mStore) return;
+	const std::string folder = dataFolder();
 	const std::string file = mConfig->getString("storage", "uri", folder.empty() ? "" : folder + "/vantrope.db");
 	if (!file.empty()) makePrivateDir(QFileInfo(QString::fromStdString(file)).absolutePath().toStdString());
 	mStore = std::make_unique<internal::Store>();

@@ -146,7 +146,12 @@ public:
 
 	// Audio.
 	std::list<std::shared_ptr<PayloadType>> getAudioPayloadTypes();
-	// Codecs come with the library: reloading finds the same ones.
+	// Video: VP8, then H.264 while the downloaded codec is loaded (see reloadFwPlugins).
+	std::list<std::shared_ptr<PayloadType>> getVideoPayloadTypes();
+	// Takes up the codecs of libraries loaded into the process since the last call, for the
+	// calls from now on: audio plug-ins, and the H.264 library once loaded from the codecs
+	// folder (`dataFolder()` + "/codecs"), where the downloaded codec is installed and, after
+	// its digest is checked, loaded. `path` is not used.
 	void reloadFwPlugins(const std::string &path);
 	std::list<std::shared_ptr<AudioDevice>> getExtendedAudioDevices() const;
 	std::shared_ptr<AudioDevice> getInputAudioDevice() const;
@@ -283,6 +288,9 @@ public:
 	internal::DeviceService &devices();
 	internal::SoundService &sound();
 	internal::VideoService &video();
+	// Where the store and the codecs folder lie: the application's data folder, else the
+	// configuration's; empty when neither is known.
+	std::string dataFolder() const;
 
 	// Identity of the user agent in its requests.
 	void setUserAgent(const std::string &name, const std::string &version);

@@ -4,10 +4,11 @@
 
 namespace vantrope {
 
-PayloadType::PayloadType(std::shared_ptr<Config> config, std::string mimeType, int clockRate, int channels,
-                         int number) :
+PayloadType::PayloadType(std::shared_ptr<Config> config, std::string mimeType, int clockRate, int channels, int number,
+                         std::string section) :
     mConfig(config),
-    mMimeType(std::move(mimeType)), mClockRate(clockRate), mChannels(channels), mNumber(number) {}
+    mSection(std::move(section)), mMimeType(std::move(mimeType)), mClockRate(clockRate), mChannels(channels),
+    mNumber(number) {}
 
 std::string PayloadType::key() const {
 	return mMimeType + "_" + std::to_string(mClockRate);
@@ -15,13 +16,13 @@ std::string PayloadType::key() const {
 
 bool PayloadType::enabled() const {
 	const auto config = mConfig.lock();
-	return !config || config->getBool("audio_codecs", key(), true);
+	return !config || config->getBool(mSection, key(), true);
 }
 
 int PayloadType::enable(bool enabled) {
 	const auto config = mConfig.lock();
 	if (!config) return -1;
-	config->setBool("audio_codecs", key(), enabled);
+	config->setBool(mSection, key(), enabled);
 	return 0;
 }
 

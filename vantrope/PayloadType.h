@@ -7,10 +7,12 @@ namespace vantrope {
 
 class Config;
 
-// One audio codec of the core, with its enable flag (kept in the configuration).
+// One codec of the core, with its enable flag (kept in the configuration section
+// "audio_codecs" or "video_codecs").
 class PayloadType {
 public:
-	PayloadType(std::shared_ptr<Config> config, std::string mimeType, int clockRate, int channels, int number);
+	PayloadType(std::shared_ptr<Config> config, std::string mimeType, int clockRate, int channels, int number,
+	            std::string section = "audio_codecs");
 
 	std::string getMimeType() const { return mMimeType; }
 	int getClockRate() const { return mClockRate; }
@@ -26,6 +28,7 @@ private:
 	std::string key() const;
 
 	std::weak_ptr<Config> mConfig;
+	std::string mSection;
 	std::string mMimeType;
 	int mClockRate;
 	int mChannels;

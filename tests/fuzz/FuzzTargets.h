@@ -29,6 +29,7 @@ std::string profile(Input input);
 std::string signalling(Input input);
 std::string carddav(Input input);
 std::string vp8(Input input);
+std::string h264(Input input);
 
 struct Target {
 	const char *name;
@@ -52,6 +53,7 @@ inline constexpr Target kTargets[] = {
     {"signalling", signalling},
     {"carddav", carddav},
     {"vp8", vp8},
+    {"h264", h264},
 };
 
 inline std::string text(Input input) {

@@ -1,9 +1,6 @@
-// VP8 RTP payloads as a call's video stream hands them over: each record of the
-// input is one packet (a byte of flags, a byte of length, the payload), read by
-// the reassembler and the decoder.
-#include <algorithm>
-
+// VP8 RTP payloads, read by the reassembler and the decoder.
 #include "FuzzTargets.h"
+#include "FuzzVideoPackets.h"
 #include "vantrope/media/PictureConverter.h"
 #include "vantrope/media/Vp8Decoder.h"
 #include "vantrope/media/Vp8Reassembler.h"
@@ -15,30 +12,18 @@ std::string vp8(Input input) {
 	Vp8Reassembler reassembler;
 	vantrope::media::Vp8Decoder decoder;
 	vantrope::media::VideoPicture picture;
-	uint16_t sequence = 0;
-	uint32_t timestamp = 0;
-	size_t at = 0;
-	while (at + 2 <= input.size()) {
-		// Flags: the marker; how far the sequence number moves (back by one to forward by six);
-		// whether the timestamp stays, moves forward or moves back.
-		const uint8_t flags = input[at];
-		// Lengths to the byte up to 127, then in steps of 16.
-		const size_t length = input[at + 1] < 128 ? input[at + 1] : 128 + (input[at + 1] - 128) * size_t(16);
-		const size_t size = std::min(length, input.size() - at - 2);
-		const uint8_t *payload = input.data() + at + 2;
-		at += 2 + size;
-		sequence = uint16_t(sequence + (flags >> 1 & 7) - 1);
-		const int step = flags >> 4 & 3;
-		timestamp += step == 1 ? 3000 : step == 2 ? uint32_t(-3000) : 0;
-		const bool marker = flags & 1;
-		reassembler.receive(payload, size, sequence, timestamp, marker);
-		if (reassembler.heldBytes() > Vp8Reassembler::kMaxPictureBytes) return "the reassembler grew past its bound";
-		if (decoder.receive(payload, size, sequence, timestamp, marker, picture) ==
-		        vantrope::media::VideoDecoder::Result::Picture &&
-		    !vantrope::media::PictureConverter::isWhole(picture))
-			return "a decoded picture without its planes";
-	}
-	return {};
+	return forEachVideoPacket(
+	    input,
+	    [&](const uint8_t *payload, size_t size, uint16_t sequence, uint32_t timestamp, bool marker) -> std::string {
+		    reassembler.receive(payload, size, sequence, timestamp, marker);
+		    if (reassembler.heldBytes() > Vp8Reassembler::kMaxPictureBytes)
+			    return "the reassembler grew past its bound";
+		    if (decoder.receive(payload, size, sequence, timestamp, marker, picture) ==
+		            vantrope::media::VideoDecoder::Result::Picture &&
+		        !vantrope::media::PictureConverter::isWhole(picture))
+			    return "a decoded picture without its planes";
+		    return {};
+	    });
 }
 
 } // namespace fuzztargets

@@ -1,10 +1,13 @@
 // Video in calls: the test pattern device, and two cores calling each other with
 // video through kamailio on the loopback interface.
+#include <QLibrary>
 #include <QTemporaryDir>
 #include <QTest>
+#include <mutex>
 
 #include "CallFixtures.h"
 #include "Kamailio.h"
+#include "vantrope/LoggingService.h"
 #include "vantrope/media/PictureConverter.h"
 #include "vantrope/media/TestPattern.h"
 #include "vantrope/media/TestPatternCapture.h"
@@ -45,6 +48,41 @@ struct FirstPictures : CallListener {
 	void onNextVideoFrameDecoded(const CallPtr &) override { ++told; }
 };
 
+// The codecs calls settle on, as the log tells ("Call: video runs VP8"); written from the network thread.
+class AgreedCodecs : public LoggingServiceListener {
+public:
+	void onLogMessageWritten(const std::shared_ptr<LoggingService> &, const std::string &, LogLevel,
+	                         const std::string &message) override {
+		static const std::string prefix = "Call: video runs ";
+		if (message.rfind(prefix, 0) != 0) return;
+		std::lock_guard<std::mutex> lock(mMutex);
+		mCodecs << QString::fromStdString(message.substr(prefix.size()));
+	}
+	QStringList codecs() const {
+		std::lock_guard<std::mutex> lock(mMutex);
+		return mCodecs;
+	}
+	void clear() {
+		std::lock_guard<std::mutex> lock(mMutex);
+		mCodecs.clear();
+	}
+
+private:
+	mutable std::mutex mMutex;
+	QStringList mCodecs;
+};
+
+// The core's codecs folder gets the library under the downloaded file's name, loaded as the
+// codec installer loads it once its digest is checked; then the core is told.
+void installH264(Peer &peer) {
+	const QString codecs = peer.folder + "/codecs";
+	QVERIFY(QDir().mkpath(codecs));
+	QVERIFY(QFile::copy(OPENH264_TEST_LIBRARY, codecs + "/libopenh264.so"));
+	QLibrary library(codecs + "/libopenh264.so");
+	QVERIFY2(library.load(), qPrintable(library.errorString()));
+	peer.core()->reloadFwPlugins("");
+}
+
 // alice and bob registered to a proxy, in a call with video both ways once started.
 struct VideoCall {
 	Kamailio proxy;
@@ -67,11 +105,16 @@ private slots:
 	void holdStopsTheVideo();
 	void cameraOffOffersReceiveOnly();
 	void unknownVideoCodecKeepsTheAudio();
+	void h264RunsOnceInstalled_data();
+	void h264RunsOnceInstalled();
+	void h264OfAnotherModeIsNoMatch();
 
 private:
 	// alice calls bob through the proxy with video, both ways, under `encryption` (mandatory
-	// on both sides where there is one); both end StreamsRunning.
-	void start(VideoCall &call, MediaEncryption encryption = MediaEncryption::None, const QString &bobExtra = {});
+	// on both sides where there is one); both end StreamsRunning. `beforeCall` runs once both
+	// cores are registered.
+	void start(VideoCall &call, MediaEncryption encryption = MediaEncryption::None, const QString &bobExtra = {},
+	           const std::function<void(VideoCall &)> &beforeCall = {});
 	// Waits until `screen` got `count` more numbered pictures; fails when more than 1 % were lost.
 	void expectPictures(const Screen &screen, uint32_t count);
 	QString folder() { return mDir.path() + "/run" + QString::number(++mRun); }
@@ -159,7 +202,8 @@ void TestVideoCall::patternDevicesAreListed() {
 	alone.core()->enableVideoPreview(false);
 }
 
-void TestVideoCall::start(VideoCall &call, MediaEncryption encryption, const QString &bobExtra) {
+void TestVideoCall::start(VideoCall &call, MediaEncryption encryption, const QString &bobExtra,
+                          const std::function<void(VideoCall &)> &beforeCall) {
 	const QString base = folder();
 	const QString error = call.proxy.start(base + "/kamailio");
 	QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -172,6 +216,8 @@ void TestVideoCall::start(VideoCall &call, MediaEncryption encryption, const QSt
 		peer->core()->setMediaEncryption(encryption);
 		peer->core()->setMediaEncryptionMandatory(encryption != MediaEncryption::None);
 	}
+	if (beforeCall) beforeCall(call);
+	if (QTest::currentTestFailed()) return;
 	call.outgoing = call.alice.core()->inviteAddressWithParams(Factory::get()->createAddress("sip:bob@127.0.0.1"),
 	                                                           videoParams(call.alice));
 	QVERIFY(call.outgoing);
@@ -311,6 +357,77 @@ void TestVideoCall::unknownVideoCodecKeepsTheAudio() {
 	QCOMPARE(incoming->acceptWithParams(videoParams(bob)), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
 	QVERIFY(!incoming->getCurrentParams()->videoEnabled());
+	QCOMPARE(incoming->terminate(), 0);
+	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 10000);
+	QVERIFY2(sipp.process.exitCode() == 0, sipp.trace().constData());
+}
+
+void TestVideoCall::h264RunsOnceInstalled_data() {
+	QTest::addColumn<bool>("atAlice");
+	QTest::addColumn<bool>("atBob");
+	QTest::addColumn<bool>("aliceTurnsItOff");
+	QTest::addColumn<QString>("codec");
+	QTest::newRow("installed on both sides") << true << true << false << "H264";
+	QTest::newRow("installed nowhere") << false << false << false << "VP8";
+	QTest::newRow("installed on the callee only") << false << true << false << "VP8";
+	QTest::newRow("turned off by the caller") << true << true << true << "VP8";
+}
+
+void TestVideoCall::h264RunsOnceInstalled() {
+	QFETCH(bool, atAlice);
+	QFETCH(bool, atBob);
+	QFETCH(bool, aliceTurnsItOff);
+	QFETCH(QString, codec);
+	auto agreed = std::make_shared<AgreedCodecs>();
+	LoggingService::get()->addListener(agreed);
+	const auto listed = [](const Peer &peer) {
+		QStringList names;
+		for (const auto &payload : peer.core()->getVideoPayloadTypes())
+			names << QString::fromStdString(payload->getMimeType());
+		return names;
+	};
+	VideoCall call;
+	start(call, MediaEncryption::None, {}, [&](VideoCall &c) {
+		// A library lying in the folder, not loaded, is not taken up.
+		c.alice.core()->reloadFwPlugins("");
+		QCOMPARE(listed(c.alice), QStringList{"VP8"});
+		if (atAlice) installH264(c.alice);
+		if (atBob) installH264(c.bob);
+		QCOMPARE(listed(c.alice), atAlice ? QStringList({"H264", "VP8"}) : QStringList{"VP8"});
+		QCOMPARE(listed(c.bob), atBob ? QStringList({"H264", "VP8"}) : QStringList{"VP8"});
+		for (const auto &payload : c.alice.core()->getVideoPayloadTypes())
+			if (payload->getMimeType() == "H264") payload->enable(!aliceTurnsItOff);
+		agreed->clear();
+	});
+	if (QTest::currentTestFailed()) return;
+	// Each side settles it (bob on alice's offer, alice on his answer), at times more than once.
+	QTRY_VERIFY_WITH_TIMEOUT(agreed->codecs().size() >= 2, 5000);
+	LoggingService::get()->removeListener(agreed);
+	for (const QString &agreedCodec : agreed->codecs())
+		QCOMPARE(agreedCodec, codec);
+	Screen atAliceScreen(call.outgoing), atBobScreen(call.incoming);
+	expectPictures(atBobScreen, 30);
+	expectPictures(atAliceScreen, 30);
+	QCOMPARE(call.outgoing->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::Released, 5000);
+}
+
+void TestVideoCall::h264OfAnotherModeIsNoMatch() {
+	const QString base = folder();
+	Peer bob;
+	QVERIFY(bob.start(base, "bob", kVideo));
+	installH264(bob);
+	if (QTest::currentTestFailed()) return;
+	testpeers::Sipp sipp;
+	// The scenario checks the answer.
+	QVERIFY(
+	    sipp.start("uac_h264_modes.xml", "u1", base, {QString("127.0.0.1:%1").arg(bob.port), "-s", "bob", "-m", "1"}));
+	QTRY_VERIFY_WITH_TIMEOUT(!bob.events->created.empty(), 10000);
+	auto incoming = bob.events->created.front();
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::IncomingReceived, 5000);
+	QCOMPARE(incoming->acceptWithParams(videoParams(bob)), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
+	QVERIFY(incoming->getCurrentParams()->videoEnabled());
 	QCOMPARE(incoming->terminate(), 0);
 	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 10000);
 	QVERIFY2(sipp.process.exitCode() == 0, sipp.trace().constData());

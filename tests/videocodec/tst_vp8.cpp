@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <random>
 
+#include "VideoTestPackets.h"
 #include "VideoTestPictures.h"
 #include "vantrope/media/VideoCodec.h"
 #include "vantrope/media/Vp8Decoder.h"
@@ -12,58 +13,19 @@ using namespace vantrope::media;
 using Result = VideoDecoder::Result;
 
 namespace {
-// One RTP packet as the stream hands it to the decoder.
-struct Sent {
-	QByteArray payload;
-	uint16_t sequence = 0;
-	uint32_t timestamp = 0;
-	bool marker = false;
-};
-using SentList = QList<Sent>;
+using videotest::bytes;
+using videotest::deliver;
+using videotest::onePacket;
+using videotest::Sent;
+using videotest::SentList;
 
 std::unique_ptr<VideoEncoder> vp8Encoder(const VideoEncoderSettings &settings) {
 	return createVideoEncoder(*findVideoCodec("vp8"), settings);
 }
 
-// The sending side of a call: pictures become numbered packets. Numbers start near
-// their wrap, so that every test crosses it.
-class Sender {
-public:
-	explicit Sender(size_t maxPayloadBytes = 1200) : encoder(vp8Encoder({640, 480, 30, 600, maxPayloadBytes})) {}
-	SentList send(const VideoPicture &picture, bool keyFrame = false) {
-		SentList out;
-		timestamp += 3000;
-		for (const auto &packet : encoder->encode(picture, keyFrame))
-			out.append(
-			    {QByteArray(reinterpret_cast<const char *>(packet.payload.data()), qsizetype(packet.payload.size())),
-			     sequence++, timestamp, packet.marker});
-		return out;
-	}
-	SentList sendNext(bool keyFrame = false) { return send(videotest::testPicture(640, 480, number++), keyFrame); }
-
-	std::unique_ptr<VideoEncoder> encoder;
-	uint16_t sequence = 65530;
-	uint32_t timestamp = 0xffffe000;
-	int number = 0;
+struct Sender : videotest::PacketSender {
+	explicit Sender(size_t maxPayloadBytes = 1200) : PacketSender(vp8Encoder({640, 480, 30, 600, maxPayloadBytes})) {}
 };
-
-// What the packets gave, the strongest first: a picture, a request for a key frame, nothing.
-Result deliver(VideoDecoder &decoder, const SentList &packets, VideoPicture &picture) {
-	Result strongest = Result::NeedMore;
-	for (const auto &p : packets) {
-		const Result r = decoder.receive(reinterpret_cast<const uint8_t *>(p.payload.constData()),
-		                                 size_t(p.payload.size()), p.sequence, p.timestamp, p.marker, picture);
-		if (r == Result::Picture || (r == Result::NeedKeyFrame && strongest == Result::NeedMore)) strongest = r;
-	}
-	return strongest;
-}
-
-QByteArray bytes(std::initializer_list<int> values) {
-	QByteArray out;
-	for (int v : values)
-		out.append(char(v));
-	return out;
-}
 
 // A key frame's first bytes: frame tag with the first partition's size, start code, size.
 QByteArray keyFrameHeader(uint32_t firstPartition, int width, int height) {
@@ -186,25 +148,23 @@ void TestVp8::badPayloadsAreRefused_data() {
 	QTest::addColumn<SentList>("packets");
 	// The most payload bytes the reassembler may hold at any time.
 	QTest::addColumn<qsizetype>("maxHeld");
-	const auto one = [](const QByteArray &payload, bool marker = true) {
-		return SentList{{payload, 100, 9000, marker}};
-	};
 	const qsizetype small = 64;
-	QTest::newRow("empty") << one({}) << small;
-	QTest::newRow("descriptor alone") << one(bytes({0x90})) << small;
-	QTest::newRow("extension byte cut") << one(bytes({0x90 | 0x80})) << small;
-	QTest::newRow("picture id cut") << one(bytes({0x90, 0x80})) << small;
-	QTest::newRow("long picture id cut") << one(bytes({0x90, 0x80, 0x81})) << small;
-	QTest::newRow("TL0PICIDX cut") << one(bytes({0x90, 0x40})) << small;
-	QTest::newRow("layer byte cut") << one(bytes({0x90, 0x30})) << small;
-	QTest::newRow("fields without picture bytes") << one(bytes({0x90, 0xf0, 0x81, 0x02, 0x03, 0x04})) << small;
-	QTest::newRow("key frame of no width") << one(bytes({0x10}) + keyFrameHeader(1, 0, 480) + "xx") << small;
+	QTest::newRow("empty") << onePacket({}) << small;
+	QTest::newRow("descriptor alone") << onePacket(bytes({0x90})) << small;
+	QTest::newRow("extension byte cut") << onePacket(bytes({0x90 | 0x80})) << small;
+	QTest::newRow("picture id cut") << onePacket(bytes({0x90, 0x80})) << small;
+	QTest::newRow("long picture id cut") << onePacket(bytes({0x90, 0x80, 0x81})) << small;
+	QTest::newRow("TL0PICIDX cut") << onePacket(bytes({0x90, 0x40})) << small;
+	QTest::newRow("layer byte cut") << onePacket(bytes({0x90, 0x30})) << small;
+	QTest::newRow("fields without picture bytes") << onePacket(bytes({0x90, 0xf0, 0x81, 0x02, 0x03, 0x04})) << small;
+	QTest::newRow("key frame of no width") << onePacket(bytes({0x10}) + keyFrameHeader(1, 0, 480) + "xx") << small;
 	QTest::newRow("key frame wider than allowed")
-	    << one(bytes({0x10}) + keyFrameHeader(1, 0x3fff, 480) + "xx") << small;
+	    << onePacket(bytes({0x10}) + keyFrameHeader(1, 0x3fff, 480) + "xx") << small;
 	QTest::newRow("first partition past the end")
-	    << one(bytes({0x10}) + keyFrameHeader(5000, 640, 480) + "xx") << small;
-	QTest::newRow("wrong start code") << one(bytes({0x10, 0x30, 0, 0, 0x9d, 0x01, 0x2b, 0x80, 2, 0xe0, 1, 0})) << small;
-	QTest::newRow("inter frame first") << one(bytes({0x10, 0x31, 0, 0, 1, 2, 3})) << small;
+	    << onePacket(bytes({0x10}) + keyFrameHeader(5000, 640, 480) + "xx") << small;
+	QTest::newRow("wrong start code") << onePacket(bytes({0x10, 0x30, 0, 0, 0x9d, 0x01, 0x2b, 0x80, 2, 0xe0, 1, 0}))
+	                                  << small;
+	QTest::newRow("inter frame first") << onePacket(bytes({0x10, 0x31, 0, 0, 1, 2, 3})) << small;
 
 	std::mt19937 random(11);
 	SentList garbage;
@@ -224,26 +184,17 @@ void TestVp8::badPayloadsAreRefused_data() {
 
 	// Half of one picture, the next picture whole, then the rest of the first.
 	Sender sender(300);
-	SentList crossed = sender.sendNext(true);
-	const SentList second = sender.sendNext();
-	const SentList late = crossed.mid(crossed.size() / 2);
-	crossed.resize(crossed.size() / 2);
-	crossed += second;
-	crossed += late;
-	QTest::newRow("packets crossing pictures") << crossed << qsizetype(Vp8Reassembler::kMaxPictureBytes);
+	const SentList first = sender.sendNext(true);
+	QTest::newRow("packets crossing pictures")
+	    << videotest::crossed(first, sender.sendNext()) << qsizetype(Vp8Reassembler::kMaxPictureBytes);
+	QTest::newRow("flood of partial pictures")
+	    << videotest::partialPictures(bytes({0x10}) + keyFrameHeader(1, 640, 480) + QByteArray(1000, 'p'), 20000)
+	    << qsizetype(1010);
+	const QByteArray middle = bytes({0x00}) + QByteArray(1100, 'e');
+	QTest::newRow("picture without end") << videotest::endlessPicture(middle, middle, 6000)
+	                                     << qsizetype(Vp8Reassembler::kMaxPictureBytes);
 
-	SentList partial;
-	for (int i = 0; i < 20000; ++i)
-		partial.append({bytes({0x10}) + keyFrameHeader(1, 640, 480) + QByteArray(1000, 'p'), uint16_t(i),
-		                uint32_t(i) * 3000, false});
-	QTest::newRow("flood of partial pictures") << partial << qsizetype(1010);
-
-	SentList endless;
-	for (int i = 0; i < 6000; ++i)
-		endless.append({bytes({0x00}) + QByteArray(1100, 'e'), uint16_t(i), 5000, false});
-	QTest::newRow("picture without end") << endless << qsizetype(Vp8Reassembler::kMaxPictureBytes);
-
-	SentList twice = one(bytes({0x10}) + keyFrameHeader(3, 640, 480) + "abc", false);
+	SentList twice = onePacket(bytes({0x10}) + keyFrameHeader(3, 640, 480) + "abc", false);
 	twice += twice;
 	QTest::newRow("same packet twice") << twice << small;
 }

@@ -93,7 +93,7 @@ media::VideoMedia::Options CallService::videoOptions(const CallParams &params) {
 	video.enabled = params.videoEnabled();
 	video.send = params.cameraEnabled() && sends(params.getVideoDirection()) && mCore.videoCaptureEnabled();
 	video.receive = receives(params.getVideoDirection());
-	video.codecs = media::supportedVideoCodecs();
+	video.codecs = mVideoCodecs.enabledCodecs(mCore.getConfig());
 	video.encoding = mCore.video().captureSettings();
 	video.refuseSlides = mCore.getConfig()->getBool("video", "test_refuse_slides", false);
 	// Cameras do not send in calls yet: only the test pattern device has pictures for them, and an
@@ -248,10 +248,16 @@ std::shared_ptr<const PayloadType> CallService::payloadFor(const std::string &co
 	return found;
 }
 
+std::list<std::shared_ptr<PayloadType>> CallService::videoPayloadTypes() {
+	return mVideoCodecs.payloadTypes(mCore.getConfig());
+}
+
 void CallService::reloadCodecs() {
 	// Codec libraries loaded since the last look offer their codecs now.
 	media::loadCodecPlugins();
 	audioPayloadTypes();
+	const std::string data = mCore.dataFolder();
+	if (!data.empty()) mVideoCodecs.reload(data + "/codecs");
 	refreshIncomingMedia();
 	logMessage("Core: media plug-ins reloaded");
 }

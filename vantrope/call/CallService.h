@@ -7,6 +7,7 @@
 
 #include "vantrope/Enums.h"
 #include "vantrope/call/CallMedia.h"
+#include "vantrope/call/VideoCodecList.h"
 
 namespace vantrope {
 class Address;
@@ -64,6 +65,7 @@ public:
 	std::list<std::shared_ptr<PayloadType>> audioPayloadTypes();
 	// The payload type of a codec a description names; null when none is ours.
 	std::shared_ptr<const PayloadType> payloadFor(const std::string &codec, int clockRate);
+	std::list<std::shared_ptr<PayloadType>> videoPayloadTypes();
 	void reloadCodecs();
 
 	// What the network reports. `encryption`: what the offer's media is protected with.
@@ -89,6 +91,7 @@ private:
 	int mNextCallId = 1;
 	int mMissedWithoutAccount = 0;
 	std::list<std::shared_ptr<PayloadType>> mPayloadTypes;
+	VideoCodecList mVideoCodecs;
 };
 
 } // namespace vantrope::internal

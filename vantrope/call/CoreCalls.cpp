@@ -106,6 +106,10 @@ std::list<std::shared_ptr<PayloadType>> Core::getAudioPayloadTypes() {
 	return calls().audioPayloadTypes();
 }
 
+std::list<std::shared_ptr<PayloadType>> Core::getVideoPayloadTypes() {
+	return calls().videoPayloadTypes();
+}
+
 void Core::reloadFwPlugins(const std::string &) {
 	calls().reloadCodecs();
 }

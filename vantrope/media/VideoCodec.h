@@ -9,6 +9,8 @@
 
 namespace vantrope::media {
 
+class OpenH264Library;
+
 // One picture in I420: full-size luma, chroma at half size rounded up.
 struct VideoPicture {
 	int width = 0;
@@ -29,12 +31,19 @@ struct VideoCodecInfo {
 	int payloadType = -1;
 	int clockRate = 90000;
 	std::string fmtp;
+	// H.264: the downloaded library that runs it.
+	std::shared_ptr<const OpenH264Library> library = nullptr;
 };
 
-// The video codecs this library can run now, in its order of preference.
+// The video codecs this library always runs, in its order of preference.
 std::vector<VideoCodecInfo> supportedVideoCodecs();
 // Empty when the name (any letter case) names no codec we can run.
 std::optional<VideoCodecInfo> findVideoCodec(const std::string &name);
+// H.264 in packetization mode 1, run by `library`.
+VideoCodecInfo h264VideoCodec(std::shared_ptr<const OpenH264Library> library);
+// Whether the peer's format parameters (null: none) for the codec of this name let us run it:
+// H.264 only in packetization mode 1, the only one we send and read.
+bool acceptsPeerFormat(const std::string &codecName, const char *peerFmtp);
 
 struct VideoEncoderSettings {
 	int width = 640;

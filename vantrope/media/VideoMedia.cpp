@@ -13,6 +13,10 @@ namespace {
 struct Blank : VideoCapture {
 	VideoPicture capture() override { return {}; }
 };
+// libre pairs the peer's H.264 formats with ours through this: another mode is none of ours.
+bool peerH264FormatMatches(const char *, const char *peerFmtp, void *) {
+	return acceptsPeerFormat("H264", peerFmtp);
+}
 } // namespace
 
 void VideoMedia::open(struct sdp_session *session, const struct sa &localIp, Options options,
@@ -49,8 +53,10 @@ int VideoMedia::addLine() {
 	for (const auto &codec : mOptions.codecs) {
 		char id[8];
 		std::snprintf(id, sizeof id, "%d", codec.payloadType);
-		error = sdp_format_add(nullptr, mMedia, false, id, codec.name.c_str(), static_cast<uint32_t>(codec.clockRate),
-		                       1, nullptr, nullptr, nullptr, false, "%s", codec.fmtp.c_str());
+		const bool h264 = strcasecmp(codec.name.c_str(), "H264") == 0;
+		error =
+		    sdp_format_add(nullptr, mMedia, false, id, codec.name.c_str(), static_cast<uint32_t>(codec.clockRate), 1,
+		                   nullptr, h264 ? &peerH264FormatMatches : nullptr, nullptr, false, "%s", codec.fmtp.c_str());
 		// RFC 4585 and 5104: losses are told with picture-loss indications, and a key frame asked for.
 		if (!error) error = sdp_media_set_lattr(mMedia, false, "rtcp-fb", "%d nack pli", codec.payloadType);
 		if (!error) error = sdp_media_set_lattr(mMedia, false, "rtcp-fb", "%d ccm fir", codec.payloadType);
@@ -92,7 +98,7 @@ void VideoMedia::negotiate(bool offer) {
 		auto *format = static_cast<const struct sdp_format *>(le->data);
 		for (const auto &codec : mOptions.codecs)
 			if (format->name && strcasecmp(format->name, codec.name.c_str()) == 0 &&
-			    static_cast<int>(format->srate) == codec.clockRate) {
+			    static_cast<int>(format->srate) == codec.clockRate && acceptsPeerFormat(codec.name, format->params)) {
 				chosen = &codec;
 				payloadType = format->pt;
 				break;
@@ -111,6 +117,7 @@ void VideoMedia::negotiate(bool offer) {
 	mCodec.payloadType = payloadType;
 	mRemote = *sdp_media_raddr(mMedia);
 	mAgreed = true;
+	internal::logMessage("Call: video runs " + mCodec.name);
 }
 
 void VideoMedia::refuse() {

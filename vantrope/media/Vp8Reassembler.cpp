@@ -30,39 +30,25 @@ Vp8Reassembler::Result Vp8Reassembler::receive(const uint8_t *payload, size_t si
 	const auto descriptor = Vp8PayloadDescriptor::read(payload, size);
 	// A refused packet is one missing from its picture: the gap shows later.
 	if (!descriptor) return Result::NeedMore;
-	if (isStale(sequence, rtpTimestamp)) {
-		if (++mStaleRun <= kMaxStaleRun) return Result::NeedMore;
-		// Numbers that went back for good: follow them, from a key frame.
+	const auto kind = mWindow.classify(sequence, rtpTimestamp);
+	if (kind == RtpPictureWindow::Packet::Late) return Result::NeedMore;
+	if (kind == RtpPictureWindow::Packet::Restart) {
 		mPackets.clear();
 		mHeldBytes = 0;
-		mGathering = mHaveLast = false;
 		mWaitingForKeyFrame = true;
 	}
-	mStaleRun = 0;
-	if (mRefusing && rtpTimestamp == mRefusedTimestamp) return Result::NeedMore;
-	mRefusing = false;
-	bool lost = false;
-	if (mGathering && rtpTimestamp != mTimestamp) {
-		// The next picture began before this one was whole.
-		drop();
-		lost = true;
-	}
-	if (!mGathering) {
-		mGathering = true;
-		mTimestamp = rtpTimestamp;
-		mBase = sequence;
-		mHaveStart = mHaveMarker = false;
-		mHighest = 0;
-	}
+	// The next picture began before this one was whole.
+	const bool lost = kind == RtpPictureWindow::Packet::NextPicture;
+	if (lost) drop();
+	if (mWindow.begin(sequence, rtpTimestamp)) mHaveStart = mHaveMarker = false;
 	const Result waiting = lost ? Result::NeedKeyFrame : Result::NeedMore;
-	const int offset = int16_t(uint16_t(sequence - mBase));
+	const int offset = mWindow.offset(sequence);
 	const bool outside = (mHaveStart && offset < mStart) || (mHaveMarker && offset > mMarker) ||
 	                     (descriptor->startsPicture() && mHaveStart) || (marker && mHaveMarker);
 	if (std::abs(offset) >= int(kMaxPackets) || outside || mPackets.count(offset)) return waiting;
 	const size_t bytes = size - descriptor->size;
 	if (mPackets.size() >= kMaxPackets || mHeldBytes + bytes > kMaxPictureBytes) {
-		mRefusing = true;
-		mRefusedTimestamp = rtpTimestamp;
+		mWindow.refuse();
 		drop();
 		return Result::NeedKeyFrame;
 	}
@@ -87,7 +73,7 @@ Vp8Reassembler::Result Vp8Reassembler::receive(const uint8_t *payload, size_t si
 	packet.pictureId = descriptor->pictureId;
 	packet.longPictureId = descriptor->longPictureId;
 	mHeldBytes += bytes;
-	mHighest = std::max(mHighest, offset);
+	mWindow.reach(offset);
 	if (mHaveStart && mHaveMarker && mMarker >= mStart && mPackets.size() == size_t(mMarker - mStart + 1))
 		return complete();
 	return waiting;
@@ -96,7 +82,7 @@ Vp8Reassembler::Result Vp8Reassembler::receive(const uint8_t *payload, size_t si
 Vp8Reassembler::Result Vp8Reassembler::complete() {
 	const Packet &first = mPackets.begin()->second;
 	bool lost = false;
-	if (mHaveLast && uint16_t(mBase + mStart) != uint16_t(mLastSequence + 1)) lost = true;
+	if (!mWindow.followsLast(mStart)) lost = true;
 	if (first.pictureId >= 0 && mLastPictureId >= 0 && first.longPictureId == mLastLongPictureId) {
 		const int mask = first.longPictureId ? 0x7fff : 0x7f;
 		if (first.pictureId != ((mLastPictureId + 1) & mask)) lost = true;
@@ -121,20 +107,11 @@ void Vp8Reassembler::drop() {
 }
 
 void Vp8Reassembler::close(int pictureId, bool longPictureId) {
-	mHaveLast = true;
-	mLastSequence = uint16_t(mBase + mHighest);
-	mLastTimestamp = mTimestamp;
+	mWindow.close();
 	mLastPictureId = pictureId;
 	mLastLongPictureId = longPictureId;
 	mPackets.clear();
 	mHeldBytes = 0;
-	mGathering = false;
-}
-
-bool Vp8Reassembler::isStale(uint16_t sequence, uint32_t rtpTimestamp) const {
-	if (mGathering && int32_t(rtpTimestamp - mTimestamp) < 0) return true;
-	return mHaveLast &&
-	       (int16_t(uint16_t(sequence - mLastSequence)) <= 0 || int32_t(rtpTimestamp - mLastTimestamp) <= 0);
 }
 
 } // namespace vantrope::media

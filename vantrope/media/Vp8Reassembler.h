@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "vantrope/media/RtpPictureWindow.h"
 #include "vantrope/media/VideoCodec.h"
 
 namespace vantrope::media {
@@ -22,8 +23,7 @@ public:
 	static constexpr size_t kMaxPackets = 4096;
 	static constexpr int kMaxWidth = 4096;
 	static constexpr int kMaxHeight = 4096;
-	// Packets in a row from before the last picture: the sender started over.
-	static constexpr int kMaxStaleRun = 32;
+	static constexpr int kMaxStaleRun = RtpPictureWindow::kMaxStaleRun;
 
 	// Picture: `picture()` holds the bytes of a whole picture the decoder can take.
 	Result receive(const uint8_t *payload, size_t size, uint16_t sequence, uint32_t rtpTimestamp, bool marker);
@@ -35,13 +35,11 @@ public:
 	size_t heldBytes() const { return mHeldBytes; }
 
 private:
-	Result add(const uint8_t *payload, size_t size, uint16_t sequence, uint32_t rtpTimestamp, bool marker);
 	Result complete();
 	// Ends the picture being gathered without showing it.
 	void drop();
 	// Sequence number and picture id of the picture just ended, for the next one's gap check.
 	void close(int pictureId, bool longPictureId);
-	bool isStale(uint16_t sequence, uint32_t rtpTimestamp) const;
 
 	// The picture being gathered, keyed by sequence number counted from its first packet received.
 	struct Packet {
@@ -50,23 +48,14 @@ private:
 		bool longPictureId = false;
 	};
 	std::map<int, Packet> mPackets;
-	bool mGathering = false;
-	uint32_t mTimestamp = 0;
-	uint16_t mBase = 0;
-	int mStart = 0, mMarker = 0, mHighest = 0;
+	RtpPictureWindow mWindow;
+	int mStart = 0, mMarker = 0;
 	bool mHaveStart = false, mHaveMarker = false;
 	size_t mHeldBytes = 0;
 
-	// What ended before it.
-	bool mHaveLast = false;
-	uint16_t mLastSequence = 0;
-	uint32_t mLastTimestamp = 0;
+	// The picture id of the one that ended before it.
 	int mLastPictureId = -1;
 	bool mLastLongPictureId = false;
-	int mStaleRun = 0;
-	// A picture dropped for its size: its later packets are ignored.
-	bool mRefusing = false;
-	uint32_t mRefusedTimestamp = 0;
 
 	bool mWaitingForKeyFrame = true;
 	std::vector<uint8_t> mPicture;
