@@ -3,10 +3,18 @@
 #include <QString>
 #include <algorithm>
 
+#include "vantrope/Call.h"
+#include "vantrope/CallParams.h"
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
+#include "vantrope/call/CallService.h"
 #include "vantrope/device/DeviceCenter.h"
 #include "vantrope/device/DeviceService.h"
+#include "vantrope/internal/CallAccess.h"
+#include "vantrope/internal/CoreEventRelay.h"
+#include "vantrope/internal/Log.h"
+#include "vantrope/media/TestPatternCapture.h"
+#include "vantrope/video/CameraFeed.h"
 #include "vantrope/video/VideoPreview.h"
 
 namespace vantrope::internal {
@@ -40,6 +48,51 @@ VideoPreview &VideoService::preview() {
 
 void VideoService::useCamera(const std::string &id) {
 	if (mPreview && mPreview->isRunning()) startPreview(id);
+	mCore.calls().useCamera(captureOpener(id));
+}
+
+std::function<std::unique_ptr<media::VideoCapture>()> VideoService::captureOpener(const std::string &device) const {
+	const auto settings = captureSettings();
+	const int width = settings.width, height = settings.height;
+	if (DeviceCenter::isTestPattern(device)) {
+		// Each test pattern device draws its number: "TestPattern: Test pattern 2" draws 2.
+		const auto space = device.find_last_of(' ');
+		const int number = space == std::string::npos ? 0 : std::atoi(device.c_str() + space + 1);
+		const auto pattern = static_cast<uint16_t>(number > 0 ? number : 1);
+		return [width, height, pattern] { return std::make_unique<media::TestPatternCapture>(width, height, pattern); };
+	}
+	std::weak_ptr<Core> core = mCore.shared_from_this();
+	return [core, device, width, height]() -> std::unique_ptr<media::VideoCapture> {
+		const auto locked = core.lock();
+		if (!locked) return nullptr;
+		return std::make_unique<CameraCapture>(locked, device, width, height);
+	};
+}
+
+void VideoService::openCallCamera(const std::shared_ptr<CameraCapture::Latest> &latest, const std::string &device) {
+	const QCameraDevice camera = mCore.devices().camera(device);
+	if (camera.isNull()) {
+		cameraFailed(device, "the camera cannot be opened");
+		return;
+	}
+	// Qt reports a failure from its event loop: the calls hear of it at the next iterate().
+	const CoreEventRelay relay(mCore.shared_from_this(), mCore.getEventQueue());
+	mCallCameras[latest] = std::make_unique<CameraFeed>(camera, latest, [relay, device](const std::string &reason) {
+		relay.post([device, reason](Core &core) { core.video().cameraFailed(device, reason); });
+	});
+}
+
+void VideoService::closeCallCamera(const std::shared_ptr<CameraCapture::Latest> &latest) {
+	mCallCameras.erase(latest);
+}
+
+void VideoService::cameraFailed(const std::string &device, const std::string &reason) {
+	logWarning("Video: camera " + device + " not working: " + reason);
+	for (const auto &call : mCore.getCalls()) {
+		const auto params = call->getParams();
+		if (!params || !params->videoEnabled() || !params->cameraEnabled()) continue;
+		CallAccess::notifyListeners(*call, [&](CallListener &listener) { listener.onCameraNotWorking(call, device); });
+	}
 }
 
 void VideoService::startPreview(const std::string &device) {
