@@ -103,6 +103,8 @@ private:
 	// on both sides where there is one); both end StreamsRunning.
 	void start(VideoCall &call, MediaEncryption encryption = MediaEncryption::None, const QString &bobExtra = {},
 	           const std::shared_ptr<CallListener> &bobListener = nullptr);
+	// The same, up to bob's ringing.
+	void ring(VideoCall &call, MediaEncryption encryption, const QString &bobExtra);
 	// Waits until `screen` got `count` more numbered pictures; fails when more than 1 % were lost.
 	void expectPictures(const Screen &screen, uint32_t count);
 	QString folder() { return mDir.path() + "/run" + QString::number(++mRun); }
@@ -192,6 +194,15 @@ void TestVideoCall::patternDevicesAreListed() {
 
 void TestVideoCall::start(VideoCall &call, MediaEncryption encryption, const QString &bobExtra,
                           const std::shared_ptr<CallListener> &bobListener) {
+	ring(call, encryption, bobExtra);
+	if (QTest::currentTestFailed()) return;
+	if (bobListener) call.incoming->addListener(bobListener);
+	QCOMPARE(call.incoming->acceptWithParams(videoParams(call.bob)), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::StreamsRunning, 5000);
+}
+
+void TestVideoCall::ring(VideoCall &call, MediaEncryption encryption, const QString &bobExtra) {
 	const QString base = folder();
 	const QString error = call.proxy.start(base + "/kamailio");
 	QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -210,10 +221,6 @@ void TestVideoCall::start(VideoCall &call, MediaEncryption encryption, const QSt
 	QTRY_VERIFY_WITH_TIMEOUT(!call.bob.events->created.empty(), 10000);
 	call.incoming = call.bob.events->created.front();
 	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::IncomingReceived, 5000);
-	if (bobListener) call.incoming->addListener(bobListener);
-	QCOMPARE(call.incoming->acceptWithParams(videoParams(call.bob)), 0);
-	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::StreamsRunning, 5000);
-	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::StreamsRunning, 5000);
 }
 
 void TestVideoCall::expectPictures(const Screen &screen, uint32_t count) {
@@ -469,22 +476,8 @@ void TestVideoCall::answerKeepsTheAcceptedDirections() {
 	QFETCH(int, audio);
 	QFETCH(int, aliceState);
 	VideoCall call;
-	const QString base = folder();
-	const QString error = call.proxy.start(base + "/kamailio");
-	QVERIFY2(error.isEmpty(), qPrintable(error));
-	QVERIFY(call.alice.start(base, "alice", call.proxy.peerSettings(kVideo)));
-	QVERIFY(call.bob.start(
-	    base, "bob", call.proxy.peerSettings(kVideo + "automatically_accept=1\nautomatically_accept_direction=2\n")));
-	for (Peer *peer : {&call.alice, &call.bob}) {
-		auto account = call.proxy.registerPeer(*peer, "udp");
-		QVERIFY(account);
-		QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
-	}
-	call.outgoing = call.alice.core()->inviteAddressWithParams(Factory::get()->createAddress("sip:bob@127.0.0.1"),
-	                                                           videoParams(call.alice));
-	QTRY_VERIFY_WITH_TIMEOUT(!call.bob.events->created.empty(), 10000);
-	call.incoming = call.bob.events->created.front();
-	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::IncomingReceived, 5000);
+	ring(call, MediaEncryption::None, "automatically_accept=1\nautomatically_accept_direction=2\n");
+	if (QTest::currentTestFailed()) return;
 	auto params = call.incoming->getParams()->clone();
 	QVERIFY(params->videoEnabled());
 	QCOMPARE(params->getVideoDirection(), MediaDirection::RecvOnly);
@@ -503,21 +496,8 @@ void TestVideoCall::answerKeepsTheAcceptedDirections() {
 // Without parameters, bob's answer follows the same policy.
 void TestVideoCall::acceptWithoutParamsTakesVideoByPolicy() {
 	VideoCall call;
-	const QString base = folder();
-	const QString error = call.proxy.start(base + "/kamailio");
-	QVERIFY2(error.isEmpty(), qPrintable(error));
-	QVERIFY(call.alice.start(base, "alice", call.proxy.peerSettings(kVideo)));
-	QVERIFY(call.bob.start(base, "bob", call.proxy.peerSettings(kVideo + "automatically_accept=1\n")));
-	for (Peer *peer : {&call.alice, &call.bob}) {
-		auto account = call.proxy.registerPeer(*peer, "udp");
-		QVERIFY(account);
-		QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
-	}
-	call.outgoing = call.alice.core()->inviteAddressWithParams(Factory::get()->createAddress("sip:bob@127.0.0.1"),
-	                                                           videoParams(call.alice));
-	QTRY_VERIFY_WITH_TIMEOUT(!call.bob.events->created.empty(), 10000);
-	call.incoming = call.bob.events->created.front();
-	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::IncomingReceived, 5000);
+	ring(call, MediaEncryption::None, "automatically_accept=1\n");
+	if (QTest::currentTestFailed()) return;
 	QCOMPARE(call.incoming->accept(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::StreamsRunning, 5000);
 	QCOMPARE(call.outgoing->getRemoteParams()->getVideoDirection(), MediaDirection::SendRecv);

@@ -9,11 +9,10 @@
 
 namespace vantrope::internal {
 
-CameraCapture::CameraCapture(const std::shared_ptr<Core> &core, std::string device, int width, int height) :
-    mRelay(core, core->getEventQueue()), mWidth(width), mHeight(height) {
-	mRelay.post([latest = mLatest, device = std::move(device)](Core &core) {
-		core.video().openCallCamera(latest, device);
-	});
+CameraCapture::CameraCapture(CoreEventRelay relay, std::string device, int width, int height) :
+    mRelay(std::move(relay)), mWidth(width), mHeight(height) {
+	mRelay.post(
+	    [latest = mLatest, device = std::move(device)](Core &core) { core.video().openCallCamera(latest, device); });
 }
 
 CameraCapture::~CameraCapture() {

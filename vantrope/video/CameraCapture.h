@@ -8,10 +8,6 @@
 #include "vantrope/internal/CoreEventRelay.h"
 #include "vantrope/media/VideoCapture.h"
 
-namespace vantrope {
-class Core;
-}
-
 namespace vantrope::internal {
 
 // A call's pictures from a camera. The camera itself lives in the core's thread (Qt
@@ -26,7 +22,8 @@ public:
 		QVideoFrame frame;
 	};
 
-	CameraCapture(const std::shared_ptr<Core> &core, std::string device, int width, int height);
+	// `relay` reaches the core whose camera `device` is.
+	CameraCapture(CoreEventRelay relay, std::string device, int width, int height);
 	~CameraCapture() override;
 	CameraCapture(const CameraCapture &) = delete;
 	CameraCapture &operator=(const CameraCapture &) = delete;

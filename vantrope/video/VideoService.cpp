@@ -61,11 +61,10 @@ std::function<std::unique_ptr<media::VideoCapture>()> VideoService::captureOpene
 		const auto pattern = static_cast<uint16_t>(number > 0 ? number : 1);
 		return [width, height, pattern] { return std::make_unique<media::TestPatternCapture>(width, height, pattern); };
 	}
-	std::weak_ptr<Core> core = mCore.shared_from_this();
-	return [core, device, width, height]() -> std::unique_ptr<media::VideoCapture> {
-		const auto locked = core.lock();
-		if (!locked) return nullptr;
-		return std::make_unique<CameraCapture>(locked, device, width, height);
+	// Made here: the network thread that opens the capture must not hold the core itself.
+	const CoreEventRelay relay(mCore.shared_from_this(), mCore.getEventQueue());
+	return [relay, device, width, height]() -> std::unique_ptr<media::VideoCapture> {
+		return std::make_unique<CameraCapture>(relay, device, width, height);
 	};
 }
 
