@@ -14,7 +14,6 @@
 #include "vantrope/internal/CoreEventRelay.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/media/TestPatternCapture.h"
-#include "vantrope/video/CameraFeed.h"
 #include "vantrope/video/VideoPreview.h"
 
 namespace vantrope::internal {
@@ -25,10 +24,15 @@ VideoService::~VideoService() = default;
 
 void VideoService::enablePreview(bool enable) {
 	mCore.getConfig()->setBool("video", "show_local", enable);
-	if (enable)
+	if (enable) {
 		startPreview(mCore.getVideoDevice());
-	else if (mPreview)
+		mPreview->setShowing(true);
+	} else if (mPreview && mPreview->hasTaps()) {
+		// The calls still send the camera's pictures.
+		mPreview->setShowing(false);
+	} else if (mPreview) {
 		mPreview->stop();
+	}
 }
 
 bool VideoService::previewEnabled() const {
@@ -42,7 +46,13 @@ void VideoService::setWindowId(void *windowId) {
 }
 
 VideoPreview &VideoService::preview() {
-	if (!mPreview) mPreview = std::make_unique<VideoPreview>();
+	if (mPreview) return *mPreview;
+	mPreview = std::make_unique<VideoPreview>();
+	// Qt reports a failure from its event loop: the calls hear of it at the next iterate().
+	const CoreEventRelay relay(mCore.shared_from_this(), mCore.getEventQueue());
+	mPreview->setFailed([relay](const std::string &reason) {
+		relay.post([reason](Core &core) { core.video().cameraFailed(core.getVideoDevice(), reason); });
+	});
 	return *mPreview;
 }
 
@@ -74,15 +84,17 @@ void VideoService::openCallCamera(const std::shared_ptr<CameraCapture::Latest> &
 		cameraFailed(device, "the camera cannot be opened");
 		return;
 	}
-	// Qt reports a failure from its event loop: the calls hear of it at the next iterate().
-	const CoreEventRelay relay(mCore.shared_from_this(), mCore.getEventQueue());
-	mCallCameras[latest] = std::make_unique<CameraFeed>(camera, latest, [relay, device](const std::string &reason) {
-		relay.post([device, reason](Core &core) { core.video().cameraFailed(device, reason); });
-	});
+	// The preview's camera, running on for the calls while the preview is off.
+	const bool shown = mPreview && mPreview->isRunning() && previewEnabled();
+	preview().start(camera);
+	preview().setShowing(shown);
+	preview().addTap(latest);
 }
 
 void VideoService::closeCallCamera(const std::shared_ptr<CameraCapture::Latest> &latest) {
-	mCallCameras.erase(latest);
+	if (!mPreview) return;
+	mPreview->removeTap(latest);
+	if (!mPreview->hasTaps() && !previewEnabled()) mPreview->stop();
 }
 
 void VideoService::cameraFailed(const std::string &device, const std::string &reason) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -15,10 +14,10 @@ class Core;
 
 namespace vantrope::internal {
 
-class CameraFeed;
 class VideoPreview;
 
-// The local camera preview of a core, kept on or off as "video/show_local".
+// The local camera preview of a core, kept on or off as "video/show_local", and the camera
+// it captures from, which the calls' captures share.
 class VideoService {
 public:
 	explicit VideoService(Core &core);
@@ -52,7 +51,6 @@ private:
 
 	Core &mCore;
 	std::unique_ptr<VideoPreview> mPreview;
-	std::map<std::shared_ptr<CameraCapture::Latest>, std::unique_ptr<CameraFeed>> mCallCameras;
 };
 
 } // namespace vantrope::internal
