@@ -188,7 +188,10 @@ void TestVideoCall::patternDevicesAreListed() {
 	alone.core()->setNativePreviewWindowId(windowId);
 	alone.core()->enableVideoPreview(true);
 	QTRY_VERIFY_WITH_TIMEOUT(renderer->output()->presented() >= 3, 5000);
-	QVERIFY(TestPattern::read(renderer->output()->frame()));
+	const auto stamp = TestPattern::read(renderer->output()->frame());
+	QVERIFY(stamp);
+	// The second device's, as a call would send them.
+	QCOMPARE(stamp->pattern, uint16_t(2));
 	alone.core()->enableVideoPreview(false);
 }
 

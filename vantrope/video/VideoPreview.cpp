@@ -2,7 +2,6 @@
 
 #include "vantrope/internal/Log.h"
 #include "vantrope/media/PictureConverter.h"
-#include "vantrope/media/TestPatternCapture.h"
 #include "vantrope/video/VideoFrameImage.h"
 
 #include <QCamera>
@@ -39,14 +38,13 @@ void VideoPreview::start(const QCameraDevice &camera) {
 	mCamera->start();
 }
 
-void VideoPreview::startPattern(int width, int height, int framesPerSecond) {
-	if (mRunning && mPattern) return;
+void VideoPreview::startPattern(std::shared_ptr<media::VideoCapture> pattern, int framesPerSecond) {
 	stop();
 	mRunning = true;
 	mPattern = std::make_unique<QTimer>();
-	auto capture = std::make_shared<media::TestPatternCapture>(width, height);
-	QObject::connect(mPattern.get(), &QTimer::timeout, mPattern.get(),
-	                 [this, capture] { mTarget.present(media::PictureConverter::toImage(capture->capture())); });
+	QObject::connect(mPattern.get(), &QTimer::timeout, mPattern.get(), [this, capture = std::move(pattern)] {
+		mTarget.present(media::PictureConverter::toImage(capture->capture()));
+	});
 	mPattern->start(1000 / std::max(1, framesPerSecond));
 }
 

@@ -30,8 +30,8 @@ public:
 	// Captures from `camera`; a null device (no camera present) captures
 	// nothing and the renderer stays black. Restarts on another camera.
 	void start(const QCameraDevice &camera);
-	// Shows the test pattern device's pictures, at its size and rate.
-	void startPattern(int width, int height, int framesPerSecond);
+	// Shows a test pattern device's pictures, at its rate.
+	void startPattern(std::shared_ptr<media::VideoCapture> pattern, int framesPerSecond);
 	void stop();
 	bool isRunning() const { return mRunning; }
 	// Whether the renderer gets the frames: a camera may run for calls alone.

@@ -108,8 +108,8 @@ void VideoService::cameraFailed(const std::string &device, const std::string &re
 
 void VideoService::startPreview(const std::string &device) {
 	if (DeviceCenter::isTestPattern(device)) {
-		const auto settings = captureSettings();
-		preview().startPattern(settings.width, settings.height, settings.framesPerSecond);
+		// The pictures the calls send with it.
+		preview().startPattern(captureOpener(device)(), captureSettings().framesPerSecond);
 	} else {
 		preview().start(mCore.devices().camera(device));
 	}
