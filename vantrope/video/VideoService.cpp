@@ -57,7 +57,8 @@ VideoPreview &VideoService::preview() {
 }
 
 void VideoService::useCamera(const std::string &id) {
-	if (mPreview && mPreview->isRunning()) startPreview(id);
+	// A camera running for the calls alone follows them as they open the new one.
+	if (mPreview && mPreview->isRunning() && previewEnabled()) startPreview(id);
 	mCore.calls().useCamera(captureOpener(id));
 }
 
