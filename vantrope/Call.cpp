@@ -82,6 +82,9 @@ std::shared_ptr<const CallParams> Call::getCurrentParams() const {
 		current->enableVideo(mVideoDirection != MediaDirection::Invalid);
 		if (mVideoDirection != MediaDirection::Invalid) current->setVideoDirection(mVideoDirection);
 	}
+	// The video that runs, as its last figures tell.
+	if (mVideoStats && mVideoDirection != MediaDirection::Invalid)
+		internal::CallParamsAccess::useVideo(*current, mVideoCodec, *mVideoStats);
 	// The protection whose keys are in force, none before they come (media security).
 	current->setMediaEncryption(mEncryption.encryption);
 	return current;
@@ -290,12 +293,21 @@ void Call::updateStats(const std::shared_ptr<const CallStats> &stats, float reco
 	mAudioStats = internal::CallStatsAccess::withZrtp(*stats, mEncryption.algorithms);
 	mRecordLevel = recordLevel;
 	mPlayLevel = playLevel;
+	announceStats(mAudioStats);
+}
+
+void Call::updateVideoStats(const std::shared_ptr<CallStats> &stats, std::shared_ptr<const PayloadType> codec) {
+	mVideoStats = stats;
+	mVideoCodec = std::move(codec);
+	announceStats(mVideoStats);
+}
+
+void Call::announceStats(const std::shared_ptr<const CallStats> &stats) {
 	const auto self = shared_from_this();
-	std::shared_ptr<const CallStats> snapshot = mAudioStats;
-	mListeners.notify([&](CallListener &listener) { listener.onStatsUpdated(self, snapshot); });
+	mListeners.notify([&](CallListener &listener) { listener.onStatsUpdated(self, stats); });
 	if (const auto core = mCore.lock())
 		core->notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
-			listener.onCallStatsUpdated(c, self, snapshot);
+			listener.onCallStatsUpdated(c, self, stats);
 		});
 }
 

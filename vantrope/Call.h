@@ -106,7 +106,8 @@ public:
 	void setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device);
 
 	std::shared_ptr<const CallStats> getAudioStats() const { return mAudioStats; }
-	std::shared_ptr<const CallStats> getVideoStats() const { return nullptr; }
+	// Null until the call's video runs.
+	std::shared_ptr<const CallStats> getVideoStats() const { return mVideoStats; }
 	// A renderer for the peer's video, which Qt Quick owns, to hand to setNativeVideoWindowId.
 	void *createNativeVideoWindowId() const;
 	// Where the peer's video is drawn from now on; null, or an id this library did not make, detaches.
@@ -115,7 +116,9 @@ public:
 	// Where the peer's video goes, shared with the network side.
 	std::shared_ptr<internal::VideoTarget> remoteVideo() const;
 	std::shared_ptr<const CallStats> getTextStats() const { return nullptr; }
-	std::shared_ptr<const CallStats> getStats(int type) const { return type == 0 ? mAudioStats : nullptr; }
+	std::shared_ptr<const CallStats> getStats(int type) const {
+		return type == 0 ? mAudioStats : type == 1 ? mVideoStats : nullptr;
+	}
 
 	// DTMF: telephone-events in RTP when the peer takes them, SIP INFO otherwise. 0, or -1 for a
 	// character outside "0123456789*#ABCD" (nothing is sent then) or a call that is not running.
@@ -168,6 +171,9 @@ private:
 	bool enterState(State state);
 	void announceState(State state, const std::string &message);
 	void updateStats(const std::shared_ptr<const CallStats> &stats, float recordLevel, float playLevel);
+	// The video's figures, with the payload type of its codec.
+	void updateVideoStats(const std::shared_ptr<CallStats> &stats, std::shared_ptr<const PayloadType> codec);
+	void announceStats(const std::shared_ptr<const CallStats> &stats);
 	void finishLog(Status status);
 	void receivedDtmf(char dtmf);
 	void decodedVideoFrame();
@@ -234,6 +240,8 @@ private:
 	std::shared_ptr<CallParams> mParams;
 	std::shared_ptr<CallLog> mLog;
 	std::shared_ptr<CallStats> mAudioStats;
+	std::shared_ptr<CallStats> mVideoStats;
+	std::shared_ptr<const PayloadType> mVideoCodec;
 	std::shared_ptr<const AudioDevice> mInputDevice;
 	std::shared_ptr<const AudioDevice> mOutputDevice;
 	Reason mReason = Reason::None;

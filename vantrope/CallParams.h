@@ -53,12 +53,13 @@ public:
 
 	// The codec in use, once the call is running; null before.
 	std::shared_ptr<const PayloadType> getUsedAudioPayloadType() const { return mUsedAudio; }
-	// Calls carry no video here: no video codec, picture size or frame rate is ever in use.
-	std::shared_ptr<const PayloadType> getUsedVideoPayloadType() const { return nullptr; }
-	std::shared_ptr<const VideoDefinition> getSentVideoDefinition() const { return nullptr; }
-	std::shared_ptr<const VideoDefinition> getReceivedVideoDefinition() const { return nullptr; }
-	float getSentFramerate() const { return 0.f; }
-	float getReceivedFramerate() const { return 0.f; }
+	// Of a running call's current parameters: the video codec, the sizes of the pictures sent
+	// and shown, and their rates in pictures a second; null and 0 while none run.
+	std::shared_ptr<const PayloadType> getUsedVideoPayloadType() const { return mUsedVideo; }
+	std::shared_ptr<const VideoDefinition> getSentVideoDefinition() const { return mSentDefinition; }
+	std::shared_ptr<const VideoDefinition> getReceivedVideoDefinition() const { return mReceivedDefinition; }
+	float getSentFramerate() const { return mSentFps; }
+	float getReceivedFramerate() const { return mReceivedFps; }
 	// How a conference shows its participants to this call, and whether the call shares a screen.
 	Conference::Layout getConferenceVideoLayout() const { return mLayout; }
 	void setConferenceVideoLayout(Conference::Layout layout) { mLayout = layout; }
@@ -84,6 +85,11 @@ private:
 	std::shared_ptr<AudioDevice> mInputDevice;
 	std::shared_ptr<AudioDevice> mOutputDevice;
 	std::shared_ptr<const PayloadType> mUsedAudio;
+	std::shared_ptr<const PayloadType> mUsedVideo;
+	std::shared_ptr<const VideoDefinition> mSentDefinition;
+	std::shared_ptr<const VideoDefinition> mReceivedDefinition;
+	float mSentFps = 0.f;
+	float mReceivedFps = 0.f;
 	Conference::Layout mLayout = Conference::Layout::Grid;
 	bool mScreenSharing = false;
 };

@@ -10,7 +10,8 @@ namespace vantrope {
 
 namespace media {
 struct AudioStreamStats;
-}
+struct VideoStreamStats;
+} // namespace media
 namespace internal {
 struct CallStatsAccess;
 }
@@ -53,11 +54,18 @@ public:
 	std::string getZrtpAuthTagAlgo() const { return mZrtp.authTag; }
 	std::string getZrtpSasAlgo() const { return mZrtp.sas; }
 	bool isZrtpKeyAgreementAlgoPostQuantum() const { return mZrtp.postQuantum; }
+	// Video: kbit/s the encoder aims at now, which the peer's reports lower on losses and
+	// raise again without, up to the call's upload bandwidth; 0 for other streams.
+	float getEncoderTargetBandwidth() const { return mTargetKbps; }
 
 private:
 	friend struct internal::CallStatsAccess;
 	// The figures of now, with the rates over the time since `previous`.
 	static std::shared_ptr<CallStats> following(const CallStats &previous, const media::AudioStreamStats &now);
+	static std::shared_ptr<CallStats> following(const CallStats &previous, const media::VideoStreamStats &now);
+	// The figures both kinds of stream have; the rates over the time since `previous`.
+	template <class Figures>
+	static std::shared_ptr<CallStats> rtpFollowing(const CallStats &previous, const Figures &now);
 
 	uint64_t mBytesSent = 0;
 	uint64_t mBytesReceived = 0;
@@ -78,6 +86,17 @@ private:
 	uint64_t mPacketsReceived = 0;
 	// Media security.
 	zrtp::ZrtpAlgorithmNames mZrtp;
+	// Video: the codec, the pictures' sizes and rates each way.
+	std::string mCodec;
+	float mTargetKbps = 0;
+	uint64_t mPicturesSent = 0;
+	uint64_t mPicturesReceived = 0;
+	float mSentFps = 0;
+	float mReceivedFps = 0;
+	int mSentWidth = 0;
+	int mSentHeight = 0;
+	int mReceivedWidth = 0;
+	int mReceivedHeight = 0;
 };
 
 } // namespace vantrope

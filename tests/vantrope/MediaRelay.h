@@ -2,8 +2,8 @@
 
 // A man in the middle for a call between two cores on the loopback: the caller
 // sends its INVITE to the relay, which passes SIP both ways and moves the audio
-// of the offer and of the answer onto ports of its own, so that every RTP,
-// RTCP, ZRTP and DTLS datagram of the call crosses it. A test may read what
+// and video of the offer and of the answer onto ports of its own, so that every
+// RTP, RTCP, ZRTP and DTLS datagram of the call crosses it. A test may read what
 // passes, change an SDP on its way, drop datagrams or send its own.
 
 #include <QNetworkDatagram>
@@ -32,8 +32,10 @@ class MediaRelay {
 public:
 	// Changes an SDP body on its way (after the relay moved its audio port).
 	std::function<QByteArray(const QByteArray &sdp, Toward toward)> tamperSdp;
-	// Sees each media datagram before it is passed on; false drops it.
+	// Sees each audio datagram before it is passed on; false drops it.
 	std::function<bool(const QByteArray &datagram, Toward toward)> onMedia;
+	// The same for video.
+	std::function<bool(const QByteArray &datagram, Toward toward)> onVideo;
 	// Records its route in the INVITE, so that the requests inside the dialog (re-INVITEs and
 	// their descriptions) cross the relay too.
 	bool recordRoute = false;
@@ -43,8 +45,8 @@ public:
 		mCalleeSip = calleeSipPort;
 		if (!bindFree(mSip, 0)) return false;
 		QObject::connect(&mSip, &QUdpSocket::readyRead, &mSip, [this] { relaySip(); });
-		// Each side's stand-in: an RTP port and the RTCP port above it.
-		for (Leg *leg : {&mForCaller, &mForCallee}) {
+		// Each side's stand-in for each medium: an RTP port and the RTCP port above it.
+		for (Leg *leg : {&mForCaller, &mForCallee, &mVideoForCaller, &mVideoForCallee}) {
 			bool bound = false;
 			for (int attempt = 0; attempt < 50 && !bound; ++attempt) {
 				leg->rtp.close();
@@ -53,8 +55,10 @@ public:
 			}
 			if (!bound) return false;
 		}
-		connectLeg(mForCaller, mForCallee, Toward::Caller);
-		connectLeg(mForCallee, mForCaller, Toward::Callee);
+		connectLeg(mForCaller, mForCallee, Toward::Caller, onMedia);
+		connectLeg(mForCallee, mForCaller, Toward::Callee, onMedia);
+		connectLeg(mVideoForCaller, mVideoForCallee, Toward::Caller, onVideo);
+		connectLeg(mVideoForCallee, mVideoForCaller, Toward::Callee, onVideo);
 		return true;
 	}
 	quint16 sipPort() const { return mSip.localPort(); }
@@ -80,14 +84,16 @@ private:
 	}
 
 	// What reaches `self` (from the other side, for the side `self` stands in for) goes out of `peer`.
-	void connectLeg(Leg &self, Leg &peer, Toward toward) {
+	// `look` is the test's, read when a datagram comes.
+	void connectLeg(Leg &self, Leg &peer, Toward toward,
+	                const std::function<bool(const QByteArray &datagram, Toward toward)> &look) {
 		for (bool rtcp : {false, true}) {
 			QUdpSocket &in = rtcp ? self.rtcp : self.rtp;
 			QUdpSocket &out = rtcp ? peer.rtcp : peer.rtp;
-			QObject::connect(&in, &QUdpSocket::readyRead, &in, [this, &in, &out, &self, rtcp, toward] {
+			QObject::connect(&in, &QUdpSocket::readyRead, &in, [&in, &out, &self, rtcp, toward, &look] {
 				while (in.hasPendingDatagrams()) {
 					const QByteArray data = in.receiveDatagram().data();
-					if (!self.realPort || (onMedia && !onMedia(data, toward))) continue;
+					if (!self.realPort || (look && !look(data, toward))) continue;
 					out.writeDatagram(data, QHostAddress::LocalHost, quint16(self.realPort + (rtcp ? 1 : 0)));
 				}
 			});
@@ -109,19 +115,27 @@ private:
 		}
 	}
 
-	// Moves the audio of an SDP body onto the stand-in of its sender, then lets the test change it.
+	// Moves a medium of an SDP body onto the stand-in of its sender; false when the body has none.
+	static bool move(QByteArray &body, const QByteArray &medium, Leg &standIn) {
+		const QRegularExpression line("m=" + QString::fromLatin1(medium) + " (\\d+) ");
+		const auto match = line.match(QString::fromLatin1(body));
+		if (!match.hasMatch()) return false;
+		standIn.realPort = quint16(match.captured(1).toUInt());
+		// A refused line (port 0) stays refused.
+		if (standIn.realPort)
+			body.replace("m=" + medium + ' ' + match.captured(1).toLatin1() + ' ',
+			             "m=" + medium + ' ' + QByteArray::number(standIn.rtp.localPort()) + ' ');
+		return true;
+	}
+
+	// Moves the audio and video of an SDP body onto the stand-ins of its sender, then lets the test change it.
 	QByteArray rewrite(const QByteArray &message, bool fromCallee) {
 		const qsizetype split = message.indexOf("\r\n\r\n");
 		if (split < 0) return message;
 		QByteArray headers = message.left(split + 4);
 		QByteArray body = message.mid(split + 4);
-		static const QRegularExpression audio("m=audio (\\d+) ");
-		const auto match = audio.match(QString::fromLatin1(body));
-		if (!match.hasMatch()) return message;
-		Leg &standIn = fromCallee ? mForCallee : mForCaller;
-		standIn.realPort = quint16(match.captured(1).toUInt());
-		body.replace(QByteArray("m=audio ") + match.captured(1).toLatin1() + ' ',
-		             QByteArray("m=audio ") + QByteArray::number(standIn.rtp.localPort()) + ' ');
+		if (!move(body, "audio", fromCallee ? mForCallee : mForCaller)) return message;
+		move(body, "video", fromCallee ? mVideoForCallee : mVideoForCaller);
 		if (tamperSdp) body = tamperSdp(body, fromCallee ? Toward::Caller : Toward::Callee);
 		static const QRegularExpression length("(?im)^(content-length|l)[ \\t]*:[ \\t]*\\d+");
 		QString text = QString::fromLatin1(headers);
@@ -134,6 +148,8 @@ private:
 	quint16 mCallerSip = 0;
 	Leg mForCaller; // its port is in the offer the callee sees
 	Leg mForCallee; // its port is in the answer the caller sees
+	Leg mVideoForCaller;
+	Leg mVideoForCallee;
 };
 
 } // namespace mediarelay

@@ -1,5 +1,5 @@
 // Video in calls: the test pattern device, and two cores calling each other with
-// video through kamailio on the loopback interface.
+// video through kamailio (or a relay that loses packets) on the loopback interface.
 #include <QLibrary>
 #include <QTemporaryDir>
 #include <QTest>
@@ -7,6 +7,8 @@
 
 #include "CallFixtures.h"
 #include "Kamailio.h"
+#include "MediaRelay.h"
+#include "vantrope/Config.h"
 #include "vantrope/LoggingService.h"
 #include "vantrope/media/PictureConverter.h"
 #include "vantrope/media/TestPattern.h"
@@ -17,6 +19,8 @@
 using namespace vantrope;
 using callfixtures::Peer;
 using media::TestPattern;
+using mediarelay::MediaRelay;
+using mediarelay::Toward;
 using testpeers::Kamailio;
 
 namespace {
@@ -83,6 +87,26 @@ void installH264(Peer &peer) {
 	peer.core()->reloadFwPlugins("");
 }
 
+// The video figures of a call as they are reported, and the most its encoder aimed at.
+struct VideoFigures : CallListener {
+	int reports = 0;
+	float highestTarget = 0;
+	std::vector<std::string> camerasNotWorking;
+	void onStatsUpdated(const CallPtr &, const std::shared_ptr<const CallStats> &stats) override {
+		if (stats->getType() != CallStats::Type::Video) return;
+		++reports;
+		highestTarget = std::max(highestTarget, stats->getEncoderTargetBandwidth());
+	}
+	void onCameraNotWorking(const CallPtr &, const std::string &camera) override {
+		camerasNotWorking.push_back(camera);
+	}
+};
+
+bool isRtcp(const QByteArray &datagram) {
+	// RFC 5761: the second byte of RTCP is a packet type of 192 to 223.
+	return datagram.size() > 1 && uint8_t(datagram[1]) >= 192 && uint8_t(datagram[1]) <= 223;
+}
+
 // alice and bob registered to a proxy, in a call with video both ways once started.
 struct VideoCall {
 	Kamailio proxy;
@@ -105,6 +129,12 @@ private slots:
 	void holdStopsTheVideo();
 	void cameraOffOffersReceiveOnly();
 	void unknownVideoCodecKeepsTheAudio();
+	void bitRateFollowsTheLoss();
+	void cameraSwitchKeepsTheStream();
+	void cameraThatCannotOpenIsReported();
+	void answerKeepsTheAcceptedDirections_data();
+	void answerKeepsTheAcceptedDirections();
+	void acceptWithoutParamsTakesVideoByPolicy();
 	void h264RunsOnceInstalled_data();
 	void h264RunsOnceInstalled();
 	void h264OfAnotherModeIsNoMatch();
@@ -114,7 +144,11 @@ private:
 	// on both sides where there is one); both end StreamsRunning. `beforeCall` runs once both
 	// cores are registered.
 	void start(VideoCall &call, MediaEncryption encryption = MediaEncryption::None, const QString &bobExtra = {},
+	           const std::shared_ptr<CallListener> &bobListener = nullptr,
 	           const std::function<void(VideoCall &)> &beforeCall = {});
+	// The same, up to bob's ringing.
+	void ring(VideoCall &call, MediaEncryption encryption, const QString &bobExtra,
+	          const std::function<void(VideoCall &)> &beforeCall = {});
 	// Waits until `screen` got `count` more numbered pictures; fails when more than 1 % were lost.
 	void expectPictures(const Screen &screen, uint32_t count);
 	QString folder() { return mDir.path() + "/run" + QString::number(++mRun); }
@@ -198,12 +232,26 @@ void TestVideoCall::patternDevicesAreListed() {
 	alone.core()->setNativePreviewWindowId(windowId);
 	alone.core()->enableVideoPreview(true);
 	QTRY_VERIFY_WITH_TIMEOUT(renderer->output()->presented() >= 3, 5000);
-	QVERIFY(TestPattern::read(renderer->output()->frame()));
+	const auto stamp = TestPattern::read(renderer->output()->frame());
+	QVERIFY(stamp);
+	// The second device's, as a call would send them.
+	QCOMPARE(stamp->pattern, uint16_t(2));
 	alone.core()->enableVideoPreview(false);
 }
 
 void TestVideoCall::start(VideoCall &call, MediaEncryption encryption, const QString &bobExtra,
+                          const std::shared_ptr<CallListener> &bobListener,
                           const std::function<void(VideoCall &)> &beforeCall) {
+	ring(call, encryption, bobExtra, beforeCall);
+	if (QTest::currentTestFailed()) return;
+	if (bobListener) call.incoming->addListener(bobListener);
+	QCOMPARE(call.incoming->acceptWithParams(videoParams(call.bob)), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::StreamsRunning, 5000);
+}
+
+void TestVideoCall::ring(VideoCall &call, MediaEncryption encryption, const QString &bobExtra,
+                         const std::function<void(VideoCall &)> &beforeCall) {
 	const QString base = folder();
 	const QString error = call.proxy.start(base + "/kamailio");
 	QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -224,9 +272,6 @@ void TestVideoCall::start(VideoCall &call, MediaEncryption encryption, const QSt
 	QTRY_VERIFY_WITH_TIMEOUT(!call.bob.events->created.empty(), 10000);
 	call.incoming = call.bob.events->created.front();
 	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::IncomingReceived, 5000);
-	QCOMPARE(call.incoming->acceptWithParams(videoParams(call.bob)), 0);
-	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::StreamsRunning, 5000);
-	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::StreamsRunning, 5000);
 }
 
 void TestVideoCall::expectPictures(const Screen &screen, uint32_t count) {
@@ -271,6 +316,25 @@ void TestVideoCall::videoFlowsBothWays() {
 	    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
 	        .count());
 	qInfo("picture on bob's screen captured %u ms ago", nowMs - stamp->captureMs);
+
+	// Each side's figures: the codec, 320x240 both ways at the pattern's rate, RTP both ways.
+	for (const auto &each : {outgoing, incoming}) {
+		QTRY_VERIFY_WITH_TIMEOUT(each->getVideoStats() && each->getVideoStats()->getDownloadBandwidth() > 0, 5000);
+		const auto stats = each->getVideoStats();
+		QCOMPARE(stats->getType(), CallStats::Type::Video);
+		QCOMPARE(each->getStats(1), stats);
+		QVERIFY(stats->getUploadBandwidth() > 10);
+		QVERIFY(stats->getDownloadBandwidth() > 10);
+		const auto current = each->getCurrentParams();
+		QVERIFY(current->getUsedVideoPayloadType());
+		QCOMPARE(current->getUsedVideoPayloadType()->getMimeType(), std::string("VP8"));
+		QCOMPARE(current->getUsedVideoPayloadType()->getClockRate(), 90000);
+		QVERIFY(current->getSentVideoDefinition() && current->getReceivedVideoDefinition());
+		QCOMPARE(current->getSentVideoDefinition()->getName(), std::string("qvga"));
+		QCOMPARE(current->getReceivedVideoDefinition()->getName(), std::string("qvga"));
+		QVERIFY(current->getSentFramerate() > 5 && current->getSentFramerate() < 40);
+		QVERIFY(current->getReceivedFramerate() > 5 && current->getReceivedFramerate() < 40);
+	}
 	QCOMPARE(outgoing->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
 }
@@ -288,6 +352,9 @@ void TestVideoCall::lossIsRepairedByKeyFrames() {
 	QTRY_VERIFY_WITH_TIMEOUT(atAlice.stamp() && atAlice.stamp()->number >= first + 150, 30000);
 	const double shown = double(atAlice.pictures() - shownBefore) / double(atAlice.stamp()->number - first);
 	QVERIFY2(shown < 0.99 && shown > 0.5, qPrintable(QString::number(shown)));
+	// The losses show in the figures: alice counts them, and bob hears of them in her reports.
+	QTRY_VERIFY_WITH_TIMEOUT(call.outgoing->getVideoStats()->getReceiverLossRate() > 0, 5000);
+	QTRY_VERIFY_WITH_TIMEOUT(call.incoming->getVideoStats()->getSenderLossRate() > 0, 15000);
 }
 
 void TestVideoCall::holdStopsTheVideo() {
@@ -362,6 +429,134 @@ void TestVideoCall::unknownVideoCodecKeepsTheAudio() {
 	QVERIFY2(sipp.process.exitCode() == 0, sipp.trace().constData());
 }
 
+// A quarter of alice's video packets lost on their way: her encoder aims lower at bob's next
+// reports, and back up to her upload bandwidth once they stop; never above it.
+void TestVideoCall::bitRateFollowsTheLoss() {
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice", kVideo + "[net]\nupload_bw=500\n"));
+	QVERIFY(bob.start(base, "bob", kVideo));
+	MediaRelay relay;
+	bool dropping = false;
+	int videoPackets = 0;
+	relay.onVideo = [&](const QByteArray &datagram, Toward toward) {
+		return toward != Toward::Callee || !dropping || isRtcp(datagram) || ++videoPackets % 4 != 0;
+	};
+	QVERIFY(relay.start(bob.port));
+	const auto uri = QString("sip:bob@127.0.0.1:%1").arg(relay.sipPort()).toStdString();
+	auto outgoing = alice.core()->inviteAddressWithParams(Factory::get()->createAddress(uri), videoParams(alice));
+	QVERIFY(outgoing);
+	QTRY_VERIFY_WITH_TIMEOUT(!bob.events->created.empty(), 10000);
+	auto incoming = bob.events->created.front();
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::IncomingReceived, 5000);
+	auto figures = std::make_shared<VideoFigures>();
+	outgoing->addListener(figures);
+	QCOMPARE(incoming->acceptWithParams(videoParams(bob)), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
+	Screen atBob(incoming);
+	QTRY_VERIFY_WITH_TIMEOUT(atBob.pictures() >= 10, 10000);
+	const auto target = [&] {
+		const auto stats = outgoing->getVideoStats();
+		return stats ? stats->getEncoderTargetBandwidth() : 0.f;
+	};
+	QTRY_COMPARE_WITH_TIMEOUT(target(), 500.f, 5000);
+
+	dropping = true;
+	QTRY_VERIFY_WITH_TIMEOUT(target() < 450.f, 30000);
+	QVERIFY(outgoing->getVideoStats()->getSenderLossRate() > 10);
+	dropping = false;
+	QTRY_COMPARE_WITH_TIMEOUT(target(), 500.f, 60000);
+	QCOMPARE(figures->highestTarget, 500.f);
+	// The pictures went on throughout.
+	QTRY_VERIFY_WITH_TIMEOUT(atBob.stamp(), 5000);
+	QCOMPARE(outgoing->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
+}
+
+// alice picks her second camera mid-call: bob sees its pictures on the same stream, no re-INVITE.
+void TestVideoCall::cameraSwitchKeepsTheStream() {
+	VideoCall call;
+	start(call, MediaEncryption::None);
+	if (QTest::currentTestFailed()) return;
+	call.alice.core()->getConfig()->setBool("video", "test_second_pattern", true);
+	Screen atBob(call.incoming);
+	QTRY_VERIFY_WITH_TIMEOUT(atBob.stamp() && atBob.stamp()->pattern == 1, 10000);
+	const size_t aliceStates = call.alice.events->states.size();
+	const size_t bobStates = call.bob.events->states.size();
+	QTRY_VERIFY_WITH_TIMEOUT(call.incoming->getVideoStats(), 5000);
+	const auto packetsBefore = call.incoming->getVideoStats()->getRtpPacketsReceived();
+
+	QCOMPARE(call.alice.core()->setVideoDevice("TestPattern: Test pattern 2"), 0);
+	QTRY_VERIFY_WITH_TIMEOUT(atBob.stamp() && atBob.stamp()->pattern == 2, 10000);
+	// Its numbers start again, and they flow on without loss.
+	expectPictures(atBob, 30);
+	QCOMPARE(atBob.stamp()->pattern, uint16_t(2));
+	QCOMPARE(call.alice.events->states.size(), aliceStates);
+	QCOMPARE(call.bob.events->states.size(), bobStates);
+	QCOMPARE(call.outgoing->getState(), Call::State::StreamsRunning);
+	QVERIFY(call.incoming->getVideoStats()->getRtpPacketsReceived() > packetsBefore);
+}
+
+// A camera that cannot be opened: the call is told, and goes on with its sound and the peer's pictures.
+void TestVideoCall::cameraThatCannotOpenIsReported() {
+	VideoCall call;
+	auto figures = std::make_shared<VideoFigures>();
+	start(call, MediaEncryption::None, "test_missing_camera=1\ndevice=Camera: Test missing camera\n", figures);
+	if (QTest::currentTestFailed()) return;
+	QCOMPARE(call.bob.core()->getVideoDevice(), std::string("Camera: Test missing camera"));
+	QTRY_VERIFY_WITH_TIMEOUT(!figures->camerasNotWorking.empty(), 5000);
+	QCOMPARE(figures->camerasNotWorking.front(), std::string("Camera: Test missing camera"));
+	Screen atBob(call.incoming);
+	expectPictures(atBob, 30);
+	QCOMPARE(call.incoming->getState(), Call::State::StreamsRunning);
+	const auto packets = call.incoming->getAudioStats()->getRtpPacketsReceived();
+	QTRY_VERIFY_WITH_TIMEOUT(call.incoming->getAudioStats()->getRtpPacketsReceived() > packets + 25, 5000);
+}
+
+void TestVideoCall::answerKeepsTheAcceptedDirections_data() {
+	QTest::addColumn<int>("audio");
+	QTest::addColumn<int>("aliceState");
+	QTest::newRow("listening only") << int(MediaDirection::RecvOnly) << int(Call::State::StreamsRunning);
+	// Not listening to alice is holding her.
+	QTest::newRow("speaking only") << int(MediaDirection::SendOnly) << int(Call::State::PausedByRemote);
+}
+
+// bob answers with the audio direction of his choice, and with video by his core's policy
+// (taken, receiving only); his answer says so.
+void TestVideoCall::answerKeepsTheAcceptedDirections() {
+	QFETCH(int, audio);
+	QFETCH(int, aliceState);
+	VideoCall call;
+	ring(call, MediaEncryption::None, "automatically_accept=1\nautomatically_accept_direction=2\n");
+	if (QTest::currentTestFailed()) return;
+	auto params = call.incoming->getParams()->clone();
+	QVERIFY(params->videoEnabled());
+	QCOMPARE(params->getVideoDirection(), MediaDirection::RecvOnly);
+	params->setAudioDirection(static_cast<MediaDirection>(audio));
+	QCOMPARE(call.incoming->acceptWithParams(params), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(int(call.outgoing->getState()), aliceState, 5000);
+	QCOMPARE(int(call.outgoing->getRemoteParams()->getAudioDirection()), audio);
+	if (static_cast<MediaDirection>(audio) != MediaDirection::RecvOnly) return;
+	// alice's pictures reach bob, who sends none.
+	QCOMPARE(call.outgoing->getRemoteParams()->getVideoDirection(), MediaDirection::RecvOnly);
+	QCOMPARE(call.outgoing->getCurrentParams()->getVideoDirection(), MediaDirection::SendOnly);
+	Screen atBob(call.incoming);
+	expectPictures(atBob, 30);
+}
+
+// Without parameters, bob's answer follows the same policy.
+void TestVideoCall::acceptWithoutParamsTakesVideoByPolicy() {
+	VideoCall call;
+	ring(call, MediaEncryption::None, "automatically_accept=1\n");
+	if (QTest::currentTestFailed()) return;
+	QCOMPARE(call.incoming->accept(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QCOMPARE(call.outgoing->getRemoteParams()->getVideoDirection(), MediaDirection::SendRecv);
+	Screen atAlice(call.outgoing), atBob(call.incoming);
+	expectPictures(atAlice, 30);
+	expectPictures(atBob, 30);
+}
+
 void TestVideoCall::h264RunsOnceInstalled_data() {
 	QTest::addColumn<bool>("atAlice");
 	QTest::addColumn<bool>("atBob");
@@ -387,7 +582,7 @@ void TestVideoCall::h264RunsOnceInstalled() {
 		return names;
 	};
 	VideoCall call;
-	start(call, MediaEncryption::None, {}, [&](VideoCall &c) {
+	start(call, MediaEncryption::None, {}, nullptr, [&](VideoCall &c) {
 		// A library lying in the folder, not loaded, is not taken up.
 		c.alice.core()->reloadFwPlugins("");
 		QCOMPARE(listed(c.alice), QStringList{"VP8"});

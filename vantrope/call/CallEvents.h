@@ -7,6 +7,7 @@
 #include "vantrope/call/CallControlEvents.h"
 #include "vantrope/media/AudioStream.h"
 #include "vantrope/media/EncryptionState.h"
+#include "vantrope/media/VideoStream.h"
 
 namespace vantrope::internal {
 
@@ -25,6 +26,8 @@ public:
 		MediaEncryption encryption = MediaEncryption::None;
 		// The established call this one takes over (INVITE with Replaces), 0 for none.
 		int replaces = 0;
+		// The offer has a video line we can run.
+		bool video = false;
 	};
 	virtual void incomingCall(int id, const Incoming &call) = 0;
 	// 180 or 183 for an outgoing call; `earlyMedia` when its description started the audio.
@@ -46,6 +49,7 @@ public:
 	// -1 for a local failure or time-out), byPeer when the other side ended it.
 	virtual void closed(int id, int status, const std::string &reason, bool byPeer) = 0;
 	virtual void statsUpdated(int id, const media::AudioStreamStats &stats) = 0;
+	virtual void videoStatsUpdated(int id, const media::VideoStreamStats &stats) = 0;
 	// A DTMF digit the peer sent, in RTP or in a SIP INFO.
 	virtual void dtmfReceived(int id, char digit) = 0;
 	// The first picture of the peer's video since the stream (re)started was decoded.

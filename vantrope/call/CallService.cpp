@@ -27,7 +27,8 @@
 #include "vantrope/internal/SipRoute.h"
 #include "vantrope/internal/SipServices.h"
 #include "vantrope/media/AudioCodec.h"
-#include "vantrope/media/TestPatternCapture.h"
+#include "vantrope/media/VideoCodec.h"
+#include "vantrope/media/VideoStream.h"
 #include "vantrope/video/VideoService.h"
 
 namespace vantrope::internal {
@@ -54,6 +55,19 @@ std::shared_ptr<CallParams> CallService::createParams(const std::shared_ptr<Call
 	params->setAccount(mCore.getDefaultAccount());
 	params->enableVideo(mCore.getConfig()->getBool("video", "automatically_initiate", false));
 	return params;
+}
+
+void CallService::acceptVideoByPolicy(CallParams &params) const {
+	const auto config = mCore.getConfig();
+	if (!config->getBool("video", "automatically_accept", false)) return;
+	auto direction = static_cast<MediaDirection>(
+	    config->getInt("video", "automatically_accept_direction", static_cast<int>(MediaDirection::SendRecv)));
+	if (direction != MediaDirection::SendOnly && direction != MediaDirection::RecvOnly &&
+	    direction != MediaDirection::Inactive)
+		direction = MediaDirection::SendRecv;
+	params.enableVideo(true);
+	params.setVideoDirection(direction);
+	params.enableCamera(direction == MediaDirection::SendRecv || direction == MediaDirection::SendOnly);
 }
 
 CallMedia CallService::media(const CallParams &params) {
@@ -96,14 +110,10 @@ media::VideoMedia::Options CallService::videoOptions(const CallParams &params) {
 	video.codecs = mVideoCodecs.enabledCodecs(mCore.getConfig());
 	video.encoding = mCore.video().captureSettings();
 	video.refuseSlides = mCore.getConfig()->getBool("video", "test_refuse_slides", false);
-	// Cameras do not send in calls yet: only the test pattern device has pictures for them, and an
-	// offer without pictures to send says so.
-	if (DeviceCenter::isTestPattern(mCore.getVideoDevice())) {
-		const int width = video.encoding.width, height = video.encoding.height;
-		video.openCapture = [width, height] { return std::make_unique<media::TestPatternCapture>(width, height); };
-	} else {
-		video.send = false;
-	}
+	// The most the video may send; the peer's reports steer it below (kbit/s, 0: no limit of the user's).
+	const int upload = mCore.getConfig()->getInt("net", "upload_bw", 0);
+	if (upload > 0) video.encoding.bitrateKbps = upload;
+	video.openCapture = mCore.video().captureOpener(mCore.getVideoDevice());
 	return video;
 }
 
@@ -115,6 +125,12 @@ void CallService::shareScreen(Call &call, media::VideoMedia::Options &video) {
 	// The camera stays as the user set it: off, the line carries the screen or nothing.
 	if (!video.send) video.openCapture = nullptr;
 	video.send = true;
+}
+
+void CallService::useCamera(const std::function<std::unique_ptr<media::VideoCapture>()> &openCapture) {
+	for (const auto &[id, call] : mCalls)
+		mCore.runInSession(id, [openCapture](CallSession &session) { session.useCamera(openCapture); });
+	refreshIncomingMedia();
 }
 
 void CallService::refreshIncomingMedia() {
@@ -263,7 +279,7 @@ void CallService::reloadCodecs() {
 }
 
 void CallService::onIncomingCall(int id, const std::string &from, const std::string &to, const std::string &callId,
-                                 MediaEncryption encryption, int replaces) {
+                                 MediaEncryption encryption, int replaces, bool offersVideo) {
 	auto remote = parseHeaderAddress(from);
 	auto local = parseHeaderAddress(to);
 	if (!remote || !local) {
@@ -274,6 +290,7 @@ void CallService::onIncomingCall(int id, const std::string &from, const std::str
 	if (const auto account = mCore.accountFor(local)) params->setAccount(account);
 	// The call is answered with the protection its offer asked for.
 	params->setMediaEncryption(encryption);
+	if (offersVideo) acceptVideoByPolicy(*params);
 	auto call = std::make_shared<Call>(mCore.shared_from_this(), id, Call::Dir::Incoming, local, remote, params);
 	CallAccess::noteCallId(*call, callId);
 	mCalls[id] = call;
@@ -351,6 +368,24 @@ void CallService::onCallStats(int id, const std::shared_ptr<media::AudioStreamSt
 	if (!call) return;
 	CallAccess::updateStats(*call, CallStatsAccess::following(*call->getAudioStats(), *snapshot),
 	                        snapshot->captureLevel, snapshot->playbackLevel);
+}
+
+void CallService::onCallVideoStats(int id, const std::shared_ptr<media::VideoStreamStats> &snapshot) {
+	const auto call = find(id);
+	if (!call) return;
+	const auto previous = call->getVideoStats();
+	CallAccess::updateVideoStats(*call, CallStatsAccess::following(previous ? *previous : CallStats(), *snapshot),
+	                             videoPayloadFor(snapshot->codec));
+}
+
+std::shared_ptr<const PayloadType> CallService::videoPayloadFor(const std::string &codec) {
+	const auto known = media::findVideoCodec(codec);
+	if (!known) return nullptr;
+	for (const auto &payload : mVideoPayloadTypes)
+		if (payload->getMimeType() == known->name) return payload;
+	mVideoPayloadTypes.push_back(
+	    std::make_shared<PayloadType>(mCore.getConfig(), known->name, known->clockRate, 0, known->payloadType));
+	return mVideoPayloadTypes.back();
 }
 
 void CallService::onCallDtmf(int id, char dtmf) {

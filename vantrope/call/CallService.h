@@ -18,7 +18,8 @@ class Core;
 class PayloadType;
 namespace media {
 struct AudioStreamStats;
-}
+struct VideoStreamStats;
+} // namespace media
 } // namespace vantrope
 
 namespace vantrope::internal {
@@ -66,19 +67,26 @@ public:
 	// The payload type of a codec a description names; null when none is ours.
 	std::shared_ptr<const PayloadType> payloadFor(const std::string &codec, int clockRate);
 	std::list<std::shared_ptr<PayloadType>> videoPayloadTypes();
+	// The payload type of a video codec we run, made once; null for one we do not.
+	std::shared_ptr<const PayloadType> videoPayloadFor(const std::string &codec);
 	void reloadCodecs();
 
 	// What the network reports. `encryption`: what the offer's media is protected with.
 	// `replaces`: the id of the call it takes over (an INVITE with Replaces), else 0.
 	void onIncomingCall(int id, const std::string &from, const std::string &to, const std::string &callId,
-	                    MediaEncryption encryption, int replaces);
+	                    MediaEncryption encryption, int replaces, bool offersVideo);
 	void onCallProgress(int id, int status, bool earlyMedia);
 	void onCallEstablished(int id, const std::string &codec, int clockRate, const std::string &callId,
 	                       const std::string &captureDevice, const std::string &playbackDevice,
 	                       const MediaDirections &directions);
 	void onCallAudioDevices(int id, const std::string &captureDevice, const std::string &playbackDevice);
 	void onCallClosed(int id, int status, const std::string &reason, bool byPeer);
+	// The calls' pictures come from there from now on, without a re-INVITE.
+	void useCamera(const std::function<std::unique_ptr<media::VideoCapture>()> &openCapture);
+	// The core's video policy for an incoming call that offers video: taken, in the direction it says.
+	void acceptVideoByPolicy(CallParams &params) const;
 	void onCallStats(int id, const std::shared_ptr<media::AudioStreamStats> &stats);
+	void onCallVideoStats(int id, const std::shared_ptr<media::VideoStreamStats> &stats);
 	void onCallDtmf(int id, char dtmf);
 	void onCallVideoFrame(int id);
 
@@ -92,6 +100,7 @@ private:
 	int mMissedWithoutAccount = 0;
 	std::list<std::shared_ptr<PayloadType>> mPayloadTypes;
 	VideoCodecList mVideoCodecs;
+	std::list<std::shared_ptr<PayloadType>> mVideoPayloadTypes;
 };
 
 } // namespace vantrope::internal

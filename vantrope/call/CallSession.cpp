@@ -109,6 +109,8 @@ int CallSession::answer(CallMedia media) {
 	mApplied.micMuted = mSettings.micMuted;
 	mApplied.video = mSettings.options.video;
 	mMedia.setVideo(mSettings.options.video);
+	// The directions the call is accepted with, narrowed by the offer.
+	setAnswerDirection();
 	if (!mOffer.empty()) {
 		ReHandle<struct mbuf> offer(mbuf_alloc(mOffer.size()));
 		ReHandle<struct mbuf> answer;
@@ -158,6 +160,14 @@ void CallSession::useAudioDevice(bool input, const std::string &id) {
 	else
 		audio.replacePlayback(media::openPlayback(mSettings.cards, id, &mPlaybackId, mSettings.playbackWav));
 	mEvents.audioDevicesChanged(mId, mCaptureId, mPlaybackId);
+}
+
+void CallSession::useCamera(std::function<std::unique_ptr<media::VideoCapture>()> openCapture) {
+	// Later offers and answers keep it.
+	mSettings.options.video.openCapture = openCapture;
+	mApplied.video.openCapture = openCapture;
+	mPending.video.openCapture = openCapture;
+	mMedia.video().replaceCapture(std::move(openCapture));
 }
 
 void CallSession::startRecording(const std::string &path) {
@@ -270,6 +280,7 @@ void CallSession::startVideo() {
 void CallSession::reportStats() {
 	mStatsTimer.start(kStatsIntervalMs, [this] {
 		mEvents.statsUpdated(mId, mMedia.audio().stats());
+		if (mMedia.video().isAgreed()) mEvents.videoStatsUpdated(mId, mMedia.video().stream().report());
 		reportStats();
 	});
 }

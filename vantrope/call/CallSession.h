@@ -53,6 +53,8 @@ public:
 	// Takes an incoming INVITE and rings: 0, or the status to refuse it with (the refusal is left to the caller).
 	// `route` holds the credentials our own requests in the dialog answer challenges with.
 	int ring(struct sipsess_sock *socket, const struct sa &localIp, const struct sip_msg *invite, SipRoute route);
+	// After ring(): whether the peer's offer has a video line we can run.
+	bool offersVideo() const { return mMedia.video().isAgreed(); }
 	// Answers a ringing incoming call with 200. 0 or an errno value.
 	int answer(CallMedia media);
 	// Refuses a ringing incoming call.
@@ -64,6 +66,8 @@ public:
 	// place, and the cards then in use are reported; in a conference the mixer keeps the sound
 	// and the card opens once the call leaves it.
 	void useAudioDevice(bool input, const std::string &id);
+	// Where the call's pictures come from from now on: a running stream switches in place, no re-INVITE.
+	void useCamera(std::function<std::unique_ptr<media::VideoCapture>()> openCapture);
 	void startRecording(const std::string &path);
 	void stopRecording();
 

@@ -118,6 +118,7 @@ void CallSessions::incoming(const struct sip_msg *msg) {
 	call.callId = text(msg->callid);
 	call.encryption = session->agreedEncryption();
 	call.replaces = replaced;
+	call.video = session->offersVideo();
 	mSessions[id] = std::move(session);
 	mEvents->incomingCall(id, call);
 }

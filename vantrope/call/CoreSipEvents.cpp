@@ -16,7 +16,7 @@ CoreSipEvents::CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueu
 
 void CoreSipEvents::incomingCall(int id, const Incoming &call) {
 	mRelay.post([=](Core &core) {
-		core.calls().onIncomingCall(id, call.from, call.to, call.callId, call.encryption, call.replaces);
+		core.calls().onIncomingCall(id, call.from, call.to, call.callId, call.encryption, call.replaces, call.video);
 	});
 }
 
@@ -42,6 +42,11 @@ void CoreSipEvents::closed(int id, int status, const std::string &reason, bool b
 void CoreSipEvents::statsUpdated(int id, const media::AudioStreamStats &stats) {
 	auto snapshot = std::make_shared<media::AudioStreamStats>(stats);
 	mRelay.post([=](Core &core) { core.calls().onCallStats(id, snapshot); });
+}
+
+void CoreSipEvents::videoStatsUpdated(int id, const media::VideoStreamStats &stats) {
+	auto snapshot = std::make_shared<media::VideoStreamStats>(stats);
+	mRelay.post([=](Core &core) { core.calls().onCallVideoStats(id, snapshot); });
 }
 
 void CoreSipEvents::dtmfReceived(int id, char digit) {

@@ -19,6 +19,7 @@ public:
 	void audioDevicesChanged(int id, const std::string &captureDevice, const std::string &playbackDevice) override;
 	void closed(int id, int status, const std::string &reason, bool byPeer) override;
 	void statsUpdated(int id, const media::AudioStreamStats &stats) override;
+	void videoStatsUpdated(int id, const media::VideoStreamStats &stats) override;
 	void dtmfReceived(int id, char digit) override;
 	void videoFrameDecoded(int id) override;
 	void encryptionChanged(int id, const media::EncryptionState &state) override;

@@ -132,6 +132,8 @@ std::list<std::string> DeviceCenter::videoDevices() const {
 	std::list<std::string> ids;
 	for (const auto &camera : mCameras)
 		ids.push_back(camera.first);
+	// Test interface: a camera that is listed but cannot be opened, as one unplugged since the last look.
+	if (mConfig->getBool("video", "test_missing_camera", false)) ids.push_back("Camera: Test missing camera");
 	ids.push_back(TestPatternDevice);
 	// Test interface: a second one, to switch cameras where there is none.
 	if (mConfig->getBool("video", "test_second_pattern", false)) ids.push_back(std::string(TestPatternDevice) + " 2");

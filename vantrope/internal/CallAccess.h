@@ -41,6 +41,10 @@ struct CallAccess {
 	                        float playLevel) {
 		call.updateStats(stats, recordLevel, playLevel);
 	}
+	static void updateVideoStats(Call &call, const std::shared_ptr<CallStats> &stats,
+	                             std::shared_ptr<const PayloadType> codec) {
+		call.updateVideoStats(stats, std::move(codec));
+	}
 	static void receivedDtmf(Call &call, char dtmf) { call.receivedDtmf(dtmf); }
 	static void decodedVideoFrame(Call &call) { call.decodedVideoFrame(); }
 	static std::function<std::unique_ptr<media::VideoCapture>()> shareScreen(Call &call) { return call.shareScreen(); }

@@ -252,16 +252,10 @@ void AudioStream::onRtcp(const struct sa *, struct rtcp_msg *msg, void *arg) {
 }
 
 void AudioStream::receiveReport(const struct rtcp_msg &msg) {
-	const struct rtcp_rr *blocks = nullptr;
-	if (msg.hdr.pt == RTCP_SR)
-		blocks = msg.r.sr.rrv;
-	else if (msg.hdr.pt == RTCP_RR)
-		blocks = msg.r.rr.rrv;
-	if (!blocks || !mRtp) return;
-	const uint32_t ours = mRtp.ssrc();
-	for (unsigned i = 0; i < msg.hdr.count; ++i) {
-		const struct rtcp_rr &block = blocks[i];
-		if (block.ssrc != ours) continue;
+	const struct rtcp_rr *found = mRtp ? RtpSession::reportOn(msg, mRtp.ssrc()) : nullptr;
+	if (!found) return;
+	const struct rtcp_rr &block = *found;
+	{
 		std::lock_guard<std::mutex> lock(mStatsMutex);
 		++mStats.peerReports;
 		mStats.peerFractionLost = block.fraction / 256.0;

@@ -56,6 +56,17 @@ void RtpSession::dropOneIn(unsigned count) {
 		    [](struct sa *, struct mbuf *, void *) { return false; }, this);
 }
 
+const struct rtcp_rr *RtpSession::reportOn(const struct rtcp_msg &msg, uint32_t ssrc) {
+	const struct rtcp_rr *blocks = nullptr;
+	if (msg.hdr.pt == RTCP_SR)
+		blocks = msg.r.sr.rrv;
+	else if (msg.hdr.pt == RTCP_RR)
+		blocks = msg.r.rr.rrv;
+	for (unsigned i = 0; blocks && i < msg.hdr.count; ++i)
+		if (blocks[i].ssrc == ssrc) return &blocks[i];
+	return nullptr;
+}
+
 bool RtpSession::onDropRtp(int *, struct sa *, struct mbuf *, void *arg) {
 	auto *self = static_cast<RtpSession *>(arg);
 	return self->mDropOneIn && ++self->mSendCount % self->mDropOneIn == 0;

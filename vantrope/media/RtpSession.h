@@ -9,6 +9,7 @@ struct rtp_sock;
 struct udp_sock;
 struct rtp_header;
 struct rtcp_msg;
+struct rtcp_rr;
 struct mbuf;
 struct sa;
 struct udp_helper;
@@ -48,6 +49,8 @@ public:
 	// Test interface: one RTP packet in this many is lost on the wire, after it took its
 	// sequence number and counted as sent (0: none).
 	void dropOneIn(unsigned count);
+	// The block of a sender or receiver report that tells of the source `ssrc`; null when none does.
+	static const struct rtcp_rr *reportOn(const struct rtcp_msg &msg, uint32_t ssrc);
 
 private:
 	static bool onDropRtp(int *err, struct sa *dst, struct mbuf *mb, void *arg);

@@ -8,8 +8,8 @@
 
 namespace vantrope::media {
 
-// The pictures of the "test pattern" capture device. Each carries its number and
-// capture time as black and white blocks across its top rows, large enough to
+// The pictures of the "test pattern" capture devices. Each carries its number, capture
+// time and the number of its device as black and white blocks across its top rows, large enough to
 // survive lossy coding and scaling, so that the receiving side can count lost
 // pictures and measure their delay; below them, a bar moves with each picture.
 class TestPattern {
@@ -18,6 +18,8 @@ public:
 		uint32_t number = 0;
 		// The low 32 bits of the steady clock's milliseconds at capture.
 		uint32_t captureMs = 0;
+		// Which of the test pattern devices drew it.
+		uint16_t pattern = 0;
 	};
 
 	static VideoPicture draw(int width, int height, Stamp stamp);

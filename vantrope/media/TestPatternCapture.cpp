@@ -13,6 +13,7 @@ VideoPicture TestPatternCapture::capture() {
 	TestPattern::Stamp stamp;
 	stamp.number = mNext++;
 	stamp.captureMs = static_cast<uint32_t>(now / 1000);
+	stamp.pattern = mPattern;
 	VideoPicture picture = TestPattern::draw(mWidth, mHeight, stamp);
 	picture.timestampUs = now;
 	return picture;

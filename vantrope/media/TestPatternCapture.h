@@ -9,12 +9,15 @@ namespace vantrope::media {
 // The "test pattern" capture device: numbered pictures stamped with their capture time.
 class TestPatternCapture : public VideoCapture {
 public:
-	TestPatternCapture(int width, int height) : mWidth(width), mHeight(height) {}
+	// `pattern`: the device's number, drawn into each picture.
+	TestPatternCapture(int width, int height, uint16_t pattern = 1) :
+	    mWidth(width), mHeight(height), mPattern(pattern) {}
 	VideoPicture capture() override;
 
 private:
 	int mWidth;
 	int mHeight;
+	uint16_t mPattern;
 	uint32_t mNext = 0;
 };
 

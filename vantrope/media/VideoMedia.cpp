@@ -35,6 +35,11 @@ void VideoMedia::update(Options options) {
 	if (mMedia) applyDirection();
 }
 
+void VideoMedia::replaceCapture(std::function<std::unique_ptr<VideoCapture>()> openCapture) {
+	mOptions.openCapture = std::move(openCapture);
+	if (mStream.isRunning() && mOptions.openCapture) mStream.replaceCapture(mOptions.openCapture());
+}
+
 int VideoMedia::addLine() {
 	if (mMedia) return 0;
 	if (!mSession) return EINVAL;

@@ -44,6 +44,9 @@ public:
 	          const MediaSecurity::Settings &security);
 	// New wishes for the next offer or answer.
 	void update(Options options);
+	// Pictures from another capture (a camera switch), without a new offer: a running stream takes
+	// it at once, its next picture a key frame; a later start opens it.
+	void replaceCapture(std::function<std::unique_ptr<VideoCapture>()> openCapture);
 	bool wanted() const { return mOptions.enabled && !mOptions.codecs.empty(); }
 	// Before our offer goes: the line added or disabled as wished. 0 or an errno value.
 	int prepareOffer();

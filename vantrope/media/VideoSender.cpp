@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <re.h>
+#include <utility>
 
 namespace vantrope::media {
 
@@ -43,6 +44,17 @@ void VideoSender::use(std::unique_ptr<VideoCapture> capture, std::unique_ptr<Vid
 	mIntervalMs = 1000 / std::max(1, framesPerSecond);
 }
 
+void VideoSender::replaceCapture(std::unique_ptr<VideoCapture> capture) {
+	std::unique_ptr<VideoCapture> old;
+	{
+		std::lock_guard<std::mutex> lock(mMutex);
+		old = std::exchange(mCapture, std::move(capture));
+		// The peer's decoder has pictures of the old capture only to refer to.
+		mKeyFrameWanted = true;
+	}
+	// Let go outside the lock: a camera may take its time to close.
+}
+
 void VideoSender::run() {
 	using Clock = std::chrono::steady_clock;
 	auto next = Clock::now();
@@ -65,6 +77,9 @@ void VideoSender::run() {
 		Picture encoded;
 		encoded.keyFrame = mKeyFrameWanted.exchange(false);
 		encoded.captureUs = picture.timestampUs;
+		encoded.width = picture.width;
+		encoded.height = picture.height;
+		if (const int kbps = mBitrateKbps.exchange(0)) mEncoder->setBitrate(kbps);
 		encoded.packets = mEncoder->encode(picture, encoded.keyFrame);
 		if (encoded.packets.empty()) {
 			if (encoded.keyFrame) mKeyFrameWanted = true;

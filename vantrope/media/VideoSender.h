@@ -27,6 +27,8 @@ public:
 		std::vector<VideoEncoder::Packet> packets;
 		int64_t captureUs = 0;
 		bool keyFrame = false;
+		int width = 0;
+		int height = 0;
 	};
 	using Send = std::function<void(Picture &picture)>;
 
@@ -44,6 +46,10 @@ public:
 	// Whether pictures are captured and sent now.
 	void setActive(bool active) { mActive = active; }
 	void requestKeyFrame() { mKeyFrameWanted = true; }
+	// The encoder's bit rate from its next picture on.
+	void setBitrate(int kbps) { mBitrateKbps = kbps; }
+	// Pictures come from `capture` from now on, starting with a key frame; the encoder and its stream stay.
+	void replaceCapture(std::unique_ptr<VideoCapture> capture);
 
 private:
 	static void onReady(int id, void *data, void *arg);
@@ -63,6 +69,8 @@ private:
 	std::deque<Picture> mReady;
 	std::atomic<bool> mActive{false};
 	std::atomic<bool> mKeyFrameWanted{true};
+	// 0: the encoder's own.
+	std::atomic<int> mBitrateKbps{0};
 };
 
 } // namespace vantrope::media

@@ -1,5 +1,6 @@
 #include "vantrope/media/VideoStream.h"
 
+#include <algorithm>
 #include <re.h>
 
 #include "vantrope/internal/Log.h"
@@ -26,11 +27,15 @@ int VideoStream::open(const struct sa &localIp) {
 
 int VideoStream::start(Settings settings) {
 	if (!mRtp) return EINVAL;
+	// The most it may send; the peer's reports keep it below while they tell of losses.
+	mRate.setCeiling(settings.encoding.bitrateKbps);
 	const bool codecChanged = !mDecoder || mCodec.name != settings.codec.name ||
 	                          mEncoding.width != settings.encoding.width ||
 	                          mEncoding.height != settings.encoding.height;
 	if (codecChanged) {
-		auto encoder = createVideoEncoder(settings.codec, settings.encoding);
+		auto encoding = settings.encoding;
+		encoding.bitrateKbps = mRate.target();
+		auto encoder = createVideoEncoder(settings.codec, encoding);
 		auto decoder = createVideoDecoder(settings.codec);
 		if (!encoder || !decoder) return ENOTSUP;
 		mSender.use(nullptr, std::move(encoder), settings.encoding.framesPerSecond);
@@ -49,6 +54,13 @@ int VideoStream::start(Settings settings) {
 	mSender.use(std::move(settings.capture), nullptr, mEncoding.framesPerSecond);
 	mRtp.dropOneIn(settings.dropOneIn);
 	mRtp.startRtcp(mRemote, settings.protection.rtcpMux, VideoClockRate);
+	mSender.setBitrate(mRate.target());
+	{
+		std::lock_guard<std::mutex> lock(mStatsMutex);
+		mStats.codec = mCodec.name;
+		mStats.targetKbps = mRate.target();
+		if (!mStats.startedAtMs) mStats.startedAtMs = tmr_jiffies();
+	}
 	if (!mRunning) {
 		if (const int error = mSender.start()) return error;
 		mRunning = true;
@@ -77,6 +89,18 @@ VideoStreamStats VideoStream::stats() const {
 	return mStats;
 }
 
+VideoStreamStats VideoStream::report() const {
+	VideoStreamStats stats = this->stats();
+	stats.atMs = tmr_jiffies();
+	struct rtcp_stats rtcp = {};
+	if (mRtp && mPeerSsrc && rtcp_stats(mRtp.get(), mPeerSsrc, &rtcp) == 0) {
+		stats.packetsLost = static_cast<uint64_t>(std::max(0, rtcp.rx.lost));
+		stats.jitterMs = rtcp.rx.jit / 1000.0;
+		stats.roundTripUs = rtcp.rtt;
+	}
+	return stats;
+}
+
 void VideoStream::scheduleTick() {
 	mNextTick += static_cast<uint64_t>(mIntervalMs);
 	const uint64_t now = tmr_jiffies();
@@ -99,7 +123,7 @@ void VideoStream::send(VideoSender::Picture &picture) {
 	if (mFirstCaptureUs < 0) mFirstCaptureUs = picture.captureUs;
 	const uint32_t timestamp =
 	    mTimestampBase + static_cast<uint32_t>((picture.captureUs - mFirstCaptureUs) * VideoClockRate / 1000000);
-	uint64_t sent = 0;
+	uint64_t sent = 0, bytes = 0;
 	for (const auto &packet : picture.packets) {
 		internal::ReHandle<struct mbuf> mb(mbuf_alloc(RTP_HEADER_SIZE + packet.payload.size()));
 		if (!mb) return;
@@ -107,11 +131,16 @@ void VideoStream::send(VideoSender::Picture &picture) {
 		mbuf_write_mem(mb.get(), packet.payload.data(), packet.payload.size());
 		mb.get()->pos = RTP_HEADER_SIZE;
 		if (rtp_send(mRtp.get(), &mRemote, false, packet.marker, static_cast<uint8_t>(mCodec.payloadType), timestamp,
-		             mb.get()) == 0)
+		             mb.get()) == 0) {
 			++sent;
+			bytes += RTP_HEADER_SIZE + packet.payload.size();
+		}
 	}
 	std::lock_guard<std::mutex> lock(mStatsMutex);
 	++mStats.picturesSent;
+	mStats.bytesSent += bytes;
+	mStats.sentWidth = picture.width;
+	mStats.sentHeight = picture.height;
 	if (picture.keyFrame) ++mStats.keyFramesSent;
 	mStats.packetsSent += sent;
 }
@@ -123,6 +152,8 @@ void VideoStream::onRtp(const struct sa *, const struct rtp_header *hdr, struct 
 void VideoStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
 	if (!mRunning || !mReceive || !mDecoder || (hdr.pt != mCodec.payloadType && hdr.pt != mReceivePt)) return;
 	mPeerSsrc = hdr.ssrc;
+	// The whole datagram: libre read the header from the buffer's start.
+	const size_t bytes = mb->pos + mbuf_get_left(mb);
 	const auto result = mDecoder->receive(mbuf_buf(mb), mbuf_get_left(mb), hdr.seq, hdr.ts, hdr.m != 0, mDecoded);
 	bool shown = false;
 	if (result == VideoDecoder::Result::NeedKeyFrame) {
@@ -135,7 +166,12 @@ void VideoStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
 	{
 		std::lock_guard<std::mutex> lock(mStatsMutex);
 		++mStats.packetsReceived;
-		if (shown) ++mStats.picturesReceived;
+		mStats.bytesReceived += bytes;
+		if (shown) {
+			++mStats.picturesReceived;
+			mStats.receivedWidth = mDecoded.width;
+			mStats.receivedHeight = mDecoded.height;
+		}
 	}
 	if (shown && mShow) mShow(mDecoded);
 }
@@ -154,11 +190,25 @@ void VideoStream::onRtcp(const struct sa *, struct rtcp_msg *msg, void *arg) {
 }
 
 void VideoStream::receiveFeedback(const struct rtcp_msg &msg) {
+	if (msg.hdr.pt == RTCP_SR || msg.hdr.pt == RTCP_RR) return receiveReport(msg);
 	const bool pictureLoss = msg.hdr.pt == RTCP_PSFB && (msg.hdr.count == RTCP_PSFB_PLI || msg.hdr.count == PsfbFir);
 	if (!pictureLoss && msg.hdr.pt != RTCP_FIR) return;
 	mSender.requestKeyFrame();
 	std::lock_guard<std::mutex> lock(mStatsMutex);
 	++mStats.pictureLossRequestsReceived;
+}
+
+void VideoStream::receiveReport(const struct rtcp_msg &msg) {
+	const struct rtcp_rr *block = RtpSession::reportOn(msg, mRtp.ssrc());
+	if (!block) return;
+	const double lost = block->fraction / 256.0;
+	// Only what we send is steered: a report while we idle tells of nothing we sent.
+	if (sends()) mSender.setBitrate(mRate.onReport(lost));
+	std::lock_guard<std::mutex> lock(mStatsMutex);
+	++mStats.peerReports;
+	mStats.peerFractionLost = lost;
+	mStats.peerJitterMs = block->jitter * 1000.0 / VideoClockRate;
+	mStats.targetKbps = mRate.target();
 }
 
 } // namespace vantrope::media

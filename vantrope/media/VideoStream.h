@@ -4,9 +4,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/internal/ReTimer.h"
+#include "vantrope/media/BitrateController.h"
 #include "vantrope/media/RtpSession.h"
 #include "vantrope/media/VideoCapture.h"
 #include "vantrope/media/VideoCodec.h"
@@ -23,6 +25,27 @@ struct VideoStreamStats {
 	uint64_t packetsReceived = 0;
 	uint64_t pictureLossRequestsSent = 0;
 	uint64_t pictureLossRequestsReceived = 0;
+	// RTP packets, headers included.
+	uint64_t bytesSent = 0;
+	uint64_t bytesReceived = 0;
+	// Of the peer's packets, as RTCP counts them.
+	uint64_t packetsLost = 0;
+	double jitterMs = 0;
+	// From the peer's latest RTCP reception report on what we send.
+	unsigned peerReports = 0;
+	double peerFractionLost = 0; // 0 to 1, over the report's interval
+	double peerJitterMs = 0;
+	uint32_t roundTripUs = 0;
+	// The size of the last picture sent and of the last one shown.
+	int sentWidth = 0;
+	int sentHeight = 0;
+	int receivedWidth = 0;
+	int receivedHeight = 0;
+	// What the encoder aims at now, as the peer's reports allow.
+	int targetKbps = 0;
+	std::string codec;
+	uint64_t atMs = 0;        // when the figures were read, on the network thread's clock
+	uint64_t startedAtMs = 0; // when the stream first started, on the same clock
 };
 
 // The RTP/RTCP video of one call: pictures of its capture encoded (in a thread of
@@ -39,6 +62,7 @@ public:
 		bool send = true;
 		bool receive = true;
 		StreamProtection protection;
+		// Its bit rate is the most the stream may send: the peer's reports steer it below.
 		VideoEncoderSettings encoding;
 		// Null: the stream goes on with the capture it has.
 		std::unique_ptr<VideoCapture> capture;
@@ -62,6 +86,10 @@ public:
 	void setShow(Show show) { mShow = std::move(show); }
 
 	VideoStreamStats stats() const;
+	// Network thread: the counters, with what RTCP knows now of the peer's packets.
+	VideoStreamStats report() const;
+	// Pictures come from `capture` from now on, the next one a key frame; the RTP stream goes on.
+	void replaceCapture(std::unique_ptr<VideoCapture> capture) { mSender.replaceCapture(std::move(capture)); }
 
 	RtpSession &rtp() { return mRtp; }
 
@@ -70,6 +98,8 @@ private:
 	static void onRtcp(const struct sa *src, struct rtcp_msg *msg, void *arg);
 	void receive(const struct rtp_header &hdr, struct mbuf *mb);
 	void receiveFeedback(const struct rtcp_msg &msg);
+	// The peer's report on what we send: figures, and the bit rate that follows.
+	void receiveReport(const struct rtcp_msg &msg);
 	void askForKeyFrame();
 	void scheduleTick();
 	void tick();
@@ -89,6 +119,7 @@ private:
 	int mIntervalMs = 33;
 	std::unique_ptr<VideoDecoder> mDecoder;
 	VideoEncoderSettings mEncoding;
+	BitrateController mRate;
 	int64_t mFirstCaptureUs = -1;
 	uint32_t mTimestampBase = 0;
 

@@ -2,7 +2,6 @@
 
 #include "vantrope/internal/Log.h"
 #include "vantrope/media/PictureConverter.h"
-#include "vantrope/media/TestPatternCapture.h"
 #include "vantrope/video/VideoFrameImage.h"
 
 #include <QCamera>
@@ -29,21 +28,23 @@ void VideoPreview::start(const QCameraDevice &camera) {
 	if (camera.isNull()) return;
 	mCamera = std::make_unique<QCamera>(camera);
 	QObject::connect(mCamera.get(), &QCamera::errorOccurred, mCamera.get(),
-	                 [](QCamera::Error, const QString &text) { logWarning("Video preview: " + text.toStdString()); });
+	                 [this](QCamera::Error, const QString &text) {
+		                 logWarning("Video preview: " + text.toStdString());
+		                 if (mFailed) mFailed(text.toStdString());
+	                 });
 	mSession = std::make_unique<QMediaCaptureSession>();
 	mSession->setCamera(mCamera.get());
 	mSession->setVideoSink(&mSink);
 	mCamera->start();
 }
 
-void VideoPreview::startPattern(int width, int height, int framesPerSecond) {
-	if (mRunning && mPattern) return;
+void VideoPreview::startPattern(std::shared_ptr<media::VideoCapture> pattern, int framesPerSecond) {
 	stop();
 	mRunning = true;
 	mPattern = std::make_unique<QTimer>();
-	auto capture = std::make_shared<media::TestPatternCapture>(width, height);
-	QObject::connect(mPattern.get(), &QTimer::timeout, mPattern.get(),
-	                 [this, capture] { mTarget.present(media::PictureConverter::toImage(capture->capture())); });
+	QObject::connect(mPattern.get(), &QTimer::timeout, mPattern.get(), [this, capture = std::move(pattern)] {
+		mTarget.present(media::PictureConverter::toImage(capture->capture()));
+	});
 	mPattern->start(1000 / std::max(1, framesPerSecond));
 }
 
@@ -60,8 +61,40 @@ void VideoPreview::stop() {
 	present(QVideoFrame());
 }
 
+void VideoPreview::setShowing(bool showing) {
+	mShowing = showing;
+	if (!showing) mTarget.present(QImage());
+}
+
+void VideoPreview::addTap(const std::shared_ptr<CameraCapture::Latest> &tap) {
+	std::lock_guard<std::mutex> lock(mTapsMutex);
+	mTaps.insert(tap);
+}
+
+void VideoPreview::removeTap(const std::shared_ptr<CameraCapture::Latest> &tap) {
+	{
+		std::lock_guard<std::mutex> lock(tap->mutex);
+		tap->frame = QVideoFrame();
+	}
+	std::lock_guard<std::mutex> lock(mTapsMutex);
+	mTaps.erase(tap);
+}
+
+bool VideoPreview::hasTaps() const {
+	std::lock_guard<std::mutex> lock(mTapsMutex);
+	return !mTaps.empty();
+}
+
 void VideoPreview::present(const QVideoFrame &frame) {
-	mTarget.present(imageOfFrame(frame));
+	{
+		// The calls convert the frame in their own threads.
+		std::lock_guard<std::mutex> lock(mTapsMutex);
+		for (const auto &tap : mTaps) {
+			std::lock_guard<std::mutex> frameLock(tap->mutex);
+			tap->frame = frame;
+		}
+	}
+	if (mShowing) mTarget.present(imageOfFrame(frame));
 }
 
 } // namespace vantrope::internal

@@ -3,10 +3,17 @@
 #include <QString>
 #include <algorithm>
 
+#include "vantrope/Call.h"
+#include "vantrope/CallParams.h"
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
+#include "vantrope/call/CallService.h"
 #include "vantrope/device/DeviceCenter.h"
 #include "vantrope/device/DeviceService.h"
+#include "vantrope/internal/CallAccess.h"
+#include "vantrope/internal/CoreEventRelay.h"
+#include "vantrope/internal/Log.h"
+#include "vantrope/media/TestPatternCapture.h"
 #include "vantrope/video/VideoPreview.h"
 
 namespace vantrope::internal {
@@ -17,10 +24,15 @@ VideoService::~VideoService() = default;
 
 void VideoService::enablePreview(bool enable) {
 	mCore.getConfig()->setBool("video", "show_local", enable);
-	if (enable)
+	if (enable) {
 		startPreview(mCore.getVideoDevice());
-	else if (mPreview)
+		mPreview->setShowing(true);
+	} else if (mPreview && mPreview->hasTaps()) {
+		// The calls still send the camera's pictures.
+		mPreview->setShowing(false);
+	} else if (mPreview) {
 		mPreview->stop();
+	}
 }
 
 bool VideoService::previewEnabled() const {
@@ -34,18 +46,71 @@ void VideoService::setWindowId(void *windowId) {
 }
 
 VideoPreview &VideoService::preview() {
-	if (!mPreview) mPreview = std::make_unique<VideoPreview>();
+	if (mPreview) return *mPreview;
+	mPreview = std::make_unique<VideoPreview>();
+	// Qt reports a failure from its event loop: the calls hear of it at the next iterate().
+	const CoreEventRelay relay(mCore.shared_from_this(), mCore.getEventQueue());
+	mPreview->setFailed([relay](const std::string &reason) {
+		relay.post([reason](Core &core) { core.video().cameraFailed(core.getVideoDevice(), reason); });
+	});
 	return *mPreview;
 }
 
 void VideoService::useCamera(const std::string &id) {
-	if (mPreview && mPreview->isRunning()) startPreview(id);
+	// A camera running for the calls alone follows them as they open the new one.
+	if (mPreview && mPreview->isRunning() && previewEnabled()) startPreview(id);
+	mCore.calls().useCamera(captureOpener(id));
+}
+
+std::function<std::unique_ptr<media::VideoCapture>()> VideoService::captureOpener(const std::string &device) const {
+	const auto settings = captureSettings();
+	const int width = settings.width, height = settings.height;
+	if (DeviceCenter::isTestPattern(device)) {
+		// Each test pattern device draws its number: "TestPattern: Test pattern 2" draws 2.
+		const auto space = device.find_last_of(' ');
+		const int number = space == std::string::npos ? 0 : std::atoi(device.c_str() + space + 1);
+		const auto pattern = static_cast<uint16_t>(number > 0 ? number : 1);
+		return [width, height, pattern] { return std::make_unique<media::TestPatternCapture>(width, height, pattern); };
+	}
+	// Made here: the network thread that opens the capture must not hold the core itself.
+	const CoreEventRelay relay(mCore.shared_from_this(), mCore.getEventQueue());
+	return [relay, device, width, height]() -> std::unique_ptr<media::VideoCapture> {
+		return std::make_unique<CameraCapture>(relay, device, width, height);
+	};
+}
+
+void VideoService::openCallCamera(const std::shared_ptr<CameraCapture::Latest> &latest, const std::string &device) {
+	const QCameraDevice camera = mCore.devices().camera(device);
+	if (camera.isNull()) {
+		cameraFailed(device, "the camera cannot be opened");
+		return;
+	}
+	// The preview's camera, running on for the calls while the preview is off.
+	const bool shown = mPreview && mPreview->isRunning() && previewEnabled();
+	preview().start(camera);
+	preview().setShowing(shown);
+	preview().addTap(latest);
+}
+
+void VideoService::closeCallCamera(const std::shared_ptr<CameraCapture::Latest> &latest) {
+	if (!mPreview) return;
+	mPreview->removeTap(latest);
+	if (!mPreview->hasTaps() && !previewEnabled()) mPreview->stop();
+}
+
+void VideoService::cameraFailed(const std::string &device, const std::string &reason) {
+	logWarning("Video: camera " + device + " not working: " + reason);
+	for (const auto &call : mCore.getCalls()) {
+		const auto params = call->getParams();
+		if (!params || !params->videoEnabled() || !params->cameraEnabled()) continue;
+		CallAccess::notifyListeners(*call, [&](CallListener &listener) { listener.onCameraNotWorking(call, device); });
+	}
 }
 
 void VideoService::startPreview(const std::string &device) {
 	if (DeviceCenter::isTestPattern(device)) {
-		const auto settings = captureSettings();
-		preview().startPattern(settings.width, settings.height, settings.framesPerSecond);
+		// The pictures the calls send with it.
+		preview().startPattern(captureOpener(device)(), captureSettings().framesPerSecond);
 	} else {
 		preview().start(mCore.devices().camera(device));
 	}

@@ -1,0 +1,41 @@
+#include "vantrope/video/CameraCapture.h"
+
+#include <chrono>
+
+#include "vantrope/Core.h"
+#include "vantrope/media/PictureConverter.h"
+#include "vantrope/video/VideoFrameImage.h"
+#include "vantrope/video/VideoService.h"
+
+namespace vantrope::internal {
+
+CameraCapture::CameraCapture(CoreEventRelay relay, std::string device, int width, int height) :
+    mRelay(std::move(relay)), mWidth(width), mHeight(height) {
+	mRelay.post(
+	    [latest = mLatest, device = std::move(device)](Core &core) { core.video().openCallCamera(latest, device); });
+}
+
+CameraCapture::~CameraCapture() {
+	mRelay.post([latest = mLatest](Core &core) { core.video().closeCallCamera(latest); });
+}
+
+media::VideoPicture CameraCapture::capture() {
+	QVideoFrame frame;
+	{
+		std::lock_guard<std::mutex> lock(mLatest->mutex);
+		frame = mLatest->frame;
+	}
+	// Converted here, in the sender's thread: the camera's thread only hands frames over.
+	const QImage image = imageOfFrame(frame);
+	if (image.isNull()) return {};
+	const auto now =
+	    std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+	        .count();
+	auto picture = media::PictureConverter::toPicture(image, now);
+	if (picture.width == mWidth && picture.height == mHeight) return picture;
+	auto scaled = media::PictureConverter::scaled(picture, mWidth, mHeight);
+	scaled.timestampUs = now;
+	return scaled;
+}
+
+} // namespace vantrope::internal
