@@ -99,7 +99,12 @@ media::VideoMedia::Options CallService::videoOptions(const CallParams &params) {
 	// offer without pictures to send says so.
 	if (DeviceCenter::isTestPattern(mCore.getVideoDevice())) {
 		const int width = video.encoding.width, height = video.encoding.height;
-		video.openCapture = [width, height] { return std::make_unique<media::TestPatternCapture>(width, height); };
+		// Test interface: the pattern's numbers start at the id times 2^24, so that the receiver knows whose it is.
+		const auto first = static_cast<uint32_t>(std::max(0, mCore.getConfig()->getInt("video", "test_pattern_id", 0)))
+		                   << 24;
+		video.openCapture = [width, height, first] {
+			return std::make_unique<media::TestPatternCapture>(width, height, first);
+		};
 	} else {
 		video.send = false;
 	}

@@ -12,6 +12,7 @@
 #include "vantrope/internal/SipText.h"
 #include "vantrope/media/CardAudio.h"
 #include "vantrope/media/ConferenceMixer.h"
+#include "vantrope/media/ConferenceVideo.h"
 #include "vantrope/media/Dtmf.h"
 #include "vantrope/media/PictureConverter.h"
 #include "vantrope/media/TelephoneEventSender.h"
@@ -172,15 +173,19 @@ media::CallAudio CallSession::openAudio() {
 	if (!mConference)
 		return media::openCallAudio(mSettings.cards, mSettings.captureDevice, mSettings.playbackDevice,
 		                            mSettings.captureWav, mSettings.playbackWav);
-	auto member = mConference->join();
+	auto member = mConference->join(mId);
 	media::CallAudio audio;
 	audio.capture = std::move(member.capture);
 	audio.playback = std::move(member.playback);
 	return audio;
 }
 
-void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer) {
+void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer,
+                                 std::shared_ptr<media::ConferenceVideo> video, std::shared_ptr<VideoTarget> device) {
 	mConference = std::move(mixer);
+	mConferenceVideo = std::move(video);
+	mDeviceVideo = std::move(device);
+	chooseVideoSource();
 	if (!mMedia.audio().isRunning()) return; // the media joins when it starts
 	auto audio = openAudio();
 	mMedia.audio().replaceAudio(std::move(audio.capture), std::move(audio.playback));
@@ -190,6 +195,9 @@ void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer) 
 void CallSession::leaveConference() {
 	if (!mConference) return;
 	mConference.reset();
+	mConferenceVideo.reset();
+	mDeviceVideo.reset();
+	chooseVideoSource();
 	if (!mMedia.audio().isRunning()) return;
 	auto audio = openAudio();
 	mMedia.audio().replaceAudio(std::move(audio.capture), std::move(audio.playback));
@@ -254,12 +262,29 @@ void CallSession::startVideo() {
 	// The first picture after each start is told, so that a view knows when there is something to show.
 	auto told = std::make_shared<bool>(false);
 	mMedia.video().setShow([this, target = mSettings.remoteVideo, told](const media::VideoPicture &picture) {
-		if (target) target->present(media::PictureConverter::toImage(picture));
+		const QImage image = media::PictureConverter::toImage(picture);
+		if (target) target->present(image);
+		if (mConferenceVideo) mConferenceVideo->present(mId, picture);
+		if (mDeviceVideo) mDeviceVideo->present(image);
 		if (*told) return;
 		*told = true;
 		mEvents.videoFrameDecoded(mId);
 	});
 	if (const int error = mMedia.startVideo()) logWarning("Call: video cannot start: " + std::string(strerror(error)));
+	chooseVideoSource();
+}
+
+void CallSession::chooseVideoSource() {
+	auto &stream = mMedia.video().stream();
+	const bool conference = mConferenceVideo != nullptr;
+	// A stream not running yet opens its camera when it starts, and comes back here.
+	if (!stream.isRunning() || conference == mSendsConferenceVideo) return;
+	mSendsConferenceVideo = conference;
+	if (conference)
+		stream.replaceCapture(mConferenceVideo->join(mId));
+	else if (mApplied.video.openCapture)
+		stream.replaceCapture(mApplied.video.openCapture());
+	// Without a camera, the conference's capture stays: it gives nothing once the call left.
 }
 
 void CallSession::reportStats() {

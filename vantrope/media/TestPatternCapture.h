@@ -9,13 +9,15 @@ namespace vantrope::media {
 // The "test pattern" capture device: numbered pictures stamped with their capture time.
 class TestPatternCapture : public VideoCapture {
 public:
-	TestPatternCapture(int width, int height) : mWidth(width), mHeight(height) {}
+	// `firstNumber`: where the numbering starts, so that a test can tell apart the patterns of several cores.
+	TestPatternCapture(int width, int height, uint32_t firstNumber = 0) :
+	    mWidth(width), mHeight(height), mNext(firstNumber) {}
 	VideoPicture capture() override;
 
 private:
 	int mWidth;
 	int mHeight;
-	uint32_t mNext = 0;
+	uint32_t mNext;
 };
 
 } // namespace vantrope::media

@@ -60,6 +60,10 @@ public:
 	bool isRunning() const { return mRunning; }
 	// Where decoded pictures go, in the network thread; kept across restarts.
 	void setShow(Show show) { mShow = std::move(show); }
+	// What the running stream sends from now on (a local conference's pictures, then the camera again).
+	void replaceCapture(std::unique_ptr<VideoCapture> capture) {
+		mSender.use(std::move(capture), nullptr, mEncoding.framesPerSecond);
+	}
 
 	VideoStreamStats stats() const;
 
