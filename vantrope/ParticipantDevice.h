@@ -52,6 +52,8 @@ private:
 	bool setState(State state);
 	bool setMuted(bool muted);
 	bool setSpeaking(bool speaking);
+	// Sets the field and tells the listeners through `tell(listener, self, value)`; false when nothing changed.
+	template <class Value, class Tell> bool change(Value &field, Value value, Tell tell);
 
 	std::shared_ptr<const Address> mAddress;
 	std::string mName;
@@ -82,28 +84,25 @@ public:
 	virtual void onVideoDisplayErrorOccurred(const Device &device, int errorCode) {}
 };
 
-inline bool ParticipantDevice::setState(State state) {
-	if (state == mState) return false;
-	mState = state;
+template <class Value, class Tell> bool ParticipantDevice::change(Value &field, Value value, Tell tell) {
+	if (value == field) return false;
+	field = value;
 	const auto self = shared_from_this();
-	mListeners.notify([&](ParticipantDeviceListener &listener) { listener.onStateChanged(self, state); });
+	mListeners.notify([&](ParticipantDeviceListener &listener) { tell(listener, self, value); });
 	return true;
+}
+
+inline bool ParticipantDevice::setState(State state) {
+	return change(mState, state, [](auto &listener, const auto &self, State s) { listener.onStateChanged(self, s); });
 }
 
 inline bool ParticipantDevice::setSpeaking(bool speaking) {
-	if (speaking == mSpeaking) return false;
-	mSpeaking = speaking;
-	const auto self = shared_from_this();
-	mListeners.notify([&](ParticipantDeviceListener &listener) { listener.onIsSpeakingChanged(self, speaking); });
-	return true;
+	return change(mSpeaking, speaking,
+	              [](auto &listener, const auto &self, bool s) { listener.onIsSpeakingChanged(self, s); });
 }
 
 inline bool ParticipantDevice::setMuted(bool muted) {
-	if (muted == mMuted) return false;
-	mMuted = muted;
-	const auto self = shared_from_this();
-	mListeners.notify([&](ParticipantDeviceListener &listener) { listener.onIsMuted(self, muted); });
-	return true;
+	return change(mMuted, muted, [](auto &listener, const auto &self, bool m) { listener.onIsMuted(self, m); });
 }
 
 } // namespace vantrope

@@ -42,10 +42,9 @@ std::shared_ptr<Conference> ConferenceService::create(const std::shared_ptr<cons
 	}
 	if (mCore.getGlobalState() != GlobalState::On || !mCore.engine()) return nullptr;
 	auto current = params ? std::make_shared<ConferenceParams>(*params) : createParams(nullptr);
-	// What a conference mixed here gives: sound, no chat room, and no protection from end to end
-	// (each call is protected, or not, on its own).
+	// What a conference mixed here gives: sound, video as asked (passed on where the calls carry
+	// it), no chat room, and no protection from end to end (each call is protected, or not, on its own).
 	current->enableAudio(true);
-	current->enableVideo(false);
 	current->enableChat(false);
 	current->setSecurityLevel(Conference::SecurityLevel::None);
 	current->setAccount(account);

@@ -12,10 +12,9 @@ namespace vantrope::media {
 // The video of a local conference: the last picture decoded from each member's call,
 // the local user's camera, and whose pictures each member is sent. Every member
 // receives the active speaker's, the active speaker the previous speaker's; before
-// anyone spoke, the local user's; while the one wanted has no picture, another member's. The pictures are encoded again for each
-// call, so each receiver's stream is one continuous stream of its own codec and size,
-// and a switch needs no key frame from anyone. Steered in the network thread; the
-// members' captures read it in their senders' threads.
+// anyone spoke, the local user's; while the one wanted has no picture, another member's. The pictures are encoded again
+// for each call, so each receiver's stream is one continuous stream of its own codec and size, and a switch needs no
+// key frame from anyone. Steered in the network thread; the members' captures read it in their senders' threads.
 class ConferenceVideo : public std::enable_shared_from_this<ConferenceVideo> {
 public:
 	// What the member's call sends while it takes part; it gives no picture once the member left.

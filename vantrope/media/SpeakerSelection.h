@@ -30,8 +30,8 @@ public:
 
 private:
 	struct Voice {
-		uint64_t loudAt = 0;  // when it was last loud
-		uint64_t since = 0;   // when it began speaking
+		uint64_t loudAt = 0; // when it was last loud
+		uint64_t since = 0;  // when it began speaking
 	};
 	std::map<int, Voice> mVoices;
 	std::set<int> mSpeaking;
