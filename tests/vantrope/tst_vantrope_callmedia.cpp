@@ -7,6 +7,7 @@
 #include "vantrope/Conference.h"
 #include "vantrope/Participant.h"
 #include "vantrope/ParticipantDevice.h"
+#include "vantrope/media/ConferenceVideo.h"
 #include "vantrope/media/SpeakerSelection.h"
 #include "vantrope/media/TelephoneEventSender.h"
 #include "vantrope/media/TestPattern.h"
@@ -134,6 +135,7 @@ private slots:
 	void localUserStepsOutAndMutes();
 	void speakerTakesTheFloorAfterTheHoldTime_data();
 	void speakerTakesTheFloorAfterTheHoldTime();
+	void conferenceVideoGoesToEachFromTheSpeakers();
 	void localConferencePassesOnTheSpeakersVideo();
 	void conferencesOnAServerAreRefused();
 
@@ -617,6 +619,60 @@ void TestCallMedia::speakerTakesTheFloorAfterTheHoldTime() {
 	selection.update({{held == 1 ? 2 : 1, 0}}, 100000);
 	QCOMPARE(selection.active(), media::SpeakerSelection::kNone);
 	QVERIFY(selection.previous() != held);
+}
+
+namespace {
+// A picture that tells where it came from by its width.
+media::VideoPicture pictureOf(int source) {
+	media::VideoPicture picture;
+	picture.width = source;
+	picture.height = 1;
+	return picture;
+}
+
+struct Camera : media::VideoCapture {
+	media::VideoPicture capture() override { return pictureOf(99); }
+};
+} // namespace
+
+void TestCallMedia::conferenceVideoGoesToEachFromTheSpeakers() {
+	constexpr int none = media::SpeakerSelection::kNone, host = media::SpeakerSelection::kLocalUser;
+	auto video = std::make_shared<media::ConferenceVideo>();
+	std::map<int, std::unique_ptr<media::VideoCapture>> captures;
+	for (const int member : {1, 2, 3})
+		captures[member] = video->join(member);
+	const auto sent = [&] {
+		QList<int> widths;
+		for (const auto &[member, capture] : captures)
+			widths << capture->capture().width;
+		return widths;
+	};
+	// Nothing to send before any picture came; then, with nobody speaking, another member's.
+	QCOMPARE(sent(), QList<int>({0, 0, 0}));
+	video->present(2, pictureOf(2));
+	QCOMPARE(sent(), QList<int>({2, 0, 2}));
+	for (const int member : {1, 3})
+		video->present(member, pictureOf(member));
+	video->present(4, pictureOf(4)); // not a member: ignored
+	// The host's camera before anyone spoke and when the host speaks; the speaker gets the previous one's.
+	video->setCamera(std::make_unique<Camera>());
+	QCOMPARE(sent(), QList<int>({99, 99, 99}));
+	video->setSpeakers(2, none);
+	QCOMPARE(sent(), QList<int>({2, 99, 2}));
+	video->setSpeakers(3, 2);
+	QCOMPARE(sent(), QList<int>({3, 3, 2}));
+	video->setSpeakers(host, 3);
+	QCOMPARE(sent(), QList<int>({99, 99, 99}));
+	video->setSpeakers(1, host);
+	QCOMPARE(sent(), QList<int>({99, 1, 1}));
+	// Without the host's camera, a member whose wanted picture is missing gets another's.
+	video->setCamera(nullptr);
+	QCOMPARE(sent(), QList<int>({2, 1, 1}));
+	// A member that left is sent nothing; once the conference is gone, nobody is.
+	video->remove(3);
+	QCOMPARE(sent(), QList<int>({2, 1, 0}));
+	video.reset();
+	QCOMPARE(sent(), QList<int>({0, 0, 0}));
 }
 
 namespace {

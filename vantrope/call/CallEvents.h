@@ -67,7 +67,7 @@ public:
 	virtual void transferProgress(int id, int status) = 0;
 
 	// Local conference `conferenceId`: who speaks now and who has the floor, by call id
-	// (ConferenceMixer::kLocalUser for the local user; SpeakerSelection::kNone for nobody).
+	// (SpeakerSelection::kLocalUser for the local user; SpeakerSelection::kNone for nobody).
 	virtual void conferenceSpeakers(int conferenceId, const std::vector<int> &speaking, int activeSpeaker) = 0;
 };
 

@@ -16,7 +16,7 @@
 #include "vantrope/conference/ConferenceService.h"
 #include "vantrope/internal/CallAccess.h"
 #include "vantrope/internal/SipServices.h"
-#include "vantrope/media/ConferenceMixer.h"
+#include "vantrope/media/SpeakerSelection.h"
 
 namespace vantrope {
 
@@ -307,7 +307,8 @@ void Conference::onSpeakers(const std::vector<int> &speaking, int activeSpeaker)
 	};
 	for (const auto &member : mMembers)
 		update(member.device, internal::CallAccess::id(*member.call));
-	if (mIn) update(mMyDevice, media::ConferenceMixer::kLocalUser);
+	// Out of the conference, the local user is quiet.
+	update(mMyDevice, media::SpeakerSelection::kLocalUser);
 	// Nobody holding the floor leaves it with the last one who did.
 	if (!active || active == mActiveSpeaker) return;
 	mActiveSpeaker = active;

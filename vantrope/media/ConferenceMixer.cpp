@@ -233,7 +233,7 @@ std::map<int, int> ConferenceMixer::takeLevels() {
 			}
 		}
 	}
-	if (mLocal) levels[kLocalUser] = mLocal->takeLevel();
+	if (mLocal) levels[SpeakerSelection::kLocalUser] = mLocal->takeLevel();
 	return levels;
 }
 

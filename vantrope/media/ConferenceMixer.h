@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "vantrope/internal/ReHandle.h"
+#include "vantrope/media/SpeakerSelection.h"
 
 struct aumix;
 
@@ -33,9 +34,6 @@ public:
 
 	bool isValid() const { return static_cast<bool>(mMix); }
 
-	// The key of the local user's level.
-	static constexpr int kLocalUser = -1;
-
 	// What a call's stream uses in place of its sound cards while it takes part; it
 	// leaves when the stream lets both go. `key` names its level.
 	struct Member {
@@ -44,7 +42,7 @@ public:
 	};
 	Member join(int key);
 	// How loud each member that still takes part was since the last call (the mean
-	// magnitude of its loudest frame), by key; the local user's while it is in.
+	// magnitude of its loudest frame), by key; the local user's (SpeakerSelection::kLocalUser) while it is in.
 	std::map<int, int> takeLevels();
 
 	// The local user takes part with these devices, or leaves and closes them.

@@ -22,7 +22,7 @@ public:
 	void remove(int member);
 	void present(int member, const VideoPicture &picture);
 	void setSpeakers(int active, int previous);
-	// The local user's camera (ConferenceMixer::kLocalUser among the speakers); null while it is out or has none.
+	// The local user's camera (SpeakerSelection::kLocalUser among the speakers); null while it is out or has none.
 	void setCamera(std::unique_ptr<VideoCapture> camera);
 
 	// The picture the member is to be sent now; empty when there is none.

@@ -14,6 +14,8 @@ namespace vantrope::media {
 class SpeakerSelection {
 public:
 	static constexpr int kNone = -2;
+	// The local user's key; the others are their calls' ids.
+	static constexpr int kLocalUser = -1;
 	// The mean magnitude of a loud 20 ms frame: about -40 dBFS.
 	static constexpr int kLoud = 300;
 	static constexpr uint64_t kPauseMs = 400;
