@@ -93,7 +93,8 @@ public:
 	void stopRecording() {}
 	std::shared_ptr<Participant> getScreenSharingParticipant() const { return nullptr; }
 	std::shared_ptr<ParticipantDevice> getScreenSharingParticipantDevice() const { return nullptr; }
-	std::shared_ptr<ParticipantDevice> getActiveSpeakerParticipantDevice() const { return nullptr; }
+	// The device whose video the others receive: the last one that took the floor by speaking; null before.
+	std::shared_ptr<ParticipantDevice> getActiveSpeakerParticipantDevice() const { return mActiveSpeaker; }
 
 	void addListener(const std::shared_ptr<ConferenceListener> &listener) { mListeners.add(listener); }
 	void removeListener(const std::shared_ptr<ConferenceListener> &listener) { mListeners.remove(listener); }
@@ -107,6 +108,8 @@ private:
 	};
 	// A call of the conference ended.
 	void onCallEnded(const std::shared_ptr<Call> &call);
+	// Who speaks now and who has the floor, by call id (the local user by the mixer's key).
+	void onSpeakers(const std::vector<int> &speaking, int activeSpeaker);
 	// `renew`: a call that stays up renews its session, so that it is seen outside the conference.
 	void dropMember(std::vector<Member>::iterator member, bool renew);
 	void end();
@@ -122,6 +125,7 @@ private:
 	std::shared_ptr<Participant> mMe;
 	std::shared_ptr<ParticipantDevice> mMyDevice;
 	std::vector<Member> mMembers;
+	std::shared_ptr<ParticipantDevice> mActiveSpeaker;
 	State mState = State::None;
 	bool mIn = false;
 	bool mMicrophoneMuted = false;

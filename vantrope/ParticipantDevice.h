@@ -13,6 +13,9 @@ namespace vantrope {
 
 class Address;
 class ParticipantDeviceListener;
+namespace internal {
+class VideoTarget;
+}
 
 // One device of a conference participant. In a local conference each call is
 // one participant with one device; the local user has its own.
@@ -20,8 +23,7 @@ class ParticipantDevice : public std::enable_shared_from_this<ParticipantDevice>
 public:
 	enum class State { VANTROPE_ENUM_PARTICIPANT_DEVICE_STATE(VANTROPE_LIBRARY_ENUMERATOR) };
 
-	explicit ParticipantDevice(std::shared_ptr<const Address> address = nullptr, std::string name = {}) :
-	    mAddress(std::move(address)), mName(std::move(name)), mJoined(internal::wallClockNow()) {}
+	explicit ParticipantDevice(std::shared_ptr<const Address> address = nullptr, std::string name = {});
 	std::shared_ptr<const Address> getAddress() const { return mAddress; }
 	std::string getName() const { return mName; }
 	State getState() const { return mState; }
@@ -30,17 +32,16 @@ public:
 	bool getIsMuted() const { return mMuted; }
 	// How the media with this device is protected; None until known.
 	SecurityLevel getSecurityLevel() const { return mSecurity; }
-	// No voice activity is measured: nobody is reported speaking.
-	bool getIsSpeaking() const { return false; }
+	// Whether its sound is loud enough, now, to be speech.
+	bool getIsSpeaking() const { return mSpeaking; }
 	bool screenSharingEnabled() const { return false; }
-	// Audio only: sent and received both ways while present.
-	bool getStreamAvailability(StreamType type) const { return type == StreamType::Audio && isInConference(); }
-	MediaDirection getStreamCapability(StreamType type) const {
-		return type == StreamType::Audio ? MediaDirection::SendRecv : MediaDirection::Inactive;
-	}
-	// No device sends video: there is nothing to draw, so no renderer.
-	void *createNativeVideoWindowId() const { return nullptr; }
-	void setNativeVideoWindowId(void *) {}
+	// Audio both ways while present; video as the device's call agreed it.
+	bool getStreamAvailability(StreamType type) const;
+	MediaDirection getStreamCapability(StreamType type) const;
+	// A renderer for the device's video, which Qt Quick owns, to hand to setNativeVideoWindowId.
+	// The local user's own device draws nothing: its camera is the core's preview.
+	void *createNativeVideoWindowId() const;
+	void setNativeVideoWindowId(void *windowId);
 
 	void addListener(const std::shared_ptr<ParticipantDeviceListener> &listener) { mListeners.add(listener); }
 	void removeListener(const std::shared_ptr<ParticipantDeviceListener> &listener) { mListeners.remove(listener); }
@@ -50,6 +51,9 @@ private:
 	// Change and tell the device's listeners; false when nothing changed.
 	bool setState(State state);
 	bool setMuted(bool muted);
+	bool setSpeaking(bool speaking);
+	// Sets the field and tells the listeners through `tell(listener, self, value)`; false when nothing changed.
+	template <class Value, class Tell> bool change(Value &field, Value value, Tell tell);
 
 	std::shared_ptr<const Address> mAddress;
 	std::string mName;
@@ -57,6 +61,10 @@ private:
 	State mState = State::Present;
 	bool mMuted = false;
 	SecurityLevel mSecurity = SecurityLevel::None;
+	bool mSpeaking = false;
+	MediaDirection mVideoDirection = MediaDirection::Inactive;
+	// Where the conference draws the device's video; the network thread holds it too.
+	std::shared_ptr<internal::VideoTarget> mVideo;
 	internal::ListenerList<ParticipantDeviceListener> mListeners;
 };
 
@@ -76,20 +84,25 @@ public:
 	virtual void onVideoDisplayErrorOccurred(const Device &device, int errorCode) {}
 };
 
-inline bool ParticipantDevice::setState(State state) {
-	if (state == mState) return false;
-	mState = state;
+template <class Value, class Tell> bool ParticipantDevice::change(Value &field, Value value, Tell tell) {
+	if (value == field) return false;
+	field = value;
 	const auto self = shared_from_this();
-	mListeners.notify([&](ParticipantDeviceListener &listener) { listener.onStateChanged(self, state); });
+	mListeners.notify([&](ParticipantDeviceListener &listener) { tell(listener, self, value); });
 	return true;
 }
 
+inline bool ParticipantDevice::setState(State state) {
+	return change(mState, state, [](auto &listener, const auto &self, State s) { listener.onStateChanged(self, s); });
+}
+
+inline bool ParticipantDevice::setSpeaking(bool speaking) {
+	return change(mSpeaking, speaking,
+	              [](auto &listener, const auto &self, bool s) { listener.onIsSpeakingChanged(self, s); });
+}
+
 inline bool ParticipantDevice::setMuted(bool muted) {
-	if (muted == mMuted) return false;
-	mMuted = muted;
-	const auto self = shared_from_this();
-	mListeners.notify([&](ParticipantDeviceListener &listener) { listener.onIsMuted(self, muted); });
-	return true;
+	return change(mMuted, muted, [](auto &listener, const auto &self, bool m) { listener.onIsMuted(self, m); });
 }
 
 } // namespace vantrope

@@ -7,7 +7,11 @@
 #include "vantrope/Conference.h"
 #include "vantrope/Participant.h"
 #include "vantrope/ParticipantDevice.h"
+#include "vantrope/media/ConferenceVideo.h"
+#include "vantrope/media/SpeakerSelection.h"
 #include "vantrope/media/TelephoneEventSender.h"
+#include "vantrope/media/TestPattern.h"
+#include "vantrope/video/VideoRenderer.h"
 
 using namespace vantrope;
 using namespace callfixtures;
@@ -129,6 +133,10 @@ private slots:
 	void statisticsMatchTheArrangedLoss();
 	void localConferenceMixesEachForTheOthers();
 	void localUserStepsOutAndMutes();
+	void speakerTakesTheFloorAfterTheHoldTime_data();
+	void speakerTakesTheFloorAfterTheHoldTime();
+	void conferenceVideoGoesToEachFromTheSpeakers();
+	void localConferencePassesOnTheSpeakersVideo();
 	void conferencesOnAServerAreRefused();
 
 private:
@@ -145,19 +153,21 @@ private:
 	                                             const QString &base, std::shared_ptr<Call> *incoming);
 	// Both calls running: the caller's and the callee's.
 	static std::pair<std::shared_ptr<Call>, std::shared_ptr<Call>>
-	connect(Peer &caller, Peer &callee, const std::shared_ptr<CallParams> &params = {});
+	connect(Peer &caller, Peer &callee, const std::shared_ptr<CallParams> &params = {},
+	        const std::shared_ptr<CallParams> &calleeParams = {});
 
 	QTemporaryDir mDir;
 	int mRun = 0;
 };
 
 std::pair<std::shared_ptr<Call>, std::shared_ptr<Call>>
-TestCallMedia::connect(Peer &caller, Peer &callee, const std::shared_ptr<CallParams> &params) {
+TestCallMedia::connect(Peer &caller, Peer &callee, const std::shared_ptr<CallParams> &params,
+                       const std::shared_ptr<CallParams> &calleeParams) {
 	const size_t before = callee.events->created.size();
 	auto outgoing = caller.call(callee, params);
 	if (!outgoing || !QTest::qWaitFor([&] { return callee.events->created.size() > before; }, 5000)) return {};
 	auto incoming = callee.events->created.back();
-	if (incoming->accept() != 0) return {};
+	if (incoming->acceptWithParams(calleeParams) != 0) return {};
 	const bool running = QTest::qWaitFor(
 	    [&] {
 		    return outgoing->getState() == Call::State::StreamsRunning &&
@@ -561,6 +571,234 @@ void TestCallMedia::localUserStepsOutAndMutes() {
 	for (const auto &call : calls)
 		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::Released, 5000);
 	QCOMPARE(conference->getState(), Conference::State::Terminated);
+}
+
+void TestCallMedia::speakerTakesTheFloorAfterTheHoldTime_data() {
+	// Levels of members 1 and 2 every 100 ms, as "level level" pairs one a tick; the
+	// active speaker expected after each tick, and who speaks after the last.
+	QTest::addColumn<QStringList>("ticks");
+	QTest::addColumn<QList<int>>("active");
+	QTest::addColumn<QList<int>>("speakingAtEnd");
+	constexpr int none = media::SpeakerSelection::kNone;
+	const auto repeat = [](const QString &tick, int count) {
+		QStringList ticks;
+		for (int i = 0; i < count; ++i)
+			ticks << tick;
+		return ticks;
+	};
+	const auto same = [](int member, int count) { return QList<int>(count, member); };
+	// The first voice takes the empty floor at once; silence keeps it there.
+	QTest::newRow("first voice at once") << (repeat("0 0", 2) + repeat("2000 0", 2) + repeat("0 0", 10))
+	                                     << (same(none, 2) + same(1, 12)) << QList<int>{};
+	// A pause shorter than a breath is still speech.
+	QTest::newRow("short pause") << (repeat("2000 0", 2) + repeat("0 0", 3) + repeat("2000 0", 1)) << same(1, 6)
+	                             << QList<int>{1};
+	// The other one takes over once the speaker is quiet and it has spoken for the hold time.
+	QTest::newRow("after the hold time") << (repeat("2000 0", 3) + repeat("0 2000", 17)) << (same(1, 18) + same(2, 2))
+	                                     << QList<int>{2};
+	// Both talking: the one who holds the floor keeps it.
+	QTest::newRow("talking over") << (repeat("2000 0", 2) + repeat("2000 2000", 30)) << same(1, 32) << QList<int>{1, 2};
+	// A short answer while the speaker is quiet does not take the floor.
+	QTest::newRow("short answer") << (repeat("2000 0", 2) + repeat("0 2000", 5) + repeat("0 0", 12)) << same(1, 19)
+	                              << QList<int>{};
+}
+
+void TestCallMedia::speakerTakesTheFloorAfterTheHoldTime() {
+	QFETCH(QStringList, ticks);
+	QFETCH(QList<int>, active);
+	QFETCH(QList<int>, speakingAtEnd);
+	media::SpeakerSelection selection;
+	for (int i = 0; i < ticks.size(); ++i) {
+		const auto levels = ticks[i].split(' ');
+		selection.update({{1, levels[0].toInt()}, {2, levels[1].toInt()}}, 1000 + uint64_t(i) * 100);
+		QVERIFY2(selection.active() == active[i], qPrintable(QString("tick %1: %2").arg(i).arg(selection.active())));
+	}
+	QCOMPARE(QList<int>(selection.speaking().begin(), selection.speaking().end()), speakingAtEnd);
+	// A member that left gives up the floor; the previous speaker, when it was that one, is forgotten.
+	const int held = selection.active();
+	selection.update({{held == 1 ? 2 : 1, 0}}, 100000);
+	QCOMPARE(selection.active(), media::SpeakerSelection::kNone);
+	QVERIFY(selection.previous() != held);
+}
+
+namespace {
+// A picture that tells where it came from by its width.
+media::VideoPicture pictureOf(int source) {
+	media::VideoPicture picture;
+	picture.width = source;
+	picture.height = 1;
+	return picture;
+}
+
+struct Camera : media::VideoCapture {
+	media::VideoPicture capture() override { return pictureOf(99); }
+};
+} // namespace
+
+void TestCallMedia::conferenceVideoGoesToEachFromTheSpeakers() {
+	constexpr int none = media::SpeakerSelection::kNone, host = media::SpeakerSelection::kLocalUser;
+	auto video = std::make_shared<media::ConferenceVideo>();
+	std::map<int, std::unique_ptr<media::VideoCapture>> captures;
+	for (const int member : {1, 2, 3})
+		captures[member] = video->join(member);
+	const auto sent = [&] {
+		QList<int> widths;
+		for (const auto &[member, capture] : captures)
+			widths << capture->capture().width;
+		return widths;
+	};
+	// Nothing to send before any picture came; then, with nobody speaking, another member's.
+	QCOMPARE(sent(), QList<int>({0, 0, 0}));
+	video->present(2, pictureOf(2));
+	QCOMPARE(sent(), QList<int>({2, 0, 2}));
+	for (const int member : {1, 3})
+		video->present(member, pictureOf(member));
+	video->present(4, pictureOf(4)); // not a member: ignored
+	// The host's camera before anyone spoke and when the host speaks; the speaker gets the previous one's.
+	video->setCamera(std::make_unique<Camera>());
+	QCOMPARE(sent(), QList<int>({99, 99, 99}));
+	video->setSpeakers(2, none);
+	QCOMPARE(sent(), QList<int>({2, 99, 2}));
+	video->setSpeakers(3, 2);
+	QCOMPARE(sent(), QList<int>({3, 3, 2}));
+	video->setSpeakers(host, 3);
+	QCOMPARE(sent(), QList<int>({99, 99, 99}));
+	video->setSpeakers(1, host);
+	QCOMPARE(sent(), QList<int>({99, 1, 1}));
+	// Without the host's camera, a member whose wanted picture is missing gets another's.
+	video->setCamera(nullptr);
+	QCOMPARE(sent(), QList<int>({2, 1, 1}));
+	// A member that left is sent nothing; once the conference is gone, nobody is.
+	video->remove(3);
+	QCOMPARE(sent(), QList<int>({2, 1, 0}));
+	video.reset();
+	QCOMPARE(sent(), QList<int>({0, 0, 0}));
+}
+
+namespace {
+// Who speaks and who has the floor, as a conference told it.
+struct SpeakerEvents : ConferenceListener {
+	// In order: a device that starts or stops speaking, or takes the floor ("floor").
+	std::vector<std::pair<std::shared_ptr<const ParticipantDevice>, QString>> told;
+	void onParticipantDeviceIsSpeakingChanged(const Conf &, const Device &device, bool isSpeaking) override {
+		told.push_back({device, isSpeaking ? "speaks" : "quiet"});
+	}
+	void onActiveSpeakerParticipantDevice(const Conf &, const Device &device) override {
+		told.push_back({device, "floor"});
+	}
+	// Where the event first appears; -1 when it did not come.
+	int indexOf(const std::shared_ptr<ParticipantDevice> &device, const QString &what) const {
+		for (size_t i = 0; i < told.size(); ++i)
+			if (told[i].first == device && told[i].second == what) return int(i);
+		return -1;
+	}
+};
+
+struct DeviceSpeaking : ParticipantDeviceListener {
+	std::vector<bool> changes;
+	void onIsSpeakingChanged(const Device &, bool isSpeaking) override { changes.push_back(isSpeaking); }
+};
+
+// A renderer the way the video item holds one, from a call or a participant device.
+struct Tile {
+	std::unique_ptr<internal::VideoRenderer> renderer;
+	template <class Source>
+	explicit Tile(const std::shared_ptr<Source> &source) :
+	    renderer(static_cast<internal::VideoRenderer *>(source->createNativeVideoWindowId())) {
+		source->setNativeVideoWindowId(renderer.get());
+	}
+	// The test pattern id of the core whose pictures are shown; -1 for none.
+	int showing() const {
+		const auto stamp = media::TestPattern::read(renderer->output()->frame());
+		return stamp ? int(stamp->number >> 24) : -1;
+	}
+};
+
+QString videoOf(int patternId) {
+	return QString("[video]\ndevice=TestPattern: Test pattern\nsize=320x240\nframerate=30\ntest_pattern_id=%1\n")
+	    .arg(patternId);
+}
+
+std::shared_ptr<CallParams> withVideo(const Peer &peer, bool mic = true) {
+	auto params = peer.core()->createCallParams(nullptr);
+	params->enableMic(mic);
+	params->enableVideo(true);
+	params->enableCamera(true);
+	params->setVideoDirection(MediaDirection::SendRecv);
+	return params;
+}
+} // namespace
+
+// The host and two callees, all with video: the host draws each one's pictures on its
+// device and sends each callee the video of whoever speaks.
+void TestCallMedia::localConferencePassesOnTheSpeakersVideo() {
+	const QString base = folder();
+	Peer host, b, c;
+	QVERIFY(host.start(base, "host", videoOf(1))); // silent
+	QVERIFY(b.start(base, "b", videoOf(2) + QString("[sound]\nnull_capture_wav=%1\n").arg(tone(800))));
+	QVERIFY(c.start(base, "c", videoOf(3) + QString("[sound]\nnull_capture_wav=%1\n").arg(tone(1200))));
+	useOnly(host, "PCMU");
+	// Nobody speaks at first.
+	auto [toB, atB] = connect(host, b, withVideo(host), withVideo(b, false));
+	auto [toC, atC] = connect(host, c, withVideo(host), withVideo(c, false));
+	QVERIFY(toB && toC);
+
+	auto conference = host.core()->createConferenceWithParams(host.core()->createConferenceParams(nullptr));
+	QVERIFY(conference);
+	auto events = std::make_shared<SpeakerEvents>();
+	conference->addListener(events);
+	QCOMPARE(conference->addParticipants({toB, toC}), 0);
+	std::shared_ptr<ParticipantDevice> deviceB, deviceC;
+	for (const auto &device : conference->getParticipantDeviceList()) {
+		if (device->getAddress()->weakEqual(toB->getRemoteAddress())) deviceB = device;
+		if (device->getAddress()->weakEqual(toC->getRemoteAddress())) deviceC = device;
+	}
+	QVERIFY(deviceB && deviceC);
+	QVERIFY(deviceB->getStreamAvailability(StreamType::Video));
+	QCOMPARE(deviceB->getStreamCapability(StreamType::Video), MediaDirection::SendRecv);
+	auto speakingB = std::make_shared<DeviceSpeaking>();
+	deviceB->addListener(speakingB);
+
+	// The host's tiles show each participant's own pictures; before anyone speaks, both see the host.
+	const Tile tileB(deviceB), tileC(deviceC);
+	QTRY_COMPARE_WITH_TIMEOUT(tileB.showing(), 2, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(tileC.showing(), 3, 10000);
+	const Tile screenB(atB), screenC(atC);
+	QTRY_COMPARE_WITH_TIMEOUT(screenB.showing(), 1, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(screenC.showing(), 1, 10000);
+	QVERIFY(!conference->getActiveSpeakerParticipantDevice());
+
+	// B speaks and takes the empty floor at once: C sees B, B (no speaker before it) the host.
+	atB->setMicrophoneMuted(false);
+	QTRY_VERIFY_WITH_TIMEOUT(events->indexOf(deviceB, "floor") >= 0, 10000);
+	QCOMPARE(conference->getActiveSpeakerParticipantDevice(), deviceB);
+	QVERIFY(deviceB->getIsSpeaking() && !deviceC->getIsSpeaking());
+	QCOMPARE(speakingB->changes, std::vector<bool>{true});
+	QTRY_COMPARE_WITH_TIMEOUT(screenC.showing(), 2, 10000);
+	QCOMPARE(screenB.showing(), 1);
+
+	// B falls quiet and C speaks: C takes the floor only after speaking for the hold time.
+	// Then B sees C, and C the speaker before it, B.
+	atB->setMicrophoneMuted(true);
+	atC->setMicrophoneMuted(false);
+	QTRY_VERIFY_WITH_TIMEOUT(events->indexOf(deviceC, "floor") >= 0, 10000);
+	QCOMPARE(conference->getActiveSpeakerParticipantDevice(), deviceC);
+	const int cSpeaks = events->indexOf(deviceC, "speaks");
+	QVERIFY(cSpeaks >= 0 && cSpeaks < events->indexOf(deviceC, "floor"));
+	QVERIFY(events->indexOf(deviceB, "quiet") >= 0);
+	QCOMPARE(speakingB->changes, std::vector<bool>({true, false}));
+	QTRY_COMPARE_WITH_TIMEOUT(screenB.showing(), 3, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(screenC.showing(), 2, 10000);
+	// The host never spoke: its own device was never told.
+	QCOMPARE(events->indexOf(conference->getMe()->getDevices().front(), "speaks"), -1);
+
+	// Out of the conference, B's call sends the host's camera again.
+	QCOMPARE(conference->removeParticipant(toC), 0);
+	QCOMPARE(conference->getState(), Conference::State::Terminated);
+	QTRY_COMPARE_WITH_TIMEOUT(screenB.showing(), 1, 10000);
+	QCOMPARE(toB->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(atB->getState(), Call::State::Released, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(atC->getState(), Call::State::Released, 5000);
 }
 
 void TestCallMedia::conferencesOnAServerAreRefused() {

@@ -69,6 +69,10 @@ public:
 	// How the transfer this call asked for goes: the status the transferee reports, or the
 	// refusal of our REFER; -1 when no answer came.
 	virtual void transferProgress(int id, int status) = 0;
+
+	// Local conference `conferenceId`: who speaks now and who has the floor, by call id
+	// (SpeakerSelection::kLocalUser for the local user; SpeakerSelection::kNone for nobody).
+	virtual void conferenceSpeakers(int conferenceId, const std::vector<int> &speaking, int activeSpeaker) = 0;
 };
 
 } // namespace vantrope::internal

@@ -12,6 +12,7 @@
 #include "vantrope/internal/SipText.h"
 #include "vantrope/media/CardAudio.h"
 #include "vantrope/media/ConferenceMixer.h"
+#include "vantrope/media/ConferenceVideo.h"
 #include "vantrope/media/Dtmf.h"
 #include "vantrope/media/PictureConverter.h"
 #include "vantrope/media/TelephoneEventSender.h"
@@ -182,15 +183,19 @@ media::CallAudio CallSession::openAudio() {
 	if (!mConference)
 		return media::openCallAudio(mSettings.cards, mSettings.captureDevice, mSettings.playbackDevice,
 		                            mSettings.captureWav, mSettings.playbackWav);
-	auto member = mConference->join();
+	auto member = mConference->join(mId);
 	media::CallAudio audio;
 	audio.capture = std::move(member.capture);
 	audio.playback = std::move(member.playback);
 	return audio;
 }
 
-void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer) {
+void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer,
+                                 std::shared_ptr<media::ConferenceVideo> video, std::shared_ptr<VideoTarget> device) {
 	mConference = std::move(mixer);
+	mConferenceVideo = std::move(video);
+	mDeviceVideo = std::move(device);
+	chooseVideoSource();
 	if (!mMedia.audio().isRunning()) return; // the media joins when it starts
 	auto audio = openAudio();
 	mMedia.audio().replaceAudio(std::move(audio.capture), std::move(audio.playback));
@@ -200,6 +205,9 @@ void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer) 
 void CallSession::leaveConference() {
 	if (!mConference) return;
 	mConference.reset();
+	mConferenceVideo.reset();
+	mDeviceVideo.reset();
+	chooseVideoSource();
 	if (!mMedia.audio().isRunning()) return;
 	auto audio = openAudio();
 	mMedia.audio().replaceAudio(std::move(audio.capture), std::move(audio.playback));
@@ -269,12 +277,29 @@ void CallSession::startVideo() {
 		*told = true;
 		mEvents.videoFrameDecoded(mId);
 	};
-	// The peer's shared screen takes the call's renderer while it comes; its camera waits.
+	// The peer's shared screen takes the call's renderer while it comes; its camera waits. Its
+	// camera's pictures still go to the conference and to its participant device.
 	mMedia.video().setShow([this, show](const media::VideoPicture &picture) {
+		if (mConferenceVideo) mConferenceVideo->present(mId, picture);
+		if (mDeviceVideo) mDeviceVideo->present(media::PictureConverter::toImage(picture));
 		if (!mMedia.receivesSlides()) show(picture);
 	});
 	mMedia.slides().setShow(show);
 	if (const int error = mMedia.startVideo()) logWarning("Call: video cannot start: " + std::string(strerror(error)));
+	chooseVideoSource();
+}
+
+void CallSession::chooseVideoSource() {
+	auto &stream = mMedia.video().stream();
+	const bool conference = mConferenceVideo != nullptr;
+	// A stream not running yet opens its camera when it starts, and comes back here.
+	if (!stream.isRunning() || conference == mSendsConferenceVideo) return;
+	mSendsConferenceVideo = conference;
+	if (conference)
+		stream.replaceCapture(mConferenceVideo->join(mId));
+	else if (mApplied.video.openCapture)
+		stream.replaceCapture(mApplied.video.openCapture());
+	// Without a camera, the conference's capture stays: it gives nothing once the call left.
 }
 
 void CallSession::reportStats() {

@@ -22,7 +22,8 @@
 
 namespace vantrope::media {
 class ConferenceMixer;
-}
+class ConferenceVideo;
+} // namespace vantrope::media
 
 namespace vantrope::internal {
 
@@ -75,8 +76,11 @@ public:
 	void sendDtmf(const std::string &digits);
 
 	// Local conference: while the call takes part, its sound goes to the mixer in place of
-	// its sound cards, and its own mutes wait (the conference has its own).
-	void joinConference(std::shared_ptr<media::ConferenceMixer> mixer);
+	// its sound cards, and its own mutes wait (the conference has its own). Its peer's
+	// pictures go to the conference and are drawn on `device` too; it sends what the
+	// conference chooses for it in place of its camera.
+	void joinConference(std::shared_ptr<media::ConferenceMixer> mixer, std::shared_ptr<media::ConferenceVideo> video,
+	                    std::shared_ptr<VideoTarget> device);
 	void leaveConference();
 	// Media security: the user's pick of the peer's ZRTP token; the verdict goes to the events.
 	void checkAuthenticationToken(const std::string &token);
@@ -110,6 +114,8 @@ public:
 private:
 	void startMedia(bool announce);
 	void startVideo();
+	// The conference's pictures in place of the camera while in one, the camera's again after.
+	void chooseVideoSource();
 	// The sound cards of the call, or its place in the conference.
 	media::CallAudio openAudio();
 	void applyMutes();
@@ -158,6 +164,9 @@ private:
 	ReTimer mStatsTimer;
 	// The local conference the call takes part in, and DTMF digits waiting for their INFO.
 	std::shared_ptr<media::ConferenceMixer> mConference;
+	std::shared_ptr<media::ConferenceVideo> mConferenceVideo;
+	std::shared_ptr<VideoTarget> mDeviceVideo;
+	bool mSendsConferenceVideo = false;
 	bool mSpeakerMuted = false;
 	std::deque<char> mInfoDigits;
 	bool mInfoInFlight = false;

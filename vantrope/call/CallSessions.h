@@ -52,6 +52,7 @@ public:
 	// Null when the call is over or unknown.
 	CallSession *find(int id);
 	size_t count() const { return mSessions.size(); }
+	CallEvents &events() { return *mEvents; }
 	// Asks the peer of call `id` to call the peer of `otherId` (`otherUri`) in its place (attended transfer).
 	void transferToAnother(int id, int otherId, const std::string &otherUri, const std::string &referredBy);
 

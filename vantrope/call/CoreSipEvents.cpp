@@ -8,6 +8,7 @@
 #include "vantrope/chat/ChatService.h"
 #include "vantrope/chat/GroupChats.h"
 #include "vantrope/chat/RoomRequests.h"
+#include "vantrope/conference/ConferenceService.h"
 
 namespace vantrope::internal {
 
@@ -79,6 +80,10 @@ void CoreSipEvents::referRequested(int id, const CallRefer &refer) {
 
 void CoreSipEvents::transferProgress(int id, int status) {
 	mRelay.post([=](Core &core) { core.callControl().onTransferProgress(id, status); });
+}
+
+void CoreSipEvents::conferenceSpeakers(int conferenceId, const std::vector<int> &speaking, int activeSpeaker) {
+	mRelay.post([=](Core &core) { core.conferences().onSpeakers(conferenceId, speaking, activeSpeaker); });
 }
 
 void CoreSipEvents::messageReceived(const Message &message) {

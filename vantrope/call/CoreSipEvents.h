@@ -28,6 +28,7 @@ public:
 	void modified(int id, const CallModified &change) override;
 	void referRequested(int id, const CallRefer &refer) override;
 	void transferProgress(int id, int status) override;
+	void conferenceSpeakers(int conferenceId, const std::vector<int> &speaking, int activeSpeaker) override;
 	void messageReceived(const Message &message) override;
 	void messageSent(int messageId, int status) override;
 	void focusAnswered(int id, int status, const std::string &conference) override;

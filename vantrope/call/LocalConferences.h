@@ -5,17 +5,22 @@
 #include <set>
 
 #include "vantrope/call/CallMedia.h"
+#include "vantrope/internal/ReTimer.h"
+#include "vantrope/media/SpeakerSelection.h"
 
 namespace vantrope::media {
 class ConferenceMixer;
-}
+class ConferenceVideo;
+} // namespace vantrope::media
 
 namespace vantrope::internal {
 
 class CallSessions;
 
 // The mixers of the core's local conferences, by the core's conference id, and
-// the calls that take part in each. Network thread only; owned with the sessions.
+// the calls that take part in each: their sound mixed, their video passed on to
+// one another as the active speaker's, and who speaks told to the core. Network
+// thread only; owned with the sessions.
 class LocalConferences {
 public:
 	explicit LocalConferences(CallSessions &sessions);
@@ -27,10 +32,11 @@ public:
 	void open(int id, const CallMedia &local);
 	// Its calls go back to their own sound cards; the local user's devices close.
 	void close(int id);
-	void add(int id, int callId);
+	// `device`: where the participant's video is drawn.
+	void add(int id, int callId, std::shared_ptr<VideoTarget> device);
 	// The call goes back to its own sound cards (if it still runs).
 	void remove(int callId);
-	// The local user takes part again, on these devices, or steps out.
+	// The local user takes part again, on these devices and its camera (when `local` sends video), or steps out.
 	void enter(int id, const CallMedia &local);
 	void leave(int id);
 	void setMicrophoneMuted(int id, bool muted);
@@ -38,12 +44,17 @@ public:
 private:
 	struct Conference {
 		std::shared_ptr<media::ConferenceMixer> mixer;
+		std::shared_ptr<media::ConferenceVideo> video;
+		media::SpeakerSelection speakers;
 		std::set<int> calls;
 	};
 	Conference *find(int id);
+	// While there are conferences: the members' levels, taken at a steady pace.
+	void listen();
 
 	CallSessions &mSessions;
 	std::map<int, Conference> mConferences;
+	ReTimer mLevels;
 };
 
 } // namespace vantrope::internal

@@ -16,6 +16,7 @@
 #include "vantrope/conference/ConferenceService.h"
 #include "vantrope/internal/CallAccess.h"
 #include "vantrope/internal/SipServices.h"
+#include "vantrope/media/SpeakerSelection.h"
 
 namespace vantrope {
 
@@ -117,11 +118,15 @@ int Conference::addParticipant(const std::shared_ptr<Call> &call) {
 	const bool encrypted = current && current->getMediaEncryption() != MediaEncryption::None;
 	member.participant->mSecurity = member.device->mSecurity =
 	    encrypted ? vantrope::SecurityLevel::PointToPointEncrypted : vantrope::SecurityLevel::None;
+	member.device->mVideoDirection =
+	    current && current->videoEnabled() ? current->getVideoDirection() : MediaDirection::Inactive;
 	mMembers.push_back(member);
 	internal::CallAccess::joinConference(*call, self);
 	const int id = mId;
 	const int callId = internal::CallAccess::id(*call);
-	core->runInNetwork([id, callId](internal::SipServices &services) { services.conferences().add(id, callId); });
+	core->runInNetwork([id, callId, video = member.device->mVideo](internal::SipServices &services) {
+		services.conferences().add(id, callId, video);
+	});
 	tell([member](const std::shared_ptr<Conference> &conference) {
 		conference->mListeners.notify([&](ConferenceListener &listener) {
 			listener.onParticipantAdded(conference, member.participant);
@@ -276,10 +281,7 @@ void Conference::setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device
 void Conference::openLocal() {
 	const auto core = mCore.lock();
 	if (!core) return;
-	CallParams devices;
-	devices.setInputAudioDevice(mInputDevice);
-	devices.setOutputAudioDevice(mOutputDevice);
-	const auto media = core->calls().media(devices);
+	const auto media = core->calls().media(*internal::ConferenceService::localParams(mInputDevice, mOutputDevice));
 	const int id = mId;
 	core->runInNetwork([id, media](internal::SipServices &services) { services.conferences().enter(id, media); });
 }
@@ -293,9 +295,30 @@ void Conference::onCallEnded(const std::shared_ptr<Call> &call) {
 	if (mMembers.size() < 2) end();
 }
 
+void Conference::onSpeakers(const std::vector<int> &speaking, int activeSpeaker) {
+	const auto self = shared_from_this();
+	std::shared_ptr<ParticipantDevice> active;
+	const auto update = [&](const std::shared_ptr<ParticipantDevice> &device, int key) {
+		if (key == activeSpeaker) active = device;
+		const bool speaks = std::find(speaking.begin(), speaking.end(), key) != speaking.end();
+		if (!device->setSpeaking(speaks)) return;
+		mListeners.notify(
+		    [&](ConferenceListener &listener) { listener.onParticipantDeviceIsSpeakingChanged(self, device, speaks); });
+	};
+	for (const auto &member : mMembers)
+		update(member.device, internal::CallAccess::id(*member.call));
+	// Out of the conference, the local user is quiet.
+	update(mMyDevice, media::SpeakerSelection::kLocalUser);
+	// Nobody holding the floor leaves it with the last one who did.
+	if (!active || active == mActiveSpeaker) return;
+	mActiveSpeaker = active;
+	mListeners.notify([&](ConferenceListener &listener) { listener.onActiveSpeakerParticipantDevice(self, active); });
+}
+
 void Conference::dropMember(std::vector<Member>::iterator found, bool renew) {
 	const Member member = *found;
 	mMembers.erase(found);
+	if (mActiveSpeaker == member.device) mActiveSpeaker = nullptr;
 	internal::CallAccess::leaveConference(*member.call);
 	if (const auto core = mCore.lock()) {
 		const int callId = internal::CallAccess::id(*member.call);

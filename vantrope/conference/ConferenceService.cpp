@@ -42,10 +42,9 @@ std::shared_ptr<Conference> ConferenceService::create(const std::shared_ptr<cons
 	}
 	if (mCore.getGlobalState() != GlobalState::On || !mCore.engine()) return nullptr;
 	auto current = params ? std::make_shared<ConferenceParams>(*params) : createParams(nullptr);
-	// What a conference mixed here gives: sound, no chat room, and no protection from end to end
-	// (each call is protected, or not, on its own).
+	// What a conference mixed here gives: sound, video as asked (passed on where the calls carry
+	// it), no chat room, and no protection from end to end (each call is protected, or not, on its own).
 	current->enableAudio(true);
-	current->enableVideo(false);
 	current->enableChat(false);
 	current->setSecurityLevel(Conference::SecurityLevel::None);
 	current->setAccount(account);
@@ -56,10 +55,21 @@ std::shared_ptr<Conference> ConferenceService::create(const std::shared_ptr<cons
 	auto conference = std::make_shared<Conference>(mCore.shared_from_this(), id, current,
 	                                               std::make_shared<Participant>(me, true, Participant::Role::Speaker));
 	mConferences[id] = conference;
-	const auto local = mCore.calls().media(CallParams());
+	const auto local = mCore.calls().media(*localParams(nullptr, nullptr));
 	mCore.runInNetwork([id, local](SipServices &services) { services.conferences().open(id, local); });
 	ConferenceAccess::announceCreated(*conference);
 	return conference;
+}
+
+std::shared_ptr<CallParams> ConferenceService::localParams(const std::shared_ptr<AudioDevice> &input,
+                                                           const std::shared_ptr<AudioDevice> &output) {
+	auto params = std::make_shared<CallParams>();
+	params->setInputAudioDevice(input);
+	params->setOutputAudioDevice(output);
+	params->enableVideo(true);
+	params->enableCamera(true);
+	params->setVideoDirection(MediaDirection::SendRecv);
+	return params;
 }
 
 std::list<std::shared_ptr<Conference>> ConferenceService::list() const {
@@ -67,6 +77,11 @@ std::list<std::shared_ptr<Conference>> ConferenceService::list() const {
 	for (const auto &[id, conference] : mConferences)
 		conferences.push_back(conference);
 	return conferences;
+}
+
+void ConferenceService::onSpeakers(int id, const std::vector<int> &speaking, int activeSpeaker) {
+	const auto found = mConferences.find(id);
+	if (found != mConferences.end()) ConferenceAccess::speakers(*found->second, speaking, activeSpeaker);
 }
 
 void ConferenceService::endAtStop() {

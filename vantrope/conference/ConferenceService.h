@@ -3,8 +3,11 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace vantrope {
+class AudioDevice;
+class CallParams;
 class Conference;
 class ConferenceParams;
 class Core;
@@ -23,6 +26,11 @@ public:
 	// The local user in; null for a conference on a server, which is not supported.
 	std::shared_ptr<Conference> create(const std::shared_ptr<const ConferenceParams> &params);
 	std::list<std::shared_ptr<Conference>> list() const;
+	// What the local user takes part with: these sound devices (null: the core's) and the core's camera.
+	static std::shared_ptr<CallParams> localParams(const std::shared_ptr<AudioDevice> &input,
+	                                               const std::shared_ptr<AudioDevice> &output);
+	// Who speaks in conference `id` now, by call id, and who has the floor: its devices are told.
+	void onSpeakers(int id, const std::vector<int> &speaking, int activeSpeaker);
 	// A conference that ended lets go of its place.
 	void forget(int id) { mConferences.erase(id); }
 	// At stop(): their calls are over; any left without one ends too.

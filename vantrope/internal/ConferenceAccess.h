@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "vantrope/Conference.h"
 
@@ -11,6 +12,9 @@ struct ConferenceAccess {
 	// Made: its listeners and the core's hear that it is created.
 	static void announceCreated(Conference &conference) { conference.setState(Conference::State::Created); }
 	static void end(Conference &conference) { conference.end(); }
+	static void speakers(Conference &conference, const std::vector<int> &speaking, int activeSpeaker) {
+		conference.onSpeakers(speaking, activeSpeaker);
+	}
 	static void callEnded(Conference &conference, const std::shared_ptr<Call> &call) { conference.onCallEnded(call); }
 };
 

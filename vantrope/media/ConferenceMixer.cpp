@@ -51,6 +51,26 @@ private:
 	int mTo = 0;
 	std::vector<int16_t> mOut;
 };
+} // namespace
+
+// How loud a member is: the mean magnitude of its loudest frame since it was last taken.
+class SoundLevel {
+public:
+	void measure(const int16_t *samples, size_t count) {
+		if (count == 0) return;
+		int64_t sum = 0;
+		for (size_t i = 0; i < count; ++i)
+			sum += std::abs(int(samples[i]));
+		const int level = static_cast<int>(sum / static_cast<int64_t>(count));
+		int seen = mPeak.load();
+		while (level > seen && !mPeak.compare_exchange_weak(seen, level)) {
+		}
+	}
+	int take() { return mPeak.exchange(0); }
+
+private:
+	std::atomic<int> mPeak{0};
+};
 
 // One source of the mixer, and what the mixer made for it: the mix of the others.
 class MixSource {
@@ -65,8 +85,10 @@ public:
 	MixSource &operator=(const MixSource &) = delete;
 
 	void put(const int16_t *samples, size_t count) {
+		mLevel.measure(samples, count);
 		if (mSource) aumix_source_put(mSource.get(), samples, count);
 	}
+	int takeLevel() { return mLevel.take(); }
 	// `count` samples of the others' mix; silence until enough waits to ride out the ticks' drift.
 	void take(int16_t *samples, size_t count) {
 		if (!mFlowing) mFlowing = mMixed.size() >= kReady;
@@ -83,8 +105,11 @@ private:
 
 	SampleQueue mMixed;
 	bool mFlowing = false;
+	SoundLevel mLevel;
 	internal::ReHandle<struct aumix_source> mSource;
 };
+
+namespace {
 
 // What a call sends: the others' mix, at the call's rate.
 class MemberCapture : public AudioCapture {
@@ -136,6 +161,7 @@ public:
 	~LocalMember() { mSource.reset(); }
 	LocalMember(const LocalMember &) = delete;
 	LocalMember &operator=(const LocalMember &) = delete;
+	int takeLevel() { return mLevel.take(); }
 
 private:
 	// In the mixer's thread, under its lock: putting into our own source takes only the source's lock.
@@ -145,6 +171,7 @@ private:
 		self->mSpoken.resize(count);
 		self->mMicrophone->read(self->mSpoken.data(), count, ConferenceMixer::kRate);
 		if (self->mMuted) std::fill(self->mSpoken.begin(), self->mSpoken.end(), int16_t(0));
+		self->mLevel.measure(self->mSpoken.data(), count);
 		aumix_source_put(self->mInput, self->mSpoken.data(), count);
 	}
 
@@ -152,6 +179,7 @@ private:
 	std::unique_ptr<AudioPlayback> mSpeaker;
 	const std::atomic<bool> &mMuted;
 	std::vector<int16_t> mSpoken;
+	SoundLevel mLevel;
 	internal::ReHandle<struct aumix_source> mSource;
 	// The mixer's thread reads this, not the handle, which the destructor clears while the mixer may run us.
 	struct aumix_source *mInput = nullptr;
@@ -166,7 +194,7 @@ ConferenceMixer::~ConferenceMixer() {
 	leave();
 }
 
-ConferenceMixer::Member ConferenceMixer::join() {
+ConferenceMixer::Member ConferenceMixer::join(int key) {
 	Member member;
 	if (!mMix) {
 		member.capture = createNullCapture();
@@ -174,6 +202,10 @@ ConferenceMixer::Member ConferenceMixer::join() {
 		return member;
 	}
 	auto source = std::make_shared<MixSource>(mMix.get());
+	{
+		std::lock_guard<std::mutex> lock(mSourcesMutex);
+		mSources[key] = source;
+	}
 	member.capture = std::make_unique<MemberCapture>(source);
 	member.playback = std::make_unique<MemberPlayback>(source);
 	return member;
@@ -186,6 +218,23 @@ void ConferenceMixer::enter(std::unique_ptr<AudioCapture> microphone, std::uniqu
 
 void ConferenceMixer::leave() {
 	mLocal.reset();
+}
+
+std::map<int, int> ConferenceMixer::takeLevels() {
+	std::map<int, int> levels;
+	{
+		std::lock_guard<std::mutex> lock(mSourcesMutex);
+		for (auto it = mSources.begin(); it != mSources.end();) {
+			if (const auto source = it->second.lock()) {
+				levels[it->first] = source->takeLevel();
+				++it;
+			} else {
+				it = mSources.erase(it);
+			}
+		}
+	}
+	if (mLocal) levels[SpeakerSelection::kLocalUser] = mLocal->takeLevel();
+	return levels;
 }
 
 } // namespace vantrope::media

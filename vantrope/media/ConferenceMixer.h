@@ -1,9 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include "vantrope/internal/ReHandle.h"
+#include "vantrope/media/SpeakerSelection.h"
 
 struct aumix;
 
@@ -12,6 +15,7 @@ namespace vantrope::media {
 class AudioCapture;
 class AudioPlayback;
 class LocalMember;
+class MixSource;
 
 // The sound of a local conference: librem's mixer, which gives each member the
 // mix of all the others. A call takes part through a capture and a playback of
@@ -31,12 +35,15 @@ public:
 	bool isValid() const { return static_cast<bool>(mMix); }
 
 	// What a call's stream uses in place of its sound cards while it takes part; it
-	// leaves when the stream lets both go.
+	// leaves when the stream lets both go. `key` names its level.
 	struct Member {
 		std::unique_ptr<AudioCapture> capture;
 		std::unique_ptr<AudioPlayback> playback;
 	};
-	Member join();
+	Member join(int key);
+	// How loud each member that still takes part was since the last call (the mean
+	// magnitude of its loudest frame), by key; the local user's (SpeakerSelection::kLocalUser) while it is in.
+	std::map<int, int> takeLevels();
 
 	// The local user takes part with these devices, or leaves and closes them.
 	void enter(std::unique_ptr<AudioCapture> microphone, std::unique_ptr<AudioPlayback> speaker);
@@ -48,6 +55,8 @@ private:
 	internal::ReHandle<struct aumix> mMix;
 	std::atomic<bool> mMuted{false};
 	std::unique_ptr<LocalMember> mLocal;
+	std::mutex mSourcesMutex;
+	std::map<int, std::weak_ptr<MixSource>> mSources;
 };
 
 } // namespace vantrope::media

@@ -88,7 +88,8 @@ public:
 	VideoStreamStats stats() const;
 	// Network thread: the counters, with what RTCP knows now of the peer's packets.
 	VideoStreamStats report() const;
-	// Pictures come from `capture` from now on, the next one a key frame; the RTP stream goes on.
+	// Pictures come from `capture` from now on (another camera, a local conference's pictures, the
+	// camera again), the next one a key frame; the RTP stream goes on.
 	void replaceCapture(std::unique_ptr<VideoCapture> capture) { mSender.replaceCapture(std::move(capture)); }
 
 	RtpSession &rtp() { return mRtp; }

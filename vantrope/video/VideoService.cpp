@@ -70,7 +70,12 @@ std::function<std::unique_ptr<media::VideoCapture>()> VideoService::captureOpene
 		const auto space = device.find_last_of(' ');
 		const int number = space == std::string::npos ? 0 : std::atoi(device.c_str() + space + 1);
 		const auto pattern = static_cast<uint16_t>(number > 0 ? number : 1);
-		return [width, height, pattern] { return std::make_unique<media::TestPatternCapture>(width, height, pattern); };
+		// Test interface: the pattern's numbers start at the id times 2^24, so that the receiver knows whose it is.
+		const auto first = static_cast<uint32_t>(std::max(0, mCore.getConfig()->getInt("video", "test_pattern_id", 0)))
+		                   << 24;
+		return [width, height, pattern, first] {
+			return std::make_unique<media::TestPatternCapture>(width, height, pattern, first);
+		};
 	}
 	// Made here: the network thread that opens the capture must not hold the core itself.
 	const CoreEventRelay relay(mCore.shared_from_this(), mCore.getEventQueue());

@@ -1,0 +1,30 @@
+#include "vantrope/ParticipantDevice.h"
+
+#include "vantrope/video/VideoRenderer.h"
+#include "vantrope/video/VideoTarget.h"
+
+namespace vantrope {
+
+ParticipantDevice::ParticipantDevice(std::shared_ptr<const Address> address, std::string name) :
+    mAddress(std::move(address)), mName(std::move(name)), mJoined(internal::wallClockNow()),
+    mVideo(std::make_shared<internal::VideoTarget>()) {}
+
+bool ParticipantDevice::getStreamAvailability(StreamType type) const {
+	if (!isInConference()) return false;
+	return type == StreamType::Audio || (type == StreamType::Video && mVideoDirection != MediaDirection::Inactive);
+}
+
+MediaDirection ParticipantDevice::getStreamCapability(StreamType type) const {
+	if (type == StreamType::Audio) return MediaDirection::SendRecv;
+	return type == StreamType::Video ? mVideoDirection : MediaDirection::Inactive;
+}
+
+void *ParticipantDevice::createNativeVideoWindowId() const {
+	return new internal::VideoRenderer();
+}
+
+void ParticipantDevice::setNativeVideoWindowId(void *windowId) {
+	mVideo->setWindowId(windowId);
+}
+
+} // namespace vantrope
