@@ -143,8 +143,11 @@ public:
 	std::shared_ptr<Conference> createConferenceWithParams(const std::shared_ptr<const ConferenceParams> &params);
 	std::list<std::shared_ptr<Conference>> getConferences() const;
 
-	// Audio.
+	// Codecs. Asked twice, a codec is the same object; a disabled one is left out of the offers.
 	std::list<std::shared_ptr<PayloadType>> getAudioPayloadTypes();
+	std::list<std::shared_ptr<PayloadType>> getVideoPayloadTypes();
+	// Real-time text is not supported: empty.
+	std::list<std::shared_ptr<PayloadType>> getTextPayloadTypes();
 	// Codecs come with the library: reloading finds the same ones.
 	void reloadFwPlugins(const std::string &path);
 	std::list<std::shared_ptr<AudioDevice>> getExtendedAudioDevices() const;

@@ -93,7 +93,13 @@ media::VideoMedia::Options CallService::videoOptions(const CallParams &params) {
 	video.enabled = params.videoEnabled();
 	video.send = params.cameraEnabled() && sends(params.getVideoDirection()) && mCore.videoCaptureEnabled();
 	video.receive = receives(params.getVideoDirection());
-	video.codecs = media::supportedVideoCodecs();
+	for (const auto &codec : media::supportedVideoCodecs()) {
+		const auto &payloads = videoPayloadTypes();
+		const bool disabled = std::any_of(payloads.begin(), payloads.end(), [&](const auto &payload) {
+			return payload->getMimeType() == codec.name && !payload->enabled();
+		});
+		if (!disabled) video.codecs.push_back(codec);
+	}
 	video.encoding = mCore.video().captureSettings();
 	// Cameras do not send in calls yet: only the test pattern device has pictures for them, and an
 	// offer without pictures to send says so.
@@ -223,9 +229,21 @@ std::list<std::shared_ptr<PayloadType>> CallService::audioPayloadTypes() {
 		});
 		if (!listed)
 			mPayloadTypes.push_back(std::make_shared<PayloadType>(mCore.getConfig(), codec.name, codec.clockRate,
-			                                                      codec.channels, codec.payloadType));
+			                                                      codec.channels, codec.payloadType, codec.fmtp));
 	}
 	return mPayloadTypes;
+}
+
+std::list<std::shared_ptr<PayloadType>> CallService::videoPayloadTypes() {
+	for (const auto &codec : media::supportedVideoCodecs()) {
+		const bool listed = std::any_of(mVideoPayloadTypes.begin(), mVideoPayloadTypes.end(), [&](const auto &payload) {
+			return payload->getMimeType() == codec.name && payload->getClockRate() == codec.clockRate;
+		});
+		if (!listed)
+			mVideoPayloadTypes.push_back(std::make_shared<PayloadType>(
+			    mCore.getConfig(), codec.name, codec.clockRate, 1, codec.payloadType, codec.fmtp, "video_codecs"));
+	}
+	return mVideoPayloadTypes;
 }
 
 std::shared_ptr<const PayloadType> CallService::payloadFor(const std::string &codec, int clockRate) {

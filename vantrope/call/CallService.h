@@ -60,6 +60,7 @@ public:
 
 	// The payload types of the codecs the library has; the objects stay the same.
 	std::list<std::shared_ptr<PayloadType>> audioPayloadTypes();
+	std::list<std::shared_ptr<PayloadType>> videoPayloadTypes();
 	// The payload type of a codec a description names; null when none is ours.
 	std::shared_ptr<const PayloadType> payloadFor(const std::string &codec, int clockRate);
 	void reloadCodecs();
@@ -87,6 +88,7 @@ private:
 	int mNextCallId = 1;
 	int mMissedWithoutAccount = 0;
 	std::list<std::shared_ptr<PayloadType>> mPayloadTypes;
+	std::list<std::shared_ptr<PayloadType>> mVideoPayloadTypes;
 };
 
 } // namespace vantrope::internal
