@@ -6,6 +6,7 @@
 #include "../thread/ThreadTestSupport.h"
 #include "../vantrope/ServerProcess.h"
 #include "../vantrope/TestPeers.h"
+#include "CodecArchives.h"
 #include "core/payload-type/DownloadableCodecs.h"
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "core/payload-type/PayloadTypeGui.h"
@@ -16,37 +17,17 @@
 #include "vantrope/Factory.h"
 #include "vantrope/PayloadType.h"
 
-#include <QCryptographicHash>
 #include <QDir>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSslConfiguration>
-#include <bzlib.h>
 
 using namespace accountfixture;
 using Family = PayloadTypeCore::Family;
 
-namespace {
-QByteArray readFile(const QString &path) {
-	QFile file(path);
-	return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-bool writeFile(const QString &path, const QByteArray &content) {
-	QFile file(path);
-	return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-QByteArray bzip2(const QByteArray &data) {
-	QByteArray out(data.size() + data.size() / 100 + 600, Qt::Uninitialized);
-	unsigned int size = unsigned(out.size());
-	if (BZ2_bzBuffToBuffCompress(out.data(), &size, const_cast<char *>(data.constData()), unsigned(data.size()), 9, 0,
-	                             0) != BZ_OK)
-		return {};
-	out.truncate(int(size));
-	return out;
-}
-QString sha256(const QByteArray &data) {
-	return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
-}
+using namespace codecarchives;
 
+namespace {
 int logCount(const QString &text) {
 	return int(LogCapture::matching(text).size());
 }
@@ -348,6 +329,67 @@ private slots:
 		opus->save();
 		settle();
 		QVERIFY(offeredSdp().contains(" opus/48000"));
+	}
+
+	// Edits stay in the codec object: a switch turned and turned back, or a write of a value the core
+	// keeps for itself, never reaches the core.
+	void editsStayInTheCodecObject() {
+		PayloadTypeProxy proxy;
+		const auto video = rows(proxy, PayloadTypeProxy::Video | PayloadTypeProxy::NotDownloadable);
+		QCOMPARE(video.size(), 1);
+		PayloadTypeCore *vp8 = video.first();
+		QCOMPARE(vp8->getClockRate(), 90000);
+		QSignalSpy changed(vp8, &PayloadTypeCore::changed);
+		QSignalSpy clockRateChanged(vp8, &PayloadTypeCore::clockRateChanged);
+		QVERIFY(vp8->setProperty("enabled", false));
+		QVERIFY(vp8->setProperty("enabled", true));
+		QCOMPARE(changed.size(), 2);
+		QVERIFY(vp8->setProperty("clockRate", 8000));
+		QCOMPARE(clockRateChanged.size(), 1);
+		QCOMPARE(changed.size(), 2);
+		vp8->save();
+		settle();
+		QVERIFY(fromSipThread([]() { return core()->getVideoPayloadTypes().front()->enabled(); }));
+		QCOMPARE(fromSipThread([]() { return core()->getVideoPayloadTypes().front()->getClockRate(); }), 90000);
+
+		// Made by QML: no model, so nothing to switch or save.
+		PayloadTypeCore made;
+		QSignalSpy madeChanged(&made, &PayloadTypeCore::changed);
+		QVERIFY(made.setProperty("enabled", true));
+		made.save();
+		QVERIFY(!made.getEnabled());
+		QCOMPARE(madeChanged.size(), 0);
+		QVERIFY(made.getMimeType().isEmpty());
+	}
+
+	// A list is rebuilt, with new codec objects, after a successful provisioning and on its own
+	// reload; a failed provisioning and another proxy's reload leave it alone.
+	void listRebuilds() {
+		PayloadTypeProxy first, second;
+		const int audio = PayloadTypeProxy::Audio | PayloadTypeProxy::NotDownloadable;
+		const auto before = rows(first, audio);
+		QVERIFY(!before.isEmpty());
+		// The old rows' objects go once the list lets go of them.
+		const QPointer<PayloadTypeCore> formerFirst = before.first();
+		const QString firstMimeType = formerFirst->getMimeType();
+		QVERIFY(!rows(second, audio).isEmpty());
+		QSignalSpy firstReset(first.sourceModel(), &QAbstractItemModel::modelReset);
+		QSignalSpy secondReset(second.sourceModel(), &QAbstractItemModel::modelReset);
+		const auto provision = [](vantrope::ConfiguringState state) {
+			inSipThread([state]() { emit CoreModel::getInstance()->configuringStatus(core(), state, ""); });
+			settle();
+		};
+		provision(vantrope::ConfiguringState::Failed);
+		second.reload();
+		QVERIFY(secondReset.wait(5000));
+		QCOMPARE(firstReset.size(), 0);
+		provision(vantrope::ConfiguringState::Successful);
+		QTRY_COMPARE_WITH_TIMEOUT(firstReset.size(), 1, 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(secondReset.size(), 2, 5000);
+		QCOMPARE(first.getCount(), before.size());
+		auto *now = first.getAll().first().value<PayloadTypeGui *>()->getCore();
+		QVERIFY(now != formerFirst.data());
+		QCOMPARE(now->getMimeType(), firstMimeType);
 	}
 
 	// Debian's OpenH264, packed as the vendor's archive and served with its digest: downloaded,

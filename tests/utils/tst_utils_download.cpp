@@ -3,39 +3,20 @@
 #include "../common/TestPaths.h"
 #include "../vantrope/ServerProcess.h"
 #include "../vantrope/TestPeers.h"
+#include "CodecArchives.h"
 #include "core/file/FileDownloader.h"
 #include "core/file/FileExtractor.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
-#include <bzlib.h>
+
+using namespace codecarchives;
 
 namespace {
-QByteArray readFile(const QString &path) {
-	QFile file(path);
-	return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-bool writeFile(const QString &path, const QByteArray &content) {
-	QFile file(path);
-	return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-QByteArray bzip2(const QByteArray &data) {
-	QByteArray out(data.size() + data.size() / 100 + 600, Qt::Uninitialized);
-	unsigned int size = unsigned(out.size());
-	if (BZ2_bzBuffToBuffCompress(out.data(), &size, const_cast<char *>(data.constData()), unsigned(data.size()), 9, 0,
-	                             0) != BZ_OK)
-		return {};
-	out.truncate(int(size));
-	return out;
-}
-QString sha256(const QByteArray &data) {
-	return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
-}
 QStringList entries(const QString &folder) {
 	return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
 }
