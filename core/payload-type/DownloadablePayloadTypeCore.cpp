@@ -168,12 +168,6 @@ void DownloadablePayloadTypeCore::downloadAndExtract(bool isUpdate) {
 }
 
 bool DownloadablePayloadTypeCore::record(const QString &libraryName) {
-	const QString folder = AppPaths::getCodecsDirPath();
-	if (!CodecManifest::record(folder, libraryName)) {
-		qCWarning(lcCore).noquote() << log(
-		    QStringLiteral("Codec `%1`: the digest of %2 could not be recorded.").arg(getMimeType(), libraryName));
-		return false;
-	}
 	// Written whole or not at all. A library without its version would be fetched again at every start.
 	QSaveFile version(versionFilePath());
 	if (!version.open(QIODevice::WriteOnly)) {
@@ -182,8 +176,12 @@ bool DownloadablePayloadTypeCore::record(const QString &libraryName) {
 		return false;
 	}
 	if (version.write(mDownloadUrl.toUtf8()) < 0 || !version.commit()) {
+		QFile::remove(versionFilePath());
+		return false;
+	}
+	if (!CodecManifest::record(AppPaths::getCodecsDirPath(), libraryName)) {
 		qCWarning(lcCore).noquote() << log(
-		    QStringLiteral("Unable to write codec version in: `%1`.").arg(versionFilePath()));
+		    QStringLiteral("Codec `%1`: the digest of %2 could not be recorded.").arg(getMimeType(), libraryName));
 		QFile::remove(versionFilePath());
 		return false;
 	}

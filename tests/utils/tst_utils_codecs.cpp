@@ -197,6 +197,19 @@ private slots:
 		QCOMPARE(loaded.size(), 0);
 	}
 
+	// Without its version file an installed library would be fetched again at every start: it goes too.
+	void versionFileUnwritable() {
+		emptyCodecs();
+		QVERIFY(QDir(mCodecs).mkdir("L16.txt"));
+		auto l16 = codec("l16.so.bz2", sha256(mArchive));
+		QSignalSpy extractError(l16.get(), &DownloadablePayloadTypeCore::extractError);
+		QSignalSpy extracted(l16.get(), &DownloadablePayloadTypeCore::extractSuccess);
+		l16->downloadAndExtract();
+		QVERIFY(extractError.wait(10000));
+		QCOMPARE(extracted.size(), 0);
+		QCOMPARE(codecFiles(), QStringList{"L16.txt"});
+	}
+
 	// An update is staged beside the library in use, and replaces it at the next start.
 	void updateIsStagedThenInstalled() {
 		emptyCodecs();
