@@ -1,6 +1,7 @@
 #include "core/file/FileDownloader.h"
 
 #include "base/LogCategories.h"
+#include "base/paths/AppPaths.h"
 #include "base/paths/FileDigest.h"
 #include "core/setting/SettingsCore.h"
 
@@ -49,7 +50,8 @@ void FileDownloader::download() {
 	connect(mNetworkReply, &QNetworkReply::downloadProgress, this, &FileDownloader::onDownloadProgress);
 	connect(mNetworkReply, &QNetworkReply::sslErrors, this, &FileDownloader::onSslErrors);
 	if (mDownloadFolder.isEmpty()) {
-		if (auto settings = SettingsCore::getCurrent()) mDownloadFolder = settings->getDownloadFolder();
+		auto settings = SettingsCore::getCurrent();
+		mDownloadFolder = settings ? settings->getDownloadFolder() : AppPaths::getDownloadDirPath();
 		emit downloadFolderChanged(mDownloadFolder);
 	}
 	const QString prefix = QDir::cleanPath(mDownloadFolder) + QDir::separator();

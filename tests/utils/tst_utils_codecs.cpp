@@ -146,6 +146,8 @@ private slots:
 		QSignalSpy loaded(l16.get(), &DownloadablePayloadTypeCore::loaded);
 		QSignalSpy failed(l16.get(), &DownloadablePayloadTypeCore::downloadError);
 		l16->downloadAndExtract();
+		// Refused while the first runs: both would write the same files.
+		l16->downloadAndExtract();
 		QVERIFY(loaded.wait(10000));
 		QCOMPARE(loaded.first().first().toBool(), true);
 		QCOMPARE(extracted.size(), 1);
