@@ -143,12 +143,16 @@ public:
 	std::shared_ptr<Conference> createConferenceWithParams(const std::shared_ptr<const ConferenceParams> &params);
 	std::list<std::shared_ptr<Conference>> getConferences() const;
 
-	// Codecs. Asked twice, a codec is the same object; a disabled one is left out of the offers.
+	// Real-time text is not supported: no text codec.
+	std::list<std::shared_ptr<PayloadType>> getTextPayloadTypes() const { return {}; }
+	// Audio.
 	std::list<std::shared_ptr<PayloadType>> getAudioPayloadTypes();
+	// Video: VP8, then H.264 while the downloaded codec is loaded (see reloadFwPlugins).
 	std::list<std::shared_ptr<PayloadType>> getVideoPayloadTypes();
-	// Real-time text is not supported: empty.
-	std::list<std::shared_ptr<PayloadType>> getTextPayloadTypes();
-	// Codecs come with the library: reloading finds the same ones.
+	// Takes up the codecs of libraries loaded into the process since the last call, for the
+	// calls from now on: audio plug-ins, and the H.264 library once loaded from the codecs
+	// folder (`dataFolder()` + "/codecs"), where the downloaded codec is installed and, after
+	// its digest is checked, loaded. `path` is not used.
 	void reloadFwPlugins(const std::string &path);
 	std::list<std::shared_ptr<AudioDevice>> getExtendedAudioDevices() const;
 	std::shared_ptr<AudioDevice> getInputAudioDevice() const;

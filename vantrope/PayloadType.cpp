@@ -1,24 +1,18 @@
 #include "vantrope/PayloadType.h"
 
 #include "vantrope/Config.h"
+#include "vantrope/media/AudioCodec.h"
+#include "vantrope/media/VideoCodec.h"
 
 #include <strings.h>
 
 namespace vantrope {
 
 PayloadType::PayloadType(std::shared_ptr<Config> config, std::string mimeType, int clockRate, int channels, int number,
-                         std::string recvFmtp, std::string section) :
+                         std::string section) :
     mConfig(config),
-    mMimeType(std::move(mimeType)), mClockRate(clockRate), mChannels(channels), mNumber(number),
-    mRecvFmtp(std::move(recvFmtp)), mSection(std::move(section)) {}
-
-std::string PayloadType::getEncoderDescription() const {
-	if (strcasecmp(mMimeType.c_str(), "opus") == 0) return "Opus (libopus)";
-	if (strcasecmp(mMimeType.c_str(), "VP8") == 0) return "VP8 (libvpx)";
-	if (strcasecmp(mMimeType.c_str(), "H264") == 0) return "H.264 (OpenH264)";
-	if (strcasecmp(mMimeType.c_str(), "PCMU") == 0 || strcasecmp(mMimeType.c_str(), "PCMA") == 0) return "G.711";
-	return {};
-}
+    mSection(std::move(section)), mMimeType(std::move(mimeType)), mClockRate(clockRate), mChannels(channels),
+    mNumber(number) {}
 
 std::string PayloadType::key() const {
 	return mMimeType + "_" + std::to_string(mClockRate);
@@ -34,6 +28,24 @@ int PayloadType::enable(bool enabled) {
 	if (!config) return -1;
 	config->setBool(mSection, key(), enabled);
 	return 0;
+}
+
+std::string PayloadType::getRecvFmtp() const {
+	if (mSection == "video_codecs") {
+		const auto codec = media::findVideoCodec(mMimeType);
+		return codec ? codec->fmtp : std::string();
+	}
+	const auto codec = media::findAudioCodec(mMimeType, mClockRate);
+	return codec ? codec->fmtp : std::string();
+}
+
+std::string PayloadType::getEncoderDescription() const {
+	const auto is = [this](const char *name) { return strcasecmp(mMimeType.c_str(), name) == 0; };
+	if (is("opus")) return "Opus (libopus)";
+	if (is("VP8")) return "VP8 (libvpx)";
+	if (is("H264")) return "H.264 (OpenH264)";
+	if (is("PCMU") || is("PCMA")) return "G.711";
+	return {};
 }
 
 } // namespace vantrope

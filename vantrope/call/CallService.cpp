@@ -229,7 +229,7 @@ std::list<std::shared_ptr<PayloadType>> CallService::audioPayloadTypes() {
 		});
 		if (!listed)
 			mPayloadTypes.push_back(std::make_shared<PayloadType>(mCore.getConfig(), codec.name, codec.clockRate,
-			                                                      codec.channels, codec.payloadType, codec.fmtp));
+			                                                      codec.channels, codec.payloadType));
 	}
 	return mPayloadTypes;
 }
@@ -240,8 +240,8 @@ std::list<std::shared_ptr<PayloadType>> CallService::videoPayloadTypes() {
 			return payload->getMimeType() == codec.name && payload->getClockRate() == codec.clockRate;
 		});
 		if (!listed)
-			mVideoPayloadTypes.push_back(std::make_shared<PayloadType>(
-			    mCore.getConfig(), codec.name, codec.clockRate, 1, codec.payloadType, codec.fmtp, "video_codecs"));
+			mVideoPayloadTypes.push_back(std::make_shared<PayloadType>(mCore.getConfig(), codec.name, codec.clockRate,
+			                                                           1, codec.payloadType, "video_codecs"));
 	}
 	return mVideoPayloadTypes;
 }

@@ -60,9 +60,9 @@ public:
 
 	// The payload types of the codecs the library has; the objects stay the same.
 	std::list<std::shared_ptr<PayloadType>> audioPayloadTypes();
-	std::list<std::shared_ptr<PayloadType>> videoPayloadTypes();
 	// The payload type of a codec a description names; null when none is ours.
 	std::shared_ptr<const PayloadType> payloadFor(const std::string &codec, int clockRate);
+	std::list<std::shared_ptr<PayloadType>> videoPayloadTypes();
 	void reloadCodecs();
 
 	// What the network reports. `encryption`: what the offer's media is protected with.
@@ -85,10 +85,10 @@ private:
 
 	Core &mCore;
 	std::map<int, std::shared_ptr<Call>> mCalls;
+	std::list<std::shared_ptr<PayloadType>> mVideoPayloadTypes;
 	int mNextCallId = 1;
 	int mMissedWithoutAccount = 0;
 	std::list<std::shared_ptr<PayloadType>> mPayloadTypes;
-	std::list<std::shared_ptr<PayloadType>> mVideoPayloadTypes;
 };
 
 } // namespace vantrope::internal

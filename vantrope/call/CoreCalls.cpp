@@ -110,10 +110,6 @@ std::list<std::shared_ptr<PayloadType>> Core::getVideoPayloadTypes() {
 	return calls().videoPayloadTypes();
 }
 
-std::list<std::shared_ptr<PayloadType>> Core::getTextPayloadTypes() {
-	return {};
-}
-
 void Core::reloadFwPlugins(const std::string &) {
 	calls().reloadCodecs();
 }
