@@ -234,6 +234,14 @@ std::list<std::shared_ptr<PayloadType>> CallService::audioPayloadTypes() {
 	return mPayloadTypes;
 }
 
+std::shared_ptr<const PayloadType> CallService::payloadFor(const std::string &codec, int clockRate) {
+	std::shared_ptr<const PayloadType> found;
+	for (const auto &payload : audioPayloadTypes())
+		if (payload->getClockRate() == clockRate && strcasecmp(payload->getMimeType().c_str(), codec.c_str()) == 0)
+			found = payload;
+	return found;
+}
+
 std::list<std::shared_ptr<PayloadType>> CallService::videoPayloadTypes() {
 	for (const auto &codec : media::supportedVideoCodecs()) {
 		const bool listed = std::any_of(mVideoPayloadTypes.begin(), mVideoPayloadTypes.end(), [&](const auto &payload) {
@@ -244,14 +252,6 @@ std::list<std::shared_ptr<PayloadType>> CallService::videoPayloadTypes() {
 			                                                           1, codec.payloadType, "video_codecs"));
 	}
 	return mVideoPayloadTypes;
-}
-
-std::shared_ptr<const PayloadType> CallService::payloadFor(const std::string &codec, int clockRate) {
-	std::shared_ptr<const PayloadType> found;
-	for (const auto &payload : audioPayloadTypes())
-		if (payload->getClockRate() == clockRate && strcasecmp(payload->getMimeType().c_str(), codec.c_str()) == 0)
-			found = payload;
-	return found;
 }
 
 void CallService::reloadCodecs() {
