@@ -144,6 +144,8 @@ public:
 	std::shared_ptr<Conference> createConferenceWithParams(const std::shared_ptr<const ConferenceParams> &params);
 	std::list<std::shared_ptr<Conference>> getConferences() const;
 
+	// Real-time text is not supported: no text codec.
+	std::list<std::shared_ptr<PayloadType>> getTextPayloadTypes() const { return {}; }
 	// Audio.
 	std::list<std::shared_ptr<PayloadType>> getAudioPayloadTypes();
 	// Video: VP8, then H.264 while the downloaded codec is loaded (see reloadFwPlugins).

@@ -23,6 +23,9 @@ public:
 	// 0; the choice applies to calls started from now on.
 	int enable(bool enabled);
 	bool isUsable() const { return true; }
+	// The format parameters we ask the peer to send with, and which implementation encodes it.
+	std::string getRecvFmtp() const;
+	std::string getEncoderDescription() const;
 
 private:
 	std::string key() const;

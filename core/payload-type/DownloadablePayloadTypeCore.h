@@ -7,21 +7,19 @@
 #include <memory>
 
 class DownloadablePayloadTypeModel;
-class QNetworkAccessManager;
-class QNetworkReply;
-class QTemporaryFile;
+class FileDownloader;
 template <class A, class B> class SafeConnection;
 
 // A codec the core lacks until the user downloads its library: the archive is
-// fetched in the GUI thread, checked against its expected SHA-256 digest and
-// extracted into the codecs folder, where the digest of the library is
-// recorded so that only this file is ever loaded. An update is staged as
+// fetched in the GUI thread into the codecs folder, checked against its
+// expected SHA-256 digest and extracted there, where the digest of the library
+// is recorded so that only this file is ever loaded. An update is staged as
 // "<library>.in" beside the library in use and installed at the next start.
 // The version file "<MIME type>.txt" holds the address it came from.
 class DownloadablePayloadTypeCore : public PayloadTypeCore {
 	Q_OBJECT
 public:
-	// Any thread: the codec lives in the GUI thread, its model in the SIP thread.
+	// SIP thread: the codec lives in the GUI thread, its model in the SIP thread.
 	static QSharedPointer<DownloadablePayloadTypeCore> create(Family family, const QString &mimeType,
 	                                                          const QString &encoderDescription,
 	                                                          const QString &downloadUrl, const QString &installName,
@@ -31,7 +29,8 @@ public:
 	~DownloadablePayloadTypeCore() override;
 	void setSelf(QSharedPointer<DownloadablePayloadTypeCore> me);
 
-	// GUI thread. Ends with downloadError, or extractError, or extractSuccess then loaded.
+	// GUI thread. Ends with downloadError, or extractError, or extractSuccess then loaded; the codec
+	// is kept alive until then. A call while a transfer runs is refused.
 	Q_INVOKABLE void downloadAndExtract(bool isUpdate = false);
 	// Installed (version file or library present) and not from the current address; any thread.
 	bool shouldDownloadUpdate() const;
@@ -48,21 +47,18 @@ signals:
 	void loaded(bool success);
 
 private:
-	void onDownloadFinished(QNetworkReply *reply, bool isUpdate);
-	// Extracts the verified archive, records the library's digest and writes the version file.
-	bool install(const QString &archivePath, const QString &libraryName);
+	// Records the library's digest and the version file; false, with the library removed, when either fails.
+	bool record(const QString &libraryName);
 	QString versionFilePath() const;
 
 	QString mDownloadUrl;
 	QString mInstallName;
 	QString mChecksum;
-	QNetworkAccessManager *mNetwork = nullptr;
-	// One download at a time: two would write the same files.
-	QPointer<QNetworkReply> mReply;
-	std::unique_ptr<QTemporaryFile> mArchive;
-	QWeakPointer<DownloadablePayloadTypeCore> mSelf;
 	std::shared_ptr<DownloadablePayloadTypeModel> mModel;
 	QSharedPointer<SafeConnection<DownloadablePayloadTypeCore, DownloadablePayloadTypeModel>> mConnection;
+	QWeakPointer<DownloadablePayloadTypeCore> mSelf;
+	// The running transfer: two would write the same files.
+	QPointer<FileDownloader> mTransfer;
 
 	DECLARE_ABSTRACT_OBJECT
 };

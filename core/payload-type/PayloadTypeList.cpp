@@ -9,6 +9,7 @@
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "core/payload-type/PayloadTypeGui.h"
 #include "model/core/CoreModel.h"
+#include "model/tool/ToolModel.h"
 #include "vantrope/Core.h"
 #include "vantrope/PayloadType.h"
 
@@ -29,6 +30,7 @@ PayloadTypeList::PayloadTypeList(QObject *parent) : ListProxy(parent) {
 }
 
 PayloadTypeList::~PayloadTypeList() {
+	Thread::checkMainThread("~" + getClassName());
 	mConnection.reset();
 }
 
@@ -38,25 +40,47 @@ void PayloadTypeList::setSelf(QSharedPointer<PayloadTypeList> me) {
 	if (!coreModel) return;
 	mConnection = SafeConnection<PayloadTypeList, CoreModel>::create(me, coreModel);
 	mConnection->connectCoreSignal(&PayloadTypeList::lUpdate, [this]() {
-		mConnection->postToModel([this]() {
-			Thread::checkSipThread(log(Q_FUNC_INFO));
-			auto core = CoreModel::getInstance()->getCore();
-			if (!core) return;
-			QList<QSharedPointer<QObject>> items;
-			QStringList offered;
-			for (const auto &payload : core->getAudioPayloadTypes()) {
-				const QString mimeType = StringConversion::cppStringToQString(payload->getMimeType());
-				offered << mimeType;
-				items << PayloadTypeCore::create(PayloadTypeCore::Family::Audio, mimeType, {});
-			}
-			// A codec that cannot be fetched is not offered: every try would fail.
-			for (const auto &codec : DownloadableCodecs::getVideoPayloadTypes())
-				if (codec->canDownload() && !offered.contains(codec->getMimeType(), Qt::CaseInsensitive))
-					items << codec;
-			mConnection->postToCore([this, items]() { replaceItems(items); });
-		});
+		mConnection->postToModel([this]() { mConnection->postToCore([this, items = build()]() { apply(items); }); });
 	});
+	// A successful remote provisioning may have changed the codecs.
+	const QWeakPointer<SafeConnection<PayloadTypeList, CoreModel>> weak = mConnection;
+	mConnection->connectModelSignal(
+	    &CoreModel::configuringStatus,
+	    [this, weak](const std::shared_ptr<vantrope::Core> &, vantrope::ConfiguringState status, const std::string &) {
+		    Thread::checkSipThread(log(Q_FUNC_INFO));
+		    if (int(status) != 0) return;
+		    SafeConnection<PayloadTypeList, CoreModel>::postToCoreIfAlive(weak, [this]() { emit lUpdate(); });
+	    });
 	emit lUpdate();
+}
+
+QList<QSharedPointer<QObject>> PayloadTypeList::build() {
+	Thread::checkSipThread(log(Q_FUNC_INFO));
+	QList<QSharedPointer<QObject>> items;
+	auto core = CoreModel::getInstance()->getCore();
+	if (!core) return items;
+	// A codec installed since the last build joins the core's.
+	ToolModel::loadDownloadedCodecs();
+	for (const auto &payload : core->getAudioPayloadTypes())
+		items << PayloadTypeCore::create(PayloadTypeCore::Family::Audio, payload);
+	const auto video = core->getVideoPayloadTypes();
+	for (const auto &payload : video)
+		items << PayloadTypeCore::create(PayloadTypeCore::Family::Video, payload);
+	for (const auto &codec : DownloadableCodecs::getVideoPayloadTypes()) {
+		const bool offered = std::any_of(video.begin(), video.end(), [&](const auto &payload) {
+			return StringConversion::cppStringToQString(payload->getMimeType()) == codec->getMimeType();
+		});
+		// A codec that cannot be fetched is not offered: every try would fail.
+		if (!offered && codec->canDownload()) items << codec;
+	}
+	for (const auto &payload : core->getTextPayloadTypes())
+		items << PayloadTypeCore::create(PayloadTypeCore::Family::Text, payload);
+	return items;
+}
+
+void PayloadTypeList::apply(const QList<QSharedPointer<QObject>> &items) {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	replaceItems(items);
 }
 
 QVariant PayloadTypeList::data(const QModelIndex &index, int role) const {
@@ -65,5 +89,6 @@ QVariant PayloadTypeList::data(const QModelIndex &index, int role) const {
 }
 
 bool PayloadTypeList::isDownloadable(int row) const {
-	return qobject_cast<DownloadablePayloadTypeCore *>(getAt(row).data()) != nullptr;
+	auto codec = qobject_cast<PayloadTypeCore *>(getAt(row).data());
+	return codec && codec->getDownloadable();
 }

@@ -31,6 +31,10 @@ signals:
 	void lUpdate();
 
 private:
+	// SIP thread: new codec objects for every codec of the core, then the downloadable ones it lacks.
+	QList<QSharedPointer<QObject>> build();
+	void apply(const QList<QSharedPointer<QObject>> &items);
+
 	QSharedPointer<SafeConnection<PayloadTypeList, CoreModel>> mConnection;
 	HandleCache<PayloadTypeCore, PayloadTypeGui> mHandles;
 

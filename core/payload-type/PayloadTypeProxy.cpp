@@ -33,3 +33,7 @@ PayloadTypeProxy::PayloadTypeProxy(QObject *parent) : LimitProxy(parent), mList(
 PayloadTypeProxy::~PayloadTypeProxy() {
 	setSourceProxy(nullptr);
 }
+
+void PayloadTypeProxy::reload() {
+	emit mList->lUpdate();
+}

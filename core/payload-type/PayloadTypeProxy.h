@@ -14,8 +14,8 @@ class PayloadTypeList;
 class PayloadTypeProxy : public LimitProxy, public AbstractObject {
 	Q_OBJECT
 public:
-	enum FilterType { Audio = 2, Video = 4, Text = 8, Downloadable = 16, NotDownloadable = 32 };
-	Q_ENUM(FilterType)
+	enum PayloadTypeProxyFiltering { All = 0, Audio = 2, Video = 4, Text = 8, Downloadable = 16, NotDownloadable = 32 };
+	Q_ENUM(PayloadTypeProxyFiltering)
 
 	class SortFilterList : public SortFilterProxy {
 	public:
@@ -27,6 +27,9 @@ public:
 
 	explicit PayloadTypeProxy(QObject *parent = nullptr);
 	~PayloadTypeProxy() override;
+
+	// Builds this proxy's list again, from the core's codecs of now.
+	Q_INVOKABLE void reload();
 
 private:
 	QSharedPointer<PayloadTypeList> mList;

@@ -11,9 +11,11 @@ class DownloadablePayloadTypeModel : public QObject, public AbstractObject {
 	Q_OBJECT
 public:
 	explicit DownloadablePayloadTypeModel(QObject *parent = nullptr);
+	~DownloadablePayloadTypeModel() override;
 
-	// `fileName` in the codecs folder; answered by loaded.
-	void load(const QString &fileName);
+	// A library of the codecs folder; answered once by loaded. A staged update ("….in") is not
+	// a library yet: it is loaded after the next start has put it in place.
+	void loadLibrary(QString path);
 
 signals:
 	void loaded(bool success);

@@ -1,47 +1,33 @@
-// Downloadable codecs on a real core in the application's SIP thread, fetched from an HTTP server
-// on the loopback: download, digest check, extraction, staged updates and the update check at start.
+// Codecs on a real core in the application's SIP thread: the lists, the switch that takes a codec out
+// of the offers (seen by sipp), and downloadable codecs fetched from HTTP(S) servers on the loopback:
+// download, digest check, extraction, staged updates and the update check at start.
 #include "../account/AccountFixture.h"
 #include "../common/TestPaths.h"
 #include "../thread/ThreadTestSupport.h"
 #include "../vantrope/ServerProcess.h"
+#include "../vantrope/TestPeers.h"
+#include "CodecArchives.h"
 #include "core/payload-type/DownloadableCodecs.h"
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "core/payload-type/PayloadTypeGui.h"
 #include "core/payload-type/PayloadTypeProxy.h"
 #include "model/tool/CodecManifest.h"
 #include "model/tool/ToolModel.h"
+#include "vantrope/Call.h"
+#include "vantrope/Factory.h"
 #include "vantrope/PayloadType.h"
 
-#include <QCryptographicHash>
 #include <QDir>
+#include <QPointer>
 #include <QSignalSpy>
-#include <bzlib.h>
+#include <QSslConfiguration>
 
 using namespace accountfixture;
 using Family = PayloadTypeCore::Family;
 
-namespace {
-QByteArray readFile(const QString &path) {
-	QFile file(path);
-	return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-bool writeFile(const QString &path, const QByteArray &content) {
-	QFile file(path);
-	return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-QByteArray bzip2(const QByteArray &data) {
-	QByteArray out(data.size() + data.size() / 100 + 600, Qt::Uninitialized);
-	unsigned int size = unsigned(out.size());
-	if (BZ2_bzBuffToBuffCompress(out.data(), &size, const_cast<char *>(data.constData()), unsigned(data.size()), 9, 0,
-	                             0) != BZ_OK)
-		return {};
-	out.truncate(int(size));
-	return out;
-}
-QString sha256(const QByteArray &data) {
-	return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
-}
+using namespace codecarchives;
 
+namespace {
 int logCount(const QString &text) {
 	return int(LogCapture::matching(text).size());
 }
@@ -52,8 +38,10 @@ class TestUtilsCodecs : public QObject {
 	QTemporaryDir mDir;
 	std::unique_ptr<LogCapture> mLog;
 	testpeers::ServerProcess mServer;
-	QString mServed; // the server's folder
-	QString mBase;   // its address
+	testpeers::ServerProcess mTlsServer;
+	QString mServed;  // the servers' folder
+	QString mBase;    // the HTTP server's address
+	QString mTlsBase; // the HTTPS server's
 	QString mCodecs;
 	QByteArray mLibrary; // a real codec library: L16 for the core
 	QByteArray mArchive;
@@ -66,7 +54,35 @@ class TestUtilsCodecs : public QObject {
 		});
 	}
 	QSharedPointer<DownloadablePayloadTypeCore> codec(const QString &file, const QString &checksum) {
-		return DownloadablePayloadTypeCore::create(Family::Audio, "L16", "test", mBase + file, "libl16.so", checksum);
+		const QString url = file.startsWith("http") ? file : mBase + file;
+		return fromSipThread([url, checksum]() {
+			return DownloadablePayloadTypeCore::create(Family::Audio, "L16", "test", url, "libl16.so", checksum);
+		});
+	}
+	// The rows a proxy shows for `filterType`, once its list is built.
+	QList<PayloadTypeCore *> rows(PayloadTypeProxy &proxy, int filterType) {
+		proxy.setFilterType(filterType);
+		QSignalSpy reset(proxy.sourceModel(), &QAbstractItemModel::modelReset);
+		proxy.reload();
+		if (!reset.wait(5000)) return {};
+		// The first build's reset may have been the one seen: let the reload's arrive too.
+		settle();
+		QList<PayloadTypeCore *> cores;
+		for (const QVariant &row : proxy.getAll())
+			cores << row.value<PayloadTypeGui *>()->getCore();
+		return cores;
+	}
+	// The SDP of the INVITE of a call to sipp, which refuses it.
+	QByteArray offeredSdp() {
+		testpeers::Sipp sipp;
+		if (!sipp.start("uas_486.xml", "u1", mDir.path(), {"-m", "1"})) return {};
+		const QString callee = QString("sip:service@127.0.0.1:%1").arg(sipp.port);
+		inSipThread(
+		    [callee]() { core()->inviteAddress(vantrope::Factory::get()->createAddress(callee.toStdString())); });
+		if (!QTest::qWaitFor([&]() { return sipp.process.state() == QProcess::NotRunning; }, 10000)) return {};
+		const QByteArray trace = sipp.trace();
+		const int invite = trace.indexOf("INVITE sip:");
+		return invite < 0 ? QByteArray() : trace.mid(invite, trace.indexOf("ACK sip:", invite) - invite);
 	}
 	QStringList codecFiles() {
 		return QDir(mCodecs).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -96,15 +112,28 @@ private slots:
 		QVERIFY(writeFile(mServed + "/l16.so.bz2", mArchive));
 		QVERIFY(writeFile(mServed + "/truncated.bz2", mArchive.left(mArchive.size() / 2)));
 		QVERIFY(writeFile(mServed + "/plain.so", mLibrary));
+		const QString server = testpaths::sourcePath("tests/utils/download_server.py");
 		const quint16 port = testpeers::freePort();
-		const QString error = mServer.launch(
-		    "python3", {"-m", "http.server", QString::number(port), "--bind", "127.0.0.1", "--directory", mServed},
-		    mDir.filePath("server.log"), {{port}});
+		QString error =
+		    mServer.launch("python3", {server, QString::number(port), mServed}, mDir.filePath("server.log"), {{port}});
 		QVERIFY2(error.isEmpty(), qPrintable(error));
 		mBase = QString("http://127.0.0.1:%1/").arg(port);
+		QVERIFY(testpeers::makeCertificates(mDir.path()));
+		// The program trusts the system's authorities; the test's is one of them here.
+		QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+		tls.addCaCertificates(QSslCertificate::fromPath(mDir.filePath("ca.pem")));
+		QSslConfiguration::setDefaultConfiguration(tls);
+		const quint16 tlsPort = testpeers::freePort();
+		error = mTlsServer.launch(
+		    "python3",
+		    {server, QString::number(tlsPort), mServed, mDir.filePath("server.pem"), mDir.filePath("server.key")},
+		    mDir.filePath("tls-server.log"), {{tlsPort}});
+		QVERIFY2(error.isEmpty(), qPrintable(error));
+		mTlsBase = QString("https://127.0.0.1:%1/").arg(tlsPort);
 	}
 	void cleanupTestCase() {
 		mServer.stop();
+		mTlsServer.stop();
 		mLog.reset();
 	}
 
@@ -112,10 +141,12 @@ private slots:
 	void downloadVerifyAndLoad() {
 		emptyCodecs();
 		QVERIFY(!offersL16());
-		auto l16 = codec("l16.so.bz2", sha256(mArchive).toUpper());
+		auto l16 = codec("l16.so.bz2", sha256(mArchive));
 		QSignalSpy extracted(l16.get(), &DownloadablePayloadTypeCore::extractSuccess);
 		QSignalSpy loaded(l16.get(), &DownloadablePayloadTypeCore::loaded);
 		QSignalSpy failed(l16.get(), &DownloadablePayloadTypeCore::downloadError);
+		l16->downloadAndExtract();
+		// Refused while the first runs: both would write the same files.
 		l16->downloadAndExtract();
 		QVERIFY(loaded.wait(10000));
 		QCOMPARE(loaded.first().first().toBool(), true);
@@ -136,6 +167,10 @@ private slots:
 		QTest::addColumn<QString>("checksum");   // "served": the digest of the file served
 		QTest::addColumn<bool>("downloadFails"); // else the extraction fails
 		QTest::newRow("wrong digest") << "l16.so.bz2" << sha256("other") << true;
+		QTest::newRow("digest in upper case") << "l16.so.bz2" << sha256(mArchive).toUpper() << true;
+		QTest::newRow("stalled server") << "stall/l16.so.bz2" << sha256(mArchive) << true;
+		QTest::newRow("closed half way") << "short/l16.so.bz2" << sha256(mArchive) << true;
+		QTest::newRow("redirect, https to http") << "%2redirect/l16.so.bz2?to=%1l16.so.bz2" << sha256(mArchive) << true;
 		QTest::newRow("no digest configured") << "l16.so.bz2"
 		                                      << "" << true;
 		QTest::newRow("digest not hexadecimal") << "l16.so.bz2" << QString(64, 'z') << true;
@@ -152,18 +187,29 @@ private slots:
 		QFETCH(bool, downloadFails);
 		emptyCodecs();
 		if (checksum == "served") checksum = sha256(readFile(mServed + "/" + file));
-		auto l16 = file.startsWith("http:")
-		               ? DownloadablePayloadTypeCore::create(Family::Audio, "L16", "", file, "libl16.so", checksum)
-		               : codec(file, checksum);
+		auto l16 = codec(file.replace("%1", mBase).replace("%2", mTlsBase), checksum);
 		QSignalSpy downloadError(l16.get(), &DownloadablePayloadTypeCore::downloadError);
 		QSignalSpy extractError(l16.get(), &DownloadablePayloadTypeCore::extractError);
 		QSignalSpy loaded(l16.get(), &DownloadablePayloadTypeCore::loaded);
 		l16->downloadAndExtract();
-		QVERIFY(QTest::qWaitFor([&]() { return downloadError.size() + extractError.size() > 0; }, 10000));
+		QVERIFY(QTest::qWaitFor([&]() { return downloadError.size() + extractError.size() > 0; }, 20000));
 		QCOMPARE(downloadError.size(), downloadFails ? 1 : 0);
 		QCOMPARE(extractError.size(), downloadFails ? 0 : 1);
 		QCOMPARE(codecFiles(), QStringList());
 		QCOMPARE(loaded.size(), 0);
+	}
+
+	// Without its version file an installed library would be fetched again at every start: it goes too.
+	void versionFileUnwritable() {
+		emptyCodecs();
+		QVERIFY(QDir(mCodecs).mkdir("L16.txt"));
+		auto l16 = codec("l16.so.bz2", sha256(mArchive));
+		QSignalSpy extractError(l16.get(), &DownloadablePayloadTypeCore::extractError);
+		QSignalSpy extracted(l16.get(), &DownloadablePayloadTypeCore::extractSuccess);
+		l16->downloadAndExtract();
+		QVERIFY(extractError.wait(10000));
+		QCOMPARE(extracted.size(), 0);
+		QCOMPARE(codecFiles(), QStringList{"L16.txt"});
 	}
 
 	// An update is staged beside the library in use, and replaces it at the next start.
@@ -182,6 +228,8 @@ private slots:
 		QSignalSpy loaded(l16.get(), &DownloadablePayloadTypeCore::loaded);
 		l16->downloadAndExtract(true);
 		QVERIFY(loaded.wait(10000));
+		// Not a library until the next start has put it in place.
+		QCOMPARE(loaded.first().first().toBool(), false);
 		QCOMPARE(extracted.first().first().toString(), QDir(mCodecs).filePath("libl16.so.in"));
 		QCOMPARE(readFile(QDir(mCodecs).filePath("libl16.so")), mLibrary);
 		QCOMPARE(readFile(QDir(mCodecs).filePath("L16.txt")), (mBase + "l16-2.so.bz2").toUtf8());
@@ -220,6 +268,8 @@ private slots:
 				                  file.section('=', 1).replace("%1", QString::number(QUrl(mBase).port())).toUtf8()));
 		}
 		auto l16 = codec("l16.so.bz2", sha256(mArchive));
+		// The messages name the version file.
+		logged.replace("`L16`", "`" + mCodecs + "L16.txt`");
 		const int before = logged.isEmpty() ? 0 : logCount(logged);
 		QCOMPARE(l16->shouldDownloadUpdate(), update);
 		if (!logged.isEmpty()) QCOMPARE(logCount(logged), before + 1);
@@ -258,6 +308,135 @@ private slots:
 		QVERIFY(CodecManifest::verify(mCodecs, "libopenh264.so.in"));
 	}
 
+	// A switch stays in the codec object until saved; saved, the codec leaves the next call's offer.
+	void disabledCodecLeavesTheOffer() {
+		PayloadTypeProxy proxy;
+		PayloadTypeCore *opus = nullptr;
+		for (auto *codec : rows(proxy, PayloadTypeProxy::Audio | PayloadTypeProxy::NotDownloadable))
+			if (codec->getMimeType() == "opus") opus = codec;
+		QVERIFY(opus);
+		QVERIFY(opus->getEnabled());
+		QCOMPARE(opus->getClockRate(), 48000);
+		QVERIFY(offeredSdp().contains(" opus/48000"));
+		QVERIFY(offeredSdp().contains(" PCMU/8000"));
+
+		QSignalSpy changed(opus, &PayloadTypeCore::changed);
+		QSignalSpy enabledChanged(opus, &PayloadTypeCore::enabledChanged);
+		QVERIFY(opus->setProperty("enabled", true)); // the value it has: no edit
+		QCOMPARE(changed.size(), 0);
+		QVERIFY(opus->setProperty("enabled", false));
+		QCOMPARE(changed.size(), 1);
+		QVERIFY(!opus->getEnabled());
+		// Not saved yet: the core still offers it.
+		QVERIFY(offeredSdp().contains(" opus/48000"));
+
+		opus->save();
+		settle();
+		QCOMPARE(enabledChanged.size(), 0); // the model's answer is the value the object already has
+		const QByteArray sdp = offeredSdp();
+		QVERIFY2(!sdp.contains("opus") && sdp.contains(" PCMU/8000"), sdp.constData());
+		// A new list reads the core's state.
+		PayloadTypeProxy other;
+		for (auto *codec : rows(other, PayloadTypeProxy::Audio | PayloadTypeProxy::NotDownloadable))
+			if (codec->getMimeType() == "opus") QVERIFY(!codec->getEnabled());
+
+		QVERIFY(opus->setProperty("enabled", true));
+		opus->save();
+		settle();
+		QVERIFY(offeredSdp().contains(" opus/48000"));
+	}
+
+	// Edits stay in the codec object: a switch turned and turned back, or a write of a value the core
+	// keeps for itself, never reaches the core.
+	void editsStayInTheCodecObject() {
+		PayloadTypeProxy proxy;
+		const auto video = rows(proxy, PayloadTypeProxy::Video | PayloadTypeProxy::NotDownloadable);
+		QCOMPARE(video.size(), 1);
+		PayloadTypeCore *vp8 = video.first();
+		QCOMPARE(vp8->getClockRate(), 90000);
+		QSignalSpy changed(vp8, &PayloadTypeCore::changed);
+		QSignalSpy clockRateChanged(vp8, &PayloadTypeCore::clockRateChanged);
+		QVERIFY(vp8->setProperty("enabled", false));
+		QVERIFY(vp8->setProperty("enabled", true));
+		QCOMPARE(changed.size(), 2);
+		QVERIFY(vp8->setProperty("clockRate", 8000));
+		QCOMPARE(clockRateChanged.size(), 1);
+		QCOMPARE(changed.size(), 2);
+		vp8->save();
+		settle();
+		QVERIFY(fromSipThread([]() { return core()->getVideoPayloadTypes().front()->enabled(); }));
+		QCOMPARE(fromSipThread([]() { return core()->getVideoPayloadTypes().front()->getClockRate(); }), 90000);
+
+		// Made by QML: no model, so nothing to switch or save.
+		PayloadTypeCore made;
+		QSignalSpy madeChanged(&made, &PayloadTypeCore::changed);
+		QVERIFY(made.setProperty("enabled", true));
+		made.save();
+		QVERIFY(!made.getEnabled());
+		QCOMPARE(madeChanged.size(), 0);
+		QVERIFY(made.getMimeType().isEmpty());
+	}
+
+	// A list is rebuilt, with new codec objects, after a successful provisioning and on its own
+	// reload; a failed provisioning and another proxy's reload leave it alone.
+	void listRebuilds() {
+		PayloadTypeProxy first, second;
+		const int audio = PayloadTypeProxy::Audio | PayloadTypeProxy::NotDownloadable;
+		const auto before = rows(first, audio);
+		QVERIFY(!before.isEmpty());
+		// The old rows' objects go once the list lets go of them.
+		const QPointer<PayloadTypeCore> formerFirst = before.first();
+		const QString firstMimeType = formerFirst->getMimeType();
+		QVERIFY(!rows(second, audio).isEmpty());
+		QSignalSpy firstReset(first.sourceModel(), &QAbstractItemModel::modelReset);
+		QSignalSpy secondReset(second.sourceModel(), &QAbstractItemModel::modelReset);
+		const auto provision = [](vantrope::ConfiguringState state) {
+			inSipThread([state]() { emit CoreModel::getInstance()->configuringStatus(core(), state, ""); });
+			settle();
+		};
+		provision(vantrope::ConfiguringState::Failed);
+		second.reload();
+		QVERIFY(secondReset.wait(5000));
+		QCOMPARE(firstReset.size(), 0);
+		provision(vantrope::ConfiguringState::Successful);
+		QTRY_COMPARE_WITH_TIMEOUT(firstReset.size(), 1, 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(secondReset.size(), 2, 5000);
+		QCOMPARE(first.getCount(), before.size());
+		auto *now = first.getAll().first().value<PayloadTypeGui *>()->getCore();
+		QVERIFY(now != formerFirst.data());
+		QCOMPARE(now->getMimeType(), firstMimeType);
+	}
+
+	// Debian's OpenH264, packed as the vendor's archive and served with its digest: downloaded,
+	// checked, extracted, installed and loaded.
+	void h264IsDownloadedAndInstalled() {
+		const QByteArray library = readFile(OPENH264_LIBRARY);
+		QVERIFY2(!library.isEmpty(), OPENH264_LIBRARY);
+		const QByteArray archive = bzip2(library);
+		QVERIFY(writeFile(mServed + "/libopenh264-linux64.so.bz2", archive));
+		// Over TLS, through a redirect that keeps the scheme, as download hosts do.
+		const QString url =
+		    mTlsBase + "redirect/libopenh264-linux64.so.bz2?to=" + mTlsBase + "libopenh264-linux64.so.bz2";
+		setH264Source(url, sha256(archive));
+		emptyCodecs();
+		PayloadTypeProxy proxy;
+		const auto offered = rows(proxy, PayloadTypeProxy::Video | PayloadTypeProxy::Downloadable);
+		QCOMPARE(offered.size(), 1);
+		auto *h264 = qobject_cast<DownloadablePayloadTypeCore *>(offered.first());
+		QVERIFY(h264);
+		QCOMPARE(h264->getMimeType(), QString("H264"));
+		QSignalSpy extracted(h264, &DownloadablePayloadTypeCore::extractSuccess);
+		QSignalSpy loaded(h264, &DownloadablePayloadTypeCore::loaded);
+		QVERIFY(QMetaObject::invokeMethod(h264, "downloadAndExtract"));
+		QVERIFY(loaded.wait(20000));
+		QCOMPARE(loaded.first().first().toBool(), true);
+		QCOMPARE(extracted.first().first().toString(), QDir(mCodecs).filePath("libopenh264.so"));
+		QCOMPARE(readFile(mCodecs + "libopenh264.so"), library);
+		QCOMPARE(readFile(mCodecs + "H264.txt"), url.toUtf8());
+		QCOMPARE(codecFiles(), QStringList({"H264.txt", "codecs.sha256", "libopenh264.so"}));
+		QVERIFY(CodecManifest::verify(mCodecs, "libopenh264.so"));
+	}
+
 	void definition() {
 		setH264Source("http://codecs.example.org/h264.so.bz2", QString(64, 'a'));
 		const auto codecs = fromSipThread([]() { return DownloadableCodecs::getVideoPayloadTypes(); });
@@ -289,7 +468,9 @@ private slots:
 		QTest::newRow("video without a digest")
 		    << int(PayloadTypeProxy::Video | PayloadTypeProxy::Downloadable) << QString() << QStringList();
 		QTest::newRow("video of the core")
-		    << int(PayloadTypeProxy::Video | PayloadTypeProxy::NotDownloadable) << digest << QStringList();
+		    << int(PayloadTypeProxy::Video | PayloadTypeProxy::NotDownloadable) << digest << QStringList{"VP8"};
+		QTest::newRow("text of the core")
+		    << int(PayloadTypeProxy::Text | PayloadTypeProxy::NotDownloadable) << digest << QStringList();
 		QTest::newRow("family alone") << int(PayloadTypeProxy::Video) << digest << QStringList();
 		QTest::newRow("nothing") << 0 << digest << QStringList();
 	}
