@@ -11,8 +11,10 @@
 #include "model/tool/ToolModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 using namespace recordingfixture;
 using namespace callfixture;
@@ -70,7 +72,10 @@ private slots:
 			auto *recording = recordingAt(*proxy, row);
 			QVERIFY(recording->isValid());
 			QVERIFY(!recording->isVideo());
-			QCOMPARE(recording->getDuration(), recording->getFileName() == "a.MKV" ? 1500 : 2500);
+			// Opus in Matroska ends on a whole 20 ms frame, with the encoder's padding.
+			const int expected = recording->getFileName() == "a.MKV" ? 1500 : 2500;
+			QVERIFY2(std::abs(recording->getDuration() - expected) <= 20,
+			         qPrintable(QString::number(recording->getDuration())));
 		}
 		// A row read twice is the same handle.
 		QCOMPARE(proxy->data(proxy->index(0, 0), 0), proxy->data(proxy->index(0, 0), 0));
@@ -135,7 +140,7 @@ private slots:
 		QVERIFY(QFile::remove(inFolder("2024-01-01_10-00-00_late_.mkv")));
 		QVERIFY(QFile::rename(inFolder("late.tmp"), inFolder("2024-01-01_10-00-00_late_.mkv")));
 		QTRY_VERIFY_WITH_TIMEOUT(recordingAt(*proxy, 0) && recordingAt(*proxy, 0)->isValid(), 8000);
-		QCOMPARE(recordingAt(*proxy, 0)->getDuration(), 700);
+		QVERIFY(std::abs(recordingAt(*proxy, 0)->getDuration() - 700) <= 20);
 	}
 
 	void removeAllKeepsWhatCannotGo() {
@@ -160,9 +165,12 @@ private slots:
 		emit call->lStartRecording();
 		QTRY_VERIFY_WITH_TIMEOUT(call->getRecording(), 5000);
 		QTRY_COMPARE_WITH_TIMEOUT(proxy->rowCount(), 1, 5000); // the watcher saw the file come
-		// Over a second of sound written.
+		// Over a second of the call recorded: a silent peer codes to a few bytes a second, so the
+		// file's size cannot tell.
 		const QString file = recordingAt(*proxy, 0)->getFilePath();
-		QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file).size() > 20000, 10000);
+		QElapsedTimer recordingFor;
+		recordingFor.start();
+		QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file).size() > 0 && recordingFor.elapsed() > 1200, 10000);
 		emit call->lTerminate();
 		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), State::Released, 10000);
 		// Reloaded after the call: the finished file with its length.

@@ -10,6 +10,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 using namespace accountfixture;
 using State = VantropeEnums::PlaybackState;
@@ -85,7 +86,8 @@ private slots:
 		QCOMPARE(core->getBaseName(), QFileInfo(file).baseName());
 		QVERIFY(core->getCreationDateTime().isValid());
 		emit core->lOpen();
-		QTRY_COMPARE_WITH_TIMEOUT(core->getDuration(), duration, 5000);
+		// Opus in Matroska ends on a whole 20 ms frame, with the encoder's padding.
+		QTRY_VERIFY_WITH_TIMEOUT(std::abs(core->getDuration() - duration) <= 20, 5000);
 
 		emit core->lPlay();
 		QTRY_COMPARE_WITH_TIMEOUT(core->getPlaybackState(), State::PlayingState, 5000);

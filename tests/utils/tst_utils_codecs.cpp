@@ -462,13 +462,19 @@ private slots:
 		for (const auto &payload : fromSipThread([]() { return core()->getAudioPayloadTypes(); }))
 			audio << QString::fromStdString(payload->getMimeType());
 		QTest::newRow("audio") << int(PayloadTypeProxy::Audio | PayloadTypeProxy::NotDownloadable) << digest << audio;
+		// Once the downloaded codec is loaded (an earlier test installs it), the core runs it and
+		// the list stops offering it.
+		QStringList video;
+		for (const auto &payload : fromSipThread([]() { return core()->getVideoPayloadTypes(); }))
+			video << QString::fromStdString(payload->getMimeType());
+		const QStringList toDownload = video.contains("H264") ? QStringList() : QStringList{"H264"};
 		QTest::newRow("video to download")
-		    << int(PayloadTypeProxy::Video | PayloadTypeProxy::Downloadable) << digest << QStringList{"H264"};
+		    << int(PayloadTypeProxy::Video | PayloadTypeProxy::Downloadable) << digest << toDownload;
 		// Offered, it could only fail: nothing to check the archive against.
 		QTest::newRow("video without a digest")
 		    << int(PayloadTypeProxy::Video | PayloadTypeProxy::Downloadable) << QString() << QStringList();
 		QTest::newRow("video of the core")
-		    << int(PayloadTypeProxy::Video | PayloadTypeProxy::NotDownloadable) << digest << QStringList{"VP8"};
+		    << int(PayloadTypeProxy::Video | PayloadTypeProxy::NotDownloadable) << digest << video;
 		QTest::newRow("text of the core")
 		    << int(PayloadTypeProxy::Text | PayloadTypeProxy::NotDownloadable) << digest << QStringList();
 		QTest::newRow("family alone") << int(PayloadTypeProxy::Video) << digest << QStringList();

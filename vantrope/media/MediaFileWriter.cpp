@@ -120,6 +120,9 @@ bool MediaFileWriter::open(const std::string &path, int rate) {
 		return output->fail("cannot write " + path, error);
 	AVDictionary *options = nullptr;
 	if (!wav) av_dict_set(&options, "cluster_time_limit", "1000", 0);
+	// Each closed cluster reaches the file at once, not when I/O's buffer fills: the recordings page
+	// sees the file grow, and a crash loses no more than the last second.
+	output->format->flush_packets = 1;
 	error = avformat_write_header(output->format, &options);
 	av_dict_free(&options);
 	if (error < 0) return output->fail("cannot write " + path, error);
