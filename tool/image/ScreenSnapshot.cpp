@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <mutex>
 
 ScreenSnapshot::ScreenSnapshot(QObject *parent) : QObject(parent) {
 	for (QScreen *screen : QGuiApplication::screens())
