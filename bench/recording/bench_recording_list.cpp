@@ -6,6 +6,7 @@
 #include "QmlTestEnvironment.h"
 #include "bench/BenchFrames.h"
 #include "bench/BenchSipThread.h"
+#include "bench/BenchWindow.h"
 #include "tests/common/MediaFiles.h"
 
 #include "app/App.h"
@@ -110,17 +111,5 @@ int main(int argc, char **argv) {
 		std::fprintf(stderr, "bench_recording_list: the SIP core did not start\n");
 		return 1;
 	}
-	QQmlEngine engine;
-	environment.setUpEngine(&engine);
-	QQuickWindow window;
-	window.resize(600, 700);
-	window.show();
-	if (!QTest::qWaitForWindowExposed(&window, 10000)) return 1;
-	gEngine = &engine;
-	gWindow = &window;
-	benchmark::Initialize(&argc, argv);
-	if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	return 0;
+	return bench::runInWindow(environment, argc, argv, gEngine, gWindow);
 }

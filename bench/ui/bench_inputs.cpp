@@ -8,6 +8,7 @@
 #include "QmlTestEnvironment.h"
 #include "bench/BenchContacts.h"
 #include "bench/BenchFrames.h"
+#include "bench/BenchWindow.h"
 
 #include "app/App.h"
 #include "core/search/MagicSearchProxy.h"
@@ -197,17 +198,5 @@ int main(int argc, char **argv) {
 	}
 	bench::fillContacts(10000);
 	bench::drain();
-	QQmlEngine engine;
-	environment.setUpEngine(&engine);
-	QQuickWindow window;
-	window.resize(600, 700);
-	window.show();
-	if (!QTest::qWaitForWindowExposed(&window, 10000)) return 1;
-	gEngine = &engine;
-	gWindow = &window;
-	benchmark::Initialize(&argc, argv);
-	if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	return 0;
+	return bench::runInWindow(environment, argc, argv, gEngine, gWindow);
 }

@@ -379,13 +379,9 @@ void CallService::onCallVideoStats(int id, const std::shared_ptr<media::VideoStr
 }
 
 std::shared_ptr<const PayloadType> CallService::videoPayloadFor(const std::string &codec) {
-	const auto known = media::findVideoCodec(codec);
-	if (!known) return nullptr;
-	for (const auto &payload : mVideoPayloadTypes)
-		if (payload->getMimeType() == known->name) return payload;
-	mVideoPayloadTypes.push_back(
-	    std::make_shared<PayloadType>(mCore.getConfig(), known->name, known->clockRate, 0, known->payloadType));
-	return mVideoPayloadTypes.back();
+	for (const auto &payload : videoPayloadTypes())
+		if (strcasecmp(payload->getMimeType().c_str(), codec.c_str()) == 0) return payload;
+	return nullptr;
 }
 
 void CallService::onCallDtmf(int id, char dtmf) {

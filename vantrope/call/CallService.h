@@ -67,7 +67,7 @@ public:
 	// The payload type of a codec a description names; null when none is ours.
 	std::shared_ptr<const PayloadType> payloadFor(const std::string &codec, int clockRate);
 	std::list<std::shared_ptr<PayloadType>> videoPayloadTypes();
-	// The payload type of a video codec we run, made once; null for one we do not.
+	// The payload type of a video codec we run (the one the codec list holds); null for one we do not.
 	std::shared_ptr<const PayloadType> videoPayloadFor(const std::string &codec);
 	void reloadCodecs();
 
@@ -100,7 +100,6 @@ private:
 	int mMissedWithoutAccount = 0;
 	std::list<std::shared_ptr<PayloadType>> mPayloadTypes;
 	VideoCodecList mVideoCodecs;
-	std::list<std::shared_ptr<PayloadType>> mVideoPayloadTypes;
 };
 
 } // namespace vantrope::internal

@@ -271,20 +271,28 @@ void CallSession::startMedia(bool announce) {
 void CallSession::startVideo() {
 	// The first picture after each start is told, so that a view knows when there is something to show.
 	auto told = std::make_shared<bool>(false);
-	auto show = [this, target = mSettings.remoteVideo, told](const media::VideoPicture &picture) {
-		if (target) target->present(media::PictureConverter::toImage(picture));
+	const auto drawn = [this, told]() {
 		if (*told) return;
 		*told = true;
 		mEvents.videoFrameDecoded(mId);
 	};
+	const auto target = mSettings.remoteVideo;
 	// The peer's shared screen takes the call's renderer while it comes; its camera waits. Its
-	// camera's pictures still go to the conference and to its participant device.
-	mMedia.video().setShow([this, show](const media::VideoPicture &picture) {
+	// camera's pictures still go to the conference and to its participant device, converted once.
+	mMedia.video().setShow([this, target, drawn](const media::VideoPicture &picture) {
 		if (mConferenceVideo) mConferenceVideo->present(mId, picture);
-		if (mDeviceVideo) mDeviceVideo->present(media::PictureConverter::toImage(picture));
-		if (!mMedia.receivesSlides()) show(picture);
+		const bool onScreen = !mMedia.receivesSlides();
+		if ((onScreen && target) || mDeviceVideo) {
+			const QImage image = media::PictureConverter::toImage(picture);
+			if (onScreen && target) target->present(image);
+			if (mDeviceVideo) mDeviceVideo->present(image);
+		}
+		if (onScreen) drawn();
 	});
-	mMedia.slides().setShow(show);
+	mMedia.slides().setShow([target, drawn](const media::VideoPicture &picture) {
+		if (target) target->present(media::PictureConverter::toImage(picture));
+		drawn();
+	});
 	if (const int error = mMedia.startVideo()) logWarning("Call: video cannot start: " + std::string(strerror(error)));
 	chooseVideoSource();
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+// The window the views' benchmarks draw in, and their run.
+
+#include "QmlTestEnvironment.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+// Runs the registered benchmarks while `engine` points at an engine set up by `environment` and
+// `window` at a shown window of 600×700. 1 when the window does not show or an argument is unknown.
+inline int runInWindow(QmlTestEnvironment &environment, int &argc, char **argv, QQmlEngine *&engine,
+                       QQuickWindow *&window) {
+	QQmlEngine ownEngine;
+	environment.setUpEngine(&ownEngine);
+	QQuickWindow ownWindow;
+	ownWindow.resize(600, 700);
+	ownWindow.show();
+	if (!QTest::qWaitForWindowExposed(&ownWindow, 10000)) return 1;
+	engine = &ownEngine;
+	window = &ownWindow;
+	benchmark::Initialize(&argc, argv);
+	if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+	benchmark::RunSpecifiedBenchmarks();
+	benchmark::Shutdown();
+	return 0;
+}
+
+} // namespace bench
