@@ -290,15 +290,21 @@ void TestDevices::microphoneSwitchedDuringACall() {
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
 	QCOMPARE(outgoing->getInputAudioDevice()->getId(), low->getId());
 
-	// Which of the two tones bob played over the last quarter of a second.
+	// Whether bob has played `frequency` and not `other` over a quarter of a second. Once
+	// seen it stays seen: the window slides over the tone's onset and can cross the threshold
+	// more than once, and QTRY evaluates its condition again after the loop.
 	const QString heard = base + "/bob/heard.wav";
 	const auto hears = [&heard](int frequency, int other) {
-		const Wav wav = Wav::read(heard);
-		const double to = wav.seconds(), from = to - 0.25;
-		const double level = wav.amplitude(frequency, from, to);
-		return level > 0.05 && wav.amplitude(other, from, to) < level / 5;
+		return [&heard, frequency, other, seen = false]() mutable {
+			const Wav wav = Wav::read(heard);
+			const double to = wav.seconds(), from = to - 0.25;
+			const double level = wav.amplitude(frequency, from, to);
+			seen = seen || (level > 0.05 && wav.amplitude(other, from, to) < level / 5);
+			return seen;
+		};
 	};
-	QTRY_VERIFY_WITH_TIMEOUT(hears(440, 1000), 10000);
+	auto hearsLow = hears(440, 1000);
+	QTRY_VERIFY_WITH_TIMEOUT(hearsLow(), 10000);
 	const size_t statesBefore = bob.events->states.size();
 	const auto sentBefore = outgoing->getAudioStats()->getRtpPacketsSent();
 
@@ -314,7 +320,8 @@ void TestDevices::microphoneSwitchedDuringACall() {
 	QTRY_COMPARE_WITH_TIMEOUT(changes->devices, std::vector<std::string>{high->getId()}, 5000);
 	QCOMPARE(outgoing->getInputAudioDevice()->getId(), high->getId());
 	QCOMPARE(outgoing->getOutputAudioDevice()->getId(), std::string(AudioDevice::NullId));
-	QTRY_VERIFY_WITH_TIMEOUT(hears(1000, 440), 10000);
+	auto hearsHigh = hears(1000, 440);
+	QTRY_VERIFY_WITH_TIMEOUT(hearsHigh(), 10000);
 	// The old microphone was closed: one recording stream, the new one.
 	QTRY_COMPARE_WITH_TIMEOUT(streams("source-outputs"), recording + 1, 5000);
 
