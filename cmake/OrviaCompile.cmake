@@ -51,3 +51,13 @@ function(orvia_library_pch target)
   target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/vantrope/internal/LibraryPch.h)
   target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow>")
 endfunction()
+
+# The views' ahead-of-time compiled code includes the same QML headers in every file, and
+# parsing them is two thirds of each file's time.
+function(orvia_qml_pch target)
+  target_precompile_headers(${target} PRIVATE
+    <QtQml/qqmlprivate.h> <QtQml/qjsengine.h> <QtQml/qjsprimitivevalue.h> <QtQml/qjsvalue.h>
+    <QtQml/qqmlcomponent.h> <QtQml/qqmlcontext.h> <QtQml/qqmlengine.h>
+    <QtCore/qdatetime.h> <QtCore/qobject.h> <QtCore/qstring.h> <QtCore/qstringlist.h> <QtCore/qurl.h>
+    <QtCore/qvariant.h> <QtCore/qrandom.h> <cmath> <limits> <type_traits>)
+endfunction()

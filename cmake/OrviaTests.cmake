@@ -55,6 +55,10 @@ endfunction()
 function(_orvia_test_compile_options target)
   if(NOT ORVIA_TSAN AND NOT ORVIA_ASAN)
     target_compile_options(${target} PRIVATE -g0 $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0>)
+  elseif(ORVIA_TSAN)
+    # The tests' own code mostly waits on the code under test, which keeps its optimisation:
+    # unoptimised, their objects compile in a fifth less time. Line tables stay for the reports.
+    target_compile_options(${target} PRIVATE -O0)
   endif()
 endfunction()
 

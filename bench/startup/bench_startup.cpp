@@ -222,9 +222,8 @@ int main(int argc, char *argv[]) {
 	// The main page draws what the sign-in page does not, and the driver's shader cache takes a few
 	// starts to hold every state a window draws (what a start draws depends a little on timing): a
 	// few unmeasured starts of each variant, as a user's machine has had, before the measured ones.
-	// A single run (the smoke pass) only proves each variant starts: one warm-up, which prints the
-	// first start with the account.
-	const int warmUps = runs > 1 ? 3 : 1;
+	// A single run (the smoke pass) only proves each variant starts, which its one measured round does.
+	const int warmUps = runs > 1 ? 3 : 0;
 	for (int warmUp = 0; warmUp < warmUps; ++warmUp) {
 		const auto floor = runChild(argv[0], "floor", cache.path());
 		const auto fresh = runChild(argv[0], "app", cache.path());
