@@ -17,6 +17,7 @@
 #include "vantrope/media/AudioIo.h"
 #include "vantrope/media/MediaFileReader.h"
 #include "vantrope/media/MediaFileWriter.h"
+#include "vantrope/media/TestPatternCapture.h"
 
 using namespace vantrope;
 using callfixtures::Peer;
@@ -36,6 +37,23 @@ bool writeTone(const QString &path, double seconds, int rate) {
 	// In 20 ms pieces, as a call gives them.
 	for (size_t at = 0; at < samples.size(); at += static_cast<size_t>(rate / 50))
 		writer.write(samples.data() + at, std::min<size_t>(static_cast<size_t>(rate / 50), samples.size() - at));
+	return writer.close();
+}
+
+// Two seconds of a tone at 48 kHz and, until `picturesUntilMs`, numbered 320x240 pictures every
+// 40 ms (picture n at 40 n ms), larger from `largerFromMs` on; after each, one out of order.
+bool writeVideo(const QString &path, int picturesUntilMs = 2000, int largerFromMs = 2000) {
+	const int rate = 48000;
+	media::MediaFileWriter writer;
+	if (!writer.open(path.toStdString(), rate, {320, 240, 25})) return false;
+	const auto samples = mediaprobe::tone(2.0, rate);
+	media::TestPatternCapture small(320, 240), large(640, 360), late(320, 240, 2);
+	for (int ms = 0; ms < 2000; ms += 20) {
+		writer.write(samples.data() + ms * rate / 1000, size_t(rate / 50));
+		if (ms % 40 != 0 || ms >= picturesUntilMs) continue;
+		writer.writePicture((ms < largerFromMs ? small : large).capture(), ms);
+		writer.writePicture(late.capture(), ms - 10);
+	}
 	return writer.close();
 }
 
@@ -129,6 +147,36 @@ private slots:
 		QVERIFY(!writer.open(path("no-such-folder/x.mka").toStdString(), 48000));
 		QVERIFY(!writer.isOpen());
 		QVERIFY(!writer.open(path("x.mka").toStdString(), 0));
+	}
+
+	// Pictures beside the sound, on its time line: both tracks last as long, whatever comes. A
+	// picture of another size is scaled; one out of order is dropped; a WAV file takes none.
+	void picturesBesideTheSound_data() {
+		QTest::addColumn<QString>("name");
+		QTest::addColumn<int>("picturesUntilMs");
+		QTest::addColumn<QString>("videoCodec");
+		QTest::newRow("pictures throughout") << "pictures.mkv" << 2000 << "vp8";
+		QTest::newRow("pictures stop early") << "early.mkv" << 700 << "vp8";
+		QTest::newRow("no picture ever") << "black.mkv" << 0 << "vp8";
+		QTest::newRow("wav") << "video.wav" << 2000 << "";
+	}
+	void picturesBesideTheSound() {
+		QFETCH(QString, name);
+		QFETCH(int, picturesUntilMs);
+		QFETCH(QString, videoCodec);
+		QVERIFY(writeVideo(path(name), picturesUntilMs, 1000));
+		const auto probed = probe(path(name));
+		QCOMPARE(probed.videoCodec, videoCodec);
+		QVERIFY2(std::abs(probed.durationMs - 2000) <= 50, qPrintable(QString::number(probed.durationMs)));
+		if (videoCodec.isEmpty()) return;
+		QCOMPARE(probed.format, QString("matroska,webm"));
+		QCOMPARE(probed.audioCodec, QString("opus"));
+		QVERIFY2(std::abs(probed.audioDurationMs - probed.videoDurationMs) <= 50 &&
+		             std::abs(probed.videoDurationMs - 2000) <= 50,
+		         qPrintable(QString("audio %1, video %2").arg(probed.audioDurationMs).arg(probed.videoDurationMs)));
+		media::MediaFileReader reader;
+		QVERIFY(reader.open(path(name).toStdString()));
+		QVERIFY(reader.hasVideo() && reader.hasAudio());
 	}
 
 	void recorderWritesVoiceMessages() {
