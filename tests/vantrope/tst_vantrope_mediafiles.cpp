@@ -17,10 +17,13 @@
 #include "vantrope/media/AudioIo.h"
 #include "vantrope/media/MediaFileReader.h"
 #include "vantrope/media/MediaFileWriter.h"
+#include "vantrope/media/TestPattern.h"
 #include "vantrope/media/TestPatternCapture.h"
+#include "vantrope/video/VideoRenderer.h"
 
 using namespace vantrope;
 using callfixtures::Peer;
+using media::TestPattern;
 using mediaprobe::probe;
 
 namespace {
@@ -177,6 +180,47 @@ private slots:
 		media::MediaFileReader reader;
 		QVERIFY(reader.open(path(name).toStdString()));
 		QVERIFY(reader.hasVideo() && reader.hasAudio());
+	}
+
+	// A video file's pictures in the player's renderer: the first once it is open, the one of
+	// the moment after each seek and as it plays; a file of sound alone gives no renderer.
+	void playerShowsThePictures() {
+		const QString file = path("numbered.mkv");
+		QVERIFY(writeVideo(file));
+
+		auto player = core()->createLocalPlayer("Null: null", "", nullptr);
+		QVERIFY(!player->createWindowId());
+		QCOMPARE(player->open(path("segment.mkv").toStdString()), 0);
+		QVERIFY(!player->createWindowId());
+		QCOMPARE(player->open(file.toStdString()), 0);
+		QVERIFY(player->getIsVideoAvailable());
+		std::unique_ptr<internal::VideoRenderer> renderer(
+		    static_cast<internal::VideoRenderer *>(player->createWindowId()));
+		QVERIFY(renderer);
+		player->setWindowId(renderer.get());
+		auto shown = [&renderer]() -> int {
+			const auto stamp = TestPattern::read(renderer->output()->frame());
+			return stamp ? int(stamp->number) : -1;
+		};
+		QCOMPARE(shown(), 0);
+		for (const auto &[ms, number] : {std::pair{1000, 25}, {1039, 25}, {1200, 30}, {120, 3}, {0, 0}}) {
+			QCOMPARE(player->seek(ms), 0);
+			QCOMPARE(shown(), number);
+		}
+		QCOMPARE(player->start(), 0);
+		const uint64_t before = renderer->output()->presented();
+		QTRY_VERIFY_WITH_TIMEOUT(renderer->output()->presented() >= before + 10, 5000);
+		// Paused where the sound stopped, it shows the picture of that moment.
+		QCOMPARE(player->pause(), 0);
+		const int position = player->getCurrentPosition();
+		QVERIFY(position >= 400);
+		QCOMPARE(shown(), position / 40);
+		// Detached, it draws nowhere; the renderer keeps its last picture.
+		player->setWindowId(nullptr);
+		const uint64_t detached = renderer->output()->presented();
+		QCOMPARE(player->seek(1000), 0);
+		QCOMPARE(renderer->output()->presented(), detached);
+		player->close();
 	}
 
 	void recorderWritesVoiceMessages() {
@@ -411,15 +455,20 @@ private slots:
 		QVERIFY(fw_media_player_has_video_track(prober) != 0);
 		fw_media_player_free(prober);
 
-		// The player says so too, and plays the sound of it.
+		// The player says so too, and plays it, pictures of a file another program wrote included.
 		auto player = core()->createLocalPlayer("Null: null", "", nullptr);
 		auto listener = std::make_shared<EndListener>();
 		player->addListener(listener);
 		QCOMPARE(player->open(path("video.mkv").toStdString()), 0);
 		QVERIFY(player->getIsVideoAvailable());
-		QVERIFY(!player->createWindowId());
+		std::unique_ptr<internal::VideoRenderer> renderer(
+		    static_cast<internal::VideoRenderer *>(player->createWindowId()));
+		QVERIFY(renderer);
+		player->setWindowId(renderer.get());
 		QCOMPARE(player->start(), 0);
 		QTRY_COMPARE_WITH_TIMEOUT(listener->ends.size(), size_t(1), 5000);
+		QVERIFY(renderer->output()->presented() >= 5);
+		QCOMPARE(renderer->output()->frame().size(), QSize(64, 48));
 	}
 };
 
