@@ -86,13 +86,9 @@ bool MediaFilePictures::open(const std::string &path) {
 	routeAvLog();
 	close();
 	auto input = std::make_unique<Input>();
-	// As the sound's reader: the file is read as what it is named, never as a playlist or a link.
-	AVDictionary *options = nullptr;
-	av_dict_set(&options, "protocol_whitelist", "file", 0);
-	av_dict_set(&options, "format_whitelist", "matroska,webm", 0);
-	int error = avformat_open_input(&input->format, fileUrl(path).c_str(), nullptr, &options);
-	av_dict_free(&options);
-	if (error < 0 || avformat_find_stream_info(input->format, nullptr) < 0) return false;
+	if (openInputFile(&input->format, path, "matroska,webm") < 0 ||
+	    avformat_find_stream_info(input->format, nullptr) < 0)
+		return false;
 	const AVCodec *codec = nullptr;
 	input->index = av_find_best_stream(input->format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
 	if (input->index < 0 || !codec) return false;
