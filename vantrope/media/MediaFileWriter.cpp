@@ -101,7 +101,7 @@ struct MediaFileWriter::Output {
 		// Encoded in the call's network thread: the fastest settings that still look right.
 		AVDictionary *options = nullptr;
 		av_dict_set(&options, "deadline", "realtime", 0);
-		av_dict_set(&options, "cpu-used", "8", 0);
+		av_dict_set(&options, "cpu-used", "16", 0);
 		av_dict_set(&options, "lag-in-frames", "0", 0);
 		const int error = avcodec_open2(context, vp8, &options);
 		av_dict_free(&options);
