@@ -50,6 +50,7 @@
 #include "core/payload-type/PayloadTypeProxy.h"
 #include "core/phone-number/PhoneNumber.h"
 #include "core/phone-number/PhoneNumberProxy.h"
+#include "core/recorder/RecorderGui.h"
 #include "core/recording/RecordingProxy.h"
 #include "core/register/RegisterPage.h"
 #include "core/screen/ScreenList.h"
@@ -260,6 +261,8 @@ void App::registerBackEndTypes() {
 	qmlRegisterType<CameraGui>("Vantrope", 1, 0, "CameraGui");
 	qmlRegisterType<SoundPlayerGui>("Vantrope", 1, 0, "SoundPlayerGui");
 	qmlRegisterUncreatableType<SoundPlayerCore>("Vantrope", 1, 0, "SoundPlayerCore", "Uncreatable");
+	qmlRegisterType<RecorderGui>("Vantrope", 1, 0, "RecorderGui");
+	qmlRegisterUncreatableType<RecorderCore>("Vantrope", 1, 0, "RecorderCore", "Uncreatable");
 	qmlRegisterType<RecordingGui>("Vantrope", 1, 0, "RecordingGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<RecordingCore>("Vantrope", 1, 0, "RecordingCore", "Uncreatable");
 	qmlRegisterType<RecordingProxy>("Vantrope", 1, 0, "RecordingProxy");

@@ -4,6 +4,8 @@
 
 #include "vantrope/device/MediaFiles.h"
 #include "vantrope/media/CardAudio.h"
+#include "vantrope/media/PictureConverter.h"
+#include "vantrope/video/VideoRenderer.h"
 
 namespace vantrope {
 
@@ -17,7 +19,25 @@ int Player::open(const std::string &path) {
 	if (!mReader.open(path)) return -1;
 	mDuration = mReader.durationMs();
 	mState = State::Paused;
+	// The first picture shows before it plays.
+	if (mReader.hasVideo() && mPictures.open(path)) showPicture(0);
 	return 0;
+}
+
+void *Player::createWindowId() {
+	return getIsVideoAvailable() ? new internal::VideoRenderer() : nullptr;
+}
+
+void Player::setWindowId(void *windowId) {
+	mVideo.setWindowId(windowId);
+	if (!mShown.isNull()) mVideo.present(mShown);
+}
+
+void Player::showPicture(int64_t ms) {
+	media::VideoPicture picture;
+	if (!mPictures.pictureAt(ms, picture)) return;
+	mShown = media::PictureConverter::toImage(picture);
+	mVideo.present(mShown);
 }
 
 int Player::start() {
@@ -42,6 +62,7 @@ int Player::pause() {
 	mStartMs += fedMs();
 	mStartedAt = std::chrono::steady_clock::now();
 	mFedSamples = 0;
+	showPicture(mStartMs);
 	return 0;
 }
 
@@ -53,11 +74,14 @@ int Player::seek(int ms) {
 	mStartedAt = std::chrono::steady_clock::now();
 	mFedSamples = 0;
 	mReaderEnded = false;
+	if (mPictures.seek(ms)) showPicture(ms);
 	return 0;
 }
 
 void Player::close() {
 	mReader.close();
+	mPictures.close();
+	mShown = QImage();
 	mPlayback.reset();
 	mState = State::Closed;
 	mDuration = 0;
@@ -98,6 +122,7 @@ void Player::feed() {
 void Player::iterate() {
 	if (mState != State::Playing) return;
 	feed();
+	if (mPictures.isOpen()) showPicture(getCurrentPosition());
 	if (mReaderEnded && elapsedMs() >= fedMs()) reachEnd();
 }
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "vantrope/internal/ListenerList.h"
+#include "vantrope/media/MediaFilePictures.h"
 #include "vantrope/media/MediaFileReader.h"
+#include "vantrope/video/VideoTarget.h"
 
 namespace vantrope {
 
@@ -19,7 +21,8 @@ class AudioPlayback;
 class PlayerListener;
 
 // Plays the sound of a media file (WAV, Matroska with Opus or PCM) on a playback
-// device. Used in the core's thread; the core's iterate() keeps it fed.
+// device, and draws its pictures into the renderer given as its window id. Used in
+// the core's thread; the core's iterate() keeps it fed.
 class Player : public std::enable_shared_from_this<Player> {
 public:
 	enum class State { Closed = 0, Paused = 1, Playing = 2 };
@@ -48,9 +51,10 @@ public:
 	int getCurrentPosition() const;
 	bool getIsVideoAvailable() const { return mReader.hasVideo(); }
 	const std::string &getSoundCard() const { return mCardId; }
-	// Pictures of files are not drawn: no renderer, and a renderer given is not used.
-	void *createWindowId() { return nullptr; }
-	void setWindowId(void *windowId) { mWindowId = windowId; }
+	// A renderer for the pictures of the open file; null when it has none.
+	void *createWindowId();
+	// The pictures go to this renderer (one the library made), or nowhere with null.
+	void setWindowId(void *windowId);
 
 	void addListener(const std::shared_ptr<PlayerListener> &listener) { mListeners.add(listener); }
 	void removeListener(const std::shared_ptr<PlayerListener> &listener) { mListeners.remove(listener); }
@@ -63,6 +67,8 @@ private:
 	int64_t fedMs() const;
 	void feed();
 	void reachEnd();
+	// The picture of `ms`, when another is due.
+	void showPicture(int64_t ms);
 
 	std::weak_ptr<Core> mCore;
 	std::string mCardId;
@@ -77,7 +83,10 @@ private:
 	int64_t mFedSamples = 0;
 	bool mReaderEnded = false;
 	std::vector<int16_t> mSamples;
-	void *mWindowId = nullptr;
+	media::MediaFilePictures mPictures;
+	internal::VideoTarget mVideo;
+	// What the renderer shows, for a renderer given later.
+	QImage mShown;
 	internal::ListenerList<PlayerListener> mListeners;
 };
 

@@ -1,7 +1,8 @@
 // Media files through FFmpeg, the library's share:
 // - the recording side of a call: mixing both directions and writing them as Opus in
 //   Matroska, 20 ms at a time as the call's tick does, for PCMU (8 kHz) and Opus (48 kHz)
-//   calls; given as the thread's CPU time per second of call, in % of one core; then the
+//   calls; given as the thread's CPU time per second of call, in % of one core; the same
+//   for a video call's recording, the peer's pictures encoded as VP8 beside the sound; then the
 //   same seen whole: the CPU of a real call between two cores of this process, with and
 //   without the recording, driven like the application (iterate every 20 ms);
 // - a one-hour Matroska recording (made first): opening it in the player and seeking to
@@ -24,6 +25,7 @@
 #include "vantrope/Player.h"
 #include "vantrope/media/MediaFileReader.h"
 #include "vantrope/media/MediaFileWriter.h"
+#include "vantrope/media/TestPatternCapture.h"
 
 using namespace vantrope;
 
@@ -70,6 +72,37 @@ double recordCall(const std::string &path, int rate, int seconds) {
 		for (size_t i = 0; i < frameSamples; ++i)
 			mixed[i] = static_cast<int16_t>(std::clamp(sent[i] + heard[i], -32768, 32767));
 		writer.write(mixed.data(), frameSamples);
+		busy += threadCpuMs() - start;
+	}
+	const double start = threadCpuMs();
+	writer.close();
+	busy += threadCpuMs() - start;
+	return busy;
+}
+
+// The same with the peer's pictures, `width`x`height` at `fps`, given as they would arrive; the
+// test pattern is drawn outside the measure.
+double recordVideoCall(const std::string &path, int width, int height, int fps, int seconds) {
+	const int rate = 48000;
+	media::MediaFileWriter writer;
+	if (!writer.open(path, rate, {width, height, fps})) return -1;
+	const size_t frameSamples = static_cast<size_t>(rate / 50);
+	const std::vector<int16_t> sound = speech(rate);
+	const size_t framesInSound = sound.size() / frameSamples;
+	media::TestPatternCapture pattern(width, height);
+	int64_t nextPictureMs = 0;
+	double busy = 0;
+	for (int frame = 0; frame < seconds * 50; ++frame) {
+		const int64_t atMs = int64_t(frame) * 20;
+		const bool pictureDue = atMs >= nextPictureMs;
+		media::VideoPicture picture;
+		if (pictureDue) {
+			picture = pattern.capture();
+			nextPictureMs += 1000 / fps;
+		}
+		const double start = threadCpuMs();
+		writer.write(sound.data() + (static_cast<size_t>(frame) % framesInSound) * frameSamples, frameSamples);
+		if (pictureDue) writer.writePicture(picture, atMs);
 		busy += threadCpuMs() - start;
 	}
 	const double start = threadCpuMs();
@@ -134,6 +167,16 @@ int main(int argc, char **argv) {
 		}
 		std::printf("recording a %5d Hz call: %6.3f %% of one core (%.1f ms of CPU for %d s)\n", rate,
 		            busy / (callSeconds * 10.0), busy, callSeconds);
+	}
+
+	for (const auto &[width, height] : {std::pair{320, 240}, std::pair{640, 480}}) {
+		const double busy = recordVideoCall(folder.filePath("video.mkv").toStdString(), width, height, 30, callSeconds);
+		if (busy < 0) {
+			std::printf("cannot write the video recording\n");
+			return 1;
+		}
+		std::printf("recording a %dx%d 30 fps video call: %6.3f %% of one core (%.1f ms of CPU for %d s)\n", width,
+		            height, busy / (callSeconds * 10.0), busy, callSeconds);
 	}
 
 	callfixtures::Peer alice, bob;

@@ -1,18 +1,79 @@
 #pragma once
 
+#include "base/abstract/AbstractObject.h"
+#include "base/enums/VantropeEnums.h"
+
 #include <QObject>
 #include <QSharedPointer>
+#include <QString>
 #include <memory>
 
+class CoreModel;
 class RecorderModel;
+template <class A, class B> class SafeConnection;
 
-// Stand-in until voice recording lands: a recorder for the GUI thread, holding its model.
-class RecorderCore : public QObject {
+// The GUI-thread side of one voice-message recorder. It has the library's recorder
+// and its model built in the SIP thread, mirrors their state, file, duration and
+// level, and turns QML's requests into work there.
+class RecorderCore : public QObject, public AbstractObject {
 	Q_OBJECT
+	Q_PROPERTY(VantropeEnums::RecorderState state READ getState NOTIFY stateChanged)
+	Q_PROPERTY(QString file READ getFile NOTIFY fileChanged)
+	Q_PROPERTY(int duration READ getDuration NOTIFY durationChanged)
+	Q_PROPERTY(int captureVolume READ getCaptureVolumeLevel NOTIFY captureVolumeChanged)
 public:
-	explicit RecorderCore(std::shared_ptr<RecorderModel> model) : mModel(std::move(model)) {}
-	std::shared_ptr<RecorderModel> getModel() const { return mModel; }
+	// A core that builds its own recorder.
+	static QSharedPointer<RecorderCore> create();
+	// A core over a model that already exists; it is not wired to it.
+	explicit RecorderCore(std::shared_ptr<RecorderModel> model);
+	~RecorderCore() override;
+
+	void setSelf(const QSharedPointer<RecorderCore> &me);
+	// SIP thread.
+	void buildRecorder(const QSharedPointer<RecorderCore> &me);
+
+	VantropeEnums::RecorderState getState() const { return mState; }
+	QString getFile() const { return mFile; }
+	int getDuration() const { return mDuration; }
+	float getCaptureVolume() const { return static_cast<float>(mCaptureVolume); }
+	// Empty until the build has made the recorder.
+	const std::shared_ptr<RecorderModel> &getModel() const { return mRecorderModel; }
+
+	void setState(VantropeEnums::RecorderState state);
+	void setFile(const QString &file);
+	void setDuration(int duration);
+	void setCaptureVolume(float volume);
+
+signals:
+	void lStart();
+	void lPause();
+	void lStop();
+	void lRefresh();
+
+	void stateChanged(VantropeEnums::RecorderState state);
+	void fileChanged();
+	void durationChanged();
+	void captureVolumeChanged();
+
+	void errorChanged(QString error);
+	void ready();
 
 private:
-	std::shared_ptr<RecorderModel> mModel;
+	using ModelConnection = SafeConnection<RecorderCore, RecorderModel>;
+	RecorderCore();
+	int getCaptureVolumeLevel() const { return mCaptureVolume; }
+	// SIP thread: the model's reports, carried to this core.
+	void wireModel(const QSharedPointer<ModelConnection> &connection, RecorderModel *model);
+	// GUI thread: takes the built model and lets QML's requests reach it.
+	void adoptModel(const std::shared_ptr<RecorderModel> &model, const QSharedPointer<ModelConnection> &connection);
+
+	std::shared_ptr<RecorderModel> mRecorderModel;
+	QString mFile;
+	VantropeEnums::RecorderState mState = VantropeEnums::RecorderState::Closed;
+	int mDuration = 0;
+	int mCaptureVolume = 0;
+	QSharedPointer<ModelConnection> mRecorderModelConnection;
+	QSharedPointer<SafeConnection<RecorderCore, CoreModel>> mCoreModelConnection;
+
+	DECLARE_ABSTRACT_OBJECT
 };

@@ -5,8 +5,11 @@
 #include "../call/CallFixture.h"
 #include "../vantrope/Kamailio.h"
 
+#include "../common/MediaFiles.h"
 #include "core/camera/CameraGui.h"
 #include "core/participant/ParticipantDeviceGui.h"
+#include "core/sound-player/SoundPlayerCore.h"
+#include "core/sound-player/SoundPlayerGui.h"
 #include "tool/Utils.h"
 #include "vantrope/Account.h"
 #include "vantrope/AuthInfo.h"
@@ -69,6 +72,7 @@ private slots:
 	void previewGetsTheLibraryRendererAndLetsItGo();
 	void sourceFollowsTheHandles();
 	void connectedCallAsksForARendererOnlyOfAnUnreadyPreview();
+	void playerShowsARecordedVideo();
 
 private:
 	// `item` in a window of its own, drawn.
@@ -237,6 +241,33 @@ void TestCamera::connectedCallAsksForARendererOnlyOfAnUnreadyPreview() {
 	emit call->lTerminate();
 	QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 0, 5000);
 	App::getInstance()->setCallList(nullptr);
+}
+
+// A recording with video, as the recordings page plays it: the item gets the player's renderer
+// once the file is open, and draws the file's pictures.
+void TestCamera::playerShowsARecordedVideo() {
+	const QString file = mDir.filePath("2024-03-05_14-07-09_bob.mkv");
+	QVERIFY(mediafiles::writeMkv(file, 1500, Qt::red));
+	SoundPlayerGui player;
+	QSignalSpy rebuilt(player.getCore(), &SoundPlayerCore::modelRebuilt);
+	QVERIFY(rebuilt.wait(5000));
+	player.setSource(file);
+	emit player.getCore()->lOpen();
+	QTRY_VERIFY_WITH_TIMEOUT(player.getCore()->hasVideo(), 5000);
+
+	auto *item = new CameraGui();
+	item->setQmlName("recordPlayer");
+	item->setPlayerGui(&player);
+	QCOMPARE(item->getWindowIdLocation(), int(CameraGui::PlayerVideo));
+	auto window = show(item);
+	QVERIFY(window);
+	QTRY_VERIFY_WITH_TIMEOUT(item->getIsReady(), 3000);
+	// The first picture shows before it plays; then it plays to the end.
+	QTRY_COMPARE_WITH_TIMEOUT(window->grabWindow().pixelColor(80, 60).red() > 200, true, 5000);
+	QSignalSpy ended(&player, &SoundPlayerGui::eofReached);
+	emit player.getCore()->lPlay();
+	QVERIFY(ended.wait(5000));
+	delete item;
 }
 
 int main(int argc, char *argv[]) {

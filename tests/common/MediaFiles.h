@@ -1,12 +1,15 @@
 #pragma once
 
-// Media files written for tests: a WAV of silence, and a Matroska audio file as the
-// call recorder writes it.
+// Media files written for tests: a WAV of silence, and Matroska files as the call
+// recorder writes them, of sound alone or with pictures of one colour.
 
 #include "vantrope/media/MediaFileWriter.h"
+#include "vantrope/media/PictureConverter.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QString>
 #include <QtEndian>
 #include <vector>
@@ -39,6 +42,21 @@ inline bool writeMka(const QString &path, int durationMs, int rate = 16000) {
 	writer.write(samples.data(), samples.size());
 	writer.close();
 	return true;
+}
+
+// Silence and 320x240 pictures of `colour`, ten a second.
+inline bool writeMkv(const QString &path, int durationMs, const QColor &colour, int rate = 16000) {
+	vantrope::media::MediaFileWriter writer;
+	if (!writer.open(path.toStdString(), rate, {320, 240, 10})) return false;
+	QImage image(320, 240, QImage::Format_RGB32);
+	image.fill(colour);
+	const auto picture = vantrope::media::PictureConverter::toPicture(image);
+	std::vector<int16_t> samples(size_t(rate / 50), 0);
+	for (int ms = 0; ms < durationMs; ms += 20) {
+		writer.write(samples.data(), samples.size());
+		if (ms % 100 == 0) writer.writePicture(picture, ms);
+	}
+	return writer.close();
 }
 
 } // namespace mediafiles

@@ -22,12 +22,25 @@ struct Probe {
 	QString audioCodec;
 	QString videoCodec;
 	int durationMs = -1;
+	// Of each track, as the container tells it (Matroska's DURATION tag); -1 when it does not.
+	int audioDurationMs = -1;
+	int videoDurationMs = -1;
 };
+
+// "HH:MM:SS.fraction", as Matroska's DURATION tag holds it; or plain seconds.
+inline int durationTextMs(const QString &text) {
+	if (text.isEmpty() || text == "N/A") return -1;
+	double seconds = 0;
+	for (const QString &part : text.split(':'))
+		seconds = seconds * 60 + part.toDouble();
+	return qRound(seconds * 1000);
+}
 
 inline Probe probe(const QString &path) {
 	QProcess process;
 	process.start("ffprobe", {"-v", "error", "-show_entries",
-	                          "format=format_name,duration:stream=codec_type,codec_name", "-of", "json", path});
+	                          "format=format_name,duration:stream=codec_type,codec_name,duration:stream_tags=DURATION",
+	                          "-of", "json", path});
 	Probe result;
 	if (!process.waitForFinished(15000) || process.exitCode() != 0) return result;
 	const QJsonObject root = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
@@ -36,8 +49,11 @@ inline Probe probe(const QString &path) {
 	result.durationMs = format.contains("duration") ? qRound(format["duration"].toString().toDouble() * 1000) : -1;
 	for (const auto &value : root["streams"].toArray()) {
 		const QJsonObject stream = value.toObject();
-		(stream["codec_type"].toString() == "video" ? result.videoCodec : result.audioCodec) =
-		    stream["codec_name"].toString();
+		const bool video = stream["codec_type"].toString() == "video";
+		(video ? result.videoCodec : result.audioCodec) = stream["codec_name"].toString();
+		int duration = durationTextMs(stream["tags"].toObject()["DURATION"].toString());
+		if (duration < 0) duration = durationTextMs(stream["duration"].toString());
+		(video ? result.videoDurationMs : result.audioDurationMs) = duration;
 	}
 	result.read = !result.format.isEmpty();
 	return result;

@@ -17,9 +17,13 @@
 #include "vantrope/media/AudioIo.h"
 #include "vantrope/media/MediaFileReader.h"
 #include "vantrope/media/MediaFileWriter.h"
+#include "vantrope/media/TestPattern.h"
+#include "vantrope/media/TestPatternCapture.h"
+#include "vantrope/video/VideoRenderer.h"
 
 using namespace vantrope;
 using callfixtures::Peer;
+using media::TestPattern;
 using mediaprobe::probe;
 
 namespace {
@@ -36,6 +40,23 @@ bool writeTone(const QString &path, double seconds, int rate) {
 	// In 20 ms pieces, as a call gives them.
 	for (size_t at = 0; at < samples.size(); at += static_cast<size_t>(rate / 50))
 		writer.write(samples.data() + at, std::min<size_t>(static_cast<size_t>(rate / 50), samples.size() - at));
+	return writer.close();
+}
+
+// Two seconds of a tone at 48 kHz and, until `picturesUntilMs`, numbered 320x240 pictures every
+// 40 ms (picture n at 40 n ms), larger from `largerFromMs` on; after each, one out of order.
+bool writeVideo(const QString &path, int picturesUntilMs = 2000, int largerFromMs = 2000) {
+	const int rate = 48000;
+	media::MediaFileWriter writer;
+	if (!writer.open(path.toStdString(), rate, {320, 240, 25})) return false;
+	const auto samples = mediaprobe::tone(2.0, rate);
+	media::TestPatternCapture small(320, 240), large(640, 360), late(320, 240, 2);
+	for (int ms = 0; ms < 2000; ms += 20) {
+		writer.write(samples.data() + ms * rate / 1000, size_t(rate / 50));
+		if (ms % 40 != 0 || ms >= picturesUntilMs) continue;
+		writer.writePicture((ms < largerFromMs ? small : large).capture(), ms);
+		writer.writePicture(late.capture(), ms - 10);
+	}
 	return writer.close();
 }
 
@@ -129,6 +150,77 @@ private slots:
 		QVERIFY(!writer.open(path("no-such-folder/x.mka").toStdString(), 48000));
 		QVERIFY(!writer.isOpen());
 		QVERIFY(!writer.open(path("x.mka").toStdString(), 0));
+	}
+
+	// Pictures beside the sound, on its time line: both tracks last as long, whatever comes. A
+	// picture of another size is scaled; one out of order is dropped; a WAV file takes none.
+	void picturesBesideTheSound_data() {
+		QTest::addColumn<QString>("name");
+		QTest::addColumn<int>("picturesUntilMs");
+		QTest::addColumn<QString>("videoCodec");
+		QTest::newRow("pictures throughout") << "pictures.mkv" << 2000 << "vp8";
+		QTest::newRow("pictures stop early") << "early.mkv" << 700 << "vp8";
+		QTest::newRow("no picture ever") << "black.mkv" << 0 << "vp8";
+		QTest::newRow("wav") << "video.wav" << 2000 << "";
+	}
+	void picturesBesideTheSound() {
+		QFETCH(QString, name);
+		QFETCH(int, picturesUntilMs);
+		QFETCH(QString, videoCodec);
+		QVERIFY(writeVideo(path(name), picturesUntilMs, 1000));
+		const auto probed = probe(path(name));
+		QCOMPARE(probed.videoCodec, videoCodec);
+		QVERIFY2(std::abs(probed.durationMs - 2000) <= 50, qPrintable(QString::number(probed.durationMs)));
+		if (videoCodec.isEmpty()) return;
+		QCOMPARE(probed.format, QString("matroska,webm"));
+		QCOMPARE(probed.audioCodec, QString("opus"));
+		QVERIFY2(std::abs(probed.audioDurationMs - probed.videoDurationMs) <= 50 &&
+		             std::abs(probed.videoDurationMs - 2000) <= 50,
+		         qPrintable(QString("audio %1, video %2").arg(probed.audioDurationMs).arg(probed.videoDurationMs)));
+		media::MediaFileReader reader;
+		QVERIFY(reader.open(path(name).toStdString()));
+		QVERIFY(reader.hasVideo() && reader.hasAudio());
+	}
+
+	// A video file's pictures in the player's renderer: the first once it is open, the one of
+	// the moment after each seek and as it plays; a file of sound alone gives no renderer.
+	void playerShowsThePictures() {
+		const QString file = path("numbered.mkv");
+		QVERIFY(writeVideo(file));
+
+		auto player = core()->createLocalPlayer("Null: null", "", nullptr);
+		QVERIFY(!player->createWindowId());
+		QCOMPARE(player->open(path("segment.mkv").toStdString()), 0);
+		QVERIFY(!player->createWindowId());
+		QCOMPARE(player->open(file.toStdString()), 0);
+		QVERIFY(player->getIsVideoAvailable());
+		std::unique_ptr<internal::VideoRenderer> renderer(
+		    static_cast<internal::VideoRenderer *>(player->createWindowId()));
+		QVERIFY(renderer);
+		player->setWindowId(renderer.get());
+		auto shown = [&renderer]() -> int {
+			const auto stamp = TestPattern::read(renderer->output()->frame());
+			return stamp ? int(stamp->number) : -1;
+		};
+		QCOMPARE(shown(), 0);
+		for (const auto &[ms, number] : {std::pair{1000, 25}, {1039, 25}, {1200, 30}, {120, 3}, {0, 0}}) {
+			QCOMPARE(player->seek(ms), 0);
+			QCOMPARE(shown(), number);
+		}
+		QCOMPARE(player->start(), 0);
+		const uint64_t before = renderer->output()->presented();
+		QTRY_VERIFY_WITH_TIMEOUT(renderer->output()->presented() >= before + 10, 5000);
+		// Paused where the sound stopped, it shows the picture of that moment.
+		QCOMPARE(player->pause(), 0);
+		const int position = player->getCurrentPosition();
+		QVERIFY(position >= 400);
+		QCOMPARE(shown(), position / 40);
+		// Detached, it draws nowhere; the renderer keeps its last picture.
+		player->setWindowId(nullptr);
+		const uint64_t detached = renderer->output()->presented();
+		QCOMPARE(player->seek(1000), 0);
+		QCOMPARE(renderer->output()->presented(), detached);
+		player->close();
 	}
 
 	void recorderWritesVoiceMessages() {
@@ -363,15 +455,20 @@ private slots:
 		QVERIFY(fw_media_player_has_video_track(prober) != 0);
 		fw_media_player_free(prober);
 
-		// The player says so too, and plays the sound of it.
+		// The player says so too, and plays it, pictures of a file another program wrote included.
 		auto player = core()->createLocalPlayer("Null: null", "", nullptr);
 		auto listener = std::make_shared<EndListener>();
 		player->addListener(listener);
 		QCOMPARE(player->open(path("video.mkv").toStdString()), 0);
 		QVERIFY(player->getIsVideoAvailable());
-		QVERIFY(!player->createWindowId());
+		std::unique_ptr<internal::VideoRenderer> renderer(
+		    static_cast<internal::VideoRenderer *>(player->createWindowId()));
+		QVERIFY(renderer);
+		player->setWindowId(renderer.get());
 		QCOMPARE(player->start(), 0);
 		QTRY_COMPARE_WITH_TIMEOUT(listener->ends.size(), size_t(1), 5000);
+		QVERIFY(renderer->output()->presented() >= 5);
+		QCOMPARE(renderer->output()->frame().size(), QSize(64, 48));
 	}
 };
 

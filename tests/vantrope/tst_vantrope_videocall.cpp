@@ -7,6 +7,7 @@
 
 #include "CallFixtures.h"
 #include "Kamailio.h"
+#include "MediaProbe.h"
 #include "MediaRelay.h"
 #include "vantrope/Config.h"
 #include "vantrope/LoggingService.h"
@@ -127,6 +128,7 @@ private slots:
 	void videoFlowsBothWays();
 	void lossIsRepairedByKeyFrames();
 	void holdStopsTheVideo();
+	void recordingKeepsThePeersPictures();
 	void cameraOffOffersReceiveOnly();
 	void unknownVideoCodecKeepsTheAudio();
 	void bitRateFollowsTheLoss();
@@ -387,6 +389,40 @@ void TestVideoCall::holdStopsTheVideo() {
 	QTRY_VERIFY_WITH_TIMEOUT(atBob.pictures() >= held + 30, 10000);
 	QVERIFY(atBob.stamp());
 	QTRY_VERIFY_WITH_TIMEOUT(firstPictures->told >= 1, 5000);
+}
+
+// A recorded video call holds the peer's pictures as VP8 beside the sound, both tracks as long.
+void TestVideoCall::recordingKeepsThePeersPictures() {
+	VideoCall call;
+	ring(call, MediaEncryption::None, {});
+	if (QTest::currentTestFailed()) return;
+	const QString recording = folder() + "-recorded.mkv";
+	auto answer = videoParams(call.bob);
+	answer->setRecordFile(recording.toStdString());
+	QCOMPARE(call.incoming->acceptWithParams(answer), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::StreamsRunning, 5000);
+	Screen atBob(call.incoming);
+	QTRY_VERIFY_WITH_TIMEOUT(atBob.pictures() >= 5, 10000);
+	call.incoming->startRecording();
+	const uint64_t before = atBob.pictures();
+	QTRY_VERIFY_WITH_TIMEOUT(atBob.pictures() >= before + 45, 10000);
+	QCOMPARE(call.outgoing->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::Released, 5000);
+
+	const auto probed = mediaprobe::probe(recording);
+	QCOMPARE(probed.format, QString("matroska,webm"));
+	QCOMPARE(probed.audioCodec, QString("opus"));
+	QCOMPARE(probed.videoCodec, QString("vp8"));
+	QVERIFY2(probed.audioDurationMs >= 1400 && std::abs(probed.audioDurationMs - probed.videoDurationMs) <= 50,
+	         qPrintable(QString("audio %1, video %2").arg(probed.audioDurationMs).arg(probed.videoDurationMs)));
+	// A picture from its middle is alice's numbered pattern, not the black of the track's start.
+	const QString still = folder() + "-still.png";
+	QProcess ffmpeg;
+	ffmpeg.start("ffmpeg", {"-v", "error", "-ss", "1", "-i", recording, "-frames:v", "1", "-y", still});
+	QVERIFY(ffmpeg.waitForFinished(15000) && ffmpeg.exitCode() == 0);
+	const auto stamp = TestPattern::read(QImage(still));
+	QVERIFY(stamp);
+	QCOMPARE(stamp->pattern, uint16_t(1));
 }
 
 void TestVideoCall::cameraOffOffersReceiveOnly() {

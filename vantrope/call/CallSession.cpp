@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <re.h>
+#include <strings.h>
 
 #include "vantrope/Address.h"
 #include "vantrope/call/DtmfRelay.h"
@@ -171,8 +172,21 @@ void CallSession::useCamera(std::function<std::unique_ptr<media::VideoCapture>()
 	mMedia.video().replaceCapture(std::move(openCapture));
 }
 
+// A Matroska call recording of a call that receives video keeps what the call's renderer shows,
+// at the size the peer's pictures last came in (what we would send, before any came).
 void CallSession::startRecording(const std::string &path) {
-	mMedia.audio().startRecording(path);
+	media::VideoTrackFormat video;
+	const auto direction = mMedia.video().negotiatedDirection();
+	const bool matroska = path.size() >= 4 && strcasecmp(path.c_str() + path.size() - 4, ".mkv") == 0;
+	if (matroska && (direction == MediaDirection::RecvOnly || direction == MediaDirection::SendRecv)) {
+		const auto stats = mMedia.video().stream().stats();
+		const auto &encoding = mApplied.video.encoding;
+		const bool received = stats.receivedWidth > 0 && stats.receivedHeight > 0;
+		video.width = received ? stats.receivedWidth : encoding.width;
+		video.height = received ? stats.receivedHeight : encoding.height;
+		video.framesPerSecond = encoding.framesPerSecond;
+	}
+	mMedia.audio().startRecording(path, video);
 }
 
 void CallSession::stopRecording() {
@@ -287,10 +301,14 @@ void CallSession::startVideo() {
 			if (onScreen && target) target->present(image);
 			if (mDeviceVideo) mDeviceVideo->present(image);
 		}
-		if (onScreen) drawn();
+		if (onScreen) {
+			mMedia.audio().recordPicture(picture);
+			drawn();
+		}
 	});
-	mMedia.slides().setShow([target, drawn](const media::VideoPicture &picture) {
+	mMedia.slides().setShow([this, target, drawn](const media::VideoPicture &picture) {
 		if (target) target->present(media::PictureConverter::toImage(picture));
+		mMedia.audio().recordPicture(picture);
 		drawn();
 	});
 	if (const int error = mMedia.startVideo()) logWarning("Call: video cannot start: " + std::string(strerror(error)));

@@ -92,15 +92,23 @@ void AudioStream::replacePlayback(std::unique_ptr<AudioPlayback> playback) {
 	mPlayback = playback ? std::move(playback) : createNullPlayback();
 }
 
-bool AudioStream::startRecording(const std::string &path) {
+bool AudioStream::startRecording(const std::string &path, const VideoTrackFormat &video) {
 	if (mRecording) return true;
 	const int rate = mCodec.clockRate > 0 ? mCodec.clockRate : 8000;
-	if (!mRecorder.open(path, rate)) {
+	if (!mRecorder.open(path, rate, video)) {
 		internal::logWarning("Call recording: cannot write " + path);
 		return false;
 	}
 	mRecording = true;
+	mRecordedAtMs = tmr_jiffies();
 	return true;
+}
+
+// On the sound's time line: what was written, and the part of a frame since.
+void AudioStream::recordPicture(const VideoPicture &picture) {
+	if (!mRecording) return;
+	const uint64_t since = std::min<uint64_t>(tmr_jiffies() - mRecordedAtMs, FrameMs);
+	mRecorder.writePicture(picture, mRecorder.durationMs() + static_cast<int64_t>(since));
 }
 
 void AudioStream::stopRecording() {
@@ -177,6 +185,7 @@ void AudioStream::tick() {
 		for (size_t i = 0; i < frame; ++i)
 			mixed[i] = static_cast<int16_t>(std::clamp(mCaptured[i] + mPlayed[i], -32768, 32767));
 		mRecorder.write(mixed.data(), frame);
+		mRecordedAtMs = tmr_jiffies();
 	}
 
 	const size_t buffered = mJitter ? aubuf_cur_size(mJitter.get()) / sizeof(int16_t) : 0;

@@ -87,8 +87,11 @@ public:
 	void replacePlayback(std::unique_ptr<AudioPlayback> playback);
 	void setMicrophoneMuted(bool muted) { mMicMuted = muted; }
 	void setSpeakerMuted(bool muted) { mSpeakerMuted = muted; }
-	// Records both directions, mixed, into a Matroska file; false when it cannot be written.
-	bool startRecording(const std::string &path);
+	// Records both directions, mixed, into a Matroska file, with a track of pictures when `video`
+	// has a size; false when it cannot be written.
+	bool startRecording(const std::string &path, const VideoTrackFormat &video = {});
+	// The call's picture of now, into the recording's pictures.
+	void recordPicture(const VideoPicture &picture);
 	void stopRecording();
 	bool isRecording() const { return mRecording; }
 
@@ -129,6 +132,7 @@ private:
 	std::unique_ptr<AudioPlayback> mPlayback;
 	MediaFileWriter mRecorder;
 	std::atomic<bool> mRecording{false};
+	uint64_t mRecordedAtMs = 0; // when the recording's sound was last written, on tmr_jiffies()
 	std::atomic<bool> mRunning{false};
 	std::atomic<bool> mMicMuted{false};
 	std::atomic<bool> mSpeakerMuted{false};

@@ -35,4 +35,16 @@ inline std::string fileUrl(const std::string &path) {
 	return "file:" + path;
 }
 
+// Opens `path` for reading as one of `formats` (FFmpeg's names, comma-separated). Files from outside
+// (a peer's voice message) are read as what they are named, never as a playlist or a link that
+// would make FFmpeg open other files or the network. FFmpeg's error code, 0 on success.
+inline int openInputFile(AVFormatContext **format, const std::string &path, const char *formats) {
+	AVDictionary *options = nullptr;
+	av_dict_set(&options, "protocol_whitelist", "file", 0);
+	av_dict_set(&options, "format_whitelist", formats, 0);
+	const int error = avformat_open_input(format, fileUrl(path).c_str(), nullptr, &options);
+	av_dict_free(&options);
+	return error;
+}
+
 } // namespace vantrope::media

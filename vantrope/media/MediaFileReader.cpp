@@ -83,13 +83,7 @@ bool MediaFileReader::open(const std::string &path) {
 	routeAvLog();
 	close();
 	auto input = std::make_unique<Input>();
-	// Files from outside (a peer's voice message) are read as what they are named, never as a
-	// playlist or a link that would make FFmpeg open other files or the network.
-	AVDictionary *options = nullptr;
-	av_dict_set(&options, "protocol_whitelist", "file", 0);
-	av_dict_set(&options, "format_whitelist", kReadableFormats, 0);
-	int error = avformat_open_input(&input->format, fileUrl(path).c_str(), nullptr, &options);
-	av_dict_free(&options);
+	int error = openInputFile(&input->format, path, kReadableFormats);
 	if (error < 0) {
 		internal::logWarning("Media file: cannot open " + path + ": " + avErrorText(error));
 		return false;

@@ -1,14 +1,27 @@
 #include "vantrope/media/MediaFileWriter.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "vantrope/internal/Log.h"
 #include "vantrope/media/AvHandles.h"
 #include "vantrope/media/AvLog.h"
+#include "vantrope/media/PictureConverter.h"
 
 namespace vantrope::media {
+
+// The pictures' track: VP8 at the track's size, on a time line in milliseconds.
+struct VideoTrack {
+	AVStream *stream = nullptr;
+	AvCodecContextPtr codec;
+	AvFramePtr frame{av_frame_alloc()};
+	// The last picture written, at the track's size: repeated at the end of the sound.
+	VideoPicture last;
+	int64_t lastPts = -1;
+	int64_t frameMs = 33;
+};
 
 struct MediaFileWriter::Output {
 	~Output() {
@@ -23,6 +36,7 @@ struct MediaFileWriter::Output {
 	SwrContextPtr resampler;
 	AvFramePtr frame{av_frame_alloc()};
 	AvPacketPtr packet{av_packet_alloc()};
+	std::unique_ptr<VideoTrack> video;
 	// Samples at the encoder's rate, waiting for a whole frame.
 	std::vector<int16_t> pending;
 	int frameSamples = 0;
@@ -35,10 +49,12 @@ struct MediaFileWriter::Output {
 		return false;
 	}
 
-	void drain() {
-		while (avcodec_receive_packet(codec.get(), packet.get()) == 0) {
-			av_packet_rescale_ts(packet.get(), codec->time_base, stream->time_base);
-			packet->stream_index = stream->index;
+	// `duration`: of each packet, in the encoder's time base; 0 as the encoder says.
+	void drain(AVCodecContext *encoder, AVStream *target, int64_t duration = 0) {
+		while (avcodec_receive_packet(encoder, packet.get()) == 0) {
+			if (duration > 0) packet->duration = duration;
+			av_packet_rescale_ts(packet.get(), encoder->time_base, target->time_base);
+			packet->stream_index = target->index;
 			if (const int error = av_interleaved_write_frame(format, packet.get()); error < 0)
 				fail("cannot write", error);
 		}
@@ -62,7 +78,93 @@ struct MediaFileWriter::Output {
 			fail("cannot encode", error);
 			return;
 		}
-		drain();
+		drain(codec.get(), stream);
+	}
+
+	bool openVideo(const VideoTrackFormat &wanted) {
+		const AVCodec *vp8 = avcodec_find_encoder_by_name("libvpx");
+		if (!vp8) return fail("no VP8 encoder", AVERROR_ENCODER_NOT_FOUND);
+		auto track = std::make_unique<VideoTrack>();
+		track->codec.reset(avcodec_alloc_context3(vp8));
+		AVCodecContext *context = track->codec.get();
+		// Even sizes: the chroma planes are half.
+		context->width = (wanted.width + 1) & ~1;
+		context->height = (wanted.height + 1) & ~1;
+		const int fps = std::clamp(wanted.framesPerSecond, 1, 60);
+		context->pix_fmt = AV_PIX_FMT_YUV420P;
+		context->time_base = {1, 1000};
+		context->framerate = {fps, 1};
+		context->gop_size = 2 * fps; // a key frame every two seconds, for seeking
+		context->bit_rate = std::max<int64_t>(200000, int64_t(context->width) * context->height * fps / 10);
+		context->thread_count = 1;
+		if (format->oformat->flags & AVFMT_GLOBALHEADER) context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+		// Encoded in the call's network thread: the fastest settings that still look right.
+		AVDictionary *options = nullptr;
+		av_dict_set(&options, "deadline", "realtime", 0);
+		av_dict_set(&options, "cpu-used", "16", 0);
+		av_dict_set(&options, "lag-in-frames", "0", 0);
+		const int error = avcodec_open2(context, vp8, &options);
+		av_dict_free(&options);
+		if (error < 0) return fail("cannot open the VP8 encoder", error);
+		track->stream = avformat_new_stream(format, nullptr);
+		if (!track->stream) return fail("no stream", AVERROR(ENOMEM));
+		avcodec_parameters_from_context(track->stream->codecpar, context);
+		track->stream->time_base = context->time_base;
+		track->frameMs = 1000 / fps;
+		PictureConverter::allocate(track->last, context->width, context->height);
+		std::fill(track->last.y.begin(), track->last.y.end(), uint8_t(16));
+		std::fill(track->last.u.begin(), track->last.u.end(), uint8_t(128));
+		std::fill(track->last.v.begin(), track->last.v.end(), uint8_t(128));
+		video = std::move(track);
+		return true;
+	}
+
+	// `picture` is at the track's size.
+	void encodePicture(const VideoPicture &picture, int64_t atMs) {
+		VideoTrack &track = *video;
+		AVFrame *f = track.frame.get();
+		if (!f->data[0]) {
+			f->format = track.codec->pix_fmt;
+			f->width = track.codec->width;
+			f->height = track.codec->height;
+			if (const int error = av_frame_get_buffer(f, 0); error < 0) {
+				fail("no memory for a picture", error);
+				return;
+			}
+		}
+		if (const int error = av_frame_make_writable(f); error < 0) {
+			fail("no memory for a picture", error);
+			return;
+		}
+		const uint8_t *planes[3] = {picture.y.data(), picture.u.data(), picture.v.data()};
+		const int strides[3] = {picture.strideY(), picture.strideUV(), picture.strideUV()};
+		const int rows[3] = {picture.height, picture.chromaHeight(), picture.chromaHeight()};
+		for (int plane = 0; plane < 3; ++plane)
+			for (int row = 0; row < rows[plane]; ++row)
+				std::memcpy(f->data[plane] + ptrdiff_t(row) * f->linesize[plane],
+				            planes[plane] + ptrdiff_t(row) * strides[plane], size_t(strides[plane]));
+		f->pts = atMs;
+		track.lastPts = atMs;
+		if (const int error = avcodec_send_frame(track.codec.get(), f); error < 0) {
+			fail("cannot encode a picture", error);
+			return;
+		}
+		drain(track.codec.get(), track.stream, track.frameMs);
+	}
+
+	// The track starts black until the first picture.
+	void startVideo(int64_t atMs) {
+		if (video->lastPts < 0 && atMs > 0) encodePicture(video->last, 0);
+	}
+
+	// The last picture lasts to `endMs`, the end of the sound; then what the encoder holds.
+	void closeVideo(int64_t endMs) {
+		VideoTrack &track = *video;
+		startVideo(1);
+		if (track.lastPts + track.frameMs < endMs)
+			encodePicture(track.last, std::max(track.lastPts + 1, endMs - track.frameMs));
+		avcodec_send_frame(track.codec.get(), nullptr);
+		drain(track.codec.get(), track.stream, track.frameMs);
 	}
 };
 
@@ -89,7 +191,7 @@ MediaFileWriter::~MediaFileWriter() {
 	close();
 }
 
-bool MediaFileWriter::open(const std::string &path, int rate) {
+bool MediaFileWriter::open(const std::string &path, int rate, const VideoTrackFormat &video) {
 	routeAvLog();
 	close();
 	if (rate <= 0) return false;
@@ -116,6 +218,7 @@ bool MediaFileWriter::open(const std::string &path, int rate) {
 	if (!output->stream) return output->fail("no stream", AVERROR(ENOMEM));
 	avcodec_parameters_from_context(output->stream->codecpar, context);
 	output->stream->time_base = context->time_base;
+	if (!wav && video.width > 0 && video.height > 0 && !output->openVideo(video)) return false;
 	if ((error = avio_open(&output->format->pb, fileUrl(path).c_str(), AVIO_FLAG_WRITE)) < 0)
 		return output->fail("cannot write " + path, error);
 	AVDictionary *options = nullptr;
@@ -179,13 +282,26 @@ bool MediaFileWriter::close() {
 			output.encode(output.pending.data(), static_cast<int>(output.pending.size()));
 		}
 		avcodec_send_frame(output.codec.get(), nullptr);
-		output.drain();
+		output.drain(output.codec.get(), output.stream);
+		if (output.video) output.closeVideo(durationMs());
 		if (const int error = av_write_trailer(output.format); error < 0) output.fail("cannot complete", error);
 		if (output.format->pb && output.format->pb->error < 0) output.fail("cannot write", output.format->pb->error);
 	}
 	const bool written = !output.failed;
 	mOutput.reset();
 	return written;
+}
+
+void MediaFileWriter::writePicture(const VideoPicture &picture, int64_t atMs) {
+	if (!mOutput || mOutput->failed || !mOutput->video || !PictureConverter::isWhole(picture)) return;
+	VideoTrack &track = *mOutput->video;
+	if (atMs <= track.lastPts) return;
+	mOutput->startVideo(atMs);
+	if (picture.width == track.last.width && picture.height == track.last.height)
+		track.last = picture;
+	else
+		track.last = PictureConverter::scaled(picture, track.last.width, track.last.height);
+	mOutput->encodePicture(track.last, atMs);
 }
 
 int64_t MediaFileWriter::durationMs() const {

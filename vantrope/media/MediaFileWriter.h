@@ -7,9 +7,19 @@
 
 namespace vantrope::media {
 
+struct VideoPicture;
+
+// The pictures' track of a media file; no size: none.
+struct VideoTrackFormat {
+	int width = 0;
+	int height = 0;
+	int framesPerSecond = 30;
+};
+
 // Writes mono 16-bit sound into a media file through FFmpeg: Opus in Matroska,
-// or 16-bit PCM in WAV when the name ends in ".wav". Matroska clusters close
-// every second, so a recording cut short by a crash keeps all but its last one.
+// or 16-bit PCM in WAV when the name ends in ".wav"; in Matroska, pictures too,
+// as VP8. Matroska clusters close every second, so a recording cut short by a
+// crash keeps all but its last one.
 class MediaFileWriter {
 public:
 	MediaFileWriter();
@@ -17,9 +27,13 @@ public:
 	MediaFileWriter(const MediaFileWriter &) = delete;
 	MediaFileWriter &operator=(const MediaFileWriter &) = delete;
 
-	// Samples come at `rate`. False when the file cannot be made.
-	bool open(const std::string &path, int rate);
+	// Samples come at `rate`. False when the file cannot be made; a WAV file takes no pictures.
+	bool open(const std::string &path, int rate, const VideoTrackFormat &video = {});
 	void write(const int16_t *samples, size_t count);
+	// The picture shown from `atMs` on, on the sound's time line; scaled to the track's size. One
+	// no later than the last is dropped. The track starts black, and its last picture lasts to
+	// the end of the sound.
+	void writePicture(const VideoPicture &picture, int64_t atMs);
 	// Completes the file; false when some of it could not be written.
 	bool close();
 	bool isOpen() const { return mOutput != nullptr; }
