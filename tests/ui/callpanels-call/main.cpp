@@ -25,7 +25,8 @@ public:
 		params->setMediaEncryption(encryption == "zrtp"   ? vantrope::MediaEncryption::ZRTP
 		                           : encryption == "srtp" ? vantrope::MediaEncryption::SRTP
 		                                                  : vantrope::MediaEncryption::None);
-		return calltest::answerRunning(*list, [&]() { from.call(ownPeer(), params); }, video);
+		return calltest::answerRunning(
+		    *list, [&]() { from.call(ownPeer(), params); }, video);
 	}
 	// The state of the peer's last call (the values of VantropeEnums.CallState), -1 without one.
 	Q_INVOKABLE int peerState(const QString &who) {
@@ -67,7 +68,9 @@ public:
 	Q_INVOKABLE void hangUp() {
 		accountfixture::inSipThread([]() { accountfixture::core()->terminateAllCalls(); });
 		if (!QTest::qWaitFor(
-		        [&]() { return list->rowCount() == 0 && peer.core()->getCallsNb() == 0 && bob.core()->getCallsNb() == 0; },
+		        [&]() {
+			        return list->rowCount() == 0 && peer.core()->getCallsNb() == 0 && bob.core()->getCallsNb() == 0;
+		        },
 		        10000))
 			qWarning("The calls did not end");
 	}

@@ -18,6 +18,22 @@ ListView {
 
 	signal transferCallToAnotherRequested(CallGui dest)
 
+	// Ringing or not yet answered: such a call cannot take a transfer.
+	function isEarly(state) {
+		switch (state) {
+		case VantropeEnums.CallState.IncomingReceived:
+		case VantropeEnums.CallState.PushIncomingReceived:
+		case VantropeEnums.CallState.OutgoingInit:
+		case VantropeEnums.CallState.OutgoingProgress:
+		case VantropeEnums.CallState.OutgoingRinging:
+		case VantropeEnums.CallState.OutgoingEarlyMedia:
+		case VantropeEnums.CallState.IncomingEarlyMedia:
+			return true
+		default:
+			return false
+		}
+	}
+
 	spacing: Utils.getSizeWithScreenRatio(15)
 	clip: true
 	implicitHeight: contentHeight
@@ -97,10 +113,7 @@ ListView {
 			Layout.alignment: Qt.AlignVCenter
 			visible: mainItem.isTransferList
 			         && mainItem.currentRemoteAddress !== callInformationItem.remoteAddress
-			         && [VantropeEnums.CallState.IncomingReceived, VantropeEnums.CallState.PushIncomingReceived,
-			             VantropeEnums.CallState.OutgoingInit, VantropeEnums.CallState.OutgoingProgress,
-			             VantropeEnums.CallState.OutgoingRinging, VantropeEnums.CallState.OutgoingEarlyMedia,
-			             VantropeEnums.CallState.IncomingEarlyMedia].indexOf(callInformationItem.callState) < 0
+			         && !mainItem.isEarly(callInformationItem.callState)
 			padding: 0
 			style: ButtonStyle.noBackground
 			icon.source: AppIcons.transferCall

@@ -27,7 +27,8 @@ ColumnLayout {
 		rightPadding: Utils.getSizeWithScreenRatio(16)
 		topPadding: Utils.getSizeWithScreenRatio(13)
 		bottomPadding: Utils.getSizeWithScreenRatio(13)
-		contentItem: ColumnLayout {
+		// Made at once: it holds ids.
+		contentItem: ColumnLayout { // qmllint disable deferred-property-id
 			spacing: Utils.getSizeWithScreenRatio(12)
 			Text {
 				Layout.alignment: Qt.AlignHCenter

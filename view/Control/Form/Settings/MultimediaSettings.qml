@@ -49,7 +49,8 @@ ColumnLayout {
 		background.visible: mainItem.backgroundVisible
 		padding: mainItem.backgroundVisible ? Utils.getSizeWithScreenRatio(25) : 0
 
-		contentItem: ColumnLayout {
+		// Made at once: it holds ids that the rest of the file reads.
+		contentItem: ColumnLayout { // qmllint disable deferred-property-id
 			spacing: mainItem.spacing
 			Component.onCompleted: {
 				SettingsCpp.accessCallSettings()

@@ -43,7 +43,8 @@ Control.Page {
 		rightPadding: Utils.getSizeWithScreenRatio(10)
 		implicitHeight: Math.max(headerStack.height, Utils.getSizeWithScreenRatio(67))
 
-		background: Rectangle {
+		// Made at once: it holds ids that the rest of the file reads.
+		background: Rectangle { // qmllint disable deferred-property-id
 			id: headerBackground
 			width: pageHeader.width
 			height: pageHeader.height
@@ -73,7 +74,8 @@ Control.Page {
 			}
 		}
 
-		contentItem: Item {
+		// Made at once: it holds ids that the rest of the file reads.
+		contentItem: Item { // qmllint disable deferred-property-id
 			StackLayout {
 				id: headerStack
 				objectName: "headerStack"
@@ -152,7 +154,8 @@ Control.Page {
 		}
 	}
 
-	contentItem: Control.ScrollView {
+	// Made at once: it holds ids that the rest of the file reads.
+	contentItem: Control.ScrollView { // qmllint disable deferred-property-id
 		id: scrollview
 		objectName: "scrollview"
 		// The page gives it the room left below the header.

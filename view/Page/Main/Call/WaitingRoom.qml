@@ -22,6 +22,10 @@ RowLayout {
 	signal cancelAfterJoinRequested
 
 	spacing: Utils.getSizeWithScreenRatio(100)
+
+	AccountProxy {
+		id: accountProxy
+	}
 	// Joins with the camera on, whatever the settings say.
 	Component.onCompleted: localVideoEnabled = true
 
@@ -33,7 +37,7 @@ RowLayout {
 			Layout.preferredWidth: Utils.getSizeWithScreenRatio(558)
 			Layout.preferredHeight: Utils.getSizeWithScreenRatio(330)
 			previewEnabled: true
-			account: AppCpp.accounts ? AppCpp.accounts.defaultAccount : null
+			account: accountProxy.defaultAccount
 			qmlName: "WP"
 			displayAll: false
 			displayPresence: false
