@@ -26,9 +26,22 @@ TestCase {
 		signalName: "micVolumeChanged"
 	}
 
+	SignalSpy {
+		id: playbackRequests
+		target: SettingsCpp
+		signalName: "lSetPlaybackDevice"
+	}
+	SignalSpy {
+		id: captureRequests
+		target: SettingsCpp
+		signalName: "lSetCaptureDevice"
+	}
+
 	function cleanup() {
 		SettingsCpp.videoEnabled = true
 		levelSpy.clear()
+		playbackRequests.clear()
+		captureRequests.clear()
 	}
 	function part(item, name) {
 		const found = findChild(item, name)
@@ -92,5 +105,33 @@ TestCase {
 			compare(bar.width, level * bar.parent.width)
 		}
 		compare(meter.enabled, false)
+	}
+
+	function test_keyboardReachesEveryControl() {
+		const form = createTemporaryObject(formComponent, testCase)
+		const order = ["outputAudioDeviceCBox", "speakerVolume", "inputAudioDeviceCBox", "microVolume", "videoDevicesCbox"]
+		part(form, order[0]).forceActiveFocus(Qt.TabFocusReason)
+		for (let i = 1; i < order.length; ++i) {
+			keyClick(Qt.Key_Tab)
+			verify(part(form, order[i]).activeFocus, order[i])
+		}
+	}
+
+	// Live, the device each combo shows is asked for at once (the one in use is ignored there);
+	// in settings mode only the settings object's copy changes.
+	function test_liveModeAsksForTheShownDevices_data() {
+		return [{ tag: "settings page", live: false }, { tag: "waiting room", live: true }]
+	}
+	function test_liveModeAsksForTheShownDevices(data) {
+		const form = createTemporaryObject(formComponent, testCase, { forceUpdatingDeviceWithoutSaving: data.live })
+		const speaker = part(form, "outputAudioDeviceCBox")
+		const microphone = part(form, "inputAudioDeviceCBox")
+		tryVerify(() => speaker.currentIndex >= 0 && microphone.currentIndex >= 0, 5000, "the devices are shown")
+		compare(playbackRequests.count > 0, data.live)
+		compare(captureRequests.count > 0, data.live)
+		if (data.live) {
+			compare(playbackRequests.signalArguments[0][0].id, SettingsCpp.playbackDevice.id)
+			compare(captureRequests.signalArguments[0][0].id, SettingsCpp.captureDevice.id)
+		}
 	}
 }
