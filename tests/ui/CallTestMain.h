@@ -8,6 +8,7 @@
 
 #include "QmlTestSetup.h"
 
+#include "../account/AccountFixture.h"
 #include "../vantrope/CallFixtures.h"
 #include "app/App.h"
 #include "core/call/CallCore.h"
@@ -20,6 +21,15 @@
 #include <functional>
 
 namespace calltest {
+
+// The application's core as the peers call it: "me" on its own UDP port.
+inline callfixtures::Peer applicationPeer() {
+	callfixtures::Peer me;
+	me.user = "me";
+	me.port = accountfixture::fromSipThread(
+	    []() { return accountfixture::core()->getConfig()->getInt("sip", "sip_udp_port", 0); });
+	return me;
+}
 
 // The call `invite` makes the peer place, answered here (with video when asked) once it
 // rings: null when it does not come or does not ring in time.

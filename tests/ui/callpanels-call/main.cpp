@@ -26,7 +26,7 @@ public:
 		                           : encryption == "srtp" ? vantrope::MediaEncryption::SRTP
 		                                                  : vantrope::MediaEncryption::None);
 		return calltest::answerRunning(
-		    *list, [&]() { from.call(ownPeer(), params); }, video);
+		    *list, [&]() { from.call(calltest::applicationPeer(), params); }, video);
 	}
 	// The state of the peer's last call (the values of VantropeEnums.CallState), -1 without one.
 	Q_INVOKABLE int peerState(const QString &who) {
@@ -79,13 +79,6 @@ private:
 	callfixtures::Peer &caller(const QString &who) { return who == "bob" ? bob : peer; }
 	static std::shared_ptr<vantrope::Call> lastCall(const callfixtures::Peer &from) {
 		return from.events->created.empty() ? nullptr : from.events->created.back();
-	}
-	callfixtures::Peer ownPeer() const {
-		callfixtures::Peer me;
-		me.user = "me";
-		me.port = accountfixture::fromSipThread(
-		    []() { return accountfixture::core()->getConfig()->getInt("sip", "sip_udp_port", 0); });
-		return me;
 	}
 };
 
