@@ -6,7 +6,59 @@
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
+#include "vantrope/AudioDevice.h"
 #include "vantrope/CallParams.h"
+
+#include <QDir>
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+// A sound server of the test's own with one more microphone and speaker, that Qt
+// Multimedia of this process finds (and no other): devices to switch to in a call.
+// It must run before the application object opens the sound devices.
+class SoundServer {
+public:
+	bool start(const QString &folder) {
+		const QString socket = folder + "/native";
+		const QByteArray home = ("HOME=" + folder).toUtf8(), runtime = ("XDG_RUNTIME_DIR=" + folder).toUtf8(),
+		                 pulse = ("PULSE_RUNTIME_PATH=" + folder + "/pulse").toUtf8();
+		const QByteArray protocol = ("module-native-protocol-unix socket=" + socket + " auth-anonymous=1").toUtf8();
+		std::vector<QByteArray> arguments = {
+		    "pulseaudio",
+		    "-n",
+		    "--daemonize=no",
+		    "--exit-idle-time=-1",
+		    "--use-pid-file=false",
+		    "-L",
+		    protocol,
+		    "-L",
+		    "module-null-sink sink_name=testspeaker sink_properties=device.description=TestSpeaker",
+		    "-L",
+		    "module-null-source source_name=testmic description=TestMic"};
+		std::vector<char *> argv;
+		for (auto &argument : arguments)
+			argv.push_back(argument.data());
+		argv.push_back(nullptr);
+		std::vector<char *> environment = {const_cast<char *>(home.data()), const_cast<char *>(runtime.data()),
+		                                   const_cast<char *>(pulse.data()), nullptr};
+		if (posix_spawnp(&mPid, "pulseaudio", nullptr, nullptr, argv.data(), environment.data()) != 0) return false;
+		qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+		// No event loop exists yet: the socket is looked for, for ten seconds at the most.
+		for (int i = 0; i < 200 && !QFile::exists(socket); ++i)
+			std::this_thread::sleep_for(std::chrono::milliseconds(50));
+		return QFile::exists(socket);
+	}
+	~SoundServer() {
+		if (mPid <= 0) return;
+		kill(mPid, SIGTERM);
+		waitpid(mPid, nullptr, 0);
+	}
+
+private:
+	pid_t mPid = -1;
+};
 
 // What the QML tests ask of the peers (OrviaTest's PanelCalls).
 class PanelCalls : public QObject {
@@ -60,6 +112,15 @@ public:
 			return call ? QVariantList{call->getSpeakerVolumeGain(), call->getMicrophoneVolumeGain()} : QVariantList{};
 		});
 	}
+	// The microphone and speaker the library's current call uses, by their ids; empty without a call.
+	Q_INVOKABLE QStringList callDevices() const {
+		return accountfixture::fromSipThread([]() {
+			const auto call = accountfixture::core()->getCurrentCall();
+			if (!call || !call->getInputAudioDevice() || !call->getOutputAudioDevice()) return QStringList{};
+			return QStringList{QString::fromStdString(call->getInputAudioDevice()->getId()),
+			                   QString::fromStdString(call->getOutputAudioDevice()->getId())};
+		});
+	}
 	// Where a test leaves pictures of the pages it drew: empty for none.
 	Q_INVOKABLE QString shotPath(const QString &name) const {
 		const QString folder = qEnvironmentVariable("ORVIA_PANEL_SHOTS");
@@ -83,6 +144,12 @@ private:
 };
 
 int main(int argc, char **argv) {
+	QTemporaryDir soundFolder;
+	SoundServer sound;
+	if (!soundFolder.isValid() || !sound.start(soundFolder.path())) {
+		qCritical("The sound server did not start");
+		return 1;
+	}
 	return calltest::run<PanelCalls>(argc, argv, "PanelCalls", [](PanelCalls &holder, const QString &folder) {
 		if (!holder.bob.start(folder, "bob")) qFatal("The second peer did not start");
 		// Each side keeps its retained secrets in a file of its own.

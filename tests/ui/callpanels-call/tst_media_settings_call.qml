@@ -43,10 +43,11 @@ TestCase {
 		verify(found, name)
 		return found
 	}
-	// Picks `entry` in a combo as the user does, with the keyboard.
-	function choose(combo, entry) {
-		const target = combo.model.indexOf(entry)
-		verify(target >= 0, entry)
+	// Picks the first entry that `matches` in a combo as the user does, with the keyboard.
+	function choose(combo, matches) {
+		const target = Array.from(combo.model).findIndex(entry => typeof matches === "function" ? matches(entry)
+		                                                                                      : entry === matches)
+		verify(target >= 0, String(matches))
 		combo.forceActiveFocus(Qt.TabFocusReason)
 		while (combo.currentIndex !== target)
 			keyClick(combo.currentIndex < target ? Qt.Key_Down : Qt.Key_Up)
@@ -95,6 +96,33 @@ TestCase {
 		SettingsCpp.undo()
 		tryCompare(SettingsCpp, "videoDevice", before)
 		tryCompare(combo, "currentText", before)
+	}
+
+	function test_soundDevicesSwitchedLiveDuringACall() {
+		const call = PanelCalls.answeredCall("ann")
+		verify(call, "a call from ann")
+		const host = createTemporaryObject(formComponent, testCase, {})
+		host.form.call = call
+		const named = name => entry => entry.display_name.indexOf(name) >= 0
+		tryVerify(() => SettingsCpp.captureDevices.some(named("TestMic"))
+		          && SettingsCpp.playbackDevices.some(named("TestSpeaker")), 5000, "the test's sound devices listed")
+		const microphone = SettingsCpp.captureDevices.find(named("TestMic"))
+		const speaker = SettingsCpp.playbackDevices.find(named("TestSpeaker"))
+		compare(PanelCalls.callDevices(), ["Null: null", "Null: null"])
+		choose(part(host, "inputAudioDeviceCBox"), named("TestMic"))
+		tryVerify(() => PanelCalls.callDevices()[0] === microphone.id, 5000, "the call records from the chosen microphone")
+		compare(PanelCalls.callDevices()[1], "Null: null")
+		waitForRendering(host)
+		choose(part(host, "outputAudioDeviceCBox"), named("TestSpeaker"))
+		tryVerify(() => PanelCalls.callDevices()[1] === speaker.id, 5000, "the call plays on the chosen speaker")
+		compare(PanelCalls.callDevices()[0], microphone.id)
+		// Chosen for later calls as well, as the settings page would keep it.
+		compare(SettingsCpp.captureDevice.id, microphone.id)
+		compare(SettingsCpp.playbackDevice.id, speaker.id)
+		waitForRendering(host)
+		choose(part(host, "inputAudioDeviceCBox"), entry => entry.id === "Null: null")
+		choose(part(host, "outputAudioDeviceCBox"), entry => entry.id === "Null: null")
+		tryVerify(() => PanelCalls.callDevices()[0] === "Null: null" && PanelCalls.callDevices()[1] === "Null: null", 5000)
 	}
 
 	function test_gainsReachTheCall() {

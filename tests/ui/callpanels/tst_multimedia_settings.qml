@@ -117,21 +117,16 @@ TestCase {
 		}
 	}
 
-	// Live, the device each combo shows is asked for at once (the one in use is ignored there);
-	// in settings mode only the settings object's copy changes.
-	function test_liveModeAsksForTheShownDevices_data() {
+	// Live or not, showing the devices asks for none: only a choice of the user does.
+	function test_showingAsksForNoDevice_data() {
 		return [{ tag: "settings page", live: false }, { tag: "waiting room", live: true }]
 	}
-	function test_liveModeAsksForTheShownDevices(data) {
+	function test_showingAsksForNoDevice(data) {
 		const form = createTemporaryObject(formComponent, testCase, { forceUpdatingDeviceWithoutSaving: data.live })
 		const speaker = part(form, "outputAudioDeviceCBox")
 		const microphone = part(form, "inputAudioDeviceCBox")
 		tryVerify(() => speaker.currentIndex >= 0 && microphone.currentIndex >= 0, 5000, "the devices are shown")
-		compare(playbackRequests.count > 0, data.live)
-		compare(captureRequests.count > 0, data.live)
-		if (data.live) {
-			compare(playbackRequests.signalArguments[0][0].id, SettingsCpp.playbackDevice.id)
-			compare(captureRequests.signalArguments[0][0].id, SettingsCpp.captureDevice.id)
-		}
+		compare(playbackRequests.count, 0)
+		compare(captureRequests.count, 0)
 	}
 }

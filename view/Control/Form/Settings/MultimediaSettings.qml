@@ -105,12 +105,13 @@ ColumnLayout {
 					propertyOwner: SettingsCpp
 					textRole: "display_name"
 					Accessible.name: qsTr("choose_something_accessible_name").arg(qsTr("multimedia_settings_speaker_title"))
+					// Live, the user's choice applies at once. Only a choice: the settings object's own
+					// answers move the combo too, and sending those back would swing between two devices.
 					Connections {
 						target: outputAudioDeviceCBox
 						enabled: mainItem.live
-						function onCurrentValueChanged() {
-							if (outputAudioDeviceCBox.currentIndex >= 0)
-								SettingsCpp.lSetPlaybackDevice(outputAudioDeviceCBox.currentValue)
+						function onActivated() {
+							SettingsCpp.lSetPlaybackDevice(outputAudioDeviceCBox.currentValue)
 						}
 					}
 				}
@@ -148,9 +149,8 @@ ColumnLayout {
 					Connections {
 						target: inputAudioDeviceCBox
 						enabled: mainItem.live
-						function onCurrentValueChanged() {
-							if (inputAudioDeviceCBox.currentIndex >= 0)
-								SettingsCpp.lSetCaptureDevice(inputAudioDeviceCBox.currentValue)
+						function onActivated() {
+							SettingsCpp.lSetCaptureDevice(inputAudioDeviceCBox.currentValue)
 						}
 					}
 				}
@@ -224,9 +224,8 @@ ColumnLayout {
 					Connections {
 						target: videoDevicesCbox
 						enabled: mainItem.live
-						function onCurrentValueChanged() {
-							if (videoDevicesCbox.currentIndex >= 0)
-								SettingsCpp.lSetVideoDevice(videoDevicesCbox.currentValue)
+						function onActivated() {
+							SettingsCpp.lSetVideoDevice(videoDevicesCbox.currentValue)
 						}
 					}
 				}
