@@ -45,7 +45,6 @@ Control.Page {
 
 		// Made at once: it holds ids that the rest of the file reads.
 		background: Rectangle { // qmllint disable deferred-property-id
-			id: headerBackground
 			width: pageHeader.width
 			height: pageHeader.height
 			color: DefaultStyle.surface
