@@ -1409,6 +1409,160 @@ Ablauf: %1</translation>
     </message>
 </context>
 <context>
+    <name>CallSettingsPanel</name>
+    <message>
+        <source>close_name_panel_accessible_button</source>
+        <translation>Bereich %1 schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CallListView</name>
+    <message>
+        <source>meeting</source>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation>Anruf</translation>
+    </message>
+    <message>
+        <source>paused_call_or_meeting</source>
+        <translation>%1 gehalten</translation>
+    </message>
+    <message>
+        <source>ongoing_call_or_meeting</source>
+        <translation>Laufend: %1</translation>
+    </message>
+    <message>
+        <source>transfer_call_name_accessible_name</source>
+        <translation>Anruf %1 weiterleiten</translation>
+    </message>
+    <message>
+        <source>resume_call_name_accessible_name</source>
+        <translation>Anruf %1 fortsetzen</translation>
+    </message>
+    <message>
+        <source>pause_call_name_accessible_name</source>
+        <translation>Anruf %1 halten</translation>
+    </message>
+    <message>
+        <source>end_call_name_accessible_name</source>
+        <translation>Anruf %1 beenden</translation>
+    </message>
+</context>
+<context>
+    <name>CallStatistics</name>
+    <message>
+        <source>call_stats_audio_title</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>call_stats_video_title</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptionSettings</name>
+    <message>
+        <source>call_stats_media_encryption_title</source>
+        <translation>Verschlüsselung:</translation>
+    </message>
+    <message>
+        <source>call_stats_media_encryption</source>
+        <translation>Medienverschlüsselung: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_cipher_algo</source>
+        <translation>Verschlüsselungsalgorithmus: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_key_agreement_algo</source>
+        <translation>Schlüsselaustauschalgorithmus: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_hash_algo</source>
+        <translation>Hash-Algorithmus: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_auth_tag_algo</source>
+        <translation>Authentifizierungsalgorithmus: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_sas_algo</source>
+        <translation>SAS-Algorithmus: %1</translation>
+    </message>
+    <message>
+        <source>call_zrtp_validation_button_label</source>
+        <translation>Verschlüsselung prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>MultimediaSettings</name>
+    <message>
+        <source>multimedia_settings_ringer_title</source>
+        <translation>Klingelton - Eingehende Anrufe</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_speaker_title</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_microphone_title</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_camera_title</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>choose_something_accessible_name</source>
+        <translation>%1 auswählen</translation>
+    </message>
+    <message>
+        <source>device_volume_accessible_name</source>
+        <translation>Lautstärke %1</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingRoom</name>
+    <message>
+        <source>multimedia_settings_camera_title</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_microphone_title</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_speaker_title</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_title</source>
+        <translation>Beitreten:</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_title</source>
+        <translation>Verbindung zur Besprechung</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_subtitle</source>
+        <translation>Sie treten der Besprechung in wenigen Augenblicken bei...</translation>
+    </message>
+</context>
+<context>
     <name>Notifier</name>
     <message>
         <source>new_call_alert_accessible_name</source>

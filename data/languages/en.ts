@@ -1409,6 +1409,160 @@ Expiration : %1</translation>
     </message>
 </context>
 <context>
+    <name>CallSettingsPanel</name>
+    <message>
+        <source>close_name_panel_accessible_button</source>
+        <translation>Close %1 panel</translation>
+    </message>
+</context>
+<context>
+    <name>CallListView</name>
+    <message>
+        <source>meeting</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>paused_call_or_meeting</source>
+        <translation>%1 paused</translation>
+    </message>
+    <message>
+        <source>ongoing_call_or_meeting</source>
+        <translation>Ongoing %1</translation>
+    </message>
+    <message>
+        <source>transfer_call_name_accessible_name</source>
+        <translation>Transfer call %1</translation>
+    </message>
+    <message>
+        <source>resume_call_name_accessible_name</source>
+        <translation>Resume %1 call</translation>
+    </message>
+    <message>
+        <source>pause_call_name_accessible_name</source>
+        <translation>Pause %1 call</translation>
+    </message>
+    <message>
+        <source>end_call_name_accessible_name</source>
+        <translation>End %1 call</translation>
+    </message>
+</context>
+<context>
+    <name>CallStatistics</name>
+    <message>
+        <source>call_stats_audio_title</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>call_stats_video_title</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptionSettings</name>
+    <message>
+        <source>call_stats_media_encryption_title</source>
+        <translation>Encryption :</translation>
+    </message>
+    <message>
+        <source>call_stats_media_encryption</source>
+        <translation>Media encryption : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_cipher_algo</source>
+        <translation>Encryption algorithm : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_key_agreement_algo</source>
+        <translation>Key agreement algorithm: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_hash_algo</source>
+        <translation>Hash algorithm : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_auth_tag_algo</source>
+        <translation>Authentication algorithm : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_sas_algo</source>
+        <translation>SAS algorithm : %1</translation>
+    </message>
+    <message>
+        <source>call_zrtp_validation_button_label</source>
+        <translation>Encryption validation</translation>
+    </message>
+</context>
+<context>
+    <name>MultimediaSettings</name>
+    <message>
+        <source>multimedia_settings_ringer_title</source>
+        <translation>Ringtone - Incoming calls</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_speaker_title</source>
+        <translation>Speakers</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_microphone_title</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_camera_title</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>choose_something_accessible_name</source>
+        <translation>Choose %1</translation>
+    </message>
+    <message>
+        <source>device_volume_accessible_name</source>
+        <translation>%1 volume</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingRoom</name>
+    <message>
+        <source>multimedia_settings_camera_title</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_microphone_title</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_speaker_title</source>
+        <translation>Speakers</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_title</source>
+        <translation>Join :</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_join</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_title</source>
+        <translation>Connection to meeting</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_subtitle</source>
+        <translation>You will be joining the meeting in a few moments...</translation>
+    </message>
+</context>
+<context>
     <name>Notifier</name>
     <message>
         <source>new_call_alert_accessible_name</source>

@@ -1409,6 +1409,160 @@ Expiration : %1</translation>
     </message>
 </context>
 <context>
+    <name>CallSettingsPanel</name>
+    <message>
+        <source>close_name_panel_accessible_button</source>
+        <translation>Fermer le panneau %1</translation>
+    </message>
+</context>
+<context>
+    <name>CallListView</name>
+    <message>
+        <source>meeting</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation>Appel</translation>
+    </message>
+    <message>
+        <source>paused_call_or_meeting</source>
+        <translation>%1 en pause</translation>
+    </message>
+    <message>
+        <source>ongoing_call_or_meeting</source>
+        <translation>%1 en cours</translation>
+    </message>
+    <message>
+        <source>transfer_call_name_accessible_name</source>
+        <translation>Transférer l'appel %1</translation>
+    </message>
+    <message>
+        <source>resume_call_name_accessible_name</source>
+        <translation>Reprendre l'appel %1</translation>
+    </message>
+    <message>
+        <source>pause_call_name_accessible_name</source>
+        <translation>Mettre en pause l'appel %1</translation>
+    </message>
+    <message>
+        <source>end_call_name_accessible_name</source>
+        <translation>Terminer l'appel %1</translation>
+    </message>
+</context>
+<context>
+    <name>CallStatistics</name>
+    <message>
+        <source>call_stats_audio_title</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>call_stats_video_title</source>
+        <translation>Vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptionSettings</name>
+    <message>
+        <source>call_stats_media_encryption_title</source>
+        <translation>Chiffrement :</translation>
+    </message>
+    <message>
+        <source>call_stats_media_encryption</source>
+        <translation>Chiffrement du média : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_cipher_algo</source>
+        <translation>Algorithme de chiffrement : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_key_agreement_algo</source>
+        <translation>Algorithme d'accord de clé : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_hash_algo</source>
+        <translation>Algorithme de hachage : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_auth_tag_algo</source>
+        <translation>Algorithme d'authentification : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_sas_algo</source>
+        <translation>Algorithme SAS : %1</translation>
+    </message>
+    <message>
+        <source>call_zrtp_validation_button_label</source>
+        <translation>Validation du chiffrement</translation>
+    </message>
+</context>
+<context>
+    <name>MultimediaSettings</name>
+    <message>
+        <source>multimedia_settings_ringer_title</source>
+        <translation>Sonnerie - Appels entrants</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_speaker_title</source>
+        <translation>Haut-parleurs</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_microphone_title</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_camera_title</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>choose_something_accessible_name</source>
+        <translation>Choisir %1</translation>
+    </message>
+    <message>
+        <source>device_volume_accessible_name</source>
+        <translation>Volume %1</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingRoom</name>
+    <message>
+        <source>multimedia_settings_camera_title</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_microphone_title</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_speaker_title</source>
+        <translation>Haut-parleurs</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_title</source>
+        <translation>Rejoindre :</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_title</source>
+        <translation>Connexion à la réunion</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_subtitle</source>
+        <translation>Vous allez rejoindre la réunion dans quelques instants...</translation>
+    </message>
+</context>
+<context>
     <name>Notifier</name>
     <message>
         <source>new_call_alert_accessible_name</source>

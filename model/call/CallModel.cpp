@@ -144,6 +144,12 @@ void CallModel::setPaused(bool paused) {
 		else
 			mMonitor->pause();
 	} else {
+		// One call runs at a time: the calls running outside this one's conference are held.
+		if (const auto core = mMonitor->getCore())
+			for (const auto &other : core->getCalls())
+				if (other != mMonitor && other->getState() == vantrope::Call::State::StreamsRunning &&
+				    (!conference || other->getConference() != conference))
+					other->pause();
 		if (conference) conference->enter();
 		mMonitor->resume();
 	}

@@ -81,6 +81,9 @@ void SettingsModel::setCaptureDevice(const QVariantMap &device) {
 	qCInfo(lcSettings).noquote() << log("Set capture device") << id.toString();
 	core()->setDefaultInputAudioDevice(found);
 	core()->setInputAudioDevice(found);
+	// The core's device is only the next calls': the calls under way switch in place.
+	for (const auto &call : core()->getCalls())
+		call->setInputAudioDevice(found);
 	resetCaptureGraph();
 }
 
@@ -105,6 +108,8 @@ void SettingsModel::setPlaybackDevice(const QVariantMap &device) {
 	qCInfo(lcSettings).noquote() << log("Set playback device") << id.toString();
 	core()->setDefaultOutputAudioDevice(found);
 	core()->setOutputAudioDevice(found);
+	for (const auto &call : core()->getCalls())
+		call->setOutputAudioDevice(found);
 	resetCaptureGraph();
 }
 

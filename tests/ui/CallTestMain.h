@@ -8,6 +8,7 @@
 
 #include "QmlTestSetup.h"
 
+#include "../account/AccountFixture.h"
 #include "../vantrope/CallFixtures.h"
 #include "app/App.h"
 #include "core/call/CallCore.h"
@@ -21,22 +22,31 @@
 
 namespace calltest {
 
-// The call `invite` makes the peer place, answered here once it rings: null when it
-// does not come or does not ring in time.
-inline QSharedPointer<CallCore> answer(CallList &list, const std::function<void()> &invite) {
+// The application's core as the peers call it: "me" on its own UDP port.
+inline callfixtures::Peer applicationPeer() {
+	callfixtures::Peer me;
+	me.user = "me";
+	me.port = accountfixture::fromSipThread(
+	    []() { return accountfixture::core()->getConfig()->getInt("sip", "sip_udp_port", 0); });
+	return me;
+}
+
+// The call `invite` makes the peer place, answered here (with video when asked) once it
+// rings: null when it does not come or does not ring in time.
+inline QSharedPointer<CallCore> answer(CallList &list, const std::function<void()> &invite, bool withVideo = false) {
 	const int before = list.rowCount();
 	invite();
 	if (!QTest::qWaitFor([&]() { return list.rowCount() == before + 1; }, 5000)) return nullptr;
 	auto call = list.getCallAt(before);
 	using State = VantropeEnums::CallState;
 	if (!QTest::qWaitFor([&]() { return call->getState() == State::IncomingReceived; }, 5000)) return nullptr;
-	emit call->lAccept(false);
+	emit call->lAccept(withVideo);
 	return call;
 }
 
 // The same, once its media flow, as a handle for the views: null when it does not get there.
-inline QObject *answerRunning(CallList &list, const std::function<void()> &invite) {
-	const auto call = answer(list, invite);
+inline QObject *answerRunning(CallList &list, const std::function<void()> &invite, bool withVideo = false) {
+	const auto call = answer(list, invite, withVideo);
 	using State = VantropeEnums::CallState;
 	if (!call || !QTest::qWaitFor([&]() { return call->getState() == State::StreamsRunning; }, 5000)) return nullptr;
 	return new CallGui(call);

@@ -21,7 +21,7 @@ public:
 		const size_t told = peer.events->created.size();
 		auto params = peer.core()->createCallParams(nullptr);
 		params->setMediaEncryption(vantrope::MediaEncryption::ZRTP);
-		peer.call(ownPeer(), params);
+		peer.call(calltest::applicationPeer(), params);
 		if (!QTest::qWaitFor([&]() { return list->rowCount() == before + 1; }, 5000)) return nullptr;
 		auto call = list->getCallAt(before);
 		using State = VantropeEnums::CallState;
@@ -52,14 +52,6 @@ public:
 		if (!QTest::qWaitFor([&]() { return list->rowCount() == 0 && peer.core()->getCallsNb() == 0; }, 10000))
 			qWarning("The calls did not end");
 		mCall.reset();
-	}
-
-	callfixtures::Peer ownPeer() const {
-		callfixtures::Peer me;
-		me.user = "me";
-		me.port = accountfixture::fromSipThread(
-		    []() { return accountfixture::core()->getConfig()->getInt("sip", "sip_udp_port", 0); });
-		return me;
 	}
 
 private:
