@@ -1,13 +1,18 @@
 // Video in calls: the test pattern device, and two cores calling each other with
 // video through kamailio (or a relay that loses packets) on the loopback interface.
+#include <QFile>
 #include <QLibrary>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUdpSocket>
+#include <cmath>
 #include <mutex>
+#include <unistd.h>
 
 #include "CallFixtures.h"
 #include "Kamailio.h"
 #include "MediaRelay.h"
+#include "RtcpFlood.h"
 #include "vantrope/Config.h"
 #include "vantrope/LoggingService.h"
 #include "vantrope/media/PictureConverter.h"
@@ -107,6 +112,37 @@ bool isRtcp(const QByteArray &datagram) {
 	return datagram.size() > 1 && uint8_t(datagram[1]) >= 192 && uint8_t(datagram[1]) <= 223;
 }
 
+// The SSRC of an RTP datagram.
+uint32_t ssrcOf(const QByteArray &datagram) {
+	return datagram.size() >= 12 ? qFromBigEndian<uint32_t>(datagram.constData() + 8) : 0;
+}
+
+double residentMiB() {
+	QFile statm("/proc/self/statm");
+	if (!statm.open(QIODevice::ReadOnly)) return 0;
+	const auto fields = statm.readAll().split(' ');
+	return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024) : 0;
+}
+
+// Figures of a call on the loopback a view could show without nonsense: shares of 0 to 100 %,
+// jitter and round trip that are numbers under ten seconds (made-up reports give hours).
+bool sane(const std::shared_ptr<const CallStats> &stats, QString &why) {
+	if (!stats) return why = "no figures", false;
+	const auto share = [](float value) { return std::isfinite(value) && value >= 0 && value <= 100; };
+	const auto under = [](float value, float most) { return std::isfinite(value) && value >= 0 && value < most; };
+	if (!share(stats->getSenderLossRate()) || !share(stats->getReceiverLossRate()))
+		why = QString("loss %1 %, %2 %").arg(stats->getSenderLossRate()).arg(stats->getReceiverLossRate());
+	else if (!under(stats->getSenderInterarrivalJitter(), 10000) ||
+	         !under(stats->getReceiverInterarrivalJitter(), 10000) || !under(stats->getRoundTripDelay(), 10))
+		why = QString("jitter %1, %2, round trip %3")
+		          .arg(stats->getSenderInterarrivalJitter())
+		          .arg(stats->getReceiverInterarrivalJitter())
+		          .arg(stats->getRoundTripDelay());
+	else
+		return true;
+	return false;
+}
+
 // alice and bob registered to a proxy, in a call with video both ways once started.
 struct VideoCall {
 	Kamailio proxy;
@@ -130,6 +166,7 @@ private slots:
 	void cameraOffOffersReceiveOnly();
 	void unknownVideoCodecKeepsTheAudio();
 	void bitRateFollowsTheLoss();
+	void rtcpFloodLeavesTheCallSane();
 	void cameraSwitchKeepsTheStream();
 	void cameraThatCannotOpenIsReported();
 	void answerKeepsTheAcceptedDirections_data();
@@ -469,6 +506,90 @@ void TestVideoCall::bitRateFollowsTheLoss() {
 	QCOMPARE(figures->highestTarget, 500.f);
 	// The pictures went on throughout.
 	QTRY_VERIFY_WITH_TIMEOUT(atBob.stamp(), 5000);
+	QCOMPARE(outgoing->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
+}
+
+// A sender on the loopback floods bob's audio and video ports with RTCP, valid compound packets
+// about his streams or made-up sources and packets that do not parse, as fast as it can. The call
+// goes on, its pictures flow both ways, its figures stay figures, and what the flood leaves behind
+// does not grow with it: a second, longer flood costs no more memory than a bound.
+void TestVideoCall::rtcpFloodLeavesTheCallSane() {
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice", kVideo + "[net]\nupload_bw=500\n"));
+	QVERIFY(bob.start(base, "bob", kVideo + "[net]\nupload_bw=500\n"));
+	MediaRelay relay;
+	uint32_t bobVideo = 0, bobAudio = 0;
+	relay.onVideo = [&](const QByteArray &datagram, Toward toward) {
+		if (toward == Toward::Caller && !isRtcp(datagram)) bobVideo = ssrcOf(datagram);
+		return true;
+	};
+	relay.onMedia = [&](const QByteArray &datagram, Toward toward) {
+		if (toward == Toward::Caller && !isRtcp(datagram) && !mediarelay::zrtpType(datagram).size())
+			bobAudio = ssrcOf(datagram);
+		return true;
+	};
+	QVERIFY(relay.start(bob.port));
+	const auto uri = QString("sip:bob@127.0.0.1:%1").arg(relay.sipPort()).toStdString();
+	auto outgoing = alice.core()->inviteAddressWithParams(Factory::get()->createAddress(uri), videoParams(alice));
+	QVERIFY(outgoing);
+	QTRY_VERIFY_WITH_TIMEOUT(!bob.events->created.empty(), 10000);
+	auto incoming = bob.events->created.front();
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::IncomingReceived, 5000);
+	QCOMPARE(incoming->acceptWithParams(videoParams(bob)), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
+	Screen atAlice(outgoing), atBob(incoming);
+	expectPictures(atAlice, 30);
+	QTRY_VERIFY_WITH_TIMEOUT(bobVideo && bobAudio, 5000);
+	const quint16 ports[] = {relay.mediaPort(Toward::Callee, true), relay.mediaPort(Toward::Callee, false)};
+	QVERIFY(ports[0] && ports[1]);
+	const size_t aliceStates = alice.events->states.size(), bobStates = bob.events->states.size();
+
+	QUdpSocket sender;
+	QVERIFY(sender.bind(QHostAddress::LocalHost, 0));
+	rtcpflood::RtcpFlood toVideo(bobVideo, 1), toAudio(bobAudio, 2);
+	uint64_t sent = 0;
+	// Each port and the RTCP port above it, in bursts between which the cores and the relay run.
+	const auto flood = [&](int datagrams) {
+		for (int i = 0; i < datagrams; ++i) {
+			const bool video = i % 2 == 0;
+			const auto datagram = (video ? toVideo : toAudio).next();
+			const quint16 port = quint16(ports[video ? 0 : 1] + (i / 2) % 2);
+			sent += sender.writeDatagram(datagram, QHostAddress::LocalHost, port) >= 0;
+			if (i % 400 == 399) QCoreApplication::processEvents();
+		}
+	};
+	// The first flood finds what is made once (larger key frames, the allocator's pools).
+	flood(20000);
+	expectPictures(atBob, 30);
+	const double before = residentMiB();
+	flood(100000);
+	// Once the flood is over, the call's pictures go on both ways: what was sent is handled.
+	expectPictures(atBob, 60);
+	expectPictures(atAlice, 60);
+	const double grown = residentMiB() - before;
+	qInfo("%llu datagrams of RTCP sent; resident size grew by %.1f MiB", static_cast<unsigned long long>(sent), grown);
+	QVERIFY(sent > 60000);
+	QVERIFY2(grown < 8, qPrintable(QString("%1 MiB more").arg(grown)));
+
+	QCOMPARE(outgoing->getState(), Call::State::StreamsRunning);
+	QCOMPARE(incoming->getState(), Call::State::StreamsRunning);
+	QCOMPARE(alice.events->states.size(), aliceStates);
+	QCOMPARE(bob.events->states.size(), bobStates);
+	for (const auto &call : {outgoing, incoming}) {
+		QString why;
+		for (const auto &stats : {call->getAudioStats(), call->getVideoStats()})
+			QVERIFY2(sane(stats, why), qPrintable(why));
+		// RTCP is not counted as RTP received, nor as what was sent.
+		const auto video = call->getVideoStats();
+		QVERIFY(video->getDownloadBandwidth() < 5000);
+		QVERIFY(video->getEncoderTargetBandwidth() > 0 && video->getEncoderTargetBandwidth() <= 500);
+	}
+	// The flood's reports of heavy losses on bob's video are no one's he sends to: his rate holds.
+	QVERIFY2(incoming->getVideoStats()->getEncoderTargetBandwidth() >= 250,
+	         qPrintable(QString::number(incoming->getVideoStats()->getEncoderTargetBandwidth())));
 	QCOMPARE(outgoing->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
 }
