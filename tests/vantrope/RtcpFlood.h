@@ -19,18 +19,30 @@ public:
 	// The next datagram, each kind in turn.
 	QByteArray next() {
 		switch (mNext++ % 12) {
-		case 0: return senderReport(newSource()) + sdes(newSource(), int(random() % 256));
-		case 1: return receiverReport(newSource(), 31);
-		case 2: return receiverReport(newSource(), 1) + feedback(206, 1, 0) + feedback(205, 1, 1);
-		case 3: return feedback(206, 4, 2) + bye(31);
-		case 4: return app();
-		case 5: return lengthPastTheEnd();
-		case 6: return countPastTheEnd();
-		case 7: return senderReport(newSource()).left(int(1 + random() % 27));
-		case 8: return junk();
-		case 9: return overrunningSdes();
-		case 10: return receiverReport(newSource(), 1) + lengthPastTheEnd();
-		default: return QByteArray(int(random() % 2), '\x80');
+		case 0:
+			return senderReport(newSource()) + sdes(newSource(), int(random() % 256));
+		case 1:
+			return receiverReport(newSource(), 31);
+		case 2:
+			return receiverReport(newSource(), 1) + feedback(206, 1, 0) + feedback(205, 1, 1);
+		case 3:
+			return feedback(206, 4, 2) + bye(31);
+		case 4:
+			return app();
+		case 5:
+			return lengthPastTheEnd();
+		case 6:
+			return countPastTheEnd();
+		case 7:
+			return senderReport(newSource()).left(int(1 + random() % 27));
+		case 8:
+			return junk();
+		case 9:
+			return overrunningSdes();
+		case 10:
+			return receiverReport(newSource(), 1) + lengthPastTheEnd();
+		default:
+			return QByteArray(int(random() % 2), '\x80');
 		}
 	}
 
