@@ -143,6 +143,18 @@ bool sane(const std::shared_ptr<const CallStats> &stats, QString &why) {
 	return false;
 }
 
+// alice calls bob through `relay`, which starts; up to bob's ringing.
+void ringThrough(MediaRelay &relay, Peer &alice, Peer &bob, std::shared_ptr<Call> &outgoing,
+                 std::shared_ptr<Call> &incoming) {
+	QVERIFY(relay.start(bob.port));
+	const auto uri = QString("sip:bob@127.0.0.1:%1").arg(relay.sipPort()).toStdString();
+	outgoing = alice.core()->inviteAddressWithParams(Factory::get()->createAddress(uri), videoParams(alice));
+	QVERIFY(outgoing);
+	QTRY_VERIFY_WITH_TIMEOUT(!bob.events->created.empty(), 10000);
+	incoming = bob.events->created.front();
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::IncomingReceived, 5000);
+}
+
 // alice and bob registered to a proxy, in a call with video both ways once started.
 struct VideoCall {
 	Kamailio proxy;
@@ -479,13 +491,9 @@ void TestVideoCall::bitRateFollowsTheLoss() {
 	relay.onVideo = [&](const QByteArray &datagram, Toward toward) {
 		return toward != Toward::Callee || !dropping || isRtcp(datagram) || ++videoPackets % 4 != 0;
 	};
-	QVERIFY(relay.start(bob.port));
-	const auto uri = QString("sip:bob@127.0.0.1:%1").arg(relay.sipPort()).toStdString();
-	auto outgoing = alice.core()->inviteAddressWithParams(Factory::get()->createAddress(uri), videoParams(alice));
-	QVERIFY(outgoing);
-	QTRY_VERIFY_WITH_TIMEOUT(!bob.events->created.empty(), 10000);
-	auto incoming = bob.events->created.front();
-	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::IncomingReceived, 5000);
+	std::shared_ptr<Call> outgoing, incoming;
+	ringThrough(relay, alice, bob, outgoing, incoming);
+	if (QTest::currentTestFailed()) return;
 	auto figures = std::make_shared<VideoFigures>();
 	outgoing->addListener(figures);
 	QCOMPARE(incoming->acceptWithParams(videoParams(bob)), 0);
@@ -530,13 +538,9 @@ void TestVideoCall::rtcpFloodLeavesTheCallSane() {
 			bobAudio = ssrcOf(datagram);
 		return true;
 	};
-	QVERIFY(relay.start(bob.port));
-	const auto uri = QString("sip:bob@127.0.0.1:%1").arg(relay.sipPort()).toStdString();
-	auto outgoing = alice.core()->inviteAddressWithParams(Factory::get()->createAddress(uri), videoParams(alice));
-	QVERIFY(outgoing);
-	QTRY_VERIFY_WITH_TIMEOUT(!bob.events->created.empty(), 10000);
-	auto incoming = bob.events->created.front();
-	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::IncomingReceived, 5000);
+	std::shared_ptr<Call> outgoing, incoming;
+	ringThrough(relay, alice, bob, outgoing, incoming);
+	if (QTest::currentTestFailed()) return;
 	QCOMPARE(incoming->acceptWithParams(videoParams(bob)), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
