@@ -117,6 +117,19 @@ uint32_t ssrcOf(const QByteArray &datagram) {
 	return datagram.size() >= 12 ? qFromBigEndian<uint32_t>(datagram.constData() + 8) : 0;
 }
 
+// AddressSanitizer keeps what is freed in a quarantine of its own: resident size tells nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentSizeTells = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kResidentSizeTells = false;
+#else
+constexpr bool kResidentSizeTells = true;
+#endif
+#else
+constexpr bool kResidentSizeTells = true;
+#endif
+
 double residentMiB() {
 	QFile statm("/proc/self/statm");
 	if (!statm.open(QIODevice::ReadOnly)) return 0;
@@ -127,7 +140,10 @@ double residentMiB() {
 // Figures of a call on the loopback a view could show without nonsense: shares of 0 to 100 %,
 // jitter and round trip that are numbers under ten seconds (made-up reports give hours).
 bool sane(const std::shared_ptr<const CallStats> &stats, QString &why) {
-	if (!stats) return why = "no figures", false;
+	if (!stats) {
+		why = "no figures";
+		return false;
+	}
 	const auto share = [](float value) { return std::isfinite(value) && value >= 0 && value <= 100; };
 	const auto under = [](float value, float most) { return std::isfinite(value) && value >= 0 && value < most; };
 	if (!share(stats->getSenderLossRate()) || !share(stats->getReceiverLossRate()))
@@ -576,7 +592,7 @@ void TestVideoCall::rtcpFloodLeavesTheCallSane() {
 	const double grown = residentMiB() - before;
 	qInfo("%llu datagrams of RTCP sent; resident size grew by %.1f MiB", static_cast<unsigned long long>(sent), grown);
 	QVERIFY(sent > 60000);
-	QVERIFY2(grown < 8, qPrintable(QString("%1 MiB more").arg(grown)));
+	if (kResidentSizeTells) QVERIFY2(grown < 8, qPrintable(QString("%1 MiB more").arg(grown)));
 
 	QCOMPARE(outgoing->getState(), Call::State::StreamsRunning);
 	QCOMPARE(incoming->getState(), Call::State::StreamsRunning);
