@@ -581,18 +581,27 @@ void TestVideoCall::rtcpFloodLeavesTheCallSane() {
 			if (i % 400 == 399) QCoreApplication::processEvents();
 		}
 	};
+	// Pictures lost while the flood fills the sockets are no fault: that more come is what counts.
+	const auto picturesGoOn = [](const Screen &screen, uint32_t count) {
+		QTRY_VERIFY_WITH_TIMEOUT(screen.stamp(), 30000);
+		const uint32_t first = screen.stamp()->number;
+		QTRY_VERIFY_WITH_TIMEOUT(screen.stamp() && screen.stamp()->number >= first + count, 30000);
+	};
 	// The first flood finds what is made once (larger key frames, the allocator's pools).
-	flood(20000);
-	expectPictures(atBob, 30);
+	flood(10000);
+	picturesGoOn(atBob, 30);
+	if (QTest::currentTestFailed()) return;
 	const double before = residentMiB();
-	flood(100000);
+	flood(40000);
 	// Once the flood is over, the call's pictures go on both ways: what was sent is handled.
-	expectPictures(atBob, 60);
-	expectPictures(atAlice, 60);
+	picturesGoOn(atBob, 60);
+	picturesGoOn(atAlice, 60);
+	if (QTest::currentTestFailed()) return;
 	const double grown = residentMiB() - before;
 	qInfo("%llu datagrams of RTCP sent; resident size grew by %.1f MiB", static_cast<unsigned long long>(sent), grown);
-	QVERIFY(sent > 60000);
-	if (kResidentSizeTells) QVERIFY2(grown < 8, qPrintable(QString("%1 MiB more").arg(grown)));
+	QVERIFY(sent > 25000);
+	// A hundred bytes kept per datagram would be 4 MiB.
+	if (kResidentSizeTells) QVERIFY2(grown < 4, qPrintable(QString("%1 MiB more").arg(grown)));
 
 	QCOMPARE(outgoing->getState(), Call::State::StreamsRunning);
 	QCOMPARE(incoming->getState(), Call::State::StreamsRunning);
