@@ -36,6 +36,8 @@ using bench::ProcessUsage;
 
 namespace {
 constexpr int kFramesPerSecond = 30;
+// Both pairs send the same stream: our ends' upload limit is baresip's video bit rate.
+constexpr int kVideoKbps = 500;
 
 uint32_t steadyMs() {
 	return uint32_t(
@@ -79,11 +81,12 @@ int runEnd(int argc, char **argv) {
 	rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n"
 	                 "contact=sip:end@127.0.0.1:%1\n[storage]\nuri=%2/data.db\n"
 	                 "[sound]\ncapture_dev_id=Null: null\nplayback_dev_id=Null: null\n"
-	                 "[audio_codecs]\nopus_48000=0\n"
+	                 "[audio_codecs]\nopus_48000=0\n[net]\nupload_bw=%6\n"
 	                 "[video]\ndevice=TestPattern: Test pattern\nsize=%3x%4\nframerate=%5\n")
 	             .arg(port)
 	             .arg(folder, argv[4], argv[5])
 	             .arg(kFramesPerSecond)
+	             .arg(kVideoKbps)
 	             .toUtf8());
 	rc.close();
 	auto core = Factory::get()->createCore((folder + "/vantroperc").toStdString(), "");
@@ -258,6 +261,7 @@ bool baresipCall(const QString &folder, double seconds, int width, int height, P
 	testpeers::Baresip::Video video;
 	video.size = QSize(width, height);
 	video.framesPerSecond = kFramesPerSecond;
+	video.bitsPerSecond = kVideoKbps * 1000;
 	testpeers::Baresip caller, callee;
 	for (auto [end, name] : {std::pair{&callee, "callee"}, std::pair{&caller, "caller"}}) {
 		const QString error = end->start(folder + "/" + name, video);

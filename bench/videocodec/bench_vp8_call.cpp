@@ -2,7 +2,7 @@
 // pattern with camera-like noise encoded to VP8 at 600 kbit/s, split into RTP
 // payloads, reassembled, decoded and converted to RGB for drawing. Prints the
 // processor time each stage takes per second of video at 30 pictures a second
-// (100 % is one core), the encoder's threads included.
+// (100 % is one core), the encoder's threads included, and the decoded pictures' quality.
 // Usage: bench_vp8_call [pictures, default 300] [width height, default 640 480]
 #include <algorithm>
 #include <cstdio>
@@ -57,6 +57,7 @@ int main(int argc, char **argv) {
 	double seconds[StageCount] = {};
 	size_t bytes = 0;
 	int shown = 0;
+	double psnrSum = 0;
 	uint16_t sequence = 0;
 	VideoPicture received;
 	for (int i = 0; i < count; ++i) {
@@ -81,6 +82,7 @@ int main(int argc, char **argv) {
 			shown += !image.isNull();
 		}
 		seconds[Convert] += processorSeconds() - start;
+		if (complete) psnrSum += videotest::lumaPsnr(picture, received);
 	}
 
 	const double videoSeconds = double(count) / kFramesPerSecond;
@@ -92,5 +94,7 @@ int main(int argc, char **argv) {
 		total += seconds[s];
 	}
 	printf("  %-22s %6.2f %% of one core\n", "whole path", total / videoSeconds * 100);
+	// What the speed costs in quality: the encoder's settings trade one for the other.
+	printf("  luma PSNR, mean        %6.2f dB\n", shown ? psnrSum / shown : 0.0);
 	return shown == count ? 0 : 1;
 }

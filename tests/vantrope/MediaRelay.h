@@ -62,6 +62,11 @@ public:
 		return true;
 	}
 	quint16 sipPort() const { return mSip.localPort(); }
+	// Where one side really takes its audio or video RTP; 0 before its description passed.
+	quint16 mediaPort(Toward side, bool video) const {
+		const bool caller = side == Toward::Caller;
+		return (video ? (caller ? mVideoForCaller : mVideoForCallee) : (caller ? mForCaller : mForCallee)).realPort;
+	}
 	// A datagram of ours to one side's RTP port, from the port its peer uses.
 	void inject(const QByteArray &datagram, Toward toward) {
 		const bool toCaller = toward == Toward::Caller;

@@ -1,14 +1,19 @@
 // Video calls between our core and baresip, an independent SIP client, straight
-// over the loopback interface: VP8 both ways, whichever side calls.
+// over the loopback interface: VP8 both ways, whichever side calls; and our screen
+// shared with it (on an X display: the test runs under Xvfb).
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "Baresip.h"
 #include "CallFixtures.h"
+#include "MediaRelay.h"
+#include "vantrope/VideoSourceDescriptor.h"
 #include "vantrope/video/VideoRenderer.h"
 
 using namespace vantrope;
 using callfixtures::Peer;
+using mediarelay::MediaRelay;
+using mediarelay::Toward;
 using testpeers::Baresip;
 
 namespace {
@@ -26,6 +31,17 @@ std::shared_ptr<CallParams> videoParams(const Peer &peer) {
 	params->setVideoDirection(MediaDirection::SendRecv);
 	return params;
 }
+
+// The port of each m= line of an SDP body whose medium is `kind`, in order.
+QList<int> mediaPorts(const QByteArray &sdp, const QString &kind) {
+	QList<int> ports;
+	static const QRegularExpression line(R"((?m)^m=(\w+) (\d+) )");
+	for (auto match = line.globalMatch(QString::fromLatin1(sdp)); match.hasNext();) {
+		const auto found = match.next();
+		if (found.captured(1) == kind) ports << found.captured(2).toInt();
+	}
+	return ports;
+}
 } // namespace
 
 class TestBaresip : public QObject {
@@ -35,6 +51,7 @@ private slots:
 	void initTestCase();
 	void videoBothWays_data();
 	void videoBothWays();
+	void screenSharedWithBaresip();
 
 private:
 	QTemporaryDir mDir;
@@ -101,6 +118,59 @@ void TestBaresip::videoBothWays() {
 	QTRY_VERIFY_WITH_TIMEOUT((received = baresip.received()) && received->pictures >= more, 15000);
 	QTRY_VERIFY_WITH_TIMEOUT(renderer->output()->presented() >= shown, 15000);
 
+	QCOMPARE(call->terminate(), 0);
+	QVERIFY(baresip.control.waitForEvent("CALL_CLOSED", 5000));
+	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::Released, 5000);
+}
+
+// We share the X display's screen with baresip. baresip takes one video stream a call: it
+// answers our slides line with port 0, and the screen goes on the main video line in place
+// of our camera, at the screen's size; once sharing ends, the camera's pictures come again.
+void TestBaresip::screenSharedWithBaresip() {
+	const QString base = mDir.path() + "/run" + QString::number(++mRun);
+	Baresip baresip;
+	QVERIFY2(baresip.start(base + "/baresip", {}).isEmpty(), "baresip does not start");
+	Peer bob;
+	QVERIFY(bob.start(base, "bob", kVideo));
+	MediaRelay relay;
+	QByteArray offer, answer;
+	relay.tamperSdp = [&](const QByteArray &sdp, Toward toward) {
+		(toward == Toward::Callee ? offer : answer) = sdp;
+		return sdp;
+	};
+	QVERIFY(relay.start(baresip.port));
+	auto params = videoParams(bob);
+	params->enableScreenSharing(true);
+	auto call = bob.core()->inviteAddressWithParams(
+	    Factory::get()->createAddress(QString("sip:baresip@127.0.0.1:%1").arg(relay.sipPort()).toStdString()), params);
+	QVERIFY(call);
+	auto screen = Factory::get()->createVideoSourceDescriptor();
+	screen->setScreenSharing(VideoSourceScreenSharingType::Display, VideoSourceDescriptor::displayPayload(0));
+	call->setVideoSource(screen);
+	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::StreamsRunning, 10000);
+	QVERIFY(baresip.control.waitForEvent("CALL_ESTABLISHED", 5000));
+
+	// The evidence: two video lines offered, the second our slides; baresip refuses that one.
+	QCOMPARE(mediaPorts(offer, "video").size(), 2);
+	QVERIFY(offer.contains("a=content:slides"));
+	const auto answered = mediaPorts(answer, "video");
+	QVERIFY2(answered.size() == 2 && answered[0] > 0 && answered[1] == 0, answer.constData());
+
+	// What baresip shows is our screen, decoded at the screen's size, and more of it goes on coming.
+	std::optional<Baresip::Received> received;
+	QTRY_VERIFY_WITH_TIMEOUT((received = baresip.received()) && received->pictures >= 10, 20000);
+	QCOMPARE(received->codec, QString("VP8"));
+	QVERIFY2(received->size != kOurSize && received->size.width() >= 640,
+	         qPrintable(QString("%1x%2").arg(received->size.width()).arg(received->size.height())));
+	qInfo("baresip shows our screen at %dx%d", received->size.width(), received->size.height());
+	const qint64 more = received->pictures + 10;
+	QTRY_VERIFY_WITH_TIMEOUT((received = baresip.received()) && received->pictures >= more, 20000);
+
+	// Sharing ends: the camera's pictures take the main line again.
+	params = call->getParams()->clone();
+	params->enableScreenSharing(false);
+	QCOMPARE(call->update(params), 0);
+	QTRY_VERIFY_WITH_TIMEOUT((received = baresip.received()) && received->size == kOurSize, 20000);
 	QCOMPARE(call->terminate(), 0);
 	QVERIFY(baresip.control.waitForEvent("CALL_CLOSED", 5000));
 	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::Released, 5000);

@@ -1,14 +1,19 @@
 // Video in calls: the test pattern device, and two cores calling each other with
 // video through kamailio (or a relay that loses packets) on the loopback interface.
+#include <QFile>
 #include <QLibrary>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUdpSocket>
+#include <cmath>
 #include <mutex>
+#include <unistd.h>
 
 #include "CallFixtures.h"
 #include "Kamailio.h"
 #include "MediaProbe.h"
 #include "MediaRelay.h"
+#include "RtcpFlood.h"
 #include "vantrope/Config.h"
 #include "vantrope/LoggingService.h"
 #include "vantrope/media/PictureConverter.h"
@@ -108,6 +113,65 @@ bool isRtcp(const QByteArray &datagram) {
 	return datagram.size() > 1 && uint8_t(datagram[1]) >= 192 && uint8_t(datagram[1]) <= 223;
 }
 
+// The SSRC of an RTP datagram.
+uint32_t ssrcOf(const QByteArray &datagram) {
+	return datagram.size() >= 12 ? qFromBigEndian<uint32_t>(datagram.constData() + 8) : 0;
+}
+
+// AddressSanitizer keeps what is freed in a quarantine of its own: resident size tells nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentSizeTells = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kResidentSizeTells = false;
+#else
+constexpr bool kResidentSizeTells = true;
+#endif
+#else
+constexpr bool kResidentSizeTells = true;
+#endif
+
+double residentMiB() {
+	QFile statm("/proc/self/statm");
+	if (!statm.open(QIODevice::ReadOnly)) return 0;
+	const auto fields = statm.readAll().split(' ');
+	return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024) : 0;
+}
+
+// Figures of a call on the loopback a view could show without nonsense: shares of 0 to 100 %,
+// jitter and round trip that are numbers under ten seconds (made-up reports give hours).
+bool sane(const std::shared_ptr<const CallStats> &stats, QString &why) {
+	if (!stats) {
+		why = "no figures";
+		return false;
+	}
+	const auto share = [](float value) { return std::isfinite(value) && value >= 0 && value <= 100; };
+	const auto under = [](float value, float most) { return std::isfinite(value) && value >= 0 && value < most; };
+	if (!share(stats->getSenderLossRate()) || !share(stats->getReceiverLossRate()))
+		why = QString("loss %1 %, %2 %").arg(stats->getSenderLossRate()).arg(stats->getReceiverLossRate());
+	else if (!under(stats->getSenderInterarrivalJitter(), 10000) ||
+	         !under(stats->getReceiverInterarrivalJitter(), 10000) || !under(stats->getRoundTripDelay(), 10))
+		why = QString("jitter %1, %2, round trip %3")
+		          .arg(stats->getSenderInterarrivalJitter())
+		          .arg(stats->getReceiverInterarrivalJitter())
+		          .arg(stats->getRoundTripDelay());
+	else
+		return true;
+	return false;
+}
+
+// alice calls bob through `relay`, which starts; up to bob's ringing.
+void ringThrough(MediaRelay &relay, Peer &alice, Peer &bob, std::shared_ptr<Call> &outgoing,
+                 std::shared_ptr<Call> &incoming) {
+	QVERIFY(relay.start(bob.port));
+	const auto uri = QString("sip:bob@127.0.0.1:%1").arg(relay.sipPort()).toStdString();
+	outgoing = alice.core()->inviteAddressWithParams(Factory::get()->createAddress(uri), videoParams(alice));
+	QVERIFY(outgoing);
+	QTRY_VERIFY_WITH_TIMEOUT(!bob.events->created.empty(), 10000);
+	incoming = bob.events->created.front();
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::IncomingReceived, 5000);
+}
+
 // alice and bob registered to a proxy, in a call with video both ways once started.
 struct VideoCall {
 	Kamailio proxy;
@@ -132,6 +196,7 @@ private slots:
 	void cameraOffOffersReceiveOnly();
 	void unknownVideoCodecKeepsTheAudio();
 	void bitRateFollowsTheLoss();
+	void rtcpFloodLeavesTheCallSane();
 	void cameraSwitchKeepsTheStream();
 	void cameraThatCannotOpenIsReported();
 	void answerKeepsTheAcceptedDirections_data();
@@ -478,13 +543,9 @@ void TestVideoCall::bitRateFollowsTheLoss() {
 	relay.onVideo = [&](const QByteArray &datagram, Toward toward) {
 		return toward != Toward::Callee || !dropping || isRtcp(datagram) || ++videoPackets % 4 != 0;
 	};
-	QVERIFY(relay.start(bob.port));
-	const auto uri = QString("sip:bob@127.0.0.1:%1").arg(relay.sipPort()).toStdString();
-	auto outgoing = alice.core()->inviteAddressWithParams(Factory::get()->createAddress(uri), videoParams(alice));
-	QVERIFY(outgoing);
-	QTRY_VERIFY_WITH_TIMEOUT(!bob.events->created.empty(), 10000);
-	auto incoming = bob.events->created.front();
-	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::IncomingReceived, 5000);
+	std::shared_ptr<Call> outgoing, incoming;
+	ringThrough(relay, alice, bob, outgoing, incoming);
+	if (QTest::currentTestFailed()) return;
 	auto figures = std::make_shared<VideoFigures>();
 	outgoing->addListener(figures);
 	QCOMPARE(incoming->acceptWithParams(videoParams(bob)), 0);
@@ -505,6 +566,95 @@ void TestVideoCall::bitRateFollowsTheLoss() {
 	QCOMPARE(figures->highestTarget, 500.f);
 	// The pictures went on throughout.
 	QTRY_VERIFY_WITH_TIMEOUT(atBob.stamp(), 5000);
+	QCOMPARE(outgoing->terminate(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
+}
+
+// A sender on the loopback floods bob's audio and video ports with RTCP, valid compound packets
+// about his streams or made-up sources and packets that do not parse, as fast as it can. The call
+// goes on, its pictures flow both ways, its figures stay figures, and what the flood leaves behind
+// does not grow with it: a second, longer flood costs no more memory than a bound.
+void TestVideoCall::rtcpFloodLeavesTheCallSane() {
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice", kVideo + "[net]\nupload_bw=500\n"));
+	QVERIFY(bob.start(base, "bob", kVideo + "[net]\nupload_bw=500\n"));
+	MediaRelay relay;
+	uint32_t bobVideo = 0, bobAudio = 0;
+	relay.onVideo = [&](const QByteArray &datagram, Toward toward) {
+		if (toward == Toward::Caller && !isRtcp(datagram)) bobVideo = ssrcOf(datagram);
+		return true;
+	};
+	relay.onMedia = [&](const QByteArray &datagram, Toward toward) {
+		if (toward == Toward::Caller && !isRtcp(datagram) && !mediarelay::zrtpType(datagram).size())
+			bobAudio = ssrcOf(datagram);
+		return true;
+	};
+	std::shared_ptr<Call> outgoing, incoming;
+	ringThrough(relay, alice, bob, outgoing, incoming);
+	if (QTest::currentTestFailed()) return;
+	QCOMPARE(incoming->acceptWithParams(videoParams(bob)), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
+	Screen atAlice(outgoing), atBob(incoming);
+	expectPictures(atAlice, 30);
+	QTRY_VERIFY_WITH_TIMEOUT(bobVideo && bobAudio, 5000);
+	const quint16 ports[] = {relay.mediaPort(Toward::Callee, true), relay.mediaPort(Toward::Callee, false)};
+	QVERIFY(ports[0] && ports[1]);
+	const size_t aliceStates = alice.events->states.size(), bobStates = bob.events->states.size();
+
+	QUdpSocket sender;
+	QVERIFY(sender.bind(QHostAddress::LocalHost, 0));
+	rtcpflood::RtcpFlood toVideo(bobVideo, 1), toAudio(bobAudio, 2);
+	uint64_t sent = 0;
+	// Each port and the RTCP port above it, in bursts between which the cores and the relay run.
+	const auto flood = [&](int datagrams) {
+		for (int i = 0; i < datagrams; ++i) {
+			const bool video = i % 2 == 0;
+			const auto datagram = (video ? toVideo : toAudio).next();
+			const quint16 port = quint16(ports[video ? 0 : 1] + (i / 2) % 2);
+			sent += sender.writeDatagram(datagram, QHostAddress::LocalHost, port) >= 0;
+			if (i % 400 == 399) QCoreApplication::processEvents();
+		}
+	};
+	// Pictures lost while the flood fills the sockets are no fault: that more come is what counts.
+	const auto picturesGoOn = [](const Screen &screen, uint32_t count) {
+		QTRY_VERIFY_WITH_TIMEOUT(screen.stamp(), 30000);
+		const uint32_t first = screen.stamp()->number;
+		QTRY_VERIFY_WITH_TIMEOUT(screen.stamp() && screen.stamp()->number >= first + count, 30000);
+	};
+	// The first flood finds what is made once (larger key frames, the allocator's pools).
+	flood(10000);
+	picturesGoOn(atBob, 30);
+	if (QTest::currentTestFailed()) return;
+	const double before = residentMiB();
+	flood(40000);
+	// Once the flood is over, the call's pictures go on both ways: what was sent is handled.
+	picturesGoOn(atBob, 60);
+	picturesGoOn(atAlice, 60);
+	if (QTest::currentTestFailed()) return;
+	const double grown = residentMiB() - before;
+	qInfo("%llu datagrams of RTCP sent; resident size grew by %.1f MiB", static_cast<unsigned long long>(sent), grown);
+	QVERIFY(sent > 25000);
+	// A hundred bytes kept per datagram would be 4 MiB.
+	if (kResidentSizeTells) QVERIFY2(grown < 4, qPrintable(QString("%1 MiB more").arg(grown)));
+
+	QCOMPARE(outgoing->getState(), Call::State::StreamsRunning);
+	QCOMPARE(incoming->getState(), Call::State::StreamsRunning);
+	QCOMPARE(alice.events->states.size(), aliceStates);
+	QCOMPARE(bob.events->states.size(), bobStates);
+	for (const auto &call : {outgoing, incoming}) {
+		QString why;
+		for (const auto &stats : {call->getAudioStats(), call->getVideoStats()})
+			QVERIFY2(sane(stats, why), qPrintable(why));
+		// RTCP is not counted as RTP received, nor as what was sent.
+		const auto video = call->getVideoStats();
+		QVERIFY(video->getDownloadBandwidth() < 5000);
+		QVERIFY(video->getEncoderTargetBandwidth() > 0 && video->getEncoderTargetBandwidth() <= 500);
+	}
+	// The flood's reports of heavy losses on bob's video are no one's he sends to: his rate holds.
+	QVERIFY2(incoming->getVideoStats()->getEncoderTargetBandwidth() >= 250,
+	         qPrintable(QString::number(incoming->getVideoStats()->getEncoderTargetBandwidth())));
 	QCOMPARE(outgoing->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
 }

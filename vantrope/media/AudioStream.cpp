@@ -214,6 +214,7 @@ void AudioStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
 		++mStats.packetsRefused;
 		return;
 	}
+	mRtp.hearPeer(hdr.ssrc);
 	const size_t size = mbuf_get_left(mb);
 	// An event's repeats and late packets share its timestamp: told once, in whatever order they come.
 	if (event)
@@ -261,7 +262,7 @@ void AudioStream::onRtcp(const struct sa *, struct rtcp_msg *msg, void *arg) {
 }
 
 void AudioStream::receiveReport(const struct rtcp_msg &msg) {
-	const struct rtcp_rr *found = mRtp ? RtpSession::reportOn(msg, mRtp.ssrc()) : nullptr;
+	const struct rtcp_rr *found = mRtp.reportOnUs(msg);
 	if (!found) return;
 	const struct rtcp_rr &block = *found;
 	{

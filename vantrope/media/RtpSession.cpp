@@ -21,6 +21,7 @@ void RtpSession::close() {
 	mDropHelper.reset();
 	mSecurity.detach();
 	mRtp.reset();
+	mPeerSsrc = 0;
 }
 
 uint16_t RtpSession::localPort() const {
@@ -56,12 +57,20 @@ void RtpSession::dropOneIn(unsigned count) {
 		    [](struct sa *, struct mbuf *, void *) { return false; }, this);
 }
 
-const struct rtcp_rr *RtpSession::reportOn(const struct rtcp_msg &msg, uint32_t ssrc) {
+const struct rtcp_rr *RtpSession::reportOnUs(const struct rtcp_msg &msg) const {
+	if (!mRtp) return nullptr;
 	const struct rtcp_rr *blocks = nullptr;
-	if (msg.hdr.pt == RTCP_SR)
+	uint32_t from = 0;
+	if (msg.hdr.pt == RTCP_SR) {
 		blocks = msg.r.sr.rrv;
-	else if (msg.hdr.pt == RTCP_RR)
+		from = msg.r.sr.ssrc;
+	} else if (msg.hdr.pt == RTCP_RR) {
 		blocks = msg.r.rr.rrv;
+		from = msg.r.rr.ssrc;
+	}
+	// Anyone on the path can send RTCP: a stranger's losses would steer our bit rate.
+	if (mPeerSsrc && from != mPeerSsrc) return nullptr;
+	const uint32_t ssrc = this->ssrc();
 	for (unsigned i = 0; blocks && i < msg.hdr.count; ++i)
 		if (blocks[i].ssrc == ssrc) return &blocks[i];
 	return nullptr;

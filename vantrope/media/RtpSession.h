@@ -49,8 +49,12 @@ public:
 	// Test interface: one RTP packet in this many is lost on the wire, after it took its
 	// sequence number and counted as sent (0: none).
 	void dropOneIn(unsigned count);
-	// The block of a sender or receiver report that tells of the source `ssrc`; null when none does.
-	static const struct rtcp_rr *reportOn(const struct rtcp_msg &msg, uint32_t ssrc);
+	// The source of the peer's RTP, once some came: reports of other sources are not the peer's.
+	void hearPeer(uint32_t ssrc) { mPeerSsrc = ssrc; }
+	uint32_t peerSsrc() const { return mPeerSsrc; }
+	// The block of the peer's sender or receiver report that tells of what we send; null when
+	// none does, or when another source than the peer's sent it (any, before the peer sent RTP).
+	const struct rtcp_rr *reportOnUs(const struct rtcp_msg &msg) const;
 
 private:
 	static bool onDropRtp(int *err, struct sa *dst, struct mbuf *mb, void *arg);
@@ -60,6 +64,7 @@ private:
 	internal::ReHandle<struct udp_helper> mDropHelper;
 	unsigned mDropOneIn = 0;
 	uint64_t mSendCount = 0;
+	uint32_t mPeerSsrc = 0;
 };
 
 } // namespace vantrope::media

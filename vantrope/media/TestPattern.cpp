@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace vantrope::media {
 
@@ -53,20 +54,28 @@ VideoPicture TestPattern::draw(int width, int height, Stamp stamp) {
 	picture.y.resize(static_cast<size_t>(width) * height);
 	picture.u.assign(static_cast<size_t>(picture.strideUV()) * picture.chromaHeight(), 128);
 	picture.v.assign(picture.u.size(), 128);
+	if (width <= 0 || height <= 0) return picture;
+	// Drawn row by row from tables: a division per pixel cost more than encoding the picture.
+	// The background's shade depends on x + y only, so each row is a window into one ramp.
+	std::vector<uint8_t> ramp(static_cast<size_t>(width) + height);
+	for (size_t i = 0; i < ramp.size(); ++i)
+		ramp[i] = static_cast<uint8_t>(64 + static_cast<int>(i) * 96 / (width + height));
 	const int block = width / Columns;
-	const int stampRows = std::min(height, block * Rows);
-	const int bar = static_cast<int>(stamp.number * 4 % static_cast<uint32_t>(std::max(1, width)));
+	const int stampWidth = block * Columns;
+	const int stampRows = block > 0 ? std::min(height, block * Rows) : 0;
+	const int bar = static_cast<int>(stamp.number * 4 % static_cast<uint32_t>(width));
+	const int barEnd = std::min(width, bar + 16);
+	std::vector<uint8_t> blocks(static_cast<size_t>(stampWidth));
 	for (int y = 0; y < height; ++y) {
 		uint8_t *row = picture.y.data() + static_cast<size_t>(y) * width;
-		for (int x = 0; x < width; ++x) {
-			if (y < stampRows && block > 0 && x < block * Columns) {
-				const int bit = (y / block) * Columns + x / block;
-				row[x] = bitOf(stamp, bit) ? White : Black;
-			} else {
-				const bool onBar = x >= bar && x < bar + 16;
-				row[x] = onBar ? White : static_cast<uint8_t>(64 + (x + y) * 96 / std::max(1, width + height));
-			}
-		}
+		std::copy_n(ramp.begin() + y, width, row);
+		std::fill(row + bar, row + barEnd, White);
+		if (y >= stampRows) continue;
+		if (y % block == 0)
+			for (int column = 0; column < Columns; ++column)
+				std::fill_n(blocks.begin() + column * block, block,
+				            bitOf(stamp, (y / block) * Columns + column) ? White : Black);
+		std::copy(blocks.begin(), blocks.end(), row);
 	}
 	return picture;
 }

@@ -93,7 +93,7 @@ VideoStreamStats VideoStream::report() const {
 	VideoStreamStats stats = this->stats();
 	stats.atMs = tmr_jiffies();
 	struct rtcp_stats rtcp = {};
-	if (mRtp && mPeerSsrc && rtcp_stats(mRtp.get(), mPeerSsrc, &rtcp) == 0) {
+	if (mRtp && mRtp.peerSsrc() && rtcp_stats(mRtp.get(), mRtp.peerSsrc(), &rtcp) == 0) {
 		stats.packetsLost = static_cast<uint64_t>(std::max(0, rtcp.rx.lost));
 		stats.jitterMs = rtcp.rx.jit / 1000.0;
 		stats.roundTripUs = rtcp.rtt;
@@ -151,7 +151,7 @@ void VideoStream::onRtp(const struct sa *, const struct rtp_header *hdr, struct 
 
 void VideoStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
 	if (!mRunning || !mReceive || !mDecoder || (hdr.pt != mCodec.payloadType && hdr.pt != mReceivePt)) return;
-	mPeerSsrc = hdr.ssrc;
+	mRtp.hearPeer(hdr.ssrc);
 	// The whole datagram: libre read the header from the buffer's start.
 	const size_t bytes = mb->pos + mbuf_get_left(mb);
 	const auto result = mDecoder->receive(mbuf_buf(mb), mbuf_get_left(mb), hdr.seq, hdr.ts, hdr.m != 0, mDecoded);
@@ -178,8 +178,8 @@ void VideoStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
 
 void VideoStream::askForKeyFrame() {
 	const uint64_t now = tmr_jiffies();
-	if (!mPeerSsrc || (mLastRequestMs && now - mLastRequestMs < RequestIntervalMs)) return;
-	if (rtcp_send_pli(mRtp.get(), mPeerSsrc) != 0) return;
+	if (!mRtp.peerSsrc() || (mLastRequestMs && now - mLastRequestMs < RequestIntervalMs)) return;
+	if (rtcp_send_pli(mRtp.get(), mRtp.peerSsrc()) != 0) return;
 	mLastRequestMs = now;
 	std::lock_guard<std::mutex> lock(mStatsMutex);
 	++mStats.pictureLossRequestsSent;
@@ -199,7 +199,7 @@ void VideoStream::receiveFeedback(const struct rtcp_msg &msg) {
 }
 
 void VideoStream::receiveReport(const struct rtcp_msg &msg) {
-	const struct rtcp_rr *block = RtpSession::reportOn(msg, mRtp.ssrc());
+	const struct rtcp_rr *block = mRtp.reportOnUs(msg);
 	if (!block) return;
 	const double lost = block->fraction / 256.0;
 	// Only what we send is steered: a report while we idle tells of nothing we sent.

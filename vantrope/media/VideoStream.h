@@ -125,7 +125,6 @@ private:
 	uint32_t mTimestampBase = 0;
 
 	Show mShow;
-	uint32_t mPeerSsrc = 0;
 	uint64_t mLastRequestMs = 0;
 	bool mRequestPending = false;
 	VideoPicture mDecoded;

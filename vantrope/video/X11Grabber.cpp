@@ -81,7 +81,9 @@ std::string X11Grabber::unavailableReason() {
 	const char *display = getenv("DISPLAY");
 	const char *compositor = getenv("WAYLAND_DISPLAY");
 	const bool noDisplay = !display || !*display;
-	const bool wayland = (qGuiApp && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) ||
+	// The library may run under a QCoreApplication, which qGuiApp would take for a QGuiApplication.
+	const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+	const bool wayland = (gui && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) ||
 	                     (session && strcmp(session, "wayland") == 0) || (noDisplay && compositor && *compositor);
 	if (wayland) return "Screen sharing is not available in a Wayland session.";
 	if (noDisplay) return "There is no X11 display to share.";
