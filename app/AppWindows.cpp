@@ -7,6 +7,7 @@
 #include "core/WindowAccess.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
+#include "tool/shortcut/KeyboardShortcuts.h"
 
 #include <QCommandLineParser>
 #include <QFileSelector>
@@ -83,6 +84,8 @@ void AppWindows::onMainWindowCreated(QObject *object, const QUrl &url, const QUr
 		qCInfo(lcApp).noquote() << mApp.log("Stay minimized");
 	mFirstShowing = false;
 	releaseMemoryOnceShown();
+	qCDebug(lcApp).noquote() << mApp.log("Creating KeyboardShortcuts");
+	KeyboardShortcuts::getInstance(mMainWindow);
 	qCInfo(lcApp).noquote() << mApp.log("Checking remote provisioning");
 	if (mApp.getIsRestarting()) {
 		ProvisioningRelay *provisioning = &mApp.getProvisioning();
@@ -166,8 +169,12 @@ QQuickWindow *AppWindows::getOrCreateCallsWindow(QVariant callGui) {
 
 void AppWindows::closeCallsWindow() {
 	if (!mCallsWindow) return;
-	mCallsWindow->close();
-	mCallsWindow = nullptr;
+	auto calls = mApp.getCallList();
+	if (!calls || calls->getHaveCall()) return;
+	// Each window starts afresh: the next call makes a new one.
+	QQuickWindow *window = std::exchange(mCallsWindow, nullptr);
+	window->close();
+	window->deleteLater();
 }
 
 void AppWindows::openAutoAnsweredCall(const QString &callId, bool retry) {

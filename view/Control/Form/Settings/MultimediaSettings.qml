@@ -1,0 +1,7 @@
+import QtQuick
+
+// Stand-in for the device settings form until its own view lands: its public properties only.
+Item {
+	property var call
+	property bool forceUpdatingDeviceWithoutSaving: false
+}
