@@ -65,9 +65,8 @@ QQuickWindow *ringInto(QQuickWindow *window, double &milliseconds) {
 	if (!window) return nullptr;
 	window->setProperty("call", QVariant::fromValue(new CallGui(call)));
 	bool shown = false;
-	auto frames = QObject::connect(window, &QQuickWindow::frameSwapped, [&]() {
-		shown = call->getState() == VantropeEnums::CallState::IncomingReceived;
-	});
+	auto frames = QObject::connect(window, &QQuickWindow::frameSwapped,
+	                               [&]() { shown = call->getState() == VantropeEnums::CallState::IncomingReceived; });
 	if (!window->isVisible()) window->show();
 	window->requestUpdate();
 	const bool drawn = waitFor([&]() { return shown; });

@@ -8,7 +8,6 @@
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 
-
 DEFINE_ABSTRACT_OBJECT(KeyboardShortcuts)
 
 namespace {

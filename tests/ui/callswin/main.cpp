@@ -8,6 +8,7 @@
 #include "core/call/CallList.h"
 #include "core/conference/ConferenceInfoGui.h"
 
+#include <QDir>
 #include <QWindow>
 
 // What the QML test asks of the peer (OrviaTest's CallsPeer).
@@ -59,6 +60,11 @@ public:
 	Q_INVOKABLE void key(QObject *window, int key, int modifiers = 0) {
 		if (auto *target = qobject_cast<QWindow *>(window))
 			QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+	}
+	// Where the window's pictures go: beside the test program, for a look after the run.
+	Q_INVOKABLE QString shotPath(const QString &name) const {
+		QDir().mkpath(QCoreApplication::applicationDirPath() + "/callswin-shots");
+		return QCoreApplication::applicationDirPath() + "/callswin-shots/" + name + ".png";
 	}
 	// A meeting without details, as a waiting room is handed one.
 	Q_INVOKABLE QObject *meeting() { return new ConferenceInfoGui(this); }

@@ -26,6 +26,6 @@ Control.Page {
 	}
 	Loader {
 		id: contentLoader
-		width: mainItem.width
+		width: mainItem.availableWidth
 	}
 }

@@ -317,7 +317,8 @@ Row {
 			popup.bottomPadding: Utils.getSizeWithScreenRatio(20)
 			popup.leftPadding: Utils.getSizeWithScreenRatio(10)
 			popup.rightPadding: Utils.getSizeWithScreenRatio(10)
-			popup.onOpened: popup.y = -(popup.height + Utils.getSizeWithScreenRatio(10))
+			// Just above the button: the popup's own placement keeps it there.
+			popupY: -(popup.height + Utils.getSizeWithScreenRatio(10))
 			popup.contentItem: ColumnLayout {
 				id: optionsList
 				objectName: "optionsList"
