@@ -115,14 +115,14 @@ private slots:
 		const int declined = callLogs(vantrope::Call::Status::Declined);
 		auto &carl = namedCall("Carl", "carl");
 		QTRY_VERIFY_WITH_TIMEOUT(ringing(), 10000);
-		emit decline->activated();
+		QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
 		QVERIFY(finishedCleanly(carl));
 		QTRY_COMPARE_WITH_TIMEOUT(callLogs(vantrope::Call::Status::Declined), declined + 1, 5000);
 
 		const int answered = callLogs(vantrope::Call::Status::Success);
 		auto &ann = namedCall("Ann", "ann", 300);
 		QTRY_VERIFY_WITH_TIMEOUT(ringing(), 10000);
-		emit accept->activated();
+		QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
 		QVERIFY(finishedCleanly(ann));
 		QTRY_COMPARE_WITH_TIMEOUT(callLogs(vantrope::Call::Status::Success), answered + 1, 5000);
 	}

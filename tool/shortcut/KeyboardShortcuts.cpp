@@ -8,6 +8,10 @@
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
 DEFINE_ABSTRACT_OBJECT(KeyboardShortcuts)
 
 namespace {
@@ -26,6 +30,23 @@ std::shared_ptr<KeyboardShortcuts> &instance() {
 KeyboardShortcuts::KeyboardShortcuts(QObject *window) {
 	Thread::checkMainThread(QStringLiteral("KeyboardShortcuts"));
 	attach(window);
+	QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool KeyboardShortcuts::eventFilter(QObject *watched, QEvent *event) {
+	if (event->type() != QEvent::KeyPress || !qobject_cast<QWindow *>(watched)) return false;
+	const auto *key = static_cast<QKeyEvent *>(event);
+	if (key->isAutoRepeat()) return false;
+	const QKeySequence pressed(key->keyCombination());
+	if (mAccept && pressed == mAccept->key()) {
+		acceptCall();
+		return true;
+	}
+	if (mDecline && pressed == mDecline->key()) {
+		declineCall();
+		return true;
+	}
+	return false;
 }
 
 void KeyboardShortcuts::attach(QObject *window) {

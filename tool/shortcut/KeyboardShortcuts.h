@@ -10,6 +10,8 @@
 
 // Ctrl+Shift+A answers the first ringing call and shows it in the calls window, Ctrl+Shift+D
 // declines it, whichever window of the program is active. One per process; GUI thread.
+// A widget application matches shortcuts against its active widget window only, and our windows
+// are Qt Quick windows: the keys that reach one of them are caught on their way in as well.
 class KeyboardShortcuts : public QObject, public AbstractObject {
 	Q_OBJECT
 public:
@@ -24,6 +26,9 @@ public:
 
 	QShortcut *acceptShortcut() const { return mAccept; }
 	QShortcut *declineShortcut() const { return mDecline; }
+
+protected:
+	bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
 	explicit KeyboardShortcuts(QObject *window);
