@@ -129,6 +129,8 @@ void AppWindows::finishLoadingViews() {
 void AppWindows::destroyEngine() {
 	finishLoadingViews();
 	if (!mEngine) return;
+	// Before the engine: its collector would free the window's calls under bindings still alive.
+	delete mCallsWindow.data();
 	mEngine->clearComponentCache();
 	mEngine->clearSingletons();
 	delete mEngine;
@@ -137,6 +139,10 @@ void AppWindows::destroyEngine() {
 
 void AppWindows::setMainWindow(QQuickWindow *window) {
 	mMainWindow = window;
+}
+
+QQuickWindow *AppWindows::getCallsWindow() const {
+	return mCallsWindow;
 }
 
 QQuickWindow *AppWindows::getOrCreateCallsWindow(QVariant callGui) {
@@ -159,6 +165,8 @@ QQuickWindow *AppWindows::getOrCreateCallsWindow(QVariant callGui) {
 			return nullptr;
 		}
 		QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
+		// Its bindings run on the engine: it must not outlive it.
+		static_cast<QObject *>(window)->setParent(mEngine);
 		mCallsWindow = window;
 		App *app = &mApp;
 		connect(window, &QWindow::activeChanged, this, [app]() { app->handleAppActivity(); });
@@ -172,7 +180,8 @@ void AppWindows::closeCallsWindow() {
 	auto calls = mApp.getCallList();
 	if (!calls || calls->getHaveCall()) return;
 	// Each window starts afresh: the next call makes a new one.
-	QQuickWindow *window = std::exchange(mCallsWindow, nullptr);
+	QQuickWindow *window = mCallsWindow;
+	mCallsWindow = nullptr;
 	window->close();
 	window->deleteLater();
 }

@@ -6,6 +6,7 @@
 // - a second ringing call while the window exists: the window only takes the new call.
 #include "QmlTestEnvironment.h"
 #include "bench/BenchSipThread.h"
+#include "bench/BenchWindow.h"
 
 #include "CallFixtures.h"
 #include "app/App.h"
@@ -97,49 +98,37 @@ void closeWindow(QQuickWindow *window) {
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool gFirstDone = false;
+// One call into a new window, timed, then declined and its window deleted. False when it went wrong.
+bool ringIntoANewWindow(benchmark::State &state, std::vector<double> &delays) {
+	double ms = 0;
+	QQuickWindow *window = ringInto(nullptr, ms);
+	if (!window) {
+		state.SkipWithError("the call did not show");
+		return false;
+	}
+	state.SetIterationTime(ms / 1000);
+	delays.push_back(ms);
+	state.PauseTiming();
+	const bool declined = declineAll();
+	if (!declined) state.SkipWithError("the call was not declined");
+	closeWindow(window);
+	state.ResumeTiming();
+	return declined;
+}
 
+// The window's views are compiled once per process: run alone, and before the others.
 void BM_FirstWindow(benchmark::State &state) {
 	std::vector<double> delays;
-	for (auto _ : state) {
-		if (gFirstDone) {
-			state.SkipWithError("the first window is made once per process");
-			break;
-		}
-		double ms = 0;
-		QQuickWindow *window = ringInto(nullptr, ms);
-		if (!window) {
-			state.SkipWithError("the call did not show");
-			break;
-		}
-		gFirstDone = true;
-		state.SetIterationTime(ms / 1000);
-		delays.push_back(ms);
-		state.PauseTiming();
-		if (!declineAll()) state.SkipWithError("the call was not declined");
-		closeWindow(window);
-		state.ResumeTiming();
-	}
+	for (auto _ : state)
+		if (!ringIntoANewWindow(state, delays)) break;
 	report(state, delays);
 }
 BENCHMARK(BM_FirstWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LaterWindow(benchmark::State &state) {
 	std::vector<double> delays;
-	for (auto _ : state) {
-		double ms = 0;
-		QQuickWindow *window = ringInto(nullptr, ms);
-		if (!window) {
-			state.SkipWithError("the call did not show");
-			break;
-		}
-		state.SetIterationTime(ms / 1000);
-		delays.push_back(ms);
-		state.PauseTiming();
-		if (!declineAll()) state.SkipWithError("the call was not declined");
-		closeWindow(window);
-		state.ResumeTiming();
-	}
+	for (auto _ : state)
+		if (!ringIntoANewWindow(state, delays)) break;
 	report(state, delays);
 }
 BENCHMARK(BM_LaterWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
@@ -199,14 +188,9 @@ int main(int argc, char **argv) {
 	gPeer = &peer;
 	gOwnAddress = QString("sip:me@127.0.0.1:%1").arg(port);
 	App::getInstance()->setCallList(CallList::create());
-	QQmlEngine engine;
-	environment.setUpEngine(&engine);
-	gEngine = &engine;
-	benchmark::Initialize(&argc, argv);
-	if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
+	QQuickWindow *unused = nullptr;
+	const int result = bench::runInWindow(environment, argc, argv, gEngine, unused);
 	declineAll();
 	App::getInstance()->setCallList(nullptr);
-	return 0;
+	return result;
 }

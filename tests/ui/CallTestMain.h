@@ -8,6 +8,7 @@
 
 #include "QmlTestSetup.h"
 
+#include "../account/AccountFixture.h"
 #include "../vantrope/CallFixtures.h"
 #include "app/App.h"
 #include "core/call/CallCore.h"
@@ -20,6 +21,13 @@
 #include <functional>
 
 namespace calltest {
+
+// The address at which the peer reaches the application's core.
+inline QString ownAddress() {
+	const int port = accountfixture::fromSipThread(
+	    []() { return accountfixture::core()->getConfig()->getInt("sip", "sip_udp_port", 0); });
+	return QString("sip:me@127.0.0.1:%1").arg(port);
+}
 
 // The call `invite` makes the peer place, answered here once it rings: null when it
 // does not come or does not ring in time.

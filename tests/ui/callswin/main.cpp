@@ -22,7 +22,7 @@ public:
 	Q_INVOKABLE QObject *ringingCall(const QString &displayName = {}) {
 		if (!displayName.isEmpty() && !peer.setDisplayName(displayName.toStdString())) return nullptr;
 		const int before = list->rowCount();
-		peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(ownAddress().toStdString()));
+		peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(calltest::ownAddress().toStdString()));
 		if (!QTest::qWaitFor([&]() { return list->rowCount() == before + 1; }, 5000)) return nullptr;
 		auto call = list->getCallAt(before);
 		using State = VantropeEnums::CallState;
@@ -32,7 +32,7 @@ public:
 	// A call from the peer, answered here and running.
 	Q_INVOKABLE QObject *answeredCall() {
 		return calltest::answerRunning(*list, [this]() {
-			peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(ownAddress().toStdString()));
+			peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(calltest::ownAddress().toStdString()));
 		});
 	}
 	// A call from here to the peer, left ringing there.
@@ -77,12 +77,6 @@ public:
 		if (!QTest::qWaitFor([&]() { return list->rowCount() == 0 && peer.core()->getCallsNb() == 0; }, 10000))
 			qWarning("The calls did not end");
 		peer.events->dtmf.clear();
-	}
-
-	QString ownAddress() const {
-		const int port = accountfixture::fromSipThread(
-		    []() { return accountfixture::core()->getConfig()->getInt("sip", "sip_udp_port", 0); });
-		return QString("sip:me@127.0.0.1:%1").arg(port);
 	}
 
 private:

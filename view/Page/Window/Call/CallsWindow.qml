@@ -153,7 +153,10 @@ AbstractWindow {
 				chatObj = UtilsCpp.getCurrentCallChat(call)
 		} else if (callState === VantropeEnums.CallState.Error || callState === VantropeEnums.CallState.End) {
 			zrtpValidation.close()
-			callEnded(call)
+			// After this change has reached every binding: the end may hand the window another call.
+			// Qt 6.4 describes callLater to qmllint as a property ("type").
+			const ended = call
+			Qt.callLater(() => mainWindow.callEnded(ended)) // qmllint disable type
 		}
 	}
 
