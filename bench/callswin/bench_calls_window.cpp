@@ -116,22 +116,16 @@ bool ringIntoANewWindow(benchmark::State &state, std::vector<double> &delays) {
 	return declined;
 }
 
-// The window's views are compiled once per process: run alone, and before the others.
-void BM_FirstWindow(benchmark::State &state) {
+// The first run is the process's first window, its views compiled on the way (one iteration); the
+// second run's windows are later ones.
+void BM_NewWindow(benchmark::State &state) {
 	std::vector<double> delays;
 	for (auto _ : state)
 		if (!ringIntoANewWindow(state, delays)) break;
 	report(state, delays);
 }
-BENCHMARK(BM_FirstWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void BM_LaterWindow(benchmark::State &state) {
-	std::vector<double> delays;
-	for (auto _ : state)
-		if (!ringIntoANewWindow(state, delays)) break;
-	report(state, delays);
-}
-BENCHMARK(BM_LaterWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_NewWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_NewWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 void BM_SecondCallInTheWindow(benchmark::State &state) {
 	std::vector<double> delays;
