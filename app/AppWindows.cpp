@@ -7,6 +7,7 @@
 #include "core/WindowAccess.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
+#include "tool/shortcut/KeyboardShortcuts.h"
 
 #include <QCommandLineParser>
 #include <QFileSelector>
@@ -83,6 +84,8 @@ void AppWindows::onMainWindowCreated(QObject *object, const QUrl &url, const QUr
 		qCInfo(lcApp).noquote() << mApp.log("Stay minimized");
 	mFirstShowing = false;
 	releaseMemoryOnceShown();
+	qCDebug(lcApp).noquote() << mApp.log("Creating KeyboardShortcuts");
+	KeyboardShortcuts::getInstance(mMainWindow);
 	qCInfo(lcApp).noquote() << mApp.log("Checking remote provisioning");
 	if (mApp.getIsRestarting()) {
 		ProvisioningRelay *provisioning = &mApp.getProvisioning();
@@ -126,6 +129,8 @@ void AppWindows::finishLoadingViews() {
 void AppWindows::destroyEngine() {
 	finishLoadingViews();
 	if (!mEngine) return;
+	// Before the engine: its collector would free the window's calls under bindings still alive.
+	delete mCallsWindow.data();
 	mEngine->clearComponentCache();
 	mEngine->clearSingletons();
 	delete mEngine;
@@ -134,6 +139,10 @@ void AppWindows::destroyEngine() {
 
 void AppWindows::setMainWindow(QQuickWindow *window) {
 	mMainWindow = window;
+}
+
+QQuickWindow *AppWindows::getCallsWindow() const {
+	return mCallsWindow;
 }
 
 QQuickWindow *AppWindows::getOrCreateCallsWindow(QVariant callGui) {
@@ -156,6 +165,8 @@ QQuickWindow *AppWindows::getOrCreateCallsWindow(QVariant callGui) {
 			return nullptr;
 		}
 		QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
+		// Its bindings run on the engine: it must not outlive it.
+		static_cast<QObject *>(window)->setParent(mEngine);
 		mCallsWindow = window;
 		App *app = &mApp;
 		connect(window, &QWindow::activeChanged, this, [app]() { app->handleAppActivity(); });
@@ -166,8 +177,13 @@ QQuickWindow *AppWindows::getOrCreateCallsWindow(QVariant callGui) {
 
 void AppWindows::closeCallsWindow() {
 	if (!mCallsWindow) return;
-	mCallsWindow->close();
+	auto calls = mApp.getCallList();
+	if (!calls || calls->getHaveCall()) return;
+	// Each window starts afresh: the next call makes a new one.
+	QQuickWindow *window = mCallsWindow;
 	mCallsWindow = nullptr;
+	window->close();
+	window->deleteLater();
 }
 
 void AppWindows::openAutoAnsweredCall(const QString &callId, bool retry) {

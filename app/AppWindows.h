@@ -36,7 +36,7 @@ public:
 
 	QQuickWindow *getMainWindow() const { return mMainWindow; }
 	void setMainWindow(QQuickWindow *window);
-	QQuickWindow *getCallsWindow() const { return mCallsWindow; }
+	QQuickWindow *getCallsWindow() const;
 	// The calls window, made on first use (null when it cannot be); a valid `callGui` becomes its call.
 	QQuickWindow *getOrCreateCallsWindow(QVariant callGui = QVariant());
 	void closeCallsWindow();
@@ -54,7 +54,8 @@ private:
 	QPointer<QQmlComponent> mMainWindowComponent;
 	bool mInterfacesReady = false;
 	QQuickWindow *mMainWindow = nullptr;
-	QQuickWindow *mCallsWindow = nullptr;
+	// A child of the engine, which deletes it with itself.
+	QPointer<QQuickWindow> mCallsWindow;
 	QQuickWindow *mLastActiveWindow = nullptr;
 	bool mFirstShowing = true;
 };

@@ -215,7 +215,15 @@ void CoreEventRelay::onCoreStartedChanged() {
 			if (!call || call->getDir() == VantropeEnums::CallDir::Incoming) return;
 			qCDebug(lcApp) << "Call created in core, get calls window";
 			// The handle goes to the window only: none is made when there is no window to hold it.
-			if (mApp.getOrCreateCallsWindow()) WindowAccess::openCallsWindow(new CallGui(call));
+			QQuickWindow *window = mApp.getOrCreateCallsWindow();
+			if (!window) return;
+			auto gui = new CallGui(call);
+			mApp.getOrCreateCallsWindow(QVariant::fromValue(gui));
+			WindowAccess::showCallsWindow(window);
+			if (QQuickWindow *main = mApp.getMainWindow();
+			    main && main->metaObject()->indexOfSignal("callCreated()") >= 0)
+				QMetaObject::invokeMethod(main, "callCreated");
+			qCDebug(lcApp) << "App : call created" << gui;
 		});
 		if (mApp.getChatList())
 			emit mApp.getChatList()->lUpdate();

@@ -53,8 +53,8 @@ void CallActions::setupConference(ConferenceInfoGui *confGui) {
 	// The window logs its own failure.
 	QQuickWindow *window = WindowAccess::getOrCreateCallsWindow(nullptr);
 	if (!window) return;
-	window->setProperty("conferenceInfo", QVariant::fromValue(confGui));
-	window->show();
+	QMetaObject::invokeMethod(window, "setupConference", Q_ARG(QVariant, QVariant::fromValue(confGui)));
+	WindowAccess::smartShowWindow(window);
 }
 
 void CallActions::playDtmf(const QString &dtmf) {

@@ -2379,4 +2379,297 @@ Wo immer Sie arbeiten.</translation>
         <translation>Die Aufnahme konnte nicht gelöscht werden.</translation>
     </message>
 </context>
+<context>
+    <name>CallsWindow</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>conference_error_empty_uri</source>
+        <translation>Die Besprechung konnte wegen eines Adressfehlers nicht starten.</translation>
+    </message>
+    <message>
+        <source>call_transfer_in_progress_toast</source>
+        <translation>Weiterleitung läuft, bitte warten</translation>
+    </message>
+    <message>
+        <source>call_transfer_failed_toast</source>
+        <translation>Weiterleitung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>call_close_window_dialog_title</source>
+        <translation>Alle laufenden Anrufe beenden?</translation>
+    </message>
+    <message>
+        <source>call_close_window_dialog_message</source>
+        <translation>Das Fenster wird geschlossen. Dadurch werden alle laufenden Anrufe beendet.</translation>
+    </message>
+    <message>
+        <source>call_can_be_trusted_toast</source>
+        <translation>Gerät vertrauenswürdig</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindowCallListPage</name>
+    <message>
+        <source>Merger tous les appels</source>
+        <translation>Alle Anrufe zusammenführen</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindowControlBar</name>
+    <message>
+        <source>call_action_accept_call</source>
+        <translation>Anruf annehmen</translation>
+    </message>
+    <message>
+        <source>call_action_end_call</source>
+        <translation>Anruf beenden</translation>
+    </message>
+    <message>
+        <source>call_action_resume_call</source>
+        <translation>Anruf fortsetzen</translation>
+    </message>
+    <message>
+        <source>call_action_pause_call</source>
+        <translation>Anruf halten</translation>
+    </message>
+    <message>
+        <source>call_action_transfer_call</source>
+        <translation>Anruf weiterleiten</translation>
+    </message>
+    <message>
+        <source>call_action_start_new_call_hint</source>
+        <translation>Neuen Anruf starten</translation>
+    </message>
+    <message>
+        <source>call_display_call_list_hint</source>
+        <translation>Anrufliste anzeigen</translation>
+    </message>
+    <message>
+        <source>call_deactivate_video_hint</source>
+        <translation>Video ausschalten</translation>
+    </message>
+    <message>
+        <source>call_activate_video_hint</source>
+        <translation>Video aktivieren</translation>
+    </message>
+    <message>
+        <source>call_activate_microphone</source>
+        <translation>Mikrofon aktivieren</translation>
+    </message>
+    <message>
+        <source>call_deactivate_microphone</source>
+        <translation>Mikrofon stummschalten</translation>
+    </message>
+    <message>
+        <source>call_share_screen_hint</source>
+        <translation>Bildschirm teilen…</translation>
+    </message>
+    <message>
+        <source>call_open_chat_hint</source>
+        <translation>Unterhaltung öffnen…</translation>
+    </message>
+    <message>
+        <source>call_manage_participants_hint</source>
+        <translation>Teilnehmer verwalten</translation>
+    </message>
+    <message>
+        <source>call_more_options_hint</source>
+        <translation>Weitere Optionen…</translation>
+    </message>
+    <message>
+        <source>call_action_change_conference_layout</source>
+        <translation>Layout ändern</translation>
+    </message>
+    <message>
+        <source>call_action_full_screen</source>
+        <translation>Vollbildmodus</translation>
+    </message>
+    <message>
+        <source>call_action_show_dialer</source>
+        <translation>Wähltastatur</translation>
+    </message>
+    <message>
+        <source>call_action_stop_recording</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>call_action_record</source>
+        <translation>Anruf aufnehmen</translation>
+    </message>
+    <message>
+        <source>call_activate_speaker_hint</source>
+        <translation>Lautsprecher aktivieren</translation>
+    </message>
+    <message>
+        <source>call_deactivate_speaker_hint</source>
+        <translation>Lautsprecher stummschalten</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindowHeader</name>
+    <message>
+        <source>call_dir</source>
+        <translation>%1 Anruf</translation>
+    </message>
+    <message>
+        <source>call_ended</source>
+        <translation>Anruf beendet</translation>
+    </message>
+    <message>
+        <source>conference_paused</source>
+        <translation>Besprechung pausiert</translation>
+    </message>
+    <message>
+        <source>call_paused_by_remote</source>
+        <translation>Anruf vom Gesprächspartner gehalten</translation>
+    </message>
+    <message>
+        <source>call_paused</source>
+        <translation>Anruf gehalten</translation>
+    </message>
+    <message>
+        <source>conference_end_to_end_encrypted</source>
+        <translation>Ende-zu-Ende verschlüsselte Besprechung</translation>
+    </message>
+    <message>
+        <source>conference_srtp_point_to_point_encrypted</source>
+        <translation>Punkt-zu-Punkt verschlüsselte Besprechung</translation>
+    </message>
+    <message>
+        <source>call_srtp_point_to_point_encrypted</source>
+        <translation>Punkt-zu-Punkt verschlüsselter Anruf</translation>
+    </message>
+    <message>
+        <source>call_zrtp_sas_validation_required</source>
+        <translation>Überprüfung erforderlich</translation>
+    </message>
+    <message>
+        <source>call_zrtp_end_to_end_encrypted</source>
+        <translation>Ende-zu-Ende verschlüsselter Anruf</translation>
+    </message>
+    <message>
+        <source>call_not_encrypted</source>
+        <translation>Unverschlüsselter Anruf</translation>
+    </message>
+    <message>
+        <source>call_waiting_for_encryption_info</source>
+        <translation>Warten auf Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>open_statistic_panel_accessible_name</source>
+        <translation>Statistikbereich öffnen</translation>
+    </message>
+    <message>
+        <source>conference_user_is_sharing_screen</source>
+        <translation>Sie teilen Ihren Bildschirm</translation>
+    </message>
+    <message>
+        <source>conference_user_is_recording</source>
+        <translation>Sie nehmen die Besprechung auf</translation>
+    </message>
+    <message>
+        <source>call_user_is_recording</source>
+        <translation>Sie nehmen den Anruf auf</translation>
+    </message>
+    <message>
+        <source>conference_remote_is_recording</source>
+        <translation>Jemand nimmt die Besprechung auf</translation>
+    </message>
+    <message>
+        <source>call_remote_recording</source>
+        <translation>%1 nimmt den Anruf auf</translation>
+    </message>
+    <message>
+        <source>call_stop_screen_sharing</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>call_stop_recording</source>
+        <translation>Aufnahme stoppen</translation>
+    </message>
+    <message>
+        <source>stop_screen_sharing_accessible_name</source>
+        <translation>Bildschirmfreigabe beenden</translation>
+    </message>
+    <message>
+        <source>stop_recording_accessible_name</source>
+        <translation>Aufnahme stoppen</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindowSidePanel</name>
+    <message>
+        <source>add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>call_transfer_current_call_title</source>
+        <translation>%1 weiterleiten an…</translation>
+    </message>
+    <message>
+        <source>call_action_start_new_call</source>
+        <translation>Neuer Anruf</translation>
+    </message>
+    <message>
+        <source>call_action_show_dialer</source>
+        <translation>Wähltastatur</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_calls_list</source>
+        <translation>Anrufliste</translation>
+    </message>
+    <message>
+        <source>call_action_change_layout</source>
+        <translation>Layout ändern</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>conference_action_screen_sharing</source>
+        <translation>Bildschirm teilen</translation>
+    </message>
+    <message>
+        <source>call_encryption_title</source>
+        <translation>Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>call_stats_title</source>
+        <translation>Statistiken</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindowTransferPage</name>
+    <message>
+        <source>call_transfer_confirm_dialog_tittle</source>
+        <translation>Weiterleitung bestätigen</translation>
+    </message>
+    <message>
+        <source>call_transfer_confirm_dialog_message</source>
+        <translation>Sie leiten %1 an %2 weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>CallLayout</name>
+    <message>
+        <source>meeting_event_conference_destroyed</source>
+        <translation>Die Besprechung ist beendet</translation>
+    </message>
+    <message>
+        <source>call_ended_by_user</source>
+        <translation>Sie haben den Anruf beendet</translation>
+    </message>
+    <message>
+        <source>call_ended_by_remote</source>
+        <translation>Ihr Gesprächspartner hat den Anruf beendet</translation>
+    </message>
+</context>
 </TS>

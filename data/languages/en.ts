@@ -2379,4 +2379,297 @@ Wherever you work.</translation>
         <translation>The record could not be deleted.</translation>
     </message>
 </context>
+<context>
+    <name>CallsWindow</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>conference_error_empty_uri</source>
+        <translation>Meeting could not start due to URI error.</translation>
+    </message>
+    <message>
+        <source>call_transfer_in_progress_toast</source>
+        <translation>Transfer in progress, please wait</translation>
+    </message>
+    <message>
+        <source>call_transfer_failed_toast</source>
+        <translation>Transfer failed</translation>
+    </message>
+    <message>
+        <source>call_close_window_dialog_title</source>
+        <translation>End all current calls ?</translation>
+    </message>
+    <message>
+        <source>call_close_window_dialog_message</source>
+        <translation>The window is about to be closed. This will end all current calls.</translation>
+    </message>
+    <message>
+        <source>call_can_be_trusted_toast</source>
+        <translation>Device trusted</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindowCallListPage</name>
+    <message>
+        <source>Merger tous les appels</source>
+        <translation>Merge all calls</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindowControlBar</name>
+    <message>
+        <source>call_action_accept_call</source>
+        <translation>Accept the call</translation>
+    </message>
+    <message>
+        <source>call_action_end_call</source>
+        <translation>End call</translation>
+    </message>
+    <message>
+        <source>call_action_resume_call</source>
+        <translation>Resume call</translation>
+    </message>
+    <message>
+        <source>call_action_pause_call</source>
+        <translation>Pause call</translation>
+    </message>
+    <message>
+        <source>call_action_transfer_call</source>
+        <translation>Transfer call</translation>
+    </message>
+    <message>
+        <source>call_action_start_new_call_hint</source>
+        <translation>Start new call</translation>
+    </message>
+    <message>
+        <source>call_display_call_list_hint</source>
+        <translation>View call list</translation>
+    </message>
+    <message>
+        <source>call_deactivate_video_hint</source>
+        <translation>Turn off video</translation>
+    </message>
+    <message>
+        <source>call_activate_video_hint</source>
+        <translation>Enable video</translation>
+    </message>
+    <message>
+        <source>call_activate_microphone</source>
+        <translation>Activate microphone</translation>
+    </message>
+    <message>
+        <source>call_deactivate_microphone</source>
+        <translation>Mute microphone</translation>
+    </message>
+    <message>
+        <source>call_share_screen_hint</source>
+        <translation>Share screen…</translation>
+    </message>
+    <message>
+        <source>call_open_chat_hint</source>
+        <translation>Open conversation…</translation>
+    </message>
+    <message>
+        <source>call_manage_participants_hint</source>
+        <translation>Manage participants</translation>
+    </message>
+    <message>
+        <source>call_more_options_hint</source>
+        <translation>More options…</translation>
+    </message>
+    <message>
+        <source>call_action_change_conference_layout</source>
+        <translation>Change layout</translation>
+    </message>
+    <message>
+        <source>call_action_full_screen</source>
+        <translation>Full screen mode</translation>
+    </message>
+    <message>
+        <source>call_action_show_dialer</source>
+        <translation>Dialer</translation>
+    </message>
+    <message>
+        <source>call_action_stop_recording</source>
+        <translation>End recording</translation>
+    </message>
+    <message>
+        <source>call_action_record</source>
+        <translation>Record call</translation>
+    </message>
+    <message>
+        <source>call_activate_speaker_hint</source>
+        <translation>Activate speaker</translation>
+    </message>
+    <message>
+        <source>call_deactivate_speaker_hint</source>
+        <translation>Mute speaker</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_settings</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindowHeader</name>
+    <message>
+        <source>call_dir</source>
+        <translation>%1 call</translation>
+    </message>
+    <message>
+        <source>call_ended</source>
+        <translation>Call ended</translation>
+    </message>
+    <message>
+        <source>conference_paused</source>
+        <translation>Meeting paused</translation>
+    </message>
+    <message>
+        <source>call_paused_by_remote</source>
+        <translation>Call paused by remote</translation>
+    </message>
+    <message>
+        <source>call_paused</source>
+        <translation>Call paused</translation>
+    </message>
+    <message>
+        <source>conference_end_to_end_encrypted</source>
+        <translation>End to end encrypted meeting</translation>
+    </message>
+    <message>
+        <source>conference_srtp_point_to_point_encrypted</source>
+        <translation>Point to point encrypted meeting</translation>
+    </message>
+    <message>
+        <source>call_srtp_point_to_point_encrypted</source>
+        <translation>Point-to-point encrypted call</translation>
+    </message>
+    <message>
+        <source>call_zrtp_sas_validation_required</source>
+        <translation>Validation required</translation>
+    </message>
+    <message>
+        <source>call_zrtp_end_to_end_encrypted</source>
+        <translation>End-to-end encrypted call</translation>
+    </message>
+    <message>
+        <source>call_not_encrypted</source>
+        <translation>Unencrypted call</translation>
+    </message>
+    <message>
+        <source>call_waiting_for_encryption_info</source>
+        <translation>Waiting for encryption</translation>
+    </message>
+    <message>
+        <source>open_statistic_panel_accessible_name</source>
+        <translation>Open statistic panel</translation>
+    </message>
+    <message>
+        <source>conference_user_is_sharing_screen</source>
+        <translation>You are sharing your screen</translation>
+    </message>
+    <message>
+        <source>conference_user_is_recording</source>
+        <translation>You are recording the meeting</translation>
+    </message>
+    <message>
+        <source>call_user_is_recording</source>
+        <translation>You are recording the call</translation>
+    </message>
+    <message>
+        <source>conference_remote_is_recording</source>
+        <translation>Someone is recording the meeting</translation>
+    </message>
+    <message>
+        <source>call_remote_recording</source>
+        <translation>%1 records the call</translation>
+    </message>
+    <message>
+        <source>call_stop_screen_sharing</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>call_stop_recording</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>stop_screen_sharing_accessible_name</source>
+        <translation>Stop screen sharing</translation>
+    </message>
+    <message>
+        <source>stop_recording_accessible_name</source>
+        <translation>Stop recording</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindowSidePanel</name>
+    <message>
+        <source>add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>call_transfer_current_call_title</source>
+        <translation>Transfer %1 to…</translation>
+    </message>
+    <message>
+        <source>call_action_start_new_call</source>
+        <translation>New call</translation>
+    </message>
+    <message>
+        <source>call_action_show_dialer</source>
+        <translation>Dialer</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_calls_list</source>
+        <translation>Call list</translation>
+    </message>
+    <message>
+        <source>call_action_change_layout</source>
+        <translation>Change layout</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>conference_action_screen_sharing</source>
+        <translation>Share your screen</translation>
+    </message>
+    <message>
+        <source>call_encryption_title</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>call_stats_title</source>
+        <translation>Statistics</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindowTransferPage</name>
+    <message>
+        <source>call_transfer_confirm_dialog_tittle</source>
+        <translation>Confirm transfer</translation>
+    </message>
+    <message>
+        <source>call_transfer_confirm_dialog_message</source>
+        <translation>You are going to transfer %1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CallLayout</name>
+    <message>
+        <source>meeting_event_conference_destroyed</source>
+        <translation>The meeting has ended</translation>
+    </message>
+    <message>
+        <source>call_ended_by_user</source>
+        <translation>You have ended the call</translation>
+    </message>
+    <message>
+        <source>call_ended_by_remote</source>
+        <translation>Your caller has ended the call</translation>
+    </message>
+</context>
 </TS>

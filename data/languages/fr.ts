@@ -2379,4 +2379,297 @@ Où que vous travailliez.</translation>
         <translation>L’enregistrement n’a pas pu être supprimé.</translation>
     </message>
 </context>
+<context>
+    <name>CallsWindow</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>conference_error_empty_uri</source>
+        <translation>La réunion n'a pas pu démarrer : adresse erronée.</translation>
+    </message>
+    <message>
+        <source>call_transfer_in_progress_toast</source>
+        <translation>Transfert en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>call_transfer_failed_toast</source>
+        <translation>Le transfert a échoué</translation>
+    </message>
+    <message>
+        <source>call_close_window_dialog_title</source>
+        <translation>Terminer tous les appels en cours ?</translation>
+    </message>
+    <message>
+        <source>call_close_window_dialog_message</source>
+        <translation>La fenêtre va être fermée. Cela mettra fin à tous les appels en cours.</translation>
+    </message>
+    <message>
+        <source>call_can_be_trusted_toast</source>
+        <translation>Appareil de confiance</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindowCallListPage</name>
+    <message>
+        <source>Merger tous les appels</source>
+        <translation>Fusionner tous les appels</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindowControlBar</name>
+    <message>
+        <source>call_action_accept_call</source>
+        <translation>Accepter l'appel</translation>
+    </message>
+    <message>
+        <source>call_action_end_call</source>
+        <translation>Terminer l'appel</translation>
+    </message>
+    <message>
+        <source>call_action_resume_call</source>
+        <translation>Reprendre l'appel</translation>
+    </message>
+    <message>
+        <source>call_action_pause_call</source>
+        <translation>Mettre l'appel en pause</translation>
+    </message>
+    <message>
+        <source>call_action_transfer_call</source>
+        <translation>Transférer l'appel</translation>
+    </message>
+    <message>
+        <source>call_action_start_new_call_hint</source>
+        <translation>Démarrer un nouvel appel</translation>
+    </message>
+    <message>
+        <source>call_display_call_list_hint</source>
+        <translation>Voir la liste d'appels</translation>
+    </message>
+    <message>
+        <source>call_deactivate_video_hint</source>
+        <translation>Couper la vidéo</translation>
+    </message>
+    <message>
+        <source>call_activate_video_hint</source>
+        <translation>Activer la vidéo</translation>
+    </message>
+    <message>
+        <source>call_activate_microphone</source>
+        <translation>Activer le micro</translation>
+    </message>
+    <message>
+        <source>call_deactivate_microphone</source>
+        <translation>Couper le micro</translation>
+    </message>
+    <message>
+        <source>call_share_screen_hint</source>
+        <translation>Partager l'écran…</translation>
+    </message>
+    <message>
+        <source>call_open_chat_hint</source>
+        <translation>Ouvrir la conversation…</translation>
+    </message>
+    <message>
+        <source>call_manage_participants_hint</source>
+        <translation>Gérer les participants</translation>
+    </message>
+    <message>
+        <source>call_more_options_hint</source>
+        <translation>Plus d'options…</translation>
+    </message>
+    <message>
+        <source>call_action_change_conference_layout</source>
+        <translation>Changer la disposition</translation>
+    </message>
+    <message>
+        <source>call_action_full_screen</source>
+        <translation>Mode plein écran</translation>
+    </message>
+    <message>
+        <source>call_action_show_dialer</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>call_action_stop_recording</source>
+        <translation>Arrêter l'enregistrement</translation>
+    </message>
+    <message>
+        <source>call_action_record</source>
+        <translation>Enregistrer l'appel</translation>
+    </message>
+    <message>
+        <source>call_activate_speaker_hint</source>
+        <translation>Activer le haut-parleur</translation>
+    </message>
+    <message>
+        <source>call_deactivate_speaker_hint</source>
+        <translation>Couper le haut-parleur</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindowHeader</name>
+    <message>
+        <source>call_dir</source>
+        <translation>Appel %1</translation>
+    </message>
+    <message>
+        <source>call_ended</source>
+        <translation>Appel terminé</translation>
+    </message>
+    <message>
+        <source>conference_paused</source>
+        <translation>Réunion en pause</translation>
+    </message>
+    <message>
+        <source>call_paused_by_remote</source>
+        <translation>Appel mis en pause par votre correspondant</translation>
+    </message>
+    <message>
+        <source>call_paused</source>
+        <translation>Appel en pause</translation>
+    </message>
+    <message>
+        <source>conference_end_to_end_encrypted</source>
+        <translation>Réunion chiffrée de bout en bout</translation>
+    </message>
+    <message>
+        <source>conference_srtp_point_to_point_encrypted</source>
+        <translation>Réunion chiffrée de point à point</translation>
+    </message>
+    <message>
+        <source>call_srtp_point_to_point_encrypted</source>
+        <translation>Appel chiffré de point à point</translation>
+    </message>
+    <message>
+        <source>call_zrtp_sas_validation_required</source>
+        <translation>Vérification nécessaire</translation>
+    </message>
+    <message>
+        <source>call_zrtp_end_to_end_encrypted</source>
+        <translation>Appel chiffré de bout en bout</translation>
+    </message>
+    <message>
+        <source>call_not_encrypted</source>
+        <translation>Appel non chiffré</translation>
+    </message>
+    <message>
+        <source>call_waiting_for_encryption_info</source>
+        <translation>En attente du chiffrement</translation>
+    </message>
+    <message>
+        <source>open_statistic_panel_accessible_name</source>
+        <translation>Ouvrir le panneau des statistiques</translation>
+    </message>
+    <message>
+        <source>conference_user_is_sharing_screen</source>
+        <translation>Vous partagez votre écran</translation>
+    </message>
+    <message>
+        <source>conference_user_is_recording</source>
+        <translation>Vous enregistrez la réunion</translation>
+    </message>
+    <message>
+        <source>call_user_is_recording</source>
+        <translation>Vous enregistrez l'appel</translation>
+    </message>
+    <message>
+        <source>conference_remote_is_recording</source>
+        <translation>Quelqu'un enregistre la réunion</translation>
+    </message>
+    <message>
+        <source>call_remote_recording</source>
+        <translation>%1 enregistre l'appel</translation>
+    </message>
+    <message>
+        <source>call_stop_screen_sharing</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>call_stop_recording</source>
+        <translation>Arrêter l'enregistrement</translation>
+    </message>
+    <message>
+        <source>stop_screen_sharing_accessible_name</source>
+        <translation>Arrêter le partage d'écran</translation>
+    </message>
+    <message>
+        <source>stop_recording_accessible_name</source>
+        <translation>Arrêter l'enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindowSidePanel</name>
+    <message>
+        <source>add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>call_transfer_current_call_title</source>
+        <translation>Transférer %1 à…</translation>
+    </message>
+    <message>
+        <source>call_action_start_new_call</source>
+        <translation>Nouvel appel</translation>
+    </message>
+    <message>
+        <source>call_action_show_dialer</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_calls_list</source>
+        <translation>Liste d'appels</translation>
+    </message>
+    <message>
+        <source>call_action_change_layout</source>
+        <translation>Changer la disposition</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>conference_action_screen_sharing</source>
+        <translation>Partager votre écran</translation>
+    </message>
+    <message>
+        <source>call_encryption_title</source>
+        <translation>Chiffrement</translation>
+    </message>
+    <message>
+        <source>call_stats_title</source>
+        <translation>Statistiques</translation>
+    </message>
+</context>
+<context>
+    <name>CallsWindowTransferPage</name>
+    <message>
+        <source>call_transfer_confirm_dialog_tittle</source>
+        <translation>Confirmer le transfert</translation>
+    </message>
+    <message>
+        <source>call_transfer_confirm_dialog_message</source>
+        <translation>Vous allez transférer %1 à %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CallLayout</name>
+    <message>
+        <source>meeting_event_conference_destroyed</source>
+        <translation>La réunion est terminée</translation>
+    </message>
+    <message>
+        <source>call_ended_by_user</source>
+        <translation>Vous avez mis fin à l'appel</translation>
+    </message>
+    <message>
+        <source>call_ended_by_remote</source>
+        <translation>Votre correspondant a mis fin à l'appel</translation>
+    </message>
+</context>
 </TS>

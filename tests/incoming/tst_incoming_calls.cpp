@@ -8,10 +8,12 @@
 #include "core/setting/SettingsCore.h"
 #include "tool/notification/EventCountNotifier.h"
 #include "tool/notification/NotificationBackend.h"
+#include "tool/shortcut/KeyboardShortcuts.h"
 #include "vantrope/CallLog.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 using namespace callfixture;
 using desktopbus::FakeNotifications;
@@ -93,6 +95,36 @@ private slots:
 		QVERIFY(finishedCleanly(sipp));
 		QTRY_COMPARE_WITH_TIMEOUT(callLogs(vantrope::Call::Status::Declined), before + 1, 5000);
 		QTRY_VERIFY_WITH_TIMEOUT(mDesktop->closed.contains(mDesktop->shown.first().id), 5000);
+	}
+
+	// Ctrl+Shift+D declines the first ringing call and Ctrl+Shift+A answers it, in any window of the program.
+	void shortcutsDeclineAndAnswer() {
+		QWindow window;
+		auto shortcuts = KeyboardShortcuts::getInstance(&window);
+		QVERIFY(shortcuts);
+		QCOMPARE(KeyboardShortcuts::getInstance(nullptr), shortcuts);
+		QShortcut *accept = shortcuts->acceptShortcut();
+		QShortcut *decline = shortcuts->declineShortcut();
+		QCOMPARE(accept->parent(), &window);
+		QCOMPARE(accept->key(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+		QCOMPARE(decline->key(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+		QCOMPARE(accept->context(), Qt::ApplicationShortcut);
+		QCOMPARE(decline->context(), Qt::ApplicationShortcut);
+		auto ringing = [this]() { return mApp->getCallList()->getFirstIncomingCall(); };
+
+		const int declined = callLogs(vantrope::Call::Status::Declined);
+		auto &carl = namedCall("Carl", "carl");
+		QTRY_VERIFY_WITH_TIMEOUT(ringing(), 10000);
+		QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+		QVERIFY(finishedCleanly(carl));
+		QTRY_COMPARE_WITH_TIMEOUT(callLogs(vantrope::Call::Status::Declined), declined + 1, 5000);
+
+		const int answered = callLogs(vantrope::Call::Status::Success);
+		auto &ann = namedCall("Ann", "ann", 300);
+		QTRY_VERIFY_WITH_TIMEOUT(ringing(), 10000);
+		QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+		QVERIFY(finishedCleanly(ann));
+		QTRY_COMPARE_WITH_TIMEOUT(callLogs(vantrope::Call::Status::Success), answered + 1, 5000);
 	}
 
 	// The caller gives up: the notification goes, the missed call raises the badge and the docks' count.

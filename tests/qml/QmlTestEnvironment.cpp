@@ -8,6 +8,7 @@
 #include "app/AppFace.h"
 
 #include "base/constants/Constants.h"
+#include "base/enums/EnumsToString.h"
 #include "base/enums/VantropeEnums.h"
 #include "core/directory/DirectoryQmlTypes.h"
 #include "tool/Utils.h"
@@ -34,6 +35,9 @@ bool QmlTestEnvironment::start(const QByteArray &configuration) {
 	qmlRegisterSingletonType<Constants>(
 	    "ConstantsCpp", 1, 0, "ConstantsCpp",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new Constants(engine); });
+	qmlRegisterSingletonType<EnumsToString>(
+	    "EnumsToStringCpp", 1, 0, "EnumsToStringCpp",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new EnumsToString(engine); });
 	SettingsCore *settings = mSettings.get();
 	qmlRegisterSingletonType<SettingsCore>("SettingsCpp", 1, 0, "SettingsCpp",
 	                                       [settings](QQmlEngine *, QJSEngine *) -> QObject * { return settings; });

@@ -18,6 +18,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -259,10 +260,18 @@ private slots:
 		Utils::setupConference(&meeting);
 		QQuickWindow *window = mApp->getCallsWindow();
 		QVERIFY(window);
-		QCOMPARE(window->property("conferenceInfo").value<QObject *>(), &meeting);
+		auto *middle = window->property("middleItemStackView").value<QObject *>();
+		QVERIFY(middle);
+		QObject *waitingRoom = nullptr;
+		QTRY_VERIFY((waitingRoom = middle->property("currentItem").value<QObject *>()) &&
+		            waitingRoom->objectName() == "waitingRoom");
+		QCOMPARE(waitingRoom->property("conferenceInfo").value<QObject *>(), &meeting);
 		QVERIFY(window->isVisible());
-		QVERIFY(!window->property("call").isValid() || window->property("call").isNull());
+		QVERIFY(!window->property("call").value<QObject *>());
+		QPointer<QQuickWindow> closed = window;
 		mApp->closeCallsWindow();
+		QVERIFY(!mApp->getCallsWindow());
+		QTRY_VERIFY(!closed);
 	}
 
 	void stateSettersEmitOnChangeOnly() {

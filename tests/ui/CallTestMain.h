@@ -31,6 +31,11 @@ inline callfixtures::Peer applicationPeer() {
 	return me;
 }
 
+// The address at which the peer reaches the application's core.
+inline QString ownAddress() {
+	return applicationPeer().uri();
+}
+
 // The call `invite` makes the peer place, answered here (with video when asked) once it
 // rings: null when it does not come or does not ring in time.
 inline QSharedPointer<CallCore> answer(CallList &list, const std::function<void()> &invite, bool withVideo = false) {

@@ -17,7 +17,7 @@ public:
 	// A call from the peer, answered here and running, as the calls window holds it.
 	Q_INVOKABLE QObject *answeredCall() {
 		return calltest::answerRunning(*list, [this]() {
-			peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(ownAddress().toStdString()));
+			peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(calltest::ownAddress().toStdString()));
 		});
 	}
 	// The tones the peer heard, in order.
@@ -27,12 +27,6 @@ public:
 		if (!QTest::qWaitFor([&]() { return list->rowCount() == 0 && peer.core()->getCallsNb() == 0; }, 10000))
 			qWarning("The calls did not end");
 		peer.events->dtmf.clear();
-	}
-
-	QString ownAddress() const {
-		const int port = accountfixture::fromSipThread(
-		    []() { return accountfixture::core()->getConfig()->getInt("sip", "sip_udp_port", 0); });
-		return QString("sip:me@127.0.0.1:%1").arg(port);
 	}
 };
 

@@ -1,0 +1,4 @@
+#pragma once
+#include "lint/QmlForeign.h"
+
+ORVIA_QML_SINGLETON(EnumsToString, EnumsToStringCpp)

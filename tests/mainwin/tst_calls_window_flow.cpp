@@ -1,0 +1,159 @@
+// The calls window in the running application, with a peer core of our library on the loopback:
+// an outgoing call opens the window, a second call takes the same window, the window closes after
+// the last call and is deleted, so the next call makes a new one; Ctrl+Shift+A in the main window
+// answers a ringing call and shows it, Ctrl+Shift+D declines one.
+#include "../common/AppTestMain.h"
+#include "../common/FreePort.h"
+#include "../vantrope/CallFixtures.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
+#include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
+#include "core/call/CallList.h"
+#include "model/core/CoreModel.h"
+#include "vantrope/Core.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+namespace {
+quint16 gPort = 0;
+
+template <class Job> void inSipThread(Job job) {
+	ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), job);
+}
+} // namespace
+
+class TestCallsWindowFlow : public QObject {
+	Q_OBJECT
+	App *mApp;
+	QTemporaryDir mDir;
+	callfixtures::Peer mPeer;
+
+	QQuickWindow *calls() const { return mApp->getCallsWindow(); }
+	static CallGui *callOf(QQuickWindow *window) {
+		return window ? qobject_cast<CallGui *>(window->property("call").value<QObject *>()) : nullptr;
+	}
+	static VantropeEnums::CallState stateOf(QQuickWindow *window) {
+		auto *call = callOf(window);
+		return call ? call->getCore()->getState() : VantropeEnums::CallState::Idle;
+	}
+	void callThePeer() {
+		const std::string address = mPeer.uri().toStdString();
+		inSipThread([address]() {
+			CoreModel::getInstance()->getCore()->inviteAddress(vantrope::Factory::get()->createAddress(address));
+		});
+	}
+	void peerCallsIn() {
+		const auto address = QString("sip:me@127.0.0.1:%1").arg(gPort).toStdString();
+		mPeer.core()->inviteAddress(vantrope::Factory::get()->createAddress(address));
+	}
+	// The peer answers the call it is offered after the `before` calls it had.
+	bool peerAnswers(size_t before) {
+		if (!QTest::qWaitFor([&]() { return mPeer.events->created.size() > before; }, 5000)) return false;
+		return mPeer.events->created.back()->accept() == 0;
+	}
+	// Through the visual tree: the window's views are made by loaders and stacks.
+	static QQuickItem *visualChild(QQuickItem *root, const QString &name) {
+		if (!root) return nullptr;
+		for (auto *item : root->childItems()) {
+			if (item->objectName() == name) return item;
+			if (auto *found = visualChild(item, name)) return found;
+		}
+		return nullptr;
+	}
+	QQuickItem *button(QQuickWindow *window, const char *name) {
+		return window ? visualChild(window->contentItem(), name) : nullptr;
+	}
+	void click(QQuickItem *item) {
+		QVERIFY(item);
+		QTest::mouseClick(item->window(), Qt::LeftButton, {},
+		                  item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+	}
+	int callsHere() const { return mApp->getCallList()->rowCount(); }
+
+public:
+	explicit TestCallsWindowFlow(App *app) : mApp(app) {}
+
+private slots:
+	void initTestCase() {
+		QTRY_VERIFY_WITH_TIMEOUT(mApp->getMainWindow() != nullptr, 20000);
+		QTRY_VERIFY_WITH_TIMEOUT(mApp->getCoreStarted() && mApp->getCallList(), 20000);
+		QVERIFY(QTest::qWaitForWindowExposed(mApp->getMainWindow()));
+		QVERIFY(mDir.isValid());
+		QVERIFY(mPeer.start(mDir.path(), "ann"));
+	}
+	void cleanup() {
+		inSipThread([]() { CoreModel::getInstance()->getCore()->terminateAllCalls(); });
+		mPeer.core()->terminateAllCalls();
+		QTRY_COMPARE_WITH_TIMEOUT(callsHere(), 0, 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(!calls(), 10000);
+	}
+
+	void oneWindowForEveryCallClosedAfterTheLast() {
+		QVERIFY(!calls());
+		size_t offered = mPeer.events->created.size();
+		callThePeer();
+		QTRY_VERIFY_WITH_TIMEOUT(calls() && calls()->isVisible(), 10000);
+		QPointer<QQuickWindow> first = calls();
+		QTRY_VERIFY_WITH_TIMEOUT(stateOf(first) == VantropeEnums::CallState::OutgoingRinging, 10000);
+		QVERIFY(peerAnswers(offered));
+		QTRY_COMPARE_WITH_TIMEOUT(stateOf(first), VantropeEnums::CallState::StreamsRunning, 10000);
+		CallGui *firstCall = callOf(first);
+		offered = mPeer.events->created.size();
+
+		// A second call takes the window: no other window is made.
+		callThePeer();
+		QTRY_COMPARE_WITH_TIMEOUT(callsHere(), 2, 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(callOf(first) && callOf(first)->getCore() != firstCall->getCore(), 10000);
+		QCOMPARE(calls(), first.data());
+		QVERIFY(peerAnswers(offered));
+		QTRY_COMPARE_WITH_TIMEOUT(stateOf(first), VantropeEnums::CallState::StreamsRunning, 10000);
+
+		// The user ends the window's call, the other becomes the window's; then the peer ends it.
+		click(button(first, "endCallButton"));
+		QTRY_COMPARE_WITH_TIMEOUT(callsHere(), 1, 10000);
+		QVERIFY(first);
+		QTRY_VERIFY_WITH_TIMEOUT(callOf(first) && callOf(first)->getCore() == firstCall->getCore(), 10000);
+		mPeer.core()->terminateAllCalls();
+		QTRY_COMPARE_WITH_TIMEOUT(callsHere(), 0, 10000);
+		// Closed after its delay, then deleted: the next call makes a new window.
+		QTRY_VERIFY_WITH_TIMEOUT(!first, 10000);
+		QVERIFY(!calls());
+		callThePeer();
+		QTRY_VERIFY_WITH_TIMEOUT(calls() && calls()->isVisible(), 10000);
+		QVERIFY(!calls()->property("callTerminatedByUser").toBool());
+	}
+
+	void shortcutsAnswerAndDeclineFromTheMainWindow() {
+		QQuickWindow *main = mApp->getMainWindow();
+		main->requestActivate();
+		QVERIFY(QTest::qWaitForWindowActive(main));
+		constexpr auto keys = Qt::ControlModifier | Qt::ShiftModifier;
+
+		peerCallsIn();
+		QTRY_VERIFY_WITH_TIMEOUT(mApp->getCallList()->getFirstIncomingCall(), 10000);
+		QTest::keyClick(main, Qt::Key_D, keys);
+		QTRY_COMPARE_WITH_TIMEOUT(callsHere(), 0, 10000);
+
+		peerCallsIn();
+		QTRY_VERIFY_WITH_TIMEOUT(mApp->getCallList()->getFirstIncomingCall(), 10000);
+		QTest::keyClick(main, Qt::Key_A, keys);
+		QTRY_VERIFY_WITH_TIMEOUT(calls() && calls()->isVisible(), 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(stateOf(calls()), VantropeEnums::CallState::StreamsRunning, 10000);
+	}
+};
+
+int main(int argc, char *argv[]) {
+	gPort = testpeers::freePort();
+	const QByteArray configuration =
+	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n%2")
+	        .arg(gPort)
+	        .arg(callfixtures::kNullDevices)
+	        .toUtf8();
+	return apptest::exec<TestCallsWindowFlow>(argc, argv, {}, configuration);
+}
+
+#include "tst_calls_window_flow.moc"

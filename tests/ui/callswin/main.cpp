@@ -1,0 +1,102 @@
+// The calls window on real calls: a peer core of our library calls the application's core, or is
+// called by it, on the loopback; the QML test drives the window over the calls' handles.
+#include "../CallTestMain.h"
+
+#include "../../account/AccountFixture.h"
+#include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
+#include "core/call/CallList.h"
+#include "core/conference/ConferenceInfoGui.h"
+
+#include <QDir>
+#include <QWindow>
+
+// What the QML test asks of the peer (OrviaTest's CallsPeer).
+class CallsPeer : public QObject {
+	Q_OBJECT
+public:
+	callfixtures::Peer peer;
+	QSharedPointer<CallList> list;
+
+	// A call from the peer, ringing here; with a display name, the peer speaks under it.
+	Q_INVOKABLE QObject *ringingCall(const QString &displayName = {}) {
+		if (!displayName.isEmpty() && !peer.setDisplayName(displayName.toStdString())) return nullptr;
+		const int before = list->rowCount();
+		peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(calltest::ownAddress().toStdString()));
+		if (!QTest::qWaitFor([&]() { return list->rowCount() == before + 1; }, 5000)) return nullptr;
+		auto call = list->getCallAt(before);
+		using State = VantropeEnums::CallState;
+		if (!QTest::qWaitFor([&]() { return call->getState() == State::IncomingReceived; }, 5000)) return nullptr;
+		return new CallGui(call);
+	}
+	// A call from the peer, answered here and running.
+	Q_INVOKABLE QObject *answeredCall() {
+		return calltest::answerRunning(*list, [this]() {
+			peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(calltest::ownAddress().toStdString()));
+		});
+	}
+	// A call from here to the peer, left ringing there.
+	Q_INVOKABLE QObject *outgoingCall() {
+		const int before = list->rowCount();
+		const QString address = peer.uri();
+		accountfixture::inSipThread([address]() {
+			accountfixture::core()->inviteAddress(vantrope::Factory::get()->createAddress(address.toStdString()));
+		});
+		if (!QTest::qWaitFor([&]() { return list->rowCount() == before + 1; }, 5000)) return nullptr;
+		return new CallGui(list->getCallAt(before));
+	}
+	// The peer answers the call it was offered last.
+	Q_INVOKABLE void peerAnswers() {
+		auto call = lastPeerCall();
+		if (call) call->accept();
+	}
+	Q_INVOKABLE void peerHangsUp() {
+		if (auto call = lastPeerCall()) call->terminate();
+	}
+	Q_INVOKABLE void peerPauses() {
+		if (auto call = lastPeerCall()) call->pause();
+	}
+	// A key typed into `window`, which need not be the test's own.
+	Q_INVOKABLE void key(QObject *window, int key, int modifiers = 0) {
+		if (auto *target = qobject_cast<QWindow *>(window))
+			QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+	}
+	// Where the window's pictures go: beside the test program, for a look after the run.
+	Q_INVOKABLE QString shotPath(const QString &name) const {
+		QDir().mkpath(QCoreApplication::applicationDirPath() + "/callswin-shots");
+		return QCoreApplication::applicationDirPath() + "/callswin-shots/" + name + ".png";
+	}
+	// A meeting without details, as a waiting room is handed one.
+	Q_INVOKABLE QObject *meeting() { return new ConferenceInfoGui(this); }
+	// The tones the peer heard, in order.
+	Q_INVOKABLE QString heard() const { return QString::fromStdString(peer.events->dtmf); }
+	Q_INVOKABLE int peerCalls() const { return peer.core()->getCallsNb(); }
+	Q_INVOKABLE void hangUp() {
+		accountfixture::inSipThread([]() { accountfixture::core()->terminateAllCalls(); });
+		peer.core()->terminateAllCalls();
+		if (!QTest::qWaitFor([&]() { return list->rowCount() == 0 && peer.core()->getCallsNb() == 0; }, 10000))
+			qWarning("The calls did not end");
+		peer.events->dtmf.clear();
+	}
+
+private:
+	std::shared_ptr<vantrope::Call> lastPeerCall() const {
+		if (!QTest::qWaitFor([&]() { return !peer.events->created.empty(); }, 5000)) return nullptr;
+		return peer.events->created.back();
+	}
+};
+
+int main(int argc, char **argv) {
+	// Both sides film the test pattern, small: the calls carry video as on a desktop with a camera.
+	return calltest::run<CallsPeer>(argc, argv, "CallsPeer", [](CallsPeer &holder, const QString &) {
+		const auto film = [](const std::shared_ptr<vantrope::Config> &config) {
+			config->setString("video", "device", "TestPattern: Test pattern");
+			config->setString("video", "size", "160x120");
+			config->setInt("video", "framerate", 10);
+		};
+		film(holder.peer.core()->getConfig());
+		accountfixture::inSipThread([film]() { film(accountfixture::core()->getConfig()); });
+	});
+}
+
+#include "main.moc"

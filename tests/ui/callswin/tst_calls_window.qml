@@ -1,0 +1,357 @@
+import QtQuick
+import QtTest
+import Vantrope
+import OrviaTest
+
+// The calls window on real calls with a peer core: the states a call goes through as the header and
+// the control bar show them, the requests of the bar reaching the peer, the side panel's pages,
+// the closing after the last call, and outside text kept as text.
+TestCase {
+	id: testCase
+	name: "CallsWindow"
+	when: windowShown
+
+	Component {
+		id: windowComponent
+		CallsWindow {}
+	}
+
+	function cleanup() {
+		CallsPeer.hangUp()
+	}
+
+	function openOn(call) {
+		const window = createTemporaryObject(windowComponent, testCase, { "call": call })
+		verify(window, "a calls window")
+		window.show()
+		window.requestActivate()
+		tryCompare(window, "active", true)
+		waitForRendering(window.contentItem)
+		return window
+	}
+	function find(window, name) {
+		const item = findChild(window.contentItem, name)
+		verify(item, name)
+		return item
+	}
+	function bar(window) {
+		return window.bottomButtonsLayout
+	}
+	function pageName(window) {
+		const item = window.rightPanel.contentLoader.item
+		return window.rightPanel.visible && item ? item.objectName : ""
+	}
+	function runningState(call) {
+		tryVerify(() => call.core.state === VantropeEnums.CallState.StreamsRunning, 10000, "the call runs")
+	}
+
+	function test_incomingCallAnsweredFromTheWindow() {
+		const call = CallsPeer.ringingCall()
+		verify(call, "a ringing call")
+		const window = openOn(call)
+		verify(window.startingCall)
+		compare(find(window, "callStatusText").text, "Incoming call")
+		compare(find(window, "callStatusIcon").imageSource, AppIcons.arrowDownLeft)
+		verify(bar(window).acceptCallButton.visible)
+		verify(!bar(window).connectedCallButtons.visible)
+		verify(!bar(window).moreOptionsButton.visible)
+		verify(!bar(window).videoCameraButton.enabled)
+		compare(bar(window).layoutDirection, Qt.LeftToRight)
+		compare(window.firstButtonInBottomTab, bar(window).endCallButton)
+
+		mouseClick(bar(window).acceptCallButton)
+		runningState(call)
+		tryCompare(find(window, "callStatusText"), "text", call.core.remoteName)
+		verify(find(window, "callDurationText").visible)
+		verify(find(window, "durationSeparator").visible)
+		verify(find(window, "securityStateLayout").visible)
+		compare(find(window, "encryptionStatusText").text, "Unencrypted call")
+		tryCompare(bar(window).connectedCallButtons, "visible", true)
+		verify(bar(window).moreOptionsButton.visible)
+		verify(!bar(window).acceptCallButton.visible)
+		compare(bar(window).layoutDirection, Qt.RightToLeft)
+		// The duration runs.
+		const shown = find(window, "callDurationText").text
+		tryVerify(() => find(window, "callDurationText").text !== shown, 5000, "the duration runs")
+	}
+
+	function test_outgoingCallConnects() {
+		const call = CallsPeer.outgoingCall()
+		verify(call, "an outgoing call")
+		const window = openOn(call)
+		tryCompare(find(window, "callStatusText"), "text", "Outgoing call")
+		compare(find(window, "callStatusIcon").imageSource, AppIcons.arrowUpRight)
+		verify(!bar(window).acceptCallButton.visible)
+		verify(bar(window).endCallButton.visible)
+		CallsPeer.peerAnswers()
+		runningState(call)
+		tryCompare(bar(window).connectedCallButtons, "visible", true)
+		verify(find(window, "callDurationText").visible)
+	}
+
+	function test_barRequestsReachTheCall() {
+		const call = CallsPeer.answeredCall()
+		verify(call, "a running call")
+		const window = openOn(call)
+		tryCompare(bar(window).connectedCallButtons, "visible", true)
+
+
+		mouseClick(bar(window).audioMicrophoneButton)
+		tryCompare(call.core, "microphoneMuted", true)
+		verify(bar(window).audioMicrophoneButton.checked)
+		mouseClick(bar(window).audioMicrophoneButton)
+		tryCompare(call.core, "microphoneMuted", false)
+
+		verify(bar(window).pauseButton.enabled)
+		mouseClick(bar(window).pauseButton)
+		tryVerify(() => call.core.state === VantropeEnums.CallState.Paused, 5000, "the call is paused")
+		verify(call.core.paused)
+		compare(find(window, "callStatusText").text, "Call paused")
+		verify(bar(window).pauseButton.checked)
+		compare(bar(window).pauseButton.Accessible.name, "Resume call")
+		mouseClick(bar(window).pauseButton)
+		runningState(call)
+		verify(!bar(window).pauseButton.checked)
+
+		// Tones from the dial pad that the options menu opens, typed on the keypad.
+		mouseClick(bar(window).moreOptionsButton)
+		tryCompare(bar(window).moreOptionsButton.popup, "opened", true)
+		mouseClick(findChild(bar(window).optionsList, "dialerEntry"))
+		tryCompare(window.rightPanel, "visible", true)
+		compare(pageName(window), "dialerPanel")
+		compare(window.rightPanel.headerTitleText, "Dialer")
+		window.rightPanel.contentLoader.item.numericPad.forceActiveFocus()
+		CallsPeer.key(window, Qt.Key_4, Qt.KeypadModifier)
+		CallsPeer.key(window, Qt.Key_2, Qt.KeypadModifier)
+		CallsPeer.key(window, Qt.Key_Asterisk, Qt.KeypadModifier)
+		tryVerify(() => CallsPeer.heard() === "42*", 5000, "the peer heard the tones")
+		compare(window.rightPanel.contentLoader.item.searchBar.inputText, "42*")
+		// Enter on the keypad places no call with the tones.
+		CallsPeer.key(window, Qt.Key_Enter, Qt.KeypadModifier)
+		CallsPeer.key(window, Qt.Key_Escape)
+		tryCompare(window.rightPanel, "visible", false)
+		compare(CallsPeer.peerCalls(), 1)
+
+		// The record entry of a call that can be recorded, and the speaker entry, which mutes the speaker.
+		mouseClick(bar(window).moreOptionsButton)
+		tryCompare(bar(window).moreOptionsButton.popup, "opened", true)
+		const record = findChild(bar(window).optionsList, "recordEntry")
+		verify(record.visible)
+		tryCompare(record, "enabled", true)
+		compare(record.text, "Record call")
+		const speaker = findChild(bar(window).optionsList, "speakerEntry")
+		compare(speaker.text, "Mute speaker")
+		mouseClick(speaker)
+		tryCompare(call.core, "speakerMuted", true)
+		compare(speaker.text, "Activate speaker")
+		verify(bar(window).moreOptionsButton.popup.opened)
+
+	}
+
+	function test_pausedByTheRemote() {
+		const call = CallsPeer.answeredCall()
+		verify(call, "a running call")
+		const window = openOn(call)
+		CallsPeer.peerPauses()
+		tryVerify(() => call.core.state === VantropeEnums.CallState.PausedByRemote, 5000)
+		tryCompare(find(window, "callStatusText"), "text", "Call paused by remote")
+		const pause = bar(window).pauseButton
+		verify(pause.checked)
+		verify(!pause.enabled)
+		compare(pause.icon.source, AppIcons.phonePause)
+	}
+
+	function test_endedCallClosesAfterItsDelay_data() {
+		return [
+			{ tag: "by the user", byUser: true, interval: 1500 },
+			{ tag: "by the peer", byUser: false, interval: 2500 }
+		]
+	}
+	function test_endedCallClosesAfterItsDelay(data) {
+		const call = CallsPeer.answeredCall()
+		verify(call, "a running call")
+		const window = openOn(call)
+		if (data.byUser)
+			mouseClick(bar(window).endCallButton)
+		else
+			CallsPeer.peerHangsUp()
+		tryCompare(find(window, "callStatusText"), "text", "Call ended", 5000)
+		verify(!find(window, "securityStateLayout").visible)
+		compare(find(window, "callStatusIcon").imageSource, AppIcons.endCall)
+		compare(window.callTerminatedByUser, data.byUser)
+		const timer = findChild(window, "autoCloseWindow")
+		tryCompare(window.callsModel, "haveCall", false, 10000)
+		tryCompare(timer, "running", true)
+		compare(timer.interval, data.interval)
+		verify(!bar(window).endCallButton.enabled)
+		verify(!bar(window).audioMicrophoneButton.enabled)
+		compare(find(window, "callEndedText").text,
+		        data.byUser ? "You have ended the call" : "Your caller has ended the call")
+	}
+
+	function test_closingDuringACallAsks() {
+		const call = CallsPeer.answeredCall()
+		verify(call, "a running call")
+		const window = openOn(call)
+		window.close()
+		verify(window.visible)
+		const dialog = findChild(window, "terminateAllCallsDialog")
+		tryCompare(dialog, "opened", true)
+		dialog.rejected()
+		dialog.close()
+		compare(call.core.state, VantropeEnums.CallState.StreamsRunning)
+		window.close()
+		tryCompare(dialog, "opened", true)
+		dialog.accepted()
+		verify(window.callTerminatedByUser)
+		tryVerify(() => CallsPeer.peerCalls() === 0, 10000, "every call ended")
+	}
+
+	function test_sidePanelShowsOnePageAtATime() {
+		const call = CallsPeer.answeredCall()
+		verify(call, "a running call")
+		const window = openOn(call)
+		tryCompare(bar(window).connectedCallButtons, "visible", true)
+		const transfer = bar(window).transferCallButton
+		const newCall = bar(window).newCallButton
+		const callList = bar(window).callListButton
+
+		mouseClick(transfer)
+		compare(pageName(window), "callTransferPanel")
+		compare(window.rightPanel.headerTitleText, "Transfer " + call.core.remoteName + " to…")
+		verify(transfer.checked)
+		mouseClick(callList)
+		compare(pageName(window), "callListPanel")
+		verify(!transfer.checked)
+		verify(callList.checked)
+		// With one call, no merge.
+		const merge = window.rightPanel.customHeaderButtons[0]
+		compare(merge.objectName, "mergeCallsButton")
+		verify(!merge.visible)
+		// A page of the options menu checks no toggle.
+		mouseClick(bar(window).moreOptionsButton)
+		tryCompare(bar(window).moreOptionsButton.popup, "opened", true)
+		mouseClick(findChild(bar(window).optionsList, "settingsEntry"))
+		compare(pageName(window), "settingsPanel")
+		verify(!callList.checked)
+		compare(window.rightPanel.customHeaderButtons.length, 0)
+		mouseClick(newCall)
+		compare(pageName(window), "newCallPanel")
+		mouseClick(newCall)
+		verify(!window.rightPanel.visible)
+		compare(window.rightPanel.contentLoader.item, null)
+
+		// The header's two pages toggle, and one replaces the other.
+		mouseClick(find(window, "encryptionStatusText"))
+		compare(pageName(window), "encryptionPanel")
+		compare(window.rightPanel.headerTitleText, "Encryption")
+		mouseClick(find(window, "openStatisticPanelButton"))
+		compare(pageName(window), "statsPanel")
+		mouseClick(find(window, "openStatisticPanelButton"))
+		verify(!window.rightPanel.visible)
+	}
+
+	function test_transferToATypedAddressAsksFirst() {
+		const call = CallsPeer.answeredCall()
+		verify(call, "a running call")
+		const window = openOn(call)
+		tryCompare(bar(window).connectedCallButtons, "visible", true)
+		mouseClick(bar(window).transferCallButton)
+		const form = find(window, "transferForm")
+		// Nobody answers at that address: the peer's transfer fails.
+		form.transferDestinationRequested("sip:nobody@127.0.0.1:1;transport=tcp")
+		let text = null
+		tryVerify(() => (text = findChild(window.popupLayout, "dialogText")) !== null && text.visible, 5000, "the question")
+		compare(findChild(window.popupLayout, "dialogTitle").text, "Confirm transfer")
+		compare(text.text, "You are going to transfer " + call.core.remoteName + " to sip:nobody@127.0.0.1:1;transport=tcp.")
+		// With a title, the second button confirms.
+		mouseClick(findChild(window.popupLayout, "dialogSecondButton"))
+		verify(!window.rightPanel.visible)
+		tryVerify(() => {
+			for (let i = 0; i < window.popupLayout.popupList.length; ++i)
+				if (window.popupLayout.popupList[i].description === "Transfer failed")
+					return true
+			return false
+		}, 15000, "the failure toast")
+	}
+
+	function test_keyboardRunsTheBar() {
+		const call = CallsPeer.answeredCall()
+		verify(call, "a running call")
+		const window = openOn(call)
+		tryCompare(bar(window).connectedCallButtons, "visible", true)
+		const stats = find(window, "openStatisticPanelButton")
+		stats.forceActiveFocus(Qt.TabFocusReason)
+		const expected = ["videoCameraButton", "audioMicrophoneButton", "chatPanelButton", "moreOptionsButton",
+		                  "pauseButton", "transferCallButton", "newCallButton", "callListButton", "endCallButton",
+		                  "openStatisticPanelButton"]
+		for (const name of expected) {
+			CallsPeer.key(window, Qt.Key_Tab)
+			compare(window.activeFocusItem.objectName, name)
+		}
+		// Space and Enter press the focused button.
+		bar(window).audioMicrophoneButton.forceActiveFocus(Qt.TabFocusReason)
+		CallsPeer.key(window, Qt.Key_Space)
+		tryCompare(call.core, "microphoneMuted", true)
+		CallsPeer.key(window, Qt.Key_Return)
+		tryCompare(call.core, "microphoneMuted", false)
+	}
+
+	function test_outsideTextStaysText() {
+		const name = "<b>Bold</b> <a href=\"http://127.0.0.1:9/l\">link</a> <img src=\"http://127.0.0.1:9/i.png\">"
+		const call = CallsPeer.ringingCall(name)
+		verify(call, "a ringing call")
+		tryCompare(call.core, "remoteName", name)
+		const window = openOn(call)
+		mouseClick(bar(window).acceptCallButton)
+		runningState(call)
+		tryCompare(find(window, "callStatusText"), "text", name)
+		compare(window.title, name)
+		mouseClick(bar(window).transferCallButton)
+		compare(window.rightPanel.headerTitleText, "Transfer " + name + " to…")
+		waitForRendering(window.contentItem)
+		// Every item that shows the name shows it as plain text.
+		let shown = 0
+		const walk = item => {
+			if (item.text !== undefined && String(item.text).indexOf("<b>") >= 0 && item.textFormat !== undefined) {
+				compare(item.textFormat, Text.PlainText, item.objectName)
+				++shown
+			}
+			for (let i = 0; i < item.children.length; ++i)
+				walk(item.children[i])
+		}
+		walk(window.contentItem)
+		verify(shown >= 2, "the name shows in the header and the middle view")
+	}
+
+	function test_waitingRoomOfAMeeting() {
+		const window = createTemporaryObject(windowComponent, testCase)
+		window.show()
+		const meeting = CallsPeer.meeting()
+		window.setupConference(meeting)
+		tryCompare(window, "waitingRoomShown", true)
+		const room = window.middleItemStackView.currentItem
+		compare(room.conferenceInfo, meeting)
+		verify(!window.bottomButtonsLayout.visible)
+		compare(find(window, "callStatusIcon").imageSource, AppIcons.videoconference)
+		compare(find(window, "openStatisticPanelButton").icon.source, AppIcons.cellSignalNone)
+		verify(!find(window, "screenSharingOrRecordBanner").visible)
+
+		room.settingsButtonChecked = true
+		compare(pageName(window), "settingsPanel")
+		verify(window.rightPanel.contentLoader.item.forceUpdatingDeviceWithoutSaving)
+		window.rightPanel.visible = false
+		verify(!room.settingsButtonChecked)
+
+		// An empty meeting address: the error toast, the room stays.
+		room.joinConfRequested("")
+		tryVerify(() => window.popupLayout.popupList.length > 0, 5000)
+		compare(window.popupLayout.popupList[0].description, "Meeting could not start due to URI error.")
+		verify(window.waitingRoomShown)
+		compare(CallsPeer.peerCalls(), 0)
+
+		room.cancelJoiningRequested()
+		tryCompare(window, "waitingRoomShown", false)
+		compare(window.middleItemStackView.currentItem.objectName, "inCallItem")
+	}
+}

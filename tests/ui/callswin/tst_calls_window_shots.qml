@@ -1,0 +1,92 @@
+import QtQuick
+import QtTest
+import Vantrope
+import OrviaTest
+
+// The window in each state of a call, in both themes, at its first size and at its minimum size,
+// saved beside the test program (callswin-shots/) to be looked at.
+TestCase {
+	id: testCase
+	name: "CallsWindowShots"
+	when: windowShown
+
+	Component {
+		id: windowComponent
+		CallsWindow {}
+	}
+
+	function cleanup() {
+		CallsPeer.hangUp()
+		DefaultStyle.themeMode = "system"
+		FakePortal.setColorScheme(2)
+		tryCompare(DefaultStyle, "dark", false, 10000)
+	}
+
+	function shoot(window, name) {
+		waitForRendering(window.contentItem)
+		wait(300)
+		const image = grabImage(window.contentItem)
+		image.save(CallsPeer.shotPath(name))
+	}
+
+	function test_states_data() {
+		const rows = []
+		for (const theme of ["light", "dark"])
+			for (const size of ["default", "minimum"])
+				rows.push({ tag: theme + " " + size, theme: theme, size: size })
+		return rows
+	}
+	function test_states(data) {
+		DefaultStyle.themeMode = data.theme
+		tryCompare(DefaultStyle, "dark", data.theme === "dark", 10000)
+		const suffix = "-" + data.theme + "-" + data.size
+		const open = call => {
+			const window = createTemporaryObject(windowComponent, testCase, { "call": call })
+			if (data.size === "minimum") {
+				window.width = window.minimumWidth
+				window.height = window.minimumHeight
+			}
+			window.show()
+			tryCompare(window, "visible", true)
+			return window
+		}
+
+		const incoming = CallsPeer.ringingCall("Ann Lee")
+		verify(incoming)
+		let window = open(incoming)
+		shoot(window, "incoming" + suffix)
+		mouseClick(window.bottomButtonsLayout.acceptCallButton)
+		tryVerify(() => incoming.core.state === VantropeEnums.CallState.StreamsRunning, 10000)
+		tryCompare(window.bottomButtonsLayout.connectedCallButtons, "visible", true)
+		shoot(window, "connected" + suffix)
+		mouseClick(window.bottomButtonsLayout.pauseButton)
+		tryVerify(() => incoming.core.state === VantropeEnums.CallState.Paused, 10000)
+		shoot(window, "paused" + suffix)
+		mouseClick(window.bottomButtonsLayout.pauseButton)
+		tryVerify(() => incoming.core.state === VantropeEnums.CallState.StreamsRunning, 10000)
+		mouseClick(window.bottomButtonsLayout.moreOptionsButton)
+		tryCompare(window.bottomButtonsLayout.moreOptionsButton.popup, "opened", true)
+		shoot(window, "options" + suffix)
+		mouseClick(findChild(window.bottomButtonsLayout.optionsList, "dialerEntry"))
+		tryCompare(window.rightPanel, "visible", true)
+		shoot(window, "sidepanel-dialer" + suffix)
+		mouseClick(window.bottomButtonsLayout.transferCallButton)
+		shoot(window, "sidepanel-transfer" + suffix)
+		CallsPeer.peerHangsUp()
+		tryCompare(findChild(window.contentItem, "callStatusText"), "text", "Call ended", 10000)
+		shoot(window, "ended" + suffix)
+		window.destroy()
+
+		const outgoing = CallsPeer.outgoingCall()
+		verify(outgoing)
+		window = open(outgoing)
+		tryVerify(() => outgoing.core.state === VantropeEnums.CallState.OutgoingRinging, 10000)
+		shoot(window, "outgoing" + suffix)
+		window.destroy()
+
+		window = open(null)
+		window.setupConference(CallsPeer.meeting())
+		tryCompare(window, "waitingRoomShown", true)
+		shoot(window, "waitingroom" + suffix)
+	}
+}

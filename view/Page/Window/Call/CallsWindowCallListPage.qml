@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Layouts
+import Vantrope
+import "../../../Control/Tool/Helper/utils.js" as Utils
+
+// The call-list page of the calls window's side panel: every current call, and a menu in the
+// panel's header that merges them into one conference.
+ColumnLayout {
+	id: mainItem
+
+	property var window
+	property var panel
+	property var callsModel
+
+	objectName: "callListPanel"
+	width: panel ? panel.contentLoader.width : 0
+	spacing: 0
+	Keys.onEscapePressed: event => {
+		panel.visible = false
+		event.accepted = true
+	}
+
+	Component.onCompleted: if (panel) panel.customHeaderButtons = [mergeButtonComponent.createObject(panel)]
+
+	Component {
+		id: mergeButtonComponent
+		PopupButton {
+			objectName: "mergeCallsButton"
+			visible: !!mainItem.callsModel && mainItem.callsModel.count >= 2 && !mainItem.callsModel.haveNonAdminMeeting
+			popup.contentItem: IconLabelButton {
+				objectName: "mergeCallsEntry"
+				icon.source: AppIcons.arrowsMerge
+				icon.width: Utils.getSizeWithScreenRatio(32)
+				icon.height: Utils.getSizeWithScreenRatio(32)
+				textSize: Utils.getSizeWithScreenRatio(14)
+				//: "Merge all calls"
+				text: qsTr("Merger tous les appels")
+				onClicked: {
+					mainItem.callsModel.lMergeAll()
+					parent.close()
+				}
+			}
+		}
+	}
+
+	RoundedPane {
+		id: pane
+		Layout.fillWidth: true
+		Layout.maximumHeight: mainItem.panel ? mainItem.panel.height : 0
+		Layout.topMargin: Utils.getSizeWithScreenRatio(15)
+		Layout.bottomMargin: Utils.getSizeWithScreenRatio(16)
+		Layout.leftMargin: Utils.getSizeWithScreenRatio(16)
+		Layout.rightMargin: Utils.getSizeWithScreenRatio(16)
+		leftPadding: Utils.getSizeWithScreenRatio(16)
+		rightPadding: Utils.getSizeWithScreenRatio(6)
+		topPadding: Utils.getSizeWithScreenRatio(15)
+		bottomPadding: Utils.getSizeWithScreenRatio(16)
+		visible: (pane.contentItem as CallListView).contentHeight > 0
+		contentItem: CallListView {
+			objectName: "callListView"
+		}
+	}
+	Item {
+		Layout.fillHeight: true
+	}
+}
