@@ -58,8 +58,8 @@ QString MeetingCalendar::escapedText(const QString &text) {
 }
 
 QString MeetingCalendar::uid(const Meeting &meeting) {
-	QString id = meeting.uri.isEmpty() ? utc(meeting.start, "yyyyMMddHHmmss") + "-" + meeting.organizerAddress
-	                                   : meeting.uri;
+	QString id =
+	    meeting.uri.isEmpty() ? utc(meeting.start, "yyyyMMddHHmmss") + "-" + meeting.organizerAddress : meeting.uri;
 	return bare(id.remove("sip:").replace("@", "-at-"));
 }
 

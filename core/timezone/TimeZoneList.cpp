@@ -62,8 +62,8 @@ QList<QSharedPointer<QObject>> TimeZoneList::build(const QString &logPrefix) {
 		models << model;
 	}
 	std::sort(models.begin(), models.end(), [](const auto &a, const auto &b) { return lessThan(*a, *b); });
-	qCDebug(lcConference).noquote()
-	    << logPrefix.arg(QString("Sorting %1 TZ : %2ms").arg(models.size()).arg(timer.elapsed()));
+	qCDebug(lcConference).noquote() << logPrefix.arg(
+	    QString("Sorting %1 TZ : %2ms").arg(models.size()).arg(timer.elapsed()));
 	QList<QSharedPointer<QObject>> items;
 	for (const auto &model : models) {
 		// Made in a worker: given to the GUI thread, where the list reads them.

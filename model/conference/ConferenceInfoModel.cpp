@@ -13,8 +13,9 @@
 DEFINE_ABSTRACT_OBJECT(ConferenceInfoModel)
 
 ConferenceInfoModel::ConferenceInfoModel(const std::shared_ptr<vantrope::ConferenceInfo> &conferenceInfo,
-                                         QObject *parent)
-    : QObject(parent), mConferenceInfo(conferenceInfo) {
+                                         QObject *parent) :
+    QObject(parent),
+    mConferenceInfo(conferenceInfo) {
 	Thread::checkSipThread(getClassName());
 }
 
@@ -180,6 +181,7 @@ void ConferenceInfoModel::cancelConference() {
 void ConferenceInfoModel::deleteConferenceInfo() {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
 	const auto coreModel = CoreModel::getInstance();
-	if (const auto core = coreModel ? coreModel->getCore() : nullptr) core->deleteConferenceInformation(mConferenceInfo);
+	if (const auto core = coreModel ? coreModel->getCore() : nullptr)
+		core->deleteConferenceInformation(mConferenceInfo);
 	emit conferenceInfoDeleted();
 }

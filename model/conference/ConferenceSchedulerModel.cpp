@@ -9,8 +9,8 @@
 
 DEFINE_ABSTRACT_OBJECT(ConferenceSchedulerModel)
 
-ConferenceSchedulerModel::ConferenceSchedulerModel(const std::shared_ptr<vantrope::ConferenceScheduler> &scheduler)
-    : Listener(scheduler) {
+ConferenceSchedulerModel::ConferenceSchedulerModel(const std::shared_ptr<vantrope::ConferenceScheduler> &scheduler) :
+    Listener(scheduler) {
 	Thread::checkSipThread(getClassName());
 	const auto coreModel = CoreModel::getInstance();
 	const auto core = coreModel ? coreModel->getCore() : nullptr;

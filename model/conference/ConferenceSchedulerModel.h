@@ -16,10 +16,9 @@ class ConferenceInfo;
 
 // A library conference scheduler in the SIP thread: requests go to it, its callbacks come
 // back as signals. It listens only once its meeting model registered it (listen()).
-class ConferenceSchedulerModel
-    : public Listener<vantrope::ConferenceScheduler, vantrope::ConferenceSchedulerListener>,
-      public vantrope::ConferenceSchedulerListener,
-      public AbstractObject {
+class ConferenceSchedulerModel : public Listener<vantrope::ConferenceScheduler, vantrope::ConferenceSchedulerListener>,
+                                 public vantrope::ConferenceSchedulerListener,
+                                 public AbstractObject {
 	Q_OBJECT
 public:
 	explicit ConferenceSchedulerModel(const std::shared_ptr<vantrope::ConferenceScheduler> &scheduler);

@@ -86,7 +86,7 @@ print(e['ORGANIZER'], e['ORGANIZER'].params.get('CN'))
 print(' '.join(str(a) for a in e.get('ATTENDEE')))
 print(repr(str(e['DESCRIPTION'])))
 )",
-	                         path});
+	                                  path});
 	QVERIFY(python.waitForFinished(30000));
 	QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
 	const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split('\n');
@@ -97,15 +97,17 @@ print(repr(str(e['DESCRIPTION'])))
 	QCOMPARE(lines.value(4), "sip:alice@example.org Alice the Boss: chair");
 	QCOMPARE(lines.value(5), "sip:bob@example.org sip:carol@example.org sip:alice@example.org");
 	// The line ends stay inside the description: no attendee was added.
-	QCOMPARE(lines.value(6), "'Line one\\nLine two\\nATTENDEE:sip:mallory@evil.example\\n" + QString(40, QChar(0xe9)) +
-	                             "'");
+	QCOMPARE(lines.value(6),
+	         "'Line one\\nLine two\\nATTENDEE:sip:mallory@evil.example\\n" + QString(40, QChar(0xe9)) + "'");
 }
 
 void TestMeetingCalendar::uids_data() {
 	QTest::addColumn<QString>("uri");
 	QTest::addColumn<QString>("uid");
-	QTest::newRow("address") << "sip:meeting-7@conf.example.org" << "meeting-7-at-conf.example.org";
-	QTest::newRow("no address: start and organizer") << "" << "20260314063000-alice-at-example.org";
+	QTest::newRow("address") << "sip:meeting-7@conf.example.org"
+	                         << "meeting-7-at-conf.example.org";
+	QTest::newRow("no address: start and organizer") << ""
+	                                                 << "20260314063000-alice-at-example.org";
 }
 
 void TestMeetingCalendar::uids() {

@@ -9,8 +9,8 @@
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/ConferenceInfo.h"
-#include "vantrope/conference/ICalendar.h"
 #include "vantrope/ConferenceScheduler.h"
+#include "vantrope/conference/ICalendar.h"
 
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -217,6 +217,19 @@ void TestMeetingModels::datesCrossInWholeSeconds() {
 	// The same instant written from another zone is the same start.
 	QCOMPARE(stored(QDateTime(QDate(2026, 5, 4), QTime(14, 0), QTimeZone("Europe/Paris"))),
 	         QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC).toSecsSinceEpoch());
+	// Read back, it is that instant in local time.
+	const QDateTime read = fromSipThread([&]() { return meeting.model->getDateTime(); });
+	QCOMPARE(read.timeSpec(), Qt::LocalTime);
+	QCOMPARE(read.toUTC(), QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC));
+	// Across the change to summer time a meeting keeps its length: two hours from 01:30 end at 04:30.
+	const QTimeZone paris("Europe/Paris");
+	stored(QDateTime(QDate(2026, 3, 29), QTime(1, 30), paris));
+	const QDateTime end = fromSipThread([&]() {
+		meeting.model->setDuration(120);
+		return meeting.model->getEndTime();
+	});
+	QCOMPARE(end.toTimeZone(paris).time(), QTime(4, 30));
+	QCOMPARE(fromSipThread([&]() { return meeting.model->getDateTime(); }).secsTo(end), qint64(7200));
 	// A meeting without start reads as none, not as one of 1969.
 	stored(QDateTime());
 	QVERIFY(!fromSipThread([&]() { return meeting.model->getDateTime(); }).isValid());

@@ -22,8 +22,7 @@ private slots:
 private:
 	// A proxy whose list has been built.
 	static bool built(TimeZoneProxy &proxy) {
-		return proxy.getList()->rowCount() > 0 ||
-		       QSignalSpy(proxy.getList(), &TimeZoneList::built).wait(10000);
+		return proxy.getList()->rowCount() > 0 || QSignalSpy(proxy.getList(), &TimeZoneList::built).wait(10000);
 	}
 };
 
@@ -31,13 +30,20 @@ void TestTimeZones::labels_data() {
 	QTest::addColumn<int>("offset");
 	QTest::addColumn<QString>("comment");
 	QTest::addColumn<QString>("label");
-	QTest::newRow("whole hours, no comment") << 3600 << "" << "(GMT+01:00) Ruritania ";
-	QTest::newRow("ten hours, no leading zero") << 36000 << "" << "(GMT+10:00) Ruritania ";
-	QTest::newRow("half an hour ahead") << 19800 << "" << "(GMT+05:30) Ruritania ";
-	QTest::newRow("half an hour behind") << -12600 << "" << "(GMT-03:30) Ruritania ";
-	QTest::newRow("less than an hour behind") << -1800 << "" << "(GMT-00:30) Ruritania ";
-	QTest::newRow("quarter hours") << 20700 << "" << "(GMT+05:45) Ruritania ";
-	QTest::newRow("comment") << 0 << "Capital" << "(GMT+00:00) Ruritania  - Capital";
+	QTest::newRow("whole hours, no comment") << 3600 << ""
+	                                         << "(GMT+01:00) Ruritania ";
+	QTest::newRow("ten hours, no leading zero") << 36000 << ""
+	                                            << "(GMT+10:00) Ruritania ";
+	QTest::newRow("half an hour ahead") << 19800 << ""
+	                                    << "(GMT+05:30) Ruritania ";
+	QTest::newRow("half an hour behind") << -12600 << ""
+	                                     << "(GMT-03:30) Ruritania ";
+	QTest::newRow("less than an hour behind") << -1800 << ""
+	                                          << "(GMT-00:30) Ruritania ";
+	QTest::newRow("quarter hours") << 20700 << ""
+	                               << "(GMT+05:45) Ruritania ";
+	QTest::newRow("comment") << 0 << "Capital"
+	                         << "(GMT+00:00) Ruritania  - Capital";
 }
 
 void TestTimeZones::labels() {
@@ -64,8 +70,8 @@ void TestTimeZones::listIsBuiltInOrder() {
 		QVERIFY(model->getTimeZone().territory() != QLocale::AnyTerritory);
 		// The label names the row's own territory and offset.
 		const QString label = index.data(Qt::DisplayRole).toString();
-		QVERIFY2(label.startsWith(TimeZoneModel::label(model->getStandardTimeOffset(), model->getCountryName(), "")
-		                              .trimmed()),
+		QVERIFY2(label.startsWith(
+		             TimeZoneModel::label(model->getStandardTimeOffset(), model->getCountryName(), "").trimmed()),
 		         qPrintable(label));
 		if (previous) QVERIFY2(!TimeZoneList::lessThan(*model, *previous), qPrintable(label));
 		previous = model;
@@ -109,7 +115,10 @@ void TestTimeZones::zonesAreFound() {
 		const int seconds = expected.chopped(1).toInt() * 3600;
 		QCOMPARE(found->getStandardTimeOffset(), seconds);
 		for (int before = 0; before < row; ++before)
-			QVERIFY(proxy.getList()->index(before, 0).data(Qt::DisplayRole + 1).value<TimeZoneModel *>()
+			QVERIFY(proxy.getList()
+			            ->index(before, 0)
+			            .data(Qt::DisplayRole + 1)
+			            .value<TimeZoneModel *>()
 			            ->getStandardTimeOffset() != seconds);
 	} else {
 		QCOMPARE(found->getTimeZone().id(), expected);

@@ -23,4 +23,3 @@ struct Focus {
 		if (!process.waitForFinished(3000)) process.kill(), process.waitForFinished(3000);
 	}
 };
-

@@ -83,14 +83,14 @@ struct Scheduling {
 	bool settles(ConferenceScheduler::State expected) {
 		const size_t before = events->states.size();
 		return QTest::qWaitFor(
-		    [&] {
-			    for (size_t i = before; i < events->states.size(); ++i)
-				    if (events->states[i] == ConferenceScheduler::State::Ready ||
-				        events->states[i] == ConferenceScheduler::State::Error)
-					    return true;
-			    return false;
-		    },
-		    10000) &&
+		           [&] {
+			           for (size_t i = before; i < events->states.size(); ++i)
+				           if (events->states[i] == ConferenceScheduler::State::Ready ||
+				               events->states[i] == ConferenceScheduler::State::Error)
+					           return true;
+			           return false;
+		           },
+		           10000) &&
 		       events->states.back() == expected;
 	}
 	void invite() {
@@ -118,8 +118,8 @@ std::shared_ptr<ChatMessage> sendCalendar(Attendee &from, const Attendee &to, co
 	return message;
 }
 
-std::string calendarText(const std::string &uri, const std::string &organizer, int sequence,
-                         const std::string &summary, const std::string &method = "REQUEST") {
+std::string calendarText(const std::string &uri, const std::string &organizer, int sequence, const std::string &summary,
+                         const std::string &method = "REQUEST") {
 	return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nMETHOD:" + method +
 	       "\r\nBEGIN:VEVENT\r\nUID:" + uri + "\r\nCONFERENCE:" + uri + "\r\nDTSTAMP:20260101T000000Z\r\n" +
 	       "DTSTART:20260105T140000Z\r\nDURATION:PT30M\r\nSUMMARY:" + summary + "\r\nORGANIZER:" + organizer +
@@ -193,9 +193,8 @@ void TestMeetings::scheduledUpdatedAndCancelled() {
 	scheduling.scheduler->cancelConference(scheduling.scheduler->getInfo()->clone());
 	QVERIFY(scheduling.settles(ConferenceScheduler::State::Ready));
 	scheduling.invite();
-	QVERIFY(QTest::qWaitFor([&] { return carol.stored(allocated->getUri())->getState() ==
-	                                     ConferenceInfo::State::Cancelled; },
-	                        10000));
+	QVERIFY(QTest::qWaitFor(
+	    [&] { return carol.stored(allocated->getUri())->getState() == ConferenceInfo::State::Cancelled; }, 10000));
 	QVERIFY(QTest::qWaitFor([&] { return bobs->getState() == ConferenceInfo::State::Cancelled; }, 10000));
 
 	// The server forgot it: changing it again is refused.
@@ -232,9 +231,9 @@ void TestMeetings::withoutServerSchedulingFails() {
 void TestMeetings::invitationsFromOthersAreRefused_data() {
 	QTest::addColumn<QString>("calendar");
 	// Placeholders: %ORG% the true organizer, %SENDER% who sends, %URI% the meeting's address.
-	QTest::newRow("organizer is someone else")
-	    << QString::fromStdString(calendarText("%URI%", "%ORG%", 5, "Hijacked"));
-	QTest::newRow("sender names herself organizer") << QString::fromStdString(calendarText("%URI%", "%SENDER%", 0, "Stale"));
+	QTest::newRow("organizer is someone else") << QString::fromStdString(calendarText("%URI%", "%ORG%", 5, "Hijacked"));
+	QTest::newRow("sender names herself organizer")
+	    << QString::fromStdString(calendarText("%URI%", "%SENDER%", 0, "Stale"));
 	QTest::newRow("no address") << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Nowhere\r\n"
 	                               "ORGANIZER:%SENDER%\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 	QTest::newRow("not a calendar") << "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:unterminated";

@@ -91,7 +91,8 @@ void ConferenceScheduler::request(bool cancel) {
 	}
 	const auto route = core->accounts().routeFor(mAccount, factory->asStringUriOnly());
 	const std::string body = internal::iCalendarOf(
-	    *mPending, cancel ? internal::ICalendarMethod::Cancel : internal::ICalendarMethod::Request, internal::wallClockNow());
+	    *mPending, cancel ? internal::ICalendarMethod::Cancel : internal::ICalendarMethod::Request,
+	    internal::wallClockNow());
 	const std::weak_ptr<ConferenceScheduler> weak = shared_from_this();
 	const auto events = core->getEventQueue();
 	core->runInNetwork([route, body, weak, events](internal::SipServices &services) {
@@ -142,7 +143,8 @@ void ConferenceScheduler::sendInvitations(const std::shared_ptr<ConferenceParams
 	if (!core || !mInfo || !local) return;
 	const bool cancelled = mInfo->getState() == ConferenceInfo::State::Cancelled;
 	const std::string calendar = internal::iCalendarOf(
-	    *mInfo, cancelled ? internal::ICalendarMethod::Cancel : internal::ICalendarMethod::Request, internal::wallClockNow());
+	    *mInfo, cancelled ? internal::ICalendarMethod::Cancel : internal::ICalendarMethod::Request,
+	    internal::wallClockNow());
 	auto round = std::make_shared<Invitations>();
 	std::list<std::pair<std::shared_ptr<ChatMessage>, std::shared_ptr<Address>>> messages;
 	for (const auto &invitee : mInfo->getParticipants()) {
@@ -175,8 +177,7 @@ void ConferenceScheduler::invitationDone(const std::shared_ptr<Invitations> &rou
 	if (failed) round->failed.push_back(failed);
 	if (--round->pending > 0) return;
 	const auto self = shared_from_this();
-	mListeners.notify(
-	    [&](ConferenceSchedulerListener &listener) { listener.onInvitationsSent(self, round->failed); });
+	mListeners.notify([&](ConferenceSchedulerListener &listener) { listener.onInvitationsSent(self, round->failed); });
 }
 
 } // namespace vantrope

@@ -9,7 +9,8 @@
 
 namespace vantrope {
 
-std::shared_ptr<ConferenceInfo> Core::findConferenceInformationFromUri(const std::shared_ptr<const Address> &uri) const {
+std::shared_ptr<ConferenceInfo>
+Core::findConferenceInformationFromUri(const std::shared_ptr<const Address> &uri) const {
 	return mMeetings->find(uri);
 }
 
