@@ -39,57 +39,66 @@ struct Invitee {
 };
 
 // SIP thread: a model of a new meeting with a scheduler of the default account, its signals noted.
-struct Meeting {
+// What the SIP thread touches lives on the heap, never on this thread's stack.
+struct MeetingState {
 	std::shared_ptr<ConferenceInfoModel> model;
 	std::shared_ptr<ConferenceSchedulerModel> scheduler;
-	// Written in the SIP thread, read there through fromSipThread.
-	std::shared_ptr<std::vector<SchedulerState>> states = std::make_shared<std::vector<SchedulerState>>();
-	std::shared_ptr<int> deleted = std::make_shared<int>(0);
+	std::vector<SchedulerState> states;
+	int deleted = 0;
+};
+
+struct Meeting {
+	std::shared_ptr<MeetingState> state = std::make_shared<MeetingState>();
 
 	static std::shared_ptr<ConferenceSchedulerModel> newScheduler() {
 		return makeQObject_ptr<ConferenceSchedulerModel>(
 		    core()->createConferenceScheduler(core()->getDefaultAccount()));
 	}
+	// Runs `job` on the state in the SIP thread and gives its result.
+	template <class Job> auto read(Job job) {
+		return fromSipThread([state = state, job]() { return job(*state); });
+	}
+	template <class Job> void run(Job job) {
+		inSipThread([state = state, job]() { job(*state); });
+	}
 	void create(const QStringList &invitees) {
-		inSipThread([this, invitees]() {
+		run([invitees](MeetingState &m) {
 			auto info = std::make_shared<vantrope::ConferenceInfo>();
 			std::list<std::shared_ptr<const vantrope::Address>> addresses;
 			for (const auto &invitee : invitees)
 				addresses.push_back(vantrope::Factory::get()->createAddress(invitee.toStdString()));
 			info->setParticipants(addresses);
-			model = makeQObject_ptr<ConferenceInfoModel>(info);
-			auto noted = states;
-			QObject::connect(model.get(), &ConferenceInfoModel::schedulerStateChanged, model.get(),
-			                 [noted](SchedulerState state) { noted->push_back(state); });
-			auto gone = deleted;
-			QObject::connect(model.get(), &ConferenceInfoModel::conferenceInfoDeleted, model.get(),
-			                 [gone]() { ++*gone; });
-			scheduler = newScheduler();
-			model->setConferenceScheduler(scheduler);
-			model->setSubject("Review");
-			model->setDateTime(QDateTime(QDate(2026, 5, 4), QTime(15, 0), Qt::UTC));
-			model->setDuration(30);
+			m.model = makeQObject_ptr<ConferenceInfoModel>(info);
+			QObject::connect(m.model.get(), &ConferenceInfoModel::schedulerStateChanged, m.model.get(),
+			                 [&m](SchedulerState state) { m.states.push_back(state); });
+			QObject::connect(m.model.get(), &ConferenceInfoModel::conferenceInfoDeleted, m.model.get(),
+			                 [&m]() { ++m.deleted; });
+			m.scheduler = newScheduler();
+			m.model->setConferenceScheduler(m.scheduler);
+			m.model->setSubject("Review");
+			m.model->setDateTime(QDateTime(QDate(2026, 5, 4), QTime(15, 0), Qt::UTC));
+			m.model->setDuration(30);
 		});
 	}
 	// Saves and waits for the server's answer: true when it was `expected`.
 	bool save(SchedulerState expected) {
-		const size_t before = fromSipThread([this]() { return states->size(); });
-		inSipThread([this]() { model->updateConferenceInfo(); });
-		bool settled = QTest::qWaitFor(
+		const size_t before = read([](MeetingState &m) { return m.states.size(); });
+		run([](MeetingState &m) { m.model->updateConferenceInfo(); });
+		const bool settled = QTest::qWaitFor(
 		    [&]() {
-			    return fromSipThread([this, before]() {
-				    return std::any_of(states->begin() + long(before), states->end(), [](SchedulerState s) {
+			    return read([before](MeetingState &m) {
+				    return std::any_of(m.states.begin() + long(before), m.states.end(), [](SchedulerState s) {
 					    return s == SchedulerState::Ready || s == SchedulerState::Error;
 				    });
 			    });
 		    },
 		    10000);
-		return settled && fromSipThread([this]() { return states->back(); }) == expected;
+		return settled && read([](MeetingState &m) { return m.states.back(); }) == expected;
 	}
 	~Meeting() {
-		inSipThread([this]() {
-			model.reset();
-			scheduler.reset();
+		run([](MeetingState &m) {
+			m.model.reset();
+			m.scheduler.reset();
 		});
 	}
 };
@@ -135,26 +144,26 @@ void TestMeetingModels::savedMeetingInvitesOnceReady() {
 	Meeting meeting;
 	meeting.create({mBob.peer.uri(), mCarol.peer.uri()});
 	QVERIFY(meeting.save(SchedulerState::Ready));
-	QCOMPARE(fromSipThread([&]() { return *meeting.states; }),
+	QCOMPARE(meeting.read([](MeetingState &m) { return m.states; }),
 	         (std::vector<SchedulerState>{SchedulerState::AllocationPending, SchedulerState::Ready}));
 	// The model now reads the server's meeting, with its address.
-	const QString uri = fromSipThread([&]() { return meeting.model->getUri(); });
+	const QString uri = meeting.read([](MeetingState &m) { return m.model->getUri(); });
 	QVERIFY(uri.startsWith("sip:meeting-"));
-	QCOMPARE(fromSipThread([&]() { return meeting.scheduler->getUri(); }), uri);
+	QCOMPARE(meeting.read([](MeetingState &m) { return m.scheduler->getUri(); }), uri);
 	for (Invitee *invitee : {&mBob, &mCarol}) {
 		QVERIFY(QTest::qWaitFor([&]() { return !invitee->meetings->received.empty(); }, 10000));
 		QCOMPARE(invitee->meetings->received.back()->getSubject(), std::string("Review"));
 	}
 
 	// Saved again without invitations, then with them: the invitees hear of the second save only.
-	inSipThread([&]() {
-		meeting.model->enableInvite(false);
-		meeting.model->setSubject("Review, silent");
+	meeting.run([](MeetingState &m) {
+		m.model->enableInvite(false);
+		m.model->setSubject("Review, silent");
 	});
 	QVERIFY(meeting.save(SchedulerState::Ready));
-	inSipThread([&]() {
-		meeting.model->enableInvite(true);
-		meeting.model->setSubject("Review, told");
+	meeting.run([](MeetingState &m) {
+		m.model->enableInvite(true);
+		m.model->setSubject("Review, told");
 	});
 	QVERIFY(meeting.save(SchedulerState::Ready));
 	QVERIFY(QTest::qWaitFor([&]() { return mBob.meetings->received.size() == 2; }, 10000));
@@ -162,18 +171,20 @@ void TestMeetingModels::savedMeetingInvitesOnceReady() {
 	QVERIFY(QTest::qWaitFor([&]() { return mCarol.meetings->received.size() == 2; }, 10000));
 
 	// An empty scheduler deletes the meeting; a second one changes nothing.
-	inSipThread([&]() { meeting.model->setConferenceScheduler(nullptr); });
-	QCOMPARE(fromSipThread([&]() { return *meeting.deleted; }), 1);
-	QVERIFY(!fromSipThread(
-	    [&]() { return core()->findConferenceInformationFromUri(meeting.model->getConferenceInfo()->getUri()); }));
-	inSipThread([&]() { meeting.model->setConferenceScheduler(nullptr); });
-	QCOMPARE(fromSipThread([&]() { return *meeting.deleted; }), 1);
+	meeting.run([](MeetingState &m) { m.model->setConferenceScheduler(nullptr); });
+	QCOMPARE(meeting.read([](MeetingState &m) { return m.deleted; }), 1);
+	QVERIFY(!meeting.read([](MeetingState &m) {
+		return core()->findConferenceInformationFromUri(m.model->getConferenceInfo()->getUri());
+	}));
+	meeting.run([](MeetingState &m) { m.model->setConferenceScheduler(nullptr); });
+	QCOMPARE(meeting.read([](MeetingState &m) { return m.deleted; }), 1);
 	// Without a scheduler, a cancellation does nothing.
-	QVERIFY(!fromSipThread([&]() {
+	QVERIFY(!meeting.read([](MeetingState &m) {
 		bool canceled = false;
-		QObject::connect(meeting.model.get(), &ConferenceInfoModel::conferenceInfoCanceled, meeting.model.get(),
-		                 [&canceled]() { canceled = true; });
-		meeting.model->cancelConference();
+		auto connection = QObject::connect(m.model.get(), &ConferenceInfoModel::conferenceInfoCanceled,
+		                                   [&canceled]() { canceled = true; });
+		m.model->cancelConference();
+		QObject::disconnect(connection);
 		return canceled;
 	}));
 }
@@ -182,33 +193,33 @@ void TestMeetingModels::schedulersAreAttachedOnce() {
 	Meeting meeting;
 	meeting.create({});
 	// The same scheduler again: no second connection, one signal per state.
-	inSipThread([&]() { meeting.model->setConferenceScheduler(meeting.scheduler); });
+	meeting.run([](MeetingState &m) { m.model->setConferenceScheduler(m.scheduler); });
 	QVERIFY(meeting.save(SchedulerState::Ready));
-	QCOMPARE(fromSipThread([&]() { return meeting.states->size(); }), size_t(2));
+	QCOMPARE(meeting.read([](MeetingState &m) { return m.states.size(); }), size_t(2));
 
 	// A replaced scheduler is heard no more: its own save does not reach the model, the new one's does.
-	auto old = fromSipThread([&]() {
-		auto previous = meeting.scheduler;
-		meeting.scheduler = Meeting::newScheduler();
-		meeting.model->setConferenceScheduler(meeting.scheduler);
+	auto old = meeting.read([](MeetingState &m) {
+		auto previous = m.scheduler;
+		m.scheduler = Meeting::newScheduler();
+		m.model->setConferenceScheduler(m.scheduler);
+		previous->setInfo(m.model->getConferenceInfo());
 		return previous;
 	});
-	inSipThread([&]() { old->setInfo(meeting.model->getConferenceInfo()); });
 	QVERIFY(meeting.save(SchedulerState::Ready));
 	// The old scheduler's own states never reached the model.
-	QCOMPARE(fromSipThread([&]() { return *meeting.states; }),
+	QCOMPARE(meeting.read([](MeetingState &m) { return m.states; }),
 	         (std::vector<SchedulerState>{SchedulerState::AllocationPending, SchedulerState::Ready,
 	                                      SchedulerState::Updating, SchedulerState::Ready}));
-	inSipThread([&]() { old.reset(); });
+	inSipThread([old = std::move(old)]() mutable { old.reset(); });
 }
 
 void TestMeetingModels::datesCrossInWholeSeconds() {
 	Meeting meeting;
 	meeting.create({});
-	const auto stored = [&](const QDateTime &date) {
-		return fromSipThread([&]() {
-			meeting.model->setDateTime(date);
-			return qint64(meeting.model->getConferenceInfo()->getDateTime());
+	const auto stored = [&meeting](const QDateTime &date) {
+		return meeting.read([date](MeetingState &m) {
+			m.model->setDateTime(date);
+			return qint64(m.model->getConferenceInfo()->getDateTime());
 		});
 	};
 	QCOMPARE(stored(QDateTime()), qint64(-1));
@@ -218,50 +229,52 @@ void TestMeetingModels::datesCrossInWholeSeconds() {
 	QCOMPARE(stored(QDateTime(QDate(2026, 5, 4), QTime(14, 0), QTimeZone("Europe/Paris"))),
 	         QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC).toSecsSinceEpoch());
 	// Read back, it is that instant in local time.
-	const QDateTime read = fromSipThread([&]() { return meeting.model->getDateTime(); });
+	const QDateTime read = meeting.read([](MeetingState &m) { return m.model->getDateTime(); });
 	QCOMPARE(read.timeSpec(), Qt::LocalTime);
 	QCOMPARE(read.toUTC(), QDateTime(QDate(2026, 5, 4), QTime(12, 0), Qt::UTC));
 	// Across the change to summer time a meeting keeps its length: two hours from 01:30 end at 04:30.
 	const QTimeZone paris("Europe/Paris");
 	stored(QDateTime(QDate(2026, 3, 29), QTime(1, 30), paris));
-	const QDateTime end = fromSipThread([&]() {
-		meeting.model->setDuration(120);
-		return meeting.model->getEndTime();
+	const QDateTime end = meeting.read([](MeetingState &m) {
+		m.model->setDuration(120);
+		return m.model->getEndTime();
 	});
 	QCOMPARE(end.toTimeZone(paris).time(), QTime(4, 30));
-	QCOMPARE(fromSipThread([&]() { return meeting.model->getDateTime(); }).secsTo(end), qint64(7200));
+	QCOMPARE(meeting.read([](MeetingState &m) { return m.model->getDateTime(); }).secsTo(end), qint64(7200));
 	// A meeting without start reads as none, not as one of 1969.
 	stored(QDateTime());
-	QVERIFY(!fromSipThread([&]() { return meeting.model->getDateTime(); }).isValid());
-	QVERIFY(!fromSipThread([&]() { return meeting.model->getEndTime(); }).isValid());
+	QVERIFY(!meeting.read([](MeetingState &m) { return m.model->getDateTime(); }).isValid());
+	QVERIFY(!meeting.read([](MeetingState &m) { return m.model->getEndTime(); }).isValid());
 }
 
 void TestMeetingModels::organizerIsAnAddressOrNothing() {
 	Meeting meeting;
 	meeting.create({});
-	const auto changes = [&](const QString &text) {
-		return fromSipThread([&]() {
+	const auto changes = [&meeting](const QString &text) {
+		return meeting.read([text](MeetingState &m) {
 			int emitted = 0;
-			auto connection = QObject::connect(meeting.model.get(), &ConferenceInfoModel::organizerChanged,
+			auto connection = QObject::connect(m.model.get(), &ConferenceInfoModel::organizerChanged,
 			                                   [&emitted](const QString &) { ++emitted; });
-			meeting.model->setOrganizer(text);
+			m.model->setOrganizer(text);
 			QObject::disconnect(connection);
 			return emitted;
 		});
 	};
 	QCOMPARE(changes(""), 0);
-	QCOMPARE(fromSipThread([&]() { return meeting.model->getOrganizerAddress(); }), QString());
-	QCOMPARE(fromSipThread([&]() { return meeting.model->getOrganizerName(); }), QString());
+	QCOMPARE(meeting.read([](MeetingState &m) { return m.model->getOrganizerAddress(); }), QString());
+	QCOMPARE(meeting.read([](MeetingState &m) { return m.model->getOrganizerName(); }), QString());
 	QCOMPARE(changes("sip:dana@example.org"), 1);
-	QCOMPARE(fromSipThread([&]() { return meeting.model->getOrganizerAddress(); }), QString("sip:dana@example.org"));
+	QCOMPARE(meeting.read([](MeetingState &m) { return m.model->getOrganizerAddress(); }),
+	         QString("sip:dana@example.org"));
 	QCOMPARE(changes(""), 0);
-	QCOMPARE(fromSipThread([&]() { return meeting.model->getOrganizerAddress(); }), QString("sip:dana@example.org"));
+	QCOMPARE(meeting.read([](MeetingState &m) { return m.model->getOrganizerAddress(); }),
+	         QString("sip:dana@example.org"));
 	// invite starts on: switching it on again tells nothing.
-	QVERIFY(!fromSipThread([&]() {
+	QVERIFY(!meeting.read([](MeetingState &m) {
 		bool told = false;
-		auto connection = QObject::connect(meeting.model.get(), &ConferenceInfoModel::inviteEnabledChanged,
-		                                   [&told](bool) { told = true; });
-		meeting.model->enableInvite(true);
+		auto connection =
+		    QObject::connect(m.model.get(), &ConferenceInfoModel::inviteEnabledChanged, [&told](bool) { told = true; });
+		m.model->enableInvite(true);
 		QObject::disconnect(connection);
 		return told;
 	}));
