@@ -59,6 +59,7 @@
 #include "core/search/MagicSearchProxy.h"
 #include "core/setting/SettingsCore.h"
 #include "core/sound-player/SoundPlayerGui.h"
+#include "core/timezone/TimeZoneProxy.h"
 #include "core/video-source/VideoSourceDescriptorCore.h"
 #include "core/video-source/VideoSourceDescriptorGui.h"
 #include "model/core/CoreModel.h"
@@ -253,6 +254,7 @@ void App::registerBackEndTypes() {
 	qmlRegisterUncreatableType<CallCore>("Vantrope", 1, 0, "CallCore", "Uncreatable");
 	qmlRegisterType<ConferenceGui>("Vantrope", 1, 0, "ConferenceGui");
 	qmlRegisterUncreatableType<ConferenceCore>("Vantrope", 1, 0, "ConferenceCore", "Uncreatable");
+	qmlRegisterType<TimeZoneProxy>("Vantrope", 1, 0, "TimeZoneProxy");
 	qmlRegisterType<ParticipantGui>("Vantrope", 1, 0, "ParticipantGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<ParticipantCore>("Vantrope", 1, 0, "ParticipantCore", "Uncreatable");
 	qmlRegisterType<ParticipantDeviceGui>("Vantrope", 1, 0,

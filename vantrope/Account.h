@@ -54,6 +54,8 @@ public:
 	// The logs of calls under this account's identity (weakly equal local address), newest first.
 	std::list<std::shared_ptr<CallLog>> getCallLogs() const;
 	void clearCallLogs();
+	// The stored meetings this account's identity organizes or is invited to, by start.
+	std::list<std::shared_ptr<ConferenceInfo>> getConferenceInformationList() const;
 	// Unread messages in the chat rooms of this account's identity.
 	int getUnreadChatMessageCount() const;
 	std::list<std::shared_ptr<ChatRoom>> getChatRooms() const;

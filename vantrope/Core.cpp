@@ -33,6 +33,7 @@
 #include "vantrope/chat/ChatTimers.h"
 #include "vantrope/chat/RoomRequests.h"
 #include "vantrope/conference/ConferenceService.h"
+#include "vantrope/conference/MeetingBook.h"
 #include "vantrope/device/DeviceService.h"
 #include "vantrope/device/SoundService.h"
 #include "vantrope/directory/DirectoryService.h"
@@ -90,6 +91,7 @@ Core::Core(const std::string &configPath, const std::string &factoryConfigPath, 
 	mCallService = std::make_unique<internal::CallService>(*this);
 	mCallLogService = std::make_unique<internal::CallLogService>(*this);
 	mConferenceService = std::make_unique<internal::ConferenceService>(*this);
+	mMeetings = std::make_unique<internal::MeetingBook>(*this);
 	mCallControlService = std::make_unique<internal::CallControlService>(*this);
 	mCallSecurityService = std::make_unique<internal::CallSecurityService>(*this);
 	mDeviceService = std::make_unique<internal::DeviceService>(*this);
@@ -235,6 +237,7 @@ void Core::stop() {
 	mAccounts->clearAtStop();
 	mConfig->sync();
 	mChat->closeRooms();
+	mMeetings->forget();
 	mStore.reset();
 	setState(GlobalState::Off, stateMessage(GlobalState::Off));
 }

@@ -18,6 +18,8 @@ struct VantropeCore;
 
 namespace vantrope {
 
+class ConferenceScheduler;
+
 namespace internal {
 class AccountRegistry;
 class AccountManagerService;
@@ -42,6 +44,7 @@ class CallControlService;
 class CallSecurityService;
 class CallLogService;
 class ConferenceService;
+class MeetingBook;
 class DeviceService;
 class SoundService;
 class VideoService;
@@ -136,7 +139,11 @@ public:
 	// Deletes the log from the store; it stays readable.
 	void removeCallLog(const std::shared_ptr<CallLog> &log);
 	void clearCallLogs();
+	// Meetings (conference/CoreMeetings.cpp): those kept in the store, one live object each.
 	std::shared_ptr<ConferenceInfo> findConferenceInformationFromUri(const std::shared_ptr<const Address> &uri) const;
+	std::list<std::shared_ptr<ConferenceInfo>> getConferenceInformationList() const;
+	void deleteConferenceInformation(const std::shared_ptr<ConferenceInfo> &info);
+	std::shared_ptr<ConferenceScheduler> createConferenceScheduler(const std::shared_ptr<Account> &account);
 	// A copy of the conference's current parameters, or new ones on the default account.
 	std::shared_ptr<ConferenceParams> createConferenceParams(const std::shared_ptr<Conference> &conference) const;
 	// A local conference (conference/CoreConferences.cpp), the local user in. Conferences on a server
@@ -287,6 +294,7 @@ public:
 	internal::CallSecurityService &callSecurity();
 	internal::CallLogService &callLogs();
 	internal::ConferenceService &conferences();
+	internal::MeetingBook &meetings() const { return *mMeetings; }
 	internal::DeviceService &devices();
 	internal::SoundService &sound();
 	internal::VideoService &video();
@@ -380,6 +388,7 @@ private:
 	std::unique_ptr<internal::CallService> mCallService;
 	std::unique_ptr<internal::CallLogService> mCallLogService;
 	std::unique_ptr<internal::ConferenceService> mConferenceService;
+	std::unique_ptr<internal::MeetingBook> mMeetings;
 	std::unique_ptr<internal::CallControlService> mCallControlService;
 	std::unique_ptr<internal::CallSecurityService> mCallSecurityService;
 	std::unique_ptr<internal::Store> mStore;

@@ -4,6 +4,7 @@
 
 #include "../common/TestPaths.h"
 #include "CallFixtures.h"
+#include "FocusProcess.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/EventLog.h"
@@ -45,24 +46,6 @@ public:
 	std::string who;
 	void onIsComposingReceived(const Room &, const std::shared_ptr<const Address> &address, bool composing) override {
 		if (composing) who = address->getUsername();
-	}
-};
-
-// The conference focus program, on a free port of 127.0.0.1, stopped by its process id.
-struct Focus {
-	QProcess process;
-	quint16 port = 0;
-	bool start() {
-		port = testpeers::freePort();
-		process.start(testpaths::buildPath(FOCUS), {QString::number(port)});
-		return process.waitForStarted(5000) &&
-		       QTest::qWaitFor([&] { return process.readAllStandardOutput().contains("ready"); }, 5000);
-	}
-	QString factory() const { return QString("sip:factory@127.0.0.1:%1").arg(port); }
-	~Focus() {
-		if (process.state() == QProcess::NotRunning) return;
-		process.terminate();
-		if (!process.waitForFinished(3000)) process.kill(), process.waitForFinished(3000);
 	}
 };
 

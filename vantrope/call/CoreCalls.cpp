@@ -98,10 +98,6 @@ void Core::terminateAllCalls() {
 	calls().terminateAll();
 }
 
-std::shared_ptr<ConferenceInfo> Core::findConferenceInformationFromUri(const std::shared_ptr<const Address> &) const {
-	return nullptr;
-}
-
 std::list<std::shared_ptr<PayloadType>> Core::getAudioPayloadTypes() {
 	return calls().audioPayloadTypes();
 }

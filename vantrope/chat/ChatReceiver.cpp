@@ -12,6 +12,7 @@
 #include "vantrope/chat/ChatTimers.h"
 #include "vantrope/chat/ChatWire.h"
 #include "vantrope/chat/RoomAddress.h"
+#include "vantrope/conference/MeetingBook.h"
 #include "vantrope/internal/ChatMessageAccess.h"
 #include "vantrope/internal/ChatRoomAccess.h"
 #include "vantrope/internal/SipServices.h"
@@ -147,11 +148,26 @@ int ChatReceiver::take(const MessageEvents::Message &incoming, std::function<voi
 			listener.onMessagesReceived(c, room, {message});
 		});
 	});
+	takeInvitations(content->isMultipart() ? content->getParts() : std::list<std::shared_ptr<Content>>{content},
+	                *sender);
 	if (row.wantsDelivery && !envelope.messageId.empty())
 		then = [core = &mCore, room, id = envelope.messageId, to = sender->asStringUriOnly()] {
 			core->chat().sender().sendNotification(room, id, false, to);
 		};
 	return 200;
+}
+
+void ChatReceiver::takeInvitations(const std::list<std::shared_ptr<Content>> &contents, const Address &sender) {
+	for (const auto &content : contents) {
+		if (!content || !content->isIcalendar()) continue;
+		const auto info = mCore.meetings().takeInvitation(content->getUtf8Text(), sender);
+		if (!info) continue;
+		mCore.tell([core = &mCore, info] {
+			core->notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
+				listener.onConferenceInfoReceived(c, info);
+			});
+		});
+	}
 }
 
 void ChatReceiver::takeComposing(const std::shared_ptr<ChatRoom> &room, const std::string &body,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 namespace vantrope {
 class Address;
 class ChatRoom;
+class Content;
 class Core;
 } // namespace vantrope
 
@@ -35,6 +37,8 @@ private:
 	void takeReaction(const std::shared_ptr<ChatRoom> &room, const wire::Envelope &envelope);
 	void takeRetraction(const std::shared_ptr<ChatRoom> &room, const wire::Envelope &envelope);
 	void takeEdit(const std::shared_ptr<ChatRoom> &room, const wire::Envelope &envelope);
+	// Meeting invitations among the contents: kept, and announced to the core's listeners.
+	void takeInvitations(const std::list<std::shared_ptr<Content>> &contents, const Address &sender);
 	// Who sent what a room received: the peer, or in a group room the member the focus names.
 	std::shared_ptr<const Address> senderIn(const std::shared_ptr<ChatRoom> &room,
 	                                        const wire::Envelope &envelope) const;

@@ -28,6 +28,7 @@ int SipServices::listen() {
 
 void SipServices::close() {
 	mFocus.close();
+	mMeetings.close();
 	mCalls.setFocus(nullptr);
 	mCalls.closeAll();
 	mMessages.close();

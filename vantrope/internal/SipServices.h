@@ -7,6 +7,7 @@
 #include "vantrope/call/LocalConferences.h"
 #include "vantrope/chat/FocusSignalling.h"
 #include "vantrope/chat/SipMessaging.h"
+#include "vantrope/conference/MeetingSignalling.h"
 #include "vantrope/internal/EventSubscriber.h"
 #include "vantrope/internal/OptionsResponder.h"
 #include "vantrope/internal/SubscribeResponder.h"
@@ -45,6 +46,8 @@ public:
 	// Group chat rooms at a conference focus, and their state (RFC 4575).
 	FocusSignalling &focus() { return mFocus; }
 	EventSubscriber &conferenceSubscriptions() { return mConferenceSubscriptions; }
+	// Scheduled meetings at a conference server's factory.
+	MeetingSignalling &meetings() { return mMeetings; }
 	PresencePublisher &presence() { return mPresence; }
 	EventSubscriber &mwi() { return mMwi; }
 	// The presence of contacts (RFC 3856).
@@ -56,6 +59,7 @@ private:
 	LocalConferences mConferences{mCalls};
 	SipMessaging mMessages;
 	FocusSignalling mFocus;
+	MeetingSignalling mMeetings{mStack};
 	EventSubscriber mConferenceSubscriptions;
 	PresencePublisher mPresence;
 	EventSubscriber mMwi;

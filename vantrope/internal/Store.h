@@ -132,6 +132,21 @@ public:
 		std::string etag;
 	};
 
+	// A scheduled meeting, known by its address. `participants`: one "role address" line each.
+	struct MeetingRecord {
+		int64_t id = 0;
+		std::string uri;
+		std::string organizer;
+		std::string subject;
+		std::string description;
+		int64_t start = -1;
+		int duration = 0;
+		int state = 0;
+		int sequence = 0;
+		int security = 0;
+		std::string participants;
+	};
+
 	Store() = default;
 	~Store();
 	Store(const Store &) = delete;
@@ -216,6 +231,11 @@ public:
 	// Every contact, list by list, in the order they were added.
 	std::vector<FriendRecord> friends();
 
+	// Meetings (StoreMeetings.cpp). The row with the same address is replaced; 0 when not written.
+	int64_t saveMeeting(const MeetingRecord &record);
+	std::vector<MeetingRecord> meetings();
+	bool deleteMeeting(const std::string &uri);
+
 	// Runs `work` in one transaction: committed when it returns true, else rolled back whole.
 	bool transaction(const std::function<bool()> &work);
 
@@ -226,6 +246,7 @@ private:
 	// Columns of the table description that an older database lacks are added, and their keys filled.
 	bool upgradeCallLogs();
 	bool createChatTables();
+	bool createMeetingTables();
 
 	sqlite3 *mDb = nullptr;
 };

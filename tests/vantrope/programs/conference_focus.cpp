@@ -2,6 +2,9 @@
 // room with the members its resource list names and invites them; MESSAGEs to a room go to its
 // other members (delivery notifications only to the member they are for); REFERs add, remove and
 // promote members (RFC 4579); SUBSCRIBEs to the "conference" event get the room's state (RFC 4575).
+// A MESSAGE to "factory" carrying a meeting as text/calendar schedules it: a new one gets an
+// address of its own, named in the 200's Contact, which its organizer's later requests
+// (METHOD REQUEST to change it, CANCEL to end it) carry.
 // Usage: vantrope_conference_focus <port>; prints "ready" once it listens.
 #include <algorithm>
 #include <csignal>
@@ -14,8 +17,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "vantrope/Address.h"
+#include "vantrope/ConferenceInfo.h"
 #include "vantrope/chat/ChatWire.h"
 #include "vantrope/chat/ConferenceWire.h"
+#include "vantrope/conference/ICalendar.h"
 #include "vantrope/internal/OutgoingRequest.h"
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/internal/ReTimer.h"
@@ -115,6 +121,10 @@ private:
 		if (!message && !refer) return false;
 		Room *room = self->roomOf(msg);
 		const std::string sender = uriOf(msg->from.uri);
+		if (message && pl_strcmp(&msg->uri.user, "factory") == 0) {
+			self->schedule(sender, msg);
+			return true;
+		}
 		if (!room) {
 			(void)sip_treply(nullptr, self->mStack.sip(), msg, 404, "Not Found");
 			return true;
@@ -130,6 +140,43 @@ private:
 		                 : status == 403 ? "Forbidden"
 		                                 : "Bad Request");
 		return true;
+	}
+
+	// A scheduled meeting: kept until its organizer cancels it.
+	struct Meeting {
+		std::string organizer;
+		std::string subject;
+	};
+
+	void schedule(const std::string &sender, const struct sip_msg *msg) {
+		const std::string body(reinterpret_cast<const char *>(mbuf_buf(msg->mb)), mbuf_get_left(msg->mb));
+		const auto info =
+		    pl_strcasecmp(&msg->ctyp.subtype, "calendar") == 0 ? conferenceInfoFromICalendar(body) : nullptr;
+		if (!info) {
+			(void)sip_treply(nullptr, mStack.sip(), msg, 400, "Bad Request");
+			return;
+		}
+		std::string user;
+		if (const auto uri = info->getUri()) {
+			user = uri->getUsername();
+			const auto found = mMeetings.find(user);
+			if (found == mMeetings.end()) {
+				(void)sip_treply(nullptr, mStack.sip(), msg, 404, "Not Found");
+				return;
+			}
+			if (!sameUri(found->second.organizer, sender)) {
+				(void)sip_treply(nullptr, mStack.sip(), msg, 403, "Forbidden");
+				return;
+			}
+			found->second.subject = info->getSubject();
+		} else {
+			user = "meeting-" + std::to_string(mNextMeeting++);
+			mMeetings[user] = {sender, info->getSubject()};
+		}
+		const std::string uri = "sip:" + user + "@" + mHost;
+		if (info->getState() == vantrope::ConferenceInfo::State::Cancelled) mMeetings.erase(user);
+		(void)sip_treplyf(nullptr, nullptr, mStack.sip(), msg, false, 200, "OK",
+		                  "Contact: <%s>\r\nContent-Length: 0\r\n\r\n", uri.c_str());
 	}
 
 	int relay(Room &room, const std::string &sender, const struct sip_msg *msg) {
@@ -366,6 +413,8 @@ private:
 	ReHandle<struct sipsess_sock> mSessions;
 	ReHandle<struct sipevent_sock> mEvents;
 	std::map<std::string, std::unique_ptr<Room>> mRooms;
+	std::map<std::string, Meeting> mMeetings;
+	int mNextMeeting = 1;
 	std::map<int, std::unique_ptr<Session>> mInvites;
 	std::map<int, std::unique_ptr<OutgoingRequest>> mRequests;
 	int mNextId = 1;

@@ -1,0 +1,275 @@
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "CallFixtures.h"
+#include "FocusProcess.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/ConferenceInfo.h"
+#include "vantrope/ConferenceScheduler.h"
+#include "vantrope/Content.h"
+#include "vantrope/conference/ICalendar.h"
+
+using namespace vantrope;
+using namespace callfixtures;
+
+namespace {
+class SchedulerEvents : public ConferenceSchedulerListener {
+public:
+	std::vector<ConferenceScheduler::State> states;
+	std::vector<std::list<std::shared_ptr<Address>>> rounds;
+	void onStateChanged(const std::shared_ptr<ConferenceScheduler> &, ConferenceScheduler::State state) override {
+		states.push_back(state);
+	}
+	void onInvitationsSent(const std::shared_ptr<ConferenceScheduler> &,
+	                       const std::list<std::shared_ptr<Address>> &failed) override {
+		rounds.push_back(failed);
+	}
+	bool reached(ConferenceScheduler::State state) const {
+		return std::find(states.begin(), states.end(), state) != states.end();
+	}
+};
+
+class MeetingEvents : public CoreListener {
+public:
+	std::vector<std::shared_ptr<const ConferenceInfo>> received;
+	void onConferenceInfoReceived(const std::shared_ptr<Core> &,
+	                              const std::shared_ptr<const ConferenceInfo> &info) override {
+		received.push_back(info);
+	}
+};
+
+struct Attendee {
+	Peer peer;
+	std::shared_ptr<MeetingEvents> meetings = std::make_shared<MeetingEvents>();
+	std::shared_ptr<Account> account;
+
+	// An account of this core's own address; `factory` empty: it names no conference server.
+	bool start(const QString &base, const QString &user, const QString &factory = {}) {
+		if (!peer.start(base, user)) return false;
+		return addAccount(factory);
+	}
+	bool restart(const QString &factory = {}) { return peer.restart() && addAccount(factory); }
+	bool addAccount(const QString &factory) {
+		auto core = peer.core();
+		core->addListener(meetings);
+		for (const auto &existing : core->getAccountList())
+			core->removeAccount(existing);
+		auto params = core->createAccountParams();
+		params->setIdentityAddress(address());
+		if (!factory.isEmpty())
+			params->setAudioVideoConferenceFactoryAddress(Factory::get()->createAddress(factory.toStdString()));
+		params->enableRegister(false);
+		account = core->createAccount(params);
+		if (core->addAccount(account) != 0) return false;
+		core->setDefaultAccount(account);
+		return true;
+	}
+	std::shared_ptr<Address> address() const { return Factory::get()->createAddress(peer.uri().toStdString()); }
+	std::shared_ptr<ConferenceInfo> stored(const std::shared_ptr<const Address> &uri) const {
+		return peer.core()->findConferenceInformationFromUri(uri);
+	}
+};
+
+// The organizer's scheduler and what it told.
+struct Scheduling {
+	std::shared_ptr<ConferenceScheduler> scheduler;
+	std::shared_ptr<SchedulerEvents> events = std::make_shared<SchedulerEvents>();
+	explicit Scheduling(Attendee &organizer) {
+		scheduler = organizer.peer.core()->createConferenceScheduler(organizer.account);
+		scheduler->addListener(events);
+	}
+	// Waits for the next Ready or Error after the states seen so far.
+	bool settles(ConferenceScheduler::State expected) {
+		const size_t before = events->states.size();
+		return QTest::qWaitFor(
+		           [&] {
+			           for (size_t i = before; i < events->states.size(); ++i)
+				           if (events->states[i] == ConferenceScheduler::State::Ready ||
+				               events->states[i] == ConferenceScheduler::State::Error)
+					           return true;
+			           return false;
+		           },
+		           10000) &&
+		       events->states.back() == expected;
+	}
+	void invite() {
+		auto params = scheduler->getAccount()->getCore()->createConferenceParams(nullptr);
+		params->enableChat(true);
+		scheduler->sendInvitations(params);
+	}
+};
+
+std::shared_ptr<ConferenceInfo> meeting(const std::string &subject, time_t start, unsigned minutes,
+                                        const std::list<std::shared_ptr<const Address>> &invitees) {
+	auto info = std::make_shared<ConferenceInfo>();
+	info->setSubject(subject);
+	info->setDateTime(start);
+	info->setDuration(minutes);
+	info->setParticipants(invitees);
+	return info;
+}
+
+std::shared_ptr<ChatMessage> sendCalendar(Attendee &from, const Attendee &to, const std::string &calendar) {
+	auto room = basicChatRoom(from.peer.core(), to.peer.uri().toStdString());
+	auto message = room->createEmptyMessage();
+	message->addContent(internal::iCalendarContent(calendar));
+	message->send();
+	return message;
+}
+
+std::string calendarText(const std::string &uri, const std::string &organizer, int sequence, const std::string &summary,
+                         const std::string &method = "REQUEST") {
+	return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nMETHOD:" + method +
+	       "\r\nBEGIN:VEVENT\r\nUID:" + uri + "\r\nCONFERENCE:" + uri + "\r\nDTSTAMP:20260101T000000Z\r\n" +
+	       "DTSTART:20260105T140000Z\r\nDURATION:PT30M\r\nSUMMARY:" + summary + "\r\nORGANIZER:" + organizer +
+	       "\r\nSEQUENCE:" + std::to_string(sequence) + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+} // namespace
+
+// Meetings scheduled at the test conference server, sent as chat invitations and kept in the store.
+class TestMeetings : public QObject {
+	Q_OBJECT
+
+private slots:
+	void initTestCase() { QVERIFY(mDir.isValid()); }
+	void scheduledUpdatedAndCancelled();
+	void withoutServerSchedulingFails();
+	void invitationsFromOthersAreRefused_data();
+	void invitationsFromOthersAreRefused();
+
+private:
+	QTemporaryDir mDir;
+	int mRun = 0;
+	QString folder() { return mDir.path() + "/run" + QString::number(++mRun); }
+};
+
+void TestMeetings::scheduledUpdatedAndCancelled() {
+	Focus focus;
+	QVERIFY(focus.start());
+	const QString base = folder();
+	Attendee alice, bob, carol;
+	QVERIFY(alice.start(base, "alice", focus.factory()));
+	QVERIFY(bob.start(base, "bob"));
+	QVERIFY(carol.start(base, "carol"));
+
+	Scheduling scheduling(alice);
+	const time_t start = 1767621600; // 2026-01-05 14:00 UTC
+	scheduling.scheduler->setInfo(meeting("Planning", start, 45, {bob.address(), carol.address()}));
+	QVERIFY(scheduling.settles(ConferenceScheduler::State::Ready));
+	QCOMPARE(scheduling.events->states.front(), ConferenceScheduler::State::AllocationPending);
+	const auto allocated = scheduling.scheduler->getInfo();
+	QVERIFY(allocated && allocated->getUri());
+	QVERIFY(QString::fromStdString(allocated->getUri()->asStringUriOnly()).endsWith(QString::number(focus.port)));
+	QVERIFY(allocated->getOrganizer()->weakEqual(alice.address()));
+	// The organizer keeps it too.
+	QCOMPARE(alice.account->getConferenceInformationList().size(), size_t(1));
+
+	scheduling.invite();
+	QVERIFY(QTest::qWaitFor([&] { return !scheduling.events->rounds.empty(); }, 10000));
+	QVERIFY(scheduling.events->rounds.front().empty());
+	for (Attendee *invitee : {&bob, &carol}) {
+		QVERIFY(QTest::qWaitFor([&] { return !invitee->meetings->received.empty(); }, 10000));
+		const auto info = invitee->meetings->received.back();
+		QCOMPARE(info->getSubject(), std::string("Planning"));
+		QCOMPARE(info->getDateTime(), start);
+		QCOMPARE(info->getDuration(), 45u);
+		QVERIFY(info->getOrganizer()->weakEqual(alice.address()));
+		QCOMPARE(info->getParticipants().size(), size_t(2));
+		QCOMPARE(invitee->account->getConferenceInformationList().size(), size_t(1));
+		QCOMPARE(invitee->stored(allocated->getUri()).get(), info.get());
+	}
+
+	// An update changes the invitees' own object in place; a cancellation follows.
+	const auto bobs = bob.stored(allocated->getUri());
+	auto changed = allocated->clone();
+	changed->setSubject("Planning, second round");
+	scheduling.scheduler->setInfo(changed);
+	QVERIFY(scheduling.settles(ConferenceScheduler::State::Ready));
+	scheduling.invite();
+	QVERIFY(QTest::qWaitFor([&] { return bobs->getSubject() == "Planning, second round"; }, 10000));
+	QCOMPARE(bobs->getState(), ConferenceInfo::State::Updated);
+
+	scheduling.scheduler->cancelConference(scheduling.scheduler->getInfo()->clone());
+	QVERIFY(scheduling.settles(ConferenceScheduler::State::Ready));
+	scheduling.invite();
+	QVERIFY(QTest::qWaitFor(
+	    [&] { return carol.stored(allocated->getUri())->getState() == ConferenceInfo::State::Cancelled; }, 10000));
+	QVERIFY(QTest::qWaitFor([&] { return bobs->getState() == ConferenceInfo::State::Cancelled; }, 10000));
+
+	// The server forgot it: changing it again is refused.
+	scheduling.scheduler->setInfo(scheduling.scheduler->getInfo()->clone());
+	QVERIFY(scheduling.settles(ConferenceScheduler::State::Error));
+
+	// Every meeting survives a restart, with what its last version said.
+	QVERIFY(bob.restart());
+	const auto restored = bob.stored(allocated->getUri());
+	QVERIFY(restored);
+	QCOMPARE(restored->getSubject(), std::string("Planning, second round"));
+	QCOMPARE(restored->getState(), ConferenceInfo::State::Cancelled);
+	QCOMPARE(restored->getDateTime(), start);
+	QCOMPARE(restored->getParticipants().size(), size_t(2));
+	QVERIFY(restored->getOrganizer()->weakEqual(alice.address()));
+
+	// Deleted, it is gone for good.
+	bob.peer.core()->deleteConferenceInformation(restored);
+	QVERIFY(!bob.stored(allocated->getUri()));
+	QVERIFY(bob.restart());
+	QVERIFY(!bob.stored(allocated->getUri()));
+}
+
+void TestMeetings::withoutServerSchedulingFails() {
+	Attendee alice;
+	QVERIFY(alice.start(folder(), "alice"));
+	Scheduling scheduling(alice);
+	scheduling.scheduler->setInfo(meeting("Alone", 1767621600, 30, {}));
+	QVERIFY(scheduling.settles(ConferenceScheduler::State::Error));
+	QVERIFY(!scheduling.scheduler->getInfo());
+	QVERIFY(alice.peer.core()->getConferenceInformationList().empty());
+}
+
+void TestMeetings::invitationsFromOthersAreRefused_data() {
+	QTest::addColumn<QString>("calendar");
+	// Placeholders: %ORG% the true organizer, %SENDER% who sends, %URI% the meeting's address.
+	QTest::newRow("organizer is someone else") << QString::fromStdString(calendarText("%URI%", "%ORG%", 5, "Hijacked"));
+	QTest::newRow("sender names herself organizer")
+	    << QString::fromStdString(calendarText("%URI%", "%SENDER%", 0, "Stale"));
+	QTest::newRow("no address") << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Nowhere\r\n"
+	                               "ORGANIZER:%SENDER%\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+	QTest::newRow("not a calendar") << "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:unterminated";
+}
+
+void TestMeetings::invitationsFromOthersAreRefused() {
+	QFETCH(QString, calendar);
+	const QString base = folder();
+	Attendee alice, bob, mallory;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(bob.start(base, "bob"));
+	QVERIFY(mallory.start(base, "mallory"));
+	// Bob holds Alice's meeting at version 1.
+	const std::string uri = "sip:meeting-1@127.0.0.1:5999";
+	sendCalendar(alice, bob, calendarText(uri, alice.address()->asStringUriOnly(), 1, "Original"));
+	QVERIFY(QTest::qWaitFor([&] { return !bob.meetings->received.empty(); }, 10000));
+
+	calendar.replace("%URI%", QString::fromStdString(uri))
+	    .replace("%ORG%", QString::fromStdString(alice.address()->asStringUriOnly()))
+	    .replace("%SENDER%", QString::fromStdString(mallory.address()->asStringUriOnly()));
+	// Mallory speaks for a meeting: what she sends is a message at most, never a meeting. Bob
+	// answers once he has dealt with it, the 200 (or the 400 of what is no calendar) ends the wait.
+	const auto sent = sendCalendar(mallory, bob, calendar.toStdString());
+	QVERIFY(QTest::qWaitFor(
+	    [&] {
+		    return sent->getState() == ChatMessage::State::Delivered ||
+		           sent->getState() == ChatMessage::State::NotDelivered;
+	    },
+	    10000));
+	QCOMPARE(bob.meetings->received.size(), size_t(1));
+	const auto kept = bob.stored(Address::create(uri));
+	QVERIFY(kept);
+	QCOMPARE(kept->getSubject(), std::string("Original"));
+	QVERIFY(kept->getOrganizer()->weakEqual(alice.address()));
+	QCOMPARE(bob.peer.core()->getConferenceInformationList().size(), size_t(1));
+}
+
+QTEST_GUILESS_MAIN(TestMeetings)
+#include "tst_vantrope_meetings.moc"
