@@ -9,16 +9,17 @@
 #include "../../vantrope/Slapd.h"
 #include "../../vantrope/TestPeers.h"
 #include "app/App.h"
+#include "base/paths/AppPaths.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
 #include "model/core/CoreModel.h"
-#include "vantrope/Call.h"
-#include "vantrope/CallParams.h"
-#include "base/paths/AppPaths.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
+#include "vantrope/Call.h"
+#include "vantrope/CallParams.h"
+#include "vantrope/Config.h"
 #include "vantrope/Factory.h"
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
@@ -109,14 +110,14 @@ public:
 	}
 	// A vCard file as another program reads it: Python's vobject, as Debian ships it.
 	Q_INVOKABLE QVariantMap readCardElsewhere(const QString &path) const {
-		static const char *script =
-		    "import json, sys, vobject\n"
-		    "card = vobject.readOne(open(sys.argv[1], encoding='utf-8').read())\n"
-		    "values = lambda name: [str(line.value) for line in card.contents.get(name, [])]\n"
-		    "n = card.contents.get('n', [None])[0]\n"
-		    "print(json.dumps({'fn': values('fn'), 'given': n.value.given if n else '',\n"
-		    "                  'family': n.value.family if n else '', 'tel': values('tel'),\n"
-		    "                  'impp': values('impp'), 'org': [' '.join(line.value) for line in card.contents.get('org', [])]}))\n";
+		static const char *script = "import json, sys, vobject\n"
+		                            "card = vobject.readOne(open(sys.argv[1], encoding='utf-8').read())\n"
+		                            "values = lambda name: [str(line.value) for line in card.contents.get(name, [])]\n"
+		                            "n = card.contents.get('n', [None])[0]\n"
+		                            "print(json.dumps({'fn': values('fn'), 'given': n.value.given if n else '',\n"
+		                            "                  'family': n.value.family if n else '', 'tel': values('tel'),\n"
+		                            "                  'impp': values('impp'), 'org': [' '.join(line.value) for line "
+		                            "in card.contents.get('org', [])]}))\n";
 		QProcess python;
 		python.start("/usr/bin/python3", {"-c", script, path});
 		if (!python.waitForFinished(10000) || python.exitCode() != 0) {
@@ -124,6 +125,19 @@ public:
 			return {};
 		}
 		return QJsonDocument::fromJson(python.readAllStandardOutput()).object().toVariantMap();
+	}
+	// The list that holds the contact of this full name, and the list new contacts go to.
+	Q_INVOKABLE QString whereIs(const QString &fullName) const {
+		return fromSipThread([fullName]() {
+			QString found = "none";
+			for (const auto &list : core()->getFriendsLists())
+				for (const auto &contact : list->getFriends())
+					if (QString::fromStdString(contact->getName()) == fullName)
+						found = QString::fromStdString(list->getDisplayName());
+			return found + " / " +
+			       QString::fromStdString(
+			           core()->getConfig()->getString("ui", "friend_list_to_store_newly_created_contacts", "?"));
+		});
 	}
 	Q_INVOKABLE QString vcardsFolder() const { return AppPaths::getVcardsDirPath(); }
 	// Alice registered to kamailio, the default account: the calls the views start go out.
@@ -171,7 +185,8 @@ public:
 			params->setServerAddress(factory->createAddress(QString("sip:%1").arg(host).toStdString()));
 			params->setMwiServerAddress(factory->createAddress(QString("sip:voicemail@%1").arg(host).toStdString()));
 			if (withAddress)
-				params->setVoicemailAddress(factory->createAddress(QString("sip:voicemail@%1").arg(host).toStdString()));
+				params->setVoicemailAddress(
+				    factory->createAddress(QString("sip:voicemail@%1").arg(host).toStdString()));
 			params->enableRegister(true);
 			auto added = core()->createAccount(params);
 			if (core()->addAccount(added) != 0) return QSharedPointer<AccountCore>();

@@ -134,7 +134,8 @@ TestCase {
 		const contacts = findChild(page.contactList, "contactsList")
 		const suggestions = findChild(page.contactList, "suggestionsList")
 		// Local and CardDAV contacts while browsing; LDAP ones only when synchronised.
-		tryVerify(() => names(contacts).indexOf("Carla Book") !== -1 && names(contacts).indexOf("Local Lou") !== -1, 15000)
+		tryVerify(() => names(contacts).indexOf("Carla Book") !== -1 && names(contacts).indexOf("Local Lou") !== -1, 15000,
+		          JSON.stringify(names(contacts).map(n => n.substring(0, 12))))
 		const ldapWhileBrowsing = () => names(contacts).some(n => n.startsWith("Person "))
 		if (!data.sync)
 			verify(!ldapWhileBrowsing())
@@ -198,13 +199,7 @@ TestCase {
 		verify(shown.text.indexOf("<img") === -1 && shown.text.indexOf("<b>Mal") === -1, shown.text)
 		compare(shown.lineCount, 1)
 		compare(row.height, contacts.itemAtIndex(at === 0 ? 1 : 0).height)
-		// A book synchronised meanwhile replaces the rows: the click is on Mal's row as it is then.
-		tryVerify(() => {
-			const now = names(contacts).findIndex(n => n.indexOf("Mal") !== -1)
-			if (now !== -1 && !page.contactList.loading)
-				mouseClick(contacts.itemAtIndex(now), 120, 20)
-			return page.selectedContact && page.selectedContact.core.fullName.indexOf("Mal") !== -1
-		}, 10000)
+		mouseClick(row, 120, 20)
 		let details = null
 		tryVerify(() => (details = page.rightPanelStackView.currentItem) && details.objectName === "contactDetail", 5000)
 		const name = findChild(details, "contactName")
@@ -212,5 +207,34 @@ TestCase {
 		compare(name.lineCount, 1)
 		compare(findChild(details, "companyText").text, markup)
 		compare(findChild(details, "companyText").textFormat, Text.PlainText)
+	}
+
+	// A contact made in the page goes to the book that takes new contacts: radicale holds its card.
+	function test_createInTheBook() {
+		const page = openPage()
+		mouseClick(findChild(page, "createContactButton"))
+		let form = null
+		tryVerify(() => (form = page.rightPanelStackView.currentItem) && form.objectName === "contactEdition", 5000)
+		const type = (name, text) => {
+			const field = findChild(form, name)
+			field.forceActiveFocus()
+			tryVerify(() => field.activeFocus)
+			key(Qt.Key_A, Qt.ControlModifier)
+			key(Qt.Key_Delete)
+			typeText(text)
+			tryCompare(field, "text", text)
+		}
+		type("givenNameEdit", "Dora")
+		type("familyNameEdit", "Dav")
+		type("newAddressTextField", "sip:dora@127.0.0.1")
+		key(Qt.Key_Return)
+		tryCompare(findChild(form, "newAddressTextField"), "text", "")
+		mouseClick(findChild(form, "saveButton"))
+		tryVerify(() => page.rightPanelStackView.currentItem.objectName !== "contactEdition", 10000,
+		          findChild(form, "addressesErrorText").text + findChild(form, "givenName").errorMessage)
+		tryVerify(() => page.selectedContact && page.selectedContact.core.fullName === "Dora Dav", 10000,
+		          JSON.stringify(names(findChild(page.contactList, "contactsList")).map(n => n.substring(0, 12))) + ContactPeers.whereIs("Dora Dav"))
+		tryVerify(() => ContactPeers.bookCards().some(c => c.indexOf("FN:Dora Dav") !== -1), 15000,
+		          ContactPeers.whereIs("Dora Dav"))
 	}
 }

@@ -46,7 +46,9 @@ ListView {
 			const item = itemAtIndex(index)
 			if (item) {
 				highlightedContact = item.searchResultItem
-				item.forceActiveFocus(focusReason)
+				// A disabled list (the editor is open) must not take the focus from the form.
+				if (enabled)
+					item.forceActiveFocus(focusReason)
 				updatePosition()
 				_moveToIndex = false
 			} else {
@@ -55,7 +57,7 @@ ListView {
 		} else {
 			currentIndex = -1
 			highlightedContact = null
-			if (headerItem)
+			if (headerItem && enabled)
 				headerItem.forceActiveFocus(focusReason)
 			_moveToIndex = false
 		}

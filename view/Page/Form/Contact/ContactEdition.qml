@@ -267,7 +267,11 @@ MainRightPanel {
 					contentItem: Field {
 						id: givenNameEdit
 						objectName: "givenNameEdit"
-						initialText: mainItem.contact ? mainItem.contact.core.givenName : ""
+						// Once: the contact's later changes must not rewrite what is being typed.
+						Component.onCompleted: {
+							initialText = mainItem.contact ? mainItem.contact.core.givenName : ""
+							resetText()
+						}
 						backgroundBorderColor: givenName.errorTextVisible ? DefaultStyle.danger_500_main : DefaultStyle.grey_200
 						Accessible.name: givenName.label
 						KeyNavigation.up: editButton.visible ? editButton : addPictureButton
@@ -283,7 +287,11 @@ MainRightPanel {
 					contentItem: Field {
 						id: nameTextField
 						objectName: "familyNameEdit"
-						initialText: mainItem.contact ? mainItem.contact.core.familyName : ""
+						// Once: the contact's later changes must not rewrite what is being typed.
+						Component.onCompleted: {
+							initialText = mainItem.contact ? mainItem.contact.core.familyName : ""
+							resetText()
+						}
 						Accessible.name: familyName.label
 						KeyNavigation.up: givenNameEdit
 						KeyNavigation.down: companyTextField
@@ -298,7 +306,11 @@ MainRightPanel {
 					contentItem: Field {
 						id: companyTextField
 						objectName: "companyEdit"
-						initialText: mainItem.contact ? mainItem.contact.core.organization : ""
+						// Once: the contact's later changes must not rewrite what is being typed.
+						Component.onCompleted: {
+							initialText = mainItem.contact ? mainItem.contact.core.organization : ""
+							resetText()
+						}
 						Accessible.name: company.label
 						KeyNavigation.up: nameTextField
 						KeyNavigation.down: jobTextField
@@ -313,7 +325,11 @@ MainRightPanel {
 					contentItem: Field {
 						id: jobTextField
 						objectName: "jobEdit"
-						initialText: mainItem.contact ? mainItem.contact.core.job : ""
+						// Once: the contact's later changes must not rewrite what is being typed.
+						Component.onCompleted: {
+							initialText = mainItem.contact ? mainItem.contact.core.job : ""
+							resetText()
+						}
 						Accessible.name: job.label
 						KeyNavigation.up: companyTextField
 						Keys.onDownPressed: event => {
