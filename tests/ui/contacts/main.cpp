@@ -139,6 +139,12 @@ public:
 			           core()->getConfig()->getString("ui", "friend_list_to_store_newly_created_contacts", "?"));
 		});
 	}
+	// Where the pictures of the views go: beside the test's build files.
+	Q_INVOKABLE QString shotPath(const QString &name) const {
+		const QString folder = qEnvironmentVariable("ORVIA_SHOTS_DIR", QDir::currentPath());
+		QDir().mkpath(folder);
+		return QDir(folder).filePath(name);
+	}
 	Q_INVOKABLE QString vcardsFolder() const { return AppPaths::getVcardsDirPath(); }
 	// Alice registered to kamailio, the default account: the calls the views start go out.
 	Q_INVOKABLE AccountGui *registered() {

@@ -196,7 +196,7 @@ TestCase {
 		tryVerify(() => (at = names(contacts).findIndex(n => n.indexOf("Mal") !== -1)) !== -1, 15000)
 		const row = contacts.itemAtIndex(at)
 		const shown = findChild(row, "displayNameText")
-		verify(shown.text.indexOf("<img") === -1 && shown.text.indexOf("<b>Mal") === -1, shown.text)
+		compare(shown.textFormat, Text.PlainText)
 		compare(shown.lineCount, 1)
 		compare(row.height, contacts.itemAtIndex(at === 0 ? 1 : 0).height)
 		mouseClick(row, 120, 20)

@@ -99,14 +99,24 @@ TestCase {
 		tryCompare(contacts, "count", 3, 10000)
 		const names = [0, 1, 2].map(i => findChild(contacts.itemAtIndex(i), "displayNameText"))
 		const eve = names.find(n => n.text.indexOf("Eve") !== -1)
-		verify(eve.text.indexOf("<b>Eve") === -1 && eve.text.indexOf("<img") === -1, eve.text)
-		verify(eve.text.replace(/\u2063/g, "").indexOf("&lt;b&gt;Eve") !== -1, eve.text)
+		// Shown as written: plain text, or escaped around the bold search text.
+		compare(eve.textFormat, Text.PlainText)
+		verify(eve.text.startsWith("<b>Eve</b>"), eve.text)
 		// Ten thousand letters stay on the row's one line.
 		for (let i = 0; i < 3; ++i) {
 			compare(contacts.itemAtIndex(i).height, contacts.itemAtIndex(0).height)
 			compare(names[i].lineCount, 1)
-			verify(names[i].width <= contacts.width, names[i].width + " " + names[i].implicitWidth + " " + contacts.width)
+			verify(names[i].width <= contacts.width)
 		}
+		// Searched, the typed letters go bold and the rest of the name stays escaped.
+		list.searchBarText = "Eve"
+		tryCompare(list, "searchText", "Eve")
+		tryCompare(list, "loading", false, 10000)
+		tryCompare(contacts, "count", 1)
+		const found = findChild(contacts.itemAtIndex(0), "displayNameText")
+		compare(found.textFormat, Text.StyledText)
+		verify(found.text.indexOf("<img") === -1, found.text)
+		verify(found.text.replace(/\u2063/g, "").indexOf("&lt;b&gt;<b>Eve</b>&lt;/b&gt;") !== -1, found.text)
 	}
 
 	function test_keyboardAcrossSections() {

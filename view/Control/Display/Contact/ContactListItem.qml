@@ -100,53 +100,57 @@ FocusScope {
 			spacing: Utils.getSizeWithScreenRatio(16)
 
 			Avatar {
+				id: avatar
 				Layout.preferredWidth: Utils.getSizeWithScreenRatio(45)
 				Layout.preferredHeight: Utils.getSizeWithScreenRatio(45)
 				Layout.leftMargin: Utils.getSizeWithScreenRatio(5)
 				contact: mainItem.searchResultItem ?? null
 				shadowEnabled: false
 			}
-			// Takes the free width whatever the name's length, so long names elide.
+			// The free width whatever the name's length, so that long names elide and short ones show whole.
 			ColumnLayout {
-				Layout.fillWidth: true
-				Layout.preferredWidth: 0
+				Layout.preferredWidth: Math.max(0, contactDelegate.width - avatar.Layout.preferredWidth
+				                                   - avatar.Layout.leftMargin - contactDelegate.spacing
+				                                   - (actionsRow.visible ? actionsRow.implicitWidth + contactDelegate.spacing : 0))
 				spacing: 0
 				// Names and addresses may come from a directory: boldTextPart escapes them.
 				Text {
 					id: displayNameText
 					objectName: "displayNameText"
 					Layout.fillWidth: true
-					// The house text measures the markup too: its own width would not shrink to the row.
-					width: parent.width
+					Layout.maximumWidth: parent.width
 					Layout.preferredHeight: visible ? implicitHeight : 0
 					visible: mainItem.showDisplayName
 					maximumLineCount: 1
 					wrapMode: Text.NoWrap
-					textFormat: Text.StyledText
+					// Markup only for the bold search text, and then escaped; plain text otherwise.
+					textFormat: mainItem.highlightText.length > 0 ? Text.StyledText : Text.PlainText
 					font.pixelSize: mainItem.showDefaultAddress ? Typography.h4.pixelSize : Typography.p1.pixelSize
 					font.weight: mainItem.showDefaultAddress ? Typography.h4.weight : Typography.p1.weight
 					font.capitalization: mainItem.displayNameCapitalization ? Font.Capitalize : Font.MixedCase
-					text: UtilsCpp.boldTextPart(mainItem.displayName, mainItem.highlightText)
+					text: mainItem.highlightText.length > 0 ? UtilsCpp.boldTextPart(mainItem.displayName, mainItem.highlightText)
+					                                        : mainItem.displayName
 				}
 				Text {
 					objectName: "addressText"
 					Layout.fillWidth: true
-					width: parent.width
+					Layout.maximumWidth: parent.width
 					Layout.topMargin: Utils.getSizeWithScreenRatio(2)
 					Layout.preferredHeight: visible ? implicitHeight : 0
 					visible: mainItem.showDefaultAddress
 					maximumLineCount: 1
 					wrapMode: Text.NoWrap
-					textFormat: Text.StyledText
+					readonly property string address: SettingsCpp.hideSipAddresses ? UtilsCpp.getUsername(mainItem.addressFromFilter)
+					                                                                : mainItem.addressFromFilter
+					textFormat: mainItem.highlightText.length > 0 ? Text.StyledText : Text.PlainText
 					font.pixelSize: Utils.getSizeWithScreenRatio(12)
 					font.weight: Utils.getSizeWithScreenRatio(300)
-					text: UtilsCpp.boldTextPart(SettingsCpp.hideSipAddresses ? UtilsCpp.getUsername(mainItem.addressFromFilter)
-					                                                         : mainItem.addressFromFilter,
-					                            mainItem.highlightText)
+					text: mainItem.highlightText.length > 0 ? UtilsCpp.boldTextPart(address, mainItem.highlightText) : address
 				}
 			}
 			RowLayout {
 				id: actionsRow
+				objectName: "actionsRow"
 				Layout.rightMargin: Utils.getSizeWithScreenRatio(5)
 				visible: mainItem.showActions || actionButtons.visible || mainItem.showContactMenu
 				         || mainItem.multiSelectionEnabled

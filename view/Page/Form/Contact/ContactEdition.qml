@@ -208,7 +208,9 @@ MainRightPanel {
 				onClicked: editionLayout.forceActiveFocus()
 			}
 
+			// A form item holds its field in a plain scope: the field takes its width itself.
 			component Field: TextField {
+				width: parent ? parent.width : 0
 				Layout.fillWidth: true
 				backgroundColor: DefaultStyle.surface
 			}
@@ -226,6 +228,7 @@ MainRightPanel {
 				Layout.fillWidth: true
 				label: modelData.label
 				contentItem: RowLayout {
+					width: parent ? parent.width : 0
 					spacing: Utils.getSizeWithScreenRatio(10)
 					Field {
 						id: rowField
