@@ -48,6 +48,17 @@ QQuickItem *listedPage(QQuickItem *page) {
 	return listed ? list : nullptr;
 }
 
+// A page made and shown with its first search, or null with the reason given to `state`.
+std::unique_ptr<QQuickItem> listedPageFor(benchmark::State &state, QQmlComponent &component) {
+	component.setData(kPage, QUrl("qrc:/bench/ContactPage.qml"));
+	auto page = create(component);
+	if (!page || !listedPage(page.get())) {
+		state.SkipWithError("the contacts were never listed");
+		return nullptr;
+	}
+	return page;
+}
+
 void BM_ContactPageFirstFrame(benchmark::State &state) {
 	QQmlComponent component(gEngine);
 	component.setData(kPage, QUrl("qrc:/bench/ContactPage.qml"));
@@ -82,13 +93,9 @@ BENCHMARK(BM_ContactPageFirstFrame)->UseManualTime()->Unit(benchmark::kMilliseco
 
 void BM_ContactListUpdate(benchmark::State &state) {
 	QQmlComponent component(gEngine);
-	component.setData(kPage, QUrl("qrc:/bench/ContactPage.qml"));
-	auto page = create(component);
-	QQuickItem *list = page ? listedPage(page.get()) : nullptr;
-	if (!list) {
-		state.SkipWithError("the contacts were never listed");
-		return;
-	}
+	auto page = listedPageFor(state, component);
+	if (!page) return;
+	QQuickItem *list = page->property("contactList").value<QQuickItem *>();
 	const QStringList texts{"al", "be", "ca", "do", "*"};
 	int next = 0;
 	for (auto _ : state) {
@@ -107,13 +114,9 @@ BENCHMARK(BM_ContactListUpdate)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 void BM_ContactListScroll(benchmark::State &state) {
 	QQmlComponent component(gEngine);
-	component.setData(kPage, QUrl("qrc:/bench/ContactPage.qml"));
-	auto page = create(component);
-	QQuickItem *list = page ? listedPage(page.get()) : nullptr;
-	if (!list) {
-		state.SkipWithError("the contacts were never listed");
-		return;
-	}
+	auto page = listedPageFor(state, component);
+	if (!page) return;
+	QQuickItem *list = page->property("contactList").value<QQuickItem *>();
 	double longest = 0;
 	for (auto _ : state) {
 		const double step = list->height() / 4;
