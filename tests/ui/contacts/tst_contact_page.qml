@@ -182,6 +182,18 @@ TestCase {
 		tryCompare(page.selectedContact.core, "organization", "")
 
 
+		// Another page over the tabs while editing: the editor goes, and the edit with it.
+		mouseClick(findChild(page.rightPanelStackView.currentItem, "editButton"))
+		typeInto(findChild(editor(page), "companyEdit"), "Dropped")
+		tryCompare(page.selectedContact.core, "organization", "Dropped")
+		const edited = page.selectedContact
+		page.visible = false
+		compare(page.rightPanelStackView.depth, 0)
+		tryCompare(edited.core, "organization", "")
+		page.visible = true
+		mouseClick(rowAt(contactsSection(page), 0), 120, 20)
+		tryVerify(() => page.rightPanelStackView.currentItem && page.rightPanelStackView.currentItem.objectName === "contactDetail", 5000)
+
 		// Edited and saved: the new company shows in the details.
 		mouseClick(findChild(page.rightPanelStackView.currentItem, "editButton"))
 		const again = editor(page)

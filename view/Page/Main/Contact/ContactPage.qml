@@ -83,12 +83,18 @@ AbstractMainPage {
 				if (!confirmed)
 					return
 				const name = contact.core.fullName
-				contact.core.remove()
+				const core = contact.core
+				// Said once the store has let the contact go, not when the request leaves.
+				const deleted = () => {
+					core.removed.disconnect(deleted)
+					//: "Contact deleted"
+					UtilsCpp.showInformationPopup(qsTr("contact_deleted_toast"),
+					                              //: "%1 has been deleted"
+					                              qsTr("contact_deleted_message").arg(name))
+				}
+				core.removed.connect(deleted)
+				core.remove()
 				contactList.resetSelections()
-				//: "Contact deleted"
-				UtilsCpp.showInformationPopup(qsTr("contact_deleted_toast"),
-				                              //: "%1 has been deleted"
-				                              qsTr("contact_deleted_message").arg(name))
 			})
 	}
 	function _selectPending() {
@@ -113,6 +119,10 @@ AbstractMainPage {
 	}
 	onVisibleChanged: {
 		if (!visible) {
+			// An edit left unsaved is dropped, not kept half-done in the contact the list shows.
+			const form = _editing ? rightPanelStackView.currentItem : null
+			if (form && form.contact && form.contact.core.isStored && !form.contact.core.isSaved)
+				form.contact.core.undo()
 			rightPanelStackView.clear()
 			contactList.resetSelections()
 		}
