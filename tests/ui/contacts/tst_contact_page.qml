@@ -245,6 +245,27 @@ TestCase {
 		compare(page.rightPanelStackView.depth, 0)
 	}
 
+	// The header's actions: a call through the number check (video on for the video call), a conversation.
+	function test_headerActions() {
+		ContactPeers.addContact("Cid Moe", ["sip:cid@127.0.0.1"])
+		const page = openPage()
+		mouseClick(rowAt(contactsSection(page), 0), 120, 20)
+		let details = null
+		tryVerify(() => (details = page.rightPanelStackView.currentItem) && details.objectName === "contactDetail", 5000)
+		const actions = findChild(details, "bannerActions")
+		for (const action of [{ name: "callAction", media: "audio" }, { name: "videoCallAction", media: "video" }]) {
+			mouseClick(findChild(actions, action.name).button)
+			let call = null
+			tryVerify(() => (call = findChild(page, "preDialCallButton") || findChild(window.contentItem, "preDialCallButton")) !== null && call.visible, 5000)
+			mouseClick(call)
+			tryVerify(() => ContactPeers.calls().some(c => c.startsWith("sip:cid@127.0.0.1 ") && c.endsWith(action.media)), 10000,
+			          JSON.stringify(ContactPeers.calls()))
+			ContactPeers.endCalls()
+		}
+		mouseClick(findChild(actions, "messageAction").button)
+		tryCompare(window.mainPage ? window.mainPage.mainLayout.tabbar : findChild(window, "mainLayout").tabbar, "currentIndex", 2)
+	}
+
 	// Verify a device: the question first, then a ZRTP call to that very device.
 	function test_trustSection() {
 		ContactPeers.addContact("Ann Lee", ["sip:ann@127.0.0.1"])
