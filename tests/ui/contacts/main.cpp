@@ -77,6 +77,14 @@ public:
 			ToolModel::getAppFriendList()->addFriend(contact);
 		});
 	}
+	// The contacts of this full name gone from every list.
+	Q_INVOKABLE void removeContact(const QString &fullName) {
+		inSipThread([fullName]() {
+			for (const auto &list : core()->getFriendsLists())
+				for (const auto &contact : list->getFriends())
+					if (QString::fromStdString(contact->getName()) == fullName) list->removeFriend(contact);
+		});
+	}
 	// Every contact of every list gone.
 	Q_INVOKABLE void clearContacts() {
 		inSipThread([]() {

@@ -124,7 +124,7 @@ TestCase {
 	}
 
 	function test_sectionsOverTheDirectories_data() {
-		return [{ tag: "ldap not synchronised", sync: false }]
+		return [{ tag: "ldap not synchronised", sync: false }, { tag: "ldap synchronised", sync: true }]
 	}
 	function test_sectionsOverTheDirectories(data) {
 		SettingsCpp.syncLdapContacts = data.sync
@@ -161,7 +161,9 @@ TestCase {
 			tryVerify(ldapWhileBrowsing, 10000)
 		else
 			verify(!ldapWhileBrowsing())
-		ContactPeers.clearContacts()
+		// The book's own contacts stay for the next case.
+		ContactPeers.removeContact("Local Lou")
+		SettingsCpp.syncLdapContacts = false
 	}
 
 	// The top bar lists every source under its own text, the call buttons on each row.
