@@ -451,6 +451,66 @@ Expiration : %1</translation>
         <source>dialog_call</source>
         <translation>Appeler</translation>
     </message>
+    <message>
+        <source>contacts_add</source>
+        <translation>Ajouter un contact</translation>
+    </message>
+    <message>
+        <source>contacts_list_empty</source>
+        <translation>Aucun contact pour le moment</translation>
+    </message>
+    <message>
+        <source>contact_list_empty</source>
+        <translation>Aucun contact pour le moment</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>Aucun résultat…</translation>
+    </message>
+    <message>
+        <source>bottom_navigation_contacts_label</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>create_contact_accessible_name</source>
+        <translation>Créer un contact</translation>
+    </message>
+    <message>
+        <source>search_bar_look_for_contact_text</source>
+        <translation>Rechercher un contact</translation>
+    </message>
+    <message>
+        <source>contact_new_title</source>
+        <translation>Nouveau contact</translation>
+    </message>
+    <message>
+        <source>create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>contact_edit_title</source>
+        <translation>Modifier le contact</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>contact_dialog_delete_title</source>
+        <translation>Supprimer %1 ?</translation>
+    </message>
+    <message>
+        <source>contact_dialog_delete_message</source>
+        <translation>Ce contact sera définitivement supprimé.</translation>
+    </message>
+    <message>
+        <source>contact_deleted_toast</source>
+        <translation>Contact supprimé</translation>
+    </message>
+    <message>
+        <source>contact_deleted_message</source>
+        <translation>%1 a été supprimé</translation>
+    </message>
 </context>
 <context>
     <name>MainLayout</name>
@@ -2381,6 +2441,64 @@ Où que vous travailliez.</translation>
 </context>
 <context>
     <name>CallsWindow</name>
+    <name>ContactListItem</name>
+    <message>
+        <source>Partager</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>call_with_contact_name_accessible_button</source>
+        <translation>Appeler %1</translation>
+    </message>
+    <message>
+        <source>video_call_with_contact_name_accessible_button</source>
+        <translation>Appel vidéo avec %1</translation>
+    </message>
+    <message>
+        <source>message_with_contact_name_accessible_button</source>
+        <translation>Envoyer un message à %1</translation>
+    </message>
+    <message>
+        <source>contact_details_add_to_favourites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>contact_details_remove_from_favourites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>contact_details_delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ContactListView</name>
+    <message>
+        <source>shrink_accessible_name</source>
+        <translation>Réduire %1</translation>
+    </message>
+    <message>
+        <source>expand_accessible_name</source>
+        <translation>Déplier %1</translation>
+    </message>
+</context>
+<context>
+    <name>AllContactListView</name>
+    <message>
+        <source>car_favorites_contacts_title</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>generic_address_picker_contacts_list_title</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>generic_address_picker_suggestions_list_title</source>
+        <translation>Suggestions</translation>
+    </message>
+</context>
+<context>
+    <name>ContactSharing</name>
     <message>
         <source>information_popup_error_title</source>
         <translation>Erreur</translation>
@@ -2670,6 +2788,285 @@ Où que vous travailliez.</translation>
     <message>
         <source>call_ended_by_remote</source>
         <translation>Votre correspondant a mis fin à l'appel</translation>
+        <source>information_popup_vcard_creation_error</source>
+        <translation>La création de la vCard a échoué</translation>
+    </message>
+    <message>
+        <source>information_popup_vcard_creation_title</source>
+        <translation>vCard créée</translation>
+    </message>
+    <message>
+        <source>information_popup_vcard_creation_success</source>
+        <translation>La vCard a été enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>contact_sharing_email_title</source>
+        <translation>Partager le contact</translation>
+    </message>
+</context>
+<context>
+    <name>ContactActionsSection</name>
+    <message>
+        <source>contact_details_actions_title</source>
+        <translation>Autres actions</translation>
+    </message>
+    <message>
+        <source>contact_details_edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>contact_details_add_to_favourites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>contact_details_remove_from_favourites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>contact_details_share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>contact_details_delete</source>
+        <translation>Supprimer le contact</translation>
+    </message>
+</context>
+<context>
+    <name>ContactDetail</name>
+    <message>
+        <source>contact_call_action</source>
+        <translation>Appeler</translation>
+    </message>
+    <message>
+        <source>contact_message_action</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>contact_video_call_action</source>
+        <translation>Appel vidéo</translation>
+    </message>
+    <message>
+        <source>contact_details_edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>contact_details_numbers_and_addresses_title</source>
+        <translation>Coordonnées</translation>
+    </message>
+    <message>
+        <source>call_adress_accessible_name</source>
+        <translation>Appeler l'adresse %1</translation>
+    </message>
+    <message>
+        <source>contact_details_company_name</source>
+        <translation>Entreprise :</translation>
+    </message>
+    <message>
+        <source>contact_details_job_title</source>
+        <translation>Poste :</translation>
+    </message>
+    <message>
+        <source>contact_details_medias_and_documents_title</source>
+        <translation>Médias et documents</translation>
+    </message>
+    <message>
+        <source>contact_details_medias_subtitle</source>
+        <translation>Afficher les médias partagés</translation>
+    </message>
+    <message>
+        <source>contact_details_documents_subtitle</source>
+        <translation>Afficher les documents partagés</translation>
+    </message>
+</context>
+<context>
+    <name>ContactDetailLayout</name>
+    <message>
+        <source>more_info_accessible_name</source>
+        <translation>Plus d'informations sur %1</translation>
+    </message>
+    <message>
+        <source>shrink_accessible_name</source>
+        <translation>Réduire %1</translation>
+    </message>
+    <message>
+        <source>expand_accessible_name</source>
+        <translation>Déplier %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactTrustSection</name>
+    <message>
+        <source>contact_details_trust_title</source>
+        <translation>Confiance</translation>
+    </message>
+    <message>
+        <source>contact_dialog_devices_trust_title</source>
+        <translation>Niveau de confiance - Appareils vérifiés</translation>
+    </message>
+    <message>
+        <source>contact_details_no_device_found</source>
+        <translation>Aucun appareil</translation>
+    </message>
+    <message>
+        <source>contact_device_without_name</source>
+        <translation>Appareil inconnu</translation>
+    </message>
+    <message>
+        <source>contact_make_call_check_device_trust</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>verify_device_accessible_name</source>
+        <translation>Vérifier l'appareil %1</translation>
+    </message>
+</context>
+<context>
+    <name>TrustInfoDialog</name>
+    <message>
+        <source>contact_dialog_devices_trust_help_title</source>
+        <translation>Niveau de confiance</translation>
+    </message>
+    <message>
+        <source>contact_dialog_devices_trust_help_message</source>
+        <translation>Vérifiez les appareils de votre contact pour confirmer que vos communications seront sûres et intègres. Quand tous sont vérifiés, vous atteignez le niveau de confiance maximal.</translation>
+    </message>
+    <message>
+        <source>dialog_ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyDevicePopup</name>
+    <message>
+        <source>contact_dialog_devices_trust_popup_title</source>
+        <translation>Augmenter le niveau de confiance</translation>
+    </message>
+    <message>
+        <source>contact_dialog_devices_trust_popup_message</source>
+        <translation>Pour augmenter le niveau de confiance, vous devez appeler les appareils de votre contact et valider un code.
+Vous allez appeler « %1 », voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>popup_do_not_show_again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>dialog_call</source>
+        <translation>Appeler</translation>
+    </message>
+</context>
+<context>
+    <name>ContactEdition</name>
+    <message>
+        <source>contact_editor_title</source>
+        <translation>Modifier le contact</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>close_accessible_name</source>
+        <translation>Fermer %1</translation>
+    </message>
+    <message>
+        <source>contact_editor_add_image_label</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>contact_details_edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>edit_contact_image_accessible_name</source>
+        <translation>Modifier l'image du contact</translation>
+    </message>
+    <message>
+        <source>contact_details_delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>delete_contact_image_accessible_name</source>
+        <translation>Supprimer l'image du contact</translation>
+    </message>
+    <message>
+        <source>contact_editor_first_name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>contact_editor_last_name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>contact_editor_company</source>
+        <translation>Entreprise</translation>
+    </message>
+    <message>
+        <source>contact_editor_job_title</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>sip_address</source>
+        <translation>Adresse SIP</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>new_sip_address_accessible_name</source>
+        <translation>Nouvelle adresse SIP</translation>
+    </message>
+    <message>
+        <source>new_phone_number_accessible_name</source>
+        <translation>Nouveau numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>sip_address_number_accessible_name</source>
+        <translation>Adresse SIP numéro %1</translation>
+    </message>
+    <message>
+        <source>phone_number_number_accessible_name</source>
+        <translation>Numéro de téléphone %1</translation>
+    </message>
+    <message>
+        <source>remove_sip_address_accessible_name</source>
+        <translation>Retirer l'adresse SIP %1</translation>
+    </message>
+    <message>
+        <source>remove_phone_number_accessible_name</source>
+        <translation>Retirer le numéro %1</translation>
+    </message>
+    <message>
+        <source>contact_editor_mandatory_first_name_or_company_not_filled</source>
+        <translation>Veuillez saisir un prénom ou un nom d'entreprise</translation>
+    </message>
+    <message>
+        <source>contact_editor_mandatory_address_or_number_not_filled</source>
+        <translation>Veuillez saisir une adresse SIP ou un numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_cancel_change_message</source>
+        <translation>Les modifications seront perdues. Voulez-vous continuer ?</translation>
+    </message>
+</context>
+<context>
+    <name>ContactSharedFiles</name>
+    <message>
+        <source>contact_shared_medias_title</source>
+        <translation>Médias partagés</translation>
+    </message>
+    <message>
+        <source>contact_shared_documents_title</source>
+        <translation>Documents partagés</translation>
+    </message>
+    <message>
+        <source>close_accessible_name</source>
+        <translation>Fermer %1</translation>
     </message>
 </context>
 </TS>

@@ -381,6 +381,12 @@ Item {
 				layout: mainItem
 				pageIndex: 1
 				pageName: "contact"
+				sourceComponent: Component {
+					ContactPage {
+						objectName: "contactPage"
+						readonly property string pageName: "contact"
+					}
+				}
 				Connections {
 					target: mainItem
 					enabled: !!contactPageLoader.item

@@ -32,19 +32,21 @@ RowLayout {
 		}
 	}
 
-	// The searched contact list comes with the contact views; until then it finds nobody.
-	component SuggestionList: ListView {
-		id: contactList
+	// Contacts and other results of the bar's text, each with its call buttons.
+	component SuggestionList: AllContactListView {
 		objectName: "suggestionList"
-		readonly property bool haveContacts: count > 0
-		property string searchBarText: magicSearchBar.text
-		function getFirstContact() {
-			return null
-		}
 		width: listPopup.width - listPopup.leftPadding - listPopup.rightPadding
+		height: Math.min(contentHeight, listPopup.maxHeight)
+		searchBarText: magicSearchBar.text
+		searchOnEmpty: false
+		showFavorites: false
+		showInitials: false
+		showContactMenu: false
+		showActions: true
+		sectionsPixelSize: Typography.p2.pixelSize
+		sectionsWeight: Typography.p2.weight
 		activeFocusOnTab: true
 		Accessible.name: qsTr("searchbar_suggestions_accessible_name")
-		model: 0
 	}
 
 	component ResultsFrame: Item {
@@ -175,7 +177,7 @@ RowLayout {
 			}
 		}
 
-		VoicemailIndicator {
+		Voicemail {
 			id: voicemail
 			objectName: "voicemail"
 			Layout.preferredWidth: Utils.getSizeWithScreenRatio(42)
@@ -187,7 +189,11 @@ RowLayout {
 				let supported = false
 				const proxy = topRow.layout.accountProxy
 				for (let i = 0; i < proxy.count; ++i) {
-					const core = proxy.getAt(i).core
+					// An account on its way out may already have no handle.
+					const account = proxy.getAt(i)
+					if (!account || !account.core)
+						continue
+					const core = account.core
 					count += core.voicemailCount
 					waiting = waiting || core.showMwi
 					supported = supported || core.voicemailAddress.length > 0
@@ -206,7 +212,8 @@ RowLayout {
 				delegate: Item {
 					required property var modelData
 					Connections {
-						target: modelData.core
+						target: modelData ? modelData.core : null
+						ignoreUnknownSignals: true
 						function onShowMwiChanged() { voicemail.updateCumulatedMwi() }
 						function onVoicemailAddressChanged() { voicemail.updateCumulatedMwi() }
 						function onVoicemailCountChanged() { voicemail.updateCumulatedMwi() }

@@ -1,0 +1,159 @@
+// The contacts page over 10 000 local contacts, under Xvfb:
+//   tests/run-test xvfb build/bench/bench_contacts
+// - the page made: from the start of its creation to its first frame;
+// - a new search text handed to its list (the list's own wait is over): from
+//   then to the frame that shows the updated list;
+// - the list scrolled by a quarter of its height per frame: the longest the
+//   GUI thread is held for a frame.
+#include "QmlTestEnvironment.h"
+#include "bench/BenchContacts.h"
+#include "bench/BenchFrames.h"
+#include "bench/BenchWindow.h"
+
+#include "app/App.h"
+#include "core/search/MagicSearchProxy.h"
+
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+QQmlEngine *gEngine = nullptr;
+QQuickWindow *gWindow = nullptr;
+
+const char *const kPage = R"(
+import QtQuick
+import Vantrope
+ContactPage { width: 1200; height: 800 }
+)";
+
+std::unique_ptr<QQuickItem> create(QQmlComponent &component) {
+	std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+	if (item) item->setParentItem(gWindow->contentItem());
+	return item;
+}
+
+// The page's list, once its first search has been shown.
+QQuickItem *listedPage(QQuickItem *page) {
+	auto *list = page->property("contactList").value<QQuickItem *>();
+	if (!list) return nullptr;
+	const bool listed = QTest::qWaitFor([list]() { return !list->property("loading").toBool(); }, 20000);
+	return listed ? list : nullptr;
+}
+
+// A page made and shown with its first search, or null with the reason given to `state`.
+std::unique_ptr<QQuickItem> listedPageFor(benchmark::State &state, QQmlComponent &component) {
+	component.setData(kPage, QUrl("qrc:/bench/ContactPage.qml"));
+	auto page = create(component);
+	if (!page || !listedPage(page.get())) {
+		state.SkipWithError("the contacts were never listed");
+		return nullptr;
+	}
+	return page;
+}
+
+void BM_ContactPageFirstFrame(benchmark::State &state) {
+	QQmlComponent component(gEngine);
+	component.setData(kPage, QUrl("qrc:/bench/ContactPage.qml"));
+	// Types compiled and images loaded once, outside the measure.
+	if (auto warm = create(component); !warm || !listedPage(warm.get())) {
+		state.SkipWithError(qPrintable(component.errorString()));
+		return;
+	}
+	bench::nextFrame(gWindow);
+	for (auto _ : state) {
+		const qint64 start = bench::nowNs();
+		auto page = create(component);
+		if (!page) {
+			state.SkipWithError(qPrintable(component.errorString()));
+			return;
+		}
+		const qint64 end = bench::nextFrameAt(gWindow);
+		if (end < 0) {
+			state.SkipWithError("nothing drawn");
+			return;
+		}
+		state.SetIterationTime(double(end - start) / 1e9);
+		state.PauseTiming();
+		listedPage(page.get());
+		page.reset();
+		bench::nextFrame(gWindow);
+		state.ResumeTiming();
+	}
+	state.counters["contacts"] = 10000;
+}
+BENCHMARK(BM_ContactPageFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+
+void BM_ContactListUpdate(benchmark::State &state) {
+	QQmlComponent component(gEngine);
+	auto page = listedPageFor(state, component);
+	if (!page) return;
+	QQuickItem *list = page->property("contactList").value<QQuickItem *>();
+	const QStringList texts{"al", "be", "ca", "do", "*"};
+	int next = 0;
+	for (auto _ : state) {
+		const QString text = texts[next++ % texts.size()];
+		const qint64 start = bench::nowNs();
+		list->setProperty("searchText", text);
+		if (!QTest::qWaitFor([list]() { return !list->property("loading").toBool(); }, 20000)) {
+			state.SkipWithError("no rows");
+			return;
+		}
+		state.SetIterationTime(double(bench::nextFrameAt(gWindow) - start) / 1e9);
+	}
+	state.counters["contacts"] = 10000;
+}
+BENCHMARK(BM_ContactListUpdate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ContactListScroll(benchmark::State &state) {
+	QQmlComponent component(gEngine);
+	auto page = listedPageFor(state, component);
+	if (!page) return;
+	QQuickItem *list = page->property("contactList").value<QQuickItem *>();
+	double longest = 0;
+	for (auto _ : state) {
+		const double step = list->height() / 4;
+		const double y = list->property("contentY").toDouble() + step;
+		const double end = list->property("contentHeight").toDouble() - list->height();
+		QElapsedTimer held;
+		held.start();
+		list->setProperty("contentY", y > end ? 0 : y);
+		QCoreApplication::processEvents();
+		const qint64 frame = bench::nextFrameAt(gWindow);
+		const double ms = held.nsecsElapsed() / 1e6;
+		state.SetIterationTime(ms / 1e3);
+		longest = std::max(longest, ms);
+		if (frame < 0) state.SkipWithError("nothing drawn");
+	}
+	state.counters["longest_frame_ms"] = longest;
+}
+BENCHMARK(BM_ContactListScroll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
+
+} // namespace
+
+int main(int argc, char **argv) {
+	QTemporaryDir home;
+	bench::isolate(home);
+	int appArgc = 1;
+	App app(appArgc, argv);
+	QmlTestEnvironment environment;
+	const QByteArray configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\n"
+	                                         "sip_tls_port=0\n[storage]\nuri=%1/friends.db\n")
+	                                     .arg(home.path())
+	                                     .toUtf8();
+	if (!environment.start(configuration)) {
+		std::fprintf(stderr, "bench_contacts: the SIP core did not start\n");
+		return 1;
+	}
+	App::getInstance()->setCoreStarted(true);
+	bench::fillContacts(10000);
+	bench::drain();
+	return bench::runInWindow(environment, argc, argv, gEngine, gWindow);
+}
