@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantList>
 
 class ChatMessageContentGui;
 
@@ -15,4 +16,8 @@ public:
 	Q_INVOKABLE ChatMessageContentGui *textContent(const QString &text);
 	// A file content of the file at `path`.
 	Q_INVOKABLE ChatMessageContentGui *fileContent(const QString &path);
+	// The notices of a one-to-one conversation with `peer` whose subject was set to `subject`
+	// and whose ephemeral messages were turned on for a minute, set to an hour and turned off,
+	// as timeline entries (EventLogGui), oldest first.
+	Q_INVOKABLE QVariantList conversationNotices(const QString &peer, const QString &subject);
 };
