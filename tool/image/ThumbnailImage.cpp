@@ -86,15 +86,14 @@ QImage ThumbnailImage::prepare(const QString &path, const QImage &source, QSize 
 		QPainter painter(&thumbnail);
 		svg.render(&painter);
 	} else {
-		QImage canvas(source.size(), canvasFormat(source.format(), false));
-		if (canvas.isNull()) return {};
-		canvas.fill(QColor(Qt::white).rgb());
-		{
-			QPainter painter(&canvas);
-			painter.drawImage(0, 0, source);
-		}
-		thumbnail = canvas.scaled(kBox, mode, Qt::SmoothTransformation);
-		if (mode == Qt::KeepAspectRatioByExpanding) thumbnail = thumbnail.copy(QRect(QPoint(0, 0), kBox));
+		// Scaled first, then laid on white: no second picture of the source's size is made.
+		QImage scaled = source.scaled(kBox, mode, Qt::SmoothTransformation);
+		if (mode == Qt::KeepAspectRatioByExpanding) scaled = scaled.copy(QRect(QPoint(0, 0), kBox));
+		thumbnail = QImage(scaled.size(), canvasFormat(source.format(), false));
+		if (thumbnail.isNull()) return {};
+		thumbnail.fill(QColor(Qt::white).rgb());
+		QPainter painter(&thumbnail);
+		painter.drawImage(0, 0, scaled);
 	}
 	return oriented(thumbnail, orientation);
 }
