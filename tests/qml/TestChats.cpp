@@ -13,6 +13,12 @@
 #include "vantrope/EventLog.h"
 #include "vantrope/Factory.h"
 
+#include "tool/image/QExifHeader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QQmlEngine>
 
 namespace {
@@ -24,6 +30,10 @@ ChatMessageContentGui *contentOf(const std::function<std::shared_ptr<vantrope::C
 	auto *gui = core ? new ChatMessageContentGui(core) : nullptr;
 	if (gui) QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
 	return gui;
+}
+QString testFilePath(const QString &name) {
+	QDir().mkpath(QDir::homePath() + "/test-files");
+	return QDir::homePath() + "/test-files/" + name;
 }
 } // namespace
 
@@ -60,4 +70,29 @@ QVariantList TestChats::conversationNotices(const QString &peer, const QString &
 		notices.append(QVariant::fromValue(gui));
 	}
 	return notices;
+}
+
+QString TestChats::writeFile(const QString &name, int size) {
+	const QString path = testFilePath(name);
+	QFile file(path);
+	// Bytes of no text, so that only the name tells the kind.
+	QByteArray bytes(size, '\0');
+	for (int i = 0; i < size; ++i)
+		bytes[i] = char(i % 256);
+	if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != size) return {};
+	return path;
+}
+
+QString TestChats::writePhoto(const QString &name, int width, int height, int orientation) {
+	const QString path = testFilePath(name);
+	QImage image(width, height, QImage::Format_RGB32);
+	image.fill(Qt::blue);
+	QPainter(&image).fillRect(0, 0, width / 2, height, Qt::red);
+	if (!image.save(path, "JPG")) return {};
+	if (orientation > 0) {
+		QExifHeader header;
+		header.setValue(QExifHeader::Orientation, QExifValue(quint16(orientation)));
+		if (!header.saveJpegFile(path)) return {};
+	}
+	return path;
 }

@@ -16,6 +16,10 @@ public:
 	Q_INVOKABLE ChatMessageContentGui *textContent(const QString &text);
 	// A file content of the file at `path`.
 	Q_INVOKABLE ChatMessageContentGui *fileContent(const QString &path);
+	// Files written for a test into a folder of the test's home: `size` bytes of no text,
+	// or a JPEG of `width` x `height` carrying an EXIF orientation (0: none). Their paths.
+	Q_INVOKABLE QString writeFile(const QString &name, int size);
+	Q_INVOKABLE QString writePhoto(const QString &name, int width, int height, int orientation);
 	// The notices of a one-to-one conversation with `peer` whose subject was set to `subject`
 	// and whose ephemeral messages were turned on for a minute, set to an hour and turned off,
 	// as timeline entries (EventLogGui), oldest first.
