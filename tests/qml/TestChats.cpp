@@ -96,3 +96,11 @@ QString TestChats::writePhoto(const QString &name, int width, int height, int or
 	}
 	return path;
 }
+
+QString TestChats::writeHex(const QString &name, const QString &hex) {
+	const QString path = testFilePath(name);
+	const QByteArray bytes = QByteArray::fromHex(hex.toLatin1());
+	QFile file(path);
+	if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+	return path;
+}

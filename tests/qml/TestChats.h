@@ -20,6 +20,8 @@ public:
 	// or a JPEG of `width` x `height` carrying an EXIF orientation (0: none). Their paths.
 	Q_INVOKABLE QString writeFile(const QString &name, int size);
 	Q_INVOKABLE QString writePhoto(const QString &name, int width, int height, int orientation);
+	// A file of the bytes written in hexadecimal, such as a small animated GIF.
+	Q_INVOKABLE QString writeHex(const QString &name, const QString &hex);
 	// The notices of a one-to-one conversation with `peer` whose subject was set to `subject`
 	// and whose ephemeral messages were turned on for a minute, set to an hour and turned off,
 	// as timeline entries (EventLogGui), oldest first.

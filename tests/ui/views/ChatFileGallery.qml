@@ -4,11 +4,11 @@ import OrviaTest
 
 // File tiles as a message's file grid draws them (95 x 95): a photo turned upright by its
 // EXIF orientation, a PDF, a text and another file as cards, one transfer at a quarter, and
-// the shared-files list's row.
+// the shared-files list's row; then a message's one picture and one video, drawn larger.
 Rectangle {
 	id: gallery
 	implicitWidth: 560
-	implicitHeight: 260
+	implicitHeight: 520
 	color: DefaultStyle.grey_100
 
 	component Tile: FileView {
@@ -41,6 +41,20 @@ Rectangle {
 			showAsSquare: false
 			width: 320
 			height: 58
+		}
+		Row {
+			spacing: 20
+			ImageFileView {
+				width: 285
+				height: 220
+				cache: false
+				contentGui: TestChats.fileContent(TestChats.writePhoto("gallery-single.jpg", 1500, 1000, 0))
+			}
+			VideoFileView {
+				width: 200
+				height: 200
+				contentGui: TestChats.fileContent(TestChats.writeFile("gallery-clip.mp4", 4096))
+			}
 		}
 	}
 }

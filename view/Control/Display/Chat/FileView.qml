@@ -91,7 +91,8 @@ Item {
 					width: Utils.getSizeWithScreenRatio(24)
 					height: Utils.getSizeWithScreenRatio(24)
 					imageSource: AppIcons.playFill
-					colorizationColor: DefaultStyle.main2_0
+					// The cover is black in both themes: the icon stays white on it.
+					colorizationColor: DefaultStyle.grey_0
 				}
 			}
 		}
