@@ -15,11 +15,13 @@
 
 #include "tool/image/QExifHeader.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QQmlEngine>
+#include <cmath>
 
 namespace {
 ChatMessageContentGui *contentOf(const std::function<std::shared_ptr<vantrope::Content>()> &make) {
@@ -103,4 +105,35 @@ QString TestChats::writeHex(const QString &name, const QString &hex) {
 	QFile file(path);
 	if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
 	return path;
+}
+
+ChatMessageContentGui *TestChats::voiceContent(const QString &path, int durationMs) {
+	return contentOf([path, durationMs]() {
+		auto content = vantrope::Factory::get()->createContentFromFile(path.toStdString());
+		if (!content) return content;
+		content->setType("audio");
+		content->setSubtype("wav");
+		content->setParameter("voice-recording", "yes");
+		content->setFileDuration(durationMs);
+		return content;
+	});
+}
+
+QString TestChats::writeTone(const QString &name, int durationMs) {
+	const QString path = testFilePath(name);
+	QFile file(path);
+	if (!file.open(QIODevice::WriteOnly)) return {};
+	const int rate = 8000;
+	const quint32 samples = quint32(qint64(rate) * durationMs / 1000);
+	QDataStream out(&file);
+	out.setByteOrder(QDataStream::LittleEndian);
+	out.writeRawData("RIFF", 4);
+	out << quint32(36 + samples * 2);
+	out.writeRawData("WAVEfmt ", 8);
+	out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
+	out.writeRawData("data", 4);
+	out << quint32(samples * 2);
+	for (quint32 i = 0; i < samples; ++i)
+		out << qint16(12000 * std::sin(2 * M_PI * 440 * i / rate));
+	return out.status() == QDataStream::Ok ? path : QString();
 }

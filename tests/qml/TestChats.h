@@ -20,6 +20,10 @@ public:
 	// or a JPEG of `width` x `height` carrying an EXIF orientation (0: none). Their paths.
 	Q_INVOKABLE QString writeFile(const QString &name, int size);
 	Q_INVOKABLE QString writePhoto(const QString &name, int width, int height, int orientation);
+	// A voice recording content of the WAV file at `path`, announced as lasting `durationMs`.
+	Q_INVOKABLE ChatMessageContentGui *voiceContent(const QString &path, int durationMs);
+	// A WAV file of a 440 Hz tone of `durationMs` at 8 kHz.
+	Q_INVOKABLE QString writeTone(const QString &name, int durationMs);
 	// A file of the bytes written in hexadecimal, such as a small animated GIF.
 	Q_INVOKABLE QString writeHex(const QString &name, const QString &hex);
 	// The notices of a one-to-one conversation with `peer` whose subject was set to `subject`

@@ -4,11 +4,12 @@ import OrviaTest
 
 // File tiles as a message's file grid draws them (95 x 95): a photo turned upright by its
 // EXIF orientation, a PDF, a text and another file as cards, one transfer at a quarter, and
-// the shared-files list's row; then a message's one picture and one video, drawn larger.
+// the shared-files list's row; then a message's one picture and one video, drawn larger,
+// and a voice message of 42 seconds before it plays.
 Rectangle {
 	id: gallery
 	implicitWidth: 560
-	implicitHeight: 520
+	implicitHeight: 600
 	color: DefaultStyle.grey_100
 
 	component Tile: FileView {
@@ -55,6 +56,11 @@ Rectangle {
 				height: 200
 				contentGui: TestChats.fileContent(TestChats.writeFile("gallery-clip.mp4", 4096))
 			}
+		}
+		ChatAudioContent {
+			width: 269
+			height: 48
+			chatMessageContentGui: TestChats.voiceContent(TestChats.writeTone("gallery-voice.wav", 300), 42000)
 		}
 	}
 }
