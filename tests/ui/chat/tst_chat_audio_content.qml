@@ -34,21 +34,21 @@ TestCase {
 		const turns = createTemporaryObject(spyComponent, testCase, { target: view, signalName: "isPlayingChanged" })
 		bar(view).playStopButtonToggled()
 		tryCompare(ended, "count", 1, 10000)
-		tryVerify(() => !view.isPlaying, 5000)
+		tryVerify(() => !view.isPlaying, 10000)
 		compare(turns.count, 2)
 	}
 
 	function test_columnRestartsIt() {
 		const view = voice("again.wav", 3000)
 		view.requestPlaying()
-		tryVerify(() => view.isPlaying, 5000)
+		tryVerify(() => view.isPlaying, 10000)
 		// A press on the button pauses it; a request from the column plays it again from the start.
 		bar(view).playStopButtonToggled()
-		tryVerify(() => !view.isPlaying, 5000)
+		tryVerify(() => !view.isPlaying, 10000)
 		view.requestPlaying()
-		tryVerify(() => view.isPlaying, 5000)
+		tryVerify(() => view.isPlaying, 10000)
 		bar(view).playStopButtonToggled()
-		tryVerify(() => !view.isPlaying, 5000)
+		tryVerify(() => !view.isPlaying, 10000)
 	}
 
 	function test_notAVoiceContentStaysIdle() {

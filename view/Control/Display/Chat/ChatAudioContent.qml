@@ -36,28 +36,52 @@ Item {
 			id: soundPlayerGui
 			source: mainItem.chatMessageContentGui ? mainItem.chatMessageContentGui.core.filePath : ""
 
+			// The player's own model is made in the SIP thread after this handle, and requests
+			// made before it exists do nothing: a play asked for earlier waits for it.
+			property bool ready: false
+			property var pendingPlay: null
+
 			function play(restartIfPlaying) {
-				if (mainItem.isPlaying && !restartIfPlaying) core.lPause()
+				if (!ready) pendingPlay = restartIfPlaying === true
+				else if (mainItem.isPlaying && !restartIfPlaying) core.lPause()
 				else if (restartIfPlaying) core.lRestart()
 				else core.lPlay()
 			}
 
-			// Opened at once, so that it can be sought before it plays.
-			onSourceChanged: if (source.length > 0) {
+			// Opened once per path, so that it can be sought before it plays: a second open of
+			// the same file would stop a play asked for in between.
+			property string opened: ""
+			function openSource() {
+				if (!ready || source.length === 0 || source === opened) return
+				opened = source
 				core.lOpen()
 				mediaProgressBar.value = 0
 				mediaProgressBar.refresh()
 			}
+			function becomeReady() {
+				ready = true
+				opened = ""
+				openSource()
+				if (pendingPlay !== null) {
+					const restart = pendingPlay
+					pendingPlay = null
+					play(restart)
+				}
+			}
+			onSourceChanged: openSource()
 			onPositionChanged: {
 				mediaProgressBar.progressPosition = soudPlayerLoader.position
 				mediaProgressBar.value = 100 * mediaProgressBar.progressPosition / soudPlayerLoader.duration
 			}
 			onErrorChanged: error => UtilsCpp.showInformationPopup(qsTr("information_popup_error_title"), error, false)
 			onEofReached: mainItem.endOfFileReached()
-			Component.onCompleted: if (source.length > 0) {
-				core.lOpen()
-				mediaProgressBar.value = 0
-			}
+		}
+	}
+
+	Connections {
+		target: mainItem._player ? mainItem._player.core : null
+		function onModelRebuilt() {
+			mainItem._player.becomeReady()
 		}
 	}
 
