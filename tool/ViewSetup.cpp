@@ -8,6 +8,7 @@
 #include "tool/image/EmojiProvider.h"
 #include "tool/image/ImageProvider.h"
 #include "tool/image/ScreenProvider.h"
+#include "tool/image/ThumbnailProvider.h"
 #include "tool/image/WindowIconProvider.h"
 #include "tool/image/WindowProvider.h"
 #include "tool/request/RequestDialog.h"
@@ -75,5 +76,6 @@ void ViewSetup::setUpEngine(QQmlEngine *engine) {
 		engine->addImageProvider(ScreenProvider::ProviderId, new ScreenProvider());
 		engine->addImageProvider(WindowProvider::ProviderId, new WindowProvider());
 		engine->addImageProvider(WindowIconProvider::ProviderId, new WindowIconProvider());
+		engine->addImageProvider(ThumbnailProvider::ProviderId, new ThumbnailProvider());
 	}
 }

@@ -30,6 +30,8 @@ std::string signalling(Input input);
 std::string carddav(Input input);
 std::string vp8(Input input);
 std::string h264(Input input);
+std::string exif(Input input);
+std::string thumbnail(Input input);
 
 struct Target {
 	const char *name;
@@ -54,6 +56,8 @@ inline constexpr Target kTargets[] = {
     {"carddav", carddav},
     {"vp8", vp8},
     {"h264", h264},
+    {"exif", exif},
+    {"thumbnail", thumbnail},
 };
 
 inline std::string text(Input input) {

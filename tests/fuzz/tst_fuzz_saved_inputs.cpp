@@ -43,5 +43,6 @@ void TestSavedInputs::readsEveryInput() {
 	QVERIFY2(fault.empty(), fault.c_str());
 }
 
-QTEST_GUILESS_MAIN(TestSavedInputs)
+// An application of the GUI: pictures with text need its fonts.
+QTEST_MAIN(TestSavedInputs)
 #include "tst_fuzz_saved_inputs.moc"

@@ -1,5 +1,6 @@
 #include "QmlTestEnvironment.h"
 #include "TestAccounts.h"
+#include "TestChats.h"
 #include "UrlCatcher.h"
 
 #include "setting/SettingsFixture.h"
@@ -55,6 +56,9 @@ bool QmlTestEnvironment::start(const QByteArray &configuration) {
 	qmlRegisterSingletonType<TestAccounts>(
 	    "OrviaTest", 1, 0, "TestAccounts",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestAccounts(engine); });
+	qmlRegisterSingletonType<TestChats>(
+	    "OrviaTest", 1, 0, "TestChats",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestChats(engine); });
 	qmlRegisterSingletonType<UrlCatcher>(
 	    "OrviaTest", 1, 0, "UrlCatcher",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new UrlCatcher(engine); });

@@ -1,0 +1,59 @@
+import QtQuick
+import Vantrope
+import UtilsCpp
+
+// One text of a message: the back end's rich text (its outside text escaped, links made from
+// the plain text), selectable but not editable, drawn large when it is emoji only.
+TextEdit {
+	id: mainItem
+
+	property ChatMessageContentGui contentGui: null
+	property ChatGui chatGui: null
+	property string searchedTextPart: ""
+	readonly property bool isOnlyEmojis: contentGui !== null && UtilsCpp.isOnlyEmojis(contentGui.core.utf8Text)
+
+	text: contentGui ? contentGui.core.richFormatText : ""
+	textFormat: Text.RichText
+	wrapMode: TextEdit.Wrap
+	readOnly: true
+	selectByMouse: true
+	textMargin: 0
+	clip: false
+	color: DefaultStyle.main2_700
+	font.pixelSize: contentGui && isOnlyEmojis ? Typography.emoji.pixelSize : Typography.p1.pixelSize
+	font.weight: Typography.p1.weight
+	visible: contentGui !== null && contentGui.core.isText
+	height: visible ? contentHeight : 0
+
+	// A search already under way when the view is made (or given another content) is shown too.
+	function passSearch() {
+		if (contentGui) contentGui.core.setSearchedTextPart(searchedTextPart)
+	}
+	onSearchedTextPartChanged: passSearch()
+	onContentGuiChanged: if (searchedTextPart.length > 0) passSearch()
+	Component.onCompleted: if (searchedTextPart.length > 0) passSearch()
+	onVisibleChanged: if (!visible) UtilsCpp.restoreGlobalCursor()
+	// Only an address with the scheme places a call: a host such as sip.example.org is a web link.
+	onLinkActivated: link => {
+		if (/^sips?:/i.test(link)) UtilsCpp.createCall(link)
+		else if (link.startsWith("mention:")) UtilsCpp.openContactAtAddress(link.substring(8))
+		else Qt.openUrlExternally(link)
+	}
+	onLinkHovered: link => {
+		if (link.length > 0) UtilsCpp.setGlobalCursor(Qt.PointingHandCursor)
+		else UtilsCpp.restoreGlobalCursor()
+	}
+
+	MouseArea {
+		id: mouseArea
+		anchors.fill: parent
+		hoverEnabled: true
+		propagateComposedEvents: true
+		scrollGestureEnabled: false
+		acceptedButtons: Qt.LeftButton
+		cursorShape: mainItem.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
+		onPressed: mouse => mouse.accepted = false
+		onEntered: UtilsCpp.setGlobalCursor(Qt.IBeamCursor)
+		onExited: UtilsCpp.restoreGlobalCursor()
+	}
+}
