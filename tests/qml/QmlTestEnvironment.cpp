@@ -1,4 +1,5 @@
 #include "QmlTestEnvironment.h"
+#include "MainWindowStandIn.h"
 #include "TestAccounts.h"
 #include "UrlCatcher.h"
 
@@ -51,6 +52,9 @@ bool QmlTestEnvironment::start(const QByteArray &configuration) {
 	qmlRegisterSingletonType<TestAccounts>(
 	    "OrviaTest", 1, 0, "TestAccounts",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestAccounts(engine); });
+	qmlRegisterSingletonType<MainWindowStandIn>(
+	    "OrviaTest", 1, 0, "MainWindowStandIn",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new MainWindowStandIn(engine); });
 	qmlRegisterSingletonType<UrlCatcher>(
 	    "OrviaTest", 1, 0, "UrlCatcher",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new UrlCatcher(engine); });

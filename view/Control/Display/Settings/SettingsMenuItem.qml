@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Vantrope
+import CustomControls 1.0
 
 // One family of the settings menu: a title, an optional description and a
 // pill that marks the selected, hovered or keyboard-focused entry.

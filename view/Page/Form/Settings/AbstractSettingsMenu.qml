@@ -109,7 +109,7 @@ AbstractMainPage {
 			}
 			Text {
 				objectName: "menuTitle"
-				text: mainItem.titleText ?? ""
+				text: mainItem.titleText ? mainItem.titleText : ""
 				color: DefaultStyle.main2_700
 				font: Typography.h3
 			}
@@ -128,7 +128,8 @@ AbstractMainPage {
 			Layout.leftMargin: leftPanel.sideMargin
 			clip: true
 			spacing: Utils.getSizeWithScreenRatio(5)
-			model: mainItem.families ?? []
+			// Qt 6.4 compiles a binding with "??" without following the property: the plain read does.
+			model: mainItem.families
 			activeFocusOnTab: true
 			keyNavigationEnabled: false
 			Accessible.role: Accessible.List
@@ -139,8 +140,8 @@ AbstractMainPage {
 				required property var modelData
 				required property int index
 				titleText: modelData.title
-				descriptionText: modelData.description ?? ""
-				visible: modelData.visible ?? true
+				descriptionText: modelData.description || ""
+				visible: modelData.visible !== false
 				enabled: visible
 				isSelected: index === familiesList.selectedIndex
 				focus: index === 0

@@ -113,7 +113,7 @@ Rectangle {
 					objectName: "topbarOptionalLoader"
 					Layout.alignment: Qt.AlignRight
 					Layout.rightMargin: Utils.getSizeWithScreenRatio(34)
-					sourceComponent: mainItem.topbarOptionalComponent ?? null
+					sourceComponent: mainItem.topbarOptionalComponent ? mainItem.topbarOptionalComponent : null
 				}
 				MediumButton {
 					id: saveButton

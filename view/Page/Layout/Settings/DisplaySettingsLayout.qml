@@ -1,10 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vantrope
 import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The colour theme: a choice applies and is stored at once, outside save and undo.
+// Not a Bound file: the frame's loader, in another file, makes the section's content.
 AbstractSettingsLayout {
 	width: parent ? parent.width : 0
 	saveButtonVisible: false
