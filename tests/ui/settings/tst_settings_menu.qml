@@ -116,6 +116,16 @@ TestCase {
 		compare(mainWindow.confirmations.length, 0)
 	}
 
+	// Edits pending when the page opens stay pending, so leaving still asks about them.
+	function test_pendingEditsStayUnsaved() {
+		SettingsCpp.ipv6Enabled = !SettingsCpp.ipv6Enabled
+		verify(!SettingsCpp.isSaved)
+		open(settingsComponent)
+		verify(!SettingsCpp.isSaved)
+		SettingsCpp.undo()
+		tryCompare(SettingsCpp, "isSaved", true)
+	}
+
 	// The shown family going away opens the first one; another going away leaves the shown layout alone.
 	function test_switchesRebuildTheTable() {
 		const page = open(settingsComponent)

@@ -3,7 +3,8 @@ import Vantrope
 import SettingsCpp
 
 // The application settings: eight families over SettingsCpp. The unsaved-changes
-// question on leaving belongs to the main layout, which closes the page.
+// question on leaving belongs to the main layout, which closes the page. Edits
+// pending when the page opens are not marked saved: leaving still asks about them.
 AbstractSettingsMenu {
 	id: mainItem
 
