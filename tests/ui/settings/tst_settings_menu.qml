@@ -178,6 +178,8 @@ TestCase {
 	function test_keyboard() {
 		setSwitch("disableCallForward", true)
 		const page = open(settingsComponent)
+		// Activated in its stack, the page hands the focus to the first entry.
+		verify(entry(page, 0).activeFocus)
 		const back = findChild(page, "backButton")
 		back.forceActiveFocus(Qt.TabFocusReason)
 		keyClick(Qt.Key_Tab)
