@@ -4,6 +4,7 @@ import QtTest
 import Vantrope
 import SettingsCpp
 import OrviaTest
+import "../../../view/Control/Tool/Helper/utils.js" as Utils
 
 // The settings menus over the real settings: which family opens, what a change
 // of the feature switches does, the keyboard, and leaving the account settings.
@@ -192,6 +193,28 @@ TestCase {
 		keyClick(Qt.Key_Down)
 		compare(page.familiesList.selectedIndex, 2)
 		verify(entry(page, 2).activeFocus)
+	}
+
+	// From the last entry the keyboard goes on into the layout: its save button, then its rows.
+	function test_keyboardIntoLayout() {
+		const page = open(settingsComponent, { defaultIndex: 6 })
+		const layout = layoutOf(page)
+		const enabled = SettingsCpp.ipv6Enabled
+		entry(page, 7).forceActiveFocus(Qt.TabFocusReason)
+		keyClick(Qt.Key_Tab)
+		verify(findChild(layout, "saveButton").activeFocus)
+		keyClick(Qt.Key_Tab)
+		verify(Utils.isDescendant(page.Window.activeFocusItem, findChild(layout, "ipv6Switch")))
+		keyClick(Qt.Key_Space)
+		compare(SettingsCpp.ipv6Enabled, !enabled)
+		keyClick(Qt.Key_Backtab)
+		keyClick(Qt.Key_Return)
+		tryCompare(SettingsCpp, "isSaved", true, 5000)
+		compare(SettingsCpp.ipv6Enabled, !enabled)
+		// Put back, through the same save.
+		SettingsCpp.ipv6Enabled = enabled
+		SettingsCpp.save()
+		tryCompare(SettingsCpp, "isSaved", true, 5000)
 	}
 
 	function test_accountFamilies() {
