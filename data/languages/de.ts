@@ -2971,6 +2971,28 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     <message>
         <source>contact_editor_title</source>
         <translation>Kontakt bearbeiten</translation>
+    <name>SettingsMenuItem</name>
+    <message>
+        <source>setting_tab_accessible_name</source>
+        <translation>Einstellungen %1</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractSettingsMenu</name>
+    <message>
+        <source>back_previous_menu_accessible_name</source>
+        <translation>Zurück zum vorherigen Menü</translation>
+    </message>
+    <message>
+        <source>settings_page_selection_accessible_name</source>
+        <translation>Auswahl der Einstellungsseite</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractSettingsLayout</name>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>save</source>
@@ -3074,6 +3096,167 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     <message>
         <source>close_accessible_name</source>
         <translation>%1 schließen</translation>
+        <source>save_settings_accessible_name</source>
+        <translation>Einstellungen %1 speichern</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>settings_title</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Calls &amp; audio</source>
+        <translation>Calls &amp; audio</translation>
+    </message>
+    <message>
+        <source>Microphone, speakers and call preferences</source>
+        <translation>Microphone, speakers and call preferences</translation>
+    </message>
+    <message>
+        <source>settings_call_forward</source>
+        <translation>Anrufweiterleitung</translation>
+    </message>
+    <message>
+        <source>Route incoming calls to another number</source>
+        <translation>Route incoming calls to another number</translation>
+    </message>
+    <message>
+        <source>Chats</source>
+        <translation>Chats</translation>
+    </message>
+    <message>
+        <source>Messages and conversation preferences</source>
+        <translation>Messages and conversation preferences</translation>
+    </message>
+    <message>
+        <source>settings_contacts_title</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>Address books and contact directories</source>
+        <translation>Address books and contact directories</translation>
+    </message>
+    <message>
+        <source>settings_meetings_title</source>
+        <translation>Besprechungen</translation>
+    </message>
+    <message>
+        <source>Video meeting preferences</source>
+        <translation>Video meeting preferences</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Light, dark or the system theme</source>
+        <translation>Light, dark or the system theme</translation>
+    </message>
+    <message>
+        <source>settings_network_title</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Connection and network options</source>
+        <translation>Connection and network options</translation>
+    </message>
+    <message>
+        <source>settings_advanced_title</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Extra options for administrators</source>
+        <translation>Extra options for administrators</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSettingsPage</name>
+    <message>
+        <source>drawer_menu_manage_account</source>
+        <translation>Mein Konto</translation>
+    </message>
+    <message>
+        <source>settings_general_title</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>settings_account_title</source>
+        <translation>Kontoeinstellungen</translation>
+    </message>
+    <message>
+        <source>contact_editor_popup_abort_confirmation_title</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>contact_editor_popup_abort_confirmation_message</source>
+        <translation>Sie haben ungespeicherte Änderungen. Wenn Sie diese Seite verlassen, gehen sie verloren. Möchten Sie sie vorher speichern?</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_abort_confirmation_do_not_save</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>contact_editor_dialog_abort_confirmation_save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingsSettingsLayout</name>
+    <message>
+        <source>settings_meetings_display_title</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>settings_meetings_default_layout_title</source>
+        <translation>Standard-Anzeigemodus</translation>
+    </message>
+    <message>
+        <source>settings_meetings_default_layout_subtitle</source>
+        <translation>Wie Teilnehmer in Besprechungen angezeigt werden</translation>
+    </message>
+    <message>
+        <source>settings_meetings_show_past_meetings_title</source>
+        <translation>Vergangene Besprechungen anzeigen</translation>
+    </message>
+    <message>
+        <source>settings_meetings_show_past_meetings_subtitle</source>
+        <translation>Vergangene Besprechungen in der Besprechungsliste anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySettingsLayout</name>
+    <message>
+        <source>Appearance</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Choose a comfortable theme. Changes apply immediately.</source>
+        <translation>Choose a comfortable theme. Changes apply immediately.</translation>
+    </message>
+    <message>
+        <source>Use system theme</source>
+        <translation>Use system theme</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsLayout</name>
+    <message>
+        <source>settings_network_title</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>settings_network_allow_ipv6</source>
+        <translation>IPv6 aktivieren</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "QmlTestEnvironment.h"
+#include "MainWindowStandIn.h"
 #include "TestAccounts.h"
 #include "TestChats.h"
 #include "UrlCatcher.h"
@@ -59,6 +60,9 @@ bool QmlTestEnvironment::start(const QByteArray &configuration) {
 	qmlRegisterSingletonType<TestChats>(
 	    "OrviaTest", 1, 0, "TestChats",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestChats(engine); });
+	qmlRegisterSingletonType<MainWindowStandIn>(
+	    "OrviaTest", 1, 0, "MainWindowStandIn",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new MainWindowStandIn(engine); });
 	qmlRegisterSingletonType<UrlCatcher>(
 	    "OrviaTest", 1, 0, "UrlCatcher",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new UrlCatcher(engine); });

@@ -445,12 +445,10 @@ Item {
 		}
 	}
 
-	// The settings pages come with their own views; empty until then.
 	Component {
 		id: accountSettingsPageComponent
-		EmptyPage {
+		AccountSettingsPage {
 			objectName: "accountSettingsPage"
-			property var account
 			onGoBack: {
 				mainItem.closeContextualMenuComponent()
 				mainItem._refocus()
@@ -463,9 +461,8 @@ Item {
 	}
 	Component {
 		id: settingsPageComponent
-		EmptyPage {
+		SettingsPage {
 			objectName: "settingsPage"
-			property int defaultIndex: 0
 			onGoBack: {
 				mainItem.closeContextualMenuComponent()
 				mainItem._refocus()
