@@ -1,5 +1,6 @@
 #include "QmlTestEnvironment.h"
 #include "TestAccounts.h"
+#include "TestCallLogs.h"
 #include "UrlCatcher.h"
 
 #include "setting/SettingsFixture.h"
@@ -51,6 +52,9 @@ bool QmlTestEnvironment::start(const QByteArray &configuration) {
 	qmlRegisterSingletonType<TestAccounts>(
 	    "OrviaTest", 1, 0, "TestAccounts",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestAccounts(engine); });
+	qmlRegisterSingletonType<TestCallLogs>(
+	    "OrviaTest", 1, 0, "TestCallLogs",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestCallLogs(engine); });
 	qmlRegisterSingletonType<UrlCatcher>(
 	    "OrviaTest", 1, 0, "UrlCatcher",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new UrlCatcher(engine); });
