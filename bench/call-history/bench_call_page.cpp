@@ -16,6 +16,7 @@
 #include "model/core/CoreModel.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
 
@@ -57,7 +58,8 @@ void useAccount(const char *identity, int rows) {
 	});
 	// The first page makes the list; a list already there reloads for the new account.
 	if (auto list = App::getInstance()->getCallHistoryList())
-		QTest::qWaitFor([&]() { return list->rowCount() == rows; }, 30000);
+		if (!QTest::qWaitFor([&]() { return list->rowCount() == rows; }, 30000))
+			std::fprintf(stderr, "bench_call_page: the history did not reload\n");
 	bench::drain();
 }
 
