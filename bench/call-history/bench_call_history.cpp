@@ -2,6 +2,7 @@
 // from the request to the new rows in the GUI thread (the logs read from the
 // store, one entry built per log in the SIP thread, the rows swapped and
 // sorted), then the previous entries let go. A view sees the first page only.
+#include "../BenchCallLogs.h"
 #include "../BenchContacts.h"
 #include "../BenchSipThread.h"
 #include "app/App.h"
@@ -16,7 +17,6 @@
 #include "vantrope/AccountParams.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
-#include "vantrope/internal/Store.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -32,24 +32,6 @@ using bench::inSipThread;
 
 const char *kIdentity = "sip:me@127.0.0.1";
 constexpr int kPage = 30;
-
-// Logs of 2 000 correspondents, a fifth of them with a display name; one call a minute.
-void fillStore(const QString &path, int count) {
-	vantrope::internal::Store store;
-	store.open(path.toStdString());
-	for (int i = 0; i < count; ++i) {
-		vantrope::internal::Store::CallRecord record;
-		record.callId = "call-" + std::to_string(i);
-		record.dir = i % 2;
-		record.local = kIdentity;
-		const std::string user = "peer" + std::to_string(i % 2000);
-		record.remote = i % 5 ? "sip:" + user + "@example.org" : "\"Peer " + user + "\" <sip:" + user + "@example.org>";
-		record.status = i % 7;
-		record.start = 1700000000 + 60 * i;
-		record.duration = i % 300;
-		store.insertCallLog(record);
-	}
-}
 
 void BM_CallHistoryReload(benchmark::State &state) {
 	const int logs = int(state.range(0));
@@ -101,7 +83,7 @@ int main(int argc, char *argv[]) {
 	App app(argc, argv);
 	if (!bench::startSipThread()) return 1;
 	const QString storePath = home.path() + "/history.db";
-	fillStore(storePath, 10000);
+	if (!bench::fillCallLogs(storePath, kIdentity, 10000)) return 1;
 	QFile rc(AppPaths::getConfigFilePath("", true));
 	if (!rc.open(QIODevice::WriteOnly)) return 1;
 	rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\nsip_tls_port=0\n"

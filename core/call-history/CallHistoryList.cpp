@@ -94,8 +94,9 @@ void CallHistoryList::load() {
 			auto entry = CallHistoryCore::create(callLog);
 			// The entry may be gone by the time its report arrives, once a reload dropped its row.
 			const QPointer<CallHistoryCore> reported = entry.get();
+			// `removed` is emitted in the SIP thread: its report may be queued before a reload lets the row go.
 			connect(entry.get(), &CallHistoryCore::removed, this, [this, reported]() {
-				if (reported) ListProxy::remove(reported.data());
+				if (reported && findItem(reported.data())) ListProxy::remove(reported.data());
 			});
 			entries.prepend(entry);
 		}
@@ -111,6 +112,7 @@ void CallHistoryList::apply(const QList<QSharedPointer<QObject>> &entries) {
 		disconnect(left.get(), nullptr, this, nullptr);
 		mHandles.remove(qobject_cast<const CallHistoryCore *>(left.get()));
 	}
+	emit listReloaded();
 }
 
 bool CallHistoryList::isOfDefaultAccount(const std::shared_ptr<vantrope::Core> &core,

@@ -43,6 +43,8 @@ signals:
 	void lRemoveAllEntries();
 	// A reload announced with signalReset has started; its rows follow.
 	void listAboutToBeReset();
+	// A reload's rows are in.
+	void listReloaded();
 
 private:
 	using CoreConnection = SafeConnection<CallHistoryList, CoreModel>;

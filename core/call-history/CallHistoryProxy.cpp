@@ -11,6 +11,7 @@ CallHistoryProxy::CallHistoryProxy(QObject *parent) : LimitProxy(parent) {
 	mHistoryList = lists ? lists->getCallHistoryList() : nullptr;
 	if (!mHistoryList) return;
 	connect(mHistoryList.get(), &CallHistoryList::listAboutToBeReset, this, &CallHistoryProxy::listAboutToBeReset);
+	connect(mHistoryList.get(), &CallHistoryList::listReloaded, this, &CallHistoryProxy::listReloaded);
 	setSourceProxy(new SortFilterList(mHistoryList.get(), Qt::DescendingOrder));
 	if (auto *date = DateWatcher::getInstance())
 		connect(date, &DateWatcher::currentDateChanged, this, [this]() { emit mHistoryList->lUpdate(true); });

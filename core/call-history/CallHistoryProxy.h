@@ -38,6 +38,7 @@ public:
 
 signals:
 	void listAboutToBeReset();
+	void listReloaded();
 
 private:
 	QSharedPointer<CallHistoryList> mHistoryList;

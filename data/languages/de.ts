@@ -2840,6 +2840,41 @@ Wo immer Sie arbeiten.</translation>
 </context>
 <context>
     <name>ContactDetail</name>
+    <name>CallHistoryListView</name>
+    <message>
+        <source>call_history_entry_accessible_name</source>
+        <translation>%1 - %2 - %3 - Pfeil nach rechts für die Rückruftaste</translation>
+    </message>
+    <message>
+        <source>call_name_accessible_button</source>
+        <translation>%1 anrufen</translation>
+    </message>
+</context>
+<context>
+    <name>CallHistoryStatusLook</name>
+    <message>
+        <source>notification_missed_call_title</source>
+        <translation>Verpasster Anruf</translation>
+    </message>
+    <message>
+        <source>call_outgoing</source>
+        <translation>Ausgehender Anruf</translation>
+    </message>
+    <message>
+        <source>call_audio_incoming</source>
+        <translation>Eingehender Anruf</translation>
+    </message>
+</context>
+<context>
+    <name>CallHistoryLayout</name>
+    <message>
+        <source>meeting_info_join_title</source>
+        <translation>Besprechung beitreten</translation>
+    </message>
+    <message>
+        <source>contact_conversation_action</source>
+        <translation>Unterhaltung</translation>
+    </message>
     <message>
         <source>contact_call_action</source>
         <translation>Anrufen</translation>
@@ -3257,6 +3292,138 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     <message>
         <source>settings_network_allow_ipv6</source>
         <translation>IPv6 aktivieren</translation>
+</context>
+<context>
+    <name>CreationFormLayout</name>
+    <message>
+        <source>search_bar_look_for_contact_text</source>
+        <translation>Kontakt suchen</translation>
+    </message>
+</context>
+<context>
+    <name>NewCallForm</name>
+    <message>
+        <source>Enter a valid extension, number or SIP address.</source>
+        <translation>Enter a valid extension, number or SIP address.</translation>
+    </message>
+    <message>
+        <source>call_start_group_call_title</source>
+        <translation>Gruppenanruf</translation>
+    </message>
+    <message>
+        <source>call_transfer_active_calls_label</source>
+        <translation>Laufender Anruf</translation>
+    </message>
+    <message>
+        <source>Call an extension or outside number</source>
+        <translation>Call an extension or outside number</translation>
+    </message>
+    <message>
+        <source>Extension, number or SIP address</source>
+        <translation>Extension, number or SIP address</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+</context>
+<context>
+    <name>CallPage</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Enter a valid extension, number or SIP address.</source>
+        <translation>Enter a valid extension, number or SIP address.</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_all_call_logs_title</source>
+        <translation>Anrufverlauf löschen?</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_all_call_logs_message</source>
+        <translation>Der Anrufverlauf wird endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_call_logs_title</source>
+        <translation>Anrufverlauf löschen?</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_call_logs_message</source>
+        <translation>Der Anrufverlauf mit diesem Benutzer wird endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>call_history_call_list_title</source>
+        <translation>Anrufe</translation>
+    </message>
+    <message>
+        <source>call_history_list_options_accessible_name</source>
+        <translation>Optionen des Anrufverlaufs</translation>
+    </message>
+    <message>
+        <source>menu_delete_history</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>create_new_call_accessible_name</source>
+        <translation>Neuen Anruf starten</translation>
+    </message>
+    <message>
+        <source>call_search_in_history</source>
+        <translation>Anruf suchen</translation>
+    </message>
+    <message>
+        <source>call_forward_to_address_info</source>
+        <translation>Anrufe weiterleiten an: </translation>
+    </message>
+    <message>
+        <source>call_forward_to_address_info_voicemail</source>
+        <translation>Mailbox</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>Kein Ergebnis gefunden…</translation>
+    </message>
+    <message>
+        <source>history_list_empty_history</source>
+        <translation>Keine Anrufe im Verlauf</translation>
+    </message>
+    <message>
+        <source>call_history_options_accessible_name</source>
+        <translation>Optionen des Anrufverlaufs</translation>
+    </message>
+    <message>
+        <source>menu_see_existing_contact</source>
+        <translation>Kontakt anzeigen</translation>
+    </message>
+    <message>
+        <source>menu_add_address_to_contacts</source>
+        <translation>Zu Kontakten hinzufügen</translation>
+    </message>
+    <message>
+        <source>menu_copy_sip_address</source>
+        <translation>SIP-Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>sip_address_copied_to_clipboard_toast</source>
+        <translation>SIP-Adresse kopiert</translation>
+    </message>
+    <message>
+        <source>sip_address_copied_to_clipboard_message</source>
+        <translation>Die Adresse wurde in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>sip_address_copy_to_clipboard_error</source>
+        <translation>Fehler beim Kopieren der Adresse</translation>
     </message>
 </context>
 </TS>

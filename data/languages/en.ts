@@ -2840,6 +2840,41 @@ Wherever you work.</translation>
 </context>
 <context>
     <name>ContactDetail</name>
+    <name>CallHistoryListView</name>
+    <message>
+        <source>call_history_entry_accessible_name</source>
+        <translation>%1 - %2 - %3 - right arrow for call-back button</translation>
+    </message>
+    <message>
+        <source>call_name_accessible_button</source>
+        <translation>Call %1</translation>
+    </message>
+</context>
+<context>
+    <name>CallHistoryStatusLook</name>
+    <message>
+        <source>notification_missed_call_title</source>
+        <translation>Missed call</translation>
+    </message>
+    <message>
+        <source>call_outgoing</source>
+        <translation>Outgoing call</translation>
+    </message>
+    <message>
+        <source>call_audio_incoming</source>
+        <translation>Incoming call</translation>
+    </message>
+</context>
+<context>
+    <name>CallHistoryLayout</name>
+    <message>
+        <source>meeting_info_join_title</source>
+        <translation>Join meeting</translation>
+    </message>
+    <message>
+        <source>contact_conversation_action</source>
+        <translation>Conversation</translation>
+    </message>
     <message>
         <source>contact_call_action</source>
         <translation>Call</translation>
@@ -3257,6 +3292,138 @@ You are about to call "%1" do you want to continue?</translation>
     <message>
         <source>settings_network_allow_ipv6</source>
         <translation>Enable IPv6</translation>
+</context>
+<context>
+    <name>CreationFormLayout</name>
+    <message>
+        <source>search_bar_look_for_contact_text</source>
+        <translation>Find contact</translation>
+    </message>
+</context>
+<context>
+    <name>NewCallForm</name>
+    <message>
+        <source>Enter a valid extension, number or SIP address.</source>
+        <translation>Enter a valid extension, number or SIP address.</translation>
+    </message>
+    <message>
+        <source>call_start_group_call_title</source>
+        <translation>Group call</translation>
+    </message>
+    <message>
+        <source>call_transfer_active_calls_label</source>
+        <translation>Ongoing call</translation>
+    </message>
+    <message>
+        <source>Call an extension or outside number</source>
+        <translation>Call an extension or outside number</translation>
+    </message>
+    <message>
+        <source>Extension, number or SIP address</source>
+        <translation>Extension, number or SIP address</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+</context>
+<context>
+    <name>CallPage</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Enter a valid extension, number or SIP address.</source>
+        <translation>Enter a valid extension, number or SIP address.</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_all_call_logs_title</source>
+        <translation>Delete call history ?</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_all_call_logs_message</source>
+        <translation>Call history will be permanently deleted.</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_call_logs_title</source>
+        <translation>Delete call history ?</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_call_logs_message</source>
+        <translation>Call history with this user will be permanently deleted.</translation>
+    </message>
+    <message>
+        <source>call_history_call_list_title</source>
+        <translation>Calls</translation>
+    </message>
+    <message>
+        <source>call_history_list_options_accessible_name</source>
+        <translation>Call history options</translation>
+    </message>
+    <message>
+        <source>menu_delete_history</source>
+        <translation>Delete history</translation>
+    </message>
+    <message>
+        <source>create_new_call_accessible_name</source>
+        <translation>Create new call</translation>
+    </message>
+    <message>
+        <source>call_search_in_history</source>
+        <translation>Find call</translation>
+    </message>
+    <message>
+        <source>call_forward_to_address_info</source>
+        <translation>Forward calls to: </translation>
+    </message>
+    <message>
+        <source>call_forward_to_address_info_voicemail</source>
+        <translation>Voicemail</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>No result found…</translation>
+    </message>
+    <message>
+        <source>history_list_empty_history</source>
+        <translation>No call in history</translation>
+    </message>
+    <message>
+        <source>call_history_options_accessible_name</source>
+        <translation>Call history options</translation>
+    </message>
+    <message>
+        <source>menu_see_existing_contact</source>
+        <translation>Show contact</translation>
+    </message>
+    <message>
+        <source>menu_add_address_to_contacts</source>
+        <translation>Add to contacts</translation>
+    </message>
+    <message>
+        <source>menu_copy_sip_address</source>
+        <translation>Copy SIP address</translation>
+    </message>
+    <message>
+        <source>sip_address_copied_to_clipboard_toast</source>
+        <translation>SIP address copied</translation>
+    </message>
+    <message>
+        <source>sip_address_copied_to_clipboard_message</source>
+        <translation>The address has been copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>sip_address_copy_to_clipboard_error</source>
+        <translation>Error copying address</translation>
     </message>
 </context>
 </TS>

@@ -2843,6 +2843,44 @@ Où que vous travailliez.</translation>
     <message>
         <source>contact_call_action</source>
         <translation>Appeler</translation>
+    <name>CallHistoryListView</name>
+    <message>
+        <source>call_history_entry_accessible_name</source>
+        <translation>%1 - %2 - %3 - flèche droite pour le bouton de rappel</translation>
+    </message>
+    <message>
+        <source>call_name_accessible_button</source>
+        <translation>Appeler %1</translation>
+    </message>
+</context>
+<context>
+    <name>CallHistoryStatusLook</name>
+    <message>
+        <source>notification_missed_call_title</source>
+        <translation>Appel manqué</translation>
+    </message>
+    <message>
+        <source>call_outgoing</source>
+        <translation>Appel sortant</translation>
+    </message>
+    <message>
+        <source>call_audio_incoming</source>
+        <translation>Appel entrant</translation>
+    </message>
+</context>
+<context>
+    <name>CallHistoryLayout</name>
+    <message>
+        <source>meeting_info_join_title</source>
+        <translation>Rejoindre la réunion</translation>
+    </message>
+    <message>
+        <source>contact_conversation_action</source>
+        <translation>Conversation</translation>
+    </message>
+    <message>
+        <source>contact_call_action</source>
+        <translation>Appel</translation>
     </message>
     <message>
         <source>contact_message_action</source>
@@ -3257,6 +3295,138 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     <message>
         <source>settings_network_allow_ipv6</source>
         <translation>Activer IPv6</translation>
+</context>
+<context>
+    <name>CreationFormLayout</name>
+    <message>
+        <source>search_bar_look_for_contact_text</source>
+        <translation>Rechercher un contact</translation>
+    </message>
+</context>
+<context>
+    <name>NewCallForm</name>
+    <message>
+        <source>Enter a valid extension, number or SIP address.</source>
+        <translation>Enter a valid extension, number or SIP address.</translation>
+    </message>
+    <message>
+        <source>call_start_group_call_title</source>
+        <translation>Appel de groupe</translation>
+    </message>
+    <message>
+        <source>call_transfer_active_calls_label</source>
+        <translation>Appel en cours</translation>
+    </message>
+    <message>
+        <source>Call an extension or outside number</source>
+        <translation>Call an extension or outside number</translation>
+    </message>
+    <message>
+        <source>Extension, number or SIP address</source>
+        <translation>Extension, number or SIP address</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+</context>
+<context>
+    <name>CallPage</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Enter a valid extension, number or SIP address.</source>
+        <translation>Enter a valid extension, number or SIP address.</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_all_call_logs_title</source>
+        <translation>Supprimer l&apos;historique d&apos;appels ?</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_all_call_logs_message</source>
+        <translation>L&apos;historique d&apos;appels sera définitivement supprimé.</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_call_logs_title</source>
+        <translation>Supprimer l&apos;historique d&apos;appels ?</translation>
+    </message>
+    <message>
+        <source>history_dialog_delete_call_logs_message</source>
+        <translation>L&apos;historique d&apos;appels avec cet utilisateur sera définitivement supprimé.</translation>
+    </message>
+    <message>
+        <source>call_history_call_list_title</source>
+        <translation>Appels</translation>
+    </message>
+    <message>
+        <source>call_history_list_options_accessible_name</source>
+        <translation>Options de l&apos;historique d&apos;appels</translation>
+    </message>
+    <message>
+        <source>menu_delete_history</source>
+        <translation>Supprimer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>create_new_call_accessible_name</source>
+        <translation>Passer un nouvel appel</translation>
+    </message>
+    <message>
+        <source>call_search_in_history</source>
+        <translation>Rechercher un appel</translation>
+    </message>
+    <message>
+        <source>call_forward_to_address_info</source>
+        <translation>Transférer les appels vers : </translation>
+    </message>
+    <message>
+        <source>call_forward_to_address_info_voicemail</source>
+        <translation>Messagerie vocale</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>Aucun résultat…</translation>
+    </message>
+    <message>
+        <source>history_list_empty_history</source>
+        <translation>Aucun appel dans l&apos;historique</translation>
+    </message>
+    <message>
+        <source>call_history_options_accessible_name</source>
+        <translation>Options de l&apos;historique d&apos;appels</translation>
+    </message>
+    <message>
+        <source>menu_see_existing_contact</source>
+        <translation>Voir le contact</translation>
+    </message>
+    <message>
+        <source>menu_add_address_to_contacts</source>
+        <translation>Ajouter aux contacts</translation>
+    </message>
+    <message>
+        <source>menu_copy_sip_address</source>
+        <translation>Copier l&apos;adresse SIP</translation>
+    </message>
+    <message>
+        <source>sip_address_copied_to_clipboard_toast</source>
+        <translation>Adresse SIP copiée</translation>
+    </message>
+    <message>
+        <source>sip_address_copied_to_clipboard_message</source>
+        <translation>L&apos;adresse a été copiée dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>sip_address_copy_to_clipboard_error</source>
+        <translation>Erreur lors de la copie de l&apos;adresse</translation>
     </message>
 </context>
 </TS>

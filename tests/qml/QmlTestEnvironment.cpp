@@ -2,6 +2,7 @@
 #include "MainWindowStandIn.h"
 #include "TestAccounts.h"
 #include "TestChats.h"
+#include "TestCallLogs.h"
 #include "UrlCatcher.h"
 
 #include "setting/SettingsFixture.h"
@@ -63,6 +64,9 @@ bool QmlTestEnvironment::start(const QByteArray &configuration) {
 	qmlRegisterSingletonType<MainWindowStandIn>(
 	    "OrviaTest", 1, 0, "MainWindowStandIn",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new MainWindowStandIn(engine); });
+	qmlRegisterSingletonType<TestCallLogs>(
+	    "OrviaTest", 1, 0, "TestCallLogs",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestCallLogs(engine); });
 	qmlRegisterSingletonType<UrlCatcher>(
 	    "OrviaTest", 1, 0, "UrlCatcher",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new UrlCatcher(engine); });

@@ -31,11 +31,15 @@ TestCase {
 	function stack(layout) {
 		return layout.mainStackLayout
 	}
+	// A tab's page by its object name: the calls page is a page of its own, the others still empty ones.
+	function pageName(page) {
+		return page.objectName.replace(/Page$/, "")
+	}
 	function loadedPages(layout) {
 		const names = []
 		for (let i = 0; i < stack(layout).children.length; ++i)
 			if (stack(layout).children[i].item)
-				names.push(stack(layout).children[i].item.pageName)
+				names.push(pageName(stack(layout).children[i].item))
 		return names
 	}
 
@@ -92,7 +96,7 @@ TestCase {
 		SettingsCpp.setLastActiveTabIndex(data.index === 1 ? 2 : 1)
 		const layout = make()
 		let pageAtSignal = ""
-		layout[data.signal].connect(() => pageAtSignal = layout.currentPage ? layout.currentPage.pageName : "none")
+		layout[data.signal].connect(() => pageAtSignal = layout.currentPage ? pageName(layout.currentPage) : "none")
 		data.call(layout)
 		compare(layout.tabbar.currentIndex, data.index)
 		compare(pageAtSignal, ["call", "contact", "chat", "meeting"][data.index])

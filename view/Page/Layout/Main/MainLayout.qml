@@ -357,6 +357,11 @@ Item {
 				layout: mainItem
 				pageIndex: 0
 				pageName: "call"
+				sourceComponent: Component {
+					CallPage {
+						objectName: "callPage"
+					}
+				}
 				// A loaded page is known to qmllint only as a QObject: the relays test each member they
 				// use, and its type check is off on their lines.
 				onLoaded: if (item.numericPadPopup !== undefined) topRow.magicSearchBar.numericPadPopup = item.numericPadPopup // qmllint disable type

@@ -1,0 +1,206 @@
+// The calls page over 10 000 call logs of the default account, under Xvfb:
+//   tests/run-test xvfb build/bench/bench_call_page [logs]
+// From the page's creation (the tab's click) to the first frame that shows the
+// list's rows; the whole list scrolled, every page of it loaded on the way, with
+// the worst frame (wall time from the move to its frame, and the GUI thread's
+// own time); and the resident size above the same page over an empty history.
+#include "QmlTestEnvironment.h"
+#include "bench/BenchCallLogs.h"
+#include "bench/BenchFrames.h"
+#include "bench/BenchSipThread.h"
+#include "bench/BenchWindow.h"
+#include "bench/ProcessUsage.h"
+
+#include "app/App.h"
+#include "core/call-history/CallHistoryList.h"
+#include "model/core/CoreModel.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
+#include "vantrope/Core.h"
+#include "vantrope/Factory.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+QQmlEngine *gEngine = nullptr;
+QQuickWindow *gWindow = nullptr;
+int gLogs = 10000;
+const char *kFull = "sip:me@127.0.0.1";
+const char *kEmpty = "sip:nobody@127.0.0.1";
+
+const char *const kPage = R"(
+import QtQuick
+import Vantrope
+CallPage {
+	width: 1100; height: 700
+	readonly property var list: _historyPanel ? _historyPanel.listView : null
+}
+)";
+
+void useAccount(const char *identity, int rows) {
+	bench::inSipThread([identity]() {
+		auto core = CoreModel::getInstance()->getCore();
+		for (const auto &account : core->getAccountList())
+			if (account->getParams()->getIdentityAddress()->asStringUriOnly() == identity)
+				core->setDefaultAccount(account);
+	});
+	// The first page makes the list; a list already there reloads for the new account.
+	if (auto list = App::getInstance()->getCallHistoryList())
+		if (!QTest::qWaitFor([&]() { return list->rowCount() == rows; }, 30000))
+			std::fprintf(stderr, "bench_call_page: the history did not reload\n");
+	bench::drain();
+}
+
+QQuickItem *listOf(QQuickItem *page) {
+	return page ? page->property("list").value<QQuickItem *>() : nullptr;
+}
+
+std::unique_ptr<QQuickItem> makePage(QQmlComponent &component) {
+	std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+	if (page) page->setParentItem(gWindow->contentItem());
+	return page;
+}
+
+bool shown(QQuickItem *page, bool withRows) {
+	return QTest::qWaitFor(
+	    [&]() {
+		    auto *list = listOf(page);
+		    return list && !list->property("loading").toBool() && (list->property("count").toInt() > 0) == withRows;
+	    },
+	    10000);
+}
+
+void settle() {
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	bench::nextFrame(gWindow);
+}
+
+void BM_CallPage(benchmark::State &state) {
+	QQmlComponent component(gEngine);
+	component.setData(kPage, QUrl("qrc:/bench/CallPage.qml"));
+	if (component.isError()) {
+		state.SkipWithError(qPrintable(component.errorString()));
+		return;
+	}
+	// The same page over no history: types compiled, images loaded, the resident size to compare with.
+	useAccount(kEmpty, 0);
+	double emptyMiB = 0;
+	{
+		auto page = makePage(component);
+		if (!shown(page.get(), false)) {
+			state.SkipWithError("the empty page never settled");
+			return;
+		}
+		bench::nextFrame(gWindow);
+		emptyMiB = bench::ProcessUsage::of(getpid()).residentMiB;
+	}
+	settle();
+	useAccount(kFull, gLogs);
+	double firstMs = 0, worstFirstMs = 0;
+	for (auto _ : state) {
+		const qint64 start = bench::nowNs();
+		auto page = makePage(component);
+		qint64 frame = -1;
+		while (listOf(page.get()) == nullptr || listOf(page.get())->property("count").toInt() == 0 ||
+		       listOf(page.get())->property("loading").toBool()) {
+			frame = bench::nextFrameAt(gWindow);
+			if (frame < 0) break;
+		}
+		frame = bench::nextFrameAt(gWindow);
+		if (frame < 0) {
+			state.SkipWithError("no rows drawn");
+			return;
+		}
+		const double ms = double(frame - start) / 1e6;
+		state.SetIterationTime(ms / 1e3);
+		firstMs += ms;
+		worstFirstMs = std::max(worstFirstMs, ms);
+		page.reset();
+		settle();
+	}
+	// The whole list scrolled by hand, a few rows a frame, its pages loading as its end comes.
+	auto page = makePage(component);
+	if (!shown(page.get(), true)) {
+		state.SkipWithError("the full page never settled");
+		return;
+	}
+	bench::nextFrame(gWindow);
+	const double fullMiB = bench::ProcessUsage::of(getpid()).residentMiB;
+	QQuickItem *list = listOf(page.get());
+	double worstWallMs = 0, worstCpuMs = 0, totalWallMs = 0;
+	int frames = 0;
+	for (;;) {
+		const bool atEnd = list->property("atYEnd").toBool();
+		if (atEnd && list->property("count").toInt() >= gLogs) break;
+		const double cpu = bench::threadCpuMs();
+		const qint64 start = bench::nowNs();
+		list->setProperty("contentY", list->property("contentY").toReal() + 280);
+		const qint64 swapped = bench::nextFrameAt(gWindow);
+		if (swapped < 0) {
+			state.SkipWithError("a frame never came");
+			return;
+		}
+		const double wall = double(swapped - start) / 1e6;
+		worstWallMs = std::max(worstWallMs, wall);
+		worstCpuMs = std::max(worstCpuMs, bench::threadCpuMs() - cpu);
+		totalWallMs += wall;
+		if (++frames > 100000) break;
+	}
+	state.counters["first_frame_ms"] = benchmark::Counter(firstMs, benchmark::Counter::kAvgIterations);
+	state.counters["worst_first_frame_ms"] = worstFirstMs;
+	state.counters["scroll_frames"] = frames;
+	state.counters["scroll_avg_frame_ms"] = frames ? totalWallMs / frames : 0;
+	state.counters["scroll_worst_frame_ms"] = worstWallMs;
+	state.counters["scroll_worst_gui_cpu_ms"] = worstCpuMs;
+	state.counters["rows_at_end"] = list->property("count").toInt();
+	state.counters["resident_above_empty_MiB"] = fullMiB - emptyMiB;
+	state.counters["logs"] = gLogs;
+}
+BENCHMARK(BM_CallPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char **argv) {
+	if (argc > 1 && argv[argc - 1][0] != '-') gLogs = std::max(1, std::atoi(argv[--argc]));
+	QTemporaryDir home;
+	bench::isolate(home);
+	int appArgc = 1;
+	App app(appArgc, argv);
+	const QString store = home.filePath("history.db");
+	if (!bench::fillCallLogs(store, kFull, gLogs)) return 1;
+	QmlTestEnvironment environment;
+	const QByteArray configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\n"
+	                                         "sip_tls_port=0\n[storage]\nuri=%1\n")
+	                                     .arg(store)
+	                                     .toUtf8();
+	if (!environment.start(configuration)) {
+		std::fprintf(stderr, "bench_call_page: the SIP core did not start\n");
+		return 1;
+	}
+	bench::inSipThread([]() {
+		auto core = CoreModel::getInstance()->getCore();
+		for (const char *identity : {kFull, kEmpty}) {
+			auto params = core->createAccountParams();
+			params->setIdentityAddress(vantrope::Factory::get()->createAddress(identity));
+			params->enableRegister(false);
+			core->addAccount(core->createAccount(params));
+		}
+	});
+	// The window's size is set by the run; the page wants the main window's width.
+	QTimer::singleShot(0, [] {
+		if (gWindow) gWindow->resize(1100, 700);
+	});
+	return bench::runInWindow(environment, argc, argv, gEngine, gWindow);
+}

@@ -1,0 +1,125 @@
+// The calls page against the running core signed in to kamailio on the
+// loopback as alice, with bob on a peer core registered there: bob calls and
+// is called from the page, and the store holds the logs the history reads.
+#include "../CallTestMain.h"
+
+#include "../../account/AccountFixture.h"
+#include "../../vantrope/Kamailio.h"
+#include "core/account/AccountCore.h"
+#include "vantrope/CallLog.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+// What the QML tests ask of the machine (OrviaTest's HistoryPeer).
+class HistoryPeer : public QObject {
+	Q_OBJECT
+public:
+	callfixtures::Peer peer; // the harness's own, unused here
+	callfixtures::Peer bob;
+	testpeers::Kamailio proxy;
+	QSharedPointer<CallList> list;
+	QSharedPointer<AccountCore> alice;
+
+	bool startPeers(const QString &folder) {
+		if (!proxy.start(folder + "/kamailio").isEmpty()) return false;
+		if (!bob.start(folder, "bob", proxy.peerSettings()) || !proxy.registerPeer(bob, "udp")) return false;
+		return QTest::qWaitFor(
+		    [this]() { return bob.core()->getDefaultAccount()->getState() == vantrope::RegistrationState::Ok; }, 10000);
+	}
+
+	// Alice's account, registered to the proxy and the default one: the page places its calls through it.
+	Q_INVOKABLE bool signIn() {
+		if (alice) return true;
+		const QString registrar = proxy.uri("udp");
+		alice = accountfixture::fromSipThread([registrar]() {
+			using accountfixture::core;
+			const auto factory = vantrope::Factory::get();
+			core()->addAuthInfo(factory->createAuthInfo("alice", "", testpeers::Kamailio::password("alice").toStdString(),
+			                                            "", "", "127.0.0.1"));
+			auto params = core()->createAccountParams();
+			params->setIdentityAddress(factory->createAddress("sip:alice@127.0.0.1"));
+			params->setServerAddress(factory->createAddress(registrar.toStdString()));
+			params->setRoutesAddresses({factory->createAddress(registrar.toStdString())});
+			params->enableRegister(true);
+			auto account = core()->createAccount(params);
+			if (core()->addAccount(account) != 0) return QSharedPointer<AccountCore>();
+			core()->setDefaultAccount(account);
+			return AccountCore::create(account);
+		});
+		return alice && QTest::qWaitFor(
+		                    [this]() { return alice->getRegistrationState() == VantropeEnums::RegistrationState::Ok; },
+		                    10000);
+	}
+	Q_INVOKABLE QString peerAddress() const { return "sip:bob@127.0.0.1"; }
+
+	// A call from bob that rings here, then ends: hung up by bob (missed) or declined here.
+	Q_INVOKABLE bool ringAndEnd(bool declineHere) {
+		const int before = logCount();
+		bob.core()->inviteAddress(vantrope::Factory::get()->createAddress("sip:alice@127.0.0.1"));
+		using State = VantropeEnums::CallState;
+		if (!QTest::qWaitFor(
+		        [&]() { return list->rowCount() == 1 && list->getCallAt(0)->getState() == State::IncomingReceived; },
+		        10000))
+			return false;
+		if (declineHere) emit list->getCallAt(0)->lDecline();
+		else bob.core()->terminateAllCalls();
+		return QTest::qWaitFor([&]() { return logCount() == before + 1 && list->rowCount() == 0; }, 10000);
+	}
+	// Bob answers the call that reaches him next; the application's latest call then runs.
+	Q_INVOKABLE bool answerNext() {
+		std::shared_ptr<vantrope::Call> call;
+		if (!QTest::qWaitFor(
+		        [&]() {
+			        for (const auto &each : bob.core()->getCalls())
+				        if (each->getState() == vantrope::Call::State::IncomingReceived) call = each;
+			        return call != nullptr;
+		        },
+		        10000))
+			return false;
+		call->accept();
+		return QTest::qWaitFor(
+		    [&]() {
+			    return list->rowCount() > 0 &&
+			           list->getCallAt(list->rowCount() - 1)->getState() == VantropeEnums::CallState::StreamsRunning;
+		    },
+		    10000);
+	}
+	Q_INVOKABLE int callCount() const { return list->rowCount(); }
+	// The remote address of the application's latest call; empty when there is none.
+	Q_INVOKABLE QString placedTo() const {
+		return list->rowCount() > 0 ? list->getCallAt(list->rowCount() - 1)->getRemoteAddress() : QString();
+	}
+	Q_INVOKABLE void hangUp() {
+		accountfixture::inSipThread([]() { accountfixture::core()->terminateAllCalls(); });
+		if (bob.driver) bob.core()->terminateAllCalls();
+		if (!QTest::qWaitFor([&]() { return list->rowCount() == 0 && (!bob.driver || bob.core()->getCallsNb() == 0); },
+		                     10000))
+			qWarning("The calls did not end");
+		App::getInstance()->closeCallsWindow();
+	}
+	int logCount() const {
+		return accountfixture::fromSipThread([]() { return int(accountfixture::core()->getCallLogs().size()); });
+	}
+	Q_INVOKABLE QStringList logIds() const {
+		return accountfixture::fromSipThread([]() {
+			QStringList ids;
+			for (const auto &log : accountfixture::core()->getCallLogs())
+				ids << QString::fromStdString(log->getCallId()) + "/" + QString::number(int(log->getStatus()));
+			return ids;
+		});
+	}
+	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
+	Q_INVOKABLE QString clipboard() const { return QGuiApplication::clipboard()->text(); }
+};
+
+int main(int argc, char **argv) {
+	return calltest::run<HistoryPeer>(argc, argv, "HistoryPeer", [](HistoryPeer &holder, const QString &folder) {
+		// As the program marks it once its core is On: the views' look-ups answer from then on.
+		App::getInstance()->setCoreStarted(true);
+		if (!holder.startPeers(folder)) qCritical("kamailio or bob did not start");
+	});
+}
+
+#include "main.moc"

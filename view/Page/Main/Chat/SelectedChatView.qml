@@ -1,0 +1,10 @@
+import QtQuick
+import Vantrope
+
+// Stand-in until the chat pages come: the public members of the conversation view.
+Item {
+	property ChatGui chat: null
+	property bool backButtonVisible: false
+
+	signal backButtonPressed()
+}
