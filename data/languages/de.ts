@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>ChatAudioContent</name>
-    <message>
-        <source>information_popup_error_title</source>
-        <translation>Fehler</translation>
-    </message>
-</context>
-<context>
     <name>ChatMessageCore</name>
     <message>
         <source>all_reactions_label</source>
@@ -1476,160 +1469,6 @@ Ablauf: %1</translation>
     </message>
 </context>
 <context>
-    <name>CallSettingsPanel</name>
-    <message>
-        <source>close_name_panel_accessible_button</source>
-        <translation>Bereich %1 schließen</translation>
-    </message>
-</context>
-<context>
-    <name>CallListView</name>
-    <message>
-        <source>meeting</source>
-        <translation>Besprechung</translation>
-    </message>
-    <message>
-        <source>call</source>
-        <translation>Anruf</translation>
-    </message>
-    <message>
-        <source>paused_call_or_meeting</source>
-        <translation>%1 gehalten</translation>
-    </message>
-    <message>
-        <source>ongoing_call_or_meeting</source>
-        <translation>Laufend: %1</translation>
-    </message>
-    <message>
-        <source>transfer_call_name_accessible_name</source>
-        <translation>Anruf %1 weiterleiten</translation>
-    </message>
-    <message>
-        <source>resume_call_name_accessible_name</source>
-        <translation>Anruf %1 fortsetzen</translation>
-    </message>
-    <message>
-        <source>pause_call_name_accessible_name</source>
-        <translation>Anruf %1 halten</translation>
-    </message>
-    <message>
-        <source>end_call_name_accessible_name</source>
-        <translation>Anruf %1 beenden</translation>
-    </message>
-</context>
-<context>
-    <name>CallStatistics</name>
-    <message>
-        <source>call_stats_audio_title</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>call_stats_video_title</source>
-        <translation>Video</translation>
-    </message>
-</context>
-<context>
-    <name>EncryptionSettings</name>
-    <message>
-        <source>call_stats_media_encryption_title</source>
-        <translation>Verschlüsselung:</translation>
-    </message>
-    <message>
-        <source>call_stats_media_encryption</source>
-        <translation>Medienverschlüsselung: %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_cipher_algo</source>
-        <translation>Verschlüsselungsalgorithmus: %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_key_agreement_algo</source>
-        <translation>Schlüsselaustauschalgorithmus: %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_hash_algo</source>
-        <translation>Hash-Algorithmus: %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_auth_tag_algo</source>
-        <translation>Authentifizierungsalgorithmus: %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_sas_algo</source>
-        <translation>SAS-Algorithmus: %1</translation>
-    </message>
-    <message>
-        <source>call_zrtp_validation_button_label</source>
-        <translation>Verschlüsselung prüfen</translation>
-    </message>
-</context>
-<context>
-    <name>MultimediaSettings</name>
-    <message>
-        <source>multimedia_settings_ringer_title</source>
-        <translation>Klingelton - Eingehende Anrufe</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_speaker_title</source>
-        <translation>Lautsprecher</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_microphone_title</source>
-        <translation>Mikrofon</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_camera_title</source>
-        <translation>Kamera</translation>
-    </message>
-    <message>
-        <source>choose_something_accessible_name</source>
-        <translation>%1 auswählen</translation>
-    </message>
-    <message>
-        <source>device_volume_accessible_name</source>
-        <translation>Lautstärke %1</translation>
-    </message>
-</context>
-<context>
-    <name>WaitingRoom</name>
-    <message>
-        <source>multimedia_settings_camera_title</source>
-        <translation>Kamera</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_microphone_title</source>
-        <translation>Mikrofon</translation>
-    </message>
-    <message>
-        <source>call_action_go_to_settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_speaker_title</source>
-        <translation>Lautsprecher</translation>
-    </message>
-    <message>
-        <source>meeting_waiting_room_title</source>
-        <translation>Beitreten:</translation>
-    </message>
-    <message>
-        <source>meeting_waiting_room_join</source>
-        <translation>Beitreten</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>meeting_waiting_room_joining_title</source>
-        <translation>Verbindung zur Besprechung</translation>
-    </message>
-    <message>
-        <source>meeting_waiting_room_joining_subtitle</source>
-        <translation>Sie treten der Besprechung in wenigen Augenblicken bei...</translation>
-    </message>
-</context>
-<context>
     <name>Notifier</name>
     <message>
         <source>new_call_alert_accessible_name</source>
@@ -2447,65 +2286,161 @@ Wo immer Sie arbeiten.</translation>
     </message>
 </context>
 <context>
+    <name>CallSettingsPanel</name>
+    <message>
+        <source>close_name_panel_accessible_button</source>
+        <translation>Bereich %1 schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CallListView</name>
+    <message>
+        <source>meeting</source>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation>Anruf</translation>
+    </message>
+    <message>
+        <source>paused_call_or_meeting</source>
+        <translation>%1 gehalten</translation>
+    </message>
+    <message>
+        <source>ongoing_call_or_meeting</source>
+        <translation>Laufend: %1</translation>
+    </message>
+    <message>
+        <source>transfer_call_name_accessible_name</source>
+        <translation>Anruf %1 weiterleiten</translation>
+    </message>
+    <message>
+        <source>resume_call_name_accessible_name</source>
+        <translation>Anruf %1 fortsetzen</translation>
+    </message>
+    <message>
+        <source>pause_call_name_accessible_name</source>
+        <translation>Anruf %1 halten</translation>
+    </message>
+    <message>
+        <source>end_call_name_accessible_name</source>
+        <translation>Anruf %1 beenden</translation>
+    </message>
+</context>
+<context>
+    <name>CallStatistics</name>
+    <message>
+        <source>call_stats_audio_title</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>call_stats_video_title</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptionSettings</name>
+    <message>
+        <source>call_stats_media_encryption_title</source>
+        <translation>Verschlüsselung:</translation>
+    </message>
+    <message>
+        <source>call_stats_media_encryption</source>
+        <translation>Medienverschlüsselung: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_cipher_algo</source>
+        <translation>Verschlüsselungsalgorithmus: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_key_agreement_algo</source>
+        <translation>Schlüsselaustauschalgorithmus: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_hash_algo</source>
+        <translation>Hash-Algorithmus: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_auth_tag_algo</source>
+        <translation>Authentifizierungsalgorithmus: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_sas_algo</source>
+        <translation>SAS-Algorithmus: %1</translation>
+    </message>
+    <message>
+        <source>call_zrtp_validation_button_label</source>
+        <translation>Verschlüsselung prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>MultimediaSettings</name>
+    <message>
+        <source>multimedia_settings_ringer_title</source>
+        <translation>Klingelton - Eingehende Anrufe</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_speaker_title</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_microphone_title</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_camera_title</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>choose_something_accessible_name</source>
+        <translation>%1 auswählen</translation>
+    </message>
+    <message>
+        <source>device_volume_accessible_name</source>
+        <translation>Lautstärke %1</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingRoom</name>
+    <message>
+        <source>multimedia_settings_camera_title</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_microphone_title</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_speaker_title</source>
+        <translation>Lautsprecher</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_title</source>
+        <translation>Beitreten:</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_title</source>
+        <translation>Verbindung zur Besprechung</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_subtitle</source>
+        <translation>Sie treten der Besprechung in wenigen Augenblicken bei...</translation>
+    </message>
+</context>
+<context>
     <name>CallsWindow</name>
-    <name>ContactListItem</name>
-    <message>
-        <source>Partager</source>
-        <translation>Teilen</translation>
-    </message>
-    <message>
-        <source>call_with_contact_name_accessible_button</source>
-        <translation>%1 anrufen</translation>
-    </message>
-    <message>
-        <source>video_call_with_contact_name_accessible_button</source>
-        <translation>Videoanruf mit %1</translation>
-    </message>
-    <message>
-        <source>message_with_contact_name_accessible_button</source>
-        <translation>Nachricht an %1</translation>
-    </message>
-    <message>
-        <source>contact_details_add_to_favourites</source>
-        <translation>Zu Favoriten hinzufügen</translation>
-    </message>
-    <message>
-        <source>contact_details_remove_from_favourites</source>
-        <translation>Aus Favoriten entfernen</translation>
-    </message>
-    <message>
-        <source>contact_details_delete</source>
-        <translation>Löschen</translation>
-    </message>
-</context>
-<context>
-    <name>ContactListView</name>
-    <message>
-        <source>shrink_accessible_name</source>
-        <translation>%1 einklappen</translation>
-    </message>
-    <message>
-        <source>expand_accessible_name</source>
-        <translation>%1 ausklappen</translation>
-    </message>
-</context>
-<context>
-    <name>AllContactListView</name>
-    <message>
-        <source>car_favorites_contacts_title</source>
-        <translation>Favoriten</translation>
-    </message>
-    <message>
-        <source>generic_address_picker_contacts_list_title</source>
-        <translation>Kontakte</translation>
-    </message>
-    <message>
-        <source>generic_address_picker_suggestions_list_title</source>
-        <translation>Vorschläge</translation>
-    </message>
-</context>
-<context>
-    <name>ContactSharing</name>
     <message>
         <source>information_popup_error_title</source>
         <translation>Fehler</translation>
@@ -2795,6 +2730,72 @@ Wo immer Sie arbeiten.</translation>
     <message>
         <source>call_ended_by_remote</source>
         <translation>Ihr Gesprächspartner hat den Anruf beendet</translation>
+    </message>
+</context>
+<context>
+    <name>ContactListItem</name>
+    <message>
+        <source>Partager</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>call_with_contact_name_accessible_button</source>
+        <translation>%1 anrufen</translation>
+    </message>
+    <message>
+        <source>video_call_with_contact_name_accessible_button</source>
+        <translation>Videoanruf mit %1</translation>
+    </message>
+    <message>
+        <source>message_with_contact_name_accessible_button</source>
+        <translation>Nachricht an %1</translation>
+    </message>
+    <message>
+        <source>contact_details_add_to_favourites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>contact_details_remove_from_favourites</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>contact_details_delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ContactListView</name>
+    <message>
+        <source>shrink_accessible_name</source>
+        <translation>%1 einklappen</translation>
+    </message>
+    <message>
+        <source>expand_accessible_name</source>
+        <translation>%1 ausklappen</translation>
+    </message>
+</context>
+<context>
+    <name>AllContactListView</name>
+    <message>
+        <source>car_favorites_contacts_title</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>generic_address_picker_contacts_list_title</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>generic_address_picker_suggestions_list_title</source>
+        <translation>Vorschläge</translation>
+    </message>
+</context>
+<context>
+    <name>ContactSharing</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
         <source>information_popup_vcard_creation_error</source>
         <translation>Die vCard konnte nicht erstellt werden</translation>
     </message>
@@ -2840,41 +2841,6 @@ Wo immer Sie arbeiten.</translation>
 </context>
 <context>
     <name>ContactDetail</name>
-    <name>CallHistoryListView</name>
-    <message>
-        <source>call_history_entry_accessible_name</source>
-        <translation>%1 - %2 - %3 - Pfeil nach rechts für die Rückruftaste</translation>
-    </message>
-    <message>
-        <source>call_name_accessible_button</source>
-        <translation>%1 anrufen</translation>
-    </message>
-</context>
-<context>
-    <name>CallHistoryStatusLook</name>
-    <message>
-        <source>notification_missed_call_title</source>
-        <translation>Verpasster Anruf</translation>
-    </message>
-    <message>
-        <source>call_outgoing</source>
-        <translation>Ausgehender Anruf</translation>
-    </message>
-    <message>
-        <source>call_audio_incoming</source>
-        <translation>Eingehender Anruf</translation>
-    </message>
-</context>
-<context>
-    <name>CallHistoryLayout</name>
-    <message>
-        <source>meeting_info_join_title</source>
-        <translation>Besprechung beitreten</translation>
-    </message>
-    <message>
-        <source>contact_conversation_action</source>
-        <translation>Unterhaltung</translation>
-    </message>
     <message>
         <source>contact_call_action</source>
         <translation>Anrufen</translation>
@@ -3006,28 +2972,6 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     <message>
         <source>contact_editor_title</source>
         <translation>Kontakt bearbeiten</translation>
-    <name>SettingsMenuItem</name>
-    <message>
-        <source>setting_tab_accessible_name</source>
-        <translation>Einstellungen %1</translation>
-    </message>
-</context>
-<context>
-    <name>AbstractSettingsMenu</name>
-    <message>
-        <source>back_previous_menu_accessible_name</source>
-        <translation>Zurück zum vorherigen Menü</translation>
-    </message>
-    <message>
-        <source>settings_page_selection_accessible_name</source>
-        <translation>Auswahl der Einstellungsseite</translation>
-    </message>
-</context>
-<context>
-    <name>AbstractSettingsLayout</name>
-    <message>
-        <source>return_accessible_name</source>
-        <translation>Zurück</translation>
     </message>
     <message>
         <source>save</source>
@@ -3131,6 +3075,44 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     <message>
         <source>close_accessible_name</source>
         <translation>%1 schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatAudioContent</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenuItem</name>
+    <message>
+        <source>setting_tab_accessible_name</source>
+        <translation>Einstellungen %1</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractSettingsMenu</name>
+    <message>
+        <source>back_previous_menu_accessible_name</source>
+        <translation>Zurück zum vorherigen Menü</translation>
+    </message>
+    <message>
+        <source>settings_page_selection_accessible_name</source>
+        <translation>Auswahl der Einstellungsseite</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractSettingsLayout</name>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
         <source>save_settings_accessible_name</source>
         <translation>Einstellungen %1 speichern</translation>
     </message>
@@ -3292,6 +3274,56 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     <message>
         <source>settings_network_allow_ipv6</source>
         <translation>IPv6 aktivieren</translation>
+    </message>
+</context>
+<context>
+    <name>CallHistoryListView</name>
+    <message>
+        <source>call_history_entry_accessible_name</source>
+        <translation>%1 - %2 - %3 - Pfeil nach rechts für die Rückruftaste</translation>
+    </message>
+    <message>
+        <source>call_name_accessible_button</source>
+        <translation>%1 anrufen</translation>
+    </message>
+</context>
+<context>
+    <name>CallHistoryStatusLook</name>
+    <message>
+        <source>notification_missed_call_title</source>
+        <translation>Verpasster Anruf</translation>
+    </message>
+    <message>
+        <source>call_outgoing</source>
+        <translation>Ausgehender Anruf</translation>
+    </message>
+    <message>
+        <source>call_audio_incoming</source>
+        <translation>Eingehender Anruf</translation>
+    </message>
+</context>
+<context>
+    <name>CallHistoryLayout</name>
+    <message>
+        <source>meeting_info_join_title</source>
+        <translation>Besprechung beitreten</translation>
+    </message>
+    <message>
+        <source>contact_conversation_action</source>
+        <translation>Unterhaltung</translation>
+    </message>
+    <message>
+        <source>contact_call_action</source>
+        <translation>Anrufen</translation>
+    </message>
+    <message>
+        <source>contact_message_action</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>contact_video_call_action</source>
+        <translation>Videoanruf</translation>
+    </message>
 </context>
 <context>
     <name>CreationFormLayout</name>

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>ChatAudioContent</name>
-    <message>
-        <source>information_popup_error_title</source>
-        <translation>Error</translation>
-    </message>
-</context>
-<context>
     <name>ChatMessageCore</name>
     <message>
         <source>all_reactions_label</source>
@@ -722,15 +715,15 @@ Expiration : %1</translation>
     </message>
     <message>
         <source>group_call_error_no_account</source>
-        <translation>No default account found, can&apos;t create group call</translation>
+        <translation>No default account found, can't create group call</translation>
     </message>
     <message>
         <source>group_call_error_creation</source>
-        <translation>Group call couldn&apos;t be created</translation>
+        <translation>Group call couldn't be created</translation>
     </message>
     <message>
         <source>group_call_error_participants_invite</source>
-        <translation>Couldn&apos;t invite participants to group call</translation>
+        <translation>Couldn't invite participants to group call</translation>
     </message>
     <message>
         <source>Dummy subject</source>
@@ -851,7 +844,7 @@ Expiration : %1</translation>
     </message>
     <message>
         <source>information_popup_group_call_not_created_message</source>
-        <translation>Group call couldn&apos;t be created</translation>
+        <translation>Group call couldn't be created</translation>
     </message>
     <message>
         <source>call_zrtp_token_verification_possible_characters</source>
@@ -1473,160 +1466,6 @@ Expiration : %1</translation>
     <message>
         <source>info_popup_merge_calls_failed_message</source>
         <translation>Failed to merge calls !</translation>
-    </message>
-</context>
-<context>
-    <name>CallSettingsPanel</name>
-    <message>
-        <source>close_name_panel_accessible_button</source>
-        <translation>Close %1 panel</translation>
-    </message>
-</context>
-<context>
-    <name>CallListView</name>
-    <message>
-        <source>meeting</source>
-        <translation>Meeting</translation>
-    </message>
-    <message>
-        <source>call</source>
-        <translation>Call</translation>
-    </message>
-    <message>
-        <source>paused_call_or_meeting</source>
-        <translation>%1 paused</translation>
-    </message>
-    <message>
-        <source>ongoing_call_or_meeting</source>
-        <translation>Ongoing %1</translation>
-    </message>
-    <message>
-        <source>transfer_call_name_accessible_name</source>
-        <translation>Transfer call %1</translation>
-    </message>
-    <message>
-        <source>resume_call_name_accessible_name</source>
-        <translation>Resume %1 call</translation>
-    </message>
-    <message>
-        <source>pause_call_name_accessible_name</source>
-        <translation>Pause %1 call</translation>
-    </message>
-    <message>
-        <source>end_call_name_accessible_name</source>
-        <translation>End %1 call</translation>
-    </message>
-</context>
-<context>
-    <name>CallStatistics</name>
-    <message>
-        <source>call_stats_audio_title</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>call_stats_video_title</source>
-        <translation>Video</translation>
-    </message>
-</context>
-<context>
-    <name>EncryptionSettings</name>
-    <message>
-        <source>call_stats_media_encryption_title</source>
-        <translation>Encryption :</translation>
-    </message>
-    <message>
-        <source>call_stats_media_encryption</source>
-        <translation>Media encryption : %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_cipher_algo</source>
-        <translation>Encryption algorithm : %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_key_agreement_algo</source>
-        <translation>Key agreement algorithm: %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_hash_algo</source>
-        <translation>Hash algorithm : %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_auth_tag_algo</source>
-        <translation>Authentication algorithm : %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_sas_algo</source>
-        <translation>SAS algorithm : %1</translation>
-    </message>
-    <message>
-        <source>call_zrtp_validation_button_label</source>
-        <translation>Encryption validation</translation>
-    </message>
-</context>
-<context>
-    <name>MultimediaSettings</name>
-    <message>
-        <source>multimedia_settings_ringer_title</source>
-        <translation>Ringtone - Incoming calls</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_speaker_title</source>
-        <translation>Speakers</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_microphone_title</source>
-        <translation>Microphone</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_camera_title</source>
-        <translation>Camera</translation>
-    </message>
-    <message>
-        <source>choose_something_accessible_name</source>
-        <translation>Choose %1</translation>
-    </message>
-    <message>
-        <source>device_volume_accessible_name</source>
-        <translation>%1 volume</translation>
-    </message>
-</context>
-<context>
-    <name>WaitingRoom</name>
-    <message>
-        <source>multimedia_settings_camera_title</source>
-        <translation>Camera</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_microphone_title</source>
-        <translation>Microphone</translation>
-    </message>
-    <message>
-        <source>call_action_go_to_settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_speaker_title</source>
-        <translation>Speakers</translation>
-    </message>
-    <message>
-        <source>meeting_waiting_room_title</source>
-        <translation>Join :</translation>
-    </message>
-    <message>
-        <source>meeting_waiting_room_join</source>
-        <translation>Join</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>meeting_waiting_room_joining_title</source>
-        <translation>Connection to meeting</translation>
-    </message>
-    <message>
-        <source>meeting_waiting_room_joining_subtitle</source>
-        <translation>You will be joining the meeting in a few moments...</translation>
     </message>
 </context>
 <context>
@@ -2447,65 +2286,161 @@ Wherever you work.</translation>
     </message>
 </context>
 <context>
+    <name>CallSettingsPanel</name>
+    <message>
+        <source>close_name_panel_accessible_button</source>
+        <translation>Close %1 panel</translation>
+    </message>
+</context>
+<context>
+    <name>CallListView</name>
+    <message>
+        <source>meeting</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>paused_call_or_meeting</source>
+        <translation>%1 paused</translation>
+    </message>
+    <message>
+        <source>ongoing_call_or_meeting</source>
+        <translation>Ongoing %1</translation>
+    </message>
+    <message>
+        <source>transfer_call_name_accessible_name</source>
+        <translation>Transfer call %1</translation>
+    </message>
+    <message>
+        <source>resume_call_name_accessible_name</source>
+        <translation>Resume %1 call</translation>
+    </message>
+    <message>
+        <source>pause_call_name_accessible_name</source>
+        <translation>Pause %1 call</translation>
+    </message>
+    <message>
+        <source>end_call_name_accessible_name</source>
+        <translation>End %1 call</translation>
+    </message>
+</context>
+<context>
+    <name>CallStatistics</name>
+    <message>
+        <source>call_stats_audio_title</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>call_stats_video_title</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptionSettings</name>
+    <message>
+        <source>call_stats_media_encryption_title</source>
+        <translation>Encryption :</translation>
+    </message>
+    <message>
+        <source>call_stats_media_encryption</source>
+        <translation>Media encryption : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_cipher_algo</source>
+        <translation>Encryption algorithm : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_key_agreement_algo</source>
+        <translation>Key agreement algorithm: %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_hash_algo</source>
+        <translation>Hash algorithm : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_auth_tag_algo</source>
+        <translation>Authentication algorithm : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_sas_algo</source>
+        <translation>SAS algorithm : %1</translation>
+    </message>
+    <message>
+        <source>call_zrtp_validation_button_label</source>
+        <translation>Encryption validation</translation>
+    </message>
+</context>
+<context>
+    <name>MultimediaSettings</name>
+    <message>
+        <source>multimedia_settings_ringer_title</source>
+        <translation>Ringtone - Incoming calls</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_speaker_title</source>
+        <translation>Speakers</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_microphone_title</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_camera_title</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>choose_something_accessible_name</source>
+        <translation>Choose %1</translation>
+    </message>
+    <message>
+        <source>device_volume_accessible_name</source>
+        <translation>%1 volume</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingRoom</name>
+    <message>
+        <source>multimedia_settings_camera_title</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_microphone_title</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_speaker_title</source>
+        <translation>Speakers</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_title</source>
+        <translation>Join :</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_join</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_title</source>
+        <translation>Connection to meeting</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_subtitle</source>
+        <translation>You will be joining the meeting in a few moments...</translation>
+    </message>
+</context>
+<context>
     <name>CallsWindow</name>
-    <name>ContactListItem</name>
-    <message>
-        <source>Partager</source>
-        <translation>Share</translation>
-    </message>
-    <message>
-        <source>call_with_contact_name_accessible_button</source>
-        <translation>Call %1</translation>
-    </message>
-    <message>
-        <source>video_call_with_contact_name_accessible_button</source>
-        <translation>Video call %1</translation>
-    </message>
-    <message>
-        <source>message_with_contact_name_accessible_button</source>
-        <translation>Message %1</translation>
-    </message>
-    <message>
-        <source>contact_details_add_to_favourites</source>
-        <translation>Add to favorites</translation>
-    </message>
-    <message>
-        <source>contact_details_remove_from_favourites</source>
-        <translation>Remove from favorites</translation>
-    </message>
-    <message>
-        <source>contact_details_delete</source>
-        <translation>Delete</translation>
-    </message>
-</context>
-<context>
-    <name>ContactListView</name>
-    <message>
-        <source>shrink_accessible_name</source>
-        <translation>Shrink %1</translation>
-    </message>
-    <message>
-        <source>expand_accessible_name</source>
-        <translation>Expand %1</translation>
-    </message>
-</context>
-<context>
-    <name>AllContactListView</name>
-    <message>
-        <source>car_favorites_contacts_title</source>
-        <translation>Favorites</translation>
-    </message>
-    <message>
-        <source>generic_address_picker_contacts_list_title</source>
-        <translation>Contacts</translation>
-    </message>
-    <message>
-        <source>generic_address_picker_suggestions_list_title</source>
-        <translation>Suggestions</translation>
-    </message>
-</context>
-<context>
-    <name>ContactSharing</name>
     <message>
         <source>information_popup_error_title</source>
         <translation>Error</translation>
@@ -2795,6 +2730,72 @@ Wherever you work.</translation>
     <message>
         <source>call_ended_by_remote</source>
         <translation>Your caller has ended the call</translation>
+    </message>
+</context>
+<context>
+    <name>ContactListItem</name>
+    <message>
+        <source>Partager</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>call_with_contact_name_accessible_button</source>
+        <translation>Call %1</translation>
+    </message>
+    <message>
+        <source>video_call_with_contact_name_accessible_button</source>
+        <translation>Video call %1</translation>
+    </message>
+    <message>
+        <source>message_with_contact_name_accessible_button</source>
+        <translation>Message %1</translation>
+    </message>
+    <message>
+        <source>contact_details_add_to_favourites</source>
+        <translation>Add to favorites</translation>
+    </message>
+    <message>
+        <source>contact_details_remove_from_favourites</source>
+        <translation>Remove from favorites</translation>
+    </message>
+    <message>
+        <source>contact_details_delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>ContactListView</name>
+    <message>
+        <source>shrink_accessible_name</source>
+        <translation>Shrink %1</translation>
+    </message>
+    <message>
+        <source>expand_accessible_name</source>
+        <translation>Expand %1</translation>
+    </message>
+</context>
+<context>
+    <name>AllContactListView</name>
+    <message>
+        <source>car_favorites_contacts_title</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>generic_address_picker_contacts_list_title</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>generic_address_picker_suggestions_list_title</source>
+        <translation>Suggestions</translation>
+    </message>
+</context>
+<context>
+    <name>ContactSharing</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>information_popup_vcard_creation_error</source>
         <translation>VCard creation failed</translation>
     </message>
@@ -2840,41 +2841,6 @@ Wherever you work.</translation>
 </context>
 <context>
     <name>ContactDetail</name>
-    <name>CallHistoryListView</name>
-    <message>
-        <source>call_history_entry_accessible_name</source>
-        <translation>%1 - %2 - %3 - right arrow for call-back button</translation>
-    </message>
-    <message>
-        <source>call_name_accessible_button</source>
-        <translation>Call %1</translation>
-    </message>
-</context>
-<context>
-    <name>CallHistoryStatusLook</name>
-    <message>
-        <source>notification_missed_call_title</source>
-        <translation>Missed call</translation>
-    </message>
-    <message>
-        <source>call_outgoing</source>
-        <translation>Outgoing call</translation>
-    </message>
-    <message>
-        <source>call_audio_incoming</source>
-        <translation>Incoming call</translation>
-    </message>
-</context>
-<context>
-    <name>CallHistoryLayout</name>
-    <message>
-        <source>meeting_info_join_title</source>
-        <translation>Join meeting</translation>
-    </message>
-    <message>
-        <source>contact_conversation_action</source>
-        <translation>Conversation</translation>
-    </message>
     <message>
         <source>contact_call_action</source>
         <translation>Call</translation>
@@ -3006,28 +2972,6 @@ You are about to call "%1" do you want to continue?</translation>
     <message>
         <source>contact_editor_title</source>
         <translation>Edit contact</translation>
-    <name>SettingsMenuItem</name>
-    <message>
-        <source>setting_tab_accessible_name</source>
-        <translation>%1 settings</translation>
-    </message>
-</context>
-<context>
-    <name>AbstractSettingsMenu</name>
-    <message>
-        <source>back_previous_menu_accessible_name</source>
-        <translation>Back to previous menu</translation>
-    </message>
-    <message>
-        <source>settings_page_selection_accessible_name</source>
-        <translation>Settings page selection</translation>
-    </message>
-</context>
-<context>
-    <name>AbstractSettingsLayout</name>
-    <message>
-        <source>return_accessible_name</source>
-        <translation>Return</translation>
     </message>
     <message>
         <source>save</source>
@@ -3131,6 +3075,44 @@ You are about to call "%1" do you want to continue?</translation>
     <message>
         <source>close_accessible_name</source>
         <translation>Close %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatAudioContent</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenuItem</name>
+    <message>
+        <source>setting_tab_accessible_name</source>
+        <translation>%1 settings</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractSettingsMenu</name>
+    <message>
+        <source>back_previous_menu_accessible_name</source>
+        <translation>Back to previous menu</translation>
+    </message>
+    <message>
+        <source>settings_page_selection_accessible_name</source>
+        <translation>Settings page selection</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractSettingsLayout</name>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
         <source>save_settings_accessible_name</source>
         <translation>Save %1 settings</translation>
     </message>
@@ -3292,6 +3274,56 @@ You are about to call "%1" do you want to continue?</translation>
     <message>
         <source>settings_network_allow_ipv6</source>
         <translation>Enable IPv6</translation>
+    </message>
+</context>
+<context>
+    <name>CallHistoryListView</name>
+    <message>
+        <source>call_history_entry_accessible_name</source>
+        <translation>%1 - %2 - %3 - right arrow for call-back button</translation>
+    </message>
+    <message>
+        <source>call_name_accessible_button</source>
+        <translation>Call %1</translation>
+    </message>
+</context>
+<context>
+    <name>CallHistoryStatusLook</name>
+    <message>
+        <source>notification_missed_call_title</source>
+        <translation>Missed call</translation>
+    </message>
+    <message>
+        <source>call_outgoing</source>
+        <translation>Outgoing call</translation>
+    </message>
+    <message>
+        <source>call_audio_incoming</source>
+        <translation>Incoming call</translation>
+    </message>
+</context>
+<context>
+    <name>CallHistoryLayout</name>
+    <message>
+        <source>meeting_info_join_title</source>
+        <translation>Join meeting</translation>
+    </message>
+    <message>
+        <source>contact_conversation_action</source>
+        <translation>Conversation</translation>
+    </message>
+    <message>
+        <source>contact_call_action</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>contact_message_action</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>contact_video_call_action</source>
+        <translation>Video call</translation>
+    </message>
 </context>
 <context>
     <name>CreationFormLayout</name>

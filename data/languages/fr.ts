@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>ChatAudioContent</name>
-    <message>
-        <source>information_popup_error_title</source>
-        <translation>Erreur</translation>
-    </message>
-</context>
-<context>
     <name>ChatMessageCore</name>
     <message>
         <source>all_reactions_label</source>
@@ -47,7 +40,7 @@
     </message>
     <message>
         <source>conference_participant_unset_admin_event</source>
-        <translation>%1 n&apos;est plus administrateur</translation>
+        <translation>%1 n'est plus administrateur</translation>
     </message>
     <message>
         <source>conference_subject_changed_event</source>
@@ -88,14 +81,14 @@ Expiration : %1</translation>
     </message>
     <message>
         <source>popup_open_file_error_does_not_exist_message</source>
-        <translation>Impossible d&apos;ouvrir le fichier : chemin inconnu %1</translation>
+        <translation>Impossible d'ouvrir le fichier : chemin inconnu %1</translation>
     </message>
 </context>
 <context>
     <name>ChatMessageContentList</name>
     <message>
         <source>popup_error_title</source>
-        <translation>Erreur lors de l&apos;ajout du fichier</translation>
+        <translation>Erreur lors de l'ajout du fichier</translation>
     </message>
     <message>
         <source>popup_error_path_does_not_exist_message</source>
@@ -136,7 +129,7 @@ Expiration : %1</translation>
     </message>
     <message>
         <source>info_popup_reply_message_not_found_error</source>
-        <translation>Message d&apos;origine introuvable. Il a peut-être été supprimé</translation>
+        <translation>Message d'origine introuvable. Il a peut-être été supprimé</translation>
     </message>
 </context>
 <context>
@@ -718,19 +711,19 @@ Expiration : %1</translation>
     </message>
     <message>
         <source>call_error_uninterpretable_sip_address</source>
-        <translation>L&apos;adresse appelée n&apos;est pas une adresse SIP interprétable : %1</translation>
+        <translation>L'adresse appelée n'est pas une adresse SIP interprétable : %1</translation>
     </message>
     <message>
         <source>group_call_error_no_account</source>
-        <translation>Aucun compte par défaut, l&apos;appel de groupe ne peut pas être créé</translation>
+        <translation>Aucun compte par défaut, l'appel de groupe ne peut pas être créé</translation>
     </message>
     <message>
         <source>group_call_error_creation</source>
-        <translation>L&apos;appel de groupe n&apos;a pas pu être créé</translation>
+        <translation>L'appel de groupe n'a pas pu être créé</translation>
     </message>
     <message>
         <source>group_call_error_participants_invite</source>
-        <translation>Les participants n&apos;ont pas pu être invités à l&apos;appel de groupe</translation>
+        <translation>Les participants n'ont pas pu être invités à l'appel de groupe</translation>
     </message>
     <message>
         <source>Dummy subject</source>
@@ -752,7 +745,7 @@ Expiration : %1</translation>
     </message>
     <message>
         <source>information_popup_call_not_created_message</source>
-        <translation>L&apos;appel n&apos;a pas pu être créé</translation>
+        <translation>L'appel n'a pas pu être créé</translation>
     </message>
     <message>
         <source>contact_presence_status_available</source>
@@ -776,7 +769,7 @@ Expiration : %1</translation>
     </message>
     <message>
         <source>today</source>
-        <translation>Aujourd&apos;hui</translation>
+        <translation>Aujourd'hui</translation>
     </message>
     <message>
         <source>yesterday</source>
@@ -851,7 +844,7 @@ Expiration : %1</translation>
     </message>
     <message>
         <source>information_popup_group_call_not_created_message</source>
-        <translation>L&apos;appel de groupe n&apos;a pas pu être créé</translation>
+        <translation>L'appel de groupe n'a pas pu être créé</translation>
     </message>
     <message>
         <source>call_zrtp_token_verification_possible_characters</source>
@@ -1000,27 +993,27 @@ Expiration : %1</translation>
     </message>
     <message>
         <source>set_conference_factory_address_failed_error_message</source>
-        <translation>Impossible de définir l&apos;adresse du serveur de conversations, aucune adresse ne peut être créée à partir de %1</translation>
+        <translation>Impossible de définir l'adresse du serveur de conversations, aucune adresse ne peut être créée à partir de %1</translation>
     </message>
     <message>
         <source>set_audio_conference_factory_address_failed_error_message</source>
-        <translation>Impossible de définir l&apos;adresse du serveur de réunions, aucune adresse ne peut être créée à partir de %1</translation>
+        <translation>Impossible de définir l'adresse du serveur de réunions, aucune adresse ne peut être créée à partir de %1</translation>
     </message>
     <message>
         <source>set_voicemail_address_failed_error_message</source>
-        <translation>Impossible de définir l&apos;adresse de la messagerie vocale, aucune adresse ne peut être créée à partir de %1</translation>
+        <translation>Impossible de définir l'adresse de la messagerie vocale, aucune adresse ne peut être créée à partir de %1</translation>
     </message>
     <message>
         <source>set_mwi_server_address_failed_error_message</source>
-        <translation>Impossible de définir l&apos;adresse du serveur de messagerie vocale, aucune adresse ne peut être créée à partir de %1</translation>
+        <translation>Impossible de définir l'adresse du serveur de messagerie vocale, aucune adresse ne peut être créée à partir de %1</translation>
     </message>
     <message>
         <source>set_server_address_failed_error_message</source>
-        <translation>Impossible de définir l&apos;adresse du serveur, aucune adresse ne peut être créée à partir de %1</translation>
+        <translation>Impossible de définir l'adresse du serveur, aucune adresse ne peut être créée à partir de %1</translation>
     </message>
     <message>
         <source>set_outbound_proxy_uri_failed_error_message</source>
-        <translation>Impossible de définir le proxy sortant à partir de l&apos;adresse %1. Elle doit avoir la forme : sip:hôte:&lt;port&gt;;transport=&lt;transport&gt; (:&lt;port&gt; est facultatif)</translation>
+        <translation>Impossible de définir le proxy sortant à partir de l'adresse %1. Elle doit avoir la forme : sip:hôte:&lt;port&gt;;transport=&lt;transport&gt; (:&lt;port&gt; est facultatif)</translation>
     </message>
 </context>
 <context>
@@ -1409,7 +1402,7 @@ Expiration : %1</translation>
     </message>
     <message>
         <source>call_video_source_failed_message</source>
-        <translation>La vidéo s&apos;est arrêtée : %1</translation>
+        <translation>La vidéo s'est arrêtée : %1</translation>
     </message>
     <message>
         <source>media_encryption_none</source>
@@ -1473,160 +1466,6 @@ Expiration : %1</translation>
     <message>
         <source>info_popup_merge_calls_failed_message</source>
         <translation>La fusion des appels a échoué !</translation>
-    </message>
-</context>
-<context>
-    <name>CallSettingsPanel</name>
-    <message>
-        <source>close_name_panel_accessible_button</source>
-        <translation>Fermer le panneau %1</translation>
-    </message>
-</context>
-<context>
-    <name>CallListView</name>
-    <message>
-        <source>meeting</source>
-        <translation>Réunion</translation>
-    </message>
-    <message>
-        <source>call</source>
-        <translation>Appel</translation>
-    </message>
-    <message>
-        <source>paused_call_or_meeting</source>
-        <translation>%1 en pause</translation>
-    </message>
-    <message>
-        <source>ongoing_call_or_meeting</source>
-        <translation>%1 en cours</translation>
-    </message>
-    <message>
-        <source>transfer_call_name_accessible_name</source>
-        <translation>Transférer l'appel %1</translation>
-    </message>
-    <message>
-        <source>resume_call_name_accessible_name</source>
-        <translation>Reprendre l'appel %1</translation>
-    </message>
-    <message>
-        <source>pause_call_name_accessible_name</source>
-        <translation>Mettre en pause l'appel %1</translation>
-    </message>
-    <message>
-        <source>end_call_name_accessible_name</source>
-        <translation>Terminer l'appel %1</translation>
-    </message>
-</context>
-<context>
-    <name>CallStatistics</name>
-    <message>
-        <source>call_stats_audio_title</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>call_stats_video_title</source>
-        <translation>Vidéo</translation>
-    </message>
-</context>
-<context>
-    <name>EncryptionSettings</name>
-    <message>
-        <source>call_stats_media_encryption_title</source>
-        <translation>Chiffrement :</translation>
-    </message>
-    <message>
-        <source>call_stats_media_encryption</source>
-        <translation>Chiffrement du média : %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_cipher_algo</source>
-        <translation>Algorithme de chiffrement : %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_key_agreement_algo</source>
-        <translation>Algorithme d'accord de clé : %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_hash_algo</source>
-        <translation>Algorithme de hachage : %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_auth_tag_algo</source>
-        <translation>Algorithme d'authentification : %1</translation>
-    </message>
-    <message>
-        <source>call_stats_zrtp_sas_algo</source>
-        <translation>Algorithme SAS : %1</translation>
-    </message>
-    <message>
-        <source>call_zrtp_validation_button_label</source>
-        <translation>Validation du chiffrement</translation>
-    </message>
-</context>
-<context>
-    <name>MultimediaSettings</name>
-    <message>
-        <source>multimedia_settings_ringer_title</source>
-        <translation>Sonnerie - Appels entrants</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_speaker_title</source>
-        <translation>Haut-parleurs</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_microphone_title</source>
-        <translation>Microphone</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_camera_title</source>
-        <translation>Caméra</translation>
-    </message>
-    <message>
-        <source>choose_something_accessible_name</source>
-        <translation>Choisir %1</translation>
-    </message>
-    <message>
-        <source>device_volume_accessible_name</source>
-        <translation>Volume %1</translation>
-    </message>
-</context>
-<context>
-    <name>WaitingRoom</name>
-    <message>
-        <source>multimedia_settings_camera_title</source>
-        <translation>Caméra</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_microphone_title</source>
-        <translation>Microphone</translation>
-    </message>
-    <message>
-        <source>call_action_go_to_settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>multimedia_settings_speaker_title</source>
-        <translation>Haut-parleurs</translation>
-    </message>
-    <message>
-        <source>meeting_waiting_room_title</source>
-        <translation>Rejoindre :</translation>
-    </message>
-    <message>
-        <source>meeting_waiting_room_join</source>
-        <translation>Rejoindre</translation>
-    </message>
-    <message>
-        <source>cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>meeting_waiting_room_joining_title</source>
-        <translation>Connexion à la réunion</translation>
-    </message>
-    <message>
-        <source>meeting_waiting_room_joining_subtitle</source>
-        <translation>Vous allez rejoindre la réunion dans quelques instants...</translation>
     </message>
 </context>
 <context>
@@ -1727,7 +1566,7 @@ Expiration : %1</translation>
     </message>
     <message>
         <source>information_popup_voicemail_address_undefined_message</source>
-        <translation>L&apos;adresse de la messagerie vocale n&apos;est pas définie.</translation>
+        <translation>L'adresse de la messagerie vocale n'est pas définie.</translation>
     </message>
     <message>
         <source>account_settings_name_accessible_name</source>
@@ -2447,65 +2286,161 @@ Où que vous travailliez.</translation>
     </message>
 </context>
 <context>
+    <name>CallSettingsPanel</name>
+    <message>
+        <source>close_name_panel_accessible_button</source>
+        <translation>Fermer le panneau %1</translation>
+    </message>
+</context>
+<context>
+    <name>CallListView</name>
+    <message>
+        <source>meeting</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>call</source>
+        <translation>Appel</translation>
+    </message>
+    <message>
+        <source>paused_call_or_meeting</source>
+        <translation>%1 en pause</translation>
+    </message>
+    <message>
+        <source>ongoing_call_or_meeting</source>
+        <translation>%1 en cours</translation>
+    </message>
+    <message>
+        <source>transfer_call_name_accessible_name</source>
+        <translation>Transférer l'appel %1</translation>
+    </message>
+    <message>
+        <source>resume_call_name_accessible_name</source>
+        <translation>Reprendre l'appel %1</translation>
+    </message>
+    <message>
+        <source>pause_call_name_accessible_name</source>
+        <translation>Mettre en pause l'appel %1</translation>
+    </message>
+    <message>
+        <source>end_call_name_accessible_name</source>
+        <translation>Terminer l'appel %1</translation>
+    </message>
+</context>
+<context>
+    <name>CallStatistics</name>
+    <message>
+        <source>call_stats_audio_title</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>call_stats_video_title</source>
+        <translation>Vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>EncryptionSettings</name>
+    <message>
+        <source>call_stats_media_encryption_title</source>
+        <translation>Chiffrement :</translation>
+    </message>
+    <message>
+        <source>call_stats_media_encryption</source>
+        <translation>Chiffrement du média : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_cipher_algo</source>
+        <translation>Algorithme de chiffrement : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_key_agreement_algo</source>
+        <translation>Algorithme d'accord de clé : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_hash_algo</source>
+        <translation>Algorithme de hachage : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_auth_tag_algo</source>
+        <translation>Algorithme d'authentification : %1</translation>
+    </message>
+    <message>
+        <source>call_stats_zrtp_sas_algo</source>
+        <translation>Algorithme SAS : %1</translation>
+    </message>
+    <message>
+        <source>call_zrtp_validation_button_label</source>
+        <translation>Validation du chiffrement</translation>
+    </message>
+</context>
+<context>
+    <name>MultimediaSettings</name>
+    <message>
+        <source>multimedia_settings_ringer_title</source>
+        <translation>Sonnerie - Appels entrants</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_speaker_title</source>
+        <translation>Haut-parleurs</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_microphone_title</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_camera_title</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>choose_something_accessible_name</source>
+        <translation>Choisir %1</translation>
+    </message>
+    <message>
+        <source>device_volume_accessible_name</source>
+        <translation>Volume %1</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingRoom</name>
+    <message>
+        <source>multimedia_settings_camera_title</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_microphone_title</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>call_action_go_to_settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>multimedia_settings_speaker_title</source>
+        <translation>Haut-parleurs</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_title</source>
+        <translation>Rejoindre :</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_title</source>
+        <translation>Connexion à la réunion</translation>
+    </message>
+    <message>
+        <source>meeting_waiting_room_joining_subtitle</source>
+        <translation>Vous allez rejoindre la réunion dans quelques instants...</translation>
+    </message>
+</context>
+<context>
     <name>CallsWindow</name>
-    <name>ContactListItem</name>
-    <message>
-        <source>Partager</source>
-        <translation>Partager</translation>
-    </message>
-    <message>
-        <source>call_with_contact_name_accessible_button</source>
-        <translation>Appeler %1</translation>
-    </message>
-    <message>
-        <source>video_call_with_contact_name_accessible_button</source>
-        <translation>Appel vidéo avec %1</translation>
-    </message>
-    <message>
-        <source>message_with_contact_name_accessible_button</source>
-        <translation>Envoyer un message à %1</translation>
-    </message>
-    <message>
-        <source>contact_details_add_to_favourites</source>
-        <translation>Ajouter aux favoris</translation>
-    </message>
-    <message>
-        <source>contact_details_remove_from_favourites</source>
-        <translation>Retirer des favoris</translation>
-    </message>
-    <message>
-        <source>contact_details_delete</source>
-        <translation>Supprimer</translation>
-    </message>
-</context>
-<context>
-    <name>ContactListView</name>
-    <message>
-        <source>shrink_accessible_name</source>
-        <translation>Réduire %1</translation>
-    </message>
-    <message>
-        <source>expand_accessible_name</source>
-        <translation>Déplier %1</translation>
-    </message>
-</context>
-<context>
-    <name>AllContactListView</name>
-    <message>
-        <source>car_favorites_contacts_title</source>
-        <translation>Favoris</translation>
-    </message>
-    <message>
-        <source>generic_address_picker_contacts_list_title</source>
-        <translation>Contacts</translation>
-    </message>
-    <message>
-        <source>generic_address_picker_suggestions_list_title</source>
-        <translation>Suggestions</translation>
-    </message>
-</context>
-<context>
-    <name>ContactSharing</name>
     <message>
         <source>information_popup_error_title</source>
         <translation>Erreur</translation>
@@ -2795,6 +2730,72 @@ Où que vous travailliez.</translation>
     <message>
         <source>call_ended_by_remote</source>
         <translation>Votre correspondant a mis fin à l'appel</translation>
+    </message>
+</context>
+<context>
+    <name>ContactListItem</name>
+    <message>
+        <source>Partager</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>call_with_contact_name_accessible_button</source>
+        <translation>Appeler %1</translation>
+    </message>
+    <message>
+        <source>video_call_with_contact_name_accessible_button</source>
+        <translation>Appel vidéo avec %1</translation>
+    </message>
+    <message>
+        <source>message_with_contact_name_accessible_button</source>
+        <translation>Envoyer un message à %1</translation>
+    </message>
+    <message>
+        <source>contact_details_add_to_favourites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>contact_details_remove_from_favourites</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>contact_details_delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ContactListView</name>
+    <message>
+        <source>shrink_accessible_name</source>
+        <translation>Réduire %1</translation>
+    </message>
+    <message>
+        <source>expand_accessible_name</source>
+        <translation>Déplier %1</translation>
+    </message>
+</context>
+<context>
+    <name>AllContactListView</name>
+    <message>
+        <source>car_favorites_contacts_title</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>generic_address_picker_contacts_list_title</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>generic_address_picker_suggestions_list_title</source>
+        <translation>Suggestions</translation>
+    </message>
+</context>
+<context>
+    <name>ContactSharing</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
         <source>information_popup_vcard_creation_error</source>
         <translation>La création de la vCard a échoué</translation>
     </message>
@@ -2843,44 +2844,6 @@ Où que vous travailliez.</translation>
     <message>
         <source>contact_call_action</source>
         <translation>Appeler</translation>
-    <name>CallHistoryListView</name>
-    <message>
-        <source>call_history_entry_accessible_name</source>
-        <translation>%1 - %2 - %3 - flèche droite pour le bouton de rappel</translation>
-    </message>
-    <message>
-        <source>call_name_accessible_button</source>
-        <translation>Appeler %1</translation>
-    </message>
-</context>
-<context>
-    <name>CallHistoryStatusLook</name>
-    <message>
-        <source>notification_missed_call_title</source>
-        <translation>Appel manqué</translation>
-    </message>
-    <message>
-        <source>call_outgoing</source>
-        <translation>Appel sortant</translation>
-    </message>
-    <message>
-        <source>call_audio_incoming</source>
-        <translation>Appel entrant</translation>
-    </message>
-</context>
-<context>
-    <name>CallHistoryLayout</name>
-    <message>
-        <source>meeting_info_join_title</source>
-        <translation>Rejoindre la réunion</translation>
-    </message>
-    <message>
-        <source>contact_conversation_action</source>
-        <translation>Conversation</translation>
-    </message>
-    <message>
-        <source>contact_call_action</source>
-        <translation>Appel</translation>
     </message>
     <message>
         <source>contact_message_action</source>
@@ -3009,28 +2972,6 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     <message>
         <source>contact_editor_title</source>
         <translation>Modifier le contact</translation>
-    <name>SettingsMenuItem</name>
-    <message>
-        <source>setting_tab_accessible_name</source>
-        <translation>Paramètres %1</translation>
-    </message>
-</context>
-<context>
-    <name>AbstractSettingsMenu</name>
-    <message>
-        <source>back_previous_menu_accessible_name</source>
-        <translation>Retour au menu précédent</translation>
-    </message>
-    <message>
-        <source>settings_page_selection_accessible_name</source>
-        <translation>Choix de la page de paramètres</translation>
-    </message>
-</context>
-<context>
-    <name>AbstractSettingsLayout</name>
-    <message>
-        <source>return_accessible_name</source>
-        <translation>Retour</translation>
     </message>
     <message>
         <source>save</source>
@@ -3134,6 +3075,44 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     <message>
         <source>close_accessible_name</source>
         <translation>Fermer %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatAudioContent</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenuItem</name>
+    <message>
+        <source>setting_tab_accessible_name</source>
+        <translation>Paramètres %1</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractSettingsMenu</name>
+    <message>
+        <source>back_previous_menu_accessible_name</source>
+        <translation>Retour au menu précédent</translation>
+    </message>
+    <message>
+        <source>settings_page_selection_accessible_name</source>
+        <translation>Choix de la page de paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractSettingsLayout</name>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
         <source>save_settings_accessible_name</source>
         <translation>Enregistrer les paramètres %1</translation>
     </message>
@@ -3295,6 +3274,56 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     <message>
         <source>settings_network_allow_ipv6</source>
         <translation>Activer IPv6</translation>
+    </message>
+</context>
+<context>
+    <name>CallHistoryListView</name>
+    <message>
+        <source>call_history_entry_accessible_name</source>
+        <translation>%1 - %2 - %3 - flèche droite pour le bouton de rappel</translation>
+    </message>
+    <message>
+        <source>call_name_accessible_button</source>
+        <translation>Appeler %1</translation>
+    </message>
+</context>
+<context>
+    <name>CallHistoryStatusLook</name>
+    <message>
+        <source>notification_missed_call_title</source>
+        <translation>Appel manqué</translation>
+    </message>
+    <message>
+        <source>call_outgoing</source>
+        <translation>Appel sortant</translation>
+    </message>
+    <message>
+        <source>call_audio_incoming</source>
+        <translation>Appel entrant</translation>
+    </message>
+</context>
+<context>
+    <name>CallHistoryLayout</name>
+    <message>
+        <source>meeting_info_join_title</source>
+        <translation>Rejoindre la réunion</translation>
+    </message>
+    <message>
+        <source>contact_conversation_action</source>
+        <translation>Conversation</translation>
+    </message>
+    <message>
+        <source>contact_call_action</source>
+        <translation>Appel</translation>
+    </message>
+    <message>
+        <source>contact_message_action</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>contact_video_call_action</source>
+        <translation>Appel vidéo</translation>
+    </message>
 </context>
 <context>
     <name>CreationFormLayout</name>
@@ -3350,19 +3379,19 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>history_dialog_delete_all_call_logs_title</source>
-        <translation>Supprimer l&apos;historique d&apos;appels ?</translation>
+        <translation>Supprimer l'historique d'appels ?</translation>
     </message>
     <message>
         <source>history_dialog_delete_all_call_logs_message</source>
-        <translation>L&apos;historique d&apos;appels sera définitivement supprimé.</translation>
+        <translation>L'historique d'appels sera définitivement supprimé.</translation>
     </message>
     <message>
         <source>history_dialog_delete_call_logs_title</source>
-        <translation>Supprimer l&apos;historique d&apos;appels ?</translation>
+        <translation>Supprimer l'historique d'appels ?</translation>
     </message>
     <message>
         <source>history_dialog_delete_call_logs_message</source>
-        <translation>L&apos;historique d&apos;appels avec cet utilisateur sera définitivement supprimé.</translation>
+        <translation>L'historique d'appels avec cet utilisateur sera définitivement supprimé.</translation>
     </message>
     <message>
         <source>call_history_call_list_title</source>
@@ -3370,11 +3399,11 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>call_history_list_options_accessible_name</source>
-        <translation>Options de l&apos;historique d&apos;appels</translation>
+        <translation>Options de l'historique d'appels</translation>
     </message>
     <message>
         <source>menu_delete_history</source>
-        <translation>Supprimer l&apos;historique</translation>
+        <translation>Supprimer l'historique</translation>
     </message>
     <message>
         <source>create_new_call_accessible_name</source>
@@ -3398,11 +3427,11 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>history_list_empty_history</source>
-        <translation>Aucun appel dans l&apos;historique</translation>
+        <translation>Aucun appel dans l'historique</translation>
     </message>
     <message>
         <source>call_history_options_accessible_name</source>
-        <translation>Options de l&apos;historique d&apos;appels</translation>
+        <translation>Options de l'historique d'appels</translation>
     </message>
     <message>
         <source>menu_see_existing_contact</source>
@@ -3414,7 +3443,7 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>menu_copy_sip_address</source>
-        <translation>Copier l&apos;adresse SIP</translation>
+        <translation>Copier l'adresse SIP</translation>
     </message>
     <message>
         <source>sip_address_copied_to_clipboard_toast</source>
@@ -3422,11 +3451,11 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>sip_address_copied_to_clipboard_message</source>
-        <translation>L&apos;adresse a été copiée dans le presse-papiers</translation>
+        <translation>L'adresse a été copiée dans le presse-papiers</translation>
     </message>
     <message>
         <source>sip_address_copy_to_clipboard_error</source>
-        <translation>Erreur lors de la copie de l&apos;adresse</translation>
+        <translation>Erreur lors de la copie de l'adresse</translation>
     </message>
 </context>
 </TS>
