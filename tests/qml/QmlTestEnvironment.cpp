@@ -1,8 +1,8 @@
 #include "QmlTestEnvironment.h"
 #include "MainWindowStandIn.h"
 #include "TestAccounts.h"
-#include "TestChats.h"
 #include "TestCallLogs.h"
+#include "TestChats.h"
 #include "UrlCatcher.h"
 
 #include "setting/SettingsFixture.h"
