@@ -1,0 +1,72 @@
+// The message list over the running core: conversations with peer cores of our library on
+// the loopback, their histories written by real messages both ways.
+#include "QmlTestSetup.h"
+
+#include "../../chat-message/ChatMessageFixture.h"
+#include "app/App.h"
+#include "core/chat/ChatCore.h"
+#include "core/chat/ChatGui.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+#include <map>
+
+using namespace chatmessagefixture;
+
+// What the QML tests ask of the peers (OrviaTest's ChatPeers).
+class ChatPeers : public QObject {
+	Q_OBJECT
+public:
+	QTemporaryDir folder;
+
+	// A conversation with the new peer `name`: `sent` messages from here, then `received`
+	// unread ones from the peer ("sent 0".., "received 0"..). Null when a message did not come.
+	Q_INVOKABLE ChatGui *conversation(const QString &name, int sent, int received) {
+		auto &peer = mPeers[name];
+		if (!peer.start(folder.path(), name)) return nullptr;
+		for (int i = 0; i < sent; ++i)
+			sendFromApp(peer, QString("sent %1").arg(i));
+		for (int i = 0; i < received; ++i)
+			if (!receiveFromPeer(peer, QString("received %1").arg(i))) return nullptr;
+		auto core = fromSipThread([&peer]() { return ChatCore::create(roomWith(peer)); });
+		auto *gui = new ChatGui(core);
+		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
+		return gui;
+	}
+	// `text` sent by the peer `name`, once it is in the conversation.
+	Q_INVOKABLE bool receive(const QString &name, const QString &text) {
+		auto found = mPeers.find(name);
+		return found != mPeers.end() && receiveFromPeer(found->second, text) != nullptr;
+	}
+	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
+
+private:
+	std::map<QString, callfixtures::Peer> mPeers;
+};
+
+int main(int argc, char **argv) {
+	int appArgc = 1;
+	App app(appArgc, argv);
+	ChatPeers peers;
+	const QByteArray configuration =
+	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
+	            "contact=sip:me@127.0.0.1:%1\n[storage]\nuri=%2/chat.db\n%3")
+	        .arg(testpeers::freePort())
+	        .arg(peers.folder.path(), callfixtures::kNullDevices)
+	        .toUtf8();
+	QmlTestEnvironment environment;
+	if (!peers.folder.isValid() || !environment.start(configuration)) {
+		qCritical("The SIP core did not start");
+		return 1;
+	}
+	qmlRegisterSingletonInstance<ChatPeers>("OrviaTest", 1, 0, "ChatPeers", &peers);
+	WarningGuard::install();
+	QmlTestSetup setup(environment);
+	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
+	App::getInstance()->setMainWindow(nullptr);
+	return WarningGuard::finish(result);
+}
+
+#include "main.moc"
