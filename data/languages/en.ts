@@ -3523,4 +3523,31 @@ Only your correspondent can decrypt them.</translation>
         <translation>The message has been deleted</translation>
     </message>
 </context>
+<context>
+    <name>ChatMessage</name>
+    <message>
+        <source>chat_message_forwarded</source>
+        <translation>Forwarded</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied_to</source>
+        <translation>%1 replied to %2</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied</source>
+        <translation>%1 replied to</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied_to</source>
+        <translation>You replied to %1</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied</source>
+        <translation>You replied</translation>
+    </message>
+    <message>
+        <source>conversation_message_edited_label</source>
+        <translation>Edited</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
+#include "core/chat/ChatMessageGui.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -39,6 +40,16 @@ public:
 	Q_INVOKABLE bool receive(const QString &name, const QString &text) {
 		auto found = mPeers.find(name);
 		return found != mPeers.end() && receiveFromPeer(found->second, text) != nullptr;
+	}
+	// One message with the peer `name` (started when new): sent from here, or from the peer.
+	Q_INVOKABLE ChatMessageGui *message(const QString &name, const QString &text, bool fromPeer) {
+		auto &peer = mPeers[name];
+		if (!peer.driver && !peer.start(folder.path(), name)) return nullptr;
+		auto message = fromPeer ? receiveFromPeer(peer, text) : sendFromApp(peer, text);
+		if (!message) return nullptr;
+		auto *gui = new ChatMessageGui(messageCore(message));
+		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
+		return gui;
 	}
 	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
 
