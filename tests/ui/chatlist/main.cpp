@@ -51,6 +51,45 @@ public:
 		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
 		return gui;
 	}
+	// A reply to the newest message with the peer `name`, written here or by the peer.
+	Q_INVOKABLE ChatMessageGui *reply(const QString &name, const QString &text, bool fromPeer) {
+		auto found = mPeers.find(name);
+		if (found == mPeers.end()) return nullptr;
+		auto &peer = found->second;
+		std::shared_ptr<vantrope::ChatMessage> message;
+		if (fromPeer) {
+			auto room = callfixtures::basicChatRoom(peer.core(), ownAddress().toStdString());
+			// The message it answers is the last one from here, once it has come.
+			if (!QTest::qWaitFor(
+			        [&]() {
+				        auto last = room->getLastMessageInHistory();
+				        return last && !last->isOutgoing();
+			        },
+			        5000))
+				return nullptr;
+			auto sent = room->createReplyMessage(room->getLastMessageInHistory());
+			sent->addUtf8TextContent(text.toStdString());
+			sent->send();
+			const bool came = QTest::qWaitFor(
+			    [&]() {
+				    message = fromSipThread([&peer]() { return roomWith(peer)->getLastMessageInHistory(); });
+				    return message && !message->isOutgoing() && message->getUtf8Text() == text.toStdString();
+			    },
+			    5000);
+			if (!came) return nullptr;
+		} else {
+			message = fromSipThread([&peer, text]() {
+				auto room = roomWith(peer);
+				auto sent = room->createReplyMessage(room->getLastMessageInHistory());
+				sent->addUtf8TextContent(text.toStdString());
+				sent->send();
+				return sent;
+			});
+		}
+		auto *gui = new ChatMessageGui(messageCore(message));
+		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
+		return gui;
+	}
 	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
 
 private:

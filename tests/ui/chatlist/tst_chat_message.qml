@@ -67,6 +67,35 @@ TestCase {
 		tryCompare(overlay, "opacity", 0)
 	}
 
+	Component {
+		id: searchSpy
+		SignalSpy {
+			signalName: "searchMessageByIdRequested"
+		}
+	}
+	function test_replyHeaders_data() {
+		return [{ tag: "own", fromPeer: false }, { tag: "received", fromPeer: true }]
+	}
+	function test_replyHeaders(data) {
+		const peer = "reply-peer-" + data.tag
+		verify(ChatPeers.message(peer, "quoted " + data.tag, !data.fromPeer))
+		const message = ChatPeers.reply(peer, "answer " + data.tag, data.fromPeer)
+		verify(message && message.core.isReply)
+		const item = createTemporaryObject(bubbleComponent, testCase, { chatMessage: message, isFirstMessage: true })
+		// A one-to-one conversation names no replied-to person.
+		compare(findChild(item, "replyLabelText").text,
+		        data.fromPeer ? message.core.fromName + " replied to" : "You replied")
+		const quote = findChild(item, "replyMessage")
+		verify(quote.visible)
+		compare(quote.contentItem.text, "quoted " + data.tag)
+		compare(quote.contentItem.textFormat, Text.PlainText)
+		const spy = createTemporaryObject(searchSpy, testCase, { target: item })
+		mouseClick(quote)
+		compare(spy.count, 1)
+		verify(message.core.replyMessageId.length > 0)
+		compare(spy.signalArguments[0][0], message.core.replyMessageId)
+	}
+
 	function test_gridColumns_data() {
 		return [
 			{ tag: "1", count: 1, columns: 1 },

@@ -116,6 +116,7 @@ Control.Control {
 						Layout.preferredHeight: Utils.getSizeWithScreenRatio(12)
 					}
 					Text {
+						objectName: "replyLabelText"
 						readonly property string _to: mainItem.chatMessage ? mainItem.chatMessage.core.repliedToName : ""
 						readonly property string _from: mainItem.chatMessage ? mainItem.chatMessage.core.fromName : ""
 						Layout.alignment: mainItem.isRemoteMessage ? Qt.AlignLeft : Qt.AlignRight
@@ -136,6 +137,7 @@ Control.Control {
 				}
 				Control.Control {
 					id: replyMessage
+					objectName: "replyMessage"
 					visible: mainItem.replyText !== ""
 					Layout.alignment: mainItem.isRemoteMessage ? Qt.AlignLeft : Qt.AlignRight
 					topPadding: Utils.getSizeWithScreenRatio(12)
