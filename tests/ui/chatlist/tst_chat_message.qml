@@ -96,6 +96,27 @@ TestCase {
 		compare(spy.signalArguments[0][0], message.core.replyMessageId)
 	}
 
+	Component {
+		id: reactionsSpy
+		SignalSpy {
+			signalName: "showReactionsForMessageRequested"
+		}
+	}
+	function test_reactionsPill() {
+		const item = bubble("react to me", false, false)
+		const pill = findChild(item, "reactionsButton")
+		verify(!pill.visible, "no reaction yet")
+		item.chatMessage.core.lSendReaction("<b>\u{1F44D}</b>")
+		tryVerify(() => pill.visible)
+		const texts = pill.contentItem.children[0].children
+		// Markup from the peer stays text.
+		verify(texts[0].text.indexOf("\u{1F44D}") >= 0 && texts[0].text.indexOf("<b>") < 0, texts[0].text)
+		verify(!texts[1].visible, "a count of one is not written")
+		const spy = createTemporaryObject(reactionsSpy, testCase, { target: item })
+		mouseClick(pill)
+		compare(spy.count, 1)
+	}
+
 	function test_gridColumns_data() {
 		return [
 			{ tag: "1", count: 1, columns: 1 },

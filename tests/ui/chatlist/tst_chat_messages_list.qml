@@ -64,7 +64,8 @@ TestCase {
 		// Reaching the top brings the next, last page of older history.
 		list.positionViewAtEnd()
 		tryCompare(list, "count", 28)
-		compare(textAt(list, 27), "sent 0")
+		list.positionViewAtEnd()
+		tryVerify(() => textAt(list, 27) === "sent 0")
 	}
 
 	function test_emptyConversationShowsNoticeOnly() {

@@ -360,6 +360,60 @@ Control.Control {
 						}
 					}
 				}
+				// Hung under the bubble, on the edge that faces the middle of the conversation.
+				Button {
+					id: reactionsButton
+					objectName: "reactionsButton"
+					visible: reactionList.count > 0
+					anchors.top: chatBubble.bottom
+					anchors.topMargin: -Utils.getSizeWithScreenRatio(6)
+					padding: Utils.getSizeWithScreenRatio(8)
+					background: Rectangle {
+						color: DefaultStyle.grey_100
+						border.color: DefaultStyle.grey_0
+						border.width: Utils.getSizeWithScreenRatio(2)
+						radius: Utils.getSizeWithScreenRatio(20)
+					}
+					// Made at once: the pill's visibility reads the repeater's count by id.
+					contentItem: RowLayout { // qmllint disable deferred-property-id
+						spacing: Utils.getSizeWithScreenRatio(6)
+						Repeater {
+							id: reactionList
+							model: mainItem.chatMessage ? mainItem.chatMessage.core.reactionsSingleton : []
+							delegate: RowLayout {
+								required property var modelData
+								spacing: Utils.getSizeWithScreenRatio(3)
+								Text {
+									// The body comes from the peer: the helper escapes it before it is drawn.
+									text: UtilsCpp.encodeEmojiToQmlRichFormat(parent.modelData.body)
+									textFormat: Text.RichText
+									font.pixelSize: Utils.getSizeWithScreenRatio(15)
+									font.weight: Utils.getSizeWithScreenRatio(400)
+								}
+								Text {
+									visible: parent.modelData.count > 1
+									text: String(parent.modelData.count)
+									verticalAlignment: Text.AlignBottom
+									font.pixelSize: Typography.p4.pixelSize
+									font.weight: Typography.p4.weight
+								}
+							}
+						}
+					}
+					onClicked: mainItem.showReactionsForMessageRequested()
+				}
+				Binding {
+					target: reactionsButton
+					property: "anchors.left"
+					value: chatBubble.left
+					when: !mainItem.isRemoteMessage
+				}
+				Binding {
+					target: reactionsButton
+					property: "anchors.right"
+					value: chatBubble.right
+					when: mainItem.isRemoteMessage
+				}
 			}
 			// Keeps the bubble on its sender's side of the row.
 			Item {
