@@ -3458,4 +3458,96 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
         <translation>Fehler beim Kopieren der Adresse</translation>
     </message>
 </context>
+<context>
+    <name>ChatMessagesListView</name>
+    <message>
+        <source>popup_info_find_message_title</source>
+        <translation>Nachricht suchen</translation>
+    </message>
+    <message>
+        <source>info_popup_last_result_message</source>
+        <translation>Letztes Ergebnis erreicht</translation>
+    </message>
+    <message>
+        <source>info_popup_first_result_message</source>
+        <translation>Erstes Ergebnis erreicht</translation>
+    </message>
+    <message>
+        <source>info_popup_no_result_message</source>
+        <translation>Kein Ergebnis gefunden</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_chat_message_title</source>
+        <translation>Diese Nachricht löschen?</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_locally_label</source>
+        <translation>Für mich</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_for_everyone_label</source>
+        <translation>Für alle</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>chat_message_is_writing_info</source>
+        <translation>%1 schreibt…</translation>
+    </message>
+    <message>
+        <source>chat_message_list_encrypted_header_title</source>
+        <translation>Ende-zu-Ende-verschlüsselter Chat</translation>
+    </message>
+    <message>
+        <source>unencrypted_conversation_warning</source>
+        <translation>Diese Unterhaltung ist nicht verschlüsselt!</translation>
+    </message>
+    <message>
+        <source>chat_message_list_encrypted_header_message</source>
+        <translation>Nachrichten in dieser Unterhaltung sind Ende-zu-Ende-verschlüsselt.
+Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>chat_message_list_not_encrypted_header_message</source>
+        <translation>Nachrichten sind nicht Ende-zu-Ende-verschlüsselt, 
+ teilen Sie keine vertraulichen Informationen!</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message</source>
+        <translation>Die Nachricht wurde gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessage</name>
+    <message>
+        <source>chat_message_forwarded</source>
+        <translation>Weitergeleitet</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied_to</source>
+        <translation>%1 hat %2 geantwortet</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied</source>
+        <translation>%1 hat geantwortet auf</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied_to</source>
+        <translation>Sie haben %1 geantwortet</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied</source>
+        <translation>Sie haben geantwortet</translation>
+    </message>
+    <message>
+        <source>conversation_message_edited_label</source>
+        <translation>Bearbeitet</translation>
+    </message>
+</context>
 </TS>

@@ -3458,4 +3458,96 @@ You are about to call "%1" do you want to continue?</translation>
         <translation>Error copying address</translation>
     </message>
 </context>
+<context>
+    <name>ChatMessagesListView</name>
+    <message>
+        <source>popup_info_find_message_title</source>
+        <translation>Find message</translation>
+    </message>
+    <message>
+        <source>info_popup_last_result_message</source>
+        <translation>Last result reached</translation>
+    </message>
+    <message>
+        <source>info_popup_first_result_message</source>
+        <translation>First result reached</translation>
+    </message>
+    <message>
+        <source>info_popup_no_result_message</source>
+        <translation>No result found</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_chat_message_title</source>
+        <translation>Delete this message?</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_locally_label</source>
+        <translation>For me</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_for_everyone_label</source>
+        <translation>For everyone</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>chat_message_is_writing_info</source>
+        <translation>%1 is writing…</translation>
+    </message>
+    <message>
+        <source>chat_message_list_encrypted_header_title</source>
+        <translation>End to end encrypted chat</translation>
+    </message>
+    <message>
+        <source>unencrypted_conversation_warning</source>
+        <translation>This conversation is not encrypted !</translation>
+    </message>
+    <message>
+        <source>chat_message_list_encrypted_header_message</source>
+        <translation>Messages in this conversation are e2e encrypted.
+Only your correspondent can decrypt them.</translation>
+    </message>
+    <message>
+        <source>chat_message_list_not_encrypted_header_message</source>
+        <translation>Messages are not end to end encrypted, 
+ may sure you don't share any sensitive information !</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message</source>
+        <translation>The message has been deleted</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessage</name>
+    <message>
+        <source>chat_message_forwarded</source>
+        <translation>Forwarded</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied_to</source>
+        <translation>%1 replied to %2</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied</source>
+        <translation>%1 replied to</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied_to</source>
+        <translation>You replied to %1</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied</source>
+        <translation>You replied</translation>
+    </message>
+    <message>
+        <source>conversation_message_edited_label</source>
+        <translation>Edited</translation>
+    </message>
+</context>
 </TS>

@@ -3458,4 +3458,96 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
         <translation>Erreur lors de la copie de l'adresse</translation>
     </message>
 </context>
+<context>
+    <name>ChatMessagesListView</name>
+    <message>
+        <source>popup_info_find_message_title</source>
+        <translation>Rechercher un message</translation>
+    </message>
+    <message>
+        <source>info_popup_last_result_message</source>
+        <translation>Dernier résultat atteint</translation>
+    </message>
+    <message>
+        <source>info_popup_first_result_message</source>
+        <translation>Premier résultat atteint</translation>
+    </message>
+    <message>
+        <source>info_popup_no_result_message</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_chat_message_title</source>
+        <translation>Supprimer ce message ?</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_locally_label</source>
+        <translation>Pour moi</translation>
+    </message>
+    <message>
+        <source>conversation_dialog_delete_for_everyone_label</source>
+        <translation>Pour tout le monde</translation>
+    </message>
+    <message>
+        <source>dialog_cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>chat_message_is_writing_info</source>
+        <translation>%1 est en train d'écrire…</translation>
+    </message>
+    <message>
+        <source>chat_message_list_encrypted_header_title</source>
+        <translation>Conversation chiffrée de bout en bout</translation>
+    </message>
+    <message>
+        <source>unencrypted_conversation_warning</source>
+        <translation>Cette conversation n'est pas chiffrée !</translation>
+    </message>
+    <message>
+        <source>chat_message_list_encrypted_header_message</source>
+        <translation>Les messages de cette conversation sont chiffrés de bout en bout.
+Seul votre correspondant peut les déchiffrer.</translation>
+    </message>
+    <message>
+        <source>chat_message_list_not_encrypted_header_message</source>
+        <translation>Les messages ne sont pas chiffrés de bout en bout, 
+ ne partagez aucune information sensible !</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_title</source>
+        <translation>Supprimé</translation>
+    </message>
+    <message>
+        <source>info_toast_deleted_message</source>
+        <translation>Le message a été supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessage</name>
+    <message>
+        <source>chat_message_forwarded</source>
+        <translation>Transféré</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied_to</source>
+        <translation>%1 a répondu à %2</translation>
+    </message>
+    <message>
+        <source>chat_message_remote_replied</source>
+        <translation>%1 a répondu à</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied_to</source>
+        <translation>Vous avez répondu à %1</translation>
+    </message>
+    <message>
+        <source>chat_message_user_replied</source>
+        <translation>Vous avez répondu</translation>
+    </message>
+    <message>
+        <source>conversation_message_edited_label</source>
+        <translation>Modifié</translation>
+    </message>
+</context>
 </TS>

@@ -2,7 +2,8 @@ import QtQuick
 import Vantrope
 import UtilsCpp
 
-// A voice message: the media bar over the whole view, driving a sound player made on demand.
+// A voice message: the media bar over the whole view, driving a sound player made on demand, or
+// in the recorder mode a recorder that records a new one until stopped.
 // The bar keeps no clock: each of its ticks asks the player for its position.
 Item {
 	id: mainItem
@@ -78,6 +79,28 @@ Item {
 		}
 	}
 
+	Loader {
+		id: recorderLoader
+		readonly property var _recorder: item
+		property int duration: _recorder ? _recorder.core.duration : 0
+		property var recorderState: _recorder ? _recorder.core.state : undefined
+		active: mainItem.recording && mainItem.chatMessageContentGui === null
+		sourceComponent: RecorderGui {
+			id: recorderGui
+			onReady: core.lStart()
+			onStateChanged: state => {
+				if (state === VantropeEnums.RecorderState.Running) {
+					mediaProgressBar.start()
+				} else if (state === VantropeEnums.RecorderState.Closed) {
+					mediaProgressBar.stop()
+					mainItem.voiceRecordingMessageCreationRequested(recorderGui)
+				}
+			}
+		}
+	}
+
+	onStopRecording: if (recorderLoader._recorder) recorderLoader._recorder.core.lStop()
+
 	Connections {
 		target: mainItem._player ? mainItem._player.core : null
 		function onModelRebuilt() {
@@ -88,16 +111,20 @@ Item {
 	MediaProgressBar {
 		id: mediaProgressBar
 		anchors.fill: parent
-		progressDuration: soudPlayerLoader.active ? soudPlayerLoader.duration : 0
+		progressDuration: soudPlayerLoader.active ? soudPlayerLoader.duration : recorderLoader.duration
 		progressPosition: 0
 		value: 0
-		recording: false
+		recording: recorderLoader.recorderState === VantropeEnums.RecorderState.Running
 
 		function refresh() {
 			if (mainItem._player) mainItem._player.core.lRefreshPosition()
+			else if (recorderLoader._recorder) recorderLoader._recorder.core.lRefresh()
 		}
 
-		onPlayStopButtonToggled: if (mainItem._player) mainItem._player.play()
+		onPlayStopButtonToggled: {
+			if (mainItem._player) mainItem._player.play()
+			else if (recorderLoader._recorder) recorderLoader._recorder.core.lStop()
+		}
 		onEndReached: if (mainItem._player) mainItem._player.core.lStop()
 		onRefreshPositionRequested: refresh()
 		onSeekRequested: ms => {

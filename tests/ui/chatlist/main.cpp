@@ -1,0 +1,122 @@
+// The message list over the running core: conversations with peer cores of our library on
+// the loopback, their histories written by real messages both ways.
+#include "QmlTestSetup.h"
+
+#include "../../chat-message/ChatMessageFixture.h"
+#include "app/App.h"
+#include "core/chat/ChatCore.h"
+#include "core/chat/ChatGui.h"
+#include "core/chat/ChatMessageGui.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+#include <map>
+
+using namespace chatmessagefixture;
+
+// What the QML tests ask of the peers (OrviaTest's ChatPeers).
+class ChatPeers : public QObject {
+	Q_OBJECT
+public:
+	QTemporaryDir folder;
+
+	// A conversation with the new peer `name`: `sent` messages from here, then `received`
+	// unread ones from the peer ("sent 0".., "received 0"..). Null when a message did not come.
+	Q_INVOKABLE ChatGui *conversation(const QString &name, int sent, int received) {
+		auto &peer = mPeers[name];
+		if (!peer.start(folder.path(), name)) return nullptr;
+		for (int i = 0; i < sent; ++i)
+			sendFromApp(peer, QString("sent %1").arg(i));
+		for (int i = 0; i < received; ++i)
+			if (!receiveFromPeer(peer, QString("received %1").arg(i))) return nullptr;
+		auto core = fromSipThread([&peer]() { return ChatCore::create(roomWith(peer)); });
+		auto *gui = new ChatGui(core);
+		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
+		return gui;
+	}
+	// `text` sent by the peer `name`, once it is in the conversation.
+	Q_INVOKABLE bool receive(const QString &name, const QString &text) {
+		auto found = mPeers.find(name);
+		return found != mPeers.end() && receiveFromPeer(found->second, text) != nullptr;
+	}
+	// One message with the peer `name` (started when new): sent from here, or from the peer.
+	Q_INVOKABLE ChatMessageGui *message(const QString &name, const QString &text, bool fromPeer) {
+		auto &peer = mPeers[name];
+		if (!peer.driver && !peer.start(folder.path(), name)) return nullptr;
+		auto message = fromPeer ? receiveFromPeer(peer, text) : sendFromApp(peer, text);
+		if (!message) return nullptr;
+		auto *gui = new ChatMessageGui(messageCore(message));
+		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
+		return gui;
+	}
+	// A reply to the newest message with the peer `name`, written here or by the peer.
+	Q_INVOKABLE ChatMessageGui *reply(const QString &name, const QString &text, bool fromPeer) {
+		auto found = mPeers.find(name);
+		if (found == mPeers.end()) return nullptr;
+		auto &peer = found->second;
+		std::shared_ptr<vantrope::ChatMessage> message;
+		if (fromPeer) {
+			auto room = callfixtures::basicChatRoom(peer.core(), ownAddress().toStdString());
+			// The message it answers is the last one from here, once it has come.
+			if (!QTest::qWaitFor(
+			        [&]() {
+				        auto last = room->getLastMessageInHistory();
+				        return last && !last->isOutgoing();
+			        },
+			        5000))
+				return nullptr;
+			auto sent = room->createReplyMessage(room->getLastMessageInHistory());
+			sent->addUtf8TextContent(text.toStdString());
+			sent->send();
+			const bool came = QTest::qWaitFor(
+			    [&]() {
+				    message = fromSipThread([&peer]() { return roomWith(peer)->getLastMessageInHistory(); });
+				    return message && !message->isOutgoing() && message->getUtf8Text() == text.toStdString();
+			    },
+			    5000);
+			if (!came) return nullptr;
+		} else {
+			message = fromSipThread([&peer, text]() {
+				auto room = roomWith(peer);
+				auto sent = room->createReplyMessage(room->getLastMessageInHistory());
+				sent->addUtf8TextContent(text.toStdString());
+				sent->send();
+				return sent;
+			});
+		}
+		auto *gui = new ChatMessageGui(messageCore(message));
+		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
+		return gui;
+	}
+	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
+
+private:
+	std::map<QString, callfixtures::Peer> mPeers;
+};
+
+int main(int argc, char **argv) {
+	int appArgc = 1;
+	App app(appArgc, argv);
+	ChatPeers peers;
+	const QByteArray configuration =
+	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
+	            "contact=sip:me@127.0.0.1:%1\n[storage]\nuri=%2/chat.db\n%3")
+	        .arg(testpeers::freePort())
+	        .arg(peers.folder.path(), callfixtures::kNullDevices)
+	        .toUtf8();
+	QmlTestEnvironment environment;
+	if (!peers.folder.isValid() || !environment.start(configuration)) {
+		qCritical("The SIP core did not start");
+		return 1;
+	}
+	qmlRegisterSingletonInstance<ChatPeers>("OrviaTest", 1, 0, "ChatPeers", &peers);
+	WarningGuard::install();
+	QmlTestSetup setup(environment);
+	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
+	App::getInstance()->setMainWindow(nullptr);
+	return WarningGuard::finish(result);
+}
+
+#include "main.moc"

@@ -1,0 +1,117 @@
+import QtQuick
+import QtTest
+import Vantrope
+import OrviaTest
+
+// The timeline of real conversations: messages sent from here, then unread ones from a peer.
+TestCase {
+	id: testCase
+	name: "ChatMessagesList"
+	when: windowShown
+	visible: true
+	width: 500
+	height: 400
+
+	Component {
+		id: listComponent
+		ChatMessagesListView {
+			width: 480
+			height: 400
+			backgroundColor: DefaultStyle.grey_0
+		}
+	}
+
+	property int conversations: 0
+	// A list on a new conversation, once its first page is placed.
+	function openList(sent, received) {
+		++conversations
+		const name = "list-peer-" + conversations
+		const chat = ChatPeers.conversation(name, sent, received)
+		verify(chat, "conversation " + name)
+		const list = createTemporaryObject(listComponent, testCase, { chat: chat })
+		tryVerify(() => !list.loading && list.count > 0 || sent + received === 0)
+		return { list: list, chat: chat, peer: name }
+	}
+	function textAt(list, row) {
+		const event = list.itemAtIndex(row)
+		return event && event.chatMessage ? event.chatMessage.core.utf8Text : ""
+	}
+
+	function test_opensOnOldestUnreadAndGroups() {
+		const opened = openList(25, 3)
+		const list = opened.list
+		compare(list.count, 20) // the first page, of the newest events
+		// Row 2 is the oldest unread: it sits at the bottom edge, newer unread rows below it.
+		tryCompare(list.itemAtIndex(2).chatMessage.core, "isRead", true)
+		compare(textAt(list, 2), "received 0")
+		const oldestUnread = list.itemAtIndex(2)
+		fuzzyCompare(oldestUnread.y + oldestUnread.height - list.contentY, list.height, 1)
+		verify(!list.itemAtIndex(1).chatMessage.core.isRead)
+		verify(!list.lastItemVisible)
+		// A run of one sender: only its oldest message starts a group.
+		verify(list.itemAtIndex(2).isFirstMessage)
+		verify(!list.itemAtIndex(1).isFirstMessage && !list.itemAtIndex(0).isFirstMessage)
+		compare(list.itemAtIndex(3).previousFromAddress, list.itemAtIndex(4).chatMessage.core.fromAddress)
+		compare(list.itemAtIndex(1).nextChatMessage.core.utf8Text, "received 2")
+		compare(list.itemAtIndex(0).nextChatMessage, null)
+
+		// The scroll-to-newest button goes to the next unread message, then it is read.
+		const button = findChild(list, "scrollToNewestButton")
+		verify(button.visible)
+		button.clicked()
+		tryCompare(list.itemAtIndex(1).chatMessage.core, "isRead", true)
+
+		// Reaching the top brings the next, last page of older history.
+		list.positionViewAtEnd()
+		tryCompare(list, "count", 28)
+		list.positionViewAtEnd()
+		tryVerify(() => textAt(list, 27) === "sent 0")
+	}
+
+	function test_emptyConversationShowsNoticeOnly() {
+		const list = openList(0, 0).list
+		tryVerify(() => list.footerItem && list.footerItem.visible)
+		compare(list.count, 0)
+		verify(!list.loading)
+		verify(!list.headerItem.visible)
+	}
+
+	function test_ownMessageBringsTheViewBack() {
+		const opened = openList(30, 0)
+		const list = opened.list
+		verify(list.atYEnd)
+		// At the top the older page comes in; the view stays up there.
+		list.positionViewAtEnd()
+		tryCompare(list, "count", 30)
+		tryVerify(() => !list.atYEnd)
+		opened.chat.core.lSendTextMessage("mine")
+		tryCompare(list, "count", 31)
+		tryVerify(() => textAt(list, 0) === "mine")
+		tryVerify(() => list.atYEnd)
+	}
+
+	function test_searchCentresTheMatch() {
+		const list = openList(10, 2).list
+		list.filterText = "sent 4"
+		tryCompare(list, "currentIndex", 7)
+		compare(list.lastIndexFoundWithFilter, 7)
+		compare(textAt(list, 7), "sent 4")
+	}
+
+	function test_deletionChoicesAndDeleteLocally() {
+		const list = openList(2, 1).list
+		const received = list.itemAtIndex(0)
+		compare(received.chatMessage.core.utf8Text, "received 0")
+		received.messageDeletionRequested()
+		let dialog = null
+		for (let i = 0; i < list.data.length; ++i)
+			if (list.data[i].objectName === "messageDeletionDialog") dialog = list.data[i]
+		tryCompare(dialog, "opened", true)
+		verify(!findChild(dialog.contentItem, "secondButtonId").visible, "a received message is deleted here only")
+		verify(findChild(dialog.contentItem, "thirdButtonId").visible)
+		findChild(dialog.contentItem, "firstButtonId").clicked()
+		tryCompare(dialog, "visible", false)
+		tryCompare(list, "count", 2)
+		tryVerify(() => textAt(list, 0) === "sent 1", 5000, textAt(list, 0))
+	}
+}

@@ -1,0 +1,432 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as Control
+import Qt.labs.qmlmodels
+import Vantrope
+import UtilsCpp
+import "../../Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
+
+// One conversation's timeline, newest at the bottom: pages of older history come in at the
+// top, the view opens on the oldest unread message loaded, and every action on a message
+// other than deletion goes to the embedder.
+ListView {
+	id: mainItem
+
+	property ChatGui chat: null
+	property color backgroundColor
+	property bool lastItemVisible: false
+	property int lastIndexFoundWithFilter: -1
+	property real busyIndicatorSize: Utils.getSizeWithScreenRatio(60)
+	property bool loading: false
+	property bool isEncrypted: chat !== null && chat.core.isEncrypted
+	property bool showEncryptedInfo: AppCpp.currentAccount !== null && AppCpp.currentAccount.core.vexaServerUrl.length > 0
+	                                 && AppCpp.currentAccount.core.conferenceFactoryAddress.length > 0
+	property string filterText: ""
+	property bool searchForward: true
+	readonly property bool _windowActive: Window.active
+	// Whether the rows alone overflow the view: the notice's margin follows it, and bound to the
+	// content height (which holds the notice) it would feed itself.
+	property bool _rowsOverflow: false
+
+	signal showReactionsForMessageRequested(ChatMessageGui chatMessage)
+	signal showImdnStatusForMessageRequested(ChatMessageGui chatMessage)
+	signal replyToMessageRequested(ChatMessageGui chatMessage)
+	signal forwardMessageRequested(ChatMessageGui chatMessage)
+	signal editMessageRequested(ChatMessageGui chatMessage)
+	signal requestHighlight(int indexToHighlight)
+	signal requestAutoPlayVoiceRecording(int indexToPlay)
+	signal searchMessageByIdRequested(string id)
+	signal findIndexWithFilter(bool forward)
+
+	spacing: Utils.getSizeWithScreenRatio(4)
+	currentIndex: -1
+	highlightFollowsCurrentItem: true
+	highlight: null
+	verticalLayoutDirection: ListView.BottomToTop
+
+	function _updateRowsOverflow() {
+		_rowsOverflow = contentHeight - (footerItem ? footerItem.height : 0) > height
+	}
+	// Qt 6.4 describes Qt's method callLater to qmllint as a property ("type").
+	onContentHeightChanged: Qt.callLater(_updateRowsOverflow) // qmllint disable type
+	onHeightChanged: Qt.callLater(_updateRowsOverflow) // qmllint disable type
+
+	function _markChatRead() {
+		if (chat !== null && count > 0) chat.core.lMarkAsRead()
+	}
+	function _showFound(index) {
+		currentIndex = index
+		positionViewAtIndex(index, ListView.Center)
+		requestHighlight(index)
+	}
+	function _findPopup(text) {
+		//: "Find message"
+		UtilsCpp.showInformationPopup(qsTr("popup_info_find_message_title"), text, false)
+	}
+
+	onAtYBeginningChanged: if (atYBeginning && count > 0) eventLogProxy.displayMore()
+	onAtYEndChanged: if (atYEnd) _markChatRead()
+	on_WindowActiveChanged: if (_windowActive && atYEnd) _markChatRead()
+	onFilterTextChanged: {
+		lastIndexFoundWithFilter = -1
+		if (filterText === "") return
+		eventLogProxy.filterText = filterText
+		eventLogProxy.findIndexCorrespondingToFilter(indexAt(contentX, contentY), true, true)
+	}
+	onFindIndexWithFilter: forward => {
+		if (filterText === "") return
+		searchForward = forward
+		eventLogProxy.findIndexCorrespondingToFilter(currentIndex, searchForward, false)
+	}
+	onSearchMessageByIdRequested: id => eventLogProxy.findChatMessageById(id)
+
+	Connections {
+		target: mainItem.chat ? mainItem.chat.core : null
+		function onUnreadMessagesCountChanged() {
+			if (mainItem.atYEnd && mainItem._windowActive) mainItem._markChatRead()
+		}
+	}
+
+	model: EventLogProxy {
+		id: eventLogProxy
+		chatGui: mainItem.chat
+		filterText: mainItem.filterText
+		initialDisplayItems: 20
+		displayItemsStep: 20
+		onChatAboutToChange: mainItem.loading = true
+		onModelAboutToBeReset: mainItem.loading = true
+		onModelReset: mainItem.loading = false
+		onModelUpdated: {
+			mainItem.loading = false
+			const index = findFirstUnreadIndex()
+			mainItem.positionViewAtIndex(index, ListView.Beginning)
+			const newest = mainItem.itemAtIndex(0)
+			mainItem.lastItemVisible = newest !== null && newest.isFullyVisible
+			markIndexAsRead(index)
+		}
+		onEventInsertedByUser: index => mainItem.positionViewAtIndex(index, ListView.Beginning)
+		onIndexWithFilterFound: index => {
+			if (index !== -1) {
+				mainItem._showFound(index)
+				mainItem.lastIndexFoundWithFilter = index
+			} else if (mainItem.lastIndexFoundWithFilter !== -1) {
+				mainItem._findPopup(mainItem.searchForward
+				                    //: "Last result reached"
+				                    ? qsTr("info_popup_last_result_message")
+				                    //: "First result reached"
+				                    : qsTr("info_popup_first_result_message"))
+				mainItem._showFound(mainItem.lastIndexFoundWithFilter)
+			} else {
+				//: "No result found"
+				mainItem._findPopup(qsTr("info_popup_no_result_message"))
+			}
+		}
+		onFoundMessagById: index => {
+			if (index !== -1) mainItem._showFound(index)
+		}
+	}
+
+	Button {
+		id: scrollToNewestButton
+		objectName: "scrollToNewestButton"
+		anchors.bottom: parent.bottom
+		anchors.right: parent.right
+		anchors.bottomMargin: Utils.getSizeWithScreenRatio(18)
+		anchors.rightMargin: Utils.getSizeWithScreenRatio(18)
+		z: 1
+		icon.source: AppIcons.downArrow
+		padding: Utils.getSizeWithScreenRatio(20)
+		style: ButtonStyle.main
+		visible: !mainItem.lastItemVisible && !mainItem.atYEnd
+		onClicked: {
+			const index = eventLogProxy.findFirstUnreadIndex()
+			mainItem.positionViewAtIndex(index, ListView.Contain)
+			eventLogProxy.markIndexAsRead(index)
+		}
+		UnreadNotification {
+			anchors.top: parent.top
+			anchors.right: parent.right
+			anchors.topMargin: -5
+			anchors.rightMargin: -5
+			unread: mainItem.chat ? mainItem.chat.core.unreadMessagesCount : 0
+		}
+	}
+
+	BusyIndicator {
+		anchors.centerIn: parent
+		visible: mainItem.loading
+		height: visible ? mainItem.busyIndicatorSize : 0
+		width: mainItem.busyIndicatorSize
+		indicatorWidth: mainItem.busyIndicatorSize
+		indicatorHeight: mainItem.busyIndicatorSize
+		indicatorColor: DefaultStyle.main1_500_main
+	}
+
+	Dialog {
+		id: messageDeletionDialog
+		objectName: "messageDeletionDialog"
+		property ChatMessageGui chatMessage: null
+		readonly property var _message: chatMessage ? chatMessage.core : null
+		width: Utils.getSizeWithScreenRatio(637)
+		//: "Delete this message?"
+		title: qsTr("conversation_dialog_delete_chat_message_title")
+		// Placed in the dialog's own buttons row, in place of its two defaults.
+		buttons: [
+			MediumButton {
+				id: firstButtonId
+				objectName: "firstButtonId"
+				//: "For me"
+				text: qsTr("conversation_dialog_delete_locally_label")
+				style: ButtonStyle.main
+				KeyNavigation.right: secondButtonId.visible ? secondButtonId : thirdButtonId
+				KeyNavigation.left: thirdButtonId
+				onClicked: {
+					messageDeletionDialog._message.lDelete()
+					messageDeletionDialog.close()
+				}
+			},
+			MediumButton {
+				id: secondButtonId
+				objectName: "secondButtonId"
+				//: "For everyone"
+				text: qsTr("conversation_dialog_delete_for_everyone_label")
+				style: ButtonStyle.main
+				visible: messageDeletionDialog._message !== null && messageDeletionDialog._message.isOutgoing
+				         && messageDeletionDialog._message.isRetractable && !messageDeletionDialog._message.isRetracted
+				KeyNavigation.right: thirdButtonId
+				KeyNavigation.left: firstButtonId
+				onClicked: {
+					messageDeletionDialog._message.lRetract()
+					messageDeletionDialog.close()
+				}
+			},
+			MediumButton {
+				id: thirdButtonId
+				objectName: "thirdButtonId"
+				//: "Cancel"
+				text: qsTr("dialog_cancel")
+				style: ButtonStyle.secondary
+				KeyNavigation.right: firstButtonId
+				KeyNavigation.left: secondButtonId.visible ? secondButtonId : firstButtonId
+				onClicked: messageDeletionDialog.close()
+			}
+		]
+	}
+
+	headerPositioning: ListView.OverlayHeader
+	header: Control.Control {
+		id: composingIndicator
+		readonly property string composingName: mainItem.chat ? mainItem.chat.core.composingName : ""
+		readonly property bool shown: composingName !== undefined && composingName.length > 0
+		width: mainItem.width
+		z: mainItem.z + 2
+		visible: shown
+		height: shown ? implicitHeight : 0
+		topPadding: Utils.getSizeWithScreenRatio(5)
+		bottomPadding: Utils.getSizeWithScreenRatio(5)
+		background: Rectangle {
+			color: mainItem.backgroundColor
+		}
+		// Made at once: the row's id is the indicator's public handle on the composing name.
+		contentItem: RowLayout { // qmllint disable deferred-property-id
+			id: composeLayout
+			property string composingName: composingIndicator.composingName
+			Avatar {
+				Layout.preferredWidth: Utils.getSizeWithScreenRatio(20)
+				Layout.preferredHeight: Utils.getSizeWithScreenRatio(20)
+				_address: mainItem.chat ? mainItem.chat.core.composingAddress : ""
+			}
+			Text {
+				Layout.fillWidth: true
+				font: Typography.p3
+				//: "%1 is writing…"
+				text: qsTr("chat_message_is_writing_info").arg(composeLayout.composingName)
+			}
+		}
+	}
+
+	footerPositioning: contentHeight > height ? ListView.InlineFooter : ListView.PullBackFooter
+	footer: Item {
+		width: mainItem.width
+		visible: mainItem.chat !== null && !mainItem.loading
+		height: visible ? headerMessage.height + headerMessage.anchors.topMargin + headerMessage.anchors.bottomMargin
+		                : Utils.getSizeWithScreenRatio(30)
+		Control.Control {
+			id: headerMessage
+			anchors.top: parent.top
+			anchors.horizontalCenter: parent.horizontalCenter
+			anchors.topMargin: Utils.getSizeWithScreenRatio(mainItem._rowsOverflow ? 30 : 50)
+			anchors.bottomMargin: Utils.getSizeWithScreenRatio(30)
+			width: Math.min(implicitWidth, mainItem.width - 2 * Utils.getSizeWithScreenRatio(5))
+			visible: mainItem.showEncryptedInfo
+			padding: Utils.getSizeWithScreenRatio(10)
+			background: Rectangle {
+				color: "transparent"
+				border.width: Utils.getSizeWithScreenRatio(2)
+				border.color: DefaultStyle.main2_200
+				radius: Utils.getSizeWithScreenRatio(10)
+			}
+			contentItem: RowLayout {
+				EffectImage {
+					Layout.preferredWidth: Utils.getSizeWithScreenRatio(23)
+					Layout.preferredHeight: Utils.getSizeWithScreenRatio(23)
+					imageSource: mainItem.isEncrypted ? AppIcons.lockSimple : AppIcons.lockSimpleOpen
+					colorizationColor: mainItem.isEncrypted ? DefaultStyle.info_500_main : DefaultStyle.warning_700
+				}
+				ColumnLayout {
+					Layout.fillWidth: true
+					spacing: Utils.getSizeWithScreenRatio(2)
+					Text {
+						Layout.fillWidth: true
+						wrapMode: Text.Wrap
+						font.pixelSize: Typography.p2.pixelSize
+						font.weight: Typography.p2.weight
+						color: mainItem.isEncrypted ? DefaultStyle.info_500_main : DefaultStyle.warning_700
+						text: mainItem.isEncrypted
+						      //: "End to end encrypted chat"
+						      ? qsTr("chat_message_list_encrypted_header_title")
+						      //: "This conversation is not encrypted !"
+						      : qsTr("unencrypted_conversation_warning")
+					}
+					Text {
+						Layout.fillWidth: true
+						wrapMode: Text.Wrap
+						font: Typography.p3
+						color: DefaultStyle.grey_400
+						text: mainItem.isEncrypted
+						      //: "Messages in this conversation are e2e encrypted.\nOnly your correspondent can decrypt them."
+						      ? qsTr("chat_message_list_encrypted_header_message")
+						      //: "Messages are not end to end encrypted, \n may sure you don't share any sensitive information !"
+						      : qsTr("chat_message_list_not_encrypted_header_message")
+					}
+				}
+			}
+		}
+	}
+
+	delegate: DelegateChooser {
+		role: "eventType"
+		DelegateChoice {
+			roleValue: "chatMessage"
+			ChatMessage {
+				id: chatMessageDelegate
+				required property var modelData
+				required property int index
+				readonly property int yoff: Math.round(y - mainItem.contentY)
+				readonly property bool isFullyVisible: yoff > mainItem.y && yoff + height < mainItem.y + mainItem.height
+				property ChatMessageGui nextChatMessage: null
+				property var previousFromAddress
+
+				function readNeighbours() {
+					const next = index > 0 ? eventLogProxy.getEventAtIndex(index - 1) : null
+					nextChatMessage = next && next.core.chatMessageGui ? next.core.chatMessageGui : null
+					const previous = eventLogProxy.getEventAtIndex(index + 1)
+					previousFromAddress = previous && previous.core.chatMessageGui
+					                      ? previous.core.chatMessageGui.core.fromAddress : undefined
+				}
+
+				// Null while a released delegate waits for its next row.
+				chatMessage: modelData ? modelData.core.chatMessageGui : null
+				chat: mainItem.chat
+				searchedTextPart: mainItem.filterText
+				maxWidth: Math.round(mainItem.width * 3 / 4)
+				width: mainItem.width
+				backgroundColor: isRemoteMessage ? DefaultStyle.main2_100 : DefaultStyle.main1_100
+				isFirstMessage: !previousFromAddress || chatMessage === null
+				                || previousFromAddress !== chatMessage.core.fromAddress
+				anchors.right: isRemoteMessage ? undefined : parent ? parent.right : undefined
+				visible: !mainItem.loading
+
+				Component.onCompleted: {
+					readNeighbours()
+					if (index === 0) mainItem.lastItemVisible = isFullyVisible
+				}
+				onIndexChanged: readNeighbours()
+				onIsFullyVisibleChanged: if (index === 0) mainItem.lastItemVisible = isFullyVisible
+
+				onMessageDeletionRequested: {
+					messageDeletionDialog.chatMessage = chatMessage
+					messageDeletionDialog.open()
+				}
+				onMessageEditionRequested: mainItem.editMessageRequested(chatMessage)
+				onShowReactionsForMessageRequested: mainItem.showReactionsForMessageRequested(chatMessage)
+				onShowImdnStatusForMessageRequested: mainItem.showImdnStatusForMessageRequested(chatMessage)
+				onReplyToMessageRequested: mainItem.replyToMessageRequested(chatMessage)
+				onSearchMessageByIdRequested: id => mainItem.searchMessageByIdRequested(id)
+				onForwardMessageRequested: mainItem.forwardMessageRequested(chatMessage)
+				onEndOfVoiceRecordingReached: {
+					if (nextChatMessage !== null && nextChatMessage.core.isVoiceRecording)
+						mainItem.requestAutoPlayVoiceRecording(index - 1)
+				}
+
+				Connections {
+					target: mainItem
+					function onRequestHighlight(indexToHighlight) {
+						if (indexToHighlight === chatMessageDelegate.index) chatMessageDelegate.requestHighlight()
+					}
+					function onRequestAutoPlayVoiceRecording(indexToPlay) {
+						if (indexToPlay === chatMessageDelegate.index)
+							chatMessageDelegate.requestAutoPlayVoiceRecording()
+					}
+				}
+				Connections {
+					target: chatMessageDelegate.chatMessage ? chatMessageDelegate.chatMessage.core : null
+					function onIsRetractedChanged() {
+						if (!chatMessageDelegate.chatMessage.core.isRetracted
+						    || !chatMessageDelegate.chatMessage.core.isOutgoing)
+							return
+						//: "Deleted"
+						UtilsCpp.showInformationPopup(qsTr("info_toast_deleted_title"),
+						                              //: "The message has been deleted"
+						                              qsTr("info_toast_deleted_message"), true)
+					}
+				}
+			}
+		}
+		DelegateChoice {
+			roleValue: "event"
+			Item {
+				id: eventDelegate
+				required property var modelData
+				required property int index
+				readonly property int yoff: Math.round(y - mainItem.contentY)
+				readonly property bool isFullyVisible: yoff > mainItem.y && yoff + height < mainItem.y + mainItem.height
+				// The newest notice keeps clear of the bottom edge.
+				readonly property real showTopMargin: index === 0 ? Utils.getSizeWithScreenRatio(30) : 0
+				width: mainItem.width
+				height: eventItem.implicitHeight + showTopMargin
+				visible: !mainItem.loading
+				onIsFullyVisibleChanged: if (index === 0) mainItem.lastItemVisible = isFullyVisible
+				Event {
+					id: eventItem
+					anchors.top: parent.top
+					anchors.topMargin: eventDelegate.showTopMargin
+					width: parent.width
+					eventLogGui: eventDelegate.modelData
+				}
+			}
+		}
+		DelegateChoice {
+			roleValue: "ephemeralEvent"
+			Item {
+				id: ephemeralEventDelegate
+				required property var modelData
+				required property int index
+				readonly property int yoff: Math.round(y - mainItem.contentY)
+				readonly property bool isFullyVisible: yoff > mainItem.y && yoff + height < mainItem.y + mainItem.height
+				readonly property real showTopMargin: index === 0 ? Utils.getSizeWithScreenRatio(30) : 0
+				width: mainItem.width
+				height: ephemeralEventItem.height + showTopMargin
+				visible: !mainItem.loading
+				onIsFullyVisibleChanged: if (index === 0) mainItem.lastItemVisible = isFullyVisible
+				EphemeralEvent {
+					id: ephemeralEventItem
+					anchors.top: parent.top
+					anchors.topMargin: ephemeralEventDelegate.showTopMargin
+					eventLogGui: ephemeralEventDelegate.modelData
+				}
+			}
+		}
+	}
+}
