@@ -3458,4 +3458,228 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
         <translation>Fehler beim Kopieren der Adresse</translation>
     </message>
 </context>
+<context>
+    <name>CallSettingsLayout</name>
+    <message>
+        <source>settings_call_devices_title</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>settings_call_devices_subtitle</source>
+        <translation>Sie können die Audioausgabegeräte, das Mikrofon und die Kamera ändern.</translation>
+    </message>
+    <message>
+        <source>settings_calls_echo_canceller_title</source>
+        <translation>Echounterdrückung</translation>
+    </message>
+    <message>
+        <source>settings_calls_echo_canceller_subtitle</source>
+        <translation>Verhindert, dass Ihr Gesprächspartner ein Echo hört</translation>
+    </message>
+    <message>
+        <source>settings_calls_noise_suppressor_title</source>
+        <translation>Rauschunterdrückung</translation>
+    </message>
+    <message>
+        <source>settings_calls_noise_suppressor_subtitle</source>
+        <translation>Entfernt störende Hintergrundgeräusche</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_record_title</source>
+        <translation>Automatische Anrufaufzeichnung aktivieren</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_answer_title</source>
+        <translation>Eingehende Anrufe automatisch annehmen</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_answer_subtitle</source>
+        <translation>Eingehende Anrufe werden automatisch angenommen</translation>
+    </message>
+    <message>
+        <source>settings_calls_call_view_in_background_title</source>
+        <translation>Anrufansicht im Hintergrund halten</translation>
+    </message>
+    <message>
+        <source>settings_calls_call_view_in_background_subtitle</source>
+        <translation>Das Anruffenster wird nicht in den Vordergrund gebracht</translation>
+    </message>
+    <message>
+        <source>settings_call_enable_tones_title</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>settings_call_enable_tones_subtitle</source>
+        <translation>Töne aktivieren</translation>
+    </message>
+    <message>
+        <source>settings_calls_enable_video_title</source>
+        <translation>Video aktivieren</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_title</source>
+        <translation>Bei eingehendem Anruf auszuführender Befehl</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_title_place_holder</source>
+        <translation>Befehl "https://example.org/call?phone=$1&amp;name=$2"</translation>
+    </message>
+    <message>
+        <source>settings_calls_change_ringtone_title</source>
+        <translation>Klingelton ändern</translation>
+    </message>
+    <message>
+        <source>settings_calls_current_ringtone_filename</source>
+        <translation>Aktueller Klingelton:</translation>
+    </message>
+    <message>
+        <source>choose_ringtone_file_accessible_name</source>
+        <translation>Klingeltondatei wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSettingsLayout</name>
+    <message>
+        <source>settings_chat_attached_files_title</source>
+        <translation>Angehängte Dateien</translation>
+    </message>
+    <message>
+        <source>settings_chat_notifications_title</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>File-sharing service (optional)</source>
+        <translation>File-sharing service (optional)</translation>
+    </message>
+    <message>
+        <source>Attachments and voice messages use this service. Leave it empty to disable uploads. Text chat and calls work without it.</source>
+        <translation>Attachments and voice messages use this service. Leave it empty to disable uploads. Text chat and calls work without it.</translation>
+    </message>
+    <message>
+        <source>settings_chat_attached_files_auto_download_title</source>
+        <translation>Automatischer Download</translation>
+    </message>
+    <message>
+        <source>settings_chat_attached_files_auto_download_subtitle</source>
+        <translation>Übertragene oder empfangene Dateien in Unterhaltungen automatisch herunterladen</translation>
+    </message>
+    <message>
+        <source>settings_chat_download_folder_title</source>
+        <translation>Download-Ordner für Dateien</translation>
+    </message>
+    <message>
+        <source>settings_chat_download_folder_browse_button</source>
+        <translation>Ordner durchsuchen</translation>
+    </message>
+    <message>
+        <source>settings_chat_display_notification_content_title</source>
+        <translation>Inhalt anzeigen</translation>
+    </message>
+    <message>
+        <source>settings_chat_display_notification_content_subtitle</source>
+        <translation>Inhalt der empfangenen Nachricht anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsLayout</name>
+    <message>
+        <source>settings_system_title</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>settings_remote_provisioning_title</source>
+        <translation>Fernkonfiguration</translation>
+    </message>
+    <message>
+        <source>settings_security_title</source>
+        <translation>Sicherheit / Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>settings_advanced_audio_codecs_title</source>
+        <translation>Audio-Codecs</translation>
+    </message>
+    <message>
+        <source>settings_advanced_video_codecs_title</source>
+        <translation>Video-Codecs</translation>
+    </message>
+    <message>
+        <source>settings_advanced_auto_start_title</source>
+        <translation>%1 automatisch starten</translation>
+    </message>
+    <message>
+        <source>settings_advanced_remote_provisioning_url</source>
+        <translation>URL der Fernkonfiguration</translation>
+    </message>
+    <message>
+        <source>settings_advanced_download_apply_remote_provisioning</source>
+        <translation>Herunterladen und anwenden</translation>
+    </message>
+    <message>
+        <source>download_apply_remote_provisioning_accessible_name</source>
+        <translation>Fernkonfiguration herunterladen und anwenden</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>settings_advanced_invalid_url_message</source>
+        <translation>Ungültiges URL-Format</translation>
+    </message>
+    <message>
+        <source>settings_advanced_media_encryption_title</source>
+        <translation>Medienverschlüsselung</translation>
+    </message>
+    <message>
+        <source>settings_advanced_media_encryption_mandatory_title</source>
+        <translation>Medienverschlüsselung erzwingen</translation>
+    </message>
+    <message>
+        <source>settings_advanced_create_endtoend_encrypted_meetings_title</source>
+        <translation>Ende-zu-Ende-verschlüsselte Besprechungen und Gruppenanrufe erstellen</translation>
+    </message>
+    <message>
+        <source>settings_advanced_hide_fps_title</source>
+        <translation>FPS ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>DebugSettingsLayout</name>
+    <message>
+        <source>Local diagnostics</source>
+        <translation>Local diagnostics</translation>
+    </message>
+    <message>
+        <source>Keep diagnostic files on this device and share them with Orvia support when needed.</source>
+        <translation>Keep diagnostic files on this device and share them with Orvia support when needed.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Open logs folder</source>
+        <translation>Open logs folder</translation>
+    </message>
+    <message>
+        <source>Contact Orvia</source>
+        <translation>Contact Orvia</translation>
+    </message>
+    <message>
+        <source>settings_debug_clean_logs_message</source>
+        <translation>Die Debug-Protokolle werden gelöscht. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>settings_debug_enable_logs_title</source>
+        <translation>Debug-Protokolle aktivieren</translation>
+    </message>
+    <message>
+        <source>settings_debug_enable_full_logs_title</source>
+        <translation>Vollständige Protokolle aktivieren</translation>
+    </message>
+    <message>
+        <source>settings_debug_delete_logs_title</source>
+        <translation>Debug-Protokolle löschen</translation>
+    </message>
+</context>
 </TS>
