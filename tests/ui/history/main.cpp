@@ -36,8 +36,8 @@ public:
 		alice = accountfixture::fromSipThread([registrar]() {
 			using accountfixture::core;
 			const auto factory = vantrope::Factory::get();
-			core()->addAuthInfo(factory->createAuthInfo(
-			    "alice", "", testpeers::Kamailio::password("alice").toStdString(), "", "", "127.0.0.1"));
+			core()->addAuthInfo(factory->createAuthInfo("alice", "", testpeers::Kamailio::password("alice").toStdString(),
+			                                            "", "", "127.0.0.1"));
 			auto params = core()->createAccountParams();
 			params->setIdentityAddress(factory->createAddress("sip:alice@127.0.0.1"));
 			params->setServerAddress(factory->createAddress(registrar.toStdString()));
@@ -48,9 +48,9 @@ public:
 			core()->setDefaultAccount(account);
 			return AccountCore::create(account);
 		});
-		return alice &&
-		       QTest::qWaitFor(
-		           [this]() { return alice->getRegistrationState() == VantropeEnums::RegistrationState::Ok; }, 10000);
+		return alice && QTest::qWaitFor(
+		                    [this]() { return alice->getRegistrationState() == VantropeEnums::RegistrationState::Ok; },
+		                    10000);
 	}
 	Q_INVOKABLE QString peerAddress() const { return "sip:bob@127.0.0.1"; }
 
@@ -63,10 +63,8 @@ public:
 		        [&]() { return list->rowCount() == 1 && list->getCallAt(0)->getState() == State::IncomingReceived; },
 		        10000))
 			return false;
-		if (declineHere)
-			emit list->getCallAt(0)->lDecline();
-		else
-			bob.core()->terminateAllCalls();
+		if (declineHere) emit list->getCallAt(0)->lDecline();
+		else bob.core()->terminateAllCalls();
 		return QTest::qWaitFor([&]() { return logCount() == before + 1 && list->rowCount() == 0; }, 10000);
 	}
 	// Bob answers the call that reaches him next; the application's latest call then runs.
