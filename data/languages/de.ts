@@ -3682,4 +3682,106 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
         <translation>Debug-Protokolle löschen</translation>
     </message>
 </context>
+<context>
+    <name>AccountSettingsGeneralLayout</name>
+    <message>
+        <source>manage_account_details_title</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>manage_account_details_subtitle</source>
+        <translation>Bearbeiten Sie Ihre Kontoinformationen.</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_title</source>
+        <translation>Ihre Geräte</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_subtitle</source>
+        <translation>Die Liste der mit Ihrem Konto verbundenen Geräte. Sie können nicht mehr genutzte Geräte entfernen.</translation>
+    </message>
+    <message>
+        <source>manage_account_add_picture</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>manage_account_edit_picture</source>
+        <translation>Bild bearbeiten</translation>
+    </message>
+    <message>
+        <source>manage_account_remove_picture</source>
+        <translation>Bild löschen</translation>
+    </message>
+    <message>
+        <source>sip_address</source>
+        <translation>SIP-Adresse</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_message</source>
+        <translation>Ihre SIP-Adresse wurde in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_error_message</source>
+        <translation>Fehler beim Kopieren Ihrer SIP-Adresse</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name_explaination</source>
+        <translation>Der Name, der Ihren Kontakten angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>manage_account_international_prefix</source>
+        <translation>Internationale Vorwahl*</translation>
+    </message>
+    <message>
+        <source>manage_account_delete</source>
+        <translation>Mein Konto löschen</translation>
+    </message>
+    <message>
+        <source>manage_account_delete_message</source>
+        <translation>Ihr Konto wird aus diesem Orvia-Client entfernt, Sie bleiben aber auf Ihren anderen Clients angemeldet</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_title</source>
+        <translation>Vom Konto abmelden?</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_message</source>
+        <translation>Dadurch wird das Konto auf diesem Gerät aus Orvia entfernt. Wenden Sie sich an Ihren Administrator, um Ihr Telefoniekonto zu ändern oder zu schließen.</translation>
+    </message>
+    <message>
+        <source>no_device_message</source>
+        <translation>Keine Geräte abgerufen</translation>
+    </message>
+    <message>
+        <source>manage_account_device_remove_confirm_dialog</source>
+        <translation>%1 löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDeviceRow</name>
+    <message>
+        <source>manage_account_device_remove</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>manage_account_device_last_connection</source>
+        <translation>Letzte Anmeldung:</translation>
+    </message>
+    <message>
+        <source>device_last_updated_time_no_info</source>
+        <translation>Keine Informationen</translation>
+    </message>
+</context>
 </TS>

@@ -3682,4 +3682,106 @@ You are about to call "%1" do you want to continue?</translation>
         <translation>Delete debug traces</translation>
     </message>
 </context>
+<context>
+    <name>AccountSettingsGeneralLayout</name>
+    <message>
+        <source>manage_account_details_title</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>manage_account_details_subtitle</source>
+        <translation>Edit your account information.</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_title</source>
+        <translation>Your devices</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_subtitle</source>
+        <translation>The list of devices connected to your account. You can remove devices you no longer use.</translation>
+    </message>
+    <message>
+        <source>manage_account_add_picture</source>
+        <translation>Add an image</translation>
+    </message>
+    <message>
+        <source>manage_account_edit_picture</source>
+        <translation>Edit image</translation>
+    </message>
+    <message>
+        <source>manage_account_remove_picture</source>
+        <translation>Delete image</translation>
+    </message>
+    <message>
+        <source>sip_address</source>
+        <translation>SIP address</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_message</source>
+        <translation>Your SIP address has been copied in the clipboard</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_error_message</source>
+        <translation>Error copying your SIP address</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name</source>
+        <translation>Display name</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name_explaination</source>
+        <translation>The name displayed to your contacts during exchanges.</translation>
+    </message>
+    <message>
+        <source>manage_account_international_prefix</source>
+        <translation>International code*</translation>
+    </message>
+    <message>
+        <source>manage_account_delete</source>
+        <translation>Delete my account</translation>
+    </message>
+    <message>
+        <source>manage_account_delete_message</source>
+        <translation>Your account will be removed from this Orvia client, but you will remain connected on your other clients</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_title</source>
+        <translation>Log out of the account?</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_message</source>
+        <translation>This removes the account from Orvia on this device. Contact your administrator to change or close your phone-service account.</translation>
+    </message>
+    <message>
+        <source>no_device_message</source>
+        <translation>No device fetched</translation>
+    </message>
+    <message>
+        <source>manage_account_device_remove_confirm_dialog</source>
+        <translation>Delete %1?</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDeviceRow</name>
+    <message>
+        <source>manage_account_device_remove</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>manage_account_device_last_connection</source>
+        <translation>Last login:</translation>
+    </message>
+    <message>
+        <source>device_last_updated_time_no_info</source>
+        <translation>No information</translation>
+    </message>
+</context>
 </TS>

@@ -3682,4 +3682,106 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
         <translation>Supprimer les traces de débogage</translation>
     </message>
 </context>
+<context>
+    <name>AccountSettingsGeneralLayout</name>
+    <message>
+        <source>manage_account_details_title</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>manage_account_details_subtitle</source>
+        <translation>Modifiez les informations de votre compte.</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_title</source>
+        <translation>Vos appareils</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_subtitle</source>
+        <translation>La liste des appareils connectés à votre compte. Vous pouvez supprimer ceux que vous n'utilisez plus.</translation>
+    </message>
+    <message>
+        <source>manage_account_add_picture</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>manage_account_edit_picture</source>
+        <translation>Modifier l'image</translation>
+    </message>
+    <message>
+        <source>manage_account_remove_picture</source>
+        <translation>Supprimer l'image</translation>
+    </message>
+    <message>
+        <source>sip_address</source>
+        <translation>Adresse SIP</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_message</source>
+        <translation>Votre adresse SIP a été copiée dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_error_message</source>
+        <translation>Erreur lors de la copie de votre adresse SIP</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name</source>
+        <translation>Nom d'affichage</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name_explaination</source>
+        <translation>Le nom affiché à vos contacts lors de vos échanges.</translation>
+    </message>
+    <message>
+        <source>manage_account_international_prefix</source>
+        <translation>Indicatif international*</translation>
+    </message>
+    <message>
+        <source>manage_account_delete</source>
+        <translation>Supprimer mon compte</translation>
+    </message>
+    <message>
+        <source>manage_account_delete_message</source>
+        <translation>Votre compte sera supprimé de ce client Orvia, mais vous resterez connecté sur vos autres clients</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_title</source>
+        <translation>Se déconnecter du compte ?</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_message</source>
+        <translation>Cela supprime le compte d'Orvia sur cet appareil. Contactez votre administrateur pour modifier ou fermer votre compte de téléphonie.</translation>
+    </message>
+    <message>
+        <source>no_device_message</source>
+        <translation>Aucun appareil récupéré</translation>
+    </message>
+    <message>
+        <source>manage_account_device_remove_confirm_dialog</source>
+        <translation>Supprimer %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDeviceRow</name>
+    <message>
+        <source>manage_account_device_remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>manage_account_device_last_connection</source>
+        <translation>Dernière connexion :</translation>
+    </message>
+    <message>
+        <source>device_last_updated_time_no_info</source>
+        <translation>Aucune information</translation>
+    </message>
+</context>
 </TS>

@@ -30,9 +30,8 @@ QString TestSipCore::fileTransferServer() const {
 }
 
 bool TestSipCore::logCollectionEnabled() const {
-	return inSipThread([](const auto &) {
-		return vantrope::Core::logCollectionEnabled() != vantrope::LogCollectionState::Disabled;
-	});
+	return inSipThread(
+	    [](const auto &) { return vantrope::Core::logCollectionEnabled() != vantrope::LogCollectionState::Disabled; });
 }
 
 bool TestSipCore::audioCodecEnabled(const QString &mimeType, int clockRate) const {

@@ -22,8 +22,12 @@ TestCase {
 	Window {
 		id: mainWindow
 		property var popups: []
+		property var confirmations: []
 		function showInformationPopup(title, description, isSuccess) {
 			popups.push({ title: title, description: description, success: isSuccess })
+		}
+		function showConfirmationLambdaPopup(title, text, details, callback) {
+			confirmations.push({ title: title, text: text, callback: callback })
 		}
 	}
 
@@ -40,23 +44,27 @@ TestCase {
 		}
 	}
 
-	function open(name) {
+	function open(name, model) {
 		const stack = createTemporaryObject(stackComponent, testCase)
 		const layout = stack.push(Qt.resolvedUrl("qrc:/qt/qml/Vantrope/view/Page/Layout/Settings/" + name + ".qml"),
-		                          { titleText: name, container: stack }, Control.StackView.Immediate)
+		                          { titleText: name, container: stack, model: model }, Control.StackView.Immediate)
 		verify(layout)
 		waitForRendering(layout)
 		return layout
 	}
-	// The switch stands at the row's right end; the layout scrolls the row into view first.
-	function clickSwitch(row) {
-		for (let above = row.parent; above; above = above.parent) {
+	// Clicks the item once its layout has scrolled it into view.
+	function clickShown(item, x, y) {
+		for (let above = item.parent; above; above = above.parent) {
 			if (above._scrollIntoView) {
-				above._scrollIntoView(row)
+				above._scrollIntoView(item)
 				break
 			}
 		}
-		mouseClick(row, row.width - 15, row.height / 2)
+		mouseClick(item, x, y)
+	}
+	// The switch stands at the row's right end.
+	function clickSwitch(row) {
+		clickShown(row, row.width - 15, row.height / 2)
 	}
 	function initTestCase() {
 		MainWindowStandIn.use(mainWindow)
@@ -66,6 +74,7 @@ TestCase {
 	}
 	function cleanup() {
 		mainWindow.popups = []
+		mainWindow.confirmations = []
 		SettingsCpp.undo()
 		DefaultStyle.themeMode = "system"
 		SettingsCpp.disableCallRecordings = false
@@ -400,5 +409,69 @@ TestCase {
 		const first = part(layout, "openLogsFolderButton")
 		const last = part(layout, "deleteLogsButton")
 		tryVerify(() => data.columns === 3 ? last.y === first.y : last.y > first.y)
+	}
+
+	// The name goes to the account as the field is left, every time, but never empty.
+	function test_accountDisplayName() {
+		const account = TestAccounts.create("sip:general@127.0.0.1")
+		const layout = open("AccountSettingsGeneralLayout", account)
+		verify(!part(layout, "saveButton").visible)
+		compare(part(layout, "identityAddress").text, account.core.identityAddress)
+		verify(part(layout, "addPictureButton").visible)
+		verify(!part(layout, "editPictureButton").visible)
+		const field = part(layout, "displayNameField")
+		const nameSpy = createTemporaryObject(spyComponent, testCase, { target: account.core, signalName: "displayNameChanged" })
+		mouseClick(field)
+		field.selectAll()
+		keyClick(Qt.Key_Delete)
+		keyClick(Qt.Key_Return)
+		for (const c of "Gene Ral")
+			keyClick(c)
+		keyClick(Qt.Key_Return)
+		tryCompare(account.core, "displayName", "Gene Ral", 5000)
+		compare(nameSpy.count, 1)
+		verify(account.core.isSaved)
+	}
+
+	// Removal asks first; only a confirmation removes the account.
+	function test_accountRemoval() {
+		TestAccounts.removeAll()
+		const accounts = createTemporaryObject(accountsComponent, testCase)
+		TestAccounts.add("sip:removed@127.0.0.1")
+		tryVerify(() => accounts.firstAccount() !== null, 5000)
+		const account = accounts.firstAccount()
+		const layout = open("AccountSettingsGeneralLayout", account)
+		const removedSpy = createTemporaryObject(spyComponent, testCase, { target: account.core, signalName: "removed" })
+		clickShown(part(layout, "removeAccountButton"))
+		compare(mainWindow.confirmations.length, 1)
+		const asked = mainWindow.confirmations[0]
+		compare(asked.title, "")
+		compare(asked.text, "Log out of the account?")
+		asked.callback(false)
+		clickShown(part(layout, "removeAccountButton"))
+		mainWindow.confirmations[1].callback(true)
+		tryCompare(removedSpy, "count", 1, 5000)
+		tryVerify(() => accounts.firstAccount() === null, 5000)
+	}
+
+	// A failed fetch of the devices ends the loading and says why, even with the section hidden.
+	function test_accountDevicesFailed() {
+		const layout = open("AccountSettingsGeneralLayout", TestAccounts.create("sip:devices@127.0.0.1"))
+		const devices = part(layout, "devices")
+		tryCompare(devices, "loading", false, 5000)
+		verify(!part(layout, "devicesBusy").visible)
+		compare(devices.count, 0)
+		compare(part(layout, "noDeviceText").text, "No device fetched")
+		tryVerify(() => mainWindow.popups.length === 1)
+		verify(!mainWindow.popups[0].success)
+		compare(mainWindow.popups[0].title, "Error")
+	}
+	Component {
+		id: spyComponent
+		SignalSpy {}
+	}
+	Component {
+		id: accountsComponent
+		AccountProxy {}
 	}
 }
