@@ -98,6 +98,7 @@ AbstractSettingsLayout {
 				Layout.fillWidth: true
 				spacing: Utils.getSizeWithScreenRatio(5)
 				Text {
+					Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
 					//: "SIP address"
 					text: "%1 :".arg(qsTr("sip_address"))
 					font: Typography.p2l
@@ -106,6 +107,7 @@ AbstractSettingsLayout {
 				Text {
 					objectName: "identityAddress"
 					Layout.fillWidth: true
+					Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
 					text: mainItem.account.core.identityAddress
 					textFormat: Text.PlainText
 					elide: Text.ElideRight
@@ -290,7 +292,7 @@ AbstractSettingsLayout {
 						onRequestError: message => { // qmllint disable signal
 							devices.loading = false
 							//: "Error"
-							UtilsCpp.getMainWindow().showInformationPopup(qsTr("error"), message, false)
+							UtilsCpp.showInformationPopup(qsTr("error"), message, false)
 						}
 					}
 					delegate: AccountDeviceRow {
