@@ -336,6 +336,16 @@ TestCase {
 		compare(field.text, start)
 	}
 
+	function test_advancedSwitches_data() {
+		return [
+			{ tag: "mandatory encryption", row: "mediaEncryptionMandatorySwitch", property: "mediaEncryptionMandatory" },
+			{ tag: "hide fps", row: "hideFpsSwitch", property: "hideFps" }
+		]
+	}
+	function test_advancedSwitches(data) {
+		checkSwitch("AdvancedSettingsLayout", data)
+	}
+
 	// A toggled codec makes the settings unsaved, even toggled back; the page's save applies it.
 	function test_audioCodecSaved() {
 		const layout = open("AdvancedSettingsLayout")
