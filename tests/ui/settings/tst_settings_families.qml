@@ -5,6 +5,7 @@ import Qt.labs.settings
 import Vantrope
 import SettingsCpp
 import OrviaTest
+import ConstantsCpp
 import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
 
 // The settings layouts over the real settings and core: each row edits its
@@ -399,6 +400,17 @@ TestCase {
 		SettingsCpp.logsEnabled = start
 		layout.save()
 		tryVerify(() => TestSipCore.logCollectionEnabled() === start, 5000)
+	}
+
+	// The support page opens in the desktop's browser; the version row takes no click.
+	function test_contactSupport() {
+		UrlCatcher.clear()
+		const layout = open("DebugSettingsLayout")
+		clickShown(part(layout, "contactButton"))
+		tryCompare(UrlCatcher, "urls", [ConstantsCpp.ContactUrl])
+		const version = part(layout, "versionRow")
+		verify(!version.enabled)
+		compare(version.subTitle, AppCpp.shortApplicationVersion)
 	}
 
 	function test_logButtons_data() {
