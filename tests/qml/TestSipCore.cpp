@@ -7,6 +7,9 @@
 #include "vantrope/Core.h"
 #include "vantrope/PayloadType.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 template <typename Read> auto inSipThread(Read read) {
 	decltype(read(std::shared_ptr<vantrope::Core>())) value{};
@@ -14,6 +17,11 @@ template <typename Read> auto inSipThread(Read read) {
 		if (auto core = CoreModel::getInstance()->getCore()) value = read(core);
 	});
 	return value;
+}
+QString logFile() {
+	const auto folder = QString::fromStdString(vantrope::Core::getLogCollectionPath());
+	if (folder.isEmpty()) return {};
+	return QDir(folder).filePath(QString::fromStdString(vantrope::Core::getLogCollectionPrefix()) + ".log");
 }
 } // namespace
 
@@ -32,6 +40,17 @@ QString TestSipCore::fileTransferServer() const {
 bool TestSipCore::logCollectionEnabled() const {
 	return inSipThread(
 	    [](const auto &) { return vantrope::Core::logCollectionEnabled() != vantrope::LogCollectionState::Disabled; });
+}
+
+bool TestSipCore::makeLogFile() const {
+	return inSipThread([](const auto &) {
+		QFile file(logFile());
+		return !file.fileName().isEmpty() && (file.exists() || file.open(QIODevice::WriteOnly));
+	});
+}
+
+bool TestSipCore::logFileExists() const {
+	return inSipThread([](const auto &) { return !logFile().isEmpty() && QFile::exists(logFile()); });
 }
 
 bool TestSipCore::audioCodecEnabled(const QString &mimeType, int clockRate) const {

@@ -16,6 +16,9 @@ public:
 	Q_INVOKABLE QString fileTransferServer() const;
 	// Whether log files are collected.
 	Q_INVOKABLE bool logCollectionEnabled() const;
+	// The first collected log file: made (empty) when missing, and whether it is there.
+	Q_INVOKABLE bool makeLogFile() const;
+	Q_INVOKABLE bool logFileExists() const;
 	// Whether the audio codec of that mime type and clock rate is enabled; false when absent.
 	Q_INVOKABLE bool audioCodecEnabled(const QString &mimeType, int clockRate) const;
 };

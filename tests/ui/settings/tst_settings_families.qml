@@ -413,6 +413,25 @@ TestCase {
 		compare(version.subTitle, AppCpp.shortApplicationVersion)
 	}
 
+	// Deleting the logs asks first; a confirmation removes them at once, saved or not.
+	function test_deleteLogs() {
+		const layout = open("DebugSettingsLayout")
+		verify(TestSipCore.makeLogFile())
+		const dialog = findChild(layout, "deleteLogsDialog")
+		clickShown(part(layout, "deleteLogsButton"))
+		tryCompare(dialog, "opened", true)
+		keyClick(Qt.Key_Escape)
+		tryCompare(dialog, "visible", false)
+		verify(TestSipCore.logFileExists())
+		clickSwitch(part(layout, "fullLogsSwitch"))
+		verify(!SettingsCpp.isSaved)
+		clickShown(part(layout, "deleteLogsButton"))
+		tryCompare(dialog, "opened", true)
+		mouseClick(dialog.firstButton)
+		tryVerify(() => !TestSipCore.logFileExists(), 5000)
+		tryCompare(dialog, "visible", false)
+	}
+
 	function test_logButtons_data() {
 		return [
 			{ tag: "539", width: 539, columns: 1 },
