@@ -474,6 +474,29 @@ TestCase {
 		verify(account.core.isSaved)
 	}
 
+	// A chosen image becomes the picture at once; a file that is no image changes nothing.
+	function test_accountPicture() {
+		const account = TestAccounts.create("sip:picture@127.0.0.1")
+		const layout = open("AccountSettingsGeneralLayout", account)
+		const dialog = part(layout, "pictureDialog")
+		// The device fetch of the opening reports first.
+		tryCompare(part(layout, "devices"), "loading", false, 5000)
+		const popups = mainWindow.popups.length
+		ignoreWarning(new RegExp("Avatar extension not supported"))
+		dialog.selectedFile = Qt.resolvedUrl("fixtures/ringtone.wav")
+		dialog.accepted()
+		compare(account.core.pictureUri, "")
+		compare(mainWindow.popups.length, popups)
+		dialog.selectedFile = Qt.resolvedUrl("../../fuzz/seeds/exif/photo.jpg")
+		dialog.accepted()
+		tryVerify(() => account.core.pictureUri.length > 0, 5000)
+		tryVerify(() => part(layout, "editPictureButton").visible)
+		verify(!part(layout, "addPictureButton").visible)
+		clickShown(part(layout, "removePictureButton"))
+		tryCompare(account.core, "pictureUri", "", 5000)
+		tryVerify(() => part(layout, "addPictureButton").visible)
+	}
+
 	// Removal asks first; only a confirmation removes the account.
 	function test_accountRemoval() {
 		TestAccounts.removeAll()
