@@ -3550,4 +3550,330 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
         <translation>Bearbeitet</translation>
     </message>
 </context>
+<context>
+    <name>CallSettingsLayout</name>
+    <message>
+        <source>settings_call_devices_title</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>settings_call_devices_subtitle</source>
+        <translation>Sie können die Audioausgabegeräte, das Mikrofon und die Kamera ändern.</translation>
+    </message>
+    <message>
+        <source>settings_calls_echo_canceller_title</source>
+        <translation>Echounterdrückung</translation>
+    </message>
+    <message>
+        <source>settings_calls_echo_canceller_subtitle</source>
+        <translation>Verhindert, dass Ihr Gesprächspartner ein Echo hört</translation>
+    </message>
+    <message>
+        <source>settings_calls_noise_suppressor_title</source>
+        <translation>Rauschunterdrückung</translation>
+    </message>
+    <message>
+        <source>settings_calls_noise_suppressor_subtitle</source>
+        <translation>Entfernt störende Hintergrundgeräusche</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_record_title</source>
+        <translation>Automatische Anrufaufzeichnung aktivieren</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_answer_title</source>
+        <translation>Eingehende Anrufe automatisch annehmen</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_answer_subtitle</source>
+        <translation>Eingehende Anrufe werden automatisch angenommen</translation>
+    </message>
+    <message>
+        <source>settings_calls_call_view_in_background_title</source>
+        <translation>Anrufansicht im Hintergrund halten</translation>
+    </message>
+    <message>
+        <source>settings_calls_call_view_in_background_subtitle</source>
+        <translation>Das Anruffenster wird nicht in den Vordergrund gebracht</translation>
+    </message>
+    <message>
+        <source>settings_call_enable_tones_title</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>settings_call_enable_tones_subtitle</source>
+        <translation>Töne aktivieren</translation>
+    </message>
+    <message>
+        <source>settings_calls_enable_video_title</source>
+        <translation>Video aktivieren</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_title</source>
+        <translation>Bei eingehendem Anruf auszuführender Befehl</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_title_place_holder</source>
+        <translation>Befehl "https://example.org/call?phone=$1&amp;name=$2"</translation>
+    </message>
+    <message>
+        <source>settings_calls_change_ringtone_title</source>
+        <translation>Klingelton ändern</translation>
+    </message>
+    <message>
+        <source>settings_calls_current_ringtone_filename</source>
+        <translation>Aktueller Klingelton:</translation>
+    </message>
+    <message>
+        <source>choose_ringtone_file_accessible_name</source>
+        <translation>Klingeltondatei wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSettingsLayout</name>
+    <message>
+        <source>settings_chat_attached_files_title</source>
+        <translation>Angehängte Dateien</translation>
+    </message>
+    <message>
+        <source>settings_chat_notifications_title</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>File-sharing service (optional)</source>
+        <translation>File-sharing service (optional)</translation>
+    </message>
+    <message>
+        <source>Attachments and voice messages use this service. Leave it empty to disable uploads. Text chat and calls work without it.</source>
+        <translation>Attachments and voice messages use this service. Leave it empty to disable uploads. Text chat and calls work without it.</translation>
+    </message>
+    <message>
+        <source>settings_chat_attached_files_auto_download_title</source>
+        <translation>Automatischer Download</translation>
+    </message>
+    <message>
+        <source>settings_chat_attached_files_auto_download_subtitle</source>
+        <translation>Übertragene oder empfangene Dateien in Unterhaltungen automatisch herunterladen</translation>
+    </message>
+    <message>
+        <source>settings_chat_download_folder_title</source>
+        <translation>Download-Ordner für Dateien</translation>
+    </message>
+    <message>
+        <source>settings_chat_download_folder_browse_button</source>
+        <translation>Ordner durchsuchen</translation>
+    </message>
+    <message>
+        <source>settings_chat_display_notification_content_title</source>
+        <translation>Inhalt anzeigen</translation>
+    </message>
+    <message>
+        <source>settings_chat_display_notification_content_subtitle</source>
+        <translation>Inhalt der empfangenen Nachricht anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsLayout</name>
+    <message>
+        <source>settings_system_title</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>settings_remote_provisioning_title</source>
+        <translation>Fernkonfiguration</translation>
+    </message>
+    <message>
+        <source>settings_security_title</source>
+        <translation>Sicherheit / Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>settings_advanced_audio_codecs_title</source>
+        <translation>Audio-Codecs</translation>
+    </message>
+    <message>
+        <source>settings_advanced_video_codecs_title</source>
+        <translation>Video-Codecs</translation>
+    </message>
+    <message>
+        <source>settings_advanced_auto_start_title</source>
+        <translation>%1 automatisch starten</translation>
+    </message>
+    <message>
+        <source>settings_advanced_remote_provisioning_url</source>
+        <translation>URL der Fernkonfiguration</translation>
+    </message>
+    <message>
+        <source>settings_advanced_download_apply_remote_provisioning</source>
+        <translation>Herunterladen und anwenden</translation>
+    </message>
+    <message>
+        <source>download_apply_remote_provisioning_accessible_name</source>
+        <translation>Fernkonfiguration herunterladen und anwenden</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>settings_advanced_invalid_url_message</source>
+        <translation>Ungültiges URL-Format</translation>
+    </message>
+    <message>
+        <source>settings_advanced_media_encryption_title</source>
+        <translation>Medienverschlüsselung</translation>
+    </message>
+    <message>
+        <source>settings_advanced_media_encryption_mandatory_title</source>
+        <translation>Medienverschlüsselung erzwingen</translation>
+    </message>
+    <message>
+        <source>settings_advanced_create_endtoend_encrypted_meetings_title</source>
+        <translation>Ende-zu-Ende-verschlüsselte Besprechungen und Gruppenanrufe erstellen</translation>
+    </message>
+    <message>
+        <source>settings_advanced_hide_fps_title</source>
+        <translation>FPS ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>DebugSettingsLayout</name>
+    <message>
+        <source>Local diagnostics</source>
+        <translation>Local diagnostics</translation>
+    </message>
+    <message>
+        <source>Keep diagnostic files on this device and share them with Orvia support when needed.</source>
+        <translation>Keep diagnostic files on this device and share them with Orvia support when needed.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Open logs folder</source>
+        <translation>Open logs folder</translation>
+    </message>
+    <message>
+        <source>Contact Orvia</source>
+        <translation>Contact Orvia</translation>
+    </message>
+    <message>
+        <source>settings_debug_clean_logs_message</source>
+        <translation>Die Debug-Protokolle werden gelöscht. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>settings_debug_enable_logs_title</source>
+        <translation>Debug-Protokolle aktivieren</translation>
+    </message>
+    <message>
+        <source>settings_debug_enable_full_logs_title</source>
+        <translation>Vollständige Protokolle aktivieren</translation>
+    </message>
+    <message>
+        <source>settings_debug_delete_logs_title</source>
+        <translation>Debug-Protokolle löschen</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSettingsGeneralLayout</name>
+    <message>
+        <source>manage_account_details_title</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>manage_account_details_subtitle</source>
+        <translation>Bearbeiten Sie Ihre Kontoinformationen.</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_title</source>
+        <translation>Ihre Geräte</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_subtitle</source>
+        <translation>Die Liste der mit Ihrem Konto verbundenen Geräte. Sie können nicht mehr genutzte Geräte entfernen.</translation>
+    </message>
+    <message>
+        <source>manage_account_add_picture</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>manage_account_edit_picture</source>
+        <translation>Bild bearbeiten</translation>
+    </message>
+    <message>
+        <source>manage_account_remove_picture</source>
+        <translation>Bild löschen</translation>
+    </message>
+    <message>
+        <source>sip_address</source>
+        <translation>SIP-Adresse</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_message</source>
+        <translation>Ihre SIP-Adresse wurde in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_error_message</source>
+        <translation>Fehler beim Kopieren Ihrer SIP-Adresse</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name_explaination</source>
+        <translation>Der Name, der Ihren Kontakten angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>manage_account_international_prefix</source>
+        <translation>Internationale Vorwahl*</translation>
+    </message>
+    <message>
+        <source>manage_account_delete</source>
+        <translation>Mein Konto löschen</translation>
+    </message>
+    <message>
+        <source>manage_account_delete_message</source>
+        <translation>Ihr Konto wird aus diesem Orvia-Client entfernt, Sie bleiben aber auf Ihren anderen Clients angemeldet</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_title</source>
+        <translation>Vom Konto abmelden?</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_message</source>
+        <translation>Dadurch wird das Konto auf diesem Gerät aus Orvia entfernt. Wenden Sie sich an Ihren Administrator, um Ihr Telefoniekonto zu ändern oder zu schließen.</translation>
+    </message>
+    <message>
+        <source>no_device_message</source>
+        <translation>Keine Geräte abgerufen</translation>
+    </message>
+    <message>
+        <source>manage_account_device_remove_confirm_dialog</source>
+        <translation>%1 löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDeviceRow</name>
+    <message>
+        <source>manage_account_device_remove</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>manage_account_device_last_connection</source>
+        <translation>Letzte Anmeldung:</translation>
+    </message>
+    <message>
+        <source>device_last_updated_time_no_info</source>
+        <translation>Keine Informationen</translation>
+    </message>
+</context>
 </TS>

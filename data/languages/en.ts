@@ -3550,4 +3550,330 @@ Only your correspondent can decrypt them.</translation>
         <translation>Edited</translation>
     </message>
 </context>
+<context>
+    <name>CallSettingsLayout</name>
+    <message>
+        <source>settings_call_devices_title</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>settings_call_devices_subtitle</source>
+        <translation>You can change the audio output devices, microphone, and camera.</translation>
+    </message>
+    <message>
+        <source>settings_calls_echo_canceller_title</source>
+        <translation>Echo canceller</translation>
+    </message>
+    <message>
+        <source>settings_calls_echo_canceller_subtitle</source>
+        <translation>Prevents echo from being heard by your correspondent</translation>
+    </message>
+    <message>
+        <source>settings_calls_noise_suppressor_title</source>
+        <translation>Noise suppression</translation>
+    </message>
+    <message>
+        <source>settings_calls_noise_suppressor_subtitle</source>
+        <translation>Cleans up unwanted background noise</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_record_title</source>
+        <translation>Enable automatic call recording</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_answer_title</source>
+        <translation>Automatically answer incoming calls</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_answer_subtitle</source>
+        <translation>Incoming calls will be answered automatically</translation>
+    </message>
+    <message>
+        <source>settings_calls_call_view_in_background_title</source>
+        <translation>Keep the call view in background</translation>
+    </message>
+    <message>
+        <source>settings_calls_call_view_in_background_subtitle</source>
+        <translation>The call window will not be brought to the foreground</translation>
+    </message>
+    <message>
+        <source>settings_call_enable_tones_title</source>
+        <translation>Tones</translation>
+    </message>
+    <message>
+        <source>settings_call_enable_tones_subtitle</source>
+        <translation>Enable tones</translation>
+    </message>
+    <message>
+        <source>settings_calls_enable_video_title</source>
+        <translation>Enable video</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_title</source>
+        <translation>Command Line to run upon incoming call</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_title_place_holder</source>
+        <translation>command "https://example.org/call?phone=$1&amp;name=$2"</translation>
+    </message>
+    <message>
+        <source>settings_calls_change_ringtone_title</source>
+        <translation>Change ringtone</translation>
+    </message>
+    <message>
+        <source>settings_calls_current_ringtone_filename</source>
+        <translation>Current ringtone :</translation>
+    </message>
+    <message>
+        <source>choose_ringtone_file_accessible_name</source>
+        <translation>Choose ringtone file</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSettingsLayout</name>
+    <message>
+        <source>settings_chat_attached_files_title</source>
+        <translation>Attached files</translation>
+    </message>
+    <message>
+        <source>settings_chat_notifications_title</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>File-sharing service (optional)</source>
+        <translation>File-sharing service (optional)</translation>
+    </message>
+    <message>
+        <source>Attachments and voice messages use this service. Leave it empty to disable uploads. Text chat and calls work without it.</source>
+        <translation>Attachments and voice messages use this service. Leave it empty to disable uploads. Text chat and calls work without it.</translation>
+    </message>
+    <message>
+        <source>settings_chat_attached_files_auto_download_title</source>
+        <translation>Automatic download</translation>
+    </message>
+    <message>
+        <source>settings_chat_attached_files_auto_download_subtitle</source>
+        <translation>Automatically download transferred or received files in conversations</translation>
+    </message>
+    <message>
+        <source>settings_chat_download_folder_title</source>
+        <translation>Files download folder</translation>
+    </message>
+    <message>
+        <source>settings_chat_download_folder_browse_button</source>
+        <translation>Browse folders</translation>
+    </message>
+    <message>
+        <source>settings_chat_display_notification_content_title</source>
+        <translation>Display content</translation>
+    </message>
+    <message>
+        <source>settings_chat_display_notification_content_subtitle</source>
+        <translation>Display the content of the received message</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsLayout</name>
+    <message>
+        <source>settings_system_title</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>settings_remote_provisioning_title</source>
+        <translation>Remote provisioning</translation>
+    </message>
+    <message>
+        <source>settings_security_title</source>
+        <translation>Security / Encryption</translation>
+    </message>
+    <message>
+        <source>settings_advanced_audio_codecs_title</source>
+        <translation>Audio codecs</translation>
+    </message>
+    <message>
+        <source>settings_advanced_video_codecs_title</source>
+        <translation>Video codecs</translation>
+    </message>
+    <message>
+        <source>settings_advanced_auto_start_title</source>
+        <translation>Auto start %1</translation>
+    </message>
+    <message>
+        <source>settings_advanced_remote_provisioning_url</source>
+        <translation>Remote provisioning URL</translation>
+    </message>
+    <message>
+        <source>settings_advanced_download_apply_remote_provisioning</source>
+        <translation>Download and apply</translation>
+    </message>
+    <message>
+        <source>download_apply_remote_provisioning_accessible_name</source>
+        <translation>Download and apply remote provisioning</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>settings_advanced_invalid_url_message</source>
+        <translation>Invalid url format</translation>
+    </message>
+    <message>
+        <source>settings_advanced_media_encryption_title</source>
+        <translation>Media encryption</translation>
+    </message>
+    <message>
+        <source>settings_advanced_media_encryption_mandatory_title</source>
+        <translation>Mandatory media encryption</translation>
+    </message>
+    <message>
+        <source>settings_advanced_create_endtoend_encrypted_meetings_title</source>
+        <translation>Create end to end encrypted meetings and group calls</translation>
+    </message>
+    <message>
+        <source>settings_advanced_hide_fps_title</source>
+        <translation>Hide FPS</translation>
+    </message>
+</context>
+<context>
+    <name>DebugSettingsLayout</name>
+    <message>
+        <source>Local diagnostics</source>
+        <translation>Local diagnostics</translation>
+    </message>
+    <message>
+        <source>Keep diagnostic files on this device and share them with Orvia support when needed.</source>
+        <translation>Keep diagnostic files on this device and share them with Orvia support when needed.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Open logs folder</source>
+        <translation>Open logs folder</translation>
+    </message>
+    <message>
+        <source>Contact Orvia</source>
+        <translation>Contact Orvia</translation>
+    </message>
+    <message>
+        <source>settings_debug_clean_logs_message</source>
+        <translation>Debug traces will be deleted. Do you wish to continue?</translation>
+    </message>
+    <message>
+        <source>settings_debug_enable_logs_title</source>
+        <translation>Enable debug traces</translation>
+    </message>
+    <message>
+        <source>settings_debug_enable_full_logs_title</source>
+        <translation>Enable full logs</translation>
+    </message>
+    <message>
+        <source>settings_debug_delete_logs_title</source>
+        <translation>Delete debug traces</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSettingsGeneralLayout</name>
+    <message>
+        <source>manage_account_details_title</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>manage_account_details_subtitle</source>
+        <translation>Edit your account information.</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_title</source>
+        <translation>Your devices</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_subtitle</source>
+        <translation>The list of devices connected to your account. You can remove devices you no longer use.</translation>
+    </message>
+    <message>
+        <source>manage_account_add_picture</source>
+        <translation>Add an image</translation>
+    </message>
+    <message>
+        <source>manage_account_edit_picture</source>
+        <translation>Edit image</translation>
+    </message>
+    <message>
+        <source>manage_account_remove_picture</source>
+        <translation>Delete image</translation>
+    </message>
+    <message>
+        <source>sip_address</source>
+        <translation>SIP address</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_message</source>
+        <translation>Your SIP address has been copied in the clipboard</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_error_message</source>
+        <translation>Error copying your SIP address</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name</source>
+        <translation>Display name</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name_explaination</source>
+        <translation>The name displayed to your contacts during exchanges.</translation>
+    </message>
+    <message>
+        <source>manage_account_international_prefix</source>
+        <translation>International code*</translation>
+    </message>
+    <message>
+        <source>manage_account_delete</source>
+        <translation>Delete my account</translation>
+    </message>
+    <message>
+        <source>manage_account_delete_message</source>
+        <translation>Your account will be removed from this Orvia client, but you will remain connected on your other clients</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_title</source>
+        <translation>Log out of the account?</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_message</source>
+        <translation>This removes the account from Orvia on this device. Contact your administrator to change or close your phone-service account.</translation>
+    </message>
+    <message>
+        <source>no_device_message</source>
+        <translation>No device fetched</translation>
+    </message>
+    <message>
+        <source>manage_account_device_remove_confirm_dialog</source>
+        <translation>Delete %1?</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDeviceRow</name>
+    <message>
+        <source>manage_account_device_remove</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>manage_account_device_last_connection</source>
+        <translation>Last login:</translation>
+    </message>
+    <message>
+        <source>device_last_updated_time_no_info</source>
+        <translation>No information</translation>
+    </message>
+</context>
 </TS>

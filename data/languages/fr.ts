@@ -3550,4 +3550,330 @@ Seul votre correspondant peut les déchiffrer.</translation>
         <translation>Modifié</translation>
     </message>
 </context>
+<context>
+    <name>CallSettingsLayout</name>
+    <message>
+        <source>settings_call_devices_title</source>
+        <translation>Périphériques</translation>
+    </message>
+    <message>
+        <source>settings_call_devices_subtitle</source>
+        <translation>Vous pouvez changer les périphériques de sortie audio, le microphone et la caméra.</translation>
+    </message>
+    <message>
+        <source>settings_calls_echo_canceller_title</source>
+        <translation>Annulateur d'écho</translation>
+    </message>
+    <message>
+        <source>settings_calls_echo_canceller_subtitle</source>
+        <translation>Évite que votre correspondant entende de l'écho</translation>
+    </message>
+    <message>
+        <source>settings_calls_noise_suppressor_title</source>
+        <translation>Suppression du bruit</translation>
+    </message>
+    <message>
+        <source>settings_calls_noise_suppressor_subtitle</source>
+        <translation>Élimine les bruits de fond indésirables</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_record_title</source>
+        <translation>Activer l'enregistrement automatique des appels</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_answer_title</source>
+        <translation>Répondre automatiquement aux appels entrants</translation>
+    </message>
+    <message>
+        <source>settings_calls_auto_answer_subtitle</source>
+        <translation>Les appels entrants seront décrochés automatiquement</translation>
+    </message>
+    <message>
+        <source>settings_calls_call_view_in_background_title</source>
+        <translation>Garder la fenêtre d'appel en arrière-plan</translation>
+    </message>
+    <message>
+        <source>settings_calls_call_view_in_background_subtitle</source>
+        <translation>La fenêtre d'appel ne passera pas au premier plan</translation>
+    </message>
+    <message>
+        <source>settings_call_enable_tones_title</source>
+        <translation>Tonalités</translation>
+    </message>
+    <message>
+        <source>settings_call_enable_tones_subtitle</source>
+        <translation>Activer les tonalités</translation>
+    </message>
+    <message>
+        <source>settings_calls_enable_video_title</source>
+        <translation>Activer la vidéo</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_title</source>
+        <translation>Commande à lancer à chaque appel entrant</translation>
+    </message>
+    <message>
+        <source>settings_calls_command_line_title_place_holder</source>
+        <translation>commande "https://example.org/call?phone=$1&amp;name=$2"</translation>
+    </message>
+    <message>
+        <source>settings_calls_change_ringtone_title</source>
+        <translation>Changer la sonnerie</translation>
+    </message>
+    <message>
+        <source>settings_calls_current_ringtone_filename</source>
+        <translation>Sonnerie actuelle :</translation>
+    </message>
+    <message>
+        <source>choose_ringtone_file_accessible_name</source>
+        <translation>Choisir le fichier de sonnerie</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSettingsLayout</name>
+    <message>
+        <source>settings_chat_attached_files_title</source>
+        <translation>Fichiers joints</translation>
+    </message>
+    <message>
+        <source>settings_chat_notifications_title</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>File-sharing service (optional)</source>
+        <translation>File-sharing service (optional)</translation>
+    </message>
+    <message>
+        <source>Attachments and voice messages use this service. Leave it empty to disable uploads. Text chat and calls work without it.</source>
+        <translation>Attachments and voice messages use this service. Leave it empty to disable uploads. Text chat and calls work without it.</translation>
+    </message>
+    <message>
+        <source>settings_chat_attached_files_auto_download_title</source>
+        <translation>Téléchargement automatique</translation>
+    </message>
+    <message>
+        <source>settings_chat_attached_files_auto_download_subtitle</source>
+        <translation>Télécharger automatiquement les fichiers transférés ou reçus dans les conversations</translation>
+    </message>
+    <message>
+        <source>settings_chat_download_folder_title</source>
+        <translation>Dossier de téléchargement des fichiers</translation>
+    </message>
+    <message>
+        <source>settings_chat_download_folder_browse_button</source>
+        <translation>Parcourir les dossiers</translation>
+    </message>
+    <message>
+        <source>settings_chat_display_notification_content_title</source>
+        <translation>Afficher le contenu</translation>
+    </message>
+    <message>
+        <source>settings_chat_display_notification_content_subtitle</source>
+        <translation>Afficher le contenu du message reçu</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSettingsLayout</name>
+    <message>
+        <source>settings_system_title</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>settings_remote_provisioning_title</source>
+        <translation>Configuration distante</translation>
+    </message>
+    <message>
+        <source>settings_security_title</source>
+        <translation>Sécurité / Chiffrement</translation>
+    </message>
+    <message>
+        <source>settings_advanced_audio_codecs_title</source>
+        <translation>Codecs audio</translation>
+    </message>
+    <message>
+        <source>settings_advanced_video_codecs_title</source>
+        <translation>Codecs vidéo</translation>
+    </message>
+    <message>
+        <source>settings_advanced_auto_start_title</source>
+        <translation>Démarrer %1 automatiquement</translation>
+    </message>
+    <message>
+        <source>settings_advanced_remote_provisioning_url</source>
+        <translation>URL de configuration distante</translation>
+    </message>
+    <message>
+        <source>settings_advanced_download_apply_remote_provisioning</source>
+        <translation>Télécharger et appliquer</translation>
+    </message>
+    <message>
+        <source>download_apply_remote_provisioning_accessible_name</source>
+        <translation>Télécharger et appliquer la configuration distante</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>settings_advanced_invalid_url_message</source>
+        <translation>Format d'URL invalide</translation>
+    </message>
+    <message>
+        <source>settings_advanced_media_encryption_title</source>
+        <translation>Chiffrement des médias</translation>
+    </message>
+    <message>
+        <source>settings_advanced_media_encryption_mandatory_title</source>
+        <translation>Chiffrement des médias obligatoire</translation>
+    </message>
+    <message>
+        <source>settings_advanced_create_endtoend_encrypted_meetings_title</source>
+        <translation>Créer des réunions et appels de groupe chiffrés de bout en bout</translation>
+    </message>
+    <message>
+        <source>settings_advanced_hide_fps_title</source>
+        <translation>Masquer les FPS</translation>
+    </message>
+</context>
+<context>
+    <name>DebugSettingsLayout</name>
+    <message>
+        <source>Local diagnostics</source>
+        <translation>Local diagnostics</translation>
+    </message>
+    <message>
+        <source>Keep diagnostic files on this device and share them with Orvia support when needed.</source>
+        <translation>Keep diagnostic files on this device and share them with Orvia support when needed.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Open logs folder</source>
+        <translation>Open logs folder</translation>
+    </message>
+    <message>
+        <source>Contact Orvia</source>
+        <translation>Contact Orvia</translation>
+    </message>
+    <message>
+        <source>settings_debug_clean_logs_message</source>
+        <translation>Les traces de débogage seront supprimées. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>settings_debug_enable_logs_title</source>
+        <translation>Activer les traces de débogage</translation>
+    </message>
+    <message>
+        <source>settings_debug_enable_full_logs_title</source>
+        <translation>Activer les journaux complets</translation>
+    </message>
+    <message>
+        <source>settings_debug_delete_logs_title</source>
+        <translation>Supprimer les traces de débogage</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSettingsGeneralLayout</name>
+    <message>
+        <source>manage_account_details_title</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>manage_account_details_subtitle</source>
+        <translation>Modifiez les informations de votre compte.</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_title</source>
+        <translation>Vos appareils</translation>
+    </message>
+    <message>
+        <source>manage_account_devices_subtitle</source>
+        <translation>La liste des appareils connectés à votre compte. Vous pouvez supprimer ceux que vous n'utilisez plus.</translation>
+    </message>
+    <message>
+        <source>manage_account_add_picture</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>manage_account_edit_picture</source>
+        <translation>Modifier l'image</translation>
+    </message>
+    <message>
+        <source>manage_account_remove_picture</source>
+        <translation>Supprimer l'image</translation>
+    </message>
+    <message>
+        <source>sip_address</source>
+        <translation>Adresse SIP</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_message</source>
+        <translation>Votre adresse SIP a été copiée dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_address_copied_error_message</source>
+        <translation>Erreur lors de la copie de votre adresse SIP</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name</source>
+        <translation>Nom d'affichage</translation>
+    </message>
+    <message>
+        <source>sip_address_display_name_explaination</source>
+        <translation>Le nom affiché à vos contacts lors de vos échanges.</translation>
+    </message>
+    <message>
+        <source>manage_account_international_prefix</source>
+        <translation>Indicatif international*</translation>
+    </message>
+    <message>
+        <source>manage_account_delete</source>
+        <translation>Supprimer mon compte</translation>
+    </message>
+    <message>
+        <source>manage_account_delete_message</source>
+        <translation>Votre compte sera supprimé de ce client Orvia, mais vous resterez connecté sur vos autres clients</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_title</source>
+        <translation>Se déconnecter du compte ?</translation>
+    </message>
+    <message>
+        <source>manage_account_dialog_remove_account_message</source>
+        <translation>Cela supprime le compte d'Orvia sur cet appareil. Contactez votre administrateur pour modifier ou fermer votre compte de téléphonie.</translation>
+    </message>
+    <message>
+        <source>no_device_message</source>
+        <translation>Aucun appareil récupéré</translation>
+    </message>
+    <message>
+        <source>manage_account_device_remove_confirm_dialog</source>
+        <translation>Supprimer %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDeviceRow</name>
+    <message>
+        <source>manage_account_device_remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>manage_account_device_last_connection</source>
+        <translation>Dernière connexion :</translation>
+    </message>
+    <message>
+        <source>device_last_updated_time_no_info</source>
+        <translation>Aucune information</translation>
+    </message>
+</context>
 </TS>

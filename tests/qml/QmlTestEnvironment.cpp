@@ -3,6 +3,7 @@
 #include "TestAccounts.h"
 #include "TestCallLogs.h"
 #include "TestChats.h"
+#include "TestSipCore.h"
 #include "UrlCatcher.h"
 
 #include "setting/SettingsFixture.h"
@@ -67,6 +68,9 @@ bool QmlTestEnvironment::start(const QByteArray &configuration) {
 	qmlRegisterSingletonType<TestCallLogs>(
 	    "OrviaTest", 1, 0, "TestCallLogs",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestCallLogs(engine); });
+	qmlRegisterSingletonType<TestSipCore>(
+	    "OrviaTest", 1, 0, "TestSipCore",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new TestSipCore(engine); });
 	qmlRegisterSingletonType<UrlCatcher>(
 	    "OrviaTest", 1, 0, "UrlCatcher",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new UrlCatcher(engine); });

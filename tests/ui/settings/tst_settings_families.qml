@@ -4,10 +4,13 @@ import QtTest
 import Qt.labs.settings
 import Vantrope
 import SettingsCpp
+import OrviaTest
+import ConstantsCpp
 import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
 
-// The meetings, appearance and network layouts over the real settings: each
-// row edits its setting, save and undo go to the settings, the theme applies at once.
+// The settings layouts over the real settings and core: each row edits its
+// setting, save and undo go to the settings, a saved value reaches the SIP library,
+// and the values that apply at once (theme, command line) skip the save.
 TestCase {
 	id: testCase
 	name: "SettingsFamilies"
@@ -15,6 +18,19 @@ TestCase {
 	visible: true
 	width: 1200
 	height: 600
+
+	// Stands for the main window the pages show their popups on.
+	Window {
+		id: mainWindow
+		property var popups: []
+		property var confirmations: []
+		function showInformationPopup(title, description, isSuccess) {
+			popups.push({ title: title, description: description, success: isSuccess })
+		}
+		function showConfirmationLambdaPopup(title, text, details, callback) {
+			confirmations.push({ title: title, text: text, callback: callback })
+		}
+	}
 
 	Component {
 		id: stackComponent
@@ -29,21 +45,59 @@ TestCase {
 		}
 	}
 
-	function open(name) {
+	function open(name, model) {
 		const stack = createTemporaryObject(stackComponent, testCase)
 		const layout = stack.push(Qt.resolvedUrl("qrc:/qt/qml/Vantrope/view/Page/Layout/Settings/" + name + ".qml"),
-		                          { titleText: name, container: stack }, Control.StackView.Immediate)
+		                          { titleText: name, container: stack, model: model }, Control.StackView.Immediate)
 		verify(layout)
 		waitForRendering(layout)
 		return layout
 	}
+	// Clicks the item once its layout has scrolled it into view.
+	function clickShown(item, x, y) {
+		for (let above = item.parent; above; above = above.parent) {
+			if (above._scrollIntoView) {
+				above._scrollIntoView(item)
+				break
+			}
+		}
+		mouseClick(item, x, y)
+	}
 	// The switch stands at the row's right end.
 	function clickSwitch(row) {
-		mouseClick(row, row.width - 15, row.height / 2)
+		clickShown(row, row.width - 15, row.height / 2)
+	}
+	function initTestCase() {
+		MainWindowStandIn.use(mainWindow)
+	}
+	function cleanupTestCase() {
+		MainWindowStandIn.use(null)
 	}
 	function cleanup() {
+		mainWindow.popups = []
+		mainWindow.confirmations = []
 		SettingsCpp.undo()
 		DefaultStyle.themeMode = "system"
+		SettingsCpp.disableCallRecordings = false
+		SettingsCpp.disableCommandLine = false
+	}
+	function part(item, name) {
+		const found = findChild(item, name)
+		verify(found, name)
+		return found
+	}
+	function saveFrom(layout) {
+		mouseClick(part(layout, "saveButton"))
+		tryCompare(SettingsCpp, "isSaved", true, 5000)
+	}
+	// Types into the field and lets its idle timer write the text.
+	function typeInto(field, text) {
+		const input = field.contentItem[0]
+		mouseClick(input)
+		input.selectAll()
+		keyClick(Qt.Key_Delete)
+		for (const c of text)
+			keyClick(c)
 	}
 
 	function test_meetingsLayout() {
@@ -110,5 +164,378 @@ TestCase {
 		mouseClick(findChild(layout, "theme_light"))
 		verify(!DefaultStyle.dark)
 		tryVerify(() => stored.value("theme") === "light", 10000)
+	}
+
+	function test_callSwitches_data() {
+		return [
+			{ tag: "echo canceller", row: "echoCancellerSwitch", property: "echoCancellationEnabled" },
+			{ tag: "noise suppression", row: "noiseSuppressorSwitch", property: "noiseSuppressionEnabled" },
+			{ tag: "recording", row: "autoRecordSwitch", property: "automaticallyRecordCallsEnabled" },
+			{ tag: "auto answer", row: "autoAnswerSwitch", property: "autoAnswerEnabled" },
+			{ tag: "background", row: "callViewInBackgroundSwitch", property: "keepCallViewInBackground" },
+			{ tag: "tones", row: "tonesSwitch", property: "callToneIndicationsEnabled" }
+		]
+	}
+	function test_callSwitches(data) {
+		checkSwitch("CallSettingsLayout", data)
+	}
+	// A switch shows its setting, edits it pending and undo brings it back.
+	function checkSwitch(layoutName, data) {
+		const layout = open(layoutName)
+		const row = part(layout, data.row)
+		const start = SettingsCpp[data.property]
+		compare(row.checked, start)
+		clickSwitch(row)
+		compare(SettingsCpp[data.property], !start)
+		verify(!SettingsCpp.isSaved)
+		layout.undo()
+		tryCompare(SettingsCpp, "isSaved", true)
+		compare(SettingsCpp[data.property], start)
+		compare(row.checked, start)
+	}
+
+	// The saved echo canceller reaches the SIP library; an unsaved one does not.
+	function test_echoCancellerSaved() {
+		const layout = open("CallSettingsLayout")
+		const start = TestSipCore.echoCancellationEnabled()
+		compare(SettingsCpp.echoCancellationEnabled, start)
+		clickSwitch(part(layout, "echoCancellerSwitch"))
+		compare(TestSipCore.echoCancellationEnabled(), start)
+		saveFrom(layout)
+		tryVerify(() => TestSipCore.echoCancellationEnabled() === !start, 5000)
+		SettingsCpp.echoCancellationEnabled = start
+		layout.save()
+		tryVerify(() => TestSipCore.echoCancellationEnabled() === start, 5000)
+	}
+
+	function test_callRowsHidden() {
+		const layout = open("CallSettingsLayout")
+		verify(part(layout, "autoRecordSwitch").visible)
+		verify(part(layout, "commandLineField").visible)
+		const answerY = part(layout, "autoAnswerSwitch").y
+		SettingsCpp.disableCallRecordings = true
+		SettingsCpp.disableCommandLine = true
+		tryVerify(() => !part(layout, "autoRecordSwitch").visible)
+		tryVerify(() => !part(layout, "commandLineField").visible)
+		// A hidden row takes no space: the next one moves up.
+		tryVerify(() => part(layout, "autoAnswerSwitch").y < answerY)
+	}
+
+	// Stored as typed, outside save and undo: leaving without saving keeps it.
+	function test_commandLine() {
+		const layout = open("CallSettingsLayout")
+		const field = part(layout, "commandLineField")
+		const start = SettingsCpp.commandLine
+		typeInto(field, "notify $1")
+		tryCompare(SettingsCpp, "commandLine", "notify $1")
+		verify(SettingsCpp.isSaved)
+		SettingsCpp.undo()
+		compare(SettingsCpp.commandLine, "notify $1")
+		SettingsCpp.commandLine = start
+	}
+
+	// A file accepted in the dialog shows its name at once and rings once saved.
+	function test_ringtone() {
+		const layout = open("CallSettingsLayout")
+		const dialog = part(layout, "ringtoneDialog")
+		const name = part(layout, "ringtoneName")
+		const start = SettingsCpp.ringtonePath
+		dialog.rejected()
+		compare(SettingsCpp.ringtonePath, start)
+		verify(SettingsCpp.isSaved)
+		const ring = TestSipCore.ring()
+		const path = Qt.resolvedUrl("fixtures/ringtone.wav").toString().replace("file://", "")
+		dialog.selectedFile = "file://" + path
+		dialog.accepted()
+		compare(SettingsCpp.ringtonePath, path)
+		compare(name.text, "ringtone.wav")
+		verify(!SettingsCpp.isSaved)
+		saveFrom(layout)
+		tryVerify(() => TestSipCore.ring() === path, 5000)
+		SettingsCpp.ringtonePath = start
+		layout.save()
+		tryVerify(() => TestSipCore.ring() === ring, 5000)
+	}
+
+	// A gain applies at once and leaves the settings saved.
+	function test_callGain() {
+		const layout = open("CallSettingsLayout")
+		const slider = part(layout, "speakerVolume")
+		tryCompare(slider, "value", SettingsCpp.playbackGain)
+		const start = slider.value
+		slider.forceActiveFocus(Qt.TabFocusReason)
+		keyClick(start > 0.5 ? Qt.Key_Left : Qt.Key_Right)
+		tryVerify(() => Math.abs(SettingsCpp.playbackGain - slider.value) < 0.001, 5000)
+		verify(SettingsCpp.isSaved)
+		SettingsCpp.lSetPlaybackGain(start)
+		tryVerify(() => Math.abs(SettingsCpp.playbackGain - start) < 0.001, 5000)
+	}
+
+	function test_chatSwitches_data() {
+		return [
+			{ tag: "auto download", row: "autoDownloadSwitch", property: "autoDownloadReceivedFiles" },
+			{ tag: "notification content", row: "notificationContentSwitch", property: "displayNotificationContent" }
+		]
+	}
+	function test_chatSwitches(data) {
+		checkSwitch("ChatSettingsLayout", data)
+	}
+
+	// The service applies once typed, without save; a refused address keeps the previous one.
+	function test_fileTransferServer_data() {
+		return [
+			{ tag: "capital scheme", text: "HTTPS://files.example.org/upload", valid: true },
+			{ tag: "host alone", text: "https://files.example.org", valid: true },
+			{ tag: "plain http", text: "http://files.example.org/upload", valid: false },
+			{ tag: "blank inside", text: "https://files.example.org/up load", valid: false },
+			{ tag: "empty", text: "", valid: true }
+		]
+	}
+	function test_fileTransferServer(data) {
+		const layout = open("ChatSettingsLayout")
+		const field = part(layout, "fileTransferServerField")
+		const stored = SettingsCpp.fileTransferServer
+		const start = "https://start.example.org/upload"
+		SettingsCpp.fileTransferServer = start
+		tryVerify(() => TestSipCore.fileTransferServer() === start, 5000)
+		typeInto(field, data.text)
+		if (data.valid) {
+			tryVerify(() => TestSipCore.fileTransferServer().toLowerCase() === data.text.toLowerCase(), 5000)
+			compare(field.errorMessage, "")
+		} else {
+			tryCompare(field, "errorMessage", "Unknown format")
+			compare(TestSipCore.fileTransferServer(), start)
+			keyClick(Qt.Key_Backspace)
+			compare(field.errorMessage, "")
+		}
+		verify(SettingsCpp.isSaved)
+		SettingsCpp.fileTransferServer = stored
+		tryVerify(() => TestSipCore.fileTransferServer() === stored, 5000)
+	}
+
+	// A typed or chosen folder is shown as stored, with its separator, and waits for save.
+	function test_downloadFolder() {
+		const layout = open("ChatSettingsLayout")
+		const field = part(layout, "downloadFolderTextField")
+		const start = SettingsCpp.downloadFolder
+		compare(field.text, start)
+		verify(start.endsWith("/"))
+		typeInto(field, "/tmp/typed")
+		tryCompare(field, "text", "/tmp/typed/")
+		compare(SettingsCpp.downloadFolder, "/tmp/typed/")
+		verify(!SettingsCpp.isSaved)
+		const dialog = part(layout, "folderDialog")
+		dialog.rejected()
+		compare(SettingsCpp.downloadFolder, "/tmp/typed/")
+		const chosen = Qt.resolvedUrl("fixtures")
+		dialog.open()
+		dialog.selectedFolder = chosen
+		dialog.accept()
+		compare(field.text, chosen.toString().replace("file://", "") + "/")
+		layout.undo()
+		tryCompare(SettingsCpp, "isSaved", true)
+		compare(field.text, start)
+	}
+
+	function test_advancedSwitches_data() {
+		return [
+			{ tag: "mandatory encryption", row: "mediaEncryptionMandatorySwitch", property: "mediaEncryptionMandatory" },
+			{ tag: "hide fps", row: "hideFpsSwitch", property: "hideFps" }
+		]
+	}
+	function test_advancedSwitches(data) {
+		checkSwitch("AdvancedSettingsLayout", data)
+	}
+
+	// A toggled codec makes the settings unsaved, even toggled back; the page's save applies it.
+	function test_audioCodecSaved() {
+		const layout = open("AdvancedSettingsLayout")
+		const list = part(layout, "audioCodecsList")
+		tryVerify(() => list.count > 0, 5000)
+		const row = list.itemAtIndex(0)
+		const codec = row.modelData.core
+		const start = codec.enabled
+		compare(TestSipCore.audioCodecEnabled(codec.mimeType, codec.clockRate), start)
+		clickSwitch(row)
+		clickSwitch(row)
+		verify(!SettingsCpp.isSaved)
+		compare(codec.enabled, start)
+		clickSwitch(row)
+		compare(codec.enabled, !start)
+		compare(TestSipCore.audioCodecEnabled(codec.mimeType, codec.clockRate), start)
+		saveFrom(layout)
+		tryVerify(() => TestSipCore.audioCodecEnabled(codec.mimeType, codec.clockRate) === !start, 5000)
+		clickSwitch(row)
+		saveFrom(layout)
+		tryVerify(() => TestSipCore.audioCodecEnabled(codec.mimeType, codec.clockRate) === start, 5000)
+	}
+
+	function test_provisioning_data() {
+		return [
+			{ tag: "empty", text: "" },
+			{ tag: "broken host", text: "http://[::1/config.xml" }
+		]
+	}
+	// A text that is no address sends nothing and says so.
+	function test_provisioning(data) {
+		const layout = open("AdvancedSettingsLayout")
+		if (data.text.length > 0)
+			typeInto(part(layout, "configUri"), data.text)
+		mouseClick(part(layout, "provisioningButton"))
+		tryVerify(() => mainWindow.popups.length === 1)
+		compare(mainWindow.popups[0].description, "Invalid url format")
+		verify(!mainWindow.popups[0].success)
+	}
+
+	// Saved, the log switch turns the library's log files on or off.
+	function test_logsSaved() {
+		const layout = open("DebugSettingsLayout")
+		const start = SettingsCpp.logsEnabled
+		compare(TestSipCore.logCollectionEnabled(), start)
+		clickSwitch(part(layout, "logsSwitch"))
+		verify(!SettingsCpp.isSaved)
+		compare(TestSipCore.logCollectionEnabled(), start)
+		saveFrom(layout)
+		tryVerify(() => TestSipCore.logCollectionEnabled() === !start, 5000)
+		SettingsCpp.logsEnabled = start
+		layout.save()
+		tryVerify(() => TestSipCore.logCollectionEnabled() === start, 5000)
+	}
+
+	// The support page opens in the desktop's browser; the version row takes no click.
+	function test_contactSupport() {
+		UrlCatcher.clear()
+		const layout = open("DebugSettingsLayout")
+		clickShown(part(layout, "contactButton"))
+		tryCompare(UrlCatcher, "urls", [ConstantsCpp.ContactUrl])
+		const version = part(layout, "versionRow")
+		verify(!version.enabled)
+		compare(version.subTitle, AppCpp.shortApplicationVersion)
+	}
+
+	// Deleting the logs asks first; a confirmation removes them at once, saved or not.
+	function test_deleteLogs() {
+		const layout = open("DebugSettingsLayout")
+		verify(TestSipCore.makeLogFile())
+		const dialog = findChild(layout, "deleteLogsDialog")
+		clickShown(part(layout, "deleteLogsButton"))
+		tryCompare(dialog, "opened", true)
+		keyClick(Qt.Key_Escape)
+		tryCompare(dialog, "visible", false)
+		verify(TestSipCore.logFileExists())
+		clickSwitch(part(layout, "fullLogsSwitch"))
+		verify(!SettingsCpp.isSaved)
+		clickShown(part(layout, "deleteLogsButton"))
+		tryCompare(dialog, "opened", true)
+		mouseClick(dialog.firstButton)
+		tryVerify(() => !TestSipCore.logFileExists(), 5000)
+		tryCompare(dialog, "visible", false)
+	}
+
+	function test_logButtons_data() {
+		return [
+			{ tag: "539", width: 539, columns: 1 },
+			{ tag: "540", width: 540, columns: 3 }
+		]
+	}
+	// Three buttons in a row from 540 pixels on, stacked below.
+	function test_logButtons(data) {
+		const layout = open("DebugSettingsLayout")
+		verify(!part(layout, "versionRow").enabled)
+		const grid = part(layout, "logButtons")
+		// The column the grid fills.
+		grid.parent.width = data.width
+		tryCompare(grid, "width", data.width)
+		compare(grid.columns, data.columns)
+		const first = part(layout, "openLogsFolderButton")
+		const last = part(layout, "deleteLogsButton")
+		tryVerify(() => data.columns === 3 ? last.y === first.y : last.y > first.y)
+	}
+
+	// The name goes to the account as the field is left, every time, but never empty.
+	function test_accountDisplayName() {
+		const account = TestAccounts.create("sip:general@127.0.0.1")
+		const layout = open("AccountSettingsGeneralLayout", account)
+		verify(!part(layout, "saveButton").visible)
+		compare(part(layout, "identityAddress").text, account.core.identityAddress)
+		verify(part(layout, "addPictureButton").visible)
+		verify(!part(layout, "editPictureButton").visible)
+		const field = part(layout, "displayNameField")
+		const nameSpy = createTemporaryObject(spyComponent, testCase, { target: account.core, signalName: "displayNameChanged" })
+		mouseClick(field)
+		field.selectAll()
+		keyClick(Qt.Key_Delete)
+		keyClick(Qt.Key_Return)
+		for (const c of "Gene Ral")
+			keyClick(c)
+		keyClick(Qt.Key_Return)
+		tryCompare(account.core, "displayName", "Gene Ral", 5000)
+		compare(nameSpy.count, 1)
+		verify(account.core.isSaved)
+	}
+
+	// A chosen image becomes the picture at once; a file that is no image changes nothing.
+	function test_accountPicture() {
+		const account = TestAccounts.create("sip:picture@127.0.0.1")
+		const layout = open("AccountSettingsGeneralLayout", account)
+		const dialog = part(layout, "pictureDialog")
+		// The device fetch of the opening reports first.
+		tryCompare(part(layout, "devices"), "loading", false, 5000)
+		const popups = mainWindow.popups.length
+		ignoreWarning(new RegExp("Avatar extension not supported"))
+		dialog.selectedFile = Qt.resolvedUrl("fixtures/ringtone.wav")
+		dialog.accepted()
+		compare(account.core.pictureUri, "")
+		compare(mainWindow.popups.length, popups)
+		dialog.selectedFile = Qt.resolvedUrl("../../fuzz/seeds/exif/photo.jpg")
+		dialog.accepted()
+		tryVerify(() => account.core.pictureUri.length > 0, 5000)
+		tryVerify(() => part(layout, "editPictureButton").visible)
+		verify(!part(layout, "addPictureButton").visible)
+		clickShown(part(layout, "removePictureButton"))
+		tryCompare(account.core, "pictureUri", "", 5000)
+		tryVerify(() => part(layout, "addPictureButton").visible)
+	}
+
+	// Removal asks first; only a confirmation removes the account.
+	function test_accountRemoval() {
+		TestAccounts.removeAll()
+		const accounts = createTemporaryObject(accountsComponent, testCase)
+		TestAccounts.add("sip:removed@127.0.0.1")
+		tryVerify(() => accounts.firstAccount() !== null, 5000)
+		const account = accounts.firstAccount()
+		const layout = open("AccountSettingsGeneralLayout", account)
+		const removedSpy = createTemporaryObject(spyComponent, testCase, { target: account.core, signalName: "removed" })
+		clickShown(part(layout, "removeAccountButton"))
+		compare(mainWindow.confirmations.length, 1)
+		const asked = mainWindow.confirmations[0]
+		compare(asked.title, "")
+		compare(asked.text, "Log out of the account?")
+		asked.callback(false)
+		clickShown(part(layout, "removeAccountButton"))
+		mainWindow.confirmations[1].callback(true)
+		tryCompare(removedSpy, "count", 1, 5000)
+		tryVerify(() => accounts.firstAccount() === null, 5000)
+	}
+
+	// A failed fetch of the devices ends the loading and says why, even with the section hidden.
+	function test_accountDevicesFailed() {
+		const layout = open("AccountSettingsGeneralLayout", TestAccounts.create("sip:devices@127.0.0.1"))
+		const devices = part(layout, "devices")
+		tryCompare(devices, "loading", false, 5000)
+		verify(!part(layout, "devicesBusy").visible)
+		compare(devices.count, 0)
+		compare(part(layout, "noDeviceText").text, "No device fetched")
+		tryVerify(() => mainWindow.popups.length === 1)
+		verify(!mainWindow.popups[0].success)
+		compare(mainWindow.popups[0].title, "Error")
+	}
+	Component {
+		id: spyComponent
+		SignalSpy {}
+	}
+	Component {
+		id: accountsComponent
+		AccountProxy {}
 	}
 }

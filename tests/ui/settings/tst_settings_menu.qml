@@ -23,6 +23,8 @@ TestCase {
 		function showConfirmationLambdaPopup(title, text, details, callback, firstButtonText, secondButtonText) {
 			confirmations.push({ title: title, callback: callback, first: firstButtonText, second: secondButtonText })
 		}
+		// The account's general family reports its device fetch here.
+		function showInformationPopup(title, description, isSuccess) {}
 	}
 
 	Component {

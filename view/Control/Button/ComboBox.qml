@@ -74,8 +74,14 @@ Control.ComboBox {
 	Accessible.name: generateAccessibleName()
 	Component.onCompleted: updateSelectedItem()
 	onCurrentIndexChanged: updateSelectedItem()
-	// Qt 6.4 describes Qt's method callLater to qmllint as a property ("type").
-	onModelChanged: Qt.callLater(updateSelectedItem) // qmllint disable type
+	// Once the new model has settled; a timer of its own dies with the combo, where a
+	// deferred call would still run on a combo destroyed in the meantime.
+	onModelChanged: modelSettled.restart()
+	Timer {
+		id: modelSettled
+		interval: 0
+		onTriggered: mainItem.updateSelectedItem()
+	}
 	onConstantImageSourceChanged: if (constantImageSource.length > 0) _shownImage = constantImageSource
 	// The own content item keeps screen readers from reading the value themselves.
 	onCurrentTextChanged: {

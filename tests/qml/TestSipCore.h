@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// What the running core's SIP library holds, read in the SIP thread, so that a
+// view test sees where a saved setting took effect (singleton TestSipCore of the module OrviaTest).
+class TestSipCore : public QObject {
+	Q_OBJECT
+public:
+	using QObject::QObject;
+
+	Q_INVOKABLE bool echoCancellationEnabled() const;
+	// The ring sound's file.
+	Q_INVOKABLE QString ring() const;
+	Q_INVOKABLE QString fileTransferServer() const;
+	// Whether log files are collected.
+	Q_INVOKABLE bool logCollectionEnabled() const;
+	// The first collected log file: made (empty) when missing, and whether it is there.
+	Q_INVOKABLE bool makeLogFile() const;
+	Q_INVOKABLE bool logFileExists() const;
+	// Whether the audio codec of that mime type and clock rate is enabled; false when absent.
+	Q_INVOKABLE bool audioCodecEnabled(const QString &mimeType, int clockRate) const;
+};
