@@ -38,6 +38,26 @@ public:
 			peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(calltest::ownAddress().toStdString()));
 		});
 	}
+	// A video call from the peer, answered here with video and running.
+	Q_INVOKABLE QObject *videoCall() {
+		return calltest::answerRunning(
+		    *list,
+		    [this]() {
+			    auto params = peer.core()->createCallParams(nullptr);
+			    params->enableVideo(true);
+			    params->enableCamera(true);
+			    params->setVideoDirection(vantrope::MediaDirection::SendRecv);
+			    peer.call(calltest::applicationPeer(), params);
+		    },
+		    true);
+	}
+	// Whether the peer's side of its call takes our video in.
+	Q_INVOKABLE bool peerReceivesVideo() const {
+		const auto calls = peer.core()->getCalls();
+		if (calls.size() != 1 || calls.front()->getState() != vantrope::Call::State::StreamsRunning) return false;
+		const auto direction = calls.front()->getCurrentParams()->getVideoDirection();
+		return direction == vantrope::MediaDirection::SendRecv || direction == vantrope::MediaDirection::RecvOnly;
+	}
 	// A call from here to the peer (or the third party), left ringing there.
 	Q_INVOKABLE QObject *outgoingCall(bool toThird = false) {
 		const int before = list->rowCount();
@@ -48,22 +68,10 @@ public:
 		if (!QTest::qWaitFor([&]() { return list->rowCount() == before + 1; }, 5000)) return nullptr;
 		return new CallGui(list->getCallAt(before));
 	}
-	// The peer answers the call it was offered last.
-	Q_INVOKABLE void peerAnswers() {
-		auto call = lastPeerCall();
-		if (call) call->accept();
-	}
+	// The peer, or the third party, answers the call that rings there.
+	Q_INVOKABLE bool peerAnswers() { return answerRinging(peer); }
+	Q_INVOKABLE bool thirdAnswers() { return answerRinging(third); }
 	Q_INVOKABLE QString thirdAddress() const { return third.uri(); }
-	// The third party answers the call that rings there.
-	Q_INVOKABLE bool thirdAnswers() {
-		std::shared_ptr<vantrope::Call> ringing;
-		const auto find = [&]() {
-			for (const auto &call : third.core()->getCalls())
-				if (call->getState() == vantrope::Call::State::IncomingReceived) ringing = call;
-			return ringing != nullptr;
-		};
-		return QTest::qWaitFor(find, 10000) && ringing->accept() == 0;
-	}
 	// Whether the peer and the third party talk to each other, and only to each other.
 	Q_INVOKABLE bool peerTalksToThird() const {
 		const auto running = [](const callfixtures::Peer &side, const callfixtures::Peer &other) {
@@ -113,6 +121,16 @@ public:
 	}
 
 private:
+	// Waits for the call that rings at `side`: calls of earlier tests stay in its list of made calls.
+	static bool answerRinging(callfixtures::Peer &side) {
+		std::shared_ptr<vantrope::Call> ringing;
+		const auto find = [&]() {
+			for (const auto &call : side.core()->getCalls())
+				if (call->getState() == vantrope::Call::State::IncomingReceived) ringing = call;
+			return ringing != nullptr;
+		};
+		return QTest::qWaitFor(find, 10000) && ringing->accept() == 0;
+	}
 	std::shared_ptr<vantrope::Call> lastPeerCall() const {
 		if (!QTest::qWaitFor([&]() { return !peer.events->created.empty(); }, 5000)) return nullptr;
 		return peer.events->created.back();

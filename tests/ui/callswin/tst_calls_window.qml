@@ -408,7 +408,7 @@ TestCase {
 	function test_recordingReachesTheRecordingsPage() {
 		const call = CallsPeer.outgoingCall()
 		verify(call, "an outgoing call")
-		CallsPeer.peerAnswers()
+		verify(CallsPeer.peerAnswers())
 		runningState(call)
 		const window = openOn(call)
 		let record = recordEntryOf(window)
@@ -434,6 +434,28 @@ TestCase {
 			return found
 		}
 		tryVerify(() => names().some(name => /_ann_\.mkv$/.test(name)), 5000, "the recording is listed: " + names())
+	}
+
+	// The peer's video shows here; the camera button stops and restarts ours at the peer.
+	function test_cameraOffAndOnAtThePeer() {
+		const call = CallsPeer.videoCall()
+		verify(call, "a video call")
+		const window = openOn(call)
+		tryCompare(call.core, "remoteVideoEnabled", true, 5000)
+		tryVerify(() => CallsPeer.peerReceivesVideo(), 10000, "the peer takes our video")
+		const camera = bar(window).videoCameraButton
+		tryCompare(camera, "enabled", true)
+		verify(!camera.checked)
+		mouseClick(camera)
+		tryCompare(call.core, "cameraEnabled", false, 5000)
+		tryVerify(() => !CallsPeer.peerReceivesVideo() && CallsPeer.peerCalls() === 1, 10000, "the peer no longer takes it")
+		tryCompare(camera, "checked", true)
+		runningState(call)
+		tryCompare(camera, "enabled", true)
+		mouseClick(camera)
+		tryCompare(call.core, "cameraEnabled", true, 5000)
+		tryVerify(() => CallsPeer.peerReceivesVideo(), 10000, "the peer takes our video again")
+		verify(call.core.remoteVideoEnabled)
 	}
 
 	function test_keyboardRunsTheBar() {
