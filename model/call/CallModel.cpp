@@ -33,6 +33,16 @@ std::shared_ptr<vantrope::Core> sipCore() {
 QString uriOnly(const std::shared_ptr<const vantrope::Address> &address) {
 	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
+
+// A new file in the recordings folder, named after `address`'s user; empty when the folder
+// cannot be made.
+std::string newRecordFile(const std::shared_ptr<const vantrope::Address> &address) {
+	const QString folder = AppPaths::findCapturesDirPath();
+	if (folder.isEmpty()) return {};
+	const QString user = address ? StringConversion::cppStringToQString(address->getUsername()) : QString();
+	return StringConversion::qStringToCppString(folder + FileNames::generateSavedFilename(user, QString()) +
+	                                            QStringLiteral(".mkv"));
+}
 } // namespace
 
 CallModel::CallModel(const std::shared_ptr<vantrope::Call> &call) : Listener(call) {
@@ -68,12 +78,9 @@ std::shared_ptr<vantrope::CallParams> CallModel::createCallParams(const std::sha
 	if (!core || !call) return nullptr;
 	auto params = core->createCallParams(call);
 	const auto to = call->getToAddress();
-	const QString user = to ? StringConversion::cppStringToQString(to->getUsername()) : QString();
 	// A folder that cannot be made costs the recording, never the answer.
-	const QString folder = AppPaths::findCapturesDirPath();
-	if (!folder.isEmpty())
-		params->setRecordFile(StringConversion::qStringToCppString(
-		    folder + FileNames::generateSavedFilename(user, QString()) + QStringLiteral(".mkv")));
+	const std::string file = newRecordFile(to);
+	if (!file.empty()) params->setRecordFile(file);
 	const auto log = call->getCallLog();
 	const auto local = log ? log->getLocalAddress() : nullptr;
 	if (local) {
@@ -308,6 +315,12 @@ std::shared_ptr<vantrope::Conference> CallModel::getConference() const {
 
 void CallModel::startRecording() {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
+	// A call placed or answered without our parameters (a referred call, one from another
+	// program part) has no file yet, and the library refuses to record without one.
+	if (mMonitor->getParams()->getRecordFile().empty()) {
+		const std::string file = newRecordFile(mMonitor->getRemoteAddress());
+		if (!file.empty()) setRecordFile(file);
+	}
 	mMonitor->startRecording();
 	emit recordingChanged(mMonitor, mMonitor->getParams()->isRecording());
 }

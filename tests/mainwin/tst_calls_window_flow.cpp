@@ -1,19 +1,23 @@
 // The calls window in the running application, with a peer core of our library on the loopback:
 // an outgoing call opens the window, a second call takes the same window, the window closes after
 // the last call and is deleted, so the next call makes a new one; Ctrl+Shift+A in the main window
-// answers a ringing call and shows it, Ctrl+Shift+D declines one.
+// answers a ringing call and shows it, Ctrl+Shift+D declines one; an address typed into the top
+// bar's search and Enter calls it.
 #include "../common/AppTestMain.h"
 #include "../common/FreePort.h"
 #include "../vantrope/CallFixtures.h"
+#include "../vantrope/Kamailio.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
+#include "core/login/LoginPage.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/Core.h"
 
 #include <QPointer>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -31,6 +35,10 @@ class TestCallsWindowFlow : public QObject {
 	App *mApp;
 	QTemporaryDir mDir;
 	callfixtures::Peer mPeer;
+	// For the calls the views place, which need a registered account: the app signs in as alice,
+	// bob is registered there.
+	testpeers::Kamailio mProxy;
+	callfixtures::Peer mBob;
 
 	QQuickWindow *calls() const { return mApp->getCallsWindow(); }
 	static CallGui *callOf(QQuickWindow *window) {
@@ -88,6 +96,7 @@ private slots:
 	void cleanup() {
 		inSipThread([]() { CoreModel::getInstance()->getCore()->terminateAllCalls(); });
 		mPeer.core()->terminateAllCalls();
+		if (mBob.driver) mBob.core()->terminateAllCalls();
 		QTRY_COMPARE_WITH_TIMEOUT(callsHere(), 0, 10000);
 		QTRY_VERIFY_WITH_TIMEOUT(!calls(), 10000);
 	}
@@ -118,6 +127,7 @@ private slots:
 		QVERIFY(first);
 		QTRY_VERIFY_WITH_TIMEOUT(callOf(first) && callOf(first)->getCore() == firstCall->getCore(), 10000);
 		mPeer.core()->terminateAllCalls();
+		if (mBob.driver) mBob.core()->terminateAllCalls();
 		QTRY_COMPARE_WITH_TIMEOUT(callsHere(), 0, 10000);
 		// Closed after its delay, then deleted: the next call makes a new window.
 		QTRY_VERIFY_WITH_TIMEOUT(!first, 10000);
@@ -143,6 +153,62 @@ private slots:
 		QTest::keyClick(main, Qt::Key_A, keys);
 		QTRY_VERIFY_WITH_TIMEOUT(calls() && calls()->isVisible(), 10000);
 		QTRY_COMPARE_WITH_TIMEOUT(stateOf(calls()), VantropeEnums::CallState::StreamsRunning, 10000);
+	}
+
+	// The address typed into the top bar's search, Enter, and Enter again in the number editor: the
+	// window opens on the outgoing call,
+	// which connects once the peer answers and then counts its duration.
+	void addressTypedInTheTopBarIsCalled() {
+		QVERIFY2(mProxy.start(mDir.filePath("kamailio")).isEmpty(), "kamailio starts");
+		QVERIFY(mBob.start(mDir.path(), "bob", mProxy.peerSettings()));
+		const auto bobAccount = mProxy.registerPeer(mBob, "udp");
+		QVERIFY(bobAccount);
+		QTRY_VERIFY_WITH_TIMEOUT(bobAccount->getState() == vantrope::RegistrationState::Ok, 15000);
+		auto *login = mApp->getEngine()->singletonInstance<LoginPage *>(qmlTypeId("Vantrope", 1, 0, "LoginPageCpp"));
+		login->login("alice", testpeers::Kamailio::password("alice"), "", QString("127.0.0.1:%1").arg(mProxy.port),
+		             VantropeEnums::TransportType::Udp);
+		QTRY_COMPARE_WITH_TIMEOUT(login->getRegistrationState(), vantrope::RegistrationState::Ok, 15000);
+		// The signed-in account has no route of its own: the address names the proxy.
+		const QString address = QString("sip:bob@127.0.0.1:%1").arg(mProxy.port);
+
+		QQuickWindow *main = mApp->getMainWindow();
+		main->requestActivate();
+		QVERIFY(QTest::qWaitForWindowActive(main));
+		QQuickItem *search = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT((search = visualChild(main->contentItem(), "magicSearchBar")) && search->isVisible(),
+		                         10000);
+		click(search);
+		QTRY_VERIFY(main->activeFocusItem() && search->isAncestorOf(main->activeFocusItem()));
+		for (const QChar character : address)
+			QTest::keyClick(main, character.toLatin1());
+		// Enter calls the first suggestion, so it waits for the list to offer the address.
+		const auto firstSuggestion = [main]() {
+			auto *list = visualChild(main->contentItem(), "suggestionList");
+			QVariant first;
+			if (list) QMetaObject::invokeMethod(list, "getFirstContact", Q_RETURN_ARG(QVariant, first));
+			return first.value<QObject *>();
+		};
+		QTRY_VERIFY_WITH_TIMEOUT(firstSuggestion(), 10000);
+		QTest::keyClick(main, Qt::Key_Return);
+		// The number editor before the call offers the whole address; Enter there places the call.
+		QQuickItem *number = nullptr;
+		QTRY_VERIFY((number = visualChild(main->contentItem(), "preDialNumberField")) && number->hasActiveFocus());
+		QCOMPARE(number->property("text").toString(), address);
+		QTest::keyClick(main, Qt::Key_Return);
+
+		QTRY_VERIFY_WITH_TIMEOUT(calls() && calls()->isVisible(), 10000);
+		QPointer<QQuickWindow> window = calls();
+		QTRY_VERIFY_WITH_TIMEOUT(stateOf(window) == VantropeEnums::CallState::OutgoingRinging, 10000);
+		QVERIFY(callOf(window)->getCore()->getRemoteAddress().startsWith(address));
+		QCOMPARE(visualChild(window->contentItem(), "callStatusText")->property("text").toString(), "Outgoing call");
+		QTRY_COMPARE(search->property("text").toString(), QString());
+		QTRY_VERIFY_WITH_TIMEOUT(!mBob.events->created.empty(), 10000);
+		QCOMPARE(mBob.events->created.back()->accept(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(stateOf(window), VantropeEnums::CallState::StreamsRunning, 10000);
+		auto *duration = visualChild(window->contentItem(), "callDurationText");
+		QVERIFY(duration && duration->isVisible());
+		const QString shown = duration->property("text").toString();
+		QTRY_VERIFY_WITH_TIMEOUT(duration->property("text").toString() != shown, 5000);
 	}
 };
 

@@ -9,6 +9,7 @@
 #include "core/conference/ConferenceInfoGui.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QWindow>
 
 // What the QML test asks of the peer (OrviaTest's CallsPeer).
@@ -16,6 +17,8 @@ class CallsPeer : public QObject {
 	Q_OBJECT
 public:
 	callfixtures::Peer peer;
+	// The third party of transfers, started beside the peer.
+	callfixtures::Peer third;
 	QSharedPointer<CallList> list;
 
 	// A call from the peer, ringing here; with a display name, the peer speaks under it.
@@ -35,20 +38,48 @@ public:
 			peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(calltest::ownAddress().toStdString()));
 		});
 	}
-	// A call from here to the peer, left ringing there.
-	Q_INVOKABLE QObject *outgoingCall() {
+	// A video call from the peer, answered here with video and running.
+	Q_INVOKABLE QObject *videoCall() {
+		return calltest::answerRunning(
+		    *list,
+		    [this]() {
+			    auto params = peer.core()->createCallParams(nullptr);
+			    params->enableVideo(true);
+			    params->enableCamera(true);
+			    params->setVideoDirection(vantrope::MediaDirection::SendRecv);
+			    peer.call(calltest::applicationPeer(), params);
+		    },
+		    true);
+	}
+	// Whether the peer's side of its call takes our video in.
+	Q_INVOKABLE bool peerReceivesVideo() const {
+		const auto calls = peer.core()->getCalls();
+		if (calls.size() != 1 || calls.front()->getState() != vantrope::Call::State::StreamsRunning) return false;
+		const auto direction = calls.front()->getCurrentParams()->getVideoDirection();
+		return direction == vantrope::MediaDirection::SendRecv || direction == vantrope::MediaDirection::RecvOnly;
+	}
+	// A call from here to the peer (or the third party), left ringing there.
+	Q_INVOKABLE QObject *outgoingCall(bool toThird = false) {
 		const int before = list->rowCount();
-		const QString address = peer.uri();
+		const QString address = (toThird ? third : peer).uri();
 		accountfixture::inSipThread([address]() {
 			accountfixture::core()->inviteAddress(vantrope::Factory::get()->createAddress(address.toStdString()));
 		});
 		if (!QTest::qWaitFor([&]() { return list->rowCount() == before + 1; }, 5000)) return nullptr;
 		return new CallGui(list->getCallAt(before));
 	}
-	// The peer answers the call it was offered last.
-	Q_INVOKABLE void peerAnswers() {
-		auto call = lastPeerCall();
-		if (call) call->accept();
+	// The peer, or the third party, answers the call that rings there.
+	Q_INVOKABLE bool peerAnswers() { return answerRinging(peer); }
+	Q_INVOKABLE bool thirdAnswers() { return answerRinging(third); }
+	Q_INVOKABLE QString thirdAddress() const { return third.uri(); }
+	// Whether the peer and the third party talk to each other, and only to each other.
+	Q_INVOKABLE bool peerTalksToThird() const {
+		const auto running = [](const callfixtures::Peer &side, const callfixtures::Peer &other) {
+			const auto calls = side.core()->getCalls();
+			return calls.size() == 1 && calls.front()->getState() == vantrope::Call::State::StreamsRunning &&
+			       calls.front()->getRemoteAddress()->getUsername() == other.user.toStdString();
+		};
+		return running(peer, third) && running(third, peer);
 	}
 	Q_INVOKABLE void peerHangsUp() {
 		if (auto call = lastPeerCall()) call->terminate();
@@ -66,6 +97,11 @@ public:
 		QDir().mkpath(QCoreApplication::applicationDirPath() + "/callswin-shots");
 		return QCoreApplication::applicationDirPath() + "/callswin-shots/" + name + ".png";
 	}
+	// The message of a saved recording asks the program for its calls window, which this test
+	// makes itself: the program's own cannot be made, and says so.
+	Q_INVOKABLE void expectSavedRecordingMessage() {
+		QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Calls window could not be created"));
+	}
 	// A meeting without details, as a waiting room is handed one.
 	Q_INVOKABLE QObject *meeting() { return new ConferenceInfoGui(this); }
 	// The tones the peer heard, in order.
@@ -74,12 +110,27 @@ public:
 	Q_INVOKABLE void hangUp() {
 		accountfixture::inSipThread([]() { accountfixture::core()->terminateAllCalls(); });
 		peer.core()->terminateAllCalls();
-		if (!QTest::qWaitFor([&]() { return list->rowCount() == 0 && peer.core()->getCallsNb() == 0; }, 10000))
+		third.core()->terminateAllCalls();
+		if (!QTest::qWaitFor(
+		        [&]() {
+			        return list->rowCount() == 0 && peer.core()->getCallsNb() == 0 && third.core()->getCallsNb() == 0;
+		        },
+		        10000))
 			qWarning("The calls did not end");
 		peer.events->dtmf.clear();
 	}
 
 private:
+	// Waits for the call that rings at `side`: calls of earlier tests stay in its list of made calls.
+	static bool answerRinging(callfixtures::Peer &side) {
+		std::shared_ptr<vantrope::Call> ringing;
+		const auto find = [&]() {
+			for (const auto &call : side.core()->getCalls())
+				if (call->getState() == vantrope::Call::State::IncomingReceived) ringing = call;
+			return ringing != nullptr;
+		};
+		return QTest::qWaitFor(find, 10000) && ringing->accept() == 0;
+	}
 	std::shared_ptr<vantrope::Call> lastPeerCall() const {
 		if (!QTest::qWaitFor([&]() { return !peer.events->created.empty(); }, 5000)) return nullptr;
 		return peer.events->created.back();
@@ -88,7 +139,13 @@ private:
 
 int main(int argc, char **argv) {
 	// Both sides film the test pattern, small: the calls carry video as on a desktop with a camera.
-	return calltest::run<CallsPeer>(argc, argv, "CallsPeer", [](CallsPeer &holder, const QString &) {
+	return calltest::run<CallsPeer>(argc, argv, "CallsPeer", [](CallsPeer &holder, const QString &folder) {
+		if (!holder.third.start(folder, "bob")) qCritical("The third party did not start");
+		// Merged calls make a conference of the default account, as they would on a desktop.
+		accountfixture::inSipThread([]() {
+			auto account = accountfixture::addAccount({calltest::ownAddress()});
+			if (account) accountfixture::core()->setDefaultAccount(account);
+		});
 		const auto film = [](const std::shared_ptr<vantrope::Config> &config) {
 			config->setString("video", "device", "TestPattern: Test pattern");
 			config->setString("video", "size", "160x120");

@@ -15,6 +15,13 @@ TestCase {
 		id: windowComponent
 		CallsWindow {}
 	}
+	Component {
+		id: recordPageComponent
+		RecordPage {
+			width: 900
+			height: 600
+		}
+	}
 
 	function cleanup() {
 		CallsPeer.hangUp()
@@ -273,6 +280,182 @@ TestCase {
 					return true
 			return false
 		}, 15000, "the failure toast")
+	}
+
+	// The transfer states that `call` goes through, in order.
+	function transferStatesOf(call) {
+		const states = []
+		call.core.transferStateChanged.connect(() => states.push(call.core.transferState))
+		return states
+	}
+	function confirmTransfer(window, message) {
+		let text = null
+		tryVerify(() => (text = findChild(window.popupLayout, "dialogText")) !== null && text.visible, 5000, "the question")
+		compare(findChild(window.popupLayout, "dialogTitle").text, "Confirm transfer")
+		compare(text.text, message)
+		mouseClick(findChild(window.popupLayout, "dialogSecondButton"))
+	}
+
+	function test_blindTransferToAThirdParty() {
+		const call = CallsPeer.answeredCall()
+		verify(call, "a running call")
+		const window = openOn(call)
+		tryCompare(bar(window).connectedCallButtons, "visible", true)
+		const states = transferStatesOf(call)
+		mouseClick(bar(window).transferCallButton)
+		const form = find(window, "transferForm")
+		form.dialField.text = CallsPeer.thirdAddress()
+		const transfer = findChild(form, "dialCallButton")
+		tryCompare(transfer, "enabled", true)
+		waitForRendering(window.contentItem)
+		mouseClick(transfer)
+		confirmTransfer(window, "You are going to transfer " + call.core.remoteName + " to " + CallsPeer.thirdAddress() + ".")
+		verify(!window.rightPanel.visible)
+		verify(CallsPeer.thirdAnswers(), "the peer calls the third party")
+		tryVerify(() => CallsPeer.peerTalksToThird(), 10000, "the peer and the third party talk")
+		tryVerify(() => states.indexOf(VantropeEnums.CallState.Connected) >= 0, 10000, "the transfer succeeds")
+		compare(states[0], VantropeEnums.CallState.OutgoingInit)
+		verify(states.indexOf(VantropeEnums.CallState.Error) < 0)
+	}
+
+	// With a call to the peer and one to the third party, the transfer page lists the other call;
+	// its transfer button hands the third party over to the peer.
+	function test_attendedTransferThroughTheCallList() {
+		const first = CallsPeer.answeredCall()
+		verify(first, "a running call")
+		const second = CallsPeer.outgoingCall(true)
+		verify(second, "a second call")
+		verify(CallsPeer.thirdAnswers())
+		runningState(second)
+		tryVerify(() => AppCpp.calls.currentCall && AppCpp.calls.currentCall.core === second.core, 5000,
+		          "the new call is the current one")
+		const window = openOn(second)
+		tryCompare(bar(window).connectedCallButtons, "visible", true)
+		// The other call is the one referred: its party is asked to call the window's party.
+		const states = transferStatesOf(first)
+		mouseClick(bar(window).transferCallButton)
+		const list = find(window, "transferCallList")
+		tryCompare(list, "count", 1)
+		const row = findChild(list, "transferButton")
+		tryCompare(row, "visible", true)
+		waitForRendering(window.contentItem)
+		mouseClick(row)
+		confirmTransfer(window, "You are going to transfer " + second.core.remoteName + " to " + first.core.remoteName + ".")
+		verify(window.rightPanel.visible)
+		tryVerify(() => CallsPeer.peerTalksToThird(), 10000, "the peer and the third party talk")
+		tryVerify(() => states.indexOf(VantropeEnums.CallState.Connected) >= 0, 10000, "the transfer succeeds")
+		verify(states.indexOf(VantropeEnums.CallState.Error) < 0)
+		tryCompare(window.callsModel, "haveCall", false, 10000)
+	}
+
+	function rowOf(list, call) {
+		for (let i = 0; i < list.count; ++i) {
+			const row = list.itemAtIndex(i)
+			if (row && row.modelData.core === call.core)
+				return row
+		}
+		return null
+	}
+
+	// Two calls at once: the call list resumes the held one, which holds the other and becomes the
+	// window's call; merging them makes a conference here.
+	function test_twoCallsResumedAndMerged() {
+		const first = CallsPeer.answeredCall()
+		verify(first, "a running call")
+		const window = openOn(first)
+		first.core.lSetPaused(true)
+		tryVerify(() => first.core.state === VantropeEnums.CallState.Paused, 5000, "the first call is held")
+		const second = CallsPeer.outgoingCall(true)
+		verify(second, "a second call")
+		verify(CallsPeer.thirdAnswers())
+		runningState(second)
+		tryVerify(() => window.call && window.call.core === second.core, 5000, "the window shows the new call")
+
+		mouseClick(bar(window).callListButton)
+		const list = find(window, "callListView")
+		tryCompare(list, "count", 2)
+		let row = null
+		tryVerify(() => (row = rowOf(list, first)) !== null, 5000)
+		const resume = findChild(row, "pausingButton")
+		compare(resume.Accessible.name, "Resume " + findChild(row, "delegateName").text + " call")
+		waitForRendering(window.contentItem)
+		mouseClick(resume)
+		runningState(first)
+		tryVerify(() => second.core.state === VantropeEnums.CallState.Paused, 5000, "the second call is held")
+		tryVerify(() => window.call.core === first.core, 5000, "the window follows the resumed call")
+
+		const merge = window.rightPanel.customHeaderButtons[0]
+		tryCompare(merge, "visible", true)
+		mouseClick(merge)
+		tryCompare(merge.popup, "opened", true)
+		mouseClick(findChild(merge.popup.contentItem, "mergeCallsEntry") || merge.popup.contentItem)
+		tryVerify(() => window.conference !== null && window.conference !== undefined, 10000, "a conference")
+		tryVerify(() => first.core.state === VantropeEnums.CallState.StreamsRunning
+		          && second.core.state === VantropeEnums.CallState.StreamsRunning, 10000, "both calls run in it")
+		verify(!merge.popup.opened)
+	}
+
+	function recordEntryOf(window) {
+		if (!bar(window).moreOptionsButton.popup.opened) {
+			mouseClick(bar(window).moreOptionsButton)
+			tryCompare(bar(window).moreOptionsButton.popup, "opened", true)
+		}
+		return findChild(bar(window).optionsList, "recordEntry")
+	}
+
+	// A call placed without the program's own parameters has no file of its own yet: the record
+	// entry gives it one, records, and the recordings page lists the file once it is stopped.
+	function test_recordingReachesTheRecordingsPage() {
+		const call = CallsPeer.outgoingCall()
+		verify(call, "an outgoing call")
+		verify(CallsPeer.peerAnswers())
+		runningState(call)
+		const window = openOn(call)
+		let record = recordEntryOf(window)
+		tryCompare(record, "enabled", true)
+		compare(record.text, "Record call")
+		mouseClick(record)
+		tryCompare(call.core, "recording", true, 5000)
+		record = recordEntryOf(window)
+		compare(record.text, "End recording")
+		runningState(call)
+		tryCompare(record, "enabled", true)
+		mouseClick(record)
+		CallsPeer.expectSavedRecordingMessage()
+		tryCompare(call.core, "recording", false, 5000)
+
+		const page = createTemporaryObject(recordPageComponent, testCase)
+		const list = findChild(page, "recordList")
+		tryCompare(list, "loading", false, 5000)
+		const names = () => {
+			const found = []
+			for (let i = 0; i < list.count; ++i)
+				found.push(list.model.getAt(i).core.fileName)
+			return found
+		}
+		tryVerify(() => names().some(name => /_ann_\.mkv$/.test(name)), 5000, "the recording is listed: " + names())
+	}
+
+	// The peer's video shows here; the camera button stops and restarts ours at the peer.
+	function test_cameraOffAndOnAtThePeer() {
+		const call = CallsPeer.videoCall()
+		verify(call, "a video call")
+		const window = openOn(call)
+		tryCompare(call.core, "remoteVideoEnabled", true, 5000)
+		tryVerify(() => CallsPeer.peerReceivesVideo(), 10000, "the peer takes our video")
+		const camera = bar(window).videoCameraButton
+		tryCompare(camera, "enabled", true)
+		verify(!camera.checked)
+		mouseClick(camera)
+		tryCompare(call.core, "cameraEnabled", false, 5000)
+		tryVerify(() => !CallsPeer.peerReceivesVideo() && CallsPeer.peerCalls() === 1, 10000, "the peer no longer takes it")
+		tryCompare(camera, "checked", true)
+		runningState(call)
+		tryCompare(camera, "enabled", true)
+		mouseClick(camera)
+		tryCompare(call.core, "cameraEnabled", true, 5000)
+		tryVerify(() => CallsPeer.peerReceivesVideo(), 10000, "the peer takes our video again")
+		verify(call.core.remoteVideoEnabled)
 	}
 
 	function test_keyboardRunsTheBar() {

@@ -89,4 +89,31 @@ TestCase {
 		tryCompare(window, "waitingRoomShown", true)
 		shoot(window, "waitingroom" + suffix)
 	}
+
+	// Two calls merged into a conference here, with the call list that merged them.
+	function test_mergedCalls_data() {
+		return [{ tag: "light", theme: "light" }, { tag: "dark", theme: "dark" }]
+	}
+	function test_mergedCalls(data) {
+		DefaultStyle.themeMode = data.theme
+		tryCompare(DefaultStyle, "dark", data.theme === "dark", 10000)
+		const first = CallsPeer.answeredCall()
+		verify(first)
+		const window = createTemporaryObject(windowComponent, testCase, { "call": first })
+		window.show()
+		tryCompare(window, "visible", true)
+		const second = CallsPeer.outgoingCall(true)
+		verify(second)
+		verify(CallsPeer.thirdAnswers())
+		tryVerify(() => second.core.state === VantropeEnums.CallState.StreamsRunning, 10000)
+		mouseClick(window.bottomButtonsLayout.callListButton)
+		const merge = window.rightPanel.customHeaderButtons[0]
+		tryCompare(merge, "visible", true)
+		shoot(window, "two-calls-" + data.theme)
+		window.callsModel.lMergeAll()
+		tryVerify(() => !!window.conference, 10000)
+		tryVerify(() => first.core.state === VantropeEnums.CallState.StreamsRunning
+		          && second.core.state === VantropeEnums.CallState.StreamsRunning, 10000)
+		shoot(window, "merged-" + data.theme)
+	}
 }

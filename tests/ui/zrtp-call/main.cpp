@@ -7,6 +7,7 @@
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
+#include "vantrope/CallStats.h"
 
 // What the QML test asks of the peer (OrviaTest's ZrtpPeer).
 class ZrtpPeer : public QObject {
@@ -45,6 +46,16 @@ public:
 			for (const auto &token : mCall->getRemoteAuthenticationTokens())
 				tokens << QString::fromStdString(token);
 		return tokens;
+	}
+	// The algorithms the peer's side of the call agreed on: cipher, key agreement, hash,
+	// authentication tag and code.
+	Q_INVOKABLE QStringList peerAlgorithms() const {
+		const auto stats = mCall ? mCall->getAudioStats() : nullptr;
+		if (!stats) return {};
+		return {QString::fromStdString(stats->getZrtpCipherAlgo()),
+		        QString::fromStdString(stats->getZrtpKeyAgreementAlgo()),
+		        QString::fromStdString(stats->getZrtpHashAlgo()), QString::fromStdString(stats->getZrtpAuthTagAlgo()),
+		        QString::fromStdString(stats->getZrtpSasAlgo())};
 	}
 	Q_INVOKABLE bool peerCallEnded() const { return peer.core()->getCallsNb() == 0; }
 	Q_INVOKABLE void hangUp() {

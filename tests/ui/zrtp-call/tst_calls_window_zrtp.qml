@@ -57,6 +57,19 @@ TestCase {
 		tryCompare(text, "text", "End-to-end encrypted call")
 		const toast = findChild(window, "zrtpValidationToast")
 		tryVerify(() => toast.y >= 0, 5000, "the toast slides in")
+
+		// The encryption line opens the page with the algorithms both sides agreed on.
+		mouseClick(text)
+		tryCompare(window.rightPanel, "visible", true)
+		compare(window.rightPanel.contentLoader.item.objectName, "encryptionPanel")
+		const agreed = ZrtpPeer.peerAlgorithms()
+		compare(agreed.length, 5)
+		const lines = ["zrtpCipher", "zrtpKeyAgreement", "zrtpHash", "zrtpAuthentication", "zrtpSas"]
+		for (let i = 0; i < lines.length; ++i) {
+			verify(agreed[i].length > 0, lines[i])
+			const line = findChild(window.rightPanel.contentLoader.item, lines[i])
+			tryVerify(() => line.text.endsWith(" " + agreed[i]), 5000, line.text + " / " + agreed[i])
+		}
 	}
 
 	function test_wrongCodeRaisesTheAlert() {

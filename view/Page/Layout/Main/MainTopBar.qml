@@ -91,13 +91,19 @@ RowLayout {
 			else
 				listPopup.close()
 		}
-		Keys.onPressed: event => {
-			event.accepted = false
+		function callFirstSuggestion() {
 			const first = listPopup.list ? listPopup.list.getFirstContact() : null
-			if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && first) {
+			if (first) {
 				console.info("Enter pressed from magic search bar, calling", first.core.defaultAddress)
 				mainWindow.startCallWithContact(first, false, topRow)
 			}
+		}
+		// The text field takes Return and Enter itself and reports them here.
+		onValidated: callFirstSuggestion()
+		Keys.onPressed: event => {
+			event.accepted = false
+			if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+				callFirstSuggestion()
 		}
 
 		Control.Popup {

@@ -175,8 +175,10 @@ AbstractWindow {
 				                              qsTr("call_transfer_failed_toast"), false, mainWindow)
 			} else if (transferState === VantropeEnums.CallState.Connected) {
 				const main = UtilsCpp.getMainWindow()
-				UtilsCpp.smartShowWindow(main)
-				main.transferCallSucceed()
+				if (main) {
+					UtilsCpp.smartShowWindow(main)
+					main.transferCallSucceed()
+				}
 			}
 		}
 	}

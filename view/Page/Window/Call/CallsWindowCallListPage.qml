@@ -25,6 +25,7 @@ ColumnLayout {
 	Component {
 		id: mergeButtonComponent
 		PopupButton {
+			id: mergeButton
 			objectName: "mergeCallsButton"
 			visible: !!mainItem.callsModel && mainItem.callsModel.count >= 2 && !mainItem.callsModel.haveNonAdminMeeting
 			popup.contentItem: IconLabelButton {
@@ -37,7 +38,7 @@ ColumnLayout {
 				text: qsTr("Merger tous les appels")
 				onClicked: {
 					mainItem.callsModel.lMergeAll()
-					parent.close()
+					mergeButton.popup.close()
 				}
 			}
 		}
