@@ -2,6 +2,8 @@
 // DTMF, devices, video and recording.
 #include "model/call/CallModel.h"
 
+#include <QDir>
+
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
 #include "base/paths/AppPaths.h"
@@ -34,16 +36,17 @@ QString uriOnly(const std::shared_ptr<const vantrope::Address> &address) {
 	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 
-// A new file in the recordings folder, named after `address`'s user; empty when the folder
-// cannot be made.
-std::string newRecordFile(const std::shared_ptr<const vantrope::Address> &address) {
-	const QString folder = AppPaths::findCapturesDirPath();
-	if (folder.isEmpty()) return {};
-	const QString user = address ? StringConversion::cppStringToQString(address->getUsername()) : QString();
-	return StringConversion::qStringToCppString(folder + FileNames::generateSavedFilename(user, QString()) +
-	                                            QStringLiteral(".mkv"));
-}
 } // namespace
+
+std::string CallModel::newRecordFile(const std::shared_ptr<const vantrope::Address> &address) {
+	// The folder the recordings page lists, so that every recording shows there.
+	const auto settings = SettingsModel::getInstance();
+	const QString folder = settings ? settings->getSavedCallsFolder() : AppPaths::findCapturesDirPath();
+	if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+	const QString user = address ? StringConversion::cppStringToQString(address->getUsername()) : QString();
+	return StringConversion::qStringToCppString(
+	    QDir(folder).filePath(FileNames::generateSavedFilename(user, QString()) + QStringLiteral(".mkv")));
+}
 
 CallModel::CallModel(const std::shared_ptr<vantrope::Call> &call) : Listener(call) {
 	mDurationTimer = new QTimer();

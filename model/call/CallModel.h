@@ -49,6 +49,9 @@ public:
 	static std::shared_ptr<vantrope::CallParams> createCallParams(const std::shared_ptr<vantrope::Call> &call,
 	                                                              bool withVideo);
 	static void activateLocalVideo(std::shared_ptr<vantrope::CallParams> &params, bool enable);
+	// A new file in the recordings folder, named after `address`'s user; empty when the folder
+	// cannot be made.
+	static std::string newRecordFile(const std::shared_ptr<const vantrope::Address> &address);
 
 	void setMicrophoneMuted(bool muted);
 	void setSpeakerMuted(bool muted);

@@ -2,8 +2,7 @@
 
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
-#include "base/paths/AppPaths.h"
-#include "base/paths/FileNames.h"
+#include "model/call/CallModel.h"
 #include "model/setting/SettingsModel.h"
 #include "vantrope/Account.h"
 #include "vantrope/Address.h"
@@ -48,9 +47,8 @@ bool ToolModel::createCall(const QString &sipAddress, const QVariantMap &options
 	params->enableMic(options.value("microEnabled", true).toBool());
 	params->setMediaEncryption(mediaEncryption);
 	if (params->getRecordFile().empty()) {
-		const QString name =
-		    FileNames::generateSavedFilename(StringConversion::cppStringToQString(address->getUsername()), "");
-		params->setRecordFile(StringConversion::qStringToCppString(AppPaths::getCapturesDirPath() + name + ".mkv"));
+		const std::string file = CallModel::newRecordFile(address);
+		if (!file.empty()) params->setRecordFile(file);
 	}
 	for (auto header = headers.cbegin(); header != headers.cend(); ++header)
 		params->addCustomHeader(StringConversion::qStringToCppString(header.key()),

@@ -154,6 +154,25 @@ private slots:
 		QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList());
 	}
 
+	// A folder of the user's choice: a recorded call lands there, where the page looks.
+	void recordingGoesToTheChosenFolder() {
+		QTemporaryDir chosen;
+		QVERIFY(chosen.isValid());
+		const auto setFolder = [](const QString &path) {
+			inSipThread([path]() { core()->getConfig()->setString("ui", "saved_calls_folder", path.toStdString()); });
+		};
+		setFolder(chosen.path());
+		auto call = answeredCallFrom(*mCalls, mAnn);
+		QVERIFY(call);
+		emit call->lStartRecording();
+		QTRY_VERIFY_WITH_TIMEOUT(call->getRecording(), 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(QDir(chosen.path()).entryList({"*.mkv"}, QDir::Files).size(), qsizetype(1), 5000);
+		emit call->lTerminate();
+		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), State::Released, 10000);
+		setFolder(QString());
+		QCOMPARE(QDir(folder()).entryList({"*.mkv"}, QDir::Files), QStringList());
+	}
+
 	// The whole road: a call recorded through its call object shows up without a restart,
 	// plays with a moving position, seeks, is exported and then deleted.
 	void recordedCallAppearsPlaysExportsAndGoes() {
