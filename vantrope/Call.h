@@ -58,6 +58,11 @@ public:
 	// The called identity (ours for an incoming call).
 	std::shared_ptr<const Address> getToAddress() const;
 	std::shared_ptr<const Address> getRemoteAddress() const { return mRemote; }
+	// The peer's device, as its Contact names it (its GRUU when it has one); empty before the call runs.
+	std::string getRemoteContact() const { return mRemoteContact; }
+	std::string getRemoteUserAgent() const { return mRemoteUserAgent; }
+	// The peer's ZRTP identifier once a ZRTP exchange secured the call.
+	const zrtp::Zid &getRemoteZid() const { return mEncryption.peerZid; }
 	std::shared_ptr<CallLog> getCallLog() const { return mLog; }
 	// The local conference the call takes part in; null outside one.
 	std::shared_ptr<Conference> getConference() const { return mConference.lock(); }
@@ -237,6 +242,8 @@ private:
 	State mState = State::Idle;
 	std::shared_ptr<Address> mLocal;
 	std::shared_ptr<Address> mRemote;
+	std::string mRemoteContact;
+	std::string mRemoteUserAgent;
 	std::shared_ptr<CallParams> mParams;
 	std::shared_ptr<CallLog> mLog;
 	std::shared_ptr<CallStats> mAudioStats;

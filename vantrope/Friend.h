@@ -93,8 +93,9 @@ public:
 	std::string getNativeUri() const { return mNativeUri; }
 	void setNativeUri(const std::string &uri);
 
-	// The contact's devices as their keys were verified; none without end-to-end encryption.
-	std::list<std::shared_ptr<FriendDevice>> getDevices() const { return mDevices; }
+	// The devices seen in calls with the contact, each as far as its ZRTP secrets are
+	// verified; none while it is in no list of a core.
+	std::list<std::shared_ptr<FriendDevice>> getDevices() const;
 	// The weakest level of its devices; None without any.
 	SecurityLevel getSecurityLevel() const;
 	SecurityLevel getSecurityLevelForAddress(const std::shared_ptr<const Address> &address) const;
@@ -152,7 +153,6 @@ private:
 	bool mStarred = false;
 	std::string mRefKey;
 	std::string mNativeUri;
-	std::list<std::shared_ptr<FriendDevice>> mDevices;
 	std::shared_ptr<PresenceModel> mPresence;
 	std::weak_ptr<FriendList> mList;
 	int mEditDepth = 0;

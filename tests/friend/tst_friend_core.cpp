@@ -1,6 +1,7 @@
 // Contact records across the two threads: built from a contact, created,
 // edited, saved, undone and removed, and following their contact's changes.
 #include "../account/AccountTests.h"
+#include "../vantrope/CallFixtures.h"
 #include "FriendFixture.h"
 
 #include "core/ValueMaps.h"
@@ -304,6 +305,56 @@ private slots:
 		});
 		QTRY_COMPARE_WITH_TIMEOUT(devices.size(), 1, 5000);
 		QCOMPARE(verified.size(), 1);
+	}
+
+	// The program calls a peer with ZRTP: its device shows unverified, then trusted once the token is confirmed.
+	void callsListTheDeviceAndItsTrust() {
+		QTemporaryDir folder;
+		callfixtures::Peer bob;
+		QVERIFY(bob.start(folder.path(), "bob"));
+		const auto record = recordOf(addContact("Bob", {bob.uri()}));
+		QVERIFY(record->getDevices().isEmpty());
+		const auto zrtpCall = [&bob](const QString &target, bool confirm) {
+			const size_t before = bob.events->created.size();
+			auto call = fromSipThread([target]() {
+				auto params = core()->createCallParams(nullptr);
+				params->setMediaEncryption(vantrope::MediaEncryption::ZRTP);
+				return core()->inviteAddressWithParams(address(target), params);
+			});
+			QVERIFY(call);
+			QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), before + 1, 5000);
+			auto incoming = bob.events->created.back();
+			QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), vantrope::Call::State::IncomingReceived, 5000);
+			QCOMPARE(incoming->accept(), 0);
+			QTRY_VERIFY_WITH_TIMEOUT(!incoming->getLocalAuthenticationToken().empty(), 10000);
+			QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([call]() { return !call->getLocalAuthenticationToken().empty(); }),
+			                         10000);
+			if (confirm) {
+				const std::string token = incoming->getLocalAuthenticationToken();
+				inSipThread([call, token]() { call->checkAuthenticationTokenSelected(token); });
+				QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([call]() { return call->getAuthenticationTokenVerified(); }),
+				                         5000);
+			}
+			inSipThread([call]() { call->terminate(); });
+			QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), vantrope::Call::State::Released, 5000);
+		};
+		const auto level = [&record]() {
+			const auto devices = record->getDevices();
+			return devices.size() == 1 ? devices.front().toMap().value("securityLevel").toInt() : -1;
+		};
+
+		zrtpCall(bob.uri(), false);
+		if (QTest::currentTestFailed()) return;
+		QTRY_COMPARE_WITH_TIMEOUT(level(), int(VantropeEnums::SecurityLevel::EndToEndEncrypted), 5000);
+		const QVariantMap device = record->getDevices().front().toMap();
+		QCOMPARE(device.value("address").toString(), bob.uri());
+		QCOMPARE(device.value("name").toString(), QString::fromStdString(bob.core()->getUserAgent()));
+		QCOMPARE(record->getVerifiedDeviceCount(), 0);
+
+		zrtpCall(device.value("address").toString(), true);
+		if (QTest::currentTestFailed()) return;
+		QTRY_COMPARE_WITH_TIMEOUT(level(), int(VantropeEnums::SecurityLevel::EndToEndEncryptedAndVerified), 5000);
+		QCOMPARE(record->getVerifiedDeviceCount(), 1);
 	}
 
 	void addressAndNumberEdits() {

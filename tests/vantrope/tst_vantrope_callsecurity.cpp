@@ -3,8 +3,12 @@
 #include <set>
 
 #include "CallFixtures.h"
+#include "Kamailio.h"
 #include "MediaRelay.h"
 #include "vantrope/Config.h"
+#include "vantrope/Friend.h"
+#include "vantrope/FriendDevice.h"
+#include "vantrope/FriendList.h"
 #include "vantrope/zrtp/ZrtpMessage.h"
 
 using namespace vantrope;
@@ -198,6 +202,7 @@ private slots:
 	void mediaIsEncryptedOnTheWire_data();
 	void mediaIsEncryptedOnTheWire();
 	void zrtpTokensAreComparedAndRemembered();
+	void contactDevicesFollowTheTokenVerdicts();
 	void dtlsPeerUnlikeItsFingerprintIsCutOff();
 	void forgedZrtpPacketsAreIgnored();
 	void zrtpThatCannotFinishMeetsTheMandatorySwitch_data();
@@ -343,6 +348,74 @@ void TestCallSecurity::zrtpTokensAreComparedAndRemembered() {
 	QVERIFY(!third.outgoing->getAuthenticationTokenVerified());
 	QVERIFY(!third.incoming->getAuthenticationTokenVerified());
 	hangUp(third);
+}
+
+// Through a real proxy: the contact's device is the one that answered, and Verify calls it directly.
+void TestCallSecurity::contactDevicesFollowTheTokenVerdicts() {
+	const QString base = folder();
+	testpeers::Kamailio proxy;
+	const QString error = proxy.start(base + "/kamailio");
+	QVERIFY2(error.isEmpty(), qPrintable(error));
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice", proxy.peerSettings()));
+	QVERIFY(bob.start(base, "bob", proxy.peerSettings()));
+	for (Peer *peer : {&alice, &bob}) {
+		peer->core()->setZrtpSecretsFile((peer->folder + "/zidcache").toStdString());
+		auto account = proxy.registerPeer(*peer, "udp");
+		QVERIFY(account);
+		QTRY_COMPARE_WITH_TIMEOUT(account->getState(), RegistrationState::Ok, 10000);
+	}
+	// Bob's software, as his core names itself in what it sends.
+	const std::string bobAgent = bob.core()->getUserAgent();
+	QVERIFY(!bobAgent.empty());
+	const auto bobAddress = Factory::get()->createAddress("sip:bob@127.0.0.1");
+	auto list = alice.core()->createFriendList();
+	list->setDisplayName("contacts");
+	alice.core()->addFriendList(list);
+	auto contact = alice.core()->createFriend();
+	contact->setName("Bob");
+	contact->addAddress(bobAddress);
+	QCOMPARE(list->addFriend(contact), 0);
+	QVERIFY(contact->getDevices().empty());
+
+	// A call through the proxy: bob's device is known, encrypted but not verified.
+	SecureCall first;
+	securedCall(alice, bob, MediaEncryption::ZRTP, bobAddress->asString(), first);
+	if (QTest::currentTestFailed()) return;
+	hangUp(first);
+	auto devices = contact->getDevices();
+	QCOMPARE(devices.size(), size_t(1));
+	const auto device = devices.front()->getAddress();
+	QVERIFY(device);
+	QCOMPARE(device->asStringUriOnly(), bob.uri().toStdString());
+	QCOMPARE(devices.front()->getDisplayName(), bobAgent);
+	QCOMPARE(devices.front()->getSecurityLevel(), SecurityLevel::EndToEndEncrypted);
+	QCOMPARE(contact->getSecurityLevel(), SecurityLevel::EndToEndEncrypted);
+
+	// Verify: a ZRTP call to the device itself; a rejected token leaves it unverified, a confirmed one trusts it.
+	SecureCall check;
+	securedCall(alice, bob, MediaEncryption::ZRTP, devices.front()->getAddress()->asString(), check);
+	if (QTest::currentTestFailed()) return;
+	check.outgoing->checkAuthenticationTokenSelected(" ");
+	QTRY_COMPARE_WITH_TIMEOUT(check.aliceSide->verdicts, std::vector<bool>{false}, 5000);
+	QCOMPARE(contact->getSecurityLevelForAddress(device), SecurityLevel::EndToEndEncrypted);
+	check.outgoing->checkAuthenticationTokenSelected(check.incoming->getLocalAuthenticationToken());
+	QTRY_COMPARE_WITH_TIMEOUT(check.aliceSide->verdicts, (std::vector<bool>{false, true}), 5000);
+	QCOMPARE(contact->getSecurityLevelForAddress(device), SecurityLevel::EndToEndEncryptedAndVerified);
+	hangUp(check);
+	// Still one device: the call to its own address is the same device of the same contact.
+	QCOMPARE(contact->getDevices().size(), size_t(1));
+
+	// After a restart the record comes from the store and the trust from the secrets file.
+	QVERIFY(alice.restart());
+	const auto restored = alice.core()->findFriend(bobAddress);
+	QVERIFY(restored);
+	devices = restored->getDevices();
+	QCOMPARE(devices.size(), size_t(1));
+	QCOMPARE(devices.front()->getAddress()->asStringUriOnly(), bob.uri().toStdString());
+	QCOMPARE(devices.front()->getDisplayName(), bobAgent);
+	QCOMPARE(devices.front()->getSecurityLevel(), SecurityLevel::EndToEndEncryptedAndVerified);
+	QCOMPARE(restored->getSecurityLevel(), SecurityLevel::EndToEndEncryptedAndVerified);
 }
 
 void TestCallSecurity::dtlsPeerUnlikeItsFingerprintIsCutOff() {

@@ -41,6 +41,9 @@ public:
 		std::string captureDevice;
 		std::string playbackDevice;
 		MediaDirections directions;
+		// The peer's device: the URI of its Contact (its GRUU when it has one) and its User-Agent.
+		std::string peerContact;
+		std::string peerAgent;
 	};
 	virtual void established(int id, const Established &call) = 0;
 	// The call's sound now runs on these cards (another one was chosen while it ran).

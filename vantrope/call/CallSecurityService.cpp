@@ -8,6 +8,8 @@
 #include "vantrope/Core.h"
 #include "vantrope/call/CallMedia.h"
 #include "vantrope/call/CallService.h"
+#include "vantrope/friend/ContactService.h"
+#include "vantrope/friend/FriendDeviceBook.h"
 #include "vantrope/internal/CallAccess.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/zrtp/ZidCache.h"
@@ -46,7 +48,10 @@ void CallSecurityService::flush() {
 }
 
 void CallSecurityService::onEncryptionChanged(int id, const media::EncryptionState &state) {
-	if (const auto call = mCore.calls().find(id)) CallAccess::applyEncryption(*call, state);
+	const auto call = mCore.calls().find(id);
+	if (!call) return;
+	CallAccess::applyEncryption(*call, state);
+	mCore.contacts().devices().seen(*call);
 }
 
 void CallSecurityService::onEncryptionFailed(int id, const std::string &why) {
@@ -58,7 +63,11 @@ void CallSecurityService::onEncryptionFailed(int id, const std::string &why) {
 }
 
 void CallSecurityService::onTokenVerified(int id, bool verified) {
-	if (const auto call = mCore.calls().find(id)) CallAccess::applyTokenVerdict(*call, verified);
+	const auto call = mCore.calls().find(id);
+	if (!call) return;
+	// The cache holds the verdict already; the contact's devices show it from now on.
+	mCore.contacts().devices().seen(*call);
+	CallAccess::applyTokenVerdict(*call, verified);
 }
 
 } // namespace vantrope::internal

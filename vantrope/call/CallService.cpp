@@ -19,6 +19,8 @@
 #include "vantrope/call/CallSecurityService.h"
 #include "vantrope/call/CallSessions.h"
 #include "vantrope/device/DeviceCenter.h"
+#include "vantrope/friend/ContactService.h"
+#include "vantrope/friend/FriendDeviceBook.h"
 #include "vantrope/fw/FwFactory.h"
 #include "vantrope/internal/AccountAccess.h"
 #include "vantrope/internal/CallAccess.h"
@@ -313,13 +315,14 @@ void CallService::onCallProgress(int id, int status, bool earlyMedia) {
 		CallAccess::setState(*call, Call::State::OutgoingRinging, "Remote ringing");
 }
 
-void CallService::onCallEstablished(int id, const std::string &codec, int clockRate, const std::string &callId,
-                                    const std::string &captureDevice, const std::string &playbackDevice,
-                                    const MediaDirections &directions) {
+void CallService::onCallEstablished(int id, const CallEvents::Established &established) {
 	const auto call = find(id);
 	if (!call) return;
-	CallAccess::connect(*call, callId, deviceById(captureDevice), deviceById(playbackDevice),
-	                    payloadFor(codec, clockRate), directions);
+	CallAccess::notePeer(*call, established.peerContact, established.peerAgent);
+	mCore.contacts().devices().seen(*call);
+	CallAccess::connect(*call, established.callId, deviceById(established.captureDevice),
+	                    deviceById(established.playbackDevice), payloadFor(established.codec, established.clockRate),
+	                    established.directions);
 	mCore.callControl().tellReferrer(call, 200, "OK");
 	CallAccess::runMedia(*call);
 }

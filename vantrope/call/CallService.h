@@ -6,6 +6,7 @@
 #include <string>
 
 #include "vantrope/Enums.h"
+#include "vantrope/call/CallEvents.h"
 #include "vantrope/call/CallMedia.h"
 #include "vantrope/call/VideoCodecList.h"
 
@@ -76,9 +77,7 @@ public:
 	void onIncomingCall(int id, const std::string &from, const std::string &to, const std::string &callId,
 	                    MediaEncryption encryption, int replaces, bool offersVideo);
 	void onCallProgress(int id, int status, bool earlyMedia);
-	void onCallEstablished(int id, const std::string &codec, int clockRate, const std::string &callId,
-	                       const std::string &captureDevice, const std::string &playbackDevice,
-	                       const MediaDirections &directions);
+	void onCallEstablished(int id, const CallEvents::Established &established);
 	void onCallAudioDevices(int id, const std::string &captureDevice, const std::string &playbackDevice);
 	void onCallClosed(int id, int status, const std::string &reason, bool byPeer);
 	// The calls' pictures come from there from now on, without a re-INVITE.

@@ -30,7 +30,21 @@ bool hasDescription(const struct sip_msg *msg) {
 bool receives(MediaDirection direction) {
 	return direction == MediaDirection::RecvOnly || direction == MediaDirection::SendRecv;
 }
+
+std::string headerText(const struct sip_msg *msg, enum sip_hdrid id) {
+	const struct sip_hdr *header = sip_msg_hdr(msg, id);
+	return header ? text(header->val) : std::string();
+}
 } // namespace
+
+void CallSession::notePeer(const struct sip_msg *msg) {
+	struct sip_addr contact;
+	const struct sip_hdr *header = sip_msg_hdr(msg, SIP_HDR_CONTACT);
+	if (header && sip_addr_decode(&contact, &header->val) == 0) mPeerContact = text(contact.auri);
+	// A request names its sender's software in User-Agent, a response in Server.
+	mPeerAgent = headerText(msg, SIP_HDR_USER_AGENT);
+	if (mPeerAgent.empty()) mPeerAgent = headerText(msg, SIP_HDR_SERVER);
+}
 
 CallSession::CallSession(SipStack &stack, int id, bool outgoing, CallMedia media, CallEvents &events, Closed closed) :
     mStack(stack), mId(id), mOutgoing(outgoing), mSettings(std::move(media)), mEvents(events),
@@ -83,6 +97,7 @@ int CallSession::ring(struct sipsess_sock *socket, const struct sa &localIp, con
                       SipRoute route) {
 	mCallId = text(invite->callid);
 	mRemoteTag = text(invite->from.tag);
+	notePeer(invite);
 	mRoute = std::move(route);
 	// An offered video line is taken up for now: the answer is settled when the call is accepted.
 	auto options = mSettings.options;
@@ -279,6 +294,8 @@ void CallSession::startMedia(bool announce) {
 	established.secure = mMedia.isSecure();
 	established.callId = mCallId;
 	established.directions = directions();
+	established.peerContact = mPeerContact;
+	established.peerAgent = mPeerAgent;
 	mEvents.established(mId, established);
 }
 
@@ -388,6 +405,7 @@ void CallSession::onEstablished(const struct sip_msg *msg, void *arg) {
 	// Our tags and the peer's: a 200 to our INVITE, or the ACK of our 200.
 	self->mLocalTag = text(msg->req ? msg->to.tag : msg->from.tag);
 	self->mRemoteTag = text(msg->req ? msg->from.tag : msg->to.tag);
+	if (!msg->req) self->notePeer(msg);
 	if (!self->mAnswered) {
 		// The peer's SDP could not be used: end the call rather than run it without sound.
 		logWarning("Call: the answer's media cannot be used; ending the call");

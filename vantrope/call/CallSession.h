@@ -113,6 +113,8 @@ public:
 
 private:
 	void startMedia(bool announce);
+	// The peer's Contact and software, from its INVITE or its 200.
+	void notePeer(const struct sip_msg *msg);
 	void startVideo();
 	// The conference's pictures in place of the camera while in one, the camera's again after.
 	void chooseVideoSource();
@@ -154,6 +156,8 @@ private:
 	CallEvents &mEvents;
 	Closed mClosed;
 	std::string mCallId;
+	std::string mPeerContact;
+	std::string mPeerAgent;
 	std::string mCaptureId;
 	std::string mPlaybackId;
 	media::MediaSession mMedia;

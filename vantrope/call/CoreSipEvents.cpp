@@ -26,10 +26,7 @@ void CoreSipEvents::progress(int id, int status, bool earlyMedia) {
 }
 
 void CoreSipEvents::established(int id, const Established &call) {
-	mRelay.post([=](Core &core) {
-		core.calls().onCallEstablished(id, call.codec, call.clockRate, call.callId, call.captureDevice,
-		                               call.playbackDevice, call.directions);
-	});
+	mRelay.post([=](Core &core) { core.calls().onCallEstablished(id, call); });
 }
 
 void CoreSipEvents::audioDevicesChanged(int id, const std::string &captureDevice, const std::string &playbackDevice) {

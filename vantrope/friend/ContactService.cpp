@@ -4,6 +4,7 @@
 #include "vantrope/CoreListener.h"
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
+#include "vantrope/friend/FriendDeviceBook.h"
 #include "vantrope/friend/FriendListStore.h"
 #include "vantrope/internal/FriendListAccess.h"
 #include "vantrope/presence/FriendPresence.h"
@@ -11,7 +12,9 @@
 
 namespace vantrope::internal {
 
-ContactService::ContactService(Core &core) : mCore(core), mStorage(std::make_unique<FriendListStore>(core)) {}
+ContactService::ContactService(Core &core) :
+    mCore(core), mStorage(std::make_unique<FriendListStore>(core)), mDevices(std::make_unique<FriendDeviceBook>(core)) {
+}
 
 ContactService::~ContactService() = default;
 

@@ -13,6 +13,7 @@ class FriendList;
 
 namespace vantrope::internal {
 
+class FriendDeviceBook;
 class FriendListStore;
 
 // The contact lists of a core: while the core lives, a list and a contact are the same objects
@@ -38,11 +39,13 @@ public:
 	void tellList(const std::shared_ptr<FriendList> &list, bool created);
 
 	FriendListStore &storage() { return *mStorage; }
+	FriendDeviceBook &devices() { return *mDevices; }
 
 private:
 	Core &mCore;
 	std::list<std::shared_ptr<FriendList>> mLists;
 	std::unique_ptr<FriendListStore> mStorage;
+	std::unique_ptr<FriendDeviceBook> mDevices;
 };
 
 } // namespace vantrope::internal

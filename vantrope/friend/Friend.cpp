@@ -4,11 +4,15 @@
 #include <algorithm>
 
 #include "vantrope/Address.h"
+#include "vantrope/Core.h"
 #include "vantrope/FriendDevice.h"
 #include "vantrope/FriendList.h"
 #include "vantrope/FriendPhoneNumber.h"
 #include "vantrope/Presence.h"
 #include "vantrope/Vcard.h"
+#include "vantrope/friend/ContactService.h"
+#include "vantrope/friend/FriendDeviceBook.h"
+#include "vantrope/internal/FriendListAccess.h"
 #include "vantrope/search/SearchRun.h"
 
 namespace vantrope {
@@ -213,16 +217,23 @@ int trust(SecurityLevel level) {
 }
 } // namespace
 
+std::list<std::shared_ptr<FriendDevice>> Friend::getDevices() const {
+	const auto list = getFriendList();
+	const auto core = list ? internal::FriendListAccess::core(*list) : nullptr;
+	return core ? core->contacts().devices().devicesOf(*this) : std::list<std::shared_ptr<FriendDevice>>{};
+}
+
 SecurityLevel Friend::getSecurityLevel() const {
-	if (mDevices.empty()) return SecurityLevel::None;
+	const auto devices = getDevices();
+	if (devices.empty()) return SecurityLevel::None;
 	SecurityLevel weakest = SecurityLevel::EndToEndEncryptedAndVerified;
-	for (const auto &device : mDevices)
+	for (const auto &device : devices)
 		if (trust(device->getSecurityLevel()) < trust(weakest)) weakest = device->getSecurityLevel();
 	return weakest;
 }
 
 SecurityLevel Friend::getSecurityLevelForAddress(const std::shared_ptr<const Address> &address) const {
-	for (const auto &device : mDevices)
+	for (const auto &device : getDevices())
 		if (address && device->getAddress() && device->getAddress()->weakEqual(address))
 			return device->getSecurityLevel();
 	return SecurityLevel::None;

@@ -22,6 +22,10 @@ struct CallAccess {
 	}
 
 	static void noteCallId(Call &call, const std::string &callId) { call.noteCallId(callId); }
+	static void notePeer(Call &call, std::string contact, std::string agent) {
+		call.mRemoteContact = std::move(contact);
+		call.mRemoteUserAgent = std::move(agent);
+	}
 	static void connect(Call &call, const std::string &callId, std::shared_ptr<const AudioDevice> input,
 	                    std::shared_ptr<const AudioDevice> output, std::shared_ptr<const PayloadType> codec,
 	                    const MediaDirections &directions) {

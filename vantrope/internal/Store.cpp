@@ -96,8 +96,8 @@ bool Store::open(const std::string &path) {
 	exec("PRAGMA journal_mode=WAL");
 	exec("PRAGMA synchronous=NORMAL");
 	exec("PRAGMA foreign_keys=ON");
-	return createChatTables() && createMeetingTables() && exec(createSql(kCalls).c_str()) && upgradeCallLogs() &&
-	       exec(createSql(kFriendLists).c_str()) && exec(createSql(kFriends).c_str()) &&
+	return createChatTables() && createMeetingTables() && createDeviceTables() && exec(createSql(kCalls).c_str()) &&
+	       upgradeCallLogs() && exec(createSql(kFriendLists).c_str()) && exec(createSql(kFriends).c_str()) &&
 	       exec("CREATE INDEX IF NOT EXISTS friend_list_id ON friend(list, id)") &&
 	       exec("CREATE INDEX IF NOT EXISTS call_log_local ON call_log(local_user, local_domain, start, id)") &&
 	       exec("CREATE INDEX IF NOT EXISTS call_log_remote ON call_log(remote_user, remote_domain, local_user, "

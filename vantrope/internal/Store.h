@@ -132,6 +132,16 @@ public:
 		std::string etag;
 	};
 
+	// A device seen in calls with a contact: `owner` is the contact's address, `zid` its ZRTP
+	// identifier (12 bytes, empty when no ZRTP exchange was made with it).
+	struct DeviceRecord {
+		int64_t id = 0;
+		std::string owner;
+		std::string address;
+		std::string name;
+		std::string zid;
+	};
+
 	// A scheduled meeting, known by its address. `participants`: one "role address" line each.
 	struct MeetingRecord {
 		int64_t id = 0;
@@ -236,6 +246,10 @@ public:
 	std::vector<MeetingRecord> meetings();
 	bool deleteMeeting(const std::string &uri);
 
+	// Contacts' devices (StoreDevices.cpp). The row of the same owner and address is replaced.
+	bool saveDevice(const DeviceRecord &record);
+	std::vector<DeviceRecord> devices();
+
 	// Runs `work` in one transaction: committed when it returns true, else rolled back whole.
 	bool transaction(const std::function<bool()> &work);
 
@@ -247,6 +261,7 @@ private:
 	bool upgradeCallLogs();
 	bool createChatTables();
 	bool createMeetingTables();
+	bool createDeviceTables();
 
 	sqlite3 *mDb = nullptr;
 };

@@ -97,13 +97,6 @@ template <class Record> std::vector<Record> readAll(Statement &select, const Tab
 }
 
 // "INSERT OR REPLACE" keyed by the table's unique columns.
-template <class Record> bool replaceRow(sqlite3 *db, const Table<Record> &table, const Record &record) {
-	Statement insert(db, insertSql("INSERT OR REPLACE", table).c_str());
-	if (!insert) return false;
-	bindRecord(insert, table, record);
-	return insert.run();
-}
-
 constexpr const char *kRoomKinds = "WHERE room = ? AND (kind & ?) != 0 ";
 } // namespace
 

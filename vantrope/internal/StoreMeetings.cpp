@@ -28,10 +28,7 @@ bool Store::createMeetingTables() {
 
 int64_t Store::saveMeeting(const MeetingRecord &record) {
 	if (record.uri.empty()) return 0;
-	Statement insert(mDb, insertSql("INSERT OR REPLACE", kMeetings).c_str());
-	if (!insert) return 0;
-	bindRecord(insert, kMeetings, record);
-	return insert.run() ? sqlite3_last_insert_rowid(mDb) : 0;
+	return replaceRow(mDb, kMeetings, record);
 }
 
 std::vector<Store::MeetingRecord> Store::meetings() {

@@ -157,6 +157,14 @@ template <class Record> inline int64_t insertRow(sqlite3 *db, const Table<Record
 	return insert.run() ? sqlite3_last_insert_rowid(db) : 0;
 }
 
+// Inserts the row, replacing the one a unique constraint says it stands for; its row id, or 0.
+template <class Record> inline int64_t replaceRow(sqlite3 *db, const Table<Record> &table, const Record &record) {
+	Statement insert(db, insertSql("INSERT OR REPLACE", table).c_str());
+	if (!insert) return 0;
+	bindRecord(insert, table, record);
+	return insert.run() ? sqlite3_last_insert_rowid(db) : 0;
+}
+
 template <class Record> inline bool updateRow(sqlite3 *db, const Table<Record> &table, const Record &record) {
 	Statement update(db, updateSql(table).c_str());
 	if (!update) return false;

@@ -18,6 +18,8 @@ struct EncryptionState {
 	std::list<std::string> remoteTokens;
 	bool verified = false;
 	bool cacheMismatch = false;
+	// The peer's ZID, by which the secrets cache knows it; zeros without ZRTP.
+	zrtp::Zid peerZid{};
 	zrtp::ZrtpAlgorithmNames algorithms;
 };
 

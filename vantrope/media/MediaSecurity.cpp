@@ -253,6 +253,7 @@ void MediaSecurity::ensureZrtp() {
 		state.verified = session.authenticationTokenVerified();
 		state.cacheMismatch = session.cacheMismatch();
 		state.algorithms = session.algorithmNames();
+		state.peerZid = session.peerZid();
 		secured(state);
 	};
 	events.failed = [this](const zrtp::ZrtpFailure &failure) {

@@ -141,6 +141,7 @@ public:
 	// must be compared again.
 	bool cacheMismatch() const { return outcome(&Outcome::mismatch); }
 	ZrtpAlgorithmNames algorithmNames() const { return outcome(&Outcome::names); }
+	Zid peerZid() const { return outcome(&Outcome::peer); }
 	bool isPostQuantum() const { return false; }
 
 private:
