@@ -1,0 +1,493 @@
+// The meeting record as the meeting form edits it, and its road to the test conference server
+// through an account registered at kamailio, all on the loopback.
+#include "../account/AccountFixture.h"
+#include "../vantrope/CallFixtures.h"
+#include "../vantrope/FocusProcess.h"
+#include "../vantrope/Kamailio.h"
+
+#include "core/conference/ConferenceInfoCore.h"
+#include "core/conference/ConferenceInfoGui.h"
+#include "core/timezone/TimeZoneModel.h"
+#include "model/conference/ConferenceInfoModel.h"
+#include "model/conference/ConferenceSchedulerModel.h"
+#include "vantrope/ConferenceInfo.h"
+#include "vantrope/ParticipantInfo.h"
+
+#include <QDesktopServices>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <atomic>
+
+using namespace accountfixture;
+using SchedulerState = VantropeEnums::ConferenceSchedulerState;
+
+namespace {
+const QDateTime kNine(QDate(2026, 3, 3), QTime(9, 0));
+
+QStringList addresses(const ConferenceInfoCore &record) {
+	QStringList list;
+	for (const auto &entry : record.getParticipants())
+		list.append(entry.toMap()["address"].toString());
+	return list;
+}
+
+// Counts the meetings announced to the whole program.
+struct Announcements {
+	std::shared_ptr<std::atomic<int>> count = std::make_shared<std::atomic<int>>(0);
+	QMetaObject::Connection connection;
+	Announcements() {
+		connection = QObject::connect(
+		    CoreModel::getInstance().get(), &CoreModel::conferenceInfoReceived, CoreModel::getInstance().get(),
+		    [count = count](const auto &, const auto &) { ++*count; }, Qt::DirectConnection);
+	}
+	~Announcements() { QObject::disconnect(connection); }
+};
+
+class UrlCatcher : public QObject {
+	Q_OBJECT
+public:
+	QList<QUrl> opened;
+public slots:
+	void open(const QUrl &url) { opened.append(url); }
+};
+} // namespace
+
+class TestMeetingRecord : public QObject {
+	Q_OBJECT
+
+private slots:
+	void initTestCase();
+	void newMeetingStartsNowForAnHour();
+	void startEndAndDurationFollowEachOther_data();
+	void startEndAndDurationFollowEachOther();
+	void datesCompareAsInstants();
+	void participantsAreKeptByExactAddress();
+	void dateTextAndAllDay_data();
+	void dateTextAndAllDay();
+	void timeZoneIsCopiedNotKept();
+	void copiesShareTheZoneButNoModel();
+	void endedIsComputedFromStartAndDuration();
+	void writingIntoTheModelAppliesTheZone();
+	void savingWithoutARegisteredAccountFails();
+	void newMeetingIsCreatedAndAnnouncedOnce();
+	void existingMeetingIsUpdatedThenReloaded();
+	void meetingOfAnotherOrganizerIsOnlyDeletedHere();
+	void exportWritesTheCalendarFile();
+
+private:
+	QString contactAddress() const;
+	QTemporaryDir mDir;
+	Focus mFocus;
+	testpeers::Kamailio mProxy;
+	std::shared_ptr<vantrope::Account> mAlice;
+	QSharedPointer<ConferenceInfoCore> mSaved;
+};
+
+void TestMeetingRecord::initTestCase() {
+	QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+	QVERIFY(mDir.isValid());
+	QVERIFY(mFocus.start());
+	const QString failure = mProxy.start(mDir.path() + "/kamailio");
+	QVERIFY2(failure.isEmpty(), qPrintable(failure));
+	const QString registrar = mProxy.uri("udp");
+	const QString factory = mFocus.factory();
+	mAlice = fromSipThread([registrar, factory]() {
+		const auto library = vantrope::Factory::get();
+		core()->addAuthInfo(library->createAuthInfo(
+		    "alice", "", testpeers::Kamailio::password("alice").toStdString(), "", "", "127.0.0.1"));
+		auto params = core()->createAccountParams();
+		params->setIdentityAddress(library->createAddress("sip:alice@127.0.0.1"));
+		params->setServerAddress(library->createAddress(registrar.toStdString()));
+		params->setAudioVideoConferenceFactoryAddress(library->createAddress(factory.toStdString()));
+		params->enableRegister(true);
+		auto account = core()->createAccount(params);
+		if (core()->addAccount(account) != 0) return std::shared_ptr<vantrope::Account>();
+		core()->setDefaultAccount(account);
+		return account;
+	});
+	QVERIFY(mAlice);
+	QVERIFY(QTest::qWaitFor(
+	    [this]() {
+		    return fromSipThread([account = mAlice]() { return account->getState() == vantrope::RegistrationState::Ok; });
+	    },
+	    10000));
+}
+
+QString TestMeetingRecord::contactAddress() const {
+	return fromSipThread([account = mAlice]() {
+		auto clean = account->getContactAddress()->clone();
+		clean->clean();
+		return QString::fromStdString(clean->asStringUriOnly());
+	});
+}
+
+void TestMeetingRecord::newMeetingStartsNowForAnHour() {
+	const QDateTime before = QDateTime::currentDateTime();
+	ConferenceInfoGui gui;
+	ConferenceInfoCore &record = *gui.getCore();
+	QVERIFY(record.getDateTime() >= before && record.getDateTime() <= QDateTime::currentDateTime());
+	QCOMPARE(record.getDuration(), 60);
+	QCOMPARE(record.getEndDateTime(), record.getDateTime().addSecs(3600));
+	QVERIFY(record.isScheduled());
+	QVERIFY(!record.isEnded());
+	QVERIFY(!record.getHaveModel());
+	QCOMPARE(record.getConferenceInfoState(), VantropeEnums::ConferenceInfoState::New);
+	QCOMPARE(record.getConferenceSchedulerState(), SchedulerState::Idle);
+	QVERIFY(record.thread() == qApp->thread());
+	// The organizer comes back from the SIP thread: the account's contact, bare.
+	QTRY_COMPARE(record.getOrganizerAddress(), contactAddress());
+	// Nothing to act on without a model.
+	emit record.lCancelCreation();
+	emit record.lDeleteConferenceInfo();
+	settle();
+	QVERIFY(!record.getHaveModel());
+}
+
+void TestMeetingRecord::startEndAndDurationFollowEachOther_data() {
+	QTest::addColumn<QDateTime>("end");
+	QTest::addColumn<int>("duration");
+	QTest::addColumn<QDateTime>("storedEnd");
+	QTest::newRow("ninety minutes") << kNine.addSecs(5400) << 90 << kNine.addSecs(5400);
+	QTest::newRow("whole minutes only") << kNine.addSecs(90) << 1 << kNine.addSecs(60);
+	QTest::newRow("before the start") << kNine.addSecs(-90) << -1 << kNine.addSecs(-60);
+}
+
+void TestMeetingRecord::startEndAndDurationFollowEachOther() {
+	QFETCH(QDateTime, end);
+	QFETCH(int, duration);
+	QFETCH(QDateTime, storedEnd);
+	ConferenceInfoCore record(nullptr);
+	record.setDateTime(kNine);
+	record.setEndDateTime(end);
+	QCOMPARE(record.getDuration(), duration);
+	QCOMPARE(record.property("endDateTime").toDateTime(), storedEnd);
+
+	record.setDuration(45);
+	QCOMPARE(record.getEndDateTime(), kNine.addSecs(45 * 60));
+	QVERIFY(record.isScheduled());
+	record.setDateTime(QDateTime());
+	QCOMPARE(record.getDuration(), 60);
+	QVERIFY(!record.isScheduled());
+	QVERIFY(!record.getEndDateTime().isValid());
+}
+
+void TestMeetingRecord::datesCompareAsInstants() {
+	ConferenceInfoCore record(nullptr);
+	record.setDateTime(kNine);
+	QSignalSpy changed(&record, &ConferenceInfoCore::dateTimeChanged);
+	const QDateTime sameInstant = kNine.toTimeZone(QTimeZone(5 * 3600));
+	record.setDateTime(sameInstant);
+	QCOMPARE(changed.count(), 0);
+	record.setDateTime(sameInstant.addSecs(60));
+	QCOMPARE(changed.count(), 1);
+	// The zone given is kept.
+	QCOMPARE(record.getDateTime().timeZone(), QTimeZone(5 * 3600));
+}
+
+void TestMeetingRecord::participantsAreKeptByExactAddress() {
+	ConferenceInfoCore record(nullptr);
+	QSignalSpy changed(&record, &ConferenceInfoCore::participantsChanged);
+	record.addParticipants({"sip:a@x", "sip:b@x", "sip:a@x"});
+	QCOMPARE(addresses(record), QStringList({"sip:a@x", "sip:b@x"}));
+	QCOMPARE(changed.count(), 1);
+	record.addParticipants({"sip:b@x"});
+	record.addParticipant("sip:a@x");
+	record.removeParticipant(QString("sip:nobody@x"));
+	QCOMPARE(changed.count(), 1);
+	record.addParticipant("sip:A@x");
+	QCOMPARE(record.getParticipantCount(), 3);
+	QCOMPARE(record.getParticipants()[2].toMap()["role"].toInt(), int(VantropeEnums::ParticipantRole::Listener));
+	QCOMPARE(record.getParticipantIndex("sip:b@x"), 1);
+	QCOMPARE(record.getParticipantIndex("sip:B@x"), -1);
+	QCOMPARE(record.getParticipantAddressAt(-1), QString());
+	QCOMPARE(record.getParticipantAddressAt(3), QString());
+	record.removeParticipant(0);
+	QCOMPARE(addresses(record), QStringList({"sip:b@x", "sip:A@x"}));
+	record.removeParticipant(7);
+	QCOMPARE(changed.count(), 3);
+
+	record.resetParticipants({"sip:c@x", "sip:c@x"});
+	QCOMPARE(addresses(record), QStringList({"sip:c@x", "sip:c@x"}));
+	record.resetParticipants({});
+	QCOMPARE(record.getParticipantCount(), 0);
+	record.clearParticipants();
+	QCOMPARE(changed.count(), 6);
+}
+
+void TestMeetingRecord::dateTextAndAllDay_data() {
+	QTest::addColumn<QDateTime>("start");
+	QTest::addColumn<QDateTime>("end");
+	QTest::addColumn<QString>("text");
+	QTest::addColumn<bool>("allDay");
+	const QDate day(2026, 3, 3);
+	QTest::newRow("one day") << kNine << kNine.addSecs(3600) << QString("Tue 3 Mar - 09h - 10h") << false;
+	QTest::newRow("into the next day") << QDateTime(day, QTime(22, 0)) << QDateTime(day.addDays(1), QTime(1, 0))
+	                                   << QString("Tue 3 Mar - 22h - Wed 4 Mar - 01h") << false;
+	QTest::newRow("whole day") << QDateTime(day, QTime(0, 0)) << QDateTime(day, QTime(23, 59))
+	                           << QString("Tue 3 Mar - 00h - 23h") << true;
+	QTest::newRow("whole days") << QDateTime(day, QTime(0, 0)) << QDateTime(day.addDays(2), QTime(23, 59))
+	                            << QString("Tue 3 Mar - 00h - Thu 5 Mar - 23h") << true;
+	QTest::newRow("to midnight") << QDateTime(day, QTime(0, 0)) << QDateTime(day.addDays(1), QTime(0, 0))
+	                             << QString("Tue 3 Mar - 00h - Wed 4 Mar - 00h") << false;
+	QTest::newRow("a minute late") << QDateTime(day, QTime(0, 1)) << QDateTime(day, QTime(23, 59))
+	                               << QString("Tue 3 Mar - 00h - 23h") << false;
+}
+
+void TestMeetingRecord::dateTextAndAllDay() {
+	QFETCH(QDateTime, start);
+	QFETCH(QDateTime, end);
+	QFETCH(QString, text);
+	QFETCH(bool, allDay);
+	ConferenceInfoCore record(nullptr);
+	record.setDateTime(start);
+	record.setEndDateTime(end);
+	QCOMPARE(record.getStartEndDateString(), text);
+	QCOMPARE(record.isAllDayConf(), allDay);
+}
+
+void TestMeetingRecord::timeZoneIsCopiedNotKept() {
+	ConferenceInfoCore record(nullptr);
+	TimeZoneModel *held = record.getTimeZoneModel();
+	QSignalSpy changed(&record, &ConferenceInfoCore::timeZoneModelChanged);
+	TimeZoneModel same(QTimeZone::systemTimeZone());
+	record.setTimeZoneModel(&same);
+	record.setTimeZoneModel(nullptr);
+	QCOMPARE(changed.count(), 0);
+	QCOMPARE(record.getTimeZoneModel(), held);
+
+	const QTimeZone other(QTimeZone::systemTimeZoneId() == "Asia/Tokyo" ? "Europe/Paris" : "Asia/Tokyo");
+	TimeZoneModel given(other);
+	record.setTimeZoneModel(&given);
+	QCOMPARE(changed.count(), 1);
+	QVERIFY(record.getTimeZoneModel() != &given);
+	QCOMPARE(record.getTimeZoneModel()->getTimeZone(), other);
+}
+
+void TestMeetingRecord::copiesShareTheZoneButNoModel() {
+	auto existing = fromSipThread([]() {
+		auto info = std::make_shared<vantrope::ConferenceInfo>();
+		info->setSubject("Planning");
+		return ConferenceInfoCore::create(info);
+	});
+	QVERIFY(existing->thread() == qApp->thread());
+	QVERIFY(existing->getModel());
+	const ConferenceInfoCore copy(*existing);
+	QVERIFY(copy.getHaveModel());
+	QVERIFY(!copy.getModel());
+	QCOMPARE(copy.getSubject(), QString("Planning"));
+	QCOMPARE(copy.getTimeZoneModel(), existing->getTimeZoneModel());
+	QCOMPARE(copy.getConferenceSchedulerState(), SchedulerState::Idle);
+}
+
+void TestMeetingRecord::endedIsComputedFromStartAndDuration() {
+	ConferenceInfoCore record(nullptr);
+	record.setDateTime(QDateTime::currentDateTime().addSecs(-3600));
+	record.setDuration(30);
+	QVERIFY(record.computeIsEnded());
+	record.setDuration(90);
+	QVERIFY(!record.computeIsEnded());
+	record.setDateTime(QDateTime());
+	QVERIFY(record.computeIsEnded());
+}
+
+void TestMeetingRecord::writingIntoTheModelAppliesTheZone() {
+	ConferenceInfoCore record(nullptr);
+	record.setDateTime(QDateTime(QDate(2026, 6, 1), QTime(10, 0)));
+	TimeZoneModel plusTwo(QTimeZone(2 * 3600));
+	record.setTimeZoneModel(&plusTwo);
+	record.resetParticipants({"sip:carol@127.0.0.1", ""});
+	record.setOrganizerAddress("sip:zoe@127.0.0.9");
+	struct Written {
+		QDateTime start;
+		int participants = 0;
+		QString organizer;
+	};
+	auto written = [](const ConferenceInfoCore &record) {
+		auto copy = QSharedPointer<ConferenceInfoCore>(new ConferenceInfoCore(record), &QObject::deleteLater);
+		return fromSipThread([copy]() {
+			auto model = makeQObject_ptr<ConferenceInfoModel>(std::make_shared<vantrope::ConferenceInfo>());
+			copy->writeIntoModel(model);
+			return Written{model->getDateTime(), int(model->getParticipantInfos().size()),
+			               model->getOrganizerAddress()};
+		});
+	};
+	const Written first = written(record);
+	QCOMPARE(first.start, QDateTime(QDate(2026, 6, 1), QTime(10, 0), QTimeZone(2 * 3600)));
+	QCOMPARE(first.participants, 1);
+	QCOMPARE(first.organizer, QString("sip:zoe@127.0.0.9"));
+	// The record itself keeps its start.
+	QCOMPARE(record.getDateTime().timeSpec(), Qt::LocalTime);
+	record.setIsScheduled(false);
+	QVERIFY(!written(record).start.isValid());
+}
+
+void TestMeetingRecord::savingWithoutARegisteredAccountFails() {
+	auto unregistered = fromSipThread([]() {
+		auto account = addAccount({"sip:dave@127.0.0.1"});
+		core()->setDefaultAccount(account);
+		return account;
+	});
+	QVERIFY(unregistered);
+	ConferenceInfoGui gui;
+	ConferenceInfoCore &record = *gui.getCore();
+	QSignalSpy failed(&record, &ConferenceInfoCore::saveFailed);
+	QSignalSpy saved(&record, &ConferenceInfoCore::dataSaved);
+	record.setSubject("Refused");
+	record.save();
+	QVERIFY(failed.wait(10000));
+	QCOMPARE(saved.count(), 0);
+	QVERIFY(!record.getHaveModel());
+	inSipThread([unregistered, alice = mAlice]() {
+		core()->setDefaultAccount(alice);
+		core()->removeAccount(unregistered);
+	});
+}
+
+void TestMeetingRecord::newMeetingIsCreatedAndAnnouncedOnce() {
+	Announcements announced;
+	auto gui = new ConferenceInfoGui();
+	mSaved = gui->getSharedCore();
+	ConferenceInfoCore &record = *mSaved;
+	record.setSubject("Review");
+	record.setDateTime(QDateTime::currentDateTime().addDays(1));
+	record.addParticipant("sip:carol@127.0.0.1");
+	record.enableInvite(false);
+	QSignalSpy failed(&record, &ConferenceInfoCore::saveFailed);
+	bool hadModel = false;
+	int saved = 0;
+	connect(&record, &ConferenceInfoCore::dataSaved, this, [&]() {
+		hadModel = record.getHaveModel();
+		++saved;
+	});
+	QList<SchedulerState> states;
+	connect(&record, &ConferenceInfoCore::conferenceSchedulerStateChanged, this,
+	        [&]() { states.append(record.getConferenceSchedulerState()); });
+	record.save();
+	QTRY_COMPARE_WITH_TIMEOUT(record.getConferenceSchedulerState(), SchedulerState::Ready, 10000);
+	QTRY_COMPARE(saved, 1);
+	QVERIFY(hadModel);
+	QCOMPARE(failed.count(), 0);
+	QCOMPARE(states.first(), SchedulerState::AllocationPending);
+	QCOMPARE(announced.count->load(), 1);
+	delete gui;
+
+	struct Stored {
+		bool text = false;
+		vantrope::Conference::SecurityLevel level{};
+		QString organizer;
+		QString subject;
+		bool found = false;
+	};
+	const Stored stored = fromSipThread([model = record.getModel()]() {
+		auto info = model->getConferenceInfo();
+		return Stored{info->getCapability(int(vantrope::StreamType::Text)), info->getSecurityLevel(),
+		              model->getOrganizerAddress(), model->getSubject(),
+		              core()->findConferenceInformationFromUri(info->getUri()) != nullptr};
+	});
+	QVERIFY(stored.text);
+	QCOMPARE(stored.level, vantrope::Conference::SecurityLevel::PointToPoint);
+	QCOMPARE(stored.organizer, contactAddress());
+	QCOMPARE(record.getOrganizerAddress(), contactAddress());
+	QCOMPARE(stored.subject, QString("Review"));
+	QVERIFY(stored.found);
+	saved = 0;
+	disconnect(&record, nullptr, this, nullptr);
+
+	// With end-to-end meetings asked for, the next one is end to end.
+	inSipThread([]() { SettingsModel::getInstance()->setCreateEndToEndEncryptedMeetingsAndGroupCalls(true); });
+	ConferenceInfoGui secure;
+	secure.getCore()->enableInvite(false);
+	secure.getCore()->save();
+	QTRY_COMPARE_WITH_TIMEOUT(secure.getCore()->getConferenceSchedulerState(), SchedulerState::Ready, 10000);
+	QCOMPARE(fromSipThread([model = secure.getCore()->getModel()]() {
+		         return model->getConferenceInfo()->getSecurityLevel();
+	         }),
+	         vantrope::Conference::SecurityLevel::EndToEnd);
+	inSipThread([]() { SettingsModel::getInstance()->setCreateEndToEndEncryptedMeetingsAndGroupCalls(false); });
+	QSignalSpy removed(secure.getCore(), &ConferenceInfoCore::removed);
+	emit secure.getCore()->lCancelCreation();
+	QVERIFY(removed.wait(10000));
+	QCOMPARE(announced.count->load(), 2);
+}
+
+void TestMeetingRecord::existingMeetingIsUpdatedThenReloaded() {
+	QVERIFY(mSaved);
+	Announcements announced;
+	ConferenceInfoCore &record = *mSaved;
+	QSignalSpy saved(&record, &ConferenceInfoCore::dataSaved);
+	record.setSubject("Review, moved");
+	record.addParticipant("sip:bob@127.0.0.1");
+	record.save();
+	// Edited while the save is on its way: the reload that follows it wins.
+	record.setSubject("Scratch");
+	QVERIFY(saved.wait(10000));
+	QTRY_COMPARE(record.getSubject(), QString("Review, moved"));
+	QTRY_COMPARE_WITH_TIMEOUT(record.getConferenceSchedulerState(), SchedulerState::Ready, 10000);
+	QCOMPARE(saved.count(), 1);
+	QCOMPARE(fromSipThread([model = record.getModel()]() { return model->getSubject(); }),
+	         QString("Review, moved"));
+	QCOMPARE(record.getParticipantCount(), 2);
+
+	// Undo brings back what the model holds.
+	QSignalSpy participants(&record, &ConferenceInfoCore::participantsChanged);
+	record.removeParticipant(QString("sip:bob@127.0.0.1"));
+	record.undo();
+	QTRY_COMPARE(participants.count(), 2);
+	QVERIFY(record.getParticipantIndex("sip:bob@127.0.0.1") >= 0);
+	// An update is no new meeting.
+	QCOMPARE(announced.count->load(), 0);
+}
+
+void TestMeetingRecord::meetingOfAnotherOrganizerIsOnlyDeletedHere() {
+	struct Seen {
+		std::atomic<int> canceled{0};
+	};
+	auto seen = std::make_shared<Seen>();
+	auto record = fromSipThread([seen]() {
+		auto info = std::make_shared<vantrope::ConferenceInfo>();
+		info->setOrganizer(vantrope::Factory::get()->createAddress("sip:zoe@127.0.0.9"));
+		info->setUri(vantrope::Factory::get()->createAddress("sip:meeting-elsewhere@127.0.0.9"));
+		auto made = ConferenceInfoCore::create(info);
+		QObject::connect(
+		    made->getModel().get(), &ConferenceInfoModel::conferenceInfoCanceled, made->getModel().get(),
+		    [seen]() { ++seen->canceled; }, Qt::DirectConnection);
+		return made;
+	});
+	QCOMPARE(record->getUri(), QString("sip:meeting-elsewhere@127.0.0.9"));
+	QCOMPARE(addresses(*record), QStringList({"sip:zoe@127.0.0.9"}));
+	QSignalSpy removed(record.get(), &ConferenceInfoCore::removed);
+	emit record->lCancelConferenceInfo();
+	emit record->lDeleteConferenceInfo();
+	QVERIFY(removed.wait(10000));
+	QCOMPARE(removed.first().first().value<ConferenceInfoCore *>(), record.get());
+	QCOMPARE(seen->canceled.load(), 0);
+}
+
+void TestMeetingRecord::exportWritesTheCalendarFile() {
+	UrlCatcher catcher;
+	QDesktopServices::setUrlHandler("file", &catcher, "open");
+	ConferenceInfoCore record(nullptr);
+	record.setSubject("Review; all");
+	record.resetParticipants({"sip:carol@127.0.0.1", ""});
+	record.exportConferenceToICS();
+	QTRY_COMPARE(catcher.opened.size(), 1);
+	QDesktopServices::unsetUrlHandler("file");
+	QFile file(catcher.opened.first().toLocalFile());
+	QCOMPARE(file.fileName(), AppPaths::getAppLocalDataDirPath() + "conference.ics");
+	QVERIFY(file.open(QIODevice::ReadOnly));
+	const QByteArray text = file.readAll();
+	QVERIFY(text.contains("SUMMARY:Review\\; all\r\n"));
+	QCOMPARE(text.count("ATTENDEE"), 1);
+}
+
+int main(int argc, char *argv[]) {
+	App app(argc, argv);
+	if (!accountfixture::start(QString("[storage]\nuri=%1/meetings.db\n").arg(QDir::homePath()) +
+	                           callfixtures::kNullDevices))
+		return 1;
+	TestMeetingRecord test;
+	return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_meetings_record.moc"
