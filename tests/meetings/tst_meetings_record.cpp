@@ -7,12 +7,14 @@
 
 #include "core/conference/ConferenceInfoCore.h"
 #include "core/conference/ConferenceInfoGui.h"
+#include "core/conference/ConferenceInfoList.h"
 #include "core/timezone/TimeZoneModel.h"
 #include "model/conference/ConferenceInfoModel.h"
 #include "model/conference/ConferenceSchedulerModel.h"
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/ParticipantInfo.h"
 
+#include <QAbstractItemModelTester>
 #include <QDesktopServices>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -74,6 +76,12 @@ private slots:
 	void existingMeetingIsUpdatedThenReloaded();
 	void meetingOfAnotherOrganizerIsOnlyDeletedHere();
 	void exportWritesTheCalendarFile();
+	void listSelectsTheAccountsMeetings();
+	void listRebuildsWithTodaysRow();
+	void listMergesRequestsDuringARebuild();
+	void listIsEmptyWhileOffline();
+	void sections_data();
+	void sections();
 
 private:
 	QString contactAddress() const;
@@ -81,11 +89,14 @@ private:
 	Focus mFocus;
 	testpeers::Kamailio mProxy;
 	std::shared_ptr<vantrope::Account> mAlice;
+	QSharedPointer<ConferenceInfoList> mList;
 	QSharedPointer<ConferenceInfoCore> mSaved;
 };
 
 void TestMeetingRecord::initTestCase() {
 	QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+	readHandlesAsText<ConferenceInfoGui>(
+	    [](ConferenceInfoGui &gui) { return gui.getCore() ? gui.getCore()->getSubject() : QString("today"); });
 	QVERIFY(mDir.isValid());
 	QVERIFY(mFocus.start());
 	const QString failure = mProxy.start(mDir.path() + "/kamailio");
@@ -94,8 +105,8 @@ void TestMeetingRecord::initTestCase() {
 	const QString factory = mFocus.factory();
 	mAlice = fromSipThread([registrar, factory]() {
 		const auto library = vantrope::Factory::get();
-		core()->addAuthInfo(library->createAuthInfo(
-		    "alice", "", testpeers::Kamailio::password("alice").toStdString(), "", "", "127.0.0.1"));
+		core()->addAuthInfo(library->createAuthInfo("alice", "", testpeers::Kamailio::password("alice").toStdString(),
+		                                            "", "", "127.0.0.1"));
 		auto params = core()->createAccountParams();
 		params->setIdentityAddress(library->createAddress("sip:alice@127.0.0.1"));
 		params->setServerAddress(library->createAddress(registrar.toStdString()));
@@ -109,7 +120,8 @@ void TestMeetingRecord::initTestCase() {
 	QVERIFY(mAlice);
 	QVERIFY(QTest::qWaitFor(
 	    [this]() {
-		    return fromSipThread([account = mAlice]() { return account->getState() == vantrope::RegistrationState::Ok; });
+		    return fromSipThread(
+		        [account = mAlice]() { return account->getState() == vantrope::RegistrationState::Ok; });
 	    },
 	    10000));
 }
@@ -400,9 +412,8 @@ void TestMeetingRecord::newMeetingIsCreatedAndAnnouncedOnce() {
 	secure.getCore()->enableInvite(false);
 	secure.getCore()->save();
 	QTRY_COMPARE_WITH_TIMEOUT(secure.getCore()->getConferenceSchedulerState(), SchedulerState::Ready, 10000);
-	QCOMPARE(fromSipThread([model = secure.getCore()->getModel()]() {
-		         return model->getConferenceInfo()->getSecurityLevel();
-	         }),
+	QCOMPARE(fromSipThread(
+	             [model = secure.getCore()->getModel()]() { return model->getConferenceInfo()->getSecurityLevel(); }),
 	         vantrope::Conference::SecurityLevel::EndToEnd);
 	inSipThread([]() { SettingsModel::getInstance()->setCreateEndToEndEncryptedMeetingsAndGroupCalls(false); });
 	QSignalSpy removed(secure.getCore(), &ConferenceInfoCore::removed);
@@ -418,6 +429,8 @@ void TestMeetingRecord::existingMeetingIsUpdatedThenReloaded() {
 	QSignalSpy saved(&record, &ConferenceInfoCore::dataSaved);
 	record.setSubject("Review, moved");
 	record.addParticipant("sip:bob@127.0.0.1");
+	// The identity, not this device's contact: the account's meetings are those of its identity.
+	record.setOrganizerAddress("sip:alice@127.0.0.1");
 	record.save();
 	// Edited while the save is on its way: the reload that follows it wins.
 	record.setSubject("Scratch");
@@ -425,8 +438,7 @@ void TestMeetingRecord::existingMeetingIsUpdatedThenReloaded() {
 	QTRY_COMPARE(record.getSubject(), QString("Review, moved"));
 	QTRY_COMPARE_WITH_TIMEOUT(record.getConferenceSchedulerState(), SchedulerState::Ready, 10000);
 	QCOMPARE(saved.count(), 1);
-	QCOMPARE(fromSipThread([model = record.getModel()]() { return model->getSubject(); }),
-	         QString("Review, moved"));
+	QCOMPARE(fromSipThread([model = record.getModel()]() { return model->getSubject(); }), QString("Review, moved"));
 	QCOMPARE(record.getParticipantCount(), 2);
 
 	// Undo brings back what the model holds.
@@ -479,6 +491,130 @@ void TestMeetingRecord::exportWritesTheCalendarFile() {
 	const QByteArray text = file.readAll();
 	QVERIFY(text.contains("SUMMARY:Review\\; all\r\n"));
 	QCOMPARE(text.count("ATTENDEE"), 1);
+}
+
+void TestMeetingRecord::listSelectsTheAccountsMeetings() {
+	struct Listed {
+		bool organized, invited, other, orphan;
+	};
+	const Listed listed = fromSipThread([]() {
+		auto meeting = [](const char *organizer, const char *participant) {
+			auto info = std::make_shared<vantrope::ConferenceInfo>();
+			const auto factory = vantrope::Factory::get();
+			if (organizer) info->setOrganizer(factory->createAddress(organizer));
+			info->setParticipantInfos(
+			    {std::make_shared<vantrope::ParticipantInfo>(nullptr),
+			     std::make_shared<vantrope::ParticipantInfo>(factory->createAddress(participant))});
+			return ConferenceInfoList::build(info) != nullptr;
+		};
+		return Listed{meeting("sip:alice@127.0.0.1", "sip:zoe@127.0.0.9"),
+		              meeting("sip:zoe@127.0.0.9", "sip:alice@127.0.0.1"),
+		              meeting("sip:zoe@127.0.0.9", "sip:yann@127.0.0.9"), meeting(nullptr, "sip:alice@127.0.0.1")};
+	});
+	QVERIFY(listed.organized);
+	QVERIFY(listed.invited);
+	QVERIFY(!listed.other);
+	QVERIFY(listed.orphan);
+}
+
+void TestMeetingRecord::listRebuildsWithTodaysRow() {
+	mList = ConferenceInfoList::create();
+	QAbstractItemModelTester tester(mList.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+	QTRY_VERIFY2_WITH_TIMEOUT(mList->rowCount() >= 2, qPrintable(QString::number(mList->rowCount())), 10000);
+	QVERIFY(mList->getAccountConnected());
+	QCOMPARE(mList->roleNames().size(), 3);
+	// Row 0 stands for today: a handle without a record.
+	auto *today = mList->data(mList->index(0), 0).value<ConferenceInfoGui *>();
+	QVERIFY(today && !today->getCore());
+	QCOMPARE(mList->data(mList->index(0), 0).value<ConferenceInfoGui *>(), today);
+	QVERIFY(!mList->getHaveCurrentDate());
+	QCOMPARE(mList->getCurrentDateIndex(), 0);
+	QVERIFY(!mList->getCurrentDateConfInfo(true));
+	// The meeting saved earlier, tomorrow, is among the rows.
+	QStringList subjects;
+	for (int row = 1; row < mList->rowCount(); ++row)
+		subjects << mList->data(mList->index(row), 0).value<ConferenceInfoGui *>()->getCore()->getSubject();
+	QVERIFY2(subjects.contains("Review, moved"), qPrintable(subjects.join(", ")));
+
+	// A listed meeting saved again is updated in place: its row alone changes.
+	QVERIFY(mSaved);
+	int row = -1;
+	QSharedPointer<ConferenceInfoCore> listed;
+	for (int i = 1; i < mList->rowCount() && !listed; ++i)
+		if (auto *gui = mList->data(mList->index(i), 0).value<ConferenceInfoGui *>();
+		    gui->getCore()->getSubject() == "Review, moved") {
+			listed = gui->getSharedCore();
+			row = i;
+		}
+	QSignalSpy updated(mList.get(), &ConferenceInfoList::confInfoUpdated);
+	QSignalSpy changed(mList.get(), &QAbstractItemModel::dataChanged);
+	listed->setDateTime(QDateTime::currentDateTime().addSecs(60));
+	listed->setIsEnded(false);
+	listed->save();
+	QVERIFY(updated.wait(10000));
+	QCOMPARE(changed.count(), 1);
+	QCOMPARE(changed.first().first().toModelIndex().row(), row);
+	QTRY_COMPARE(mList->getHaveCurrentDate(), QDate::currentDate() == listed->getDateTime().date());
+
+	// Deleted, its row goes.
+	const int before = mList->rowCount();
+	emit listed->lDeleteConferenceInfo();
+	QTRY_COMPARE(mList->rowCount(), before - 1);
+	QVERIFY(!mList->findItem(listed.get()));
+}
+
+void TestMeetingRecord::listMergesRequestsDuringARebuild() {
+	QVERIFY(mList);
+	QSignalSpy updating(mList.get(), &ListProxy::isUpdatingChanged);
+	emit mList->lUpdate();
+	QCOMPARE(updating.count(), 1);
+	emit mList->lUpdate();
+	emit mList->lUpdate();
+	emit mList->lUpdate();
+	QTRY_COMPARE_WITH_TIMEOUT(updating.count(), 4, 10000);
+	settle();
+	QCOMPARE(updating.count(), 4);
+}
+
+void TestMeetingRecord::listIsEmptyWhileOffline() {
+	QVERIFY(mList);
+	auto offline = fromSipThread([]() {
+		auto account = addAccount({"sip:erin@127.0.0.1"});
+		core()->setDefaultAccount(account);
+		return account;
+	});
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 0, 10000);
+	QVERIFY(!mList->getAccountConnected());
+	QCOMPARE(mList->getCurrentDateIndex(), -1);
+	inSipThread([offline, alice = mAlice]() {
+		core()->setDefaultAccount(alice);
+		core()->removeAccount(offline);
+	});
+	QTRY_VERIFY_WITH_TIMEOUT(mList->rowCount() >= 1, 10000);
+	QVERIFY(mList->getAccountConnected());
+	QVERIFY(!mList->data(mList->index(0), 0).value<ConferenceInfoGui *>()->getCore());
+	mList.reset();
+}
+
+void TestMeetingRecord::sections_data() {
+	QTest::addColumn<QDate>("date");
+	QTest::addColumn<QString>("week");
+	QTest::newRow("month starts midweek") << QDate(2024, 10, 2) << QString("1-6 Oct");
+	QTest::newRow("whole week") << QDate(2024, 10, 15) << QString("14-20 Oct");
+	QTest::newRow("month ends midweek") << QDate(2024, 10, 31) << QString("28-31 Oct");
+	QTest::newRow("month starts on Saturday") << QDate(2025, 3, 1) << QString("1-2 Mar");
+	QTest::newRow("one day") << QDate(2024, 9, 30) << QString("30-30 Sep");
+	QTest::newRow("February ends") << QDate(2025, 2, 28) << QString("24-28 Feb");
+}
+
+void TestMeetingRecord::sections() {
+	QFETCH(QDate, date);
+	QFETCH(QString, week);
+	QCOMPARE(ConferenceInfoList::weekSection(date), week);
+	const QDateTime october(QDate(QDate::currentDate().year(), 10, 2), QTime(9, 0));
+	QCOMPARE(ConferenceInfoList::monthSection(october), QString("October"));
+	QCOMPARE(ConferenceInfoList::monthSection(october.addYears(-3)),
+	         QString("October %1").arg(october.date().year() - 3));
 }
 
 int main(int argc, char *argv[]) {
