@@ -5,6 +5,7 @@
 #include "../vantrope/FocusProcess.h"
 #include "../vantrope/Kamailio.h"
 
+#include "core/chat/ChatMessageContentCore.h"
 #include "core/conference/ConferenceInfoCore.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
@@ -12,7 +13,9 @@
 #include "model/conference/ConferenceInfoModel.h"
 #include "model/conference/ConferenceSchedulerModel.h"
 #include "vantrope/ConferenceInfo.h"
+#include "vantrope/Content.h"
 #include "vantrope/ParticipantInfo.h"
+#include "vantrope/conference/ICalendar.h"
 
 #include <QAbstractItemModelTester>
 #include <QDesktopServices>
@@ -76,6 +79,7 @@ private slots:
 	void existingMeetingIsUpdatedThenReloaded();
 	void meetingOfAnotherOrganizerIsOnlyDeletedHere();
 	void exportWritesTheCalendarFile();
+	void invitationShowsTheStoredMeeting();
 	void listSelectsTheAccountsMeetings();
 	void listRebuildsWithTodaysRow();
 	void listMergesRequestsDuringARebuild();
@@ -491,6 +495,40 @@ void TestMeetingRecord::exportWritesTheCalendarFile() {
 	const QByteArray text = file.readAll();
 	QVERIFY(text.contains("SUMMARY:Review\\; all\r\n"));
 	QCOMPARE(text.count("ATTENDEE"), 1);
+}
+
+void TestMeetingRecord::invitationShowsTheStoredMeeting() {
+	QVERIFY(mSaved);
+	// An invitation tells the meeting as it was sent; the stored one is what acting on it changes.
+	auto contents = fromSipThread([model = mSaved->getModel()]() {
+		auto sent = model->getConferenceInfo()->clone();
+		sent->setSubject("As sent");
+		auto unknown = sent->clone();
+		unknown->setUri(vantrope::Factory::get()->createAddress("sip:meeting-unknown@127.0.0.9"));
+		auto invitation = [](const vantrope::ConferenceInfo &info) {
+			return ChatMessageContentCore::create(
+			    vantrope::internal::iCalendarContent(
+			        vantrope::internal::iCalendarOf(info, vantrope::internal::ICalendarMethod::Request, time(nullptr))),
+			    nullptr);
+		};
+		auto text = std::make_shared<vantrope::Content>();
+		text->setType("text");
+		text->setSubtype("plain");
+		text->setUtf8Text("hello");
+		return QList<QSharedPointer<ChatMessageContentCore>>{invitation(*sent), invitation(*unknown),
+		                                                     ChatMessageContentCore::create(text, nullptr)};
+	});
+	auto meetingOf = [](const ChatMessageContentCore &content) {
+		return qobject_cast<ConferenceInfoGui *>(content.property("conferenceInfo").value<QObject *>());
+	};
+	ConferenceInfoGui *stored = meetingOf(*contents[0]);
+	QVERIFY(stored && stored->getCore());
+	QCOMPARE(stored->getCore()->getSubject(), mSaved->getSubject());
+	QCOMPARE(meetingOf(*contents[0]), stored);
+	ConferenceInfoGui *unknown = meetingOf(*contents[1]);
+	QVERIFY(unknown && unknown->getCore());
+	QCOMPARE(unknown->getCore()->getSubject(), QString("As sent"));
+	QVERIFY(!meetingOf(*contents[2]));
 }
 
 void TestMeetingRecord::listSelectsTheAccountsMeetings() {
