@@ -9,6 +9,7 @@
 #include "core/conference/ConferenceInfoCore.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/conference/ConferenceInfoProxy.h"
 #include "core/timezone/TimeZoneModel.h"
 #include "model/conference/ConferenceInfoModel.h"
 #include "model/conference/ConferenceSchedulerModel.h"
@@ -84,6 +85,8 @@ private slots:
 	void listRebuildsWithTodaysRow();
 	void listMergesRequestsDuringARebuild();
 	void listIsEmptyWhileOffline();
+	void proxyOrdersAndFilters();
+	void proxySharesTheListAndFindsToday();
 	void sections_data();
 	void sections();
 
@@ -632,6 +635,57 @@ void TestMeetingRecord::listIsEmptyWhileOffline() {
 	QVERIFY(mList->getAccountConnected());
 	QVERIFY(!mList->data(mList->index(0), 0).value<ConferenceInfoGui *>()->getCore());
 	mList.reset();
+}
+
+void TestMeetingRecord::proxyOrdersAndFilters() {
+	// A list of our own, filled by hand: rows as a rebuild leaves them, today's placeholder first.
+	ConferenceInfoList list;
+	const QDateTime now = QDateTime::currentDateTime();
+	auto meeting = [](const QString &subject, const QDateTime &start, int duration) {
+		auto record = QSharedPointer<ConferenceInfoCore>(new ConferenceInfoCore(nullptr), &QObject::deleteLater);
+		record->setSubject(subject);
+		record->setDateTime(start);
+		record->setDuration(duration);
+		return record.objectCast<QObject>();
+	};
+	list.appendItems({nullptr, meeting("Later", now.addDays(3), 30), meeting("Yesterday", now.addDays(-1), 30),
+	                  meeting("No length", now.addDays(1), 0), meeting("Sooner", now.addDays(2), 30),
+	                  meeting("Also later", now.addDays(3), 30)});
+	ConferenceInfoProxy::SortFilterList sorted(&list, Qt::AscendingOrder);
+	sorted.invalidate();
+	auto rows = [&sorted]() {
+		QStringList subjects;
+		for (int row = 0; row < sorted.rowCount(); ++row) {
+			auto *gui = sorted.data(sorted.index(row, 0)).value<ConferenceInfoGui *>();
+			subjects << (gui->getCore() ? gui->getCore()->getSubject() : QString("today"));
+		}
+		return subjects;
+	};
+	// Past meetings hidden, none without a length, equal starts in the list's order.
+	QCOMPARE(rows(), QStringList({"today", "Sooner", "Later", "Also later"}));
+	sorted.setFilterText("LATER");
+	QCOMPARE(rows(), QStringList({"Later", "Also later"}));
+	sorted.setFilterText("");
+	sorted.setFilterType(2);
+	QCOMPARE(rows(), QStringList({"today"}));
+	sorted.setFilterType(ConferenceInfoProxy::Future);
+	QCOMPARE(rows(), QStringList({"today", "Sooner", "Later", "Also later"}));
+}
+
+void TestMeetingRecord::proxySharesTheListAndFindsToday() {
+	ConferenceInfoProxy first;
+	ConferenceInfoProxy second;
+	QAbstractItemModelTester tester(&first, QAbstractItemModelTester::FailureReportingMode::QtTest);
+	QTRY_VERIFY_WITH_TIMEOUT(first.rowCount() >= 1 && first.getAccountConnected(), 10000);
+	QCOMPARE(second.rowCount(), first.rowCount());
+	// Today's row, a meeting or the placeholder, brought into the page.
+	first.setMaxDisplayItems(0);
+	first.setDisplayItemsStep(5);
+	const int today = first.loadUntil(static_cast<ConferenceInfoGui *>(nullptr));
+	QVERIFY(today >= 0);
+	QVERIFY(first.getMaxDisplayItems() > today);
+	first.clear();
+	QCOMPARE(second.rowCount(), 0);
 }
 
 void TestMeetingRecord::sections_data() {
