@@ -167,7 +167,7 @@ void ConferenceInfoCore::undo() {
 void ConferenceInfoCore::save() {
 	Thread::checkMainThread(getClassName() + "::save()");
 	auto snapshot = snapshotOf(*this);
-	if (mConferenceInfoModel && mConferenceInfoModel->getConferenceSchedulerModel() && mModelConnection)
+	if (mConferenceInfoModel && mModelConnection)
 		saveExisting(snapshot);
 	else
 		saveNew(snapshot);
@@ -177,6 +177,12 @@ void ConferenceInfoCore::saveExisting(const QSharedPointer<ConferenceInfoCore> &
 	const QWeakPointer<ModelConnection> weak = mModelConnection;
 	mModelConnection->postToModel([this, weak, snapshot, model = mConferenceInfoModel]() {
 		Thread::checkSipThread(getClassName() + "::save()");
+		// Whether the model still has its scheduler is the SIP thread's to tell: without one, the
+		// meeting is created anew.
+		if (!model->getConferenceSchedulerModel()) {
+			ModelConnection::postToCoreIfAlive(weak, [this, snapshot]() { saveNew(snapshot); });
+			return;
+		}
 		snapshot->writeIntoModel(model);
 		model->updateConferenceInfo();
 		ModelConnection::postToCoreIfAlive(weak, [this]() {
@@ -187,7 +193,13 @@ void ConferenceInfoCore::saveExisting(const QSharedPointer<ConferenceInfoCore> &
 }
 
 void ConferenceInfoCore::saveNew(const QSharedPointer<ConferenceInfoCore> &snapshot) {
-	if (!mCoreConnection) return;
+	// A record made over a meeting has no road to the core yet; a save never goes unanswered.
+	if (auto me = mSelf.toStrongRef(); !mCoreConnection && me && CoreModel::getInstance())
+		mCoreConnection = CoreConnection::create(me, CoreModel::getInstance());
+	if (!mCoreConnection) {
+		emit saveFailed();
+		return;
+	}
 	const QWeakPointer<CoreConnection> weak = mCoreConnection;
 	mCoreConnection->postToModel([this, weak, snapshot]() {
 		auto core = CoreModel::getInstance()->getCore();

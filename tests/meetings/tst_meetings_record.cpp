@@ -427,6 +427,14 @@ void TestMeetingRecord::newMeetingIsCreatedAndAnnouncedOnce() {
 	emit secure.getCore()->lCancelCreation();
 	QVERIFY(removed.wait(10000));
 	QCOMPARE(announced.count->load(), 2);
+	// Its creation given up, the meeting saved again is created anew.
+	QSignalSpy savedAgain(secure.getCore(), &ConferenceInfoCore::dataSaved);
+	secure.getCore()->save();
+	QVERIFY(savedAgain.wait(10000));
+	QTRY_COMPARE_WITH_TIMEOUT(announced.count->load(), 3, 10000);
+	QSignalSpy removedAgain(secure.getCore(), &ConferenceInfoCore::removed);
+	emit secure.getCore()->lDeleteConferenceInfo();
+	QVERIFY(removedAgain.wait(10000));
 }
 
 void TestMeetingRecord::existingMeetingIsUpdatedThenReloaded() {
