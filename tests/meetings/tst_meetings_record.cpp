@@ -20,6 +20,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDesktopServices>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -50,12 +51,23 @@ struct Announcements {
 	~Announcements() { QObject::disconnect(connection); }
 };
 
+// The desktop's handler is called in the thread that exports: the SIP thread.
 class UrlCatcher : public QObject {
 	Q_OBJECT
 public:
-	QList<QUrl> opened;
+	QList<QUrl> opened() {
+		QMutexLocker locker(&mMutex);
+		return mOpened;
+	}
 public slots:
-	void open(const QUrl &url) { opened.append(url); }
+	void open(const QUrl &url) {
+		QMutexLocker locker(&mMutex);
+		mOpened.append(url);
+	}
+
+private:
+	QMutex mMutex;
+	QList<QUrl> mOpened;
 };
 } // namespace
 
@@ -492,15 +504,16 @@ void TestMeetingRecord::meetingOfAnotherOrganizerIsOnlyDeletedHere() {
 }
 
 void TestMeetingRecord::exportWritesTheCalendarFile() {
-	UrlCatcher catcher;
-	QDesktopServices::setUrlHandler("file", &catcher, "open");
+	// Touched by the SIP thread: on the heap, not on this thread's stack.
+	auto catcher = std::make_unique<UrlCatcher>();
+	QDesktopServices::setUrlHandler("file", catcher.get(), "open");
 	ConferenceInfoCore record(nullptr);
 	record.setSubject("Review; all");
 	record.resetParticipants({"sip:carol@127.0.0.1", ""});
 	record.exportConferenceToICS();
-	QTRY_COMPARE(catcher.opened.size(), 1);
+	QTRY_COMPARE(catcher->opened().size(), 1);
 	QDesktopServices::unsetUrlHandler("file");
-	QFile file(catcher.opened.first().toLocalFile());
+	QFile file(catcher->opened().first().toLocalFile());
 	QCOMPARE(file.fileName(), AppPaths::getAppLocalDataDirPath() + "conference.ics");
 	QVERIFY(file.open(QIODevice::ReadOnly));
 	const QByteArray text = file.readAll();
