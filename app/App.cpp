@@ -38,7 +38,9 @@
 #include "core/chat/ChatMessageQmlTypes.h"
 #include "core/chat/ChatProxy.h"
 #include "core/conference/ConferenceGui.h"
+#include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/conference/ConferenceInfoProxy.h"
 #include "core/directory/DirectoryQmlTypes.h"
 #include "core/fps/FPSCounter.h"
 #include "core/friend/FriendCore.h"
@@ -254,6 +256,9 @@ void App::registerBackEndTypes() {
 	qmlRegisterUncreatableType<CallCore>("Vantrope", 1, 0, "CallCore", "Uncreatable");
 	qmlRegisterType<ConferenceGui>("Vantrope", 1, 0, "ConferenceGui");
 	qmlRegisterUncreatableType<ConferenceCore>("Vantrope", 1, 0, "ConferenceCore", "Uncreatable");
+	qmlRegisterType<ConferenceInfoGui>("Vantrope", 1, 0, "ConferenceInfoGui");
+	qmlRegisterUncreatableType<ConferenceInfoCore>("Vantrope", 1, 0, "ConferenceInfoCore", "Uncreatable");
+	qmlRegisterType<ConferenceInfoProxy>("Vantrope", 1, 0, "ConferenceInfoProxy");
 	qmlRegisterType<TimeZoneProxy>("Vantrope", 1, 0, "TimeZoneProxy");
 	qmlRegisterType<ParticipantGui>("Vantrope", 1, 0, "ParticipantGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<ParticipantCore>("Vantrope", 1, 0, "ParticipantCore", "Uncreatable");

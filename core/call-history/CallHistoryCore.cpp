@@ -6,12 +6,14 @@
 #include "base/thread/Thread.h"
 #include "core/GuiThread.h"
 #include "core/call-history/CallHistoryContact.h"
+#include "core/conference/ConferenceInfoCore.h"
 #include "model/call-history/CallHistoryModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
 #include "vantrope/CallLog.h"
 #include "vantrope/ConferenceInfo.h"
+#include "vantrope/Core.h"
 
 #include <QJSEngine>
 #include <QTimeZone>
@@ -52,7 +54,11 @@ CallHistoryCore::CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callL
 	mIsConference = callLog->wasConference();
 	if (mIsConference) {
 		// A meeting without its information still shows: by the call's address, without a subject.
-		const auto info = callLog->getConferenceInfo();
+		auto info = callLog->getConferenceInfo();
+		// The log may not carry the meeting: the one stored under the call's address stands in.
+		if (!info && callLog->getRemoteAddress())
+			info = CoreModel::getInstance()->getCore()->findConferenceInformationFromUri(callLog->getRemoteAddress());
+		if (info) mConferenceInfo = ConferenceInfoCore::create(info);
 		const auto uri = info ? info->getUri() : nullptr;
 		mRemoteAddress = uriText(uri ? uri : callLog->getRemoteAddress());
 		mDisplayName = info ? StringConversion::cppStringToQString(info->getSubject()) : QString();
@@ -69,6 +75,7 @@ CallHistoryCore::~CallHistoryCore() {
 	Thread::checkMainThread("~" + getClassName());
 	mModelConnection.reset();
 	mContact.reset();
+	mConferenceInfo.reset();
 	mCallHistoryModel.reset();
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/abstract/AbstractObject.h"
 #include "base/enums/VantropeEnums.h"
+#include "base/proxy/HandleCache.h"
+#include "core/conference/ConferenceInfoGui.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -25,6 +27,7 @@ class CallHistoryCore : public QObject, public AbstractObject {
 	Q_PROPERTY(QString remoteAddress READ getRemoteAddress CONSTANT)
 	Q_PROPERTY(bool isOutgoing READ isOutgoing CONSTANT)
 	Q_PROPERTY(bool isConference READ isConference CONSTANT)
+	Q_PROPERTY(QObject *conferenceInfo READ getConferenceInfoGui CONSTANT)
 	Q_PROPERTY(bool hasChat READ hasChat CONSTANT)
 	Q_PROPERTY(QDateTime date READ getDate CONSTANT)
 	Q_PROPERTY(VantropeEnums::CallStatus status READ getStatus CONSTANT)
@@ -43,6 +46,7 @@ public:
 	QString getRemoteAddress() const { return mRemoteAddress; }
 	bool isOutgoing() const { return mIsOutgoing; }
 	bool isConference() const { return mIsConference; }
+	QObject *getConferenceInfoGui() const { return mConferenceInfoHandle.get(mConferenceInfo); }
 	bool hasChat() const { return mHasChat; }
 	QDateTime getDate() const;
 	VantropeEnums::CallStatus getStatus() const { return mStatus; }
@@ -80,6 +84,9 @@ private:
 	QWeakPointer<CallHistoryCore> mSelf;
 	std::shared_ptr<CallHistoryModel> mCallHistoryModel;
 	std::shared_ptr<CallHistoryContact> mContact;
+	// The stored meeting of a conference entry, if any; one handle while QML keeps it.
+	QSharedPointer<ConferenceInfoCore> mConferenceInfo;
+	HandleCache<ConferenceInfoCore, ConferenceInfoGui> mConferenceInfoHandle;
 	// Made at the first removal; contact names come through the contact's own connection.
 	QSharedPointer<SafeConnection<CallHistoryCore, CallHistoryModel>> mModelConnection;
 

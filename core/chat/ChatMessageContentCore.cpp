@@ -7,13 +7,18 @@
 #include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
 #include "core/InformationPopup.h"
+#include "core/conference/ConferenceInfoCore.h"
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
+#include "model/core/CoreModel.h"
 #include "model/tool/FileKinds.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
+#include "vantrope/ConferenceInfo.h"
 #include "vantrope/Content.h"
+#include "vantrope/Core.h"
+#include "vantrope/Factory.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +41,17 @@ QUrl thumbnailOf(const QString &path) {
 
 template <class Job> void toCore(const QWeakPointer<ModelConnection> &weak, Job job) {
 	if (auto connection = weak.toStrongRef()) connection->postToCore(std::move(job));
+}
+
+// The invitation's meeting as this core stores it when it does, so that acting on it acts on the
+// stored one; else as the invitation tells it.
+QSharedPointer<ConferenceInfoCore> meetingOf(const std::shared_ptr<vantrope::Content> &content) {
+	auto info = vantrope::Factory::get()->createConferenceInfoFromIcalendarContent(content);
+	if (!info) return nullptr;
+	const auto core = CoreModel::getInstance()->getCore();
+	if (auto stored = info->getUri() && core ? core->findConferenceInformationFromUri(info->getUri()) : nullptr)
+		info = stored;
+	return ConferenceInfoCore::create(info);
 }
 } // namespace
 
@@ -63,6 +79,7 @@ ChatMessageContentCore::ChatMessageContentCore(const std::shared_ptr<vantrope::C
 	mIsFileEncrypted = content->isFileEncrypted();
 	mIsFileTransfer = content->isFileTransfer();
 	mIsCalendar = content->isIcalendar();
+	if (mIsCalendar) mConferenceInfo = meetingOf(content);
 	mIsMultipart = content->isMultipart();
 	mIsText = content->isText();
 	mIsVoiceRecording = content->isVoiceRecording();

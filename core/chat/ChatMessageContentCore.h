@@ -2,6 +2,8 @@
 
 #include "base/abstract/AbstractObject.h"
 #include "base/enums/VantropeEnums.h"
+#include "base/proxy/HandleCache.h"
+#include "core/conference/ConferenceInfoGui.h"
 
 #include <QObject>
 #include <QSharedPointer>
@@ -63,8 +65,8 @@ public:
 	bool isFileEncrypted() const { return mIsFileEncrypted; }
 	bool isFileTransfer() const { return mIsFileTransfer; }
 	bool isCalendar() const { return mIsCalendar; }
-	// No meeting object exists yet for an invitation: QML gets null.
-	QObject *getConferenceInfoGui() const { return nullptr; }
+	// The meeting an invitation is about; null for other contents and unreadable invitations.
+	QObject *getConferenceInfoGui() const { return mConferenceInfoHandle.get(mConferenceInfo); }
 	bool isMultipart() const { return mIsMultipart; }
 	bool isText() const { return mIsText; }
 	bool isVideo() const { return mIsVideo; }
@@ -112,6 +114,8 @@ private:
 	bool mIsFileEncrypted = false;
 	bool mIsFileTransfer = false;
 	bool mIsCalendar = false;
+	QSharedPointer<ConferenceInfoCore> mConferenceInfo;
+	HandleCache<ConferenceInfoCore, ConferenceInfoGui> mConferenceInfoHandle;
 	bool mIsMultipart = false;
 	bool mIsText = false;
 	bool mIsVoiceRecording = false;

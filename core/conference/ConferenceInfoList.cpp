@@ -1,11 +1,278 @@
 #include "core/conference/ConferenceInfoList.h"
 
+#include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "core/DateWatcher.h"
+#include "core/GuiThread.h"
+#include "core/account/AccountCore.h"
+#include "core/conference/ConferenceInfoCore.h"
+#include "core/conference/ConferenceInfoGui.h"
+#include "model/core/CoreModel.h"
+#include "model/setting/SettingsModel.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
+#include "vantrope/ConferenceInfo.h"
+#include "vantrope/Core.h"
+#include "vantrope/ParticipantInfo.h"
+
+#include <QJSEngine>
+#include <QLocale>
 
 DEFINE_ABSTRACT_OBJECT(ConferenceInfoList)
 
-QSharedPointer<ConferenceInfoList> ConferenceInfoList::create() {
-	return QSharedPointer<ConferenceInfoList>(new ConferenceInfoList(), &ThreadSanitizer::deleteLater);
+namespace {
+using Connection = SafeConnection<ConferenceInfoList, CoreModel>;
+
+QSharedPointer<ConferenceInfoCore> recordAt(const QList<QSharedPointer<QObject>> &list, int row) {
+	return list.at(row).objectCast<ConferenceInfoCore>();
 }
 
-ConferenceInfoList::ConferenceInfoList(QObject *parent) : ListProxy(parent) {}
+QSharedPointer<AccountCore> accountCoreOf(const std::shared_ptr<vantrope::Account> &account) {
+	return account ? AccountCore::create(account) : QSharedPointer<AccountCore>();
+}
+} // namespace
+
+QSharedPointer<ConferenceInfoList> ConferenceInfoList::create() {
+	QSharedPointer<ConferenceInfoList> list(new ConferenceInfoList(), &ThreadSanitizer::deleteLater);
+	GuiThread::moveToGuiThread(list.get());
+	list->setSelf(list);
+	return list;
+}
+
+ConferenceInfoList::ConferenceInfoList(QObject *parent) : ListProxy(parent) {
+	Thread::checkMainThread(getClassName());
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	mHandles.follow(this);
+	if (auto *date = DateWatcher::getInstance())
+		connect(date, &DateWatcher::currentDateChanged, this, &ConferenceInfoList::onCurrentDateChanged);
+}
+
+ConferenceInfoList::~ConferenceInfoList() {
+	Thread::checkMainThread("~" + getClassName());
+	mCoreModelConnection.reset();
+	mCurrentAccount.reset();
+	mSettingsModelConnection.reset();
+}
+
+void ConferenceInfoList::setSelf(QSharedPointer<ConferenceInfoList> me) {
+	auto coreModel = CoreModel::getInstance();
+	if (!coreModel) return;
+	mCoreModelConnection = Connection::create(me, coreModel);
+	connect(this, &ConferenceInfoList::lUpdate, this, &ConferenceInfoList::requestUpdate, Qt::AutoConnection);
+	mCoreModelConnection->connectModelSignal(
+	    &CoreModel::conferenceInfoReceived,
+	    [this](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<const vantrope::ConferenceInfo> &info) {
+		    qInfo().noquote() << log("conference info received") << (info ? info->getSubject().c_str() : "");
+		    emit lUpdate();
+	    });
+	const QWeakPointer<Connection> weak = mCoreModelConnection;
+	mCoreModelConnection->connectModelSignal(
+	    &CoreModel::defaultAccountChanged,
+	    [this, weak](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Account> &account) {
+		    auto accountCore = accountCoreOf(account);
+		    Connection::postToCoreIfAlive(weak, [this, accountCore]() {
+			    followAccount(accountCore);
+			    emit lUpdate();
+		    });
+	    });
+	mCoreModelConnection->postToModel([this, weak]() {
+		auto accountCore = accountCoreOf(CoreModel::getInstance()->getCore()->getDefaultAccount());
+		Connection::postToCoreIfAlive(weak, [this, accountCore]() { followAccount(accountCore); });
+	});
+	if (auto settings = SettingsModel::getInstance()) {
+		mSettingsModelConnection = SafeConnection<ConferenceInfoList, SettingsModel>::create(me, settings);
+		connect(settings.get(), &SettingsModel::showPastMeetingsChanged, this, &ConferenceInfoList::lUpdate);
+	}
+	emit lUpdate();
+}
+
+void ConferenceInfoList::followAccount(const QSharedPointer<AccountCore> &account) {
+	if (mCurrentAccount) disconnect(mCurrentAccount.get(), nullptr, this, nullptr);
+	mCurrentAccount = account;
+	if (!account) return;
+	connect(account.get(), &AccountCore::registrationStateChanged, this, &ConferenceInfoList::lUpdate);
+	connect(account.get(), &AccountCore::conferenceInformationUpdated, this, &ConferenceInfoList::lUpdate);
+}
+
+void ConferenceInfoList::requestUpdate() {
+	if (mIsUpdating) {
+		// However many come meanwhile, one more rebuild follows this one.
+		connect(this, &ListProxy::isUpdatingChanged, this, [this]() {
+			if (mIsUpdating) return;
+			disconnect(this, &ListProxy::isUpdatingChanged, this, nullptr);
+			emit lUpdate();
+		});
+		return;
+	}
+	if (!mCoreModelConnection) return;
+	setUpdating(true);
+	const QWeakPointer<Connection> weak = mCoreModelConnection;
+	mCoreModelConnection->postToModel([this, weak]() {
+		Thread::checkSipThread(getClassName());
+		auto account = CoreModel::getInstance()->getCore()->getDefaultAccount();
+		const bool connected = account && account->getState() == vantrope::RegistrationState::Ok;
+		if (!connected) {
+			Connection::postToCoreIfAlive(weak, [this]() {
+				setAccountConnected(false);
+				empty();
+			});
+			return;
+		}
+		QList<QSharedPointer<QObject>> items{QSharedPointer<QObject>()};
+		for (const auto &info : account->getConferenceInformationList())
+			if (auto record = build(info)) items.append(record);
+		Connection::postToCoreIfAlive(weak, [this, items]() {
+			setAccountConnected(true);
+			apply(items);
+		});
+	});
+}
+
+QSharedPointer<ConferenceInfoCore> ConferenceInfoList::build(const std::shared_ptr<vantrope::ConferenceInfo> &info) {
+	Thread::checkSipThread("ConferenceInfoList::build()");
+	auto account = CoreModel::getInstance()->getCore()->getDefaultAccount();
+	const auto identity = account ? account->getParams()->getIdentityAddress() : nullptr;
+	if (!info || !identity) return nullptr;
+	bool listed = info->getOrganizer() && info->getOrganizer()->weakEqual(identity);
+	for (const auto &participant : info->getParticipantInfos()) {
+		if (listed) break;
+		listed = participant && participant->getAddress() && identity->weakEqual(participant->getAddress());
+	}
+	return listed ? ConferenceInfoCore::create(info) : nullptr;
+}
+
+void ConferenceInfoList::apply(const QList<QSharedPointer<QObject>> &items) {
+	Thread::checkMainThread(getClassName());
+	beginResetModel();
+	mList.clear();
+	for (const auto &item : items) {
+		if (auto record = item.objectCast<ConferenceInfoCore>()) connectItem(record);
+		mList.append(item);
+	}
+	updateHaveCurrentDate();
+	endResetModel();
+	setUpdating(false);
+}
+
+void ConferenceInfoList::empty() {
+	beginResetModel();
+	mList.clear();
+	endResetModel();
+	setUpdating(false);
+}
+
+void ConferenceInfoList::setUpdating(bool updating) {
+	if (mIsUpdating == updating) return;
+	mIsUpdating = updating;
+	emit isUpdatingChanged();
+}
+
+void ConferenceInfoList::connectItem(const QSharedPointer<ConferenceInfoCore> &item) {
+	connect(item.get(), &ConferenceInfoCore::removed, this, [this](ConferenceInfoCore *record) {
+		remove(record);
+		updateHaveCurrentDate();
+	});
+	connect(item.get(), &ConferenceInfoCore::dataSaved, this, [this, weak = item.toWeakRef()]() {
+		auto record = weak.toStrongRef();
+		int row = -1;
+		if (!record || !findItem(record.get(), &row)) return;
+		updateHaveCurrentDate();
+		emit confInfoUpdated(record);
+		emit dataChanged(index(row), index(row), {});
+	});
+}
+
+QDateTime ConferenceInfoList::dateOf(int row) const {
+	auto record = recordAt(mList, row);
+	return record ? record->getDateTime() : QDateTime::currentDateTime();
+}
+
+QVariant ConferenceInfoList::data(const QModelIndex &index, int role) const {
+	if (!index.isValid() || index.row() >= mList.size()) return QVariant();
+	const int row = index.row();
+	switch (role) {
+	case ModelDataRole: {
+		if (auto record = recordAt(mList, row)) return QVariant::fromValue(mHandles.get(record));
+		if (!mPlaceholderHandle) mPlaceholderHandle = new ConferenceInfoGui(QSharedPointer<ConferenceInfoCore>());
+		return QVariant::fromValue(mPlaceholderHandle.data());
+	}
+	case SectionMonthRole:
+		return recordAt(mList, row) ? monthSection(dateOf(row))
+		                            : QLocale().toString(QDateTime::currentDateTime(), "MMMM");
+	case SectionWeekRole:
+		return weekSection(dateOf(row).date());
+	default:
+		return QVariant();
+	}
+}
+
+QHash<int, QByteArray> ConferenceInfoList::roleNames() const {
+	return {{ModelDataRole, "$modelData"}, {SectionMonthRole, "$sectionMonth"}, {SectionWeekRole, "$sectionWeek"}};
+}
+
+QString ConferenceInfoList::monthSection(const QDateTime &date) {
+	const bool thisYear = date.date().year() == QDate::currentDate().year();
+	return QLocale().toString(date, thisYear ? "MMMM" : "MMMM yyyy");
+}
+
+QString ConferenceInfoList::weekSection(const QDate &date) {
+	const QDate weekStart = date.addDays(1 - date.dayOfWeek());
+	const QDate monthStart(date.year(), date.month(), 1);
+	const QDate start = std::max(weekStart, monthStart);
+	const QDate end = std::min(weekStart.addDays(6), monthStart.addMonths(1).addDays(-1));
+	const QLocale locale;
+	return QString("%1-%2 %3")
+	    .arg(locale.toString(start.day()), locale.toString(end.day()), locale.toString(start, "MMM"));
+}
+
+void ConferenceInfoList::updateHaveCurrentDate() {
+	const QDate today = QDate::currentDate();
+	bool have = false;
+	for (int row = 0; row < mList.size() && !have; ++row)
+		if (auto record = recordAt(mList, row)) have = record->getDateTime().date() == today;
+	setHaveCurrentDate(have);
+}
+
+void ConferenceInfoList::onCurrentDateChanged() {
+	updateHaveCurrentDate();
+	for (int row = 0; row < mList.size(); ++row)
+		if (!mList.at(row)) {
+			emit dataChanged(index(row), index(row), {});
+			return;
+		}
+}
+
+QSharedPointer<ConferenceInfoCore> ConferenceInfoList::getCurrentDateConfInfo(bool enableCancelledConference) const {
+	if (!mHaveCurrentDate) return nullptr;
+	const QDate today = QDate::currentDate();
+	for (int row = 0; row < mList.size(); ++row) {
+		auto record = recordAt(mList, row);
+		if (!record || record->getDateTime().date() != today) continue;
+		if (enableCancelledConference ||
+		    record->getConferenceInfoState() != VantropeEnums::ConferenceInfoState::Cancelled)
+			return record;
+	}
+	return nullptr;
+}
+
+int ConferenceInfoList::getCurrentDateIndex() const {
+	const QDate today = QDate::currentDate();
+	for (int row = 0; row < mList.size(); ++row) {
+		auto record = recordAt(mList, row);
+		if (mHaveCurrentDate ? record && record->getDateTime().date() == today : !record) return row;
+	}
+	return -1;
+}
+
+void ConferenceInfoList::setHaveCurrentDate(bool have) {
+	if (mHaveCurrentDate == have) return;
+	mHaveCurrentDate = have;
+	emit haveCurrentDateChanged();
+}
+
+void ConferenceInfoList::setAccountConnected(bool connected) {
+	if (mAccountConnected == connected) return;
+	mAccountConnected = connected;
+	emit accountConnectedChanged(connected);
+}

@@ -145,7 +145,11 @@ void ConferenceInfoModel::setConferenceScheduler(const std::shared_ptr<Conferenc
 }
 
 void ConferenceInfoModel::onSchedulerStateChanged(vantrope::ConferenceScheduler::State state) {
-	if (const auto info = mSchedulerModel ? mSchedulerModel->getInfo() : nullptr) mConferenceInfo = info->clone();
+	// The scheduler holds the meeting as the server last accepted it: taken before then, it would
+	// undo the edits on their way.
+	if (const auto info = mSchedulerModel ? mSchedulerModel->getInfo() : nullptr;
+	    info && state == vantrope::ConferenceScheduler::State::Ready)
+		mConferenceInfo = info->clone();
 	if (state == vantrope::ConferenceScheduler::State::Ready && mInviteEnabled) {
 		const auto coreModel = CoreModel::getInstance();
 		const auto core = coreModel ? coreModel->getCore() : nullptr;

@@ -1,0 +1,138 @@
+#include "core/conference/ConferenceInfoProxy.h"
+
+#include "core/TopLevelLists.h"
+#include "core/conference/ConferenceInfoCore.h"
+#include "core/conference/ConferenceInfoGui.h"
+#include "core/conference/ConferenceInfoList.h"
+#include "core/setting/SettingsCore.h"
+#include "tool/DateFormat.h"
+
+#include <QMetaMethod>
+
+DEFINE_ABSTRACT_OBJECT(ConferenceInfoProxy)
+
+namespace {
+ConferenceInfoCore *meetingAt(const QAbstractItemModel *model, int row) {
+	auto *list = qobject_cast<const ConferenceInfoList *>(model);
+	return list ? qobject_cast<ConferenceInfoCore *>(list->getAt(row).get()) : nullptr;
+}
+} // namespace
+
+ConferenceInfoProxy::ConferenceInfoProxy(QObject *parent) : LimitProxy(parent) {
+	auto lists = TopLevelLists::getInstance();
+	if (lists && !lists->getConferenceInfoList()) lists->setConferenceInfoList(ConferenceInfoList::create());
+	mList = lists ? lists->getConferenceInfoList() : nullptr;
+	if (!mList) return;
+	setSourceProxy(new SortFilterList(mList.get(), Qt::AscendingOrder));
+	// The nested model was given its rows before its own filter existed.
+	invalidate();
+	auto *list = mList.get();
+	connect(
+	    list, &ConferenceInfoList::haveCurrentDateChanged, this,
+	    [this]() {
+		    invalidate();
+		    loadUntil(QSharedPointer<ConferenceInfoCore>());
+		    emit haveCurrentDateChanged();
+	    },
+	    Qt::QueuedConnection);
+	connect(list, &QAbstractItemModel::rowsRemoved, this, &ConferenceInfoProxy::invalidate, Qt::QueuedConnection);
+	connect(
+	    list, &ConferenceInfoList::confInfoInserted, this,
+	    [this](QSharedPointer<ConferenceInfoCore> record) {
+		    invalidate();
+		    if (isSignalConnected(QMetaMethod::fromSignal(&ConferenceInfoProxy::conferenceInfoCreated)))
+			    emit conferenceInfoCreated(new ConferenceInfoGui(record));
+	    },
+	    Qt::QueuedConnection);
+	connect(
+	    list, &ConferenceInfoList::confInfoUpdated, this,
+	    [this](QSharedPointer<ConferenceInfoCore> record) {
+		    if (isSignalConnected(QMetaMethod::fromSignal(&ConferenceInfoProxy::conferenceInfoUpdated)))
+			    emit conferenceInfoUpdated(new ConferenceInfoGui(record));
+	    },
+	    Qt::QueuedConnection);
+	connect(list, &ConferenceInfoList::accountConnectedChanged, this, &ConferenceInfoProxy::accountConnectedChanged);
+}
+
+ConferenceInfoProxy::~ConferenceInfoProxy() {
+	// The nested model hangs on the shared list: it goes with this proxy, not with the list.
+	delete getSourceProxy();
+}
+
+ConferenceInfoProxy::SortFilterList *ConferenceInfoProxy::sortFilterList() const {
+	auto *model = dynamic_cast<SortFilterList *>(getSourceProxy());
+	return model && qobject_cast<ConferenceInfoList *>(model->sourceModel()) ? model : nullptr;
+}
+
+bool ConferenceInfoProxy::getHaveCurrentDate() const {
+	return mList && mList->getHaveCurrentDate();
+}
+
+bool ConferenceInfoProxy::getAccountConnected() const {
+	return mList && mList->getAccountConnected();
+}
+
+void ConferenceInfoProxy::clear() {
+	if (mList) mList->clearData();
+}
+
+void ConferenceInfoProxy::invalidate() {
+	if (auto *model = sortFilterList()) model->invalidate();
+}
+
+ConferenceInfoGui *ConferenceInfoProxy::getCurrentDateConfInfo(bool enableCancelledConference) {
+	auto record = mList ? mList->getCurrentDateConfInfo(enableCancelledConference) : nullptr;
+	return record ? new ConferenceInfoGui(record) : nullptr;
+}
+
+int ConferenceInfoProxy::loadUntil(ConferenceInfoGui *confInfo) {
+	return loadUntil(confInfo ? confInfo->getSharedCore() : QSharedPointer<ConferenceInfoCore>());
+}
+
+int ConferenceInfoProxy::loadUntil(const QSharedPointer<ConferenceInfoCore> &record) {
+	auto *model = sortFilterList();
+	if (!model) return -1;
+	int row = -1;
+	if (record)
+		mList->findItem(record.get(), &row);
+	else
+		row = mList->getCurrentDateIndex();
+	if (row < 0) return -1;
+	const QModelIndex sorted = model->mapFromSource(mList->index(row));
+	if (sorted.isValid() && getMaxDisplayItems() <= sorted.row())
+		setMaxDisplayItems(sorted.row() + getDisplayItemsStep());
+	return mapFromSource(model->mapFromSource(mList->index(row))).row();
+}
+
+bool ConferenceInfoProxy::SortFilterList::filterAcceptsRow(int sourceRow, const QModelIndex &) const {
+	auto *list = qobject_cast<ConferenceInfoList *>(sourceModel());
+	auto *meeting = meetingAt(list, sourceRow);
+	if (!meeting) return list && !list->getHaveCurrentDate() && mFilterText.isEmpty();
+	if (meeting->getDuration() == 0) return false;
+	const auto settings = SettingsCore::getCurrent();
+	if (!(settings && settings->getShowPastMeetings()) &&
+	    DateFormat::daysOffset(QDateTime::currentDateTimeUtc(), meeting->getDateTimeUtc()) < 0)
+		return false;
+	if (!meeting->getSubject().contains(mFilterText, Qt::CaseInsensitive)) return false;
+	switch (mFilterType) {
+	case None:
+	case -1:
+		return true;
+	case Future:
+		return meeting->getEndDateTimeUtc() >= QDateTime::currentDateTimeUtc();
+	default:
+		return false;
+	}
+}
+
+// The placeholder stands between the meetings of earlier days and those of later ones.
+bool ConferenceInfoProxy::SortFilterList::lessThan(const QModelIndex &sourceLeft,
+                                                   const QModelIndex &sourceRight) const {
+	auto *left = meetingAt(sourceModel(), sourceLeft.row());
+	auto *right = meetingAt(sourceModel(), sourceRight.row());
+	const QDate today = QDate::currentDate();
+	if (left && right) return left->getDateTimeUtc() < right->getDateTimeUtc();
+	if (left) return left->getDateTimeUtc().date() < today;
+	if (right) return today < right->getDateTimeUtc().date();
+	return false;
+}
