@@ -1,0 +1,164 @@
+// The calls page in the running application, signed in to kamailio as alice,
+// with bob on a peer core registered there too.
+#include "../common/AppTestMain.h"
+#include "../common/FreePort.h"
+#include "../vantrope/CallFixtures.h"
+#include "../vantrope/Kamailio.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
+#include "core/account/AccountCore.h"
+#include "core/account/AccountList.h"
+#include "core/call/CallCore.h"
+#include "core/call/CallList.h"
+#include "core/login/LoginPage.h"
+#include "model/core/CoreModel.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml>
+#include <functional>
+
+namespace {
+// Through the visual tree: a view's delegates and a stack's pages have no object parent.
+QQuickItem *visualChild(QQuickItem *root, const QString &name) {
+	if (!root) return nullptr;
+	for (auto *item : root->childItems()) {
+		if (item->objectName() == name) return item;
+		if (auto *found = visualChild(item, name)) return found;
+	}
+	return nullptr;
+}
+} // namespace
+
+class TestCallsPageFlow : public QObject {
+	Q_OBJECT
+	App *mApp;
+	QTemporaryDir mDir;
+	testpeers::Kamailio mProxy;
+	callfixtures::Peer mBob;
+
+	QQuickWindow *window() { return mApp->getMainWindow(); }
+	QQuickItem *content() { return window()->contentItem(); }
+	QQuickItem *find(const char *name) { return visualChild(content(), name); }
+	QQuickItem *historyList() { return find("historyListView"); }
+	LoginPage *loginPage() {
+		const int id = qmlTypeId("Vantrope", 1, 0, "LoginPageCpp");
+		return mApp->getEngine()->singletonInstance<LoginPage *>(id);
+	}
+	AccountCore *alice() { return mApp->getAccountList()->getDefaultAccountCore().get(); }
+	int appCalls() { return mApp->getCallList() ? mApp->getCallList()->rowCount() : 0; }
+	QSharedPointer<CallCore> appCall() {
+		auto list = mApp->getCallList();
+		return list && list->rowCount() > 0 ? list->getCallAt(list->rowCount() - 1) : nullptr;
+	}
+	int storedLogs() {
+		int count = -1;
+		ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), [&count]() {
+			count = int(CoreModel::getInstance()->getCore()->getCallLogs().size());
+		});
+		return count;
+	}
+	// A button's activation, as a click or a key gives it.
+	void click(QQuickItem *item) {
+		QVERIFY(item);
+		QTRY_VERIFY_WITH_TIMEOUT(item->isVisible(), 5000);
+		QVERIFY(QMetaObject::invokeMethod(item, "clicked"));
+	}
+	void type(const QString &text) {
+		for (const QChar c : text)
+			QTest::keyClick(window(), c.toLatin1());
+	}
+	// Bob's side of the call alice places: it rings, bob answers, then hangs up.
+	void bobAnswersThenHangsUp() {
+		std::shared_ptr<vantrope::Call> call;
+		QTRY_VERIFY_WITH_TIMEOUT((call = mBob.core()->getCalls().empty() ? nullptr : mBob.core()->getCalls().back()) &&
+		                             call->getState() == vantrope::Call::State::IncomingReceived,
+		                         10000);
+		call->accept();
+		QTRY_VERIFY_WITH_TIMEOUT(appCall() && appCall()->getState() == VantropeEnums::CallState::StreamsRunning, 10000);
+		QVERIFY(mApp->getCallsWindow());
+		QCOMPARE(mApp->getCallsWindow()->property("call").value<QObject *>() != nullptr, true);
+		const int before = storedLogs();
+		mBob.core()->terminateAllCalls();
+		QTRY_COMPARE_WITH_TIMEOUT(appCalls(), 0, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(storedLogs(), before + 1, 5000);
+	}
+	// Bob calls alice; alice's side rings, then bob gives up or alice declines.
+	void bobCalls(bool declined) {
+		const int before = storedLogs();
+		mBob.core()->inviteAddress(vantrope::Factory::get()->createAddress("sip:alice@127.0.0.1"));
+		QTRY_VERIFY_WITH_TIMEOUT(appCall() && appCall()->getState() == VantropeEnums::CallState::IncomingReceived, 10000);
+		if (declined) emit appCall()->lDecline();
+		else mBob.core()->terminateAllCalls();
+		QTRY_COMPARE_WITH_TIMEOUT(appCalls(), 0, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(storedLogs(), before + 1, 5000);
+	}
+	QQuickItem *row(int index) {
+		QVariant item;
+		QMetaObject::invokeMethod(historyList(), "itemAtIndex", Q_RETURN_ARG(QVariant, item), Q_ARG(QVariant, index));
+		return item.value<QQuickItem *>();
+	}
+
+public:
+	explicit TestCallsPageFlow(App *app) : mApp(app) {}
+
+private slots:
+	void initTestCase() {
+		QTRY_VERIFY_WITH_TIMEOUT(window() != nullptr, 20000);
+		QVERIFY(QTest::qWaitForWindowExposed(window()));
+		QVERIFY(mDir.isValid());
+		const QString error = mProxy.start(mDir.filePath("kamailio"));
+		QVERIFY2(error.isEmpty(), qPrintable(error));
+		QVERIFY(mBob.start(mDir.path(), "bob", mProxy.peerSettings()));
+		QVERIFY(mProxy.registerPeer(mBob, "udp"));
+		QTRY_VERIFY_WITH_TIMEOUT(window()->property("splashDismissed").toBool(), 10000);
+		loginPage()->login("alice", testpeers::Kamailio::password("alice"), "", QString("127.0.0.1:%1").arg(mProxy.port),
+		                   VantropeEnums::TransportType::Udp);
+		QTRY_COMPARE_WITH_TIMEOUT(loginPage()->getRegistrationState(), vantrope::RegistrationState::Ok, 15000);
+		// The stored tab, contacts on a first start, comes back first; then the user goes to the calls.
+		QTRY_VERIFY_WITH_TIMEOUT(find("contactPage"), 10000);
+		find("tabbar")->setProperty("currentIndex", 0);
+		QTRY_VERIFY_WITH_TIMEOUT(find("callPage") && historyList(), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(find("historyEmptyText") && find("historyEmptyText")->isVisible(), 10000);
+	}
+
+	// The pad opens from the page's round button, its New call button and the top bar's pad button.
+	void dialPadOpens() {
+		QPointer<QObject> pad = find("callPage")->property("numericPadPopup").value<QObject *>();
+		QVERIFY(pad);
+		auto *topBar = find("magicSearchBar");
+		QVERIFY(topBar);
+		const QList<std::function<QQuickItem *()>> openers = {
+		    [&]() { return find("orviaDialFab"); },
+		    [&]() { return find("newCallButton"); },
+		    [&]() { return topBar->property("numericPadButton").value<QQuickItem *>(); },
+		};
+		for (const auto &opener : openers) {
+			click(opener());
+			QTRY_VERIFY_WITH_TIMEOUT(pad && pad->property("opened").toBool(), 5000);
+			QVERIFY(find("callPage"));
+			QMetaObject::invokeMethod(pad, "close");
+			QTRY_VERIFY_WITH_TIMEOUT(!pad->property("visible").toBool(), 5000);
+		}
+	}
+
+	void cleanupTestCase() {
+		mBob.driver.reset();
+		mProxy.stop();
+	}
+};
+
+int main(int argc, char *argv[]) {
+	const QByteArray configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\n"
+	                                         "sip_tls_port=0\n%2")
+	                                     .arg(testpeers::freePort())
+	                                     .arg(callfixtures::kNullDevices)
+	                                     .toUtf8();
+	return apptest::exec<TestCallsPageFlow>(argc, argv, {}, configuration);
+}
+
+#include "tst_calls_page_flow.moc"
