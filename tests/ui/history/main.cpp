@@ -6,7 +6,10 @@
 #include "../../account/AccountFixture.h"
 #include "../../vantrope/Kamailio.h"
 #include "core/account/AccountCore.h"
+#include "model/tool/ToolModel.h"
 #include "vantrope/CallLog.h"
+#include "vantrope/Friend.h"
+#include "vantrope/FriendList.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -36,8 +39,8 @@ public:
 		alice = accountfixture::fromSipThread([registrar]() {
 			using accountfixture::core;
 			const auto factory = vantrope::Factory::get();
-			core()->addAuthInfo(factory->createAuthInfo("alice", "", testpeers::Kamailio::password("alice").toStdString(),
-			                                            "", "", "127.0.0.1"));
+			core()->addAuthInfo(factory->createAuthInfo(
+			    "alice", "", testpeers::Kamailio::password("alice").toStdString(), "", "", "127.0.0.1"));
 			auto params = core()->createAccountParams();
 			params->setIdentityAddress(factory->createAddress("sip:alice@127.0.0.1"));
 			params->setServerAddress(factory->createAddress(registrar.toStdString()));
@@ -48,9 +51,9 @@ public:
 			core()->setDefaultAccount(account);
 			return AccountCore::create(account);
 		});
-		return alice && QTest::qWaitFor(
-		                    [this]() { return alice->getRegistrationState() == VantropeEnums::RegistrationState::Ok; },
-		                    10000);
+		return alice &&
+		       QTest::qWaitFor(
+		           [this]() { return alice->getRegistrationState() == VantropeEnums::RegistrationState::Ok; }, 10000);
 	}
 	Q_INVOKABLE QString peerAddress() const { return "sip:bob@127.0.0.1"; }
 
@@ -63,8 +66,10 @@ public:
 		        [&]() { return list->rowCount() == 1 && list->getCallAt(0)->getState() == State::IncomingReceived; },
 		        10000))
 			return false;
-		if (declineHere) emit list->getCallAt(0)->lDecline();
-		else bob.core()->terminateAllCalls();
+		if (declineHere)
+			emit list->getCallAt(0)->lDecline();
+		else
+			bob.core()->terminateAllCalls();
 		return QTest::qWaitFor([&]() { return logCount() == before + 1 && list->rowCount() == 0; }, 10000);
 	}
 	// Bob answers the call that reaches him next; the application's latest call then runs.
@@ -108,6 +113,15 @@ public:
 			for (const auto &log : accountfixture::core()->getCallLogs())
 				ids << QString::fromStdString(log->getCallId()) + "/" + QString::number(int(log->getStatus()));
 			return ids;
+		});
+	}
+	// A contact of the local list, stored as the program stores one.
+	Q_INVOKABLE void addContact(const QString &name, const QString &address) {
+		accountfixture::inSipThread([name, address]() {
+			auto contact = accountfixture::core()->createFriend();
+			contact->setName(name.toStdString());
+			contact->addAddress(vantrope::Factory::get()->createAddress(address.toStdString()));
+			ToolModel::getAppFriendList()->addFriend(contact);
 		});
 	}
 	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
