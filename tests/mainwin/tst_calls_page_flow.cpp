@@ -1,11 +1,12 @@
 // The calls page in the running application, signed in to kamailio as alice,
-// with bob on a peer core registered there too: a call to bob answered, one
-// from bob missed and one declined fill the history; the missed-calls badge
-// clears when the page shows; calls are placed from the pad, the row and the
-// details; a refused entry leaves the pad open; the details' menu copies the
-// address and adds the contact; the history is cleared and stays cleared.
+// with bob on a peer core registered there too: the dial pad opens from each of
+// its buttons; a call to bob answered, one from bob missed and one declined fill
+// the history; the missed-calls badge clears when the page shows; calls are
+// placed from the row and the details, and a refused entry calls nobody; the
+// details' menu copies the address and adds the contact; the history is cleared.
 #include "../common/AppTestMain.h"
-#include "../common/FreePort.h"
+#include "../common/LoopbackConfiguration.h"
+#include "../common/VisualTree.h"
 #include "../vantrope/CallFixtures.h"
 #include "../vantrope/Kamailio.h"
 #include "base/thread/Thread.h"
@@ -26,17 +27,7 @@
 #include <QtQml>
 #include <functional>
 
-namespace {
-// Through the visual tree: a view's delegates and a stack's pages have no object parent.
-QQuickItem *visualChild(QQuickItem *root, const QString &name) {
-	if (!root) return nullptr;
-	for (auto *item : root->childItems()) {
-		if (item->objectName() == name) return item;
-		if (auto *found = visualChild(item, name)) return found;
-	}
-	return nullptr;
-}
-} // namespace
+using visualtree::visualChild;
 
 class TestCallsPageFlow : public QObject {
 	Q_OBJECT
@@ -244,12 +235,7 @@ private slots:
 };
 
 int main(int argc, char *argv[]) {
-	const QByteArray configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\n"
-	                                         "sip_tls_port=0\n%2")
-	                                     .arg(testpeers::freePort())
-	                                     .arg(callfixtures::kNullDevices)
-	                                     .toUtf8();
-	return apptest::exec<TestCallsPageFlow>(argc, argv, {}, configuration);
+	return apptest::exec<TestCallsPageFlow>(argc, argv, {}, apptest::loopbackConfiguration());
 }
 
 #include "tst_calls_page_flow.moc"
