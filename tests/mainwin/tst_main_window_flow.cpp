@@ -7,6 +7,7 @@
 #include "../common/AppTestMain.h"
 #include "../common/FreePort.h"
 #include "../common/MediaFiles.h"
+#include "../common/VisualTree.h"
 #include "../vantrope/Kamailio.h"
 #include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
@@ -29,15 +30,7 @@ QQuickItem *child(QObject *root, const char *name) {
 	return root ? root->findChild<QQuickItem *>(name) : nullptr;
 }
 
-// Through the visual tree: a view's delegates have no object parent.
-QQuickItem *visualChild(QQuickItem *root, const QString &name) {
-	if (!root) return nullptr;
-	for (auto *item : root->childItems()) {
-		if (item->objectName() == name) return item;
-		if (auto *found = visualChild(item, name)) return found;
-	}
-	return nullptr;
-}
+using visualtree::visualChild;
 } // namespace
 
 class TestMainWindowFlow : public QObject {

@@ -3,7 +3,7 @@
 // and decline buttons act on the call, and it goes once the call stops ringing.
 #include "../call/CallFixture.h"
 #include "../common/AppTestMain.h"
-#include "../common/FreePort.h"
+#include "../common/LoopbackConfiguration.h"
 #include "tool/notification/Notifier.h"
 
 #include <QGuiApplication>
@@ -120,12 +120,7 @@ private slots:
 };
 
 int main(int argc, char *argv[]) {
-	const QByteArray configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\n"
-	                                         "sip_tls_port=0\n%2")
-	                                     .arg(testpeers::freePort())
-	                                     .arg(callfixtures::kNullDevices)
-	                                     .toUtf8();
-	return apptest::exec<TestNotificationWindow>(argc, argv, {}, configuration);
+	return apptest::exec<TestNotificationWindow>(argc, argv, {}, apptest::loopbackConfiguration());
 }
 
 #include "tst_notification_window.moc"

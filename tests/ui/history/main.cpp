@@ -6,7 +6,10 @@
 #include "../../account/AccountFixture.h"
 #include "../../vantrope/Kamailio.h"
 #include "core/account/AccountCore.h"
+#include "model/tool/ToolModel.h"
 #include "vantrope/CallLog.h"
+#include "vantrope/Friend.h"
+#include "vantrope/FriendList.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -110,6 +113,15 @@ public:
 			for (const auto &log : accountfixture::core()->getCallLogs())
 				ids << QString::fromStdString(log->getCallId()) + "/" + QString::number(int(log->getStatus()));
 			return ids;
+		});
+	}
+	// A contact of the local list, stored as the program stores one.
+	Q_INVOKABLE void addContact(const QString &name, const QString &address) {
+		accountfixture::inSipThread([name, address]() {
+			auto contact = accountfixture::core()->createFriend();
+			contact->setName(name.toStdString());
+			contact->addAddress(vantrope::Factory::get()->createAddress(address.toStdString()));
+			ToolModel::getAppFriendList()->addFriend(contact);
 		});
 	}
 	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }

@@ -415,7 +415,9 @@ TestCase {
 		keyClick(Qt.Key_Down)
 		compare(list.currentIndex, 1)
 		verify(list.currentItem.activeFocus)
-		tryCompare(page.selectedRowHistoryGui.core, "remoteAddress", "sip:b@example.org")
+		// The selection follows a turn later: read it afresh each time, not the entry selected before.
+		tryVerify(() => page.selectedRowHistoryGui && page.selectedRowHistoryGui.core.remoteAddress === "sip:b@example.org",
+		          5000, "the second row selected")
 		keyClick(Qt.Key_Down)
 		compare(list.currentIndex, 1)
 		keyClick(Qt.Key_Right)

@@ -37,6 +37,10 @@ TestCase {
 		signalName: "transferDestinationRequested"
 	}
 	SignalSpy {
+		id: contactSpy
+		signalName: "contactClicked"
+	}
+	SignalSpy {
 		id: groupSpy
 		signalName: "groupCreationRequested"
 	}
@@ -161,6 +165,34 @@ TestCase {
 		compare(form.dialField.text, "+33 (1) 23-45")
 		compare(findChild(form, "dialError").visible, false)
 		compare(HistoryPeer.placedTo(), "")
+	}
+
+	// The contacts button opens the search over the stored contacts; a contact chosen there is reported.
+	function test_contactsButtonPicksAContact() {
+		HistoryPeer.addContact("Bob Stored", HistoryPeer.peerAddress())
+		const form = make()
+		contactSpy.target = form
+		contactSpy.clear()
+		const list = findChild(form, "contactList")
+		compare(list.visible, false)
+		mouseClick(findChild(form, "dialContactsButton"))
+		verify(form.searchBar.visible)
+		verify(list.visible)
+		const contacts = findChild(list, "contactsList")
+		tryVerify(() => contacts.count > 0, 10000, "the stored contact listed")
+		// The search bar filters the list.
+		form.searchBar.inputText = "nobody-by-this-name"
+		tryCompare(contacts, "count", 0, 10000)
+		form.searchBar.inputText = "Bob Sto"
+		tryCompare(contacts, "count", 1, 10000)
+		const row = contacts.itemAtIndex(0)
+		verify(row)
+		mouseClick(row, 100, row.height / 2)
+		compare(contactSpy.count, 1)
+		compare(contactSpy.signalArguments[0][0].core.fullName, "Bob Stored")
+		mouseClick(findChild(form, "dialContactsButton"))
+		compare(list.visible, false)
+		compare(form.searchBar.visible, false)
 	}
 
 	function test_pickerLayout() {

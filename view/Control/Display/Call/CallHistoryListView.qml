@@ -262,6 +262,10 @@ ListView {
 				Layout.preferredHeight: Utils.getSizeWithScreenRatio(45)
 				contact: contactObj && contactObj.value ? contactObj.value : null
 				displayNameVal: historyItem.entry ? historyItem.entry.displayName : ""
+				// The row names the entry itself and shows no contact-wide security: two look-ups
+				// in the SIP thread fewer for every row that scrolls in.
+				displayNameObj: null
+				friendSecurityLevelObj: null
 				isConference: historyItem.entry ? historyItem.entry.isConference : false
 				secured: securityLevel === VantropeEnums.SecurityLevel.EndToEndEncryptedAndVerified
 				shadowEnabled: false

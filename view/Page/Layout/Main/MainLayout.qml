@@ -156,6 +156,14 @@ Item {
 			accountProxy.defaultAccount.core.lResetMissedCalls()
 	}
 
+	// The bar takes its index once it has settled with its buttons. Not through Qt.callLater: its
+	// queue may wait for the next call anyone makes, and the tab would then change under the
+	// user's first click, taking the page and its popups away.
+	Timer {
+		id: restoreTabTimer
+		interval: 0
+		onTriggered: mainItem._restoreTab()
+	}
 	AccountProxy {
 		id: accountProxy
 		onDefaultAccountChanged: mainItem._resetMissedCalls()
@@ -263,8 +271,7 @@ Item {
 							"colored": true, "link": shortcut.link
 						}))
 					initButtons()
-					// The bar takes its index once it has settled with its buttons.
-					Qt.callLater(mainItem._restoreTab)
+					restoreTabTimer.start()
 				}
 			}
 
