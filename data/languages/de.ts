@@ -3876,4 +3876,15 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
         <translation>Keine Informationen</translation>
     </message>
 </context>
+<context>
+    <name>ConferenceInfoCore</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>information_popup_disconnected_account_message</source>
+        <translation>Ihr Konto ist nicht verbunden</translation>
+    </message>
+</context>
 </TS>

@@ -3876,4 +3876,15 @@ Only your correspondent can decrypt them.</translation>
         <translation>No information</translation>
     </message>
 </context>
+<context>
+    <name>ConferenceInfoCore</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>information_popup_disconnected_account_message</source>
+        <translation>Your account is disconnected</translation>
+    </message>
+</context>
 </TS>

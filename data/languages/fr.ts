@@ -3876,4 +3876,15 @@ Seul votre correspondant peut les déchiffrer.</translation>
         <translation>Aucune information</translation>
     </message>
 </context>
+<context>
+    <name>ConferenceInfoCore</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>information_popup_disconnected_account_message</source>
+        <translation>Votre compte est déconnecté</translation>
+    </message>
+</context>
 </TS>
