@@ -96,7 +96,8 @@ TestCase {
 		const list = createTemporaryObject(listComponent, testCase).list
 		compare(list.count, 0)
 		compare(list.contentHeight, 0)
-		compare(list.implicitHeight, 0)
+		// The height follows at the list's next layout.
+		tryCompare(list, "implicitHeight", 0)
 	}
 
 	function test_resumingTheOtherCallHoldsTheFirst() {
@@ -194,7 +195,8 @@ TestCase {
 		keyClick(Qt.Key_Space)
 		compare(mainWindow.endedByUser, [true])
 		tryCompare(list, "count", 0, 10000)
-		compare(list.implicitHeight, 0)
+		// The height follows at the list's next layout.
+		tryCompare(list, "implicitHeight", 0)
 		tryVerify(() => PanelCalls.peerState("ann") === VantropeEnums.CallState.Released
 		          || PanelCalls.peerState("ann") === VantropeEnums.CallState.End, 10000)
 	}
