@@ -54,7 +54,9 @@ void PayloadTypeCore::setSelf(QSharedPointer<PayloadTypeCore> me) {
 	const QWeakPointer<SafeConnection<PayloadTypeCore, PayloadTypeModel>> weak = mConnection;
 	mConnection->connectModelSignal(&PayloadTypeModel::enabledChanged, [this, weak](bool enabled) {
 		SafeConnection<PayloadTypeCore, PayloadTypeModel>::postToCoreIfAlive(weak, [this, enabled]() {
-			if (enabled == mEnabled) return;
+			// A toggle made since the last save is the one the next save applies: the echo of that
+			// save, arriving after it, does not undo it.
+			if (mIsChanged || enabled == mEnabled) return;
 			mEnabled = enabled;
 			emit enabledChanged();
 		});
@@ -63,6 +65,7 @@ void PayloadTypeCore::setSelf(QSharedPointer<PayloadTypeCore> me) {
 
 void PayloadTypeCore::save() {
 	if (!mIsChanged || !mConnection) return;
+	mIsChanged = false;
 	mConnection->postToModel([this, enabled = mEnabled]() { mModel->setEnabled(enabled); });
 }
 

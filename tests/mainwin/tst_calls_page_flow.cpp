@@ -170,7 +170,9 @@ private slots:
 			auto *icon = visualChild(row(i), "statusIcon");
 			QVERIFY2(icon->property("imageSource").toString().contains(icons[i]),
 			         qPrintable(icon->property("imageSource").toString()));
-			QCOMPARE(visualChild(row(i), "historyName")->property("text").toString(), QString("bob"));
+			// The name comes from the display-name look-up, which answers after the row is made.
+			QTRY_COMPARE_WITH_TIMEOUT(visualChild(row(i), "historyName")->property("text").toString(), QString("bob"),
+			                          5000);
 			QVERIFY(visualChild(row(i), "historyDate")->property("text").toString().startsWith("Today | "));
 		}
 		// The first entry is selected: the details show bob and his three calls.
@@ -212,6 +214,11 @@ private slots:
 
 	// Escape on the question keeps everything; Confirm empties the list and the store.
 	void clearingTheHistory() {
+		// Escape goes to the window that has the focus: the calls window had it during the calls,
+		// and with no window manager nobody gives it back to the main window once it closes.
+		QTRY_VERIFY_WITH_TIMEOUT(!mApp->getCallsWindow(), 10000);
+		window()->requestActivate();
+		QVERIFY(QTest::qWaitForWindowActive(window()));
 		for (const bool confirm : {false, true}) {
 			QMetaObject::invokeMethod(find("historyOptionsButton"), "open");
 			QTRY_VERIFY_WITH_TIMEOUT(find("deleteAllHistoryButton"), 5000);

@@ -53,6 +53,9 @@ void WarningGuard::attachToTestLog() {
 // Only what the views' thread prints: the SIP thread's own warnings belong to the core's tests.
 void WarningGuard::report(int, const QString &message) {
 	if (QThread::currentThread() != QCoreApplication::instance()->thread()) return;
+	// Qt 6.4's own slip, not the views': it stops the animation driver itself while only pauses
+	// run (Qt Quick Controls' scroll bars fade out after one), then warns when it stops it again.
+	if (message == QLatin1String("QUnifiedTimer::stopAnimationDriver: driver is not running")) return;
 	static bool reporting = false;
 	if (reporting) return;
 	reporting = true;

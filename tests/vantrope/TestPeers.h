@@ -4,6 +4,7 @@
 // ports, sipp started and stopped by the test, certificates made on the spot,
 // and a core driven the way the application drives it.
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -54,35 +55,15 @@ public:
 	// transport: "u1", "t1" or "l1" (TLS, with `certificate` and `key`).
 	bool start(const QString &scenario, const QString &transport, const QString &workFolder,
 	           const QStringList &extra = {}) {
-		port = freePort();
-		messages = workFolder + "/sipp-messages.log";
-		QStringList arguments{"-sf",
-		                      QDir(testpaths::sourcePath("tests/vantrope/scenarios")).filePath(scenario),
-		                      "-i",
-		                      "127.0.0.1",
-		                      "-p",
-		                      QString::number(port),
-		                      "-t",
-		                      transport,
-		                      "-nostdin",
-		                      "-trace_msg",
-		                      "-message_file",
-		                      messages};
-		process.setWorkingDirectory(workFolder);
-		process.setProcessChannelMode(QProcess::MergedChannels);
-		process.setStandardOutputFile(workFolder + "/sipp-screen.log");
-		process.start("sipp", arguments + extra);
-		if (!process.waitForStarted(5000)) return false;
-		const bool tcp = transport != "u1";
-		for (int wait = 0; wait < 100 && !portTaken(port, tcp); ++wait) {
-			// A client scenario may be over before its port is seen: it ran if it ended on its own
-			// with its calls done (0) or failed (1), not on a fatal error.
-			if (process.state() == QProcess::NotRunning)
-				return process.exitStatus() == QProcess::NormalExit &&
-				       (process.exitCode() == 0 || process.exitCode() == 1);
-			QTest::qWait(50);
+		// A fatal start (a port taken between our claim and sipp's bind, say) is tried again on
+		// another port; what sipp said is shown when it never comes up.
+		for (int attempt = 0; attempt < 3; ++attempt) {
+			const auto outcome = startOnce(scenario, transport, workFolder, extra);
+			if (outcome != Outcome::Fatal) return outcome == Outcome::Up;
 		}
-		return portTaken(port, tcp);
+		QFile screen(workFolder + "/sipp-screen.log");
+		if (screen.open(QIODevice::ReadOnly)) qWarning("sipp did not start: %s", screen.readAll().right(2000).constData());
+		return false;
 	}
 	~Sipp() {
 		if (process.state() != QProcess::NotRunning) {
@@ -108,6 +89,46 @@ public:
 	QProcess process;
 	quint16 port = 0;
 	QString messages;
+
+private:
+	enum class Outcome { Up, Fatal, Silent };
+	Outcome startOnce(const QString &scenario, const QString &transport, const QString &workFolder,
+	                  const QStringList &extra) {
+		port = freePort();
+		messages = workFolder + "/sipp-messages.log";
+		QStringList arguments{"-sf",
+		                      QDir(testpaths::sourcePath("tests/vantrope/scenarios")).filePath(scenario),
+		                      "-i",
+		                      "127.0.0.1",
+		                      "-p",
+		                      QString::number(port),
+		                      "-t",
+		                      transport,
+		                      "-nostdin",
+		                      "-trace_msg",
+		                      "-message_file",
+		                      messages};
+		process.setWorkingDirectory(workFolder);
+		process.setProcessChannelMode(QProcess::MergedChannels);
+		process.setStandardOutputFile(workFolder + "/sipp-screen.log");
+		process.start("sipp", arguments + extra);
+		if (!process.waitForStarted(5000)) return Outcome::Fatal;
+		const bool tcp = transport != "u1";
+		// Generous: under the sanitizers, with every core busy, sipp can take seconds to bind.
+		QDeadlineTimer deadline(20000);
+		while (!portTaken(port, tcp)) {
+			// A client scenario may be over before its port is seen: it ran if it ended on its own
+			// with its calls done (0) or failed (1), not on a fatal error.
+			if (process.state() == QProcess::NotRunning)
+				return process.exitStatus() == QProcess::NormalExit &&
+				               (process.exitCode() == 0 || process.exitCode() == 1)
+				           ? Outcome::Up
+				           : Outcome::Fatal;
+			if (deadline.hasExpired()) return Outcome::Silent;
+			QTest::qWait(50);
+		}
+		return Outcome::Up;
+	}
 };
 
 // TLS in front of a plain TCP peer (sipp here is built without TLS): each TLS

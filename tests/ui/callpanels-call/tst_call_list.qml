@@ -108,7 +108,8 @@ TestCase {
 		const withBob = PanelCalls.answeredCall("bob")
 		verify(withBob, "a call from bob")
 		tryCompare(list, "count", 2)
-		verify(list.implicitHeight > 0)
+		// The height follows at the list's next layout.
+		tryVerify(() => list.implicitHeight > 0)
 		// Rows in the order of the calls, named by the display-name look-up, as plain text.
 		compare(rowAt(list, 0).modelData.core, withAnn.core)
 		rowAt(list, 1)

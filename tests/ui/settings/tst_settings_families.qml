@@ -76,7 +76,11 @@ TestCase {
 	function cleanup() {
 		mainWindow.popups = []
 		mainWindow.confirmations = []
+		// Its answer comes from the SIP thread: the next test would get it in the middle of its own
+		// edits, which it would mark saved.
+		SettingsCpp.isSaved = false
 		SettingsCpp.undo()
+		tryCompare(SettingsCpp, "isSaved", true, 5000)
 		DefaultStyle.themeMode = "system"
 		SettingsCpp.disableCallRecordings = false
 		SettingsCpp.disableCommandLine = false

@@ -126,14 +126,14 @@ Control.TextField {
 		width: Utils.getSizeWithScreenRatio(1)
 		color: DefaultStyle.main1_500_main
 		anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-		SequentialAnimation {
-			loops: Animation.Infinite
+		// A timer, not an animation of pauses: Qt stops the animation driver while only pauses
+		// run, then warns when it stops it again as the blinking ends.
+		Timer {
+			interval: 600
+			repeat: true
 			running: mainItem.cursorVisible
-			onRunningChanged: if (!running) cursor.visible = false
-			PropertyAction { target: cursor; property: "visible"; value: true }
-			PauseAnimation { duration: 600 }
-			PropertyAction { target: cursor; property: "visible"; value: false }
-			PauseAnimation { duration: 600 }
+			onRunningChanged: cursor.visible = running
+			onTriggered: cursor.visible = !cursor.visible
 		}
 	}
 

@@ -47,12 +47,31 @@ AbstractMainPage {
 			return
 		familiesList.selectedIndex = index
 		familiesList.currentIndex = index
-		rightPanelStackView.clear(Control.StackView.Immediate)
-		rightPanelStackView.push(mainItem.layoutUrl(entry.layout), {
+		mainItem._clearLayouts()
+		const component = Qt.createComponent(mainItem.layoutUrl(entry.layout))
+		const layout = component.createObject(rightPanelStackView, {
 			"titleText": entry.title,
 			"model": entry.model,
 			"container": rightPanelStackView
-		}, Control.StackView.Immediate)
+		})
+		if (!layout) {
+			console.warn("Cannot open the settings layout", entry.layout, component.errorString())
+			return
+		}
+		mainItem._layout = layout
+		rightPanelStackView.push(layout, {}, Control.StackView.Immediate)
+	}
+
+	// The layout is made here, as the stack's child, and not by the stack: the stack deletes the
+	// items it makes only at a later turn of the event loop, when a late answer (a failed devices
+	// request, say) would run their handlers against a page already gone. A child goes with it.
+	property Item _layout: null
+	function _clearLayouts() {
+		const shown = mainItem._layout
+		mainItem._layout = null
+		rightPanelStackView.clear(Control.StackView.Immediate)
+		if (shown)
+			shown.destroy()
 	}
 
 	function _reselect() {
@@ -62,7 +81,7 @@ AbstractMainPage {
 		if (index === -1) {
 			familiesList.selectedIndex = -1
 			familiesList.currentIndex = -1
-			rightPanelStackView.clear(Control.StackView.Immediate)
+			mainItem._clearLayouts()
 		} else if (index !== familiesList.selectedIndex) {
 			mainItem.openFamily(index)
 		}
