@@ -62,7 +62,8 @@ public:
 			if (outcome != Outcome::Fatal) return outcome == Outcome::Up;
 		}
 		QFile screen(workFolder + "/sipp-screen.log");
-		if (screen.open(QIODevice::ReadOnly)) qWarning("sipp did not start: %s", screen.readAll().right(2000).constData());
+		if (screen.open(QIODevice::ReadOnly))
+			qWarning("sipp did not start: %s", screen.readAll().right(2000).constData());
 		return false;
 	}
 	~Sipp() {
