@@ -168,8 +168,9 @@ private slots:
 		for (int i = 0; i < 3; ++i) {
 			QTRY_VERIFY(row(i));
 			auto *icon = visualChild(row(i), "statusIcon");
-			QVERIFY2(icon->property("imageSource").toString().contains(icons[i]),
-			         qPrintable(icon->property("imageSource").toString()));
+			// The entry's status is final once the call's end reached the log, after the entry shows.
+			QTRY_VERIFY2_WITH_TIMEOUT(icon->property("imageSource").toString().contains(icons[i]),
+			                          qPrintable(icon->property("imageSource").toString()), 5000);
 			// The name comes from the display-name look-up, which answers after the row is made.
 			QTRY_COMPARE_WITH_TIMEOUT(visualChild(row(i), "historyName")->property("text").toString(), QString("bob"),
 			                          5000);

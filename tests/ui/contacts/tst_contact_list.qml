@@ -75,6 +75,8 @@ TestCase {
 		compare(searchSpy.count, 1)
 		tryCompare(list, "loading", false, 10000)
 		tryCompare(s.contacts, "count", 1)
+		// Rows are made at the list's next layout, after its count.
+		tryVerify(() => s.contacts.itemAtIndex(0) !== null)
 		const bob = s.contacts.itemAtIndex(0)
 		compare(bob.displayName, "Bob Dale")
 		// The address that matched, with the typed letters in bold.
@@ -155,6 +157,8 @@ TestCase {
 		const s = sections(list)
 		tryCompare(s.contacts, "count", 1, 10000)
 		compare(s.favorites.count, 0)
+		// Rows are made at the list's next layout, after its count.
+		tryVerify(() => s.contacts.itemAtIndex(0) !== null)
 		const row = s.contacts.itemAtIndex(0)
 		const selected = []
 		list.contactSelected.connect(contact => selected.push(contact.core.fullName))

@@ -138,6 +138,8 @@ TestCase {
 	function test_phoneNumberPrototypeListsThePlans() {
 		const list = createTemporaryObject(phoneNumberPrototype, testCase)
 		tryVerify(() => list.count > 100)
+		// Rows are made at the list's next layout, after its count.
+		tryVerify(() => list.itemAtIndex(0) !== null)
 		const first = list.itemAtIndex(0)
 		verify(first.plan.country.length > 0)
 		verify(childWhere(first, i => i.text === first.plan.country))

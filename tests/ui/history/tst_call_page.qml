@@ -217,6 +217,8 @@ TestCase {
 		const calls = findChild(detailOf(page), "detailListView")
 		tryCompare(calls, "count", 1)
 		tryCompare(calls, "loading", false)
+		// Rows are made at the list's next layout, after its count.
+		tryVerify(() => calls.itemAtIndex(0) !== null)
 		const row = calls.itemAtIndex(0)
 		compare(findChild(row, "callDirection").text, data.text)
 		compare(findChild(row, "statusIcon").transform[0].angle, data.rotation)

@@ -185,8 +185,9 @@ TestCase {
 		tryCompare(contacts, "count", 0, 10000)
 		form.searchBar.inputText = "Bob Sto"
 		tryCompare(contacts, "count", 1, 10000)
+		// The row is made at the list's next layout, which follows its count.
+		tryVerify(() => contacts.itemAtIndex(0) !== null)
 		const row = contacts.itemAtIndex(0)
-		verify(row)
 		mouseClick(row, 100, row.height / 2)
 		compare(contactSpy.count, 1)
 		compare(contactSpy.signalArguments[0][0].core.fullName, "Bob Stored")

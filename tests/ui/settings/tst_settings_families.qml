@@ -356,6 +356,8 @@ TestCase {
 		const layout = open("AdvancedSettingsLayout")
 		const list = part(layout, "audioCodecsList")
 		tryVerify(() => list.count > 0, 5000)
+		// Rows are made at the list's next layout, after its count.
+		tryVerify(() => list.itemAtIndex(0) !== null)
 		const row = list.itemAtIndex(0)
 		const codec = row.modelData.core
 		const start = codec.enabled

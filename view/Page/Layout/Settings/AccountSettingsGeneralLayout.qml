@@ -290,6 +290,11 @@ AbstractSettingsLayout {
 						onDevicesSet: devices.loading = false
 						// The signal's message has a default, which gives it a second, empty overload.
 						onRequestError: message => { // qmllint disable signal
+							// The list's rows outlive the layout until a later turn of the event loop:
+							// an answer arriving then has nobody to tell, and what it would read of
+							// the layout is gone.
+							if (!mainItem)
+								return
 							devices.loading = false
 							//: "Error"
 							UtilsCpp.showInformationPopup(qsTr("error"), message, false)
