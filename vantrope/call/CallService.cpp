@@ -160,11 +160,10 @@ std::shared_ptr<Call> CallService::invite(const std::shared_ptr<const Address> &
 	shareScreen(*call, callMedia.options.video);
 	callMedia.remoteVideo = call->remoteVideo();
 	const auto headers = callParams->customHeaders();
-	mCore.runInNetwork([id, route, headers, callMedia](SipServices &services) {
-		services.calls().connect(id, route, headers, callMedia);
-	});
 	// The call is in progress when this returns; listeners hear of it at the next iterate, before
-	// anything the network says about it. The first call also starts the call period.
+	// anything the network says about it: the announcement is queued before the network thread is
+	// asked to send, or a quick 180 would be told first and then overtaken by "in progress".
+	// The first call also starts the call period.
 	const bool first = mCalls.size() == 1;
 	CallAccess::enterState(*call, Call::State::OutgoingProgress);
 	mCore.post([this, call, first] {
@@ -175,6 +174,9 @@ std::shared_ptr<Call> CallService::invite(const std::shared_ptr<const Address> &
 			    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onFirstCallStarted(c); });
 		CallAccess::announceState(*call, Call::State::OutgoingInit, "Starting outgoing call");
 		CallAccess::announceState(*call, Call::State::OutgoingProgress, "Outgoing call in progress");
+	});
+	mCore.runInNetwork([id, route, headers, callMedia](SipServices &services) {
+		services.calls().connect(id, route, headers, callMedia);
 	});
 	return call;
 }
