@@ -110,13 +110,14 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(stateOf(first) == VantropeEnums::CallState::OutgoingRinging, 10000);
 		QVERIFY(peerAnswers(offered));
 		QTRY_COMPARE_WITH_TIMEOUT(stateOf(first), VantropeEnums::CallState::StreamsRunning, 10000);
-		CallGui *firstCall = callOf(first);
+		// The call object, not its handle: the list makes a new handle each time the current call changes.
+		QPointer<CallCore> firstCall = callOf(first)->getCore();
 		offered = mPeer.events->created.size();
 
 		// A second call takes the window: no other window is made.
 		callThePeer();
 		QTRY_COMPARE_WITH_TIMEOUT(callsHere(), 2, 10000);
-		QTRY_VERIFY_WITH_TIMEOUT(callOf(first) && callOf(first)->getCore() != firstCall->getCore(), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(callOf(first) && callOf(first)->getCore() != firstCall.data(), 10000);
 		QCOMPARE(calls(), first.data());
 		QVERIFY(peerAnswers(offered));
 		QTRY_COMPARE_WITH_TIMEOUT(stateOf(first), VantropeEnums::CallState::StreamsRunning, 10000);
@@ -125,7 +126,7 @@ private slots:
 		click(button(first, "endCallButton"));
 		QTRY_COMPARE_WITH_TIMEOUT(callsHere(), 1, 10000);
 		QVERIFY(first);
-		QTRY_VERIFY_WITH_TIMEOUT(callOf(first) && callOf(first)->getCore() == firstCall->getCore(), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(callOf(first) && firstCall && callOf(first)->getCore() == firstCall.data(), 10000);
 		mPeer.core()->terminateAllCalls();
 		if (mBob.driver) mBob.core()->terminateAllCalls();
 		QTRY_COMPARE_WITH_TIMEOUT(callsHere(), 0, 10000);
