@@ -3974,4 +3974,39 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
         <translation>URL des CCMP-Servers</translation>
     </message>
 </context>
+<context>
+    <name>CallForwardSettingsLayout</name>
+    <message>
+        <source>settings_call_forward_activate_title</source>
+        <translation>Anrufe weiterleiten</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_activate_subtitle</source>
+        <translation>Anrufe an die Voicemail oder eine Nummer / SIP-Adresse weiterleiten</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_destination_choose</source>
+        <translation>Anrufe weiterleiten an:</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_to_voicemail</source>
+        <translation>Voicemail</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_to_sipaddress</source>
+        <translation>Nummer / SIP-Adresse</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_sipaddress_title</source>
+        <translation>Nummer / SIP-Adresse:</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_sipaddress_placeholder</source>
+        <translation>max.mustermann</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_address_cannot_be_empty</source>
+        <translation>Eine Nummer oder SIP-Adresse ist erforderlich</translation>
+    </message>
+</context>
 </TS>
