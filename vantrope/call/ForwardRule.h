@@ -11,8 +11,6 @@ struct ForwardRule {
 	std::string user;
 	std::string domain;
 	std::string contact;
-
-	bool operator==(const ForwardRule &) const = default;
 };
 
 // The rule for a call to `user`@`domain` (the domain compared without case), or null.

@@ -187,6 +187,32 @@ TestCase {
 		verify(!part(layout, "sipInputField").visible)
 	}
 
+	function test_pauseEndsAfterTheChoice_data() {
+		return [
+			{ tag: "turned off", change: layout => toggle(layout), stored: "" },
+			{ tag: "back to the voicemail", change: layout => choose(layout, 0), stored: "voicemail" }
+		]
+	}
+	// The field's pause after typing ends once it is hidden: what it held stays unwritten.
+	function test_pauseEndsAfterTheChoice(data) {
+		SettingsCpp.callForwardToAddress = "sip:carol@127.0.0.1"
+		const layout = open()
+		const input = part(layout, "sipInputField").contentItem[0]
+		mouseClick(input)
+		keyClick("x")
+		data.change(layout)
+		compare(SettingsCpp.callForwardToAddress, data.stored)
+		// What the field's idle timer does when it ends.
+		input.accepted()
+		compare(SettingsCpp.callForwardToAddress, data.stored)
+		// Shown again, it says nothing of that pause.
+		if (!layout.enableCallForward)
+			toggle(layout)
+		choose(layout, 1)
+		verify(part(layout, "sipInputField").visible)
+		compare(part(layout, "sipInputField").errorMessage, "")
+	}
+
 	// Switched off by the configuration, a saved forwarding no longer applies.
 	function test_disabledByConfiguration() {
 		SettingsCpp.callForwardToAddress = "voicemail"

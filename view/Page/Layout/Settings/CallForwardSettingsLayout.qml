@@ -106,8 +106,9 @@ AbstractSettingsLayout {
 			DecoratedTextField {
 				id: sipInputField
 				objectName: "sipInputField"
+				readonly property bool shown: mainItem.enableCallForward && forwardDestination.currentIndex === 1
 				Layout.fillWidth: true
-				visible: mainItem.enableCallForward && forwardDestination.currentIndex === 1
+				visible: shown
 				propertyOwner: SettingsCpp
 				propertyName: "callForwardToAddress"
 				//: "Number / SIP Address:"
@@ -116,6 +117,10 @@ AbstractSettingsLayout {
 				placeHolder: qsTr("settings_call_forward_sipaddress_placeholder")
 				useTitleAsPlaceHolder: false
 				toValidate: true
+				// Hidden, it writes nothing: a pause after typing that ends once the destination
+				// changed would bring the old text back over the new choice.
+				isValid: function (text) { return sipInputField.shown }
+				onShownChanged: if (shown) clearErrorText()
 			}
 		}
 	}
