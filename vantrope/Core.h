@@ -126,6 +126,10 @@ public:
 	std::shared_ptr<Call> getCurrentCall() const;
 	std::shared_ptr<Call> getCallByRemoteAddress2(const std::shared_ptr<const Address> &address) const;
 	void terminateAllCalls();
+	// Incoming calls answered 302 Moved Temporarily towards `address` (ToAddress) or towards the
+	// voicemail of the account called (ToVoicemail; an account without one keeps ringing).
+	void setCallForwarding(CallForwardingMode mode, const std::shared_ptr<const Address> &address = nullptr);
+	CallForwardingMode getCallForwardingMode() const;
 	// Missed calls not yet seen: those of every account and those no account received.
 	int getMissedCallsCount() const;
 	void resetMissedCallsCount();

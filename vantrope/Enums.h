@@ -49,4 +49,7 @@ enum class PresenceBasicStatus { Open = 0, Closed = 1 };
 // Text telephone tones a call may detect.
 enum class BaudotStandard { Us = 0, Europe = 1 };
 
+// Where incoming calls go instead of ringing (Core::setCallForwarding).
+enum class CallForwardingMode { Off = 0, ToAddress = 1, ToVoicemail = 2 };
+
 } // namespace vantrope

@@ -3887,4 +3887,126 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
         <translation>Ihr Konto ist nicht verbunden</translation>
     </message>
 </context>
+<context>
+    <name>AccountSettingsParametersLayout</name>
+    <message>
+        <source>settings_title</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>settings_account_title</source>
+        <translation>Kontoeinstellungen</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>contact_editor_saved_changes_toast</source>
+        <translation>Änderungen gespeichert</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>account_settings_mwi_uri_title</source>
+        <translation>URI des Voicemail-Servers</translation>
+    </message>
+    <message>
+        <source>mwi_server_address_tooltip</source>
+        <translation>Adresse des MWI-Servers, der SIP-Benachrichtigungen zur Anzeige neuer Sprachnachrichten sendet</translation>
+    </message>
+    <message>
+        <source>account_settings_voicemail_uri_title</source>
+        <translation>Voicemail-URI</translation>
+    </message>
+    <message>
+        <source>voicemail_address_tooltip</source>
+        <translation>SIP-Adresse, die beim Klick auf die Voicemail-Taste gewählt wird</translation>
+    </message>
+    <message>
+        <source>account_settings_registrar_uri_title</source>
+        <translation>Registrar-URI</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_proxy_url_title</source>
+        <translation>URI des ausgehenden SIP-Proxys</translation>
+    </message>
+    <message>
+        <source>login_proxy_server_url_tooltip</source>
+        <translation>Wenn dieses Feld ausgefüllt ist, wird der ausgehende Proxy automatisch aktiviert. Leer lassen, um ihn zu deaktivieren.</translation>
+    </message>
+    <message>
+        <source>account_settings_stun_server_url_title</source>
+        <translation>Adresse des STUN-Servers</translation>
+    </message>
+    <message>
+        <source>account_settings_enable_ice_title</source>
+        <translation>ICE aktivieren</translation>
+    </message>
+    <message>
+        <source>account_settings_avpf_title</source>
+        <translation>AVPF</translation>
+    </message>
+    <message>
+        <source>account_settings_bundle_mode_title</source>
+        <translation>Bundle-Modus</translation>
+    </message>
+    <message>
+        <source>account_settings_expire_title</source>
+        <translation>Ablauf (in Sekunden)</translation>
+    </message>
+    <message>
+        <source>account_settings_conference_factory_uri_title</source>
+        <translation>URI der Konferenz-Factory</translation>
+    </message>
+    <message>
+        <source>account_settings_audio_video_conference_factory_uri_title</source>
+        <translation>URI der Videokonferenz-Factory</translation>
+    </message>
+    <message>
+        <source>account_settings_vexa_server_url_title</source>
+        <translation>URL des Vexa-Servers</translation>
+    </message>
+    <message>
+        <source>account_settings_ccmp_server_url_title</source>
+        <translation>URL des CCMP-Servers</translation>
+    </message>
+</context>
+<context>
+    <name>CallForwardSettingsLayout</name>
+    <message>
+        <source>settings_call_forward_activate_title</source>
+        <translation>Anrufe weiterleiten</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_activate_subtitle</source>
+        <translation>Anrufe an die Voicemail oder eine Nummer / SIP-Adresse weiterleiten</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_destination_choose</source>
+        <translation>Anrufe weiterleiten an:</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_to_voicemail</source>
+        <translation>Voicemail</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_to_sipaddress</source>
+        <translation>Nummer / SIP-Adresse</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_sipaddress_title</source>
+        <translation>Nummer / SIP-Adresse:</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_sipaddress_placeholder</source>
+        <translation>max.mustermann</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_address_cannot_be_empty</source>
+        <translation>Eine Nummer oder SIP-Adresse ist erforderlich</translation>
+    </message>
+</context>
 </TS>

@@ -3887,4 +3887,126 @@ Only your correspondent can decrypt them.</translation>
         <translation>Your account is disconnected</translation>
     </message>
 </context>
+<context>
+    <name>AccountSettingsParametersLayout</name>
+    <message>
+        <source>settings_title</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>settings_account_title</source>
+        <translation>Account settings</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>contact_editor_saved_changes_toast</source>
+        <translation>Changes saved</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>account_settings_mwi_uri_title</source>
+        <translation>Voicemail server URI</translation>
+    </message>
+    <message>
+        <source>mwi_server_address_tooltip</source>
+        <translation>Address of the MWI server that sends SIP notifications to display new voicemail indicators</translation>
+    </message>
+    <message>
+        <source>account_settings_voicemail_uri_title</source>
+        <translation>Voicemail URI</translation>
+    </message>
+    <message>
+        <source>voicemail_address_tooltip</source>
+        <translation>SIP address dialed when clicking the voicemail button</translation>
+    </message>
+    <message>
+        <source>account_settings_registrar_uri_title</source>
+        <translation>Registrar URI</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_proxy_url_title</source>
+        <translation>Outbound SIP Proxy URI</translation>
+    </message>
+    <message>
+        <source>login_proxy_server_url_tooltip</source>
+        <translation>If this field is filled, the outbound proxy will be enabled automatically. Leave it empty to disable it.</translation>
+    </message>
+    <message>
+        <source>account_settings_stun_server_url_title</source>
+        <translation>STUN server address</translation>
+    </message>
+    <message>
+        <source>account_settings_enable_ice_title</source>
+        <translation>Enable ICE</translation>
+    </message>
+    <message>
+        <source>account_settings_avpf_title</source>
+        <translation>AVPF</translation>
+    </message>
+    <message>
+        <source>account_settings_bundle_mode_title</source>
+        <translation>Bundle mode</translation>
+    </message>
+    <message>
+        <source>account_settings_expire_title</source>
+        <translation>Expiration (in seconds)</translation>
+    </message>
+    <message>
+        <source>account_settings_conference_factory_uri_title</source>
+        <translation>Conference factory URI</translation>
+    </message>
+    <message>
+        <source>account_settings_audio_video_conference_factory_uri_title</source>
+        <translation>Video conference factory uri</translation>
+    </message>
+    <message>
+        <source>account_settings_vexa_server_url_title</source>
+        <translation>Vexa server URL</translation>
+    </message>
+    <message>
+        <source>account_settings_ccmp_server_url_title</source>
+        <translation>CCMP server URL</translation>
+    </message>
+</context>
+<context>
+    <name>CallForwardSettingsLayout</name>
+    <message>
+        <source>settings_call_forward_activate_title</source>
+        <translation>Forward calls</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_activate_subtitle</source>
+        <translation>Forward calls to voicemail or a Number / SIP Address</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_destination_choose</source>
+        <translation>Forward calls to:</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_to_voicemail</source>
+        <translation>Voicemail</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_to_sipaddress</source>
+        <translation>Number / SIP Address</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_sipaddress_title</source>
+        <translation>Number / SIP Address:</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_sipaddress_placeholder</source>
+        <translation>john.doe</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_address_cannot_be_empty</source>
+        <translation>A number or SIP address is mandatory</translation>
+    </message>
+</context>
 </TS>

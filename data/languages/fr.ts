@@ -3887,4 +3887,126 @@ Seul votre correspondant peut les déchiffrer.</translation>
         <translation>Votre compte est déconnecté</translation>
     </message>
 </context>
+<context>
+    <name>AccountSettingsParametersLayout</name>
+    <message>
+        <source>settings_title</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>settings_account_title</source>
+        <translation>Paramètres de compte</translation>
+    </message>
+    <message>
+        <source>information_popup_success_title</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>contact_editor_saved_changes_toast</source>
+        <translation>Modifications enregistrées</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>account_settings_mwi_uri_title</source>
+        <translation>URI du serveur de messagerie vocale</translation>
+    </message>
+    <message>
+        <source>mwi_server_address_tooltip</source>
+        <translation>Adresse du serveur MWI qui envoie les notifications SIP signalant les nouveaux messages vocaux</translation>
+    </message>
+    <message>
+        <source>account_settings_voicemail_uri_title</source>
+        <translation>URI de messagerie vocale</translation>
+    </message>
+    <message>
+        <source>voicemail_address_tooltip</source>
+        <translation>Adresse SIP composée en cliquant sur le bouton de messagerie vocale</translation>
+    </message>
+    <message>
+        <source>account_settings_registrar_uri_title</source>
+        <translation>URI du registrar</translation>
+    </message>
+    <message>
+        <source>account_settings_sip_proxy_url_title</source>
+        <translation>URI du proxy SIP sortant</translation>
+    </message>
+    <message>
+        <source>login_proxy_server_url_tooltip</source>
+        <translation>Si ce champ est rempli, le proxy sortant sera activé automatiquement. Laissez-le vide pour le désactiver.</translation>
+    </message>
+    <message>
+        <source>account_settings_stun_server_url_title</source>
+        <translation>Adresse du serveur STUN</translation>
+    </message>
+    <message>
+        <source>account_settings_enable_ice_title</source>
+        <translation>Activer ICE</translation>
+    </message>
+    <message>
+        <source>account_settings_avpf_title</source>
+        <translation>AVPF</translation>
+    </message>
+    <message>
+        <source>account_settings_bundle_mode_title</source>
+        <translation>Mode bundle</translation>
+    </message>
+    <message>
+        <source>account_settings_expire_title</source>
+        <translation>Expiration (en secondes)</translation>
+    </message>
+    <message>
+        <source>account_settings_conference_factory_uri_title</source>
+        <translation>URI du serveur de conversations</translation>
+    </message>
+    <message>
+        <source>account_settings_audio_video_conference_factory_uri_title</source>
+        <translation>URI du serveur de réunions</translation>
+    </message>
+    <message>
+        <source>account_settings_vexa_server_url_title</source>
+        <translation>URL du serveur Vexa</translation>
+    </message>
+    <message>
+        <source>account_settings_ccmp_server_url_title</source>
+        <translation>URL du serveur CCMP</translation>
+    </message>
+</context>
+<context>
+    <name>CallForwardSettingsLayout</name>
+    <message>
+        <source>settings_call_forward_activate_title</source>
+        <translation>Transférer les appels</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_activate_subtitle</source>
+        <translation>Transférer les appels vers la messagerie vocale ou un numéro / une adresse SIP</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_destination_choose</source>
+        <translation>Transférer les appels vers :</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_to_voicemail</source>
+        <translation>Messagerie vocale</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_to_sipaddress</source>
+        <translation>Numéro / adresse SIP</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_sipaddress_title</source>
+        <translation>Numéro / adresse SIP :</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_sipaddress_placeholder</source>
+        <translation>jean.dupont</translation>
+    </message>
+    <message>
+        <source>settings_call_forward_address_cannot_be_empty</source>
+        <translation>Un numéro ou une adresse SIP est obligatoire</translation>
+    </message>
+</context>
 </TS>

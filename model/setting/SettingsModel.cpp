@@ -36,6 +36,9 @@ SettingsModel::SettingsModel() {
 		checkSipThread(Q_FUNC_INFO);
 		emit disableMeetingsFeatureChanged();
 	});
+	connect(this, &SettingsModel::callForwardToAddressChanged, this, &SettingsModel::applyCallForward);
+	connect(this, &SettingsModel::disableCallForwardChanged, this, &SettingsModel::applyCallForward);
+	applyCallForward();
 	connect(coreModel.get(), &CoreModel::firstCallStarted, this, [this]() { deleteCaptureGraph(); });
 	connect(coreModel.get(), &CoreModel::lastCallEnded, this, [this]() {
 		if (mCaptureGraphReferenceCount > 0) createCaptureGraph();
@@ -97,6 +100,7 @@ void SettingsModel::onGlobalStateChanged(vantrope::GlobalState state) {
 	if (state != vantrope::GlobalState::On) return;
 	if (auto current = core()) mConfig = current->getConfig();
 	notifyConfigReady();
+	applyCallForward();
 }
 
 void SettingsModel::onConfiguringStatus(vantrope::ConfiguringState status) {

@@ -347,6 +347,8 @@ private:
 	void onThreadFinished();
 	void onGlobalStateChanged(vantrope::GlobalState state);
 	void onConfiguringStatus(vantrope::ConfiguringState status);
+	// Hands the saved forwarding choice to the core, which answers incoming calls with it.
+	void applyCallForward();
 
 	// The entry a setting is read from: its lock when the configuration has one.
 	static std::string entryName(const vantrope::Config &config, const std::string &section, const std::string &key);

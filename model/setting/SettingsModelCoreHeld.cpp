@@ -1,6 +1,8 @@
 #include "model/setting/SettingsModel.h"
 
+#include "base/LogCategories.h"
 #include "base/StringConversion.h"
+#include "vantrope/Address.h"
 #include "vantrope/Core.h"
 
 #include <QUrl>
@@ -89,4 +91,22 @@ void SettingsModel::setFileTransferServer(const QString &url) {
 	if (accepted) core()->setFileTransferServer(StringConversion::qStringToCppString(trimmed));
 	// Refused or not, the view shows what is in force.
 	emit fileTransferServerChanged(getFileTransferServer());
+}
+
+void SettingsModel::applyCallForward() {
+	checkSipThread(Q_FUNC_INFO);
+	auto current = core();
+	if (!current) return;
+	// Switched off by the configuration, forwarding no longer shows anywhere: calls ring.
+	const QString target = getDisableCallForward() ? QString() : getCallForwardToAddress();
+	if (target.isEmpty()) {
+		current->setCallForwarding(vantrope::CallForwardingMode::Off);
+	} else if (target == QLatin1String("voicemail")) {
+		current->setCallForwarding(vantrope::CallForwardingMode::ToVoicemail);
+	} else if (auto address = current->interpretUrl(StringConversion::qStringToCppString(target), false)) {
+		current->setCallForwarding(vantrope::CallForwardingMode::ToAddress, address);
+	} else {
+		qCWarning(lcSettings).noquote() << log("Calls are not forwarded: no address can be made of") << target;
+		current->setCallForwarding(vantrope::CallForwardingMode::Off);
+	}
 }

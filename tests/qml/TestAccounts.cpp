@@ -5,11 +5,14 @@
 #include "base/thread/ThreadSanitizer.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
+#include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
+#include "vantrope/NatPolicy.h"
 
 AccountGui *TestAccounts::create(const QString &identity) {
 	QSharedPointer<AccountCore> account;
@@ -48,4 +51,32 @@ void TestAccounts::removeAll() {
 		for (const auto &account : core->getAccountList())
 			core->removeAccount(account);
 	});
+}
+
+QVariantMap TestAccounts::libraryParams(AccountGui *account) {
+	QVariantMap values;
+	if (!account || !account->getCore()) return values;
+	const auto model = account->getCore()->accountModelRef();
+	ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), [&values, model]() {
+		const auto params = model->getAccount()->getParams();
+		const auto text = [](const std::shared_ptr<const vantrope::Address> &address) {
+			return address ? QString::fromStdString(address->asStringUriOnly()) : QString();
+		};
+		const auto policy = params->getNatPolicy();
+		const auto routes = params->getRoutesAddresses();
+		values["mwiServerAddress"] = text(params->getMwiServerAddress());
+		values["voicemailAddress"] = text(params->getVoicemailAddress());
+		values["registrarUri"] = text(params->getServerAddress());
+		values["outboundProxyUri"] = routes.empty() ? QString() : text(routes.front());
+		values["stunServer"] = policy ? QString::fromStdString(policy->getStunServer()) : QString();
+		values["iceEnabled"] = policy && policy->iceEnabled();
+		values["avpfEnabled"] = params->getAvpfMode() == vantrope::AVPFMode::Enabled;
+		values["bundleModeEnabled"] = params->rtpBundleEnabled();
+		values["expire"] = params->getExpires();
+		values["conferenceFactoryAddress"] = text(params->getConferenceFactoryAddress());
+		values["audioVideoConferenceFactoryAddress"] = text(params->getAudioVideoConferenceFactoryAddress());
+		values["vexaServerUrl"] = QString::fromStdString(params->getVexaServerUrl());
+		values["ccmpServerUrl"] = QString::fromStdString(params->getCcmpServerUrl());
+	});
+	return values;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantMap>
 
 class AccountGui;
 
@@ -19,4 +20,7 @@ public:
 	Q_INVOKABLE void removeAll();
 	// The counts the account model reports after a refresh while registered.
 	Q_INVOKABLE void report(AccountGui *account, int missedCalls, int unreadMessages);
+	// What the SIP library's parameters of the account hold, read in the SIP thread, under the
+	// names of the account object's properties.
+	Q_INVOKABLE QVariantMap libraryParams(AccountGui *account);
 };

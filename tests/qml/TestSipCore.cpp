@@ -62,3 +62,7 @@ bool TestSipCore::audioCodecEnabled(const QString &mimeType, int clockRate) cons
 		return false;
 	});
 }
+
+int TestSipCore::callForwardingMode() const {
+	return inSipThread([](const auto &core) { return static_cast<int>(core->getCallForwardingMode()); });
+}

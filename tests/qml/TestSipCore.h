@@ -21,4 +21,6 @@ public:
 	Q_INVOKABLE bool logFileExists() const;
 	// Whether the audio codec of that mime type and clock rate is enabled; false when absent.
 	Q_INVOKABLE bool audioCodecEnabled(const QString &mimeType, int clockRate) const;
+	// Where incoming calls go: 0 they ring, 1 to an address, 2 to the voicemail.
+	Q_INVOKABLE int callForwardingMode() const;
 };

@@ -31,6 +31,8 @@ private slots:
 	void sippAnswersOrRejects_data();
 	void sippAnswersOrRejects();
 	void sippCallsIn();
+	void forwardedCallsAreSentOn_data();
+	void forwardedCallsAreSentOn();
 	void malformedOrUnplayableOffersAreRefused_data();
 	void malformedOrUnplayableOffersAreRefused();
 	void customHeadersTravelInTheInvite();
@@ -270,6 +272,51 @@ void TestCall::sippCallsIn() {
 	QCOMPARE(incoming->getCallLog()->getStatus(), Call::Status::Success);
 	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 10000);
 	QCOMPARE(sipp.process.exitCode(), 0);
+}
+
+void TestCall::forwardedCallsAreSentOn_data() {
+	QTest::addColumn<int>("mode");
+	QTest::newRow("to an address") << int(CallForwardingMode::ToAddress);
+	QTest::newRow("to the voicemail of the account called") << int(CallForwardingMode::ToVoicemail);
+}
+
+// Forwarded, an INVITE gets 302 with the target in its Contact (the scenario fails on anything
+// else) and no call is made of it; switched off, the next one rings.
+void TestCall::forwardedCallsAreSentOn() {
+	QFETCH(int, mode);
+	const QString base = folder();
+	Peer bob;
+	QVERIFY(bob.start(base, "bob"));
+	const auto target = Factory::get()->createAddress("sip:forwarded@127.0.0.1:5999");
+	if (mode == int(CallForwardingMode::ToAddress)) {
+		bob.core()->setCallForwarding(CallForwardingMode::ToAddress, target);
+	} else {
+		QVERIFY(bob.setDisplayName("Bob"));
+		auto params = bob.core()->getDefaultAccount()->getParams()->clone();
+		params->setVoicemailAddress(target);
+		QCOMPARE(bob.core()->getDefaultAccount()->setParams(params), 0);
+		bob.core()->setCallForwarding(CallForwardingMode::ToVoicemail);
+	}
+	QCOMPARE(int(bob.core()->getCallForwardingMode()), mode);
+	const QStringList peer{QString("127.0.0.1:%1").arg(bob.port), "-s", "bob", "-m", "1"};
+	testpeers::Sipp forwarded;
+	QVERIFY(forwarded.start("uac_forwarded.xml", "u1", base, peer));
+	QTRY_VERIFY_WITH_TIMEOUT(forwarded.process.state() == QProcess::NotRunning, 10000);
+	QCOMPARE(forwarded.process.exitCode(), 0);
+
+	bob.core()->setCallForwarding(CallForwardingMode::Off);
+	testpeers::Sipp ringing;
+	QVERIFY(ringing.start("uac_call.xml", "u1", base,
+	                      QStringList(peer) << "-d"
+	                                        << "200"));
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 5000);
+	auto incoming = bob.events->created.front();
+	QCOMPARE(incoming->getState(), Call::State::IncomingReceived);
+	QCOMPARE(incoming->accept(), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 10000);
+	QTRY_VERIFY_WITH_TIMEOUT(ringing.process.state() == QProcess::NotRunning, 10000);
+	QCOMPARE(ringing.process.exitCode(), 0);
+	QCOMPARE(bob.events->created.size(), size_t(1));
 }
 
 void TestCall::malformedOrUnplayableOffersAreRefused_data() {

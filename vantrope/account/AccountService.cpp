@@ -9,6 +9,7 @@
 #include "vantrope/CoreListener.h"
 #include "vantrope/account/BearerSignIn.h"
 #include "vantrope/account/MwiSubscriptions.h"
+#include "vantrope/call/CallService.h"
 #include "vantrope/internal/AccountAccess.h"
 #include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/Engine.h"
@@ -132,6 +133,8 @@ void AccountService::refreshRegisters() {
 
 void AccountService::accountsChanged() {
 	mCore.accountRegistry().saveAccounts();
+	// The voicemail calls are forwarded to is the account's own.
+	mCore.calls().forwarding().push();
 }
 
 void AccountService::authInfosChanged() {

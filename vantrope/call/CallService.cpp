@@ -46,7 +46,7 @@ std::shared_ptr<Address> parseHeaderAddress(const std::string &text) {
 }
 } // namespace
 
-CallService::CallService(Core &core) : mCore(core) {}
+CallService::CallService(Core &core) : mCore(core), mForwarding(core) {}
 
 CallService::~CallService() = default;
 

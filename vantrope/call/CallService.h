@@ -7,6 +7,7 @@
 
 #include "vantrope/Enums.h"
 #include "vantrope/call/CallEvents.h"
+#include "vantrope/call/CallForwarding.h"
 #include "vantrope/call/CallMedia.h"
 #include "vantrope/call/VideoCodecList.h"
 
@@ -46,6 +47,7 @@ public:
 	void shareScreen(Call &call, media::VideoMedia::Options &video);
 	// What incoming calls are answered with, from the codecs and settings of now.
 	void refreshIncomingMedia();
+	CallForwarding &forwarding() { return mForwarding; }
 
 	// The new call, announced at the next iterate(); null when it cannot even start.
 	std::shared_ptr<Call> invite(const std::shared_ptr<const Address> &address,
@@ -99,6 +101,7 @@ private:
 	int mMissedWithoutAccount = 0;
 	std::list<std::shared_ptr<PayloadType>> mPayloadTypes;
 	VideoCodecList mVideoCodecs;
+	CallForwarding mForwarding;
 };
 
 } // namespace vantrope::internal

@@ -96,6 +96,13 @@ void CallSessions::incoming(const struct sip_msg *msg) {
 		sip_treply(nullptr, mStack.sip(), msg, 481, "Call/Transaction Does Not Exist");
 		return;
 	}
+	// Forwarded before anything is made for it; a call taking over one of ours is no new call.
+	if (const ForwardRule *rule =
+	        replaced ? nullptr : findForwardRule(mForwardRules, text(msg->to.uri.user), text(msg->to.uri.host))) {
+		sip_treplyf(nullptr, nullptr, mStack.sip(), msg, false, 302, "Moved Temporarily",
+		            "Contact: <%s>\r\nContent-Length: 0\r\n\r\n", rule->contact.c_str());
+		return;
+	}
 	const int id = mNextIncomingId--;
 	auto session = makeSession(id, false, mIncomingMedia);
 	// Our own requests in this dialog (BYE, re-INVITE, REFER, NOTIFY) answer challenges as the called user.

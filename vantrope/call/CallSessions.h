@@ -9,6 +9,7 @@
 #include "vantrope/call/CallEvents.h"
 #include "vantrope/call/CallMedia.h"
 #include "vantrope/call/CallSession.h"
+#include "vantrope/call/ForwardRule.h"
 #include "vantrope/internal/Credentials.h"
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/internal/SipRoute.h"
@@ -36,6 +37,8 @@ public:
 	void setIncomingMedia(CallMedia media) { mIncomingMedia = std::move(media); }
 	// What an incoming call's own requests (its BYE) answer challenges with.
 	void setCredentials(std::vector<Credential> credentials) { mCredentials = std::move(credentials); }
+	// New incoming calls these rules name are sent on with 302 instead of ringing.
+	void setForwardRules(std::vector<ForwardRule> rules) { mForwardRules = std::move(rules); }
 	// INVITEs of a conference focus that bring no media go there: they are group chat rooms.
 	void setFocus(FocusSignalling *focus) { mFocus = focus; }
 	struct sipsess_sock *socket() const {
@@ -76,6 +79,7 @@ private:
 	std::map<int, std::unique_ptr<CallSession>> mSessions;
 	CallMedia mIncomingMedia;
 	std::vector<Credential> mCredentials;
+	std::vector<ForwardRule> mForwardRules;
 	FocusSignalling *mFocus = nullptr;
 	int mNextIncomingId = -1; // incoming calls get negative ids, the core's own are positive
 	// The certificate of every DTLS-SRTP call of the core.

@@ -36,6 +36,7 @@ internal::CallSecurityService &Core::callSecurity() {
 void Core::startSignalling() {
 	if (!mEngine) return;
 	calls().refreshIncomingMedia();
+	calls().forwarding().push();
 	// Milliseconds a MESSAGE or PUBLISH waits for its final answer.
 	const auto timeout = static_cast<uint32_t>(std::max(
 	    1, mConfig->getInt("sip", "transaction_timeout", static_cast<int>(internal::kDefaultTransactionTimeoutMs))));
@@ -45,6 +46,14 @@ void Core::startSignalling() {
 void Core::stopSignalling() {
 	calls().endAtStop();
 	conferences().endAtStop();
+}
+
+void Core::setCallForwarding(CallForwardingMode mode, const std::shared_ptr<const Address> &address) {
+	calls().forwarding().set(mode, address);
+}
+
+CallForwardingMode Core::getCallForwardingMode() const {
+	return mCallService->forwarding().mode();
 }
 
 void Core::runInNetwork(std::function<void(internal::SipServices &)> task) {
