@@ -223,6 +223,10 @@ TestCase {
 		const row = shown[titles(layout, "ldapProvider", 2).indexOf(first)]
 		const longRow = shown[titles(layout, "ldapProvider", 2).indexOf(second)]
 		verify(part(longRow, "serverTitle").lineCount > 1)
+		// Rows that came after the page was laid out push the next section down.
+		const ldapAdd = part(part(layout, "ldapProvider"), "addButton")
+		const carddav = part(layout, "carddavProvider")
+		tryVerify(() => ldapAdd.mapToItem(layout, 0, ldapAdd.height).y <= carddav.mapToItem(layout, 0, 0).y)
 		compare(part(row, "editButton").Accessible.name, "Edit the LDAP server " + first)
 		const switchButton = part(row, "switchButton")
 		compare(switchButton.Accessible.name, "Use the LDAP server " + first)
@@ -301,14 +305,20 @@ TestCase {
 		fill(editor, "realmField", DirectoryPeers.carddavRealm, "realm")
 		clickShown(part(editor, "storeNewFriendsSwitch").children[1])
 		tryCompare(editor.carddavGui.core, "storeNewFriendsInIt", true)
-		save(editor)
+		// The busy state may last less than a poll: each change is recorded.
 		const saveButton = part(editor, "saveButton")
 		const content = part(editor, "saveButtonContent")
-		tryCompare(saveButton, "enabled", false, 5000)
-		compare(content.currentIndex, 1)
+		const states = []
+		const record = () => states.push([saveButton.enabled, content.currentIndex])
+		saveButton.enabledChanged.connect(record)
+		content.currentIndexChanged.connect(record)
+		save(editor)
 		popup = waitPopups(2)
 		compare([popup.title, popup.description, popup.success],
 		        ["Success", "The CardDAV address book is synchronized.", true])
+		saveButton.enabledChanged.disconnect(record)
+		content.currentIndexChanged.disconnect(record)
+		verify(states.some(state => state[0] === false && state[1] === 1), JSON.stringify(states))
 		verify(saveButton.enabled)
 		compare(content.currentIndex, 0)
 		compare(editor.carddavGui.core.uri, url)

@@ -53,6 +53,8 @@ AbstractSettingsLayout {
 			proxyModel: LdapProxy {
 				// Once the new server is stored, the next Add starts another one.
 				onModelReset: {
+					if (!mainItem)
+						return
 					const kept = ldapProvider.newItemGui
 					if (kept && kept.core && kept.core.saved)
 						ldapProvider.newItemGui = mainItem.createGuiObject("Ldap")
@@ -86,7 +88,10 @@ AbstractSettingsLayout {
 			accessibleUseButtonText: qsTr("use_cardav_server_accessible_name")
 			// This page adds one address book at most.
 			proxyModel: CarddavProxy {
+				// Its list may answer after the page is gone.
 				onModelReset: {
+					if (!mainItem)
+						return
 					carddavProvider.showAddButton = count === 0
 					carddavProvider.newItemGui = mainItem.createGuiObject("Carddav")
 				}

@@ -36,7 +36,20 @@ RowLayout {
 		})
 	}
 
+	// Qt 6.4 loses a later change of this list's height in the settings frame's nested layouts:
+	// a minimum on the frame's section grid makes the section lay itself out again.
+	function _growSection() {
+		for (let item = mainItem.parent; item; item = item.parent) {
+			if (item.objectName === "sectionGrid") {
+				item.Layout.minimumHeight = mainItem.implicitHeight
+				return
+			}
+		}
+	}
+
 	spacing: Utils.getSizeWithScreenRatio(5)
+	// Qt 6.4 describes Qt's method callLater to qmllint as a property ("type").
+	onImplicitHeightChanged: Qt.callLater(mainItem._growSection) // qmllint disable type
 
 	ColumnLayout {
 		Layout.fillWidth: true
@@ -66,6 +79,7 @@ RowLayout {
 				Text {
 					objectName: "serverTitle"
 					Layout.fillWidth: true
+					Layout.alignment: Qt.AlignVCenter
 					text: row.title
 					font: Typography.p2l
 					color: DefaultStyle.main2_600
