@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic as Control
 import QtTest
 import Vantrope
+import UtilsCpp
 import OrviaTest
 
 // The contact directories settings over the SIP core, slapd and radicale: the
@@ -40,6 +41,10 @@ TestCase {
 				anchors.fill: parent
 			}
 		}
+	}
+	Component {
+		id: spyComponent
+		SignalSpy {}
 	}
 	Component {
 		id: searchComponent
@@ -339,6 +344,18 @@ TestCase {
 		save(existing)
 		waitPopups(3)
 		compare(DirectoryPeers.credentials(), [DirectoryPeers.carddavUser + "|" + DirectoryPeers.carddavRealm])
+
+		// Gone back at once: the synchronisation ends with no word from the page.
+		const gui = existing.carddavGui
+		const synchronised = createTemporaryObject(spyComponent, testCase, { target: gui.core, signalName: "saved" })
+		// In one turn: the synchronisation cannot end between the two.
+		existing.save()
+		part(existing, "backButton").clicked()
+		tryCompare(stack, "depth", 1)
+		synchronised.wait(15000)
+		// Queued after any notice the page would have given.
+		UtilsCpp.showInformationPopup("marker", "", true)
+		compare(waitPopups(4).title, "marker")
 	}
 
 	// A failed first synchronisation says why and leaves the book stored; deleting

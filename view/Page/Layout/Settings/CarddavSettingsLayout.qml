@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Controls.Basic as Control
 import Vantrope
 import UtilsCpp
 import "../../../Control/Tool/Helper/utils.js" as Utils
@@ -26,8 +27,11 @@ AbstractSettingsLayout {
 
 	// From syncStarted to the synchronisation's outcome.
 	property bool _syncing: false
+	// Gone back: a synchronisation still running ends without a word from this page.
+	property bool _leaving: false
 
 	saveButton.enabled: !mainItem._syncing
+	Control.StackView.onDeactivating: mainItem._leaving = true
 	// Made here: the button's content item is deferred, and this one is looked up by its page.
 	Component.onCompleted: mainItem.saveButton.contentItem = saveButtonComponent.createObject(mainItem.saveButton)
 
@@ -69,7 +73,7 @@ AbstractSettingsLayout {
 	}
 
 	Connections {
-		target: mainItem.carddavGui ? mainItem.carddavGui.core : null
+		target: mainItem.carddavGui && !mainItem._leaving ? mainItem.carddavGui.core : null
 		function onSyncStarted() {
 			mainItem._syncing = true
 		}
