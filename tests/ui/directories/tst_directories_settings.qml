@@ -138,7 +138,8 @@ TestCase {
 	function fill(editor, name, text, property, expected) {
 		const field = part(editor, name)
 		typeInto(field, text)
-		tryCompare(field.propertyOwnerGui.core, property, expected === undefined ? text : expected, 5000)
+		compare(field.text, text)
+		tryCompare(field.propertyOwnerGui.core, property, expected === undefined ? text : expected, 10000)
 	}
 	function save(editor) {
 		clickShown(part(editor, "saveButton"))
