@@ -1,0 +1,153 @@
+// The directories settings on a running core with slapd as an LDAP server and
+// radicale as a CardDAV book, both on the loopback and trusted through the
+// test authority.
+#include "QmlTestSetup.h"
+
+#include "../../account/AccountFixture.h"
+#include "../../vantrope/Radicale.h"
+#include "../../vantrope/Slapd.h"
+#include "../../vantrope/TestPeers.h"
+#include "app/App.h"
+#include "vantrope/AuthInfo.h"
+#include "vantrope/Config.h"
+#include "vantrope/FriendList.h"
+#include "vantrope/RemoteContactDirectory.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+
+using namespace accountfixture;
+
+// What the QML tests ask of the SIP core and the servers (OrviaTest's DirectoryPeers).
+class DirectoryPeers : public QObject {
+	Q_OBJECT
+	Q_PROPERTY(QString ldapUrl READ ldapUrl CONSTANT)
+	Q_PROPERTY(QString ldapBase READ ldapBase CONSTANT)
+	Q_PROPERTY(QString carddavUrl READ carddavUrl CONSTANT)
+	Q_PROPERTY(QString carddavUser READ carddavUser CONSTANT)
+	Q_PROPERTY(QString carddavPassword READ carddavPassword CONSTANT)
+	Q_PROPERTY(QString carddavRealm READ carddavRealm CONSTANT)
+public:
+	QTemporaryDir folder;
+	testpeers::Slapd slapd;
+	testpeers::Radicale radicale;
+
+	QString ldapUrl() const { return slapd.url(); }
+	QString ldapBase() const { return testpeers::Slapd::kBase; }
+	QString carddavUrl() const { return radicale.url(); }
+	QString carddavUser() const { return testpeers::Radicale::kUser; }
+	QString carddavPassword() const { return testpeers::Radicale::kPassword; }
+	QString carddavRealm() const { return testpeers::Radicale::kRealm; }
+
+	// The server URL of each LDAP directory the SIP core keeps, in its order.
+	Q_INVOKABLE QStringList ldapServers() const {
+		return fromSipThread([]() {
+			QStringList urls;
+			for (const auto &directory : core()->getRemoteContactDirectories())
+				urls << QString::fromStdString(directory->getServerUrl());
+			return urls;
+		});
+	}
+	// Whether the LDAP directory of this URL is enabled; false when there is none.
+	Q_INVOKABLE bool ldapEnabled(const QString &url) const {
+		return fromSipThread([url]() {
+			for (const auto &directory : core()->getRemoteContactDirectories())
+				if (QString::fromStdString(directory->getServerUrl()) == url) return directory->enabled();
+			return false;
+		});
+	}
+	// A server as another program would have stored it.
+	Q_INVOKABLE void addLdap(const QString &url) {
+		inSipThread([this, url]() {
+			auto directory = slapd.directory(core());
+			directory->getLdapRemoteContactDirectory()->setServerUrl(url.toStdString());
+			core()->addRemoteContactDirectory(directory);
+		});
+	}
+	Q_INVOKABLE void clearLdap() {
+		inSipThread([]() {
+			for (const auto &directory : core()->getRemoteContactDirectories())
+				core()->removeRemoteContactDirectory(directory);
+		});
+	}
+	// "display name|uri" of each CardDAV list of the SIP core.
+	Q_INVOKABLE QStringList carddavLists() const {
+		return fromSipThread([]() {
+			QStringList lists;
+			for (const auto &list : core()->getFriendsLists())
+				if (list->getType() == vantrope::FriendList::Type::CardDAV)
+					lists << QString::fromStdString(list->getDisplayName() + "|" + list->getUri());
+			return lists;
+		});
+	}
+	Q_INVOKABLE void clearCarddav() {
+		inSipThread([]() {
+			for (const auto &list : core()->getFriendsLists())
+				if (list->getType() == vantrope::FriendList::Type::CardDAV) core()->removeFriendList(list);
+		});
+	}
+	// "user|realm" of each credential the SIP core holds.
+	Q_INVOKABLE QStringList credentials() const {
+		return fromSipThread([]() {
+			QStringList found;
+			for (const auto &info : core()->getAuthInfoList())
+				found << QString::fromStdString(info->getUsername() + "|" + info->getRealm());
+			return found;
+		});
+	}
+	Q_INVOKABLE void clearCredentials() {
+		inSipThread([]() {
+			for (const auto &info : core()->getAuthInfoList())
+				core()->removeAuthInfo(info);
+		});
+	}
+	// The display name of the list new contacts go to.
+	Q_INVOKABLE QString newContactsList() const {
+		return fromSipThread([]() {
+			return QString::fromStdString(
+			    core()->getConfig()->getString("ui", "friend_list_to_store_newly_created_contacts", ""));
+		});
+	}
+	Q_INVOKABLE QString shotPath(const QString &name) const {
+		const QString folder = qEnvironmentVariable("ORVIA_SHOTS_DIR", QDir::currentPath());
+		QDir().mkpath(folder);
+		return QDir(folder).filePath(name);
+	}
+};
+
+int main(int argc, char **argv) {
+	int appArgc = 1;
+	App app(appArgc, argv);
+	DirectoryPeers peers;
+	const QString folder = peers.folder.path();
+	const QByteArray configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_"
+	                                         "port=0\n[storage]\nuri=%2/data.db\n")
+	                                     .arg(testpeers::freePort())
+	                                     .arg(folder)
+	                                     .toUtf8();
+	QmlTestEnvironment environment;
+	if (!peers.folder.isValid() || !environment.start(configuration)) {
+		qCritical("The SIP core did not start");
+		return 1;
+	}
+	App::getInstance()->setCoreStarted(true);
+	// One authority for both servers: made by the first.
+	QString error = peers.slapd.start(folder, 30);
+	if (error.isEmpty()) error = peers.radicale.start(folder);
+	if (!error.isEmpty()) {
+		qCritical().noquote() << error;
+		return 1;
+	}
+	inSipThread([&peers]() { core()->setRootCa(peers.radicale.caFile().toStdString()); });
+	qmlRegisterSingletonInstance<DirectoryPeers>("OrviaTest", 1, 0, "DirectoryPeers", &peers);
+	WarningGuard::install();
+	QmlTestSetup setup(environment);
+	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
+	App::getInstance()->setMainWindow(nullptr);
+	peers.slapd.stop();
+	peers.radicale.stop();
+	return WarningGuard::finish(result);
+}
+
+#include "main.moc"

@@ -1,0 +1,24 @@
+import QtQuick
+import Vantrope
+
+// The LDAP editor of a new server, above the contacts family.
+SettingsPage {
+	id: page
+	defaultIndex: 3
+	width: 1600
+	height: 900
+
+	property bool pushed: false
+	readonly property bool shotReady: pushed && !page._layout.container.busy
+	property var gui: LdapGui {
+		onCoreChanged: {
+			page._layout.container.push(page._layout.layoutUrl("LdapSettingsLayout"), {
+				"titleText": "Add a LDAP server",
+				"model": page.gui,
+				"container": page._layout.container,
+				"isNew": true
+			})
+			page.pushed = true
+		}
+	}
+}
