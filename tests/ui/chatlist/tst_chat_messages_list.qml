@@ -95,7 +95,8 @@ TestCase {
 		list.filterText = "sent 4"
 		tryCompare(list, "currentIndex", 7)
 		compare(list.lastIndexFoundWithFilter, 7)
-		compare(textAt(list, 7), "sent 4")
+		// The row is made once the view has moved to it, at its next layout.
+		tryVerify(() => textAt(list, 7) === "sent 4", 5000, textAt(list, 7))
 	}
 
 	function test_deletionChoicesAndDeleteLocally() {
