@@ -38,6 +38,8 @@ bool SoundPlayerModel::open(const QString &source) {
 
 bool SoundPlayerModel::openOrReport(const QString &source, const char *operation) {
 	if (open(source)) return true;
+	// No file (a recording deleted while a request was on its way): nothing failed to open.
+	if (source.isEmpty()) return false;
 	qCWarning(lcMedia).noquote()
 	    << QStringLiteral("[SoundPlayerModel] %1 Unable to open: `%2`").arg(QString::fromLatin1(operation), source);
 	//: "Unable to open: `%1`"

@@ -222,6 +222,9 @@ private slots:
 			QSignalSpy opens(model.get(), &SoundPlayerModel::durationChanged);
 			QSignalSpy stops(model.get(), &SoundPlayerModel::stopped);
 			check(!model->play("", false) && states.isEmpty(), "an empty source plays");
+			QSignalSpy noFileErrors(model.get(), &SoundPlayerModel::errorChanged);
+			model->seek("", 10); // the file went while the seek was on its way
+			check(noFileErrors.isEmpty(), "a seek without a file reports a failure");
 			model->onEofReached(core()->createLocalPlayer("", "", nullptr));
 			check(ends.isEmpty(), "another player's end is told");
 			check(model->open(file) && model->open(file) && opens.count() == 1, "an open file opens again");
