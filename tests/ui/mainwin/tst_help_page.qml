@@ -56,7 +56,11 @@ TestCase {
 		compare(page.helpStack.depth, 2)
 		compare(page.helpStack.currentItem.titleText, "Orvia diagnostics")
 		tryCompare(page.helpStack, "busy", false)
-		mouseClick(findChild(page.helpStack.currentItem, "diagnosticsBackButton"))
+		// The diagnostics layout itself, with its frame's way back above the help page.
+		verify(findChild(page.helpStack.currentItem, "logsSwitch"))
+		const returnButton = findChild(page.helpStack.currentItem, "backButton")
+		verify(returnButton.visible)
+		mouseClick(returnButton)
 		tryCompare(page.helpStack, "depth", 1)
 		tryCompare(page.helpStack, "busy", false)
 		mouseClick(findChild(page, "helpBackButton"))

@@ -71,8 +71,7 @@ FocusScope {
 						subTitle: qsTr("View local logs or contact Orvia for help.")
 						iconSource: AppIcons.debug
 						arrowImageVisible: true
-						// The diagnostics settings come with the settings pages; an empty page until then.
-						onClicked: helpStack.push(Qt.resolvedUrl("DebugSettingsPlaceholder.qml"), {
+						onClicked: helpStack.push("qrc:/qt/qml/Vantrope/view/Page/Layout/Settings/DebugSettingsLayout.qml", {
 							"titleText": qsTr("Orvia diagnostics"),
 							"container": helpStack
 						})
