@@ -223,10 +223,9 @@ Item {
 				duration: 350 * introSequence.k; easing.type: Easing.InOutQuad
 			}
 		}
-		SequentialAnimation {
-			PauseAnimation { duration: 1000 * introSequence.k }
-			ScriptAction { script: mainItem._sequenceEnded() }
-		}
+		// At the end of the longest branch, not after a pause of the same length: Qt 6.4 warns when
+		// an animation stops while only pauses run.
+		onFinished: mainItem._sequenceEnded()
 	}
 
 	NumberAnimation {
