@@ -3125,11 +3125,11 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Calls &amp; audio</source>
-        <translation>Calls &amp; audio</translation>
+        <translation>Anrufe &amp; Audio</translation>
     </message>
     <message>
         <source>Microphone, speakers and call preferences</source>
-        <translation>Microphone, speakers and call preferences</translation>
+        <translation>Mikrofon, Lautsprecher und Anrufeinstellungen</translation>
     </message>
     <message>
         <source>settings_call_forward</source>
@@ -3137,7 +3137,7 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Route incoming calls to another number</source>
-        <translation>Route incoming calls to another number</translation>
+        <translation>Eingehende Anrufe an eine andere Nummer weiterleiten</translation>
     </message>
     <message>
         <source>Chats</source>
@@ -3145,7 +3145,7 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Messages and conversation preferences</source>
-        <translation>Messages and conversation preferences</translation>
+        <translation>Nachrichten und Einstellungen für Unterhaltungen</translation>
     </message>
     <message>
         <source>settings_contacts_title</source>
@@ -3153,7 +3153,7 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Address books and contact directories</source>
-        <translation>Address books and contact directories</translation>
+        <translation>Adressbücher und Kontaktverzeichnisse</translation>
     </message>
     <message>
         <source>settings_meetings_title</source>
@@ -3161,15 +3161,15 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Video meeting preferences</source>
-        <translation>Video meeting preferences</translation>
+        <translation>Einstellungen für Videokonferenzen</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation>Appearance</translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>Light, dark or the system theme</source>
-        <translation>Light, dark or the system theme</translation>
+        <translation>Hell, dunkel oder Systemdesign</translation>
     </message>
     <message>
         <source>settings_network_title</source>
@@ -3177,7 +3177,7 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Connection and network options</source>
-        <translation>Connection and network options</translation>
+        <translation>Verbindungs- und Netzwerkoptionen</translation>
     </message>
     <message>
         <source>settings_advanced_title</source>
@@ -3185,7 +3185,7 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Extra options for administrators</source>
-        <translation>Extra options for administrators</translation>
+        <translation>Zusätzliche Optionen für Administratoren</translation>
     </message>
 </context>
 <context>
@@ -3246,23 +3246,23 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     <name>DisplaySettingsLayout</name>
     <message>
         <source>Appearance</source>
-        <translation>Appearance</translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>Choose a comfortable theme. Changes apply immediately.</source>
-        <translation>Choose a comfortable theme. Changes apply immediately.</translation>
+        <translation>Wählen Sie ein angenehmes Design. Änderungen gelten sofort.</translation>
     </message>
     <message>
         <source>Use system theme</source>
-        <translation>Use system theme</translation>
+        <translation>Systemdesign verwenden</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation>Light</translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation>Dark</translation>
+        <translation>Dunkel</translation>
     </message>
 </context>
 <context>
@@ -3560,7 +3560,7 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     <name>NewCallForm</name>
     <message>
         <source>Enter a valid extension, number or SIP address.</source>
-        <translation>Enter a valid extension, number or SIP address.</translation>
+        <translation>Geben Sie eine gültige Durchwahl, Nummer oder SIP-Adresse ein.</translation>
     </message>
     <message>
         <source>call_start_group_call_title</source>
@@ -3572,23 +3572,23 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Call an extension or outside number</source>
-        <translation>Call an extension or outside number</translation>
+        <translation>Eine Durchwahl oder externe Nummer anrufen</translation>
     </message>
     <message>
         <source>Extension, number or SIP address</source>
-        <translation>Extension, number or SIP address</translation>
+        <translation>Durchwahl, Nummer oder SIP-Adresse</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation>Transfer</translation>
+        <translation>Übergeben</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation>Call</translation>
+        <translation>Anrufen</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation>Contacts</translation>
+        <translation>Kontakte</translation>
     </message>
 </context>
 <context>
@@ -3599,7 +3599,7 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Enter a valid extension, number or SIP address.</source>
-        <translation>Enter a valid extension, number or SIP address.</translation>
+        <translation>Geben Sie eine gültige Durchwahl, Nummer oder SIP-Adresse ein.</translation>
     </message>
     <message>
         <source>history_dialog_delete_all_call_logs_title</source>
@@ -3865,11 +3865,11 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
     </message>
     <message>
         <source>File-sharing service (optional)</source>
-        <translation>File-sharing service (optional)</translation>
+        <translation>Dienst für die Dateifreigabe (optional)</translation>
     </message>
     <message>
         <source>Attachments and voice messages use this service. Leave it empty to disable uploads. Text chat and calls work without it.</source>
-        <translation>Attachments and voice messages use this service. Leave it empty to disable uploads. Text chat and calls work without it.</translation>
+        <translation>Anhänge und Sprachnachrichten nutzen diesen Dienst. Lassen Sie das Feld leer, um das Hochladen abzuschalten. Textnachrichten und Anrufe funktionieren auch ohne ihn.</translation>
     </message>
     <message>
         <source>settings_chat_attached_files_auto_download_title</source>
@@ -3963,11 +3963,11 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
     <name>DebugSettingsLayout</name>
     <message>
         <source>Local diagnostics</source>
-        <translation>Local diagnostics</translation>
+        <translation>Lokale Diagnose</translation>
     </message>
     <message>
         <source>Keep diagnostic files on this device and share them with Orvia support when needed.</source>
-        <translation>Keep diagnostic files on this device and share them with Orvia support when needed.</translation>
+        <translation>Diagnosedateien auf diesem Gerät behalten und bei Bedarf mit dem Orvia-Support teilen.</translation>
     </message>
     <message>
         <source>Version</source>
@@ -3975,11 +3975,11 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
     </message>
     <message>
         <source>Open logs folder</source>
-        <translation>Open logs folder</translation>
+        <translation>Protokollordner öffnen</translation>
     </message>
     <message>
         <source>Contact Orvia</source>
-        <translation>Contact Orvia</translation>
+        <translation>Orvia kontaktieren</translation>
     </message>
     <message>
         <source>settings_debug_clean_logs_message</source>

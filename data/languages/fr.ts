@@ -3125,11 +3125,11 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Calls &amp; audio</source>
-        <translation>Calls &amp; audio</translation>
+        <translation>Appels et audio</translation>
     </message>
     <message>
         <source>Microphone, speakers and call preferences</source>
-        <translation>Microphone, speakers and call preferences</translation>
+        <translation>Micro, haut-parleurs et préférences d'appel</translation>
     </message>
     <message>
         <source>settings_call_forward</source>
@@ -3137,15 +3137,15 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Route incoming calls to another number</source>
-        <translation>Route incoming calls to another number</translation>
+        <translation>Renvoyer les appels entrants vers un autre numéro</translation>
     </message>
     <message>
         <source>Chats</source>
-        <translation>Chats</translation>
+        <translation>Conversations</translation>
     </message>
     <message>
         <source>Messages and conversation preferences</source>
-        <translation>Messages and conversation preferences</translation>
+        <translation>Messages et préférences des conversations</translation>
     </message>
     <message>
         <source>settings_contacts_title</source>
@@ -3153,7 +3153,7 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Address books and contact directories</source>
-        <translation>Address books and contact directories</translation>
+        <translation>Carnets d'adresses et annuaires de contacts</translation>
     </message>
     <message>
         <source>settings_meetings_title</source>
@@ -3161,15 +3161,15 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Video meeting preferences</source>
-        <translation>Video meeting preferences</translation>
+        <translation>Préférences des réunions vidéo</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation>Appearance</translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Light, dark or the system theme</source>
-        <translation>Light, dark or the system theme</translation>
+        <translation>Clair, sombre ou le thème du système</translation>
     </message>
     <message>
         <source>settings_network_title</source>
@@ -3177,7 +3177,7 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Connection and network options</source>
-        <translation>Connection and network options</translation>
+        <translation>Options de connexion et de réseau</translation>
     </message>
     <message>
         <source>settings_advanced_title</source>
@@ -3185,7 +3185,7 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Extra options for administrators</source>
-        <translation>Extra options for administrators</translation>
+        <translation>Options supplémentaires pour les administrateurs</translation>
     </message>
 </context>
 <context>
@@ -3246,23 +3246,23 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     <name>DisplaySettingsLayout</name>
     <message>
         <source>Appearance</source>
-        <translation>Appearance</translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Choose a comfortable theme. Changes apply immediately.</source>
-        <translation>Choose a comfortable theme. Changes apply immediately.</translation>
+        <translation>Choisissez un thème confortable. Les changements s'appliquent immédiatement.</translation>
     </message>
     <message>
         <source>Use system theme</source>
-        <translation>Use system theme</translation>
+        <translation>Utiliser le thème du système</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation>Light</translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation>Dark</translation>
+        <translation>Sombre</translation>
     </message>
 </context>
 <context>
@@ -3560,7 +3560,7 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     <name>NewCallForm</name>
     <message>
         <source>Enter a valid extension, number or SIP address.</source>
-        <translation>Enter a valid extension, number or SIP address.</translation>
+        <translation>Saisissez une extension, un numéro ou une adresse SIP valide.</translation>
     </message>
     <message>
         <source>call_start_group_call_title</source>
@@ -3572,19 +3572,19 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Call an extension or outside number</source>
-        <translation>Call an extension or outside number</translation>
+        <translation>Appeler une extension ou un numéro externe</translation>
     </message>
     <message>
         <source>Extension, number or SIP address</source>
-        <translation>Extension, number or SIP address</translation>
+        <translation>Extension, numéro ou adresse SIP</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation>Transfer</translation>
+        <translation>Transférer</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation>Call</translation>
+        <translation>Appeler</translation>
     </message>
     <message>
         <source>Contacts</source>
@@ -3599,7 +3599,7 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Enter a valid extension, number or SIP address.</source>
-        <translation>Enter a valid extension, number or SIP address.</translation>
+        <translation>Saisissez une extension, un numéro ou une adresse SIP valide.</translation>
     </message>
     <message>
         <source>history_dialog_delete_all_call_logs_title</source>
@@ -3865,11 +3865,11 @@ Seul votre correspondant peut les déchiffrer.</translation>
     </message>
     <message>
         <source>File-sharing service (optional)</source>
-        <translation>File-sharing service (optional)</translation>
+        <translation>Service de partage de fichiers (facultatif)</translation>
     </message>
     <message>
         <source>Attachments and voice messages use this service. Leave it empty to disable uploads. Text chat and calls work without it.</source>
-        <translation>Attachments and voice messages use this service. Leave it empty to disable uploads. Text chat and calls work without it.</translation>
+        <translation>Les pièces jointes et les messages vocaux utilisent ce service. Laissez-le vide pour désactiver les envois. Les messages écrits et les appels fonctionnent sans lui.</translation>
     </message>
     <message>
         <source>settings_chat_attached_files_auto_download_title</source>
@@ -3963,11 +3963,11 @@ Seul votre correspondant peut les déchiffrer.</translation>
     <name>DebugSettingsLayout</name>
     <message>
         <source>Local diagnostics</source>
-        <translation>Local diagnostics</translation>
+        <translation>Diagnostic local</translation>
     </message>
     <message>
         <source>Keep diagnostic files on this device and share them with Orvia support when needed.</source>
-        <translation>Keep diagnostic files on this device and share them with Orvia support when needed.</translation>
+        <translation>Conservez les fichiers de diagnostic sur cet appareil et partagez-les avec l'assistance Orvia si besoin.</translation>
     </message>
     <message>
         <source>Version</source>
@@ -3975,11 +3975,11 @@ Seul votre correspondant peut les déchiffrer.</translation>
     </message>
     <message>
         <source>Open logs folder</source>
-        <translation>Open logs folder</translation>
+        <translation>Ouvrir le dossier des journaux</translation>
     </message>
     <message>
         <source>Contact Orvia</source>
-        <translation>Contact Orvia</translation>
+        <translation>Contacter Orvia</translation>
     </message>
     <message>
         <source>settings_debug_clean_logs_message</source>

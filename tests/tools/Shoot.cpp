@@ -79,18 +79,19 @@ int main(int argc, char **argv) {
 		}
 		configuration = file.readAll();
 	}
-	QmlTestEnvironment environment;
-	if (!environment.start(configuration)) {
-		std::fprintf(stderr, "shoot: the SIP core did not start\n");
-		return 1;
-	}
-	// ORVIA_SHOOT_LANGUAGE=de (or fr): the texts and formats of that catalogue.
+	// ORVIA_SHOOT_LANGUAGE=de (or fr): the texts and formats of that catalogue, before the core fills
+	// its lists with translated names.
 	if (const QString language = qEnvironmentVariable("ORVIA_SHOOT_LANGUAGE"); !language.isEmpty()) {
 		if (!app.installLocaleTranslator(new QTranslator(&app), QLocale(language))) {
 			std::fprintf(stderr, "shoot: no catalogue for %s\n", qPrintable(language));
 			return 2;
 		}
 		app.setLocale(language);
+	}
+	QmlTestEnvironment environment;
+	if (!environment.start(configuration)) {
+		std::fprintf(stderr, "shoot: the SIP core did not start\n");
+		return 1;
 	}
 	WarningGuard::install();
 	QQmlEngine engine;

@@ -80,14 +80,32 @@ TestCase {
 		layout.arrangements = 0
 		stack.width = breakpoint
 		verify(!layout.useVerticalLayout)
+		const section = sections(layout)[1]
+		const title = findChild(section, "titleBlock")
+		const content = findChild(section, "contentRow")
+		// Beside the title while wide, under it once narrow, and beside it again: the cells
+		// move, not only the grid's column count.
+		tryVerify(() => content.x >= title.x + title.width && content.y < title.height)
 		stack.width = breakpoint - 1
 		verify(layout.useVerticalLayout)
-		compare(findChild(sections(layout)[1], "sectionGrid").columns, 1)
+		compare(findChild(section, "sectionGrid").columns, 1)
+		tryVerify(() => content.y >= title.y + title.height && content.x < title.x + title.width)
 		stack.width = breakpoint - 20
 		stack.width = breakpoint + 20
 		stack.width = breakpoint + 40
 		compare(layout.arrangements, 2)
-		compare(findChild(sections(layout)[1], "sectionGrid").columns, 2)
+		compare(findChild(section, "sectionGrid").columns, 2)
+		tryVerify(() => content.x >= title.x + title.width && content.y < title.height)
+	}
+
+	function test_openedNarrow() {
+		const stack = createTemporaryObject(stackComponent, testCase, { width: 600 })
+		const layout = stack.push(layoutComponent, { container: stack }, Control.StackView.Immediate)
+		verify(layout.useVerticalLayout)
+		const section = sections(layout)[1]
+		const title = findChild(section, "titleBlock")
+		const content = findChild(section, "contentRow")
+		tryVerify(() => content.y >= title.y + title.height && content.x < title.x + title.width)
 	}
 
 	// A hidden section takes no room, yet its content exists; the first shown one still has its line.

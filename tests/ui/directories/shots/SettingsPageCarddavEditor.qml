@@ -15,7 +15,7 @@ SettingsPage {
 			core.displayName = "Team book"
 			core.uri = "https://dav.example.org/alice/contacts/"
 			page._layout.container.push(page._layout.layoutUrl("CarddavSettingsLayout"), {
-				"titleText": "Edit a CardDAV address book",
+				"titleText": qsTranslate("ContactsSettingsLayout", "settings_contacts_edit_carddav_server_title"),
 				"model": page.gui,
 				"container": page._layout.container,
 				"isNew": false

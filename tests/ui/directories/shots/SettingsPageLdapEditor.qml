@@ -13,7 +13,7 @@ SettingsPage {
 	property var gui: LdapGui {
 		onCoreChanged: {
 			page._layout.container.push(page._layout.layoutUrl("LdapSettingsLayout"), {
-				"titleText": "Add a LDAP server",
+				"titleText": qsTranslate("ContactsSettingsLayout", "settings_contacts_add_ldap_server_title"),
 				"model": page.gui,
 				"container": page._layout.container,
 				"isNew": true

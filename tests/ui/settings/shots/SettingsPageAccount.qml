@@ -14,7 +14,7 @@ Rectangle {
 		anchors.leftMargin: 410
 		anchors.topMargin: 10
 		Component.onCompleted: stack.push(Qt.resolvedUrl("qrc:/qt/qml/Vantrope/view/Page/Layout/Settings/AccountSettingsGeneralLayout.qml"),
-		                                  { titleText: "General", container: stack,
+		                                  { titleText: qsTranslate("AccountSettingsPage", "settings_general_title"), container: stack,
 		                                    model: TestAccounts.create("\"Alice Martin\" <sip:alice.shot@127.0.0.1>") },
 		                                  Control.StackView.Immediate)
 	}

@@ -19,7 +19,7 @@ Rectangle {
 			account.core.stunServer = "stun.example.org"
 			account.core.expire = 3600
 			stack.push(Qt.resolvedUrl("qrc:/qt/qml/Vantrope/view/Page/Layout/Settings/AccountSettingsParametersLayout.qml"),
-			           { titleText: "Account settings", container: stack, model: account }, Control.StackView.Immediate)
+			           { titleText: qsTranslate("AccountSettingsPage", "settings_account_title"), container: stack, model: account }, Control.StackView.Immediate)
 		}
 	}
 }

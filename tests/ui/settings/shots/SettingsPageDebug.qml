@@ -15,7 +15,7 @@ Rectangle {
 		anchors.topMargin: 10
 		initialItem: Item {}
 		Component.onCompleted: stack.push(Qt.resolvedUrl("qrc:/qt/qml/Vantrope/view/Page/Layout/Settings/DebugSettingsLayout.qml"),
-		                                  { titleText: "Orvia diagnostics", container: stack },
+		                                  { titleText: qsTranslate("HelpPage", "Orvia diagnostics"), container: stack },
 		                                  Control.StackView.Immediate)
 	}
 }

@@ -15,7 +15,7 @@ Rectangle {
 		anchors.leftMargin: 410
 		anchors.topMargin: 10
 		Component.onCompleted: stack.push(Qt.resolvedUrl("qrc:/qt/qml/Vantrope/view/Page/Layout/Settings/MeetingsSettingsLayout.qml"),
-		                                  { titleText: "Meetings", container: stack },
+		                                  { titleText: qsTranslate("SettingsPage", "settings_meetings_title"), container: stack },
 		                                  Control.StackView.Immediate)
 	}
 }
