@@ -217,8 +217,9 @@ TestCase {
 			const row = rowOf(list, call)
 			tryCompare(part(row, "callStateText"), "text", "Ongoing Meeting")
 			// Named by the subject while meetings are on, by the remote party otherwise.
+			tryVerify(() => call.core.conference.core.subject.length > 0)
 			const subject = call.core.conference.core.subject
-			compare(part(row, "delegateName").text, SettingsCpp.disableMeetingsFeature ? row.remoteNameObj.value : subject)
+			tryCompare(part(row, "delegateName"), "text", SettingsCpp.disableMeetingsFeature ? row.remoteNameObj.value : subject)
 		}
 	}
 

@@ -393,6 +393,11 @@ TestCase {
 		tryVerify(() => first.core.state === VantropeEnums.CallState.StreamsRunning
 		          && second.core.state === VantropeEnums.CallState.StreamsRunning, 10000, "both calls run in it")
 		verify(!merge.popup.opened)
+		// The header names the conference once its subject is known, and the call until then.
+		const status = find(window, "callStatusText")
+		verify(status.text.length > 0)
+		tryVerify(() => window.conference.core.subject.length > 0)
+		tryCompare(status, "text", window.conference.core.subject)
 	}
 
 	function recordEntryOf(window) {

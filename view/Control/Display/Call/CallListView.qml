@@ -55,8 +55,11 @@ ListView {
 		readonly property string remoteAddress: callCore ? callCore.remoteAddress : ""
 		readonly property bool isConference: !!callCore && callCore.isConference
 		property var remoteNameObj: UtilsCpp.getDisplayName(remoteAddress)
-		property var callName: callCore && !SettingsCpp.disableMeetingsFeature && isConference && callCore.conference
-		                       ? callCore.conference.core.subject
+		readonly property string subject: callCore && isConference && callCore.conference
+		                                  ? callCore.conference.core.subject : ""
+		// A conference made by merging calls has no subject: its row keeps the remote party's name.
+		property var callName: !SettingsCpp.disableMeetingsFeature && subject.length > 0
+		                       ? subject
 		                       : remoteNameObj ? (remoteNameObj.value ?? "") : ""
 		readonly property int callState: callCore ? callCore.state : VantropeEnums.CallState.Idle
 

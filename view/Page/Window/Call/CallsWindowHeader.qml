@@ -115,7 +115,9 @@ Item {
 						           : mainItem.callState === VantropeEnums.CallState.PausedByRemote
 						             ? qsTr("call_paused_by_remote") //: "Call paused by remote"
 						             : qsTr("call_paused")) //: "Call paused"
-						      : mainItem.conference ? mainItem.conference.core.subject
+						      // A conference made by merging calls has no subject.
+						      : mainItem.conference && mainItem.conference.core.subject.length > 0
+						        ? mainItem.conference.core.subject
 						      : remoteName
 					}
 					Rectangle {
