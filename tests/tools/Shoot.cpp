@@ -98,10 +98,11 @@ int main(int argc, char **argv) {
 	environment.setUpEngine(&engine);
 	QQmlComponent component(&engine, viewUrl(args[0]));
 	if (printErrors(component)) return 1;
+	// Before the view: the view goes first, while the window that shows it is still there.
+	std::unique_ptr<QQuickWindow> ownWindow;
 	std::unique_ptr<QObject> object(component.create());
 	if (!object) return printErrors(component) ? 1 : 1;
 
-	std::unique_ptr<QQuickWindow> ownWindow;
 	auto *window = qobject_cast<QQuickWindow *>(object.get());
 	if (!window) {
 		auto *item = qobject_cast<QQuickItem *>(object.get());
