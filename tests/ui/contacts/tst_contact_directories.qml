@@ -200,7 +200,9 @@ TestCase {
 		const shown = findChild(row, "displayNameText")
 		compare(shown.textFormat, Text.PlainText)
 		compare(shown.lineCount, 1)
-		compare(row.height, contacts.itemAtIndex(at === 0 ? 1 : 0).height)
+		let other = null
+		tryVerify(() => (other = contacts.itemAtIndex(at === 0 ? 1 : 0)) !== null, 5000)
+		compare(row.height, other.height)
 		mouseClick(row, 120, 20)
 		let details = null
 		tryVerify(() => (details = page.rightPanelStackView.currentItem) && details.objectName === "contactDetail", 5000)

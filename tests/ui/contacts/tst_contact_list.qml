@@ -32,12 +32,16 @@ TestCase {
 		tryCompare(list, "loading", false, 10000)
 		return list
 	}
+	// The list makes its rows at its next layout after its count changes.
+	function rowAt(section, index) {
+		let row = null
+		tryVerify(() => (row = section.itemAtIndex(index)) !== null, 5000)
+		return row
+	}
 	function rows(section) {
 		const names = []
-		for (let i = 0; i < section.count; ++i) {
-			const row = section.itemAtIndex(i)
-			names.push(row ? row.displayName : "?")
-		}
+		for (let i = 0; i < section.count; ++i)
+			names.push(rowAt(section, i).displayName)
 		return names
 	}
 	function sections(list) {
@@ -63,7 +67,7 @@ TestCase {
 		compare(rows(s.contacts), ["Anna Berg", "anton Cole", "Bob Dale"])
 		compare(rows(s.favorites), ["Anna Berg"])
 		// One printed letter per run of equal lower-case initials.
-		compare([0, 1, 2].map(i => findChild(s.contacts.itemAtIndex(i), "initialText").opacity), [1, 0, 1])
+		compare([0, 1, 2].map(i => findChild(rowAt(s.contacts, i), "initialText").opacity), [1, 0, 1])
 
 		// Favourites go at the first key; the search waits for the pause and runs once.
 		searchSpy.target = list
@@ -99,14 +103,14 @@ TestCase {
 		const list = make()
 		const contacts = sections(list).contacts
 		tryCompare(contacts, "count", 3, 10000)
-		const names = [0, 1, 2].map(i => findChild(contacts.itemAtIndex(i), "displayNameText"))
+		const names = [0, 1, 2].map(i => findChild(rowAt(contacts, i), "displayNameText"))
 		const eve = names.find(n => n.text.indexOf("Eve") !== -1)
 		// Shown as written: plain text, or escaped around the bold search text.
 		compare(eve.textFormat, Text.PlainText)
 		verify(eve.text.startsWith("<b>Eve</b>"), eve.text)
 		// Ten thousand letters stay on the row's one line.
 		for (let i = 0; i < 3; ++i) {
-			compare(contacts.itemAtIndex(i).height, contacts.itemAtIndex(0).height)
+			compare(rowAt(contacts, i).height, rowAt(contacts, 0).height)
 			compare(names[i].lineCount, 1)
 			verify(names[i].width <= contacts.width)
 		}
@@ -115,7 +119,7 @@ TestCase {
 		tryCompare(list, "searchText", "Eve")
 		tryCompare(list, "loading", false, 10000)
 		tryCompare(contacts, "count", 1)
-		const found = findChild(contacts.itemAtIndex(0), "displayNameText")
+		const found = findChild(rowAt(contacts, 0), "displayNameText")
 		compare(found.textFormat, Text.StyledText)
 		verify(found.text.indexOf("<img") === -1, found.text)
 		verify(found.text.replace(/\u2063/g, "").indexOf("&lt;b&gt;<b>Eve</b>&lt;/b&gt;") !== -1, found.text)
@@ -174,7 +178,7 @@ TestCase {
 		tryCompare(s.favorites, "count", 1, 10000)
 
 		// Share: the file in the vCard folder, read by another program, and a mail with the card as its body.
-		const again = s.contacts.itemAtIndex(0)
+		const again = rowAt(s.contacts, 0)
 		mouseClick(again, 100, again.height / 2, Qt.RightButton)
 		const menuAgain = findChild(again, "friendPopup")
 		tryCompare(menuAgain.popup, "opened", true)

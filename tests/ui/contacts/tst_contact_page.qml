@@ -152,7 +152,7 @@ TestCase {
 		tryCompare(addresses, "count", 2)
 		const shown = []
 		for (let i = 0; i < addresses.count; ++i)
-			shown.push(findChild(addresses.itemAtIndex(i), "addressText").text)
+			shown.push(findChild(rowAt(addresses, i), "addressText").text)
 		compare(shown, ["sip:zed@127.0.0.1", "+33 1 23 45 67 89"])
 		compare(findChild(details, "companyText").text, "<i>Acme</i>")
 		compare(findChild(details, "companyText").textFormat, Text.PlainText)
