@@ -9,6 +9,7 @@
 #include "model/conference/ConferenceInfoModel.h"
 #include "model/conference/ConferenceSchedulerModel.h"
 #include "model/core/CoreModel.h"
+#include "model/tool/ToolModel.h"
 #include "tool/DateFormat.h"
 #include "vantrope/Account.h"
 #include "vantrope/Address.h"
@@ -56,15 +57,12 @@ template <class T> bool changeTo(T &field, const T &value) {
 	return true;
 }
 
-// The default account's contact address without its parameters, as a bare URI; empty without one.
-QString cleanContactAddress() {
+// The organizer of a new meeting: the default account's identity without its parameters, as a
+// bare URI (its contact when it has no identity); empty without an account.
+QString cleanOrganizerAddress() {
 	auto core = CoreModel::getInstance()->getCore();
-	auto account = core ? core->getDefaultAccount() : nullptr;
-	auto contact = account ? account->getContactAddress() : nullptr;
-	if (!contact) return QString();
-	auto clean = contact->clone();
-	clean->clean();
-	return uriOnly(clean);
+	auto organizer = ToolModel::organizerOf(core ? core->getDefaultAccount() : nullptr);
+	return organizer ? uriOnly(organizer) : QString();
 }
 } // namespace
 
@@ -109,7 +107,7 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
 	if (!coreModel) return;
 	QPointer<ConferenceInfoCore> guarded(this);
 	auto findOrganizer = [guarded]() {
-		const QString organizer = cleanContactAddress();
+		const QString organizer = cleanOrganizerAddress();
 		if (organizer.isEmpty()) return;
 		GuiThread::post([guarded, organizer]() {
 			if (guarded) guarded->setOrganizerAddress(organizer);

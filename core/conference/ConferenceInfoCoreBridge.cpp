@@ -217,16 +217,15 @@ void ConferenceInfoCore::saveNew(const QSharedPointer<ConferenceInfoCore> &snaps
 		account = core->getDefaultAccount();
 		if (!account) {
 			qCritical() << log("No default account");
-		} else if (auto contact = account->getContactAddress()) {
-			auto organizer = contact->clone();
-			organizer->clean();
+		} else if (auto organizer = ToolModel::organizerOf(account)) {
+			// The identity, which invitees see in the invitations' From and accept from it alone.
 			if (!info->getOrganizer()) info->setOrganizer(organizer);
 			if (snapshot->mOrganizerAddress.isEmpty()) {
 				const QString text = StringConversion::cppStringToQString(organizer->asStringUriOnly());
 				CoreConnection::postToCoreIfAlive(weak, [this, text]() { setOrganizerAddress(text); });
 			}
 		} else {
-			qCritical() << log("No contact address");
+			qCritical() << log("No address for the organizer");
 		}
 		info->setCapability(int(vantrope::StreamType::Text), true);
 		info->setSecurityLevel(SettingsModel::getInstance()->getCreateEndToEndEncryptedMeetingsAndGroupCalls()

@@ -32,9 +32,27 @@ std::shared_ptr<const vantrope::Address> ToolModel::identityOf(const std::shared
 	return params ? params->getIdentityAddress() : nullptr;
 }
 
+std::shared_ptr<vantrope::Address> ToolModel::organizerOf(const std::shared_ptr<vantrope::Account> &account) {
+	auto address = identityOf(account);
+	if (!address && account) address = account->getContactAddress();
+	if (!address) return nullptr;
+	auto organizer = address->clone();
+	organizer->clean();
+	return organizer;
+}
+
 namespace {
 bool sameUser(const std::shared_ptr<const vantrope::Address> &a, const std::shared_ptr<const vantrope::Address> &b) {
 	return a && b && a->weakEqual(b);
+}
+
+// An address of this device's account once it has registered: the contact it registered, or the
+// identity its peers see in From (behind a registrar the two differ in host and port).
+bool isAccountAddress(const std::shared_ptr<vantrope::Account> &account,
+                      const std::shared_ptr<const vantrope::Address> &address) {
+	const auto contact = account ? account->getContactAddress() : nullptr;
+	const auto params = account ? account->getParams() : nullptr;
+	return contact && (sameUser(contact, address) || (params && sameUser(params->getIdentityAddress(), address)));
 }
 } // namespace
 
@@ -81,23 +99,23 @@ bool ToolModel::isMe(const std::shared_ptr<const vantrope::Address> &address) {
 	if (!sipCore || !address) return false;
 	auto account = sipCore->getDefaultAccount();
 	if (!account) return findAccount(address) != nullptr;
-	return sameUser(account->getContactAddress(), address);
+	return isAccountAddress(account, address);
 }
 
 bool ToolModel::isLocal(const QString &address) {
 	auto sipCore = core();
 	auto interpreted = interpretUrl(address);
 	if (!sipCore || !interpreted) return false;
-	if (auto account = sipCore->getDefaultAccount()) return sameUser(account->getContactAddress(), interpreted);
+	if (auto account = sipCore->getDefaultAccount()) return isAccountAddress(account, interpreted);
 	for (const auto &account : sipCore->getAccountList())
-		if (sameUser(account->getContactAddress(), interpreted)) return true;
+		if (isAccountAddress(account, interpreted)) return true;
 	return false;
 }
 
 bool ToolModel::isLocalAddressText(const QString &address) {
 	auto sipCore = core();
 	auto account = sipCore ? sipCore->getDefaultAccount() : nullptr;
-	return account && sameUser(account->getContactAddress(), interpretUrl(address));
+	return isAccountAddress(account, interpretUrl(address));
 }
 
 bool ToolModel::isMeInConference(const std::shared_ptr<const vantrope::Conference> &conference,

@@ -127,6 +127,9 @@ public:
 	// The text with HTML's special characters as entities and line feeds as "<br>".
 	static QString escapeHtml(const QString &text);
 
+	// A new meeting's organizer for `account`: its identity, bare (its contact without one).
+	static std::shared_ptr<vantrope::Address> organizerOf(const std::shared_ptr<vantrope::Account> &account);
+
 	// "[ToolModel]: %1".
 	static QString log();
 

@@ -103,7 +103,7 @@ private slots:
 	void sections();
 
 private:
-	QString contactAddress() const;
+	QString identityAddress() const;
 	QTemporaryDir mDir;
 	Focus mFocus;
 	testpeers::Kamailio mProxy;
@@ -145,9 +145,9 @@ void TestMeetingRecord::initTestCase() {
 	    10000));
 }
 
-QString TestMeetingRecord::contactAddress() const {
+QString TestMeetingRecord::identityAddress() const {
 	return fromSipThread([account = mAlice]() {
-		auto clean = account->getContactAddress()->clone();
+		auto clean = account->getParams()->getIdentityAddress()->clone();
 		clean->clean();
 		return QString::fromStdString(clean->asStringUriOnly());
 	});
@@ -166,8 +166,9 @@ void TestMeetingRecord::newMeetingStartsNowForAnHour() {
 	QCOMPARE(record.getConferenceInfoState(), VantropeEnums::ConferenceInfoState::New);
 	QCOMPARE(record.getConferenceSchedulerState(), SchedulerState::Idle);
 	QVERIFY(record.thread() == qApp->thread());
-	// The organizer comes back from the SIP thread: the account's contact, bare.
-	QTRY_COMPARE(record.getOrganizerAddress(), contactAddress());
+	// The organizer comes back from the SIP thread: the account's identity, bare, which invitees
+	// see in the invitations' From.
+	QTRY_COMPARE(record.getOrganizerAddress(), identityAddress());
 	// Nothing to act on without a model.
 	emit record.lCancelCreation();
 	emit record.lDeleteConferenceInfo();
@@ -418,8 +419,8 @@ void TestMeetingRecord::newMeetingIsCreatedAndAnnouncedOnce() {
 	});
 	QVERIFY(stored.text);
 	QCOMPARE(stored.level, vantrope::Conference::SecurityLevel::PointToPoint);
-	QCOMPARE(stored.organizer, contactAddress());
-	QCOMPARE(record.getOrganizerAddress(), contactAddress());
+	QCOMPARE(stored.organizer, identityAddress());
+	QCOMPARE(record.getOrganizerAddress(), identityAddress());
 	QCOMPARE(stored.subject, QString("Review"));
 	QVERIFY(stored.found);
 	saved = 0;
