@@ -96,13 +96,18 @@ int TimeZoneList::findTimeZoneIndex(const QTimeZone &zone) const {
 	for (int row = 0; row < mList.size(); ++row)
 		if (modelAt(row) && modelAt(row)->getTimeZone() == zone) return row;
 	const QDateTime now = QDateTime::currentDateTime();
-	for (int row = 0; row < mList.size(); ++row) {
-		const TimeZoneModel *model = modelAt(row);
-		if (!model) continue;
-		const QTimeZone candidate = model->getTimeZone();
-		if ((zone.territory() == QLocale::AnyTerritory || zone.territory() == candidate.territory()) &&
-		    zone.standardTimeOffset(now) == candidate.standardTimeOffset(now))
-			return row;
+	// A zone of the same offset that also keeps or changes it in summer as this one does, else
+	// one of the same offset: UTC is not listed, and the first zone at its offset moves in summer.
+	for (const bool sameSummer : {true, false}) {
+		for (int row = 0; row < mList.size(); ++row) {
+			const TimeZoneModel *model = modelAt(row);
+			if (!model) continue;
+			const QTimeZone candidate = model->getTimeZone();
+			if ((zone.territory() == QLocale::AnyTerritory || zone.territory() == candidate.territory()) &&
+			    zone.standardTimeOffset(now) == candidate.standardTimeOffset(now) &&
+			    (!sameSummer || zone.hasDaylightTime() == candidate.hasDaylightTime()))
+				return row;
+		}
 	}
 	return 0;
 }

@@ -92,8 +92,10 @@ void TestTimeZones::zonesAreFound_data() {
 	QTest::addColumn<QByteArray>("expected");
 	QTest::newRow("listed zone") << QByteArray("Europe/Paris") << QByteArray("Europe/Paris");
 	QTest::newRow("another zone's row") << QByteArray("Asia/Kolkata") << QByteArray("Asia/Kolkata");
-	// A zone of no territory: the first listed zone of its standard offset.
+	// A zone of no territory: the first listed zone of its standard offset (none moves in summer there).
 	QTest::newRow("no territory") << QByteArray("Etc/GMT-9") << QByteArray("+9h");
+	// UTC is not listed: a zone at its offset that stays there all year, not the first one at it.
+	QTest::newRow("UTC") << QByteArray("UTC") << QByteArray("0h all year");
 	// No listed zone is 12 hours behind: the first row.
 	QTest::newRow("offset of no listed zone") << QByteArray("Etc/GMT+12") << QByteArray("row 0");
 }
@@ -111,6 +113,9 @@ void TestTimeZones::zonesAreFound() {
 	QVERIFY(found);
 	if (expected == "row 0") {
 		QCOMPARE(row, 0);
+	} else if (expected == "0h all year") {
+		QCOMPARE(found->getStandardTimeOffset(), 0);
+		QVERIFY2(!found->getTimeZone().hasDaylightTime(), found->getTimeZone().id().constData());
 	} else if (expected.endsWith('h')) {
 		const int seconds = expected.chopped(1).toInt() * 3600;
 		QCOMPARE(found->getStandardTimeOffset(), seconds);
