@@ -49,6 +49,8 @@
 #include "core/participant/ParticipantDeviceGui.h"
 #include "core/participant/ParticipantDeviceProxy.h"
 #include "core/participant/ParticipantGui.h"
+#include "core/participant/ParticipantInfoProxy.h"
+#include "core/participant/ParticipantProxy.h"
 #include "core/payload-type/PayloadTypeGui.h"
 #include "core/payload-type/PayloadTypeProxy.h"
 #include "core/phone-number/PhoneNumber.h"
@@ -267,6 +269,8 @@ void App::registerBackEndTypes() {
 	                                      "ParticipantDeviceGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<ParticipantDeviceCore>("Vantrope", 1, 0, "ParticipantDeviceCore", "Uncreatable");
 	qmlRegisterType<ParticipantDeviceProxy>("Vantrope", 1, 0, "ParticipantDeviceProxy");
+	qmlRegisterType<ParticipantProxy>("Vantrope", 1, 0, "ParticipantProxy");
+	qmlRegisterType<ParticipantInfoProxy>("Vantrope", 1, 0, "ParticipantInfoProxy");
 	qmlRegisterType<CameraGui>("Vantrope", 1, 0, "CameraGui");
 	qmlRegisterType<SoundPlayerGui>("Vantrope", 1, 0, "SoundPlayerGui");
 	qmlRegisterUncreatableType<SoundPlayerCore>("Vantrope", 1, 0, "SoundPlayerCore", "Uncreatable");

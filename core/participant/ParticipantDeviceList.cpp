@@ -88,8 +88,9 @@ void ParticipantDeviceList::setConferenceCore(QSharedPointer<ConferenceCore> con
 	                                  &ParticipantDeviceList::onDeviceAdded);
 	mConferenceConnections << connect(core, &ConferenceCore::participantDeviceRemoved, this,
 	                                  &ParticipantDeviceList::onDeviceRemoved);
-	mConferenceConnections << connect(core, &ConferenceCore::conferenceStateChanged, this,
-	                                  [this](vantrope::Conference::State state) { onConferenceStateChanged(int(state)); });
+	mConferenceConnections << connect(
+	    core, &ConferenceCore::conferenceStateChanged, this,
+	    [this](vantrope::Conference::State state) { onConferenceStateChanged(int(state)); });
 }
 
 void ParticipantDeviceList::requestDevices(const std::shared_ptr<ConferenceModel> &model, bool counted) {
@@ -163,7 +164,8 @@ void ParticipantDeviceList::onDeviceRemoved(const std::shared_ptr<const vantrope
 	mCoreModelConnection->postToCore([this, found]() {
 		qCDebug(lcConference) << "[ParticipantDeviceList] : remove a device" << found.get();
 		if (!remove(found.objectCast<QObject>()))
-			qCWarning(lcConference).noquote() << log("Unable to remove") << found.get() << "as it is not part of the list";
+			qCWarning(lcConference).noquote()
+			    << log("Unable to remove") << found.get() << "as it is not part of the list";
 	});
 }
 

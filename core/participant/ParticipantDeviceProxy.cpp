@@ -9,8 +9,7 @@ ParticipantDeviceProxy::ParticipantDeviceProxy(QObject *parent) :
     LimitProxy(parent), mList(ParticipantDeviceList::create()) {
 	// After the change is over: views read `me` from rows already in place.
 	connect(mList.get(), &Proxy::countChanged, this, &ParticipantDeviceProxy::meChanged, Qt::QueuedConnection);
-	connect(mList.get(), &ParticipantDeviceList::currentCallChanged, this,
-	        &ParticipantDeviceProxy::currentCallChanged);
+	connect(mList.get(), &ParticipantDeviceList::currentCallChanged, this, &ParticipantDeviceProxy::currentCallChanged);
 	setSourceProxy(new SortFilterList(mList.get(), Qt::AscendingOrder));
 }
 

@@ -43,9 +43,8 @@ public:
 		});
 		return mAccount && QTest::qWaitFor(
 		                       [this]() {
-			                       return fromSipThread([this]() {
-				                       return mAccount->getState() == vantrope::RegistrationState::Ok;
-			                       });
+			                       return fromSipThread(
+			                           [this]() { return mAccount->getState() == vantrope::RegistrationState::Ok; });
 		                       },
 		                       10000);
 	}
