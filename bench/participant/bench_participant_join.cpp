@@ -85,8 +85,7 @@ void BM_ParticipantJoinToDeviceRow(benchmark::State &state) {
 	if (!waitFor(allRunning)) return state.SkipWithError("the calls did not run");
 	emit list->lMergeAll();
 	const auto first = list->getCallAt(0);
-	if (!waitFor([&]() { return first->getConferenceCore() != nullptr; }))
-		return state.SkipWithError("no conference");
+	if (!waitFor([&]() { return first->getConferenceCore() != nullptr; })) return state.SkipWithError("no conference");
 	CallGui handle(first);
 	ParticipantDeviceProxy proxy;
 	proxy.setCurrentCall(&handle);
@@ -106,9 +105,8 @@ void BM_ParticipantJoinToDeviceRow(benchmark::State &state) {
 		                         });
 	});
 	qint64 shown = 0;
-	auto rows = QObject::connect(devices, &QAbstractItemModel::rowsInserted, devices, [&]() {
-		shown = std::chrono::steady_clock::now().time_since_epoch().count();
-	});
+	auto rows = QObject::connect(devices, &QAbstractItemModel::rowsInserted, devices,
+	                             [&]() { shown = std::chrono::steady_clock::now().time_since_epoch().count(); });
 	auto &joining = *peers[kMembers];
 	const QString joiningUri = joining.uri();
 	std::vector<double> delays;
