@@ -176,7 +176,6 @@ void ParticipantDeviceList::onConferenceStateChanged(int state) {
 }
 
 QVariant ParticipantDeviceList::data(const QModelIndex &index, int role) const {
-	if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= rowCount() || role != 0)
-		return QVariant();
+	if (!hasItem(index, role)) return QVariant();
 	return QVariant::fromValue(mHandles.get(getDeviceAt(index.row())));
 }

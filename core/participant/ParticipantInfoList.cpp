@@ -43,7 +43,6 @@ void ParticipantInfoList::refill() {
 }
 
 QVariant ParticipantInfoList::data(const QModelIndex &index, int role) const {
-	if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= rowCount() || role != 0)
-		return QVariant();
+	if (!hasItem(index, role)) return QVariant();
 	return QVariant::fromValue(mHandles.get(getAt(index.row()).objectCast<ParticipantCore>()));
 }

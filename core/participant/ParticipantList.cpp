@@ -192,7 +192,6 @@ void ParticipantList::setParticipantAdminStatus(ParticipantCore *participant, bo
 }
 
 QVariant ParticipantList::data(const QModelIndex &index, int role) const {
-	if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= rowCount() || role != 0)
-		return QVariant();
+	if (!hasItem(index, role)) return QVariant();
 	return QVariant::fromValue(mHandles.get(getAt(index.row()).objectCast<ParticipantCore>()));
 }

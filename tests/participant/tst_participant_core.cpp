@@ -92,7 +92,8 @@ void TestParticipantCore::theNameFollowsTheContacts() {
 	struct Contacts {
 		std::shared_ptr<vantrope::Friend> named, unnamed, other;
 	};
-	Contacts contacts = fromSipThread([uri]() {
+	// On the heap: let go in the SIP thread, where the library's contacts live.
+	auto contacts = std::make_shared<Contacts>(fromSipThread([uri]() {
 		const auto make = [](const QString &address, const std::string &name) {
 			auto contact = core()->createFriend();
 			auto parsed = vantrope::Factory::get()->createAddress(address.toStdString());
@@ -101,23 +102,23 @@ void TestParticipantCore::theNameFollowsTheContacts() {
 			return contact;
 		};
 		return Contacts{make(uri, "Robert"), make(uri, ""), make("sip:nobody@127.0.0.1", "Nobody")};
-	});
+	}));
 	const auto tell = [](auto signal, const std::shared_ptr<vantrope::Friend> &contact) {
 		inSipThread([signal, contact]() { emit(CoreModel::getInstance().get()->*signal)(contact); });
 	};
 	// A contact of the address gives its name; one of another address changes nothing, told
 	// before one that does.
-	tell(&CoreModel::friendCreated, contacts.other);
-	tell(&CoreModel::friendUpdated, contacts.named);
+	tell(&CoreModel::friendCreated, contacts->other);
+	tell(&CoreModel::friendUpdated, contacts->named);
 	QTRY_COMPARE_WITH_TIMEOUT(bob->getDisplayName(), QString("Robert"), 5000);
 	QCOMPARE(names.size(), 1);
 	// Its matching address has no name: none is shown.
-	tell(&CoreModel::friendUpdated, contacts.unnamed);
+	tell(&CoreModel::friendUpdated, contacts->unnamed);
 	QTRY_COMPARE_WITH_TIMEOUT(bob->getDisplayName(), QString(), 5000);
 	// Gone: the name the address has without it.
-	tell(&CoreModel::friendRemoved, contacts.named);
+	tell(&CoreModel::friendRemoved, contacts->named);
 	QTRY_COMPARE_WITH_TIMEOUT(bob->getDisplayName(), QString("bob"), 5000);
-	inSipThread([&contacts]() { contacts = {}; });
+	inSipThread([contacts]() { *contacts = {}; });
 }
 
 void TestParticipantCore::isMeFollowsTheAddress() {

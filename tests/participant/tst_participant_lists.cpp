@@ -1,5 +1,6 @@
 // The participant lists: a conference's, with its admin marks and the panel's requests reaching
 // the library, and a group conversation's, following who joins and leaves at a conference focus.
+#include "GroupChats.h"
 #include "ParticipantFixture.h"
 
 #include "../vantrope/FocusProcess.h"
@@ -18,27 +19,9 @@
 #include <QSignalSpy>
 
 using namespace participantfixture;
+using groupchats::groupRoomOf;
 
 namespace {
-// A peer in group conversations of the focus.
-bool joinFocus(callfixtures::Peer &peer, const QString &factory) {
-	auto core = peer.core();
-	auto params = core->createAccountParams();
-	params->setIdentityAddress(address(peer.uri()));
-	params->setConferenceFactoryAddress(address(factory));
-	params->enableRegister(false);
-	auto account = core->createAccount(params);
-	if (core->addAccount(account) != 0) return false;
-	core->setDefaultAccount(account);
-	return true;
-}
-
-std::shared_ptr<vantrope::ChatRoom> groupRoomOf(const std::shared_ptr<vantrope::Core> &core) {
-	for (const auto &room : core->getChatRooms())
-		if (room->isGroup() && room->getState() == vantrope::ChatRoom::State::Created) return room;
-	return nullptr;
-}
-
 // The participant of the proxy's row.
 ParticipantCore *participantAt(const LimitProxy &proxy, int row) {
 	auto *gui = proxy.getAt(row).value<ParticipantGui *>();
@@ -195,7 +178,8 @@ void TestParticipantLists::theConversationListFollowsJoinsAndLeaves() {
 	}));
 	auto &ann = mConference.ann();
 	auto &bob = mConference.bob();
-	QVERIFY(joinFocus(ann, factory) && joinFocus(bob, factory));
+	QVERIFY(groupchats::useFactory(ann.core(), ann.uri(), factory) &&
+	        groupchats::useFactory(bob.core(), bob.uri(), factory));
 
 	// Ann makes a group with Bob and this user, who joins it.
 	auto params = ann.core()->createConferenceParams(nullptr);
@@ -249,10 +233,6 @@ void TestParticipantLists::theConversationListFollowsJoinsAndLeaves() {
 	proxy.setChat(nullptr);
 	QCOMPARE(chats.size(), 3);
 	QCOMPARE(proxy.getCount(), 0);
-	inSipThread([&annRoom, &params]() {
-		annRoom.reset();
-		params.reset();
-	});
 }
 
 ORVIA_ACCOUNT_TEST(TestParticipantLists)

@@ -4,6 +4,7 @@
 #include "../CallTestMain.h"
 
 #include "../../account/AccountFixture.h"
+#include "../../participant/GroupChats.h"
 #include "../../vantrope/FocusProcess.h"
 #include "../../vantrope/TestPeers.h"
 #include "core/chat/ChatCore.h"
@@ -15,28 +16,12 @@
 #include "vantrope/Participant.h"
 
 using namespace accountfixture;
+using groupchats::groupRoomOf;
+using groupchats::useFactory;
 
 namespace {
 std::shared_ptr<vantrope::Address> address(const QString &text) {
 	return vantrope::Factory::get()->createAddress(text.toStdString());
-}
-
-// A core in group conversations of the focus at `factory`.
-bool useFactory(const std::shared_ptr<vantrope::Core> &core, const QString &identity, const QString &factory) {
-	auto params = core->createAccountParams();
-	params->setIdentityAddress(address(identity));
-	params->setConferenceFactoryAddress(address(factory));
-	params->enableRegister(false);
-	auto account = core->createAccount(params);
-	if (core->addAccount(account) != 0) return false;
-	core->setDefaultAccount(account);
-	return true;
-}
-
-std::shared_ptr<vantrope::ChatRoom> groupRoomOf(const std::shared_ptr<vantrope::Core> &core) {
-	for (const auto &room : core->getChatRooms())
-		if (room->isGroup() && room->getState() == vantrope::ChatRoom::State::Created) return room;
-	return nullptr;
 }
 } // namespace
 
