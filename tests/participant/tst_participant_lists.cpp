@@ -219,7 +219,9 @@ void TestParticipantLists::theConversationListFollowsJoinsAndLeaves() {
 	annRoom->removeParticipant(annRoom->findParticipant(address(bob.uri())));
 	QTRY_COMPARE_WITH_TIMEOUT(proxy.getCount(), 2, 10000);
 	QVERIFY(!usersOf(proxy).contains("bob"));
-	annRoom->addParticipants({address(bob.uri())});
+	// Ann's room learns of it from the focus too: only then is Bob someone to add.
+	QTRY_VERIFY_WITH_TIMEOUT(!annRoom->findParticipant(address(bob.uri())), 10000);
+	QVERIFY(annRoom->addParticipants({address(bob.uri())}));
 	QTRY_COMPARE_WITH_TIMEOUT(proxy.getCount(), 3, 10000);
 	QVERIFY(usersOf(proxy).contains("bob"));
 	QCOMPARE(resets.size(), 0);

@@ -98,7 +98,10 @@ public:
 	Q_INVOKABLE bool setBobInGroup(bool in) {
 		const auto room = groupRoomOf(peer.core());
 		if (!room) return false;
-		if (in) return room->addParticipants({address(bob.uri())});
+		// Ann's room learns of a leave from the focus too: only then is Bob someone to add.
+		if (in)
+			return QTest::qWaitFor([&]() { return !room->findParticipant(address(bob.uri())); }, 10000) &&
+			       room->addParticipants({address(bob.uri())});
 		const auto participant = room->findParticipant(address(bob.uri()));
 		if (!participant) return false;
 		room->removeParticipant(participant);

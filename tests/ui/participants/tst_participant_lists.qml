@@ -209,7 +209,8 @@ TestCase {
 
 		verify(Participants.setBobInGroup(false))
 		tryCompare(list, "count", 2, 10000)
-		verify(rowOf(list, "bob") === null)
+		// The rows that stay are updated in place: their delegates follow.
+		tryVerify(() => rowOf(list, "bob") === null && rowOf(list, "ann") !== null)
 		verify(Participants.setBobInGroup(true))
 		tryCompare(list, "count", 3, 10000)
 		tryVerify(() => rowOf(list, "bob") !== null)
