@@ -1,0 +1,35 @@
+#pragma once
+
+// Group conversations at the tests' conference focus, for peer cores and the application's core.
+
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/Core.h"
+#include "vantrope/Factory.h"
+
+#include <QString>
+#include <memory>
+
+namespace groupchats {
+
+// `core` speaks as `identity`, registering nowhere, and makes its groups at `factory`.
+inline bool useFactory(const std::shared_ptr<vantrope::Core> &core, const QString &identity, const QString &factory) {
+	auto params = core->createAccountParams();
+	params->setIdentityAddress(vantrope::Factory::get()->createAddress(identity.toStdString()));
+	params->setConferenceFactoryAddress(vantrope::Factory::get()->createAddress(factory.toStdString()));
+	params->enableRegister(false);
+	auto account = core->createAccount(params);
+	if (core->addAccount(account) != 0) return false;
+	core->setDefaultAccount(account);
+	return true;
+}
+
+// The group room of `core` the focus has made, or null.
+inline std::shared_ptr<vantrope::ChatRoom> groupRoomOf(const std::shared_ptr<vantrope::Core> &core) {
+	for (const auto &room : core->getChatRooms())
+		if (room->isGroup() && room->getState() == vantrope::ChatRoom::State::Created) return room;
+	return nullptr;
+}
+
+} // namespace groupchats
