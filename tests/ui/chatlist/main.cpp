@@ -107,6 +107,11 @@ public:
 		return gui;
 	}
 	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
+	// A picture of the window into ORVIA_SHOT_DIR as `name`, when that is set: pop-ups included.
+	Q_INVOKABLE bool shoot(QQuickWindow *window, const QString &name) const {
+		const QString folder = qEnvironmentVariable("ORVIA_SHOT_DIR");
+		return folder.isEmpty() || (window && window->grabWindow().save(folder + "/" + name));
+	}
 
 private:
 	std::map<QString, callfixtures::Peer> mPeers;

@@ -240,6 +240,44 @@ TestCase {
 		tryVerify(() => !findChild(item, "reactionsButton").visible)
 	}
 
+	Component {
+		id: panelComponent
+		Rectangle {
+			width: testCase.width
+			height: testCase.height
+			color: DefaultStyle.grey_100
+		}
+	}
+	// Both sides with their actions, the options menu open, in both themes: no warning, and
+	// pictures when asked.
+	function test_actionsInThemes_data() {
+		return [{ tag: "light", mode: "light" }, { tag: "dark", mode: "dark" }]
+	}
+	function test_actionsInThemes(data) {
+		DefaultStyle.themeMode = data.mode
+		const panel = createTemporaryObject(panelComponent, testCase)
+		const make = (text, fromPeer, y) => createTemporaryObject(bubbleComponent, panel, {
+			chatMessage: ChatPeers.message("bubble-peer", text, fromPeer), y: y, isFirstMessage: true,
+			backgroundColor: fromPeer ? DefaultStyle.main2_100 : DefaultStyle.main1_100 })
+		const received = make("Did you get the photos?", true, 20)
+		const own = make("Yes, thanks a lot!", false, 110)
+		received.chatMessage.core.lSendReaction("\u{1F602}")
+		tryVerify(() => findChild(received, "reactionsButton").visible, 10000)
+		const row = actions(own)
+		optionsEntry(row, "replyEntry")
+		waitForRendering(panel)
+		verify(ChatPeers.shoot(testCase.Window.window, "ChatMessageActions-" + data.mode + ".png"))
+		// The reactions pop-up over the received message.
+		findChild(row, "optionsMenu").close()
+		const emoji = findChild(actions(received), "emojiButton")
+		emoji.open()
+		tryVerify(() => emoji.popup.opened)
+		waitForRendering(panel)
+		verify(ChatPeers.shoot(testCase.Window.window, "ChatMessageReactions-" + data.mode + ".png"))
+		emoji.close()
+		DefaultStyle.themeMode = "light"
+	}
+
 	function test_gridColumns_data() {
 		return [
 			{ tag: "1", count: 1, columns: 1 },

@@ -58,12 +58,12 @@ public:
 			core()->setDefaultAccount(account);
 			return account;
 		});
-		return alice && QTest::qWaitFor(
-		                    [alice]() {
-			                    return fromSipThread(
-			                        [alice]() { return alice->getState() == vantrope::RegistrationState::Ok; });
-		                    },
-		                    15000);
+		return alice &&
+		       QTest::qWaitFor(
+		           [alice]() {
+			           return fromSipThread([alice]() { return alice->getState() == vantrope::RegistrationState::Ok; });
+		           },
+		           15000);
 	}
 
 	// The address of the peer `name`, started and registered when new; empty when it could not be.
@@ -98,7 +98,8 @@ public:
 	}
 	// The peer `name` starts writing to alice.
 	Q_INVOKABLE void compose(const QString &name) {
-		if (!address(name).isEmpty()) callfixtures::basicChatRoom(mPeers[name].core(), kAlice.toStdString())->composeTextMessage();
+		if (!address(name).isEmpty())
+			callfixtures::basicChatRoom(mPeers[name].core(), kAlice.toStdString())->composeTextMessage();
 	}
 	// A handle of alice's conversation with `user`, made when missing; nobody need answer there.
 	Q_INVOKABLE ChatGui *chatWith(const QString &user) {
@@ -109,6 +110,8 @@ public:
 		return gui;
 	}
 	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
+	// Where pictures of the views go (ORVIA_SHOT_DIR); empty when nobody asked for them.
+	Q_INVOKABLE QString shotFolder() const { return qEnvironmentVariable("ORVIA_SHOT_DIR"); }
 	void hangUp() {}
 
 private:
@@ -117,7 +120,9 @@ private:
 		if (peer.driver) return true;
 		return peer.start(folder, name, proxy.peerSettings()) && proxy.registerPeer(peer, "udp") &&
 		       QTest::qWaitFor(
-		           [&peer]() { return peer.core()->getDefaultAccount()->getState() == vantrope::RegistrationState::Ok; },
+		           [&peer]() {
+			           return peer.core()->getDefaultAccount()->getState() == vantrope::RegistrationState::Ok;
+		           },
 		           10000);
 	}
 	std::map<QString, callfixtures::Peer> mPeers;

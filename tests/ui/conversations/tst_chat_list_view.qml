@@ -33,6 +33,21 @@ TestCase {
 			onResearchDone: ++resets
 		}
 	}
+	// The list on the panel colour the chats page gives it.
+	Component {
+		id: panelComponent
+		Rectangle {
+			width: testCase.width
+			height: testCase.height
+			color: DefaultStyle.grey_100
+			ChatListView {
+				objectName: "panelList"
+				property int resets: 0
+				anchors.fill: parent
+				onResearchDone: ++resets
+			}
+		}
+	}
 	Component {
 		id: clickSpy
 		SignalSpy {
@@ -279,5 +294,34 @@ TestCase {
 		tryCompare(part(bobRow, "unreadCount"), "unread", 0, 10000)
 		tryCompare(part(carolRow, "unreadCount"), "unread", 0, 10000)
 		UtilsCpp.setLastActiveWindow(null)
+	}
+
+	// Rows of every kind, drawn in both themes at their fixed height; pictures of them when asked.
+	function test_themes_data() {
+		return [{ tag: "light", mode: "light" }, { tag: "dark", mode: "dark" }]
+	}
+	function test_themes(data) {
+		verify(Conversations.receive("bob", "Are we still on for tomorrow? I booked the room at 10"))
+		verify(Conversations.send("carol", "Sent you the slides, tell me what you think"))
+		const panel = createTemporaryObject(panelComponent, testCase)
+		const list = findChild(panel, "panelList")
+		tryVerify(() => list.resets >= 2, 10000, "both loads")
+		const draft = rowOf(list, "carol").modelData.core
+		draft.sendingText = "Let me check and"
+		DefaultStyle.themeMode = data.mode
+		const bob = rowOf(list, "bob")
+		compare(bob.height, 63)
+		const next = list.itemAtIndex(1)
+		compare(next.y - list.itemAtIndex(0).y, 73)
+		list.currentIndex = 1
+		const folder = Conversations.shotFolder()
+		if (folder.length > 0) {
+			waitForRendering(panel)
+			let saved = false
+			panel.grabToImage(result => saved = result.saveToFile(folder + "/ChatList-" + data.mode + ".png"))
+			tryVerify(() => saved)
+		}
+		draft.sendingText = ""
+		DefaultStyle.themeMode = "light"
 	}
 }

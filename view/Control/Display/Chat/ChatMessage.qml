@@ -377,6 +377,10 @@ Control.Control {
 					visible: reactionList.count > 0
 					anchors.top: chatBubble.bottom
 					anchors.topMargin: -Utils.getSizeWithScreenRatio(6)
+					// Plain anchors, not restoring bindings: a side that changes with the message
+					// (a reused bubble) would restore no anchor and warn.
+					anchors.left: mainItem.isRemoteMessage ? undefined : chatBubble.left
+					anchors.right: mainItem.isRemoteMessage ? chatBubble.right : undefined
 					padding: Utils.getSizeWithScreenRatio(8)
 					background: Rectangle {
 						color: DefaultStyle.grey_100
@@ -411,18 +415,6 @@ Control.Control {
 						}
 					}
 					onClicked: mainItem.showReactionsForMessageRequested()
-				}
-				Binding {
-					target: reactionsButton
-					property: "anchors.left"
-					value: chatBubble.left
-					when: !mainItem.isRemoteMessage
-				}
-				Binding {
-					target: reactionsButton
-					property: "anchors.right"
-					value: chatBubble.right
-					when: mainItem.isRemoteMessage
 				}
 			}
 			// Stands next to the bubble: options first, then the reactions.

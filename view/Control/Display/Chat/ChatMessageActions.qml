@@ -157,6 +157,15 @@ RowLayout {
 					objectName: "quickReaction"
 					text: UtilsCpp.encodeEmojiToQmlRichFormat(modelData)
 					textFormat: Text.RichText
+					// In the colour emoji font: the text font has no emoji and the fallback draws outlines.
+					contentItem: Text {
+						text: quickReaction.text
+						textFormat: Text.RichText
+						horizontalAlignment: Text.AlignHCenter
+						verticalAlignment: Text.AlignVCenter
+						font.family: DefaultStyle.emojiFont
+						font.pixelSize: quickReaction.textSize
+					}
 					background: Rectangle {
 						anchors.fill: parent
 						color: DefaultStyle.grey_200
