@@ -10,7 +10,6 @@
 #include "vantrope/AuthInfo.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
-#include "vantrope/ConferenceParams.h"
 
 #include <QQuickWindow>
 #include <map>
@@ -23,12 +22,7 @@ const QString kAlice = "sip:alice@127.0.0.1";
 
 // SIP thread: alice's room with `peer`, made when missing.
 std::shared_ptr<vantrope::ChatRoom> aliceRoom(const QString &peer) {
-	auto params = core()->createConferenceParams(nullptr);
-	params->enableChat(true);
-	params->enableGroup(false);
-	params->setAccount(core()->getDefaultAccount());
-	params->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
-	return core()->createChatRoom(params, {vantrope::Factory::get()->createAddress(peer.toStdString())});
+	return callfixtures::basicChatRoom(core(), peer.toStdString(), core()->getDefaultAccount());
 }
 } // namespace
 

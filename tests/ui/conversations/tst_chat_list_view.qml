@@ -49,10 +49,20 @@ TestCase {
 		}
 	}
 	Component {
+		id: searchComponent
+		SearchBar {
+			delaySearch: false
+		}
+	}
+	Component {
 		id: clickSpy
 		SignalSpy {
 			signalName: "chatClicked"
 		}
+	}
+	Component {
+		id: actionSpy
+		SignalSpy {}
 	}
 
 	function initTestCase() {
@@ -294,6 +304,33 @@ TestCase {
 		tryCompare(part(bobRow, "unreadCount"), "unread", 0, 10000)
 		tryCompare(part(carolRow, "unreadCount"), "unread", 0, 10000)
 		UtilsCpp.setLastActiveWindow(null)
+	}
+
+	// A search reloads the matching conversations: the current one stays current when it is
+	// among them, and none is current when it is not; each reload ends with researchDone.
+	function test_search() {
+		verify(Conversations.receive("bob", "search from bob"))
+		verify(Conversations.receive("carol", "search from carol"))
+		const bar = createTemporaryObject(searchComponent, testCase)
+		const list = makeList()
+		list.searchBar = bar
+		const done = createTemporaryObject(actionSpy, testCase, { target: list, signalName: "researchDone" })
+		list.chatToSelect = list.chatProxy.getAt(list.chatProxy.findChatIndex(Conversations.chatWith("carol")))
+		verify(list.currentChatGui.core.peerAddress.startsWith("sip:carol"))
+
+		bar.inputText = "carol"
+		verify(list.makingResearch)
+		tryVerify(() => done.count > 0 && !list.makingResearch, 10000)
+		tryVerify(() => list.count === 1)
+		verify(list.currentChatGui.core.peerAddress.startsWith("sip:carol"))
+		compare(list.currentIndex, 0)
+
+		const before = done.count
+		bar.inputText = "bob"
+		tryVerify(() => done.count > before && !list.makingResearch, 10000)
+		tryVerify(() => list.count === 1 && list.chatProxy.getAt(0).core.peerAddress.startsWith("sip:bob"))
+		compare(list.currentChatGui, null)
+		compare(list.currentIndex, -1)
 	}
 
 	// Rows of every kind, drawn in both themes at their fixed height; pictures of them when asked.
