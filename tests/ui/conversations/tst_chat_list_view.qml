@@ -130,7 +130,7 @@ TestCase {
 		compare(part(row, "chatTitle").font.weight, Typography.p2.weight)
 		verify(/^\d\d:\d\d$/.test(part(row, "chatDate").text), part(row, "chatDate").text)
 		verify(!part(row, "deliveryIcon").visible, "a received message has no delivery state")
-		compare(part(row, "chatroomPopup").visible, false)
+		verify(!part(row, "chatroomPopup") || !part(row, "chatroomPopup").parent.visible, "no menu button untouched")
 		compare(list.currentChatGui, null, "a received message selects nothing")
 
 		verify(Conversations.send("bob", "hi bob"))
@@ -211,7 +211,7 @@ TestCase {
 		compare(list.currentIndex, 1)
 		const second = list.itemAtIndex(1)
 		verify(part(second, "focusRing").visible)
-		verify(part(second, "chatroomPopup").visible, "the menu button shows for the focused row")
+		verify(part(second, "chatroomPopup").parent.visible, "the menu button shows for the focused row")
 		compare(spy.count, 0)
 		keyClick(Qt.Key_Return)
 		compare(spy.count, 1)
@@ -232,11 +232,12 @@ TestCase {
 		verify(!part(first, "focusRing").visible)
 	}
 
+	// The row's menu, opened by a right click on the row when it is not open: its entry `name`.
 	function menuEntry(row, name) {
-		const popup = part(row, "chatroomPopup")
-		if (!popup.popup.opened)
-			popup.open()
-		tryVerify(() => popup.popup.opened)
+		let popup = part(row, "chatroomPopup")
+		if (!popup || !popup.popup.visible)
+			mouseClick(row, 5, 5, Qt.RightButton)
+		tryVerify(() => (popup = part(row, "chatroomPopup")) !== null && popup.popup.opened)
 		return findChild(popup.popup.contentItem, name)
 	}
 

@@ -1,4 +1,4 @@
-pragma ComponentBehavior: Bound
+// Not Bound: Qt 6.4 refuses to make a Loader's component inside a Bound delegate.
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Control
@@ -190,6 +190,12 @@ ListView {
 		readonly property var chatCore: chat ? chat.core : null
 		readonly property var lastMessage: chatCore && chatCore.lastMessage ? chatCore.lastMessage.core : null
 		readonly property int unread: chatCore ? chatCore.unreadMessagesCount : 0
+		property bool _menuWanted: false
+		property bool _menuOpened: false
+		property bool _menuFocused: false
+		readonly property bool _menuShown: mouseArea.containsMouse || _menuOpened || mouseArea.keyboardFocus || _menuFocused
+
+		signal _menuRequested
 
 		width: mainItem.width
 		height: Utils.getSizeWithScreenRatio(63)
@@ -387,88 +393,100 @@ ListView {
 					}
 				}
 			}
-			PopupButton {
-				id: chatroomPopup
-				objectName: "chatroomPopup"
-				visible: mouseArea.containsMouse || popup.opened || mouseArea.keyboardFocus || activeFocus
-				enabled: visible
-				popUpTitle: friendAddress.text
-				popup.x: 0
-				popup.padding: Utils.getSizeWithScreenRatio(10)
-				popup.contentItem: ColumnLayout {
-					spacing: Utils.getSizeWithScreenRatio(5)
-					component MenuEntry: IconLabelButton {
-						Layout.fillWidth: true
-						spacing: Utils.getSizeWithScreenRatio(10)
-					}
-					component Separator: Rectangle {
-						Layout.fillWidth: true
-						Layout.preferredHeight: 1
-						color: DefaultStyle.main2_400
-					}
-					MenuEntry {
-						objectName: "muteEntry"
-						readonly property bool _muted: chatRow.chatCore !== null && chatRow.chatCore.muted
-						//: "Unmute"
-						text: _muted ? qsTr("chat_room_unmute")
-						      //: "Mute"
-						      : qsTr("chat_room_mute")
-						icon.source: _muted ? AppIcons.bell : AppIcons.bellSlash
-						onClicked: {
-							chatRow.chatCore.muted = !_muted
-							chatroomPopup.close()
+			// The menu is made the first time the row shows its button: most rows never do.
+			Loader {
+				active: chatRow._menuWanted
+				visible: chatRow._menuShown
+				sourceComponent: PopupButton {
+					id: chatroomPopup
+					objectName: "chatroomPopup"
+					enabled: chatRow._menuShown
+					onCheckedChanged: chatRow._menuOpened = checked
+					onActiveFocusChanged: chatRow._menuFocused = activeFocus
+					Connections {
+						target: chatRow
+						function on_MenuRequested() {
+							chatroomPopup.open()
 						}
 					}
-					MenuEntry {
-						objectName: "markAsReadEntry"
-						visible: chatRow.unread !== 0
-						//: "Mark as read"
-						text: qsTr("chat_room_mark_as_read")
-						icon.source: AppIcons.checks
-						onClicked: {
-							chatRow.chatCore.lMarkAsRead()
-							chatroomPopup.close()
-						}
-					}
-					ColumnLayout {
+					popUpTitle: friendAddress.text
+					popup.x: 0
+					popup.padding: Utils.getSizeWithScreenRatio(10)
+					popup.contentItem: ColumnLayout {
 						spacing: Utils.getSizeWithScreenRatio(5)
-						visible: chatRow.chatCore !== null && chatRow.chatCore.isGroupChat && !chatRow.chatCore.isReadOnly
+						component MenuEntry: IconLabelButton {
+							Layout.fillWidth: true
+							spacing: Utils.getSizeWithScreenRatio(10)
+						}
+						component Separator: Rectangle {
+							Layout.fillWidth: true
+							Layout.preferredHeight: 1
+							color: DefaultStyle.main2_400
+						}
+						MenuEntry {
+							objectName: "muteEntry"
+							readonly property bool _muted: chatRow.chatCore !== null && chatRow.chatCore.muted
+							//: "Unmute"
+							text: _muted ? qsTr("chat_room_unmute")
+							      //: "Mute"
+							      : qsTr("chat_room_mute")
+							icon.source: _muted ? AppIcons.bell : AppIcons.bellSlash
+							onClicked: {
+								chatRow.chatCore.muted = !_muted
+								chatroomPopup.close()
+							}
+						}
+						MenuEntry {
+							objectName: "markAsReadEntry"
+							visible: chatRow.unread !== 0
+							//: "Mark as read"
+							text: qsTr("chat_room_mark_as_read")
+							icon.source: AppIcons.checks
+							onClicked: {
+								chatRow.chatCore.lMarkAsRead()
+								chatroomPopup.close()
+							}
+						}
+						ColumnLayout {
+							spacing: Utils.getSizeWithScreenRatio(5)
+							visible: chatRow.chatCore !== null && chatRow.chatCore.isGroupChat && !chatRow.chatCore.isReadOnly
+							Separator {}
+							MenuEntry {
+								objectName: "leaveEntry"
+								//: "Leave"
+								text: qsTr("chat_room_leave")
+								icon.source: AppIcons.trashCan
+								onClicked: UtilsCpp.getMainWindow().showConfirmationLambdaPopup( // qmllint disable type
+								    //: "Leave the conversation ?"
+								    qsTr("chat_list_leave_chat_popup_title"),
+								    //: "You will not be able to send or receive messages in this conversation anymore. Do You want to continue ?"
+								    qsTr("chat_list_leave_chat_popup_message"), "", confirmed => {
+									    if (!confirmed)
+										    return
+									    chatRow.chatCore.lLeave()
+									    chatroomPopup.close()
+								    })
+							}
+						}
 						Separator {}
 						MenuEntry {
-							objectName: "leaveEntry"
-							//: "Leave"
-							text: qsTr("chat_room_leave")
+							id: deleteButton
+							objectName: "deleteEntry"
+							//: "Delete"
+							text: qsTr("chat_room_delete")
 							icon.source: AppIcons.trashCan
+							style: ButtonStyle.hoveredBackgroundRed
 							onClicked: UtilsCpp.getMainWindow().showConfirmationLambdaPopup( // qmllint disable type
-							    //: "Leave the conversation ?"
-							    qsTr("chat_list_leave_chat_popup_title"),
-							    //: "You will not be able to send or receive messages in this conversation anymore. Do You want to continue ?"
-							    qsTr("chat_list_leave_chat_popup_message"), "", confirmed => {
+							    //: "Delete the conversation ?"
+							    qsTr("chat_list_delete_chat_popup_title"),
+							    //: "This conversation and all its messages will be deleted. Do You want to continue ?"
+							    qsTr("chat_list_delete_chat_popup_message"), "", confirmed => {
 								    if (!confirmed)
 									    return
-								    chatRow.chatCore.lLeave()
+								    chatRow.chatCore.lDelete()
 								    chatroomPopup.close()
 							    })
 						}
-					}
-					Separator {}
-					MenuEntry {
-						id: deleteButton
-						objectName: "deleteEntry"
-						//: "Delete"
-						text: qsTr("chat_room_delete")
-						icon.source: AppIcons.trashCan
-						style: ButtonStyle.hoveredBackgroundRed
-						onClicked: UtilsCpp.getMainWindow().showConfirmationLambdaPopup( // qmllint disable type
-						    //: "Delete the conversation ?"
-						    qsTr("chat_list_delete_chat_popup_title"),
-						    //: "This conversation and all its messages will be deleted. Do You want to continue ?"
-						    qsTr("chat_list_delete_chat_popup_message"), "", confirmed => {
-							    if (!confirmed)
-								    return
-							    chatRow.chatCore.lDelete()
-							    chatroomPopup.close()
-						    })
 					}
 				}
 			}
@@ -488,19 +506,27 @@ ListView {
 			                 //: ": %1 unread messages"
 			                 .arg(unreadCount.unread > 0 ? qsTr("unread_messages_accessible_label").arg(unreadCount.unread) : "")
 			onContainsMouseChanged: {
-				if (containsMouse)
+				if (containsMouse) {
 					mainItem.lastMouseContainsIndex = chatRow.index
+					chatRow._menuWanted = true
+				}
 				else if (mainItem.lastMouseContainsIndex === chatRow.index)
 					mainItem.lastMouseContainsIndex = -1
 			}
-			onKeyboardFocusChanged: if (keyboardFocus) mainItem.currentIndex = chatRow.index
+			onKeyboardFocusChanged: {
+				if (!keyboardFocus)
+					return
+				mainItem.currentIndex = chatRow.index
+				chatRow._menuWanted = true
+			}
 			onPressed: {
 				mainItem.lastFocusByNavigationKeyboard = false
 				forceActiveFocus(Qt.MouseFocusReason)
 			}
 			onClicked: mouse => {
 				if (mouse.button === Qt.RightButton) {
-					chatroomPopup.open()
+					chatRow._menuWanted = true
+					chatRow._menuRequested()
 				} else {
 					console.debug("set current", chatRow.index, friendAddress.text)
 					mainItem.chatClicked(chatRow.chat)
