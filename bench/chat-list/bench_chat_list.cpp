@@ -78,11 +78,7 @@ int main(int argc, char **argv) {
 	int appArgc = 1;
 	App app(appArgc, argv);
 	QmlTestEnvironment environment;
-	const QByteArray configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\n"
-	                                         "sip_tls_port=0\n[storage]\nuri=%1\n")
-	                                     .arg(home.filePath("chats.db"))
-	                                     .toUtf8();
-	if (!environment.start(configuration)) {
+	if (!bench::startPortlessCore(environment, home.filePath("chats.db"))) {
 		std::fprintf(stderr, "bench_chat_list: the SIP core did not start\n");
 		return 1;
 	}
@@ -102,7 +98,8 @@ int main(int argc, char **argv) {
 			room->enableGroup(false);
 			room->setAccount(account);
 			room->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
-			core->createChatRoom(room, {factory->createAddress(QString("sip:peer%1@example.org").arg(i).toStdString())});
+			core->createChatRoom(room,
+			                     {factory->createAddress(QString("sip:peer%1@example.org").arg(i).toStdString())});
 		}
 	});
 	return bench::runInWindow(environment, argc, argv, gEngine, gWindow);
