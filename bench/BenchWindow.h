@@ -11,6 +11,14 @@
 
 namespace bench {
 
+// The environment's core with no network port open, its store the SQLite file `store`.
+inline bool startPortlessCore(QmlTestEnvironment &environment, const QString &store) {
+	return environment.start(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\n"
+	                                 "sip_tls_port=0\n[storage]\nuri=%1\n")
+	                             .arg(store)
+	                             .toUtf8());
+}
+
 // Runs the registered benchmarks while `engine` points at an engine set up by `environment` and
 // `window` at a shown window of 600×700. 1 when the window does not show or an argument is unknown.
 inline int runInWindow(QmlTestEnvironment &environment, int &argc, char **argv, QQmlEngine *&engine,

@@ -27,12 +27,7 @@ using namespace chatfixture;
 namespace {
 // SIP thread: a room of the default account with `peer`, no message in it.
 std::shared_ptr<vantrope::ChatRoom> defaultAccountRoom(const QString &peer) {
-	auto params = core()->createConferenceParams(nullptr);
-	params->enableChat(true);
-	params->enableGroup(false);
-	params->setAccount(core()->getDefaultAccount());
-	params->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
-	return core()->createChatRoom(params, {vantrope::Factory::get()->createAddress(peer.toStdString())});
+	return callfixtures::basicChatRoom(core(), peer.toStdString(), core()->getDefaultAccount());
 }
 
 // The listed conversation whose peer address begins with `peer`.

@@ -139,10 +139,12 @@ inline bool startNamedPair(const QString &base, const QString &name, Peer &sende
 
 // A one-to-one room of plain SIP MESSAGEs from `core` to `uri`.
 inline std::shared_ptr<vantrope::ChatRoom> basicChatRoom(const std::shared_ptr<vantrope::Core> &core,
-                                                         const std::string &uri) {
+                                                         const std::string &uri,
+                                                         const std::shared_ptr<vantrope::Account> &account = nullptr) {
 	auto params = core->createConferenceParams(nullptr);
 	params->enableChat(true);
 	params->enableGroup(false);
+	if (account) params->setAccount(account);
 	params->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
 	return core->createChatRoom(params, {vantrope::Factory::get()->createAddress(uri)});
 }

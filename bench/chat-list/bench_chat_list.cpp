@@ -1,0 +1,106 @@
+// The conversation list over 1 000 conversations of the default account, under Xvfb:
+//   tests/run-test xvfb build/bench/bench_chat_list [conversations]
+// From the list's creation to the first frame that shows its rows, every row loaded.
+#include "QmlTestEnvironment.h"
+#include "bench/BenchFrames.h"
+#include "bench/BenchSipThread.h"
+#include "bench/BenchWindow.h"
+
+#include "app/App.h"
+#include "model/core/CoreModel.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/ConferenceParams.h"
+#include "vantrope/Core.h"
+#include "vantrope/Factory.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+QQmlEngine *gEngine = nullptr;
+QQuickWindow *gWindow = nullptr;
+int gChats = 1000;
+
+const char *const kList = R"(
+import QtQuick
+import Vantrope
+ChatListView { width: 400; height: 700 }
+)";
+
+void BM_ChatListFirstFrame(benchmark::State &state) {
+	QQmlComponent component(gEngine);
+	component.setData(kList, QUrl("qrc:/bench/ChatList.qml"));
+	if (component.isError()) {
+		state.SkipWithError(qPrintable(component.errorString()));
+		return;
+	}
+	double totalMs = 0, worstMs = 0;
+	for (auto _ : state) {
+		const qint64 start = bench::nowNs();
+		std::unique_ptr<QQuickItem> list(qobject_cast<QQuickItem *>(component.create()));
+		list->setParentItem(gWindow->contentItem());
+		// A frame may take longer than one wait: every row gets its delegate.
+		while (list->property("count").toInt() < gChats || list->property("loading").toBool())
+			if (bench::nextFrameAt(gWindow) < 0 && bench::nowNs() - start > 120'000'000'000LL) {
+				state.SkipWithError("the rows never came");
+				return;
+			}
+		qint64 frame = bench::nextFrameAt(gWindow);
+		while (frame < 0 && bench::nowNs() - start < 120'000'000'000LL)
+			frame = bench::nextFrameAt(gWindow);
+		const double ms = double(frame - start) / 1e6;
+		state.SetIterationTime(ms / 1e3);
+		totalMs += ms;
+		worstMs = std::max(worstMs, ms);
+		list.reset();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		bench::nextFrame(gWindow);
+	}
+	state.counters["first_frame_ms"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
+	state.counters["worst_first_frame_ms"] = worstMs;
+	state.counters["conversations"] = gChats;
+}
+BENCHMARK(BM_ChatListFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv) {
+	if (argc > 1 && argv[argc - 1][0] != '-') gChats = std::max(1, std::atoi(argv[--argc]));
+	QTemporaryDir home;
+	bench::isolate(home);
+	int appArgc = 1;
+	App app(appArgc, argv);
+	QmlTestEnvironment environment;
+	if (!bench::startPortlessCore(environment, home.filePath("chats.db"))) {
+		std::fprintf(stderr, "bench_chat_list: the SIP core did not start\n");
+		return 1;
+	}
+	// One-to-one conversations of the default account, with no message: the list's rows alone.
+	bench::inSipThread([]() {
+		auto core = CoreModel::getInstance()->getCore();
+		const auto factory = vantrope::Factory::get();
+		auto params = core->createAccountParams();
+		params->setIdentityAddress(factory->createAddress("sip:me@127.0.0.1"));
+		params->enableRegister(false);
+		auto account = core->createAccount(params);
+		core->addAccount(account);
+		core->setDefaultAccount(account);
+		for (int i = 0; i < gChats; ++i) {
+			auto room = core->createConferenceParams(nullptr);
+			room->enableChat(true);
+			room->enableGroup(false);
+			room->setAccount(account);
+			room->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
+			core->createChatRoom(room,
+			                     {factory->createAddress(QString("sip:peer%1@example.org").arg(i).toStdString())});
+		}
+	});
+	return bench::runInWindow(environment, argc, argv, gEngine, gWindow);
+}
