@@ -58,13 +58,13 @@ public:
 		if (!bob.start(folder.path(), "bob", proxy.peerSettings(downloads)) || !proxy.registerPeer(bob, "udp"))
 			return false;
 		auto alice = fromSipThread([this]() { return proxy.registerUser(accountfixture::core(), "alice", "udp"); });
-		return alice && QTest::qWaitFor(
-		                    [&]() {
-			                    return bob.core()->getDefaultAccount()->getState() == vantrope::RegistrationState::Ok &&
-			                           fromSipThread([alice]() { return alice->getState(); }) ==
-			                               vantrope::RegistrationState::Ok;
-		                    },
-		                    10000);
+		return alice &&
+		       QTest::qWaitFor(
+		           [&]() {
+			           return bob.core()->getDefaultAccount()->getState() == vantrope::RegistrationState::Ok &&
+			                  fromSipThread([alice]() { return alice->getState(); }) == vantrope::RegistrationState::Ok;
+		           },
+		           10000);
 	}
 
 	// Alice's conversation with bob, through the proxy.
@@ -151,9 +151,7 @@ public:
 			emit settings->fileTransferServerChanged(settings->getFileTransferServer());
 		});
 	}
-	Q_INVOKABLE QString fileTransferServer() const {
-		return QString("http://127.0.0.1:%1/upload").arg(fileServerPort);
-	}
+	Q_INVOKABLE QString fileTransferServer() const { return QString("http://127.0.0.1:%1/upload").arg(fileServerPort); }
 
 private:
 	static QPoint centre(QQuickItem *item) {

@@ -248,6 +248,11 @@ TestCase {
 		keyClick(Qt.Key_Return)
 		verify(!c.composer.textAreaHeightSetByUser)
 		tryCompare(c.composer, "height", oneLine)
+		// A long draft opens no taller than the text grows to, and scrolls.
+		const draft = make({ text: "1\n2\n3\n4\n5\n6\n7\n8\n9" })
+		tryVerify(() => draft.field.contentHeight > tallest)
+		verify(draft.composer.height < draft.field.contentHeight + padding)
+		verify(draft.composer.height >= tallest)
 	}
 
 	// Records until the row's send button is pressed: sent once, heard by bob, and the text row comes back.

@@ -51,13 +51,22 @@ Control.Control {
 		if (textArea)
 			textArea.clear()
 	}
+	// Grows with the text up to 100 high, then the field scrolls; a paste of many lines grows it
+	// to that limit at once.
 	function _fitHeight(h) {
-		if (h > height - _verticalPadding && h < Utils.getSizeWithScreenRatio(100))
-			height = h + _verticalPadding
+		const grown = Math.min(h, Utils.getSizeWithScreenRatio(100)) + _verticalPadding
+		if (h > height - _verticalPadding && grown > height)
+			height = grown
 		if (textAreaHeightSetByUser)
 			return
 		if (h < height - _verticalPadding)
 			height = h + _verticalPadding
+	}
+
+	// The height the text grows to: a long draft, or the text row coming back, starts there.
+	function _restoreHeight() {
+		if (textArea)
+			height = Math.min(textArea.contentHeight, Utils.getSizeWithScreenRatio(100)) + _verticalPadding
 	}
 
 	leftPadding: Utils.getSizeWithScreenRatio(15)
@@ -215,7 +224,7 @@ Control.Control {
 							Component.onCompleted: {
 								mainItem.textArea = sendingTextArea
 								text = mainItem.text
-								mainItem._fitHeight(contentHeight)
+								mainItem._restoreHeight()
 							}
 							onTextChanged: mainItem.text = text
 							onContentHeightChanged: mainItem._fitHeight(contentHeight)
@@ -275,6 +284,7 @@ Control.Control {
 		id: voiceMessageRecordComp
 		RowLayout {
 			spacing: Utils.getSizeWithScreenRatio(16)
+			Control.StackView.onRemoved: mainItem._restoreHeight()
 
 			RoundButton {
 				objectName: "cancelVoiceButton"
@@ -330,15 +340,6 @@ Control.Control {
 					}
 				}
 			}
-		}
-	}
-
-	// Back to the text row: the composer fits its text again.
-	Connections {
-		target: sendingAreaStackView
-		function onDepthChanged() {
-			if (sendingAreaStackView.depth === 1 && mainItem.textArea)
-				mainItem.height = mainItem.textArea.contentHeight + mainItem._verticalPadding
 		}
 	}
 

@@ -328,7 +328,9 @@ ColumnLayout {
 					Layout.preferredWidth: Utils.getSizeWithScreenRatio(40)
 					Layout.preferredHeight: Utils.getSizeWithScreenRatio(40)
 					radius: Utils.getSizeWithScreenRatio(40)
-					color: cellMouse.containsMouse || current ? "#e6e6e6" : "#ffffff"
+					// White and light grey in the light theme; the pop-up's own surface in the dark one.
+					color: cellMouse.containsMouse || current ? (DefaultStyle.dark ? DefaultStyle.main2_200 : "#e6e6e6")
+					                                          : (DefaultStyle.dark ? DefaultStyle.surface : "#ffffff")
 					border.color: DefaultStyle.main2_900
 					border.width: current ? Utils.getSizeWithScreenRatio(2) : 0
 					Text {
