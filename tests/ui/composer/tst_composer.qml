@@ -91,6 +91,16 @@ TestCase {
 		const c = make()
 		c.composer.focusTextArea()
 		verify(c.field.activeFocus)
+		// Tab leaves the field for the action button shown, and types nothing.
+		keyClick(Qt.Key_Tab)
+		verify(part(c, "recordButton").button.activeFocus)
+		c.composer.focusTextArea()
+		typeText("x")
+		keyClick(Qt.Key_Tab)
+		verify(part(c, "sendMessageButton").activeFocus)
+		compare(c.composer.text, "x")
+		c.composer.text = ""
+		c.composer.focusTextArea()
 		typeText("hello")
 		compare(c.composer.text, "hello")
 		keyClick(Qt.Key_Return)
