@@ -313,6 +313,23 @@ TestCase {
 		compare(ComposerPeers.bobVoiceMessages(), before)
 	}
 
+	// A conversation left while recording takes the recorder with it; the next one records afresh.
+	function test_composerGoneWhileRecording() {
+		for (let round = 0; round < 2; ++round) {
+			const c = make()
+			mouseClick(part(c, "recordButton"))
+			const stack = part(c, "sendingAreaStackView")
+			tryCompare(stack, "depth", 2)
+			tryCompare(stack, "busy", false)
+			const voice = findNamed(stack.currentItem, "voiceMessage")
+			tryCompare(voice.children[voice.children.length - 1], "recording", true, 10000)
+			const gone = createTemporaryObject(spyComponent, testCase,
+			                                   { target: c.composer.Component, signalName: "destruction" })
+			c.embedder.destroy()
+			gone.wait(5000)
+		}
+	}
+
 	function test_emojiPickerByKeyboard() {
 		const c = make()
 		const button = part(c, "emojiPickerButton")

@@ -360,7 +360,7 @@ ColumnLayout {
 		Layout.preferredHeight: Utils.getSizeWithScreenRatio(35)
 		Layout.alignment: Qt.AlignHCenter
 		spacing: 10
-		Component.onCompleted: swatches.itemAt(0).scale = 1
+		Component.onCompleted: swatches.itemAt(current + 1).scale = 1
 
 		Repeater {
 			id: swatches
