@@ -4,6 +4,8 @@
 #include "QmlTestSetup.h"
 
 #include "../../chat-message/ChatMessageFixture.h"
+#include "../../common/TestPaths.h"
+#include "../../vantrope/ChatFiles.h"
 #include "../../vantrope/FocusProcess.h"
 #include "app/App.h"
 #include "core/chat/ChatCore.h"
@@ -11,6 +13,7 @@
 #include "core/chat/ChatMessageGui.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/ConferenceParams.h"
+#include "vantrope/Participant.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -34,26 +37,42 @@ class InfoPeers : public QObject {
 public:
 	QTemporaryDir folder;
 	Focus focus;
+	testpeers::Sipp registrar;
 
-	// SIP thread: the application's default account, which creates its groups at the focus.
-	bool useFocus() {
-		return fromSipThread([this]() {
+	// The application's default account, registered (so that it knows its own contact address) and
+	// creating its groups at the focus.
+	bool signIn() {
+		if (!focus.start() || !registrar.start("registrar_ok.xml", "u1", folder.path())) return false;
+		auto account = fromSipThread([this]() -> std::shared_ptr<vantrope::Account> {
+			const auto factory = vantrope::Factory::get();
 			auto params = core()->createAccountParams();
-			params->setIdentityAddress(vantrope::Factory::get()->createAddress(ownAddress().toStdString()));
-			params->setConferenceFactoryAddress(vantrope::Factory::get()->createAddress(focus.factory().toStdString()));
-			params->enableRegister(false);
+			params->setIdentityAddress(factory->createAddress(ownAddress().toStdString()));
+			params->setServerAddress(
+			    factory->createAddress(QString("sip:127.0.0.1:%1").arg(registrar.port).toStdString()));
+			params->setConferenceFactoryAddress(factory->createAddress(focus.factory().toStdString()));
+			params->enableRegister(true);
+			params->enableCpimInBasicChatRoom(true);
 			auto account = core()->createAccount(params);
-			if (core()->addAccount(account) != 0) return false;
+			if (core()->addAccount(account) != 0) return nullptr;
 			core()->setDefaultAccount(account);
-			return true;
+			return account;
 		});
+		return account && QTest::qWaitFor(
+		                      [account]() {
+			                      return fromSipThread([account]() { return account->getState(); }) ==
+			                             vantrope::RegistrationState::Ok;
+		                      },
+		                      10000);
 	}
 
 	// The one-to-one conversation with the new peer `name`.
 	Q_INVOKABLE ChatGui *oneToOne(const QString &name) {
 		auto *peer = start(name);
 		if (!peer) return nullptr;
-		return handle<ChatGui>(fromSipThread([peer]() { return ChatCore::create(roomWith(*peer)); }));
+		auto room = fromSipThread([peer]() { return roomWith(*peer); });
+		auto chat = fromSipThread([room]() { return ChatCore::create(room); });
+		mRooms[chat.get()] = room;
+		return handle<ChatGui>(chat);
 	}
 	// A group `subject` of the application's user (its administrator) and the new peers `names`, once
 	// each of them is in it.
@@ -64,41 +83,47 @@ public:
 			if (!peer) return nullptr;
 			addresses.push_back(vantrope::Factory::get()->createAddress(peer->uri().toStdString()));
 		}
-		auto room = fromSipThread([subject, addresses]() {
+		// Made while the room is in creation, as the program makes it: it hears the room joined.
+		std::shared_ptr<vantrope::ChatRoom> room;
+		auto chat = fromSipThread([subject, addresses, &room]() -> QSharedPointer<ChatCore> {
 			auto params = core()->createConferenceParams(nullptr);
 			params->enableChat(true);
 			params->enableGroup(true);
 			params->setSubject(subject.toStdString());
 			params->getChatParams()->setBackend(vantrope::ChatParams::Backend::ServerBased);
-			return core()->createChatRoom(params, addresses);
+			room = core()->createChatRoom(params, addresses);
+			return room ? ChatCore::create(room) : nullptr;
 		});
-		if (!room) return nullptr;
+		if (!chat) return nullptr;
+		mRooms[chat.get()] = room;
+		auto *gui = handle<ChatGui>(chat);
 		const bool joined = QTest::qWaitFor(
 		    [&]() {
-			    if (fromSipThread([room]() { return room->getState(); }) != vantrope::ChatRoom::State::Created)
-				    return false;
+			    if (chat->getChatRoomState() != VantropeEnums::ChatRoomState::Created) return false;
 			    for (const auto &name : names)
 				    if (!groupOf(name, subject)) return false;
 			    return true;
 		    },
 		    10000);
-		if (!joined) return nullptr;
-		return handle<ChatGui>(fromSipThread([room]() { return ChatCore::create(room); }));
+		return joined ? gui : nullptr;
 	}
 	// `text` sent from here in `chat`; its message once it is in the history.
 	Q_INVOKABLE ChatMessageGui *send(ChatGui *chat, const QString &text) {
 		if (!chat) return nullptr;
 		auto room = roomOf(chat);
+		if (!room) return nullptr;
 		auto message = fromSipThread([room, text]() {
 			auto message = room->createMessageFromUtf8(text.toStdString());
 			message->send();
 			return message;
 		});
-		return handle<ChatMessageGui>(messageCore(message));
+		auto messageGui = handle<ChatMessageGui>(messageCore(message));
+		mMessages[messageGui->getCore()] = message;
+		return messageGui;
 	}
 	// The peer `name` reads its conversation (one-to-one, or the group `subject`).
 	Q_INVOKABLE bool read(const QString &name, const QString &subject = {}) {
-		auto room = subject.isEmpty() ? oneToOneOf(name) : groupOf(name, subject);
+		auto room = subject.isEmpty() ? oneToOneOf(name) : waitForGroup(name, subject);
 		if (!room) return false;
 		room->markAsRead();
 		return true;
@@ -123,10 +148,34 @@ public:
 	}
 	// The peer `name` leaves the group `subject`.
 	Q_INVOKABLE bool leave(const QString &name, const QString &subject) {
-		auto room = groupOf(name, subject);
+		auto room = waitForGroup(name, subject);
 		if (!room) return false;
 		room->leave();
 		return true;
+	}
+	// The peer `name` sends the file `fileName` of that MIME type (a voice message when `voice`) through
+	// the file-sharing server; true once the application's conversation holds it.
+	Q_INVOKABLE bool shareFile(const QString &name, const QString &fileName, const QString &type,
+	                           const QString &subtype, bool voice = false) {
+		auto *peer = find(name);
+		if (!peer) return false;
+		if (mFileServerUrl.isEmpty())
+			mFileServerUrl = chatfixtures::startFileServer(
+			    mFileServer, testpaths::sourcePath("tests/vantrope/file_sharing_server.py"), folder.path() + "/server");
+		if (mFileServerUrl.isEmpty()) return false;
+		peer->core()->setFileTransferServer(mFileServerUrl.toStdString());
+		const QString path = peer->folder + "/" + fileName;
+		if (!chatfixtures::writeRandomFile(path, 4096)) return false;
+		auto content = chatfixtures::fileContent(path, type.toUtf8().constData(), subtype.toUtf8().constData());
+		if (voice) content->setParameter("voice-recording", "yes");
+		auto room = oneToOneOf(name);
+		const auto mine = fromSipThread([peer]() { return roomWith(*peer); });
+		const int before = fromSipThread([mine]() { return mine->getHistorySize(); });
+		auto message = room->createEmptyMessage();
+		message->addFileContent(content);
+		message->send();
+		return QTest::qWaitFor([&]() { return fromSipThread([mine]() { return mine->getHistorySize(); }) > before; },
+		                       15000);
 	}
 	Q_INVOKABLE QString address(const QString &name) {
 		auto *peer = find(name);
@@ -136,6 +185,10 @@ public:
 
 private:
 	std::map<QString, callfixtures::Peer> mPeers;
+	std::map<const ChatCore *, std::shared_ptr<vantrope::ChatRoom>> mRooms;
+	std::map<const ChatMessageCore *, std::shared_ptr<vantrope::ChatMessage>> mMessages;
+	testpeers::ServerProcess mFileServer;
+	QString mFileServerUrl;
 
 	callfixtures::Peer *start(const QString &name) {
 		auto &peer = mPeers[name];
@@ -145,6 +198,7 @@ private:
 		params->setIdentityAddress(vantrope::Factory::get()->createAddress(peer.uri().toStdString()));
 		params->setConferenceFactoryAddress(vantrope::Factory::get()->createAddress(focus.factory().toStdString()));
 		params->enableRegister(false);
+		params->enableCpimInBasicChatRoom(true);
 		auto account = peer.core()->createAccount(params);
 		if (peer.core()->addAccount(account) != 0) return nullptr;
 		peer.core()->setDefaultAccount(account);
@@ -167,13 +221,16 @@ private:
 				return room;
 		return nullptr;
 	}
-	static std::shared_ptr<vantrope::ChatRoom> roomOf(ChatGui *chat) {
-		const QString id = chat->getCore()->getIdentifier();
-		return fromSipThread([id]() -> std::shared_ptr<vantrope::ChatRoom> {
-			for (const auto &room : core()->getChatRooms())
-				if (QString::fromStdString(room->getIdentifier()) == id) return room;
-			return nullptr;
-		});
+	// The group as the peer `name` knows it, once the focus has told it the subject.
+	std::shared_ptr<vantrope::ChatRoom> waitForGroup(const QString &name, const QString &subject) {
+		std::shared_ptr<vantrope::ChatRoom> room;
+		std::ignore = QTest::qWaitFor([&]() { return (room = groupOf(name, subject)) != nullptr; }, 5000);
+		return room;
+	}
+	// The room behind a conversation made here (a group's identifier changes as it is created).
+	std::shared_ptr<vantrope::ChatRoom> roomOf(ChatGui *chat) const {
+		auto found = mRooms.find(chat->getCore());
+		return found == mRooms.end() ? nullptr : found->second;
 	}
 };
 
@@ -188,10 +245,12 @@ int main(int argc, char **argv) {
 	        .arg(peers.folder.path(), callfixtures::kNullDevices)
 	        .toUtf8();
 	QmlTestEnvironment environment;
-	if (!peers.folder.isValid() || !environment.start(configuration) || !peers.focus.start() || !peers.useFocus()) {
-		qCritical("The SIP core or the conference focus did not start");
+	if (!peers.folder.isValid() || !environment.start(configuration) || !peers.signIn()) {
+		qCritical("The SIP core, the conference focus or the registrar did not start");
 		return 1;
 	}
+	// The look-ups of names, contacts and own addresses answer once the core counts as started.
+	App::getInstance()->setCoreStarted(true);
 	qmlRegisterSingletonInstance<InfoPeers>("OrviaTest", 1, 0, "InfoPeers", &peers);
 	WarningGuard::install();
 	QmlTestSetup setup(environment);

@@ -123,8 +123,8 @@ ColumnLayout {
 					anchors.margins: 6
 					visible: !groupTitle.isEditingSubject
 					text: mainItem.chatGui ? UtilsCpp.encodeEmojiToQmlRichFormat(mainItem.chatGui.core.title) : ""
-					// The subject comes from the network: never read as markup.
-					textFormat: Text.PlainText
+					// Escaped by the encoding: the subject's own markup shows as text.
+					textFormat: Text.RichText
 					font: Typography.p1
 					color: DefaultStyle.main2_700
 					horizontalAlignment: Text.AlignHCenter

@@ -78,8 +78,8 @@ MessageInfosLayout {
 			Text {
 				objectName: "reactionEmoji"
 				text: row.modelData ? UtilsCpp.encodeEmojiToQmlRichFormat(row.modelData.body) : ""
-				// The emoji is the sender's text: never read as markup.
-				textFormat: Text.PlainText
+				// Escaped by the encoding: the sender's markup shows as text.
+				textFormat: Text.RichText
 				font.pixelSize: Typography.h3.pixelSize
 				font.weight: Typography.p3.weight
 			}
