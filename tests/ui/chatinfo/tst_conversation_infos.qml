@@ -137,6 +137,46 @@ TestCase {
 		tryCompare(findChild(panel, "conversationAddress"), "text", chat.core.peerAddress)
 	}
 
+	// Tab from the quick actions reaches each action row; Return runs it. Tab reaches the pencil, then
+	// the subject field while it is edited.
+	function tabTo(item, limit) {
+		for (let i = 0; i < limit && !item.activeFocus; ++i)
+			keyClick(Qt.Key_Tab)
+		verify(item.activeFocus, item.objectName)
+	}
+	function test_keyboardOnly() {
+		const chat = InfoPeers.oneToOne("kim")
+		const panel = make(chat)
+		const files = spy(panel, "showSharedFilesRequested")
+		findChild(panel, "callAction").button.forceActiveFocus(Qt.TabFocusReason)
+		tabTo(findChild(row(panel, "mediaActions", "Shared documents"), "actionRowBody"), 10)
+		keyClick(Qt.Key_Return)
+		compare(files.count, 1)
+		compare(files.signalArguments[0][0], false)
+		tabTo(findChild(row(panel, "otherActions", "Delete history"), "actionRowBody"), 5)
+		keyClick(Qt.Key_Space)
+		compare(mainWindow.confirmations.length, 1)
+
+		const group = InfoPeers.group("Keys", ["lea"])
+		const groupPanel = make(group)
+		tryCompare(group.core, "meAdmin", true)
+		const toggle = findChild(groupPanel, "subjectToggle")
+		tryCompare(toggle, "visible", true)
+		toggle.forceActiveFocus(Qt.TabFocusReason)
+		keyClick(Qt.Key_Return)
+		const edit = findChild(groupPanel, "subjectEdit")
+		verify(edit.visible)
+		keyClick(Qt.Key_Backtab)
+		verify(edit.activeFocus)
+		const subjects = spy(group.core, "lSetSubject")
+		edit.cursorPosition = edit.text.length
+		keyClick(Qt.Key_S)
+		keyClick(Qt.Key_Enter)
+		compare(subjects.count, 1)
+		compare(subjects.signalArguments[0][0], "Keyss")
+		verify(!edit.visible)
+	}
+
 	// The action reads the conversation's state, which follows once the conversation reports it.
 	function test_mute() {
 		const chat = InfoPeers.oneToOne("mia")

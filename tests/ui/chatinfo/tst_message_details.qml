@@ -98,8 +98,19 @@ TestCase {
 		compare(findChild(own, "reactionRowArea").cursorShape, Qt.PointingHandCursor)
 		const removals = createTemporaryObject(spyComponent, testCase,
 		                                       { target: message.core, signalName: "lRemoveReaction" })
-		mouseClick(own)
+		// From the keyboard, then, on a new reaction, with the pointer: each asks once.
+		verify(!thumbs[0].activeFocusOnTab)
+		own.forceActiveFocus(Qt.TabFocusReason)
+		keyClick(Qt.Key_Return)
 		compare(removals.count, 1)
+		tryCompare(panel, "tabbarModel", ["Reactions 2", "👍 2"], 10000)
+		message.core.lSendReaction("🎉")
+		tryCompare(panel, "tabbarModel", ["Reactions 3", "👍 2", "🎉 1"], 10000)
+		panel.tabbar.currentIndex = 2
+		const party = listRows(panel, 1)[0]
+		tryVerify(() => findChild(party, "reactionDeleteHint").visible)
+		mouseClick(party)
+		compare(removals.count, 2)
 		tryCompare(panel, "tabbarModel", ["Reactions 2", "👍 2"], 10000)
 	}
 

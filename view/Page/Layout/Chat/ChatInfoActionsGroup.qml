@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Controls.Basic as Control
 import QtQuick.Layouts
 import Vantrope
+import CustomControls 1.0
 import "../../../Control/Tool/Helper/utils.js" as Utils
 
 // A heading over a card of action rows. The caller gives every row: icon, text,
 // colour, whether it shows, whether an arrow ends it, and what a click does.
+// Rows are reached with Tab and run with Return, Enter or Space too.
 ColumnLayout {
 	id: mainItem
 
@@ -45,7 +47,16 @@ ColumnLayout {
 					Layout.fillWidth: true
 					spacing: 0
 					Item {
+						id: rowBody
+						readonly property bool keyboardFocus: FocusHelper.keyboardFocus
 						objectName: "actionRowBody"
+						activeFocusOnTab: entryItem.modelData.visible
+						Accessible.role: Accessible.Button
+						Accessible.name: entryItem.modelData.text
+						Accessible.onPressAction: entryItem.modelData.action()
+						Keys.onReturnPressed: entryItem.modelData.action()
+						Keys.onEnterPressed: entryItem.modelData.action()
+						Keys.onSpacePressed: entryItem.modelData.action()
 						Layout.fillWidth: true
 						Layout.preferredHeight: entryItem.modelData.visible ? Utils.getSizeWithScreenRatio(56) : 0
 						visible: entryItem.modelData.visible
@@ -78,6 +89,14 @@ ColumnLayout {
 								colorizationColor: entryItem.modelData.color
 								fillMode: Image.PreserveAspectFit
 							}
+						}
+						Rectangle {
+							anchors.fill: parent
+							color: "transparent"
+							radius: Utils.getSizeWithScreenRatio(15)
+							border.color: DefaultStyle.main2_900
+							border.width: Utils.getSizeWithScreenRatio(3)
+							visible: rowBody.keyboardFocus
 						}
 						MouseArea {
 							objectName: "actionRowArea"

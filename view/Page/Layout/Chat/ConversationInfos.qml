@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Vantrope
 import UtilsCpp
 import SettingsCpp
+import CustomControls 1.0
 import "../../../Control/Tool/Helper/utils.js" as Utils
 import "../../../Style/buttonStyle.js" as ButtonStyle
 
@@ -144,15 +145,35 @@ ColumnLayout {
 					color: DefaultStyle.main2_700
 					horizontalAlignment: TextEdit.AlignHCenter
 					verticalAlignment: TextEdit.AlignVCenter
+					activeFocusOnTab: enabled
 					Keys.onReturnPressed: groupTitle.toggle()
 					Keys.onEnterPressed: groupTitle.toggle()
 				}
 			}
 			Item {
+				id: subjectToggle
+				readonly property bool keyboardFocus: FocusHelper.keyboardFocus
+				objectName: "subjectToggle"
 				visible: groupTitle.canEditSubject
+				activeFocusOnTab: true
+				Accessible.role: Accessible.Button
+				Accessible.name: mainItem.chatGui ? mainItem.chatGui.core.title : ""
+				Accessible.onPressAction: groupTitle.toggle()
+				Keys.onReturnPressed: groupTitle.toggle()
+				Keys.onEnterPressed: groupTitle.toggle()
+				Keys.onSpacePressed: groupTitle.toggle()
 				Layout.preferredWidth: Utils.getSizeWithScreenRatio(18)
 				Layout.preferredHeight: Utils.getSizeWithScreenRatio(18)
 				Layout.alignment: Qt.AlignVCenter
+				Rectangle {
+					anchors.fill: parent
+					anchors.margins: -Utils.getSizeWithScreenRatio(3)
+					color: "transparent"
+					radius: 4
+					border.color: DefaultStyle.main2_900
+					border.width: Utils.getSizeWithScreenRatio(2)
+					visible: subjectToggle.keyboardFocus
+				}
 				EffectImage {
 					anchors.fill: parent
 					fillMode: Image.PreserveAspectFit

@@ -59,13 +59,15 @@ ColumnLayout {
 		}
 	}
 
-	Image {
+	// Tinted: the drawing is black, which the dark theme would hide.
+	EffectImage {
 		Layout.fillWidth: true
 		Layout.preferredWidth: Utils.getSizeWithScreenRatio(130)
 		Layout.preferredHeight: Utils.getSizeWithScreenRatio(112)
 		Layout.topMargin: Utils.getSizeWithScreenRatio(31)
 		Layout.alignment: Qt.AlignHCenter
-		source: AppIcons.ephemeralSettings
+		imageSource: AppIcons.ephemeralSettings
+		colorizationColor: DefaultStyle.main2_600
 		fillMode: Image.PreserveAspectFit
 	}
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vantrope
 import UtilsCpp
+import CustomControls 1.0
 import "../../../Control/Tool/Helper/utils.js" as Utils
 
 // Who reacted to a message and with what: a tab for all reactions and one per
@@ -31,9 +32,26 @@ MessageInfosLayout {
 		readonly property var nameObj: modelData ? UtilsCpp.getDisplayName(modelData.address) : null
 		readonly property var isMeObj: modelData ? UtilsCpp.isMe(modelData.address) : null
 		readonly property bool isMe: !!isMeObj && isMeObj.value === true
+		readonly property bool keyboardFocus: FocusHelper.keyboardFocus
 		objectName: "reactionRow" + index
 		width: mainItem.listView.width
 		height: rowLayout.implicitHeight
+		// One's own reaction is taken back from the keyboard too.
+		activeFocusOnTab: isMe
+		Accessible.role: isMe ? Accessible.Button : Accessible.ListItem
+		Accessible.name: (nameObj && nameObj.value ? nameObj.value : "") + " " + (modelData ? modelData.body : "")
+		Keys.onReturnPressed: if (isMe) mainItem.chatMessageGui.core.lRemoveReaction()
+		Keys.onEnterPressed: if (isMe) mainItem.chatMessageGui.core.lRemoveReaction()
+		Keys.onSpacePressed: if (isMe) mainItem.chatMessageGui.core.lRemoveReaction()
+
+		Rectangle {
+			anchors.fill: parent
+			color: "transparent"
+			radius: Utils.getSizeWithScreenRatio(8)
+			border.color: DefaultStyle.main2_900
+			border.width: Utils.getSizeWithScreenRatio(3)
+			visible: row.keyboardFocus
+		}
 
 		MouseArea {
 			objectName: "reactionRowArea"
