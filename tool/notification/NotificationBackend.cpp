@@ -31,21 +31,16 @@ QString oneLine(QString text) {
 	return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
 }
 
-// The call behind a map's handle; the handle itself is let go, the back end keeps the call.
-QSharedPointer<CallCore> takeCall(const QVariantMap &data) {
-	auto *gui = data.value("call").value<CallGui *>();
-	if (!gui) return {};
-	auto call = gui->getSharedCore();
+// The call or conversation behind a map's handle; the handle itself is let go, the back end keeps the core.
+template <class Gui> auto takeCore(const QVariantMap &data, const char *key) {
+	auto *gui = data.value(key).value<Gui *>();
+	if (!gui) return std::decay_t<decltype(gui->getSharedCore())>();
+	auto core = gui->getSharedCore();
 	if (QJSEngine::objectOwnership(gui) == QJSEngine::JavaScriptOwnership && !gui->parent()) gui->deleteLater();
-	return call;
+	return core;
 }
-
-QSharedPointer<ChatCore> takeChat(const QVariantMap &data) {
-	auto *gui = data.value("chat").value<ChatGui *>();
-	if (!gui) return {};
-	auto chat = gui->getSharedCore();
-	if (QJSEngine::objectOwnership(gui) == QJSEngine::JavaScriptOwnership && !gui->parent()) gui->deleteLater();
-	return chat;
+QSharedPointer<CallCore> takeCall(const QVariantMap &data) {
+	return takeCore<CallGui>(data, "call");
 }
 } // namespace
 
@@ -171,7 +166,7 @@ void NotificationBackend::sendMessageNotification(const QVariantMap &data) {
 	notify(
 	    oneLine(data.value("chatRoomName").toString()), body, {"default", QString()}, hints,
 	    [this, data](uint id) {
-		    if (auto chat = takeChat(data)) mChats.insert(id, chat);
+		    if (auto chat = takeCore<ChatGui>(data, "chat")) mChats.insert(id, chat);
 	    },
 	    [this, data]() { emit notificationUnavailable(ReceivedMessage, data); });
 }
