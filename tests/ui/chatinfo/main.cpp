@@ -11,8 +11,11 @@
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageGui.h"
+#include "model/tool/ToolModel.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/ConferenceParams.h"
+#include "vantrope/Friend.h"
+#include "vantrope/FriendList.h"
 #include "vantrope/Participant.h"
 
 #include <QQmlEngine>
@@ -176,6 +179,16 @@ public:
 		message->send();
 		return QTest::qWaitFor([&]() { return fromSipThread([mine]() { return mine->getHistorySize(); }) > before; },
 		                       15000);
+	}
+	// The peer `name` becomes a contact of the application, named `fullName`.
+	Q_INVOKABLE void addContact(const QString &name, const QString &fullName) {
+		const QString uri = address(name);
+		inSipThread([uri, fullName]() {
+			auto contact = core()->createFriend();
+			contact->setName(fullName.toStdString());
+			contact->addAddress(vantrope::Factory::get()->createAddress(uri.toStdString()));
+			ToolModel::getAppFriendList()->addFriend(contact);
+		});
 	}
 	Q_INVOKABLE QString address(const QString &name) {
 		auto *peer = find(name);

@@ -109,6 +109,8 @@ TestCase {
 		compare(shownRows(panel, "otherActions"), ["Delete history"])
 		compare(findChild(panel, "conversationAddress").text, chat.core.peerAddress)
 		verify(!findChild(panel, "conversationPresence").visible)
+		// All of it fits: no scroll bar.
+		verify(!findChild(panel, "conversationInfosScrollBar").visible)
 
 		const calls = spy(panel, "oneOneCall")
 		clickAction(panel, "callAction")
@@ -175,6 +177,44 @@ TestCase {
 		compare(subjects.count, 1)
 		compare(subjects.signalArguments[0][0], "Keyss")
 		verify(!edit.visible)
+	}
+
+	// The look-up answers after the panel is shown: a peer that becomes a contact turns the third
+	// action into "Show contact", which opens the contact's page, and shows its presence.
+	function test_contactArrives() {
+		const chat = InfoPeers.oneToOne("nina")
+		const panel = make(chat)
+		const third = findChild(panel, "thirdAction")
+		tryVerify(() => panel.contactObj !== null)
+		compare(third.label, "Create contact")
+		InfoPeers.addContact("nina", "Nina Simone")
+		tryCompare(third, "label", "Show contact", 10000)
+		verify(panel.isAppFriend)
+		verify(findChild(panel, "conversationPresence").visible)
+		compare(findChild(panel, "conversationPresence").text, panel.contact.core.presenceStatus)
+		clickAction(panel, "thirdAction")
+		compare(mainWindow.calls, [["contact", panel.contact.core.defaultAddress]])
+	}
+
+	// The chat room's address: a right-button press held on the avatar's corner opens it, a left one
+	// does not; copying closes it.
+	function test_roomAddressPopup() {
+		const chat = InfoPeers.oneToOne("omar")
+		const panel = make(chat)
+		const button = findChild(panel, "chatRoomAddressButton")
+		const area = findChild(panel, "chatRoomAddressArea")
+		mouseClick(area, area.width / 2, area.height / 2, Qt.RightButton)
+		mousePress(area, area.width / 2, area.height / 2, Qt.LeftButton)
+		const held = createTemporaryObject(spyComponent, testCase, { target: area, signalName: "pressAndHold" })
+		held.wait(5000)
+		mouseRelease(area, area.width / 2, area.height / 2, Qt.LeftButton)
+		verify(!button.popup.opened)
+		mousePress(area, area.width / 2, area.height / 2, Qt.RightButton)
+		tryCompare(button.popup, "opened", true)
+		mouseRelease(area, area.width / 2, area.height / 2, Qt.RightButton)
+		compare(findChild(button.popup.contentItem, "chatRoomAddressText").text, chat.core.chatRoomAddress)
+		mouseClick(findChild(button.popup.contentItem, "copyChatRoomAddressButton"))
+		tryCompare(button.popup, "opened", false)
 	}
 
 	// The action reads the conversation's state, which follows once the conversation reports it.
