@@ -61,8 +61,8 @@ public:
 	// A group room we left, or were removed from, keeps its history but takes no more messages.
 	bool isReadOnly() const { return mRow.group && mState != State::Created; }
 	unsigned getCapabilities() const {
-		return mRow.group ? CapabilityBasic | CapabilityConference
-		                  : CapabilityBasic | CapabilityOneToOne | CapabilityEphemeral;
+		// A group is no basic room: it lives at a conference focus.
+		return mRow.group ? CapabilityConference : CapabilityBasic | CapabilityOneToOne | CapabilityEphemeral;
 	}
 	bool hasCapability(int mask) const { return (getCapabilities() & static_cast<unsigned>(mask)) != 0; }
 	std::shared_ptr<Account> getAccount() const;

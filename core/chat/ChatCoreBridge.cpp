@@ -66,6 +66,15 @@ void ChatCore::connectEvents() {
 				emit core->conferenceJoined();
 			});
 		}
+		// A group's subject comes with the state of the conference it joined, which announces no change of it.
+		if (room->hasCapability(vantrope::ChatRoom::CapabilityConference)) {
+			QString title;
+			titleOf(room, &title);
+			post([core, title]() {
+				core->setTitle(title);
+				core->setAvatarUri(title);
+			});
+		}
 		const bool admin = isMeAdmin(room);
 		post([core, participants, admin]() {
 			core->setParticipants(participants);

@@ -31,7 +31,8 @@ bool ChatMessageFileProxy::SortFilterList::filterAcceptsRow(int sourceRow, const
 	auto *list = qobject_cast<ChatMessageFileList *>(sourceModel());
 	const auto content = list ? list->getAt(sourceRow).objectCast<ChatMessageContentCore>() : nullptr;
 	if (!content) return false;
-	const QString path = content->getFilePath();
+	// A file not downloaded yet has no path: its name tells its kind.
+	const QString path = content->getFilePath().isEmpty() ? content->getName() : content->getFilePath();
 	const bool media = FileKinds::isVideo(path) || FileKinds::isImage(path) || FileKinds::isAnimatedImage(path);
 	return FilterContentType(mFilterType) == FilterContentType::Medias ? media : !media;
 }

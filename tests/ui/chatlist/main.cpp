@@ -121,12 +121,7 @@ int main(int argc, char **argv) {
 	int appArgc = 1;
 	App app(appArgc, argv);
 	ChatPeers peers;
-	const QByteArray configuration =
-	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
-	            "contact=sip:me@127.0.0.1:%1\n[storage]\nuri=%2/chat.db\n%3")
-	        .arg(testpeers::freePort())
-	        .arg(peers.folder.path(), callfixtures::kNullDevices)
-	        .toUtf8();
+	const QByteArray configuration = peerTestConfiguration(peers.folder.path());
 	QmlTestEnvironment environment;
 	if (!peers.folder.isValid() || !environment.start(configuration)) {
 		qCritical("The SIP core did not start");
