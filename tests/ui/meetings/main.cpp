@@ -14,6 +14,7 @@
 #include "vantrope/Address.h"
 #include "vantrope/Call.h"
 #include "vantrope/ConferenceInfo.h"
+#include "vantrope/Config.h"
 #include "vantrope/Factory.h"
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
@@ -80,7 +81,9 @@ public:
 
 	QString bobUri() const { return bob.peer.uri(); }
 	QString carolUri() const { return carol.peer.uri(); }
-	QString aliceUri() const { return "sip:alice@127.0.0.1"; }
+	// With the core's own port: the address invitations come from is then the one they name as
+	// organiser (her contact address).
+	QString aliceUri() const { return mAlice; }
 
 	QString start() {
 		if (!folder.isValid()) return "no sandbox folder";
@@ -90,12 +93,16 @@ public:
 		if (!bob.start(folder.path(), "bob") || !carol.start(folder.path(), "carol")) return "a peer did not start";
 		const QString registrar = proxy.uri("udp");
 		const QString factory = focus.factory();
-		const bool added = fromSipThread([registrar, factory]() {
+		mAlice = QString("sip:alice@127.0.0.1:%1").arg(fromSipThread([]() {
+			return core()->getConfig()->getInt("sip", "sip_udp_port", 0);
+		}));
+		const QString identity = mAlice;
+		const bool added = fromSipThread([registrar, factory, identity]() {
 			const auto library = vantrope::Factory::get();
 			core()->addAuthInfo(library->createAuthInfo(
 			    "alice", "", testpeers::Kamailio::password("alice").toStdString(), "", "", "127.0.0.1"));
 			auto params = core()->createAccountParams();
-			params->setIdentityAddress(library->createAddress("sip:alice@127.0.0.1"));
+			params->setIdentityAddress(library->createAddress(identity.toStdString()));
 			params->setServerAddress(library->createAddress(registrar.toStdString()));
 			params->setAudioVideoConferenceFactoryAddress(library->createAddress(factory.toStdString()));
 			params->enableRegister(true);
@@ -135,8 +142,8 @@ public:
 
 	// A meeting as the store keeps one received or made earlier, announced as a received one
 	// so that the lists take it in: `start` in local time, `organizer` "me" for alice.
-	Q_INVOKABLE void storeMeeting(const QString &subject, const QDateTime &start, int minutes,
-	                              const QString &organizer, const QStringList &participants, bool cancelled = false,
+	Q_INVOKABLE void storeMeeting(const QString &subject, const QDateTime &start, int minutes, const QString &organizer,
+	                              const QStringList &participants, bool cancelled = false,
 	                              const QString &description = {}) {
 		const QString key = QString("sip:meeting-ui-%1@127.0.0.1").arg(++mStored);
 		const QString me = aliceUri();
@@ -211,6 +218,10 @@ public:
 		return QDir(shots).filePath(name);
 	}
 	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
+	Q_INVOKABLE QQuickWindow *callsWindow() const { return App::getInstance()->getCallsWindow(); }
+	Q_INVOKABLE void closeCallsWindow() const {
+		if (auto window = App::getInstance()->getCallsWindow()) window->close();
+	}
 
 public slots:
 	// Called in the thread that opens: the SIP thread for an export.
@@ -220,6 +231,7 @@ public slots:
 	}
 
 private:
+	QString mAlice;
 	std::atomic<int> mStored{0};
 	QMutex mMutex;
 	QStringList mOpened;

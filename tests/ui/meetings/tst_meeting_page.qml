@@ -101,7 +101,8 @@ TestCase {
 		const row = rowItem(list, index)
 		const area = findChild(row, "meetingMouseArea")
 		mouseClick(area)
-		tryCompare(page.selectedConference.core, "subject", subject)
+		tryVerify(() => page.selectedConference && page.selectedConference.core
+		          && page.selectedConference.core.subject === subject)
 		let detail = null
 		tryVerify(() => (detail = page.rightPanelStackView.currentItem) !== null && findChild(detail, "joinButton") !== null)
 		return detail
@@ -241,5 +242,178 @@ TestCase {
 		tryVerify(() => (organizerRow = participants.itemAtIndex(2)) !== null)
 		verify(findChild(organizerRow, "detailOrganizerLabel").visible)
 		verify(!findChild(participants.itemAtIndex(0), "detailOrganizerLabel").visible)
+	}
+
+	function lastPopup() {
+		const popups = windowFunctions.popups
+		return popups.length > 0 ? popups[popups.length - 1] : null
+	}
+	function typeText(text) {
+		for (const c of text)
+			keyClick(c)
+	}
+	function contactRow(list, name) {
+		let row = null
+		tryVerify(() => {
+			for (const section of ["favoritesList", "contactsList", "suggestionsList"]) {
+				const view = findChild(list, section)
+				for (let i = 0; view && i < view.count; ++i) {
+					const item = view.itemAtIndex(i)
+					const text = item ? findChild(item, "displayNameText") : null
+					if (text && text.text.indexOf(name) !== -1) {
+						row = findChild(item, "contactArea")
+						return true
+					}
+				}
+			}
+			return false
+		}, 10000)
+		return row
+	}
+
+	// The organiser's whole road: made in the form with two contacts picked, announced to both
+	// invitees, shown, copied, exported, changed with undo then saved, cancelled and deleted.
+	function test_meetingFromFormToCancellation() {
+		const page = make()
+		mouseClick(findChild(page, "newConfButton"))
+		let panel = null
+		tryVerify(() => (panel = page.leftPanelStackView.currentItem) && panel.objectName === "createConf")
+		tryCompare(page.leftPanelStackView, "busy", false)
+		compare(page.selectedConference, null)
+		verify(!page.showDefaultItem)
+		const core = panel.conferenceInfoGui.core
+
+		// Nothing filled: refused with the mandatory-field toast.
+		mouseClick(findChild(panel, "createButton"))
+		compare(lastPopup().description, "Please fill the title and select at least one participant")
+		compare(lastPopup().success, false)
+
+		const form = findChild(panel, "meetingSetup")
+		const title = findChild(form, "meetingSubjectField")
+		compare(title.text, "Add a title")
+		mouseClick(title)
+		compare(title.text, "")
+		typeText("Weekly review")
+		compare(core.subject, "Weekly review")
+
+		// Tomorrow, from 09:00: a new meeting's end follows one hour later; then 10:30.
+		findChild(form, "meetingStartDate").calendar.selectedDate = day(1, 0)
+		const start = findChild(form, "meetingStartHour")
+		const end = findChild(form, "meetingEndHour")
+		start.selectedDateTime = UtilsCpp.createDateTime(day(1, 0), 9, 0)
+		compare(end.selectedTimeString, "10:00")
+		compare(findChild(form, "meetingDuration").text, "1h")
+		end.selectedDateTime = UtilsCpp.createDateTime(day(1, 0), 10, 30)
+		compare(findChild(form, "meetingDuration").text, "1h30mn")
+		compare(core.duration, 90)
+		compare(core.dateTime.getDate(), day(1, 0).getDate())
+
+		const description = findChild(form, "meetingDescription")
+		mouseClick(description)
+		typeText("Plans")
+		keyClick(Qt.Key_Tab)
+		compare(core.description, "Plans")
+
+		// Two contacts picked; the count follows in the picker's header.
+		mouseClick(findChild(form, "meetingAddParticipants"))
+		let picker = null
+		tryVerify(() => (picker = page.leftPanelStackView.currentItem) && findChild(picker, "addParticipantsForm") !== null)
+		tryCompare(page.leftPanelStackView, "busy", false)
+		const chooser = findChild(picker, "addParticipantsForm")
+		const apply = findChild(picker, "participantsApplyButton")
+		compare(findChild(picker, "participantsCountLine").text, "0 selected participants")
+		verify(!apply.enabled)
+		const contacts = findChild(chooser, "participantsContactList")
+		mouseClick(contactRow(contacts, "Bob Stone"))
+		tryCompare(chooser, "selectedParticipantsCount", 1)
+		compare(findChild(picker, "participantsCountLine").text, "1 selected participant")
+		mouseClick(contactRow(contacts, "Carol Reed"))
+		tryCompare(chooser, "selectedParticipantsCount", 2)
+		compare(findChild(picker, "participantsCountLine").text, "2 selected participants")
+		// The same contact twice: chosen, then let go.
+		mouseClick(contactRow(contacts, "Carol Reed"))
+		tryCompare(chooser, "selectedParticipantsCount", 1)
+		mouseClick(contactRow(contacts, "Carol Reed"))
+		tryCompare(chooser, "selectedParticipantsCount", 2)
+		compare(chooser.selectedParticipants, [MeetingPeers.bobUri, MeetingPeers.carolUri])
+		mouseClick(apply)
+		tryVerify(() => page.leftPanelStackView.currentItem === panel)
+		tryCompare(page.leftPanelStackView, "busy", false)
+		compare(core.participantCount, 2)
+
+		mouseClick(findChild(panel, "createButton"))
+		compare(windowFunctions.loading[0], "Creation in progress…")
+		// Created: the panel goes, the toast says so, and the list selects the meeting.
+		tryVerify(() => page.leftPanelStackView.currentItem && page.leftPanelStackView.currentItem.objectName === "listLayout", 15000)
+		tryVerify(() => lastPopup() && lastPopup().description === "Meeting successfully created", 5000)
+		compare(lastPopup().title, "New meeting")
+		compare(windowFunctions.loading[windowFunctions.loading.length - 1], "closed")
+		for (const invitee of ["bob", "carol"])
+			tryVerify(() => MeetingPeers.receivedBy(invitee).indexOf("Weekly review|0") !== -1, 15000)
+
+		tryCompare(page.leftPanelStackView, "busy", false)
+		const detail = selectRow(page, "Weekly review")
+		const link = findChild(detail, "linkButton")
+		tryVerify(() => link.text.startsWith("sip:"), 5000)
+		compare(findChild(detail, "detailDescription").text, "Plans")
+		mouseClick(findChild(detail, "shareNetworkButton"))
+		compare(lastPopup().description, "Meeting URI copied")
+		compare(UtilsCpp.getClipboardText(), link.text)
+		mouseClick(findChild(detail, "calendarPlusButton"))
+		tryVerify(() => MeetingPeers.opened().length === 1, 5000)
+		const ics = MeetingPeers.opened()[0]
+		verify(ics.endsWith("conference.ics"), ics)
+		verify(MeetingPeers.readFile(ics).indexOf("SUMMARY:Weekly review") !== -1)
+
+		// Changed, then dropped on Back: the stored subject comes back.
+		const edit = findChild(detail, "editButton")
+		tryVerify(() => edit.visible, 5000)
+		mouseClick(edit)
+		let editor = null
+		tryVerify(() => (editor = page.rightPanelStackView.currentItem) && editor.objectName === "editConf")
+		tryCompare(page.rightPanelStackView, "busy", false)
+		verify(findChild(editor, "editSaveButton").activeFocus, "the panel opens on its save button")
+		verify(!findChild(page, "listLayout").enabled)
+		const editTitle = findChild(editor, "editTitleField")
+		compare(editTitle.text, "Weekly review")
+		mouseClick(editTitle)
+		verify(editTitle.activeFocus)
+		keyClick(Qt.Key_End)
+		typeText(" moved")
+		compare(page.selectedConference.core.subject, "Weekly review moved")
+		mouseClick(findChild(editor, "editBackButton"))
+		tryCompare(page.selectedConference.core, "subject", "Weekly review", 5000)
+		tryVerify(() => page.rightPanelStackView.currentItem === detail)
+		tryCompare(page.rightPanelStackView, "busy", false)
+		verify(findChild(page, "listLayout").enabled)
+
+		// Saved: the update reaches the invitees.
+		mouseClick(edit)
+		tryVerify(() => (editor = page.rightPanelStackView.currentItem) && editor.objectName === "editConf")
+		tryCompare(page.rightPanelStackView, "busy", false)
+		const retitle = findChild(editor, "editTitleField")
+		mouseClick(retitle)
+		keyClick(Qt.Key_End)
+		typeText(", moved")
+		mouseClick(findChild(editor, "editSaveButton"))
+		tryVerify(() => lastPopup() && lastPopup().description === "Meeting updated", 15000)
+		verify(windowFunctions.loading.indexOf("Meeting update in progress…") !== -1)
+		tryVerify(() => MeetingPeers.receivedBy("bob").indexOf("Weekly review, moved|1") !== -1, 15000)
+
+		// Cancelled for everybody, then gone from here.
+		let shown = null
+		tryVerify(() => (shown = page.rightPanelStackView.currentItem) && findChild(shown, "detailDeletePopup") !== null)
+		const entry = findChild(shown, "detailDeleteButton")
+		tryVerify(() => entry.canCancel, 5000)
+		findChild(shown, "detailDeletePopup").open()
+		mouseClick(entry)
+		const dialog = page.cancelAndDeleteConfDialog
+		tryCompare(dialog, "opened", true)
+		compare(dialog.text, "Would you like to cancel and delete this meeting?")
+		mouseClick(findChild(dialog.contentItem, "cancelAndDeleteButton"))
+		for (const invitee of ["bob", "carol"])
+			tryVerify(() => MeetingPeers.receivedBy(invitee).indexOf("Weekly review, moved|2") !== -1, 15000)
+		tryVerify(() => MeetingPeers.storedMeetings() === 0, 10000)
+		tryVerify(() => indexOf(listOf(page), "Weekly review, moved") === -1, 10000)
 	}
 }

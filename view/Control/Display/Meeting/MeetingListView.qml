@@ -36,6 +36,12 @@ ListView {
 		confInfoProxy.selectData(confInfoProxy.getCurrentDateConfInfo())
 		moveToCurrentItem()
 	}
+	function _rowAbove(index, itemGui) {
+		return index > 0 ? confInfoProxy.getAt(index - 1) : undefined
+	}
+	function _weekAbove(index, itemGui) {
+		return index > 0 ? confInfoProxy.data(confInfoProxy.index(index - 1, 0), 2) : undefined
+	}
 	function moveToCurrentItem() {
 		if (currentIndex >= 0)
 			positionViewAtIndex(currentIndex, ListView.Contain)
@@ -145,12 +151,15 @@ ListView {
 		objectName: "meetingRow"
 
 		required property int index
-		// Read from the model: the row above may have no item.
-		property var itemGui: confInfoProxy.getAt(index) ?? null
+		required property var model
+		// The row's roles follow a change of the row in place (a new filtering keeps the items).
+		property var itemGui: model["$modelData"] ?? null
 		readonly property ConferenceInfoCore core: itemGui ? itemGui.core : null
-		property var week: confInfoProxy.data(confInfoProxy.index(index, 0), 2)
-		property var previousConfInfoGui: index > 0 ? confInfoProxy.getAt(index - 1) : undefined
-		property var previousWeek: index > 0 ? confInfoProxy.data(confInfoProxy.index(index - 1, 0), 2) : undefined
+		property var week: model["$sectionWeek"]
+		// Read from the model, never from the item above, which may not exist; asked again with
+		// this row's own data.
+		property var previousConfInfoGui: mainItem._rowAbove(index, itemGui)
+		property var previousWeek: mainItem._weekAbove(index, itemGui)
 		property var dateTime: core ? core.dateTime : UtilsCpp.getCurrentDateTimeLocal()
 		property var endDateTime: core ? core.endDateTime : UtilsCpp.getCurrentDateTimeLocal()
 		property string day: UtilsCpp.toDateDayNameString(dateTime)

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Control
@@ -9,6 +8,7 @@ import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // Picks SIP addresses from the contacts: the picked ones as a grid of avatars that can be
 // pruned, a search field and the contact list with multiple selection. Sends nothing itself.
+// Not a Bound file: Qt 6.4 cannot make the grid's header declared in one.
 FocusScope {
 	id: mainItem
 
@@ -22,7 +22,7 @@ FocusScope {
 	property int participantscSrollBarRightMargin: Utils.getSizeWithScreenRatio(8)
 
 	function _sameList(a, b) {
-		if (a.length !== b.length)
+		if (!a || !b || a.length !== b.length)
 			return false
 		for (let i = 0; i < a.length; ++i)
 			if (a[i] !== b[i])

@@ -136,8 +136,27 @@ AbstractMainPage {
 				}
 			}
 		]
-		onCancelRequested: if (confInfoToDelete) confInfoToDelete.core.lCancelConferenceInfo()
-		onAccepted: if (confInfoToDelete) confInfoToDelete.core.lDeleteConferenceInfo()
+		onCancelRequested: {
+			if (!confInfoToDelete)
+				return
+			mainItem._cancelling = confInfoToDelete
+			confInfoToDelete.core.lCancelConferenceInfo()
+		}
+		// A deletion sent while the cancellation is under way would be undone by its answer,
+		// which stores the cancelled meeting again: it waits for that answer.
+		onAccepted: if (confInfoToDelete && confInfoToDelete !== mainItem._cancelling) confInfoToDelete.core.lDeleteConferenceInfo()
+	}
+	property ConferenceInfoGui _cancelling: null
+	Connections {
+		target: mainItem._cancelling ? mainItem._cancelling.core : null
+		function onConferenceSchedulerStateChanged() {
+			const core = mainItem._cancelling.core
+			if (core.schedulerState !== VantropeEnums.ConferenceSchedulerState.Ready
+			    && core.schedulerState !== VantropeEnums.ConferenceSchedulerState.Error)
+				return
+			mainItem._cancelling = null
+			core.lDeleteConferenceInfo()
+		}
 	}
 
 	leftPanelContent: Item {
