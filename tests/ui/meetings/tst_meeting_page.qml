@@ -47,6 +47,7 @@ TestCase {
 	}
 
 	function initTestCase() {
+		MeetingPeers.clearContacts()
 		MeetingPeers.addContact("Bob Stone", MeetingPeers.bobUri)
 		MeetingPeers.addContact("Carol Reed", MeetingPeers.carolUri)
 	}

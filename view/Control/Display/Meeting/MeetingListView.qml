@@ -36,6 +36,20 @@ ListView {
 		confInfoProxy.selectData(confInfoProxy.getCurrentDateConfInfo())
 		moveToCurrentItem()
 	}
+	function _select(gui) {
+		if (!gui || (selectedConference && selectedConference.core === gui.core))
+			return
+		selectedConference = gui
+	}
+	function _indexOfUri(uri) {
+		// The model's own count: the view tells its new one only once it has laid out the rows.
+		for (let row = 0; uri.length > 0 && row < confInfoProxy.rowCount(); ++row) {
+			const gui = confInfoProxy.getAt(row)
+			if (gui && gui.core && gui.core.uri === uri)
+				return row
+		}
+		return -1
+	}
 	function _rowAbove(index, itemGui) {
 		return index > 0 ? confInfoProxy.getAt(index - 1) : undefined
 	}
@@ -68,15 +82,22 @@ ListView {
 		}
 
 		onModelAboutToBeReset: {
-			mainItem.confToBeSelected = mainItem.selectedConference
+			// Today's row stands for no meeting: after the reset, today's meeting takes its place.
+			const selected = mainItem.selectedConference
+			mainItem.confToBeSelected = selected && selected.core ? selected : null
 			mainItem.loading = true
 		}
 		onModelReset: {
 			mainItem.loading = false
-			if (mainItem.confToBeSelected)
-				selectData(mainItem.confToBeSelected)
-			else
+			const remembered = mainItem.confToBeSelected
+			if (!remembered) {
 				selectData(getCurrentDateConfInfo())
+				return
+			}
+			selectData(remembered)
+			// A rebuild makes new meeting objects: the same meeting is then found by its address.
+			if (mainItem.currentIndex === -1)
+				mainItem.currentIndex = mainItem._indexOfUri(remembered.core.uri)
 		}
 		onConferenceInfoCreated: confInfo => selectData(confInfo)
 		onConferenceInfoUpdated: confInfo => selectData(confInfo)
@@ -86,9 +107,16 @@ ListView {
 	onCurrentItemChanged: {
 		moveToCurrentItem()
 		if (currentItem)
-			selectedConference = currentItem.itemGui // qmllint disable type
+			_select(currentItem.itemGui) // qmllint disable type
 	}
-	onCurrentIndexChanged: if (currentIndex === -1) resetSelections()
+	// During a reset the view makes its current item late, or keeps the one it had: the row's
+	// meeting is read from the model as well.
+	onCurrentIndexChanged: {
+		if (currentIndex === -1)
+			resetSelections()
+		else
+			_select(confInfoProxy.getAt(currentIndex))
+	}
 	// A scroll under way keeps following its row while the rows above it are made or grow.
 	on_CurrentItemYChanged: if (_currentItemY !== undefined && _currentItemY !== 0 && moveAnimation.running) moveToCurrentItem()
 	onAtYEndChanged: if (atYEnd) confInfoProxy.displayMore()
