@@ -156,8 +156,8 @@ public:
 			std::list<std::shared_ptr<const vantrope::Address>> addresses;
 			for (const auto &participant : participants)
 				addresses.push_back(factory->createAddress(participant.toStdString()));
-			// Listed for alice as an invitee is: by her address.
-			addresses.push_back(factory->createAddress(me.toStdString()));
+			// Another's meeting is listed for alice as an invitee: by her address.
+			if (organizer != "me") addresses.push_back(factory->createAddress(me.toStdString()));
 			info.setParticipants(addresses);
 			info.setSubject(subject.toStdString());
 			info.setDescription(description.toStdString());

@@ -295,7 +295,7 @@ ListView {
 						anchors.fill: parent
 						anchors.rightMargin: 5
 						radius: Utils.getSizeWithScreenRatio(10)
-						color: itemDelegate.isSelected ? DefaultStyle.main2_200 : DefaultStyle.grey_0
+						color: itemDelegate.isSelected ? DefaultStyle.main2_200 : DefaultStyle.surface
 						visible: itemDelegate.haveModel || itemDelegate.ListView.isCurrentItem
 						ColumnLayout {
 							anchors.fill: parent

@@ -61,7 +61,8 @@ AbstractMainPage {
 	//: "No meeting"
 	emptyListText: qsTr("meetings_list_empty")
 	newItemIconSource: AppIcons.plusCircle
-	rightPanelColor: selectedConference ? DefaultStyle.grey_0 : DefaultStyle.grey_100
+	// The surface, which follows the theme, stands for the white of a selected meeting.
+	rightPanelColor: selectedConference ? DefaultStyle.surface : DefaultStyle.grey_100
 	showDefaultItem: _currentLeftName() === "listLayout" && listHasNoItem
 	rightPanelStackTopMargin: Utils.getSizeWithScreenRatio(45)
 	rightPanelStackBottomMargin: Utils.getSizeWithScreenRatio(30)

@@ -26,6 +26,8 @@ FocusScope {
 		ColumnLayout {
 			Layout.fillWidth: true
 			Layout.alignment: Qt.AlignHCenter
+			// Clear of the panel's edge, as the search field below is.
+			Layout.rightMargin: Utils.getSizeWithScreenRatio(28)
 			spacing: Utils.getSizeWithScreenRatio(4)
 			RowLayout {
 				id: addParticipantsButtons
