@@ -64,11 +64,12 @@ FocusScope {
 					nextItemInFocusChain(false).forceActiveFocus()
 				event.accepted = false
 			}
-			header: ColumnLayout {
+			// A positioner: its height follows the count text at once, and the cells below with it.
+			header: Column {
 				width: participantList.width
 				Text {
 					objectName: "selectedParticipantsCount"
-					Layout.fillWidth: true
+					width: parent.width
 					horizontalAlignment: Text.AlignLeft
 					maximumLineCount: 1
 					visible: mainItem.selectedParticipantsCount > 0
@@ -80,7 +81,8 @@ FocusScope {
 					font.weight: Utils.getSizeWithScreenRatio(300)
 				}
 				Item {
-					Layout.preferredHeight: Utils.getSizeWithScreenRatio(10)
+					width: 1
+					height: Utils.getSizeWithScreenRatio(10)
 				}
 			}
 			delegate: FocusScope {
