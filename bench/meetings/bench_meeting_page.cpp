@@ -2,11 +2,11 @@
 //   tests/run-test xvfb build/bench/bench_meeting_page [meetings]
 // From the creation of the page (what the meetings tab does when it is chosen) to its first
 // frame, and to the frame after the list's rows are in place (loading false).
+#include "Kamailio.h"
 #include "QmlTestEnvironment.h"
 #include "bench/BenchFrames.h"
 #include "bench/BenchSipThread.h"
 #include "bench/BenchWindow.h"
-#include "Kamailio.h"
 #include "tests/common/FreePort.h"
 
 #include "app/App.h"
@@ -15,8 +15,8 @@
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
 #include "vantrope/AuthInfo.h"
-#include "vantrope/Config.h"
 #include "vantrope/ConferenceInfo.h"
+#include "vantrope/Config.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
 #include "vantrope/conference/MeetingBook.h"
@@ -107,12 +107,11 @@ bool prepare(const QString &registrar, int count) {
 	bench::inSipThread([&]() {
 		auto core = CoreModel::getInstance()->getCore();
 		const auto factory = vantrope::Factory::get();
-		core->addAuthInfo(factory->createAuthInfo("alice", "", testpeers::Kamailio::password("alice").toStdString(),
-		                                          "", "", "127.0.0.1"));
+		core->addAuthInfo(factory->createAuthInfo("alice", "", testpeers::Kamailio::password("alice").toStdString(), "",
+		                                          "", "127.0.0.1"));
 		auto params = core->createAccountParams();
 		const int port = core->getConfig()->getInt("sip", "sip_udp_port", 0);
-		params->setIdentityAddress(
-		    factory->createAddress(QString("sip:alice@127.0.0.1:%1").arg(port).toStdString()));
+		params->setIdentityAddress(factory->createAddress(QString("sip:alice@127.0.0.1:%1").arg(port).toStdString()));
 		params->setServerAddress(factory->createAddress(registrar.toStdString()));
 		params->enableRegister(true);
 		auto account = core->createAccount(params);

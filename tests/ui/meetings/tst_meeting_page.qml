@@ -417,4 +417,29 @@ TestCase {
 		tryVerify(() => MeetingPeers.storedMeetings() === 0, 10000)
 		tryVerify(() => indexOf(listOf(page), "Weekly review, moved") === -1, 10000)
 	}
+
+	// Keys in the list: Right goes to the details (their join button), Escape to the search field;
+	// in the details, Left and Right on the export button keep the focus there.
+	function test_listKeys() {
+		MeetingPeers.storeMeeting("Keys", day(0, 23, 30), 15, "me", [MeetingPeers.bobUri])
+		const page = make()
+		const detail = selectRow(page, "Keys")
+		const list = listOf(page)
+		list.forceActiveFocus()
+		keyClick(Qt.Key_Right)
+		verify(findChild(detail, "joinButton").activeFocus)
+		const exportButton = findChild(detail, "calendarPlusButton")
+		exportButton.forceActiveFocus()
+		keyClick(Qt.Key_Left)
+		verify(exportButton.activeFocus)
+		keyClick(Qt.Key_Down)
+		verify(findChild(detail, "joinButton").activeFocus)
+		list.forceActiveFocus()
+		keyClick(Qt.Key_Escape)
+		const bar = findChild(page, "meetingSearchBar")
+		let focused = testCase.Window.activeFocusItem
+		while (focused && focused !== bar)
+			focused = focused.parent
+		verify(focused === bar)
+	}
 }
