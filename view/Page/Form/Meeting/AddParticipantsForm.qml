@@ -76,7 +76,8 @@ FocusScope {
 					//: "%n selected participant(s)"
 					text: qsTr("add_participant_selected_count", "", mainItem.selectedParticipantsCount)
 					      .arg(mainItem.selectedParticipantsCount)
-					color: DefaultStyle.grey_1000
+					// The near-black that turns light in the dark theme (grey_1000 stays black).
+					color: DefaultStyle.grey_900
 					font.pixelSize: Utils.getSizeWithScreenRatio(12)
 					font.weight: Utils.getSizeWithScreenRatio(300)
 				}
