@@ -191,14 +191,26 @@ public:
 	Q_INVOKABLE QStringList receivedBy(const QString &name) {
 		return (name == "bob" ? bob : carol).meetings->received();
 	}
-	// The remote addresses of the application's calls, and their end.
-	Q_INVOKABLE QStringList calls() const {
-		return fromSipThread([]() {
-			QStringList remotes;
-			for (const auto &call : core()->getCalls())
-				remotes << QString::fromStdString(call->getRemoteAddress()->asStringUriOnly());
-			return remotes;
+	// The remote address of every call the application has placed or taken since the start.
+	Q_INVOKABLE QStringList calls() {
+		QMutexLocker locker(&mMutex);
+		return mCalls;
+	}
+	Q_INVOKABLE int liveCalls() const {
+		return fromSipThread([]() { return int(core()->getCalls().size()); });
+	}
+	void recordCalls() {
+		inSipThread([this]() {
+			mSipContext = new QObject();
+			QObject::connect(CoreModel::getInstance().get(), &CoreModel::callCreated, mSipContext,
+			                 [this](const std::shared_ptr<vantrope::Call> &call) {
+				                 QMutexLocker locker(&mMutex);
+				                 mCalls << QString::fromStdString(call->getRemoteAddress()->asStringUriOnly());
+			                 });
 		});
+	}
+	void stopRecording() {
+		inSipThread([this]() { delete mSipContext; });
 	}
 	Q_INVOKABLE void endCalls() {
 		inSipThread([]() { core()->terminateAllCalls(); });
@@ -231,6 +243,9 @@ public slots:
 	}
 
 private:
+	// The call recorder's connection context, made and dropped in the SIP thread.
+	QObject *mSipContext = nullptr;
+	QStringList mCalls;
 	QString mAlice;
 	std::atomic<int> mStored{0};
 	QMutex mMutex;
@@ -257,6 +272,7 @@ int main(int argc, char **argv) {
 		qCritical().noquote() << error;
 		return 1;
 	}
+	peers->recordCalls();
 	QDesktopServices::setUrlHandler("file", peers.get(), "open");
 	qmlRegisterSingletonInstance<MeetingPeers>("OrviaTest", 1, 0, "MeetingPeers", peers.get());
 	WarningGuard::install();
@@ -265,6 +281,7 @@ int main(int argc, char **argv) {
 	QDesktopServices::unsetUrlHandler("file");
 	App::getInstance()->setMainWindow(nullptr);
 	peers->endCalls();
+	peers->stopRecording();
 	return WarningGuard::finish(result);
 }
 

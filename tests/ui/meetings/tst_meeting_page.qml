@@ -39,6 +39,10 @@ TestCase {
 	}
 
 	Component {
+		id: callsWindowComponent
+		CallsWindow {}
+	}
+	Component {
 		id: pageComponent
 		MeetingPage {
 			width: testCase.width
@@ -365,6 +369,21 @@ TestCase {
 		const ics = MeetingPeers.opened()[0]
 		verify(ics.endsWith("conference.ics"), ics)
 		verify(MeetingPeers.readFile(ics).indexOf("SUMMARY:Weekly review") !== -1)
+
+		// Joined: the calls window's waiting room for the meeting, whose join calls its address at
+		// the server. (The join button hands the meeting to the program's own calls window, which
+		// this test's engine does not make.)
+		const calls = createTemporaryObject(callsWindowComponent, testCase)
+		calls.show()
+		calls.setupConference(page.selectedConference)
+		tryCompare(calls, "waitingRoomShown", true)
+		const room = calls.middleItemStackView.currentItem
+		compare(findChild(room, "subjectText").text, "Weekly review")
+		findChild(room, "joinButton").clicked()
+		tryVerify(() => MeetingPeers.calls().indexOf(link.text) !== -1, 10000)
+		MeetingPeers.endCalls()
+		tryVerify(() => MeetingPeers.liveCalls() === 0, 10000)
+		calls.close()
 
 		// Changed, then dropped on Back: the stored subject comes back.
 		const edit = findChild(detail, "editButton")
