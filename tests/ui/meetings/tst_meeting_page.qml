@@ -372,7 +372,8 @@ TestCase {
 
 		// Joined: the calls window's waiting room for the meeting, whose join calls its address at
 		// the server. (The join button hands the meeting to the program's own calls window, which
-		// this test's engine does not make.)
+		// this test's engine does not make; the test server takes no calls to a meeting yet, so
+		// only the call's placing is checked.)
 		const calls = createTemporaryObject(callsWindowComponent, testCase)
 		calls.show()
 		calls.setupConference(page.selectedConference)
