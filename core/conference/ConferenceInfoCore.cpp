@@ -163,6 +163,17 @@ bool ConferenceInfoCore::computeIsEnded() const {
 	return !end.isValid() || end < QDateTime::currentDateTimeUtc();
 }
 
+QDateTime ConferenceInfoCore::getDateTimeUtc() const {
+	const Qt::TimeSpec spec = mDateTime.timeSpec();
+	const QByteArray zone = spec == Qt::TimeZone ? mDateTime.timeZone().id() : QByteArray();
+	const int offset = spec == Qt::OffsetFromUTC ? mDateTime.offsetFromUtc() : 0;
+	UtcStart &kept = mUtcStart;
+	if (!kept.made || kept.date != mDateTime.date() || kept.time != mDateTime.time() || kept.spec != spec ||
+	    kept.zone != zone || kept.offset != offset)
+		kept = {mDateTime.date(), mDateTime.time(), spec, zone, offset, mDateTime.toUTC(), true};
+	return kept.utc;
+}
+
 void ConferenceInfoCore::setTimeZoneModel(TimeZoneModel *model) {
 	if (!model || sameZone(*model, *mTimeZoneModel)) return;
 	mTimeZoneModel = QSharedPointer<TimeZoneModel>::create(model->getTimeZone());

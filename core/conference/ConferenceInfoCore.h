@@ -63,8 +63,8 @@ public:
 	TimeZoneModel *getTimeZoneModel() const { return mTimeZoneModel.get(); }
 	QDateTime getDateTime() const { return mDateTime; }
 	QDateTime getEndDateTime() const;
-	QDateTime getDateTimeUtc() const { return mDateTime.toUTC(); }
-	QDateTime getEndDateTimeUtc() const { return getEndDateTime().toUTC(); }
+	QDateTime getDateTimeUtc() const;
+	QDateTime getEndDateTimeUtc() const { return getDateTimeUtc().addSecs(qint64(mDuration) * 60); }
 	int getDuration() const { return mDuration; }
 	QString getOrganizerAddress() const { return mOrganizerAddress; }
 	QString getOrganizerName() const { return mOrganizerName; }
@@ -157,6 +157,18 @@ private:
 	QSharedPointer<CoreConnection> mCoreConnection;
 	QWeakPointer<ConferenceInfoCore> mSelf;
 	QDateTime mDateTime;
+	// The start in UTC, for the start's wall-clock reading it was made from: a list sorts by it
+	// many times over, and each conversion from local time reads the zone database.
+	struct UtcStart {
+		QDate date;
+		QTime time;
+		Qt::TimeSpec spec = Qt::LocalTime;
+		QByteArray zone;
+		int offset = 0;
+		QDateTime utc;
+		bool made = false;
+	};
+	mutable UtcStart mUtcStart;
 	QDateTime mEndDateTime;
 	int mDuration = 0;
 	QString mOrganizerAddress;

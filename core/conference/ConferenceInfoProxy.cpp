@@ -130,9 +130,9 @@ bool ConferenceInfoProxy::SortFilterList::lessThan(const QModelIndex &sourceLeft
                                                    const QModelIndex &sourceRight) const {
 	auto *left = meetingAt(sourceModel(), sourceLeft.row());
 	auto *right = meetingAt(sourceModel(), sourceRight.row());
-	const QDate today = QDate::currentDate();
 	if (left && right) return left->getDateTimeUtc() < right->getDateTimeUtc();
-	if (left) return left->getDateTimeUtc().date() < today;
-	if (right) return today < right->getDateTimeUtc().date();
+	// Today's date only for today's row: reading it costs a look at the zone database.
+	if (left) return left->getDateTimeUtc().date() < QDate::currentDate();
+	if (right) return QDate::currentDate() < right->getDateTimeUtc().date();
 	return false;
 }

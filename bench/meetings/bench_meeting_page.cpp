@@ -1,0 +1,176 @@
+// The meetings page over a registered account's meetings, under Xvfb:
+//   tests/run-test xvfb build/bench/bench_meeting_page [meetings]
+// From the creation of the page (what the meetings tab does when it is chosen) to its first
+// frame, and to the frame after the list's rows are in place (loading false).
+#include "Kamailio.h"
+#include "QmlTestEnvironment.h"
+#include "bench/BenchFrames.h"
+#include "bench/BenchSipThread.h"
+#include "bench/BenchWindow.h"
+#include "tests/common/FreePort.h"
+
+#include "app/App.h"
+#include "model/core/CoreModel.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
+#include "vantrope/AuthInfo.h"
+#include "vantrope/ConferenceInfo.h"
+#include "vantrope/Config.h"
+#include "vantrope/Core.h"
+#include "vantrope/Factory.h"
+#include "vantrope/conference/MeetingBook.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+QQmlEngine *gEngine = nullptr;
+QQuickWindow *gWindow = nullptr;
+int gMeetings = 5000;
+
+const char *const kPage = R"(
+import QtQuick
+import Vantrope
+MeetingPage { width: 1020; height: 700 }
+)";
+
+bool rowsInPlace(QQuickItem *page) {
+	auto *list = page->findChild<QQuickItem *>("conferenceList");
+	return list && !list->property("loading").toBool() && list->property("count").toInt() > 1;
+}
+
+void BM_MeetingPage(benchmark::State &state) {
+	QQmlComponent component(gEngine);
+	component.setData(kPage, QUrl("qrc:/bench/MeetingPage.qml"));
+	if (component.isError()) {
+		state.SkipWithError(qPrintable(component.errorString()));
+		return;
+	}
+	// Types compiled and images loaded once, outside the measure.
+	{
+		std::unique_ptr<QQuickItem> warm(qobject_cast<QQuickItem *>(component.create()));
+		if (warm) warm->setParentItem(gWindow->contentItem());
+		if (!QTest::qWaitFor([&]() { return warm && rowsInPlace(warm.get()); }, 30000)) {
+			state.SkipWithError("the rows never came");
+			return;
+		}
+		bench::nextFrame(gWindow);
+	}
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	double firstFrameMs = 0, worstFirstMs = 0, worstAllMs = 0;
+	for (auto _ : state) {
+		const qint64 start = bench::nowNs();
+		std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+		if (!page) {
+			state.SkipWithError("no page");
+			return;
+		}
+		page->setParentItem(gWindow->contentItem());
+		const qint64 first = bench::nextFrameAt(gWindow);
+		if (!QTest::qWaitFor([&]() { return rowsInPlace(page.get()); }, 30000)) {
+			state.SkipWithError("the rows never came");
+			return;
+		}
+		const qint64 all = bench::nextFrameAt(gWindow);
+		if (first < 0 || all < 0) {
+			state.SkipWithError("nothing drawn");
+			return;
+		}
+		state.SetIterationTime(double(first - start) / 1e9);
+		firstFrameMs += double(first - start) / 1e6;
+		worstFirstMs = std::max(worstFirstMs, double(first - start) / 1e6);
+		worstAllMs = std::max(worstAllMs, double(all - start) / 1e6);
+		page.reset();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		bench::nextFrame(gWindow);
+	}
+	state.counters["first_frame_ms"] = benchmark::Counter(firstFrameMs, benchmark::Counter::kAvgIterations);
+	state.counters["worst_first_frame_ms"] = worstFirstMs;
+	state.counters["worst_rows_in_place_ms"] = worstAllMs;
+	state.counters["meetings"] = gMeetings;
+}
+BENCHMARK(BM_MeetingPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Alice registered to kamailio, with `count` meetings of hers in the store, an hour apart from today on.
+bool prepare(const QString &registrar, int count) {
+	bool registered = false;
+	bench::inSipThread([&]() {
+		auto core = CoreModel::getInstance()->getCore();
+		const auto factory = vantrope::Factory::get();
+		core->addAuthInfo(factory->createAuthInfo("alice", "", testpeers::Kamailio::password("alice").toStdString(), "",
+		                                          "", "127.0.0.1"));
+		auto params = core->createAccountParams();
+		const int port = core->getConfig()->getInt("sip", "sip_udp_port", 0);
+		params->setIdentityAddress(factory->createAddress(QString("sip:alice@127.0.0.1:%1").arg(port).toStdString()));
+		params->setServerAddress(factory->createAddress(registrar.toStdString()));
+		params->enableRegister(true);
+		auto account = core->createAccount(params);
+		if (core->addAccount(account) != 0) return;
+		core->setDefaultAccount(account);
+		const QDateTime first = QDateTime(QDate::currentDate().addDays(1), QTime(8, 0));
+		for (int i = 0; i < count; ++i) {
+			vantrope::ConferenceInfo info;
+			info.setUri(factory->createAddress(QString("sip:meeting-%1@127.0.0.1").arg(i).toStdString()));
+			info.setOrganizer(params->getIdentityAddress());
+			info.setParticipants({factory->createAddress("sip:bob@127.0.0.1")});
+			info.setSubject(QString("Meeting %1").arg(i).toStdString());
+			info.setDateTime(first.addSecs(3600 * i).toSecsSinceEpoch());
+			info.setDuration(30);
+			core->meetings().keep(info);
+		}
+		registered = true;
+	});
+	if (!registered) return false;
+	QDeadlineTimer deadline(10000);
+	while (!deadline.hasExpired()) {
+		bool ok = false;
+		bench::inSipThread([&]() {
+			auto account = CoreModel::getInstance()->getCore()->getDefaultAccount();
+			ok = account && account->getState() == vantrope::RegistrationState::Ok;
+		});
+		if (ok) return true;
+		QTest::qWait(20);
+	}
+	return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+	if (argc > 1 && argv[argc - 1][0] != '-') gMeetings = std::max(1, std::atoi(argv[--argc]));
+	QTemporaryDir home;
+	bench::isolate(home);
+	int appArgc = 1;
+	App app(appArgc, argv);
+	QmlTestEnvironment environment;
+	const QByteArray configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\n"
+	                                         "sip_tls_port=0\n[storage]\nuri=%2/data.db\n")
+	                                     .arg(testpeers::freePort())
+	                                     .arg(home.path())
+	                                     .toUtf8();
+	if (!environment.start(configuration)) {
+		std::fprintf(stderr, "bench_meeting_page: the SIP core did not start\n");
+		return 1;
+	}
+	testpeers::Kamailio proxy;
+	QDir().mkpath(home.filePath("kamailio"));
+	if (const QString error = proxy.start(home.filePath("kamailio")); !error.isEmpty()) {
+		std::fprintf(stderr, "bench_meeting_page: %s\n", qPrintable(error));
+		return 1;
+	}
+	if (!prepare(proxy.uri("udp"), gMeetings)) {
+		std::fprintf(stderr, "bench_meeting_page: alice did not register\n");
+		return 1;
+	}
+	return bench::runInWindow(environment, argc, argv, gEngine, gWindow);
+}
