@@ -81,8 +81,6 @@ public:
 
 	QString bobUri() const { return bob.peer.uri(); }
 	QString carolUri() const { return carol.peer.uri(); }
-	// With the core's own port: the address invitations come from is then the one they name as
-	// organiser (her contact address).
 	QString aliceUri() const { return mAlice; }
 
 	QString start() {
@@ -93,9 +91,9 @@ public:
 		if (!bob.start(folder.path(), "bob") || !carol.start(folder.path(), "carol")) return "a peer did not start";
 		const QString registrar = proxy.uri("udp");
 		const QString factory = focus.factory();
-		mAlice = QString("sip:alice@127.0.0.1:%1").arg(fromSipThread([]() {
-			return core()->getConfig()->getInt("sip", "sip_udp_port", 0);
-		}));
+		// Her identity, which differs from the contact she registers in its port: invitees accept a
+		// meeting from its organizer, whom they see in the invitation's From.
+		mAlice = QString("sip:alice@127.0.0.1");
 		const QString identity = mAlice;
 		const bool added = fromSipThread([registrar, factory, identity]() {
 			const auto library = vantrope::Factory::get();
