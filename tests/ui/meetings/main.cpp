@@ -145,7 +145,7 @@ public:
 	                              const QString &description = {}) {
 		const QString key = QString("sip:meeting-ui-%1@127.0.0.1").arg(++mStored);
 		const QString me = aliceUri();
-		const QString organizerUri = organizer == "me" ? aliceContact() : organizer;
+		const QString organizerUri = organizer == "me" ? mAlice : organizer;
 		inSipThread([=]() {
 			const auto factory = vantrope::Factory::get();
 			vantrope::ConferenceInfo info;
@@ -172,14 +172,6 @@ public:
 			for (const auto &info : core()->getConferenceInformationList())
 				core()->deleteConferenceInformation(info);
 			emit CoreModel::getInstance()->conferenceInfoReceived(core(), nullptr);
-		});
-	}
-	// Where alice's meetings come from: her contact address, bare, as the program organises them.
-	Q_INVOKABLE QString aliceContact() const {
-		return fromSipThread([]() {
-			auto contact = core()->getDefaultAccount()->getContactAddress()->clone();
-			contact->clean();
-			return QString::fromStdString(contact->asStringUriOnly());
 		});
 	}
 	Q_INVOKABLE int storedMeetings() const {
