@@ -4233,4 +4233,15 @@ Seul votre correspondant peut les déchiffrer.</translation>
         <translation>Un numéro ou une adresse SIP est obligatoire</translation>
     </message>
 </context>
+<context>
+    <name>ParticipantListView</name>
+    <message>
+        <source>meeting_participant_is_admin_label</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>meeting_add_participants_title</source>
+        <translation>Ajouter des participants</translation>
+    </message>
+</context>
 </TS>
