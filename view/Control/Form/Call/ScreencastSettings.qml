@@ -47,7 +47,8 @@ ColumnLayout {
 			anchors.fill: parent
 			anchors.leftMargin: preview.horizontalMargin
 			anchors.rightMargin: preview.horizontalMargin
-			color: preview.selected ? DefaultStyle.main2_100 : DefaultStyle.grey_0
+			// The surface is white in the light theme and follows the dark one.
+			color: preview.selected ? DefaultStyle.main2_100 : DefaultStyle.surface
 			border.width: Utils.getSizeWithScreenRatio(2)
 			border.color: preview.selected ? DefaultStyle.main2_400 : DefaultStyle.main2_200
 			radius: Utils.getSizeWithScreenRatio(10)
