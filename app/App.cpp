@@ -47,7 +47,10 @@
 #include "core/friend/FriendGui.h"
 #include "core/login/LoginPage.h"
 #include "core/participant/ParticipantDeviceGui.h"
+#include "core/participant/ParticipantDeviceProxy.h"
 #include "core/participant/ParticipantGui.h"
+#include "core/participant/ParticipantInfoProxy.h"
+#include "core/participant/ParticipantProxy.h"
 #include "core/payload-type/PayloadTypeGui.h"
 #include "core/payload-type/PayloadTypeProxy.h"
 #include "core/phone-number/PhoneNumber.h"
@@ -260,11 +263,14 @@ void App::registerBackEndTypes() {
 	qmlRegisterUncreatableType<ConferenceInfoCore>("Vantrope", 1, 0, "ConferenceInfoCore", "Uncreatable");
 	qmlRegisterType<ConferenceInfoProxy>("Vantrope", 1, 0, "ConferenceInfoProxy");
 	qmlRegisterType<TimeZoneProxy>("Vantrope", 1, 0, "TimeZoneProxy");
-	qmlRegisterType<ParticipantGui>("Vantrope", 1, 0, "ParticipantGui"); // no default constructor: name only
+	qmlRegisterType<ParticipantGui>("Vantrope", 1, 0, "ParticipantGui");
 	qmlRegisterUncreatableType<ParticipantCore>("Vantrope", 1, 0, "ParticipantCore", "Uncreatable");
 	qmlRegisterType<ParticipantDeviceGui>("Vantrope", 1, 0,
 	                                      "ParticipantDeviceGui"); // no default constructor: name only
 	qmlRegisterUncreatableType<ParticipantDeviceCore>("Vantrope", 1, 0, "ParticipantDeviceCore", "Uncreatable");
+	qmlRegisterType<ParticipantDeviceProxy>("Vantrope", 1, 0, "ParticipantDeviceProxy");
+	qmlRegisterType<ParticipantProxy>("Vantrope", 1, 0, "ParticipantProxy");
+	qmlRegisterType<ParticipantInfoProxy>("Vantrope", 1, 0, "ParticipantInfoProxy");
 	qmlRegisterType<CameraGui>("Vantrope", 1, 0, "CameraGui");
 	qmlRegisterType<SoundPlayerGui>("Vantrope", 1, 0, "SoundPlayerGui");
 	qmlRegisterUncreatableType<SoundPlayerCore>("Vantrope", 1, 0, "SoundPlayerCore", "Uncreatable");

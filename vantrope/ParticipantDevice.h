@@ -12,6 +12,7 @@
 namespace vantrope {
 
 class Address;
+class Participant;
 class ParticipantDeviceListener;
 namespace internal {
 class VideoTarget;
@@ -26,6 +27,8 @@ public:
 	explicit ParticipantDevice(std::shared_ptr<const Address> address = nullptr, std::string name = {});
 	std::shared_ptr<const Address> getAddress() const { return mAddress; }
 	std::string getName() const { return mName; }
+	// The participant the device belongs to; null once it is gone, or for a device of none.
+	std::shared_ptr<Participant> getParticipant() const { return mParticipant.lock(); }
 	State getState() const { return mState; }
 	bool isInConference() const { return mState == State::Present; }
 	time_t getTimeOfJoining() const { return mJoined; }
@@ -58,6 +61,8 @@ private:
 
 	std::shared_ptr<const Address> mAddress;
 	std::string mName;
+	// Weak: the participant holds its devices.
+	std::weak_ptr<Participant> mParticipant;
 	time_t mJoined;
 	State mState = State::Present;
 	bool mMuted = false;

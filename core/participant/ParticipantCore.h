@@ -1,38 +1,108 @@
 #pragma once
 
+#include "base/abstract/AbstractObject.h"
 #include "base/enums/VantropeEnums.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QVariantList>
 #include <memory>
 
 namespace vantrope {
+class Friend;
 class Participant;
-}
+} // namespace vantrope
+class CoreModel;
 class ParticipantModel;
+template <class A, class B> class SafeConnection;
 
-// Stand-in until the participant lists land: one conference participant for the
-// GUI thread, its address and admin status read once when it is made.
-class ParticipantCore : public QObject {
+// One participant of a conference or chat room for QML, in the GUI thread: copied from the
+// library's participant in the SIP thread when built, then kept up to date from contacts. One
+// made by the constructor alone (a list's placeholder for an invited address) has no wiring.
+class ParticipantCore : public QObject, public AbstractObject {
 	Q_OBJECT
-	Q_PROPERTY(QString sipAddress READ getSipAddress CONSTANT)
-	Q_PROPERTY(bool isAdmin READ isAdmin CONSTANT)
-	Q_PROPERTY(VantropeEnums::SecurityLevel securityLevel READ getSecurityLevel CONSTANT)
+	Q_PROPERTY(QString sipAddress READ getSipAddress WRITE setSipAddress NOTIFY sipAddressChanged)
+	Q_PROPERTY(QString displayName READ getDisplayName WRITE setDisplayName NOTIFY displayNameChanged)
+	Q_PROPERTY(QString username READ getUsername WRITE setUsername NOTIFY usernameChanged)
+	Q_PROPERTY(bool isAdmin READ isAdmin WRITE setIsAdmin NOTIFY isAdminChanged)
+	Q_PROPERTY(bool isMe READ isMe NOTIFY isMeChanged)
+	Q_PROPERTY(QDateTime creationTime READ getCreationTime CONSTANT)
+	Q_PROPERTY(bool focus READ isFocus CONSTANT)
+	Q_PROPERTY(VantropeEnums::SecurityLevel securityLevel READ getSecurityLevel NOTIFY securityLevelChanged)
+	Q_PROPERTY(int deviceCount READ getDeviceCount NOTIFY deviceCountChanged)
+	Q_PROPERTY(QVariantList devices READ getDevices NOTIFY deviceChanged)
 public:
-	// SIP thread; moved to the GUI thread. Never empty, also for an empty participant.
+	// SIP thread for a library participant; the GUI thread for an empty one. Never null.
 	static QSharedPointer<ParticipantCore> create(const std::shared_ptr<vantrope::Participant> &participant);
+	explicit ParticipantCore(const std::shared_ptr<vantrope::Participant> &participant = nullptr);
+	~ParticipantCore() override;
+	void setSelf(QSharedPointer<ParticipantCore> me);
 
 	QString getSipAddress() const { return mSipAddress; }
+	QString getDisplayName() const { return mDisplayName; }
+	QString getUsername() const { return mUsername; }
 	bool isAdmin() const { return mIsAdmin; }
-	// None for an empty participant: never verified.
+	bool isMe() const { return mIsMe; }
+	QDateTime getCreationTime() const { return mCreationTime; }
+	bool isFocus() const { return mFocus; }
 	VantropeEnums::SecurityLevel getSecurityLevel() const { return mSecurityLevel; }
-	std::shared_ptr<ParticipantModel> getModel() const { return mModel; }
+	int getDeviceCount() const { return static_cast<int>(mDevices.size()); }
+	QVariantList getDevices() const { return mDevices; }
+	// Lives in the SIP thread: used there only. Never null.
+	std::shared_ptr<ParticipantModel> getModel() const { return mParticipantModel; }
+
+	// GUI thread; each tells a change only. setIsAdmin changes this object alone.
+	void setSipAddress(const QString &address);
+	void setDisplayName(const QString &name);
+	void setUsername(const QString &name);
+	void setIsAdmin(bool status);
+	void setIsMe(bool isMe);
+
+signals:
+	void securityLevelChanged();
+	void deviceSecurityLevelChanged(std::shared_ptr<const vantrope::Address> device);
+	void sipAddressChanged();
+	void isAdminChanged();
+	void isFocusChanged();
+	void isMeChanged();
+	void deviceCountChanged();
+	void invitingChanged();
+	void creationTimeChanged();
+	void displayNameChanged();
+	void usernameChanged();
+	// Arms a one-shot timer of `secs` seconds, at whose end invitationTimeout is emitted.
+	void lStartInvitation(int secs);
+	void lStartInvitation();
+	void lSetIsAdmin(bool status);
+	void invitationTimeout(ParticipantCore *participant);
+	void deviceChanged();
+
+public slots:
+	void onSecurityLevelChanged();
+	void onDeviceSecurityLevelChanged(std::shared_ptr<const vantrope::Address> device);
+	void onEndOfInvitation();
 
 private:
-	ParticipantCore() = default;
-	std::shared_ptr<ParticipantModel> mModel;
+	using ModelConnection = SafeConnection<ParticipantCore, ParticipantModel>;
+	using CoreModelConnection = SafeConnection<ParticipantCore, CoreModel>;
+	// SIP thread: a contact of this participant's address changed or went: its name is posted.
+	void onContactChanged(const std::shared_ptr<vantrope::Friend> &contact, bool removed);
+	template <class T> void store(T &field, const T &value, void (ParticipantCore::*changed)());
+
+	std::shared_ptr<ParticipantModel> mParticipantModel;
+	QSharedPointer<ModelConnection> mParticipantConnection;
+	QSharedPointer<CoreModelConnection> mCoreModelConnection;
+	QVariantList mDevices;
+	QString mDisplayName;
+	QString mUsername;
 	QString mSipAddress;
+	QDateTime mCreationTime;
 	bool mIsAdmin = false;
+	bool mFocus = false;
 	VantropeEnums::SecurityLevel mSecurityLevel = VantropeEnums::SecurityLevel::None;
+	bool mIsMe = false;
+
+	DECLARE_ABSTRACT_OBJECT
 };

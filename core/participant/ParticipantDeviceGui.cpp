@@ -5,7 +5,13 @@
 
 #include <QJSEngine>
 
+DEFINE_ABSTRACT_OBJECT(ParticipantDeviceGui)
+
 ParticipantDeviceGui::ParticipantDeviceGui(QSharedPointer<ParticipantDeviceCore> core) : mCore(std::move(core)) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::JavaScriptOwnership);
 	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(this);
+}
+
+ParticipantDeviceGui::~ParticipantDeviceGui() {
+	Thread::checkMainThread("~" + getClassName());
 }

@@ -4286,4 +4286,15 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
         <translation>Angehalten</translation>
     </message>
 </context>
+<context>
+    <name>ParticipantListView</name>
+    <message>
+        <source>meeting_participant_is_admin_label</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>meeting_add_participants_title</source>
+        <translation>Teilnehmer hinzufügen</translation>
+    </message>
+</context>
 </TS>

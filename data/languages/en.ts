@@ -4286,4 +4286,15 @@ Only your correspondent can decrypt them.</translation>
         <translation>Paused</translation>
     </message>
 </context>
+<context>
+    <name>ParticipantListView</name>
+    <message>
+        <source>meeting_participant_is_admin_label</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>meeting_add_participants_title</source>
+        <translation>Add participants</translation>
+    </message>
+</context>
 </TS>

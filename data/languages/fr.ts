@@ -4286,4 +4286,15 @@ Seul votre correspondant peut les déchiffrer.</translation>
         <translation>En pause</translation>
     </message>
 </context>
+<context>
+    <name>ParticipantListView</name>
+    <message>
+        <source>meeting_participant_is_admin_label</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>meeting_add_participants_title</source>
+        <translation>Ajouter des participants</translation>
+    </message>
+</context>
 </TS>

@@ -51,6 +51,7 @@ Conference::Conference(const std::shared_ptr<Core> &core, int id, std::shared_pt
 	mMyDevice = std::make_shared<ParticipantDevice>(mMe ? mMe->getAddress() : nullptr,
 	                                                nameOf(mMe ? mMe->getAddress() : nullptr));
 	if (mMe) mMe->mDevices = {mMyDevice};
+	mMyDevice->mParticipant = mMe;
 }
 
 Conference::~Conference() = default;
@@ -113,6 +114,7 @@ int Conference::addParticipant(const std::shared_ptr<Call> &call) {
 	member.participant = std::make_shared<Participant>(call->getRemoteAddress(), false, Participant::Role::Speaker);
 	member.device = std::make_shared<ParticipantDevice>(call->getRemoteAddress(), nameOf(call->getRemoteAddress()));
 	member.participant->mDevices = {member.device};
+	member.device->mParticipant = member.participant;
 	// Each call is protected, or not, on its own: point to point at best.
 	const auto current = call->getCurrentParams();
 	const bool encrypted = current && current->getMediaEncryption() != MediaEncryption::None;

@@ -1,0 +1,182 @@
+#include "core/participant/ParticipantDeviceList.h"
+
+#include "base/LogCategories.h"
+#include "base/StringConversion.h"
+#include "base/thread/SafeConnection.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
+#include "core/GuiThread.h"
+#include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
+#include "core/conference/ConferenceCore.h"
+#include "model/conference/ConferenceModel.h"
+#include "model/core/CoreModel.h"
+#include "vantrope/Address.h"
+#include "vantrope/ParticipantDevice.h"
+
+#include <QJSEngine>
+
+DEFINE_ABSTRACT_OBJECT(ParticipantDeviceList)
+
+namespace {
+QString uniqueAddressOf(const std::shared_ptr<const vantrope::ParticipantDevice> &device) {
+	const auto address = device ? device->getAddress() : nullptr;
+	return address ? StringConversion::cppStringToQString(address->asString()) : QString();
+}
+} // namespace
+
+QSharedPointer<ParticipantDeviceList> ParticipantDeviceList::create() {
+	QSharedPointer<ParticipantDeviceList> list(new ParticipantDeviceList(), &ThreadSanitizer::deleteLater);
+	GuiThread::moveToGuiThread(list.get());
+	list->setSelf(list);
+	return list;
+}
+
+ParticipantDeviceList::ParticipantDeviceList(QObject *parent) : ListProxy(parent) {
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	mHandles.follow(this);
+}
+
+ParticipantDeviceList::~ParticipantDeviceList() {
+	if (mCoreModelConnection) mCoreModelConnection->invalidate();
+}
+
+void ParticipantDeviceList::setSelf(QSharedPointer<ParticipantDeviceList> me) {
+	if (mCoreModelConnection) mCoreModelConnection->invalidate();
+	mCoreModelConnection = CoreModelConnection::create(me, CoreModel::getInstance());
+	if (mConference && mConference->getModel()) requestDevices(mConference->getModel(), false);
+}
+
+void ParticipantDeviceList::setCurrentCall(CallGui *call) {
+	if (call == mCurrentCall) return;
+	auto *oldCore = mCurrentCall ? mCurrentCall->getCore() : nullptr;
+	if (call && oldCore && call->getCore() == oldCore) {
+		mCurrentCall = call;
+		qCDebug(lcConference).noquote() << log("Same call core");
+		emit currentCallChanged();
+		return;
+	}
+	disconnect(mCallConnection);
+	mCurrentCall = call;
+	if (auto *core = call ? call->getCore() : nullptr) {
+		mCallConnection = connect(core, &CallCore::conferenceChanged, this, [this, core]() {
+			const auto conference = core->getConferenceCore();
+			qCDebug(lcConference).noquote() << log("Set conference") << this << " => " << conference.get();
+			setConferenceCore(conference);
+		});
+		const auto conference = core->getConferenceCore();
+		qCDebug(lcConference).noquote() << log("Set conference") << this << " => " << conference.get();
+		setConferenceCore(conference);
+	}
+	emit currentCallChanged();
+}
+
+void ParticipantDeviceList::setConferenceCore(QSharedPointer<ConferenceCore> conference) {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	if (conference == mConference) return;
+	for (const auto &connection : std::as_const(mConferenceConnections))
+		disconnect(connection);
+	mConferenceConnections.clear();
+	mConference = conference;
+	qCDebug(lcConference).noquote() << log(QString("Set Conference %1").arg(quintptr(conference.get())));
+	resetData();
+	if (!conference) return;
+	qCDebug(lcConference) << "[ParticipantDeviceList] : request devices";
+	if (const auto model = conference->getModel()) requestDevices(model, false);
+	auto *core = conference.get();
+	mConferenceConnections << connect(core, &ConferenceCore::participantDeviceAdded, this,
+	                                  &ParticipantDeviceList::onDeviceAdded);
+	mConferenceConnections << connect(core, &ConferenceCore::participantDeviceRemoved, this,
+	                                  &ParticipantDeviceList::onDeviceRemoved);
+	mConferenceConnections << connect(
+	    core, &ConferenceCore::conferenceStateChanged, this,
+	    [this](vantrope::Conference::State state) { onConferenceStateChanged(int(state)); });
+}
+
+void ParticipantDeviceList::requestDevices(const std::shared_ptr<ConferenceModel> &model, bool counted) {
+	mCoreModelConnection->postToModel([this, model, counted]() {
+		qCDebug(lcConference) << "[ParticipantDeviceList] : build devices";
+		auto devices = buildDevices(model);
+		mCoreModelConnection->postToCore([this, devices, counted]() {
+			if (counted)
+				qCDebug(lcConference) << "[ParticipantDeviceList] : set devices" << devices.size();
+			else
+				qCDebug(lcConference) << "[ParticipantDeviceList] : set devices";
+			setDevices(devices);
+		});
+	});
+}
+
+QList<QSharedPointer<ParticipantDeviceCore>>
+ParticipantDeviceList::buildDevices(const std::shared_ptr<ConferenceModel> &model) {
+	Thread::checkSipThread(QStringLiteral("[ParticipantDeviceList]: ") + Q_FUNC_INFO);
+	QList<QSharedPointer<ParticipantDeviceCore>> devices;
+	const auto conference = model ? model->getMonitor() : nullptr;
+	if (!conference) return devices;
+	for (const auto &device : conference->getParticipantDeviceList())
+		devices << ParticipantDeviceCore::create(device);
+	return devices;
+}
+
+void ParticipantDeviceList::setDevices(const QList<QSharedPointer<ParticipantDeviceCore>> &devices) {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	QList<QSharedPointer<QObject>> rows;
+	for (const auto &device : devices)
+		rows << device.objectCast<QObject>();
+	replaceItems(rows);
+	qCDebug(lcConference).noquote() << log(QString("Add %1 devices").arg(devices.size()));
+}
+
+QSharedPointer<ParticipantDeviceCore> ParticipantDeviceList::findDeviceByUniqueAddress(const QString &address) const {
+	qCDebug(lcConference) << "address to find" << address;
+	for (const auto &item : mList) {
+		auto device = item.objectCast<ParticipantDeviceCore>();
+		if (!device) continue;
+		qCDebug(lcConference) << "address" << device->getUniqueAddress();
+		if (device->getUniqueAddress() == address) return device;
+	}
+	return nullptr;
+}
+
+QSharedPointer<ParticipantDeviceCore> ParticipantDeviceList::getMe() const {
+	return getDeviceAt(0);
+}
+
+QSharedPointer<ParticipantDeviceCore> ParticipantDeviceList::getDeviceAt(int row) const {
+	return getAt(row).objectCast<ParticipantDeviceCore>();
+}
+
+void ParticipantDeviceList::onDeviceAdded(const std::shared_ptr<vantrope::ParticipantDevice> &device) {
+	if (findDeviceByUniqueAddress(uniqueAddressOf(device))) return;
+	mCoreModelConnection->postToModel([this, device]() {
+		auto core = ParticipantDeviceCore::create(device);
+		mCoreModelConnection->postToCore([this, core]() {
+			qCDebug(lcConference) << "[ParticipantDeviceList] : add a device";
+			// It may have come by a build meanwhile.
+			if (findDeviceByUniqueAddress(core->getUniqueAddress())) return;
+			appendItem(core);
+		});
+	});
+}
+
+void ParticipantDeviceList::onDeviceRemoved(const std::shared_ptr<const vantrope::ParticipantDevice> &device) {
+	const auto found = findDeviceByUniqueAddress(uniqueAddressOf(device));
+	mCoreModelConnection->postToCore([this, found]() {
+		qCDebug(lcConference) << "[ParticipantDeviceList] : remove a device" << found.get();
+		if (!remove(found.objectCast<QObject>()))
+			qCWarning(lcConference).noquote()
+			    << log("Unable to remove") << found.get() << "as it is not part of the list";
+	});
+}
+
+void ParticipantDeviceList::onConferenceStateChanged(int state) {
+	qCDebug(lcConference) << "[ParticipantDeviceList] new state = " << state;
+	if (state != int(vantrope::Conference::State::Created) || !mConference) return;
+	if (const auto model = mConference->getModel()) requestDevices(model, true);
+}
+
+QVariant ParticipantDeviceList::data(const QModelIndex &index, int role) const {
+	if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= rowCount() || role != 0)
+		return QVariant();
+	return QVariant::fromValue(mHandles.get(getDeviceAt(index.row())));
+}
