@@ -45,6 +45,7 @@ public:
 	// The local user's own device draws nothing: its camera is the core's preview.
 	void *createNativeVideoWindowId() const;
 	void setNativeVideoWindowId(void *windowId);
+	void *getNativeVideoWindowId() const;
 
 	void addListener(const std::shared_ptr<ParticipantDeviceListener> &listener) { mListeners.add(listener); }
 	void removeListener(const std::shared_ptr<ParticipantDeviceListener> &listener) { mListeners.remove(listener); }

@@ -4234,6 +4234,59 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
     </message>
 </context>
 <context>
+    <name>ChangeLayoutForm</name>
+    <message>
+        <source>conference_layout_grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>conference_layout_active_speaker</source>
+        <translation>Aktiver Sprecher</translation>
+    </message>
+    <message>
+        <source>conference_layout_audio_only</source>
+        <translation>Nur Audio</translation>
+    </message>
+</context>
+<context>
+    <name>ScreencastSettings</name>
+    <message>
+        <source>screencast_settings_screen</source>
+        <translation>Bildschirm %1</translation>
+    </message>
+    <message>
+        <source>screencast_settings_choose_window_text</source>
+        <translation>Wählen Sie den Bildschirm oder das Fenster, das Sie mit den anderen Teilnehmern teilen möchten.</translation>
+    </message>
+    <message>
+        <source>screencast_settings_all_screen_label</source>
+        <translation>Ganzer Bildschirm</translation>
+    </message>
+    <message>
+        <source>screencast_settings_one_window_label</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>Teilen</translation>
+    </message>
+</context>
+<context>
+    <name>Sticker</name>
+    <message>
+        <source>conference_participant_joining_text</source>
+        <translation>tritt bei…</translation>
+    </message>
+    <message>
+        <source>conference_participant_paused_text</source>
+        <translation>Angehalten</translation>
+    </message>
+</context>
+<context>
     <name>ParticipantListView</name>
     <message>
         <source>meeting_participant_is_admin_label</source>

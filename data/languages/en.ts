@@ -4234,6 +4234,59 @@ Only your correspondent can decrypt them.</translation>
     </message>
 </context>
 <context>
+    <name>ChangeLayoutForm</name>
+    <message>
+        <source>conference_layout_grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>conference_layout_active_speaker</source>
+        <translation>Active speaker</translation>
+    </message>
+    <message>
+        <source>conference_layout_audio_only</source>
+        <translation>Audio only</translation>
+    </message>
+</context>
+<context>
+    <name>ScreencastSettings</name>
+    <message>
+        <source>screencast_settings_screen</source>
+        <translation>Screen %1</translation>
+    </message>
+    <message>
+        <source>screencast_settings_choose_window_text</source>
+        <translation>Please choose the screen or window you would like to share with other participants.</translation>
+    </message>
+    <message>
+        <source>screencast_settings_all_screen_label</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>screencast_settings_one_window_label</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>Share</translation>
+    </message>
+</context>
+<context>
+    <name>Sticker</name>
+    <message>
+        <source>conference_participant_joining_text</source>
+        <translation>joining…</translation>
+    </message>
+    <message>
+        <source>conference_participant_paused_text</source>
+        <translation>Paused</translation>
+    </message>
+</context>
+<context>
     <name>ParticipantListView</name>
     <message>
         <source>meeting_participant_is_admin_label</source>

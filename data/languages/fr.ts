@@ -4234,6 +4234,59 @@ Seul votre correspondant peut les déchiffrer.</translation>
     </message>
 </context>
 <context>
+    <name>ChangeLayoutForm</name>
+    <message>
+        <source>conference_layout_grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>conference_layout_active_speaker</source>
+        <translation>Intervenant actif</translation>
+    </message>
+    <message>
+        <source>conference_layout_audio_only</source>
+        <translation>Audio uniquement</translation>
+    </message>
+</context>
+<context>
+    <name>ScreencastSettings</name>
+    <message>
+        <source>screencast_settings_screen</source>
+        <translation>Écran %1</translation>
+    </message>
+    <message>
+        <source>screencast_settings_choose_window_text</source>
+        <translation>Choisissez l'écran ou la fenêtre que vous souhaitez partager avec les autres participants.</translation>
+    </message>
+    <message>
+        <source>screencast_settings_all_screen_label</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>screencast_settings_one_window_label</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>Partager</translation>
+    </message>
+</context>
+<context>
+    <name>Sticker</name>
+    <message>
+        <source>conference_participant_joining_text</source>
+        <translation>arrivée…</translation>
+    </message>
+    <message>
+        <source>conference_participant_paused_text</source>
+        <translation>En pause</translation>
+    </message>
+</context>
+<context>
     <name>ParticipantListView</name>
     <message>
         <source>meeting_participant_is_admin_label</source>

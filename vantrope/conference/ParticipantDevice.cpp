@@ -27,4 +27,8 @@ void ParticipantDevice::setNativeVideoWindowId(void *windowId) {
 	mVideo->setWindowId(windowId);
 }
 
+void *ParticipantDevice::getNativeVideoWindowId() const {
+	return mVideo->windowId();
+}
+
 } // namespace vantrope
