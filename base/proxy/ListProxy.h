@@ -40,6 +40,8 @@ public:
 		return left;
 	}
 
+	bool isUpdating() const { return mIsUpdating; }
+
 signals:
 	void isUpdatingChanged();
 

@@ -104,10 +104,15 @@ void ChatCore::connectEvents() {
 			    emit core->lUpdateLastUpdatedTime();
 		    });
 	    });
-	connection->connectModelSignal(&ChatModel::chatMessageSent, [ownRoom, model, logFormat,
+	connection->connectModelSignal(&ChatModel::chatMessageSent, [core, post, ownRoom, model, logFormat,
 	                                                             printable](const Room &room, const Event &event) {
 		if (!ownRoom(room)) return;
 		qCInfo(lcChat).noquote() << logFormat.arg("Chat message sent in chatroom") << printable << model->getTitle();
+		// Sent through another object of the same room: this one learns of it here only.
+		post([core]() {
+			emit core->lUpdateLastMessage();
+			emit core->lUpdateLastUpdatedTime();
+		});
 		if (!event) {
 			qCWarning(lcChat).noquote() << logFormat.arg("message sent : event log is null");
 			return;

@@ -22,6 +22,7 @@ void ChatProxy::setSourceModel(QAbstractItemModel *model) {
 		disconnect(this, &SortFilterProxy::filterTextChanged, current, nullptr);
 		disconnect(current, &ChatList::chatAdded, this, nullptr);
 		disconnect(current, &QAbstractItemModel::dataChanged, this, nullptr);
+		disconnect(current, &ListProxy::isUpdatingChanged, this, nullptr);
 	}
 	auto list = qobject_cast<ChatList *>(model);
 	if (list) {
@@ -29,6 +30,12 @@ void ChatProxy::setSourceModel(QAbstractItemModel *model) {
 		        [this, list]() { emit list->filterChanged(getFilterText()); });
 		connect(list, &ChatList::chatAdded, this, [this](QSharedPointer<ChatCore> chat) {
 			if (chat) emit chatAdded(new ChatGui(chat));
+		});
+		connect(list, &ListProxy::isUpdatingChanged, this, [this, list]() {
+			if (list->isUpdating())
+				emit listAboutToBeReset();
+			else
+				emit listReloaded();
 		});
 		emit list->lUpdate();
 	}

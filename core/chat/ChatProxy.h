@@ -24,6 +24,10 @@ public:
 signals:
 	void chatAdded(ChatGui *chat);
 	void modelChanged();
+	// A reload of the list starts, and ends with its rows in: the list changes its rows
+	// exactly, so views learn of a finished search here rather than from a model reset.
+	void listAboutToBeReset();
+	void listReloaded();
 
 protected:
 	bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;

@@ -4297,4 +4297,106 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
         <translation>Teilnehmer hinzufügen</translation>
     </message>
 </context>
+<context>
+    <name>ChatListView</name>
+    <message>
+        <source>chat_message_is_writing_info</source>
+        <translation>%1 schreibt…</translation>
+    </message>
+    <message>
+        <source>chat_message_draft_sending_text</source>
+        <translation>Entwurf: %1</translation>
+    </message>
+    <message>
+        <source>chat</source>
+        <translation>Unterhaltung %1</translation>
+    </message>
+    <message>
+        <source>chat_room_unmute</source>
+        <translation>Stummschaltung aufheben</translation>
+    </message>
+    <message>
+        <source>chat_room_mute</source>
+        <translation>Stummschalten</translation>
+    </message>
+    <message>
+        <source>chat_room_mark_as_read</source>
+        <translation>Als gelesen markieren</translation>
+    </message>
+    <message>
+        <source>chat_room_leave</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>chat_list_leave_chat_popup_title</source>
+        <translation>Unterhaltung verlassen?</translation>
+    </message>
+    <message>
+        <source>chat_list_leave_chat_popup_message</source>
+        <translation>Sie können in dieser Unterhaltung keine Nachrichten mehr senden oder empfangen. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>chat_room_delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>chat_list_delete_chat_popup_title</source>
+        <translation>Unterhaltung löschen?</translation>
+    </message>
+    <message>
+        <source>chat_list_delete_chat_popup_message</source>
+        <translation>Diese Unterhaltung und alle ihre Nachrichten werden gelöscht. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>focused_chat_accessible_label</source>
+        <translation>Unterhaltung %1 %2</translation>
+    </message>
+    <message>
+        <source>unread_messages_accessible_label</source>
+        <translation>: %1 ungelesene Nachrichten</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageActions</name>
+    <message>
+        <source>chat_message_send_again</source>
+        <translation>Erneut senden</translation>
+    </message>
+    <message>
+        <source>chat_message_reception_info</source>
+        <translation>Empfangsinfo</translation>
+    </message>
+    <message>
+        <source>menu_edit_chat_message</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>chat_message_reply</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>chat_message_copy_selection</source>
+        <translation>Auswahl kopieren</translation>
+    </message>
+    <message>
+        <source>chat_message_copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>chat_message_forward</source>
+        <translation>Weiterleiten</translation>
+    </message>
+    <message>
+        <source>chat_message_delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>chat_message_copied_to_clipboard_title</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>chat_message_copied_to_clipboard_toast</source>
+        <translation>in die Zwischenablage</translation>
+    </message>
+</context>
 </TS>

@@ -90,6 +90,22 @@ public:
 		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
 		return gui;
 	}
+	// `text` from the peer `name`, then taken back by the peer once delivered: the message here,
+	// once it reads as retracted. Null when a step did not come.
+	Q_INVOKABLE ChatMessageGui *retractedByPeer(const QString &name, const QString &text) {
+		auto &peer = mPeers[name];
+		if (!peer.driver && !peer.start(folder.path(), name)) return nullptr;
+		auto received = receiveFromPeer(peer, text);
+		auto sent = received ? peerMessage(peer, text) : nullptr;
+		if (!sent || !QTest::qWaitFor([&sent]() { return sent->isRetractable(); }, 5000)) return nullptr;
+		sent->getChatRoom()->retractMessage(sent);
+		if (!QTest::qWaitFor([&received]() { return fromSipThread([&received]() { return received->isRetracted(); }); },
+		                     5000))
+			return nullptr;
+		auto *gui = new ChatMessageGui(messageCore(received));
+		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
+		return gui;
+	}
 	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
 
 private:

@@ -117,6 +117,129 @@ TestCase {
 		compare(spy.count, 1)
 	}
 
+	// Stands for the main window the copy toast goes to.
+	Window {
+		id: windowFunctions
+		property var popups: []
+		function showInformationPopup(title, description, isSuccess) {
+			popups.push(title + ": " + description)
+		}
+	}
+	Component {
+		id: actionSpy
+		SignalSpy {}
+	}
+	// The bubble's action row, made while the pointer is over the message.
+	function actions(item) {
+		mouseMove(item, item.width / 2, 10)
+		let row = null
+		tryVerify(() => (row = findChild(item, "actionsLayout")) !== null && row.visible)
+		return row
+	}
+	function optionsEntry(row, name) {
+		const menu = findChild(row, "optionsMenu")
+		if (!menu.popup.visible)
+			menu.open()
+		tryVerify(() => menu.popup.opened)
+		return findChild(menu.popup.contentItem, name)
+	}
+
+	function test_actionRowSide_data() {
+		return [{ tag: "own", fromPeer: false }, { tag: "received", fromPeer: true }]
+	}
+	// Options next to the bubble, reactions beyond: to the right of a received bubble, to
+	// the left of an own one. Moving away hides the row unless a pop-up is open.
+	function test_actionRowSide(data) {
+		const item = bubble("sides " + data.tag, data.fromPeer, false)
+		verify(!findChild(item, "actionsLayout"), "no actions before the pointer comes")
+		// A right click in the bubble opens the options menu, made for it.
+		mouseClick(findChild(item, "bubbleBackground"), 5, 5, Qt.RightButton)
+		tryVerify(() => findChild(item, "optionsMenu") && findChild(item, "optionsMenu").popup.opened)
+		findChild(item, "optionsMenu").close()
+		const row = actions(item)
+		const x = name => findChild(item, name).mapToItem(item, 0, 0).x
+		// Laid out at the next polish of the row.
+		if (data.fromPeer)
+			tryVerify(() => x("bubbleBackground") < x("optionsMenu") && x("optionsMenu") < x("emojiButton"))
+		else
+			tryVerify(() => x("emojiButton") < x("optionsMenu") && x("optionsMenu") < x("bubbleBackground"))
+		findChild(row, "optionsMenu").open()
+		mouseMove(testCase, testCase.width - 1, testCase.height - 1)
+		tryVerify(() => !item.hovered)
+		verify(row.visible, "an open menu keeps the row")
+		findChild(row, "optionsMenu").close()
+		tryVerify(() => !row.visible)
+	}
+
+	// Each entry sends its signal and closes the menu; copy reaches the clipboard and says so;
+	// a retracted message keeps only what still applies to it.
+	function test_optionsMenu() {
+		ChatPeers.useAsMainWindow(windowFunctions)
+		windowFunctions.popups = []
+		const item = bubble("menu of mine", false, false)
+		const row = actions(item)
+		const entries = [["receptionInfoEntry", "showImdnStatusForMessageRequested"],
+		                 ["editEntry", "messageEditionRequested"], ["replyEntry", "replyToMessageRequested"],
+		                 ["forwardEntry", "forwardMessageRequested"], ["deleteEntry", "messageDeletionRequested"]]
+		verify(!optionsEntry(row, "resendEntry").visible)
+		for (const [name, signal] of entries) {
+			const spy = createTemporaryObject(actionSpy, testCase, { target: item, signalName: signal })
+			const entry = optionsEntry(row, name)
+			if (name === "editEntry" && !item.chatMessage.core.isEditable) {
+				verify(!entry.visible)
+				continue
+			}
+			verify(entry.visible, name)
+			mouseClick(entry)
+			compare(spy.count, 1, signal)
+			tryVerify(() => !findChild(row, "optionsMenu").popup.visible, 5000, name + " closes the menu")
+		}
+		const copy = optionsEntry(row, "copyEntry")
+		compare(copy.text, "Copy")
+		mouseClick(copy)
+		tryCompare(windowFunctions.popups, "length", 1)
+		compare(windowFunctions.popups[0], "Copied: in clipboard")
+
+		// Taken back by its sender: only what still applies to it stays.
+		const retracted = ChatPeers.retractedByPeer("bubble-peer", "taken back")
+		verify(retracted && retracted.core.isRetracted)
+		const gone = createTemporaryObject(bubbleComponent, testCase, { chatMessage: retracted })
+		const goneRow = actions(gone)
+		const shown = ["resendEntry", "receptionInfoEntry", "editEntry", "replyEntry", "copyEntry", "forwardEntry",
+		               "deleteEntry"].filter(name => optionsEntry(goneRow, name).visible)
+		compare(shown.join(), "receptionInfoEntry,deleteEntry")
+		ChatPeers.useAsMainWindow(null)
+	}
+
+	// A quick reaction is sent, marked as the user's own, and taken back by the same choice.
+	function test_quickReactions() {
+		const item = bubble("react quickly", true, false)
+		const row = actions(item)
+		const button = findChild(row, "emojiButton")
+		button.open()
+		tryVerify(() => button.popup.opened)
+		let thumbs = null
+		const quick = []
+		for (let i = 0; i < button.popup.contentItem.children.length; ++i) {
+			const child = button.popup.contentItem.children[i]
+			if (child.objectName === "quickReaction") quick.push(child)
+		}
+		compare(quick.length, 6)
+		thumbs = quick[1]
+		verify(!thumbs.background.visible)
+		mouseClick(thumbs)
+		tryVerify(() => !button.popup.visible)
+		tryCompare(item, "ownReaction", "\u{1F44D}", 10000)
+		verify(findChild(item, "reactionsButton").visible)
+		button.open()
+		tryVerify(() => button.popup.opened)
+		verify(thumbs.background.visible, "the own reaction is marked")
+		verify(!quick[0].background.visible)
+		mouseClick(thumbs)
+		tryCompare(item, "ownReaction", "", 10000)
+		tryVerify(() => !findChild(item, "reactionsButton").visible)
+	}
+
 	function test_gridColumns_data() {
 		return [
 			{ tag: "1", count: 1, columns: 1 },

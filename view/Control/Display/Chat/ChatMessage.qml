@@ -25,6 +25,9 @@ Control.Control {
 	property string replyMessageId: chatMessage ? chatMessage.core.replyMessageId : ""
 	property var msgState: chatMessage ? chatMessage.core.messageState : VantropeEnums.ChatMessageState.StateIdle
 	property real maxWidth: parent ? parent.width : Utils.getSizeWithScreenRatio(300)
+	// The actions are made the first time they are wanted, then kept: most bubbles never need them.
+	property bool _actionsWanted: false
+	property bool _actionsPopupOpened: false
 	readonly property real _headerMargin: isFromChatGroup ? Utils.getSizeWithScreenRatio(9) + avatar.width : 0
 
 	signal messageDeletionRequested
@@ -36,17 +39,24 @@ Control.Control {
 	signal endOfVoiceRecordingReached
 	signal requestAutoPlayVoiceRecording
 	signal searchMessageByIdRequested(string id)
+	signal _optionsMenuRequested
 
 	function requestHighlight() {
 		highlightRectangle.opacity = 0.8
 		hightlightTimer.start()
 	}
-	// A right click is meant for the options menu, which this bubble does not offer yet.
-	function handleDefaultMouseEvent(event) {}
+	// A right click in the bubble opens the options menu, made for it when not there yet.
+	function handleDefaultMouseEvent(event) {
+		if (event.button !== Qt.RightButton)
+			return
+		_actionsWanted = true
+		_optionsMenuRequested()
+	}
 
 	onRequestAutoPlayVoiceRecording: chatBubbleContent.requestAutoPlayVoiceRecording()
 
 	hoverEnabled: true
+	onHoveredChanged: if (hovered) _actionsWanted = true
 	leftPadding: isRemoteMessage ? Utils.getSizeWithScreenRatio(5) : 0
 	background: Item {
 		anchors.fill: parent
@@ -413,6 +423,35 @@ Control.Control {
 					property: "anchors.right"
 					value: chatBubble.right
 					when: mainItem.isRemoteMessage
+				}
+			}
+			// Stands next to the bubble: options first, then the reactions.
+			Loader {
+				id: actionsLoader
+				active: mainItem._actionsWanted
+				visible: mainItem.hovered || mainItem._actionsPopupOpened
+				Layout.leftMargin: Utils.getSizeWithScreenRatio(8)
+				Layout.rightMargin: Utils.getSizeWithScreenRatio(8)
+				Layout.alignment: Qt.AlignVCenter
+				sourceComponent: ChatMessageActions {
+					id: actions
+					chatMessage: mainItem.chatMessage
+					ownReaction: mainItem.ownReaction
+					isRemoteMessage: mainItem.isRemoteMessage
+					msgState: mainItem.msgState
+					selectedText: chatBubbleContent.selectedText
+					onShowImdnStatusForMessageRequested: mainItem.showImdnStatusForMessageRequested()
+					onMessageEditionRequested: mainItem.messageEditionRequested()
+					onReplyToMessageRequested: mainItem.replyToMessageRequested()
+					onForwardMessageRequested: mainItem.forwardMessageRequested()
+					onMessageDeletionRequested: mainItem.messageDeletionRequested()
+					onPopupOpenedChanged: mainItem._actionsPopupOpened = popupOpened
+					Connections {
+						target: mainItem
+						function on_OptionsMenuRequested() {
+							actions.openOptions()
+						}
+					}
 				}
 			}
 			// Keeps the bubble on its sender's side of the row.

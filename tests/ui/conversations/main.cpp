@@ -1,0 +1,135 @@
+// The conversation list against the running core signed in to kamailio on the loopback as
+// alice, with peer cores registered there that write to her and read what she sends.
+#include "../CallTestMain.h"
+
+#include "../../vantrope/Kamailio.h"
+#include "core/chat/ChatCore.h"
+#include "core/chat/ChatGui.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/AuthInfo.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/ConferenceParams.h"
+
+#include <QQuickWindow>
+#include <map>
+
+using accountfixture::core;
+using accountfixture::fromSipThread;
+
+namespace {
+const QString kAlice = "sip:alice@127.0.0.1";
+
+// SIP thread: alice's room with `peer`, made when missing.
+std::shared_ptr<vantrope::ChatRoom> aliceRoom(const QString &peer) {
+	auto params = core()->createConferenceParams(nullptr);
+	params->enableChat(true);
+	params->enableGroup(false);
+	params->setAccount(core()->getDefaultAccount());
+	params->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
+	return core()->createChatRoom(params, {vantrope::Factory::get()->createAddress(peer.toStdString())});
+}
+} // namespace
+
+// What the QML tests ask of the peers (OrviaTest's Conversations).
+class Conversations : public QObject {
+	Q_OBJECT
+public:
+	callfixtures::Peer peer; // the harness's own, unused here
+	QSharedPointer<CallList> list;
+	testpeers::Kamailio proxy;
+	QString folder;
+
+	bool signIn() {
+		if (!proxy.start(folder + "/kamailio").isEmpty()) return false;
+		const QString registrar = proxy.uri("udp");
+		auto alice = fromSipThread([registrar]() {
+			const auto factory = vantrope::Factory::get();
+			core()->addAuthInfo(factory->createAuthInfo(
+			    "alice", "", testpeers::Kamailio::password("alice").toStdString(), "", "", "127.0.0.1"));
+			auto params = core()->createAccountParams();
+			params->setIdentityAddress(factory->createAddress(kAlice.toStdString()));
+			params->setServerAddress(factory->createAddress(registrar.toStdString()));
+			params->setRoutesAddresses({factory->createAddress(registrar.toStdString())});
+			params->enableRegister(true);
+			auto account = core()->createAccount(params);
+			if (core()->addAccount(account) != 0) return std::shared_ptr<vantrope::Account>();
+			core()->setDefaultAccount(account);
+			return account;
+		});
+		return alice && QTest::qWaitFor(
+		                    [alice]() {
+			                    return fromSipThread(
+			                        [alice]() { return alice->getState() == vantrope::RegistrationState::Ok; });
+		                    },
+		                    15000);
+	}
+
+	// The address of the peer `name`, started and registered when new; empty when it could not be.
+	Q_INVOKABLE QString address(const QString &name) {
+		return started(name) ? QString("sip:%1@127.0.0.1").arg(name) : QString();
+	}
+	// `text` written by the peer `name` to alice, once her room holds it.
+	Q_INVOKABLE bool receive(const QString &name, const QString &text) {
+		const QString from = address(name);
+		if (from.isEmpty()) return false;
+		callfixtures::basicChatRoom(mPeers[name].core(), kAlice.toStdString())
+		    ->createMessageFromUtf8(text.toStdString())
+		    ->send();
+		return QTest::qWaitFor(
+		    [from, text]() {
+			    return fromSipThread([from, text]() {
+				    auto last = aliceRoom(from)->getLastMessageInHistory();
+				    return last && !last->isOutgoing() && last->getUtf8Text() == text.toStdString();
+			    });
+		    },
+		    10000);
+	}
+	// `text` sent by alice to the peer `name`.
+	Q_INVOKABLE bool send(const QString &name, const QString &text) {
+		const QString to = address(name);
+		if (to.isEmpty()) return false;
+		fromSipThread([to, text]() {
+			aliceRoom(to)->createMessageFromUtf8(text.toStdString())->send();
+			return true;
+		});
+		return true;
+	}
+	// The peer `name` starts writing to alice.
+	Q_INVOKABLE void compose(const QString &name) {
+		if (!address(name).isEmpty()) callfixtures::basicChatRoom(mPeers[name].core(), kAlice.toStdString())->composeTextMessage();
+	}
+	// A handle of alice's conversation with `user`, made when missing; nobody need answer there.
+	Q_INVOKABLE ChatGui *chatWith(const QString &user) {
+		const QString to = QString("sip:%1@127.0.0.1").arg(user);
+		auto chat = fromSipThread([to]() { return ChatCore::create(aliceRoom(to)); });
+		auto *gui = new ChatGui(chat);
+		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
+		return gui;
+	}
+	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
+	void hangUp() {}
+
+private:
+	bool started(const QString &name) {
+		auto &peer = mPeers[name];
+		if (peer.driver) return true;
+		return peer.start(folder, name, proxy.peerSettings()) && proxy.registerPeer(peer, "udp") &&
+		       QTest::qWaitFor(
+		           [&peer]() { return peer.core()->getDefaultAccount()->getState() == vantrope::RegistrationState::Ok; },
+		           10000);
+	}
+	std::map<QString, callfixtures::Peer> mPeers;
+};
+
+int main(int argc, char **argv) {
+	return calltest::run<Conversations>(argc, argv, "Conversations", [](Conversations &holder, const QString &folder) {
+		// As the program marks it once its core is On: the views' look-ups answer from then on.
+		App::getInstance()->setCoreStarted(true);
+		holder.folder = folder;
+		if (!holder.signIn()) qCritical("kamailio or alice's account did not start");
+	});
+}
+
+#include "main.moc"
