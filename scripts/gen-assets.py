@@ -6,6 +6,7 @@ into a folder laid out like the compiled-in resources:
                                     "name.svg = other.svg" giving an icon another name
   data/emoji/emoji.json             the emoji catalogue (from Emojibase)
   data/emoji/emojiSvgs/<code>.svg   one image per catalogue code (Twemoji)
+  data/emoji/icons/<name>.svg       the emoji picker's bar icons (Phosphor), plain and highlighted
 
 and <out>/assets.qrc, which lists them under those paths for rcc.
 Runs again only when the manifest, the lock file or this script changed.
@@ -36,6 +37,24 @@ CATEGORIES = {
     9: "Flags",
 }
 SKIN_TONED_CATEGORY = "People & Body"
+
+# The picker's bar: its file names to the Phosphor icon drawn. Painted in a fixed grey that reads on
+# both themes; each category icon also in blue, for the highlighted one ("-blue").
+PICKER_ICONS = {
+    "search": "magnifying-glass.svg",
+    "close": "x.svg",
+    "emoji-smiley": "smiley.svg",
+    "emoji-people": "person.svg",
+    "emoji-animal": "paw-print.svg",
+    "emoji-food": "hamburger.svg",
+    "emoji-activity": "soccer-ball.svg",
+    "emoji-travel": "airplane-tilt.svg",
+    "emoji-object": "lightbulb.svg",
+    "emoji-symbol": "heart.svg",
+    "emoji-flag": "flag.svg",
+}
+PICKER_PLAIN = "#6c7a87"
+PICKER_HIGHLIGHTED = "#4aa8ff"
 VS16 = "fe0f"
 
 
@@ -103,6 +122,28 @@ def copy_icons(names, root, out):
     return files
 
 
+def copy_picker_icons(root, out):
+    assets = root / "@phosphor-icons/core/assets/regular"
+    folder = out / "data/emoji/icons"
+    folder.mkdir(parents=True)
+    files = []
+    for name, source_name in PICKER_ICONS.items():
+        source = assets / source_name
+        if not source.is_file():
+            raise AssetError(f"no icon package provides {source_name}")
+        svg = source.read_text(encoding="utf-8")
+        if 'fill="currentColor"' not in svg:
+            raise AssetError(f"{source_name} is not drawn in currentColor")
+        colours = {name: PICKER_PLAIN}
+        if name.startswith("emoji-"):
+            colours[name + "-blue"] = PICKER_HIGHLIGHTED
+        for target_name, colour in colours.items():
+            target = folder / f"{target_name}.svg"
+            target.write_text(svg.replace('fill="currentColor"', f'fill="{colour}"'), encoding="utf-8")
+            files.append(target)
+    return files
+
+
 def skin_variants(entry):
     """The five single-tone variants from light to dark (also the same-tone ones of multi-person emoji)."""
     variants = {}
@@ -167,7 +208,7 @@ def generate(root, manifest, out):
     (out / "data/image").mkdir(parents=True)
     (out / "data/emoji/emojiSvgs").mkdir(parents=True)
 
-    icons = copy_icons(read_manifest(manifest), root, out)
+    icons = copy_icons(read_manifest(manifest), root, out) + copy_picker_icons(root, out)
     catalogue, sources, missing = build_catalogue(root)
     catalogue_file = out / "data/emoji/emoji.json"
     catalogue_file.write_text(json.dumps(catalogue, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")

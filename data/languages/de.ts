@@ -4399,4 +4399,23 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
         <translation>in die Zwischenablage</translation>
     </message>
 </context>
+<context>
+    <name>ChatDroppableTextArea</name>
+    <message>
+        <source>chat_view_send_area_placeholder_text</source>
+        <translation>Schreiben Sie etwas…</translation>
+    </message>
+    <message>
+        <source>chat_composer_attachments_need_file_sharing_tooltip</source>
+        <translation>Richten Sie unter Einstellungen &gt; Chats einen Dateifreigabedienst ein, um Anhänge zu senden.</translation>
+    </message>
+    <message>
+        <source>chat_composer_voice_needs_file_sharing_tooltip</source>
+        <translation>Richten Sie unter Einstellungen &gt; Chats einen Dateifreigabedienst ein, um Sprachnachrichten zu senden.</translation>
+    </message>
+    <message>
+        <source>cannot_record_while_in_call_tooltip</source>
+        <translation>Während eines Anrufs kann keine Nachricht aufgenommen werden</translation>
+    </message>
+</context>
 </TS>

@@ -4399,4 +4399,23 @@ Only your correspondent can decrypt them.</translation>
         <translation>in clipboard</translation>
     </message>
 </context>
+<context>
+    <name>ChatDroppableTextArea</name>
+    <message>
+        <source>chat_view_send_area_placeholder_text</source>
+        <translation>Say something…</translation>
+    </message>
+    <message>
+        <source>chat_composer_attachments_need_file_sharing_tooltip</source>
+        <translation>Configure a file-sharing service in Settings &gt; Chats to send attachments.</translation>
+    </message>
+    <message>
+        <source>chat_composer_voice_needs_file_sharing_tooltip</source>
+        <translation>Configure a file-sharing service in Settings &gt; Chats to send voice messages.</translation>
+    </message>
+    <message>
+        <source>cannot_record_while_in_call_tooltip</source>
+        <translation>Cannot record a message while a call is ongoing</translation>
+    </message>
+</context>
 </TS>

@@ -4399,4 +4399,23 @@ Seul votre correspondant peut les déchiffrer.</translation>
         <translation>dans le presse-papiers</translation>
     </message>
 </context>
+<context>
+    <name>ChatDroppableTextArea</name>
+    <message>
+        <source>chat_view_send_area_placeholder_text</source>
+        <translation>Dites quelque chose…</translation>
+    </message>
+    <message>
+        <source>chat_composer_attachments_need_file_sharing_tooltip</source>
+        <translation>Configurez un service de partage de fichiers dans Paramètres &gt; Conversations pour envoyer des pièces jointes.</translation>
+    </message>
+    <message>
+        <source>chat_composer_voice_needs_file_sharing_tooltip</source>
+        <translation>Configurez un service de partage de fichiers dans Paramètres &gt; Conversations pour envoyer des messages vocaux.</translation>
+    </message>
+    <message>
+        <source>cannot_record_while_in_call_tooltip</source>
+        <translation>Impossible d'enregistrer un message pendant un appel</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """scripts/gen-assets.py on a small fixture of the three npm packages."""
+import importlib.util
 import json
 import re
 import subprocess
@@ -11,6 +12,9 @@ from pathlib import Path
 SCRIPT = Path(__file__).resolve().parents[2] / "scripts/gen-assets.py"
 VERSIONS = {"@phosphor-icons/core": "2.1.1", "@twemoji/svg": "15.0.0", "emojibase-data": "15.0.0"}
 SVG = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 36 36"><!--{}--></svg>'
+_spec = importlib.util.spec_from_file_location("gen_assets", SCRIPT)
+GEN_ASSETS = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(GEN_ASSETS)
 
 
 def emoji(hexcode, label, group, tags=(), skins=()):
@@ -44,6 +48,8 @@ class GenAssetsTest(unittest.TestCase):
         for path in ("regular/warning-circle.svg", "fill/phone-fill.svg", "regular/phone.svg"):
             (phosphor / path).parent.mkdir(parents=True, exist_ok=True)
             (phosphor / path).write_text(SVG.format(path))
+        for source in GEN_ASSETS.PICKER_ICONS.values():
+            (phosphor / "regular" / source).write_text(f'<svg fill="currentColor"><!--{source}--></svg>')
         # Twemoji names drop U+FE0F unless the sequence joins with U+200D; 1f91d-1f3fd and 1fae8 have no image.
         for name in ["1f44b", "1f91d", "2764", "23-20e3", "1f3f3-fe0f-200d-1f308", "1f3fb", "1f1e6"] + [
             f"{base}-{format(0x1F3FA + t, 'x')}" for base in ("1f44b", "1f91d") for t in range(1, 6) if (base, t) != ("1f91d", 3)
@@ -104,6 +110,12 @@ class GenAssetsTest(unittest.TestCase):
         self.assertEqual(listed, on_disk - {"assets.qrc", "stamp"})
         self.assertNotIn("data/emoji/emojiSvgs/1f44b-1f3fb-200d-1f44b-1f3fc.svg", listed)
         self.assertNotIn("data/image/phone.svg", listed)
+        # The picker's bar: plain icons in grey, the category ones also in blue.
+        icons = self.out / "data/emoji/icons"
+        self.assertIn('fill="#6c7a87"><!--magnifying-glass.svg-->', (icons / "search.svg").read_text())
+        self.assertIn('fill="#4aa8ff"><!--flag.svg-->', (icons / "emoji-flag-blue.svg").read_text())
+        self.assertIn("data/emoji/icons/emoji-flag.svg", listed)
+        self.assertFalse((icons / "search-blue.svg").exists())
 
     def test_refusals(self):
         cases = [

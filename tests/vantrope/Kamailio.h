@@ -85,13 +85,16 @@ public:
 	// messages go through the proxy. Null when the account is refused.
 	std::shared_ptr<vantrope::Account> registerPeer(callfixtures::Peer &peer, const QString &transport,
 	                                                QString password = {}) const {
-		if (password.isEmpty()) password = Kamailio::password(peer.user);
+		return registerUser(peer.core(), peer.user, transport, password);
+	}
+	// The same for any core, in the thread that runs it (the application's core in the SIP thread).
+	std::shared_ptr<vantrope::Account> registerUser(const std::shared_ptr<vantrope::Core> &core, const QString &user,
+	                                                const QString &transport, QString password = {}) const {
+		if (password.isEmpty()) password = Kamailio::password(user);
 		const auto factory = vantrope::Factory::get();
-		auto core = peer.core();
-		core->addAuthInfo(
-		    factory->createAuthInfo(peer.user.toStdString(), "", password.toStdString(), "", "", "127.0.0.1"));
+		core->addAuthInfo(factory->createAuthInfo(user.toStdString(), "", password.toStdString(), "", "", "127.0.0.1"));
 		auto params = core->createAccountParams();
-		params->setIdentityAddress(factory->createAddress(QString("sip:%1@127.0.0.1").arg(peer.user).toStdString()));
+		params->setIdentityAddress(factory->createAddress(QString("sip:%1@127.0.0.1").arg(user).toStdString()));
 		const auto server = factory->createAddress(uri(transport).toStdString());
 		params->setServerAddress(server);
 		params->setRoutesAddresses({server->clone()});
