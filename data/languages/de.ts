@@ -4418,4 +4418,167 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
         <translation>Während eines Anrufs kann keine Nachricht aufgenommen werden</translation>
     </message>
 </context>
+<context>
+    <name>ConversationInfos</name>
+    <message>
+        <source>one_one_infos_call</source>
+        <translation>Anrufen</translation>
+    </message>
+    <message>
+        <source>one_one_infos_unmute</source>
+        <translation>Stummschaltung aufheben</translation>
+    </message>
+    <message>
+        <source>one_one_infos_mute</source>
+        <translation>Stummschalten</translation>
+    </message>
+    <message>
+        <source>group_infos_meeting</source>
+        <translation>Besprechung planen</translation>
+    </message>
+    <message>
+        <source>one_one_infos_open_contact</source>
+        <translation>Kontakt anzeigen</translation>
+    </message>
+    <message>
+        <source>one_one_infos_create_contact</source>
+        <translation>Kontakt erstellen</translation>
+    </message>
+    <message>
+        <source>group_infos_participants</source>
+        <translation>Teilnehmer (%1)</translation>
+    </message>
+    <message>
+        <source>group_infos_media_docs</source>
+        <translation>Medien &amp; Dokumente</translation>
+    </message>
+    <message>
+        <source>group_infos_shared_medias</source>
+        <translation>Geteilte Medien</translation>
+    </message>
+    <message>
+        <source>group_infos_shared_docs</source>
+        <translation>Geteilte Dokumente</translation>
+    </message>
+    <message>
+        <source>group_infos_other_actions</source>
+        <translation>Weitere Aktionen</translation>
+    </message>
+    <message>
+        <source>group_infos_ephemerals</source>
+        <translation>Selbstlöschende Nachrichten: </translation>
+    </message>
+    <message>
+        <source>group_infos_enable_ephemerals</source>
+        <translation>Selbstlöschende Nachrichten aktivieren</translation>
+    </message>
+    <message>
+        <source>group_infos_leave_room</source>
+        <translation>Unterhaltung verlassen</translation>
+    </message>
+    <message>
+        <source>group_infos_leave_room_toast_title</source>
+        <translation>Unterhaltung verlassen?</translation>
+    </message>
+    <message>
+        <source>group_infos_leave_room_toast_message</source>
+        <translation>Alle Nachrichten werden aus der Unterhaltung entfernt. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>group_infos_delete_history</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>group_infos_delete_history_toast_title</source>
+        <translation>Verlauf löschen?</translation>
+    </message>
+    <message>
+        <source>group_infos_delete_history_toast_message</source>
+        <translation>Alle Nachrichten werden aus der Unterhaltung entfernt. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>one_one_infos_ephemerals</source>
+        <translation>Selbstlöschende Nachrichten: </translation>
+    </message>
+    <message>
+        <source>one_one_infos_enable_ephemerals</source>
+        <translation>Selbstlöschende Nachrichten aktivieren</translation>
+    </message>
+    <message>
+        <source>one_one_infos_delete_history</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>one_one_infos_delete_history_toast_title</source>
+        <translation>Verlauf löschen?</translation>
+    </message>
+    <message>
+        <source>one_one_infos_delete_history_toast_message</source>
+        <translation>Alle Nachrichten werden aus der Unterhaltung entfernt. Möchten Sie fortfahren?</translation>
+    </message>
+</context>
+<context>
+    <name>EphemeralSettings</name>
+    <message>
+        <source>one_minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>one_hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>one_day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>one_week</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <translation>Benutzerdefiniert: </translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>Selbstlöschende Nachrichten</translation>
+    </message>
+    <message>
+        <source>explanations</source>
+        <translation>Wenn Sie selbstlöschende Nachrichten in dieser Unterhaltung aktivieren, werden gesendete Nachrichten nach dem festgelegten Zeitraum automatisch gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageReactionsInfos</name>
+    <message>
+        <source>message_details_reactions_title</source>
+        <translation>Reaktionen</translation>
+    </message>
+    <message>
+        <source>click_to_delete_reaction_info</source>
+        <translation>Zum Löschen klicken</translation>
+    </message>
+</context>
+<context>
+    <name>MessageImdnStatusInfos</name>
+    <message>
+        <source>message_details_status_title</source>
+        <translation>Nachrichtenstatus</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSharedFilesInfos</name>
+    <message>
+        <source>no_shared_medias</source>
+        <translation>Keine Medien</translation>
+    </message>
+    <message>
+        <source>no_shared_documents</source>
+        <translation>Keine Dokumente</translation>
+    </message>
+</context>
 </TS>

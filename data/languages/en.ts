@@ -4418,4 +4418,167 @@ Only your correspondent can decrypt them.</translation>
         <translation>Cannot record a message while a call is ongoing</translation>
     </message>
 </context>
+<context>
+    <name>ConversationInfos</name>
+    <message>
+        <source>one_one_infos_call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>one_one_infos_unmute</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>one_one_infos_mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>group_infos_meeting</source>
+        <translation>Schedule a meeting</translation>
+    </message>
+    <message>
+        <source>one_one_infos_open_contact</source>
+        <translation>Show contact</translation>
+    </message>
+    <message>
+        <source>one_one_infos_create_contact</source>
+        <translation>Create contact</translation>
+    </message>
+    <message>
+        <source>group_infos_participants</source>
+        <translation>Participants (%1)</translation>
+    </message>
+    <message>
+        <source>group_infos_media_docs</source>
+        <translation>Medias &amp; documents</translation>
+    </message>
+    <message>
+        <source>group_infos_shared_medias</source>
+        <translation>Shared medias</translation>
+    </message>
+    <message>
+        <source>group_infos_shared_docs</source>
+        <translation>Shared documents</translation>
+    </message>
+    <message>
+        <source>group_infos_other_actions</source>
+        <translation>Other actions</translation>
+    </message>
+    <message>
+        <source>group_infos_ephemerals</source>
+        <translation>Ephemeral messages : </translation>
+    </message>
+    <message>
+        <source>group_infos_enable_ephemerals</source>
+        <translation>Enable ephemeral messages</translation>
+    </message>
+    <message>
+        <source>group_infos_leave_room</source>
+        <translation>Leave Chat Room</translation>
+    </message>
+    <message>
+        <source>group_infos_leave_room_toast_title</source>
+        <translation>Leave Chat Room ?</translation>
+    </message>
+    <message>
+        <source>group_infos_leave_room_toast_message</source>
+        <translation>All the messages will be removed from the chat room. Do you want to continue ?</translation>
+    </message>
+    <message>
+        <source>group_infos_delete_history</source>
+        <translation>Delete history</translation>
+    </message>
+    <message>
+        <source>group_infos_delete_history_toast_title</source>
+        <translation>Delete history ?</translation>
+    </message>
+    <message>
+        <source>group_infos_delete_history_toast_message</source>
+        <translation>All the messages will be removed from the chat room. Do you want to continue ?</translation>
+    </message>
+    <message>
+        <source>one_one_infos_ephemerals</source>
+        <translation>Ephemeral messages : </translation>
+    </message>
+    <message>
+        <source>one_one_infos_enable_ephemerals</source>
+        <translation>Enable ephemeral messages</translation>
+    </message>
+    <message>
+        <source>one_one_infos_delete_history</source>
+        <translation>Delete history</translation>
+    </message>
+    <message>
+        <source>one_one_infos_delete_history_toast_title</source>
+        <translation>Delete history ?</translation>
+    </message>
+    <message>
+        <source>one_one_infos_delete_history_toast_message</source>
+        <translation>All the messages will be removed from the chat room. Do you want to continue ?</translation>
+    </message>
+</context>
+<context>
+    <name>EphemeralSettings</name>
+    <message>
+        <source>one_minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>one_hour</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>one_day</source>
+        <translation>1 day</translation>
+    </message>
+    <message>
+        <source>one_week</source>
+        <translation>1 week</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <translation>Custom: </translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>Ephemeral messages</translation>
+    </message>
+    <message>
+        <source>explanations</source>
+        <translation>By enabling ephemeral messages in this chat, messages sent will be automatically deleted after the defined period.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageReactionsInfos</name>
+    <message>
+        <source>message_details_reactions_title</source>
+        <translation>Reactions</translation>
+    </message>
+    <message>
+        <source>click_to_delete_reaction_info</source>
+        <translation>Click to delete</translation>
+    </message>
+</context>
+<context>
+    <name>MessageImdnStatusInfos</name>
+    <message>
+        <source>message_details_status_title</source>
+        <translation>Message status</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSharedFilesInfos</name>
+    <message>
+        <source>no_shared_medias</source>
+        <translation>No media</translation>
+    </message>
+    <message>
+        <source>no_shared_documents</source>
+        <translation>No document</translation>
+    </message>
+</context>
 </TS>

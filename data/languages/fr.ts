@@ -4418,4 +4418,167 @@ Seul votre correspondant peut les déchiffrer.</translation>
         <translation>Impossible d'enregistrer un message pendant un appel</translation>
     </message>
 </context>
+<context>
+    <name>ConversationInfos</name>
+    <message>
+        <source>one_one_infos_call</source>
+        <translation>Appel</translation>
+    </message>
+    <message>
+        <source>one_one_infos_unmute</source>
+        <translation>Réactiver les notifications</translation>
+    </message>
+    <message>
+        <source>one_one_infos_mute</source>
+        <translation>Mettre en sourdine</translation>
+    </message>
+    <message>
+        <source>group_infos_meeting</source>
+        <translation>Programmer une réunion</translation>
+    </message>
+    <message>
+        <source>one_one_infos_open_contact</source>
+        <translation>Voir le contact</translation>
+    </message>
+    <message>
+        <source>one_one_infos_create_contact</source>
+        <translation>Créer un contact</translation>
+    </message>
+    <message>
+        <source>group_infos_participants</source>
+        <translation>Participants (%1)</translation>
+    </message>
+    <message>
+        <source>group_infos_media_docs</source>
+        <translation>Médias &amp; documents</translation>
+    </message>
+    <message>
+        <source>group_infos_shared_medias</source>
+        <translation>Médias partagés</translation>
+    </message>
+    <message>
+        <source>group_infos_shared_docs</source>
+        <translation>Documents partagés</translation>
+    </message>
+    <message>
+        <source>group_infos_other_actions</source>
+        <translation>Autres actions</translation>
+    </message>
+    <message>
+        <source>group_infos_ephemerals</source>
+        <translation>Messages éphémères : </translation>
+    </message>
+    <message>
+        <source>group_infos_enable_ephemerals</source>
+        <translation>Activer les messages éphémères</translation>
+    </message>
+    <message>
+        <source>group_infos_leave_room</source>
+        <translation>Quitter la conversation</translation>
+    </message>
+    <message>
+        <source>group_infos_leave_room_toast_title</source>
+        <translation>Quitter la conversation ?</translation>
+    </message>
+    <message>
+        <source>group_infos_leave_room_toast_message</source>
+        <translation>Tous les messages seront supprimés de la conversation. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>group_infos_delete_history</source>
+        <translation>Supprimer l'historique</translation>
+    </message>
+    <message>
+        <source>group_infos_delete_history_toast_title</source>
+        <translation>Supprimer l'historique ?</translation>
+    </message>
+    <message>
+        <source>group_infos_delete_history_toast_message</source>
+        <translation>Tous les messages seront supprimés de la conversation. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>one_one_infos_ephemerals</source>
+        <translation>Messages éphémères : </translation>
+    </message>
+    <message>
+        <source>one_one_infos_enable_ephemerals</source>
+        <translation>Activer les messages éphémères</translation>
+    </message>
+    <message>
+        <source>one_one_infos_delete_history</source>
+        <translation>Supprimer l'historique</translation>
+    </message>
+    <message>
+        <source>one_one_infos_delete_history_toast_title</source>
+        <translation>Supprimer l'historique ?</translation>
+    </message>
+    <message>
+        <source>one_one_infos_delete_history_toast_message</source>
+        <translation>Tous les messages seront supprimés de la conversation. Voulez-vous continuer ?</translation>
+    </message>
+</context>
+<context>
+    <name>EphemeralSettings</name>
+    <message>
+        <source>one_minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>one_hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>one_day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>one_week</source>
+        <translation>1 semaine</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>custom</source>
+        <translation>Personnalisé : </translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>Messages éphémères</translation>
+    </message>
+    <message>
+        <source>explanations</source>
+        <translation>En activant les messages éphémères dans cette conversation, les messages envoyés seront automatiquement supprimés après la durée définie.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageReactionsInfos</name>
+    <message>
+        <source>message_details_reactions_title</source>
+        <translation>Réactions</translation>
+    </message>
+    <message>
+        <source>click_to_delete_reaction_info</source>
+        <translation>Cliquer pour supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>MessageImdnStatusInfos</name>
+    <message>
+        <source>message_details_status_title</source>
+        <translation>État du message</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSharedFilesInfos</name>
+    <message>
+        <source>no_shared_medias</source>
+        <translation>Aucun média</translation>
+    </message>
+    <message>
+        <source>no_shared_documents</source>
+        <translation>Aucun document</translation>
+    </message>
+</context>
 </TS>

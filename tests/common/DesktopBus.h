@@ -66,6 +66,13 @@ public:
 		signal << id << action;
 		mBus.send(signal);
 	}
+	// The user dismissed the notification `id` (reason 2).
+	void dismiss(uint id) {
+		auto signal = QDBusMessage::createSignal("/org/freedesktop/Notifications", "org.freedesktop.Notifications",
+		                                         "NotificationClosed");
+		signal << id << uint(2);
+		mBus.send(signal);
+	}
 	QList<Shown> shown;
 	QList<uint> closed;
 	QList<QVariantMap> docks;

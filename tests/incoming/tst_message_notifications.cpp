@@ -13,6 +13,7 @@
 #include "model/account/AccountModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
+#include "tool/notification/NotificationBackend.h"
 #include "tool/notification/Notifier.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
@@ -38,6 +39,18 @@ QString soundStamp() {
 	const QFileInfo file(soundOut());
 	return file.exists() ? QString("%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch()) : QString();
 }
+
+// A main window that records the conversations it is asked to open.
+class ChatWindow : public QQuickWindow {
+	Q_OBJECT
+public:
+	QStringList opened;
+	Q_INVOKABLE void openChat(const QVariant &chat) {
+		auto *gui = chat.value<ChatGui *>();
+		opened << (gui && gui->getCore() ? gui->getCore()->getIdentifier() : QString());
+		if (gui) gui->deleteLater();
+	}
+};
 } // namespace
 
 class TestMessageNotifications : public QObject {
@@ -212,6 +225,43 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(mDesktop->shown.size(), 2, 10000);
 		QCOMPARE(bodies(), QStringList({"after the note", "after the note"}));
 		inSipThread([second]() { core()->removeAccount(second); });
+	}
+
+	// A click on a message notification opens its conversation in the main window for as long as the
+	// notification is shown; the desktop's signals about notifications of other programs, or about one
+	// already closed, change nothing.
+	void clickOpensTheConversation() {
+		ChatWindow window;
+		mApp->setMainWindow(&window);
+		auto first = fromBob("click to open");
+		auto second = fromBob("dismissed");
+		QVERIFY(first && second);
+		QTRY_COMPARE_WITH_TIMEOUT(mDesktop->shown.size(), 2, 10000);
+		const uint kept = mDesktop->shown.at(0).id;
+		const uint dismissed = mDesktop->shown.at(1).id;
+		const QString room =
+		    fromSipThread([first]() { return QString::fromStdString(first->getChatRoom()->getIdentifier()); });
+		auto *backend = static_cast<NotificationBackend *>(mApp->getNotificationBackend());
+		QTRY_VERIFY_WITH_TIMEOUT(backend->getNotifiedChat(kept) && backend->getNotifiedChat(dismissed), 5000);
+		QCOMPARE(backend->getNotifiedChat(kept)->getIdentifier(), room);
+
+		// Another program's notification is clicked and closed, then the user dismisses ours.
+		const uint foreign = dismissed + 1000;
+		mDesktop->invoke(foreign, "default");
+		mDesktop->dismiss(foreign);
+		mDesktop->dismiss(dismissed);
+		QTRY_VERIFY_WITH_TIMEOUT(!backend->getNotifiedChat(dismissed), 5000);
+		QVERIFY(!window.isVisible());
+		QVERIFY(backend->getNotifiedChat(kept));
+
+		// The dismissed one is clicked late, then the kept one: the conversation opens once.
+		mDesktop->invoke(dismissed, "default");
+		mDesktop->invoke(kept, "default");
+		QTRY_COMPARE_WITH_TIMEOUT(window.opened, QStringList({room}), 10000);
+		QVERIFY(window.isVisible());
+		mDesktop->invoke(kept, "default");
+		QTRY_COMPARE_WITH_TIMEOUT(window.opened, QStringList({room, room}), 10000);
+		mApp->setMainWindow(nullptr);
 	}
 
 	// Several messages: how many are unread says the text; none unread, nothing. One message with its

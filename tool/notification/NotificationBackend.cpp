@@ -5,6 +5,8 @@
 #include "core/WindowAccess.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
+#include "core/chat/ChatCore.h"
+#include "core/chat/ChatGui.h"
 #include "tool/Utils.h"
 #include "tool/image/ImageFiles.h"
 
@@ -36,6 +38,14 @@ QSharedPointer<CallCore> takeCall(const QVariantMap &data) {
 	auto call = gui->getSharedCore();
 	if (QJSEngine::objectOwnership(gui) == QJSEngine::JavaScriptOwnership && !gui->parent()) gui->deleteLater();
 	return call;
+}
+
+QSharedPointer<ChatCore> takeChat(const QVariantMap &data) {
+	auto *gui = data.value("chat").value<ChatGui *>();
+	if (!gui) return {};
+	auto chat = gui->getSharedCore();
+	if (QJSEngine::objectOwnership(gui) == QJSEngine::JavaScriptOwnership && !gui->parent()) gui->deleteLater();
+	return chat;
 }
 } // namespace
 
@@ -157,28 +167,28 @@ void NotificationBackend::sendMessageNotification(const QVariantMap &data) {
 	QString body = data.value("message").toString().toHtmlEscaped();
 	if (data.value("isGroupChat").toBool()) body = data.value("remoteAddress").toString().toHtmlEscaped() + "\n" + body;
 	QVariantMap hints{{"category", QStringLiteral("im.received")}, {"desktop-entry", QStringLiteral(APPLICATION_NAME)}};
-	// The conversation's handle serves a window of our own only; once the desktop shows it, it goes.
+	// Once the desktop shows it, the notification holds the conversation, not the handle: a click opens it.
 	notify(
 	    oneLine(data.value("chatRoomName").toString()), body, {"default", QString()}, hints,
-	    [data](uint) {
-		    auto *chat = data.value("chat").value<QObject *>();
-		    if (chat && !chat->parent() && QJSEngine::objectOwnership(chat) == QJSEngine::JavaScriptOwnership)
-			    chat->deleteLater();
+	    [this, data](uint id) {
+		    if (auto chat = takeChat(data)) mChats.insert(id, chat);
 	    },
 	    [this, data]() { emit notificationUnavailable(ReceivedMessage, data); });
 }
 
 void NotificationBackend::onActionInvoked(uint id, const QString &action) {
-	const auto call = mCalls.value(id);
-	qCInfo(lcUi) << "Notification activated with action:" << action;
-	if (!call) {
-		// A message notification: the conversation opens with the main window.
-		if (auto window = action == "default" ? Utils::getMainWindow() : nullptr) {
-			Utils::smartShowWindow(window);
-			window->requestActivate();
-		}
+	// The desktop sends every listener the actions of every program's notifications: only ours count.
+	if (const auto chat = mChats.value(id)) {
+		qCInfo(lcUi) << "Message notification activated with action:" << action;
+		if (action != "default") return;
+		ChatGui handle(chat);
+		Utils::openChat(&handle);
+		if (auto window = Utils::getMainWindow()) window->requestActivate();
 		return;
 	}
+	const auto call = mCalls.value(id);
+	if (!call) return;
+	qCInfo(lcUi) << "Notification activated with action:" << action;
 	if (action == "accept") {
 		qCDebug(lcUi) << "Accept call";
 		if (WindowAccess::getOrCreateCallsWindow()) Utils::openCallsWindow(new CallGui(call));
@@ -193,4 +203,5 @@ void NotificationBackend::onActionInvoked(uint id, const QString &action) {
 
 void NotificationBackend::onNotificationClosed(uint id, uint) {
 	mCalls.remove(id);
+	mChats.remove(id);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 class CallCore;
+class ChatCore;
 
 // Desktop notifications through the freedesktop notification service on the session
 // bus: a ringing call offers "accept" and "decline" and is closed once it is answered,
@@ -25,6 +26,8 @@ public:
 	int getPendingCount() const { return mPending.size(); }
 	// The notification showing a call, 0 when none does.
 	uint getCallNotificationId(const CallCore *call) const;
+	// The conversation a shown message notification opens, null for any other id.
+	QSharedPointer<ChatCore> getNotifiedChat(uint id) const { return mChats.value(id); }
 
 private slots:
 	void onActionInvoked(uint id, const QString &action);
@@ -48,5 +51,7 @@ private:
 	QList<PendingNotification> mPending;
 	// Shown calls, by notification id: held while their notification may still be acted on.
 	QHash<uint, QSharedPointer<CallCore>> mCalls;
+	// Shown messages' conversations, by notification id, until the desktop closes the notification.
+	QHash<uint, QSharedPointer<ChatCore>> mChats;
 	QString mIconPath;
 };

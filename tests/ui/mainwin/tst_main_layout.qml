@@ -103,6 +103,21 @@ TestCase {
 		compare(loadedPages(layout).length, 1)
 	}
 
+	// Until the chats page exists, the layout keeps the conversation asked for, on the chats entry.
+	function test_openChatKeepsTheConversation() {
+		SettingsCpp.setLastActiveTabIndex(1)
+		const layout = make()
+		compare(layout.selectedChatGui, null)
+		const chat = { core: { title: "Team" } }
+		layout.openChat(chat)
+		compare(layout.tabbar.currentIndex, 2)
+		compare(stack(layout).currentIndex, 2)
+		compare(layout.selectedChatGui, chat)
+		// Another tab leaves it kept: the chats page opens it when it comes back.
+		layout.displayContactPage("sip:a@x")
+		compare(layout.selectedChatGui, chat)
+	}
+
 	// A contextual page holds the bar at no entry; closing gives back the tab it had.
 	function test_contextualPages() {
 		SettingsCpp.setLastActiveTabIndex(0)

@@ -23,6 +23,8 @@ Item {
 	readonly property var currentPage: mainStackLayout && mainStackLayout.currentIndex >= 0
 	                                   ? mainStackLayout.children[mainStackLayout.currentIndex].item : null
 	property var shortcutEntries: []
+	// The conversation last asked for (a notification, a contact): the chats page opens it.
+	property var selectedChatGui: null
 
 	signal addAccountRequest()
 	signal openNewCallRequest()
@@ -52,6 +54,7 @@ Item {
 		displayChatRequested(contactAddress)
 	}
 	function openChat(chat) {
+		selectedChatGui = chat
 		_setTab(2)
 		openChatRequested(chat)
 	}
