@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AddParticipantsForm</name>
+    <message numerus="yes">
+        <source>add_participant_selected_count</source>
+        <translation>
+            <numerusform>%1 Teilnehmer ausgewählt</numerusform>
+            <numerusform>%1 Teilnehmer ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>contact_list_empty</source>
+        <translation>Noch keine Kontakte</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>Kein Ergebnis…</translation>
+    </message>
+    <message>
+        <source>remove_participant_accessible_name</source>
+        <translation>Teilnehmer %1 entfernen</translation>
+    </message>
+    <message>
+        <source>search_bar_search_contacts_placeholder</source>
+        <translation>Kontakte suchen</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessageCore</name>
     <message>
         <source>all_reactions_label</source>
@@ -130,6 +156,241 @@ Ablauf: %1</translation>
     <message>
         <source>info_popup_reply_message_not_found_error</source>
         <translation>Ursprüngliche Nachricht nicht gefunden. Sie wurde möglicherweise gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingCreationPanel</name>
+    <message>
+        <source>create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>meeting_failed_to_schedule_toast</source>
+        <translation>Die Besprechung konnte nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <source>meeting_info_created_toast</source>
+        <translation>Besprechung erstellt</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_creation_in_progress</source>
+        <translation>Wird erstellt…</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_duration_error_toast</source>
+        <translation>Das Ende der Besprechung muss nach ihrem Beginn liegen</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_mandatory_field_not_filled_toast</source>
+        <translation>Bitte geben Sie einen Titel ein und wählen Sie mindestens einen Teilnehmer</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_title</source>
+        <translation>Neue Besprechung</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingDetail</name>
+    <message>
+        <source>export_conference_info_ics_tooltip</source>
+        <translation>Als ICS exportieren</translation>
+    </message>
+    <message>
+        <source>meeting_address_copied_to_clipboard_toast</source>
+        <translation>Besprechungsadresse kopiert</translation>
+    </message>
+    <message>
+        <source>meeting_info_delete</source>
+        <translation>Besprechung löschen</translation>
+    </message>
+    <message>
+        <source>meeting_info_join_title</source>
+        <translation>Besprechung beitreten</translation>
+    </message>
+    <message>
+        <source>meeting_info_organizer_label</source>
+        <translation>Organisator</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_timezone_title</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingEditionPanel</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>meeting_failed_to_edit_toast</source>
+        <translation>Die Besprechung konnte nicht aktualisiert werden!</translation>
+    </message>
+    <message>
+        <source>meeting_info_updated_toast</source>
+        <translation>Besprechung aktualisiert</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_duration_error_toast</source>
+        <translation>Das Ende der Besprechung muss nach ihrem Beginn liegen</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_edit_in_progress</source>
+        <translation>Besprechung wird aktualisiert…</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_mandatory_field_not_filled_toast</source>
+        <translation>Bitte geben Sie einen Titel ein und wählen Sie mindestens einen Teilnehmer</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingForm</name>
+    <message>
+        <source>day_accessible_name</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>end_time_accessible_name</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <translation>Teilnehmer hinzufügen</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_broadcast_label</source>
+        <translation>Webinar</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_description_hint</source>
+        <translation>Beschreibung hinzufügen</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_meeting_label</source>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_send_invitations_title</source>
+        <translation>Teilnehmer einladen</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_subject_hint</source>
+        <translation>Titel hinzufügen</translation>
+    </message>
+    <message>
+        <source>start_time_accessible_name</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>timezone_accessible_name</source>
+        <translation>Zeitzone</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingListLayout</name>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>Kein Ergebnis…</translation>
+    </message>
+    <message>
+        <source>meetings_empty_list</source>
+        <translation>Keine Besprechung</translation>
+    </message>
+    <message>
+        <source>meetings_list_title</source>
+        <translation>Besprechungen</translation>
+    </message>
+    <message>
+        <source>meetings_search_hint</source>
+        <translation>Besprechung suchen</translation>
+    </message>
+    <message>
+        <source>new_meeting_acccessibility_label</source>
+        <translation>Neue Besprechung</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingListView</name>
+    <message>
+        <source>meeting_info_cancelled</source>
+        <translation>Besprechung abgesagt</translation>
+    </message>
+    <message>
+        <source>meeting_info_delete</source>
+        <translation>Besprechung löschen</translation>
+    </message>
+    <message>
+        <source>meetings_list_no_meeting_for_today</source>
+        <translation>Heute keine Besprechung</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingPage</name>
+    <message>
+        <source>back_action</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_cancel_and_delete_action</source>
+        <translation>Absagen und löschen</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_cancel_dialog_message</source>
+        <translation>Möchten Sie diese Besprechung absagen und löschen?</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_action</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_dialog_message</source>
+        <translation>Möchten Sie diese Besprechung löschen?</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_only_action</source>
+        <translation>Nur löschen</translation>
+    </message>
+    <message>
+        <source>meetings_add</source>
+        <translation>Besprechung erstellen</translation>
+    </message>
+    <message>
+        <source>meetings_list_empty</source>
+        <translation>Keine Besprechung</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingParticipantsPanel</name>
+    <message numerus="yes">
+        <source>group_call_participant_selected</source>
+        <translation>
+            <numerusform>%1 Teilnehmer ausgewählt</numerusform>
+            <numerusform>%1 Teilnehmer ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <translation>Teilnehmer hinzufügen</translation>
     </message>
 </context>
 <context>

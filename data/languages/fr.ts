@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AddParticipantsForm</name>
+    <message numerus="yes">
+        <source>add_participant_selected_count</source>
+        <translation>
+            <numerusform>%1 participant sélectionné</numerusform>
+            <numerusform>%1 participants sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>contact_list_empty</source>
+        <translation>Aucun contact pour le moment</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>Aucun résultat…</translation>
+    </message>
+    <message>
+        <source>remove_participant_accessible_name</source>
+        <translation>Retirer le participant %1</translation>
+    </message>
+    <message>
+        <source>search_bar_search_contacts_placeholder</source>
+        <translation>Rechercher des contacts</translation>
+    </message>
+</context>
+<context>
     <name>ChatMessageCore</name>
     <message>
         <source>all_reactions_label</source>
@@ -130,6 +156,241 @@ Expiration : %1</translation>
     <message>
         <source>info_popup_reply_message_not_found_error</source>
         <translation>Message d'origine introuvable. Il a peut-être été supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingCreationPanel</name>
+    <message>
+        <source>create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>meeting_failed_to_schedule_toast</source>
+        <translation>La réunion n&apos;a pas pu être créée !</translation>
+    </message>
+    <message>
+        <source>meeting_info_created_toast</source>
+        <translation>Réunion créée</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_creation_in_progress</source>
+        <translation>Création en cours…</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_duration_error_toast</source>
+        <translation>La fin de la réunion doit être postérieure à son début</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_mandatory_field_not_filled_toast</source>
+        <translation>Veuillez saisir un titre et choisir au moins un participant</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_title</source>
+        <translation>Nouvelle réunion</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingDetail</name>
+    <message>
+        <source>export_conference_info_ics_tooltip</source>
+        <translation>Exporter en ICS</translation>
+    </message>
+    <message>
+        <source>meeting_address_copied_to_clipboard_toast</source>
+        <translation>Adresse de la réunion copiée</translation>
+    </message>
+    <message>
+        <source>meeting_info_delete</source>
+        <translation>Supprimer la réunion</translation>
+    </message>
+    <message>
+        <source>meeting_info_join_title</source>
+        <translation>Rejoindre la réunion</translation>
+    </message>
+    <message>
+        <source>meeting_info_organizer_label</source>
+        <translation>Organisateur</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_timezone_title</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation>Enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingEditionPanel</name>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>meeting_failed_to_edit_toast</source>
+        <translation>La réunion n&apos;a pas pu être mise à jour !</translation>
+    </message>
+    <message>
+        <source>meeting_info_updated_toast</source>
+        <translation>Réunion mise à jour</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_duration_error_toast</source>
+        <translation>La fin de la réunion doit être postérieure à son début</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_edit_in_progress</source>
+        <translation>Mise à jour de la réunion…</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_mandatory_field_not_filled_toast</source>
+        <translation>Veuillez saisir un titre et choisir au moins un participant</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation>Enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingForm</name>
+    <message>
+        <source>day_accessible_name</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>end_time_accessible_name</source>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <translation>Ajouter des participants</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_broadcast_label</source>
+        <translation>Webinaire</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_description_hint</source>
+        <translation>Ajouter une description</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_meeting_label</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_send_invitations_title</source>
+        <translation>Envoyer une invitation aux participants</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_subject_hint</source>
+        <translation>Ajouter un titre</translation>
+    </message>
+    <message>
+        <source>start_time_accessible_name</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>timezone_accessible_name</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingListLayout</name>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>Aucun résultat…</translation>
+    </message>
+    <message>
+        <source>meetings_empty_list</source>
+        <translation>Aucune réunion</translation>
+    </message>
+    <message>
+        <source>meetings_list_title</source>
+        <translation>Réunions</translation>
+    </message>
+    <message>
+        <source>meetings_search_hint</source>
+        <translation>Rechercher une réunion</translation>
+    </message>
+    <message>
+        <source>new_meeting_acccessibility_label</source>
+        <translation>Nouvelle réunion</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingListView</name>
+    <message>
+        <source>meeting_info_cancelled</source>
+        <translation>Réunion annulée</translation>
+    </message>
+    <message>
+        <source>meeting_info_delete</source>
+        <translation>Supprimer la réunion</translation>
+    </message>
+    <message>
+        <source>meetings_list_no_meeting_for_today</source>
+        <translation>Aucune réunion aujourd&apos;hui</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingPage</name>
+    <message>
+        <source>back_action</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_cancel_and_delete_action</source>
+        <translation>Annuler et supprimer</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_cancel_dialog_message</source>
+        <translation>Voulez-vous annuler et supprimer cette réunion ?</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_action</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_dialog_message</source>
+        <translation>Voulez-vous supprimer cette réunion ?</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_delete_only_action</source>
+        <translation>Supprimer seulement</translation>
+    </message>
+    <message>
+        <source>meetings_add</source>
+        <translation>Créer une réunion</translation>
+    </message>
+    <message>
+        <source>meetings_list_empty</source>
+        <translation>Aucune réunion</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingParticipantsPanel</name>
+    <message numerus="yes">
+        <source>group_call_participant_selected</source>
+        <translation>
+            <numerusform>%1 participant sélectionné</numerusform>
+            <numerusform>%1 participants sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <translation>Ajouter des participants</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@ ColumnLayout {
 
 	ColumnLayout {
 		id: contentLayout
+		// The content spans the section, as its separator does.
+		Layout.fillWidth: true
 		spacing: Utils.getSizeWithScreenRatio(8)
 	}
 	Rectangle {

@@ -448,6 +448,12 @@ Item {
 				layout: mainItem
 				pageIndex: 3
 				pageName: "meeting"
+				sourceComponent: Component {
+					MeetingPage {
+						objectName: "meetingPage"
+						readonly property string pageName: "meeting"
+					}
+				}
 				Connections {
 					target: mainItem
 					enabled: !!meetingPageLoader.item

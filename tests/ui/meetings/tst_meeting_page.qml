@@ -1,0 +1,419 @@
+import QtQuick
+import QtQuick.Controls.Basic as Control
+import QtTest
+import Vantrope
+import UtilsCpp
+import OrviaTest
+
+// The meetings page over alice's meetings: the list's headers, today's row, search and
+// placeholders; a meeting made in the form with two contacts picked, received by both
+// invitees, shown, copied, exported, changed with undo, cancelled and deleted; and a meeting
+// of another organiser, which can only be deleted.
+TestCase {
+	id: testCase
+	name: "MeetingPage"
+	when: windowShown
+	visible: true
+	width: 1100
+	height: 800
+
+	// Stands for the main window the page asks for its popups.
+	Window {
+		id: windowFunctions
+		property var popups: []
+		property var loading: []
+		property var loadingCancel: null
+		function showInformationPopup(title, description, isSuccess) {
+			popups.push({ title: title, description: description, success: isSuccess })
+			popupsChanged()
+		}
+		function showLoadingPopup(text, cancelButtonVisible, callback) {
+			loading.push(text)
+			loadingCancel = callback
+			loadingChanged()
+		}
+		function closeLoadingPopup() {
+			loading.push("closed")
+			loadingChanged()
+		}
+	}
+
+	Component {
+		id: pageComponent
+		MeetingPage {
+			width: testCase.width
+			height: testCase.height
+		}
+	}
+
+	function initTestCase() {
+		MeetingPeers.addContact("Bob Stone", MeetingPeers.bobUri)
+		MeetingPeers.addContact("Carol Reed", MeetingPeers.carolUri)
+	}
+	function init() {
+		MeetingPeers.clearMeetings()
+		tryVerify(() => MeetingPeers.storedMeetings() === 0)
+		MeetingPeers.useAsMainWindow(windowFunctions)
+		windowFunctions.popups = []
+		windowFunctions.loading = []
+	}
+	function cleanup() {
+		MeetingPeers.useAsMainWindow(null)
+	}
+
+	function day(offset, hour, minute) {
+		const now = new Date()
+		return new Date(now.getFullYear(), now.getMonth(), now.getDate() + offset, hour, minute ?? 0)
+	}
+	function make() {
+		const page = createTemporaryObject(pageComponent, testCase)
+		verify(page)
+		const list = findChild(page, "conferenceList")
+		tryVerify(() => list.count > 0 && !list.loading, 10000)
+		waitForRendering(page)
+		return page
+	}
+	function listOf(page) {
+		return findChild(page, "conferenceList")
+	}
+	// The subject of each row, "today" for today's row.
+	function rows(list) {
+		let names = []
+		for (let i = 0; i < list.count; ++i) {
+			const gui = list.model.getAt(i)
+			names.push(gui.core ? gui.core.subject : "today")
+		}
+		return names
+	}
+	function rowItem(list, index) {
+		list.positionViewAtIndex(index, ListView.Contain)
+		let item = null
+		tryVerify(() => (item = list.itemAtIndex(index)) !== null)
+		return item
+	}
+	function indexOf(list, subject) {
+		return rows(list).indexOf(subject)
+	}
+	function selectRow(page, subject) {
+		const list = listOf(page)
+		let index = -1
+		tryVerify(() => (index = indexOf(list, subject)) !== -1, 10000)
+		const row = rowItem(list, index)
+		const area = findChild(row, "meetingMouseArea")
+		mouseClick(area)
+		tryVerify(() => page.selectedConference && page.selectedConference.core
+		          && page.selectedConference.core.subject === subject)
+		let detail = null
+		tryVerify(() => (detail = page.rightPanelStackView.currentItem) !== null && findChild(detail, "joinButton") !== null)
+		return detail
+	}
+
+	function test_todaysRowAndPlaceholders() {
+		const page = make()
+		const list = listOf(page)
+		// Only today's row: the list stands empty, and the right side invites to create one.
+		compare(rows(list), ["today"])
+		verify(page.showDefaultItem)
+		verify(findChild(page, "meetingSearchBar").visible)
+		verify(!findChild(page, "meetingEmptyText").visible)
+		const today = rowItem(list, 0)
+		compare(findChild(today, "meetingNoneToday").text, "No meeting for today")
+		verify(findChild(today, "meetingNoneToday").visible)
+		verify(!findChild(today, "meetingMouseArea").visible)
+		verify(!today.enabled)
+		compare(findChild(today, "meetingDayName").text, UtilsCpp.toDateDayNameString(new Date()).substring(0, 3) + ".")
+		verify(Qt.colorEqual(findChild(today, "meetingDayNumber").color, DefaultStyle.main1_500_main))
+		// A search that matches nothing: no row, "No result…", and still no placeholder.
+		const bar = findChild(page, "meetingSearchBar")
+		bar.text = "nothing like it"
+		tryCompare(list, "count", 0)
+		// The view tells its new count once it has laid its rows out again.
+		tryVerify(() => findChild(page, "meetingEmptyText").visible)
+		compare(findChild(page, "meetingEmptyText").text, "No result found…")
+		verify(!page.showDefaultItem)
+		verify(bar.visible)
+		bar.text = ""
+		tryCompare(list, "count", 1)
+		tryVerify(() => page.showDefaultItem)
+	}
+
+	// Later meetings after today's row, the second of a day without its date, a cancelled one
+	// marked and not selectable; the keys wrap; the search keeps the matching subjects.
+	function test_rowsHeadersAndSearch() {
+		MeetingPeers.storeMeeting("Later", day(40, 9), 30, "me", [MeetingPeers.bobUri])
+		MeetingPeers.storeMeeting("Tomorrow early", day(1, 9), 90, "me", [MeetingPeers.bobUri])
+		MeetingPeers.storeMeeting("Tomorrow late", day(1, 15), 60, MeetingPeers.bobUri, [])
+		MeetingPeers.storeMeeting("Called off", day(2, 10), 60, "me", [MeetingPeers.carolUri], true)
+		const page = make()
+		const list = listOf(page)
+		tryCompare(list, "count", 5, 10000)
+		compare(rows(list), ["today", "Tomorrow early", "Tomorrow late", "Called off", "Later"])
+		verify(page.showDefaultItem === false)
+		// No meeting today: the today row is current; it has no meeting, so the right stays empty.
+		compare(list.currentIndex, 0)
+		compare(page.selectedConference.core, null)
+		compare(page.rightPanelStackView.depth, 0)
+
+		const early = rowItem(list, 1)
+		compare(findChild(early, "meetingTimes").text, "09:00 - 10:30")
+		const late = rowItem(list, 2)
+		verify(!findChild(late, "meetingDateColumn").visible, "a second meeting of the day shows no date")
+		const off = rowItem(list, 3)
+		compare(findChild(off, "meetingTimes").text, "Meeting canceled")
+		verify(Qt.colorEqual(findChild(off, "meetingTimes").color, DefaultStyle.danger_500_main))
+		// A left click on a cancelled meeting selects nothing.
+		mouseClick(findChild(off, "meetingMouseArea"))
+		compare(list.currentIndex, 0)
+
+		// Up from the first row wraps to the last, Down from the last to the first.
+		list.forceActiveFocus()
+		list.currentIndex = 0
+		keyClick(Qt.Key_Up)
+		compare(list.currentIndex, 4)
+		keyClick(Qt.Key_Down)
+		compare(list.currentIndex, 0)
+
+		const bar = findChild(page, "meetingSearchBar")
+		bar.text = "tomorrow"
+		tryCompare(list, "count", 2)
+		compare(rows(list), ["Tomorrow early", "Tomorrow late"])
+		bar.text = ""
+		tryCompare(list, "count", 5)
+	}
+
+	// The menu of a row reports what the organiser may do; the page asks the matching question.
+	function test_deletionFromTheList_data() {
+		return [
+			{ tag: "mine", organizer: "me", cancel: true, buttons: ["Cancel and delete", "Delete only", "Back"] },
+			{ tag: "another's", organizer: "bob", cancel: false, buttons: ["Delete", "Back"] }
+		]
+	}
+	function test_deletionFromTheList(data) {
+		MeetingPeers.storeMeeting("Menu", day(3, 11), 30, data.organizer === "me" ? "me" : MeetingPeers.bobUri,
+		                          [MeetingPeers.carolUri])
+		const page = make()
+		const list = listOf(page)
+		let index = -1
+		tryVerify(() => (index = indexOf(list, "Menu")) !== -1, 10000)
+		const row = rowItem(list, index)
+		const deleteButton = findChild(row, "meetingDeleteButton")
+		// The organiser's answer comes from the SIP thread.
+		tryCompare(deleteButton, "canCancel", data.cancel)
+		mouseClick(findChild(row, "meetingMouseArea"), 10, 10, Qt.RightButton)
+		const menu = findChild(row, "meetingDeletePopup")
+		tryCompare(menu, "opened", true)
+		mouseClick(deleteButton)
+		const dialog = page.cancelAndDeleteConfDialog
+		tryCompare(dialog, "opened", true)
+		compare(dialog.cancel, data.cancel)
+		const shown = ["cancelAndDeleteButton", "deleteOnlyButton", "deleteBackButton"]
+		    .map(name => findChild(dialog.contentItem, name)).filter(button => button.visible).map(button => button.text)
+		compare(shown, data.buttons)
+		// Back sends nothing; deleting takes the meeting out of the list.
+		mouseClick(findChild(dialog.contentItem, "deleteBackButton"))
+		tryCompare(dialog, "opened", false)
+		compare(MeetingPeers.storedMeetings(), 1)
+		dialog.open()
+		tryCompare(dialog, "opened", true)
+		mouseClick(findChild(dialog.contentItem, "deleteOnlyButton"))
+		tryVerify(() => MeetingPeers.storedMeetings() === 0, 10000)
+		tryCompare(list, "count", 1, 10000)
+	}
+
+	// An invitee's view: no edit button, and the delete entry offers deletion only.
+	function test_anotherOrganizersMeeting() {
+		MeetingPeers.storeMeeting("Bob's review", day(0, 23, 0), 30, MeetingPeers.bobUri, [MeetingPeers.carolUri], false,
+		                          "<b>Agenda</b> & notes")
+		const page = make()
+		const detail = selectRow(page, "Bob's review")
+		compare(findChild(detail, "detailDescription").text, "<b>Agenda</b> & notes")
+		compare(findChild(detail, "detailDescription").textFormat, Text.PlainText)
+		// The SIP thread answers in order: once a name asked after the organiser check has come,
+		// that check has answered too.
+		const participants = findChild(detail, "detailParticipantList")
+		tryCompare(participants, "count", 3)
+		let carol = null
+		tryVerify(() => (carol = findChild(participants.itemAtIndex(0), "detailParticipantName")) !== null)
+		tryCompare(carol, "text", "Carol Reed", 10000)
+		verify(!findChild(detail, "editButton").visible)
+		compare(findChild(detail, "detailDeleteButton").canCancel, false)
+		// The organiser's row, last, carries the label.
+		let organizerRow = null
+		tryVerify(() => (organizerRow = participants.itemAtIndex(2)) !== null)
+		verify(findChild(organizerRow, "detailOrganizerLabel").visible)
+		verify(!findChild(participants.itemAtIndex(0), "detailOrganizerLabel").visible)
+	}
+
+	function lastPopup() {
+		const popups = windowFunctions.popups
+		return popups.length > 0 ? popups[popups.length - 1] : null
+	}
+	function typeText(text) {
+		for (const c of text)
+			keyClick(c)
+	}
+	function contactRow(list, name) {
+		let row = null
+		tryVerify(() => {
+			for (const section of ["favoritesList", "contactsList", "suggestionsList"]) {
+				const view = findChild(list, section)
+				for (let i = 0; view && i < view.count; ++i) {
+					const item = view.itemAtIndex(i)
+					const text = item ? findChild(item, "displayNameText") : null
+					if (text && text.text.indexOf(name) !== -1) {
+						row = findChild(item, "contactArea")
+						return true
+					}
+				}
+			}
+			return false
+		}, 10000)
+		return row
+	}
+
+	// The organiser's whole road: made in the form with two contacts picked, announced to both
+	// invitees, shown, copied, exported, changed with undo then saved, cancelled and deleted.
+	function test_meetingFromFormToCancellation() {
+		const page = make()
+		mouseClick(findChild(page, "newConfButton"))
+		let panel = null
+		tryVerify(() => (panel = page.leftPanelStackView.currentItem) && panel.objectName === "createConf")
+		tryCompare(page.leftPanelStackView, "busy", false)
+		compare(page.selectedConference, null)
+		verify(!page.showDefaultItem)
+		const core = panel.conferenceInfoGui.core
+
+		// Nothing filled: refused with the mandatory-field toast.
+		mouseClick(findChild(panel, "createButton"))
+		compare(lastPopup().description, "Please fill the title and select at least one participant")
+		compare(lastPopup().success, false)
+
+		const form = findChild(panel, "meetingSetup")
+		const title = findChild(form, "meetingSubjectField")
+		compare(title.text, "Add a title")
+		mouseClick(title)
+		compare(title.text, "")
+		typeText("Weekly review")
+		compare(core.subject, "Weekly review")
+
+		// Tomorrow, from 09:00: a new meeting's end follows one hour later; then 10:30.
+		findChild(form, "meetingStartDate").calendar.selectedDate = day(1, 0)
+		const start = findChild(form, "meetingStartHour")
+		const end = findChild(form, "meetingEndHour")
+		start.selectedDateTime = UtilsCpp.createDateTime(day(1, 0), 9, 0)
+		compare(end.selectedTimeString, "10:00")
+		compare(findChild(form, "meetingDuration").text, "1h")
+		end.selectedDateTime = UtilsCpp.createDateTime(day(1, 0), 10, 30)
+		compare(findChild(form, "meetingDuration").text, "1h30mn")
+		compare(core.duration, 90)
+		compare(core.dateTime.getDate(), day(1, 0).getDate())
+
+		const description = findChild(form, "meetingDescription")
+		mouseClick(description)
+		typeText("Plans")
+		keyClick(Qt.Key_Tab)
+		compare(core.description, "Plans")
+
+		// Two contacts picked; the count follows in the picker's header.
+		mouseClick(findChild(form, "meetingAddParticipants"))
+		let picker = null
+		tryVerify(() => (picker = page.leftPanelStackView.currentItem) && findChild(picker, "addParticipantsForm") !== null)
+		tryCompare(page.leftPanelStackView, "busy", false)
+		const chooser = findChild(picker, "addParticipantsForm")
+		const apply = findChild(picker, "participantsApplyButton")
+		compare(findChild(picker, "participantsCountLine").text, "0 selected participants")
+		verify(!apply.enabled)
+		const contacts = findChild(chooser, "participantsContactList")
+		mouseClick(contactRow(contacts, "Bob Stone"))
+		tryCompare(chooser, "selectedParticipantsCount", 1)
+		compare(findChild(picker, "participantsCountLine").text, "1 selected participant")
+		mouseClick(contactRow(contacts, "Carol Reed"))
+		tryCompare(chooser, "selectedParticipantsCount", 2)
+		compare(findChild(picker, "participantsCountLine").text, "2 selected participants")
+		// The same contact twice: chosen, then let go.
+		mouseClick(contactRow(contacts, "Carol Reed"))
+		tryCompare(chooser, "selectedParticipantsCount", 1)
+		mouseClick(contactRow(contacts, "Carol Reed"))
+		tryCompare(chooser, "selectedParticipantsCount", 2)
+		compare(chooser.selectedParticipants, [MeetingPeers.bobUri, MeetingPeers.carolUri])
+		mouseClick(apply)
+		tryVerify(() => page.leftPanelStackView.currentItem === panel)
+		tryCompare(page.leftPanelStackView, "busy", false)
+		compare(core.participantCount, 2)
+
+		mouseClick(findChild(panel, "createButton"))
+		compare(windowFunctions.loading[0], "Creation in progress…")
+		// Created: the panel goes, the toast says so, and the list selects the meeting.
+		tryVerify(() => page.leftPanelStackView.currentItem && page.leftPanelStackView.currentItem.objectName === "listLayout", 15000)
+		tryVerify(() => lastPopup() && lastPopup().description === "Meeting successfully created", 5000)
+		compare(lastPopup().title, "New meeting")
+		compare(windowFunctions.loading[windowFunctions.loading.length - 1], "closed")
+		for (const invitee of ["bob", "carol"])
+			tryVerify(() => MeetingPeers.receivedBy(invitee).indexOf("Weekly review|0") !== -1, 15000)
+
+		tryCompare(page.leftPanelStackView, "busy", false)
+		const detail = selectRow(page, "Weekly review")
+		const link = findChild(detail, "linkButton")
+		tryVerify(() => link.text.startsWith("sip:"), 5000)
+		compare(findChild(detail, "detailDescription").text, "Plans")
+		mouseClick(findChild(detail, "shareNetworkButton"))
+		compare(lastPopup().description, "Meeting URI copied")
+		compare(UtilsCpp.getClipboardText(), link.text)
+		mouseClick(findChild(detail, "calendarPlusButton"))
+		tryVerify(() => MeetingPeers.opened().length === 1, 5000)
+		const ics = MeetingPeers.opened()[0]
+		verify(ics.endsWith("conference.ics"), ics)
+		verify(MeetingPeers.readFile(ics).indexOf("SUMMARY:Weekly review") !== -1)
+
+		// Changed, then dropped on Back: the stored subject comes back.
+		const edit = findChild(detail, "editButton")
+		tryVerify(() => edit.visible, 5000)
+		mouseClick(edit)
+		let editor = null
+		tryVerify(() => (editor = page.rightPanelStackView.currentItem) && editor.objectName === "editConf")
+		tryCompare(page.rightPanelStackView, "busy", false)
+		verify(findChild(editor, "editSaveButton").activeFocus, "the panel opens on its save button")
+		verify(!findChild(page, "listLayout").enabled)
+		const editTitle = findChild(editor, "editTitleField")
+		compare(editTitle.text, "Weekly review")
+		mouseClick(editTitle)
+		verify(editTitle.activeFocus)
+		keyClick(Qt.Key_End)
+		typeText(" moved")
+		compare(page.selectedConference.core.subject, "Weekly review moved")
+		mouseClick(findChild(editor, "editBackButton"))
+		tryCompare(page.selectedConference.core, "subject", "Weekly review", 5000)
+		tryVerify(() => page.rightPanelStackView.currentItem === detail)
+		tryCompare(page.rightPanelStackView, "busy", false)
+		verify(findChild(page, "listLayout").enabled)
+
+		// Saved: the update reaches the invitees.
+		mouseClick(edit)
+		tryVerify(() => (editor = page.rightPanelStackView.currentItem) && editor.objectName === "editConf")
+		tryCompare(page.rightPanelStackView, "busy", false)
+		const retitle = findChild(editor, "editTitleField")
+		mouseClick(retitle)
+		keyClick(Qt.Key_End)
+		typeText(", moved")
+		mouseClick(findChild(editor, "editSaveButton"))
+		tryVerify(() => lastPopup() && lastPopup().description === "Meeting updated", 15000)
+		verify(windowFunctions.loading.indexOf("Meeting update in progress…") !== -1)
+		tryVerify(() => MeetingPeers.receivedBy("bob").indexOf("Weekly review, moved|1") !== -1, 15000)
+
+		// Cancelled for everybody, then gone from here.
+		let shown = null
+		tryVerify(() => (shown = page.rightPanelStackView.currentItem) && findChild(shown, "detailDeletePopup") !== null)
+		const entry = findChild(shown, "detailDeleteButton")
+		tryVerify(() => entry.canCancel, 5000)
+		findChild(shown, "detailDeletePopup").open()
+		mouseClick(entry)
+		const dialog = page.cancelAndDeleteConfDialog
+		tryCompare(dialog, "opened", true)
+		compare(dialog.text, "Would you like to cancel and delete this meeting?")
+		mouseClick(findChild(dialog.contentItem, "cancelAndDeleteButton"))
+		for (const invitee of ["bob", "carol"])
+			tryVerify(() => MeetingPeers.receivedBy(invitee).indexOf("Weekly review, moved|2") !== -1, 15000)
+		tryVerify(() => MeetingPeers.storedMeetings() === 0, 10000)
+		tryVerify(() => indexOf(listOf(page), "Weekly review, moved") === -1, 10000)
+	}
+}

@@ -1,0 +1,380 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Controls.Basic as Control
+import Vantrope
+import UtilsCpp
+import "../../Tool/Helper/utils.js" as Utils
+import "../../../Style/buttonStyle.js" as ButtonStyle
+
+// The scheduled meetings by start under month and week headers, a date column at the first
+// meeting of each day, and today's row where no meeting falls on today.
+// Not a Bound file: Qt 6.4 cannot make a ListView's section delegate declared in one.
+ListView {
+	id: mainItem
+
+	property string searchBarText
+	property bool hoverEnabled: true
+	property ConferenceInfoGui selectedConference: null
+	property bool loading: false
+	property bool haveCurrentDate: confInfoProxy.haveCurrentDate
+	property real busyIndicatorSize: Utils.getSizeWithScreenRatio(60)
+
+	property ConferenceInfoGui confToBeSelected: null
+	property var _currentItemY: currentItem ? currentItem.y : undefined
+
+	signal meetingDeletionRequested(ConferenceInfoGui confInfo, bool canCancel)
+
+	function selectIndex(index) {
+		currentIndex = index
+	}
+	function resetSelections() {
+		selectedConference = null
+		currentIndex = -1
+	}
+	function scrollToCurrentDate() {
+		currentIndex = -1
+		confInfoProxy.selectData(confInfoProxy.getCurrentDateConfInfo())
+		moveToCurrentItem()
+	}
+	function _rowAbove(index, itemGui) {
+		return index > 0 ? confInfoProxy.getAt(index - 1) : undefined
+	}
+	function _weekAbove(index, itemGui) {
+		return index > 0 ? confInfoProxy.data(confInfoProxy.index(index - 1, 0), 2) : undefined
+	}
+	function moveToCurrentItem() {
+		if (currentIndex >= 0)
+			positionViewAtIndex(currentIndex, ListView.Contain)
+	}
+
+	clip: true
+	cacheBuffer: Math.floor(height / 2)
+	spacing: Utils.getSizeWithScreenRatio(8)
+	highlightFollowsCurrentItem: false
+	currentIndex: -1
+	footer: Item {
+		height: Utils.getSizeWithScreenRatio(38)
+	}
+
+	model: ConferenceInfoProxy {
+		id: confInfoProxy
+		filterText: mainItem.searchBarText
+		filterType: ConferenceInfoProxy.None
+		initialDisplayItems: Math.max(20, Math.round(2 * mainItem.height / Utils.getSizeWithScreenRatio(63)))
+		displayItemsStep: Math.floor(initialDisplayItems / 2)
+
+		function selectData(confInfoGui) {
+			mainItem.currentIndex = loadUntil(confInfoGui)
+		}
+
+		onModelAboutToBeReset: {
+			mainItem.confToBeSelected = mainItem.selectedConference
+			mainItem.loading = true
+		}
+		onModelReset: {
+			mainItem.loading = false
+			if (mainItem.confToBeSelected)
+				selectData(mainItem.confToBeSelected)
+			else
+				selectData(getCurrentDateConfInfo())
+		}
+		onConferenceInfoCreated: confInfo => selectData(confInfo)
+		onConferenceInfoUpdated: confInfo => selectData(confInfo)
+	}
+
+	Component.onCompleted: confInfoProxy.invalidate()
+	onCurrentItemChanged: {
+		moveToCurrentItem()
+		if (currentItem)
+			selectedConference = currentItem.itemGui // qmllint disable type
+	}
+	onCurrentIndexChanged: if (currentIndex === -1) resetSelections()
+	// A scroll under way keeps following its row while the rows above it are made or grow.
+	on_CurrentItemYChanged: if (_currentItemY !== undefined && _currentItemY !== 0 && moveAnimation.running) moveToCurrentItem()
+	onAtYEndChanged: if (atYEnd) confInfoProxy.displayMore()
+
+	Behavior on contentY {
+		NumberAnimation {
+			id: moveAnimation
+			duration: 500
+			easing.type: Easing.OutExpo
+			alwaysRunToEnd: true
+		}
+	}
+
+	Keys.onPressed: event => {
+		if (event.key === Qt.Key_Up) {
+			selectIndex(currentIndex > 0 ? currentIndex - 1 : count - 1)
+			event.accepted = true
+		} else if (event.key === Qt.Key_Down) {
+			selectIndex(currentIndex < count - 1 ? currentIndex + 1 : 0)
+			event.accepted = true
+		}
+	}
+
+	BusyIndicator {
+		objectName: "meetingListBusy"
+		anchors.horizontalCenter: parent.horizontalCenter
+		visible: mainItem.loading
+		height: visible ? mainItem.busyIndicatorSize : 0
+		width: mainItem.busyIndicatorSize
+		indicatorWidth: mainItem.busyIndicatorSize
+		indicatorHeight: mainItem.busyIndicatorSize
+		indicatorColor: DefaultStyle.main1_500_main
+	}
+
+	Control.ScrollBar.vertical: ScrollBar {
+		id: scrollbar
+		rightPadding: Utils.getSizeWithScreenRatio(8)
+		active: true
+		interactive: true
+		policy: mainItem.contentHeight > mainItem.height ? Control.ScrollBar.AlwaysOn : Control.ScrollBar.AlwaysOff
+	}
+
+	section.property: "$sectionMonth"
+	section.criteria: ViewSection.FullString
+	section.delegate: Text {
+		required property string section
+		objectName: "meetingMonthHeader"
+		text: section
+		topPadding: Utils.getSizeWithScreenRatio(24)
+		bottomPadding: Utils.getSizeWithScreenRatio(16)
+		height: Utils.getSizeWithScreenRatio(29) + topPadding + bottomPadding
+		wrapMode: Text.NoWrap
+		font.pixelSize: Utils.getSizeWithScreenRatio(20)
+		font.weight: Utils.getSizeWithScreenRatio(800)
+		font.capitalization: Font.Capitalize
+	}
+
+	delegate: FocusScope {
+		id: itemDelegate
+		objectName: "meetingRow"
+
+		required property int index
+		required property var model
+		// The row's roles follow a change of the row in place (a new filtering keeps the items).
+		property var itemGui: model["$modelData"] ?? null
+		readonly property ConferenceInfoCore core: itemGui ? itemGui.core : null
+		property var week: model["$sectionWeek"]
+		// Read from the model, never from the item above, which may not exist; asked again with
+		// this row's own data.
+		property var previousConfInfoGui: mainItem._rowAbove(index, itemGui)
+		property var previousWeek: mainItem._weekAbove(index, itemGui)
+		property var dateTime: core ? core.dateTime : UtilsCpp.getCurrentDateTimeLocal()
+		property var endDateTime: core ? core.endDateTime : UtilsCpp.getCurrentDateTimeLocal()
+		property string day: UtilsCpp.toDateDayNameString(dateTime)
+		property string dateString: UtilsCpp.toDateString(dateTime)
+		property string previousDateString: previousConfInfoGui === undefined || previousConfInfoGui === null ? ""
+		    : UtilsCpp.toDateString(previousConfInfoGui.core ? previousConfInfoGui.core.dateTime
+		                                                     : UtilsCpp.getCurrentDateTimeLocal())
+		readonly property bool showWeek: index === 0 || week !== previousWeek
+		property real topOffset: showWeek ? Utils.getSizeWithScreenRatio(16) : 0
+		property bool haveModel: core ? core.haveModel : false
+		property bool isCanceled: core ? core.state === VantropeEnums.ConferenceInfoState.Cancelled : false
+		// A missing core equals a missing selection: today's row stands selected while no meeting is.
+		property bool isSelected: core == (mainItem.selectedConference ? mainItem.selectedConference.core : null)
+
+		width: mainItem.width
+		height: Utils.getSizeWithScreenRatio(63) + (weekHeader.active ? weekHeader.height : 0) + topOffset
+		visible: !mainItem.loading
+		enabled: haveModel
+
+		ColumnLayout {
+			anchors.fill: parent
+			spacing: itemDelegate.topOffset
+
+			Loader {
+				id: weekHeader
+				objectName: "meetingWeekHeader"
+				active: itemDelegate.showWeek
+				visible: active
+				Layout.preferredHeight: active ? Utils.getSizeWithScreenRatio(19) : 0
+				Layout.fillWidth: true
+				sourceComponent: Control.Control {
+					height: Utils.getSizeWithScreenRatio(19)
+					leftPadding: Utils.getSizeWithScreenRatio(55)
+					contentItem: Text {
+						text: itemDelegate.week ?? ""
+						font: Typography.p1
+						color: DefaultStyle.main2_500_main
+					}
+				}
+			}
+
+			RowLayout {
+				Layout.fillWidth: true
+				Layout.fillHeight: true
+				spacing: 0
+
+				Item {
+					Layout.preferredWidth: Utils.getSizeWithScreenRatio(32)
+					visible: !dateDay.visible
+				}
+				ColumnLayout {
+					id: dateDay
+					objectName: "meetingDateColumn"
+					Layout.fillWidth: false
+					Layout.preferredWidth: Utils.getSizeWithScreenRatio(32)
+					Layout.minimumWidth: Utils.getSizeWithScreenRatio(32)
+					Layout.preferredHeight: Utils.getSizeWithScreenRatio(51)
+					spacing: 0
+					visible: itemDelegate.previousDateString.length === 0
+					         || itemDelegate.previousDateString !== itemDelegate.dateString
+					Text {
+						objectName: "meetingDayName"
+						Layout.preferredHeight: Utils.getSizeWithScreenRatio(19)
+						Layout.alignment: Qt.AlignCenter
+						text: itemDelegate.day.substring(0, 3) + "."
+						color: DefaultStyle.main2_500_main
+						wrapMode: Text.NoWrap
+						elide: Text.ElideNone
+						font.pixelSize: Typography.p1.pixelSize
+						font.weight: Typography.p1.weight
+						font.capitalization: Font.Capitalize
+					}
+					Rectangle {
+						id: dayNum
+						objectName: "meetingDayNumber"
+						readonly property bool isToday: UtilsCpp.isCurrentDay(itemDelegate.dateTime)
+						Layout.preferredWidth: Utils.getSizeWithScreenRatio(32)
+						Layout.preferredHeight: Utils.getSizeWithScreenRatio(32)
+						Layout.alignment: Qt.AlignCenter
+						radius: height / 2
+						color: isToday ? DefaultStyle.main1_500_main : "transparent"
+						Text {
+							anchors.centerIn: parent
+							verticalAlignment: Text.AlignVCenter
+							horizontalAlignment: Text.AlignHCenter
+							text: UtilsCpp.toDateDayString(itemDelegate.dateTime)
+							color: dayNum.isToday ? DefaultStyle.grey_0 : DefaultStyle.main2_500_main
+							wrapMode: Text.NoWrap
+							font.pixelSize: Utils.getSizeWithScreenRatio(20)
+							font.weight: Utils.getSizeWithScreenRatio(800)
+						}
+					}
+					Item {
+						Layout.fillHeight: true
+					}
+				}
+				Item {
+					Layout.preferredWidth: Utils.getSizeWithScreenRatio(265)
+					Layout.preferredHeight: Utils.getSizeWithScreenRatio(63)
+					Layout.leftMargin: Utils.getSizeWithScreenRatio(23)
+
+					Rectangle {
+						id: conferenceInfoDelegate
+						objectName: "meetingCard"
+						anchors.fill: parent
+						anchors.rightMargin: 5
+						radius: Utils.getSizeWithScreenRatio(10)
+						color: itemDelegate.isSelected ? DefaultStyle.main2_200 : DefaultStyle.grey_0
+						visible: itemDelegate.haveModel || itemDelegate.ListView.isCurrentItem
+						ColumnLayout {
+							anchors.fill: parent
+							anchors.leftMargin: Utils.getSizeWithScreenRatio(16)
+							anchors.rightMargin: Utils.getSizeWithScreenRatio(16)
+							anchors.topMargin: Utils.getSizeWithScreenRatio(10)
+							anchors.bottomMargin: Utils.getSizeWithScreenRatio(10)
+							spacing: Utils.getSizeWithScreenRatio(2)
+							visible: itemDelegate.haveModel
+							RowLayout {
+								spacing: Utils.getSizeWithScreenRatio(8)
+								EffectImage {
+									imageSource: AppIcons.videoconference
+									colorizationColor: DefaultStyle.main2_600
+									Layout.preferredWidth: Utils.getSizeWithScreenRatio(24)
+									Layout.preferredHeight: Utils.getSizeWithScreenRatio(24)
+								}
+								Text {
+									objectName: "meetingSubject"
+									text: itemDelegate.core ? itemDelegate.core.subject : ""
+									Layout.fillWidth: true
+									maximumLineCount: 1
+									font.pixelSize: Typography.p2.pixelSize
+									font.weight: Typography.p2.weight
+								}
+							}
+							Text {
+								objectName: "meetingTimes"
+								text: itemDelegate.isCanceled
+								      //: "Meeting canceled"
+								      ? qsTr("meeting_info_cancelled")
+								      : UtilsCpp.toDateHourString(itemDelegate.dateTime) + " - "
+								        + UtilsCpp.toDateHourString(itemDelegate.endDateTime)
+								color: itemDelegate.isCanceled ? DefaultStyle.danger_500_main : DefaultStyle.main2_500_main
+								font.pixelSize: Typography.p1.pixelSize
+								font.weight: Typography.p1.weight
+							}
+						}
+					}
+					MultiEffect {
+						anchors.fill: conferenceInfoDelegate
+						source: conferenceInfoDelegate
+						visible: itemDelegate.haveModel
+						shadowEnabled: true
+						shadowBlur: 0.7
+						shadowOpacity: 0.2
+					}
+					Text {
+						objectName: "meetingNoneToday"
+						anchors.fill: parent
+						anchors.rightMargin: Utils.getSizeWithScreenRatio(5)
+						anchors.leftMargin: Utils.getSizeWithScreenRatio(16)
+						verticalAlignment: Text.AlignVCenter
+						visible: !itemDelegate.haveModel
+						//: "No meeting for today"
+						text: qsTr("meetings_list_no_meeting_for_today")
+						lineHeightMode: Text.FixedHeight
+						lineHeight: Utils.getSizeWithScreenRatio(18)
+						font.pixelSize: Typography.p2.pixelSize
+						font.weight: Typography.p2.weight
+					}
+					MouseArea {
+						id: mouseArea
+						objectName: "meetingMouseArea"
+						anchors.fill: parent
+						visible: itemDelegate.haveModel
+						acceptedButtons: Qt.LeftButton | Qt.RightButton
+						hoverEnabled: mainItem.hoverEnabled
+						cursorShape: itemDelegate.isCanceled ? Qt.ArrowCursor : Qt.PointingHandCursor
+						onClicked: mouse => {
+							if (mouse.button === Qt.RightButton) {
+								deletePopup.x = mouse.x
+								deletePopup.y = mouse.y
+								deletePopup.open()
+							} else if (!itemDelegate.isCanceled) {
+								mainItem.forceActiveFocus(Qt.MouseFocusReason)
+								mainItem.selectIndex(itemDelegate.index)
+							}
+						}
+						Popup {
+							id: deletePopup
+							objectName: "meetingDeletePopup"
+							parent: mouseArea
+							padding: Utils.getSizeWithScreenRatio(10)
+							closePolicy: Control.Popup.CloseOnPressOutsideParent | Control.Popup.CloseOnPressOutside
+							             | Control.Popup.CloseOnEscape
+							contentItem: IconLabelButton {
+								objectName: "meetingDeleteButton"
+								// Asked again when the organiser changes; null while the core has not started.
+								property var isMeObj: itemDelegate.core ? UtilsCpp.isMe(itemDelegate.core.organizerAddress) : null
+								property bool canCancel: !!isMeObj && isMeObj.value === true && !itemDelegate.isCanceled
+								                         && UtilsCpp.daysOffset(UtilsCpp.getCurrentDateTimeLocal(),
+								                                                itemDelegate.endDateTime) >= 0
+								style: ButtonStyle.hoveredBackgroundRed
+								icon.source: AppIcons.trashCan
+								//: "Delete meeting"
+								text: qsTr("meeting_info_delete")
+								onClicked: {
+									if (itemDelegate.itemGui && itemDelegate.core)
+										mainItem.meetingDeletionRequested(itemDelegate.itemGui, canCancel)
+									deletePopup.close()
+								}
+							}
+						}
+					}
+				}
+			}
+		}
+	}
+}
