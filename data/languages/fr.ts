@@ -4842,4 +4842,79 @@ Seul votre correspondant peut les déchiffrer.</translation>
         <translation>Aucun document</translation>
     </message>
 </context>
+<context>
+    <name>ChatPage</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>info_popup_chatroom_creation_failed</source>
+        <translation>La création de la conversation a échoué !</translation>
+    </message>
+    <message>
+        <source>loading_popup_chatroom_creation_pending_message</source>
+        <translation>Création de la conversation en cours…</translation>
+    </message>
+    <message>
+        <source>chat_option_acccessibility_label</source>
+        <translation>Options des conversations</translation>
+    </message>
+    <message>
+        <source>menu_mark_all_as_read</source>
+        <translation>Tout marquer comme lu</translation>
+    </message>
+    <message>
+        <source>new_chat_acccessibility_label</source>
+        <translation>Nouvelle conversation</translation>
+    </message>
+    <message>
+        <source>chat_search_in_history</source>
+        <translation>Rechercher une conversation</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>Aucun résultat…</translation>
+    </message>
+    <message>
+        <source>chat_list_empty_history</source>
+        <translation>Aucune conversation dans l'historique</translation>
+    </message>
+    <message>
+        <source>chat_action_start_new_chat</source>
+        <translation>Nouvelle conversation</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>information_popup_chat_creation_failed_message</source>
+        <translation>La création a échoué</translation>
+    </message>
+    <message>
+        <source>chat_start_group_chat_title</source>
+        <translation>Nouveau groupe</translation>
+    </message>
+    <message>
+        <source>chat_action_start_group_chat</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>group_chat_error_must_have_name</source>
+        <translation>Un nom doit être défini pour le groupe</translation>
+    </message>
+    <message>
+        <source>group_chat_error_no_participant</source>
+        <translation>Veuillez sélectionner au moins un participant</translation>
+    </message>
+    <message>
+        <source>group_call_error_not_connected</source>
+        <translation>Vous n'êtes pas connecté</translation>
+    </message>
+    <message>
+        <source>chat_creation_in_progress</source>
+        <translation>Création de la conversation en cours…</translation>
+    </message>
+</context>
 </TS>
