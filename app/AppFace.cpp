@@ -17,6 +17,7 @@ AppFace::AppFace(App &app) : mApp(app) {
 	connect(&app, &App::coreGlobalStateChanged, this, &AppFace::coreGlobalStateChanged);
 	connect(&app, &App::accountsChanged, this, &AppFace::accountsChanged);
 	connect(&app, &App::currentAccountChanged, this, &AppFace::currentAccountChanged);
+	connect(&app, &App::defaultAccountChanged, this, &AppFace::defaultAccountChanged);
 	connect(&app, &App::callsChanged, this, &AppFace::callsChanged);
 	connect(&app, &App::chatsChanged, this, &AppFace::chatsChanged);
 	connect(&app, &App::currentChatChanged, this, &AppFace::currentChatChanged);

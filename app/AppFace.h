@@ -70,6 +70,8 @@ signals:
 	void coreGlobalStateChanged(int coreGlobalState);
 	void accountsChanged();
 	void currentAccountChanged();
+	// The SIP core's default account changed; the views drop what they showed for the previous one.
+	void defaultAccountChanged();
 	void callsChanged();
 	void chatsChanged();
 	void currentChatChanged();

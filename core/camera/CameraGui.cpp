@@ -273,6 +273,9 @@ void CameraGui::setCallGui(CallGui *callGui) {
 
 void CameraGui::setParticipantDeviceGui(ParticipantDeviceGui *participantDeviceGui) {
 	if (participantDeviceGui == mParticipantDeviceGui) return;
+	// The old device stops drawing into this item's renderer.
+	const int before = mWindowIdLocation;
+	if (before == DeviceVideo) resetWindowId();
 	disconnect(mDeviceConnection);
 	mParticipantDeviceGui = participantDeviceGui;
 	if (participantDeviceGui)
@@ -281,6 +284,9 @@ void CameraGui::setParticipantDeviceGui(ParticipantDeviceGui *participantDeviceG
 	qCDebug(lcMedia).noquote() << log("Set Device") << participantDeviceGui;
 	emit participantDeviceGuiChanged(participantDeviceGui);
 	updateWindowIdLocation();
+	// Another object for a device (a rebuilt device list) keeps the location: it takes the renderer
+	// now, not at the next placeholder retry.
+	if (before == DeviceVideo && mWindowIdLocation == DeviceVideo) applyLastRenderer();
 }
 
 void CameraGui::setPlayerGui(SoundPlayerGui *playerGui) {

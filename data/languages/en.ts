@@ -4789,4 +4789,132 @@ Only your correspondent can decrypt them.</translation>
         <translation>No document</translation>
     </message>
 </context>
+<context>
+    <name>ChangeLayoutForm</name>
+    <message>
+        <source>conference_layout_grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>conference_layout_active_speaker</source>
+        <translation>Active speaker</translation>
+    </message>
+    <message>
+        <source>conference_layout_audio_only</source>
+        <translation>Audio only</translation>
+    </message>
+</context>
+<context>
+    <name>ScreencastSettings</name>
+    <message>
+        <source>screencast_settings_screen</source>
+        <translation>Screen %1</translation>
+    </message>
+    <message>
+        <source>screencast_settings_choose_window_text</source>
+        <translation>Please choose the screen or window you would like to share with other participants.</translation>
+    </message>
+    <message>
+        <source>screencast_settings_all_screen_label</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>screencast_settings_one_window_label</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>Share</translation>
+    </message>
+</context>
+<context>
+    <name>Sticker</name>
+    <message>
+        <source>conference_participant_joining_text</source>
+        <translation>joining…</translation>
+    </message>
+    <message>
+        <source>conference_participant_paused_text</source>
+        <translation>Paused</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPage</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>info_popup_chatroom_creation_failed</source>
+        <translation>Chat room creation failed !</translation>
+    </message>
+    <message>
+        <source>loading_popup_chatroom_creation_pending_message</source>
+        <translation>Chat room is being created...</translation>
+    </message>
+    <message>
+        <source>chat_option_acccessibility_label</source>
+        <translation>Chat option</translation>
+    </message>
+    <message>
+        <source>menu_mark_all_as_read</source>
+        <translation>Mark all as read</translation>
+    </message>
+    <message>
+        <source>new_chat_acccessibility_label</source>
+        <translation>New chat</translation>
+    </message>
+    <message>
+        <source>chat_search_in_history</source>
+        <translation>Search for a chat</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>No result…</translation>
+    </message>
+    <message>
+        <source>chat_list_empty_history</source>
+        <translation>No conversation in history</translation>
+    </message>
+    <message>
+        <source>chat_action_start_new_chat</source>
+        <translation>New conversation</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>information_popup_chat_creation_failed_message</source>
+        <translation>Creation failed</translation>
+    </message>
+    <message>
+        <source>chat_start_group_chat_title</source>
+        <translation>New group</translation>
+    </message>
+    <message>
+        <source>chat_action_start_group_chat</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>group_chat_error_must_have_name</source>
+        <translation>A name must be set for the group</translation>
+    </message>
+    <message>
+        <source>group_chat_error_no_participant</source>
+        <translation>Please select at least one participant</translation>
+    </message>
+    <message>
+        <source>group_call_error_not_connected</source>
+        <translation>You are not connected</translation>
+    </message>
+    <message>
+        <source>chat_creation_in_progress</source>
+        <translation>Chat creation pending…</translation>
+    </message>
+</context>
 </TS>

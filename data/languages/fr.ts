@@ -170,7 +170,7 @@ Expiration : %1</translation>
     </message>
     <message>
         <source>meeting_failed_to_schedule_toast</source>
-        <translation>La réunion n&apos;a pas pu être créée !</translation>
+        <translation>La réunion n'a pas pu être créée !</translation>
     </message>
     <message>
         <source>meeting_info_created_toast</source>
@@ -232,7 +232,7 @@ Expiration : %1</translation>
     </message>
     <message>
         <source>meeting_failed_to_edit_toast</source>
-        <translation>La réunion n&apos;a pas pu être mise à jour !</translation>
+        <translation>La réunion n'a pas pu être mise à jour !</translation>
     </message>
     <message>
         <source>meeting_info_updated_toast</source>
@@ -337,7 +337,7 @@ Expiration : %1</translation>
     </message>
     <message>
         <source>meetings_list_no_meeting_for_today</source>
-        <translation>Aucune réunion aujourd&apos;hui</translation>
+        <translation>Aucune réunion aujourd'hui</translation>
     </message>
 </context>
 <context>
@@ -4787,6 +4787,134 @@ Seul votre correspondant peut les déchiffrer.</translation>
     <message>
         <source>no_shared_documents</source>
         <translation>Aucun document</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeLayoutForm</name>
+    <message>
+        <source>conference_layout_grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>conference_layout_active_speaker</source>
+        <translation>Intervenant actif</translation>
+    </message>
+    <message>
+        <source>conference_layout_audio_only</source>
+        <translation>Audio uniquement</translation>
+    </message>
+</context>
+<context>
+    <name>ScreencastSettings</name>
+    <message>
+        <source>screencast_settings_screen</source>
+        <translation>Écran %1</translation>
+    </message>
+    <message>
+        <source>screencast_settings_choose_window_text</source>
+        <translation>Choisissez l'écran ou la fenêtre que vous souhaitez partager avec les autres participants.</translation>
+    </message>
+    <message>
+        <source>screencast_settings_all_screen_label</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>screencast_settings_one_window_label</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <translation>Partager</translation>
+    </message>
+</context>
+<context>
+    <name>Sticker</name>
+    <message>
+        <source>conference_participant_joining_text</source>
+        <translation>arrivée…</translation>
+    </message>
+    <message>
+        <source>conference_participant_paused_text</source>
+        <translation>En pause</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPage</name>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>info_popup_chatroom_creation_failed</source>
+        <translation>La création de la conversation a échoué !</translation>
+    </message>
+    <message>
+        <source>loading_popup_chatroom_creation_pending_message</source>
+        <translation>Création de la conversation en cours…</translation>
+    </message>
+    <message>
+        <source>chat_option_acccessibility_label</source>
+        <translation>Options des conversations</translation>
+    </message>
+    <message>
+        <source>menu_mark_all_as_read</source>
+        <translation>Tout marquer comme lu</translation>
+    </message>
+    <message>
+        <source>new_chat_acccessibility_label</source>
+        <translation>Nouvelle conversation</translation>
+    </message>
+    <message>
+        <source>chat_search_in_history</source>
+        <translation>Rechercher une conversation</translation>
+    </message>
+    <message>
+        <source>list_filter_no_result_found</source>
+        <translation>Aucun résultat…</translation>
+    </message>
+    <message>
+        <source>chat_list_empty_history</source>
+        <translation>Aucune conversation dans l'historique</translation>
+    </message>
+    <message>
+        <source>chat_action_start_new_chat</source>
+        <translation>Nouvelle conversation</translation>
+    </message>
+    <message>
+        <source>information_popup_error_title</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>information_popup_chat_creation_failed_message</source>
+        <translation>La création a échoué</translation>
+    </message>
+    <message>
+        <source>chat_start_group_chat_title</source>
+        <translation>Nouveau groupe</translation>
+    </message>
+    <message>
+        <source>chat_action_start_group_chat</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>group_chat_error_must_have_name</source>
+        <translation>Un nom doit être défini pour le groupe</translation>
+    </message>
+    <message>
+        <source>group_chat_error_no_participant</source>
+        <translation>Veuillez sélectionner au moins un participant</translation>
+    </message>
+    <message>
+        <source>group_call_error_not_connected</source>
+        <translation>Vous n'êtes pas connecté</translation>
+    </message>
+    <message>
+        <source>chat_creation_in_progress</source>
+        <translation>Création de la conversation en cours…</translation>
     </message>
 </context>
 </TS>

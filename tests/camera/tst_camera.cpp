@@ -7,9 +7,11 @@
 
 #include "../common/MediaFiles.h"
 #include "core/camera/CameraGui.h"
+#include "core/participant/ParticipantDeviceCore.h"
 #include "core/participant/ParticipantDeviceGui.h"
 #include "core/sound-player/SoundPlayerCore.h"
 #include "core/sound-player/SoundPlayerGui.h"
+#include "model/participant/ParticipantDeviceModel.h"
 #include "tool/Utils.h"
 #include "vantrope/Account.h"
 #include "vantrope/AuthInfo.h"
@@ -71,6 +73,7 @@ private slots:
 	void itemWithoutSourceShowsThePlaceholderAndAsksAgain();
 	void previewGetsTheLibraryRendererAndLetsItGo();
 	void sourceFollowsTheHandles();
+	void anotherDeviceTakesTheRendererAtOnce();
 	void connectedCallAsksForARendererOnlyOfAnUnreadyPreview();
 	void playerShowsARecordedVideo();
 	void aDeviceShownAgainKeepsItsNewerItem();
@@ -151,6 +154,34 @@ void TestCamera::previewGetsTheLibraryRendererAndLetsItGo() {
 	QVERIFY(!previewRunning());
 	QCOMPARE(previewWindowId(), nullptr);
 	QVERIFY(!tableHas(item));
+}
+
+// A device list rebuilt under a drawn item hands it new device objects: the renderer moves to the
+// new device at once and leaves the old one.
+void TestCamera::anotherDeviceTakesTheRendererAtOnce() {
+	std::unique_ptr<ParticipantDeviceGui> first(deviceGui("sip:ann@127.0.0.1"));
+	std::unique_ptr<ParticipantDeviceGui> second(deviceGui("sip:ann@127.0.0.1"));
+	const auto windowIdOf = [](ParticipantDeviceGui *gui) {
+		const auto model = gui->getCore()->getModel();
+		return fromSipThread([model]() { return model->getMonitor()->getNativeVideoWindowId(); });
+	};
+	auto *item = new CameraGui();
+	item->setParticipantDeviceGui(first.get());
+	QCOMPARE(item->getWindowIdLocation(), int(CameraGui::DeviceVideo));
+	auto window = show(item);
+	QVERIFY(window);
+	QTRY_VERIFY(item->getIsReady());
+	QTRY_VERIFY(windowIdOf(first.get()) != nullptr);
+	void *renderer = windowIdOf(first.get());
+	QSignalSpy request(item, &CameraGui::requestNewRenderer);
+
+	item->setParticipantDeviceGui(second.get());
+	QTRY_COMPARE(windowIdOf(second.get()), renderer);
+	QCOMPARE(windowIdOf(first.get()), nullptr);
+	QVERIFY(item->getIsReady());
+	QCOMPARE(request.size(), 0);
+	delete item;
+	QTRY_COMPARE(windowIdOf(second.get()), nullptr);
 }
 
 void TestCamera::sourceFollowsTheHandles() {

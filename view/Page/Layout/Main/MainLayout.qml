@@ -419,6 +419,12 @@ Item {
 				layout: mainItem
 				pageIndex: 2
 				pageName: "chat"
+				sourceComponent: Component {
+					ChatPage {
+						objectName: "chatPage"
+						readonly property string pageName: "chat"
+					}
+				}
 				Connections {
 					target: mainItem
 					enabled: !!chatPageLoader.item

@@ -5,6 +5,7 @@ import Vantrope
 Item {
 	property ChatGui chat: null
 	property bool backButtonVisible: false
+	property bool messagesLoading: false
 
 	signal backButtonPressed()
 }

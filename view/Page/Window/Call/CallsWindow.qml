@@ -481,17 +481,28 @@ AbstractWindow {
 			callsModel: mainWindow.callsModel
 		}
 	}
-	// The layouts form, the conversation, screen sharing and the participants come later: the panel
-	// shows an empty page in their place, with the closing rules of the pages to come.
 	Component {
 		id: changeLayoutPanel
-		CallsWindowEmptyPage {
+		ChangeLayoutForm {
 			objectName: "changeLayoutPanel"
-			panel: rightPanel
-			hideWhenConferenceComes: true
-			conference: mainWindow.conference
+			width: rightPanel.contentLoader.width
+			call: mainWindow.call
+			onChangeLayoutRequested: index => mainWindow.changeLayout(index)
+			Keys.onEscapePressed: event => {
+				rightPanel.visible = false
+				event.accepted = true
+			}
+			Connections {
+				target: mainWindow
+				function onConferenceChanged() {
+					if (mainWindow.conference)
+						rightPanel.visible = false
+				}
+			}
 		}
 	}
+	// The conversation and the participants come later: the panel shows an empty page in their
+	// place, with the closing rules of the pages to come.
 	Component {
 		id: chatPanel
 		CallsWindowEmptyPage {
@@ -502,11 +513,29 @@ AbstractWindow {
 	}
 	Component {
 		id: screencastPanel
-		CallsWindowEmptyPage {
+		Control.Control {
+			id: screencastControl
 			objectName: "screencastPanel"
-			panel: rightPanel
-			hideWhenConferenceComes: true
-			conference: mainWindow.conference
+			width: rightPanel.contentLoader.width
+			// A page opened while sharing stays open, to switch to another source.
+			property bool loaded: false
+			Component.onCompleted: loaded = true
+			Keys.onEscapePressed: event => {
+				rightPanel.visible = false
+				event.accepted = true
+			}
+			contentItem: ScreencastSettings {
+				width: screencastControl.width
+				call: mainWindow.call
+				onIsLocalScreenSharingChanged: if (isLocalScreenSharing && screencastControl.loaded) rightPanel.visible = false
+			}
+			Connections {
+				target: mainWindow
+				function onConferenceChanged() {
+					if (mainWindow.conference)
+						rightPanel.visible = false
+				}
+			}
 		}
 	}
 	Component {
