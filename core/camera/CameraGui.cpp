@@ -64,13 +64,17 @@ void *createVideoWindowId(const std::shared_ptr<Model> &model, const QString &na
 	});
 }
 
-// Posted without waiting: the work holds the model, never the handle QML may delete meanwhile.
+// Posted without waiting: the work holds the model, never the handle QML may delete meanwhile. A
+// detach lets go of `own`, the item's renderer, only: an item made for the same source meanwhile
+// (a list's reset makes new tiles before the old ones go) keeps showing it.
 template <class Model>
-void attachVideoWindowId(const std::shared_ptr<Model> &model, const QString &name, const char *line, void *windowId) {
+void attachVideoWindowId(const std::shared_ptr<Model> &model, const QString &name, const char *line, void *windowId,
+                         void *own) {
 	if (!model) return;
-	SipJobs::post([name, model, line, windowId]() {
+	SipJobs::post([name, model, line, windowId, own]() {
 		const auto source = model->getMonitor();
 		if (!source) return;
+		if (!windowId && source->getNativeVideoWindowId() != own) return;
 		qCInfo(lcMedia).noquote() << sipLine(name, line);
 		source->setNativeVideoWindowId(windowId);
 	});
@@ -184,10 +188,10 @@ void CameraGui::applyRendererToSdk(Renderer *renderer) {
 		});
 		break;
 	case CallVideo:
-		attachVideoWindowId(callModel(), name, ") Camera to CallModel", windowId);
+		attachVideoWindowId(callModel(), name, ") Camera to CallModel", windowId, mLastRenderer);
 		break;
 	case DeviceVideo:
-		attachVideoWindowId(deviceModel(), name, ") Camera to ParticipantDevice", windowId);
+		attachVideoWindowId(deviceModel(), name, ") Camera to ParticipantDevice", windowId, mLastRenderer);
 		break;
 	case PlayerVideo:
 		if (const auto model = playerModel())

@@ -6,8 +6,7 @@
 
 DEFINE_ABSTRACT_OBJECT(ParticipantInfoProxy)
 
-ParticipantInfoProxy::ParticipantInfoProxy(QObject *parent) :
-    LimitProxy(parent), mList(ParticipantInfoList::create()) {
+ParticipantInfoProxy::ParticipantInfoProxy(QObject *parent) : LimitProxy(parent), mList(ParticipantInfoList::create()) {
 	setSourceProxy(new SortFilterList(mList.get(), Qt::AscendingOrder));
 }
 

@@ -43,10 +43,9 @@ void ParticipantList::setSelf(QSharedPointer<ParticipantList> me) {
 	if (mCoreModelConnection) mCoreModelConnection->invalidate();
 	mCoreModelConnection = CoreModelConnection::create(me, CoreModel::getInstance());
 	mCoreModelConnection->connectCoreSignal(&ParticipantList::lUpdateParticipants, [this]() { updateParticipants(); });
-	mCoreModelConnection->connectCoreSignal(&ParticipantList::lSetParticipantAdminStatus,
-	                                        [this](ParticipantCore *participant, bool status) {
-		                                        setParticipantAdminStatus(participant, status);
-	                                        });
+	mCoreModelConnection->connectCoreSignal(
+	    &ParticipantList::lSetParticipantAdminStatus,
+	    [this](ParticipantCore *participant, bool status) { setParticipantAdminStatus(participant, status); });
 	emit lUpdateParticipants();
 }
 

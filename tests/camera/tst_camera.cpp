@@ -76,6 +76,7 @@ private slots:
 	void anotherDeviceTakesTheRendererAtOnce();
 	void connectedCallAsksForARendererOnlyOfAnUnreadyPreview();
 	void playerShowsARecordedVideo();
+	void aDeviceShownAgainKeepsItsNewerItem();
 
 private:
 	// `item` in a window of its own, drawn.
@@ -299,6 +300,50 @@ void TestCamera::playerShowsARecordedVideo() {
 	emit player.getCore()->lPlay();
 	QVERIFY(ended.wait(5000));
 	delete item;
+}
+
+// A list's reset gives a device a new object and a new tile before its old tile goes: the new tile
+// has the library's renderer at once, and the old one's going leaves it in place.
+void TestCamera::aDeviceShownAgainKeepsItsNewerItem() {
+	auto library = std::make_shared<std::shared_ptr<vantrope::ParticipantDevice>>(fromSipThread(
+	    []() { return std::make_shared<vantrope::ParticipantDevice>(address("sip:bob@127.0.0.1"), "device"); }));
+	const auto windowIdOfDevice = [library]() {
+		return fromSipThread([library]() { return (*library)->getNativeVideoWindowId(); });
+	};
+	const auto tileOver = [library]() {
+		auto *item = new CameraGui();
+		item->setParticipantDeviceGui(
+		    new ParticipantDeviceGui(fromSipThread([library]() { return ParticipantDeviceCore::create(*library); })));
+		return item;
+	};
+	auto *before = tileOver();
+	auto firstWindow = show(before);
+	QVERIFY(firstWindow);
+	QTRY_VERIFY(before->getIsReady());
+	QTRY_VERIFY(windowIdOfDevice() != nullptr);
+	void *old = windowIdOfDevice();
+
+	auto *after = tileOver();
+	QSignalSpy asks(after, &CameraGui::requestNewRenderer);
+	auto secondWindow = show(after);
+	QVERIFY(secondWindow);
+	QTRY_VERIFY(after->getIsReady());
+	QTRY_VERIFY(windowIdOfDevice() != old && windowIdOfDevice() != nullptr);
+	void *shown = windowIdOfDevice();
+	auto *beforeHandle = before->getParticipantDeviceGui();
+	delete before;
+	delete beforeHandle;
+	firstWindow.reset();
+	// The detach of the old tile, if any were sent, comes before this answer.
+	settle();
+	QCOMPARE(windowIdOfDevice(), shown);
+	QCOMPARE(asks.size(), 0);
+	auto *afterHandle = after->getParticipantDeviceGui();
+	delete after;
+	delete afterHandle;
+	settle();
+	QCOMPARE(windowIdOfDevice(), nullptr);
+	inSipThread([library]() { library->reset(); });
 }
 
 int main(int argc, char *argv[]) {

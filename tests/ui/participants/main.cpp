@@ -103,8 +103,7 @@ public:
 		params->enableGroup(true);
 		params->setSubject("Team");
 		params->getChatParams()->setBackend(vantrope::ChatParams::Backend::ServerBased);
-		if (!peer.core()->createChatRoom(params, {address(bob.uri()), address(calltest::ownAddress())}))
-			return nullptr;
+		if (!peer.core()->createChatRoom(params, {address(bob.uri()), address(calltest::ownAddress())})) return nullptr;
 		if (!QTest::qWaitFor([]() { return fromSipThread([]() { return groupRoomOf(core()) != nullptr; }); }, 10000))
 			return nullptr;
 		if (!QTest::qWaitFor([&]() { return groupRoomOf(peer.core()) != nullptr; }, 10000)) return nullptr;
@@ -152,11 +151,11 @@ int main(int argc, char **argv) {
 			return made;
 		});
 		if (!account || !QTest::qWaitFor(
-		                     [account]() {
-			                     return fromSipThread(
-			                         [account]() { return account->getState() == vantrope::RegistrationState::Ok; });
-		                     },
-		                     10000))
+		                    [account]() {
+			                    return fromSipThread(
+			                        [account]() { return account->getState() == vantrope::RegistrationState::Ok; });
+		                    },
+		                    10000))
 			qFatal("The account did not register");
 	});
 }
