@@ -36,7 +36,8 @@ public:
 		for (const QString &who : names().mid(0, peers)) {
 			auto &from = caller(who);
 			auto params = videoParams(from);
-			calls << calltest::answer(*list, [&]() { from.call(calltest::applicationPeer(), params); }, true);
+			calls << calltest::answer(
+			    *list, [&]() { from.call(calltest::applicationPeer(), params); }, true);
 		}
 		using State = VantropeEnums::CallState;
 		for (const auto &call : calls)
@@ -66,23 +67,6 @@ public:
 	Q_INVOKABLE bool peerPauses(const QString &who) {
 		const auto call = lastCall(caller(who));
 		return call && call->pause() == 0;
-	}
-	Q_INVOKABLE bool peerResumes(const QString &who) {
-		const auto call = lastCall(caller(who));
-		return call && call->resume() == 0;
-	}
-	// `who` stops or starts sending its camera.
-	Q_INVOKABLE bool peerSendsVideo(const QString &who, bool send) {
-		const auto call = lastCall(caller(who));
-		if (!call) return false;
-		auto params = caller(who).core()->createCallParams(call);
-		params->enableVideo(true);
-		params->enableCamera(send);
-		params->setVideoDirection(send ? vantrope::MediaDirection::SendRecv : vantrope::MediaDirection::RecvOnly);
-		return call->update(params) == 0;
-	}
-	Q_INVOKABLE void peerMutes(const QString &who, bool muted) {
-		if (const auto call = lastCall(caller(who))) call->setMicrophoneMuted(muted);
 	}
 	// Where a test leaves pictures of the views it drew: empty for none.
 	Q_INVOKABLE QString shotPath(const QString &name) const {

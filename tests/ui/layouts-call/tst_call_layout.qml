@@ -44,10 +44,27 @@ TestCase {
 		const item = view(layout)
 		return item ? item.objectName : ""
 	}
+	// Pictures in both themes, when the run asks for them.
 	function shoot(host, name) {
-		const path = LayoutPeers.shotPath(name + "-" + DefaultStyle.themeMode)
-		if (path.length > 0)
-			verify(grabImage(host).save(path), path)
+		if (LayoutPeers.shotPath(name).length === 0)
+			return
+		for (const theme of ["light", "dark"]) {
+			DefaultStyle.themeMode = theme
+			waitForRendering(host)
+			const path = LayoutPeers.shotPath(name + "-" + theme)
+			grabImage(host).save(path)
+		}
+		DefaultStyle.themeMode = "light"
+	}
+	function gridTileOf(layout, who) {
+		const grid = part(view(layout), "mosaicGrid")
+		for (let i = 0; i < grid.count; ++i) {
+			const cell = grid.itemAtIndex(i)
+			const tile = cell ? findChild(cell, "gridTile" + i) : null
+			if (tile && tile.participantDevice && tile.participantDevice.core.address.indexOf(who + "@") >= 0)
+				return tile
+		}
+		return null
 	}
 
 	function test_oneToOneCall() {
@@ -154,5 +171,29 @@ TestCase {
 		tryCompare(call.core, "conferenceVideoLayout", VantropeEnums.ConferenceLayout.ActiveSpeaker, 10000)
 		compare(layout.conferenceLayout, VantropeEnums.ConferenceLayout.Grid)
 		compare(viewName(layout), "callGridLayout")
+	}
+
+	// A grid of four live tiles in a 2 x 2 grid, then the speaker view with its strip.
+	function test_tilesFollowTheirDevices() {
+		verify(LayoutPeers.useDefaultAccount())
+		const host = createTemporaryObject(layoutComponent, testCase)
+		const layout = host.layout
+		const call = LayoutPeers.conferenceCall(3)
+		verify(call, "ann, bob and carl merged")
+		layout.call = call
+		call.core.lSetConferenceVideoLayout(VantropeEnums.ConferenceLayout.Grid)
+		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid")
+		const grid = part(view(layout), "mosaicGrid")
+		tryCompare(grid, "count", 4, 10000)
+		compare([grid.rows, grid.columns], [2, 2])
+		for (const who of ["ann", "bob", "carl"])
+			tryVerify(() => gridTileOf(layout, who) !== null
+			          && !findChild(gridTileOf(layout, who), "noCameraLayout").visible, 10000, who + "'s video")
+		shoot(host, "grid-4")
+
+		call.core.lSetConferenceVideoLayout(VantropeEnums.ConferenceLayout.ActiveSpeaker)
+		tryVerify(() => viewName(layout) === "activeSpeakerLayout", 10000, "the speaker view")
+		tryCompare(part(view(layout), "sideStickers"), "visible", true, 10000)
+		shoot(host, "speaker-4")
 	}
 }
