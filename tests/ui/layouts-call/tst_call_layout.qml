@@ -56,6 +56,17 @@ TestCase {
 		}
 		DefaultStyle.themeMode = "light"
 	}
+	// The layout the call reports once it has applied the request. The conference updates its calls
+	// now and then, and a call refuses a request during an update: such a request is asked again.
+	function requestLayout(call, layout) {
+		for (let attempt = 0; attempt < 5 && call.core.conferenceVideoLayout !== layout; ++attempt) {
+			tryCompare(call.core, "state", VantropeEnums.CallState.StreamsRunning, 10000)
+			call.core.lSetConferenceVideoLayout(layout)
+			for (let turn = 0; turn < 60 && call.core.conferenceVideoLayout !== layout; ++turn)
+				wait(50)
+		}
+		compare(call.core.conferenceVideoLayout, layout, "the call reports the layout")
+	}
 	function gridTileOf(layout, who) {
 		const grid = part(view(layout), "mosaicGrid")
 		for (let i = 0; i < grid.count; ++i) {
@@ -106,7 +117,7 @@ TestCase {
 		layout.call = call
 		tryCompare(layout, "participantDeviceCount", 3, 10000)
 
-		call.core.lSetConferenceVideoLayout(VantropeEnums.ConferenceLayout.Grid)
+		requestLayout(call, VantropeEnums.ConferenceLayout.Grid)
 		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid")
 		const grid = part(view(layout), "mosaicGrid")
 		tryCompare(grid, "count", 3)
@@ -121,7 +132,7 @@ TestCase {
 		compare(part(layout, "preview").visible, false, "no preview over the grid")
 		shoot(host, "grid-3")
 
-		call.core.lSetConferenceVideoLayout(VantropeEnums.ConferenceLayout.ActiveSpeaker)
+		requestLayout(call, VantropeEnums.ConferenceLayout.ActiveSpeaker)
 		tryVerify(() => viewName(layout) === "activeSpeakerLayout", 10000, "the speaker view")
 		const strip = part(view(layout), "sideStickers")
 		// The view's own device list fills from the SIP thread.
@@ -136,7 +147,7 @@ TestCase {
 		shoot(host, "speaker-3")
 
 		// Audio only has no view of its own: the grid.
-		call.core.lSetConferenceVideoLayout(VantropeEnums.ConferenceLayout.AudioOnly)
+		requestLayout(call, VantropeEnums.ConferenceLayout.AudioOnly)
 		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid for audio only")
 	}
 
@@ -149,7 +160,7 @@ TestCase {
 		const call = LayoutPeers.conferenceCall(2)
 		verify(call, "ann and bob merged")
 		layout.call = call
-		call.core.lSetConferenceVideoLayout(VantropeEnums.ConferenceLayout.Grid)
+		requestLayout(call, VantropeEnums.ConferenceLayout.Grid)
 		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid")
 		const conference = call.core.conference.core
 
@@ -167,8 +178,7 @@ TestCase {
 		conference.isScreenSharingEnabled = false
 		compare(viewName(layout), "callGridLayout", "the layout before sharing comes back")
 		// From the restore on, the selector keeps its own layout.
-		call.core.lSetConferenceVideoLayout(VantropeEnums.ConferenceLayout.ActiveSpeaker)
-		tryCompare(call.core, "conferenceVideoLayout", VantropeEnums.ConferenceLayout.ActiveSpeaker, 10000)
+		requestLayout(call, VantropeEnums.ConferenceLayout.ActiveSpeaker)
 		compare(layout.conferenceLayout, VantropeEnums.ConferenceLayout.Grid)
 		compare(viewName(layout), "callGridLayout")
 	}
@@ -181,7 +191,7 @@ TestCase {
 		const call = LayoutPeers.conferenceCall(3)
 		verify(call, "ann, bob and carl merged")
 		layout.call = call
-		call.core.lSetConferenceVideoLayout(VantropeEnums.ConferenceLayout.Grid)
+		requestLayout(call, VantropeEnums.ConferenceLayout.Grid)
 		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid")
 		const grid = part(view(layout), "mosaicGrid")
 		tryCompare(grid, "count", 4, 10000)
@@ -191,7 +201,7 @@ TestCase {
 			          && !findChild(gridTileOf(layout, who), "noCameraLayout").visible, 10000, who + "'s video")
 		shoot(host, "grid-4")
 
-		call.core.lSetConferenceVideoLayout(VantropeEnums.ConferenceLayout.ActiveSpeaker)
+		requestLayout(call, VantropeEnums.ConferenceLayout.ActiveSpeaker)
 		tryVerify(() => viewName(layout) === "activeSpeakerLayout", 10000, "the speaker view")
 		tryCompare(part(view(layout), "sideStickers"), "visible", true, 10000)
 		shoot(host, "speaker-4")
