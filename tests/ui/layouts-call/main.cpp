@@ -54,25 +54,14 @@ public:
 		return merged ? new CallGui(calls.first()) : nullptr;
 	}
 	// A merge builds its conference on the default account.
-	Q_INVOKABLE bool useDefaultAccount() {
-		return accountfixture::fromSipThread([]() {
-			auto core = accountfixture::core();
-			if (core->getDefaultAccount()) return true;
-			auto account = accountfixture::addAccount({"sip:me@127.0.0.1"});
-			if (account) core->setDefaultAccount(account);
-			return account != nullptr;
-		});
-	}
+	Q_INVOKABLE bool useDefaultAccount() { return calltest::useDefaultAccount(); }
 	// `who` holds its call; false when it has none it can hold.
 	Q_INVOKABLE bool peerPauses(const QString &who) {
 		const auto call = lastCall(caller(who));
 		return call && call->pause() == 0;
 	}
 	// Where a test leaves pictures of the views it drew: empty for none.
-	Q_INVOKABLE QString shotPath(const QString &name) const {
-		const QString folder = qEnvironmentVariable("ORVIA_LAYOUT_SHOTS");
-		return folder.isEmpty() ? QString() : folder + "/" + name + ".png";
-	}
+	Q_INVOKABLE QString shotPath(const QString &name) const { return calltest::shotPath("ORVIA_LAYOUT_SHOTS", name); }
 	Q_INVOKABLE void hangUp() {
 		accountfixture::inSipThread([]() { accountfixture::core()->terminateAllCalls(); });
 		if (!QTest::qWaitFor(
