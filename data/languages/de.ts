@@ -2992,6 +2992,22 @@ Wo immer Sie arbeiten.</translation>
         <source>call_ended_by_remote</source>
         <translation>Ihr Gesprächspartner hat den Anruf beendet</translation>
     </message>
+    <message>
+        <source>conference_call_empty</source>
+        <translation>Warten auf weitere Teilnehmer…</translation>
+    </message>
+    <message>
+        <source>conference_share_link_title</source>
+        <translation>Link teilen</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copied_to_clipboard</source>
+        <translation>Der Besprechungslink wurde in die Zwischenablage kopiert</translation>
+    </message>
 </context>
 <context>
     <name>ContactListItem</name>

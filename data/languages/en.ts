@@ -2992,6 +2992,22 @@ Wherever you work.</translation>
         <source>call_ended_by_remote</source>
         <translation>Your caller has ended the call</translation>
     </message>
+    <message>
+        <source>conference_call_empty</source>
+        <translation>Waiting for other participants…</translation>
+    </message>
+    <message>
+        <source>conference_share_link_title</source>
+        <translation>Share link</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copied_to_clipboard</source>
+        <translation>The meeting link has been copied to the clipboard</translation>
+    </message>
 </context>
 <context>
     <name>ContactListItem</name>

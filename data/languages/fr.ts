@@ -2992,6 +2992,22 @@ Où que vous travailliez.</translation>
         <source>call_ended_by_remote</source>
         <translation>Votre correspondant a mis fin à l'appel</translation>
     </message>
+    <message>
+        <source>conference_call_empty</source>
+        <translation>En attente d'autres participants…</translation>
+    </message>
+    <message>
+        <source>conference_share_link_title</source>
+        <translation>Partager le lien</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copied_to_clipboard</source>
+        <translation>Le lien de la réunion a été copié dans le presse-papiers</translation>
+    </message>
 </context>
 <context>
     <name>ContactListItem</name>

@@ -57,6 +57,24 @@ inline QObject *answerRunning(CallList &list, const std::function<void()> &invit
 	return new CallGui(call);
 }
 
+// Where a test leaves its picture `name`: in the folder the environment variable `variable`
+// names, empty for none.
+inline QString shotPath(const char *variable, const QString &name) {
+	const QString folder = qEnvironmentVariable(variable);
+	return folder.isEmpty() ? QString() : folder + "/" + name + ".png";
+}
+
+// A merge builds its conference on the default account: one is made when there is none.
+inline bool useDefaultAccount() {
+	return accountfixture::fromSipThread([]() {
+		auto core = accountfixture::core();
+		if (core->getDefaultAccount()) return true;
+		auto account = accountfixture::addAccount({"sip:me@127.0.0.1"});
+		if (account) core->setDefaultAccount(account);
+		return account != nullptr;
+	});
+}
+
 template <class Holder>
 int run(int argc, char **argv, const char *name, const std::function<void(Holder &, const QString &)> &prepare = {}) {
 	int appArgc = 1;

@@ -91,15 +91,7 @@ public:
 		return call && call->pause() == 0;
 	}
 	// A merge builds its conference on the default account.
-	Q_INVOKABLE bool useDefaultAccount() {
-		return accountfixture::fromSipThread([]() {
-			auto core = accountfixture::core();
-			if (core->getDefaultAccount()) return true;
-			auto account = accountfixture::addAccount({"sip:me@127.0.0.1"});
-			if (account) core->setDefaultAccount(account);
-			return account != nullptr;
-		});
-	}
+	Q_INVOKABLE bool useDefaultAccount() { return calltest::useDefaultAccount(); }
 	// The camera the library films with.
 	Q_INVOKABLE QString cameraInUse() const {
 		return accountfixture::fromSipThread(
@@ -122,10 +114,7 @@ public:
 		});
 	}
 	// Where a test leaves pictures of the pages it drew: empty for none.
-	Q_INVOKABLE QString shotPath(const QString &name) const {
-		const QString folder = qEnvironmentVariable("ORVIA_PANEL_SHOTS");
-		return folder.isEmpty() ? QString() : folder + "/" + name + ".png";
-	}
+	Q_INVOKABLE QString shotPath(const QString &name) const { return calltest::shotPath("ORVIA_PANEL_SHOTS", name); }
 	Q_INVOKABLE void hangUp() {
 		accountfixture::inSipThread([]() { accountfixture::core()->terminateAllCalls(); });
 		if (!QTest::qWaitFor(

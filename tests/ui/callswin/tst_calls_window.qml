@@ -178,6 +178,8 @@ TestCase {
 		const call = CallsPeer.answeredCall()
 		verify(call, "a running call")
 		const window = openOn(call)
+		// A call counts as started from its first second on: only then did the caller end it.
+		tryCompare(call.core, "isStarted", true, 5000)
 		if (data.byUser)
 			mouseClick(bar(window).endCallButton)
 		else

@@ -18,12 +18,10 @@ Item {
 	property string qmlName
 	property color color: DefaultStyle.callSurface
 	property real radius: Utils.getSizeWithScreenRatio(15)
-	// The device's live state comes with the participant models; read loosely until then.
-	readonly property var _device: participantDevice ? participantDevice.core : null
 	property var conference: call && call.core.conference ? call.core.conference : null
 	property var callState: call ? call.core.state : undefined
-	property bool displayBorder: !!participantDevice && !!_device.isSpeaking
-	property bool remoteIsPaused: participantDevice ? !!_device.isPaused
+	property bool displayBorder: !!participantDevice && participantDevice.core.isSpeaking
+	property bool remoteIsPaused: participantDevice ? participantDevice.core.isPaused
 	                              : previewEnabled ? callState === VantropeEnums.CallState.Paused
 	                              : callState === VantropeEnums.CallState.PausedByRemote
 	property var localNameObj: previewEnabled && call ? UtilsCpp.getDisplayName(call.core.localAddress) : null
@@ -35,9 +33,9 @@ Item {
 	property var identityAddress: account ? UtilsCpp.getDisplayName(account.core.identityAddress) : null
 	property bool videoEnabled: (previewEnabled && !!call && call.core.cameraEnabled)
 	                            || (!previewEnabled && !!call && call.core.remoteVideoEnabled)
-	                            || (!!participantDevice && !!_device.videoEnabled)
+	                            || (!!participantDevice && participantDevice.core.videoEnabled)
 	property bool displayAll: !!call
-	property bool mutedStatus: participantDevice ? !!_device.isMuted
+	property bool mutedStatus: participantDevice ? participantDevice.core.isMuted
 	                           : account && call ? !!call.core.conference && call.core.microphoneMuted
 	                           : false
 	property var securityLevel: avatar.securityLevel
@@ -110,8 +108,8 @@ Item {
 					anchors.centerIn: parent
 					spacing: 0
 					visible: !!mainItem.participantDevice
-					         && (mainItem._device.state === VantropeEnums.ParticipantDeviceState.Joining
-					             || mainItem._device.state === VantropeEnums.ParticipantDeviceState.Alerting)
+					         && (mainItem.participantDevice.core.state === VantropeEnums.ParticipantDeviceState.Joining
+					             || mainItem.participantDevice.core.state === VantropeEnums.ParticipantDeviceState.Alerting)
 					BusyIndicator {
 						Layout.alignment: Qt.AlignHCenter
 						Layout.preferredWidth: Utils.getSizeWithScreenRatio(42)

@@ -51,8 +51,16 @@ Loader {
 
 	asynchronous: true
 
+	// Told by the loader itself: a Connections on it could, while the avatar is torn down, find
+	// another item of the same id in an enclosing view.
+	onHaveAvatarChanged: if (item) item.showCurrentPage() // qmllint disable type
+
 	sourceComponent: Item {
 		id: content
+
+		function showCurrentPage() {
+			stackView.replace(mainItem.haveAvatar ? avatar : initials, {}, Control.StackView.Immediate)
+		}
 
 		MultiEffect {
 			anchors.fill: stackView
@@ -71,12 +79,6 @@ Loader {
 			anchors.fill: parent
 			initialItem: mainItem.haveAvatar ? avatar : initials
 
-			Connections {
-				target: mainItem
-				function onHaveAvatarChanged() {
-					stackView.replace(mainItem.haveAvatar ? avatar : initials, {}, Control.StackView.Immediate)
-				}
-			}
 
 			// Over the current page: the ring of a verified party (blue) or an unsafe address (red).
 			Rectangle {

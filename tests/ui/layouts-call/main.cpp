@@ -1,0 +1,102 @@
+// The call layouts on real calls: peer cores of our library on the loopback call the application's
+// core with the test-pattern camera, are answered here, and may be merged into a conference here.
+#include "../CallTestMain.h"
+
+#include "../../account/AccountFixture.h"
+#include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
+#include "core/call/CallList.h"
+#include "core/conference/ConferenceCore.h"
+#include "vantrope/CallParams.h"
+
+#include <array>
+
+// What the QML tests ask of the peers (OrviaTest's LayoutPeers).
+class LayoutPeers : public QObject {
+	Q_OBJECT
+public:
+	callfixtures::Peer peer;
+	std::array<callfixtures::Peer, 3> others;
+	QSharedPointer<CallList> list;
+
+	// The peer names, "ann" first.
+	static QStringList names() { return {"ann", "bob", "carl", "dave"}; }
+
+	// A call from `who`, answered here, with video both ways when asked, once its media run.
+	Q_INVOKABLE QObject *answeredCall(const QString &who, bool video = true) {
+		auto &from = caller(who);
+		auto params = video ? videoParams(from) : from.core()->createCallParams(nullptr);
+		return calltest::answerRunning(
+		    *list, [&]() { from.call(calltest::applicationPeer(), params); }, video);
+	}
+	// Calls from the first `peers` names, with video, answered and merged: the first call, once all
+	// are in the conference. Null when a step fails.
+	Q_INVOKABLE QObject *conferenceCall(int peers) {
+		QList<QSharedPointer<CallCore>> calls;
+		for (const QString &who : names().mid(0, peers)) {
+			auto &from = caller(who);
+			auto params = videoParams(from);
+			calls << calltest::answer(
+			    *list, [&]() { from.call(calltest::applicationPeer(), params); }, true);
+		}
+		using State = VantropeEnums::CallState;
+		for (const auto &call : calls)
+			if (!call || !QTest::qWaitFor([&]() { return call->getState() == State::StreamsRunning; }, 5000))
+				return nullptr;
+		emit list->lMergeAll();
+		const bool merged = QTest::qWaitFor(
+		    [&]() {
+			    for (const auto &call : calls)
+				    if (!call->getConferenceCore()) return false;
+			    return true;
+		    },
+		    10000);
+		return merged ? new CallGui(calls.first()) : nullptr;
+	}
+	// A merge builds its conference on the default account.
+	Q_INVOKABLE bool useDefaultAccount() { return calltest::useDefaultAccount(); }
+	// `who` holds its call; false when it has none it can hold.
+	Q_INVOKABLE bool peerPauses(const QString &who) {
+		const auto call = lastCall(caller(who));
+		return call && call->pause() == 0;
+	}
+	// Where a test leaves pictures of the views it drew: empty for none.
+	Q_INVOKABLE QString shotPath(const QString &name) const { return calltest::shotPath("ORVIA_LAYOUT_SHOTS", name); }
+	Q_INVOKABLE void hangUp() {
+		accountfixture::inSipThread([]() { accountfixture::core()->terminateAllCalls(); });
+		if (!QTest::qWaitFor(
+		        [&]() {
+			        if (list->rowCount() != 0 || peer.core()->getCallsNb() != 0) return false;
+			        for (const auto &other : others)
+				        if (other.core()->getCallsNb() != 0) return false;
+			        return true;
+		        },
+		        10000))
+			qWarning("The calls did not end");
+	}
+
+private:
+	static std::shared_ptr<vantrope::CallParams> videoParams(const callfixtures::Peer &from) {
+		auto params = from.core()->createCallParams(nullptr);
+		params->enableVideo(true);
+		params->enableCamera(true);
+		params->setVideoDirection(vantrope::MediaDirection::SendRecv);
+		return params;
+	}
+	callfixtures::Peer &caller(const QString &who) {
+		const int index = names().indexOf(who);
+		return index <= 0 ? peer : others[index - 1];
+	}
+	static std::shared_ptr<vantrope::Call> lastCall(const callfixtures::Peer &from) {
+		return from.events->created.empty() ? nullptr : from.events->created.back();
+	}
+};
+
+int main(int argc, char **argv) {
+	return calltest::run<LayoutPeers>(argc, argv, "LayoutPeers", [](LayoutPeers &holder, const QString &folder) {
+		for (int i = 0; i < int(holder.others.size()); ++i)
+			if (!holder.others[i].start(folder, LayoutPeers::names()[i + 1])) qFatal("A peer did not start");
+	});
+}
+
+#include "main.moc"

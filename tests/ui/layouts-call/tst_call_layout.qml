@@ -1,0 +1,209 @@
+import QtQuick
+import QtTest
+import Vantrope
+import OrviaTest
+
+// The call layout on real calls: a one-to-one call in the speaker view with its preview and end
+// text, and a conference of peer cores that switches between grid, speaker, paused and waiting
+// views as its layout, its hold and its devices change.
+TestCase {
+	id: testCase
+	name: "CallLayout"
+	when: windowShown
+	visible: true
+	width: 1280
+	height: 760
+
+	Component {
+		id: layoutComponent
+		Rectangle {
+			property alias layout: callLayout
+			width: 1200
+			height: 700
+			color: DefaultStyle.callBackground
+			CallLayout {
+				id: callLayout
+				anchors.fill: parent
+			}
+		}
+	}
+
+	function cleanup() {
+		LayoutPeers.hangUp()
+		DefaultStyle.themeMode = "light"
+	}
+	function part(item, name) {
+		const found = findChild(item, name)
+		verify(found, name)
+		return found
+	}
+	function view(layout) {
+		return part(layout, "callLayout").item
+	}
+	function viewName(layout) {
+		const item = view(layout)
+		return item ? item.objectName : ""
+	}
+	// Pictures in both themes, when the run asks for them.
+	function shoot(host, name) {
+		if (LayoutPeers.shotPath(name).length === 0)
+			return
+		for (const theme of ["light", "dark"]) {
+			DefaultStyle.themeMode = theme
+			waitForRendering(host)
+			const path = LayoutPeers.shotPath(name + "-" + theme)
+			grabImage(host).save(path)
+		}
+		DefaultStyle.themeMode = "light"
+	}
+	// The layout the call reports once it has applied the request. The conference updates its calls
+	// now and then, and a call refuses a request during an update: such a request is asked again.
+	function requestLayout(call, layout) {
+		for (let attempt = 0; attempt < 5 && call.core.conferenceVideoLayout !== layout; ++attempt) {
+			tryCompare(call.core, "state", VantropeEnums.CallState.StreamsRunning, 10000)
+			call.core.lSetConferenceVideoLayout(layout)
+			for (let turn = 0; turn < 60 && call.core.conferenceVideoLayout !== layout; ++turn)
+				wait(50)
+		}
+		compare(call.core.conferenceVideoLayout, layout, "the call reports the layout")
+	}
+	function gridTileOf(layout, who) {
+		const grid = part(view(layout), "mosaicGrid")
+		for (let i = 0; i < grid.count; ++i) {
+			const cell = grid.itemAtIndex(i)
+			const tile = cell ? findChild(cell, "gridTile" + i) : null
+			if (tile && tile.participantDevice && tile.participantDevice.core.address.indexOf(who + "@") >= 0)
+				return tile
+		}
+		return null
+	}
+
+	function test_oneToOneCall() {
+		const host = createTemporaryObject(layoutComponent, testCase)
+		const layout = host.layout
+		const call = LayoutPeers.answeredCall("ann", true)
+		verify(call, "a video call from ann")
+		layout.call = call
+		compare(viewName(layout), "activeSpeakerLayout")
+		const main = part(view(layout), "activeSpeakerSticker")
+		compare(main.displayAll, true)
+		compare(part(main, "nameAndAddress").visible, true)
+		compare(part(view(layout), "sideStickers").visible, false)
+		const preview = part(layout, "preview")
+		compare(preview.visible, true)
+		// The remote video shows inside the main tile once its renderer is ready.
+		tryCompare(part(main, "noCameraLayout"), "visible", false, 10000)
+		shoot(host, "speaker-call")
+
+		verify(LayoutPeers.peerPauses("ann"))
+		tryCompare(part(main, "pausedView"), "visible", true, 10000)
+		compare(viewName(layout), "activeSpeakerLayout", "a remote hold keeps the view")
+		compare(part(main, "cameraLoader").active, false)
+
+		// Started: a second of it has passed.
+		tryCompare(call.core, "isStarted", true, 5000)
+		LayoutPeers.hangUp()
+		tryCompare(part(layout, "callEndedText"), "visible", true, 10000)
+		compare(part(layout, "callEndedText").text, "Your caller has ended the call")
+		compare(preview.visible, false)
+	}
+
+	function test_conferenceViews() {
+		verify(LayoutPeers.useDefaultAccount())
+		const host = createTemporaryObject(layoutComponent, testCase)
+		const layout = host.layout
+		const call = LayoutPeers.conferenceCall(2)
+		verify(call, "ann and bob merged")
+		layout.call = call
+		tryCompare(layout, "participantDeviceCount", 3, 10000)
+
+		requestLayout(call, VantropeEnums.ConferenceLayout.Grid)
+		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid")
+		const grid = part(view(layout), "mosaicGrid")
+		tryCompare(grid, "count", 3)
+		for (let i = 0; i < 3; ++i) {
+			tryVerify(() => grid.itemAtIndex(i) !== null)
+			const tile = part(grid.itemAtIndex(i), "gridTile" + i)
+			compare(tile.visible, true)
+			compare(tile.width, view(layout).cellWidth - 10)
+			compare(tile.height, view(layout).cellHeight - 10)
+		}
+		compare(view(layout).cellWidth, view(layout).cellHeight)
+		compare(part(layout, "preview").visible, false, "no preview over the grid")
+		shoot(host, "grid-3")
+
+		requestLayout(call, VantropeEnums.ConferenceLayout.ActiveSpeaker)
+		tryVerify(() => viewName(layout) === "activeSpeakerLayout", 10000, "the speaker view")
+		const strip = part(view(layout), "sideStickers")
+		// The view's own device list fills from the SIP thread.
+		tryCompare(strip, "visible", true, 10000, "three devices open the strip")
+		tryVerify(() => strip.itemAtIndex(2) !== null)
+		// The active speaker's row is hidden: two tiles show.
+		let shown = 0
+		for (let i = 0; i < 3; ++i)
+			shown += strip.itemAtIndex(i).visible ? 1 : 0
+		compare(shown, 2, "the active speaker's row is hidden")
+		compare(part(layout, "preview").visible, false, "no preview with three devices")
+		shoot(host, "speaker-3")
+
+		// Audio only has no view of its own: the grid.
+		requestLayout(call, VantropeEnums.ConferenceLayout.AudioOnly)
+		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid for audio only")
+	}
+
+	// The library's conference reports no screen sharing of its own yet: its report is written
+	// into the conference object here, in the order the conference sends it.
+	function test_sharingRestoresTheLayout() {
+		verify(LayoutPeers.useDefaultAccount())
+		const host = createTemporaryObject(layoutComponent, testCase)
+		const layout = host.layout
+		const call = LayoutPeers.conferenceCall(2)
+		verify(call, "ann and bob merged")
+		layout.call = call
+		requestLayout(call, VantropeEnums.ConferenceLayout.Grid)
+		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid")
+		const conference = call.core.conference.core
+
+		conference.isLocalScreenSharing = true
+		compare(layout.lastConfLayoutBeforeSharing, VantropeEnums.ConferenceLayout.Grid)
+		conference.isScreenSharingEnabled = true
+		compare(viewName(layout), "activeSpeakerLayout", "a shared screen shows the speaker view")
+		compare(part(view(layout), "sideStickers").visible, true)
+		compare(part(layout, "preview").visible, false)
+
+		conference.isLocalScreenSharing = false
+		compare(layout.lastConfLayoutBeforeSharing, -1)
+		compare(layout.conferenceLayout, VantropeEnums.ConferenceLayout.Grid)
+		compare(viewName(layout), "activeSpeakerLayout", "still a shared screen")
+		conference.isScreenSharingEnabled = false
+		compare(viewName(layout), "callGridLayout", "the layout before sharing comes back")
+		// From the restore on, the selector keeps its own layout.
+		requestLayout(call, VantropeEnums.ConferenceLayout.ActiveSpeaker)
+		compare(layout.conferenceLayout, VantropeEnums.ConferenceLayout.Grid)
+		compare(viewName(layout), "callGridLayout")
+	}
+
+	// A grid of four live tiles in a 2 x 2 grid, then the speaker view with its strip.
+	function test_tilesFollowTheirDevices() {
+		verify(LayoutPeers.useDefaultAccount())
+		const host = createTemporaryObject(layoutComponent, testCase)
+		const layout = host.layout
+		const call = LayoutPeers.conferenceCall(3)
+		verify(call, "ann, bob and carl merged")
+		layout.call = call
+		requestLayout(call, VantropeEnums.ConferenceLayout.Grid)
+		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid")
+		const grid = part(view(layout), "mosaicGrid")
+		tryCompare(grid, "count", 4, 10000)
+		compare([grid.rows, grid.columns], [2, 2])
+		for (const who of ["ann", "bob", "carl"])
+			tryVerify(() => gridTileOf(layout, who) !== null
+			          && !findChild(gridTileOf(layout, who), "noCameraLayout").visible, 10000, who + "'s video")
+		shoot(host, "grid-4")
+
+		requestLayout(call, VantropeEnums.ConferenceLayout.ActiveSpeaker)
+		tryVerify(() => viewName(layout) === "activeSpeakerLayout", 10000, "the speaker view")
+		tryCompare(part(view(layout), "sideStickers"), "visible", true, 10000)
+		shoot(host, "speaker-4")
+	}
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQml.Models
+import Vantrope
+import "../../Tool/Helper/utils.js" as Utils
+
+// The devices of a call's conference, each a video tile in a cell of the mosaic.
+Mosaic {
+	id: grid
+
+	property alias call: allDevices.currentCall
+
+	margins: 0
+	delegateModel: DelegateModel {
+		id: gridModel
+		property ParticipantDeviceProxy participantDevices: ParticipantDeviceProxy {
+			id: allDevices
+			qmlName: "G"
+			Component.onCompleted: console.debug("Loaded : " + allDevices + " = " + allDevices.count)
+		}
+		// A call that is not a conference never reaches the grid; two cells of the call itself if it did.
+		model: grid.call && grid.call.core.isConference ? allDevices : [0, 1]
+		delegate: Item {
+			id: avatarCell
+			required property var modelData
+			required property int index
+			readonly property ParticipantDeviceGui currentDevice: modelData instanceof ParticipantDeviceGui ? modelData : null
+			width: grid.cellWidth - Utils.getSizeWithScreenRatio(10)
+			height: grid.cellHeight - Utils.getSizeWithScreenRatio(10)
+			onCurrentDeviceChanged: console.debug("grid device :" + (currentDevice ? currentDevice.core.displayName : "NULL"))
+			Sticker {
+				id: cameraView
+				objectName: "gridTile" + avatarCell.index
+				anchors.fill: parent
+				previewEnabled: false
+				// The selector that loaded the grid names its call state.
+				visible: mainItem.callState != VantropeEnums.CallState.End // qmllint disable unqualified
+				         && mainItem.callState != VantropeEnums.CallState.Released // qmllint disable unqualified
+				qmlName: "G_" + avatarCell.index
+				call: grid.call && !grid.call.core.isConference ? grid.call : null
+				account: null
+				displayAll: false
+				displayPresence: false
+				participantDevice: avatarCell.currentDevice
+				secured: securityLevel === VantropeEnums.SecurityLevel.EndToEndEncryptedAndVerified
+				Component.onCompleted: console.debug(qmlName + " is " + (call ? call.core.remoteAddress
+				                                     : participantDevice ? participantDevice.core.address
+				                                     : "addr_NotDefined"))
+			}
+		}
+	}
+}
