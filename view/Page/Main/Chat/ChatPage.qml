@@ -248,7 +248,9 @@ AbstractMainPage {
 							searchBar: searchBar
 							Control.ScrollBar.vertical: scrollbar
 							onCurrentChatGuiChanged: mainItem.selectedChatGui = currentChatGui
-							onResearchDone: searchBar.forceActiveFocus()
+							// Back to the search only from within the page: a reload that ends while the
+							// user is in a menu or another page leaves the focus there.
+							onResearchDone: if (mainItem.activeFocus) searchBar.forceActiveFocus()
 						}
 					}
 					ScrollBar {
