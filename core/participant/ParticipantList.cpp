@@ -108,7 +108,8 @@ void ParticipantList::setParticipants(const QList<QSharedPointer<ParticipantCore
 void ParticipantList::addAddress(const QString &address) {
 	if (contains(address)) return;
 	QSharedPointer<ParticipantCore> placeholder(new ParticipantCore(), &ThreadSanitizer::deleteLater);
-	connect(placeholder.get(), &ParticipantCore::invitationTimeout, this, &ParticipantList::remove);
+	connect(placeholder.get(), &ParticipantCore::invitationTimeout, this,
+	        qOverload<ParticipantCore *>(&ParticipantList::remove));
 	placeholder->setSipAddress(address);
 	appendItem(placeholder);
 	const auto model = mConference ? mConference->getModel() : nullptr;

@@ -36,8 +36,10 @@ public:
 	void addAddress(const QString &address);
 	// Whether a row's address is the same SIP address (weak comparison). Blocks for the SIP thread.
 	bool contains(const QString &address) const;
-	// Asks the conference to remove the participant of a row with its address.
+	// Asks the conference to remove the participant of a row with its address. The list's own
+	// removals of a row stay beside it.
 	Q_INVOKABLE void remove(ParticipantCore *participant);
+	using ListProxy::remove;
 
 	// One handle per row object while QML keeps it.
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
