@@ -191,6 +191,8 @@ TestCase {
 		compare(page.rightPanelStackView.depth, 0)
 		tryCompare(edited.core, "organization", "")
 		page.visible = true
+		// Shown again, the page lays its rows out at its next frame: a click before lands elsewhere.
+		waitForRendering(page)
 		mouseClick(rowAt(contactsSection(page), 0), 120, 20)
 		tryVerify(() => page.rightPanelStackView.currentItem && page.rightPanelStackView.currentItem.objectName === "contactDetail", 5000)
 
