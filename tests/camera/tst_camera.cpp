@@ -146,9 +146,10 @@ void TestCamera::previewGetsTheLibraryRendererAndLetsItGo() {
 	}
 	QVERIFY(renderer);
 	QTRY_COMPARE(previewWindowId(), renderer);
-	// What the capture delivers is what the item draws.
-	inSipThread([]() { core()->videoPreview().sink()->setVideoFrame(redFrame()); });
-	QTRY_COMPARE(window->grabWindow().pixelColor(80, 60), QColor(Qt::red));
+	// What the capture delivers is what the item draws. The core's test pattern delivers frames of
+	// its own meanwhile, so the red one is given again before each look.
+	QTRY_VERIFY((inSipThread([]() { core()->videoPreview().sink()->setVideoFrame(redFrame()); }),
+	             window->grabWindow().pixelColor(80, 60) == QColor(Qt::red)));
 
 	delete item;
 	QVERIFY(!previewRunning());
