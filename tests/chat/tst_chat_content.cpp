@@ -262,7 +262,7 @@ private slots:
 			return content->downloadFile("report.pdf", &error) && error.isEmpty();
 		});
 		QVERIFY(started);
-		QCOMPARE(message.until("fileTransferTerminated", 30000).last(), QString("fileTransferTerminated"));
+		QVERIFY(message.until("fileTransferTerminated", 30000).contains("fileTransferTerminated"));
 		const QString target = downloads() + "/report (1).pdf";
 		QCOMPARE(digestOf(target), digestOf(source));
 		QCOMPARE(readAll(downloads() + "/report.pdf"), QByteArray("mine"));

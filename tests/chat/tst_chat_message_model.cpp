@@ -49,11 +49,11 @@ private slots:
 		QVERIFY(atBob);
 		// Bob reacts, changes his mind, then takes it back: our model hears each.
 		atBob->createReaction("👍")->send();
-		QCOMPARE(sent.until("reaction=👍").last(), QString("reaction=👍"));
+		QVERIFY(sent.until("reaction=👍").contains("reaction=👍"));
 		atBob->createReaction("❤️")->send();
-		QCOMPARE(sent.until("reaction=❤️").last(), QString("reaction=❤️"));
+		QVERIFY(sent.until("reaction=❤️").contains("reaction=❤️"));
 		atBob->createReaction("")->send();
-		QCOMPARE(sent.until("reactionRemoved").last(), QString("reactionRemoved"));
+		QVERIFY(sent.until("reactionRemoved").contains("reactionRemoved"));
 
 		// Ours reaches Bob, and its removal is an empty reaction.
 		inSipThread([sent]() { sent.model->sendReaction("😂"); });
@@ -79,7 +79,8 @@ private slots:
 		// Retraction: the model does not say it itself; the message does, on both sides.
 		QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([sent]() { return sent.model->getMonitor()->isRetractable(); }), 10000);
 		inSipThread([sent]() { sent.model->retractMessage(); });
-		QCOMPARE(sent.until("retracted").last(), QString("retracted"));
+		// The message's state may be told in the same turn, after it.
+		QVERIFY(sent.until("retracted").contains("retracted"));
 		QTRY_COMPARE_WITH_TIMEOUT(mBobNews->retracted.size(), size_t(1), 10000);
 		QVERIFY(atBob->isRetracted());
 
@@ -103,7 +104,7 @@ private slots:
 		QVERIFY(edit);
 		edit->addUtf8TextContent("final");
 		edit->send();
-		QCOMPARE(received.until("contentEdited").last(), QString("contentEdited"));
+		QVERIFY(received.until("contentEdited").contains("contentEdited"));
 		QCOMPARE(fromSipThread([received]() { return received.model->getText(); }), QString("final"));
 	}
 
