@@ -44,8 +44,10 @@ bool writeTone(const QString &path, double seconds, int rate) {
 }
 
 // Two seconds of a tone at 48 kHz and, until `picturesUntilMs`, numbered 320x240 pictures every
-// 40 ms (picture n at 40 n ms), larger from `largerFromMs` on; after each, one out of order.
-bool writeVideo(const QString &path, int picturesUntilMs = 2000, int largerFromMs = 2000) {
+// 40 ms (picture n at 40 n ms), larger from `largerFromMs` on; after each, one out of order. A
+// last one at `lateMs`, when given: past the sound's end, as a call stamps one that came between
+// two sound frames.
+bool writeVideo(const QString &path, int picturesUntilMs = 2000, int largerFromMs = 2000, int lateMs = 0) {
 	const int rate = 48000;
 	media::MediaFileWriter writer;
 	if (!writer.open(path.toStdString(), rate, {320, 240, 25})) return false;
@@ -57,6 +59,7 @@ bool writeVideo(const QString &path, int picturesUntilMs = 2000, int largerFromM
 		writer.writePicture((ms < largerFromMs ? small : large).capture(), ms);
 		writer.writePicture(late.capture(), ms - 10);
 	}
+	if (lateMs > 0) writer.writePicture(small.capture(), lateMs);
 	return writer.close();
 }
 
@@ -158,16 +161,19 @@ private slots:
 		QTest::addColumn<QString>("name");
 		QTest::addColumn<int>("picturesUntilMs");
 		QTest::addColumn<QString>("videoCodec");
-		QTest::newRow("pictures throughout") << "pictures.mkv" << 2000 << "vp8";
-		QTest::newRow("pictures stop early") << "early.mkv" << 700 << "vp8";
-		QTest::newRow("no picture ever") << "black.mkv" << 0 << "vp8";
-		QTest::newRow("wav") << "video.wav" << 2000 << "";
+		QTest::addColumn<int>("lateMs");
+		QTest::newRow("pictures throughout") << "pictures.mkv" << 2000 << "vp8" << 0;
+		QTest::newRow("pictures stop early") << "early.mkv" << 700 << "vp8" << 0;
+		QTest::newRow("no picture ever") << "black.mkv" << 0 << "vp8" << 0;
+		QTest::newRow("a picture after the sound") << "late.mkv" << 2000 << "vp8" << 2019;
+		QTest::newRow("wav") << "video.wav" << 2000 << "" << 0;
 	}
 	void picturesBesideTheSound() {
 		QFETCH(QString, name);
 		QFETCH(int, picturesUntilMs);
 		QFETCH(QString, videoCodec);
-		QVERIFY(writeVideo(path(name), picturesUntilMs, 1000));
+		QFETCH(int, lateMs);
+		QVERIFY(writeVideo(path(name), picturesUntilMs, 1000, lateMs));
 		const auto probed = probe(path(name));
 		QCOMPARE(probed.videoCodec, videoCodec);
 		QVERIFY2(std::abs(probed.durationMs - 2000) <= 50, qPrintable(QString::number(probed.durationMs)));

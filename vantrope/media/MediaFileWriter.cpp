@@ -21,6 +21,11 @@ struct VideoTrack {
 	VideoPicture last;
 	int64_t lastPts = -1;
 	int64_t frameMs = 33;
+	// The newest packet waits for the next, or for the end of the sound: the last one must end
+	// with it, however late its picture came.
+	AvPacketPtr held{av_packet_alloc()};
+	bool holding = false;
+	int64_t writtenPts = -1;
 };
 
 struct MediaFileWriter::Output {
@@ -49,15 +54,34 @@ struct MediaFileWriter::Output {
 		return false;
 	}
 
-	// `duration`: of each packet, in the encoder's time base; 0 as the encoder says.
-	void drain(AVCodecContext *encoder, AVStream *target, int64_t duration = 0) {
-		while (avcodec_receive_packet(encoder, packet.get()) == 0) {
-			if (duration > 0) packet->duration = duration;
-			av_packet_rescale_ts(packet.get(), encoder->time_base, target->time_base);
-			packet->stream_index = target->index;
-			if (const int error = av_interleaved_write_frame(format, packet.get()); error < 0)
-				fail("cannot write", error);
+	void drain(AVCodecContext *encoder, AVStream *target) {
+		while (avcodec_receive_packet(encoder, packet.get()) == 0)
+			writePacket(packet.get(), encoder, target);
+	}
+
+	void writePacket(AVPacket *written, AVCodecContext *encoder, AVStream *target) {
+		av_packet_rescale_ts(written, encoder->time_base, target->time_base);
+		written->stream_index = target->index;
+		if (const int error = av_interleaved_write_frame(format, written); error < 0) fail("cannot write", error);
+	}
+
+	// Each picture lasts a frame; the one before goes out as the next comes.
+	void drainVideo() {
+		VideoTrack &track = *video;
+		while (avcodec_receive_packet(track.codec.get(), packet.get()) == 0) {
+			releaseHeld(track.frameMs);
+			av_packet_move_ref(track.held.get(), packet.get());
+			track.holding = true;
 		}
+	}
+
+	void releaseHeld(int64_t duration) {
+		VideoTrack &track = *video;
+		if (!track.holding) return;
+		track.holding = false;
+		track.held->duration = duration;
+		track.writtenPts = track.held->pts;
+		writePacket(track.held.get(), track.codec.get(), track.stream);
 	}
 
 	void encode(const int16_t *samples, int count) {
@@ -149,7 +173,7 @@ struct MediaFileWriter::Output {
 			fail("cannot encode a picture", error);
 			return;
 		}
-		drain(track.codec.get(), track.stream, track.frameMs);
+		drainVideo();
 	}
 
 	// The track starts black until the first picture.
@@ -164,7 +188,14 @@ struct MediaFileWriter::Output {
 		if (track.lastPts + track.frameMs < endMs)
 			encodePicture(track.last, std::max(track.lastPts + 1, endMs - track.frameMs));
 		avcodec_send_frame(track.codec.get(), nullptr);
-		drain(track.codec.get(), track.stream, track.frameMs);
+		drainVideo();
+		// A picture that came after the last sound is moved back into it: pictures are stamped
+		// ahead of the sound written so far, by up to a sound frame.
+		if (!track.holding) return;
+		AVPacket &last = *track.held;
+		const int64_t latest = std::max(track.writtenPts + 1, endMs - 1);
+		if (last.pts > latest) last.pts = last.dts = latest;
+		releaseHeld(std::clamp<int64_t>(endMs - last.pts, 1, track.frameMs));
 	}
 };
 
