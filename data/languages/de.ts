@@ -3834,6 +3834,28 @@ Sie rufen gleich „%1“ an. Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>NewChatForm</name>
+    <message>
+        <source>chat_start_group_chat_title</source>
+        <translation>Neue Gruppe</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCreationFormLayout</name>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>group_start_dialog_subject_hint</source>
+        <translation>Gruppenname</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>Erforderlich</translation>
+    </message>
+</context>
+<context>
     <name>NewCallForm</name>
     <message>
         <source>Enter a valid extension, number or SIP address.</source>

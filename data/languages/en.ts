@@ -3834,6 +3834,28 @@ You are about to call "%1" do you want to continue?</translation>
     </message>
 </context>
 <context>
+    <name>NewChatForm</name>
+    <message>
+        <source>chat_start_group_chat_title</source>
+        <translation>New group</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCreationFormLayout</name>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>group_start_dialog_subject_hint</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>Required</translation>
+    </message>
+</context>
+<context>
     <name>NewCallForm</name>
     <message>
         <source>Enter a valid extension, number or SIP address.</source>

@@ -3834,6 +3834,28 @@ Vous allez appeler « %1 », voulez-vous continuer ?</translation>
     </message>
 </context>
 <context>
+    <name>NewChatForm</name>
+    <message>
+        <source>chat_start_group_chat_title</source>
+        <translation>Nouveau groupe</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCreationFormLayout</name>
+    <message>
+        <source>return_accessible_name</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>group_start_dialog_subject_hint</source>
+        <translation>Nom du groupe</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>Requis</translation>
+    </message>
+</context>
+<context>
     <name>NewCallForm</name>
     <message>
         <source>Enter a valid extension, number or SIP address.</source>

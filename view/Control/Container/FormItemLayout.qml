@@ -97,8 +97,10 @@ FocusScope {
 		Item {
 			Layout.fillWidth: true
 			Layout.preferredHeight: childrenRect.height
+			// Holds the frame's focus: giving the frame the focus gives it to its field.
 			FocusScope {
 				id: contentItem
+				focus: true
 				anchors.left: parent.left
 				anchors.right: parent.right
 				height: childrenRect.height
