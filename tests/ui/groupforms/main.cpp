@@ -60,13 +60,12 @@ public:
 			core()->setDefaultAccount(account);
 			return account;
 		});
-		const bool registered =
-		    alice && QTest::qWaitFor(
-		                 [alice]() {
-			                 return fromSipThread([alice]() { return alice->getState(); }) ==
-			                        vantrope::RegistrationState::Ok;
-		                 },
-		                 10000);
+		const bool registered = alice && QTest::qWaitFor(
+		                                     [alice]() {
+			                                     return fromSipThread([alice]() { return alice->getState(); }) ==
+			                                            vantrope::RegistrationState::Ok;
+		                                     },
+		                                     10000);
 		return registered ? QString() : "alice did not register";
 	}
 

@@ -20,6 +20,13 @@ TestCase {
 			height: testCase.height
 		}
 	}
+	Component {
+		id: narrowComponent
+		NewChatForm {
+			width: 300
+			height: testCase.height
+		}
+	}
 	SignalSpy {
 		id: destinationSpy
 		signalName: "chatDestinationRequested"
@@ -169,5 +176,23 @@ TestCase {
 		keyClick(Qt.Key_Tab)
 		verify(findChild(form, "contactSearchBar").activeFocus, "the contact search comes next once shown")
 		compare(destinationSpy.count, 1)
+	}
+
+	// At the narrowest left panel everything stays inside the form, the error wrapped, and
+	// without the contact list what is shown stays at the top.
+	function test_narrow() {
+		const form = createTemporaryObject(narrowComponent, testCase)
+		verify(form)
+		form.startChat()
+		waitForRendering(form)
+		const right = item => item.mapToItem(form, item.width, 0).x
+		for (const name of ["destinationField", "destinationError", "browseButton", "groupCreationButton"])
+			verify(right(findChild(form, name)) <= form.width, name + " inside the form")
+		const error = errorLine(form)
+		verify(error.lineCount > 1, "the error wraps")
+		const group = findChild(form, "groupCreationButton")
+		const browse = findChild(form, "browseButton")
+		verify(group.mapToItem(form, 0, 0).y - browse.mapToItem(form, 0, browse.height).y < 60,
+		       "the group button follows the entry")
 	}
 }

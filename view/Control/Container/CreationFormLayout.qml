@@ -66,6 +66,9 @@ FocusScope {
 				Button {
 					id: groupCreationButton
 					objectName: "groupCreationButton"
+					// 320 wide where there is room; narrower, it shrinks rather than widen the whole form.
+					Layout.fillWidth: true
+					Layout.maximumWidth: Utils.getSizeWithScreenRatio(320)
 					Layout.preferredWidth: Utils.getSizeWithScreenRatio(320)
 					Layout.preferredHeight: Utils.getSizeWithScreenRatio(44)
 					visible: mainItem.startGroupButtonVisible
@@ -129,6 +132,11 @@ FocusScope {
 					searchBarText: searchBar.text
 					KeyNavigation.up: groupCreationButton.visible ? groupCreationButton as Item : searchBar as Item
 					onContactSelected: contact => mainItem.contactClicked(contact)
+				}
+				// Without the list, what is shown stays at the top rather than spread over the height.
+				Item {
+					visible: !contactList.visible
+					Layout.fillHeight: true
 				}
 			}
 		}

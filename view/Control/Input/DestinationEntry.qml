@@ -63,14 +63,19 @@ ColumnLayout {
 				event.accepted = true
 		}
 	}
-	Text {
-		id: errorLine
+	// The house text is as wide as its line: held at the column's width, it wraps instead.
+	Item {
 		Layout.fillWidth: true
+		implicitHeight: errorLine.height
 		visible: mainItem.errorText.length > 0
-		text: mainItem.errorText
-		color: DefaultStyle.danger_500_main
-		font.pixelSize: 14
-		wrapMode: Text.Wrap
+		Text {
+			id: errorLine
+			width: parent.width
+			text: mainItem.errorText
+			color: DefaultStyle.danger_500_main
+			font.pixelSize: 14
+			wrapMode: Text.Wrap
+		}
 	}
 	RowLayout {
 		Layout.fillWidth: true
