@@ -119,9 +119,17 @@ TestCase {
 		const picker = form.addParticipantsLayout
 		tryVerify(() => picker.activeFocus, 5000, "the picker takes the focus")
 
-		// Each contact's row chosen with Space.
+		// From the search field down into the list, whose first row (Dave) Space chooses; the others
+		// chosen on their rows the same way, once the list holds all three.
 		const list = findChild(picker, "participantsContactList")
-		for (let i = 0; i < 3; ++i) {
+		contactRow(list, names[2])
+		verify(findChild(picker, "participantsSearchBar").activeFocus)
+		keyClick(Qt.Key_Down) // the list
+		keyClick(Qt.Key_Down) // its section's header
+		keyClick(Qt.Key_Down) // the section's first row
+		keyClick(Qt.Key_Space)
+		tryCompare(form, "selectedParticipantsCount", 1)
+		for (let i = 1; i < 3; ++i) {
 			const row = contactRow(list, names[i])
 			row.forceActiveFocus()
 			keyClick(Qt.Key_Space)
