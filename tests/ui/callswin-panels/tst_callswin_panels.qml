@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Vantrope
+import UtilsCpp
 import OrviaTest
 
 // The calls window's participants page on a conference the application leads with two peers,
@@ -23,7 +24,7 @@ TestCase {
 		AppCpp.coreStarted = false
 	}
 	function cleanup() {
-		PanelPeers.hangUp()
+		Participants.hangUp()
 		DefaultStyle.themeMode = "light"
 	}
 
@@ -57,7 +58,7 @@ TestCase {
 		for (const theme of ["light", "dark"]) {
 			DefaultStyle.themeMode = theme
 			waitForRendering(window.contentItem)
-			const path = PanelPeers.shotPath(name + "-" + theme)
+			const path = Participants.shotPath(name + "-" + theme)
 			if (path.length > 0)
 				grabImage(window.contentItem).save(path)
 		}
@@ -65,7 +66,7 @@ TestCase {
 	}
 
 	function test_participantsOfTheConference() {
-		const call = PanelPeers.conferenceCall()
+		const call = Participants.conferenceCall()
 		verify(call, "a conference with two peers")
 		const window = openOn(call)
 		const panel = window.rightPanel
@@ -111,13 +112,13 @@ TestCase {
 		tryCompare(stack, "depth", 2)
 		tryCompare(stack, "busy", false)
 		const picker = find(page, "addParticipantLayout")
-		picker.selectedParticipants = [PanelPeers.uri("cal")]
+		picker.selectedParticipants = [Participants.uri("cal")]
 		compare(panel.headerSubtitleText, "1 selected participant")
-		compare(stack.selectedParticipants, [PanelPeers.uri("cal")])
+		compare(stack.selectedParticipants, [Participants.uri("cal")])
 		mouseClick(find(panel, "validateButton"))
 		tryCompare(stack, "depth", 1)
 		tryCompare(stack, "busy", false)
-		tryVerify(() => PanelPeers.callsTo("cal") === 1, 10000, "cal is invited")
+		tryVerify(() => Participants.callsTo("cal") === 1, 10000, "cal is invited")
 		compare(panel.headerStack.currentIndex, 0)
 		tryVerify(() => panel.headerTitleText === "Participants (" + list.count + ")")
 
@@ -132,7 +133,7 @@ TestCase {
 		tryCompare(window.popupLayout.popupList, "length", before + 1)
 		compare(window.popupLayout.popupList[before].title, "Copied")
 		compare(window.popupLayout.popupList[before].description, "Meeting link has been copied to the clipboard")
-		compare(PanelPeers.clipboard(), window.conference.core.uri)
+		compare(UtilsCpp.getClipboardText(), window.conference.core.uri)
 		verify(link.popup.opened)
 		link.popup.close()
 		tryCompare(link.popup, "visible", false)
@@ -151,7 +152,7 @@ TestCase {
 	// The conversation page shows the call's own conversation, its header in place of a title. The
 	// window is handed a call that already runs, as when it returns to a call after another ended.
 	function test_conversationOfTheCall() {
-		const call = PanelPeers.plainCall()
+		const call = Participants.plainCall()
 		verify(call, "a running call")
 		const window = openOn(call)
 		const panel = window.rightPanel
