@@ -187,8 +187,8 @@ private:
 		params->enableChat(true);
 		scheduler->sendInvitations(params);
 		std::shared_ptr<vantrope::ChatMessage> message;
-		if (!QTest::qWaitFor(
-		        [&]() { return fromSipThread([&]() { return invitationsFrom(ann, &message) > had; }); }, 10000))
+		if (!QTest::qWaitFor([&]() { return fromSipThread([&]() { return invitationsFrom(ann, &message) > had; }); },
+		                     10000))
 			return nullptr;
 		auto *gui = new ChatMessageGui(messageCore(message));
 		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
