@@ -99,6 +99,8 @@ TestCase {
 		compare(panel.headerTitleText, "Add participants")
 		compare(panel.headerSubtitleText, "0 selected participants")
 		shoot(window, "participants-picker")
+		find(page, "addParticipantLayout").selectedParticipants = [Participants.uri("bob")]
+		compare(panel.headerSubtitleText, "1 selected participant")
 		mouseClick(find(panel, "returnButton"))
 		tryCompare(stack, "depth", 1)
 		tryCompare(stack, "busy", false)
@@ -107,10 +109,12 @@ TestCase {
 		compare(panel.headerTitleText, "Participants (3)")
 		compare(panel.customHeaderButtons[0].objectName, "shareLinkButton")
 
-		// Validated, the chosen address is invited into the conference.
+		// Validated, the chosen address is invited into the conference; what a picker left by its
+		// return button had chosen is not.
 		mouseClick(find(list.footerItem, "addParticipantsButton"))
 		tryCompare(stack, "depth", 2)
 		tryCompare(stack, "busy", false)
+		compare(stack.selectedParticipants, [])
 		const picker = find(page, "addParticipantLayout")
 		picker.selectedParticipants = [Participants.uri("cal")]
 		compare(panel.headerSubtitleText, "1 selected participant")

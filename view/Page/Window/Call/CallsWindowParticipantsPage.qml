@@ -84,6 +84,8 @@ Control.Control {
 				//: "Add participants"
 				participantControl.panel.headerTitleText = qsTr("meeting_schedule_add_participants_title")
 				participantControl._pickerSubtitle(currentItem.selectedParticipants.length)
+				// A picker left by its return button took its choice with it.
+				selectedParticipants = currentItem.selectedParticipants.slice()
 			}
 		}
 	}
