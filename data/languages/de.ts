@@ -2979,6 +2979,66 @@ Wo immer Sie arbeiten.</translation>
     </message>
 </context>
 <context>
+    <name>CallsWindowParticipantsPage</name>
+    <message>
+        <source>conference_participants_list_title</source>
+        <translation>Teilnehmer (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>group_call_participant_selected</source>
+        <translation>
+            <numerusform>%1 Teilnehmer ausgewählt</numerusform>
+            <numerusform>%1 Teilnehmer ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>meeting_schedule_add_participants_title</source>
+        <translation>Teilnehmer hinzufügen</translation>
+    </message>
+    <message>
+        <source>conference_share_link_title</source>
+        <translation>Besprechungslink teilen</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>information_popup_meeting_address_copied_to_clipboard</source>
+        <translation>Der Besprechungslink wurde in die Zwischenablage kopiert</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMessageInvitationBubble</name>
+    <message>
+        <source>ics_bubble_meeting_modified</source>
+        <translation>Die Besprechung wurde geändert</translation>
+    </message>
+    <message>
+        <source>ics_bubble_meeting_cancelled</source>
+        <translation>Die Besprechung wurde abgesagt</translation>
+    </message>
+    <message>
+        <source></source>
+        <translation>von %1 zu %2 (UTC%3)</translation>
+    </message>
+    <message>
+        <source>ics_bubble_description_title</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message numerus="yes">
+        <source>ics_bubble_participants</source>
+        <translation>
+            <numerusform>%1 Teilnehmer</numerusform>
+            <numerusform>%1 Teilnehmer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ics_bubble_join</source>
+        <translation>Beitreten</translation>
+    </message>
+</context>
+<context>
     <name>CallLayout</name>
     <message>
         <source>meeting_event_conference_destroyed</source>

@@ -2,9 +2,9 @@ import QtQuick
 import QtTest
 import Vantrope
 
-// The invitation card's stand-in: made without a meeting, it shows nothing and warns of nothing.
+// The invitation card made without a meeting: it shows nothing and warns of nothing.
 TestCase {
-	name: "ChatInvitationStandIn"
+	name: "ChatInvitationWithoutMeeting"
 	when: windowShown
 
 	Component { id: bubbleComponent; ChatMessageInvitationBubble {} }

@@ -139,8 +139,20 @@ AbstractWindow {
 		rightPanel.replace(page)
 	}
 
-	// A later call of the same window has a conversation of its own.
-	onCallChanged: chatObj = undefined
+	// The call's conversation, asked for once its media run.
+	function fetchChat() {
+		if (!chat && call && call.core.state === VantropeEnums.CallState.StreamsRunning
+		        && (!call.core.conference || call.core.conference.core.isChatEnabled))
+			chatObj = UtilsCpp.getCurrentCallChat(call)
+	}
+
+	// A later call of the same window has a conversation of its own; one that already runs (the
+	// window going back to it) brings no state change to ask for it.
+	onCallChanged: {
+		chatObj = undefined
+		fetchChat()
+	}
+	Component.onCompleted: fetchChat()
 
 	onCallStateChanged: {
 		if (callState === VantropeEnums.CallState.Connected) {
@@ -149,8 +161,7 @@ AbstractWindow {
 			        && (!call.core.tokenVerified || call.core.isMismatch))
 				zrtpValidation.open()
 		} else if (callState === VantropeEnums.CallState.StreamsRunning) {
-			if (!chat && call && (!conference || conference.core.isChatEnabled))
-				chatObj = UtilsCpp.getCurrentCallChat(call)
+			fetchChat()
 		} else if (callState === VantropeEnums.CallState.Error || callState === VantropeEnums.CallState.End) {
 			zrtpValidation.close()
 			// After this change has reached every binding: the end may hand the window another call.
@@ -501,14 +512,11 @@ AbstractWindow {
 			}
 		}
 	}
-	// The conversation and the participants come later: the panel shows an empty page in their
-	// place, with the closing rules of the pages to come.
 	Component {
 		id: chatPanel
-		CallsWindowEmptyPage {
-			objectName: "chatPanel"
+		CallsWindowChatPage {
+			window: mainWindow
 			panel: rightPanel
-			conference: mainWindow.conference
 		}
 	}
 	Component {
@@ -540,11 +548,9 @@ AbstractWindow {
 	}
 	Component {
 		id: participantListPanel
-		CallsWindowEmptyPage {
-			objectName: "participantListPanel"
+		CallsWindowParticipantsPage {
+			window: mainWindow
 			panel: rightPanel
-			hideWhenConferenceGoes: true
-			conference: mainWindow.conference
 		}
 	}
 	Component {

@@ -14,6 +14,9 @@ CallSettingsPanel {
 	readonly property string pageName: contentLoader.item ? contentLoader.item.objectName : ""
 
 	visible: false
+	// The frame's own width, which its layout gives it: the style's implicit width, taken from the
+	// content's, follows the paddings, and their change on the conversation page made it a loop.
+	implicitWidth: width
 	headerValidateButtonText: qsTr("add") //: "Add"
 	leftPadding: pageName === "chatPanel" ? 0 : Utils.getSizeWithScreenRatio(17)
 	rightPadding: pageName === "chatPanel" ? 0 : Utils.getSizeWithScreenRatio(5)
