@@ -25,10 +25,13 @@ inline bool useFactory(const std::shared_ptr<vantrope::Core> &core, const QStrin
 	return true;
 }
 
-// The group room of `core` the focus has made, or null.
-inline std::shared_ptr<vantrope::ChatRoom> groupRoomOf(const std::shared_ptr<vantrope::Core> &core) {
+// The group room of `core` the focus has made (the one of that subject when one is given), or null.
+inline std::shared_ptr<vantrope::ChatRoom> groupRoomOf(const std::shared_ptr<vantrope::Core> &core,
+                                                       const std::string &subject = {}) {
 	for (const auto &room : core->getChatRooms())
-		if (room->isGroup() && room->getState() == vantrope::ChatRoom::State::Created) return room;
+		if (room->isGroup() && room->getState() == vantrope::ChatRoom::State::Created &&
+		    (subject.empty() || room->getSubject() == subject))
+			return room;
 	return nullptr;
 }
 
