@@ -121,7 +121,9 @@ public:
 	}
 	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
 	Q_INVOKABLE QString clipboard() const { return QGuiApplication::clipboard()->text(); }
-	Q_INVOKABLE QString shotPath(const QString &name) const { return calltest::shotPath("ORVIA_GROUPPARTS_SHOTS", name); }
+	Q_INVOKABLE QString shotPath(const QString &name) const {
+		return calltest::shotPath("ORVIA_GROUPPARTS_SHOTS", name);
+	}
 	void hangUp() {}
 
 private:

@@ -224,6 +224,23 @@ TestCase {
 		verify(findChild(section, "participantsCard").visible)
 	}
 
+	// The rows keep their participants when the engine collects garbage, also those whose handles
+	// were read before the section came.
+	function test_handlesSurviveCollection() {
+		const chat = GroupPeers.group("Collected", ["ann", "bob"])
+		verify(chat)
+		compare(chat.core.participants.length, 3)
+		gc()
+		const section = make({ chatGui: chat })
+		gc()
+		wait(0)
+		gc()
+		waitForRendering(section)
+		for (let i = 0; i < 3; ++i)
+			verify(row(section, i).participantGui !== null, "row " + i)
+		compare(findChild(row(section, 2), "participantName").text, "me")
+	}
+
 	// No rows: the card holds only the manage button for an editor.
 	function test_empty() {
 		const chat = GroupPeers.group("Empty", ["ann"])
