@@ -153,6 +153,24 @@ TestCase {
 		compare(form.selectedParticipants, wanted)
 	}
 
+	// A removal the focus is never asked for (the user is no administrator) ends the wait with the
+	// error once the limit passes; the panel stays.
+	function test_waitBounded() {
+		const chat = GroupPeers.joined("Unanswered", ["bob"])
+		verify(chat)
+		const panel = make(chat)
+		panel.waitLimit = 100
+		const done = spy(panel, "done")
+		picker(panel).selectedParticipants = [GroupPeers.uri("ann"), GroupPeers.uri("me")]
+		apply(panel)
+		tryCompare(mainWindow.popups, "length", 1, 10000)
+		compare(mainWindow.loading.length, 1)
+		compare(mainWindow.closed, 1)
+		compare(mainWindow.popups[0], ["Error", "Error while setting participants !", false])
+		compare(done.count, 0)
+		compare(GroupPeers.seenBy("bob", "Unanswered"), ["ann*", "me"])
+	}
+
 	// Back sends nothing; the panel opened again starts from the group's list, and an empty
 	// selection takes out every other member.
 	function test_backAndEmpty() {

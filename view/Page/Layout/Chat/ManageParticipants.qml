@@ -12,6 +12,9 @@ Rectangle {
 
 	property ChatGui chatGui: null
 	property bool isDone: false
+	// How long the waiting popup waits for the new list: a request the focus ignores (a removal by
+	// someone who lost the admin rights meanwhile) must not leave the window blocked.
+	property int waitLimit: 30000
 
 	signal done()
 
@@ -26,22 +29,36 @@ Rectangle {
 	function _currentAddresses() {
 		return mainItem.chatGui ? mainItem.chatGui.core.participantsAddresses : []
 	}
+	function _showError() {
+		//: "Error"
+		UtilsCpp.showInformationPopup(qsTr("info_popup_error_title"),
+		                              //: "Error while setting participants !"
+		                              qsTr("info_popup_manage_participant_error_message"), false)
+	}
+
+	Timer {
+		id: waitTimer
+		interval: mainItem.waitLimit
+		onTriggered: {
+			mainWindow.closeLoadingPopup()
+			mainItem._showError()
+		}
+	}
 
 	Connections {
 		target: mainItem.chatGui ? mainItem.chatGui.core : null
 		enabled: !!mainItem.chatGui
 		function onParticipantAddressesChanged(success) {
 			if (!success) {
-				//: "Error"
-				UtilsCpp.showInformationPopup(qsTr("info_popup_error_title"),
-				                              //: "Error while setting participants !"
-				                              qsTr("info_popup_manage_participant_error_message"), false)
+				mainItem._showError()
 			} else if (!mainItem.isDone) {
 				//: "Updating participants ..."
 				mainWindow.showLoadingPopup(qsTr("manage_participant_waiting_popup"), false, undefined)
+				waitTimer.restart()
 			}
 		}
 		function onParticipantsChanged() {
+			waitTimer.stop()
 			mainWindow.closeLoadingPopup()
 			mainItem.isDone = true
 			mainItem.done()
