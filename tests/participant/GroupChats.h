@@ -5,10 +5,12 @@
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/ChatRoom.h"
+#include "vantrope/ConferenceParams.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
 
 #include <QString>
+#include <list>
 #include <memory>
 
 namespace groupchats {
@@ -23,6 +25,18 @@ inline bool useFactory(const std::shared_ptr<vantrope::Core> &core, const QStrin
 	if (core->addAccount(account) != 0) return false;
 	core->setDefaultAccount(account);
 	return true;
+}
+
+// `core` asks its conference factory for the group `subject` with `members`: the room, in creation.
+inline std::shared_ptr<vantrope::ChatRoom> createGroup(const std::shared_ptr<vantrope::Core> &core,
+                                                       const QString &subject,
+                                                       const std::list<std::shared_ptr<vantrope::Address>> &members) {
+	auto params = core->createConferenceParams(nullptr);
+	params->enableChat(true);
+	params->enableGroup(true);
+	params->setSubject(subject.toStdString());
+	params->getChatParams()->setBackend(vantrope::ChatParams::Backend::ServerBased);
+	return core->createChatRoom(params, members);
 }
 
 // The group room of `core` the focus has made (the one of that subject when one is given), or null.

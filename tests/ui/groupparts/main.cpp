@@ -12,7 +12,6 @@
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
 #include "vantrope/ChatRoom.h"
-#include "vantrope/ConferenceParams.h"
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
 #include "vantrope/Participant.h"
@@ -42,17 +41,9 @@ public:
 
 	// The group `subject` of this user with `names`, once each of them is in it.
 	Q_INVOKABLE QObject *group(const QString &subject, const QStringList &names) {
-		std::list<std::shared_ptr<vantrope::Address>> members;
-		for (const auto &name : names)
-			members.push_back(address(uri(name)));
-		std::shared_ptr<vantrope::ChatRoom> room;
-		auto chat = fromSipThread([subject, members, &room]() -> QSharedPointer<ChatCore> {
-			auto params = core()->createConferenceParams(nullptr);
-			params->enableChat(true);
-			params->enableGroup(true);
-			params->setSubject(subject.toStdString());
-			params->getChatParams()->setBackend(vantrope::ChatParams::Backend::ServerBased);
-			room = core()->createChatRoom(params, members);
+		const auto members = addresses(names);
+		auto chat = fromSipThread([subject, members]() -> QSharedPointer<ChatCore> {
+			auto room = groupchats::createGroup(core(), subject, members);
 			return room ? ChatCore::create(room) : nullptr;
 		});
 		if (!chat) return nullptr;
@@ -69,15 +60,7 @@ public:
 	// The group `subject` that ann makes with this user (not its administrator) and `names`, once
 	// this user is in it.
 	Q_INVOKABLE QObject *joined(const QString &subject, const QStringList &names) {
-		std::list<std::shared_ptr<vantrope::Address>> members{address(calltest::ownAddress())};
-		for (const auto &name : names)
-			members.push_back(address(uri(name)));
-		auto params = peer.core()->createConferenceParams(nullptr);
-		params->enableChat(true);
-		params->enableGroup(true);
-		params->setSubject(subject.toStdString());
-		params->getChatParams()->setBackend(vantrope::ChatParams::Backend::ServerBased);
-		if (!peer.core()->createChatRoom(params, members)) return nullptr;
+		if (!groupchats::createGroup(peer.core(), subject, addresses(names + QStringList{"me"}))) return nullptr;
 		const auto mine = [subject]() {
 			return fromSipThread([subject]() { return groupchats::groupRoomOf(core(), subject.toStdString()); });
 		};
@@ -127,6 +110,12 @@ public:
 	void hangUp() {}
 
 private:
+	std::list<std::shared_ptr<vantrope::Address>> addresses(const QStringList &names) const {
+		std::list<std::shared_ptr<vantrope::Address>> members;
+		for (const auto &name : names)
+			members.push_back(address(uri(name)));
+		return members;
+	}
 	// The group `subject` as the peer `who` knows it, once created there.
 	std::shared_ptr<vantrope::ChatRoom> roomOf(const QString &who, const QString &subject) {
 		const auto &member = who == "bob" ? bob : who == "cal" ? cal : peer;
