@@ -1,11 +1,12 @@
-// Groups of the application's user (their administrator) with peer cores of our library at the
-// tests' conference focus: the views change the members and their rights for real, and each
+// Groups of the application's user, alice registered at kamailio, with peer cores of our library at
+// the tests' conference focus: the views change the members and their rights for real, and each
 // peer's own room tells what the focus reported to everyone.
 #include "../CallTestMain.h"
 
 #include "../../account/AccountFixture.h"
 #include "../../participant/GroupChats.h"
 #include "../../vantrope/FocusProcess.h"
+#include "../../vantrope/Kamailio.h"
 #include "../../vantrope/TestPeers.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
@@ -35,7 +36,7 @@ public:
 	callfixtures::Peer peer; // ann
 	callfixtures::Peer bob;
 	callfixtures::Peer cal;
-	testpeers::Sipp registrar;
+	testpeers::Kamailio proxy;
 	Focus focus;
 	QSharedPointer<CallList> list;
 
@@ -80,7 +81,7 @@ public:
 		return members;
 	}
 	Q_INVOKABLE QString uri(const QString &who) const {
-		return who == "bob" ? bob.uri() : who == "cal" ? cal.uri() : who == "me" ? calltest::ownAddress() : peer.uri();
+		return who == "bob" ? bob.uri() : who == "cal" ? cal.uri() : who == "me" ? ownAddress() : peer.uri();
 	}
 	// The peer `who` becomes a contact of the application's address book, named `name` (its address
 	// too: the participants take the name of the contact's address when it is saved).
@@ -109,6 +110,9 @@ public:
 	}
 	void hangUp() {}
 
+	// This user, alice of the proxy, at the application's own port: the focus reaches it there.
+	static QString ownAddress() { return QString("sip:alice@127.0.0.1:%1").arg(calltest::applicationPeer().port); }
+
 private:
 	std::list<std::shared_ptr<vantrope::Address>> addresses(const QStringList &names) const {
 		std::list<std::shared_ptr<vantrope::Address>> members;
@@ -127,13 +131,16 @@ int main(int argc, char **argv) {
 	return calltest::run<GroupPeers>(argc, argv, "GroupPeers", [](GroupPeers &holder, const QString &folder) {
 		if (!holder.bob.start(folder, "bob") || !holder.cal.start(folder, "cal")) qFatal("The peers did not start");
 		if (!holder.focus.start()) qFatal("The conference focus did not start");
-		if (!holder.registrar.start("registrar_ok.xml", "u1", folder)) qFatal("The registrar did not start");
+		if (QString error = holder.proxy.start(folder + "/kamailio"); !error.isEmpty()) qFatal("%s", qPrintable(error));
 		const QString factory = holder.focus.factory();
 		for (auto *member : {&holder.peer, &holder.bob, &holder.cal})
 			if (!groupchats::useFactory(member->core(), member->uri(), factory)) qFatal("A peer has no account");
-		const quint16 port = holder.registrar.port;
-		const auto account = fromSipThread([port, factory]() {
-			auto made = addAccount({calltest::ownAddress(), true, false, QString("sip:127.0.0.1:%1").arg(port)});
+		const QString registrar = holder.proxy.uri("udp");
+		const QString identity = GroupPeers::ownAddress();
+		const auto account = fromSipThread([registrar, factory, identity]() {
+			core()->addAuthInfo(vantrope::Factory::get()->createAuthInfo(
+			    "alice", "", testpeers::Kamailio::password("alice").toStdString(), "", "", "127.0.0.1"));
+			auto made = addAccount({identity, true, false, registrar});
 			if (!made) return made;
 			auto params = made->getParams()->clone();
 			params->setConferenceFactoryAddress(address(factory));

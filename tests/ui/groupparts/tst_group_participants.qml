@@ -157,11 +157,11 @@ TestCase {
 		const chat = GroupPeers.group("Rights", ["ann", "bob"])
 		verify(chat)
 		const section = make({ chatGui: chat })
-		compare(GroupPeers.seenBy("bob", "Rights"), ["ann", "me*"])
+		compare(GroupPeers.seenBy("bob", "Rights"), ["alice*", "ann"])
 
 		clickEntry(openMenu(section, 0), "adminEntry")
-		seen("bob", "Rights", ["ann*", "me*"])
-		seen("ann", "Rights", ["bob", "me*"])
+		seen("bob", "Rights", ["alice*", "ann*"])
+		seen("ann", "Rights", ["alice*", "bob"])
 		tryVerify(() => findChild(row(section, 0), "participantAdminMark").visible)
 		const menu = openMenu(section, 0)
 		compare(entry(menu, "adminEntry").text, "Remove admin rights")
@@ -174,11 +174,11 @@ TestCase {
 		asked.callback(false)
 		// Taken back: once bob hears it, he has heard no removal either.
 		clickEntry(openMenu(section, 0), "adminEntry")
-		seen("bob", "Rights", ["ann", "me*"])
+		seen("bob", "Rights", ["alice*", "ann"])
 
 		clickEntry(openMenu(section, 1), "removeEntry")
 		mainWindow.confirmations[1].callback(true)
-		seen("ann", "Rights", ["me*"])
+		seen("ann", "Rights", ["alice*"])
 		seen("bob", "Rights", [])
 		tryVerify(() => rowCount(section) === 2)
 	}
@@ -238,7 +238,7 @@ TestCase {
 		waitForRendering(section)
 		for (let i = 0; i < 3; ++i)
 			verify(row(section, i).participantGui !== null, "row " + i)
-		compare(findChild(row(section, 2), "participantName").text, "me")
+		compare(findChild(row(section, 2), "participantName").text, "alice")
 	}
 
 	// No rows: the card holds only the manage button for an editor.

@@ -101,7 +101,7 @@ TestCase {
 		compare(mainWindow.loading, [["Updating participants ...", false, undefined]])
 		verify(mainWindow.closed >= 1)
 		compare(mainWindow.popups, [])
-		seen("ann", "Drops", ["me*"])
+		seen("ann", "Drops", ["alice*"])
 	}
 
 	// A contact picked with the keyboard joins, and the focus tells every member.
@@ -130,8 +130,8 @@ TestCase {
 		apply(panel)
 		tryCompare(done, "count", 1, 10000)
 		compare(mainWindow.loading.length, 1)
-		seen("cal", "Adds", ["ann", "me*"])
-		seen("ann", "Adds", ["cal", "me*"])
+		seen("cal", "Adds", ["alice*", "ann"])
+		seen("ann", "Adds", ["alice*", "cal"])
 	}
 
 	// Refused: a member who is not an administrator adds someone; the toast tells it and the panel
@@ -168,7 +168,7 @@ TestCase {
 		compare(mainWindow.closed, 1)
 		compare(mainWindow.popups[0], ["Error", "Error while setting participants !", false])
 		compare(done.count, 0)
-		compare(GroupPeers.seenBy("bob", "Unanswered"), ["ann*", "me"])
+		compare(GroupPeers.seenBy("bob", "Unanswered"), ["alice", "ann*"])
 	}
 
 	// Back sends nothing; the panel opened again starts from the group's list, and an empty
