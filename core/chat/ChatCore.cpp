@@ -86,6 +86,7 @@ ChatCore::ChatCore(const std::shared_ptr<vantrope::ChatRoom> &chatRoom) {
 ChatCore::~ChatCore() {
 	qCDebug(lcChat) << "[ChatCore] delete" << this;
 	Thread::checkMainThread("~" + getClassName());
+	releaseParticipantHandles();
 	if (mChatModelConnection) mChatModelConnection->invalidate();
 	if (mChatModel) emit mChatModel->removeListener();
 }

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -123,6 +124,7 @@ public:
 	QList<QSharedPointer<ParticipantCore>> getParticipants() const { return mParticipants; }
 	QVariantList getParticipantsGui() const;
 	QStringList getParticipantsAddresses() const;
+	void releaseParticipantHandles();
 	bool computeSecured() const;
 
 signals:
@@ -220,7 +222,9 @@ private:
 	bool mMuted = false;
 	bool mMeAdmin = false;
 	QList<QSharedPointer<ParticipantCore>> mParticipants;
-	HandleCache<ParticipantCore, ParticipantGui> mParticipantHandles;
+	// Owned here, not by the engine: a list property holds no JavaScript reference to its
+	// elements, so the engine would collect a handle that a view still shows.
+	mutable QList<QPointer<ParticipantGui>> mParticipantHandles;
 	VantropeEnums::ChatRoomState mChatRoomState = VantropeEnums::ChatRoomState::None;
 	std::shared_ptr<ChatModel> mChatModel;
 	QSharedPointer<ChatMessageCore> mLastMessage;

@@ -12,6 +12,8 @@
 #include "vantrope/Friend.h"
 #include "vantrope/Participant.h"
 
+#include <QJSEngine>
+
 QList<QSharedPointer<ParticipantCore>>
 ChatCore::buildParticipants(const std::shared_ptr<vantrope::ChatRoom> &chatRoom) {
 	Thread::checkSipThread(QStringLiteral("[ChatCore]: ") + Q_FUNC_INFO);
@@ -26,14 +28,27 @@ ChatCore::buildParticipants(const std::shared_ptr<vantrope::ChatRoom> &chatRoom)
 void ChatCore::setParticipants(QList<QSharedPointer<ParticipantCore>> participants) {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
 	mParticipants = std::move(participants);
-	mParticipantHandles.clear();
+	// Later: the views let the old handles go as they take the new list.
+	releaseParticipantHandles();
 	emit participantsChanged();
 }
 
+void ChatCore::releaseParticipantHandles() {
+	for (const auto &handle : std::as_const(mParticipantHandles))
+		if (handle) handle->deleteLater();
+	mParticipantHandles.clear();
+}
+
 QVariantList ChatCore::getParticipantsGui() const {
+	if (mParticipantHandles.isEmpty())
+		for (const auto &participant : mParticipants) {
+			auto *handle = new ParticipantGui(participant);
+			QJSEngine::setObjectOwnership(handle, QJSEngine::CppOwnership);
+			mParticipantHandles << handle;
+		}
 	QVariantList handles;
-	for (const auto &participant : mParticipants)
-		handles << QVariant::fromValue(mParticipantHandles.get(participant));
+	for (const auto &handle : mParticipantHandles)
+		handles << QVariant::fromValue(handle.data());
 	return handles;
 }
 

@@ -4824,6 +4824,72 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
     </message>
 </context>
 <context>
+    <name>GroupChatInfoParticipants</name>
+    <message>
+        <source>group_infos_participant_is_admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>menu_see_existing_contact</source>
+        <translation>Kontakt anzeigen</translation>
+    </message>
+    <message>
+        <source>menu_add_address_to_contacts</source>
+        <translation>Zu Kontakten hinzufügen</translation>
+    </message>
+    <message>
+        <source>group_infos_remove_admin_rights</source>
+        <translation>Administratorrechte entziehen</translation>
+    </message>
+    <message>
+        <source>group_infos_give_admin_rights</source>
+        <translation>Administratorrechte erteilen</translation>
+    </message>
+    <message>
+        <source>group_infos_copy_sip_address</source>
+        <translation>SIP-Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>group_infos_remove_participant</source>
+        <translation>Teilnehmer entfernen</translation>
+    </message>
+    <message>
+        <source>group_infos_manage_participants_title</source>
+        <translation>Teilnehmer verwalten</translation>
+    </message>
+    <message>
+        <source>group_infos_remove_participants_toast_title</source>
+        <translation>Teilnehmer entfernen?</translation>
+    </message>
+    <message>
+        <source>group_infos_remove_participants_toast_message</source>
+        <translation>Der Teilnehmer wird aus der Unterhaltung entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>ManageParticipants</name>
+    <message>
+        <source>group_infos_manage_participants</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>apply_button_text</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>info_popup_manage_participant_error_message</source>
+        <translation>Fehler beim Festlegen der Teilnehmer!</translation>
+    </message>
+    <message>
+        <source>manage_participant_waiting_popup</source>
+        <translation>Teilnehmer werden aktualisiert …</translation>
+    </message>
+</context>
+<context>
     <name>EphemeralSettings</name>
     <message>
         <source>one_minute</source>

@@ -4824,6 +4824,72 @@ Only your correspondent can decrypt them.</translation>
     </message>
 </context>
 <context>
+    <name>GroupChatInfoParticipants</name>
+    <message>
+        <source>group_infos_participant_is_admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>menu_see_existing_contact</source>
+        <translation>Show contact</translation>
+    </message>
+    <message>
+        <source>menu_add_address_to_contacts</source>
+        <translation>Add to contacts</translation>
+    </message>
+    <message>
+        <source>group_infos_remove_admin_rights</source>
+        <translation>Remove admin rights</translation>
+    </message>
+    <message>
+        <source>group_infos_give_admin_rights</source>
+        <translation>Give admin rights</translation>
+    </message>
+    <message>
+        <source>group_infos_copy_sip_address</source>
+        <translation>Copy SIP Address</translation>
+    </message>
+    <message>
+        <source>group_infos_remove_participant</source>
+        <translation>Remove participant</translation>
+    </message>
+    <message>
+        <source>group_infos_manage_participants_title</source>
+        <translation>Manage participants</translation>
+    </message>
+    <message>
+        <source>group_infos_remove_participants_toast_title</source>
+        <translation>Remove participant ?</translation>
+    </message>
+    <message>
+        <source>group_infos_remove_participants_toast_message</source>
+        <translation>Participant will be removed from chat room.</translation>
+    </message>
+</context>
+<context>
+    <name>ManageParticipants</name>
+    <message>
+        <source>group_infos_manage_participants</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>apply_button_text</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>info_popup_error_title</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>info_popup_manage_participant_error_message</source>
+        <translation>Error while setting participants !</translation>
+    </message>
+    <message>
+        <source>manage_participant_waiting_popup</source>
+        <translation>Updating participants ...</translation>
+    </message>
+</context>
+<context>
     <name>EphemeralSettings</name>
     <message>
         <source>one_minute</source>

@@ -5,10 +5,12 @@
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/ChatRoom.h"
+#include "vantrope/ConferenceParams.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
 
 #include <QString>
+#include <list>
 #include <memory>
 
 namespace groupchats {
@@ -25,10 +27,25 @@ inline bool useFactory(const std::shared_ptr<vantrope::Core> &core, const QStrin
 	return true;
 }
 
-// The group room of `core` the focus has made, or null.
-inline std::shared_ptr<vantrope::ChatRoom> groupRoomOf(const std::shared_ptr<vantrope::Core> &core) {
+// `core` asks its conference factory for the group `subject` with `members`: the room, in creation.
+inline std::shared_ptr<vantrope::ChatRoom> createGroup(const std::shared_ptr<vantrope::Core> &core,
+                                                       const QString &subject,
+                                                       const std::list<std::shared_ptr<vantrope::Address>> &members) {
+	auto params = core->createConferenceParams(nullptr);
+	params->enableChat(true);
+	params->enableGroup(true);
+	params->setSubject(subject.toStdString());
+	params->getChatParams()->setBackend(vantrope::ChatParams::Backend::ServerBased);
+	return core->createChatRoom(params, members);
+}
+
+// The group room of `core` the focus has made (the one of that subject when one is given), or null.
+inline std::shared_ptr<vantrope::ChatRoom> groupRoomOf(const std::shared_ptr<vantrope::Core> &core,
+                                                       const std::string &subject = {}) {
 	for (const auto &room : core->getChatRooms())
-		if (room->isGroup() && room->getState() == vantrope::ChatRoom::State::Created) return room;
+		if (room->isGroup() && room->getState() == vantrope::ChatRoom::State::Created &&
+		    (subject.empty() || room->getSubject() == subject))
+			return room;
 	return nullptr;
 }
 

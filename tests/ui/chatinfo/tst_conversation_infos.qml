@@ -310,6 +310,10 @@ TestCase {
 
 		verify(InfoPeers.leave("carol", "Team b"))
 		tryVerify(() => loader.item && loader.item.title === "Participants (2)", 10000)
+		// The participant rows collapsed, the actions below them come into view.
+		mouseClick(findChild(loader.item, "participantsExpandButton"))
+		const leaveRow = findChild(row(panel, "otherActions", "Leave Chat Room"), "actionRowBody")
+		tryVerify(() => leaveRow.mapToItem(panel, 0, 0).y + leaveRow.height < panel.height)
 
 		const leaves = spy(chat.core, "lLeave")
 		mouseClick(findChild(row(panel, "otherActions", "Leave Chat Room"), "actionRowBody"))
