@@ -123,12 +123,15 @@ private:
 };
 
 int main(int argc, char **argv) {
-	return calltest::run<Conversations>(argc, argv, "Conversations", [](Conversations &holder, const QString &folder) {
-		// As the program marks it once its core is On: the views' look-ups answer from then on.
-		App::getInstance()->setCoreStarted(true);
-		holder.folder = folder;
-		if (!holder.signIn()) qCritical("kamailio or alice's account did not start");
-	});
+	peertest::Options options;
+	options.coreStarted = true;
+	return calltest::run<Conversations>(
+	    argc, argv, "Conversations",
+	    [](Conversations &holder, const QString &folder) {
+		    holder.folder = folder;
+		    if (!holder.signIn()) qCritical("kamailio or alice's account did not start");
+	    },
+	    options);
 }
 
 #include "main.moc"
