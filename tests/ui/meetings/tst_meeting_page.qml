@@ -42,6 +42,13 @@ TestCase {
 		id: callsWindowComponent
 		CallsWindow {}
 	}
+	// Holds a meeting's handle, let go when the handle is destroyed.
+	Component {
+		id: heldComponent
+		QtObject {
+			property QtObject meeting
+		}
+	}
 	Component {
 		id: pageComponent
 		MeetingPage {
@@ -274,6 +281,20 @@ TestCase {
 			return false
 		}, 10000)
 		return row
+	}
+
+	// A meeting begun and left goes with its panel: each new meeting does not keep one more.
+	function test_leftMeetingIsReleased() {
+		const page = make()
+		mouseClick(findChild(page, "newConfButton"))
+		let panel = null
+		tryVerify(() => (panel = page.leftPanelStackView.currentItem) && panel.objectName === "createConf")
+		tryCompare(page.leftPanelStackView, "busy", false)
+		const held = createTemporaryObject(heldComponent, testCase, { "meeting": panel.conferenceInfoGui })
+		verify(held.meeting)
+		mouseClick(findChild(panel, "createBackButton"))
+		tryVerify(() => page.leftPanelStackView.currentItem.objectName === "listLayout")
+		tryCompare(held, "meeting", null)
 	}
 
 	// The organiser's whole road: made in the form with two contacts picked, announced to both
