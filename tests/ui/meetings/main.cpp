@@ -3,6 +3,7 @@
 #include "../PeerTestMain.h"
 
 #include "../../account/AccountFixture.h"
+#include "../../meetings/MeetingInvitee.h"
 #include "../../vantrope/CallFixtures.h"
 #include "../../vantrope/FocusProcess.h"
 #include "../../vantrope/Kamailio.h"
@@ -29,40 +30,6 @@
 #include <memory>
 
 using namespace accountfixture;
-
-namespace {
-// What an invitee's core hears of meetings: each received version, in order.
-class MeetingEvents : public vantrope::CoreListener {
-public:
-	void onConferenceInfoReceived(const std::shared_ptr<vantrope::Core> &,
-	                              const std::shared_ptr<const vantrope::ConferenceInfo> &info) override {
-		QMutexLocker locker(&mMutex);
-		mReceived.push_back(info->clone());
-	}
-	// "subject|state" of each version received.
-	QStringList received() {
-		QMutexLocker locker(&mMutex);
-		QStringList lines;
-		for (const auto &info : mReceived)
-			lines << QString("%1|%2").arg(QString::fromStdString(info->getSubject())).arg(int(info->getState()));
-		return lines;
-	}
-
-private:
-	QMutex mMutex;
-	std::vector<std::shared_ptr<vantrope::ConferenceInfo>> mReceived;
-};
-
-struct Invitee {
-	callfixtures::Peer peer;
-	std::shared_ptr<MeetingEvents> meetings = std::make_shared<MeetingEvents>();
-	bool start(const QString &base, const QString &name) {
-		if (!peer.start(base, name) || !peer.setDisplayName(name.toStdString())) return false;
-		peer.core()->addListener(meetings);
-		return true;
-	}
-};
-} // namespace
 
 // What the QML tests ask of the machine (OrviaTest's MeetingPeers).
 class MeetingPeers : public QObject {
@@ -176,7 +143,10 @@ public:
 	}
 	// "subject|state" of each meeting version an invitee received (state 2: cancelled).
 	Q_INVOKABLE QStringList receivedBy(const QString &name) {
-		return (name == "bob" ? bob : carol).meetings->received();
+		QStringList lines;
+		for (const auto &info : (name == "bob" ? bob : carol).meetings->received())
+			lines << QString("%1|%2").arg(QString::fromStdString(info->getSubject())).arg(int(info->getState()));
+		return lines;
 	}
 	// The remote address of every call the application has placed or taken since the start.
 	Q_INVOKABLE QStringList calls() {
