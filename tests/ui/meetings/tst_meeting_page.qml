@@ -163,6 +163,8 @@ TestCase {
 		verify(page.showDefaultItem === false)
 		// No meeting today: the today row is current; it has no meeting, so the right stays empty.
 		compare(list.currentIndex, 0)
+		// The row's handle comes with the row, which the list may make at a later layout.
+		tryVerify(() => page.selectedConference !== null)
 		compare(page.selectedConference.core, null)
 		compare(page.rightPanelStackView.depth, 0)
 
