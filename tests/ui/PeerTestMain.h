@@ -4,13 +4,15 @@
 // (peer cores, kamailio, sipp, servers of the tests). In main.cpp:
 //
 //   int main(int argc, char **argv) {
-//       return peertest::run<Peers>(argc, argv, "Peers", {.configuration = "[ui]\n..."},
+//       peertest::Options options; // set field by field: GCC 12 warns of designated initializers
+//       options.coreStarted = true;
+//       return peertest::run<Peers>(argc, argv, "Peers", options,
 //           [](Peers &peers, const QString &folder) -> QString { ...; return error; },
 //           [](Peers &peers) { ... });
 //   }
 //
 // In that order it makes the application object, a temporary folder, and the application's
-// core: on 127.0.0.1 over UDP on a free port (no TCP, TLS on a port of its own), its store in
+// core: on 127.0.0.1 over UDP on a free port (no TCP, no TLS unless asked), its store in
 // the folder, on the null sound devices, with `Options::configuration` added. It then makes
 // the holder `Peers` (default-constructed, so after the core and destroyed before it), and
 // calls `start` with the folder: the holder starts its peers there, and answers an error text
@@ -39,6 +41,8 @@ struct Options {
 	// The core counts as started, as the program marks it once it is On: the views' look-ups
 	// of names, contacts and own addresses answer from then on.
 	bool coreStarted = false;
+	// 0: no TLS; -1: TLS from a free port, opened when a server is reached over it.
+	int tlsPort = 0;
 };
 
 template <class Holder>
@@ -51,9 +55,10 @@ int run(int argc, char **argv, const char *name, const Options &options,
 	const quint16 port = testpeers::freePort();
 	const QString contact = options.ownContact ? QString("contact=sip:me@127.0.0.1:%1\n").arg(port) : QString();
 	const QByteArray configuration =
-	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n%2"
-	            "[storage]\nuri=%3/data.db\n%4%5")
+	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=%2\n%3"
+	            "[storage]\nuri=%4/data.db\n%5%6")
 	        .arg(port)
+	        .arg(options.tlsPort)
 	        .arg(contact, folder.path(), callfixtures::kNullDevices, options.configuration)
 	        .toUtf8();
 	QmlTestEnvironment environment;

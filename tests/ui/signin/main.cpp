@@ -84,8 +84,11 @@ public:
 };
 
 int main(int argc, char **argv) {
+	// A server may be reached over TLS, as a user may choose it.
+	peertest::Options options;
+	options.tlsPort = -1;
 	return peertest::run<SignInPeer>(
-	    argc, argv, "SignInPeer", {},
+	    argc, argv, "SignInPeer", options,
 	    [](SignInPeer &peer, const QString &folder) {
 		    if (const QString error = peer.kamailio.start(folder + "/kamailio"); !error.isEmpty())
 			    return "kamailio did not start: " + error;
