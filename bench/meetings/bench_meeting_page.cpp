@@ -4,7 +4,7 @@
 // frame, and to the frame after the list's rows are in place (loading false).
 #include "Kamailio.h"
 #include "QmlTestEnvironment.h"
-#include "bench/BenchFrames.h"
+#include "bench/BenchItemLoad.h"
 #include "bench/BenchSipThread.h"
 #include "bench/BenchWindow.h"
 #include "tests/common/FreePort.h"
@@ -56,47 +56,7 @@ void BM_MeetingPage(benchmark::State &state) {
 		state.SkipWithError(qPrintable(component.errorString()));
 		return;
 	}
-	// Types compiled and images loaded once, outside the measure.
-	{
-		std::unique_ptr<QQuickItem> warm(qobject_cast<QQuickItem *>(component.create()));
-		if (warm) warm->setParentItem(gWindow->contentItem());
-		if (!QTest::qWaitFor([&]() { return warm && rowsInPlace(warm.get()); }, 30000)) {
-			state.SkipWithError("the rows never came");
-			return;
-		}
-		bench::nextFrame(gWindow);
-	}
-	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-	double firstFrameMs = 0, worstFirstMs = 0, worstAllMs = 0;
-	for (auto _ : state) {
-		const qint64 start = bench::nowNs();
-		std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
-		if (!page) {
-			state.SkipWithError("no page");
-			return;
-		}
-		page->setParentItem(gWindow->contentItem());
-		const qint64 first = bench::nextFrameAt(gWindow);
-		if (!QTest::qWaitFor([&]() { return rowsInPlace(page.get()); }, 30000)) {
-			state.SkipWithError("the rows never came");
-			return;
-		}
-		const qint64 all = bench::nextFrameAt(gWindow);
-		if (first < 0 || all < 0) {
-			state.SkipWithError("nothing drawn");
-			return;
-		}
-		state.SetIterationTime(double(first - start) / 1e9);
-		firstFrameMs += double(first - start) / 1e6;
-		worstFirstMs = std::max(worstFirstMs, double(first - start) / 1e6);
-		worstAllMs = std::max(worstAllMs, double(all - start) / 1e6);
-		page.reset();
-		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-		bench::nextFrame(gWindow);
-	}
-	state.counters["first_frame_ms"] = benchmark::Counter(firstFrameMs, benchmark::Counter::kAvgIterations);
-	state.counters["worst_first_frame_ms"] = worstFirstMs;
-	state.counters["worst_rows_in_place_ms"] = worstAllMs;
+	bench::measureItemLoad(state, component, gWindow, rowsInPlace, 30000, false, "worst_rows_in_place_ms");
 	state.counters["meetings"] = gMeetings;
 }
 BENCHMARK(BM_MeetingPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -4,7 +4,7 @@
 // and to the frame after every row is in place (loading false): the folder
 // scanned and each file probed in the SIP thread, the rows handed over.
 #include "QmlTestEnvironment.h"
-#include "bench/BenchFrames.h"
+#include "bench/BenchItemLoad.h"
 #include "bench/BenchSipThread.h"
 #include "bench/BenchWindow.h"
 #include "tests/common/MediaFiles.h"
@@ -40,47 +40,11 @@ void BM_RecordingList(benchmark::State &state) {
 		state.SkipWithError(qPrintable(component.errorString()));
 		return;
 	}
-	// Types compiled and images loaded once, outside the measure.
-	{
-		std::unique_ptr<QQuickItem> warm(qobject_cast<QQuickItem *>(component.create()));
-		if (warm) warm->setParentItem(gWindow->contentItem());
-		if (!QTest::qWaitFor([&]() { return warm && !warm->property("loading").toBool(); }, 10000)) {
-			state.SkipWithError("the rows never came");
-			return;
-		}
-		bench::nextFrame(gWindow);
-	}
-	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-	double firstFrameMs = 0, worstFirstMs = 0, worstAllMs = 0;
-	for (auto _ : state) {
-		const qint64 start = bench::nowNs();
-		std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
-		if (!item) {
-			state.SkipWithError("no list");
-			return;
-		}
-		item->setParentItem(gWindow->contentItem());
-		const qint64 first = bench::nextFrameAt(gWindow);
-		if (!QTest::qWaitFor([&]() { return !item->property("loading").toBool(); }, 10000)) {
-			state.SkipWithError("the rows never came");
-			return;
-		}
-		const qint64 all = bench::nextFrameAt(gWindow);
-		if (first < 0 || all < 0 || item->property("count").toInt() == 0) {
-			state.SkipWithError("nothing drawn");
-			return;
-		}
-		state.SetIterationTime(double(all - start) / 1e9);
-		firstFrameMs += double(first - start) / 1e6;
-		worstFirstMs = std::max(worstFirstMs, double(first - start) / 1e6);
-		worstAllMs = std::max(worstAllMs, double(all - start) / 1e6);
-		item.reset();
-		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-		bench::nextFrame(gWindow);
-	}
-	state.counters["first_frame_ms"] = benchmark::Counter(firstFrameMs, benchmark::Counter::kAvgIterations);
-	state.counters["worst_first_frame_ms"] = worstFirstMs;
-	state.counters["worst_all_rows_ms"] = worstAllMs;
+	// Every row in place: the folder scanned and each file probed.
+	const auto listed = [](QQuickItem *list) {
+		return !list->property("loading").toBool() && list->property("count").toInt() > 0;
+	};
+	bench::measureItemLoad(state, component, gWindow, listed, 10000, true, "worst_all_rows_ms");
 	state.counters["files"] = gFiles;
 }
 BENCHMARK(BM_RecordingList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

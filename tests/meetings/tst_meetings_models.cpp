@@ -3,6 +3,7 @@
 #include "../account/AccountFixture.h"
 #include "../vantrope/CallFixtures.h"
 #include "../vantrope/FocusProcess.h"
+#include "MeetingInvitee.h"
 
 #include "model/conference/ConferenceInfoModel.h"
 #include "model/conference/ConferenceSchedulerModel.h"
@@ -19,25 +20,6 @@ using namespace accountfixture;
 using SchedulerState = vantrope::ConferenceScheduler::State;
 
 namespace {
-class MeetingEvents : public vantrope::CoreListener {
-public:
-	std::vector<std::shared_ptr<const vantrope::ConferenceInfo>> received;
-	void onConferenceInfoReceived(const std::shared_ptr<vantrope::Core> &,
-	                              const std::shared_ptr<const vantrope::ConferenceInfo> &info) override {
-		received.push_back(info);
-	}
-};
-
-struct Invitee {
-	callfixtures::Peer peer;
-	std::shared_ptr<MeetingEvents> meetings = std::make_shared<MeetingEvents>();
-	bool start(const QString &base, const QString &name) {
-		if (!peer.start(base, name) || !peer.setDisplayName(name.toStdString())) return false;
-		peer.core()->addListener(meetings);
-		return true;
-	}
-};
-
 // SIP thread: a model of a new meeting with a scheduler of the default account, its signals noted.
 // What the SIP thread touches lives on the heap, never on this thread's stack.
 struct MeetingState {
@@ -151,8 +133,8 @@ void TestMeetingModels::savedMeetingInvitesOnceReady() {
 	QVERIFY(uri.startsWith("sip:meeting-"));
 	QCOMPARE(meeting.read([](MeetingState &m) { return m.scheduler->getUri(); }), uri);
 	for (Invitee *invitee : {&mBob, &mCarol}) {
-		QVERIFY(QTest::qWaitFor([&]() { return !invitee->meetings->received.empty(); }, 10000));
-		QCOMPARE(invitee->meetings->received.back()->getSubject(), std::string("Review"));
+		QVERIFY(QTest::qWaitFor([&]() { return !invitee->meetings->received().empty(); }, 10000));
+		QCOMPARE(invitee->meetings->received().back()->getSubject(), std::string("Review"));
 	}
 
 	// Saved again without invitations, then with them: the invitees hear of the second save only.
@@ -166,9 +148,9 @@ void TestMeetingModels::savedMeetingInvitesOnceReady() {
 		m.model->setSubject("Review, told");
 	});
 	QVERIFY(meeting.save(SchedulerState::Ready));
-	QVERIFY(QTest::qWaitFor([&]() { return mBob.meetings->received.size() == 2; }, 10000));
-	QCOMPARE(mBob.meetings->received.back()->getSubject(), std::string("Review, told"));
-	QVERIFY(QTest::qWaitFor([&]() { return mCarol.meetings->received.size() == 2; }, 10000));
+	QVERIFY(QTest::qWaitFor([&]() { return mBob.meetings->received().size() == 2; }, 10000));
+	QCOMPARE(mBob.meetings->received().back()->getSubject(), std::string("Review, told"));
+	QVERIFY(QTest::qWaitFor([&]() { return mCarol.meetings->received().size() == 2; }, 10000));
 
 	// An empty scheduler deletes the meeting; a second one changes nothing.
 	meeting.run([](MeetingState &m) { m.model->setConferenceScheduler(nullptr); });

@@ -4,9 +4,9 @@
 // the application's core on the loopback with the null sound devices, a peer
 // core of our library, and the call list the views read. `Holder` carries the
 // peer (`peer`), the list (`list`) and `hangUp()`, and is the QML singleton
-// `name` of OrviaTest.
+// `name` of OrviaTest. Built on peertest::run (PeerTestMain.h).
 
-#include "QmlTestSetup.h"
+#include "PeerTestMain.h"
 
 #include "../account/AccountFixture.h"
 #include "../vantrope/CallFixtures.h"
@@ -75,37 +75,24 @@ inline bool useDefaultAccount() {
 	});
 }
 
+// main() with a call peer: `Holder` gets its peer "ann" started and the call list set before
+// `prepare`; after the tests its calls are hung up.
 template <class Holder>
-int run(int argc, char **argv, const char *name, const std::function<void(Holder &, const QString &)> &prepare = {}) {
-	int appArgc = 1;
-	App app(appArgc, argv);
-	QTemporaryDir folder;
-	const QByteArray configuration =
-	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
-	            "[storage]\nuri=%2/calls.db\n%3")
-	        .arg(testpeers::freePort())
-	        .arg(folder.path(), callfixtures::kNullDevices)
-	        .toUtf8();
-	QmlTestEnvironment environment;
-	if (!folder.isValid() || !environment.start(configuration)) {
-		qCritical("The SIP core did not start");
-		return 1;
-	}
-	Holder holder;
-	if (!holder.peer.start(folder.path(), "ann")) {
-		qCritical("The peer did not start");
-		return 1;
-	}
-	if (prepare) prepare(holder, folder.path());
-	holder.list = CallList::create();
-	App::getInstance()->setCallList(holder.list);
-	qmlRegisterSingletonInstance<Holder>("OrviaTest", 1, 0, name, &holder);
-	WarningGuard::install();
-	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
-	holder.hangUp();
-	App::getInstance()->setCallList(nullptr);
-	return WarningGuard::finish(result);
+int run(int argc, char **argv, const char *name, const std::function<void(Holder &, const QString &)> &prepare = {},
+        const peertest::Options &options = {}) {
+	return peertest::run<Holder>(
+	    argc, argv, name, options,
+	    [&prepare](Holder &holder, const QString &folder) {
+		    if (!holder.peer.start(folder, "ann")) return QString("The peer did not start");
+		    if (prepare) prepare(holder, folder);
+		    holder.list = CallList::create();
+		    App::getInstance()->setCallList(holder.list);
+		    return QString();
+	    },
+	    [](Holder &holder) {
+		    holder.hangUp();
+		    App::getInstance()->setCallList(nullptr);
+	    });
 }
 
 } // namespace calltest

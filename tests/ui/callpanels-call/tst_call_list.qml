@@ -68,13 +68,20 @@ TestCase {
 		tryVerify(() => list.itemAtIndex(index) !== null)
 		return list.itemAtIndex(index)
 	}
+	// The call's row, once the list has made it (a merge lays the rows out again).
 	function rowOf(list, call) {
-		for (let i = 0; i < list.count; ++i) {
-			const row = list.itemAtIndex(i)
-			if (row && row.modelData.core === call.core)
-				return row
-		}
-		return null
+		let found = null
+		tryVerify(() => {
+			for (let i = 0; i < list.count; ++i) {
+				const row = list.itemAtIndex(i)
+				if (row && row.modelData.core === call.core) {
+					found = row
+					return true
+				}
+			}
+			return false
+		}, 5000, "the call's row")
+		return found
 	}
 	function part(row, name) {
 		const found = findChild(row, name)

@@ -1,7 +1,7 @@
 // The details panels over the running core: one-to-one conversations with peer cores of our
 // library, and group conversations at the conference focus with those peers, written, read and
 // reacted to for real.
-#include "QmlTestSetup.h"
+#include "../PeerTestMain.h"
 
 #include "../../chat-message/ChatMessageFixture.h"
 #include "../../common/TestPaths.h"
@@ -20,8 +20,6 @@
 
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QtQuickTest>
 #include <map>
 
 using namespace chatmessagefixture;
@@ -38,14 +36,14 @@ template <class Gui, class Core> Gui *handle(const QSharedPointer<Core> &core) {
 class InfoPeers : public QObject {
 	Q_OBJECT
 public:
-	QTemporaryDir folder;
+	QString folder;
 	Focus focus;
 	testpeers::Sipp registrar;
 
 	// The application's default account, registered (so that it knows its own contact address) and
 	// creating its groups at the focus.
 	bool signIn() {
-		if (!focus.start() || !registrar.start("registrar_ok.xml", "u1", folder.path())) return false;
+		if (!focus.start() || !registrar.start("registrar_ok.xml", "u1", folder)) return false;
 		auto account = fromSipThread([this]() -> std::shared_ptr<vantrope::Account> {
 			const auto factory = vantrope::Factory::get();
 			auto params = core()->createAccountParams();
@@ -164,7 +162,7 @@ public:
 		if (!peer) return false;
 		if (mFileServerUrl.isEmpty())
 			mFileServerUrl = chatfixtures::startFileServer(
-			    mFileServer, testpaths::sourcePath("tests/vantrope/file_sharing_server.py"), folder.path() + "/server");
+			    mFileServer, testpaths::sourcePath("tests/vantrope/file_sharing_server.py"), folder + "/server");
 		if (mFileServerUrl.isEmpty()) return false;
 		peer->core()->setFileTransferServer(mFileServerUrl.toStdString());
 		const QString path = peer->folder + "/" + fileName;
@@ -206,7 +204,7 @@ private:
 	callfixtures::Peer *start(const QString &name) {
 		auto &peer = mPeers[name];
 		if (peer.driver) return &peer;
-		if (!peer.start(folder.path(), name)) return nullptr;
+		if (!peer.start(folder, name)) return nullptr;
 		auto params = peer.core()->createAccountParams();
 		params->setIdentityAddress(vantrope::Factory::get()->createAddress(peer.uri().toStdString()));
 		params->setConferenceFactoryAddress(vantrope::Factory::get()->createAddress(focus.factory().toStdString()));
@@ -248,23 +246,13 @@ private:
 };
 
 int main(int argc, char **argv) {
-	int appArgc = 1;
-	App app(appArgc, argv);
-	InfoPeers peers;
-	const QByteArray configuration = peerTestConfiguration(peers.folder.path());
-	QmlTestEnvironment environment;
-	if (!peers.folder.isValid() || !environment.start(configuration) || !peers.signIn()) {
-		qCritical("The SIP core, the conference focus or the registrar did not start");
-		return 1;
-	}
-	// The look-ups of names, contacts and own addresses answer once the core counts as started.
-	App::getInstance()->setCoreStarted(true);
-	qmlRegisterSingletonInstance<InfoPeers>("OrviaTest", 1, 0, "InfoPeers", &peers);
-	WarningGuard::install();
-	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
-	App::getInstance()->setMainWindow(nullptr);
-	return WarningGuard::finish(result);
+	peertest::Options options;
+	options.ownContact = true;
+	options.coreStarted = true;
+	return peertest::run<InfoPeers>(argc, argv, "InfoPeers", options, [](InfoPeers &peers, const QString &folder) {
+		peers.folder = folder;
+		return peers.signIn() ? QString() : QString("The conference focus or the registrar did not start");
+	});
 }
 
 #include "main.moc"

@@ -342,7 +342,7 @@ TestCase {
 		verify(title.text.length > 0)
 		verify(!title.text.includes("<"), title.text)
 		// What the rich text draws is the subject's characters themselves.
-		const drawn = reference.createObject(testCase, { text: title.text })
+		const drawn = createTemporaryObject(reference, testCase, { text: title.text })
 		compare(drawn.getText(0, drawn.length).replace(/\u2063/g, ""), subject)
 	}
 

@@ -1,6 +1,6 @@
 // The message list over the running core: conversations with peer cores of our library on
 // the loopback, their histories written by real messages both ways.
-#include "QmlTestSetup.h"
+#include "../PeerTestMain.h"
 
 #include "../../chat-message/ChatMessageFixture.h"
 #include "app/App.h"
@@ -10,8 +10,6 @@
 
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QtQuickTest>
 #include <map>
 
 using namespace chatmessagefixture;
@@ -20,13 +18,13 @@ using namespace chatmessagefixture;
 class ChatPeers : public QObject {
 	Q_OBJECT
 public:
-	QTemporaryDir folder;
+	QString folder;
 
 	// A conversation with the new peer `name`: `sent` messages from here, then `received`
 	// unread ones from the peer ("sent 0".., "received 0"..). Null when a message did not come.
 	Q_INVOKABLE ChatGui *conversation(const QString &name, int sent, int received) {
 		auto &peer = mPeers[name];
-		if (!peer.start(folder.path(), name)) return nullptr;
+		if (!peer.start(folder, name)) return nullptr;
 		for (int i = 0; i < sent; ++i)
 			sendFromApp(peer, QString("sent %1").arg(i));
 		for (int i = 0; i < received; ++i)
@@ -44,7 +42,7 @@ public:
 	// One message with the peer `name` (started when new): sent from here, or from the peer.
 	Q_INVOKABLE ChatMessageGui *message(const QString &name, const QString &text, bool fromPeer) {
 		auto &peer = mPeers[name];
-		if (!peer.driver && !peer.start(folder.path(), name)) return nullptr;
+		if (!peer.driver && !peer.start(folder, name)) return nullptr;
 		auto message = fromPeer ? receiveFromPeer(peer, text) : sendFromApp(peer, text);
 		if (!message) return nullptr;
 		auto *gui = new ChatMessageGui(messageCore(message));
@@ -94,7 +92,7 @@ public:
 	// once it reads as retracted. Null when a step did not come.
 	Q_INVOKABLE ChatMessageGui *retractedByPeer(const QString &name, const QString &text) {
 		auto &peer = mPeers[name];
-		if (!peer.driver && !peer.start(folder.path(), name)) return nullptr;
+		if (!peer.driver && !peer.start(folder, name)) return nullptr;
 		auto received = receiveFromPeer(peer, text);
 		auto sent = received ? peerMessage(peer, text) : nullptr;
 		if (!sent || !QTest::qWaitFor([&sent]() { return sent->isRetractable(); }, 5000)) return nullptr;
@@ -118,21 +116,12 @@ private:
 };
 
 int main(int argc, char **argv) {
-	int appArgc = 1;
-	App app(appArgc, argv);
-	ChatPeers peers;
-	const QByteArray configuration = peerTestConfiguration(peers.folder.path());
-	QmlTestEnvironment environment;
-	if (!peers.folder.isValid() || !environment.start(configuration)) {
-		qCritical("The SIP core did not start");
-		return 1;
-	}
-	qmlRegisterSingletonInstance<ChatPeers>("OrviaTest", 1, 0, "ChatPeers", &peers);
-	WarningGuard::install();
-	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
-	App::getInstance()->setMainWindow(nullptr);
-	return WarningGuard::finish(result);
+	peertest::Options options;
+	options.ownContact = true;
+	return peertest::run<ChatPeers>(argc, argv, "ChatPeers", options, [](ChatPeers &peers, const QString &folder) {
+		peers.folder = folder;
+		return QString();
+	});
 }
 
 #include "main.moc"

@@ -1,7 +1,7 @@
 // The composer against the running core signed in to kamailio on the loopback as alice, with bob
 // on a peer core registered there, and a file-sharing server for voice messages: what the
 // composer sends is read in bob's core.
-#include "QmlTestSetup.h"
+#include "../PeerTestMain.h"
 
 #include "../../account/AccountFixture.h"
 #include "../../common/TestPaths.h"
@@ -22,8 +22,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QtQuickTest>
 
 using accountfixture::fromSipThread;
 
@@ -38,25 +36,23 @@ struct EndOfFile : vantrope::PlayerListener {
 class ComposerPeers : public QObject {
 	Q_OBJECT
 public:
-	QTemporaryDir folder;
+	QString folder;
 	testpeers::ServerProcess fileServer;
 	quint16 fileServerPort = 0;
 	testpeers::Kamailio proxy;
 	callfixtures::Peer bob;
 
 	QString startFileServer() {
-		QDir().mkpath(folder.path() + "/files");
-		fileServerPort = testpeers::freePort();
+		QDir().mkpath(folder + "/files");
 		return fileServer.launch("python3",
 		                         {testpaths::sourcePath("tests/vantrope/file_sharing_server.py"),
-		                          QString::number(fileServerPort), folder.path() + "/files"},
-		                         folder.path() + "/files.log", {{fileServerPort}});
+		                          QString::number(fileServerPort), folder + "/files"},
+		                         folder + "/files.log", {{fileServerPort}});
 	}
 	bool startPeers() {
-		if (!proxy.start(folder.path() + "/kamailio").isEmpty()) return false;
-		const QString downloads = QString("[misc]\nchat_message_files_directories=%1/downloads\n").arg(folder.path());
-		if (!bob.start(folder.path(), "bob", proxy.peerSettings(downloads)) || !proxy.registerPeer(bob, "udp"))
-			return false;
+		if (!proxy.start(folder + "/kamailio").isEmpty()) return false;
+		const QString downloads = QString("[misc]\nchat_message_files_directories=%1/downloads\n").arg(folder);
+		if (!bob.start(folder, "bob", proxy.peerSettings(downloads)) || !proxy.registerPeer(bob, "udp")) return false;
 		auto alice = fromSipThread([this]() { return proxy.registerUser(accountfixture::core(), "alice", "udp"); });
 		return alice &&
 		       QTest::qWaitFor(
@@ -151,7 +147,8 @@ public:
 			emit settings->fileTransferServerChanged(settings->getFileTransferServer());
 		});
 	}
-	Q_INVOKABLE QString fileTransferServer() const { return QString("http://127.0.0.1:%1/upload").arg(fileServerPort); }
+	Q_INVOKABLE QString fileTransferServer() const { return uploadUrl(fileServerPort); }
+	static QString uploadUrl(quint16 port) { return QString("http://127.0.0.1:%1/upload").arg(port); }
 
 private:
 	static QPoint centre(QQuickItem *item) {
@@ -171,35 +168,20 @@ private:
 };
 
 int main(int argc, char **argv) {
-	int appArgc = 1;
-	App app(appArgc, argv);
-	ComposerPeers peers;
-	const QString serverError = peers.folder.isValid() ? peers.startFileServer() : "no folder";
-	if (!serverError.isEmpty()) {
-		qCritical("The file-sharing server did not start: %s", qPrintable(serverError));
-		return 1;
-	}
-	const QByteArray configuration =
-	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
-	            "[storage]\nuri=%2/chat.db\n[misc]\nfile_transfer_server_url=%3\n%4")
-	        .arg(testpeers::freePort())
-	        .arg(peers.folder.path(), peers.fileTransferServer(), callfixtures::kNullDevices)
-	        .toUtf8();
-	QmlTestEnvironment environment;
-	if (!environment.start(configuration)) {
-		qCritical("The SIP core did not start");
-		return 1;
-	}
-	// As the program marks it once its core is On: the views' look-ups answer from then on.
-	App::getInstance()->setCoreStarted(true);
-	if (!peers.startPeers()) {
-		qCritical("kamailio, alice's account or bob did not start");
-		return 1;
-	}
-	qmlRegisterSingletonInstance<ComposerPeers>("OrviaTest", 1, 0, "ComposerPeers", &peers);
-	WarningGuard::install();
-	QmlTestSetup setup(environment);
-	return WarningGuard::finish(quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup));
+	// The core starts with file sharing on, at the server started with the peers.
+	const quint16 fileServerPort = testpeers::freePort();
+	peertest::Options options;
+	options.configuration =
+	    QString("[misc]\nfile_transfer_server_url=%1\n").arg(ComposerPeers::uploadUrl(fileServerPort));
+	options.coreStarted = true;
+	return peertest::run<ComposerPeers>(
+	    argc, argv, "ComposerPeers", options, [fileServerPort](ComposerPeers &peers, const QString &folder) {
+		    peers.folder = folder;
+		    peers.fileServerPort = fileServerPort;
+		    if (const QString error = peers.startFileServer(); !error.isEmpty())
+			    return "The file-sharing server did not start: " + error;
+		    return peers.startPeers() ? QString() : QString("kamailio, alice's account or bob did not start");
+	    });
 }
 
 #include "main.moc"

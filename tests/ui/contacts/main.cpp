@@ -1,7 +1,7 @@
 // The contact views on a running core with real directories: local contacts in
 // the store, slapd as an LDAP server and radicale as a CardDAV book, both on
 // the loopback and trusted through the test authority.
-#include "QmlTestSetup.h"
+#include "../PeerTestMain.h"
 
 #include "../../account/AccountFixture.h"
 #include "../../vantrope/Kamailio.h"
@@ -29,8 +29,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QtQuickTest>
 #include <algorithm>
 #include <memory>
 #include <mutex>
@@ -50,7 +48,7 @@ class ContactPeers : public QObject {
 	Q_PROPERTY(QString carddavPassword READ carddavPassword CONSTANT)
 	Q_PROPERTY(QString carddavRealm READ carddavRealm CONSTANT)
 public:
-	QTemporaryDir folder;
+	QString folder;
 	testpeers::Slapd slapd;
 	testpeers::Radicale radicale;
 	testpeers::Kamailio proxy;
@@ -186,7 +184,7 @@ public:
 	// messages; with `withAddress` its voicemail can be called.
 	Q_INVOKABLE AccountGui *voicemailAccount(const QString &user, int voices, bool withAddress) {
 		auto server = std::make_unique<testpeers::Sipp>();
-		if (!server->start("voicemail_server.xml", "u1", folder.path(), {"-key", "voice", QString::number(voices)})) {
+		if (!server->start("voicemail_server.xml", "u1", folder, {"-key", "voice", QString::number(voices)})) {
 			qWarning("sipp did not start");
 			return nullptr;
 		}
@@ -260,42 +258,28 @@ private:
 };
 
 int main(int argc, char **argv) {
-	int appArgc = 1;
-	App app(appArgc, argv);
-	ContactPeers peers;
-	const QString folder = peers.folder.path();
-	const QByteArray configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_"
-	                                         "port=0\n[storage]\nuri=%2/data.db\n")
-	                                     .arg(testpeers::freePort())
-	                                     .arg(folder)
-	                                     .toUtf8();
-	QmlTestEnvironment environment;
-	if (!peers.folder.isValid() || !environment.start(configuration)) {
-		qCritical("The SIP core did not start");
-		return 1;
-	}
-	App::getInstance()->setCoreStarted(true);
-	// One authority for both servers: made by the first.
-	QString error = peers.slapd.start(folder, 30);
-	if (error.isEmpty()) error = peers.radicale.start(folder);
-	if (error.isEmpty() && !QDir().mkpath(folder + "/kamailio")) error = "cannot make the proxy's folder";
-	if (error.isEmpty()) error = peers.proxy.start(folder + "/kamailio");
-	if (!error.isEmpty()) {
-		qCritical().noquote() << error;
-		return 1;
-	}
-	inSipThread([&peers]() { core()->setRootCa(peers.radicale.caFile().toStdString()); });
-	peers.recordCalls();
-	qmlRegisterSingletonInstance<ContactPeers>("OrviaTest", 1, 0, "ContactPeers", &peers);
-	WarningGuard::install();
-	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
-	App::getInstance()->setMainWindow(nullptr);
-	peers.stopRecording();
-	peers.stopVoicemailServers();
-	peers.slapd.stop();
-	peers.radicale.stop();
-	return WarningGuard::finish(result);
+	peertest::Options options;
+	options.coreStarted = true;
+	return peertest::run<ContactPeers>(
+	    argc, argv, "ContactPeers", options,
+	    [](ContactPeers &peers, const QString &folder) {
+		    peers.folder = folder;
+		    // One authority for both servers: made by the first.
+		    QString error = peers.slapd.start(folder, 30);
+		    if (error.isEmpty()) error = peers.radicale.start(folder);
+		    if (error.isEmpty() && !QDir().mkpath(folder + "/kamailio")) error = "cannot make the proxy's folder";
+		    if (error.isEmpty()) error = peers.proxy.start(folder + "/kamailio");
+		    if (!error.isEmpty()) return error;
+		    inSipThread([&peers]() { core()->setRootCa(peers.radicale.caFile().toStdString()); });
+		    peers.recordCalls();
+		    return QString();
+	    },
+	    [](ContactPeers &peers) {
+		    peers.stopRecording();
+		    peers.stopVoicemailServers();
+		    peers.slapd.stop();
+		    peers.radicale.stop();
+	    });
 }
 
 #include "main.moc"

@@ -1,13 +1,12 @@
 // The conversation list against the running core signed in to kamailio on the loopback as
 // alice, with peer cores registered there that write to her and read what she sends.
-#include "../CallTestMain.h"
+#include "../PeerTestMain.h"
 
+#include "../../account/AccountFixture.h"
 #include "../../vantrope/Kamailio.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "vantrope/Account.h"
-#include "vantrope/AccountParams.h"
-#include "vantrope/AuthInfo.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
 
@@ -30,28 +29,12 @@ std::shared_ptr<vantrope::ChatRoom> aliceRoom(const QString &peer) {
 class Conversations : public QObject {
 	Q_OBJECT
 public:
-	callfixtures::Peer peer; // the harness's own, unused here
-	QSharedPointer<CallList> list;
 	testpeers::Kamailio proxy;
 	QString folder;
 
 	bool signIn() {
 		if (!proxy.start(folder + "/kamailio").isEmpty()) return false;
-		const QString registrar = proxy.uri("udp");
-		auto alice = fromSipThread([registrar]() {
-			const auto factory = vantrope::Factory::get();
-			core()->addAuthInfo(factory->createAuthInfo(
-			    "alice", "", testpeers::Kamailio::password("alice").toStdString(), "", "", "127.0.0.1"));
-			auto params = core()->createAccountParams();
-			params->setIdentityAddress(factory->createAddress(kAlice.toStdString()));
-			params->setServerAddress(factory->createAddress(registrar.toStdString()));
-			params->setRoutesAddresses({factory->createAddress(registrar.toStdString())});
-			params->enableRegister(true);
-			auto account = core()->createAccount(params);
-			if (core()->addAccount(account) != 0) return std::shared_ptr<vantrope::Account>();
-			core()->setDefaultAccount(account);
-			return account;
-		});
+		auto alice = fromSipThread([this]() { return proxy.registerUser(core(), "alice", "udp"); });
 		return alice &&
 		       QTest::qWaitFor(
 		           [alice]() {
@@ -106,7 +89,6 @@ public:
 	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
 	// Where pictures of the views go (ORVIA_SHOT_DIR); empty when nobody asked for them.
 	Q_INVOKABLE QString shotFolder() const { return qEnvironmentVariable("ORVIA_SHOT_DIR"); }
-	void hangUp() {}
 
 private:
 	bool started(const QString &name) {
@@ -123,12 +105,13 @@ private:
 };
 
 int main(int argc, char **argv) {
-	return calltest::run<Conversations>(argc, argv, "Conversations", [](Conversations &holder, const QString &folder) {
-		// As the program marks it once its core is On: the views' look-ups answer from then on.
-		App::getInstance()->setCoreStarted(true);
-		holder.folder = folder;
-		if (!holder.signIn()) qCritical("kamailio or alice's account did not start");
-	});
+	peertest::Options options;
+	options.coreStarted = true;
+	return peertest::run<Conversations>(
+	    argc, argv, "Conversations", options, [](Conversations &holder, const QString &folder) {
+		    holder.folder = folder;
+		    return holder.signIn() ? QString() : QString("kamailio or alice's account did not start");
+	    });
 }
 
 #include "main.moc"

@@ -1,7 +1,7 @@
 // The directories settings on a running core with slapd as an LDAP server and
 // radicale as a CardDAV book, both on the loopback and trusted through the
 // test authority.
-#include "QmlTestSetup.h"
+#include "../PeerTestMain.h"
 
 #include "../../account/AccountFixture.h"
 #include "../../vantrope/Radicale.h"
@@ -14,8 +14,6 @@
 #include "vantrope/RemoteContactDirectory.h"
 
 #include <QDir>
-#include <QTemporaryDir>
-#include <QtQuickTest>
 
 using namespace accountfixture;
 
@@ -29,7 +27,7 @@ class DirectoryPeers : public QObject {
 	Q_PROPERTY(QString carddavPassword READ carddavPassword CONSTANT)
 	Q_PROPERTY(QString carddavRealm READ carddavRealm CONSTANT)
 public:
-	QTemporaryDir folder;
+	QString folder;
 	testpeers::Slapd slapd;
 	testpeers::Radicale radicale;
 
@@ -117,37 +115,23 @@ public:
 };
 
 int main(int argc, char **argv) {
-	int appArgc = 1;
-	App app(appArgc, argv);
-	DirectoryPeers peers;
-	const QString folder = peers.folder.path();
-	const QByteArray configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_"
-	                                         "port=0\n[storage]\nuri=%2/data.db\n")
-	                                     .arg(testpeers::freePort())
-	                                     .arg(folder)
-	                                     .toUtf8();
-	QmlTestEnvironment environment;
-	if (!peers.folder.isValid() || !environment.start(configuration)) {
-		qCritical("The SIP core did not start");
-		return 1;
-	}
-	App::getInstance()->setCoreStarted(true);
-	// One authority for both servers: made by the first.
-	QString error = peers.slapd.start(folder, 30);
-	if (error.isEmpty()) error = peers.radicale.start(folder);
-	if (!error.isEmpty()) {
-		qCritical().noquote() << error;
-		return 1;
-	}
-	inSipThread([&peers]() { core()->setRootCa(peers.radicale.caFile().toStdString()); });
-	qmlRegisterSingletonInstance<DirectoryPeers>("OrviaTest", 1, 0, "DirectoryPeers", &peers);
-	WarningGuard::install();
-	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
-	App::getInstance()->setMainWindow(nullptr);
-	peers.slapd.stop();
-	peers.radicale.stop();
-	return WarningGuard::finish(result);
+	peertest::Options options;
+	options.coreStarted = true;
+	return peertest::run<DirectoryPeers>(
+	    argc, argv, "DirectoryPeers", options,
+	    [](DirectoryPeers &peers, const QString &folder) {
+		    peers.folder = folder;
+		    // One authority for both servers: made by the first.
+		    QString error = peers.slapd.start(folder, 30);
+		    if (error.isEmpty()) error = peers.radicale.start(folder);
+		    if (!error.isEmpty()) return error;
+		    inSipThread([&peers]() { core()->setRootCa(peers.radicale.caFile().toStdString()); });
+		    return QString();
+	    },
+	    [](DirectoryPeers &peers) {
+		    peers.slapd.stop();
+		    peers.radicale.stop();
+	    });
 }
 
 #include "main.moc"

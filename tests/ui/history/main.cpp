@@ -129,11 +129,14 @@ public:
 };
 
 int main(int argc, char **argv) {
-	return calltest::run<HistoryPeer>(argc, argv, "HistoryPeer", [](HistoryPeer &holder, const QString &folder) {
-		// As the program marks it once its core is On: the views' look-ups answer from then on.
-		App::getInstance()->setCoreStarted(true);
-		if (!holder.startPeers(folder)) qCritical("kamailio or bob did not start");
-	});
+	peertest::Options options;
+	options.coreStarted = true;
+	return calltest::run<HistoryPeer>(
+	    argc, argv, "HistoryPeer",
+	    [](HistoryPeer &holder, const QString &folder) {
+		    if (!holder.startPeers(folder)) qCritical("kamailio or bob did not start");
+	    },
+	    options);
 }
 
 #include "main.moc"

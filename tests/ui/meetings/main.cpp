@@ -1,8 +1,9 @@
 // The meetings page on a running core: alice registered to kamailio, meetings scheduled at the
 // test conference server, and two peer cores of our library invited to them, all on the loopback.
-#include "QmlTestSetup.h"
+#include "../PeerTestMain.h"
 
 #include "../../account/AccountFixture.h"
+#include "../../meetings/MeetingInvitee.h"
 #include "../../vantrope/CallFixtures.h"
 #include "../../vantrope/FocusProcess.h"
 #include "../../vantrope/Kamailio.h"
@@ -25,46 +26,10 @@
 #include <QDir>
 #include <QMutex>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QtQuickTest>
 #include <atomic>
 #include <memory>
 
 using namespace accountfixture;
-
-namespace {
-// What an invitee's core hears of meetings: each received version, in order.
-class MeetingEvents : public vantrope::CoreListener {
-public:
-	void onConferenceInfoReceived(const std::shared_ptr<vantrope::Core> &,
-	                              const std::shared_ptr<const vantrope::ConferenceInfo> &info) override {
-		QMutexLocker locker(&mMutex);
-		mReceived.push_back(info->clone());
-	}
-	// "subject|state" of each version received.
-	QStringList received() {
-		QMutexLocker locker(&mMutex);
-		QStringList lines;
-		for (const auto &info : mReceived)
-			lines << QString("%1|%2").arg(QString::fromStdString(info->getSubject())).arg(int(info->getState()));
-		return lines;
-	}
-
-private:
-	QMutex mMutex;
-	std::vector<std::shared_ptr<vantrope::ConferenceInfo>> mReceived;
-};
-
-struct Invitee {
-	callfixtures::Peer peer;
-	std::shared_ptr<MeetingEvents> meetings = std::make_shared<MeetingEvents>();
-	bool start(const QString &base, const QString &name) {
-		if (!peer.start(base, name) || !peer.setDisplayName(name.toStdString())) return false;
-		peer.core()->addListener(meetings);
-		return true;
-	}
-};
-} // namespace
 
 // What the QML tests ask of the machine (OrviaTest's MeetingPeers).
 class MeetingPeers : public QObject {
@@ -73,7 +38,7 @@ class MeetingPeers : public QObject {
 	Q_PROPERTY(QString carolUri READ carolUri CONSTANT)
 	Q_PROPERTY(QString aliceUri READ aliceUri CONSTANT)
 public:
-	QTemporaryDir folder;
+	QString folder;
 	testpeers::Kamailio proxy;
 	Focus focus;
 	Invitee bob;
@@ -84,11 +49,10 @@ public:
 	QString aliceUri() const { return mAlice; }
 
 	QString start() {
-		if (!folder.isValid()) return "no sandbox folder";
 		if (!focus.start()) return "the conference server did not start";
-		if (!QDir().mkpath(folder.path() + "/kamailio")) return "cannot make the proxy's folder";
-		if (QString error = proxy.start(folder.path() + "/kamailio"); !error.isEmpty()) return error;
-		if (!bob.start(folder.path(), "bob") || !carol.start(folder.path(), "carol")) return "a peer did not start";
+		if (!QDir().mkpath(folder + "/kamailio")) return "cannot make the proxy's folder";
+		if (QString error = proxy.start(folder + "/kamailio"); !error.isEmpty()) return error;
+		if (!bob.start(folder, "bob") || !carol.start(folder, "carol")) return "a peer did not start";
 		const QString registrar = proxy.uri("udp");
 		const QString factory = focus.factory();
 		// Her identity, which differs from the contact she registers in its port: invitees accept a
@@ -179,7 +143,10 @@ public:
 	}
 	// "subject|state" of each meeting version an invitee received (state 2: cancelled).
 	Q_INVOKABLE QStringList receivedBy(const QString &name) {
-		return (name == "bob" ? bob : carol).meetings->received();
+		QStringList lines;
+		for (const auto &info : (name == "bob" ? bob : carol).meetings->received())
+			lines << QString("%1|%2").arg(QString::fromStdString(info->getSubject())).arg(int(info->getState()));
+		return lines;
 	}
 	// The remote address of every call the application has placed or taken since the start.
 	Q_INVOKABLE QStringList calls() {
@@ -243,36 +210,23 @@ private:
 };
 
 int main(int argc, char **argv) {
-	int appArgc = 1;
-	App app(appArgc, argv);
-	auto peers = std::make_unique<MeetingPeers>();
-	const QByteArray configuration =
-	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
-	            "[storage]\nuri=%2/data.db\n[ui]\ndisable_meetings_feature=0\n%3")
-	        .arg(testpeers::freePort())
-	        .arg(peers->folder.path(), callfixtures::kNullDevices)
-	        .toUtf8();
-	QmlTestEnvironment environment;
-	if (!environment.start(configuration)) {
-		qCritical("The SIP core did not start");
-		return 1;
-	}
-	App::getInstance()->setCoreStarted(true);
-	if (const QString error = peers->start(); !error.isEmpty()) {
-		qCritical().noquote() << error;
-		return 1;
-	}
-	peers->recordCalls();
-	QDesktopServices::setUrlHandler("file", peers.get(), "open");
-	qmlRegisterSingletonInstance<MeetingPeers>("OrviaTest", 1, 0, "MeetingPeers", peers.get());
-	WarningGuard::install();
-	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
-	QDesktopServices::unsetUrlHandler("file");
-	App::getInstance()->setMainWindow(nullptr);
-	peers->endCalls();
-	peers->stopRecording();
-	return WarningGuard::finish(result);
+	peertest::Options options;
+	options.configuration = "[ui]\ndisable_meetings_feature=0\n";
+	options.coreStarted = true;
+	return peertest::run<MeetingPeers>(
+	    argc, argv, "MeetingPeers", options,
+	    [](MeetingPeers &peers, const QString &folder) {
+		    peers.folder = folder;
+		    if (QString error = peers.start(); !error.isEmpty()) return error;
+		    peers.recordCalls();
+		    QDesktopServices::setUrlHandler("file", &peers, "open");
+		    return QString();
+	    },
+	    [](MeetingPeers &peers) {
+		    QDesktopServices::unsetUrlHandler("file");
+		    peers.endCalls();
+		    peers.stopRecording();
+	    });
 }
 
 #include "main.moc"

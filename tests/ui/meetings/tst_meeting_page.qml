@@ -42,6 +42,13 @@ TestCase {
 		id: callsWindowComponent
 		CallsWindow {}
 	}
+	// Holds a meeting's handle, let go when the handle is destroyed.
+	Component {
+		id: heldComponent
+		QtObject {
+			property QtObject meeting
+		}
+	}
 	Component {
 		id: pageComponent
 		MeetingPage {
@@ -156,6 +163,8 @@ TestCase {
 		verify(page.showDefaultItem === false)
 		// No meeting today: the today row is current; it has no meeting, so the right stays empty.
 		compare(list.currentIndex, 0)
+		// The row's handle comes with the row, which the list may make at a later layout.
+		tryVerify(() => page.selectedConference !== null)
 		compare(page.selectedConference.core, null)
 		compare(page.rightPanelStackView.depth, 0)
 
@@ -274,6 +283,20 @@ TestCase {
 			return false
 		}, 10000)
 		return row
+	}
+
+	// A meeting begun and left goes with its panel: each new meeting does not keep one more.
+	function test_leftMeetingIsReleased() {
+		const page = make()
+		mouseClick(findChild(page, "newConfButton"))
+		let panel = null
+		tryVerify(() => (panel = page.leftPanelStackView.currentItem) && panel.objectName === "createConf")
+		tryCompare(page.leftPanelStackView, "busy", false)
+		const held = createTemporaryObject(heldComponent, testCase, { "meeting": panel.conferenceInfoGui })
+		verify(held.meeting)
+		mouseClick(findChild(panel, "createBackButton"))
+		tryVerify(() => page.leftPanelStackView.currentItem.objectName === "listLayout")
+		tryCompare(held, "meeting", null)
 	}
 
 	// The organiser's whole road: made in the form with two contacts picked, announced to both

@@ -150,17 +150,20 @@ public:
 
 int main(int argc, char **argv) {
 	CliCatalogue catalogue;
-	return calltest::run<Outside>(argc, argv, "Outside", [&catalogue](Outside &outside, const QString &folder) {
-		outside.proxyFolder = folder + "/kamailio";
-		// As the program marks it once its core is On: the views' look-ups answer from then on.
-		App::getInstance()->setCoreStarted(true);
-		QCoreApplication::installTranslator(&catalogue);
-		// The command handler asks for its toasts with a signal, which the program's start connects.
-		QObject::connect(CliModel::getInstance().get(), &CliModel::informationPopupRequested, &outside,
-		                 [](QString title, QString description, bool isSuccess) {
-			                 InformationPopup::show(title, description, isSuccess);
-		                 });
-	});
+	peertest::Options options;
+	options.coreStarted = true;
+	return calltest::run<Outside>(
+	    argc, argv, "Outside",
+	    [&catalogue](Outside &outside, const QString &folder) {
+		    outside.proxyFolder = folder + "/kamailio";
+		    QCoreApplication::installTranslator(&catalogue);
+		    // The command handler asks for its toasts with a signal, which the program's start connects.
+		    QObject::connect(CliModel::getInstance().get(), &CliModel::informationPopupRequested, &outside,
+		                     [](QString title, QString description, bool isSuccess) {
+			                     InformationPopup::show(title, description, isSuccess);
+		                     });
+	    },
+	    options);
 }
 
 #include "main.moc"

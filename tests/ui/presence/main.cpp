@@ -1,7 +1,7 @@
 // The account views on real accounts: the application's core registers to
 // kamailio on the loopback, which takes the presence it publishes; the core is
 // restarted from its configuration on disk as the program restarts it.
-#include "QmlTestSetup.h"
+#include "../PeerTestMain.h"
 
 #include "../../account/AccountFixture.h"
 #include "../../vantrope/Kamailio.h"
@@ -11,8 +11,6 @@
 
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QtQuickTest>
 
 using namespace accountfixture;
 
@@ -92,33 +90,13 @@ private:
 };
 
 int main(int argc, char **argv) {
-	int appArgc = 1;
-	App app(appArgc, argv);
-	QTemporaryDir folder;
-	const QByteArray configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_"
-	                                         "port=0\n[storage]\nuri=%2/data.db\n")
-	                                     .arg(testpeers::freePort())
-	                                     .arg(folder.path())
-	                                     .toUtf8();
-	QmlTestEnvironment environment;
-	if (!folder.isValid() || !environment.start(configuration)) {
-		qCritical("The SIP core did not start");
-		return 1;
-	}
-	// As the program marks it once its core is On: the views' look-ups answer from then on.
-	App::getInstance()->setCoreStarted(true);
-	PresenceServer server;
-	const QString error = server.proxy.start(folder.filePath("kamailio"));
-	if (!error.isEmpty()) {
-		qCritical("kamailio did not start: %s", qPrintable(error));
-		return 1;
-	}
-	qmlRegisterSingletonInstance<PresenceServer>("OrviaTest", 1, 0, "PresenceServer", &server);
-	WarningGuard::install();
-	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
-	App::getInstance()->setMainWindow(nullptr);
-	return WarningGuard::finish(result);
+	peertest::Options options;
+	options.coreStarted = true;
+	return peertest::run<PresenceServer>(argc, argv, "PresenceServer", options,
+	                                     [](PresenceServer &server, const QString &folder) {
+		                                     const QString error = server.proxy.start(folder + "/kamailio");
+		                                     return error.isEmpty() ? error : "kamailio did not start: " + error;
+	                                     });
 }
 
 #include "main.moc"

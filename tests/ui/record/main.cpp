@@ -1,8 +1,7 @@
 // The recordings page and list against the running core: recording files
 // written into the recordings folder for the views to find, play, export and delete.
-#include "QmlTestSetup.h"
+#include "../PeerTestMain.h"
 
-#include "../../common/FreePort.h"
 #include "../../common/MediaFiles.h"
 #include "app/App.h"
 #include "base/paths/AppPaths.h"
@@ -13,7 +12,6 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QtQuickTest>
 
 // What the QML tests ask of the machine (OrviaTest's RecordFiles).
 class RecordFiles : public QObject {
@@ -43,27 +41,7 @@ public:
 };
 
 int main(int argc, char **argv) {
-	int appArgc = 1;
-	App app(appArgc, argv);
-	QTemporaryDir folder;
-	const QByteArray configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_"
-	                                         "port=0\n[storage]\nuri=%2/data.db\n[sound]\ncapture_dev_id=Null: "
-	                                         "null\nplayback_dev_id=Null: null\n")
-	                                     .arg(testpeers::freePort())
-	                                     .arg(folder.path())
-	                                     .toUtf8();
-	QmlTestEnvironment environment;
-	if (!folder.isValid() || !environment.start(configuration)) {
-		qCritical("The SIP core did not start");
-		return 1;
-	}
-	RecordFiles files;
-	qmlRegisterSingletonInstance<RecordFiles>("OrviaTest", 1, 0, "RecordFiles", &files);
-	WarningGuard::install();
-	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
-	App::getInstance()->setMainWindow(nullptr);
-	return WarningGuard::finish(result);
+	return peertest::run<RecordFiles>(argc, argv, "RecordFiles", {}, {});
 }
 
 #include "main.moc"

@@ -1,6 +1,6 @@
 // The sign-in pages against real peers on the loopback: kamailio with its users,
 // and a UDP socket that reads every request and never answers.
-#include "QmlTestSetup.h"
+#include "../PeerTestMain.h"
 
 #include "../../account/AccountFixture.h"
 #include "../../vantrope/Kamailio.h"
@@ -9,9 +9,7 @@
 
 #include <QNetworkDatagram>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 #include <QUdpSocket>
-#include <QtQuickTest>
 
 // What the QML tests ask of the peers (OrviaTest's SignInPeer).
 class SignInPeer : public QObject {
@@ -86,34 +84,17 @@ public:
 };
 
 int main(int argc, char **argv) {
-	int appArgc = 1;
-	App app(appArgc, argv);
-	QTemporaryDir folder;
-	QmlTestEnvironment environment;
-	const QByteArray configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\n"
-	                                         "sip_tls_port=-1\n")
-	                                     .arg(testpeers::freePort())
-	                                     .toUtf8();
-	if (!folder.isValid() || !environment.start(configuration)) {
-		qCritical("The SIP core did not start");
-		return 1;
-	}
-	SignInPeer peer;
-	const QString error = peer.kamailio.start(folder.filePath("kamailio"));
-	if (!error.isEmpty()) {
-		qCritical("kamailio did not start: %s", qPrintable(error));
-		return 1;
-	}
-	if (!peer.renewSilent()) {
-		qCritical("The silent server did not start");
-		return 1;
-	}
-	qmlRegisterSingletonInstance<SignInPeer>("OrviaTest", 1, 0, "SignInPeer", &peer);
-	WarningGuard::install();
-	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
-	peer.reset();
-	return WarningGuard::finish(result);
+	// A server may be reached over TLS, as a user may choose it.
+	peertest::Options options;
+	options.tlsPort = -1;
+	return peertest::run<SignInPeer>(
+	    argc, argv, "SignInPeer", options,
+	    [](SignInPeer &peer, const QString &folder) {
+		    if (const QString error = peer.kamailio.start(folder + "/kamailio"); !error.isEmpty())
+			    return "kamailio did not start: " + error;
+		    return peer.renewSilent() ? QString() : QString("The silent server did not start");
+	    },
+	    [](SignInPeer &peer) { peer.reset(); });
 }
 
 #include "main.moc"

@@ -17,6 +17,12 @@ FocusScope {
 	readonly property ConferenceInfoCore _core: conferenceInfoGui ? conferenceInfoGui.core : null
 	readonly property var _window: UtilsCpp.getMainWindow()
 
+	// The page makes the meeting for this panel alone: it goes with the panel, created or not.
+	Component.onDestruction: {
+		if (conferenceInfoGui)
+			conferenceInfoGui.destroy()
+	}
+
 	function _showLoading(cancel) {
 		//: "Creation in progress…"
 		if (_window)
