@@ -1,0 +1,2 @@
+import QtQuick
+Item { property var chatGui: null; signal done() }
