@@ -51,6 +51,8 @@ public:
 			    factory->createAddress(QString("sip:127.0.0.1:%1").arg(registrar.port).toStdString()));
 			params->setConferenceFactoryAddress(factory->createAddress(focus.factory().toStdString()));
 			params->enableRegister(true);
+			// Replies, edits and forwards travel in CPIM headers.
+			params->enableCpimInBasicChatRoom(true);
 			auto account = core()->createAccount(params);
 			if (core()->addAccount(account) != 0) return nullptr;
 			core()->setDefaultAccount(account);
@@ -112,7 +114,9 @@ public:
 		for (const auto &room : found->second.core()->getChatRooms())
 			for (const auto &event : room->getHistory())
 				if (auto message = event->getChatMessage(); message && !message->isOutgoing())
-					texts << QString(message->isReply() ? "↩ " : message->isForward() ? "→ " : "") +
+					texts << QString(message->isReply()     ? "↩ "
+					                 : message->isForward() ? "→ "
+					                                        : "") +
 					             QString::fromStdString(message->getUtf8Text());
 		return texts;
 	}
@@ -157,6 +161,7 @@ private:
 		params->setIdentityAddress(vantrope::Factory::get()->createAddress(peer.uri().toStdString()));
 		params->setConferenceFactoryAddress(vantrope::Factory::get()->createAddress(focus.factory().toStdString()));
 		params->enableRegister(false);
+		params->enableCpimInBasicChatRoom(true);
 		auto account = peer.core()->createAccount(params);
 		if (peer.core()->addAccount(account) != 0) return nullptr;
 		peer.core()->setDefaultAccount(account);
@@ -169,8 +174,7 @@ int main(int argc, char **argv) {
 	App app(appArgc, argv);
 	ViewPeers peers;
 	QmlTestEnvironment environment;
-	if (!peers.folder.isValid() || !environment.start(peerTestConfiguration(peers.folder.path())) ||
-	    !peers.signIn()) {
+	if (!peers.folder.isValid() || !environment.start(peerTestConfiguration(peers.folder.path())) || !peers.signIn()) {
 		qCritical("The SIP core, the conference focus or the registrar did not start");
 		return 1;
 	}

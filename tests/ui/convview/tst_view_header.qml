@@ -17,6 +17,10 @@ TestCase {
 		id: mainWindow
 	}
 	Component {
+		id: drainComponent
+		IncubationDrain {}
+	}
+	Component {
 		id: viewComponent
 		SelectedChatView {
 			width: testCase.width
@@ -35,6 +39,8 @@ TestCase {
 	}
 	function cleanupTestCase() {
 		ViewPeers.useAsMainWindow(null)
+		const drain = createTemporaryObject(drainComponent, testCase)
+		tryVerify(() => drain.drained, 5000)
 	}
 	function init() {
 		mainWindow.reset()

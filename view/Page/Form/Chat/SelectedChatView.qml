@@ -501,7 +501,7 @@ FocusScope {
 							objectName: "participantListPopup"
 							padding: 0
 							visible: mainItem.lastChar === "@"
-							height: visible ? Math.min(participantInfoList.height, Utils.getSizeWithScreenRatio(200)) : 0
+							height: visible ? Math.min(participantInfoList.contentHeight, Utils.getSizeWithScreenRatio(200)) : 0
 							anchors.bottom: chatMessagesListView.bottom
 							anchors.left: chatMessagesListView.left
 							anchors.right: chatMessagesListView.right
@@ -538,7 +538,6 @@ FocusScope {
 							contentItem: ParticipantInfoListView { // qmllint disable deferred-property-id
 								id: participantInfoList
 								objectName: "participantInfoList"
-								height: contentHeight
 								width: participantListPopup.width
 								chatGui: mainItem.chat
 								delegateHoverRectangleRadius: Utils.getSizeWithScreenRatio(20)
