@@ -131,6 +131,10 @@ public:
 			ToolModel::getAppFriendList()->addFriend(contact);
 		});
 	}
+	Q_INVOKABLE QString address(const QString &name) {
+		auto *peer = start(name);
+		return peer ? peer->uri() : QString();
+	}
 	// A file of `size` bytes in the test's folder, holey so that a large one costs no disk.
 	Q_INVOKABLE QString sparseFile(const QString &name, qint64 size) {
 		const QString path = folder.path() + "/" + name;
