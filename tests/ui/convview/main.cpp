@@ -15,6 +15,7 @@
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
 
+#include <QDir>
 #include <QFile>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -143,8 +144,13 @@ public:
 		return path;
 	}
 	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
-	// Where the look of the view is saved, when asked for (ORVIA_CONVVIEW_SHOTS).
-	Q_INVOKABLE QString shotsFolder() const { return qEnvironmentVariable("ORVIA_CONVVIEW_SHOTS"); }
+	// Where a picture of the view is saved: ORVIA_CONVVIEW_SHOTS, or convview-shots/ beside the program.
+	Q_INVOKABLE QString shotPath(const QString &name) const {
+		QString folder = qEnvironmentVariable("ORVIA_CONVVIEW_SHOTS");
+		if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath() + "/convview-shots";
+		QDir().mkpath(folder);
+		return folder + "/" + name + ".png";
+	}
 
 private:
 	std::map<QString, callfixtures::Peer> mPeers;

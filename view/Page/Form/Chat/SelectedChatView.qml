@@ -223,6 +223,9 @@ FocusScope {
 						id: headerInfos
 						objectName: "headerInfos"
 						spacing: Utils.getSizeWithScreenRatio(12)
+						// Narrower than its name: the name elides rather than running under the panel.
+						Layout.maximumWidth: chatHeader.useVerticalLayout ? chatHeader.width
+						                                                  : chatHeader.width - headerActionButtons.implicitWidth
 
 						RoundButton {
 							objectName: "backButton"
@@ -686,6 +689,7 @@ FocusScope {
 						ScrollBar {
 							id: selectedFilesScrollbar
 							active: true
+							visible: selectedFiles.visible && selectedFiles.contentWidth > selectedFiles.width
 							orientation: Qt.Horizontal
 							anchors.bottom: parent.bottom
 							anchors.left: parent.left
@@ -707,8 +711,12 @@ FocusScope {
 					isEditing: mainItem.editingMessage
 
 					onChatChanged: {
-						if (chat && text !== chat.core.sendingText)
+						if (chat && text !== chat.core.sendingText) {
 							text = chat.core.sendingText
+							// Writing goes on where the restored text ends.
+							if (textArea)
+								textArea.cursorPosition = text.length
+						}
 					}
 					onTextChanged: {
 						if (!mainItem.chat)
