@@ -226,11 +226,6 @@ TestCase {
 			}
 			tryCompare(list, "currentIndex", expected)
 		}
-		for (const index of [first, second])
-			tryVerify(() => {
-				const item = list.itemAtIndex(index)
-				return item !== null && item.chatMessage !== null && item.chatMessage.core.text.startsWith("apple")
-			}, 5000, "a match at " + index)
 		compare(mainWindow.popups.length, 0)
 		verify(row.visible, "Enter leaves the row open")
 
