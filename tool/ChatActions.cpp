@@ -116,6 +116,14 @@ std::shared_ptr<ChatMessageModel> messageModelOf(ChatMessageGui *message) {
 	return message && message->getCore() ? message->getCore()->getModel() : nullptr;
 }
 
+// A send in the SIP thread whose outcome (true once the message went) comes back as the value.
+VariantObject *sendInSipThread(const QString &name, std::function<bool()> send) {
+	auto *object = new VariantObject(name, QVariant());
+	object->bindDeferredRequest([send](const Reply &reply) { reply(send()); });
+	object->requestValue();
+	return object;
+}
+
 void addContents(const std::shared_ptr<vantrope::ChatMessage> &message, const QString &text,
                  const QList<std::shared_ptr<ChatMessageContentModel>> &files) {
 	message->addUtf8TextContent(StringConversion::qStringToCppString(text));
@@ -253,49 +261,51 @@ void ChatActions::sendVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *c
 	});
 }
 
-void ChatActions::sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
-                                   const QVariantList &files) {
+VariantObject *ChatActions::sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+                                             const QVariantList &files) {
 	auto chatModel = chatModelOf(chatGui);
 	auto messageModel = messageModelOf(message);
 	if (!modelsOrPopup(chatModel, bool(messageModel), "chat_message_reply_error", "info_popup_reply_message_error"))
-		return;
+		return nullptr;
 	QSharedPointer<ChatCore> chat = chatGui->getSharedCore();
 	const auto contents = contentModelsOf(files);
-	SipJobs::post([chat, chatModel, messageModel, text, contents]() {
+	return sendInSipThread("sendReplyMessage", [chat, chatModel, messageModel, text, contents]() {
 		Thread::checkSipThread("Utils::sendReplyMessage");
 		auto reply = chatModel->createReplyMessage(messageModel->getMonitor());
 		if (!reply) {
 			showError(tr("info_popup_send_reply_message_error_message"));
-			return;
+			return false;
 		}
 		addContents(reply, text, contents);
 		reply->send();
 		auto event = reply->getEventLog();
 		if (!event) {
 			qCWarning(lcChat) << reply.get() << "has no associated event log !";
-			return;
+			return true;
 		}
 		auto eventCore = EventLogCore::create(event, chatModel->getMonitor());
 		GuiThread::post([chat, eventCore]() { emit chat->eventsInserted({eventCore}); });
+		return true;
 	});
 }
 
-void ChatActions::sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
-                                     const QVariantList &files) {
+VariantObject *ChatActions::sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+                                               const QVariantList &files) {
 	auto chatModel = chatModelOf(chatGui);
 	auto messageModel = messageModelOf(message);
 	if (!modelsOrPopup(chatModel, bool(messageModel), "chat_message_edit_error", "info_popup_edited_message_error"))
-		return;
+		return nullptr;
 	const auto contents = contentModelsOf(files);
-	SipJobs::post([chatModel, messageModel, text, contents]() {
+	return sendInSipThread("sendReplaceMessage", [chatModel, messageModel, text, contents]() {
 		Thread::checkSipThread("Utils::sendReplaceMessage");
 		auto edit = chatModel->createReplacesMessage(messageModel->getMonitor());
 		if (!edit) {
 			showError(tr("info_popup_send_edited_message_error_message"));
-			return;
+			return false;
 		}
 		addContents(edit, text, contents);
 		edit->send();
+		return true;
 	});
 }
 

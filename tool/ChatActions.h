@@ -27,9 +27,11 @@ public:
 	// Message actions: failures are told in a popup on the main window.
 	static VariantObject *createVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui);
 	static void sendVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui);
-	static void sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
-	                             const QVariantList &files);
-	static void sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
-	                               const QVariantList &files);
+	// A reply or an edit: null when refused at once, else an object whose value turns true once the
+	// message went and false when it could not be made, so that the sender can keep what it wrote.
+	static VariantObject *sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+	                                       const QVariantList &files);
+	static VariantObject *sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+	                                         const QVariantList &files);
 	static void forwardMessageTo(ChatMessageGui *message, ChatGui *chatGui);
 };

@@ -211,14 +211,14 @@ void Utils::sendVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui
 	ChatActions::sendVoiceRecordingMessage(recorderGui, chatGui);
 }
 
-void Utils::sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
-                             const QVariantList &files) {
-	ChatActions::sendReplyMessage(message, chatGui, text, files);
+VariantObject *Utils::sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+                                       const QVariantList &files) {
+	return ChatActions::sendReplyMessage(message, chatGui, text, files);
 }
 
-void Utils::sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
-                               const QVariantList &files) {
-	ChatActions::sendReplaceMessage(message, chatGui, text, files);
+VariantObject *Utils::sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+                                         const QVariantList &files) {
+	return ChatActions::sendReplaceMessage(message, chatGui, text, files);
 }
 
 void Utils::forwardMessageTo(ChatMessageGui *message, ChatGui *chatGui) {

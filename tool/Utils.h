@@ -127,10 +127,10 @@ public:
 	// Message actions: failures are told in a popup on the main window.
 	Q_INVOKABLE static VariantObject *createVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui);
 	Q_INVOKABLE static void sendVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui);
-	Q_INVOKABLE static void sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
-	                                         const QVariantList &files);
-	Q_INVOKABLE static void sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
-	                                           const QVariantList &files);
+	Q_INVOKABLE static VariantObject *sendReplyMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+	                                                   const QVariantList &files);
+	Q_INVOKABLE static VariantObject *sendReplaceMessage(ChatMessageGui *message, ChatGui *chatGui, const QString &text,
+	                                                     const QVariantList &files);
 	Q_INVOKABLE static void forwardMessageTo(ChatMessageGui *message, ChatGui *chatGui);
 
 	//----------------------------------------------------------------------------------------------

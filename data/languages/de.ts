@@ -4954,6 +4954,37 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
     </message>
 </context>
 <context>
+    <name>SelectedChatView</name>
+    <message>
+        <source>chat_view_group_call_toast_message</source>
+        <translation>Gruppenanruf starten?</translation>
+    </message>
+    <message>
+        <source>reply_to_label</source>
+        <translation>Antwort an %1</translation>
+    </message>
+    <message>
+        <source>conversation_editing_message_title</source>
+        <translation>Nachricht wird bearbeitet</translation>
+    </message>
+    <message>
+        <source>shared_medias_title</source>
+        <translation>Geteilte Medien</translation>
+    </message>
+    <message>
+        <source>shared_documents_title</source>
+        <translation>Geteilte Dokumente</translation>
+    </message>
+    <message>
+        <source>forward_to_title</source>
+        <translation>Weiterleiten an…</translation>
+    </message>
+    <message>
+        <source>conversations_title</source>
+        <translation>Unterhaltungen</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLayoutForm</name>
     <message>
         <source>conference_layout_grid</source>

@@ -4954,6 +4954,37 @@ Only your correspondent can decrypt them.</translation>
     </message>
 </context>
 <context>
+    <name>SelectedChatView</name>
+    <message>
+        <source>chat_view_group_call_toast_message</source>
+        <translation>Start a group call ?</translation>
+    </message>
+    <message>
+        <source>reply_to_label</source>
+        <translation>Reply to %1</translation>
+    </message>
+    <message>
+        <source>conversation_editing_message_title</source>
+        <translation>Message beeing edited</translation>
+    </message>
+    <message>
+        <source>shared_medias_title</source>
+        <translation>Shared medias</translation>
+    </message>
+    <message>
+        <source>shared_documents_title</source>
+        <translation>Shared documents</translation>
+    </message>
+    <message>
+        <source>forward_to_title</source>
+        <translation>Forward to…</translation>
+    </message>
+    <message>
+        <source>conversations_title</source>
+        <translation>Conversations</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLayoutForm</name>
     <message>
         <source>conference_layout_grid</source>

@@ -4954,6 +4954,37 @@ Seul votre correspondant peut les déchiffrer.</translation>
     </message>
 </context>
 <context>
+    <name>SelectedChatView</name>
+    <message>
+        <source>chat_view_group_call_toast_message</source>
+        <translation>Démarrer un appel de groupe ?</translation>
+    </message>
+    <message>
+        <source>reply_to_label</source>
+        <translation>Réponse à %1</translation>
+    </message>
+    <message>
+        <source>conversation_editing_message_title</source>
+        <translation>Message en cours de modification</translation>
+    </message>
+    <message>
+        <source>shared_medias_title</source>
+        <translation>Médias partagés</translation>
+    </message>
+    <message>
+        <source>shared_documents_title</source>
+        <translation>Documents partagés</translation>
+    </message>
+    <message>
+        <source>forward_to_title</source>
+        <translation>Transférer à…</translation>
+    </message>
+    <message>
+        <source>conversations_title</source>
+        <translation>Conversations</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLayoutForm</name>
     <message>
         <source>conference_layout_grid</source>

@@ -156,7 +156,8 @@ private slots:
 		size_t count = mBobNews->received.size();
 
 		QSignalSpy inserted(chat.get(), &ChatCore::eventsInserted);
-		Utils::sendReplyMessage(question.get(), &chatHandle, "answer", {});
+		std::unique_ptr<VariantObject> replySent(Utils::sendReplyMessage(question.get(), &chatHandle, "answer", {}));
+		QVERIFY(replySent);
 		auto reply = bobReceived(++count);
 		QVERIFY(reply);
 		QVERIFY(reply->isReply());
@@ -172,6 +173,7 @@ private slots:
 			return answers;
 		};
 		QTRY_COMPARE_WITH_TIMEOUT(answersInserted(), 1, 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(replySent->getValue(), QVariant(true), 5000);
 
 		Utils::forwardMessageTo(question.get(), &chatHandle);
 		auto forward = bobReceived(++count);
@@ -190,8 +192,10 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([sent]() { return sent->isEditable(); }), 5000);
 		ChatMessageGui sentHandle(fromSipThread([sent]() { return ChatMessageCore::create(sent); }));
 		const size_t edits = mBobNews->edited.size();
-		Utils::sendReplaceMessage(&sentHandle, &chatHandle, "typo", {});
+		std::unique_ptr<VariantObject> editSent(Utils::sendReplaceMessage(&sentHandle, &chatHandle, "typo", {}));
+		QVERIFY(editSent);
 		QTRY_COMPARE_WITH_TIMEOUT(mBobNews->edited.size(), edits + 1, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(editSent->getValue(), QVariant(true), 5000);
 		QCOMPARE(QString::fromStdString(bobCopy->getUtf8Text()), QString("typo"));
 
 		// A voice message made by the recorder: Bob gets a voice recording to download.
@@ -214,8 +218,8 @@ private slots:
 		QVERIFY(chat);
 		ChatGui chatHandle(chat);
 		mWindow.popups.clear();
-		Utils::sendReplyMessage(nullptr, &chatHandle, "answer", {});
-		Utils::sendReplaceMessage(nullptr, &chatHandle, "typo", {});
+		QVERIFY(!Utils::sendReplyMessage(nullptr, &chatHandle, "answer", {}));
+		QVERIFY(!Utils::sendReplaceMessage(nullptr, &chatHandle, "typo", {}));
 		Utils::forwardMessageTo(nullptr, &chatHandle);
 		Utils::sendVoiceRecordingMessage(nullptr, &chatHandle);
 		QCOMPARE(mWindow.popups.size(), 4);

@@ -31,6 +31,8 @@ FocusScope {
 	property color placeholderTextColor: DefaultStyle.main2_600
 	property real textInputWidth: Utils.getSizeWithScreenRatio(350)
 	property string text: textField.searchText
+	// False: Return and Enter go on to the owner's key handlers, with their modifiers, instead of validating.
+	property bool validateOnReturn: true
 
 	signal validated(string text)
 	signal openNumericPadRequested
@@ -138,7 +140,7 @@ FocusScope {
 			           && ((event.modifiers & Qt.KeypadModifier) || event.key === Qt.Key_Return)) {
 				pad.keyPadKeyPressed(event)
 				event.accepted = true
-			} else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+			} else if (mainItem.validateOnReturn && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)) {
 				mainItem.validated(textField.text)
 				event.accepted = true
 			}

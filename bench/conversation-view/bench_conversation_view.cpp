@@ -1,0 +1,158 @@
+// Switching the conversation view between conversations of an account holding 1 000, under Xvfb:
+//   tests/run-test xvfb build/bench/bench_conversation_view [conversations]
+// From the change of conversation to the first frame that shows the other timeline, every
+// message of its first page laid out.
+#include "QmlTestEnvironment.h"
+#include "bench/BenchFrames.h"
+#include "bench/BenchSipThread.h"
+#include "bench/BenchWindow.h"
+
+#include "app/App.h"
+#include "core/chat/ChatCore.h"
+#include "core/chat/ChatGui.h"
+#include "model/core/CoreModel.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/Address.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/ConferenceParams.h"
+#include "vantrope/Core.h"
+#include "vantrope/Factory.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+QQmlEngine *gEngine = nullptr;
+QQuickWindow *gWindow = nullptr;
+int gChats = 1000;
+// The conversations switched between hold a page of messages each; the others are empty.
+constexpr int kWithTimeline = 8;
+constexpr int kMessages = 20;
+std::vector<std::shared_ptr<vantrope::ChatRoom>> gRooms;
+
+const char *const kView = R"(
+import QtQuick
+import Vantrope
+SelectedChatView { width: 600; height: 700 }
+)";
+
+QQuickItem *timelineOf(QQuickItem *view) {
+	return view->findChild<QQuickItem *>("chatMessagesListView");
+}
+
+// Runs the window's frames until `done`, at most two minutes; false when it never came.
+template <class Done> bool framesUntil(qint64 start, Done done) {
+	while (!done())
+		if (bench::nextFrameAt(gWindow) < 0 && bench::nowNs() - start > 120'000'000'000LL) return false;
+	return true;
+}
+
+void BM_SwitchConversation(benchmark::State &state) {
+	QQmlComponent component(gEngine);
+	component.setData(kView, QUrl("qrc:/bench/ConversationView.qml"));
+	if (component.isError()) {
+		state.SkipWithError(qPrintable(component.errorString()));
+		return;
+	}
+	if (gRooms.size() < 2) {
+		state.SkipWithError("the conversations were not made");
+		return;
+	}
+	std::vector<std::unique_ptr<ChatGui>> chats;
+	for (const auto &room : gRooms) {
+		QSharedPointer<ChatCore> core;
+		bench::inSipThread([&core, room]() { core = ChatCore::create(room); });
+		chats.push_back(std::make_unique<ChatGui>(core));
+		// A handle gives itself to the JS engine; these are the benchmark's.
+		QQmlEngine::setObjectOwnership(chats.back().get(), QQmlEngine::CppOwnership);
+	}
+	std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem *>(component.create()));
+	view->setParentItem(gWindow->contentItem());
+	QQuickItem *timeline = timelineOf(view.get());
+	const auto shown = [timeline]() {
+		return !timeline->property("loading").toBool() && timeline->property("count").toInt() >= kMessages;
+	};
+	view->setProperty("chat", QVariant::fromValue(chats.front().get()));
+	if (!framesUntil(bench::nowNs(), shown)) {
+		state.SkipWithError("the first timeline never came");
+		return;
+	}
+	double totalMs = 0, worstMs = 0;
+	size_t next = 1;
+	for (auto _ : state) {
+		ChatGui *chat = chats[next].get();
+		next = (next + 1) % chats.size();
+		const qint64 start = bench::nowNs();
+		view->setProperty("chat", QVariant::fromValue(chat));
+		// The timeline of the conversation left may still count as shown until the change reaches it.
+		if (!framesUntil(start, [&]() { return timeline->property("chat").value<ChatGui *>() == chat && shown(); })) {
+			state.SkipWithError("the timeline never came");
+			return;
+		}
+		qint64 frame = bench::nextFrameAt(gWindow);
+		while (frame < 0 && bench::nowNs() - start < 120'000'000'000LL)
+			frame = bench::nextFrameAt(gWindow);
+		const double ms = double(frame - start) / 1e6;
+		state.SetIterationTime(ms / 1e3);
+		totalMs += ms;
+		worstMs = std::max(worstMs, ms);
+	}
+	state.counters["switch_ms"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
+	state.counters["worst_switch_ms"] = worstMs;
+	state.counters["conversations"] = gChats;
+	view.reset();
+	chats.clear();
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_SwitchConversation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
+
+} // namespace
+
+int main(int argc, char **argv) {
+	if (argc > 1 && argv[argc - 1][0] != '-') gChats = std::max(kWithTimeline, std::atoi(argv[--argc]));
+	QTemporaryDir home;
+	bench::isolate(home);
+	int appArgc = 1;
+	App app(appArgc, argv);
+	QmlTestEnvironment environment;
+	if (!bench::startPortlessCore(environment, home.filePath("chats.db"))) {
+		std::fprintf(stderr, "bench_conversation_view: the SIP core did not start\n");
+		return 1;
+	}
+	// One-to-one conversations of the default account; a core without transports sends nothing.
+	bench::inSipThread([]() {
+		auto core = CoreModel::getInstance()->getCore();
+		const auto factory = vantrope::Factory::get();
+		auto params = core->createAccountParams();
+		params->setIdentityAddress(factory->createAddress("sip:me@127.0.0.1"));
+		params->enableRegister(false);
+		auto account = core->createAccount(params);
+		core->addAccount(account);
+		core->setDefaultAccount(account);
+		for (int i = 0; i < gChats; ++i) {
+			auto params = core->createConferenceParams(nullptr);
+			params->enableChat(true);
+			params->enableGroup(false);
+			params->setAccount(account);
+			params->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
+			auto room = core->createChatRoom(
+			    params, {factory->createAddress(QString("sip:peer%1@127.0.0.1").arg(i).toStdString())});
+			if (!room || i >= kWithTimeline) continue;
+			for (int m = 0; m < kMessages; ++m)
+				room->createMessageFromUtf8(QString("message %1 of conversation %2").arg(m).arg(i).toStdString())
+				    ->send();
+			gRooms.push_back(room);
+		}
+	});
+	const int result = bench::runInWindow(environment, argc, argv, gEngine, gWindow);
+	bench::inSipThread([]() { gRooms.clear(); });
+	return result;
+}

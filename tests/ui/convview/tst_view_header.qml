@@ -1,0 +1,253 @@
+import QtQuick
+import QtTest
+import Vantrope
+import OrviaTest
+
+// The conversation view's frame, header and search row over real conversations: a one-to-one
+// with a peer core and a group at the conference focus.
+TestCase {
+	id: testCase
+	name: "ConversationViewHeader"
+	when: windowShown
+	visible: true
+	width: 1000
+	height: 700
+
+	StandInWindow {
+		id: mainWindow
+	}
+	Component {
+		id: drainComponent
+		IncubationDrain {}
+	}
+	Component {
+		id: viewComponent
+		SelectedChatView {
+			width: testCase.width
+			height: testCase.height
+		}
+	}
+
+	property ChatGui olivia: null
+	property ChatGui team: null
+
+	function initTestCase() {
+		ViewPeers.useAsMainWindow(mainWindow)
+		olivia = ViewPeers.oneToOne("olivia")
+		team = ViewPeers.group("Team <b>one</b> & co", ["paul", "quinn"])
+		verify(olivia && team, "the conversations")
+	}
+	function cleanupTestCase() {
+		ViewPeers.useAsMainWindow(null)
+		const drain = createTemporaryObject(drainComponent, testCase)
+		tryVerify(() => drain.drained, 5000)
+	}
+	function init() {
+		mainWindow.reset()
+	}
+
+	function make(chat, props) {
+		const view = createTemporaryObject(viewComponent, testCase, Object.assign({ chat: chat }, props || {}))
+		verify(view)
+		waitForRendering(view)
+		return view
+	}
+	function part(view, name) {
+		const found = findChild(view, name)
+		verify(found, name)
+		return found
+	}
+	function shown(view, name) {
+		return part(view, name).visible
+	}
+
+	function test_name_data() {
+		return [
+			{ tag: "one-to-one", kind: "olivia", expected: () => "olivia" },
+			{ tag: "group subject with markup", kind: "team", expected: () => "Team <b>one</b> & co" },
+			{ tag: "group subject of 10 000 characters", kind: "long", expected: () => "x".repeat(10000) }
+		]
+	}
+	// Names and subjects from outside show as they were written, and never push the buttons away.
+	function test_name(data) {
+		const view = make(data.kind === "olivia" ? olivia : team)
+		if (data.kind === "long")
+			team.core.title = "x".repeat(10000)
+		const name = part(view, "chatName")
+		tryCompare(name, "text", data.expected())
+		compare(name.textFormat, Text.PlainText)
+		const buttons = part(view, "headerActionButtons")
+		const right = buttons.mapToItem(view, buttons.width, 0).x
+		verify(right <= view.width, "the buttons stay in the view: " + right)
+		if (data.kind === "long")
+			team.core.title = "Team <b>one</b> & co"
+	}
+
+	// A peer who is a contact: the header's calls go through the window's address chooser.
+	function test_oneToOneCalls() {
+		ViewPeers.addContact("olivia", "Olivia Stone")
+		const view = make(olivia)
+		tryVerify(() => view.contact !== null, 5000, "the contact found")
+		verify(shown(view, "callButton") && shown(view, "videoCallButton") && shown(view, "detailsPanelButton"))
+		mouseClick(part(view, "callButton"))
+		mouseClick(part(view, "videoCallButton"))
+		compare(mainWindow.calls.length, 2)
+		compare(mainWindow.calls.map(call => call.video), [false, true])
+		verify(mainWindow.calls.every(call => call.contact === view.contact && call.parentItem === view))
+		compare(mainWindow.confirmations.length, 0)
+	}
+
+	// A group has no video call, and its call asks first; declined, nothing starts.
+	function test_groupCallAsksFirst() {
+		const view = make(team)
+		verify(!shown(view, "videoCallButton"))
+		mouseClick(part(view, "callButton"))
+		compare(mainWindow.confirmations.length, 1)
+		compare(mainWindow.confirmations[0].title, "")
+		compare(mainWindow.confirmations[0].text, "Start a group call ?")
+		mainWindow.confirmations[0].callback(false)
+		compare(mainWindow.calls.length, 0)
+	}
+
+	function test_readOnlyConversation() {
+		const view = make(olivia)
+		olivia.core.isReadOnly = true
+		verify(!shown(view, "callButton"))
+		verify(shown(view, "videoCallButton"))
+		verify(!shown(view, "messageSender"))
+		const handle = findChild(view, "splitViewHandle")
+		verify(!handle || !handle.visible)
+		olivia.core.isReadOnly = false
+		verify(shown(view, "callButton") && shown(view, "messageSender"))
+	}
+
+	// Too narrow for one row: the buttons go under the name, and come back when there is room.
+	function test_narrowHeader() {
+		const view = make(olivia)
+		const header = part(view, "chatHeader")
+		const infos = part(view, "headerInfos")
+		const buttons = part(view, "headerActionButtons")
+		compare(header.useVerticalLayout, false)
+		verify(buttons.mapToItem(view, 0, 0).y < infos.mapToItem(view, 0, infos.height).y)
+		view.width = header.minimumWidthForSwitchintToRowLayout
+		tryCompare(header, "useVerticalLayout", true)
+		tryVerify(() => buttons.mapToItem(view, 0, 0).y >= infos.mapToItem(view, 0, infos.height).y)
+		view.width = testCase.width
+		tryCompare(header, "useVerticalLayout", false)
+		tryVerify(() => buttons.mapToItem(view, 0, 0).y < infos.mapToItem(view, 0, infos.height).y)
+	}
+
+	function test_ctrlF_data() {
+		return [
+			{ tag: "Ctrl+F", key: Qt.Key_F, modifiers: Qt.ControlModifier, opens: true },
+			{ tag: "Ctrl+Shift+F", key: Qt.Key_F, modifiers: Qt.ControlModifier | Qt.ShiftModifier, opens: true },
+			{ tag: "F alone", key: Qt.Key_F, modifiers: Qt.NoModifier, opens: false }
+		]
+	}
+	// From a field of the view that does not take the key, as from the view itself.
+	function test_ctrlF(data) {
+		const view = make(olivia)
+		const row = part(view, "searchBarLayout")
+		const search = part(view, "searchInHistoryButton")
+		part(view, "detailsPanelButton").forceActiveFocus()
+		keyClick(data.key, data.modifiers)
+		compare(row.visible, data.opens)
+		compare(search.checked, data.opens)
+		if (data.opens)
+			verify(part(view, "chatMessagesSearchBar").hasActiveFocus)
+	}
+
+	// Every way of closing the row empties its field and the list's search.
+	function test_searchRowCloses_data() {
+		return [
+			{ tag: "close button" },
+			{ tag: "Escape" },
+			{ tag: "search button" },
+			{ tag: "other conversation" }
+		]
+	}
+	function test_searchRowCloses(data) {
+		const view = make(olivia)
+		const row = part(view, "searchBarLayout")
+		const bar = part(view, "chatMessagesSearchBar")
+		const list = part(view, "chatMessagesListView")
+		mouseClick(part(view, "searchInHistoryButton"))
+		verify(row.visible && bar.hasActiveFocus)
+		keyClick("n")
+		keyClick("o")
+		compare(bar.text, "no")
+		keyClick(Qt.Key_Return)
+		compare(list.filterText, "no")
+		if (data.tag === "close button")
+			mouseClick(part(view, "searchCloseButton"))
+		else if (data.tag === "Escape")
+			keyClick(Qt.Key_Escape)
+		else if (data.tag === "search button")
+			mouseClick(part(view, "searchInHistoryButton"))
+		else
+			view.chat = team
+		verify(!row.visible)
+		verify(!part(view, "searchInHistoryButton").checked)
+		compare(list.filterText, "")
+		compare(bar.text, "")
+		keyClick(Qt.Key_F, Qt.ControlModifier)
+		verify(row.visible && bar.hasActiveFocus)
+		compare(bar.text, "")
+	}
+
+	// The first trigger applies the text, whatever its direction; the next ones step through the
+	// matches, Shift+Return backwards; Ctrl+F while open leaves the text and the focus alone.
+	function test_searchSteps() {
+		const chat = ViewPeers.oneToOne("rose")
+		for (const text of ["apple one", "nothing", "apple two", "apple three"])
+			verify(ViewPeers.peerSays("rose", text))
+		const view = make(chat)
+		const list = part(view, "chatMessagesListView")
+		tryVerify(() => list.count === 4 && !list.loading, 5000)
+		const row = part(view, "searchBarLayout")
+		view.forceActiveFocus()
+		keyClick(Qt.Key_F, Qt.ControlModifier)
+		for (const c of "apple")
+			keyClick(c)
+		mouseClick(part(view, "searchUpButton"))
+		compare(list.filterText, "apple")
+		tryVerify(() => list.currentIndex !== -1, 5000, "a first match")
+		const first = list.currentIndex
+		mouseClick(part(view, "searchDownButton"))
+		tryVerify(() => list.currentIndex !== first, 5000, "the next match")
+		const second = list.currentIndex
+		for (const [key, modifiers, expected] of [["up", 0, first], [Qt.Key_Return, Qt.NoModifier, second],
+		                                          [Qt.Key_Return, Qt.ShiftModifier, first]]) {
+			if (key === "up") {
+				mouseClick(part(view, "searchUpButton"))
+			} else {
+				part(view, "chatMessagesSearchBar").forceActiveFocus()
+				keyClick(key, modifiers)
+			}
+			tryCompare(list, "currentIndex", expected)
+		}
+		compare(mainWindow.popups.length, 0)
+		verify(row.visible, "Enter leaves the row open")
+
+		part(view, "messageSender").focusTextArea()
+		keyClick(Qt.Key_F, Qt.ControlModifier)
+		compare(part(view, "chatMessagesSearchBar").text, "apple")
+		verify(!part(view, "chatMessagesSearchBar").hasActiveFocus)
+	}
+
+	// A change of conversation ends a reply and an edit, and closes the details.
+	function test_changeOfConversation() {
+		const view = make(olivia)
+		const message = ViewPeers.peerSays("olivia", "hello there")
+		verify(message)
+		part(view, "chatMessagesListView").replyToMessageRequested(message)
+		mouseClick(part(view, "detailsPanelButton"))
+		verify(view.replyingToMessage && shown(view, "detailsPanel"))
+		view.chat = team
+		compare(view.replyingToMessage, false)
+		compare(view.editingMessage, false)
+		compare(view.chatMessage, null)
+		verify(!shown(view, "detailsPanel"))
+		verify(!part(view, "detailsPanelButton").checked)
+	}
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import QtTest
+import Vantrope
+import OrviaTest
+
+// The view of a one-to-one and of a group conversation with its details panel on each of its
+// pages, in both themes, as wide as the main window leaves it at its minimum width, saved to be
+// looked at (ViewPeers.shotPath).
+TestCase {
+	id: testCase
+	name: "ConversationViewShots"
+	when: windowShown
+	visible: true
+	width: 1020
+	height: 700
+
+	StandInWindow {
+		id: mainWindow
+	}
+	Component {
+		id: drainComponent
+		IncubationDrain {}
+	}
+	Component {
+		id: viewComponent
+		SelectedChatView {
+			height: testCase.height
+		}
+	}
+
+	function initTestCase() {
+		ViewPeers.useAsMainWindow(mainWindow)
+	}
+	function cleanupTestCase() {
+		DefaultStyle.themeMode = "system"
+		FakePortal.setColorScheme(2)
+		ViewPeers.useAsMainWindow(null)
+		const drain = createTemporaryObject(drainComponent, testCase)
+		tryVerify(() => drain.drained, 5000)
+	}
+
+	function shoot(view, name) {
+		waitForRendering(view)
+		grabImage(view).save(ViewPeers.shotPath(name))
+	}
+
+	function test_pages_data() {
+		const rows = []
+		for (const theme of ["light", "dark"])
+			for (const kind of ["one-to-one", "group"])
+				rows.push({ tag: kind + " " + theme, theme: theme, kind: kind })
+		return rows
+	}
+	function test_pages(data) {
+		DefaultStyle.themeMode = data.theme
+		tryCompare(DefaultStyle, "dark", data.theme === "dark", 10000)
+		const group = data.kind === "group"
+		const chat = group ? ViewPeers.group("Design review <i>v2</i>", ["nina", "omar"])
+		                   : ViewPeers.oneToOne("mila")
+		verify(chat)
+		const peer = group ? "nina" : "mila"
+		const message = ViewPeers.peerSays(peer, "Could you look at the new mock-ups before Friday?")
+		verify(message)
+		// The main window at its minimum width leaves the view 528 wide; the same view wide, without panel.
+		const view = createTemporaryObject(viewComponent, testCase, { chat: chat, width: 1020 })
+		tryVerify(() => !view.messagesLoading, 5000)
+		const prefix = (group ? "group" : "one-to-one") + "-" + data.theme
+		shoot(view, prefix + "-wide")
+		view.width = 528
+		shoot(view, prefix + "-narrow")
+		const list = findChild(view, "chatMessagesListView")
+		list.replyToMessageRequested(message)
+		findChild(view, "messageSender").text = "Sure, tonight."
+		shoot(view, prefix + "-reply")
+		findChild(view, "selectedFilesCloseButton").clicked()
+
+		mouseClick(findChild(view, "detailsPanelButton"))
+		const loader = findChild(view, "detailsContentLoader")
+		shoot(view, prefix + "-panel-information")
+		const pages = [["medias", infos => infos.showSharedFilesRequested(true)],
+		               ["documents", infos => infos.showSharedFilesRequested(false)],
+		               ["ephemeral", infos => infos.ephemeralSettingsRequested()],
+		               ["participants", infos => infos.manageParticipantsRequested()]]
+		for (const [name, open] of pages) {
+			loader.panelType = SelectedChatView.PanelType.None
+			tryCompare(loader.item, "objectName", "conversationInfos")
+			open(loader.item)
+			shoot(view, prefix + "-panel-" + name)
+		}
+		for (const [name, request] of [["reactions", "showReactionsForMessageRequested"],
+		                               ["delivery", "showImdnStatusForMessageRequested"],
+		                               ["forward", "forwardMessageRequested"]]) {
+			list[request](message)
+			shoot(view, prefix + "-panel-" + name)
+		}
+	}
+}
