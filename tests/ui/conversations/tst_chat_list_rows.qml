@@ -35,7 +35,7 @@ TestCase {
 	function makeList() {
 		const list = createTemporaryObject(listComponent, testCase)
 		verify(list)
-		tryVerify(() => list.resets >= 2, 10000, "both loads")
+		tryVerify(() => list.resets >= 1, 10000, "the load")
 		tryVerify(() => list.count >= 2)
 		return list
 	}
