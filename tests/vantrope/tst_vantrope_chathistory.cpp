@@ -72,6 +72,8 @@ void TestChatHistory::pagesCountFromTheNewest() {
 	QCOMPARE(mRoom->getHistory(2).size(), size_t(2));
 	QCOMPARE(mRoom->getHistory(0, EventLog::FilterInfo).size(), size_t(1));
 	QCOMPARE(mRoom->getLastMessageInHistory()->getUtf8Text(), std::string("plain"));
+	// The newest row's time, not the latest time: the notice, stamped now, came before m5.
+	QCOMPARE(mRoom->getLastUpdateTime(), time_t(1014));
 }
 
 void TestChatHistory::rangesAroundAndBetweenEvents() {

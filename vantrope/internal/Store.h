@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,8 @@ public:
 	int countEvents(int64_t room, int kinds);
 	// `skip` newest events left out, then at most `count`.
 	std::vector<Message> newestEvents(int64_t room, int kinds, int skip, int count);
+	// The time of the newest such event, if any: one column, for lists that sort every room by it.
+	std::optional<int64_t> newestEventTime(int64_t room, int kinds);
 	std::vector<Message> eventsBefore(int64_t room, int kinds, int64_t id, int count);
 	std::vector<Message> eventsAfter(int64_t room, int kinds, int64_t id, int count);
 	// Strictly between the two rows; `to` 0: up to the newest.

@@ -211,6 +211,14 @@ std::vector<Store::Message> Store::newestEvents(int64_t room, int kinds, int ski
 	return rows;
 }
 
+std::optional<int64_t> Store::newestEventTime(int64_t room, int kinds) {
+	Statement select(mDb,
+	                 (std::string("SELECT time FROM chat_message ") + kRoomKinds + "ORDER BY id DESC LIMIT 1").c_str());
+	select.bind(1, room).bind(2, kinds);
+	if (!select.step()) return std::nullopt;
+	return select.integer(0);
+}
+
 std::vector<Store::Message> Store::eventsBefore(int64_t room, int kinds, int64_t id, int count) {
 	Statement select(
 	    mDb, selectSql(kMessages, (std::string(kRoomKinds) + "AND id < ? ORDER BY id DESC LIMIT ?").c_str()).c_str());
