@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace vantrope::internal {
 
@@ -260,6 +262,9 @@ private:
 	// The database file made owner-only before SQLite sees it, and older wider files narrowed.
 	bool preparePrivateFiles(const std::string &path);
 	bool exec(const char *sql);
+	// The statement of `sql`, prepared once and kept until the store closes: for the queries a
+	// list runs for each of its rooms. Null when it does not prepare.
+	sqlite3_stmt *kept(const std::string &sql);
 	// Columns of the table description that an older database lacks are added, and their keys filled.
 	bool upgradeCallLogs();
 	bool createChatTables();
@@ -267,6 +272,7 @@ private:
 	bool createDeviceTables();
 
 	sqlite3 *mDb = nullptr;
+	std::map<std::string, sqlite3_stmt *> mKept;
 };
 
 } // namespace vantrope::internal
