@@ -1,6 +1,6 @@
 // The conversation list over 1 000 conversations of the default account, under Xvfb:
 //   tests/run-test xvfb build/bench/bench_chat_list [conversations]
-// From the list's creation to the first frame that shows its rows, every row loaded.
+// From the list's creation to the first frame that shows its rows, every conversation listed.
 #include "QmlTestEnvironment.h"
 #include "bench/BenchFrames.h"
 #include "bench/BenchSipThread.h"
@@ -19,9 +19,11 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 QQmlEngine *gEngine = nullptr;
@@ -42,11 +44,12 @@ void BM_ChatListFirstFrame(benchmark::State &state) {
 		return;
 	}
 	double totalMs = 0, worstMs = 0;
+	std::vector<double> times;
 	for (auto _ : state) {
 		const qint64 start = bench::nowNs();
 		std::unique_ptr<QQuickItem> list(qobject_cast<QQuickItem *>(component.create()));
 		list->setParentItem(gWindow->contentItem());
-		// A frame may take longer than one wait: every row gets its delegate.
+		// The conversations arrive from the SIP thread over several frames.
 		while (list->property("count").toInt() < gChats || list->property("loading").toBool())
 			if (bench::nextFrameAt(gWindow) < 0 && bench::nowNs() - start > 120'000'000'000LL) {
 				state.SkipWithError("the rows never came");
@@ -59,12 +62,19 @@ void BM_ChatListFirstFrame(benchmark::State &state) {
 		state.SetIterationTime(ms / 1e3);
 		totalMs += ms;
 		worstMs = std::max(worstMs, ms);
+		times.push_back(ms);
 		list.reset();
 		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 		bench::nextFrame(gWindow);
 	}
 	state.counters["first_frame_ms"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
 	state.counters["worst_first_frame_ms"] = worstMs;
+	if (!times.empty()) {
+		std::sort(times.begin(), times.end());
+		const size_t middle = times.size() / 2;
+		state.counters["median_first_frame_ms"] =
+		    times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+	}
 	state.counters["conversations"] = gChats;
 }
 BENCHMARK(BM_ChatListFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

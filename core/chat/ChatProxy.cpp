@@ -11,20 +11,24 @@ ChatProxy::ChatProxy() {
 		connect(this, signal, this, &SortFilterProxy::countChanged);
 	connect(this, &QAbstractItemModel::modelReset, this, &SortFilterProxy::countChanged);
 	connect(this, &QAbstractItemModel::layoutChanged, this, &SortFilterProxy::countChanged);
+	// A new list loads by itself: asking it again would load every conversation twice.
 	mList = ChatList::create();
-	setSourceModel(mList.get());
+	useList(mList.get(), false);
 }
 
 ChatProxy::~ChatProxy() = default;
 
 void ChatProxy::setSourceModel(QAbstractItemModel *model) {
+	useList(qobject_cast<ChatList *>(model), true);
+}
+
+void ChatProxy::useList(ChatList *list, bool reload) {
 	if (auto current = qobject_cast<ChatList *>(sourceModel())) {
 		disconnect(this, &SortFilterProxy::filterTextChanged, current, nullptr);
 		disconnect(current, &ChatList::chatAdded, this, nullptr);
 		disconnect(current, &QAbstractItemModel::dataChanged, this, nullptr);
 		disconnect(current, &ListProxy::isUpdatingChanged, this, nullptr);
 	}
-	auto list = qobject_cast<ChatList *>(model);
 	if (list) {
 		connect(this, &SortFilterProxy::filterTextChanged, list,
 		        [this, list]() { emit list->filterChanged(getFilterText()); });
@@ -37,7 +41,7 @@ void ChatProxy::setSourceModel(QAbstractItemModel *model) {
 			else
 				emit listReloaded();
 		});
-		emit list->lUpdate();
+		if (reload) emit list->lUpdate();
 	}
 	SortFilterProxy::setSourceModel(list);
 	sort(0, Qt::AscendingOrder);

@@ -33,6 +33,8 @@ protected:
 	bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
+	void useList(ChatList *list, bool reload);
+
 	QSharedPointer<ChatList> mList;
 
 	DECLARE_ABSTRACT_OBJECT

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QTest>
 
 #include "CallFixtures.h"
@@ -31,6 +32,7 @@ private slots:
 	void searchGoesBothWaysAndTakesTextAsText();
 	void eventsAndMessagesAreTheSameObjects();
 	void deletingLeavesTheRest();
+	void perRoomQueriesRunAgainAndLetTheStoreClose();
 
 private:
 	QTemporaryDir mDir;
@@ -72,6 +74,8 @@ void TestChatHistory::pagesCountFromTheNewest() {
 	QCOMPARE(mRoom->getHistory(2).size(), size_t(2));
 	QCOMPARE(mRoom->getHistory(0, EventLog::FilterInfo).size(), size_t(1));
 	QCOMPARE(mRoom->getLastMessageInHistory()->getUtf8Text(), std::string("plain"));
+	// The newest row's time, not the latest time: the notice, stamped now, came before m5.
+	QCOMPARE(mRoom->getLastUpdateTime(), time_t(1014));
 }
 
 void TestChatHistory::rangesAroundAndBetweenEvents() {
@@ -159,6 +163,40 @@ void TestChatHistory::deletingLeavesTheRest() {
 	mRoom->deleteHistory();
 	QCOMPARE(mRoom->getHistoryEventsSize(), 0);
 	QVERIFY(!mRoom->getLastMessageInHistory());
+}
+
+// The queries a list runs for every room are kept prepared: each run sees the rows as they
+// are, and the store still closes its database whole (SQLite removes the log file then).
+void TestChatHistory::perRoomQueriesRunAgainAndLetTheStoreClose() {
+	const QString path = mDir.filePath("kept.db");
+	internal::Store store;
+	QVERIFY(store.open(path.toStdString()));
+	internal::Store::Room room;
+	room.local = "sip:alice@127.0.0.1";
+	room.peer = "sip:carol@127.0.0.1";
+	const int64_t roomId = store.insertRoom(room);
+	QVERIFY(roomId > 0);
+	QVERIFY(!store.newestEventTime(roomId, EventLog::FilterAll));
+	QCOMPARE(store.unreadCount(roomId), 0);
+	QCOMPARE(store.lastMessage(roomId), int64_t(0));
+	for (int64_t time : {2000, 1500}) {
+		internal::Store::Message row;
+		row.room = roomId;
+		row.from = room.peer;
+		row.to = room.local;
+		row.time = time;
+		row.messageId = "kept" + std::to_string(time);
+		const int64_t id = store.insertMessage(row);
+		QVERIFY(id > 0);
+		QCOMPARE(store.newestEventTime(roomId, EventLog::FilterAll), std::optional<int64_t>(time));
+		QCOMPARE(store.lastMessage(roomId), id);
+	}
+	QCOMPARE(store.unreadCount(roomId), 2);
+	store.markRoomRead(roomId);
+	QCOMPARE(store.unreadCount(roomId), 0);
+	QVERIFY(QFile::exists(path + "-wal"));
+	store.close();
+	QVERIFY(!QFile::exists(path + "-wal"));
 }
 
 QTEST_GUILESS_MAIN(TestChatHistory)

@@ -59,8 +59,7 @@ time_t ChatRoom::getLastUpdateTime() const {
 	const auto core = mCore.lock();
 	auto *store = core ? core->store() : nullptr;
 	if (store) {
-		const auto last = store->newestEvents(mRow.id, EventLog::FilterAll, 0, 1);
-		if (!last.empty()) return static_cast<time_t>(last.back().time);
+		if (const auto last = store->newestEventTime(mRow.id, EventLog::FilterAll)) return static_cast<time_t>(*last);
 	}
 	return static_cast<time_t>(mRow.created);
 }

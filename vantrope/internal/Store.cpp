@@ -148,8 +148,25 @@ bool Store::preparePrivateFiles(const std::string &path) {
 }
 
 void Store::close() {
+	// Unfinalised statements keep the database open.
+	for (const auto &[sql, statement] : mKept)
+		sqlite3_finalize(statement);
+	mKept.clear();
 	if (mDb) sqlite3_close(mDb);
 	mDb = nullptr;
+}
+
+sqlite3_stmt *Store::kept(const std::string &sql) {
+	if (!mDb) return nullptr;
+	if (const auto found = mKept.find(sql); found != mKept.end()) return found->second;
+	sqlite3_stmt *statement = nullptr;
+	if (sqlite3_prepare_v3(mDb, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+		logError(std::string("Store: ") + sqlite3_errmsg(mDb));
+		sqlite3_finalize(statement);
+		return nullptr;
+	}
+	mKept.emplace(sql, statement);
+	return statement;
 }
 
 bool Store::exec(const char *sql) {

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace vantrope::internal {
 
@@ -190,6 +193,8 @@ public:
 	int countEvents(int64_t room, int kinds);
 	// `skip` newest events left out, then at most `count`.
 	std::vector<Message> newestEvents(int64_t room, int kinds, int skip, int count);
+	// The time of the newest such event, if any: one column, for lists that sort every room by it.
+	std::optional<int64_t> newestEventTime(int64_t room, int kinds);
 	std::vector<Message> eventsBefore(int64_t room, int kinds, int64_t id, int count);
 	std::vector<Message> eventsAfter(int64_t room, int kinds, int64_t id, int count);
 	// Strictly between the two rows; `to` 0: up to the newest.
@@ -257,6 +262,9 @@ private:
 	// The database file made owner-only before SQLite sees it, and older wider files narrowed.
 	bool preparePrivateFiles(const std::string &path);
 	bool exec(const char *sql);
+	// The statement of `sql`, prepared once and kept until the store closes: for the queries a
+	// list runs for each of its rooms. Null when it does not prepare.
+	sqlite3_stmt *kept(const std::string &sql);
 	// Columns of the table description that an older database lacks are added, and their keys filled.
 	bool upgradeCallLogs();
 	bool createChatTables();
@@ -264,6 +272,7 @@ private:
 	bool createDeviceTables();
 
 	sqlite3 *mDb = nullptr;
+	std::map<std::string, sqlite3_stmt *> mKept;
 };
 
 } // namespace vantrope::internal

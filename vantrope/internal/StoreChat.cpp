@@ -211,6 +211,13 @@ std::vector<Store::Message> Store::newestEvents(int64_t room, int kinds, int ski
 	return rows;
 }
 
+std::optional<int64_t> Store::newestEventTime(int64_t room, int kinds) {
+	Statement select(kept(std::string("SELECT time FROM chat_message ") + kRoomKinds + "ORDER BY id DESC LIMIT 1"));
+	select.bind(1, room).bind(2, kinds);
+	if (!select.step()) return std::nullopt;
+	return select.integer(0);
+}
+
 std::vector<Store::Message> Store::eventsBefore(int64_t room, int kinds, int64_t id, int count) {
 	Statement select(
 	    mDb, selectSql(kMessages, (std::string(kRoomKinds) + "AND id < ? ORDER BY id DESC LIMIT ?").c_str()).c_str());
@@ -236,7 +243,7 @@ std::vector<Store::Message> Store::eventsBetween(int64_t room, int kinds, int64_
 }
 
 int64_t Store::lastMessage(int64_t room) {
-	Statement select(mDb, "SELECT id FROM chat_message WHERE room = ? AND type = 5 ORDER BY id DESC LIMIT 1");
+	Statement select(kept("SELECT id FROM chat_message WHERE room = ? AND type = 5 ORDER BY id DESC LIMIT 1"));
 	select.bind(1, room);
 	return select.step() ? select.integer(0) : 0;
 }
@@ -262,8 +269,8 @@ int64_t Store::searchText(int64_t room, const std::string &text, int64_t from, b
 }
 
 int Store::unreadCount(int64_t room) {
-	Statement select(mDb,
-	                 "SELECT COUNT(*) FROM chat_message WHERE room = ? AND type = 5 AND outgoing = 0 AND read = 0");
+	Statement select(
+	    kept("SELECT COUNT(*) FROM chat_message WHERE room = ? AND type = 5 AND outgoing = 0 AND read = 0"));
 	select.bind(1, room);
 	return select.step() ? static_cast<int>(select.integer(0)) : 0;
 }

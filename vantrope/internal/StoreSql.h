@@ -14,7 +14,7 @@
 
 namespace vantrope::internal::sql {
 
-// A prepared statement that finalises itself.
+// A prepared statement that finalises itself, or one its store keeps, reset for the next run.
 class Statement {
 public:
 	Statement(sqlite3 *db, const char *sql) {
@@ -23,7 +23,15 @@ public:
 			mStatement = nullptr;
 		}
 	}
-	~Statement() { sqlite3_finalize(mStatement); }
+	explicit Statement(sqlite3_stmt *kept) : mStatement(kept), mKept(true) {}
+	~Statement() {
+		if (mKept)
+			reset();
+		else
+			sqlite3_finalize(mStatement);
+	}
+	Statement(const Statement &) = delete;
+	Statement &operator=(const Statement &) = delete;
 	explicit operator bool() const { return mStatement != nullptr; }
 	Statement &bind(int index, int64_t value) {
 		sqlite3_bind_int64(mStatement, index, value);
@@ -58,6 +66,7 @@ public:
 
 private:
 	sqlite3_stmt *mStatement = nullptr;
+	bool mKept = false;
 };
 
 // A table's columns, each written once: its name, its SQL type and the field it holds.

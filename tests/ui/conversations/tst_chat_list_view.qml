@@ -75,12 +75,11 @@ TestCase {
 		windowFunctions.confirmations = []
 	}
 
-	// A new list loads twice: once by itself, once more when its proxy takes it. Rows read
-	// before the second load are dropped by it.
+	// A new list loads its conversations once.
 	function makeList() {
 		const list = createTemporaryObject(listComponent, testCase)
 		verify(list)
-		tryVerify(() => list.resets >= 2, 10000, "both loads")
+		tryVerify(() => list.resets >= 1, 10000, "the load")
 		return list
 	}
 	// The row whose title begins with `title`, once the view has made it.
@@ -343,7 +342,7 @@ TestCase {
 		verify(Conversations.send("carol", "Sent you the slides, tell me what you think"))
 		const panel = createTemporaryObject(panelComponent, testCase)
 		const list = findChild(panel, "panelList")
-		tryVerify(() => list.resets >= 2, 10000, "both loads")
+		tryVerify(() => list.resets >= 1, 10000, "the load")
 		const draft = rowOf(list, "carol").modelData.core
 		draft.sendingText = "Let me check and"
 		DefaultStyle.themeMode = data.mode

@@ -60,6 +60,26 @@ TestCase {
 		}
 	}
 
+	// One section whose subtitle wraps, like a directory editor's.
+	Component {
+		id: singleComponent
+		AbstractSettingsLayout {
+			titleText: "LDAP server"
+			contentModel: [{
+				title: "LDAP servers",
+				subTitle: "Add your LDAP servers to be able to search in the magic search bar.",
+				contentComponent: fieldsComponent
+			}]
+			Component {
+				id: fieldsComponent
+				Rectangle {
+					implicitHeight: 200
+					color: DefaultStyle.main2_100
+				}
+			}
+		}
+	}
+
 	function open(properties) {
 		const stack = createTemporaryObject(stackComponent, testCase)
 		const layout = stack.push(layoutComponent, Object.assign({ container: stack }, properties ?? {}),
@@ -96,6 +116,29 @@ TestCase {
 		compare(layout.arrangements, 2)
 		compare(findChild(section, "sectionGrid").columns, 2)
 		tryVerify(() => content.x >= title.x + title.width && content.y < title.height)
+	}
+
+	// Every section takes the whole width under its title once narrow, whatever the number of
+	// sections and the length of their subtitles.
+	function test_narrowedSections_data() {
+		return [
+			{ tag: "several sections", component: layoutComponent, row: 1 },
+			{ tag: "one section, wrapped subtitle", component: singleComponent, row: 0 },
+		]
+	}
+	function test_narrowedSections(data) {
+		const stack = createTemporaryObject(stackComponent, testCase)
+		const layout = stack.push(data.component, { container: stack }, Control.StackView.Immediate)
+		const section = findChild(layout, "contentListView").itemAtIndex(data.row)
+		const title = findChild(section, "titleBlock")
+		const content = findChild(section, "contentRow")
+		tryVerify(() => content.x >= title.x + title.width)
+		stack.width = 600
+		verify(layout.useVerticalLayout)
+		tryVerify(() => content.y >= title.y + title.height && content.x === 0, 5000,
+		          "under the title: " + content.x + "," + content.y)
+		tryVerify(() => content.width >= section.width - 1, 5000,
+		          "full width: " + content.width + " of " + section.width)
 	}
 
 	function test_openedNarrow() {

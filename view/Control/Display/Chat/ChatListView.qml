@@ -65,10 +65,11 @@ ListView {
 		scrollAnimation.restart()
 	}
 	// The view hands its current row the focus itself, with no reason of its own: arrows
-	// mark the focus as the keyboard's.
+	// mark the focus as the keyboard's. The view always makes its current row, even one
+	// beyond the rows it shows.
 	function _focusCurrent(reason) {
 		lastFocusByNavigationKeyboard = true
-		const row = itemAtIndex(currentIndex)
+		const row = currentItem
 		for (let i = 0; row && i < row.children.length; ++i)
 			if (row.children[i].objectName === "chatRowArea")
 				row.children[i].forceActiveFocus(reason)
@@ -132,14 +133,15 @@ ListView {
 		duration: 500
 		easing.type: Easing.OutExpo
 	}
-	// Set a turn later: the cache follows the content height, which follows the cache.
-	Timer {
-		id: cacheTimer
-		interval: 0
-		onTriggered: mainItem.cacheBuffer = Math.max(0, mainItem.contentHeight)
-	}
-
 	onResearchDone: makingResearch = false
+	// Through the proxy, not the rows: the view makes rows only around the visible ones.
+	onMarkAllAsRead: {
+		for (let row = 0; row < count; ++row) {
+			const chat = chatProxy.getAt(row)
+			if (chat)
+				chat.core.lMarkAsRead()
+		}
+	}
 	onChatClicked: chat => selectChat(chat)
 	onChatToSelectChanged: {
 		if (!chatToSelect)
@@ -151,7 +153,6 @@ ListView {
 	onCurrentItemChanged: moveToCurrentItem()
 	onCurrentChatGuiChanged: if (currentIndex >= 0) moveToCurrentItem()
 	on_CurrentItemYChanged: if (scrollAnimation.running && _currentItemY) moveToCurrentItem()
-	onContentHeightChanged: cacheTimer.restart()
 	onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
 
 	Keys.onPressed: event => {
@@ -201,14 +202,6 @@ ListView {
 		height: Utils.getSizeWithScreenRatio(63)
 		visible: !mainItem.loading
 		Accessible.role: Accessible.ListItem
-
-		Connections {
-			target: mainItem
-			function onMarkAllAsRead() {
-				if (chatRow.chatCore)
-					chatRow.chatCore.lMarkAsRead()
-			}
-		}
 
 		RowLayout {
 			z: 1

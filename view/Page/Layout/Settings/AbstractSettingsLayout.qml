@@ -206,6 +206,11 @@ Rectangle {
 				GridLayout {
 					objectName: "sectionGrid"
 					Layout.fillWidth: true
+					// Qt 6.4: a subtitle that wraps while this grid completes marks the grid changed
+					// before the section listens, and the grid then ignores its own new column count.
+					// A change of the grid's place in the section makes the section lay it out
+					// again, cells included; a column layout places its items in order, not by row.
+					Layout.row: section.vertical ? 1 : 0
 					rows: section.vertical ? 2 : 1
 					columns: section.vertical ? 1 : 2
 					rowSpacing: section.hasTitle ? Utils.getSizeWithScreenRatio(20) : 0
