@@ -2,19 +2,11 @@
 //   tests/run-test xvfb build/bench/bench_chat_list [conversations]
 // From the list's creation to the first frame that shows its rows, every conversation listed.
 #include "QmlTestEnvironment.h"
+#include "bench/BenchChats.h"
 #include "bench/BenchFrames.h"
-#include "bench/BenchSipThread.h"
 #include "bench/BenchWindow.h"
 
 #include "app/App.h"
-#include "model/core/CoreModel.h"
-#include "vantrope/Account.h"
-#include "vantrope/AccountParams.h"
-#include "vantrope/Address.h"
-#include "vantrope/ChatRoom.h"
-#include "vantrope/ConferenceParams.h"
-#include "vantrope/Core.h"
-#include "vantrope/Factory.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -92,25 +84,7 @@ int main(int argc, char **argv) {
 		std::fprintf(stderr, "bench_chat_list: the SIP core did not start\n");
 		return 1;
 	}
-	// One-to-one conversations of the default account, with no message: the list's rows alone.
-	bench::inSipThread([]() {
-		auto core = CoreModel::getInstance()->getCore();
-		const auto factory = vantrope::Factory::get();
-		auto params = core->createAccountParams();
-		params->setIdentityAddress(factory->createAddress("sip:me@127.0.0.1"));
-		params->enableRegister(false);
-		auto account = core->createAccount(params);
-		core->addAccount(account);
-		core->setDefaultAccount(account);
-		for (int i = 0; i < gChats; ++i) {
-			auto room = core->createConferenceParams(nullptr);
-			room->enableChat(true);
-			room->enableGroup(false);
-			room->setAccount(account);
-			room->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
-			core->createChatRoom(room,
-			                     {factory->createAddress(QString("sip:peer%1@example.org").arg(i).toStdString())});
-		}
-	});
+	// The list's rows alone.
+	bench::makeChats(gChats);
 	return bench::runInWindow(environment, argc, argv, gEngine, gWindow);
 }

@@ -3,6 +3,7 @@
 // From the change of conversation to the first frame that shows the other timeline, every
 // message of its first page laid out.
 #include "QmlTestEnvironment.h"
+#include "bench/BenchChats.h"
 #include "bench/BenchFrames.h"
 #include "bench/BenchSipThread.h"
 #include "bench/BenchWindow.h"
@@ -10,15 +11,8 @@
 #include "app/App.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
-#include "model/core/CoreModel.h"
-#include "vantrope/Account.h"
-#include "vantrope/AccountParams.h"
-#include "vantrope/Address.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
-#include "vantrope/ConferenceParams.h"
-#include "vantrope/Core.h"
-#include "vantrope/Factory.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -127,30 +121,12 @@ int main(int argc, char **argv) {
 		std::fprintf(stderr, "bench_conversation_view: the SIP core did not start\n");
 		return 1;
 	}
-	// One-to-one conversations of the default account; a core without transports sends nothing.
-	bench::inSipThread([]() {
-		auto core = CoreModel::getInstance()->getCore();
-		const auto factory = vantrope::Factory::get();
-		auto params = core->createAccountParams();
-		params->setIdentityAddress(factory->createAddress("sip:me@127.0.0.1"));
-		params->enableRegister(false);
-		auto account = core->createAccount(params);
-		core->addAccount(account);
-		core->setDefaultAccount(account);
-		for (int i = 0; i < gChats; ++i) {
-			auto params = core->createConferenceParams(nullptr);
-			params->enableChat(true);
-			params->enableGroup(false);
-			params->setAccount(account);
-			params->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
-			auto room = core->createChatRoom(
-			    params, {factory->createAddress(QString("sip:peer%1@127.0.0.1").arg(i).toStdString())});
-			if (!room || i >= kWithTimeline) continue;
-			for (int m = 0; m < kMessages; ++m)
-				room->createMessageFromUtf8(QString("message %1 of conversation %2").arg(m).arg(i).toStdString())
-				    ->send();
-			gRooms.push_back(room);
-		}
+	// The first few hold a page of messages each, sent nowhere: the core has no transports.
+	bench::makeChats(gChats, [](int i, const std::shared_ptr<vantrope::ChatRoom> &room) {
+		if (i >= kWithTimeline) return;
+		for (int m = 0; m < kMessages; ++m)
+			room->createMessageFromUtf8(QString("message %1 of conversation %2").arg(m).arg(i).toStdString())->send();
+		gRooms.push_back(room);
 	});
 	const int result = bench::runInWindow(environment, argc, argv, gEngine, gWindow);
 	bench::inSipThread([]() { gRooms.clear(); });

@@ -29,16 +29,6 @@ inline bool startCore() {
 	             callfixtures::kNullDevices);
 }
 
-// The configuration of an application core of a QML test with peers: the loopback, the port chosen
-// here as its own address, storage in `folder`.
-inline QByteArray peerTestConfiguration(const QString &folder) {
-	return QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
-	               "contact=sip:me@127.0.0.1:%1\n[storage]\nuri=%2/chat.db\n%3")
-	    .arg(testpeers::freePort())
-	    .arg(folder, callfixtures::kNullDevices)
-	    .toUtf8();
-}
-
 inline int corePort() {
 	return fromSipThread([]() { return core()->getConfig()->getInt("sip", "sip_udp_port", 0); });
 }

@@ -1,6 +1,6 @@
 // The conversation view over the running core: one-to-one conversations with peer cores of our
 // library and groups at the conference focus, written to, replied to, edited and forwarded for real.
-#include "QmlTestSetup.h"
+#include "../PeerTestMain.h"
 
 #include "../../chat-message/ChatMessageFixture.h"
 #include "../../common/TestPaths.h"
@@ -19,8 +19,6 @@
 #include <QFile>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QtQuickTest>
 #include <map>
 
 using namespace chatmessagefixture;
@@ -37,13 +35,13 @@ template <class Gui, class Core> Gui *handle(const QSharedPointer<Core> &core) {
 class ViewPeers : public QObject {
 	Q_OBJECT
 public:
-	QTemporaryDir folder;
+	QString folder;
 	Focus focus;
 	testpeers::Sipp registrar;
 
 	// The default account, registered and making its groups at the focus.
 	bool signIn() {
-		if (!focus.start() || !registrar.start("registrar_ok.xml", "u1", folder.path())) return false;
+		if (!focus.start() || !registrar.start("registrar_ok.xml", "u1", folder)) return false;
 		auto account = fromSipThread([this]() -> std::shared_ptr<vantrope::Account> {
 			const auto factory = vantrope::Factory::get();
 			auto params = core()->createAccountParams();
@@ -138,7 +136,7 @@ public:
 	}
 	// A file of `size` bytes in the test's folder, holey so that a large one costs no disk.
 	Q_INVOKABLE QString sparseFile(const QString &name, qint64 size) {
-		const QString path = folder.path() + "/" + name;
+		const QString path = folder + "/" + name;
 		QFile file(path);
 		if (!file.open(QIODevice::WriteOnly) || !file.write("x", 1) || !file.resize(size)) return {};
 		return path;
@@ -166,7 +164,7 @@ private:
 	callfixtures::Peer *start(const QString &name) {
 		auto &peer = mPeers[name];
 		if (peer.driver) return &peer;
-		if (!peer.start(folder.path(), name)) return nullptr;
+		if (!peer.start(folder, name)) return nullptr;
 		auto params = peer.core()->createAccountParams();
 		params->setIdentityAddress(vantrope::Factory::get()->createAddress(peer.uri().toStdString()));
 		params->setConferenceFactoryAddress(vantrope::Factory::get()->createAddress(focus.factory().toStdString()));
@@ -180,21 +178,13 @@ private:
 };
 
 int main(int argc, char **argv) {
-	int appArgc = 1;
-	App app(appArgc, argv);
-	ViewPeers peers;
-	QmlTestEnvironment environment;
-	if (!peers.folder.isValid() || !environment.start(peerTestConfiguration(peers.folder.path())) || !peers.signIn()) {
-		qCritical("The SIP core, the conference focus or the registrar did not start");
-		return 1;
-	}
-	App::getInstance()->setCoreStarted(true);
-	qmlRegisterSingletonInstance<ViewPeers>("OrviaTest", 1, 0, "ViewPeers", &peers);
-	WarningGuard::install();
-	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
-	App::getInstance()->setMainWindow(nullptr);
-	return WarningGuard::finish(result);
+	peertest::Options options;
+	options.ownContact = true;
+	options.coreStarted = true;
+	return peertest::run<ViewPeers>(argc, argv, "ViewPeers", options, [](ViewPeers &peers, const QString &folder) {
+		peers.folder = folder;
+		return peers.signIn() ? QString() : QString("The conference focus or the registrar did not start");
+	});
 }
 
 #include "main.moc"

@@ -1,7 +1,7 @@
 // The new-conversation and group creation forms on a running core: alice registered to kamailio,
 // one-to-one conversations with peers registered there, and groups at the conference focus with
 // peer cores of our library that are alice's contacts, all on the loopback.
-#include "QmlTestSetup.h"
+#include "../PeerTestMain.h"
 
 #include "../../account/AccountFixture.h"
 #include "../../vantrope/CallFixtures.h"
@@ -19,8 +19,6 @@
 
 #include <QDir>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QtQuickTest>
 #include <map>
 
 using namespace accountfixture;
@@ -30,7 +28,7 @@ class FormPeers : public QObject {
 	Q_OBJECT
 	Q_PROPERTY(int proxyPort READ proxyPort CONSTANT)
 public:
-	QTemporaryDir folder;
+	QString folder;
 	testpeers::Kamailio proxy;
 	Focus focus;
 
@@ -38,11 +36,11 @@ public:
 
 	// Alice registers to the proxy and makes her groups at the focus; requests to other addresses
 	// go straight to them.
-	QString start() {
-		if (!folder.isValid()) return "no sandbox folder";
+	QString start(const QString &sandbox) {
+		folder = sandbox;
 		if (!focus.start()) return "the conference focus did not start";
-		if (!QDir().mkpath(folder.path() + "/kamailio")) return "cannot make the proxy's folder";
-		if (QString error = proxy.start(folder.path() + "/kamailio"); !error.isEmpty()) return error;
+		if (!QDir().mkpath(folder + "/kamailio")) return "cannot make the proxy's folder";
+		if (QString error = proxy.start(folder + "/kamailio"); !error.isEmpty()) return error;
 		const QString registrar = proxy.uri("udp");
 		const QString factory = focus.factory();
 		auto alice = fromSipThread([registrar, factory]() -> std::shared_ptr<vantrope::Account> {
@@ -73,7 +71,7 @@ public:
 	Q_INVOKABLE bool registerPeer(const QString &name) {
 		auto &peer = mPeers[name];
 		if (peer.driver) return true;
-		return peer.start(folder.path(), name, proxy.peerSettings()) && proxy.registerPeer(peer, "udp") &&
+		return peer.start(folder, name, proxy.peerSettings()) && proxy.registerPeer(peer, "udp") &&
 		       QTest::qWaitFor(
 		           [&peer]() {
 			           return peer.core()->getDefaultAccount()->getState() == vantrope::RegistrationState::Ok;
@@ -85,7 +83,7 @@ public:
 	Q_INVOKABLE QString contactPeer(const QString &name, const QString &fullName) {
 		auto &peer = mPeers[name];
 		if (!peer.driver) {
-			if (!peer.start(folder.path(), name)) return {};
+			if (!peer.start(folder, name)) return {};
 			const auto library = vantrope::Factory::get();
 			auto params = peer.core()->createAccountParams();
 			params->setIdentityAddress(library->createAddress(peer.uri().toStdString()));
@@ -147,31 +145,10 @@ private:
 };
 
 int main(int argc, char **argv) {
-	int appArgc = 1;
-	App app(appArgc, argv);
-	auto peers = std::make_unique<FormPeers>();
-	const QByteArray configuration =
-	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
-	            "[storage]\nuri=%2/data.db\n%3")
-	        .arg(testpeers::freePort())
-	        .arg(peers->folder.path(), callfixtures::kNullDevices)
-	        .toUtf8();
-	QmlTestEnvironment environment;
-	if (!environment.start(configuration)) {
-		qCritical("The SIP core did not start");
-		return 1;
-	}
-	App::getInstance()->setCoreStarted(true);
-	if (const QString error = peers->start(); !error.isEmpty()) {
-		qCritical().noquote() << error;
-		return 1;
-	}
-	qmlRegisterSingletonInstance<FormPeers>("OrviaTest", 1, 0, "FormPeers", peers.get());
-	WarningGuard::install();
-	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
-	App::getInstance()->setMainWindow(nullptr);
-	return WarningGuard::finish(result);
+	peertest::Options options;
+	options.coreStarted = true;
+	return peertest::run<FormPeers>(argc, argv, "FormPeers", options,
+	                                [](FormPeers &peers, const QString &folder) { return peers.start(folder); });
 }
 
 #include "main.moc"

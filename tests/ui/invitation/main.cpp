@@ -1,7 +1,7 @@
 // The invitation card on real invitations: a peer core of our library schedules a meeting at the
 // tests' conference server with the application as invitee, then changes and cancels it; each
 // version reaches the application as a chat message with its calendar, all on the loopback.
-#include "QmlTestSetup.h"
+#include "../PeerTestMain.h"
 
 #include "../../chat-message/ChatMessageFixture.h"
 #include "../../vantrope/FocusProcess.h"
@@ -23,7 +23,6 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
-#include <QtQuickTest>
 
 using namespace chatmessagefixture;
 
@@ -63,7 +62,6 @@ int invitationsFrom(const callfixtures::Peer &peer, std::shared_ptr<vantrope::Ch
 class Invitations : public QObject {
 	Q_OBJECT
 public:
-	QTemporaryDir folder;
 	Focus focus;
 	testpeers::Sipp registrar;
 	callfixtures::Peer ann;
@@ -71,12 +69,11 @@ public:
 	std::shared_ptr<vantrope::ConferenceScheduler> scheduler;
 	std::shared_ptr<SchedulerEvents> events = std::make_shared<SchedulerEvents>();
 
-	QString start() {
-		if (!folder.isValid()) return "no sandbox folder";
+	QString start(const QString &folder) {
 		if (!focus.start()) return "the conference server did not start";
-		if (!ann.start(folder.path(), "ann")) return "the peer did not start";
+		if (!ann.start(folder, "ann")) return "the peer did not start";
 		// The application's own account, registered: calls from a description's links need one.
-		if (!registrar.start("registrar_ok.xml", "u1", folder.path())) return "the registrar did not start";
+		if (!registrar.start("registrar_ok.xml", "u1", folder)) return "the registrar did not start";
 		const quint16 port = registrar.port;
 		const auto own = fromSipThread([port]() {
 			auto made = addAccount({ownAddress(), true, false, QString("sip:127.0.0.1:%1").arg(port)});
@@ -197,30 +194,23 @@ private:
 };
 
 int main(int argc, char **argv) {
-	int appArgc = 1;
-	App app(appArgc, argv);
-	auto peers = std::make_unique<Invitations>();
-	QmlTestEnvironment environment;
-	if (!peers->folder.isValid() || !environment.start(peerTestConfiguration(peers->folder.path()))) {
-		qCritical("The SIP core did not start");
-		return 1;
-	}
-	App::getInstance()->setCoreStarted(true);
-	if (const QString error = peers->start(); !error.isEmpty()) {
-		qCritical().noquote() << error;
-		return 1;
-	}
-	for (const char *scheme : {"file", "https"})
-		QDesktopServices::setUrlHandler(scheme, peers.get(), "open");
-	qmlRegisterSingletonInstance<Invitations>("OrviaTest", 1, 0, "Invitations", peers.get());
-	WarningGuard::install();
-	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
-	for (const char *scheme : {"file", "https"})
-		QDesktopServices::unsetUrlHandler(scheme);
-	App::getInstance()->setMainWindow(nullptr);
-	peers->hangUp();
-	return WarningGuard::finish(result);
+	peertest::Options options;
+	options.ownContact = true;
+	options.coreStarted = true;
+	return peertest::run<Invitations>(
+	    argc, argv, "Invitations", options,
+	    [](Invitations &peers, const QString &folder) {
+		    const QString error = peers.start(folder);
+		    if (error.isEmpty())
+			    for (const char *scheme : {"file", "https"})
+				    QDesktopServices::setUrlHandler(scheme, &peers, "open");
+		    return error;
+	    },
+	    [](Invitations &peers) {
+		    for (const char *scheme : {"file", "https"})
+			    QDesktopServices::unsetUrlHandler(scheme);
+		    peers.hangUp();
+	    });
 }
 
 #include "main.moc"
