@@ -128,7 +128,7 @@ private:
 };
 
 int main(int argc, char **argv) {
-	const auto prepare = [](GroupPeers &holder, const QString &folder) {
+	return calltest::run<GroupPeers>(argc, argv, "GroupPeers", [](GroupPeers &holder, const QString &folder) {
 		if (!holder.bob.start(folder, "bob") || !holder.cal.start(folder, "cal")) qFatal("The peers did not start");
 		if (!holder.focus.start()) qFatal("The conference focus did not start");
 		if (QString error = holder.proxy.start(folder + "/kamailio"); !error.isEmpty()) qFatal("%s", qPrintable(error));
@@ -155,10 +155,9 @@ int main(int argc, char **argv) {
 		                    },
 		                    10000))
 			qFatal("The account did not register");
-	};
-	peertest::Options options;
-	options.coreStarted = true;
-	return calltest::run<GroupPeers>(argc, argv, "GroupPeers", prepare, options);
+		// The look-ups of names and contacts answer once the core counts as started.
+		App::getInstance()->setCoreStarted(true);
+	});
 }
 
 #include "main.moc"
