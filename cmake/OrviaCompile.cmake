@@ -16,8 +16,15 @@ if(ORVIA_ASAN)
 endif()
 
 # ccache caches objects that use clang's precompiled headers only when those carry no time stamp.
+# Each precompiled header records the clone's folder: cmake/ccache-pch gives ccache a key for it
+# without that folder, and objects name the header with -include (a path ccache takes relative
+# to the clone; clang's driver then finds the .pch beside it), so that other clones hit the cache.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
+  if(CCACHE_PROGRAM)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/ccache-pch ${PROJECT_SOURCE_DIR} ${CCACHE_PROGRAM})
+  endif()
 endif()
 
 # lld links our programs several times faster than GNU ld. GCC's link-time optimisation
@@ -48,7 +55,8 @@ endfunction()
 # GCC 12 then reports its known false -Warray-bounds and -Wstringop-overflow inside std::string's own code, which it
 # keeps silent when the header is read as a system header: AddressSanitizer checks the real ones.
 function(orvia_library_pch target)
-  target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/vantrope/internal/LibraryPch.h)
+  # Named through the include path, so that CMake's wrapper of it is the same in every clone.
+  target_precompile_headers(${target} PRIVATE <vantrope/internal/LibraryPch.h>)
   target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow>")
 endfunction()
 
