@@ -16,15 +16,8 @@ if(ORVIA_ASAN)
 endif()
 
 # ccache caches objects that use clang's precompiled headers only when those carry no time stamp.
-# Each precompiled header records the clone's folder: cmake/ccache-pch gives ccache a key for it
-# without that folder, and objects name the header with -include (a path ccache takes relative
-# to the clone; clang's driver then finds the .pch beside it), so that other clones hit the cache.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
-  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
-  if(CCACHE_PROGRAM)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/ccache-pch ${PROJECT_SOURCE_DIR} ${CCACHE_PROGRAM})
-  endif()
 endif()
 
 # lld links our programs several times faster than GNU ld. GCC's link-time optimisation
