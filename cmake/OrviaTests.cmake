@@ -68,15 +68,15 @@ set(ORVIA_TEST_COMPILE_RULE
   "<CMAKE_CXX_COMPILER> <DEFINES> <INCLUDES> <FLAGS> -include ${ORVIA_TESTS_DIR}/TestEntry.h -o <OBJECT> -c <SOURCE>")
 
 # Precompiled Qt headers for the tests' objects, one for the tests of the library alone and
-# one for those of the whole core, compiled with the tests' own options: they take a quarter
-# off each test object. Qt Test stays out: its headers read the test's folders, which differ
-# from folder to folder.
+# one for those of the whole core, compiled with the tests' own options, Qt Test's headers
+# included (OrviaTestPaths keeps the test's folders out of its definitions).
 function(_orvia_test_pch_target target library)
   add_library(${target} OBJECT ${ORVIA_TESTS_DIR}/TestPch.cpp)
-  target_link_libraries(${target} PRIVATE ${library})
+  target_link_libraries(${target} PRIVATE ${library} Qt6::Test)
   orvia_warnings(${target})
   _orvia_test_compile_options(${target})
   orvia_pch(${target})
+  target_precompile_headers(${target} PRIVATE <QTest> <QSignalSpy> <QTemporaryDir> <QProcess>)
 endfunction()
 function(orvia_add_test_pch_targets)
   _orvia_test_pch_target(orvia_test_pch_library vantrope)

@@ -1,5 +1,5 @@
-// The contacts page over 10 000 local contacts, under Xvfb:
-//   tests/run-test xvfb build/bench/bench_contacts
+// The contacts page over 10 000 local contacts (or the count given last), under Xvfb:
+//   tests/run-test xvfb build/bench/bench_contacts [contacts]
 // - the page made: from the start of its creation to its first frame;
 // - a new search text handed to its list (the list's own wait is over): from
 //   then to the frame that shows the updated list;
@@ -20,13 +20,16 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
 QQmlEngine *gEngine = nullptr;
 QQuickWindow *gWindow = nullptr;
+int gContacts = 10000;
 
 const char *const kPage = R"(
 import QtQuick
@@ -87,7 +90,7 @@ void BM_ContactPageFirstFrame(benchmark::State &state) {
 		bench::nextFrame(gWindow);
 		state.ResumeTiming();
 	}
-	state.counters["contacts"] = 10000;
+	state.counters["contacts"] = gContacts;
 }
 BENCHMARK(BM_ContactPageFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
@@ -108,7 +111,7 @@ void BM_ContactListUpdate(benchmark::State &state) {
 		}
 		state.SetIterationTime(double(bench::nextFrameAt(gWindow) - start) / 1e9);
 	}
-	state.counters["contacts"] = 10000;
+	state.counters["contacts"] = gContacts;
 }
 BENCHMARK(BM_ContactListUpdate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -139,6 +142,7 @@ BENCHMARK(BM_ContactListScroll)->UseManualTime()->Unit(benchmark::kMillisecond)-
 } // namespace
 
 int main(int argc, char **argv) {
+	if (argc > 1 && argv[argc - 1][0] != '-') gContacts = std::max(1, std::atoi(argv[--argc]));
 	QTemporaryDir home;
 	bench::isolate(home);
 	int appArgc = 1;
@@ -153,7 +157,7 @@ int main(int argc, char **argv) {
 		return 1;
 	}
 	App::getInstance()->setCoreStarted(true);
-	bench::fillContacts(10000);
+	bench::fillContacts(gContacts);
 	bench::drain();
 	return bench::runInWindow(environment, argc, argv, gEngine, gWindow);
 }
