@@ -7,6 +7,7 @@
 #include "core/WindowAccess.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
+#include "tool/notification/Notifier.h"
 #include "tool/shortcut/KeyboardShortcuts.h"
 
 #include <QCommandLineParser>
@@ -129,8 +130,10 @@ void AppWindows::finishLoadingViews() {
 void AppWindows::destroyEngine() {
 	finishLoadingViews();
 	if (!mEngine) return;
-	// Before the engine: its collector would free the window's calls under bindings still alive.
+	// Before the engine: its collector would free the windows' calls and conversations under
+	// bindings still alive.
 	delete mCallsWindow.data();
+	if (auto *notifier = mApp.getNotifier()) notifier->deleteWindows();
 	mEngine->clearComponentCache();
 	mEngine->clearSingletons();
 	delete mEngine;

@@ -204,6 +204,20 @@ void Notifier::showNotificationWindow(QQuickWindow *window, int displayTimeMs) {
 	timer->start();
 }
 
+void Notifier::deleteWindows() {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	QMutexLocker locker(&mMutex);
+	for (const auto &window : std::as_const(mWindows)) {
+		if (!window) continue;
+		disconnect(window, nullptr, this, nullptr);
+		delete window.data();
+		--mWindowCount;
+	}
+	mWindows.clear();
+	qDeleteAll(mComponents);
+	mComponents.clear();
+}
+
 void Notifier::deleteNotification(QVariant notification) {
 	QMutexLocker locker(&mMutex);
 	auto *window = qobject_cast<QQuickWindow *>(notification.value<QObject *>());

@@ -50,6 +50,10 @@ public:
 	// The notification as a window of our own, where the desktop shows none.
 	QQuickWindow *showFallbackWindow(AbstractNotificationBackend::NotificationType type, QVariantMap data);
 	int getWindowCount() const { return mWindowCount; }
+	// GUI thread, before the engine goes: the windows still shown and the components, whose
+	// bindings run on it. A window left to the engine's last collection would re-evaluate a
+	// binding there once the collector frees a handle it holds.
+	void deleteWindows();
 
 public slots:
 	void deleteNotification(QVariant notification);

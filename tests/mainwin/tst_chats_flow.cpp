@@ -1,0 +1,289 @@
+// The conversation view in the running application, signed in to kamailio as alice, with bob and
+// carol on peer cores registered there: a message sent and searched for, a reply, the unsent
+// text kept per conversation, a forward to the other conversation, the attachments refused past
+// twelve, and deleting the history asking first.
+#include "../common/AppTestMain.h"
+#include "../common/LoopbackConfiguration.h"
+#include "../common/VisualTree.h"
+#include "../vantrope/CallFixtures.h"
+#include "../vantrope/Kamailio.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
+#include "core/chat/ChatCore.h"
+#include "core/chat/ChatGui.h"
+#include "core/chat/ChatMessageCore.h"
+#include "core/chat/ChatMessageGui.h"
+#include "core/login/LoginPage.h"
+#include "model/core/CoreModel.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/EventLog.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml>
+#include <tuple>
+#include <utility>
+
+using visualtree::visualChild;
+
+class TestChatsFlow : public QObject {
+	Q_OBJECT
+	App *mApp;
+	QTemporaryDir mDir;
+	testpeers::Kamailio mProxy;
+	callfixtures::Peer mBob;
+	callfixtures::Peer mCarol;
+
+	QQuickWindow *window() { return mApp->getMainWindow(); }
+	QQuickItem *find(const char *name) { return visualChild(window()->contentItem(), name); }
+	QQuickItem *view() { return find("selectedChatView"); }
+	QQuickItem *inView(const char *name) { return view() ? visualChild(view(), name) : nullptr; }
+	LoginPage *loginPage() {
+		const int id = qmlTypeId("Vantrope", 1, 0, "LoginPageCpp");
+		return mApp->getEngine()->singletonInstance<LoginPage *>(id);
+	}
+	static void says(callfixtures::Peer &peer, const QString &text) {
+		callfixtures::basicChatRoom(peer.core(), "sip:alice@127.0.0.1")
+		    ->createMessageFromUtf8(text.toStdString())
+		    ->send();
+	}
+	// What the peer received, oldest first; a reply marked "↩ ", a forward "→ ".
+	static QStringList received(const callfixtures::Peer &peer) {
+		QStringList texts;
+		for (const auto &room : peer.core()->getChatRooms())
+			for (const auto &event : room->getHistory())
+				if (auto message = event->getChatMessage(); message && !message->isOutgoing())
+					texts << QString(message->isReply()     ? "↩ "
+					                 : message->isForward() ? "→ "
+					                                        : "") +
+					             QString::fromStdString(message->getUtf8Text());
+		return texts;
+	}
+	// The application's history holds a message reading `text`.
+	static bool appHas(const QString &text) {
+		bool found = false;
+		ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), [&]() {
+			for (const auto &room : CoreModel::getInstance()->getCore()->getChatRooms())
+				for (const auto &event : room->getHistory())
+					if (auto message = event->getChatMessage(); message && message->getUtf8Text() == text.toStdString())
+						found = true;
+		});
+		return found;
+	}
+	static QString peerOf(ChatGui *chat) { return chat && chat->getCore() ? chat->getCore()->getPeerAddress() : ""; }
+	static ChatGui *chatIn(const QVariant &value) { return qobject_cast<ChatGui *>(value.value<QObject *>()); }
+	ChatGui *shownChat() { return view() ? chatIn(view()->property("chat")) : nullptr; }
+	// Opens the listed conversation with `user`, as a click on its row does.
+	ChatGui *open(const QString &user) {
+		auto *list = find("chatListView");
+		for (int row = 0; list && row < list->property("count").toInt(); ++row) {
+			QVariant chat;
+			QObject *proxy = list->property("chatProxy").value<QObject *>();
+			QMetaObject::invokeMethod(proxy, "getAt", Q_RETURN_ARG(QVariant, chat), Q_ARG(int, row));
+			if (peerOf(chatIn(chat)).contains(user + "@")) {
+				QMetaObject::invokeMethod(list, "chatClicked", Q_ARG(ChatGui *, chatIn(chat)));
+				break;
+			}
+		}
+		if (!QTest::qWaitFor([&]() { return peerOf(shownChat()).contains(user + "@"); }, 5000)) return nullptr;
+		return shownChat();
+	}
+	QString composerText() { return inView("messageSender")->property("text").toString(); }
+	void keys(const QString &text) {
+		for (const QChar c : text)
+			QTest::keyClick(window(), c == ' ' ? char(Qt::Key_Space) : c.toLatin1());
+	}
+	// Typed into the composer.
+	void type(const QString &text) {
+		QMetaObject::invokeMethod(inView("messageSender"), "focusTextArea");
+		keys(text);
+	}
+	void click(QQuickItem *item) {
+		QVERIFY(item);
+		QTRY_VERIFY(item->isVisible());
+		QTest::mouseClick(window(), Qt::LeftButton, {},
+		                  item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+	}
+	// The newest message of the timeline once it is `text`.
+	ChatMessageGui *newest(const QString &text) {
+		ChatMessageGui *found = nullptr;
+		std::ignore = QTest::qWaitFor(
+		    [&]() {
+			    QQuickItem *item = nullptr;
+			    QMetaObject::invokeMethod(inView("chatMessagesListView"), "itemAtIndex",
+			                              Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, 0));
+			    found =
+			        item ? qobject_cast<ChatMessageGui *>(item->property("chatMessage").value<QObject *>()) : nullptr;
+			    return found && found->getCore()->getText() == text;
+		    },
+		    10000);
+		return found && found->getCore()->getText() == text ? found : nullptr;
+	}
+
+public:
+	explicit TestChatsFlow(App *app) : mApp(app) {}
+
+private slots:
+	void initTestCase() {
+		QTRY_VERIFY_WITH_TIMEOUT(window() != nullptr, 20000);
+		QVERIFY(QTest::qWaitForWindowExposed(window()));
+		QVERIFY(mDir.isValid());
+		const QString error = mProxy.start(mDir.filePath("kamailio"));
+		QVERIFY2(error.isEmpty(), qPrintable(error));
+		for (auto *peer : {&mBob, &mCarol}) {
+			QVERIFY(peer->start(mDir.path(), peer == &mBob ? "bob" : "carol", mProxy.peerSettings()));
+			auto account = mProxy.registerPeer(*peer, "udp");
+			QVERIFY(account);
+			// Replies and forwards travel in CPIM headers.
+			auto params = account->getParams()->clone();
+			params->enableCpimInBasicChatRoom(true);
+			account->setParams(params);
+		}
+		QTRY_VERIFY_WITH_TIMEOUT(window()->property("splashDismissed").toBool(), 10000);
+		loginPage()->login("alice", testpeers::Kamailio::password("alice"), "", "127.0.0.1",
+		                   VantropeEnums::TransportType::Udp, "", mProxy.uri("udp"));
+		QTRY_COMPARE_WITH_TIMEOUT(loginPage()->getRegistrationState(), vantrope::RegistrationState::Ok, 15000);
+		// As the configuration migration sets it for an account: replies and forwards in CPIM.
+		ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), []() {
+			auto account = CoreModel::getInstance()->getCore()->getDefaultAccount();
+			auto params = account->getParams()->clone();
+			params->enableCpimInBasicChatRoom(true);
+			account->setParams(params);
+		});
+		// The stored tab, contacts on a first start, comes back first; then the user goes to the chats.
+		QTRY_VERIFY_WITH_TIMEOUT(find("contactPage"), 10000);
+		find("tabbar")->setProperty("currentIndex", 2);
+		QTRY_VERIFY_WITH_TIMEOUT(find("chatPage") && find("chatListView"), 10000);
+		// One at a time, so that they are listed in this order.
+		for (const auto &[peer, text] : {std::pair{&mBob, "apple pie tonight?"},
+		                                 {&mBob, "or not"},
+		                                 {&mBob, "apple tart then"},
+		                                 {&mCarol, "hi from carol"}}) {
+			says(*peer, text);
+			QTRY_VERIFY_WITH_TIMEOUT(appHas(text), 10000);
+		}
+		QTRY_COMPARE_WITH_TIMEOUT(find("chatListView")->property("count").toInt(), 2, 15000);
+	}
+
+	// Sent from the composer; the search row's triggers step through the matches.
+	void sendAndSearch() {
+		QVERIFY(open("bob"));
+		QVERIFY(newest("apple tart then"));
+		type("see you");
+		QTest::keyClick(window(), Qt::Key_Return);
+		QTRY_VERIFY_WITH_TIMEOUT(received(mBob).contains("see you"), 10000);
+		QCOMPARE(composerText(), QString());
+
+		QTest::keyClick(window(), Qt::Key_F, Qt::ControlModifier);
+		QTRY_VERIFY(inView("searchBarLayout")->isVisible());
+		keys("apple");
+		QQuickItem *list = inView("chatMessagesListView");
+		QTest::keyClick(window(), Qt::Key_Return);
+		QTRY_COMPARE_WITH_TIMEOUT(list->property("filterText").toString(), QString("apple"), 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(list->property("currentIndex").toInt() >= 0, 5000);
+		const int first = list->property("currentIndex").toInt();
+		QTest::keyClick(window(), Qt::Key_Return);
+		QTRY_VERIFY_WITH_TIMEOUT(list->property("currentIndex").toInt() != first, 5000);
+		QTest::keyClick(window(), Qt::Key_Escape);
+		QTRY_VERIFY(!inView("searchBarLayout")->isVisible());
+		QCOMPARE(list->property("filterText").toString(), QString());
+	}
+
+	// A reply through the bar; each conversation keeps its own unsent text.
+	void replyAndDrafts() {
+		QVERIFY(open("bob"));
+		QVERIFY(newest("see you"));
+		ChatMessageGui *tart = nullptr;
+		QQuickItem *list = inView("chatMessagesListView");
+		QQuickItem *item = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT(
+		    (QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, 1)), item) &&
+		        (tart = qobject_cast<ChatMessageGui *>(item->property("chatMessage").value<QObject *>())),
+		    5000);
+		QCOMPARE(tart->getCore()->getText(), QString("apple tart then"));
+		QVERIFY(QMetaObject::invokeMethod(list, "replyToMessageRequested", Q_ARG(ChatMessageGui *, tart)));
+		QTRY_VERIFY(inView("selectedFilesArea")->isVisible());
+		type("yes please");
+		QTest::keyClick(window(), Qt::Key_Return);
+		QTRY_VERIFY_WITH_TIMEOUT(received(mBob).contains("↩ yes please"), 10000);
+
+		type("for bob");
+		QVERIFY(open("carol"));
+		QCOMPARE(composerText(), QString());
+		type("for carol");
+		QVERIFY(open("bob"));
+		QCOMPARE(composerText(), QString("for bob"));
+		QVERIFY(open("carol"));
+		QCOMPARE(composerText(), QString("for carol"));
+	}
+
+	// Forwarded from bob's conversation to carol's, through the side panel's list.
+	void forward() {
+		ChatGui *carol = open("carol");
+		QVERIFY(carol);
+		QVERIFY(open("bob"));
+		ChatMessageGui *message = newest("yes please");
+		QVERIFY(message);
+		QVERIFY(QMetaObject::invokeMethod(inView("chatMessagesListView"), "forwardMessageRequested",
+		                                  Q_ARG(ChatMessageGui *, message)));
+		QTRY_VERIFY(inView("forwardChatList"));
+		QVERIFY(QMetaObject::invokeMethod(inView("forwardChatList"), "chatClicked", Q_ARG(ChatGui *, carol)));
+		QTRY_VERIFY_WITH_TIMEOUT(received(mCarol).contains("→ yes please"), 10000);
+		QVERIFY(peerOf(shownChat()).contains("carol@"));
+		QVERIFY(!inView("detailsPanel")->isVisible());
+	}
+
+	// Twelve files at most: the thirteenth is refused and the list keeps twelve.
+	void attachmentLimit() {
+		QVERIFY(open("carol"));
+		QStringList paths;
+		for (int i = 0; i < 13; ++i) {
+			QFile file(mDir.filePath(QString("file%1.txt").arg(i)));
+			QVERIFY(file.open(QIODevice::WriteOnly) && file.write("some text") > 0);
+			paths << file.fileName();
+		}
+		QVERIFY(QMetaObject::invokeMethod(inView("messageSender"), "dropped", Q_ARG(QVariant, paths)));
+		QTRY_COMPARE_WITH_TIMEOUT(inView("selectedFiles")->property("count").toInt(), 12, 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(find("informationTitle"), 5000);
+		QVERIFY(QMetaObject::invokeMethod(inView("selectedFilesCloseButton"), "clicked"));
+		QTRY_COMPARE(inView("selectedFiles")->property("count").toInt(), 0);
+	}
+
+	// Deleting the history asks first; Escape keeps everything.
+	void deletingAsksFirst() {
+		ChatGui *carol = open("carol");
+		QVERIFY(carol);
+		click(inView("detailsPanelButton"));
+		QTRY_VERIFY_WITH_TIMEOUT(inView("otherActions"), 5000);
+		QQuickItem *row = nullptr;
+		for (int i = 0; !row && visualChild(inView("otherActions"), QString("actionRow%1").arg(i)); ++i) {
+			auto *entry = visualChild(inView("otherActions"), QString("actionRow%1").arg(i));
+			if (visualChild(entry, "actionRowText")->property("text").toString() == "Delete history")
+				row = visualChild(entry, "actionRowBody");
+		}
+		click(row);
+		QTRY_VERIFY_WITH_TIMEOUT(find("dialogFirstButton"), 5000);
+		QTest::keyClick(window(), Qt::Key_Escape);
+		QTRY_VERIFY_WITH_TIMEOUT(!find("dialogFirstButton"), 5000);
+		QVERIFY(newest("yes please"));
+	}
+
+	void cleanupTestCase() {
+		find("tabbar")->setProperty("currentIndex", 0);
+		QTRY_VERIFY_WITH_TIMEOUT(!find("chatPage"), 10000);
+		mBob.driver.reset();
+		mCarol.driver.reset();
+		mProxy.stop();
+	}
+};
+
+int main(int argc, char *argv[]) {
+	return apptest::exec<TestChatsFlow>(argc, argv, {}, apptest::loopbackConfiguration());
+}
+
+#include "tst_chats_flow.moc"

@@ -1,0 +1,57 @@
+// A ringing call on a desktop with no notification server: the notifier's own window, holding
+// the call's handle, is still on screen when the program ends. It goes before the engine, and
+// the exit is clean.
+#include "../call/CallFixture.h"
+#include "../common/AppTestMain.h"
+#include "../common/LoopbackConfiguration.h"
+#include "tool/notification/Notifier.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+using namespace callfixture;
+
+namespace {
+// The notification windows that still exist, shown or not.
+int notificationWindows() {
+	int count = 0;
+	for (auto *window : QGuiApplication::topLevelWindows())
+		if (window->objectName() == "__internalWindow") ++count;
+	return count;
+}
+} // namespace
+
+class TestNotificationWindowExit : public QObject {
+	Q_OBJECT
+	App *mApp;
+	QTemporaryDir mDir;
+	callfixtures::Peer mAnn;
+
+public:
+	explicit TestNotificationWindowExit(App *app) : mApp(app) {}
+
+private slots:
+	void initTestCase() {
+		QTRY_VERIFY_WITH_TIMEOUT(mApp->getMainWindow() != nullptr, 20000);
+		QVERIFY(mApp->getNotifier());
+		QVERIFY(mDir.isValid());
+		QVERIFY(mAnn.start(mDir.path(), "ann"));
+	}
+
+	void windowShownAtExit() {
+		callfixtures::Peer me;
+		me.user = "me";
+		me.port = quint16(corePort());
+		mAnn.call(me);
+		QTRY_COMPARE_WITH_TIMEOUT(mApp->getNotifier()->getWindowCount(), 1, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(notificationWindows(), 1, 5000);
+	}
+};
+
+int main(int argc, char *argv[]) {
+	return apptest::exec<TestNotificationWindowExit>(
+	    argc, argv, []() { return notificationWindows() == 0; }, apptest::loopbackConfiguration());
+}
+
+#include "tst_notification_window_exit.moc"
