@@ -99,8 +99,13 @@ TestCase {
 	function titles(layout, provider, count) {
 		return rows(layout, provider, count).map(row => part(row, "serverTitle").text)
 	}
-	// Clicks the item once its layout has scrolled it into view.
+	// Clicks the item once its layouts have placed it and scrolled it into view: a layout still
+	// to move it (an error line just shown above it) would take the click elsewhere.
 	function clickShown(item) {
+		for (let above = item; above; above = above.parent) {
+			if (isPolishScheduled(above))
+				verify(waitForItemPolished(above), "the layouts around the item place it")
+		}
 		for (let above = item.parent; above; above = above.parent) {
 			if (above._scrollIntoView) {
 				above._scrollIntoView(item)
