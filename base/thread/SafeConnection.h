@@ -80,13 +80,26 @@ public:
 		                        Qt::DirectConnection);
 	}
 	// `func` (a function object or a member function of the Core) runs in the
-	// emitting thread; it must post, never touch the Core.
+	// emitting thread; it must post, never touch the Core's state. It runs only while the Core
+	// can be held, and holds it until it returns: the Core may be going away in its own thread
+	// meanwhile, and a handler that had started on it would read freed members. The link
+	// outlives the connection object, as a plain signal link would.
 	template <class Signal, class Func> QMetaObject::Connection connectModelSignal(Signal signal, Func func) {
-		if constexpr (std::is_member_function_pointer_v<Func>)
-			return QObject::connect(mModel, signal, mCore, func, Qt::DirectConnection);
-		else
-			return QObject::connect(mModel, signal, mCore, ThreadSanitizer::handOver(std::move(func)),
-			                        Qt::DirectConnection);
+		auto guarded = [weak = mCoreEnd.weak(), stdWeak = mCoreEnd.stdWeak(),
+		                func = std::move(func)](auto &&...args) mutable {
+			const QSharedPointer<Core> held = weak.toStrongRef();
+			const std::shared_ptr<Core> stdHeld = held ? nullptr : stdWeak.lock();
+			Core *core = held ? held.data() : stdHeld.get();
+			if (!core) return;
+			if constexpr (std::is_member_function_pointer_v<Func>)
+				(core->*func)(std::forward<decltype(args)>(args)...);
+			else
+				func(std::forward<decltype(args)>(args)...);
+			// Letting go here may be the last hold: the Core's deleter hands it to its own thread.
+			ThreadSanitizer::markHandOver(core);
+		};
+		return QObject::connect(mModel, signal, mCore, ThreadSanitizer::handOver(std::move(guarded)),
+		                        Qt::DirectConnection);
 	}
 
 	const SafeConnectionEnd<Core> &getCoreEnd() const { return mCoreEnd; }

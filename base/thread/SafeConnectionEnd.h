@@ -57,6 +57,11 @@ public:
 		}
 	}
 
+	// The weak references themselves, set once at construction: a holder of its own may
+	// promote them without the connection.
+	QWeakPointer<T> weak() const { return mWeak; }
+	std::weak_ptr<T> stdWeak() const { return mStdWeak; }
+
 	// The locked object; null while unlocked.
 	T *get() const { return mLocked ? mLocked.data() : mStdLocked.get(); }
 	int getLockCount() const { return mLockCount; }

@@ -4,6 +4,7 @@
 #include "base/thread/makeQObject_ptr.h"
 
 #include <QPointer>
+#include <QSemaphore>
 #include <vector>
 
 class CoreObject : public QObject {
@@ -240,6 +241,69 @@ private slots:
 		QVERIFY(weakModel.isNull());
 		emit core->lRequest(2);
 		QVERIFY(!coreSignalThread);
+	}
+
+	// A handler that has started in the SIP thread keeps its Core alive, however the GUI
+	// thread drops it meanwhile; the deletion follows once the handler returns.
+	void modelSignalHandlerHoldsItsCore() {
+		auto core = makeCore();
+		auto model = makeSipModel();
+		auto connection = Connection::create(core, model);
+		QSemaphore entered, release;
+		connection->connectModelSignal(&ModelObject::valueChanged, [&entered, &release](int) {
+			entered.release();
+			release.tryAcquire(1, 10000); // the test's side fails if it never comes
+		});
+		QPointer<CoreObject> weakCore(core.get());
+
+		postIn(App::getSipThread()->getContextObject(), [&model]() { emit model->valueChanged(1); });
+		QVERIFY(entered.tryAcquire(1, 10000));
+		core.reset();
+		flushDeferredDeletes();
+		QVERIFY(weakCore);
+		release.release();
+		QTRY_VERIFY(weakCore.isNull());
+	}
+
+	// Code that keeps no connection object keeps its links: only the ends' lives cut them.
+	void modelSignalLinkOutlivesTheConnection() {
+		auto core = makeCore();
+		auto model = makeSipModel();
+		std::atomic_int runs{0};
+		{
+			auto connection = Connection::create(core, model);
+			connection->connectModelSignal(&ModelObject::valueChanged, [&runs](int) { ++runs; });
+			connection->connectModelSignal(&ModelObject::valueChanged, &CoreObject::onModelValue);
+		}
+		flushDeferredDeletes();
+		QVERIFY(runInSipThread([&model]() { emit model->valueChanged(3); }));
+		QCOMPARE(runs.load(), 1);
+		QCOMPARE(core->lastModelValue.load(), 3);
+	}
+
+	// A Core let go of but not yet deleted still receives its Model's signals: neither
+	// form of handler may run on it.
+	void droppedCoreRunsNoModelSignalHandler() {
+		auto core = makeCore();
+		auto model = makeSipModel();
+		auto connection = Connection::create(core, model);
+		std::atomic_int runs{0};
+		connection->connectModelSignal(&ModelObject::valueChanged, [&runs](int) { ++runs; });
+		connection->connectModelSignal(&ModelObject::valueChanged, &CoreObject::onModelValue);
+		QPointer<CoreObject> weakCore(core.get());
+
+		core.reset(); // its deletion is queued, and no event is processed until it is checked
+		QSemaphore emitted;
+		postIn(App::getSipThread()->getContextObject(), [&model, &emitted]() {
+			emit model->valueChanged(2);
+			emitted.release();
+		});
+		QVERIFY(emitted.tryAcquire(1, 10000));
+		QVERIFY(weakCore);
+		QCOMPARE(runs.load(), 0);
+		QCOMPARE(weakCore->lastModelValue.load(), 0);
+		flushDeferredDeletes();
+		QVERIFY(weakCore.isNull());
 	}
 
 	// The SIP thread posts to a Core that the GUI thread keeps dropping: a job
