@@ -102,7 +102,7 @@ ChatMessageGui *ChatMessageContentList::getChatMessageGui() const {
 
 void ChatMessageContentList::addFiles(const QStringList &paths) {
 	Thread::checkMainThread(log("addFiles"));
-	const int present = rowCount();
+	const int present = rowCount() + mPendingFiles;
 	QStringList accepted;
 	QList<QFileInfo> infos;
 	int missing = 0, ignored = 0;
@@ -126,6 +126,7 @@ void ChatMessageContentList::addFiles(const QStringList &paths) {
 		InformationPopup::show(title, tr("popup_error_nb_files_not_found_message").arg(missing), false);
 	if (ignored > 0) InformationPopup::show(title, tr("popup_error_max_files_count_message", nullptr, ignored), false);
 
+	mPendingFiles += int(accepted.size());
 	mConnection->postToModel([this, accepted, infos, title]() {
 		Thread::checkSipThread(log("addFiles"));
 		QList<QSharedPointer<ChatMessageContentCore>> result;
@@ -163,7 +164,8 @@ void ChatMessageContentList::addFiles(const QStringList &paths) {
 			InformationPopup::show(title, tr("popup_error_unsupported_file_message").arg(lastUnsupported), false);
 		else if (unsupported > 1)
 			InformationPopup::show(title, tr("popup_error_unsupported_files_message").arg(unsupported), false);
-		mConnection->postToCore([this, result]() {
+		mConnection->postToCore([this, result, checked = int(accepted.size())]() {
+			mPendingFiles -= checked;
 			for (const auto &content : result) {
 				ChatMessageContentCore *raw = content.get();
 				// Once its file is confirmed, the attachment passes the file filter.

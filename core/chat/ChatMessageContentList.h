@@ -49,6 +49,8 @@ private:
 	HandleCache<ChatMessageContentCore, ChatMessageContentGui> mHandles;
 	HandleCache<ChatMessageCore, ChatMessageGui> mMessageHandle;
 	QSharedPointer<SafeConnection<ChatMessageContentList, CoreModel>> mConnection;
+	// Files accepted but still being checked in the SIP thread: they count towards the limit.
+	int mPendingFiles = 0;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -211,6 +211,14 @@ private slots:
 		proxy.removeContent(nullptr);
 		proxy.addFiles({});
 		QCOMPARE(window.popups.size(), 2);
+
+		// A second drop while the first is still being checked counts the first one's files.
+		window.popups.clear();
+		proxy.addFiles(files.mid(0, 8));
+		proxy.addFiles(files.mid(6, 8));
+		QCOMPARE(window.popups.size(), 1);
+		QVERIFY(window.popups.first().description.contains("4"));
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.getList()->rowCount(), 12, 5000);
 	}
 
 	void messageContentsByKind() {
