@@ -214,6 +214,9 @@ void Notifier::deleteWindows() {
 		--mWindowCount;
 	}
 	mWindows.clear();
+	for (const auto &window : std::as_const(mClosing))
+		delete window.data();
+	mClosing.clear();
 	qDeleteAll(mComponents);
 	mComponents.clear();
 }
@@ -227,5 +230,7 @@ void Notifier::deleteNotification(QVariant notification) {
 	if (auto *timer = window->property("__timer").value<QTimer *>()) timer->stop();
 	mWindows.removeAll(window);
 	disconnect(window, nullptr, this, nullptr);
+	mClosing.removeAll(nullptr);
+	mClosing.append(window);
 	window->deleteLater();
 }

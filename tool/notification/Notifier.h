@@ -74,6 +74,8 @@ private:
 	QPointer<AbstractNotificationBackend> mBackend;
 	QHash<int, QQmlComponent *> mComponents;
 	QList<QPointer<QQuickWindow>> mWindows;
+	// Closed, their deletion queued: at exit they must still go before the engine.
+	QList<QPointer<QQuickWindow>> mClosing;
 	int mWindowCount = 0;
 
 	DECLARE_ABSTRACT_OBJECT
