@@ -128,8 +128,8 @@ void AppWindows::finishLoadingViews() {
 }
 
 void AppWindows::destroyEngine() {
-	finishLoadingViews();
 	if (!mEngine) return;
+	finishLoadingViews();
 	// Before the engine: its collector would free the windows' calls and conversations under
 	// bindings still alive.
 	delete mCallsWindow.data();

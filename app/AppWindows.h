@@ -53,7 +53,7 @@ private:
 	QQmlApplicationEngine *mEngine = nullptr;
 	QPointer<QQmlComponent> mMainWindowComponent;
 	bool mInterfacesReady = false;
-	QQuickWindow *mMainWindow = nullptr;
+	QPointer<QQuickWindow> mMainWindow; // the engine owns it
 	// A child of the engine, which deletes it with itself.
 	QPointer<QQuickWindow> mCallsWindow;
 	QQuickWindow *mLastActiveWindow = nullptr;
