@@ -82,9 +82,7 @@ public:
 	Q_INVOKABLE ChatGui *chatWith(const QString &user) {
 		const QString to = QString("sip:%1@127.0.0.1").arg(user);
 		auto chat = fromSipThread([to]() { return ChatCore::create(aliceRoom(to)); });
-		auto *gui = new ChatGui(chat);
-		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
-		return gui;
+		return peertest::handle<ChatGui>(chat);
 	}
 	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
 	// Where pictures of the views go (ORVIA_SHOT_DIR); empty when nobody asked for them.
