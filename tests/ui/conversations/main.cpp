@@ -91,13 +91,7 @@ public:
 private:
 	bool started(const QString &name) {
 		auto &peer = mPeers[name];
-		if (peer.driver) return true;
-		return peer.start(folder, name, proxy.peerSettings()) && proxy.registerPeer(peer, "udp") &&
-		       QTest::qWaitFor(
-		           [&peer]() {
-			           return peer.core()->getDefaultAccount()->getState() == vantrope::RegistrationState::Ok;
-		           },
-		           10000);
+		return peer.driver || proxy.startRegistered(peer, folder, name);
 	}
 	std::map<QString, callfixtures::Peer> mPeers;
 };

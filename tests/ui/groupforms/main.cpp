@@ -40,13 +40,7 @@ public:
 	// The peer `name` (one of the proxy's users), registered there; false when it could not be.
 	Q_INVOKABLE bool registerPeer(const QString &name) {
 		auto &peer = mPeers[name];
-		if (peer.driver) return true;
-		return peer.start(folder, name, proxy.peerSettings()) && proxy.registerPeer(peer, "udp") &&
-		       QTest::qWaitFor(
-		           [&peer]() {
-			           return peer.core()->getDefaultAccount()->getState() == vantrope::RegistrationState::Ok;
-		           },
-		           10000);
+		return peer.driver || proxy.startRegistered(peer, folder, name);
 	}
 	// The peer `name`, reached at its own address and joining groups at the focus, in alice's contacts
 	// as `fullName`; its address, empty when it did not start.
