@@ -21,6 +21,9 @@ class FormPeers : public ChatPeerHolder {
 public:
 	testpeers::Kamailio proxy;
 
+	// The peers stop, and unregister, while the proxy still answers.
+	~FormPeers() override { mPeers.clear(); }
+
 	int proxyPort() const { return proxy.port; }
 
 	// Alice registers to the proxy and makes her groups at the focus; requests to other addresses
