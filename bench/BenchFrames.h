@@ -42,6 +42,25 @@ inline bool nextFrame(QQuickWindow *window) {
 	return nextFrameAt(window) >= 0;
 }
 
+// How long after its start (a nowNs() moment) a view is waited for, over as many frames as it takes.
+constexpr qint64 kViewWithinNs = 120'000'000'000LL;
+
+// The moment of the first frame swapped from now on, as nextFrameAt gives it; -1 when none
+// came by two minutes after `start`.
+inline qint64 frameAfter(QQuickWindow *window, qint64 start) {
+	qint64 frame = nextFrameAt(window);
+	while (frame < 0 && nowNs() - start < kViewWithinNs)
+		frame = nextFrameAt(window);
+	return frame;
+}
+
+// Runs the window's frames until `done`, at most two minutes after `start`; false when it never came.
+template <class Done> bool framesUntil(QQuickWindow *window, qint64 start, Done done) {
+	while (!done())
+		if (nextFrameAt(window) < 0 && nowNs() - start > kViewWithinNs) return false;
+	return true;
+}
+
 // CPU time of the calling thread: what the GUI thread spent itself, less
 // sensitive to the machine's load than the wall clock.
 inline double threadCpuMs() {

@@ -4,15 +4,13 @@
 // sorted), then the previous entries let go. A view sees the first page only.
 #include "../BenchCallLogs.h"
 #include "../BenchContacts.h"
-#include "../BenchSipThread.h"
+#include "../BenchCore.h"
 #include "app/App.h"
-#include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/call-history/CallHistoryList.h"
 #include "core/call-history/CallHistoryProxy.h"
 #include "model/core/CoreModel.h"
-#include "model/setting/SettingsModel.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Core.h"
@@ -20,7 +18,6 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -81,20 +78,14 @@ int main(int argc, char *argv[]) {
 	QTemporaryDir home;
 	bench::isolate(home);
 	App app(argc, argv);
-	if (!bench::startSipThread()) return 1;
 	const QString storePath = home.path() + "/history.db";
 	if (!bench::fillCallLogs(storePath, kIdentity, 10000)) return 1;
-	QFile rc(AppPaths::getConfigFilePath("", true));
-	if (!rc.open(QIODevice::WriteOnly)) return 1;
-	rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\nsip_tls_port=0\n"
-	                 "[storage]\nuri=%1\n")
-	             .arg(storePath)
-	             .toUtf8());
-	rc.close();
-	CoreModel::create("", App::getSipThread());
+	if (!bench::startCore(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\nsip_tls_port=0\n"
+	                              "[storage]\nuri=%1\n")
+	                          .arg(storePath)
+	                          .toUtf8()))
+		return 1;
 	inSipThread([]() {
-		CoreModel::getInstance()->start();
-		SettingsModel::create();
 		auto core = CoreModel::getInstance()->getCore();
 		auto params = core->createAccountParams();
 		params->setIdentityAddress(vantrope::Factory::get()->createAddress(kIdentity));

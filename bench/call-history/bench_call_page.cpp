@@ -181,11 +181,7 @@ int main(int argc, char **argv) {
 	const QString store = home.filePath("history.db");
 	if (!bench::fillCallLogs(store, kFull, gLogs)) return 1;
 	QmlTestEnvironment environment;
-	const QByteArray configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\n"
-	                                         "sip_tls_port=0\n[storage]\nuri=%1\n")
-	                                     .arg(store)
-	                                     .toUtf8();
-	if (!environment.start(configuration)) {
+	if (!bench::startPortlessCore(environment, store)) {
 		std::fprintf(stderr, "bench_call_page: the SIP core did not start\n");
 		return 1;
 	}

@@ -5,21 +5,18 @@
 // declined and acknowledged before the next. A second measure ends on the desktop:
 // the Notify call that reaches the notification service of a private session bus.
 #include "../../tests/common/DesktopBus.h"
-#include "../BenchSipThread.h"
+#include "../BenchCore.h"
 #include "app/App.h"
-#include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallList.h"
 #include "model/core/CoreModel.h"
-#include "model/setting/SettingsModel.h"
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QNetworkDatagram>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -208,21 +205,14 @@ int main(int argc, char *argv[]) {
 	desktopbus::PrivateBus bus;
 	if (!bus.start()) return 1;
 	App app(argc, argv);
-	if (!bench::startSipThread()) return 1;
 	gPort = freeUdpPort();
-	QFile rc(AppPaths::getConfigFilePath("", true));
-	if (!rc.open(QIODevice::WriteOnly)) return 1;
-	rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
-	                 "[storage]\nuri=%2/calls.db\n[sound]\ncapture_dev_id=Null: null\nplayback_dev_id=Null: null\n")
-	             .arg(gPort)
-	             .arg(home.path())
-	             .toUtf8());
-	rc.close();
-	CoreModel::create("", App::getSipThread());
-	inSipThread([]() {
-		CoreModel::getInstance()->start();
-		SettingsModel::create();
-	});
+	if (!bench::startCore(
+	        QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
+	                "[storage]\nuri=%2/calls.db\n[sound]\ncapture_dev_id=Null: null\nplayback_dev_id=Null: null\n")
+	            .arg(gPort)
+	            .arg(home.path())
+	            .toUtf8()))
+		return 1;
 	App::getInstance()->setCallList(CallList::create());
 	desktopbus::FakeNotifications desktop;
 	if (!desktop.start(bus.address)) return 1;

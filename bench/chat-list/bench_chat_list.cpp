@@ -42,14 +42,18 @@ void BM_ChatListFirstFrame(benchmark::State &state) {
 		std::unique_ptr<QQuickItem> list(qobject_cast<QQuickItem *>(component.create()));
 		list->setParentItem(gWindow->contentItem());
 		// The conversations arrive from the SIP thread over several frames.
-		while (list->property("count").toInt() < gChats || list->property("loading").toBool())
-			if (bench::nextFrameAt(gWindow) < 0 && bench::nowNs() - start > 120'000'000'000LL) {
-				state.SkipWithError("the rows never came");
-				return;
-			}
-		qint64 frame = bench::nextFrameAt(gWindow);
-		while (frame < 0 && bench::nowNs() - start < 120'000'000'000LL)
-			frame = bench::nextFrameAt(gWindow);
+		const auto listed = [&list]() {
+			return list->property("count").toInt() >= gChats && !list->property("loading").toBool();
+		};
+		if (!bench::framesUntil(gWindow, start, listed)) {
+			state.SkipWithError("the rows never came");
+			return;
+		}
+		const qint64 frame = bench::frameAfter(gWindow, start);
+		if (frame < 0) {
+			state.SkipWithError("nothing drawn");
+			return;
+		}
 		const double ms = double(frame - start) / 1e6;
 		state.SetIterationTime(ms / 1e3);
 		totalMs += ms;

@@ -42,13 +42,6 @@ QQuickItem *timelineOf(QQuickItem *view) {
 	return view->findChild<QQuickItem *>("chatMessagesListView");
 }
 
-// Runs the window's frames until `done`, at most two minutes; false when it never came.
-template <class Done> bool framesUntil(qint64 start, Done done) {
-	while (!done())
-		if (bench::nextFrameAt(gWindow) < 0 && bench::nowNs() - start > 120'000'000'000LL) return false;
-	return true;
-}
-
 void BM_SwitchConversation(benchmark::State &state) {
 	QQmlComponent component(gEngine);
 	component.setData(kView, QUrl("qrc:/bench/ConversationView.qml"));
@@ -75,7 +68,7 @@ void BM_SwitchConversation(benchmark::State &state) {
 		return !timeline->property("loading").toBool() && timeline->property("count").toInt() >= kMessages;
 	};
 	view->setProperty("chat", QVariant::fromValue(chats.front().get()));
-	if (!framesUntil(bench::nowNs(), shown)) {
+	if (!bench::framesUntil(gWindow, bench::nowNs(), shown)) {
 		state.SkipWithError("the first timeline never came");
 		return;
 	}
@@ -87,13 +80,16 @@ void BM_SwitchConversation(benchmark::State &state) {
 		const qint64 start = bench::nowNs();
 		view->setProperty("chat", QVariant::fromValue(chat));
 		// The timeline of the conversation left may still count as shown until the change reaches it.
-		if (!framesUntil(start, [&]() { return timeline->property("chat").value<ChatGui *>() == chat && shown(); })) {
+		if (!bench::framesUntil(gWindow, start,
+		                        [&]() { return timeline->property("chat").value<ChatGui *>() == chat && shown(); })) {
 			state.SkipWithError("the timeline never came");
 			return;
 		}
-		qint64 frame = bench::nextFrameAt(gWindow);
-		while (frame < 0 && bench::nowNs() - start < 120'000'000'000LL)
-			frame = bench::nextFrameAt(gWindow);
+		const qint64 frame = bench::frameAfter(gWindow, start);
+		if (frame < 0) {
+			state.SkipWithError("nothing drawn");
+			return;
+		}
 		const double ms = double(frame - start) / 1e6;
 		state.SetIterationTime(ms / 1e3);
 		totalMs += ms;

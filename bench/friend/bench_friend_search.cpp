@@ -3,13 +3,12 @@
 // GUI thread (the search in the SIP thread, one record per result, the rows
 // swapped, filtered and sorted), for texts from the broadest to the narrowest.
 #include "../BenchContacts.h"
+#include "../BenchCore.h"
 #include "app/App.h"
-#include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/search/MagicSearchProxy.h"
 #include "model/core/CoreModel.h"
-#include "model/setting/SettingsModel.h"
 #include "vantrope/Address.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
@@ -18,7 +17,6 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -125,19 +123,11 @@ int main(int argc, char *argv[]) {
 	QTemporaryDir home;
 	bench::isolate(home);
 	App app(argc, argv);
-	if (!bench::startSipThread()) return 1;
-	QFile rc(AppPaths::getConfigFilePath("", true));
-	if (!rc.open(QIODevice::WriteOnly)) return 1;
-	rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\nsip_tls_port=0\n"
-	                 "[storage]\nuri=%1\n")
-	             .arg(home.path() + "/friends.db")
-	             .toUtf8());
-	rc.close();
-	CoreModel::create("", App::getSipThread());
-	inSipThread([]() {
-		CoreModel::getInstance()->start();
-		SettingsModel::create();
-	});
+	if (!bench::startCore(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\nsip_tls_port=0\n"
+	                              "[storage]\nuri=%1\n")
+	                          .arg(home.path() + "/friends.db")
+	                          .toUtf8()))
+		return 1;
 	bench::fillContacts(10000);
 	// Let the new list's announcement pass before any search is measured.
 	QEventLoop settle;

@@ -3,10 +3,9 @@
 // (the event relayed by the conference objects, the device object built in the SIP thread with
 // its model, the hand-over and the row inserted). The conference is merged here from calls to
 // peer cores of our library on the loopback; the ninth peer is invited, then removed, each round.
-#include "../BenchSipThread.h"
+#include "../BenchCore.h"
 #include "CallFixtures.h"
 #include "app/App.h"
-#include "base/paths/AppPaths.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
@@ -15,7 +14,6 @@
 #include "core/participant/ParticipantDeviceProxy.h"
 #include "model/conference/ConferenceModel.h"
 #include "model/core/CoreModel.h"
-#include "model/setting/SettingsModel.h"
 #include "vantrope/Call.h"
 #include "vantrope/Conference.h"
 #include "vantrope/Config.h"
@@ -23,7 +21,6 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
@@ -150,21 +147,15 @@ int main(int argc, char *argv[]) {
 	QTemporaryDir home;
 	bench::isolate(home);
 	App app(argc, argv);
-	if (!bench::startSipThread()) return 1;
 	gFolder = home.path();
 	gPort = testpeers::freePort();
-	QFile rc(AppPaths::getConfigFilePath("", true));
-	if (!rc.open(QIODevice::WriteOnly)) return 1;
-	rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
-	                 "[storage]\nuri=%2/calls.db\n%3")
-	             .arg(gPort)
-	             .arg(home.path(), callfixtures::kNullDevices)
-	             .toUtf8());
-	rc.close();
-	CoreModel::create("", App::getSipThread());
+	if (!bench::startCore(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
+	                              "[storage]\nuri=%2/calls.db\n%3")
+	                          .arg(gPort)
+	                          .arg(home.path(), callfixtures::kNullDevices)
+	                          .toUtf8()))
+		return 1;
 	bench::inSipThread([]() {
-		CoreModel::getInstance()->start();
-		SettingsModel::create();
 		// A merge makes its conference on the default account.
 		auto params = core()->createAccountParams();
 		params->setIdentityAddress(address(QString("sip:me@127.0.0.1:%1").arg(gPort)));

@@ -188,11 +188,7 @@ int main(int argc, char **argv) {
 	int appArgc = 1;
 	App app(appArgc, argv);
 	QmlTestEnvironment environment;
-	const QByteArray configuration = QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=-1\nsip_tcp_port=0\n"
-	                                         "sip_tls_port=0\n[storage]\nuri=%1/friends.db\n")
-	                                     .arg(home.path())
-	                                     .toUtf8();
-	if (!environment.start(configuration)) {
+	if (!bench::startPortlessCore(environment, home.filePath("friends.db"))) {
 		std::fprintf(stderr, "bench_inputs: the SIP core did not start\n");
 		return 1;
 	}

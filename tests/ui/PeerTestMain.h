@@ -45,6 +45,13 @@ struct Options {
 	int tlsPort = 0;
 };
 
+// A handle over `core` for the views, which the JS engine deletes when they let it go.
+template <class Gui, class Core> Gui *handle(const QSharedPointer<Core> &core) {
+	auto *gui = new Gui(core);
+	QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
+	return gui;
+}
+
 template <class Holder>
 int run(int argc, char **argv, const char *name, const Options &options,
         const std::function<QString(Holder &, const QString &)> &start,

@@ -87,6 +87,16 @@ public:
 	                                                QString password = {}) const {
 		return registerUser(peer.core(), peer.user, transport, password);
 	}
+	// `peer` started in `parent` as the user `name` and registered over UDP; true once the proxy
+	// has taken the registration.
+	bool startRegistered(callfixtures::Peer &peer, const QString &parent, const QString &name) const {
+		return peer.start(parent, name, peerSettings()) && registerPeer(peer, "udp") &&
+		       QTest::qWaitFor(
+		           [&peer]() {
+			           return peer.core()->getDefaultAccount()->getState() == vantrope::RegistrationState::Ok;
+		           },
+		           10000);
+	}
 	// The same for any core, in the thread that runs it (the application's core in the SIP thread).
 	std::shared_ptr<vantrope::Account> registerUser(const std::shared_ptr<vantrope::Core> &core, const QString &user,
 	                                                const QString &transport, QString password = {}) const {

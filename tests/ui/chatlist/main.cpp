@@ -8,7 +8,6 @@
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageGui.h"
 
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <map>
 
@@ -30,9 +29,7 @@ public:
 		for (int i = 0; i < received; ++i)
 			if (!receiveFromPeer(peer, QString("received %1").arg(i))) return nullptr;
 		auto core = fromSipThread([&peer]() { return ChatCore::create(roomWith(peer)); });
-		auto *gui = new ChatGui(core);
-		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
-		return gui;
+		return peertest::handle<ChatGui>(core);
 	}
 	// `text` sent by the peer `name`, once it is in the conversation.
 	Q_INVOKABLE bool receive(const QString &name, const QString &text) {
@@ -45,9 +42,7 @@ public:
 		if (!peer.driver && !peer.start(folder, name)) return nullptr;
 		auto message = fromPeer ? receiveFromPeer(peer, text) : sendFromApp(peer, text);
 		if (!message) return nullptr;
-		auto *gui = new ChatMessageGui(messageCore(message));
-		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
-		return gui;
+		return peertest::handle<ChatMessageGui>(messageCore(message));
 	}
 	// A reply to the newest message with the peer `name`, written here or by the peer.
 	Q_INVOKABLE ChatMessageGui *reply(const QString &name, const QString &text, bool fromPeer) {
@@ -84,9 +79,7 @@ public:
 				return sent;
 			});
 		}
-		auto *gui = new ChatMessageGui(messageCore(message));
-		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
-		return gui;
+		return peertest::handle<ChatMessageGui>(messageCore(message));
 	}
 	// `text` from the peer `name`, then taken back by the peer once delivered: the message here,
 	// once it reads as retracted. Null when a step did not come.
@@ -100,9 +93,7 @@ public:
 		if (!QTest::qWaitFor([&received]() { return fromSipThread([&received]() { return received->isRetracted(); }); },
 		                     5000))
 			return nullptr;
-		auto *gui = new ChatMessageGui(messageCore(received));
-		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
-		return gui;
+		return peertest::handle<ChatMessageGui>(messageCore(received));
 	}
 	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
 	// A picture of the window into ORVIA_SHOT_DIR as `name`, when that is set: pop-ups included.

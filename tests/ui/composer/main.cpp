@@ -19,7 +19,6 @@
 
 #include <QDropEvent>
 #include <QMimeData>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -68,9 +67,7 @@ public:
 		auto core = fromSipThread([]() {
 			return ChatCore::create(callfixtures::basicChatRoom(accountfixture::core(), "sip:bob@127.0.0.1"));
 		});
-		auto *gui = new ChatGui(core);
-		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
-		return gui;
+		return peertest::handle<ChatGui>(core);
 	}
 	// The texts bob received, oldest first.
 	Q_INVOKABLE QStringList bobTexts() const {

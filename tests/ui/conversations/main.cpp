@@ -82,9 +82,7 @@ public:
 	Q_INVOKABLE ChatGui *chatWith(const QString &user) {
 		const QString to = QString("sip:%1@127.0.0.1").arg(user);
 		auto chat = fromSipThread([to]() { return ChatCore::create(aliceRoom(to)); });
-		auto *gui = new ChatGui(chat);
-		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
-		return gui;
+		return peertest::handle<ChatGui>(chat);
 	}
 	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
 	// Where pictures of the views go (ORVIA_SHOT_DIR); empty when nobody asked for them.
@@ -93,13 +91,7 @@ public:
 private:
 	bool started(const QString &name) {
 		auto &peer = mPeers[name];
-		if (peer.driver) return true;
-		return peer.start(folder, name, proxy.peerSettings()) && proxy.registerPeer(peer, "udp") &&
-		       QTest::qWaitFor(
-		           [&peer]() {
-			           return peer.core()->getDefaultAccount()->getState() == vantrope::RegistrationState::Ok;
-		           },
-		           10000);
+		return peer.driver || proxy.startRegistered(peer, folder, name);
 	}
 	std::map<QString, callfixtures::Peer> mPeers;
 };

@@ -27,9 +27,7 @@ public:
 
 	bool startPeers(const QString &folder) {
 		if (!proxy.start(folder + "/kamailio").isEmpty()) return false;
-		if (!bob.start(folder, "bob", proxy.peerSettings()) || !proxy.registerPeer(bob, "udp")) return false;
-		return QTest::qWaitFor(
-		    [this]() { return bob.core()->getDefaultAccount()->getState() == vantrope::RegistrationState::Ok; }, 10000);
+		return proxy.startRegistered(bob, folder, "bob");
 	}
 
 	// Alice's account, registered to the proxy and the default one: the page places its calls through it.

@@ -20,7 +20,6 @@
 
 #include <QDesktopServices>
 #include <QMutex>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
 
@@ -187,9 +186,7 @@ private:
 		if (!QTest::qWaitFor([&]() { return fromSipThread([&]() { return invitationsFrom(ann, &message) > had; }); },
 		                     10000))
 			return nullptr;
-		auto *gui = new ChatMessageGui(messageCore(message));
-		QQmlEngine::setObjectOwnership(gui, QQmlEngine::JavaScriptOwnership);
-		return gui;
+		return peertest::handle<ChatMessageGui>(messageCore(message));
 	}
 };
 
