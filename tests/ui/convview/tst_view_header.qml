@@ -137,6 +137,35 @@ TestCase {
 		tryVerify(() => buttons.mapToItem(view, 0, 0).y < infos.mapToItem(view, 0, infos.height).y)
 	}
 
+	// Bubbles wrap inside the timeline at every width the window allows, and follow it when it changes:
+	// each bubble within the list, each text within its bubble.
+	function test_bubblesWrapInTheList() {
+		const chat = ViewPeers.oneToOne("sara")
+		const texts = ["Could you look at the new mock-ups before Friday? ".repeat(4), "x".repeat(300),
+		               "see https://example.org/" + "a".repeat(200), "short"]
+		for (const text of texts)
+			verify(ViewPeers.peerSays("sara", text))
+		const view = make(chat, { width: 528 })
+		const list = part(view, "chatMessagesListView")
+		tryVerify(() => !list.loading && list.count === texts.length, 5000)
+		for (const width of [1020, 528, 432, 300, 700]) {
+			view.width = width
+			waitForRendering(view)
+			for (let i = 0; i < list.count; ++i) {
+				const row = list.itemAtIndex(i)
+				verify(row, "row " + i)
+				const bubble = findChild(row, "bubbleBackground")
+				const text = findChild(row, "chatTextContent")
+				const left = bubble.mapToItem(list, 0, 0).x
+				const right = bubble.mapToItem(list, bubble.width, 0).x
+				const where = width + " px, row " + i + ": " + left + "–" + right + " in " + list.width
+				verify(left >= 0 && right <= list.width, where)
+				verify(right - left <= row.maxWidth + 1, where)
+				verify(text.mapToItem(bubble, text.width, 0).x <= bubble.width, where + ", text " + text.width)
+			}
+		}
+	}
+
 	function test_ctrlF_data() {
 		return [
 			{ tag: "Ctrl+F", key: Qt.Key_F, modifiers: Qt.ControlModifier, opens: true },

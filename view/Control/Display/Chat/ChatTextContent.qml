@@ -6,6 +6,7 @@ import UtilsCpp
 // the plain text), selectable but not editable, drawn large when it is emoji only.
 TextEdit {
 	id: mainItem
+	objectName: "chatTextContent"
 
 	property ChatMessageContentGui contentGui: null
 	property ChatGui chatGui: null
