@@ -141,7 +141,7 @@ ColumnLayout {
 			readonly property bool isOnlyEmojis: textContent.isOnlyEmojis
 			Layout.preferredWidth: textContent.width
 			Layout.preferredHeight: textContent.height
-			visible: textContent.visible
+			visible: textContent.shown
 			ChatTextContent {
 				id: textContent
 				// Wrapped at a width of its own rather than the frame's: a height that followed the width the
