@@ -75,6 +75,26 @@ TestCase {
 		compare(findChild(group, "actionsGroupTitle").text, "Group")
 	}
 
+	// The panel narrows or widens at once with the window: the rows follow without a layout loop (a
+	// warning fails the test), each separator 30 shorter than its row.
+	function test_resizedAtOnce_data() {
+		return [
+			{ tag: "narrowed", widths: [372, 285, 240] },
+			{ tag: "widened", widths: [240, 372, 560] }
+		]
+	}
+	function test_resizedAtOnce(data) {
+		const group = createTemporaryObject(groupComponent, testCase,
+		                                    { width: data.widths[0], entries: [entry("A", true, []), entry("B", true, [])] })
+		for (const width of data.widths) {
+			group.width = width
+			waitForRendering(group)
+			const row = rows(group)[0]
+			compare(row.width, width)
+			compare(findChild(row, "actionRowSeparator").width, width - 30)
+		}
+	}
+
 	// A click runs the row's own action; the separator is outside every row; hovering enlarges one label.
 	function test_clicksAndHover() {
 		const clicks = []

@@ -137,6 +137,91 @@ TestCase {
 		tryVerify(() => buttons.mapToItem(view, 0, 0).y < infos.mapToItem(view, 0, infos.height).y)
 	}
 
+	// From the main window's minimum width (its left panel at either end) to a wide one, with and without
+	// the details panel: every header button shown lies whole inside the header; where the conversation
+	// and the panel cannot both have their room, the panel takes the whole view.
+	function test_headerButtonsInside_data() {
+		const rows = []
+		for (const kind of ["olivia", "team"])
+			for (const [width, panel] of [[432, false], [528, false], [632, false], [528, true], [796, true], [1000, true]])
+				rows.push({ tag: kind + " " + width + (panel ? " with the panel" : ""), kind: kind, width: width, panel: panel })
+		return rows
+	}
+	function test_headerButtonsInside(data) {
+		const view = make(data.kind === "olivia" ? olivia : team)
+		view.width = data.width
+		if (data.kind === "team")
+			team.core.title = "x".repeat(200)
+		if (data.panel)
+			mouseClick(part(view, "detailsPanelButton"))
+		waitForRendering(view)
+		const splitPanel = part(view, "splitPanel")
+		const panel = part(view, "detailsPanel")
+		if (data.panel && !splitPanel.visible) {
+			verify(data.width < 387 + 1 + view._conversationMinimumWidth, "covered only when both do not fit")
+			compare(panel.width, view.width)
+			verify(!part(view, "detailsPanelSeparator").visible)
+			mouseClick(part(view, "detailsPanelCloseButton"))
+			waitForRendering(view)
+		} else if (data.panel) {
+			compare(panel.width, 387)
+			verify(part(view, "detailsPanelSeparator").visible)
+		}
+		verify(splitPanel.visible)
+		const header = splitPanel.header
+		for (const name of ["callButton", "searchInHistoryButton", "videoCallButton", "detailsPanelButton"]) {
+			const button = part(view, name)
+			if (!button.visible)
+				continue
+			const topLeft = button.mapToItem(header, 0, 0)
+			const bottomRight = button.mapToItem(header, button.width, button.height)
+			verify(topLeft.x >= 0 && topLeft.y >= 0 && bottomRight.x <= header.width && bottomRight.y <= header.height,
+			       name + " at " + topLeft.x + "," + topLeft.y + "–" + bottomRight.x + "," + bottomRight.y
+			       + " in " + header.width + "×" + header.height)
+		}
+		const name = part(view, "chatName")
+		verify(name.mapToItem(header, name.width, 0).x <= header.width, "the name elides in the header")
+		if (data.kind === "team")
+			team.core.title = "Team <b>one</b> & co"
+	}
+
+	// Bubbles wrap inside the timeline at every width the window allows, and follow it when it changes,
+	// also once the details panel has covered the conversation: each bubble within the list, each text
+	// shown within its bubble.
+	function test_bubblesWrapInTheList() {
+		const chat = ViewPeers.oneToOne("sara")
+		const texts = ["Could you look at the new mock-ups before Friday? ".repeat(4), "x".repeat(300),
+		               "see https://example.org/" + "a".repeat(200), "short"]
+		for (const text of texts)
+			verify(ViewPeers.peerSays("sara", text))
+		const view = make(chat, { width: 528 })
+		const list = part(view, "chatMessagesListView")
+		tryVerify(() => !list.loading && list.count === texts.length, 5000)
+		for (const width of [1020, 528, 432, 300, "covered", 700]) {
+			if (width === "covered") {
+				mouseClick(part(view, "detailsPanelButton"))
+				verify(!part(view, "splitPanel").visible, "the panel covers the conversation")
+				part(view, "detailsPanel").visible = false
+			} else {
+				view.width = width
+			}
+			waitForRendering(view)
+			for (let i = 0; i < list.count; ++i) {
+				const row = list.itemAtIndex(i)
+				verify(row, "row " + i)
+				const bubble = findChild(row, "bubbleBackground")
+				const text = findChild(row, "chatTextContent")
+				const left = bubble.mapToItem(list, 0, 0).x
+				const right = bubble.mapToItem(list, bubble.width, 0).x
+				const where = width + " px, row " + i + ": " + left + "–" + right + " in " + list.width
+				verify(left >= 0 && right <= list.width, where)
+				verify(right - left <= row.maxWidth + 1, where)
+				verify(text.visible && text.height > 0, where + ": the text shows")
+				verify(text.mapToItem(bubble, text.width, 0).x <= bubble.width, where + ", text " + text.width)
+			}
+		}
+	}
+
 	function test_ctrlF_data() {
 		return [
 			{ tag: "Ctrl+F", key: Qt.Key_F, modifiers: Qt.ControlModifier, opens: true },

@@ -145,6 +145,40 @@ TestCase {
 		verify(!part(view, "detailsPanelSeparator").visible)
 	}
 
+	// At the main window's minimum width, every row the pickers suggest or list reads whole: its name,
+	// or for a suggestion its address, takes the room its row leaves it.
+	function test_contactRowsNamed_data() {
+		return [
+			{ tag: "participant picker", list: "participantsContactList",
+			  open: view => {
+				  mouseClick(part(view, "detailsPanelButton"))
+				  loaded(view).manageParticipantsRequested()
+			  } },
+			{ tag: "forward-to list", list: "forwardContactList",
+			  open: view => part(view, "chatMessagesListView").forwardMessageRequested(ViewPeers.peerSays("yuri", "pass on")) }
+		]
+	}
+	function test_contactRowsNamed(data) {
+		ViewPeers.addContact("yuri", "Yuri Petrov")
+		const view = make(band)
+		view.width = 528
+		data.open(view)
+		const contacts = part(view, data.list)
+		const suggestions = findChild(contacts, "suggestionsList")
+		tryVerify(() => suggestions.count > 0 && findChild(contacts, "contactsList").count > 0, 10000)
+		waitForRendering(view)
+		for (const section of [findChild(contacts, "contactsList"), suggestions]) {
+			for (let i = 0; i < section.count; ++i) {
+				const row = section.itemAtIndex(i)
+				verify(row, section.objectName + " " + i)
+				const line = findChild(row, section === suggestions ? "addressText" : "displayNameText")
+				verify(line.visible && line.text.length > 0, section.objectName + " " + i)
+				compare(line.width, line.parent.width, section.objectName + " " + i + ": " + line.text)
+				verify(line.width > 0)
+			}
+		}
+	}
+
 	// Forwarded to another conversation: the peer gets it, the view moves there, the panel closes.
 	function test_forwardToConversation_data() {
 		return [

@@ -213,7 +213,10 @@ TestCase {
 		tryCompare(mainWindow.popups, "length", refused > 0 ? 1 : 0, 5000)
 		if (refused > 0)
 			verify(mainWindow.popups[0].description.indexOf(String(refused)) !== -1, mainWindow.popups[0].description)
-		// A tile's own button removes that file only.
+		// A tile's own button removes that file only, once the tiles are made: a tile still in creation
+		// when the list shrinks makes the list warn.
+		const drain = createTemporaryObject(drainComponent, testCase)
+		tryVerify(() => drain.drained, 5000)
 		tryVerify(() => tiles.itemAtIndex(0) !== null)
 		mouseClick(findChild(tiles.itemAtIndex(0), "removeFileButton"))
 		tryCompare(tiles, "count", data.kept - 1)

@@ -4,8 +4,8 @@ import Vantrope
 import OrviaTest
 
 // The view of a one-to-one and of a group conversation with its details panel on each of its
-// pages, in both themes, as wide as the main window leaves it at its minimum width, saved to be
-// looked at (ViewPeers.shotPath).
+// pages, in both themes, as wide as the main window leaves it at its minimum width and wide, saved
+// to be looked at (ViewPeers.shotPath).
 TestCase {
 	id: testCase
 	name: "ConversationViewShots"
@@ -93,5 +93,16 @@ TestCase {
 			list[request](message)
 			shoot(view, prefix + "-panel-" + name)
 		}
+		// The contacts and suggestions under the folded conversations.
+		mouseClick(findChild(view, "expandChatButton"))
+		shoot(view, prefix + "-panel-forward-contacts")
+
+		// Wide, the panel beside the conversation.
+		findChild(view, "detailsPanel").visible = false
+		view.width = 1020
+		mouseClick(findChild(view, "detailsPanelButton"))
+		shoot(view, prefix + "-wide-panel-information")
+		list.forwardMessageRequested(message)
+		shoot(view, prefix + "-wide-panel-forward")
 	}
 }

@@ -201,6 +201,9 @@ Control.Control {
 				Layout.preferredHeight: childrenRect.height
 				Control.Control {
 					id: chatBubble
+					// The control sizes its content to what the paddings leave: a width set on the content as
+					// well fought it, and the layouts inside kept the width of the bubble's first layout.
+					width: Math.min(implicitWidth, mainItem.maxWidth)
 					topPadding: Utils.getSizeWithScreenRatio(12)
 					bottomPadding: Utils.getSizeWithScreenRatio(6)
 					leftPadding: Utils.getSizeWithScreenRatio(18)
@@ -257,10 +260,8 @@ Control.Control {
 							}
 						}
 					}
-					// The column's width limit follows its own implicit width.
 					contentItem: ColumnLayout { // qmllint disable deferred-property-id
 						spacing: Utils.getSizeWithScreenRatio(5)
-						width: Math.min(implicitWidth, mainItem.maxWidth - chatBubble.leftPadding - chatBubble.rightPadding)
 						Text {
 							id: retractedId
 							visible: mainItem.chatMessage !== null && mainItem.chatMessage.core.isRetracted
@@ -278,7 +279,8 @@ Control.Control {
 							chatGui: mainItem.chat
 							chatMessageGui: mainItem.chatMessage
 							searchedTextPart: mainItem.searchedTextPart
-							maxWidth: mainItem.maxWidth
+							// The room the bubble's paddings leave, so that the texts wrap inside the bubble.
+							maxWidth: mainItem.maxWidth - chatBubble.leftPadding - chatBubble.rightPadding
 							visible: mainItem.chatMessage !== null && !mainItem.chatMessage.core.isRetracted
 							onMouseEvent: event => mainItem.handleDefaultMouseEvent(event)
 							onEndOfVoiceRecordingReached: mainItem.endOfVoiceRecordingReached()

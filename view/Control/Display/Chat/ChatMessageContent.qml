@@ -139,13 +139,15 @@ ColumnLayout {
 		delegate: Item {
 			required property var modelData
 			readonly property bool isOnlyEmojis: textContent.isOnlyEmojis
-			// The unwrapped width: the laid-out one would follow the width set here.
-			Layout.preferredWidth: Math.min(mainItem.maxWidth, textContent.implicitWidth)
+			Layout.preferredWidth: textContent.width
 			Layout.preferredHeight: textContent.height
-			visible: textContent.visible
+			visible: textContent.shown
 			ChatTextContent {
 				id: textContent
-				width: parent.width
+				// Wrapped at a width of its own rather than the frame's: a height that followed the width the
+				// layout gives would change under the layout while it arranges, and Qt 6.4 then leaves the
+				// bubble's layouts at the width of their first arrangement.
+				width: Math.min(mainItem.maxWidth, implicitWidth)
 				contentGui: parent.modelData
 				chatGui: mainItem.chatGui
 				searchedTextPart: mainItem.searchedTextPart

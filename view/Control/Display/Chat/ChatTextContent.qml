@@ -6,6 +6,7 @@ import UtilsCpp
 // the plain text), selectable but not editable, drawn large when it is emoji only.
 TextEdit {
 	id: mainItem
+	objectName: "chatTextContent"
 
 	property ChatMessageContentGui contentGui: null
 	property ChatGui chatGui: null
@@ -22,8 +23,11 @@ TextEdit {
 	color: DefaultStyle.main2_700
 	font.pixelSize: contentGui && isOnlyEmojis ? Typography.emoji.pixelSize : Typography.p1.pixelSize
 	font.weight: Typography.p1.weight
-	visible: contentGui !== null && contentGui.core.isText
-	height: visible ? contentHeight : 0
+	// Whether it shows, whatever its ancestors: a frame's visibility read from this item's would stay
+	// off once a hidden ancestor had turned it off.
+	readonly property bool shown: contentGui !== null && contentGui.core.isText
+	visible: shown
+	height: shown ? contentHeight : 0
 
 	// A search already under way when the view is made (or given another content) is shown too.
 	function passSearch() {

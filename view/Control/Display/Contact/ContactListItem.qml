@@ -113,12 +113,12 @@ FocusScope {
 				                                   - avatar.Layout.leftMargin - contactDelegate.spacing
 				                                   - (actionsRow.visible ? actionsRow.implicitWidth + contactDelegate.spacing : 0))
 				spacing: 0
-				// Names and addresses may come from a directory: boldTextPart escapes them.
+				// Names and addresses may come from a directory: boldTextPart escapes them. Filling the
+				// column bounds each line; a maximum bound to the column's width left lines 0 wide.
 				Text {
 					id: displayNameText
 					objectName: "displayNameText"
 					Layout.fillWidth: true
-					Layout.maximumWidth: parent.width
 					Layout.preferredHeight: visible ? implicitHeight : 0
 					visible: mainItem.showDisplayName
 					maximumLineCount: 1
@@ -134,7 +134,6 @@ FocusScope {
 				Text {
 					objectName: "addressText"
 					Layout.fillWidth: true
-					Layout.maximumWidth: parent.width
 					Layout.topMargin: Utils.getSizeWithScreenRatio(2)
 					Layout.preferredHeight: visible ? implicitHeight : 0
 					visible: mainItem.showDefaultAddress

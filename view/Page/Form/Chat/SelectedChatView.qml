@@ -28,6 +28,23 @@ FocusScope {
 	                                 && currentAccount.core.conferenceFactoryAddress.length > 0
 
 	readonly property bool _readOnly: chat !== null && chat.core.isReadOnly
+	readonly property bool _callButtonShown: !call && !_readOnly
+	readonly property bool _videoCallButtonShown: !(chat && chat.core.isGroupChat) && !call
+	readonly property bool _detailsButtonShown: !call
+	// Beside the details panel the conversation keeps the room its header's buttons need, stacked
+	// under the name; a view too narrow for both gives the panel its whole width, as one narrower
+	// than the panel does. Counted from the buttons' own rules: hidden with the conversation, the row
+	// would measure nothing.
+	readonly property real _conversationMinimumWidth: {
+		const shown = [[_callButtonShown, callButton], [true, searchInHistoryButton],
+		               [_videoCallButtonShown, videoCallButton], [_detailsButtonShown, detailsPanelButton]]
+		              .filter(([isShown]) => isShown).map(([, button]) => button.implicitWidth)
+		return splitPanel.header.leftPadding + splitPanel.header.rightPadding + chatHeader.Layout.leftMargin
+		       + chatHeader.Layout.rightMargin + shown.reduce((sum, width) => sum + width, 0)
+		       + (shown.length - 1) * headerActionButtons.spacing
+	}
+	readonly property bool _panelCovers: detailsPanel.visible
+	                                     && width - Utils.getSizeWithScreenRatio(387) - 1 < _conversationMinimumWidth
 	// Replies and edits on their way: kept here until the SIP thread says whether they went.
 	property var _pendingSends: []
 
@@ -192,6 +209,7 @@ FocusScope {
 		MainRightPanel {
 			id: splitPanel
 			objectName: "splitPanel"
+			visible: !mainItem._panelCovers
 			Layout.fillWidth: true
 			Layout.fillHeight: true
 			panelColor: DefaultStyle.surface
@@ -302,8 +320,9 @@ FocusScope {
 						spacing: Utils.getSizeWithScreenRatio(16)
 
 						RoundButton {
+							id: callButton
 							objectName: "callButton"
-							visible: !mainItem.call && !mainItem._readOnly
+							visible: mainItem._callButtonShown
 							style: ButtonStyle.noBackground
 							icon.source: AppIcons.phone
 							onClicked: {
@@ -324,8 +343,9 @@ FocusScope {
 							onCheckedChanged: searchBarLayout.visible = checked
 						}
 						RoundButton {
+							id: videoCallButton
 							objectName: "videoCallButton"
-							visible: !(mainItem.chat && mainItem.chat.core.isGroupChat) && !mainItem.call
+							visible: mainItem._videoCallButtonShown
 							style: ButtonStyle.noBackground
 							icon.source: AppIcons.videoCamera
 							onClicked: mainItem.oneOneCall(true)
@@ -333,7 +353,7 @@ FocusScope {
 						RoundButton {
 							id: detailsPanelButton
 							objectName: "detailsPanelButton"
-							visible: !mainItem.call
+							visible: mainItem._detailsButtonShown
 							style: ButtonStyle.noBackground
 							icon.source: AppIcons.info
 							checkable: true
@@ -753,7 +773,7 @@ FocusScope {
 			objectName: "detailsPanel"
 			visible: false
 			Layout.fillHeight: true
-			Layout.preferredWidth: Math.min(Utils.getSizeWithScreenRatio(387), mainItem.width)
+			Layout.preferredWidth: mainItem._panelCovers ? mainItem.width : Math.min(Utils.getSizeWithScreenRatio(387), mainItem.width)
 			onVisibleChanged: {
 				detailsPanelButton.checked = visible
 				if (!visible)

@@ -112,8 +112,11 @@ ColumnLayout {
 						objectName: "actionRowSeparator"
 						visible: entryItem.index < mainItem.entries.length - 1
 						Layout.preferredHeight: 1
-						Layout.preferredWidth: entryItem.width - Utils.getSizeWithScreenRatio(30)
+						// 30 shorter than the row through its margins: a width read from the row would feed
+						// back into the row's own width and loop when the panel is resized.
+						Layout.fillWidth: true
 						Layout.leftMargin: Utils.getSizeWithScreenRatio(17)
+						Layout.rightMargin: Utils.getSizeWithScreenRatio(13)
 						color: DefaultStyle.main2_200
 					}
 				}
