@@ -180,16 +180,20 @@ private slots:
 		                         10000);
 		click(search);
 		QTRY_VERIFY(main->activeFocusItem() && search->isAncestorOf(main->activeFocusItem()));
-		for (const QChar character : address)
-			QTest::keyClick(main, character.toLatin1());
-		// Enter calls the first suggestion, so it waits for the list to offer the address.
 		const auto firstSuggestion = [main]() {
 			auto *list = visualChild(main->contentItem(), "suggestionList");
 			QVariant first;
 			if (list) QMetaObject::invokeMethod(list, "getFirstContact", Q_RETURN_ARG(QVariant, first));
 			return first.value<QObject *>();
 		};
+		// The start of the address offers the earlier calls' peers first; Enter pressed as soon as
+		// the rest is typed, before the list has caught up, still calls what was typed.
+		const int typedFirst = int(QStringLiteral("sip:").size());
+		for (const QChar character : address.left(typedFirst))
+			QTest::keyClick(main, character.toLatin1());
 		QTRY_VERIFY_WITH_TIMEOUT(firstSuggestion(), 10000);
+		for (const QChar character : address.mid(typedFirst))
+			QTest::keyClick(main, character.toLatin1());
 		QTest::keyClick(main, Qt::Key_Return);
 		// The number editor before the call offers the whole address; Enter there places the call.
 		QQuickItem *number = nullptr;

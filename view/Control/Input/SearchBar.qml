@@ -141,6 +141,9 @@ FocusScope {
 				pad.keyPadKeyPressed(event)
 				event.accepted = true
 			} else if (mainItem.validateOnReturn && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)) {
+				// What is validated is searched for now, not after the pause.
+				delayTimer.stop()
+				textField.searchText = textField.text
 				mainItem.validated(textField.text)
 				event.accepted = true
 			}

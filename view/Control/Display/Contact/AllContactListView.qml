@@ -38,6 +38,10 @@ Flickable {
 	property real itemsRightMargin: Utils.getSizeWithScreenRatio(39)
 	property MagicSearchProxy mainModel: magicSearchProxy
 
+	// The sections show the results of the text typed now: no pause or search is still running.
+	readonly property bool upToDate: !loading && (pauseSearch || (!delayContactResearchTimer.running
+	                                                              && (searchBarText.length === 0
+	                                                                  || searchText === searchBarText)))
 	readonly property bool _realSearch: searchText.length > 0 && searchText !== "*"
 	readonly property int _pageSize: Math.max(20, Math.round(2 * height / Utils.getSizeWithScreenRatio(63)))
 
@@ -83,6 +87,13 @@ Flickable {
 		favoritesList.currentIndex = -1
 		contactsList.currentIndex = -1
 		suggestionsList.currentIndex = -1
+	}
+	// Ends the pause after typing at once.
+	function searchNow() {
+		if (!delayContactResearchTimer.running)
+			return
+		delayContactResearchTimer.stop()
+		updateSearchText()
 	}
 	function updateSearchText() {
 		if (!pauseSearch && (searchOnEmpty || searchBarText.length > 0))

@@ -85,14 +85,27 @@ RowLayout {
 		KeyNavigation.up: listPopup.list
 
 		onOpenNumericPadRequested: topRow.layout.goToNewCall()
+		// Enter came before the suggestions of the text typed: it calls once they are there, and
+		// not a suggestion of what was typed before.
+		property bool callPending: false
 		onTextChanged: {
+			callPending = false
 			if (text.length > 0)
 				listPopup.open()
 			else
 				listPopup.close()
 		}
 		function callFirstSuggestion() {
-			const first = listPopup.list ? listPopup.list.getFirstContact() : null
+			const list = listPopup.list
+			if (!list)
+				return
+			if (!list.upToDate) {
+				callPending = true
+				list.searchNow()
+				return
+			}
+			callPending = false
+			const first = list.getFirstContact()
 			if (first) {
 				console.info("Enter pressed from magic search bar, calling", first.core.defaultAddress)
 				mainWindow.startCallWithContact(first, false, topRow)
@@ -104,6 +117,14 @@ RowLayout {
 			event.accepted = false
 			if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
 				callFirstSuggestion()
+		}
+
+		Connections {
+			target: listPopup.list
+			function onUpToDateChanged() {
+				if (magicSearchBar.callPending && listPopup.list.upToDate)
+					magicSearchBar.callFirstSuggestion()
+			}
 		}
 
 		Control.Popup {
