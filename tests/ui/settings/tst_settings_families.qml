@@ -408,6 +408,35 @@ TestCase {
 		tryVerify(() => TestSipCore.logCollectionEnabled() === start, 5000)
 	}
 
+	function test_logLinesWritten_data() {
+		return [
+			{ tag: "no traces", logs: false, full: false, written: [] },
+			{ tag: "traces", logs: true, full: false, written: ["message"] },
+			{ tag: "full traces", logs: true, full: true, written: ["debug", "message"] }
+		]
+	}
+	// The two switches, switched in the page and saved, decide which lines reach the log file.
+	function test_logLinesWritten(data) {
+		const start = { logs: SettingsCpp.logsEnabled, full: SettingsCpp.fullLogsEnabled }
+		const layout = open("DebugSettingsLayout")
+		const logsSwitch = part(layout, "logsSwitch")
+		const fullSwitch = part(layout, "fullLogsSwitch")
+		if (logsSwitch.checked !== data.logs)
+			clickSwitch(logsSwitch)
+		if (fullSwitch.checked !== data.full)
+			clickSwitch(fullSwitch)
+		if (!SettingsCpp.isSaved)
+			saveFrom(layout)
+		tryVerify(() => TestSipCore.logCollectionEnabled() === data.logs, 5000)
+		const tag = "row " + data.tag + " " + Date.now()
+		const lines = TestSipCore.logLinesWith(tag)
+		compare(["debug", "message"].filter(kind => lines.some(line => line.includes(tag + " " + kind))), data.written)
+		SettingsCpp.logsEnabled = start.logs
+		SettingsCpp.fullLogsEnabled = start.full
+		layout.save()
+		tryVerify(() => TestSipCore.logCollectionEnabled() === start.logs, 5000)
+	}
+
 	// The support page opens in the desktop's browser; the version row takes no click.
 	function test_contactSupport() {
 		UrlCatcher.clear()
