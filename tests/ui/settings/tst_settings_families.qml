@@ -351,6 +351,28 @@ TestCase {
 		checkSwitch("AdvancedSettingsLayout", data)
 	}
 
+	// Before any save, the switch shows or hides the frame-rate counter of a window that is open.
+	function test_hideFpsAppliesAtOnce() {
+		const window = createTemporaryObject(windowComponent, testCase)
+		const counter = part(window, "fpsCounter")
+		verify(SettingsCpp.hideFps)
+		verify(!counter.active)
+		const row = part(open("AdvancedSettingsLayout"), "hideFpsSwitch")
+		clickSwitch(row)
+		tryVerify(() => counter.item !== null && counter.item.visible)
+		verify(!SettingsCpp.isSaved)
+		clickSwitch(row)
+		tryVerify(() => counter.item === null)
+	}
+	Component {
+		id: windowComponent
+		AbstractWindow {
+			visible: true
+			width: 400
+			height: 300
+		}
+	}
+
 	// A toggled codec makes the settings unsaved, even toggled back; the page's save applies it.
 	function test_audioCodecSaved() {
 		const layout = open("AdvancedSettingsLayout")
