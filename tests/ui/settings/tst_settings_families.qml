@@ -531,6 +531,23 @@ TestCase {
 		verify(account.core.isSaved)
 	}
 
+	// The international code chosen in the page is the account's at once, in the library too; the
+	// first, empty entry clears it.
+	function test_accountDialPlan() {
+		const account = TestAccounts.create("sip:plan@127.0.0.1")
+		const layout = open("AccountSettingsGeneralLayout", account)
+		const combo = part(layout, "dialPlanCombo")
+		tryVerify(() => combo.count > 1)
+		const index = account.core.dialPlans.findIndex(plan => plan.text.endsWith("| +33"))
+		verify(index > 0)
+		combo.currentIndex = index
+		tryCompare(account.core, "dialPlan", account.core.dialPlans[index], 5000)
+		tryVerify(() => TestAccounts.libraryParams(account).internationalPrefix === "33", 5000)
+		verify(account.core.isSaved)
+		combo.currentIndex = 0
+		tryVerify(() => TestAccounts.libraryParams(account).internationalPrefix === "", 5000)
+	}
+
 	// A chosen image becomes the picture at once; a file that is no image changes nothing.
 	function test_accountPicture() {
 		const account = TestAccounts.create("sip:picture@127.0.0.1")
