@@ -470,6 +470,17 @@ TestCase {
 		compare(version.subTitle, AppCpp.shortApplicationVersion)
 	}
 
+	// The logs folder opens in the desktop's file manager, through its handler.
+	function test_openLogsFolder() {
+		UrlCatcher.catchFiles()
+		UrlCatcher.clear()
+		const layout = open("DebugSettingsLayout")
+		clickShown(part(layout, "openLogsFolderButton"))
+		const folder = SettingsCpp.logsFolder.replace(/\/$/, "")
+		verify(folder.length > 1)
+		tryCompare(UrlCatcher, "urls", ["file://" + folder])
+	}
+
 	// Deleting the logs asks first; a confirmation removes them at once, saved or not.
 	function test_deleteLogs() {
 		const layout = open("DebugSettingsLayout")
