@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace bench {
 
@@ -20,17 +21,21 @@ inline bool startPortlessCore(QmlTestEnvironment &environment, const QString &st
 }
 
 // Runs the registered benchmarks while `engine` points at an engine set up by `environment` and
-// `window` at a shown window of 600×700. 1 when the window does not show or an argument is unknown.
+// `window` at a shown window of `size` (600×700 when not given). `registerCases`, when given, runs
+// once the window shows, before the run: for cases that need the engine to be known. 1 when the
+// window does not show or an argument is unknown.
 inline int runInWindow(QmlTestEnvironment &environment, int &argc, char **argv, QQmlEngine *&engine,
-                       QQuickWindow *&window) {
+                       QQuickWindow *&window, QSize size = QSize(600, 700),
+                       const std::function<void()> &registerCases = {}) {
 	QQmlEngine ownEngine;
 	environment.setUpEngine(&ownEngine);
 	QQuickWindow ownWindow;
-	ownWindow.resize(600, 700);
+	ownWindow.resize(size);
 	ownWindow.show();
 	if (!QTest::qWaitForWindowExposed(&ownWindow, 10000)) return 1;
 	engine = &ownEngine;
 	window = &ownWindow;
+	if (registerCases) registerCases();
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 	benchmark::RunSpecifiedBenchmarks();

@@ -3,7 +3,8 @@
 // layout with its account registered; a second account is chosen in the
 // account list and becomes the default; the navigation bar works from the
 // keyboard; the recordings page opens from the options menu and plays a
-// recording; the window's place is stored for the next start.
+// recording; a setting switched in the settings page reaches the configuration
+// file once saved; the window's place is stored for the next start.
 #include "../common/AppTestMain.h"
 #include "../common/FreePort.h"
 #include "../common/MediaFiles.h"
@@ -15,6 +16,10 @@
 #include "core/account/AccountCore.h"
 #include "core/account/AccountList.h"
 #include "core/login/LoginPage.h"
+#include "core/setting/SettingsCore.h"
+#include "model/core/CoreModel.h"
+#include "vantrope/Config.h"
+#include "vantrope/Core.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -85,6 +90,30 @@ class TestMainWindowFlow : public QObject {
 	}
 	void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 		QTest::keyClick(window(), Qt::Key(key), modifiers);
+	}
+	void click(QQuickItem *item, QPointF at) {
+		QTest::mouseClick(window(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
+	}
+	void click(QQuickItem *item) { click(item, QPointF(item->width() / 2, item->height() / 2)); }
+	// The shown item of that name, and of that text when one is given: the page's rows and its
+	// popups are in the window's visual tree.
+	QQuickItem *shown(QQuickItem *root, const char *name, const QString &text = QString()) {
+		QList<QQuickItem *> items{root};
+		while (!items.isEmpty()) {
+			auto *item = items.takeFirst();
+			if (item->objectName() == name && item->isVisible() && item->width() > 0 &&
+			    (text.isNull() || item->property("text").toString() == text))
+				return item;
+			items << item->childItems();
+		}
+		return nullptr;
+	}
+	// The automatic download as the configuration file holds it, after the core wrote it.
+	int storedAutoDownload() {
+		ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(),
+		                              []() { CoreModel::getInstance()->getCore()->getConfig()->sync(); });
+		return vantrope::Config(AppPaths::getConfigFilePath("", true).toStdString(), "")
+		    .getInt("app", "auto_download_incoming_files_max_size", -2);
 	}
 
 public:
@@ -245,6 +274,54 @@ private slots:
 		QVERIFY(page->property("selectedCore").value<QObject *>() == nullptr);
 		QMetaObject::invokeMethod(layout, "closeContextualMenuComponent", Q_ARG(QVariant, QVariant()));
 		QTRY_VERIFY_WITH_TIMEOUT(!layout->property("contextualMenuOpenedComponent").value<QQuickItem *>(), 5000);
+	}
+
+	// The settings from the options menu: a row switched in its family and saved reaches the
+	// configuration file; switched again and left with "Do not save", the file keeps the saved value.
+	void settingSavedFromThePage() {
+		auto settings = SettingsCore::getCurrent();
+		QVERIFY(settings);
+		const bool autoDownload = settings->getAutoDownloadReceivedFiles();
+		auto layout = child(mainPage(), "mainLayout");
+		auto menu = child(mainPage(), "settingsMenuButton");
+		QMetaObject::invokeMethod(menu, "open");
+		auto menuPopup = menu->property("popup").value<QObject *>();
+		QTRY_VERIFY_WITH_TIMEOUT(menuPopup->property("opened").toBool(), 2000);
+		QQuickItem *entry = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT((entry = shown(window()->contentItem(), "settingsButton")) != nullptr, 2000);
+		click(entry);
+		QQuickItem *page = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT(
+		    (page = layout->property("contextualMenuOpenedComponent").value<QQuickItem *>()) != nullptr, 5000);
+		QCOMPARE(page->objectName(), QString("settingsPage"));
+		QVERIFY(settings->getIsSaved());
+		// The family's entry, found by its title.
+		QQuickItem *chats = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT((chats = shown(page, "title", "Chats")) != nullptr, 5000);
+		click(chats);
+		QQuickItem *row = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT((row = shown(page, "autoDownloadSwitch")) != nullptr, 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(row->mapToScene(QPointF(0, row->height())).y() < window()->height(), 5000);
+		// The switch stands at the row's right end.
+		const QPointF toggle(row->width() - 15, row->height() / 2);
+		click(row, toggle);
+		QTRY_COMPARE_WITH_TIMEOUT(settings->getAutoDownloadReceivedFiles(), !autoDownload, 2000);
+		QVERIFY(!settings->getIsSaved());
+		click(shown(page, "saveButton"));
+		QTRY_VERIFY_WITH_TIMEOUT(settings->getIsSaved(), 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(storedAutoDownload(), autoDownload ? -1 : 0, 5000);
+
+		click(row, toggle);
+		QTRY_VERIFY_WITH_TIMEOUT(!settings->getIsSaved(), 2000);
+		QMetaObject::invokeMethod(layout, "closeContextualMenuComponent", Q_ARG(QVariant, QVariant()));
+		QQuickItem *doNotSave = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT((doNotSave = shown(window()->contentItem(), "dialogFirstButton")) != nullptr, 5000);
+		QCOMPARE(doNotSave->property("text").toString(), QString("Do not save"));
+		click(doNotSave);
+		QTRY_VERIFY_WITH_TIMEOUT(!layout->property("contextualMenuOpenedComponent").value<QQuickItem *>(), 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(settings->getIsSaved(), 5000);
+		QCOMPARE(settings->getAutoDownloadReceivedFiles(), !autoDownload);
+		QCOMPARE(storedAutoDownload(), autoDownload ? -1 : 0);
 	}
 
 	// The window's place is written for the next start.

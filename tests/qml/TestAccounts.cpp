@@ -77,6 +77,7 @@ QVariantMap TestAccounts::libraryParams(AccountGui *account) {
 		values["audioVideoConferenceFactoryAddress"] = text(params->getAudioVideoConferenceFactoryAddress());
 		values["vexaServerUrl"] = QString::fromStdString(params->getVexaServerUrl());
 		values["ccmpServerUrl"] = QString::fromStdString(params->getCcmpServerUrl());
+		values["internationalPrefix"] = QString::fromStdString(params->getInternationalPrefix());
 	});
 	return values;
 }

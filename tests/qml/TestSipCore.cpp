@@ -5,6 +5,7 @@
 #include "base/thread/ThreadSanitizer.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/Core.h"
+#include "vantrope/LoggingService.h"
 #include "vantrope/PayloadType.h"
 
 #include <QDir>
@@ -51,6 +52,20 @@ bool TestSipCore::makeLogFile() const {
 
 bool TestSipCore::logFileExists() const {
 	return inSipThread([](const auto &) { return !logFile().isEmpty() && QFile::exists(logFile()); });
+}
+
+QStringList TestSipCore::logLinesWith(const QString &tag) const {
+	return inSipThread([&tag](const auto &) {
+		const auto log = vantrope::LoggingService::get();
+		log->debug(tag.toStdString() + " debug");
+		log->message(tag.toStdString() + " message");
+		QStringList lines;
+		QFile file(logFile());
+		if (file.open(QIODevice::ReadOnly))
+			for (const QString &line : QString::fromUtf8(file.readAll()).split('\n'))
+				if (line.contains(tag)) lines << line;
+		return lines;
+	});
 }
 
 bool TestSipCore::audioCodecEnabled(const QString &mimeType, int clockRate) const {

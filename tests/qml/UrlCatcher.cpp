@@ -14,6 +14,11 @@ UrlCatcher::UrlCatcher(QObject *parent) : QObject(parent) {
 UrlCatcher::~UrlCatcher() {
 	for (const char *scheme : Schemes)
 		QDesktopServices::unsetUrlHandler(scheme);
+	QDesktopServices::unsetUrlHandler("file");
+}
+
+void UrlCatcher::catchFiles() {
+	QDesktopServices::setUrlHandler("file", this, "open");
 }
 
 void UrlCatcher::clear() {

@@ -16,6 +16,8 @@ public:
 
 	QStringList urls() const { return mUrls; }
 	Q_INVOKABLE void clear();
+	// Folders and files too, from now on: what the desktop's file manager would be asked to open.
+	Q_INVOKABLE void catchFiles();
 
 public slots:
 	void open(const QUrl &url);

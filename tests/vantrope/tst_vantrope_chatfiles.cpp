@@ -1,3 +1,4 @@
+#include <QScopeGuard>
 #include <QTest>
 
 #include "../common/TestPaths.h"
@@ -27,6 +28,8 @@ private slots:
 	void existingNamesAreNotOverwritten();
 	void largeFileArrivesIntact();
 	void cancelledDownloadLeavesNoFile();
+	void receivedFilesDownloadThemselvesUpToTheSetSize_data();
+	void receivedFilesDownloadThemselvesUpToTheSetSize();
 	void voiceRecordingsAndInvitationsTravelAsContents();
 
 private:
@@ -206,6 +209,43 @@ void TestChatFiles::cancelledDownloadLeavesNoFile() {
 	QVERIFY(received->downloadContent(content));
 	QTRY_COMPARE_WITH_TIMEOUT(received->getState(), State::FileTransferDone, 60000);
 	QCOMPARE(digestOf(QString::fromStdString(content->getFilePath())), digestOf(source));
+}
+
+void TestChatFiles::receivedFilesDownloadThemselvesUpToTheSetSize_data() {
+	QTest::addColumn<int>("maxSize"); // -1: off, 0: every file
+	QTest::addColumn<bool>("downloaded");
+	QTest::newRow("every file") << 0 << true;
+	QTest::newRow("small enough") << 4096 << true;
+	QTest::newRow("too large") << 4095 << false;
+	QTest::newRow("off") << -1 << false;
+}
+
+// The choice is made as the message is taken, before the test hears of it: no wait for a download
+// that does not come. The file goes to the factory's folder, which the application keeps on its
+// download folder, when the core has no folder of its own.
+void TestChatFiles::receivedFilesDownloadThemselvesUpToTheSetSize() {
+	QFETCH(int, maxSize);
+	QFETCH(bool, downloaded);
+	QVERIFY(startPeers(false));
+	mBob.core()->setChatMessageFilesDirectories({});
+	const auto restore = qScopeGuard(
+	    [factoryFolder = Factory::get()->getDownloadDir()]() { Factory::get()->setDownloadDir(factoryFolder); });
+	Factory::get()->setDownloadDir((mDownloads + "/").toStdString());
+	mBob.core()->setMaxSizeForAutoDownloadIncomingFiles(maxSize);
+	const QString source = mBase + "/notes.bin";
+	QVERIFY(writeRandomFile(source, 4096));
+	sendFile(fileContent(source, "application", "octet-stream"));
+	QTRY_COMPARE_WITH_TIMEOUT(mBobNews->received.size(), size_t(1), 30000);
+	auto received = mBobNews->received.front();
+	if (downloaded) {
+		QTRY_COMPARE_WITH_TIMEOUT(received->getState(), State::FileTransferDone, 30000);
+		const QString path = QString::fromStdString(received->getContents().front()->getFilePath());
+		QCOMPARE(path, mDownloads + "/notes.bin");
+		QCOMPARE(digestOf(path), digestOf(source));
+	} else {
+		QCOMPARE(received->getState(), State::Delivered);
+		QVERIFY(received->getContents().front()->getFilePath().empty());
+	}
 }
 
 void TestChatFiles::voiceRecordingsAndInvitationsTravelAsContents() {

@@ -6,6 +6,7 @@
 #include "vantrope/ChatMessage.h"
 #include "vantrope/Content.h"
 #include "vantrope/Core.h"
+#include "vantrope/Factory.h"
 #include "vantrope/chat/ChatSender.h"
 #include "vantrope/chat/ChatService.h"
 #include "vantrope/chat/DownloadNames.h"
@@ -47,6 +48,8 @@ void ChatFiles::stop() {
 std::string ChatFiles::downloadFolder() const {
 	const auto folders = mCore.getChatMessageFilesDirectories();
 	if (!folders.empty() && !folders.front().empty()) return folders.front();
+	// The application keeps the factory's folder on its download folder setting.
+	if (const std::string folder = Factory::get()->getDownloadDir(); !folder.empty()) return folder;
 	return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation).toStdString();
 }
 
@@ -137,6 +140,17 @@ bool ChatFiles::download(const std::shared_ptr<ChatMessage> &message, const std:
 	const int transfer = transfers().download(content->getTransferUrl(), path, progress, done);
 	ChatMessageAccess::downloadStarted(*message, transfer);
 	return transfer != 0;
+}
+
+void ChatFiles::downloadIfAutomatic(const std::shared_ptr<ChatMessage> &message) {
+	const int maxSize = mCore.getMaxSizeForAutoDownloadIncomingFiles();
+	if (maxSize < 0) return;
+	for (const auto &content : message->getContents())
+		if (content->isFileTransfer() && (maxSize == 0 || content->getFileSize() <= size_t(maxSize))) {
+			// One transfer at a time for a message: the others wait for the user.
+			download(message, content);
+			return;
+		}
 }
 
 void ChatFiles::cancel(const std::shared_ptr<ChatMessage> &message) {

@@ -25,6 +25,9 @@ public:
 	// false when the content is no file of the message, or the message cannot download now.
 	bool download(const std::shared_ptr<ChatMessage> &message, const std::shared_ptr<Content> &content);
 	void cancel(const std::shared_ptr<ChatMessage> &message);
+	// A message just received: its first file downloaded when the core downloads received files by
+	// itself (a maximum size of 0 for every file, or a file no larger than it).
+	void downloadIfAutomatic(const std::shared_ptr<ChatMessage> &message);
 	// At stop: transfers under way end, unreported.
 	void stop();
 

@@ -7,6 +7,7 @@
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
 #include "vantrope/Participant.h"
+#include "vantrope/chat/ChatFiles.h"
 #include "vantrope/chat/ChatSender.h"
 #include "vantrope/chat/ChatService.h"
 #include "vantrope/chat/ChatTimers.h"
@@ -150,6 +151,7 @@ int ChatReceiver::take(const MessageEvents::Message &incoming, std::function<voi
 	});
 	takeInvitations(content->isMultipart() ? content->getParts() : std::list<std::shared_ptr<Content>>{content},
 	                *sender);
+	mCore.chat().files().downloadIfAutomatic(message);
 	if (row.wantsDelivery && !envelope.messageId.empty())
 		then = [core = &mCore, room, id = envelope.messageId, to = sender->asStringUriOnly()] {
 			core->chat().sender().sendNotification(room, id, false, to);

@@ -351,6 +351,28 @@ TestCase {
 		checkSwitch("AdvancedSettingsLayout", data)
 	}
 
+	// Before any save, the switch shows or hides the frame-rate counter of a window that is open.
+	function test_hideFpsAppliesAtOnce() {
+		const window = createTemporaryObject(windowComponent, testCase)
+		const counter = part(window, "fpsCounter")
+		verify(SettingsCpp.hideFps)
+		verify(!counter.active)
+		const row = part(open("AdvancedSettingsLayout"), "hideFpsSwitch")
+		clickSwitch(row)
+		tryVerify(() => counter.item !== null && counter.item.visible)
+		verify(!SettingsCpp.isSaved)
+		clickSwitch(row)
+		tryVerify(() => counter.item === null)
+	}
+	Component {
+		id: windowComponent
+		AbstractWindow {
+			visible: true
+			width: 400
+			height: 300
+		}
+	}
+
 	// A toggled codec makes the settings unsaved, even toggled back; the page's save applies it.
 	function test_audioCodecSaved() {
 		const layout = open("AdvancedSettingsLayout")
@@ -408,6 +430,35 @@ TestCase {
 		tryVerify(() => TestSipCore.logCollectionEnabled() === start, 5000)
 	}
 
+	function test_logLinesWritten_data() {
+		return [
+			{ tag: "no traces", logs: false, full: false, written: [] },
+			{ tag: "traces", logs: true, full: false, written: ["message"] },
+			{ tag: "full traces", logs: true, full: true, written: ["debug", "message"] }
+		]
+	}
+	// The two switches, switched in the page and saved, decide which lines reach the log file.
+	function test_logLinesWritten(data) {
+		const start = { logs: SettingsCpp.logsEnabled, full: SettingsCpp.fullLogsEnabled }
+		const layout = open("DebugSettingsLayout")
+		const logsSwitch = part(layout, "logsSwitch")
+		const fullSwitch = part(layout, "fullLogsSwitch")
+		if (logsSwitch.checked !== data.logs)
+			clickSwitch(logsSwitch)
+		if (fullSwitch.checked !== data.full)
+			clickSwitch(fullSwitch)
+		if (!SettingsCpp.isSaved)
+			saveFrom(layout)
+		tryVerify(() => TestSipCore.logCollectionEnabled() === data.logs, 5000)
+		const tag = "row " + data.tag + " " + Date.now()
+		const lines = TestSipCore.logLinesWith(tag)
+		compare(["debug", "message"].filter(kind => lines.some(line => line.includes(tag + " " + kind))), data.written)
+		SettingsCpp.logsEnabled = start.logs
+		SettingsCpp.fullLogsEnabled = start.full
+		layout.save()
+		tryVerify(() => TestSipCore.logCollectionEnabled() === start.logs, 5000)
+	}
+
 	// The support page opens in the desktop's browser; the version row takes no click.
 	function test_contactSupport() {
 		UrlCatcher.clear()
@@ -417,6 +468,17 @@ TestCase {
 		const version = part(layout, "versionRow")
 		verify(!version.enabled)
 		compare(version.subTitle, AppCpp.shortApplicationVersion)
+	}
+
+	// The logs folder opens in the desktop's file manager, through its handler.
+	function test_openLogsFolder() {
+		UrlCatcher.catchFiles()
+		UrlCatcher.clear()
+		const layout = open("DebugSettingsLayout")
+		clickShown(part(layout, "openLogsFolderButton"))
+		const folder = SettingsCpp.logsFolder.replace(/\/$/, "")
+		verify(folder.length > 1)
+		tryCompare(UrlCatcher, "urls", ["file://" + folder])
 	}
 
 	// Deleting the logs asks first; a confirmation removes them at once, saved or not.
@@ -478,6 +540,23 @@ TestCase {
 		tryCompare(account.core, "displayName", "Gene Ral", 5000)
 		compare(nameSpy.count, 1)
 		verify(account.core.isSaved)
+	}
+
+	// The international code chosen in the page is the account's at once, in the library too; the
+	// first, empty entry clears it.
+	function test_accountDialPlan() {
+		const account = TestAccounts.create("sip:plan@127.0.0.1")
+		const layout = open("AccountSettingsGeneralLayout", account)
+		const combo = part(layout, "dialPlanCombo")
+		tryVerify(() => combo.count > 1)
+		const index = account.core.dialPlans.findIndex(plan => plan.text.endsWith("| +33"))
+		verify(index > 0)
+		combo.currentIndex = index
+		tryCompare(account.core, "dialPlan", account.core.dialPlans[index], 5000)
+		tryVerify(() => TestAccounts.libraryParams(account).internationalPrefix === "33", 5000)
+		verify(account.core.isSaved)
+		combo.currentIndex = 0
+		tryVerify(() => TestAccounts.libraryParams(account).internationalPrefix === "", 5000)
 	}
 
 	// A chosen image becomes the picture at once; a file that is no image changes nothing.

@@ -343,6 +343,7 @@ ApplicationWindow {
 
 	Loader {
 		id: fpsLoader
+		objectName: "fpsCounter"
 		z: 100
 		anchors.top: parent.top
 		anchors.left: parent.left
