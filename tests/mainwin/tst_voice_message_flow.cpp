@@ -6,12 +6,12 @@
 // recordings page, plays, seeks, exports and is deleted there.
 #include "../common/AppTestMain.h"
 #include "../common/FreePort.h"
+#include "../common/TestPaths.h"
 #include "../common/VisualTree.h"
 #include "../vantrope/CallFixtures.h"
 #include "../vantrope/Kamailio.h"
 #include "../vantrope/MediaProbe.h"
 #include "../vantrope/ServerProcess.h"
-#include "../common/TestPaths.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/call/CallCore.h"
@@ -185,18 +185,18 @@ private slots:
 		QVERIFY(QTest::qWaitForWindowExposed(window()));
 		QVERIFY(mDir.isValid());
 		QDir().mkpath(mDir.filePath("files"));
-		const QString served = mFileServer.launch(
-		    "python3",
-		    {testpaths::sourcePath("tests/vantrope/file_sharing_server.py"), QString::number(files().fileServerPort),
-		     mDir.filePath("files")},
-		    mDir.filePath("files.log"), {{files().fileServerPort}});
+		const QString served = mFileServer.launch("python3",
+		                                          {testpaths::sourcePath("tests/vantrope/file_sharing_server.py"),
+		                                           QString::number(files().fileServerPort), mDir.filePath("files")},
+		                                          mDir.filePath("files.log"), {{files().fileServerPort}});
 		QVERIFY2(served.isEmpty(), qPrintable(served));
 		const QString error = mProxy.start(mDir.filePath("kamailio"));
 		QVERIFY2(error.isEmpty(), qPrintable(error));
-		QVERIFY(mBob.start(mDir.path(), "bob",
-		                   mProxy.peerSettings(
-		                       QString("[misc]\nchat_message_files_directories=%1/downloads\n[sound]\nnull_capture_wav=%2\n")
-		                           .arg(mDir.path(), files().bobTone()))));
+		QVERIFY(mBob.start(
+		    mDir.path(), "bob",
+		    mProxy.peerSettings(
+		        QString("[misc]\nchat_message_files_directories=%1/downloads\n[sound]\nnull_capture_wav=%2\n")
+		            .arg(mDir.path(), files().bobTone()))));
 		QVERIFY(mProxy.registerPeer(mBob, "udp"));
 		QTRY_VERIFY_WITH_TIMEOUT(window()->property("splashDismissed").toBool(), 10000);
 		loginPage()->login("alice", testpeers::Kamailio::password("alice"), "", "127.0.0.1",
@@ -215,8 +215,8 @@ private slots:
 		auto *list = find("chatListView");
 		QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 1, 15000);
 		QVariant chat;
-		QMetaObject::invokeMethod(list->property("chatProxy").value<QObject *>(), "getAt",
-		                          Q_RETURN_ARG(QVariant, chat), Q_ARG(int, 0));
+		QMetaObject::invokeMethod(list->property("chatProxy").value<QObject *>(), "getAt", Q_RETURN_ARG(QVariant, chat),
+		                          Q_ARG(int, 0));
 		QVERIFY(QMetaObject::invokeMethod(list, "chatClicked",
 		                                  Q_ARG(ChatGui *, qobject_cast<ChatGui *>(chat.value<QObject *>()))));
 		QTRY_VERIFY_WITH_TIMEOUT(inView("recordButton"), 10000);
@@ -332,10 +332,12 @@ private slots:
 		// Both sides, mixed: alice's pitch and bob's.
 		const auto sound = decoded(file);
 		for (const double pitch : {440.0, 1000.0})
-			QVERIFY2(sound.amplitude(pitch, 0.3, sound.seconds() - 0.1) > 0.05,
-			         qPrintable(QString("%1 Hz at %2").arg(pitch).arg(sound.amplitude(pitch, 0.3, sound.seconds() - 0.1))));
+			QVERIFY2(
+			    sound.amplitude(pitch, 0.3, sound.seconds() - 0.1) > 0.05,
+			    qPrintable(QString("%1 Hz at %2").arg(pitch).arg(sound.amplitude(pitch, 0.3, sound.seconds() - 0.1))));
 
-		QTest::mouseClick(window(), Qt::LeftButton, {}, row->mapToScene(QPointF(row->width() / 4, row->height() / 2)).toPoint());
+		QTest::mouseClick(window(), Qt::LeftButton, {},
+		                  row->mapToScene(QPointF(row->width() / 4, row->height() / 2)).toPoint());
 		QTRY_VERIFY_WITH_TIMEOUT(page->property("selectedCore").value<QObject *>() == recording, 5000);
 		auto *player = page->property("player").value<SoundPlayerGui *>();
 		QVERIFY(player);
@@ -361,9 +363,8 @@ private slots:
 		auto *loader = page->findChild<QObject *>("recordExportDialog");
 		QVERIFY(loader);
 		QObject *dialog = nullptr;
-		QTRY_VERIFY_WITH_TIMEOUT((dialog = loader->property("item").value<QObject *>()) &&
-		                             dialog->property("visible").toBool(),
-		                         5000);
+		QTRY_VERIFY_WITH_TIMEOUT(
+		    (dialog = loader->property("item").value<QObject *>()) && dialog->property("visible").toBool(), 5000);
 		// The user goes to another folder and types a name of their own there.
 		QVERIFY(dialog->setProperty("currentFolder", QUrl::fromLocalFile(QFileInfo(exported).path())));
 		QQuickItem *name = nullptr;
