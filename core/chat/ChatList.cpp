@@ -36,14 +36,24 @@ QSharedPointer<ChatList> ChatList::create() {
 	return list;
 }
 
+namespace {
+// GUI thread.
+QList<ChatList *> &liveLists() {
+	static QList<ChatList *> lists;
+	return lists;
+}
+} // namespace
+
 ChatList::ChatList(QObject *parent) : ListProxy(parent) {
 	Thread::checkMainThread(getClassName());
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 	mHandles.follow(this);
+	liveLists().append(this);
 }
 
 ChatList::~ChatList() {
 	Thread::checkMainThread("~" + getClassName());
+	liveLists().removeOne(this);
 	if (mModelConnection) mModelConnection->invalidate();
 	mModelConnection.reset();
 }
@@ -267,6 +277,14 @@ QSharedPointer<ChatCore> ChatList::findChatByIdentifier(const QString &identifie
 		if (auto chat = qSharedPointerObjectCast<ChatCore>(item); chat && chat->getIdentifier() == identifier)
 			return chat;
 	return nullptr;
+}
+
+QList<QSharedPointer<ChatCore>> ChatList::findChatsEverywhere(const QString &identifier) {
+	Thread::checkMainThread("ChatList::findChatsEverywhere");
+	QList<QSharedPointer<ChatCore>> found;
+	for (const auto *list : std::as_const(liveLists()))
+		if (auto chat = list->findChatByIdentifier(identifier); chat && !found.contains(chat)) found << chat;
+	return found;
 }
 
 int ChatList::findChatIndex(ChatGui *chat) const {

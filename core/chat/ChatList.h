@@ -39,6 +39,9 @@ public:
 	bool isUpdating() const { return mIsUpdating; }
 	// GUI thread, like every read of the rows: the SIP thread asks for a look-up in a posted job.
 	QSharedPointer<ChatCore> findChatByIdentifier(const QString &identifier) const;
+	// GUI thread. The conversations of that room in every list alive, the application's and each
+	// proxy's own: a view shows its proxy's, which the application's list does not hold.
+	static QList<QSharedPointer<ChatCore>> findChatsEverywhere(const QString &identifier);
 	int findChatIndex(ChatGui *chat) const;
 
 signals:

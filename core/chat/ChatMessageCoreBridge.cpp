@@ -6,7 +6,6 @@
 #include "base/StringConversion.h"
 #include "base/thread/SafeConnection.h"
 #include "core/InformationPopup.h"
-#include "core/TopLevelLists.h"
 #include "core/WindowAccess.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatList.h"
@@ -71,11 +70,10 @@ void ChatMessageCore::sendAndShow(bool firstTime) {
 	if (!event || !room) return;
 	auto eventCore = EventLogCore::create(event, room);
 	const QString identifier = StringConversion::cppStringToQString(room->getIdentifier());
-	// The list of conversations belongs to the GUI thread: it is searched there.
+	// The lists of conversations belong to the GUI thread: they are searched there. The view shows
+	// its own proxy's conversation object, which the application's list does not hold.
 	mConnection->postToCore([eventCore, identifier]() {
-		auto lists = TopLevelLists::getInstance();
-		auto chats = lists ? lists->getChatList() : nullptr;
-		if (auto chat = chats ? chats->findChatByIdentifier(identifier) : nullptr)
+		for (const auto &chat : ChatList::findChatsEverywhere(identifier))
 			emit chat->eventsInserted({eventCore});
 	});
 }

@@ -119,11 +119,17 @@ private slots:
 		QCOMPARE(added.size(), 1);
 	}
 
-	// A message sent for the first time shows in its conversation at once; sent again, it is there already.
+	// A message sent for the first time shows in its conversation at once, also in the conversation
+	// object of a list of its own, as a view's proxy holds; sent again, it is there already.
 	void firstSendShowsInTheConversation() {
 		auto chat = listedChatWithBob();
 		QVERIFY(chat);
+		auto ownList = ChatList::create();
+		QSharedPointer<ChatCore> shown;
+		QTRY_VERIFY_WITH_TIMEOUT(shown = ownList->findChatByIdentifier(chat->getIdentifier()), 10000);
+		QVERIFY(shown != chat);
 		QSignalSpy inserted(chat.get(), &ChatCore::eventsInserted);
+		QSignalSpy insertedInView(shown.get(), &ChatCore::eventsInserted);
 		const size_t before = mBobNews->received.size();
 		auto message = fromSipThread([chat]() {
 			return ChatMessageCore::create(chat->getModel()->getMonitor()->createMessageFromUtf8("first send"));
@@ -133,6 +139,7 @@ private slots:
 		const auto events = inserted.first().first().value<QList<QSharedPointer<EventLogCore>>>();
 		QCOMPARE(events.size(), 1);
 		QCOMPARE(events.first()->getChatMessageCore()->getUtf8Text(), QString("first send"));
+		QTRY_COMPARE_WITH_TIMEOUT(insertedInView.count(), 1, 10000);
 		QVERIFY(bobReceived(before + 1));
 
 		auto again = fromSipThread([chat]() {
@@ -143,6 +150,7 @@ private slots:
 		QVERIFY(received);
 		QCOMPARE(QString::fromStdString(received->getUtf8Text()), QString("sent again"));
 		QCOMPARE(inserted.count(), 1);
+		QCOMPARE(insertedInView.count(), 1);
 	}
 
 	// Reply, edit, forward and voice message, each as Bob receives it; the reply also shows here.

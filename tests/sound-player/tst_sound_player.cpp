@@ -8,6 +8,7 @@
 #include "model/sound-player/SoundPlayerModel.h"
 #include "vantrope/Player.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -143,6 +144,34 @@ private slots:
 		emit core->lPlay();
 		QTRY_COMPARE_WITH_TIMEOUT(core->getPlaybackState(), State::PlayingState, 5000);
 		QCOMPARE(errors.count(), 3);
+	}
+
+	// A file removed while it plays ends as at its end, with no crash; the next play and the next
+	// seek say that it cannot be opened.
+	void removedWhilePlaying() {
+		const QString file = path("removed.mka");
+		QVERIFY(mediafiles::writeMka(file, 1000));
+		auto gui = readyPlayer();
+		QVERIFY(gui);
+		auto *core = gui->getCore();
+		gui->setSource(file);
+		QSignalSpy ends(gui.get(), &SoundPlayerGui::eofReached);
+		QSignalSpy errors(gui.get(), &SoundPlayerGui::errorChanged);
+		emit core->lPlay();
+		QTRY_COMPARE_WITH_TIMEOUT(core->getPlaybackState(), State::PlayingState, 5000);
+		QVERIFY(positionPasses(core, 0));
+		QVERIFY(QFile::remove(file));
+		QVERIFY(ends.wait(5000));
+		QTRY_COMPARE_WITH_TIMEOUT(core->getPlaybackState(), State::StoppedState, 5000);
+		QCOMPARE(errors.count(), 0);
+		const QString unopened = QString("Unable to open: `%1`").arg(file);
+		emit core->lPlay();
+		QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 5000);
+		QCOMPARE(errors.at(0).at(0).toString(), unopened);
+		emit core->lSeek(100);
+		QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, 5000);
+		QCOMPARE(errors.at(1).at(0).toString(), unopened);
+		QCOMPARE(core->getPlaybackState(), State::StoppedState);
 	}
 
 	void newSourceStopsAndRebuilds() {

@@ -53,6 +53,13 @@ class TestUtilsCodecs : public QObject {
 			return false;
 		});
 	}
+	bool offersH264() {
+		return fromSipThread([]() {
+			for (const auto &payload : core()->getVideoPayloadTypes())
+				if (payload->getMimeType() == "H264") return true;
+			return false;
+		});
+	}
 	QSharedPointer<DownloadablePayloadTypeCore> codec(const QString &file, const QString &checksum) {
 		const QString url = file.startsWith("http") ? file : mBase + file;
 		return fromSipThread([url, checksum]() {
@@ -419,6 +426,7 @@ private slots:
 		    mTlsBase + "redirect/libopenh264-linux64.so.bz2?to=" + mTlsBase + "libopenh264-linux64.so.bz2";
 		setH264Source(url, sha256(archive));
 		emptyCodecs();
+		QVERIFY(!offersH264());
 		PayloadTypeProxy proxy;
 		const auto offered = rows(proxy, PayloadTypeProxy::Video | PayloadTypeProxy::Downloadable);
 		QCOMPARE(offered.size(), 1);
@@ -435,6 +443,8 @@ private slots:
 		QCOMPARE(readFile(mCodecs + "H264.txt"), url.toUtf8());
 		QCOMPARE(codecFiles(), QStringList({"H264.txt", "codecs.sha256", "libopenh264.so"}));
 		QVERIFY(CodecManifest::verify(mCodecs, "libopenh264.so"));
+		// What the next call offers.
+		QVERIFY(offersH264());
 	}
 
 	void definition() {

@@ -3,6 +3,7 @@
 // recorder, and the plain-function prober of the recordings list.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -289,6 +290,8 @@ private slots:
 		QTest::addColumn<QString>("card");
 		QTest::newRow("opus in matroska") << "play.mka" << 48000 << "Null: null";
 		QTest::newRow("pcm in wav") << "play.wav" << 16000 << "Null: null";
+		// Written by ffmpeg itself: our writer puts PCM only in WAV.
+		QTest::newRow("pcm in matroska") << "play-pcm.mka" << 16000 << "Null: null";
 		// A card that is not there plays on the null card, not into a crash.
 		QTest::newRow("unknown card") << "play2.mka" << 8000 << "Gone: nowhere";
 	}
@@ -296,7 +299,15 @@ private slots:
 		QFETCH(QString, name);
 		QFETCH(int, rate);
 		QFETCH(QString, card);
-		QVERIFY(writeTone(path(name), 0.8, rate));
+		if (name.contains("pcm")) {
+			QVERIFY(writeTone(path(name + ".wav"), 0.8, rate));
+			QCOMPARE(QProcess::execute(
+			             "ffmpeg", {"-v", "error", "-y", "-i", path(name + ".wav"), "-c:a", "pcm_s16le", path(name)}),
+			         0);
+			QCOMPARE(probe(path(name)).audioCodec, QString("pcm_s16le"));
+		} else {
+			QVERIFY(writeTone(path(name), 0.8, rate));
+		}
 		auto player = core()->createLocalPlayer(card.toStdString(), "", nullptr);
 		QVERIFY(player);
 		auto listener = std::make_shared<EndListener>();

@@ -82,6 +82,7 @@ AbstractMainPage {
 	}
 	Loader {
 		id: exportDialog
+		objectName: "recordExportDialog"
 		active: false
 		source: "RecordExportDialog.qml"
 		function start(path) {
