@@ -4,28 +4,16 @@
 // twelve, and deleting the history asking first.
 #include "../common/AppTestMain.h"
 #include "../common/LoopbackConfiguration.h"
-#include "../common/VisualTree.h"
-#include "../vantrope/CallFixtures.h"
-#include "../vantrope/Kamailio.h"
-#include "base/thread/Thread.h"
-#include "base/thread/ThreadSanitizer.h"
+#include "ProgramFlow.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/ChatMessageGui.h"
-#include "core/login/LoginPage.h"
-#include "model/core/CoreModel.h"
-#include "vantrope/Account.h"
-#include "vantrope/AccountParams.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/EventLog.h"
 
 #include <QFile>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QtQml>
 #include <tuple>
 #include <utility>
 
@@ -33,20 +21,15 @@ using visualtree::visualChild;
 
 class TestChatsFlow : public QObject {
 	Q_OBJECT
-	App *mApp;
-	QTemporaryDir mDir;
-	testpeers::Kamailio mProxy;
+	ProgramFlow mFlow;
+	QTemporaryDir &mDir = mFlow.dir;
 	callfixtures::Peer mBob;
 	callfixtures::Peer mCarol;
 
-	QQuickWindow *window() { return mApp->getMainWindow(); }
-	QQuickItem *find(const char *name) { return visualChild(window()->contentItem(), name); }
+	QQuickWindow *window() { return mFlow.window(); }
+	QQuickItem *find(const char *name) { return mFlow.find(name); }
 	QQuickItem *view() { return find("selectedChatView"); }
 	QQuickItem *inView(const char *name) { return view() ? visualChild(view(), name) : nullptr; }
-	LoginPage *loginPage() {
-		const int id = qmlTypeId("Vantrope", 1, 0, "LoginPageCpp");
-		return mApp->getEngine()->singletonInstance<LoginPage *>(id);
-	}
 	static void says(callfixtures::Peer &peer, const QString &text) {
 		callfixtures::basicChatRoom(peer.core(), "sip:alice@127.0.0.1")
 		    ->createMessageFromUtf8(text.toStdString())
@@ -126,39 +109,17 @@ class TestChatsFlow : public QObject {
 	}
 
 public:
-	explicit TestChatsFlow(App *app) : mApp(app) {}
+	explicit TestChatsFlow(App *app) : mFlow(app) {}
 
 private slots:
 	void initTestCase() {
-		QTRY_VERIFY_WITH_TIMEOUT(window() != nullptr, 20000);
-		QVERIFY(QTest::qWaitForWindowExposed(window()));
-		QVERIFY(mDir.isValid());
-		const QString error = mProxy.start(mDir.filePath("kamailio"));
-		QVERIFY2(error.isEmpty(), qPrintable(error));
-		for (auto *peer : {&mBob, &mCarol}) {
-			QVERIFY(peer->start(mDir.path(), peer == &mBob ? "bob" : "carol", mProxy.peerSettings()));
-			auto account = mProxy.registerPeer(*peer, "udp");
-			QVERIFY(account);
-			// Replies and forwards travel in CPIM headers.
-			auto params = account->getParams()->clone();
-			params->enableCpimInBasicChatRoom(true);
-			account->setParams(params);
-		}
-		QTRY_VERIFY_WITH_TIMEOUT(window()->property("splashDismissed").toBool(), 10000);
-		loginPage()->login("alice", testpeers::Kamailio::password("alice"), "", "127.0.0.1",
-		                   VantropeEnums::TransportType::Udp, "", mProxy.uri("udp"));
-		QTRY_COMPARE_WITH_TIMEOUT(loginPage()->getRegistrationState(), vantrope::RegistrationState::Ok, 15000);
+		FLOW_STEP(mFlow.start());
+		FLOW_STEP(mFlow.startPeer(mBob, "bob"));
+		FLOW_STEP(mFlow.startPeer(mCarol, "carol"));
+		FLOW_STEP(mFlow.signIn(ProgramFlow::Route::Proxy));
 		// As the configuration migration sets it for an account: replies and forwards in CPIM.
-		ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), []() {
-			auto account = CoreModel::getInstance()->getCore()->getDefaultAccount();
-			auto params = account->getParams()->clone();
-			params->enableCpimInBasicChatRoom(true);
-			account->setParams(params);
-		});
-		// The stored tab, contacts on a first start, comes back first; then the user goes to the chats.
-		QTRY_VERIFY_WITH_TIMEOUT(find("contactPage"), 10000);
-		find("tabbar")->setProperty("currentIndex", 2);
-		QTRY_VERIFY_WITH_TIMEOUT(find("chatPage") && find("chatListView"), 10000);
+		ProgramFlow::changeAccount([](vantrope::AccountParams &params) { params.enableCpimInBasicChatRoom(true); });
+		FLOW_STEP(mFlow.openTab(2, "chatListView"));
 		// One at a time, so that they are listed in this order.
 		for (const auto &[peer, text] : {std::pair{&mBob, "apple pie tonight?"},
 		                                 {&mBob, "or not"},
@@ -278,7 +239,7 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(!find("chatPage"), 10000);
 		mBob.driver.reset();
 		mCarol.driver.reset();
-		mProxy.stop();
+		mFlow.proxy.stop();
 	}
 };
 
