@@ -4,17 +4,12 @@
 // twelve, and deleting the history asking first.
 #include "../common/AppTestMain.h"
 #include "../common/LoopbackConfiguration.h"
-#include "ProgramFlow.h"
-#include "core/chat/ChatCore.h"
-#include "core/chat/ChatGui.h"
-#include "core/chat/ChatMessageCore.h"
-#include "core/chat/ChatMessageGui.h"
+#include "ChatViewDriver.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/EventLog.h"
 
 #include <QFile>
-#include <tuple>
 #include <utility>
 
 using visualtree::visualChild;
@@ -22,14 +17,14 @@ using visualtree::visualChild;
 class TestChatsFlow : public QObject {
 	Q_OBJECT
 	ProgramFlow mFlow;
+	ChatViewDriver mChat{mFlow};
 	QTemporaryDir &mDir = mFlow.dir;
 	callfixtures::Peer mBob;
 	callfixtures::Peer mCarol;
 
 	QQuickWindow *window() { return mFlow.window(); }
 	QQuickItem *find(const char *name) { return mFlow.find(name); }
-	QQuickItem *view() { return find("selectedChatView"); }
-	QQuickItem *inView(const char *name) { return view() ? visualChild(view(), name) : nullptr; }
+	QQuickItem *inView(const char *name) { return mChat.part(name); }
 	static void says(callfixtures::Peer &peer, const QString &text) {
 		callfixtures::basicChatRoom(peer.core(), "sip:alice@127.0.0.1")
 		    ->createMessageFromUtf8(text.toStdString())
@@ -59,8 +54,8 @@ class TestChatsFlow : public QObject {
 		return found;
 	}
 	static QString peerOf(ChatGui *chat) { return chat && chat->getCore() ? chat->getCore()->getPeerAddress() : ""; }
-	static ChatGui *chatIn(const QVariant &value) { return qobject_cast<ChatGui *>(value.value<QObject *>()); }
-	ChatGui *shownChat() { return view() ? chatIn(view()->property("chat")) : nullptr; }
+	static ChatGui *chatIn(const QVariant &value) { return ChatViewDriver::chatIn(value); }
+	ChatGui *shownChat() { return mChat.shown(); }
 	// Opens the listed conversation with `user`, as a click on its row does.
 	ChatGui *open(const QString &user) {
 		auto *list = find("chatListView");
@@ -77,36 +72,15 @@ class TestChatsFlow : public QObject {
 		return shownChat();
 	}
 	QString composerText() { return inView("messageSender")->property("text").toString(); }
-	void keys(const QString &text) {
-		for (const QChar c : text)
-			QTest::keyClick(window(), c == ' ' ? char(Qt::Key_Space) : c.toLatin1());
-	}
-	// Typed into the composer.
-	void type(const QString &text) {
-		QMetaObject::invokeMethod(inView("messageSender"), "focusTextArea");
-		keys(text);
-	}
+	void keys(const QString &text) { mChat.keys(text); }
+	void type(const QString &text) { mChat.type(text); }
 	void click(QQuickItem *item) {
 		QVERIFY(item);
 		QTRY_VERIFY(item->isVisible());
 		QTest::mouseClick(window(), Qt::LeftButton, {},
 		                  item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 	}
-	// The newest message of the timeline once it is `text`.
-	ChatMessageGui *newest(const QString &text) {
-		ChatMessageGui *found = nullptr;
-		std::ignore = QTest::qWaitFor(
-		    [&]() {
-			    QQuickItem *item = nullptr;
-			    QMetaObject::invokeMethod(inView("chatMessagesListView"), "itemAtIndex",
-			                              Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, 0));
-			    found =
-			        item ? qobject_cast<ChatMessageGui *>(item->property("chatMessage").value<QObject *>()) : nullptr;
-			    return found && found->getCore()->getText() == text;
-		    },
-		    10000);
-		return found && found->getCore()->getText() == text ? found : nullptr;
-	}
+	ChatMessageGui *newest(const QString &text) { return mChat.newest(text); }
 
 public:
 	explicit TestChatsFlow(App *app) : mFlow(app) {}
@@ -161,11 +135,7 @@ private slots:
 		QVERIFY(newest("see you"));
 		ChatMessageGui *tart = nullptr;
 		QQuickItem *list = inView("chatMessagesListView");
-		QQuickItem *item = nullptr;
-		QTRY_VERIFY_WITH_TIMEOUT(
-		    (QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, 1)), item) &&
-		        (tart = qobject_cast<ChatMessageGui *>(item->property("chatMessage").value<QObject *>())),
-		    5000);
+		QTRY_VERIFY_WITH_TIMEOUT((tart = mChat.messageAt(1)) != nullptr, 5000);
 		QCOMPARE(tart->getCore()->getText(), QString("apple tart then"));
 		QVERIFY(QMetaObject::invokeMethod(list, "replyToMessageRequested", Q_ARG(ChatMessageGui *, tart)));
 		QTRY_VERIFY(inView("selectedFilesArea")->isVisible());

@@ -10,14 +10,10 @@
 #include "../participant/GroupChats.h"
 #include "../vantrope/ChatFiles.h"
 #include "../vantrope/FocusProcess.h"
-#include "ProgramFlow.h"
+#include "ChatViewDriver.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountList.h"
 #include "core/call/CallList.h"
-#include "core/chat/ChatCore.h"
-#include "core/chat/ChatGui.h"
-#include "core/chat/ChatMessageCore.h"
-#include "core/chat/ChatMessageGui.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Call.h"
 #include "vantrope/ChatMessage.h"
@@ -44,16 +40,15 @@ class TestGroupChatFlow : public QObject {
 	Q_OBJECT
 	App *mApp;
 	ProgramFlow mFlow;
+	ChatViewDriver mChat{mFlow};
 	Focus mFocus;
 	testpeers::ServerProcess mFileServer;
 	std::map<QString, callfixtures::Peer> mPeers;
 
 	QQuickWindow *window() { return mFlow.window(); }
 	QQuickItem *find(const char *name) { return mFlow.find(name); }
-	QQuickItem *view() { return find("selectedChatView"); }
-	QQuickItem *inView(const char *name) { return view() ? visualChild(view(), name) : nullptr; }
-	static ChatGui *chatIn(const QVariant &value) { return qobject_cast<ChatGui *>(value.value<QObject *>()); }
-	ChatGui *shownChat() { return view() ? chatIn(view()->property("chat")) : nullptr; }
+	QQuickItem *inView(const char *name) { return mChat.part(name); }
+	ChatGui *shownChat() { return mChat.shown(); }
 	// The page the details panel shows.
 	QQuickItem *panelPage() {
 		auto *loader = inView("detailsContentLoader");
@@ -63,7 +58,9 @@ class TestGroupChatFlow : public QObject {
 	QQuickItem *inPanel(const char *name) { return panelPage() ? visualChild(panelPage(), name) : nullptr; }
 
 	// The group as the peer `who` knows it, once the focus has made it there.
-	std::shared_ptr<vantrope::ChatRoom> roomOf(const QString &who) { return groupchats::groupRoomOf(mPeers[who].core()); }
+	std::shared_ptr<vantrope::ChatRoom> roomOf(const QString &who) {
+		return groupchats::groupRoomOf(mPeers[who].core());
+	}
 	// The members `who` sees, by user name, sorted, an administrator marked "*".
 	QStringList seenBy(const QString &who) {
 		QStringList members;
@@ -102,14 +99,10 @@ class TestGroupChatFlow : public QObject {
 		return texts;
 	}
 
-	void keys(const QString &text) {
-		for (const QChar c : text)
-			QTest::keyClick(window(), c == ' ' ? char(Qt::Key_Space) : c.toLatin1());
-	}
+	void keys(const QString &text) { mChat.keys(text); }
 	// Typed into the composer and sent with Return.
 	void send(const QString &text) {
-		QMetaObject::invokeMethod(inView("messageSender"), "focusTextArea");
-		keys(text);
+		mChat.type(text);
 		QTest::keyClick(window(), Qt::Key_Return);
 	}
 	// Taken from the keyboard, as a user reaching it with Tab does.
@@ -120,21 +113,7 @@ class TestGroupChatFlow : public QObject {
 		QTRY_VERIFY(item->hasActiveFocus());
 		QTest::keyClick(window(), key);
 	}
-	// The newest message of the timeline once it is `text`.
-	ChatMessageGui *newest(const QString &text) {
-		ChatMessageGui *found = nullptr;
-		std::ignore = QTest::qWaitFor(
-		    [&]() {
-			    QQuickItem *item = nullptr;
-			    QMetaObject::invokeMethod(inView("chatMessagesListView"), "itemAtIndex",
-			                              Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, 0));
-			    found =
-			        item ? qobject_cast<ChatMessageGui *>(item->property("chatMessage").value<QObject *>()) : nullptr;
-			    return found && found->getCore()->getText() == text;
-		    },
-		    10000);
-		return found && found->getCore()->getText() == text ? found : nullptr;
-	}
+	ChatMessageGui *newest(const QString &text) { return mChat.newest(text); }
 	// The details panel on the conversation's information.
 	void openInformation() {
 		if (!inView("detailsPanel")->isVisible()) activate(inView("detailsPanelButton"));
@@ -211,6 +190,22 @@ class TestGroupChatFlow : public QObject {
 		if (!file.open(QIODevice::WriteOnly) || !file.write("x", 1) || !file.resize(size)) return {};
 		return file.fileName();
 	}
+	// How many files the information's shared media (or documents) page lists, once loaded; it is
+	// left again for the information.
+	int sharedFiles(bool medias) {
+		openInformation();
+		QMetaObject::invokeMethod(panelPage(), "showSharedFilesRequested", Q_ARG(bool, medias));
+		int count = -1;
+		if (QTest::qWaitFor(
+		        [&]() {
+			        return panelShows("messageSharedFilesInfos") &&
+			               !inPanel("sharedFilesGrid")->property("loading").toBool();
+		        },
+		        10000))
+			count = inPanel("sharedFilesGrid")->property("count").toInt();
+		QMetaObject::invokeMethod(panelPage(), "goBackRequested");
+		return count;
+	}
 	QStringList tabs() { return panelPage() ? panelPage()->property("tabbarModel").toStringList() : QStringList(); }
 	// The texts of `field` in the rows of the message details' list.
 	QStringList listed(const char *field) {
@@ -269,12 +264,14 @@ private slots:
 	// joins; the view opens on it, its subject as plain text.
 	void createGroup() {
 		QVERIFY(QMetaObject::invokeMethod(find("chatPage"), "goToNewChat"));
-		QTRY_VERIFY_WITH_TIMEOUT(find("newChatForm"), 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(find("newChatForm") && !find("listStackView")->property("busy").toBool(), 5000);
 		activate(find("groupCreationButton"));
 		QTRY_VERIFY_WITH_TIMEOUT(find("groupChatItem"), 5000);
 		auto *form = find("groupChatItem");
 		auto *picker = form->property("addParticipantsLayout").value<QQuickItem *>();
 		QVERIFY(picker);
+		// Once shown, the page gives the picker the keyboard: typing starts after that.
+		QTRY_VERIFY_WITH_TIMEOUT(!find("listStackView")->property("busy").toBool() && picker->hasActiveFocus(), 5000);
 		for (const char *user : {"dave", "erin", "frank"}) {
 			const int before = form->property("selectedParticipantsCount").toInt();
 			activate(contactRow(picker, kPeople.at(user)));
@@ -284,13 +281,15 @@ private slots:
 		QVERIFY(name);
 		name->forceActiveFocus();
 		keys(kSubject);
+		QCOMPARE(name->property("text").toString(), kSubject);
 		activate(find("groupCallButton"));
 		for (const char *user : {"dave", "erin", "frank"})
 			QTRY_VERIFY2_WITH_TIMEOUT(roomOf(user) && roomOf(user)->getSubject() == kSubject.toStdString(), user,
 			                          10000);
 		QTRY_VERIFY_WITH_TIMEOUT(shownChat() && shownChat()->getCore()->getIsGroupChat(), 10000);
 		// Then the list has it, selected: the view keeps that one.
-		QTRY_VERIFY_WITH_TIMEOUT(chatIn(find("chatListView")->property("currentChatGui")) == shownChat(), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(
+		    ChatViewDriver::chatIn(find("chatListView")->property("currentChatGui")) == shownChat(), 10000);
 		QCOMPARE(shownChat()->getCore()->getTitle(), kSubject);
 		QCOMPARE(inView("chatName")->property("text").toString(), kSubject);
 		QCOMPARE(inView("chatName")->property("textFormat").toInt(), int(Qt::PlainText));
@@ -330,8 +329,8 @@ private slots:
 
 		activate(menuEntry(participantRow(kPeople.at("gail")), "adminEntry"));
 		QTRY_COMPARE_WITH_TIMEOUT(seenBy("erin"), QStringList({"alice*", "dave", "frank", "gail*"}), 10000);
-		QTRY_VERIFY_WITH_TIMEOUT(
-		    visualChild(participantRow(kPeople.at("gail")), "participantAdminMark")->isVisible(), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(visualChild(participantRow(kPeople.at("gail")), "participantAdminMark")->isVisible(),
+		                         10000);
 
 		// Kept when the question is refused; gone once it is confirmed.
 		activate(menuEntry(participantRow(kPeople.at("gail")), "removeEntry"));
@@ -413,23 +412,11 @@ private slots:
 		auto fromDave = roomOf("dave")->createEmptyMessage();
 		fromDave->addFileContent(chatfixtures::fileContent(minutes, "application", "pdf"));
 		fromDave->send();
-		QTRY_VERIFY_WITH_TIMEOUT(shownChat()->getCore()->getLastMessage() &&
-		                             !shownChat()->getCore()->getLastMessage()->isOutgoing(),
-		                         15000);
+		QTRY_VERIFY_WITH_TIMEOUT(
+		    shownChat()->getCore()->getLastMessage() && !shownChat()->getCore()->getLastMessage()->isOutgoing(), 15000);
 
-		openInformation();
-		QVERIFY(QMetaObject::invokeMethod(panelPage(), "showSharedFilesRequested", Q_ARG(bool, true)));
-		QTRY_VERIFY_WITH_TIMEOUT(panelShows("messageSharedFilesInfos"), 5000);
-		QTRY_VERIFY_WITH_TIMEOUT(!inPanel("sharedFilesGrid")->property("loading").toBool(), 10000);
-		QTRY_COMPARE_WITH_TIMEOUT(inPanel("sharedFilesGrid")->property("count").toInt(), 1, 10000);
-		QVERIFY(QMetaObject::invokeMethod(panelPage(), "goBackRequested"));
-		QTRY_VERIFY_WITH_TIMEOUT(panelShows("conversationInfos"), 5000);
-		QVERIFY(QMetaObject::invokeMethod(panelPage(), "showSharedFilesRequested", Q_ARG(bool, false)));
-		QTRY_VERIFY_WITH_TIMEOUT(panelShows("messageSharedFilesInfos"), 5000);
-		QTRY_VERIFY_WITH_TIMEOUT(!inPanel("sharedFilesGrid")->property("loading").toBool(), 10000);
-		QTRY_COMPARE_WITH_TIMEOUT(inPanel("sharedFilesGrid")->property("count").toInt(), 2, 10000);
-		QVERIFY(QMetaObject::invokeMethod(panelPage(), "goBackRequested"));
-		QTRY_VERIFY_WITH_TIMEOUT(panelShows("conversationInfos"), 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(sharedFiles(true), 1, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(sharedFiles(false), 2, 10000);
 	}
 
 	// Set to a minute from the information: a message read by every member goes at both ends.
@@ -444,6 +431,8 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(panelShows("conversationInfos"), 5000);
 		QTRY_VERIFY(inView("ephemeralLine")->isVisible());
 
+		QQuickItem *timeline = inView("chatMessagesListView");
+		const int shown = timeline->property("count").toInt();
 		send("gone in a minute");
 		for (const char *user : {"dave", "erin", "frank"}) {
 			QTRY_VERIFY2_WITH_TIMEOUT(messageAt(user, "gone in a minute"), user, 10000);
@@ -451,6 +440,7 @@ private slots:
 		}
 		QVERIFY(newest("gone in a minute"));
 		QTRY_VERIFY_WITH_TIMEOUT(!appTexts().contains("gone in a minute"), 90000);
+		QTRY_COMPARE_WITH_TIMEOUT(timeline->property("count").toInt(), shown, 5000);
 		for (const char *user : {"dave", "erin", "frank"})
 			QTRY_VERIFY2_WITH_TIMEOUT(!textsAt(user).contains("gone in a minute"), user, 30000);
 		QVERIFY(appTexts().contains("meet at 10"));
