@@ -32,9 +32,7 @@ public:
 	}
 	// The timeline's message at `index`, 0 the newest; null while the view has no item there.
 	ChatMessageGui *messageAt(int index) const {
-		QQuickItem *item = nullptr;
-		QMetaObject::invokeMethod(part("chatMessagesListView"), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item),
-		                          Q_ARG(int, index));
+		auto *item = ProgramFlow::itemAt(part("chatMessagesListView"), index);
 		return item ? qobject_cast<ChatMessageGui *>(item->property("chatMessage").value<QObject *>()) : nullptr;
 	}
 	// The newest message once it reads `text`; null when it does not come.

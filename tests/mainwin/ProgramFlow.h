@@ -31,6 +31,12 @@ public:
 
 	QQuickWindow *window() const { return mApp->getMainWindow(); }
 	QQuickItem *find(const char *name) const { return visualtree::visualChild(window()->contentItem(), name); }
+	// The delegate a list view has made for `index`, null while it has none.
+	static QQuickItem *itemAt(QQuickItem *view, int index) {
+		QQuickItem *item = nullptr;
+		if (view) QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+		return item;
+	}
 	LoginPage *loginPage() const {
 		const int id = qmlTypeId("Vantrope", 1, 0, "LoginPageCpp");
 		return mApp->getEngine()->singletonInstance<LoginPage *>(id);

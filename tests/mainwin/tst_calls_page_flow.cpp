@@ -79,11 +79,7 @@ class TestCallsPageFlow : public QObject {
 		QTRY_COMPARE_WITH_TIMEOUT(appCalls(), 0, 10000);
 		QTRY_COMPARE_WITH_TIMEOUT(storedLogs(), before + 1, 5000);
 	}
-	QQuickItem *row(int index) {
-		QQuickItem *item = nullptr;
-		QMetaObject::invokeMethod(historyList(), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
-		return item;
-	}
+	QQuickItem *row(int index) { return ProgramFlow::itemAt(historyList(), index); }
 
 public:
 	explicit TestCallsPageFlow(App *app) : mApp(app), mFlow(app) {}

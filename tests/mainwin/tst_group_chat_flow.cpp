@@ -160,8 +160,7 @@ class TestGroupChatFlow : public QObject {
 		    [&]() {
 			    auto *list = visualChild(visualChild(picker, "participantsContactList"), "contactsList");
 			    for (int i = 0; list && !found && i < list->property("count").toInt(); ++i) {
-				    QQuickItem *item = nullptr;
-				    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, i));
+				    auto *item = ProgramFlow::itemAt(list, i);
 				    auto *text = item ? visualChild(item, "displayNameText") : nullptr;
 				    if (text && text->property("text").toString() == name) found = visualChild(item, "contactArea");
 			    }
@@ -212,8 +211,7 @@ class TestGroupChatFlow : public QObject {
 		QStringList texts;
 		auto *list = panelPage() ? panelPage()->property("listView").value<QQuickItem *>() : nullptr;
 		for (int i = 0; list && i < list->property("count").toInt(); ++i) {
-			QQuickItem *item = nullptr;
-			QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, i));
+			auto *item = ProgramFlow::itemAt(list, i);
 			if (auto *text = item ? visualChild(item, field) : nullptr) texts << text->property("text").toString();
 		}
 		texts.sort();
@@ -486,8 +484,7 @@ private slots:
 
 		auto *list = find("chatListView");
 		QCOMPARE(list->property("count").toInt(), 1);
-		QQuickItem *row = nullptr;
-		QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, 0));
+		QQuickItem *row = ProgramFlow::itemAt(list, 0);
 		QVERIFY(row);
 		QTest::mouseClick(window(), Qt::RightButton, {},
 		                  row->mapToScene(QPointF(row->width() / 3, row->height() / 2)).toPoint());
