@@ -6,25 +6,15 @@
 // details' menu copies the address and adds the contact; the history is cleared.
 #include "../common/AppTestMain.h"
 #include "../common/LoopbackConfiguration.h"
-#include "../common/VisualTree.h"
-#include "../vantrope/CallFixtures.h"
-#include "../vantrope/Kamailio.h"
-#include "base/thread/Thread.h"
-#include "base/thread/ThreadSanitizer.h"
+#include "ProgramFlow.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountList.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallList.h"
-#include "core/login/LoginPage.h"
-#include "model/core/CoreModel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QtQml>
 #include <functional>
 
 using visualtree::visualChild;
@@ -32,18 +22,12 @@ using visualtree::visualChild;
 class TestCallsPageFlow : public QObject {
 	Q_OBJECT
 	App *mApp;
-	QTemporaryDir mDir;
-	testpeers::Kamailio mProxy;
+	ProgramFlow mFlow;
 	callfixtures::Peer mBob;
 
-	QQuickWindow *window() { return mApp->getMainWindow(); }
-	QQuickItem *content() { return window()->contentItem(); }
-	QQuickItem *find(const char *name) { return visualChild(content(), name); }
+	QQuickWindow *window() { return mFlow.window(); }
+	QQuickItem *find(const char *name) { return mFlow.find(name); }
 	QQuickItem *historyList() { return find("historyListView"); }
-	LoginPage *loginPage() {
-		const int id = qmlTypeId("Vantrope", 1, 0, "LoginPageCpp");
-		return mApp->getEngine()->singletonInstance<LoginPage *>(id);
-	}
 	AccountCore *alice() { return mApp->getAccountList()->getDefaultAccountCore().get(); }
 	int appCalls() { return mApp->getCallList() ? mApp->getCallList()->rowCount() : 0; }
 	QSharedPointer<CallCore> appCall() {
@@ -95,33 +79,18 @@ class TestCallsPageFlow : public QObject {
 		QTRY_COMPARE_WITH_TIMEOUT(appCalls(), 0, 10000);
 		QTRY_COMPARE_WITH_TIMEOUT(storedLogs(), before + 1, 5000);
 	}
-	QQuickItem *row(int index) {
-		QQuickItem *item = nullptr;
-		QMetaObject::invokeMethod(historyList(), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
-		return item;
-	}
+	QQuickItem *row(int index) { return ProgramFlow::itemAt(historyList(), index); }
 
 public:
-	explicit TestCallsPageFlow(App *app) : mApp(app) {}
+	explicit TestCallsPageFlow(App *app) : mApp(app), mFlow(app) {}
 
 private slots:
 	void initTestCase() {
-		QTRY_VERIFY_WITH_TIMEOUT(window() != nullptr, 20000);
-		QVERIFY(QTest::qWaitForWindowExposed(window()));
-		QVERIFY(mDir.isValid());
-		const QString error = mProxy.start(mDir.filePath("kamailio"));
-		QVERIFY2(error.isEmpty(), qPrintable(error));
-		QVERIFY(mBob.start(mDir.path(), "bob", mProxy.peerSettings()));
-		QVERIFY(mProxy.registerPeer(mBob, "udp"));
-		QTRY_VERIFY_WITH_TIMEOUT(window()->property("splashDismissed").toBool(), 10000);
+		FLOW_STEP(mFlow.start());
+		FLOW_STEP(mFlow.startPeer(mBob, "bob"));
 		// Through the proxy as the outbound proxy, as bob: an address at 127.0.0.1 then reaches it, not port 5060.
-		loginPage()->login("alice", testpeers::Kamailio::password("alice"), "", "127.0.0.1",
-		                   VantropeEnums::TransportType::Udp, "", mProxy.uri("udp"));
-		QTRY_COMPARE_WITH_TIMEOUT(loginPage()->getRegistrationState(), vantrope::RegistrationState::Ok, 15000);
-		// The stored tab, contacts on a first start, comes back first; then the user goes to the calls.
-		QTRY_VERIFY_WITH_TIMEOUT(find("contactPage"), 10000);
-		find("tabbar")->setProperty("currentIndex", 0);
-		QTRY_VERIFY_WITH_TIMEOUT(find("callPage") && historyList(), 10000);
+		FLOW_STEP(mFlow.signIn(ProgramFlow::Route::Proxy));
+		FLOW_STEP(mFlow.openTab(0, "historyListView"));
 		QTRY_VERIFY_WITH_TIMEOUT(find("historyEmptyText") && find("historyEmptyText")->isVisible(), 10000);
 	}
 
@@ -238,7 +207,7 @@ private slots:
 
 	void cleanupTestCase() {
 		mBob.driver.reset();
-		mProxy.stop();
+		mFlow.proxy.stop();
 	}
 };
 

@@ -4,49 +4,27 @@
 // twelve, and deleting the history asking first.
 #include "../common/AppTestMain.h"
 #include "../common/LoopbackConfiguration.h"
-#include "../common/VisualTree.h"
-#include "../vantrope/CallFixtures.h"
-#include "../vantrope/Kamailio.h"
-#include "base/thread/Thread.h"
-#include "base/thread/ThreadSanitizer.h"
-#include "core/chat/ChatCore.h"
-#include "core/chat/ChatGui.h"
-#include "core/chat/ChatMessageCore.h"
-#include "core/chat/ChatMessageGui.h"
-#include "core/login/LoginPage.h"
-#include "model/core/CoreModel.h"
-#include "vantrope/Account.h"
-#include "vantrope/AccountParams.h"
+#include "ChatViewDriver.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/EventLog.h"
 
 #include <QFile>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QtQml>
-#include <tuple>
 #include <utility>
 
 using visualtree::visualChild;
 
 class TestChatsFlow : public QObject {
 	Q_OBJECT
-	App *mApp;
-	QTemporaryDir mDir;
-	testpeers::Kamailio mProxy;
+	ProgramFlow mFlow;
+	ChatViewDriver mChat{mFlow};
+	QTemporaryDir &mDir = mFlow.dir;
 	callfixtures::Peer mBob;
 	callfixtures::Peer mCarol;
 
-	QQuickWindow *window() { return mApp->getMainWindow(); }
-	QQuickItem *find(const char *name) { return visualChild(window()->contentItem(), name); }
-	QQuickItem *view() { return find("selectedChatView"); }
-	QQuickItem *inView(const char *name) { return view() ? visualChild(view(), name) : nullptr; }
-	LoginPage *loginPage() {
-		const int id = qmlTypeId("Vantrope", 1, 0, "LoginPageCpp");
-		return mApp->getEngine()->singletonInstance<LoginPage *>(id);
-	}
+	QQuickWindow *window() { return mFlow.window(); }
+	QQuickItem *find(const char *name) { return mFlow.find(name); }
+	QQuickItem *inView(const char *name) { return mChat.part(name); }
 	static void says(callfixtures::Peer &peer, const QString &text) {
 		callfixtures::basicChatRoom(peer.core(), "sip:alice@127.0.0.1")
 		    ->createMessageFromUtf8(text.toStdString())
@@ -76,8 +54,8 @@ class TestChatsFlow : public QObject {
 		return found;
 	}
 	static QString peerOf(ChatGui *chat) { return chat && chat->getCore() ? chat->getCore()->getPeerAddress() : ""; }
-	static ChatGui *chatIn(const QVariant &value) { return qobject_cast<ChatGui *>(value.value<QObject *>()); }
-	ChatGui *shownChat() { return view() ? chatIn(view()->property("chat")) : nullptr; }
+	static ChatGui *chatIn(const QVariant &value) { return ChatViewDriver::chatIn(value); }
+	ChatGui *shownChat() { return mChat.shown(); }
 	// Opens the listed conversation with `user`, as a click on its row does.
 	ChatGui *open(const QString &user) {
 		auto *list = find("chatListView");
@@ -94,71 +72,28 @@ class TestChatsFlow : public QObject {
 		return shownChat();
 	}
 	QString composerText() { return inView("messageSender")->property("text").toString(); }
-	void keys(const QString &text) {
-		for (const QChar c : text)
-			QTest::keyClick(window(), c == ' ' ? char(Qt::Key_Space) : c.toLatin1());
-	}
-	// Typed into the composer.
-	void type(const QString &text) {
-		QMetaObject::invokeMethod(inView("messageSender"), "focusTextArea");
-		keys(text);
-	}
+	void keys(const QString &text) { mChat.keys(text); }
+	void type(const QString &text) { mChat.type(text); }
 	void click(QQuickItem *item) {
 		QVERIFY(item);
 		QTRY_VERIFY(item->isVisible());
 		QTest::mouseClick(window(), Qt::LeftButton, {},
 		                  item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 	}
-	// The newest message of the timeline once it is `text`.
-	ChatMessageGui *newest(const QString &text) {
-		ChatMessageGui *found = nullptr;
-		std::ignore = QTest::qWaitFor(
-		    [&]() {
-			    QQuickItem *item = nullptr;
-			    QMetaObject::invokeMethod(inView("chatMessagesListView"), "itemAtIndex",
-			                              Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, 0));
-			    found =
-			        item ? qobject_cast<ChatMessageGui *>(item->property("chatMessage").value<QObject *>()) : nullptr;
-			    return found && found->getCore()->getText() == text;
-		    },
-		    10000);
-		return found && found->getCore()->getText() == text ? found : nullptr;
-	}
+	ChatMessageGui *newest(const QString &text) { return mChat.newest(text); }
 
 public:
-	explicit TestChatsFlow(App *app) : mApp(app) {}
+	explicit TestChatsFlow(App *app) : mFlow(app) {}
 
 private slots:
 	void initTestCase() {
-		QTRY_VERIFY_WITH_TIMEOUT(window() != nullptr, 20000);
-		QVERIFY(QTest::qWaitForWindowExposed(window()));
-		QVERIFY(mDir.isValid());
-		const QString error = mProxy.start(mDir.filePath("kamailio"));
-		QVERIFY2(error.isEmpty(), qPrintable(error));
-		for (auto *peer : {&mBob, &mCarol}) {
-			QVERIFY(peer->start(mDir.path(), peer == &mBob ? "bob" : "carol", mProxy.peerSettings()));
-			auto account = mProxy.registerPeer(*peer, "udp");
-			QVERIFY(account);
-			// Replies and forwards travel in CPIM headers.
-			auto params = account->getParams()->clone();
-			params->enableCpimInBasicChatRoom(true);
-			account->setParams(params);
-		}
-		QTRY_VERIFY_WITH_TIMEOUT(window()->property("splashDismissed").toBool(), 10000);
-		loginPage()->login("alice", testpeers::Kamailio::password("alice"), "", "127.0.0.1",
-		                   VantropeEnums::TransportType::Udp, "", mProxy.uri("udp"));
-		QTRY_COMPARE_WITH_TIMEOUT(loginPage()->getRegistrationState(), vantrope::RegistrationState::Ok, 15000);
+		FLOW_STEP(mFlow.start());
+		FLOW_STEP(mFlow.startPeer(mBob, "bob"));
+		FLOW_STEP(mFlow.startPeer(mCarol, "carol"));
+		FLOW_STEP(mFlow.signIn(ProgramFlow::Route::Proxy));
 		// As the configuration migration sets it for an account: replies and forwards in CPIM.
-		ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), []() {
-			auto account = CoreModel::getInstance()->getCore()->getDefaultAccount();
-			auto params = account->getParams()->clone();
-			params->enableCpimInBasicChatRoom(true);
-			account->setParams(params);
-		});
-		// The stored tab, contacts on a first start, comes back first; then the user goes to the chats.
-		QTRY_VERIFY_WITH_TIMEOUT(find("contactPage"), 10000);
-		find("tabbar")->setProperty("currentIndex", 2);
-		QTRY_VERIFY_WITH_TIMEOUT(find("chatPage") && find("chatListView"), 10000);
+		ProgramFlow::changeAccount([](vantrope::AccountParams &params) { params.enableCpimInBasicChatRoom(true); });
+		FLOW_STEP(mFlow.openTab(2, "chatListView"));
 		// One at a time, so that they are listed in this order.
 		for (const auto &[peer, text] : {std::pair{&mBob, "apple pie tonight?"},
 		                                 {&mBob, "or not"},
@@ -200,11 +135,7 @@ private slots:
 		QVERIFY(newest("see you"));
 		ChatMessageGui *tart = nullptr;
 		QQuickItem *list = inView("chatMessagesListView");
-		QQuickItem *item = nullptr;
-		QTRY_VERIFY_WITH_TIMEOUT(
-		    (QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, 1)), item) &&
-		        (tart = qobject_cast<ChatMessageGui *>(item->property("chatMessage").value<QObject *>())),
-		    5000);
+		QTRY_VERIFY_WITH_TIMEOUT((tart = mChat.messageAt(1)) != nullptr, 5000);
 		QCOMPARE(tart->getCore()->getText(), QString("apple tart then"));
 		QVERIFY(QMetaObject::invokeMethod(list, "replyToMessageRequested", Q_ARG(ChatMessageGui *, tart)));
 		QTRY_VERIFY(inView("selectedFilesArea")->isVisible());
@@ -278,7 +209,7 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(!find("chatPage"), 10000);
 		mBob.driver.reset();
 		mCarol.driver.reset();
-		mProxy.stop();
+		mFlow.proxy.stop();
 	}
 };
 

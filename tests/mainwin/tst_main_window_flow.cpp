@@ -8,11 +8,8 @@
 #include "../common/AppTestMain.h"
 #include "../common/FreePort.h"
 #include "../common/MediaFiles.h"
-#include "../common/VisualTree.h"
-#include "../vantrope/Kamailio.h"
+#include "ProgramFlow.h"
 #include "base/paths/AppPaths.h"
-#include "base/thread/Thread.h"
-#include "base/thread/ThreadSanitizer.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountList.h"
 #include "core/login/LoginPage.h"
@@ -22,13 +19,8 @@
 #include "vantrope/Core.h"
 
 #include <QDir>
-#include <QQmlApplicationEngine>
 #include <QQmlListReference>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QSettings>
-#include <QTemporaryDir>
-#include <QtQml>
 
 namespace {
 QQuickItem *child(QObject *root, const char *name) {
@@ -41,20 +33,17 @@ using visualtree::visualChild;
 class TestMainWindowFlow : public QObject {
 	Q_OBJECT
 	App *mApp;
-	QTemporaryDir mDir;
-	testpeers::Kamailio mProxy;
+	ProgramFlow mFlow;
+	testpeers::Kamailio &mProxy = mFlow.proxy;
 
-	QQuickWindow *window() { return mApp->getMainWindow(); }
+	QQuickWindow *window() { return mFlow.window(); }
 	QQuickItem *stack() { return window()->property("stackView").value<QQuickItem *>(); }
 	QString page() {
 		auto current = stack() ? stack()->property("currentItem").value<QQuickItem *>() : nullptr;
 		return current ? current->objectName() : QString();
 	}
 	QQuickItem *mainPage() { return stack()->property("currentItem").value<QQuickItem *>(); }
-	LoginPage *loginPage() {
-		const int id = qmlTypeId("Vantrope", 1, 0, "LoginPageCpp");
-		return mApp->getEngine()->singletonInstance<LoginPage *>(id);
-	}
+	LoginPage *loginPage() { return mFlow.loginPage(); }
 	QString defaultIdentity() {
 		auto core = mApp->getAccountList()->getDefaultAccountCore();
 		return core ? core->getIdentityAddress() : QString();
@@ -117,16 +106,10 @@ class TestMainWindowFlow : public QObject {
 	}
 
 public:
-	explicit TestMainWindowFlow(App *app) : mApp(app) {}
+	explicit TestMainWindowFlow(App *app) : mApp(app), mFlow(app) {}
 
 private slots:
-	void initTestCase() {
-		QTRY_VERIFY_WITH_TIMEOUT(window() != nullptr, 20000);
-		QVERIFY(QTest::qWaitForWindowExposed(window()));
-		QVERIFY(mDir.isValid());
-		const QString error = mProxy.start(mDir.filePath("kamailio"));
-		QVERIFY2(error.isEmpty(), qPrintable(error));
-	}
+	void initTestCase() { FLOW_STEP(mFlow.start()); }
 
 	// A first start: the splash over the window, then the sign-in page alone.
 	void firstStartShowsTheSignInPage() {

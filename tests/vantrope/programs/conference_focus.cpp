@@ -2,6 +2,8 @@
 // room with the members its resource list names and invites them; MESSAGEs to a room go to its
 // other members (delivery notifications only to the member they are for); REFERs add, remove and
 // promote members (RFC 4579); SUBSCRIBEs to the "conference" event get the room's state (RFC 4575).
+// A member is reached at the Contact its requests and answers gave, else at its address: one
+// registered at a proxy the focus cannot send through is still reached.
 // A MESSAGE to "factory" carrying a meeting as text/calendar schedules it: a new one gets an
 // address of its own, named in the 200's Contact, which its organizer's later requests
 // (METHOD REQUEST to change it, CANCEL to end it) carry.
@@ -48,9 +50,22 @@ bool sameUri(const std::string &a, const std::string &b) {
 	return uriOf(ua) == uriOf(ub);
 }
 
+// The URI of the message's Contact, empty when it has none.
+std::string contactOf(const struct sip_msg *msg) {
+	const struct sip_hdr *header = msg ? sip_msg_hdr(msg, SIP_HDR_CONTACT) : nullptr;
+	struct sip_addr contact;
+	if (!header || sip_addr_decode(&contact, &header->val) != 0) return {};
+	return text(contact.auri);
+}
+
 struct Member {
 	std::string uri;
 	bool admin = false;
+	// Where requests outside a dialog go; empty: its address.
+	std::string contact;
+	void heard(const struct sip_msg *msg) {
+		if (std::string found = contactOf(msg); !found.empty()) contact = found;
+	}
 	ReHandle<struct sipnot> notifier;
 };
 
@@ -133,6 +148,7 @@ private:
 			(void)sip_treply(nullptr, self->mStack.sip(), msg, 403, "Forbidden");
 			return true;
 		}
+		room->find(sender)->heard(msg);
 		const int status = message ? self->relay(*room, sender, msg) : self->refer(*room, sender, msg);
 		(void)sip_treply(nullptr, self->mStack.sip(), msg, static_cast<uint16_t>(status),
 		                 status == 200   ? "OK"
@@ -182,20 +198,20 @@ private:
 	int relay(Room &room, const std::string &sender, const struct sip_msg *msg) {
 		const std::string type = text(msg->ctyp.type) + "/" + text(msg->ctyp.subtype);
 		const std::string body(reinterpret_cast<const char *>(mbuf_buf(msg->mb)), mbuf_get_left(msg->mb));
-		std::string only;
+		const Member *only = nullptr;
 		if (pl_strcasecmp(&msg->ctyp.subtype, "cpim") == 0) {
 			wire::Envelope envelope;
 			if (!wire::parseEnvelope(body, envelope)) return 400;
 			// Nobody speaks in another's name.
 			if (!sameUri(envelope.from, sender)) return 403;
 			if (envelope.contentType.rfind(wire::kImdnType, 0) == 0) {
-				if (!room.find(envelope.to)) return 403;
-				only = room.find(envelope.to)->uri;
+				only = room.find(envelope.to);
+				if (!only) return 403;
 			}
 		}
 		for (const auto &member : room.members) {
-			if (sameUri(member.uri, sender) || (!only.empty() && member.uri != only)) continue;
-			send(room, member.uri, "MESSAGE", "Content-Type: " + type + "\r\n", body);
+			if (sameUri(member.uri, sender) || (only && &member != only)) continue;
+			send(room, member, "MESSAGE", "Content-Type: " + type + "\r\n", body);
 		}
 		return 200;
 	}
@@ -226,17 +242,17 @@ private:
 			member->admin = admin;
 			notifyAll(room);
 		} else if (!member) {
-			room.members.push_back({who, false, {}});
+			room.members.push_back({who, false, {}, {}});
 			notifyAll(room);
 			invite(room, who);
 		}
 		return 202;
 	}
 
-	void send(const Room &room, const std::string &to, const std::string &method, const std::string &headers,
+	void send(const Room &room, const Member &to, const std::string &method, const std::string &headers,
 	          const std::string &body) {
 		SipRoute route;
-		route.toUri = to;
+		route.toUri = to.uri;
 		route.fromUri = room.uri;
 		route.contactUser = room.user;
 		const int id = mNextId++;
@@ -244,7 +260,7 @@ private:
 			auto finished = std::move(mRequests[id]);
 			mRequests.erase(id);
 		});
-		if (request->send(method, route, "", headers, body, 0) == 0) mRequests[id] = std::move(request);
+		if (request->send(method, route, to.contact, headers, body, 0) == 0) mRequests[id] = std::move(request);
 	}
 
 	// INVITEs to the focus: to "factory" a new room, to a room a new subject.
@@ -265,14 +281,15 @@ private:
 			created->user = "conf-" + std::to_string(self->mRooms.size() + 1);
 			created->uri = "sip:" + created->user + "@" + self->mHost;
 			created->subject = subject;
-			created->members.push_back({sender, true, {}});
+			created->members.push_back({sender, true, contactOf(msg), {}});
 			for (const auto &uri : invited)
-				if (!created->find(uri)) created->members.push_back({uri, false, {}});
+				if (!created->find(uri)) created->members.push_back({uri, false, {}, {}});
 			room = created.get();
 			self->mRooms[created->user] = std::move(created);
 		} else {
 			room = self->roomOf(msg);
-			const Member *member = room ? room->find(sender) : nullptr;
+			Member *member = room ? room->find(sender) : nullptr;
+			if (member) member->heard(msg);
 			if (!member || !member->admin) {
 				(void)sip_treply(nullptr, self->mStack.sip(), msg, room ? 403 : 404, room ? "Forbidden" : "Not Found");
 				return;
@@ -334,9 +351,13 @@ private:
 	}
 	static int onAnswer(const struct sip_msg *, void *) { return 0; }
 
-	static void onEstablished(const struct sip_msg *, void *arg) {
+	static void onEstablished(const struct sip_msg *msg, void *arg) {
 		auto *session = static_cast<Session *>(arg);
 		session->established = true;
+		// The answer to our invitation names where its member is.
+		const auto room = session->focus->mRooms.find(session->room);
+		if (session->outgoing && room != session->focus->mRooms.end())
+			if (Member *member = room->second->find(session->member)) member->heard(msg);
 		// Our invitations end once taken; the member's own INVITEs end with its BYE.
 		if (session->outgoing) session->focus->endSession(session->id);
 	}
@@ -371,6 +392,7 @@ private:
 			(void)sip_treply(nullptr, self->mStack.sip(), msg, room ? 403 : 404, room ? "Forbidden" : "Not Found");
 			return true;
 		}
+		member->heard(msg);
 		if (sipevent_accept(member->notifier.out(), self->mEvents.get(), msg, nullptr, &event, 200, "OK", 60, 600, 3600,
 		                    room->user.c_str(), wire::kConferenceInfoType, nullptr, nullptr, false,
 		                    &Focus::onUnsubscribed, nullptr, "") != 0)

@@ -82,8 +82,10 @@ FocusScope {
 				                                       return
 			                                       const participants = target.core.participants
 			                                       const addresses = []
+			                                       // The user is in the list too, and would call herself.
 			                                       for (let i = 0; i < participants.length; ++i)
-				                                       addresses.push(participants[i].core.sipAddress)
+				                                       if (!participants[i].core.isMe)
+					                                       addresses.push(participants[i].core.sipAddress)
 			                                       UtilsCpp.createGroupCall(target.core.title, addresses)
 		                                       })
 	}
