@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <malloc.h>
@@ -65,19 +66,36 @@ bool loading() {
 }
 
 // The swap time of the first frame whose scene shows what `shown` tells: read in the GUI thread
-// after the frame's polish, before its scene is synchronised. -1 when none did within the limit.
+// after the frame's polish, before its scene is synchronised. Frames follow each other until then;
+// -1 when none showed it within the limit. (A swap taken before the check would count a frame
+// drawn before the work that the check waits for.)
 template <class Shown> qint64 firstFrameShowing(qint64 start, Shown shown, qint64 limitNs = kLimitNs) {
-	bool held = false;
-	auto connection = QObject::connect(
-	    gWindow, &QQuickWindow::afterAnimating, gWindow, [&held, &shown]() { held = held || shown(); },
+	std::atomic<bool> held{false};
+	std::atomic<qint64> at{-1};
+	QEventLoop loop;
+	const auto animated = QObject::connect(
+	    gWindow, &QQuickWindow::afterAnimating, gWindow,
+	    [&held, &shown]() {
+		    if (!held && shown()) held = true;
+	    },
 	    Qt::DirectConnection);
-	qint64 at = -1;
-	while (at < 0 && bench::nowNs() - start < limitNs) {
-		const qint64 frame = bench::nextFrameAt(gWindow);
-		if (held) at = frame;
-	}
-	QObject::disconnect(connection);
-	return at;
+	const auto swapped = QObject::connect(
+	    gWindow, &QQuickWindow::frameSwapped, gWindow,
+	    [&held, &at, &loop]() {
+		    qint64 unset = -1;
+		    if (!held)
+			    QMetaObject::invokeMethod(gWindow, &QQuickWindow::update, Qt::QueuedConnection);
+		    else if (at.compare_exchange_strong(unset, bench::nowNs()))
+			    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+	    },
+	    Qt::DirectConnection);
+	QTimer::singleShot(int(std::max<qint64>(0, limitNs - (bench::nowNs() - start)) / 1'000'000), &loop,
+	                   &QEventLoop::quit);
+	gWindow->update();
+	loop.exec();
+	QObject::disconnect(animated);
+	QObject::disconnect(swapped);
+	return at.load();
 }
 
 void openChat(ChatGui *chat) {
@@ -186,12 +204,22 @@ void BM_ScrollThrough(benchmark::State &state) {
 		while (rows() < wanted && bench::nowNs() - loadStart < kLimitNs) {
 			const int had = rows();
 			QMetaObject::invokeMethod(model, "displayMore");
-			if (firstFrameShowing(bench::nowNs(), [had]() { return rows() > had; }, 10'000'000'000LL) < 0) break;
+			if (firstFrameShowing(
+			        bench::nowNs(), [had]() { return rows() > had; }, 10'000'000'000LL) < 0)
+				break;
 		}
 		const int loaded = rows();
 		const double loadedMiB = residentMiB();
 		QMetaObject::invokeMethod(gView, "positionViewAtBeginning");
 		bench::nextFrameAt(gWindow);
+		// What a frame costs the GUI thread when nothing moves: drawing alone.
+		Figures idleCpuMs;
+		for (int frame = 0; frame < 30; ++frame) {
+			const double cpu = bench::threadCpuMs();
+			bench::nextFrameAt(gWindow);
+			idleCpuMs.add(bench::threadCpuMs() - cpu);
+		}
+		idleCpuMs.report(state, "idle_gui_cpu_ms");
 		Figures cpuMs, frameMs;
 		int over16 = 0;
 		qint64 last = bench::nextFrameAt(gWindow);
@@ -245,11 +273,13 @@ bool fillConversation() {
 			row.outgoing = mine;
 			row.time = 1700000000 + i * 60;
 			row.read = true;
-			row.state = int(mine ? vantrope::ChatMessage::State::DeliveredToUser : vantrope::ChatMessage::State::Displayed);
+			row.state =
+			    int(mine ? vantrope::ChatMessage::State::DeliveredToUser : vantrope::ChatMessage::State::Displayed);
 			row.contentType = "text/plain";
 			row.body = "message number " + std::to_string(i) + " about the weekly plans";
-			if (i % 7 == 0) row.body += ", with a longer remark that wraps over a few lines of the bubble to see how "
-			                            "the timeline lays out text of several lines among the short ones";
+			if (i % 7 == 0)
+				row.body += ", with a longer remark that wraps over a few lines of the bubble to see how "
+				            "the timeline lays out text of several lines among the short ones";
 			row.text = row.body;
 			row.messageId = "id" + std::to_string(i);
 			store->insertMessage(row);
