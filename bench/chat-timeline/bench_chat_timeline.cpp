@@ -5,8 +5,10 @@
 // with the GUI thread's own time per frame; and the memory that 1 000 loaded messages take.
 #include "../../tests/common/FreePort.h"
 #include "QmlTestEnvironment.h"
+#include "bench/BenchChats.h"
 #include "bench/BenchFrames.h"
 #include "bench/BenchSipThread.h"
+#include "bench/BenchWindow.h"
 #include "bench/ProcessUsage.h"
 
 #include "app/App.h"
@@ -98,6 +100,21 @@ template <class Shown> qint64 firstFrameShowing(qint64 start, Shown shown, qint6
 	return at.load();
 }
 
+// The timeline, made once in the benchmarks' window, which deletes it before the engine goes.
+bool makeView(benchmark::State &state) {
+	if (gView) return true;
+	QQmlComponent component(gEngine);
+	component.setData(kView, QUrl("qrc:/bench/ChatTimeline.qml"));
+	gView = qobject_cast<QQuickItem *>(component.create());
+	if (!gView) {
+		state.SkipWithError(qPrintable(component.errorString()));
+		return false;
+	}
+	gView->setParent(gWindow->contentItem());
+	gView->setParentItem(gWindow->contentItem());
+	return true;
+}
+
 void openChat(ChatGui *chat) {
 	gView->setProperty("chat", QVariant::fromValue(chat));
 }
@@ -112,6 +129,16 @@ void closeChat() {
 struct Figures {
 	std::vector<double> values;
 	void add(double value) { values.push_back(value); }
+	// One iteration's time, from `start` to `frame`; false, with the benchmark told why, without a frame.
+	bool addFrame(benchmark::State &state, qint64 start, qint64 frame, const char *missing) {
+		if (frame < 0) {
+			state.SkipWithError(missing);
+			return false;
+		}
+		add(double(frame - start) / 1e6);
+		state.SetIterationTime(values.back() / 1e3);
+		return true;
+	}
 	void report(benchmark::State &state, const std::string &name) {
 		if (values.empty()) return;
 		std::sort(values.begin(), values.end());
@@ -126,6 +153,7 @@ struct Figures {
 
 // From the conversation set on the view to the first frame that shows its newest page laid out.
 void BM_OpenConversation(benchmark::State &state) {
+	if (!makeView(state)) return;
 	const int page = std::min(kPage, gMessages);
 	Figures ms;
 	for (auto _ : state) {
@@ -133,12 +161,7 @@ void BM_OpenConversation(benchmark::State &state) {
 		const qint64 start = bench::nowNs();
 		openChat(gChat.get());
 		const qint64 frame = firstFrameShowing(start, [page]() { return !loading() && rows() >= page; });
-		if (frame < 0) {
-			state.SkipWithError("the timeline never came");
-			return;
-		}
-		ms.add(double(frame - start) / 1e6);
-		state.SetIterationTime(ms.values.back() / 1e3);
+		if (!ms.addFrame(state, start, frame, "the timeline never came")) return;
 	}
 	ms.report(state, "first_frame_ms");
 	state.counters["messages"] = gMessages;
@@ -148,6 +171,7 @@ BENCHMARK(BM_OpenConversation)->UseManualTime()->Unit(benchmark::kMillisecond)->
 // From the peer's send() to the first frame that draws the new bubble at the bottom of the open
 // conversation: the MESSAGE, the store, the SIP thread, the row and its delegate.
 void BM_MessageToBubble(benchmark::State &state) {
+	if (!makeView(state)) return;
 	closeChat();
 	openChat(gChat.get());
 	if (firstFrameShowing(bench::nowNs(), []() { return !loading() && rows() > 0; }) < 0) {
@@ -165,12 +189,7 @@ void BM_MessageToBubble(benchmark::State &state) {
 			QMetaObject::invokeMethod(gView, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, newest), Q_ARG(int, 0));
 			return rows() > before && newest && newest->height() > 0;
 		});
-		if (frame < 0) {
-			state.SkipWithError("no bubble came");
-			return;
-		}
-		ms.add(double(frame - start) / 1e6);
-		state.SetIterationTime(ms.values.back() / 1e3);
+		if (!ms.addFrame(state, start, frame, "no bubble came")) return;
 	}
 	ms.report(state, "to_bubble_ms");
 }
@@ -187,6 +206,7 @@ double residentMiB() {
 // time, which waiting does not count) and the time between frames; the resident memory the loaded
 // rows, then the bubbles made on the way, added to the view on no conversation.
 void BM_ScrollThrough(benchmark::State &state) {
+	if (!makeView(state)) return;
 	const int wanted = std::min(kScrolled, gMessages);
 	for (auto _ : state) {
 		// The views' code compiled and its caches filled once, before the baseline.
@@ -256,11 +276,7 @@ bool fillConversation() {
 	QSharedPointer<ChatCore> core;
 	bench::inSipThread([&core]() {
 		auto sip = CoreModel::getInstance()->getCore();
-		auto params = sip->createConferenceParams(nullptr);
-		params->enableChat(true);
-		params->enableGroup(false);
-		params->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
-		auto room = sip->createChatRoom(params, {vantrope::Factory::get()->createAddress(gPeerAddress.toStdString())});
+		auto room = bench::basicRoom(sip, gPeerAddress);
 		auto *store = sip->chatStore();
 		if (!room || !store) return;
 		const int64_t roomId = store->rooms().back().id;
@@ -293,18 +309,14 @@ bool fillConversation() {
 	return true;
 }
 
-bool startPeer(const QTemporaryDir &home, const QString &sip, quint16 port) {
+bool startPeer(const QTemporaryDir &home, quint16 port) {
 	QFile rc(home.filePath("peerrc"));
 	if (!rc.open(QIODevice::WriteOnly)) return false;
-	rc.write(sip.arg(port).arg(gPeerAddress, home.filePath("peer.db")).toUtf8());
+	rc.write(bench::loopbackCore(port, gPeerAddress, home.filePath("peer.db")));
 	rc.close();
 	gPeer = vantrope::Factory::get()->createCore(home.filePath("peerrc").toStdString(), "");
 	gPeer->start();
-	auto params = gPeer->createConferenceParams(nullptr);
-	params->enableChat(true);
-	params->enableGroup(false);
-	params->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
-	gPeerRoom = gPeer->createChatRoom(params, {vantrope::Factory::get()->createAddress(gAppAddress.toStdString())});
+	gPeerRoom = bench::basicRoom(gPeer, gAppAddress);
 	return gPeerRoom != nullptr;
 }
 } // namespace
@@ -318,11 +330,9 @@ int main(int argc, char **argv) {
 	const quint16 appPort = testpeers::freePort(), peerPort = testpeers::freePort();
 	gAppAddress = QString("sip:me@127.0.0.1:%1").arg(appPort);
 	gPeerAddress = QString("sip:peer@127.0.0.1:%1").arg(peerPort);
-	const QString sip("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\ncontact=%2\n"
-	                  "[storage]\nuri=%3\n");
 	QmlTestEnvironment environment;
-	if (!environment.start(sip.arg(appPort).arg(gAppAddress, home.filePath("chat.db")).toUtf8()) ||
-	    !startPeer(home, sip, peerPort) || !fillConversation()) {
+	if (!environment.start(bench::loopbackCore(appPort, gAppAddress, home.filePath("chat.db"))) ||
+	    !startPeer(home, peerPort) || !fillConversation()) {
 		std::fprintf(stderr, "bench_chat_timeline: the cores or the conversation did not start\n");
 		return 1;
 	}
@@ -330,34 +340,7 @@ int main(int argc, char **argv) {
 	QObject::connect(&peerTimer, &QTimer::timeout, []() { gPeer->iterate(); });
 	peerTimer.start(5);
 
-	int result = 1;
-	{
-		QQmlEngine engine;
-		environment.setUpEngine(&engine);
-		QQuickWindow window;
-		window.resize(600, 700);
-		window.show();
-		QQmlComponent component(&engine);
-		component.setData(kView, QUrl("qrc:/bench/ChatTimeline.qml"));
-		std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem *>(component.create()));
-		if (QTest::qWaitForWindowExposed(&window, 10000) && view) {
-			view->setParentItem(window.contentItem());
-			gEngine = &engine;
-			gWindow = &window;
-			gView = view.get();
-			benchmark::Initialize(&argc, argv);
-			if (!benchmark::ReportUnrecognizedArguments(argc, argv)) {
-				benchmark::RunSpecifiedBenchmarks();
-				result = 0;
-			}
-			benchmark::Shutdown();
-			gView->setProperty("chat", QVariant());
-		} else {
-			std::fprintf(stderr, "bench_chat_timeline: %s\n", qPrintable(component.errorString()));
-		}
-		view.reset();
-		bench::drain();
-	}
+	const int result = bench::runInWindow(environment, argc, argv, gEngine, gWindow);
 	peerTimer.stop();
 	gChat.reset();
 	bench::drain();
