@@ -19,6 +19,26 @@
 
 namespace bench {
 
+// The configuration of a core on 127.0.0.1, UDP `port` alone, known as `contact`, its store the
+// SQLite file `store`.
+inline QByteArray loopbackCore(quint16 port, const QString &contact, const QString &store) {
+	return QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\ncontact=%2\n"
+	               "[storage]\nuri=%3\n")
+	    .arg(port)
+	    .arg(contact, store)
+	    .toUtf8();
+}
+
+// A one-to-one conversation of `core` with `peer`, with no conference server: in the SIP thread of
+// the application's core, or the thread of a peer core.
+inline std::shared_ptr<vantrope::ChatRoom> basicRoom(const std::shared_ptr<vantrope::Core> &core, const QString &peer) {
+	auto params = core->createConferenceParams(nullptr);
+	params->enableChat(true);
+	params->enableGroup(false);
+	params->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
+	return core->createChatRoom(params, {vantrope::Factory::get()->createAddress(peer.toStdString())});
+}
+
 // Makes the default account, sip:me@127.0.0.1 and not registering, and `count` conversations of it
 // with sip:peer<i>@127.0.0.1, with no message. `made(i, room)` runs in the SIP thread for each room
 // made. The peers are on the loopback: a core without transports sends nothing, and nothing is

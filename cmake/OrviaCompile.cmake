@@ -49,12 +49,13 @@ endfunction()
 
 # The SIP library's code is mostly the standard library's: parsing its headers takes over half of
 # each object's time.
-# GCC 12 then reports its known false -Warray-bounds and -Wstringop-overflow inside std::string's own code, which it
-# keeps silent when the header is read as a system header: AddressSanitizer checks the real ones.
+# GCC 12 then reports its known false -Warray-bounds and -Wstringop-overflow inside std::string's own code (and, at
+# -O3, -Wrestrict), which it keeps silent when the header is read as a system header: AddressSanitizer checks the
+# real ones.
 function(orvia_library_pch target)
   # Named through the include path, so that CMake's wrapper of it is the same in every clone.
   target_precompile_headers(${target} PRIVATE <vantrope/internal/LibraryPch.h>)
-  target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow>")
+  target_compile_options(${target} PRIVATE "$<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-restrict>")
 endfunction()
 
 # The views' ahead-of-time compiled code includes the same QML headers in every file, and

@@ -2,6 +2,7 @@
 // conversation is opened, one page further back, a search through the whole history,
 // and a MESSAGE from a peer core on the loopback up to its new row in the GUI thread.
 #include "../../tests/common/FreePort.h"
+#include "../BenchChats.h"
 #include "../BenchCore.h"
 #include "app/App.h"
 #include "core/chat/ChatCore.h"
@@ -53,18 +54,9 @@ template <class Sender, class Signal, class Start> double timeUntil(Sender *send
 	return seconds;
 }
 
-std::shared_ptr<vantrope::ChatRoom> makeRoom() {
-	auto core = CoreModel::getInstance()->getCore();
-	auto params = core->createConferenceParams(nullptr);
-	params->enableChat(true);
-	params->enableGroup(false);
-	params->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
-	return core->createChatRoom(params, {vantrope::Factory::get()->createAddress(gPeerAddress.toStdString())});
-}
-
 void fillRoom() {
 	inSipThread([]() {
-		auto room = makeRoom();
+		auto room = bench::basicRoom(CoreModel::getInstance()->getCore(), gPeerAddress);
 		auto *store = CoreModel::getInstance()->getCore()->chatStore();
 		const int64_t roomId = store->rooms().back().id;
 		for (int i = 0; i < kMessages; ++i) {
@@ -130,13 +122,7 @@ void BM_MessageToRow(benchmark::State &state) {
 	list->setDisplayItemsStep(kPage);
 	timeUntil(list.get(), &EventLogList::modelUpdated, [&]() { list->setChatCore(gChat); });
 	auto room = gPeer->getChatRooms().empty() ? nullptr : gPeer->getChatRooms().front();
-	if (!room) {
-		auto params = gPeer->createConferenceParams(nullptr);
-		params->enableChat(true);
-		params->enableGroup(false);
-		params->getChatParams()->setBackend(vantrope::ChatParams::Backend::Basic);
-		room = gPeer->createChatRoom(params, {vantrope::Factory::get()->createAddress(gAppAddress.toStdString())});
-	}
+	if (!room) room = bench::basicRoom(gPeer, gAppAddress);
 	int sent = 0;
 	std::vector<double> times;
 	for (auto _ : state) {
@@ -166,12 +152,10 @@ int main(int argc, char *argv[]) {
 	const quint16 appPort = testpeers::freePort(), peerPort = testpeers::freePort();
 	gAppAddress = QString("sip:me@127.0.0.1:%1").arg(appPort);
 	gPeerAddress = QString("sip:peer@127.0.0.1:%1").arg(peerPort);
-	const QString sip("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\ncontact=%2\n"
-	                  "[storage]\nuri=%3\n");
-	if (!bench::startCore(sip.arg(appPort).arg(gAppAddress, home.path() + "/chat.db").toUtf8())) return 1;
+	if (!bench::startCore(bench::loopbackCore(appPort, gAppAddress, home.path() + "/chat.db"))) return 1;
 	QFile peerRc(home.path() + "/peerrc");
 	if (!peerRc.open(QIODevice::WriteOnly)) return 1;
-	peerRc.write(sip.arg(peerPort).arg(gPeerAddress, home.path() + "/peer.db").toUtf8());
+	peerRc.write(bench::loopbackCore(peerPort, gPeerAddress, home.path() + "/peer.db"));
 	peerRc.close();
 	gPeer = vantrope::Factory::get()->createCore((home.path() + "/peerrc").toStdString(), "");
 	gPeer->start();

@@ -3,17 +3,54 @@
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"
 #include "core/chat/ChatMessageContentList.h"
+#include "core/chat/ChatMessageCore.h"
 #include "core/chat/ChatMessageGui.h"
 
 DEFINE_ABSTRACT_OBJECT(ChatMessageContentProxy)
 
-ChatMessageContentProxy::ChatMessageContentProxy(QObject *parent) :
-    LimitProxy(parent), mList(ChatMessageContentList::create()) {
-	setSourceModel(mList.get());
-}
+ChatMessageContentProxy::ChatMessageContentProxy(QObject *parent) : LimitProxy(parent) {}
 
 ChatMessageContentProxy::~ChatMessageContentProxy() {
-	QSortFilterProxyModel::setSourceModel(nullptr);
+	if (mList) QSortFilterProxyModel::setSourceModel(nullptr);
+}
+
+ChatMessageContentList &ChatMessageContentProxy::list() {
+	if (!mList) {
+		mList = ChatMessageContentList::create();
+		setSourceModel(mList.get());
+		getSourceProxy()->setFilterType(mFilterType);
+	}
+	return *mList;
+}
+
+bool ChatMessageContentProxy::showsKindOf(const ChatMessageGui *message) const {
+	const ChatMessageCore *core = message ? message->getCore() : nullptr;
+	if (!core) return false;
+	switch (FilterContentType(mFilterType)) {
+	case FilterContentType::File:
+		return core->hasFileContent();
+	case FilterContentType::Voice:
+		return core->isVoiceRecording();
+	case FilterContentType::Conference:
+		return core->isCalendarInvite();
+	default:
+		return true;
+	}
+}
+
+int ChatMessageContentProxy::getFilterType() const {
+	return mFilterType;
+}
+
+void ChatMessageContentProxy::setFilterType(int type) {
+	if (type == mFilterType) return;
+	mFilterType = type;
+	if (mList)
+		LimitProxy::setFilterType(type);
+	else if (showsKindOf(mMessage))
+		list().setChatMessageGui(mMessage);
+	else
+		emit filterTypeChanged(type);
 }
 
 void ChatMessageContentProxy::setSourceModel(QAbstractItemModel *list) {
@@ -24,16 +61,18 @@ void ChatMessageContentProxy::setSourceModel(QAbstractItemModel *list) {
 
 // A handle on the message shown now; the script engine owns each one it gets.
 ChatMessageGui *ChatMessageContentProxy::getChatMessageGui() const {
-	return mList->getChatMessageGui();
+	return mList ? mList->getChatMessageGui() : mMessage.data();
 }
 
 void ChatMessageContentProxy::setChatMessageGui(ChatMessageGui *message) {
-	mList->setChatMessageGui(message);
+	mMessage = message;
+	// The kinds of a message's contents are known when it is made and never change.
+	if (mList || showsKindOf(message)) list().setChatMessageGui(message);
 }
 
 ChatMessageContentGui *ChatMessageContentProxy::getChatMessageContentAtIndex(int i) const {
 	const QModelIndex proxyIndex = index(i, 0);
-	if (!proxyIndex.isValid()) return nullptr;
+	if (!proxyIndex.isValid() || !mList) return nullptr;
 	auto *sortFilter = getSourceProxy();
 	const int row = sortFilter->mapToSource(mapToSource(proxyIndex)).row();
 	auto content = mList->getAt(row).objectCast<ChatMessageContentCore>();
@@ -41,16 +80,16 @@ ChatMessageContentGui *ChatMessageContentProxy::getChatMessageContentAtIndex(int
 }
 
 void ChatMessageContentProxy::addFiles(const QStringList &paths) {
-	emit mList->lAddFiles(paths);
+	emit list().lAddFiles(paths);
 }
 
 void ChatMessageContentProxy::removeContent(ChatMessageContentGui *contentGui) {
-	if (!contentGui) return;
+	if (!contentGui || !mList) return;
 	mList->remove(contentGui->getSharedCore().objectCast<QObject>());
 }
 
 void ChatMessageContentProxy::clear() {
-	mList->clearData();
+	if (mList) mList->clearData();
 }
 
 bool ChatMessageContentProxy::SortFilterList::filterAcceptsRow(int sourceRow, const QModelIndex &) const {

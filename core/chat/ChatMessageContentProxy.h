@@ -4,6 +4,7 @@
 #include "base/proxy/LimitProxy.h"
 #include "base/proxy/SortFilterProxy.h"
 
+#include <QPointer>
 #include <QSharedPointer>
 #include <QStringList>
 
@@ -35,19 +36,29 @@ public:
 
 	ChatMessageGui *getChatMessageGui() const;
 	void setChatMessageGui(ChatMessageGui *message);
+	int getFilterType() const override;
+	void setFilterType(int type) override;
 
 	Q_INVOKABLE ChatMessageContentGui *getChatMessageContentAtIndex(int i) const;
 	Q_INVOKABLE void addFiles(const QStringList &paths);
 	Q_INVOKABLE void removeContent(ChatMessageContentGui *contentGui);
 	Q_INVOKABLE void clear();
 
-	ChatMessageContentList *getList() const { return mList.get(); }
+	ChatMessageContentList *getList() { return &list(); }
 
 signals:
 	void chatChanged();
 
 private:
+	// The list and its filter, made once there is something to show: a bubble has a proxy for
+	// each kind of content, and most messages hold texts alone.
+	ChatMessageContentList &list();
+	bool showsKindOf(const ChatMessageGui *message) const;
+
 	QSharedPointer<ChatMessageContentList> mList;
+	// The message, while it holds nothing of the kind shown.
+	QPointer<ChatMessageGui> mMessage;
+	int mFilterType = 0;
 
 	DECLARE_ABSTRACT_OBJECT
 };

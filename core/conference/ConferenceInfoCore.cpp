@@ -80,23 +80,7 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
 			mConferenceInfoModel->setConferenceScheduler(
 			    makeQObject_ptr<ConferenceSchedulerModel>(core->createConferenceScheduler(core->getDefaultAccount())));
 		}
-		auto uri = conferenceInfo->getUri();
-		if (uri && uri->isValid() && !uri->getDomain().empty()) mUri = uriOnly(uri);
-		// The model's reading: a meeting without a start has none, not one of 1970.
-		mDateTime = mConferenceInfoModel->getDateTime();
-		mDuration = int(conferenceInfo->getDuration());
-		mEndDateTime = mDateTime.addSecs(qint64(mDuration) * 60);
-		mIsScheduled = mDateTime.isValid();
-		mOrganizerAddress = uriOnly(conferenceInfo->getOrganizer());
-		mOrganizerName = mConferenceInfoModel->getOrganizerName();
-		mSubject = StringConversion::cppStringToQString(conferenceInfo->getSubject());
-		mDescription = StringConversion::cppStringToQString(conferenceInfo->getDescription());
-		mIsEnded = computeIsEnded();
-		for (const auto &info : conferenceInfo->getParticipantInfos())
-			if (info) mParticipants.append(participantEntry(info));
-		if (auto organizer = conferenceInfo->getOrganizerInfo(); organizer && organizer->getAddress())
-			mParticipants.append(participantEntry(organizer));
-		mConferenceInfoState = VantropeEnums::conferenceInfoStateFromSip(conferenceInfo->getState());
+		readMeeting(*mConferenceInfoModel);
 		return;
 	}
 	mDateTime = QDateTime::currentDateTime();
@@ -115,6 +99,29 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
 	};
 	QMetaObject::invokeMethod(coreModel.get(), ThreadSanitizer::handOver(coreModel.get(), std::move(findOrganizer)),
 	                          Qt::AutoConnection);
+}
+
+void ConferenceInfoCore::readMeeting(const ConferenceInfoModel &model) {
+	Thread::checkSipThread(getClassName() + "::readMeeting()");
+	const auto conferenceInfo = model.getConferenceInfo();
+	auto uri = conferenceInfo->getUri();
+	mUri = uri && uri->isValid() && !uri->getDomain().empty() ? uriOnly(uri) : QString();
+	// The model's reading: a meeting without a start has none, not one of 1970.
+	mDateTime = model.getDateTime();
+	mDuration = int(conferenceInfo->getDuration());
+	mEndDateTime = mDateTime.addSecs(qint64(mDuration) * 60);
+	mIsScheduled = mDateTime.isValid();
+	mOrganizerAddress = uriOnly(conferenceInfo->getOrganizer());
+	mOrganizerName = model.getOrganizerName();
+	mSubject = StringConversion::cppStringToQString(conferenceInfo->getSubject());
+	mDescription = StringConversion::cppStringToQString(conferenceInfo->getDescription());
+	mIsEnded = computeIsEnded();
+	mParticipants.clear();
+	for (const auto &info : conferenceInfo->getParticipantInfos())
+		if (info) mParticipants.append(participantEntry(info));
+	if (auto organizer = conferenceInfo->getOrganizerInfo(); organizer && organizer->getAddress())
+		mParticipants.append(participantEntry(organizer));
+	mConferenceInfoState = VantropeEnums::conferenceInfoStateFromSip(conferenceInfo->getState());
 }
 
 ConferenceInfoCore::ConferenceInfoCore(const ConferenceInfoCore &other) :

@@ -101,6 +101,8 @@ public:
 	// SIP thread, on a private copy.
 	void writeIntoModel(const std::shared_ptr<ConferenceInfoModel> &model);
 	void writeFromModel(const std::shared_ptr<ConferenceInfoModel> &model);
+	// SIP thread, on a record no other thread sees: every value as the model's meeting holds it.
+	void readMeeting(const ConferenceInfoModel &model);
 
 	Q_INVOKABLE void addParticipant(const QString &address);
 	Q_INVOKABLE void addParticipants(const QStringList &addresses);
@@ -149,6 +151,8 @@ private:
 	int durationToStoredEnd() const;
 	void setParticipantList(const QVariantList &participants);
 	void connectModel(const QSharedPointer<ConferenceInfoCore> &me);
+	// The meeting's values again, once a later version of it came.
+	void followModel();
 	void saveNew(const QSharedPointer<ConferenceInfoCore> &snapshot);
 	void saveExisting(const QSharedPointer<ConferenceInfoCore> &snapshot);
 

@@ -93,6 +93,9 @@ void ConferenceInfoCore::connectModel(const QSharedPointer<ConferenceInfoCore> &
 			    setConferenceInfoState(VantropeEnums::conferenceInfoStateFromSip(infoState));
 		    });
 	    });
+	connection.connectModelSignal(&ConferenceInfoModel::conferenceInfoUpdated, [this, weak]() {
+		ModelConnection::postToCoreIfAlive(weak, [this]() { followModel(); });
+	});
 	connection.connectModelSignal(&ConferenceInfoModel::conferenceInfoDeleted, [this, weak]() {
 		ModelConnection::postToCoreIfAlive(weak, [this]() { emit removed(this); });
 	});
@@ -161,6 +164,15 @@ void ConferenceInfoCore::undo() {
 			copy->mTimeZoneModel = QSharedPointer<TimeZoneModel>::create(QTimeZone::systemTimeZone());
 			reset(*copy);
 		});
+	});
+}
+
+void ConferenceInfoCore::followModel() {
+	if (!mConferenceInfoModel || !mModelConnection) return;
+	const QWeakPointer<ModelConnection> weak = mModelConnection;
+	mModelConnection->postToModel([this, weak, copy = snapshotOf(*this), model = mConferenceInfoModel]() {
+		copy->readMeeting(*model);
+		ModelConnection::postToCoreIfAlive(weak, [this, copy]() { reset(*copy); });
 	});
 }
 

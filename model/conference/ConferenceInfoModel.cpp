@@ -17,6 +17,11 @@ ConferenceInfoModel::ConferenceInfoModel(const std::shared_ptr<vantrope::Confere
     QObject(parent),
     mConferenceInfo(conferenceInfo) {
 	Thread::checkSipThread(getClassName());
+	if (const auto coreModel = CoreModel::getInstance())
+		connect(
+		    coreModel.get(), &CoreModel::conferenceInfoReceived, this,
+		    [this](const std::shared_ptr<vantrope::Core> &,
+		           const std::shared_ptr<const vantrope::ConferenceInfo> &info) { onConferenceInfoReceived(info); });
 }
 
 ConferenceInfoModel::~ConferenceInfoModel() {
@@ -168,6 +173,20 @@ void ConferenceInfoModel::onSchedulerStateChanged(vantrope::ConferenceScheduler:
 		scheduler->sendInvitations(params);
 	}
 	emit schedulerStateChanged(state);
+}
+
+void ConferenceInfoModel::onConferenceInfoReceived(const std::shared_ptr<const vantrope::ConferenceInfo> &info) {
+	const auto mine = mConferenceInfo ? mConferenceInfo->getUri() : nullptr;
+	if (!info || !mine || !info->getUri() || info->getUri()->asStringUriOnly() != mine->asStringUriOnly()) return;
+	const auto coreModel = CoreModel::getInstance();
+	const auto core = coreModel ? coreModel->getCore() : nullptr;
+	// The core changes its stored meeting in place. A copy (one message's calendar, the scheduler's
+	// answer) takes a newer version that came, but not its own announcement.
+	if (!core || core->findConferenceInformationFromUri(mine) != mConferenceInfo) {
+		if (info == mConferenceInfo || info->getIcsSequence() < mConferenceInfo->getIcsSequence()) return;
+		*mConferenceInfo = *info;
+	}
+	emit conferenceInfoUpdated();
 }
 
 void ConferenceInfoModel::updateConferenceInfo() {

@@ -69,9 +69,13 @@ signals:
 	void infoStateChanged(vantrope::ConferenceInfo::State state);
 	void invitationsSent(const std::list<std::shared_ptr<vantrope::Address>> &failedInvitations);
 	void inviteEnabledChanged(bool enable);
+	// A version of this meeting reached the core (an update or a cancellation from its organizer):
+	// any of its values may have changed.
+	void conferenceInfoUpdated();
 
 private:
 	void onSchedulerStateChanged(vantrope::ConferenceScheduler::State state);
+	void onConferenceInfoReceived(const std::shared_ptr<const vantrope::ConferenceInfo> &info);
 	void detachScheduler();
 
 	std::shared_ptr<vantrope::ConferenceInfo> mConferenceInfo;

@@ -259,6 +259,33 @@ private slots:
 		QVERIFY(!files.getChatMessageGui());
 	}
 
+	// A filter of a kind the message lacks shows nothing; switched to a kind it holds, it shows it.
+	void kindsAMessageLacks() {
+		auto message = fromSipThread([]() {
+			return callfixtures::basicChatRoom(core(), "sip:nobody@127.0.0.1:9")->createMessageFromUtf8("only words");
+		});
+		QVERIFY(message);
+		ChatMessageGui gui(messageCore(message));
+		using Kind = ChatMessageContentProxy::FilterContentType;
+		for (const Kind kind : {Kind::File, Kind::Voice, Kind::Conference}) {
+			ChatMessageContentProxy proxy;
+			QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+			QSignalSpy typeChanged(&proxy, &LimitProxy::filterTypeChanged);
+			proxy.setFilterType(int(kind));
+			proxy.setChatMessageGui(&gui);
+			QCOMPARE(proxy.rowCount(), 0);
+			QCOMPARE(proxy.getFilterType(), int(kind));
+			QVERIFY(proxy.getChatMessageGui());
+			QVERIFY(!proxy.getChatMessageContentAtIndex(0));
+			proxy.setFilterType(int(Kind::Text));
+			QCOMPARE(proxy.rowCount(), 1);
+			QCOMPARE(proxy.getFilterType(), int(Kind::Text));
+			QCOMPARE(typeChanged.count(), 2);
+			auto text = QSharedPointer<ChatMessageContentGui>(proxy.getChatMessageContentAtIndex(0));
+			QCOMPARE(text->getCore()->getUtf8Text(), QString("only words"));
+		}
+	}
+
 private:
 	PopupWindow mWindow;
 	QTemporaryDir mDir;

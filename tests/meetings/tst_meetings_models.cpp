@@ -12,9 +12,12 @@
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/ConferenceScheduler.h"
 #include "vantrope/conference/ICalendar.h"
+#include "vantrope/conference/MeetingBook.h"
 
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <functional>
+#include <tuple>
 
 using namespace accountfixture;
 using SchedulerState = vantrope::ConferenceScheduler::State;
@@ -96,6 +99,7 @@ private slots:
 	void datesCrossInWholeSeconds();
 	void organizerIsAnAddressOrNothing();
 	void receivedInvitationReachesTheCoreModel();
+	void laterVersionsReachTheModels();
 
 private:
 	QTemporaryDir mDir;
@@ -287,6 +291,76 @@ void TestMeetingModels::receivedInvitationReachesTheCoreModel() {
 		return core()->findConferenceInformationFromUri(
 		           vantrope::Factory::get()->createAddress("sip:meeting-99@127.0.0.1")) != nullptr;
 	}));
+}
+
+// A meeting's models follow the versions the core announces: one over the stored meeting (changed
+// in place) is told; one over a copy, as one message's calendar gives it, takes a version no older
+// than its own, but not its own announcement.
+void TestMeetingModels::laterVersionsReachTheModels() {
+	struct Models {
+		std::shared_ptr<ConferenceInfoModel> stored, copy;
+		int storedTold = 0, copyTold = 0;
+	};
+	auto models = std::make_shared<Models>();
+	const auto version = [](const std::string &subject, unsigned sequence) {
+		vantrope::ConferenceInfo info;
+		info.setUri(vantrope::Factory::get()->createAddress("sip:meeting-7@127.0.0.1"));
+		info.setOrganizer(vantrope::Factory::get()->createAddress("sip:dana@127.0.0.1"));
+		info.setSubject(subject);
+		info.setIcsSequence(sequence);
+		return info;
+	};
+	inSipThread([models, version]() {
+		const auto live = core()->meetings().keep(version("First", 1));
+		models->stored = makeQObject_ptr<ConferenceInfoModel>(live);
+		models->copy = makeQObject_ptr<ConferenceInfoModel>(live->clone());
+		QObject::connect(models->stored.get(), &ConferenceInfoModel::conferenceInfoUpdated, models->stored.get(),
+		                 [models]() { ++models->storedTold; });
+		QObject::connect(models->copy.get(), &ConferenceInfoModel::conferenceInfoUpdated, models->copy.get(),
+		                 [models]() { ++models->copyTold; });
+	});
+	struct Row {
+		const char *tag;
+		std::function<std::shared_ptr<const vantrope::ConferenceInfo>(Models &)> announced;
+		QString copySubject;
+		int storedTold, copyTold;
+	};
+	const std::vector<Row> rows{
+	    {"an update, stored", [version](Models &) { return core()->meetings().keep(version("Moved", 2)); }, "Moved", 1,
+	     1},
+	    {"an older version", [version](Models &) { return version("Old", 0).clone(); }, "Moved", 2, 1},
+	    {"the copy's own", [](Models &m) { return m.copy->getConferenceInfo(); }, "Moved", 3, 1},
+	    {"another meeting",
+	     [version](Models &) {
+		     auto other = version("Elsewhere", 9);
+		     other.setUri(vantrope::Factory::get()->createAddress("sip:meeting-8@127.0.0.1"));
+		     return other.clone();
+	     },
+	     "Moved", 3, 1},
+	    {"a cancellation, stored",
+	     [version](Models &) {
+		     auto cancelled = version("Moved", 3);
+		     cancelled.setState(vantrope::ConferenceInfo::State::Cancelled);
+		     return core()->meetings().keep(cancelled);
+	     },
+	     "Moved", 4, 2},
+	};
+	for (const auto &row : rows) {
+		const auto seen = fromSipThread([models, &row]() {
+			emit CoreModel::getInstance()->conferenceInfoReceived(core(), row.announced(*models));
+			return std::make_tuple(models->copy->getSubject(), models->storedTold, models->copyTold);
+		});
+		QCOMPARE(std::get<0>(seen), row.copySubject);
+		QVERIFY2(std::get<1>(seen) == row.storedTold, row.tag);
+		QVERIFY2(std::get<2>(seen) == row.copyTold, row.tag);
+	}
+	QVERIFY(
+	    fromSipThread([models]() { return models->copy->getState() == vantrope::ConferenceInfo::State::Cancelled; }));
+	inSipThread([models]() {
+		core()->meetings().remove(*models->stored->getConferenceInfo());
+		models->stored.reset();
+		models->copy.reset();
+	});
 }
 
 int main(int argc, char *argv[]) {

@@ -113,11 +113,12 @@ public:
 		scheduler->setInfo(info);
 		return sent();
 	}
-	// The same meeting, its subject changed.
-	Q_INVOKABLE ChatMessageGui *update(const QString &subject) {
+	// The same meeting, its subject and start changed.
+	Q_INVOKABLE ChatMessageGui *update(const QString &subject, const QDateTime &start) {
 		if (!scheduler || !scheduler->getInfo()) return nullptr;
 		auto changed = scheduler->getInfo()->clone();
 		changed->setSubject(subject.toStdString());
+		changed->setDateTime(start.toSecsSinceEpoch());
 		scheduler->setInfo(changed);
 		return sent();
 	}

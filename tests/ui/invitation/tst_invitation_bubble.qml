@@ -127,8 +127,10 @@ TestCase {
 		shoot(fresh, "invitation-new-dark")
 		DefaultStyle.themeMode = "light"
 
+		// Each later version comes as a new message; the first card follows the meeting too.
+		const moved = new Date(2027, 2, 5, 14, 0)
 		const rows = [
-			{ "tag": "updated", "make": () => Invitations.update("Quarterly review, moved"),
+			{ "tag": "updated", "make": () => Invitations.update("Quarterly review, moved", moved),
 			  "line": "Meeting has been updated :", "colour": DefaultStyle.warning_600, "join": true },
 			{ "tag": "cancelled", "make": () => Invitations.cancel(),
 			  "line": "Meeting has been cancelled :", "colour": DefaultStyle.danger_500_main, "join": false }
@@ -137,20 +139,30 @@ TestCase {
 			const message = row.make()
 			verify(message, row.tag + " came")
 			const holder = cardFor(message)
-			const card = holder.bubble
-			tryCompare(findChild(card, "subject"), "text", "Quarterly review, moved")
-			const line = findChild(card, "stateLine")
-			tryCompare(line, "visible", true)
-			compare(line.text, row.line, row.tag)
-			verify(Qt.colorEqual(line.color, row.colour), row.tag)
-			compare(shown(card, "joinButton"), row.join, row.tag)
-			verify(shown(card, "calendarPlusButton"), row.tag)
+			for (const card of [holder.bubble, bubble]) {
+				const which = row.tag + (card === bubble ? ", first card" : ", its own card")
+				tryCompare(findChild(card, "subject"), "text", "Quarterly review, moved", 5000, which)
+				const line = findChild(card, "stateLine")
+				tryCompare(line, "visible", true, 5000, which)
+				tryCompare(line, "text", row.line, 5000, which)
+				verify(Qt.colorEqual(line.color, row.colour), which)
+				tryCompare(findChild(card, "joinButton"), "visible", row.join, 5000, which)
+				verify(shown(card, "calendarPlusButton"), which)
+				compare(findChild(card, "dayOfMonth").text, "5", which)
+				compare(findChild(card, "fullDate").text, moved.toLocaleString(Qt.locale(), "dddd d MMMM yyyy"), which)
+				verify(findChild(card, "timeRange").text.startsWith("from 14:00 to 15:30 (UTC"), which)
+				compare(findChild(card, "participantCount").text, "3 participants", which)
+			}
 			DefaultStyle.themeMode = "light"
 			shoot(holder, "invitation-" + row.tag + "-light")
 			DefaultStyle.themeMode = "dark"
 			shoot(holder, "invitation-" + row.tag + "-dark")
 			DefaultStyle.themeMode = "light"
 		}
+		DefaultStyle.themeMode = "dark"
+		shoot(fresh, "invitation-first-after-cancel-dark")
+		DefaultStyle.themeMode = "light"
+		shoot(fresh, "invitation-first-after-cancel-light")
 	}
 
 	function local(subject, description, start, minutes, participants) {
