@@ -19,6 +19,17 @@ inline bool startPortlessCore(QmlTestEnvironment &environment, const QString &st
 	                             .toUtf8());
 }
 
+// The environment's core on 127.0.0.1 over UDP `port`, on the null sound devices (`nullDevices`, the
+// peers' section), its store in `folder`: as peer cores call it.
+inline bool startLoopbackCore(QmlTestEnvironment &environment, int port, const QString &folder,
+                              const QString &nullDevices) {
+	return environment.start(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
+	                                 "[storage]\nuri=%2/calls.db\n%3")
+	                             .arg(port)
+	                             .arg(folder, nullDevices)
+	                             .toUtf8());
+}
+
 // Runs the registered benchmarks while `engine` points at an engine set up by `environment` and
 // `window` at a shown window of 600×700. 1 when the window does not show or an argument is unknown.
 inline int runInWindow(QmlTestEnvironment &environment, int &argc, char **argv, QQmlEngine *&engine,
