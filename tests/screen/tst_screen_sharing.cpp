@@ -464,7 +464,9 @@ private slots:
 		Leg toCarl = connect(carl, false);
 		QVERIFY(toBob.renderer && toCarl.renderer);
 		QVERIFY(running(toBob.outgoing) && running(toCarl.outgoing));
-		QVERIFY(!toCarl.incoming->getCurrentParams()->videoEnabled());
+		// Carl's side settles its offer and answer on the ACK, after alice runs.
+		QVERIFY(!toCarl.outgoing->getCurrentParams()->videoEnabled());
+		QVERIFY(running(toCarl.incoming) && !toCarl.incoming->getCurrentParams()->videoEnabled());
 		QTRY_COMPARE_WITH_TIMEOUT(toBob.renderer->frame().size(), QSize(320, 240), 10000);
 
 		auto conference = alice.core()->createConferenceWithParams(alice.core()->createConferenceParams(nullptr));
