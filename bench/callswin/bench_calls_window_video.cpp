@@ -94,14 +94,14 @@ public:
 		});
 		return started;
 	}
-	// The peer calls `to` with its video sent, and received too when `receive`.
-	void call(size_t index, const callfixtures::Peer &to, bool receive) {
+	// The peer calls `to` with video both ways.
+	void call(size_t index, const callfixtures::Peer &to) {
 		run([&]() {
 			auto &peer = *peers[index];
 			auto params = peer.core()->createCallParams(nullptr);
 			params->enableVideo(true);
 			params->enableCamera(true);
-			params->setVideoDirection(receive ? vantrope::MediaDirection::SendRecv : vantrope::MediaDirection::SendOnly);
+			params->setVideoDirection(vantrope::MediaDirection::SendRecv);
 			peer.call(to, params);
 		});
 	}
@@ -121,10 +121,10 @@ private:
 callfixtures::Peer gHere; // this core as the peers call it
 
 // The call a peer places, answered here with video once it rings; null when it does not come.
-QSharedPointer<CallCore> answer(PeerThread &peers, size_t index, bool receive) {
+QSharedPointer<CallCore> answer(PeerThread &peers, size_t index) {
 	auto list = App::getInstance()->getCallList();
 	const int before = list->rowCount();
-	peers.call(index, gHere, receive);
+	peers.call(index, gHere);
 	if (!waitFor([&]() { return list->rowCount() == before + 1; })) return nullptr;
 	auto call = list->getCallAt(before);
 	if (!waitFor([&]() { return call->getState() == VantropeEnums::CallState::IncomingReceived; })) return nullptr;
@@ -232,13 +232,14 @@ bool endCalls(PeerThread &peers) {
 
 bool videoCall(QQmlEngine &engine, PeerThread &peers, int seconds) {
 	filmHere(640, 480, 30);
-	const auto call = answer(peers, 0, true);
+	const auto call = answer(peers, 0);
 	if (!call) return false;
 	QQuickWindow *window = makeWindow(engine);
 	if (!window) return false;
 	window->setProperty("call", QVariant::fromValue(new CallGui(call)));
 	window->show();
-	const bool measured = QTest::qWaitForWindowExposed(window) && measure("video call 640x480 at 30", window, seconds, 1);
+	const bool measured =
+	    QTest::qWaitForWindowExposed(window) && measure("video call 640x480 at 30", window, seconds, 1);
 	closeWindow(window);
 	return endCalls(peers) && measured;
 }
@@ -247,7 +248,7 @@ bool grid(QQmlEngine &engine, PeerThread &peers, size_t count, int seconds) {
 	filmHere(640, 360, 15);
 	QList<QSharedPointer<CallCore>> calls;
 	for (size_t index = 1; index <= count; ++index)
-		if (auto call = answer(peers, index, true))
+		if (auto call = answer(peers, index))
 			calls << call;
 		else
 			return complain("a peer's call did not run");
