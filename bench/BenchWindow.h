@@ -20,6 +20,17 @@ inline bool startPortlessCore(QmlTestEnvironment &environment, const QString &st
 	                             .toUtf8());
 }
 
+// The environment's core on 127.0.0.1 over UDP `port`, on the null sound devices (`nullDevices`, the
+// peers' section), its store in `folder`: as peer cores call it.
+inline bool startLoopbackCore(QmlTestEnvironment &environment, int port, const QString &folder,
+                              const QString &nullDevices) {
+	return environment.start(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
+	                                 "[storage]\nuri=%2/calls.db\n%3")
+	                             .arg(port)
+	                             .arg(folder, nullDevices)
+	                             .toUtf8());
+}
+
 // Runs the registered benchmarks while `engine` points at an engine set up by `environment` and
 // `window` at a shown window of `size` (600×700 when not given). `registerCases`, when given, runs
 // once the window shows, before the run: for cases that need the engine to be known. 1 when the

@@ -61,6 +61,13 @@ std::shared_ptr<internal::VideoTarget> Call::remoteVideo() const {
 }
 
 void Call::setVideoSource(const std::shared_ptr<const VideoSourceDescriptor> &descriptor) {
+	if (const auto conference = getConference())
+		conference->setVideoSource(descriptor);
+	else
+		useVideoSource(descriptor);
+}
+
+void Call::useVideoSource(const std::shared_ptr<const VideoSourceDescriptor> &descriptor) {
 	mVideoSource = descriptor;
 	if (mScreenCapture) mScreenCapture->setSource(descriptor);
 }
@@ -287,6 +294,9 @@ void Call::announceState(State state, const std::string &message) {
 		core->notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
 			listener.onCallStateChanged(c, self, state, message);
 		});
+	// Free for a change again (or for the first time): what its conference wants of it may follow.
+	if (state == State::StreamsRunning && mState == State::StreamsRunning && mControl == Control::None)
+		if (const auto conference = getConference()) internal::ConferenceAccess::callSettled(*conference, self);
 }
 
 void Call::updateStats(const std::shared_ptr<const CallStats> &stats, float recordLevel, float playLevel) {

@@ -160,7 +160,8 @@ public:
 	State getTransferState() const { return mTransferState; }
 
 	// What the call shares as its video; null for none. The descriptor object itself is
-	// kept: a later change of its screen or window switches a running capture too.
+	// kept: a later change of its screen or window switches a running capture too. A call of
+	// a conference hands it to the conference, which gives it to each of its calls.
 	std::shared_ptr<const VideoSourceDescriptor> getVideoSource() const { return mVideoSource; }
 	void setVideoSource(const std::shared_ptr<const VideoSourceDescriptor> &descriptor);
 	// The capture that sends this call's screen; it follows the call's video source from now on.
@@ -208,6 +209,7 @@ private:
 	void endAtStop();
 	void joinConference(const std::shared_ptr<Conference> &conference) { mConference = conference; }
 	void leaveConference() { mConference.reset(); }
+	void useVideoSource(const std::shared_ptr<const VideoSourceDescriptor> &descriptor);
 
 	// Screen sharing (call/CallScreenSharing.cpp). Where the pictures of the shared screen come
 	// from while the parameters share it (the capture runs from now on); else null, and it stops.

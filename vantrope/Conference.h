@@ -20,6 +20,7 @@ class ConferenceListener;
 class ConferenceParams;
 class Core;
 class Participant;
+class VideoSourceDescriptor;
 namespace internal {
 struct ConferenceAccess;
 }
@@ -91,8 +92,19 @@ public:
 	// Not offered for a local conference.
 	bool isRecording() const { return false; }
 	void stopRecording() {}
-	std::shared_ptr<Participant> getScreenSharingParticipant() const { return nullptr; }
-	std::shared_ptr<ParticipantDevice> getScreenSharingParticipantDevice() const { return nullptr; }
+	// The local user shares a screen or a window with every participant, or stops: each call
+	// sends it beside the conference's video (as slides, or in its place to a peer that takes
+	// none), with video turned on for it where the call had none. A call busy with another
+	// change, or joining later, shares once it settles. 0, or -1 while the conference does not
+	// run or the local user is out.
+	int enableScreenSharing(bool enabled);
+	// Only the local user shares here: its participant and device while it does, else null.
+	std::shared_ptr<Participant> getScreenSharingParticipant() const;
+	std::shared_ptr<ParticipantDevice> getScreenSharingParticipantDevice() const;
+	// What the local user shares, for every call of the conference: a source given to any of
+	// them comes here (Call::setVideoSource). Null until one is given.
+	std::shared_ptr<const VideoSourceDescriptor> getVideoSource() const { return mVideoSource; }
+	void setVideoSource(const std::shared_ptr<const VideoSourceDescriptor> &descriptor);
 	// The device whose video the others receive: the last one that took the floor by speaking; null before.
 	std::shared_ptr<ParticipantDevice> getActiveSpeakerParticipantDevice() const { return mActiveSpeaker; }
 
@@ -105,13 +117,23 @@ private:
 		std::shared_ptr<Call> call;
 		std::shared_ptr<Participant> participant;
 		std::shared_ptr<ParticipantDevice> device;
+		// Its call still has to follow the local user's share (it was busy, or not running yet).
+		bool sharePending = false;
 	};
 	// A call of the conference ended.
 	void onCallEnded(const std::shared_ptr<Call> &call);
+	// A call of the conference runs with no change under way: a share it missed is applied.
+	void onCallSettled(const std::shared_ptr<Call> &call);
+	// Asks the member's call to share or not, as the local user does; false while it cannot change.
+	bool applySharing(Member &member);
+	// Tells the listeners that the local user's device shares now, or no longer.
+	void announceSharing(bool enabled);
 	// Who speaks now and who has the floor, by call id (the local user by the mixer's key).
 	void onSpeakers(const std::vector<int> &speaking, int activeSpeaker);
-	// `renew`: a call that stays up renews its session, so that it is seen outside the conference.
-	void dropMember(std::vector<Member>::iterator member, bool renew);
+	// What becomes of a member's call once it left: a call that stays up, renewed or not (renewed,
+	// it is seen outside the conference), stops sharing the local user's screen.
+	enum class Afterwards { Ends, Stays, Renews };
+	void dropMember(std::vector<Member>::iterator member, Afterwards afterwards);
 	void end();
 	void setState(State state);
 	// Tells the listeners inside the core's iterate().
@@ -129,6 +151,8 @@ private:
 	State mState = State::None;
 	bool mIn = false;
 	bool mMicrophoneMuted = false;
+	bool mScreenSharing = false;
+	std::shared_ptr<const VideoSourceDescriptor> mVideoSource;
 	std::shared_ptr<AudioDevice> mInputDevice;
 	std::shared_ptr<AudioDevice> mOutputDevice;
 	internal::ListenerList<ConferenceListener> mListeners;

@@ -37,7 +37,8 @@ public:
 	SecurityLevel getSecurityLevel() const { return mSecurity; }
 	// Whether its sound is loud enough, now, to be speech.
 	bool getIsSpeaking() const { return mSpeaking; }
-	bool screenSharingEnabled() const { return false; }
+	// Whether it shares a screen or a window with the conference.
+	bool screenSharingEnabled() const { return mScreenSharing; }
 	// Audio both ways while present; video as the device's call agreed it.
 	bool getStreamAvailability(StreamType type) const;
 	MediaDirection getStreamCapability(StreamType type) const;
@@ -56,6 +57,7 @@ private:
 	bool setState(State state);
 	bool setMuted(bool muted);
 	bool setSpeaking(bool speaking);
+	bool setScreenSharing(bool enabled);
 	// Sets the field and tells the listeners through `tell(listener, self, value)`; false when nothing changed.
 	template <class Value, class Tell> bool change(Value &field, Value value, Tell tell);
 
@@ -68,6 +70,7 @@ private:
 	bool mMuted = false;
 	SecurityLevel mSecurity = SecurityLevel::None;
 	bool mSpeaking = false;
+	bool mScreenSharing = false;
 	MediaDirection mVideoDirection = MediaDirection::Inactive;
 	// Where the conference draws the device's video; the network thread holds it too.
 	std::shared_ptr<internal::VideoTarget> mVideo;
@@ -105,6 +108,11 @@ inline bool ParticipantDevice::setState(State state) {
 inline bool ParticipantDevice::setSpeaking(bool speaking) {
 	return change(mSpeaking, speaking,
 	              [](auto &listener, const auto &self, bool s) { listener.onIsSpeakingChanged(self, s); });
+}
+
+inline bool ParticipantDevice::setScreenSharing(bool enabled) {
+	return change(mScreenSharing, enabled,
+	              [](auto &listener, const auto &self, bool e) { listener.onScreenSharingChanged(self, e); });
 }
 
 inline bool ParticipantDevice::setMuted(bool muted) {

@@ -164,13 +164,7 @@ int main(int argc, char **argv) {
 	App app(appArgc, argv);
 	const int port = testpeers::freePort();
 	QmlTestEnvironment environment;
-	const QByteArray configuration =
-	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n"
-	            "[storage]\nuri=%2/calls.db\n%3")
-	        .arg(port)
-	        .arg(home.path(), callfixtures::kNullDevices)
-	        .toUtf8();
-	if (!environment.start(configuration)) {
+	if (!bench::startLoopbackCore(environment, port, home.path(), callfixtures::kNullDevices)) {
 		std::fprintf(stderr, "bench_calls_window: the SIP core did not start\n");
 		return 1;
 	}

@@ -161,6 +161,8 @@ void ParticipantDeviceList::onDeviceAdded(const std::shared_ptr<vantrope::Partic
 
 void ParticipantDeviceList::onDeviceRemoved(const std::shared_ptr<const vantrope::ParticipantDevice> &device) {
 	const auto found = findDeviceByUniqueAddress(uniqueAddressOf(device));
+	// Already gone with its conference: the call left it and the list was emptied first.
+	if (!found) return;
 	mCoreModelConnection->postToCore([this, found]() {
 		qCDebug(lcConference) << "[ParticipantDeviceList] : remove a device" << found.get();
 		if (!remove(found.objectCast<QObject>()))

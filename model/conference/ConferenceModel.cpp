@@ -140,6 +140,14 @@ void ConferenceModel::toggleScreenSharing() {
 	if (sharing && !ToolModel::isMeInConference(mMonitor, sharing)) return;
 	const bool start = !sharing;
 	const auto call = mMonitor->getCall();
+	// A conference held here has no call of its own: it sends the share on each of its calls.
+	if (!call) {
+		if (mMonitor->enableScreenSharing(start) != 0)
+			qCWarning(lcConference).noquote() << log(QString("Cannot toggle screen sharing %1").arg(start ? 1 : 0));
+		else
+			qCInfo(lcConference).noquote() << log(QString("Toggling screen sharing %1").arg(start ? 1 : 0));
+		return;
+	}
 	auto params = paramsFor(call);
 	if (!params) {
 		qCCritical(lcConference).noquote() << log("Cannot toggle screen sharing because parameters are invalid");

@@ -122,6 +122,10 @@ bool ToolModel::isMeInConference(const std::shared_ptr<const vantrope::Conferenc
                                  const std::shared_ptr<const vantrope::ParticipantDevice> &device) {
 	if (!conference || !device) return false;
 	auto me = conference->getMe();
+	// A device of the conference's own participant is ours: one held here has the identity's address.
+	if (me)
+		for (const auto &mine : me->getDevices())
+			if (mine.get() == device.get()) return true;
 	auto account = me ? findAccount(me->getAddress()) : nullptr;
 	auto contact = account ? account->getContactAddress() : nullptr;
 	auto address = device->getAddress();

@@ -2,7 +2,8 @@
 // an outgoing call opens the window, a second call takes the same window, the window closes after
 // the last call and is deleted, so the next call makes a new one; Ctrl+Shift+A in the main window
 // answers a ringing call and shows it, Ctrl+Shift+D declines one; an address typed into the top
-// bar's search and Enter calls it.
+// bar's search and Enter calls it; a meeting opened through UtilsCpp.setupConference shows its waiting
+// room, joins (a peer registered at kamailio stands for the meeting) and cancels.
 #include "../common/AppTestMain.h"
 #include "../common/FreePort.h"
 #include "../vantrope/CallFixtures.h"
@@ -12,8 +13,12 @@
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
+#include "core/conference/ConferenceInfoCore.h"
+#include "core/conference/ConferenceInfoGui.h"
 #include "core/login/LoginPage.h"
 #include "model/core/CoreModel.h"
+#include "tool/Utils.h"
+#include "vantrope/CallParams.h"
 #include "vantrope/Core.h"
 
 #include <QPointer>
@@ -21,6 +26,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QtQuickTest/quicktest.h>
 
 namespace {
 quint16 gPort = 0;
@@ -77,10 +83,56 @@ class TestCallsWindowFlow : public QObject {
 	}
 	void click(QQuickItem *item) {
 		QVERIFY(item);
+		// Aimed once the layouts have placed it: a side panel shown or hidden moves the views.
+		QVERIFY(QQuickTest::qWaitForPolish(item->window()));
 		QTest::mouseClick(item->window(), Qt::LeftButton, {},
 		                  item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 	}
 	int callsHere() const { return mApp->getCallList()->rowCount(); }
+	// The application signed in as alice at kamailio, where bob is registered (once for the run).
+	void signIn() {
+		if (mProxy.port) return;
+		QVERIFY2(mProxy.start(mDir.filePath("kamailio")).isEmpty(), "kamailio starts");
+		QVERIFY(mBob.start(mDir.path(), "bob", mProxy.peerSettings()));
+		const auto bobAccount = mProxy.registerPeer(mBob, "udp");
+		QVERIFY(bobAccount);
+		QTRY_VERIFY_WITH_TIMEOUT(bobAccount->getState() == vantrope::RegistrationState::Ok, 15000);
+		auto *login = mApp->getEngine()->singletonInstance<LoginPage *>(qmlTypeId("Vantrope", 1, 0, "LoginPageCpp"));
+		login->login("alice", testpeers::Kamailio::password("alice"), "", QString("127.0.0.1:%1").arg(mProxy.port),
+		             VantropeEnums::TransportType::Udp);
+		QTRY_COMPARE_WITH_TIMEOUT(login->getRegistrationState(), vantrope::RegistrationState::Ok, 15000);
+	}
+	QString bobAddress() const { return QString("sip:bob@127.0.0.1:%1").arg(mProxy.port); }
+	// The meeting the waiting room is handed, as the meetings page would: bob's address stands for it.
+	ConferenceInfoGui *meeting() {
+		if (!mMeeting) {
+			mMeeting = new ConferenceInfoGui(this);
+			mMeeting->getCore()->setSubject("Weekly <b>review</b>");
+			mMeeting->getCore()->setUri(bobAddress());
+		}
+		return mMeeting;
+	}
+	// The program's calls window on the meeting's waiting room, through UtilsCpp.setupConference.
+	QQuickItem *waitingRoomOpened() {
+		Utils::setupConference(meeting());
+		QQuickWindow *window = calls();
+		if (!window || !QTest::qWaitForWindowExposed(window)) return nullptr;
+		QQuickItem *room = nullptr;
+		const bool shown = QTest::qWaitFor(
+		    [&]() {
+			    room = visualChild(window->contentItem(), "waitingRoom");
+			    return room && window->property("waitingRoomShown").toBool();
+		    },
+		    5000);
+		// Its views take input once the middle view's change has finished.
+		QObject *stack = window->property("middleItemStackView").value<QObject *>();
+		const bool settled = shown && QTest::qWaitFor([&]() { return !stack->property("busy").toBool(); }, 10000);
+		return settled ? room : nullptr;
+	}
+	static QQuickItem *child(QQuickItem *root, const char *name) {
+		return visualChild(root, QString::fromLatin1(name));
+	}
+	ConferenceInfoGui *mMeeting = nullptr;
 
 public:
 	explicit TestCallsWindowFlow(App *app) : mApp(app) {}
@@ -138,6 +190,96 @@ private slots:
 		QVERIFY(!calls()->property("callTerminatedByUser").toBool());
 	}
 
+	// A meeting opened as the program opens one: the window's waiting room shows the camera's preview
+	// and the meeting; the device settings open beside it; joining with the camera and the microphone
+	// turned off calls the meeting's address so and gives way to the call; cancelling before joining
+	// closes the window, and cancelling while joining ends the meeting's call.
+	void waitingRoomThroughSetupConference() {
+		signIn();
+		if (QTest::currentTestFailed()) return;
+		QQuickItem *room = waitingRoomOpened();
+		QVERIFY(room);
+		QPointer<QQuickWindow> window = calls();
+		QVERIFY(window->isVisible());
+		QVERIFY(!callOf(window));
+		QCOMPARE(child(room, "subjectText")->property("text").toString(), QString("Weekly <b>review</b>"));
+		QCOMPARE(child(window->contentItem(), "callStatusText")->property("text").toString(),
+		         QString("Weekly <b>review</b>"));
+		QVERIFY(!window->property("bottomButtonsLayout").value<QQuickItem *>()->isVisible());
+		// The preview films with the camera, on at first.
+		QQuickItem *preview = child(room, "preview");
+		QVERIFY(preview);
+		QTRY_VERIFY_WITH_TIMEOUT(
+		    child(preview, "cameraItem") && child(preview, "cameraItem")->property("isReady").toBool(), 10000);
+
+		// The devices: the settings toggle opens them beside the room, applied at once; the panel's
+		// own close button unchecks the toggle.
+		QQuickItem *settings = child(room, "settingsButton");
+		click(settings);
+		QQuickItem *panel = nullptr;
+		QTRY_VERIFY((panel = child(window->contentItem(), "settingsPanel")) && panel->isVisible());
+		QVERIFY(panel->property("forceUpdatingDeviceWithoutSaving").toBool());
+		for (const char *box : {"outputAudioDeviceCBox", "inputAudioDeviceCBox", "videoDevicesCbox"}) {
+			QQuickItem *combo = child(panel, box);
+			QVERIFY2(combo && combo->property("count").toInt() > 0, box);
+		}
+		QCOMPARE(child(panel, "videoDevicesCbox")->property("currentText").toString(),
+		         QString("TestPattern: Test pattern"));
+		click(child(window->contentItem(), "closeButton"));
+		QTRY_VERIFY(!settings->property("checked").toBool());
+
+		// Camera and microphone off: the preview shows the avatar and the muted badge.
+		click(child(room, "cameraButton"));
+		QTRY_VERIFY(!preview->property("cameraShown").toBool());
+		QVERIFY(!room->property("localVideoEnabled").toBool());
+		click(child(room, "microButton"));
+		QVERIFY(!room->property("microEnabled").toBool());
+		QTRY_VERIFY(child(preview, "muteIcon") && child(preview, "muteIcon")->isVisible());
+
+		// Joined: the joining view, then bob is called without our video, our microphone muted.
+		click(settings);
+		QTRY_VERIFY(child(window->contentItem(), "settingsPanel"));
+		const size_t offered = mBob.events->created.size();
+		click(child(room, "joinButton"));
+		QTRY_VERIFY(child(room, "joiningIndicator") && child(room, "joiningIndicator")->isVisible());
+		QVERIFY(!settings->property("checked").toBool());
+		QVERIFY(child(room, "speakerButton")->isVisible() && !settings->isVisible());
+		QTRY_VERIFY_WITH_TIMEOUT(mBob.events->created.size() > offered, 10000);
+		const auto atPeer = mBob.events->created.back();
+		QTRY_VERIFY_WITH_TIMEOUT(callOf(window), 10000);
+		QVERIFY(callOf(window)->getCore()->getMicrophoneMuted());
+		QTRY_COMPARE_WITH_TIMEOUT(atPeer->getState(), vantrope::Call::State::IncomingReceived, 5000);
+		QCOMPARE(atPeer->accept(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(stateOf(window), VantropeEnums::CallState::StreamsRunning, 10000);
+		QVERIFY(!atPeer->getCurrentParams()->videoEnabled());
+		QTRY_VERIFY(!window->property("waitingRoomShown").toBool());
+		QVERIFY(child(window->contentItem(), "inCallItem"));
+		mBob.core()->terminateAllCalls();
+		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+
+		// Cancelled before joining, with no call: the window closes.
+		room = waitingRoomOpened();
+		QVERIFY(room);
+		window = calls();
+		click(child(room, "cancelButton"));
+		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+		QVERIFY(!calls());
+
+		// Cancelled while joining: the meeting's call ends and the window closes after it.
+		room = waitingRoomOpened();
+		QVERIFY(room);
+		window = calls();
+		const size_t before = mBob.events->created.size();
+		click(child(room, "joinButton"));
+		QTRY_VERIFY_WITH_TIMEOUT(mBob.events->created.size() > before && callOf(window), 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(mBob.events->created.back()->getState(), vantrope::Call::State::IncomingReceived,
+		                          5000);
+		click(child(room, "cancelAfterJoinButton"));
+		QTRY_COMPARE_WITH_TIMEOUT(mBob.events->created.back()->getState(), vantrope::Call::State::Released, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(callsHere(), 0, 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+	}
+
 	void shortcutsAnswerAndDeclineFromTheMainWindow() {
 		QQuickWindow *main = mApp->getMainWindow();
 		main->requestActivate();
@@ -160,17 +302,9 @@ private slots:
 	// window opens on the outgoing call,
 	// which connects once the peer answers and then counts its duration.
 	void addressTypedInTheTopBarIsCalled() {
-		QVERIFY2(mProxy.start(mDir.filePath("kamailio")).isEmpty(), "kamailio starts");
-		QVERIFY(mBob.start(mDir.path(), "bob", mProxy.peerSettings()));
-		const auto bobAccount = mProxy.registerPeer(mBob, "udp");
-		QVERIFY(bobAccount);
-		QTRY_VERIFY_WITH_TIMEOUT(bobAccount->getState() == vantrope::RegistrationState::Ok, 15000);
-		auto *login = mApp->getEngine()->singletonInstance<LoginPage *>(qmlTypeId("Vantrope", 1, 0, "LoginPageCpp"));
-		login->login("alice", testpeers::Kamailio::password("alice"), "", QString("127.0.0.1:%1").arg(mProxy.port),
-		             VantropeEnums::TransportType::Udp);
-		QTRY_COMPARE_WITH_TIMEOUT(login->getRegistrationState(), vantrope::RegistrationState::Ok, 15000);
+		signIn();
 		// The signed-in account has no route of its own: the address names the proxy.
-		const QString address = QString("sip:bob@127.0.0.1:%1").arg(mProxy.port);
+		const QString address = bobAddress();
 
 		QQuickWindow *main = mApp->getMainWindow();
 		main->requestActivate();
@@ -220,7 +354,9 @@ private slots:
 int main(int argc, char *argv[]) {
 	gPort = testpeers::freePort();
 	const QByteArray configuration =
-	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n%2")
+	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=0\n%2"
+	            // A camera, as on a desktop: the waiting room's preview films with it.
+	            "[video]\ndevice=TestPattern: Test pattern\nsize=160x120\nframerate=10\n")
 	        .arg(gPort)
 	        .arg(callfixtures::kNullDevices)
 	        .toUtf8();

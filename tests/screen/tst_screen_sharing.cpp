@@ -8,8 +8,10 @@
 #include "tool/ViewSetup.h"
 #include "vantrope/Address.h"
 #include "vantrope/Call.h"
+#include "vantrope/Conference.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
+#include "vantrope/Participant.h"
 #include "vantrope/VideoSourceDescriptor.h"
 #include "vantrope/video/ScreenCapture.h"
 #include "vantrope/video/ScreenCaptureConsumer.h"
@@ -173,6 +175,14 @@ struct Renderer {
 		     {QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4), QPoint(3 * w / 4, 3 * h / 4)})
 			if (image.valid(at)) text << image.pixelColor(at).name();
 		return text.join(' ');
+	}
+};
+
+// What a conference tells of screen sharing, device by device.
+struct SharingEvents : vantrope::ConferenceListener {
+	std::vector<std::pair<Device, bool>> told;
+	void onParticipantDeviceScreenSharingChanged(const Conf &, const Device &device, bool enabled) override {
+		told.emplace_back(device, enabled);
 	}
 };
 
@@ -416,6 +426,85 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(atBob.frame().size(), QSize(320, 240), 20000);
 		QCOMPARE(outgoing->terminate(), 0);
 		QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), vantrope::Call::State::Released, 10000);
+	}
+
+	// alice holds a conference of bob (a video call) and carl (a call without video) and shares a window:
+	// both renderers show it, carl's call getting video for it; the conference tells that alice's
+	// own device shares. A source given to one call is shared on both; stopping brings back the
+	// conference's video.
+	void windowSharedInALocalConference() {
+		QTemporaryDir folder;
+		callfixtures::Peer alice, bob, carl;
+		QVERIFY(alice.start(folder.path(), "alice", kVideo));
+		QVERIFY(bob.start(folder.path(), "bob", kVideo));
+		QVERIFY(carl.start(folder.path(), "carl", kVideo));
+		struct Leg {
+			std::shared_ptr<vantrope::Call> outgoing, incoming;
+			std::unique_ptr<Renderer> renderer;
+		};
+		const auto connect = [&](callfixtures::Peer &to, bool video) {
+			Leg leg;
+			auto params = video ? videoParams(alice, false) : alice.core()->createCallParams(nullptr);
+			leg.outgoing = alice.core()->inviteAddressWithParams(
+			    vantrope::Factory::get()->createAddress(to.uri().toStdString()), params);
+			if (!leg.outgoing || !QTest::qWaitFor([&]() { return !to.events->created.empty(); }, 10000)) return leg;
+			leg.incoming = to.events->created.front();
+			if (!QTest::qWaitFor([&]() { return leg.incoming->getState() == vantrope::Call::State::IncomingReceived; },
+			                     5000))
+				return leg;
+			leg.renderer = std::make_unique<Renderer>(leg.incoming);
+			// Both would take video: carl's call has none until alice offers it.
+			leg.incoming->acceptWithParams(videoParams(to, false));
+			return leg;
+		};
+		const auto running = [](const std::shared_ptr<vantrope::Call> &call) {
+			return QTest::qWaitFor([&]() { return call->getState() == vantrope::Call::State::StreamsRunning; }, 10000);
+		};
+		Leg toBob = connect(bob, true);
+		Leg toCarl = connect(carl, false);
+		QVERIFY(toBob.renderer && toCarl.renderer);
+		QVERIFY(running(toBob.outgoing) && running(toCarl.outgoing));
+		// Carl's side settles its offer and answer on the ACK, after alice runs.
+		QVERIFY(!toCarl.outgoing->getCurrentParams()->videoEnabled());
+		QVERIFY(running(toCarl.incoming) && !toCarl.incoming->getCurrentParams()->videoEnabled());
+		QTRY_COMPARE_WITH_TIMEOUT(toBob.renderer->frame().size(), QSize(320, 240), 10000);
+
+		auto conference = alice.core()->createConferenceWithParams(alice.core()->createConferenceParams(nullptr));
+		QVERIFY(conference);
+		auto events = std::make_shared<SharingEvents>();
+		conference->addListener(events);
+		QCOMPARE(conference->addParticipants({toBob.outgoing, toCarl.outgoing}), 0);
+		const auto mine = conference->getMe()->getDevices().front();
+		QVERIFY(!conference->getScreenSharingParticipantDevice());
+
+		// Asked at once: the calls are still renewing their sessions for the conference.
+		QCOMPARE(conference->enableScreenSharing(true), 0);
+		QCOMPARE(conference->getScreenSharingParticipantDevice(), mine);
+		QCOMPARE(conference->getScreenSharingParticipant(), conference->getMe());
+		toCarl.outgoing->setVideoSource(windowSource(mRed.winId()));
+		QCOMPARE(conference->getVideoSource(), toBob.outgoing->getVideoSource());
+		for (const Leg *leg : {&toBob, &toCarl})
+			QTRY_VERIFY2_WITH_TIMEOUT(leg->renderer->shows(QSize(200, 160), Qt::red), qPrintable(leg->renderer->seen()),
+			                          20000);
+		QVERIFY(mine->screenSharingEnabled());
+		QCOMPARE(events->told.size(), size_t(1));
+		QCOMPARE(events->told.front(), std::make_pair(vantrope::ConferenceListener::Device(mine), true));
+
+		toBob.outgoing->setVideoSource(windowSource(mYellow.winId()));
+		for (const Leg *leg : {&toBob, &toCarl})
+			QTRY_VERIFY2_WITH_TIMEOUT(leg->renderer->shows(QSize(120, 100), Qt::yellow),
+			                          qPrintable(leg->renderer->seen()), 20000);
+
+		// Stopped: bob sees the conference's video again, alice's camera (the test pattern's size).
+		QCOMPARE(conference->enableScreenSharing(false), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(toBob.renderer->frame().size(), QSize(320, 240), 20000);
+		QTRY_COMPARE_WITH_TIMEOUT(events->told.size(), size_t(2), 5000);
+		QCOMPARE(events->told.back().second, false);
+		QVERIFY(!conference->getScreenSharingParticipantDevice() && !mine->screenSharingEnabled());
+		QVERIFY(!toBob.outgoing->getParams()->screenSharingEnabled());
+		QCOMPARE(conference->terminate(), 0);
+		for (const Leg *leg : {&toBob, &toCarl})
+			QTRY_COMPARE_WITH_TIMEOUT(leg->incoming->getState(), vantrope::Call::State::Released, 10000);
 	}
 
 	// Under Wayland (no X display, a compositor named): no window to list, the screens still listed,

@@ -9,6 +9,7 @@
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
 #include "vantrope/Conference.h"
+#include "vantrope/ConferenceParams.h"
 #include "vantrope/Factory.h"
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
@@ -198,6 +199,12 @@ private slots:
 			    !ToolModel::isMeInConference(conference, std::make_shared<vantrope::ParticipantDevice>(otherDevice)));
 			QVERIFY(!ToolModel::isMeInConference(std::make_shared<vantrope::Conference>(),
 			                                     std::make_shared<vantrope::ParticipantDevice>(contact)));
+			// A conference held here: its own device has the identity's address, not the contact, and is ours.
+			const auto core = mModel->getCore();
+			const auto held = core->createConferenceWithParams(core->createConferenceParams(nullptr));
+			QVERIFY(held);
+			QVERIFY(ToolModel::isMeInConference(held, held->getMe()->getDevices().front()));
+			held->terminate();
 
 			// Without a default account: identities of every account for isMe, contacts of every account for
 			// isLocal, nothing for isLocalAddressText.

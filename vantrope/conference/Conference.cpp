@@ -11,6 +11,7 @@
 #include "vantrope/CoreListener.h"
 #include "vantrope/Participant.h"
 #include "vantrope/ParticipantDevice.h"
+#include "vantrope/VideoSourceDescriptor.h"
 #include "vantrope/call/CallMedia.h"
 #include "vantrope/call/CallService.h"
 #include "vantrope/conference/ConferenceService.h"
@@ -39,6 +40,20 @@ void renewSession(const std::shared_ptr<Call> &call, bool joining) {
 		call->resume();
 	else if (state == Call::State::StreamsRunning || state == Call::State::PausedByRemote)
 		call->update(nullptr);
+}
+
+// The call's own parameters with the local user's screen shared or not. A share needs video
+// sent: a call with none gets it, and keeps receiving what it received.
+std::shared_ptr<CallParams> withSharing(const Call &call, bool share) {
+	auto params = call.getParams()->clone();
+	params->enableScreenSharing(share);
+	if (!share) return params;
+	const auto direction = params->videoEnabled() ? params->getVideoDirection() : MediaDirection::Inactive;
+	params->enableVideo(true);
+	params->setVideoDirection(direction == MediaDirection::RecvOnly || direction == MediaDirection::SendRecv
+	                              ? MediaDirection::SendRecv
+	                              : MediaDirection::SendOnly);
+	return params;
 }
 } // namespace
 
@@ -106,7 +121,7 @@ int Conference::addParticipant(const std::shared_ptr<Call> &call) {
 		// From another conference of ours: it leaves that one first, its call still up.
 		const auto found = std::find_if(other->mMembers.begin(), other->mMembers.end(),
 		                                [&](const Member &member) { return member.call == call; });
-		if (found != other->mMembers.end()) other->dropMember(found, false);
+		if (found != other->mMembers.end()) other->dropMember(found, Afterwards::Stays);
 		if (other->mMembers.size() < 2) other->end();
 	}
 	Member member;
@@ -122,8 +137,11 @@ int Conference::addParticipant(const std::shared_ptr<Call> &call) {
 	    encrypted ? vantrope::SecurityLevel::PointToPointEncrypted : vantrope::SecurityLevel::None;
 	member.device->mVideoDirection =
 	    current && current->videoEnabled() ? current->getVideoDirection() : MediaDirection::Inactive;
+	// A share under way reaches the call once its renewal below has settled.
+	member.sharePending = mScreenSharing;
 	mMembers.push_back(member);
 	internal::CallAccess::joinConference(*call, self);
+	if (mVideoSource) internal::CallAccess::useVideoSource(*call, mVideoSource);
 	const int id = mId;
 	const int callId = internal::CallAccess::id(*call);
 	core->runInNetwork([id, callId, video = member.device->mVideo](internal::SipServices &services) {
@@ -179,7 +197,7 @@ int Conference::removeParticipant(const std::shared_ptr<Call> &wanted) {
 	if (found == mMembers.end()) return -1;
 	// Kept alive: dropping the member lets go of the conference's own reference.
 	const auto self = shared_from_this();
-	dropMember(found, false);
+	dropMember(found, Afterwards::Ends);
 	call->terminate();
 	if (mMembers.size() < 2) end();
 	return 0;
@@ -224,6 +242,8 @@ int Conference::leave() {
 	const auto core = mCore.lock();
 	if (!core || mState != State::Created) return -1;
 	if (!mIn) return 0;
+	// Whoever steps out shares nothing.
+	enableScreenSharing(false);
 	mIn = false;
 	const int id = mId;
 	core->runInNetwork([id](internal::SipServices &services) { services.conferences().leave(id); });
@@ -247,6 +267,46 @@ void Conference::setMicrophoneMuted(bool muted) {
 		self->mListeners.notify(
 		    [&](ConferenceListener &listener) { listener.onParticipantDeviceIsMuted(self, self->mMyDevice, muted); });
 	});
+}
+
+int Conference::enableScreenSharing(bool enabled) {
+	if (!mCore.lock() || mState != State::Created || (enabled && !mIn)) return -1;
+	if (enabled == mScreenSharing) return 0;
+	mScreenSharing = enabled;
+	for (auto &member : mMembers)
+		applySharing(member);
+	announceSharing(enabled);
+	return 0;
+}
+
+void Conference::announceSharing(bool enabled) {
+	tell([enabled](const std::shared_ptr<Conference> &self) {
+		if (!self->mMyDevice->setScreenSharing(enabled)) return;
+		self->mListeners.notify([&](ConferenceListener &listener) {
+			listener.onParticipantDeviceScreenSharingChanged(self, self->mMyDevice, enabled);
+		});
+	});
+}
+
+bool Conference::applySharing(Member &member) {
+	const auto &call = member.call;
+	member.sharePending = call->getParams()->screenSharingEnabled() != mScreenSharing &&
+	                      call->update(withSharing(*call, mScreenSharing)) != 0;
+	return !member.sharePending;
+}
+
+std::shared_ptr<Participant> Conference::getScreenSharingParticipant() const {
+	return mScreenSharing ? mMe : nullptr;
+}
+
+std::shared_ptr<ParticipantDevice> Conference::getScreenSharingParticipantDevice() const {
+	return mScreenSharing ? mMyDevice : nullptr;
+}
+
+void Conference::setVideoSource(const std::shared_ptr<const VideoSourceDescriptor> &descriptor) {
+	mVideoSource = descriptor;
+	for (const auto &member : mMembers)
+		internal::CallAccess::useVideoSource(*member.call, descriptor);
 }
 
 std::shared_ptr<const AudioDevice> Conference::getInputAudioDevice() const {
@@ -293,8 +353,14 @@ void Conference::onCallEnded(const std::shared_ptr<Call> &call) {
 	    std::find_if(mMembers.begin(), mMembers.end(), [&](const Member &member) { return member.call == call; });
 	if (found == mMembers.end()) return;
 	const auto self = shared_from_this();
-	dropMember(found, false);
+	dropMember(found, Afterwards::Ends);
 	if (mMembers.size() < 2) end();
+}
+
+void Conference::onCallSettled(const std::shared_ptr<Call> &call) {
+	const auto found =
+	    std::find_if(mMembers.begin(), mMembers.end(), [&](const Member &member) { return member.call == call; });
+	if (found != mMembers.end() && found->sharePending) applySharing(*found);
 }
 
 void Conference::onSpeakers(const std::vector<int> &speaking, int activeSpeaker) {
@@ -317,7 +383,7 @@ void Conference::onSpeakers(const std::vector<int> &speaking, int activeSpeaker)
 	mListeners.notify([&](ConferenceListener &listener) { listener.onActiveSpeakerParticipantDevice(self, active); });
 }
 
-void Conference::dropMember(std::vector<Member>::iterator found, bool renew) {
+void Conference::dropMember(std::vector<Member>::iterator found, Afterwards afterwards) {
 	const Member member = *found;
 	mMembers.erase(found);
 	if (mActiveSpeaker == member.device) mActiveSpeaker = nullptr;
@@ -333,7 +399,12 @@ void Conference::dropMember(std::vector<Member>::iterator found, bool renew) {
 			listener.onParticipantRemoved(self, member.participant);
 		});
 	});
-	if (renew) renewSession(member.call, false);
+	// Out of the conference a call shares nothing of it; the change renews its session too.
+	if (afterwards == Afterwards::Ends) return;
+	if (mScreenSharing && member.call->getParams()->screenSharingEnabled())
+		member.call->update(withSharing(*member.call, false));
+	else if (afterwards == Afterwards::Renews)
+		renewSession(member.call, false);
 }
 
 void Conference::end() {
@@ -347,8 +418,12 @@ void Conference::end() {
 	}
 	// Calls still up go back to being ordinary calls.
 	while (!mMembers.empty())
-		dropMember(mMembers.begin(), true);
+		dropMember(mMembers.begin(), Afterwards::Renews);
 	mIn = false;
+	if (mScreenSharing) {
+		mScreenSharing = false;
+		announceSharing(false);
+	}
 	setState(State::Terminated);
 	if (core) core->conferences().forget(mId);
 }

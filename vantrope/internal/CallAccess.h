@@ -74,6 +74,10 @@ struct CallAccess {
 		call.joinConference(conference);
 	}
 	static void leaveConference(Call &call) { call.leaveConference(); }
+	// The conference's source, for the call's own capture.
+	static void useVideoSource(Call &call, const std::shared_ptr<const VideoSourceDescriptor> &descriptor) {
+		call.useVideoSource(descriptor);
+	}
 };
 
 } // namespace vantrope::internal

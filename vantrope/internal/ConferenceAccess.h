@@ -16,6 +16,9 @@ struct ConferenceAccess {
 		conference.onSpeakers(speaking, activeSpeaker);
 	}
 	static void callEnded(Conference &conference, const std::shared_ptr<Call> &call) { conference.onCallEnded(call); }
+	static void callSettled(Conference &conference, const std::shared_ptr<Call> &call) {
+		conference.onCallSettled(call);
+	}
 };
 
 } // namespace vantrope::internal

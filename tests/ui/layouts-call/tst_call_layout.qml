@@ -151,8 +151,8 @@ TestCase {
 		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid for audio only")
 	}
 
-	// The library's conference reports no screen sharing of its own yet: its report is written
-	// into the conference object here, in the order the conference sends it.
+	// The selector alone: the conference's report of a local share is written into the conference
+	// object here, in the order the conference sends it (the calls window's test shares for real).
 	function test_sharingRestoresTheLayout() {
 		verify(LayoutPeers.useDefaultAccount())
 		const host = createTemporaryObject(layoutComponent, testCase)

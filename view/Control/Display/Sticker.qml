@@ -266,6 +266,8 @@ Item {
 		id: shadow
 		anchors.fill: background
 		source: shadowShape
+		// Drawn once into a texture: nothing in it changes with the video, which redraws every frame.
+		layer.enabled: true
 		shadowEnabled: true
 		shadowColor: DefaultStyle.grey_1000
 		shadowBlur: 1.0

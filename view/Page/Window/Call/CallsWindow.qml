@@ -559,7 +559,8 @@ AbstractWindow {
 			id: inSettingsPanel
 			objectName: "settingsPanel"
 			width: rightPanel.contentLoader.width
-			height: childrenRect.height
+			// The column's own height: its children's rectangle follows the height it is given.
+			height: implicitHeight
 			call: mainWindow.call
 			Keys.onEscapePressed: event => {
 				rightPanel.visible = false

@@ -1,0 +1,323 @@
+// The calls window drawing video under Xvfb with Mesa's software renderer, the window made as the
+// application makes it and the calls real, with peer cores of our library on the loopback:
+//  (a) a video call: the peer's test pattern at 640x480 and 30 frames a second, this user's camera
+//      the same, shown in the window's active speaker view with the preview;
+//  (b) a conference of 8 peers merged here, each filming its test pattern at 640x360 and 15 frames
+//      a second (and receiving the conference's video), shown in the grid: 9 tiles with this user's own.
+// For each, over the seconds measured: the window's frames drawn per second, the pictures handed
+// to the tiles' renderers per second (what was received), and the GUI thread's share of one core,
+// with the render thread's, Mesa's rasteriser threads' and the whole process's beside it. The peers
+// run in a thread of their own.
+//   tests/run-test xvfb build/bench/bench_calls_window_video [seconds] [peers] [divisor]
+// (defaults 10, 8 and 1; the sizes are divided by the divisor: the smoke run is tiny)
+#include "../ProcessUsage.h"
+#include "QmlTestEnvironment.h"
+#include "bench/BenchFrames.h"
+#include "bench/BenchSipThread.h"
+#include "bench/BenchWindow.h"
+
+#include "CallFixtures.h"
+#include "app/App.h"
+#include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
+#include "core/call/CallList.h"
+#include "core/camera/CameraGui.h"
+#include "core/conference/ConferenceCore.h"
+#include "model/core/CoreModel.h"
+#include "vantrope/AccountParams.h"
+#include "vantrope/CallParams.h"
+#include "vantrope/Config.h"
+#include "vantrope/Core.h"
+#include "vantrope/video/VideoRenderer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+int gDivisor = 1;
+
+template <class Condition> bool waitFor(Condition condition, int timeoutMs = 20000) {
+	return QTest::qWaitFor(condition, timeoutMs);
+}
+
+QString videoSection(int width, int height, int fps) {
+	return QString("[video]\ndevice=TestPattern: Test pattern\nsize=%1x%2\nframerate=%3\n")
+	    .arg(width / gDivisor)
+	    .arg(height / gDivisor)
+	    .arg(fps);
+}
+
+// This user's camera, for the next call.
+void filmHere(int width, int height, int fps) {
+	const QString size = QString("%1x%2").arg(width / gDivisor).arg(height / gDivisor);
+	bench::inSipThread([size, fps]() {
+		const auto core = CoreModel::getInstance()->getCore();
+		core->getConfig()->setString("video", "device", "TestPattern: Test pattern");
+		core->getConfig()->setString("video", "size", size.toStdString());
+		core->getConfig()->setInt("video", "framerate", fps);
+	});
+}
+
+// Peer cores iterated in a thread of their own: the GUI thread's figure is the window's alone.
+class PeerThread {
+public:
+	PeerThread() {
+		mThread.start();
+		mContext.moveToThread(&mThread);
+	}
+	~PeerThread() {
+		run([this]() { peers.clear(); });
+		mThread.quit();
+		mThread.wait();
+	}
+	template <class Job> void run(Job job) { QMetaObject::invokeMethod(&mContext, job, Qt::BlockingQueuedConnection); }
+	// Started in the peers' thread, `name` filming `video`; false when it did not start.
+	bool add(const QString &folder, const QString &name, const QString &video) {
+		bool started = false;
+		run([&]() {
+			auto peer = std::make_unique<callfixtures::Peer>();
+			started = peer->start(folder, name, video);
+			peers.push_back(std::move(peer));
+		});
+		return started;
+	}
+	// The peer calls `to` with video both ways.
+	void call(size_t index, const callfixtures::Peer &to) {
+		run([&]() {
+			auto &peer = *peers[index];
+			auto params = peer.core()->createCallParams(nullptr);
+			params->enableVideo(true);
+			params->enableCamera(true);
+			params->setVideoDirection(vantrope::MediaDirection::SendRecv);
+			peer.call(to, params);
+		});
+	}
+	void hangUp() {
+		run([this]() {
+			for (const auto &peer : peers)
+				peer->core()->terminateAllCalls();
+		});
+	}
+	std::vector<std::unique_ptr<callfixtures::Peer>> peers;
+
+private:
+	QThread mThread;
+	QObject mContext;
+};
+
+callfixtures::Peer gHere; // this core as the peers call it
+
+// The call a peer places, answered here with video once it rings; null when it does not come.
+QSharedPointer<CallCore> answer(PeerThread &peers, size_t index) {
+	auto list = App::getInstance()->getCallList();
+	const int before = list->rowCount();
+	peers.call(index, gHere);
+	if (!waitFor([&]() { return list->rowCount() == before + 1; })) return nullptr;
+	auto call = list->getCallAt(before);
+	if (!waitFor([&]() { return call->getState() == VantropeEnums::CallState::IncomingReceived; })) return nullptr;
+	emit call->lAccept(true);
+	if (!waitFor([&]() { return call->getState() == VantropeEnums::CallState::StreamsRunning; })) return nullptr;
+	return call;
+}
+
+QQuickWindow *makeWindow(QQmlEngine &engine) {
+	QQmlComponent component(&engine, QUrl("qrc:/qt/qml/Vantrope/view/Page/Window/Call/CallsWindow.qml"));
+	auto *window = qobject_cast<QQuickWindow *>(component.create());
+	if (!window)
+		for (const auto &error : component.errors())
+			std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
+	return window;
+}
+
+// The renderers of received video (a call's, or conference devices'), by their pictures so far.
+struct Received {
+	uint64_t pictures = 0;
+	int renderers = 0;
+};
+Received received() {
+	Received total;
+	QMutexLocker locker(&CameraGui::rendererTableMutex);
+	for (auto it = CameraGui::rendererTable.cbegin(); it != CameraGui::rendererTable.cend(); ++it) {
+		const int location = it.key()->getWindowIdLocation();
+		if (location != CameraGui::CallVideo && location != CameraGui::DeviceVideo) continue;
+		if (const auto *renderer = dynamic_cast<const vantrope::internal::VideoRenderer *>(it.value())) {
+			total.pictures += renderer->output()->presented();
+			++total.renderers;
+		}
+	}
+	return total;
+}
+
+// Processor seconds of this process's threads named `name` (Qt Quick's render threads: the scene
+// is drawn there, not in the GUI thread), from /proc.
+double threadsCpuSeconds(const QByteArray &name) {
+	double seconds = 0;
+	for (const QString &task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+		QFile comm("/proc/self/task/" + task + "/comm");
+		if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith(name)) continue;
+		QFile stat("/proc/self/task/" + task + "/stat");
+		if (!stat.open(QIODevice::ReadOnly)) continue;
+		const QByteArray text = stat.readAll();
+		const auto fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+		if (fields.size() > 12)
+			seconds += double(fields[11].toLongLong() + fields[12].toLongLong()) / sysconf(_SC_CLK_TCK);
+	}
+	return seconds;
+}
+
+// What the window does over `seconds`, printed under `name`; false when it drew nothing.
+bool measure(const char *name, QQuickWindow *window, int seconds, int expectedRenderers) {
+	// Every tile has its renderer and its first picture before the count starts.
+	if (!waitFor([&]() { return received().renderers >= expectedRenderers && received().pictures > 0; })) {
+		std::fprintf(stderr, "%s: %d renderers of %d\n", name, received().renderers, expectedRenderers);
+		return false;
+	}
+	QTest::qWait(1000);
+	std::atomic<int> swaps{0};
+	const auto connection = QObject::connect(
+	    window, &QQuickWindow::frameSwapped, window, [&swaps]() { ++swaps; }, Qt::DirectConnection);
+	const Received before = received();
+	const double guiBefore = bench::threadCpuMs();
+	const double renderBefore = threadsCpuSeconds("QSGRenderThread");
+	const double rasterBefore = threadsCpuSeconds("llvmpipe");
+	const double processBefore = bench::ProcessUsage::of(getpid()).cpuSeconds;
+	QElapsedTimer wall;
+	wall.start();
+	QTest::qWait(seconds * 1000);
+	const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+	const double gui = (bench::threadCpuMs() - guiBefore) / 1000;
+	const double render = threadsCpuSeconds("QSGRenderThread") - renderBefore;
+	const double raster = threadsCpuSeconds("llvmpipe") - rasterBefore;
+	const double process = bench::ProcessUsage::of(getpid()).cpuSeconds - processBefore;
+	const Received after = received();
+	QObject::disconnect(connection);
+	const double perRenderer = double(after.pictures - before.pictures) / elapsed / std::max(1, after.renderers);
+	std::printf("%-30s drawn %5.1f/s | received %5.1f/s per video (%d) | GUI thread %5.1f %%, render thread %5.1f %%,"
+	            " Mesa's %5.1f %% of a core | process %6.1f %%\n",
+	            name, swaps / elapsed, perRenderer, after.renderers, 100 * gui / elapsed, 100 * render / elapsed,
+	            100 * raster / elapsed, 100 * process / elapsed);
+	std::fflush(stdout);
+	return swaps > 0;
+}
+
+void closeWindow(QQuickWindow *window) {
+	window->close();
+	delete window;
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool complain(const char *what) {
+	std::fprintf(stderr, "bench_calls_window_video: %s\n", what);
+	return false;
+}
+
+bool endCalls(PeerThread &peers) {
+	bench::inSipThread([]() { CoreModel::getInstance()->getCore()->terminateAllCalls(); });
+	peers.hangUp();
+	return waitFor([]() { return App::getInstance()->getCallList()->rowCount() == 0; });
+}
+
+bool videoCall(QQmlEngine &engine, PeerThread &peers, int seconds) {
+	filmHere(640, 480, 30);
+	const auto call = answer(peers, 0);
+	if (!call) return false;
+	QQuickWindow *window = makeWindow(engine);
+	if (!window) return false;
+	window->setProperty("call", QVariant::fromValue(new CallGui(call)));
+	window->show();
+	const bool measured =
+	    QTest::qWaitForWindowExposed(window) && measure("video call 640x480 at 30", window, seconds, 1);
+	closeWindow(window);
+	return endCalls(peers) && measured;
+}
+
+bool grid(QQmlEngine &engine, PeerThread &peers, size_t count, int seconds) {
+	filmHere(640, 360, 15);
+	QList<QSharedPointer<CallCore>> calls;
+	for (size_t index = 1; index <= count; ++index)
+		if (auto call = answer(peers, index))
+			calls << call;
+		else
+			return complain("a peer's call did not run");
+	emit App::getInstance()->getCallList()->lMergeAll();
+	if (!waitFor([&]() {
+		    for (const auto &call : calls)
+			    if (!call->getConferenceCore()) return false;
+		    return true;
+	    }))
+		return complain("the calls were not merged");
+	emit calls.first()->lSetConferenceVideoLayout(VantropeEnums::ConferenceLayout::Grid);
+	QQuickWindow *window = makeWindow(engine);
+	if (!window) return false;
+	window->setProperty("call", QVariant::fromValue(new CallGui(calls.first())));
+	window->show();
+	const QString name = QString("grid of %1 tiles 640x360 at 15").arg(count + 1);
+	const bool measured =
+	    QTest::qWaitForWindowExposed(window) && measure(qPrintable(name), window, seconds, int(count));
+	closeWindow(window);
+	return endCalls(peers) && measured;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+	const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+	const size_t gridPeers = argc > 2 ? size_t(std::max(1, atoi(argv[2]))) : 8;
+	gDivisor = argc > 3 ? std::max(1, atoi(argv[3])) : 1;
+	QTemporaryDir home;
+	bench::isolate(home);
+	int appArgc = 1;
+	App app(appArgc, argv);
+	const quint16 port = testpeers::freePort();
+	QmlTestEnvironment environment;
+	if (!bench::startLoopbackCore(environment, port, home.path(), callfixtures::kNullDevices)) {
+		std::fprintf(stderr, "bench_calls_window_video: the SIP core did not start\n");
+		return 1;
+	}
+	gHere.user = "me";
+	gHere.port = port;
+	// Merged calls make a conference of the default account, as on a desktop.
+	const std::string identity = gHere.uri().toStdString();
+	bench::inSipThread([identity]() {
+		const auto core = CoreModel::getInstance()->getCore();
+		auto params = core->createAccountParams();
+		params->setIdentityAddress(vantrope::Factory::get()->createAddress(identity));
+		params->enableRegister(false);
+		auto account = core->createAccount(params);
+		if (core->addAccount(account) == 0) core->setDefaultAccount(account);
+	});
+	App::getInstance()->setCallList(CallList::create());
+	int result = 0;
+	{
+		PeerThread peers;
+		if (!peers.add(home.path(), "ann", videoSection(640, 480, 30))) result = 1;
+		for (size_t index = 1; index <= gridPeers && result == 0; ++index)
+			if (!peers.add(home.path(), QString("p%1").arg(index), videoSection(640, 360, 15))) result = 1;
+		QQmlEngine engine;
+		environment.setUpEngine(&engine);
+		if (result == 0 && !videoCall(engine, peers, seconds)) {
+			std::fprintf(stderr, "bench_calls_window_video: the video call was not measured\n");
+			result = 1;
+		}
+		if (result == 0 && !grid(engine, peers, gridPeers, seconds)) {
+			std::fprintf(stderr, "bench_calls_window_video: the grid was not measured\n");
+			result = 1;
+		}
+		endCalls(peers);
+	}
+	App::getInstance()->setCallList(nullptr);
+	return result;
+}
