@@ -286,6 +286,55 @@ TestCase {
 		tryCompare(page.trustInfoDialog, "opened", false)
 	}
 
+	// A device known from a ZRTP call with bob: Verify asks, then calls that very device with ZRTP;
+	// the code confirmed, the row shows the trusted mark once the call ends.
+	function test_verifyDeviceThroughTheTrustSection() {
+		ContactPeers.addContact("Bob Vale", ["sip:bob@127.0.0.1"])
+		verify(ContactPeers.secureCallWithBob(), "a first ZRTP call with bob")
+		const page = openPage()
+		const contacts = contactsSection(page)
+		tryCompare(contacts, "count", 1, 10000)
+		mouseClick(rowAt(contacts, 0), 120, 20)
+		let details = null
+		tryVerify(() => (details = page.rightPanelStackView.currentItem) && details.objectName === "contactDetail", 5000)
+		const trust = findChild(details, "trustLayout")
+		const devices = findChild(trust, "deviceList")
+		tryCompare(devices, "count", 1, 5000)
+		const device = page.selectedContact.core.devices[0]
+		compare(device.address.indexOf(ContactPeers.bobDevice()), 0, device.address)
+		verify(device.name.length > 0)
+		compare(findChild(trust, "trustBar").value, 0)
+		verify(!findChild(trust, "trustedMark").visible)
+		const verifyButton = shown(details, "verifyButton")
+		verify(verifyButton.visible)
+		compare(verifyButton.Accessible.name, "Verify " + device.name + " device")
+
+		const before = ContactPeers.bobCallCount()
+		const placed = ContactPeers.calls().length
+		mouseClick(verifyButton)
+		tryCompare(page.verifyDevicePopup, "opened", true)
+		compare(page.verifyDevicePopup.deviceName, device.name)
+		verify(page.verifyDevicePopup.text.indexOf("\"" + device.name + "\"") !== -1, page.verifyDevicePopup.text)
+		compare(ContactPeers.calls().length, placed, "nothing placed before the answer")
+		mouseClick(findChild(page.verifyDevicePopup, "verifyCallButton"))
+		tryCompare(page.verifyDevicePopup, "opened", false)
+		const token = ContactPeers.bobAnswers(before)
+		verify(token.length > 0, "bob's device answers and both ends have their codes")
+		const calls = ContactPeers.calls()
+		compare(calls.length, placed + 1)
+		compare(calls[placed], ContactPeers.bobDevice() + " " + VantropeEnums.MediaEncryption.Zrtp + " audio")
+		verify(SettingsCpp.getDisplayDeviceCheckConfirmation(), "asked again next time")
+
+		verify(ContactPeers.alicePicks(token), "the right code verifies the call")
+		ContactPeers.endCalls()
+		verify(ContactPeers.callsEnded())
+		const mark = findChild(trust, "trustedMark")
+		tryVerify(() => mark && mark.visible, 5000, "the trusted mark")
+		verify(!findChild(trust, "verifyButton").visible)
+		compare(page.selectedContact.core.verifiedDeviceCount, 1)
+		compare(findChild(trust, "trustBar").value, 1)
+	}
+
 	// Up and Down through the page, Enter opens.
 	function test_keyboard() {
 		ContactPeers.addContact("Ann Lee", ["sip:ann@127.0.0.1"], true)
