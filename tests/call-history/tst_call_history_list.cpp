@@ -29,6 +29,7 @@ private slots:
 	void reloadChangesOnlyTheRowsThatChanged();
 	void dataGivesTheRowsHandleAndNothingElse();
 	void rowsAnnouncedAfterACallReadTheListsOwnEntries();
+	void aProxyMadeOverAFullListShowsTheNewestFirst();
 
 private:
 	// Reloads and waits for the new rows.
@@ -415,6 +416,21 @@ void TestCallHistoryList::rowsAnnouncedAfterACallReadTheListsOwnEntries() {
 	// The row below the new one is the same log: the same handle, its entry still the list's.
 	QCOMPARE(paged.getAt(6).value<CallHistoryGui *>(), kept.data());
 	QVERIFY(mList->findItem(kept->getCore()));
+}
+
+// A view opened on a history already loaded, whose entries were not made in the order of their
+// calls: a reload keeps the entries of unchanged logs and makes new ones for the others.
+void TestCallHistoryList::aProxyMadeOverAFullListShowsTheNewestFirst() {
+	addLogs(mMe, {"sip:b@example.org", "sip:d@example.org"}, 2000);
+	reload();
+	addLogs(mMe, {"sip:a@example.org"}, 1000);
+	addLogs(mMe, {"sip:c@example.org"}, 3000);
+	reload();
+	QCOMPARE(remoteAddresses(*mList),
+	         (QStringList{"sip:a@example.org", "sip:b@example.org", "sip:d@example.org", "sip:c@example.org"}));
+	CallHistoryProxy opened;
+	QCOMPARE(remoteAddresses(opened),
+	         (QStringList{"sip:c@example.org", "sip:d@example.org", "sip:b@example.org", "sip:a@example.org"}));
 }
 
 ORVIA_ACCOUNT_TEST(TestCallHistoryList)
