@@ -26,6 +26,7 @@
 #include "vantrope/FriendList.h"
 
 #include <QDir>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -153,6 +154,13 @@ public:
 		const QString folder = qEnvironmentVariable("ORVIA_SHOTS_DIR", QDir::currentPath());
 		QDir().mkpath(folder);
 		return QDir(folder).filePath(name);
+	}
+	// A picture file as a user would choose one, as the file dialog gives it.
+	Q_INVOKABLE QUrl writePicture() const {
+		QImage picture(64, 64, QImage::Format_RGB32);
+		picture.fill(Qt::darkCyan);
+		const QString path = folder + "/face.png";
+		return picture.save(path) ? QUrl::fromLocalFile(path) : QUrl();
 	}
 	Q_INVOKABLE QString vcardsFolder() const { return AppPaths::getVcardsDirPath(); }
 	// Alice registered to kamailio, the default account: the calls the views start go out.

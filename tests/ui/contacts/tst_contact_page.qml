@@ -196,13 +196,24 @@ TestCase {
 		mouseClick(rowAt(contactsSection(page), 0), 120, 20)
 		tryVerify(() => page.rightPanelStackView.currentItem && page.rightPanelStackView.currentItem.objectName === "contactDetail", 5000)
 
-		// Edited and saved: the new company shows in the details.
+		// Edited and saved: the new names, company and picture show in the details.
 		mouseClick(findChild(page.rightPanelStackView.currentItem, "editButton"))
 		const again = editor(page)
+		verify(findChild(again, "addPictureButton").visible)
+		typeInto(findChild(again, "givenNameEdit"), "Anna")
+		typeInto(findChild(again, "familyNameEdit"), "Lind")
 		typeInto(findChild(again, "companyEdit"), "Initech")
+		const pictures = findChild(again, "pictureFileDialog")
+		pictures.selectedFile = ContactPeers.writePicture()
+		pictures.accepted()
+		tryVerify(() => page.selectedContact.core.pictureUri.length > 0, 5000)
+		verify(findChild(again, "removePictureButton").visible)
 		mouseClick(findChild(again, "saveButton"))
 		tryVerify(() => page.rightPanelStackView.currentItem.objectName === "contactDetail", 10000)
 		tryCompare(findChild(page.rightPanelStackView.currentItem, "companyText"), "text", "Initech", 10000)
+		tryCompare(findChild(page.rightPanelStackView.currentItem, "contactName"), "text", "Anna Lind", 10000)
+		compare(ContactPeers.whereIs("Anna Lind").split(" / ")[0], "app_friends")
+		verify(page.selectedContact.core.pictureUri.length > 0)
 		// Back on the details, the Edit button has the focus.
 		tryVerify(() => findChild(page.rightPanelStackView.currentItem, "editButton").activeFocus, 5000)
 	}
