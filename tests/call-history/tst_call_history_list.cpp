@@ -202,10 +202,7 @@ void TestCallHistoryList::filterSearchesNameOrAddressLiterally() {
 }
 
 void TestCallHistoryList::pagesShowTheNewestFirst() {
-	QStringList remotes;
-	for (int i = 0; i < 7; ++i)
-		remotes << QString("sip:caller%1@example.org").arg(i);
-	addLogs(mMe, remotes);
+	addLogs(mMe, callers(7));
 	reload();
 	CallHistoryProxy paged;
 	QAbstractItemModelTester tester(&paged);
@@ -364,10 +361,7 @@ void TestCallHistoryList::dataGivesTheRowsHandleAndNothingElse() {
 }
 
 void TestCallHistoryList::rowsAnnouncedAfterACallReadTheListsOwnEntries() {
-	QStringList remotes;
-	for (int i = 0; i < 30; ++i)
-		remotes << QString("sip:caller%1@example.org").arg(i);
-	addLogs(mMe, remotes);
+	addLogs(mMe, callers(30));
 	reload();
 	// Paged as the view pages it.
 	CallHistoryProxy paged;
