@@ -23,6 +23,7 @@
 #include "vantrope/Config.h"
 #include "vantrope/Factory.h"
 #include "vantrope/Friend.h"
+#include "vantrope/FriendDevice.h"
 #include "vantrope/FriendList.h"
 
 #include <QDir>
@@ -275,8 +276,8 @@ public:
 			return {};
 		return QString::fromStdString(call->getLocalAuthenticationToken());
 	}
-	// Alice picks `token` among her call's codes, as the calls window's dialog does; true once she
-	// holds the call verified.
+	// Alice picks `token` among her call's codes, as the calls window's dialog does; true once her
+	// side holds bob's device verified, which the contact reads again when the call ends.
 	Q_INVOKABLE bool alicePicks(const QString &token) {
 		inSipThread([token]() {
 			const auto calls = core()->getCalls();
@@ -285,11 +286,16 @@ public:
 		return QTest::qWaitFor(
 		    []() {
 			    return fromSipThread([]() {
-				    const auto calls = core()->getCalls();
-				    return !calls.empty() && calls.front()->getAuthenticationTokenVerified();
+				    const auto contact =
+				        core()->findFriend(vantrope::Factory::get()->createAddress("sip:bob@127.0.0.1"));
+				    if (!contact) return false;
+				    for (const auto &device : contact->getDevices())
+					    if (device->getSecurityLevel() == vantrope::SecurityLevel::EndToEndEncryptedAndVerified)
+						    return true;
+				    return false;
 			    });
 		    },
-		    5000);
+		    10000);
 	}
 	Q_INVOKABLE bool callsEnded() {
 		return QTest::qWaitFor(

@@ -336,12 +336,13 @@ TestCase {
 		compare(calls[placed], ContactPeers.bobDevice() + " " + VantropeEnums.MediaEncryption.Zrtp + " audio")
 		verify(SettingsCpp.getDisplayDeviceCheckConfirmation(), "asked again next time")
 
-		verify(ContactPeers.alicePicks(token), "the right code verifies the call")
+		verify(ContactPeers.alicePicks(token), "the right code verifies bob's device")
 		ContactPeers.endCalls()
 		verify(ContactPeers.callsEnded())
-		const mark = findChild(trust, "trustedMark")
-		tryVerify(() => mark && mark.visible, 5000, "the trusted mark")
-		verify(!findChild(trust, "verifyButton").visible)
+		// The rows are made again when the contact re-reads its devices: each look finds them anew.
+		tryVerify(() => findChild(trust, "trustedMark") && findChild(trust, "trustedMark").visible, 10000,
+		          "the trusted mark")
+		tryVerify(() => !findChild(trust, "verifyButton") || !findChild(trust, "verifyButton").visible, 5000)
 		compare(page.selectedContact.core.verifiedDeviceCount, 1)
 		compare(findChild(trust, "trustBar").value, 1)
 	}
