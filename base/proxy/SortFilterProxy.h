@@ -12,9 +12,10 @@ class SortFilterProxy : public QSortFilterProxyModel {
 public:
 	// No parent, no source and no count announcements: the subclass sets them up.
 	SortFilterProxy();
-	// The list becomes both the parent and the source.
+	// The list becomes both the parent and the source. A subclass that compares rows its own way
+	// sorts in its own constructor: a sort started here would compare with the base lessThan,
+	// which reads every row's data (a handle per row) and orders the rows by their handles.
 	explicit SortFilterProxy(QAbstractItemModel *list);
-	SortFilterProxy(QAbstractItemModel *list, Qt::SortOrder order);
 	~SortFilterProxy() override;
 
 	void setSourceModel(QAbstractItemModel *model) override;

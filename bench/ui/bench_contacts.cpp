@@ -1,14 +1,20 @@
-// The contacts page over 10 000 local contacts (or the count given last), under Xvfb:
+// The contacts page over 10 000 local contacts (or the count given last) and an
+// LDAP directory (slapd on the loopback) of as many entries, under Xvfb:
 //   tests/run-test xvfb build/bench/bench_contacts [contacts]
+// - the resident size of the page over them, above the same page before any
+//   contact is made (runs first: it makes the contacts);
 // - the page made: from the start of its creation to its first frame;
 // - a new search text handed to its list (the list's own wait is over): from
-//   then to the frame that shows the updated list;
+//   then to the frame that shows the updated list; the texts match local
+//   contacts, directory entries or both, and the directory is searched too;
 // - the list scrolled by a quarter of its height per frame: the longest the
-//   GUI thread is held for a frame.
+//   GUI thread is held for a frame, as wall time and as its own CPU time.
 #include "QmlTestEnvironment.h"
+#include "Slapd.h"
 #include "bench/BenchContacts.h"
 #include "bench/BenchFrames.h"
 #include "bench/BenchWindow.h"
+#include "bench/ProcessUsage.h"
 
 #include "app/App.h"
 #include "core/search/MagicSearchProxy.h"
@@ -25,11 +31,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 QQmlEngine *gEngine = nullptr;
 QQuickWindow *gWindow = nullptr;
 int gContacts = 10000;
+bool gFilled = false;
+
+// The local contacts, made once, before the first case that lists them.
+void fill() {
+	if (gFilled) return;
+	gFilled = true;
+	bench::fillContacts(gContacts);
+	bench::drain();
+}
 
 const char *const kPage = R"(
 import QtQuick
@@ -53,6 +69,7 @@ QQuickItem *listedPage(QQuickItem *page) {
 
 // A page made and shown with its first search, or null with the reason given to `state`.
 std::unique_ptr<QQuickItem> listedPageFor(benchmark::State &state, QQmlComponent &component) {
+	fill();
 	component.setData(kPage, QUrl("qrc:/bench/ContactPage.qml"));
 	auto page = create(component);
 	if (!page || !listedPage(page.get())) {
@@ -62,7 +79,40 @@ std::unique_ptr<QQuickItem> listedPageFor(benchmark::State &state, QQmlComponent
 	return page;
 }
 
+void BM_ContactPageMemory(benchmark::State &state) {
+	if (gFilled) {
+		state.SkipWithError("the contacts exist already: this case runs first");
+		return;
+	}
+	QQmlComponent component(gEngine);
+	component.setData(kPage, QUrl("qrc:/bench/ContactPage.qml"));
+	double emptyMiB = 0, fullMiB = 0;
+	for (auto _ : state) {
+		// Twice over no contact: the first compiles the types and loads the images.
+		for (int round = 0; round < 2; ++round) {
+			auto page = create(component);
+			if (!page || !listedPage(page.get())) {
+				state.SkipWithError(qPrintable(component.errorString()));
+				return;
+			}
+			bench::nextFrame(gWindow);
+			emptyMiB = bench::ProcessUsage::of(getpid()).residentMiB;
+			page.reset();
+			QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+			bench::nextFrame(gWindow);
+		}
+		auto page = listedPageFor(state, component);
+		if (!page) return;
+		bench::nextFrame(gWindow);
+		fullMiB = bench::ProcessUsage::of(getpid()).residentMiB;
+	}
+	state.counters["resident_above_empty_MiB"] = fullMiB - emptyMiB;
+	state.counters["contacts"] = gContacts;
+}
+BENCHMARK(BM_ContactPageMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_ContactPageFirstFrame(benchmark::State &state) {
+	fill();
 	QQmlComponent component(gEngine);
 	component.setData(kPage, QUrl("qrc:/bench/ContactPage.qml"));
 	// Types compiled and images loaded once, outside the measure.
@@ -99,7 +149,8 @@ void BM_ContactListUpdate(benchmark::State &state) {
 	auto page = listedPageFor(state, component);
 	if (!page) return;
 	QQuickItem *list = page->property("contactList").value<QQuickItem *>();
-	const QStringList texts{"al", "be", "ca", "do", "*"};
+	// Local names only, directory names ("Person N") and local ones, directory only, every contact.
+	const QStringList texts{"al", "so", "be", "on", "*"};
 	int next = 0;
 	for (auto _ : state) {
 		const QString text = texts[next++ % texts.size()];
@@ -120,11 +171,12 @@ void BM_ContactListScroll(benchmark::State &state) {
 	auto page = listedPageFor(state, component);
 	if (!page) return;
 	QQuickItem *list = page->property("contactList").value<QQuickItem *>();
-	double longest = 0;
+	double longest = 0, longestCpu = 0;
 	for (auto _ : state) {
 		const double step = list->height() / 4;
 		const double y = list->property("contentY").toDouble() + step;
 		const double end = list->property("contentHeight").toDouble() - list->height();
+		const double cpu = bench::threadCpuMs();
 		QElapsedTimer held;
 		held.start();
 		list->setProperty("contentY", y > end ? 0 : y);
@@ -133,9 +185,11 @@ void BM_ContactListScroll(benchmark::State &state) {
 		const double ms = held.nsecsElapsed() / 1e6;
 		state.SetIterationTime(ms / 1e3);
 		longest = std::max(longest, ms);
+		longestCpu = std::max(longestCpu, bench::threadCpuMs() - cpu);
 		if (frame < 0) state.SkipWithError("nothing drawn");
 	}
 	state.counters["longest_frame_ms"] = longest;
+	state.counters["longest_frame_gui_cpu_ms"] = longestCpu;
 }
 BENCHMARK(BM_ContactListScroll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
 
@@ -153,7 +207,16 @@ int main(int argc, char **argv) {
 		return 1;
 	}
 	App::getInstance()->setCoreStarted(true);
-	bench::fillContacts(gContacts);
-	bench::drain();
-	return bench::runInWindow(environment, argc, argv, gEngine, gWindow);
+	testpeers::Slapd slapd;
+	if (const QString error = slapd.start(home.filePath("slapd"), gContacts); !error.isEmpty()) {
+		std::fprintf(stderr, "bench_contacts: %s\n", qPrintable(error));
+		return 1;
+	}
+	bench::inSipThread([&slapd]() {
+		auto core = CoreModel::getInstance()->getCore();
+		core->addRemoteContactDirectory(slapd.directory(core));
+	});
+	const int status = bench::runInWindow(environment, argc, argv, gEngine, gWindow);
+	slapd.stop();
+	return status;
 }

@@ -20,7 +20,7 @@ public:
 	// Every row, in the reverse of the list's order.
 	class SortFilterList : public SortFilterProxy {
 	public:
-		SortFilterList(QAbstractItemModel *list, Qt::SortOrder order) : SortFilterProxy(list, order) {}
+		SortFilterList(QAbstractItemModel *list, Qt::SortOrder order) : SortFilterProxy(list) { sort(0, order); }
 
 	protected:
 		bool filterAcceptsRow(int, const QModelIndex &) const override { return true; }

@@ -71,6 +71,15 @@ CallHistoryCore::CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callL
 	}
 }
 
+bool CallHistoryCore::showsTheSameAs(const CallHistoryCore &other) const {
+	// A conference's name is its meeting's subject, read with the log; other names follow the contacts.
+	return mCallId == other.mCallId && mRemoteAddress == other.mRemoteAddress && mIsOutgoing == other.mIsOutgoing &&
+	       mIsConference == other.mIsConference && mHasChat == other.mHasChat && mStartSeconds == other.mStartSeconds &&
+	       mStatus == other.mStatus && mDuration == other.mDuration &&
+	       (!mIsConference || mDisplayName == other.mDisplayName) &&
+	       (mConferenceInfo != nullptr) == (other.mConferenceInfo != nullptr);
+}
+
 CallHistoryCore::~CallHistoryCore() {
 	Thread::checkMainThread("~" + getClassName());
 	mModelConnection.reset();

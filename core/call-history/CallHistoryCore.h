@@ -41,6 +41,9 @@ public:
 
 	// What identifies the entry's log across reloads.
 	QString getCallId() const { return mCallId; }
+	// Whether `other`, built from a later read of the store, shows what this entry shows: a reload
+	// keeps this entry, its handle and its connections in that case.
+	bool showsTheSameAs(const CallHistoryCore &other) const;
 	QString getDisplayName() const { return mDisplayName; }
 	void setDisplayName(const QString &name);
 	QString getRemoteAddress() const { return mRemoteAddress; }

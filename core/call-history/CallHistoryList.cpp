@@ -107,8 +107,25 @@ void CallHistoryList::load() {
 
 void CallHistoryList::apply(const QList<QSharedPointer<QObject>> &entries) {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
+	// An unchanged log keeps its entry: its row is not touched and every handle read of it stays
+	// the list's. Each entry is kept once, so logs sharing a call id still reach updateItems apart.
+	QHash<QString, QSharedPointer<CallHistoryCore>> present;
+	for (const auto &item : std::as_const(mList))
+		if (auto entry = qSharedPointerObjectCast<CallHistoryCore>(item)) present.insert(entry->getCallId(), entry);
+	QList<QSharedPointer<QObject>> rows;
+	rows.reserve(entries.size());
+	for (const auto &item : entries) {
+		auto incoming = qSharedPointerObjectCast<CallHistoryCore>(item);
+		const auto kept = incoming ? present.take(incoming->getCallId()) : nullptr;
+		if (kept && kept->showsTheSameAs(*incoming)) {
+			disconnect(incoming.get(), nullptr, this, nullptr);
+			rows << kept;
+		} else {
+			rows << item;
+		}
+	}
 	// A replaced entry's removal report must not reach the list, and its handle goes with it.
-	for (const auto &left : reloadItems(entries, &CallHistoryCore::getCallId)) {
+	for (const auto &left : reloadItems(rows, &CallHistoryCore::getCallId)) {
 		disconnect(left.get(), nullptr, this, nullptr);
 		mHandles.remove(qobject_cast<const CallHistoryCore *>(left.get()));
 	}

@@ -19,7 +19,7 @@ public:
 	// Every row; the local device after the others, which keep the list's order.
 	class SortFilterList : public SortFilterProxy {
 	public:
-		SortFilterList(QAbstractItemModel *list, Qt::SortOrder order) : SortFilterProxy(list, order) {}
+		SortFilterList(QAbstractItemModel *list, Qt::SortOrder order) : SortFilterProxy(list) { sort(0, order); }
 
 	protected:
 		bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

@@ -17,7 +17,7 @@ class ParticipantProxy : public LimitProxy, public AbstractObject {
 public:
 	class SortFilterList : public SortFilterProxy {
 	public:
-		SortFilterList(QAbstractItemModel *list, Qt::SortOrder order) : SortFilterProxy(list, order) {}
+		SortFilterList(QAbstractItemModel *list, Qt::SortOrder order) : SortFilterProxy(list) { sort(0, order); }
 		bool mShowMe = true;
 
 	protected:

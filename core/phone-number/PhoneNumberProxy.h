@@ -14,7 +14,7 @@ class PhoneNumberProxy : public LimitProxy, public AbstractObject {
 public:
 	class SortFilterList : public SortFilterProxy {
 	public:
-		SortFilterList(QAbstractItemModel *list, Qt::SortOrder order) : SortFilterProxy(list, order) {}
+		SortFilterList(QAbstractItemModel *list, Qt::SortOrder order) : SortFilterProxy(list) { sort(0, order); }
 
 	protected:
 		bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

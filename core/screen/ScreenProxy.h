@@ -12,7 +12,7 @@ class ScreenProxy : public LimitProxy {
 public:
 	class SortFilterList : public SortFilterProxy {
 	public:
-		SortFilterList(QAbstractItemModel *list, Qt::SortOrder order) : SortFilterProxy(list, order) {}
+		SortFilterList(QAbstractItemModel *list, Qt::SortOrder order) : SortFilterProxy(list) { sort(0, order); }
 
 	protected:
 		bool filterAcceptsRow(int, const QModelIndex &) const override { return true; }

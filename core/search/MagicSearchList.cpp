@@ -23,6 +23,7 @@
 #include "vantrope/SearchResult.h"
 
 #include <QJSEngine>
+#include <QScopeGuard>
 #include <QSet>
 
 DEFINE_ABSTRACT_OBJECT(MagicSearchList)
@@ -100,6 +101,10 @@ void MagicSearchList::install(const std::shared_ptr<MagicSearchModel> &model) {
 void MagicSearchList::onSearchResults(const std::list<std::shared_ptr<vantrope::SearchResult>> &results, int generation,
                                       const QWeakPointer<ModelConnection> &weak) {
 	auto connection = weak.toStrongRef();
+	// The list lives in the GUI thread and may go there at any moment: it is held alive while its
+	// records are read and replaced here, and an answer for a list already gone is dropped.
+	if (!connection || !connection->tryLock()) return;
+	const auto release = qScopeGuard([&connection]() { connection->unlock(); });
 	qCInfo(lcFriend).noquote() << log("Search result received : Safe Connection =") << connection.data();
 	qCInfo(lcFriend).noquote() << log("this =") << this;
 	QList<QSharedPointer<FriendCore>> rows;
@@ -170,7 +175,6 @@ void MagicSearchList::onSearchResults(const std::list<std::shared_ptr<vantrope::
 	fresh << rows.mid(before);
 	// The records left out are let go here; those still shown elsewhere live on.
 	mKeptRecords.swap(kept);
-	if (!connection) return;
 	connection->postToCore([this, rows, fresh, generation]() {
 		// An answer to a request the user has moved on from is never shown.
 		if (generation != mGeneration) return;

@@ -30,7 +30,7 @@ public:
 
 	class SortFilterList : public SortFilterProxy {
 	public:
-		SortFilterList(QAbstractItemModel *list, Qt::SortOrder order) : SortFilterProxy(list, order) {}
+		SortFilterList(QAbstractItemModel *list, Qt::SortOrder order) : SortFilterProxy(list) { sort(0, order); }
 		QPointer<MagicSearchProxy> mHideListProxy;
 		// Filter and order again, as after a change of what decides them.
 		void refresh() { invalidate(); }

@@ -60,6 +60,14 @@ inline void addLogs(const QString &local, const QStringList &remotes, int64_t fi
 		addLog(local, remote, firstStart++);
 }
 
+// "sip:callerN@example.org" for N from 0 to count - 1.
+inline QStringList callers(int count) {
+	QStringList remotes;
+	for (int i = 0; i < count; ++i)
+		remotes << QString("sip:caller%1@example.org").arg(i);
+	return remotes;
+}
+
 // The entries a model shows, top row first.
 inline QList<CallHistoryCore *> entries(const QAbstractItemModel &model) {
 	QList<CallHistoryCore *> found;

@@ -5,6 +5,7 @@
 #include "CallHistoryFixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -27,6 +28,8 @@ private slots:
 	void reloadAndDefaultAccountAreAnnounced();
 	void reloadChangesOnlyTheRowsThatChanged();
 	void dataGivesTheRowsHandleAndNothingElse();
+	void rowsAnnouncedAfterACallReadTheListsOwnEntries();
+	void aProxyMadeOverAFullListShowsTheNewestFirst();
 
 private:
 	// Reloads and waits for the new rows.
@@ -199,10 +202,7 @@ void TestCallHistoryList::filterSearchesNameOrAddressLiterally() {
 }
 
 void TestCallHistoryList::pagesShowTheNewestFirst() {
-	QStringList remotes;
-	for (int i = 0; i < 7; ++i)
-		remotes << QString("sip:caller%1@example.org").arg(i);
-	addLogs(mMe, remotes);
+	addLogs(mMe, callers(7));
 	reload();
 	CallHistoryProxy paged;
 	QAbstractItemModelTester tester(&paged);
@@ -310,22 +310,36 @@ void TestCallHistoryList::reloadChangesOnlyTheRowsThatChanged() {
 	reload();
 	const QPersistentModelIndex kept = mList->index(1, 0);
 	const auto former = mList->getAt(1);
+	auto *formerHandle = kept.data(0).value<CallHistoryGui *>();
 	const QString keptId = qobject_cast<CallHistoryCore *>(former.get())->getCallId();
 	QVERIFY(!keptId.isEmpty());
+	const auto removeLogOf = [](const char *remote) {
+		inSipThread([remote]() {
+			for (const auto &log : core()->getCallLogs())
+				if (log->getRemoteAddress()->asStringUriOnly() == remote) core()->removeCallLog(log);
+		});
+	};
 	// Behind the list's back: a's log goes, c's comes.
-	inSipThread([]() {
-		for (const auto &log : core()->getCallLogs())
-			if (log->getRemoteAddress()->asStringUriOnly() == "sip:a@example.org") core()->removeCallLog(log);
-	});
+	removeLogOf("sip:a@example.org");
 	addLog(mMe, "sip:c@example.org", 1002);
 
 	RowChanges changes(mList.get());
 	reload();
-	// b's row is a new entry of the same log: changed in place.
-	QCOMPARE(changes.mLines, (QStringList{"remove 0-0", "change 0-0", "insert 1-1"}));
+	// b's log is unchanged: its row, entry and handle stay.
+	QCOMPARE(changes.mLines, (QStringList{"remove 0-0", "insert 1-1"}));
 	QCOMPARE(remoteAddresses(*mList), (QStringList{"sip:b@example.org", "sip:c@example.org"}));
 	QVERIFY(kept.isValid());
 	QCOMPARE(kept.row(), 0);
+	QCOMPARE(mList->getAt(0), former);
+	QCOMPARE(kept.data(0).value<CallHistoryGui *>(), formerHandle);
+
+	// Another log under b's call id: a new entry in the same row.
+	removeLogOf("sip:b@example.org");
+	addLog(mMe, "sip:d@example.org", 1001);
+	changes.mLines.clear();
+	reload();
+	QCOMPARE(changes.mLines, QStringList{"change 0-0"});
+	QCOMPARE(remoteAddresses(*mList), (QStringList{"sip:d@example.org", "sip:c@example.org"}));
 	auto *after = kept.data(0).value<CallHistoryGui *>()->getCore();
 	QVERIFY(after != former.get());
 	QCOMPARE(after->getCallId(), keptId);
@@ -344,6 +358,73 @@ void TestCallHistoryList::dataGivesTheRowsHandleAndNothingElse() {
 	QVERIFY(!mList->data(mList->index(-1, 0), 0).isValid());
 	QVERIFY(!mList->data(mList->index(2, 0), 0).isValid());
 	QVERIFY(!mList->data(QModelIndex(), 0).isValid());
+}
+
+void TestCallHistoryList::rowsAnnouncedAfterACallReadTheListsOwnEntries() {
+	addLogs(mMe, callers(30));
+	reload();
+	// Paged as the view pages it.
+	CallHistoryProxy paged;
+	paged.setInitialDisplayItems(20);
+	paged.setDisplayItemsStep(30);
+	QCOMPARE(paged.rowCount(), 20);
+	QPointer<CallHistoryGui> kept = paged.getAt(5).value<CallHistoryGui *>();
+	QVERIFY(kept);
+
+	// Each row a notification names is read at once, as a view reads it.
+	QStringList nulls;
+	QList<QPointer<CallHistoryGui>> read;
+	auto readRows = [&](int first, int last, const QString &what) {
+		for (int row = first; row <= last; ++row) {
+			auto *gui = paged.getAt(row).value<CallHistoryGui *>();
+			if (gui)
+				read << gui;
+			else
+				nulls << QString("%1: row %2").arg(what).arg(row);
+		}
+	};
+	connect(&paged, &QAbstractItemModel::rowsInserted, this,
+	        [&](const QModelIndex &, int first, int last) { readRows(first, last, "insert"); });
+	connect(&paged, &QAbstractItemModel::dataChanged, this,
+	        [&](const QModelIndex &from, const QModelIndex &to) { readRows(from.row(), to.row(), "change"); });
+	connect(&paged, &QAbstractItemModel::layoutChanged, this, [&]() { readRows(0, paged.rowCount() - 1, "layout"); });
+	connect(&paged, &QAbstractItemModel::modelReset, this, [&]() { readRows(0, paged.rowCount() - 1, "reset"); });
+	QSignalSpy reloaded(&paged, &CallHistoryProxy::listReloaded);
+
+	// Ann calls in and the application declines: its log comes with a reload of the others.
+	QVERIFY(mAnn.core()->inviteAddress(vantrope::Factory::get()->createAddress(mMe.toStdString())));
+	auto incoming = awaitIncomingCall(0);
+	QVERIFY(incoming);
+	inSipThread([incoming]() { incoming->decline(vantrope::Reason::Declined); });
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 31, 5000);
+	QTRY_VERIFY_WITH_TIMEOUT(!reloaded.isEmpty(), 5000);
+	QCOMPARE(paged.rowCount(), 21);
+	QVERIFY2(nulls.isEmpty(), qPrintable(nulls.join(", ")));
+	QVERIFY(!read.isEmpty());
+	// What was read while the rows came is still what the list holds: no handle went stale.
+	const auto stale = std::count_if(read.begin(), read.end(),
+	                                 [this](const auto &gui) { return !gui || !mList->findItem(gui->getCore()); });
+	QVERIFY2(stale == 0, qPrintable(QString("%1 stale of %2 read").arg(stale).arg(read.size())));
+	QCOMPARE(paged.getAt(0).value<CallHistoryGui *>()->getCore()->getRemoteAddress().section(':', 0, 1),
+	         QString("sip:ann@127.0.0.1"));
+	// The row below the new one is the same log: the same handle, its entry still the list's.
+	QCOMPARE(paged.getAt(6).value<CallHistoryGui *>(), kept.data());
+	QVERIFY(mList->findItem(kept->getCore()));
+}
+
+// A view opened on a history already loaded, whose entries were not made in the order of their
+// calls: a reload keeps the entries of unchanged logs and makes new ones for the others.
+void TestCallHistoryList::aProxyMadeOverAFullListShowsTheNewestFirst() {
+	addLogs(mMe, {"sip:b@example.org", "sip:d@example.org"}, 2000);
+	reload();
+	addLogs(mMe, {"sip:a@example.org"}, 1000);
+	addLogs(mMe, {"sip:c@example.org"}, 3000);
+	reload();
+	QCOMPARE(remoteAddresses(*mList),
+	         (QStringList{"sip:a@example.org", "sip:b@example.org", "sip:d@example.org", "sip:c@example.org"}));
+	CallHistoryProxy opened;
+	QCOMPARE(remoteAddresses(opened),
+	         (QStringList{"sip:c@example.org", "sip:d@example.org", "sip:b@example.org", "sip:a@example.org"}));
 }
 
 ORVIA_ACCOUNT_TEST(TestCallHistoryList)

@@ -120,7 +120,8 @@ void TestSortFilterProxy::filterChanges() {
 void TestSortFilterProxy::removeThroughSortedProxy() {
 	StringList list;
 	list.appendItems(variants({"c", "a", "b"}));
-	auto *proxy = new TextFilter(&list, Qt::DescendingOrder);
+	auto *proxy = new TextFilter(&list);
+	proxy->setSortOrder(Qt::DescendingOrder);
 	watch(&list);
 	watch(proxy);
 	QCOMPARE(texts(*proxy), QStringList({"c", "b", "a"}));

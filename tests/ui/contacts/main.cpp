@@ -4,6 +4,7 @@
 #include "../PeerTestMain.h"
 
 #include "../../account/AccountFixture.h"
+#include "../../vantrope/CallFixtures.h"
 #include "../../vantrope/Kamailio.h"
 #include "../../vantrope/Radicale.h"
 #include "../../vantrope/Slapd.h"
@@ -22,9 +23,11 @@
 #include "vantrope/Config.h"
 #include "vantrope/Factory.h"
 #include "vantrope/Friend.h"
+#include "vantrope/FriendDevice.h"
 #include "vantrope/FriendList.h"
 
 #include <QDir>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -52,6 +55,8 @@ public:
 	testpeers::Slapd slapd;
 	testpeers::Radicale radicale;
 	testpeers::Kamailio proxy;
+	// Bob on kamailio, with ZRTP secrets of his own: the device a call with him records.
+	callfixtures::Peer bob;
 
 	QString ldapUrl() const { return slapd.url(); }
 	QString ldapBase() const { return testpeers::Slapd::kBase; }
@@ -151,6 +156,13 @@ public:
 		QDir().mkpath(folder);
 		return QDir(folder).filePath(name);
 	}
+	// A picture file as a user would choose one, as the file dialog gives it.
+	Q_INVOKABLE QUrl writePicture() const {
+		QImage picture(64, 64, QImage::Format_RGB32);
+		picture.fill(Qt::darkCyan);
+		const QString path = folder + "/face.png";
+		return picture.save(path) ? QUrl::fromLocalFile(path) : QUrl();
+	}
 	Q_INVOKABLE QString vcardsFolder() const { return AppPaths::getVcardsDirPath(); }
 	// Alice registered to kamailio, the default account: the calls the views start go out.
 	Q_INVOKABLE AccountGui *registered() {
@@ -233,6 +245,65 @@ public:
 			                 });
 		});
 	}
+	Q_INVOKABLE QString bobDevice() const { return bob.uri(); }
+	Q_INVOKABLE int bobCallCount() const { return int(bob.events->created.size()); }
+	// A ZRTP call from alice to bob, answered, hung up once both ends hold their codes.
+	Q_INVOKABLE bool secureCallWithBob() {
+		const int before = bobCallCount();
+		inSipThread([]() {
+			auto params = core()->createCallParams(nullptr);
+			params->setMediaEncryption(vantrope::MediaEncryption::ZRTP);
+			core()->inviteAddressWithParams(vantrope::Factory::get()->createAddress("sip:bob@127.0.0.1"), params);
+		});
+		if (bobAnswers(before).isEmpty()) return false;
+		endCalls();
+		return callsEnded();
+	}
+	// Bob answers the call after the first `before`; the code he reads aloud once both ends have theirs.
+	Q_INVOKABLE QString bobAnswers(int before) {
+		if (!QTest::qWaitFor([&]() { return bobCallCount() > before; }, 10000)) return {};
+		const auto call = bob.events->created.at(size_t(before));
+		if (!QTest::qWaitFor([&]() { return call->getState() == vantrope::Call::State::IncomingReceived; }, 5000))
+			return {};
+		if (call->accept() != 0) return {};
+		const auto aliceHasCodes = []() {
+			return fromSipThread([]() {
+				const auto calls = core()->getCalls();
+				return !calls.empty() && !calls.front()->getRemoteAuthenticationTokens().empty();
+			});
+		};
+		if (!QTest::qWaitFor([&]() { return !call->getLocalAuthenticationToken().empty() && aliceHasCodes(); }, 10000))
+			return {};
+		return QString::fromStdString(call->getLocalAuthenticationToken());
+	}
+	// Alice picks `token` among her call's codes, as the calls window's dialog does; true once her
+	// side holds bob's device verified, which the contact reads again when the call ends.
+	Q_INVOKABLE bool alicePicks(const QString &token) {
+		inSipThread([token]() {
+			const auto calls = core()->getCalls();
+			if (!calls.empty()) calls.front()->checkAuthenticationTokenSelected(token.toStdString());
+		});
+		return QTest::qWaitFor(
+		    []() {
+			    return fromSipThread([]() {
+				    const auto contact =
+				        core()->findFriend(vantrope::Factory::get()->createAddress("sip:bob@127.0.0.1"));
+				    if (!contact) return false;
+				    for (const auto &device : contact->getDevices())
+					    if (device->getSecurityLevel() == vantrope::SecurityLevel::EndToEndEncryptedAndVerified)
+						    return true;
+				    return false;
+			    });
+		    },
+		    10000);
+	}
+	Q_INVOKABLE bool callsEnded() {
+		return QTest::qWaitFor(
+		    [this]() {
+			    return bob.core()->getCallsNb() == 0 && fromSipThread([]() { return core()->getCallsNb() == 0; });
+		    },
+		    10000);
+	}
 	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
 	// Keys for a window of the test's own, as TestCase sends them to its own window only.
 	Q_INVOKABLE void keyClick(QQuickWindow *window, int key, int modifiers = 0) {
@@ -271,6 +342,14 @@ int main(int argc, char **argv) {
 		    if (error.isEmpty()) error = peers.proxy.start(folder + "/kamailio");
 		    if (!error.isEmpty()) return error;
 		    inSipThread([&peers]() { core()->setRootCa(peers.radicale.caFile().toStdString()); });
+		    if (!peers.bob.start(folder, "bob", peers.proxy.peerSettings())) return QString("bob did not start");
+		    peers.bob.core()->setZrtpSecretsFile((folder + "/zid-bob").toStdString());
+		    const auto bobAccount = peers.proxy.registerPeer(peers.bob, "udp");
+		    if (!bobAccount ||
+		        !QTest::qWaitFor([&]() { return bobAccount->getState() == vantrope::RegistrationState::Ok; }, 10000))
+			    return QString("bob did not register");
+		    const QString secrets = folder + "/zid-alice";
+		    inSipThread([secrets]() { core()->setZrtpSecretsFile(secrets.toStdString()); });
 		    peers.recordCalls();
 		    return QString();
 	    },

@@ -196,13 +196,24 @@ TestCase {
 		mouseClick(rowAt(contactsSection(page), 0), 120, 20)
 		tryVerify(() => page.rightPanelStackView.currentItem && page.rightPanelStackView.currentItem.objectName === "contactDetail", 5000)
 
-		// Edited and saved: the new company shows in the details.
+		// Edited and saved: the new names, company and picture show in the details.
 		mouseClick(findChild(page.rightPanelStackView.currentItem, "editButton"))
 		const again = editor(page)
+		verify(findChild(again, "addPictureButton").visible)
+		typeInto(findChild(again, "givenNameEdit"), "Anna")
+		typeInto(findChild(again, "familyNameEdit"), "Lind")
 		typeInto(findChild(again, "companyEdit"), "Initech")
+		const pictures = findChild(again, "pictureFileDialog")
+		pictures.selectedFile = ContactPeers.writePicture()
+		pictures.accepted()
+		tryVerify(() => page.selectedContact.core.pictureUri.length > 0, 5000)
+		verify(findChild(again, "removePictureButton").visible)
 		mouseClick(findChild(again, "saveButton"))
 		tryVerify(() => page.rightPanelStackView.currentItem.objectName === "contactDetail", 10000)
 		tryCompare(findChild(page.rightPanelStackView.currentItem, "companyText"), "text", "Initech", 10000)
+		tryCompare(findChild(page.rightPanelStackView.currentItem, "contactName"), "text", "Anna Lind", 10000)
+		compare(ContactPeers.whereIs("Anna Lind").split(" / ")[0], "app_friends")
+		verify(page.selectedContact.core.pictureUri.length > 0)
 		// Back on the details, the Edit button has the focus.
 		tryVerify(() => findChild(page.rightPanelStackView.currentItem, "editButton").activeFocus, 5000)
 	}
@@ -284,6 +295,56 @@ TestCase {
 		tryCompare(page.trustInfoDialog, "opened", true)
 		key(Qt.Key_Escape)
 		tryCompare(page.trustInfoDialog, "opened", false)
+	}
+
+	// A device known from a ZRTP call with bob: Verify asks, then calls that very device with ZRTP;
+	// the code confirmed, the row shows the trusted mark once the call ends.
+	function test_verifyDeviceThroughTheTrustSection() {
+		ContactPeers.addContact("Bob Vale", ["sip:bob@127.0.0.1"])
+		verify(ContactPeers.secureCallWithBob(), "a first ZRTP call with bob")
+		const page = openPage()
+		const contacts = contactsSection(page)
+		tryCompare(contacts, "count", 1, 10000)
+		mouseClick(rowAt(contacts, 0), 120, 20)
+		let details = null
+		tryVerify(() => (details = page.rightPanelStackView.currentItem) && details.objectName === "contactDetail", 5000)
+		const trust = findChild(details, "trustLayout")
+		const devices = findChild(trust, "deviceList")
+		tryCompare(devices, "count", 1, 5000)
+		const device = page.selectedContact.core.devices[0]
+		compare(device.address.indexOf(ContactPeers.bobDevice()), 0, device.address)
+		verify(device.name.length > 0)
+		compare(findChild(trust, "trustBar").value, 0)
+		verify(!findChild(trust, "trustedMark").visible)
+		const verifyButton = shown(details, "verifyButton")
+		verify(verifyButton.visible)
+		compare(verifyButton.Accessible.name, "Verify " + device.name + " device")
+
+		const before = ContactPeers.bobCallCount()
+		const placed = ContactPeers.calls().length
+		mouseClick(verifyButton)
+		tryCompare(page.verifyDevicePopup, "opened", true)
+		compare(page.verifyDevicePopup.deviceName, device.name)
+		verify(page.verifyDevicePopup.text.indexOf("\"" + device.name + "\"") !== -1, page.verifyDevicePopup.text)
+		compare(ContactPeers.calls().length, placed, "nothing placed before the answer")
+		mouseClick(findChild(page.verifyDevicePopup, "verifyCallButton"))
+		tryCompare(page.verifyDevicePopup, "opened", false)
+		const token = ContactPeers.bobAnswers(before)
+		verify(token.length > 0, "bob's device answers and both ends have their codes")
+		const calls = ContactPeers.calls()
+		compare(calls.length, placed + 1)
+		compare(calls[placed], ContactPeers.bobDevice() + " " + VantropeEnums.MediaEncryption.Zrtp + " audio")
+		verify(SettingsCpp.getDisplayDeviceCheckConfirmation(), "asked again next time")
+
+		verify(ContactPeers.alicePicks(token), "the right code verifies bob's device")
+		ContactPeers.endCalls()
+		verify(ContactPeers.callsEnded())
+		// The rows are made again when the contact re-reads its devices: each look finds them anew.
+		tryVerify(() => findChild(trust, "trustedMark") && findChild(trust, "trustedMark").visible, 10000,
+		          "the trusted mark")
+		tryVerify(() => !findChild(trust, "verifyButton") || !findChild(trust, "verifyButton").visible, 5000)
+		compare(page.selectedContact.core.verifiedDeviceCount, 1)
+		compare(findChild(trust, "trustBar").value, 1)
 	}
 
 	// Up and Down through the page, Enter opens.

@@ -3,8 +3,8 @@ import QtTest
 import Vantrope
 import OrviaTest
 
-// Pictures of the contacts page to look at: the list with each section, the
-// details with their trust and action sections, and the editor, in both
+// Pictures of the contacts page to look at: the empty book, the list with each
+// section, the details with their trust and action sections, and the editor, in both
 // themes, wide and narrow (the details switch their layout under 756).
 TestCase {
 	id: testCase
@@ -23,6 +23,8 @@ TestCase {
 
 	function initTestCase() {
 		verify(ContactPeers.registered())
+	}
+	function fill() {
 		ContactPeers.clearContacts()
 		ContactPeers.addContact("Anna Berg", ["sip:anna@127.0.0.1"], true, "Acme")
 		ContactPeers.addContact("anton Cole", ["sip:anton@127.0.0.1", "sip:anton.cole@127.0.0.1"])
@@ -40,7 +42,7 @@ TestCase {
 		return [{ tag: "light-wide", theme: "light", width: 1400 }, { tag: "dark-wide", theme: "dark", width: 1400 },
 		        { tag: "light-narrow", theme: "light", width: 1020 }, { tag: "dark-narrow", theme: "dark", width: 1020 }]
 	}
-	function test_shots(data) {
+	function openPage(data) {
 		DefaultStyle.themeMode = data.theme
 		window = createTemporaryObject(windowComponent, testCase, { "width": data.width, "height": 900 })
 		ContactPeers.useAsMainWindow(window)
@@ -49,13 +51,31 @@ TestCase {
 		window.displayContactPage("")
 		let page = null
 		tryVerify(() => (page = findChild(window, "contactPage")) !== null, 5000)
+		tryCompare(page.contactList, "loading", false, 10000)
+		return page
+	}
+	function save(name, data) {
+		waitForRendering(window.contentItem)
+		grabImage(window.contentItem).save(ContactPeers.shotPath("contacts-" + name + "-" + data.tag + ".png"))
+	}
+
+	function test_emptyShots_data() {
+		return test_shots_data()
+	}
+	function test_emptyShots(data) {
+		ContactPeers.clearContacts()
+		const page = openPage(data)
+		tryVerify(() => page.showDefaultItem, 5000)
+		save("empty", data)
+	}
+
+	function test_shots(data) {
+		fill()
+		const page = openPage(data)
 		const contacts = findChild(page.contactList, "contactsList")
 		tryCompare(contacts, "count", 3, 10000)
 		tryCompare(page.contactList, "loading", false, 10000)
-		const save = name => {
-			waitForRendering(window.contentItem)
-			grabImage(window.contentItem).save(ContactPeers.shotPath("contacts-" + name + "-" + data.tag + ".png"))
-		}
+		const save = name => testCase.save(name, data)
 		save("list")
 		let row = null
 		tryVerify(() => (row = contacts.itemAtIndex(0)) !== null)

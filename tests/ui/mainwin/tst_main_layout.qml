@@ -144,6 +144,22 @@ TestCase {
 		compare(stack(layout).currentIndex, 0)
 	}
 
+	// The calls page's forwarding banner opens the settings on their call-forwarding family.
+	function test_forwardBannerOpensItsSettings() {
+		SettingsCpp.disableCallForward = false
+		SettingsCpp.callForwardToAddress = "voicemail"
+		SettingsCpp.setLastActiveTabIndex(0)
+		const layout = make()
+		let banner = null
+		tryVerify(() => (banner = findChild(stack(layout), "callForwardBanner")) !== null && banner.visible, 5000)
+		mouseClick(banner)
+		let settings = null
+		tryVerify(() => (settings = layout.mainStackView.currentItem) && settings.objectName === "settingsPage", 5000)
+		tryCompare(settings, "familyPageReady", true)
+		compare(settings.families[settings.familiesList.selectedIndex].layout, "CallForwardSettingsLayout")
+		SettingsCpp.callForwardToAddress = ""
+	}
+
 	function test_shortcuts() {
 		enableMeetings()
 		SettingsCpp.setLastActiveTabIndex(1)

@@ -27,6 +27,10 @@ TestCase {
 			popups.push([title, description, isSuccess])
 		}
 	}
+	Component {
+		id: descriptionComponent
+		ContactDescription { width: 200; height: 40 }
+	}
 	SignalSpy { id: backgroundSpy; signalName: "backgroundClicked" }
 	SignalSpy { id: avatarSpy; signalName: "avatarClicked" }
 	SignalSpy { id: editSpy; signalName: "edit" }
@@ -45,6 +49,33 @@ TestCase {
 	}
 	function cleanupTestCase() {
 		PresenceServer.useAsMainWindow(null)
+	}
+
+	// The card's two lines: a missing line leaves the other centred in the whole height, the
+	// address follows hideSipAddresses at once, and a long name stays on one line.
+	function test_descriptionLines() {
+		const block = createTemporaryObject(descriptionComponent, testCase)
+		const top = findChild(block, "topText")
+		const bottom = findChild(block, "bottomText")
+		verify(!top.visible && !bottom.visible, "nothing without an account")
+		block.account = PresenceServer.registered()
+		compare(bottom.text, "sip:alice@127.0.0.1")
+		compare(top.verticalAlignment, Text.AlignBottom)
+		compare(bottom.verticalAlignment, Text.AlignTop)
+		SettingsCpp.hideSipAddresses = true
+		tryCompare(bottom, "text", "alice")
+		SettingsCpp.hideSipAddresses = false
+		tryCompare(bottom, "text", "sip:alice@127.0.0.1")
+		block.topText = ""
+		verify(!top.visible)
+		compare(bottom.verticalAlignment, Text.AlignVCenter)
+		tryCompare(bottom, "height", block.height)
+		block.topText = "Alice " + "x".repeat(200)
+		block.bottomText = ""
+		compare(top.verticalAlignment, Text.AlignVCenter)
+		tryCompare(top, "height", block.height)
+		compare(top.lineCount, 1)
+		verify(top.truncated, "a long name ends in an ellipsis")
 	}
 
 	function test_registeredAccount() {

@@ -146,6 +146,7 @@ MainRightPanel {
 				}
 				FileDialog {
 					id: fileDialog
+					objectName: "pictureFileDialog"
 					currentFolder: StandardPaths.standardLocations(StandardPaths.PicturesLocation)[0] ?? ""
 					onAccepted: {
 						const uri = UtilsCpp.createAvatar(selectedFile)
