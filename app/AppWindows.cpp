@@ -140,6 +140,10 @@ void AppWindows::destroyEngine() {
 	mEngine = nullptr;
 }
 
+QQuickWindow *AppWindows::getMainWindow() const {
+	return mMainWindow;
+}
+
 void AppWindows::setMainWindow(QQuickWindow *window) {
 	mMainWindow = window;
 }

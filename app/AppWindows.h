@@ -34,7 +34,7 @@ public:
 	// Hands the memory start-up freed back to the system once the page stack shows.
 	void releaseMemoryOnceShown();
 
-	QQuickWindow *getMainWindow() const { return mMainWindow; }
+	QQuickWindow *getMainWindow() const;
 	void setMainWindow(QQuickWindow *window);
 	QQuickWindow *getCallsWindow() const;
 	// The calls window, made on first use (null when it cannot be); a valid `callGui` becomes its call.
