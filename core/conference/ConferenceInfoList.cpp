@@ -169,18 +169,32 @@ void ConferenceInfoList::setUpdating(bool updating) {
 }
 
 void ConferenceInfoList::connectItem(const QSharedPointer<ConferenceInfoCore> &item) {
+	// A rebuild may have replaced the record that is saved or deleted (the panel holds the old one):
+	// its meeting's row is the one concerned.
 	connect(item.get(), &ConferenceInfoCore::removed, this, [this](ConferenceInfoCore *record) {
-		remove(record);
+		const int row = rowOfMeeting(record);
+		if (row >= 0) removeAt(row);
 		updateHaveCurrentDate();
 	});
 	connect(item.get(), &ConferenceInfoCore::dataSaved, this, [this, weak = item.toWeakRef()]() {
-		auto record = weak.toStrongRef();
-		int row = -1;
-		if (!record || !findItem(record.get(), &row)) return;
+		const auto saved = weak.toStrongRef();
+		const int row = saved ? rowOfMeeting(saved.get()) : -1;
+		if (row < 0) return;
+		const auto record = recordAt(mList, row);
 		updateHaveCurrentDate();
 		emit confInfoUpdated(record);
 		emit dataChanged(index(row), index(row), {});
 	});
+}
+
+int ConferenceInfoList::rowOfMeeting(const ConferenceInfoCore *record) const {
+	int row = -1;
+	if (findItem(record, &row)) return row;
+	const QString uri = record->getUri();
+	if (uri.isEmpty()) return -1;
+	for (int i = 0; i < mList.size(); ++i)
+		if (const auto shown = recordAt(mList, i); shown && shown->getUri() == uri) return i;
+	return -1;
 }
 
 QDateTime ConferenceInfoList::dateOf(int row) const {

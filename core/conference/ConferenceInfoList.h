@@ -68,6 +68,8 @@ private:
 	void followAccount(const QSharedPointer<AccountCore> &account);
 	void onCurrentDateChanged();
 	QDateTime dateOf(int row) const;
+	// The row showing `record`'s meeting: the record itself, or the one a rebuild put in its place.
+	int rowOfMeeting(const ConferenceInfoCore *record) const;
 
 	QSharedPointer<SafeConnection<ConferenceInfoList, CoreModel>> mCoreModelConnection;
 	QSharedPointer<SafeConnection<ConferenceInfoList, SettingsModel>> mSettingsModelConnection;

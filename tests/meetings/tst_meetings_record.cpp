@@ -614,6 +614,9 @@ void TestMeetingRecord::listRebuildsWithTodaysRow() {
 	listed->setDateTime(QDateTime::currentDateTime().addSecs(60));
 	listed->setIsEnded(false);
 	listed->save();
+	// A rebuild may come before the save's answer (the core announces the meeting it stored): the
+	// meeting's row is announced all the same.
+	emit mList->lUpdate();
 	QVERIFY(updated.wait(10000));
 	QCOMPARE(changed.count(), 1);
 	QCOMPARE(changed.first().first().toModelIndex().row(), row);
