@@ -121,10 +121,20 @@ TestCase {
 		compare(view.chatMessage, question)
 
 		newest(view, "yes")
+		// The typo's row may be outside what the list has made (the reply's bubble is tall): the list
+		// is brought to each row it has not made yet, and the typo is looked for by its text.
 		const list = part(view, "chatMessagesListView")
-		tryVerify(() => list.itemAtIndex(2) !== null && list.itemAtIndex(2).chatMessage !== null)
-		const typo = list.itemAtIndex(2).chatMessage
-		compare(typo.core.text, "tpyo")
+		let typo = null
+		tryVerify(() => {
+			for (let row = 0; row < list.count && !typo; ++row) {
+				const item = list.itemAtIndex(row)
+				if (!item)
+					list.positionViewAtIndex(row, ListView.Contain)
+				else if (item.chatMessage && item.chatMessage.core.text === "tpyo")
+					typo = item.chatMessage
+			}
+			return typo !== null
+		}, 10000, "the typo is in the timeline")
 		part(view, "chatMessagesListView").editMessageRequested(typo)
 		compare(composer(view).text, "tpyo")
 		compare(part(view, "replyHeader").text, "Message beeing edited")
