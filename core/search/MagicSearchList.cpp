@@ -23,7 +23,6 @@
 #include "vantrope/SearchResult.h"
 
 #include <QJSEngine>
-#include <QScopeGuard>
 #include <QSet>
 
 DEFINE_ABSTRACT_OBJECT(MagicSearchList)
@@ -100,11 +99,9 @@ void MagicSearchList::install(const std::shared_ptr<MagicSearchModel> &model) {
 
 void MagicSearchList::onSearchResults(const std::list<std::shared_ptr<vantrope::SearchResult>> &results, int generation,
                                       const QWeakPointer<ModelConnection> &weak) {
+	// The model-signal handler that calls this holds the list; the connection carries the answer back.
 	auto connection = weak.toStrongRef();
-	// The list lives in the GUI thread and may go there at any moment: it is held alive while its
-	// records are read and replaced here, and an answer for a list already gone is dropped.
-	if (!connection || !connection->tryLock()) return;
-	const auto release = qScopeGuard([&connection]() { connection->unlock(); });
+	if (!connection) return;
 	qCInfo(lcFriend).noquote() << log("Search result received : Safe Connection =") << connection.data();
 	qCInfo(lcFriend).noquote() << log("this =") << this;
 	QList<QSharedPointer<FriendCore>> rows;

@@ -26,9 +26,17 @@ inline int corePort() {
 	return fromSipThread([]() { return core()->getConfig()->getInt("sip", "sip_udp_port", 0); });
 }
 
+// The application's core as its peers call it: `user` on its own UDP port.
+inline callfixtures::Peer ownPeer(const QString &user = "me") {
+	callfixtures::Peer me;
+	me.user = user;
+	me.port = quint16(corePort());
+	return me;
+}
+
 // "sip:user@127.0.0.1:port" of the application's core.
 inline QString ownAddress(const QString &user = "me") {
-	return QString("sip:%1@127.0.0.1:%2").arg(user).arg(corePort());
+	return ownPeer(user).uri();
 }
 
 inline std::shared_ptr<vantrope::Address> address(const QString &text) {

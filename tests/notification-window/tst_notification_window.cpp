@@ -34,15 +34,9 @@ class TestNotificationWindow : public QObject {
 	}
 	// Rings the application from ann and waits for the window.
 	QQuickWindow *ring() {
-		mAnn.call(mePeer());
+		mAnn.call(ownPeer());
 		if (!QTest::qWaitFor([]() { return shownWindows().size() == 1; }, 10000)) return nullptr;
 		return shownWindows().first();
-	}
-	callfixtures::Peer mePeer() const {
-		callfixtures::Peer me;
-		me.user = "me";
-		me.port = quint16(corePort());
-		return me;
 	}
 	bool annSaw(vantrope::Call::State state) const { return mAnn.events->saw(state); }
 
@@ -107,7 +101,7 @@ private slots:
 		callfixtures::Peer bob;
 		QVERIFY(bob.start(mDir.path(), "bob"));
 		QVERIFY(ring());
-		bob.call(mePeer());
+		bob.call(ownPeer());
 		QTRY_COMPARE_WITH_TIMEOUT(shownWindows().size(), 2, 10000);
 		const auto windows = shownWindows();
 		const QRect first = windows[0]->geometry();

@@ -43,10 +43,7 @@ private slots:
 	}
 
 	void windowShownAtExit() {
-		callfixtures::Peer me;
-		me.user = "me";
-		me.port = quint16(corePort());
-		mAnn.call(me);
+		mAnn.call(ownPeer());
 		QTRY_COMPARE_WITH_TIMEOUT(mApp->getNotifier()->getWindowCount(), 1, 10000);
 		QTRY_COMPARE_WITH_TIMEOUT(notificationWindows(), 1, 5000);
 	}
@@ -56,10 +53,7 @@ private slots:
 	void windowClosingAtExit() {
 		callfixtures::Peer bob;
 		QVERIFY(bob.start(mDir.path(), "bob"));
-		callfixtures::Peer me;
-		me.user = "me";
-		me.port = quint16(corePort());
-		bob.call(me);
+		bob.call(ownPeer());
 		QTRY_COMPARE_WITH_TIMEOUT(mApp->getNotifier()->getWindowCount(), 2, 10000);
 		QPointer<QWindow> closing;
 		QTRY_VERIFY_WITH_TIMEOUT(notificationWindows() == 2, 5000);

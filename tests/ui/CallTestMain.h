@@ -8,8 +8,7 @@
 
 #include "PeerTestMain.h"
 
-#include "../account/AccountFixture.h"
-#include "../vantrope/CallFixtures.h"
+#include "../call/CallFixture.h"
 #include "app/App.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
@@ -24,11 +23,7 @@ namespace calltest {
 
 // The application's core as the peers call it: "me" on its own UDP port.
 inline callfixtures::Peer applicationPeer() {
-	callfixtures::Peer me;
-	me.user = "me";
-	me.port = accountfixture::fromSipThread(
-	    []() { return accountfixture::core()->getConfig()->getInt("sip", "sip_udp_port", 0); });
-	return me;
+	return callfixture::ownPeer();
 }
 
 // The address at which the peer reaches the application's core.
