@@ -59,6 +59,14 @@ public:
 	}
 	// A merge builds its conference on the default account.
 	Q_INVOKABLE bool useDefaultAccount() { return calltest::useDefaultAccount(); }
+	// `who` speaks into its call (bob and carl hear a tone in their microphones) or is quiet;
+	// false without a call.
+	Q_INVOKABLE bool speaks(const QString &who, bool speaking) {
+		const auto call = lastCall(caller(who));
+		if (!call) return false;
+		call->setMicrophoneMuted(!speaking);
+		return true;
+	}
 	// `who` holds its call; false when it has none it can hold.
 	Q_INVOKABLE bool peerPauses(const QString &who) {
 		const auto call = lastCall(caller(who));
@@ -126,6 +134,8 @@ private:
 		params->enableVideo(true);
 		params->enableCamera(true);
 		params->setVideoDirection(vantrope::MediaDirection::SendRecv);
+		// Quiet until a test lets it speak: the active speaker is then the one it chose.
+		params->enableMic(false);
 		return params;
 	}
 	callfixtures::Peer &caller(const QString &who) {
@@ -139,8 +149,17 @@ private:
 
 int main(int argc, char **argv) {
 	return calltest::run<LayoutPeers>(argc, argv, "LayoutPeers", [](LayoutPeers &holder, const QString &folder) {
-		for (int i = 0; i < int(holder.others.size()); ++i)
-			if (!holder.others[i].start(folder, LayoutPeers::names()[i + 1])) qFatal("A peer did not start");
+		for (int i = 0; i < int(holder.others.size()); ++i) {
+			const QString name = LayoutPeers::names()[i + 1];
+			QString extra;
+			if (name == "bob" || name == "carl") {
+				const QString tone = QString("%1/%2-tone.wav").arg(folder, name);
+				if (!callfixtures::writeToneWav(tone, 48000, name == "bob" ? 440 : 880, 12000, 2))
+					qFatal("No tone for %s", qPrintable(name));
+				extra = QString("[sound]\nnull_capture_wav=%1\n").arg(tone);
+			}
+			if (!holder.others[i].start(folder, name, extra)) qFatal("A peer did not start");
+		}
 	});
 }
 

@@ -183,6 +183,36 @@ TestCase {
 		compare(viewName(layout), "callGridLayout")
 	}
 
+	// The speaker view's large tile goes to whoever speaks, and the strip shows the others.
+	function test_speakerViewFollowsWhoSpeaks() {
+		verify(LayoutPeers.useDefaultAccount())
+		const host = createTemporaryObject(layoutComponent, testCase)
+		const layout = host.layout
+		const call = LayoutPeers.conferenceCall(3)
+		verify(call, "ann, bob and carl merged")
+		layout.call = call
+		requestLayout(call, VantropeEnums.ConferenceLayout.ActiveSpeaker)
+		tryVerify(() => viewName(layout) === "activeSpeakerLayout", 10000, "the speaker view")
+		const speaker = part(view(layout), "activeSpeakerSticker")
+		const strip = part(view(layout), "sideStickers")
+		function stripShows(who) {
+			for (let i = 0; i < strip.count; ++i) {
+				const row = strip.itemAtIndex(i)
+				if (row && row.visible && row.device && row.device.core.address.indexOf(who + "@") >= 0)
+					return true
+			}
+			return false
+		}
+		verify(LayoutPeers.speaks("bob", true))
+		tryVerify(() => speaker.address.indexOf("bob@") >= 0, 15000, "bob speaks")
+		tryVerify(() => stripShows("carl") && !stripShows("bob"), 5000, "the strip shows the others")
+
+		verify(LayoutPeers.speaks("bob", false))
+		verify(LayoutPeers.speaks("carl", true))
+		tryVerify(() => speaker.address.indexOf("carl@") >= 0, 15000, "carl takes the floor")
+		tryVerify(() => stripShows("bob") && !stripShows("carl"), 5000, "bob back in the strip")
+	}
+
 	// A grid of four live tiles in a 2 x 2 grid, then the speaker view with its strip.
 	function test_tilesFollowTheirDevices() {
 		verify(LayoutPeers.useDefaultAccount())
