@@ -163,6 +163,7 @@ TestCase {
 			verify(!part(view, "detailsPanelSeparator").visible)
 			mouseClick(part(view, "detailsPanelCloseButton"))
 			waitForRendering(view)
+			tryVerify(() => part(view, "sendingTextArea").activeFocus, 5000, "the composer has the keyboard back")
 		} else if (data.panel) {
 			compare(panel.width, 387)
 			verify(part(view, "detailsPanelSeparator").visible)

@@ -212,6 +212,12 @@ FocusScope {
 			id: splitPanel
 			objectName: "splitPanel"
 			visible: !mainItem._panelCovers
+			// Back from under the panel it covered: the keyboard goes back to the composer, unless the
+			// panel is still open beside the conversation and may hold it.
+			onVisibleChanged: {
+				if (visible && !detailsPanel.visible)
+					messageSender.focusTextArea()
+			}
 			Layout.fillWidth: true
 			Layout.fillHeight: true
 			panelColor: DefaultStyle.surface
