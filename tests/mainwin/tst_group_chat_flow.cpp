@@ -297,10 +297,9 @@ private slots:
 	// The administrator renames the group from its information; every member hears it.
 	void subjectEdited() {
 		openInformation();
-		// The pencil opens the field just before it; Return there saves.
+		// The pencil opens the field with the keyboard in it; Return there saves.
 		activate(inPanel("subjectToggle"));
 		QTRY_VERIFY(inPanel("subjectEdit") && inPanel("subjectEdit")->isVisible());
-		QTest::keyClick(window(), Qt::Key_Backtab, Qt::ShiftModifier);
 		QTRY_VERIFY(inPanel("subjectEdit")->hasActiveFocus());
 		QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
 		keys(kNewSubject);

@@ -168,10 +168,9 @@ TestCase {
 		keyClick(Qt.Key_Return)
 		const edit = findChild(groupPanel, "subjectEdit")
 		verify(edit.visible)
-		keyClick(Qt.Key_Backtab)
-		verify(edit.activeFocus)
+		verify(edit.activeFocus, "the field has the keyboard")
+		compare(edit.cursorPosition, edit.text.length)
 		const subjects = spy(group.core, "lSetSubject")
-		edit.cursorPosition = edit.text.length
 		keyClick(Qt.Key_S)
 		keyClick(Qt.Key_Enter)
 		compare(subjects.count, 1)
@@ -298,8 +297,7 @@ TestCase {
 		verify(!edit.visible)
 		mouseClick(findChild(panel, "subjectEditButton"))
 		verify(edit.visible)
-		mouseClick(edit)
-		edit.cursorPosition = edit.text.length
+		verify(edit.activeFocus, "the pencil puts the keyboard in the field")
 		keyClick(Qt.Key_Space)
 		keyClick(Qt.Key_B)
 		keyClick(Qt.Key_Return)

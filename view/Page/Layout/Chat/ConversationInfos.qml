@@ -105,6 +105,13 @@ ColumnLayout {
 				if (isEditingSubject) saveSubject()
 				isEditingSubject = !isEditingSubject
 			}
+			// Editing starts with the keyboard in the field, after the subject.
+			onIsEditingSubjectChanged: {
+				if (!isEditingSubject)
+					return
+				title.forceActiveFocus()
+				title.cursorPosition = title.text.length
+			}
 			objectName: "groupTitle"
 			Item {
 				visible: groupTitle.canEditSubject
