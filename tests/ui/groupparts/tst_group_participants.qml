@@ -66,11 +66,18 @@ TestCase {
 			++count
 		return count
 	}
-	// The menu of a row, opened: its button and its shown entries' texts.
+	// The menu of a row, opened: its button. Each change of the participants makes the rows again
+	// (the list is a plain list of handles), and a late one may replace the row just clicked: the
+	// row then in place is clicked in its turn.
 	function openMenu(section, index) {
-		const button = findChild(row(section, index), "participantMenuButton")
-		mouseClick(button)
-		tryVerify(() => button.popup.opened)
+		let button = null
+		tryVerify(() => {
+			const current = findChild(section, "participantRow" + index)
+			button = current ? findChild(current, "participantMenuButton") : null
+			if (button && !button.popup.visible)
+				mouseClick(button)
+			return !!button && button.popup.opened
+		}, 5000, "the menu of row " + index)
 		return button
 	}
 	function entryTexts(button) {
