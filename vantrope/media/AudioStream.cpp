@@ -105,10 +105,11 @@ bool AudioStream::startRecording(const std::string &path, const VideoTrackFormat
 }
 
 // On the sound's time line: what was written, and the part of a frame since.
-void AudioStream::recordPicture(const VideoPicture &picture) {
-	if (!mRecording) return;
+bool AudioStream::recordPicture(const VideoPicture &picture, const CodedPicture &coded) {
+	if (!mRecording) return false;
 	const uint64_t since = std::min<uint64_t>(tmr_jiffies() - mRecordedAtMs, FrameMs);
-	mRecorder.writePicture(picture, mRecorder.durationMs() + static_cast<int64_t>(since));
+	mRecorder.writePicture(picture, mRecorder.durationMs() + static_cast<int64_t>(since), coded);
+	return mRecorder.wantsKeyFrame();
 }
 
 void AudioStream::stopRecording() {

@@ -90,8 +90,9 @@ public:
 	// Records both directions, mixed, into a Matroska file, with a track of pictures when `video`
 	// has a size; false when it cannot be written.
 	bool startRecording(const std::string &path, const VideoTrackFormat &video = {});
-	// The call's picture of now, into the recording's pictures.
-	void recordPicture(const VideoPicture &picture);
+	// The call's picture of now, into the recording's pictures, kept as the peer coded it where
+	// the file can take that. True when the recording wants the peer's next picture a key frame.
+	bool recordPicture(const VideoPicture &picture, const CodedPicture &coded);
 	void stopRecording();
 	bool isRecording() const { return mRecording; }
 
