@@ -314,6 +314,19 @@ private slots:
 			const auto stamp = TestPattern::read(QImage(still));
 			QVERIFY2(stamp && int(stamp->number) == n, qPrintable(QString::number(n)));
 		}
+		// Our player seeks in it to the same pictures.
+		auto player = core()->createLocalPlayer("Null: null", "", nullptr);
+		QCOMPARE(player->open(file.toStdString()), 0);
+		std::unique_ptr<internal::VideoRenderer> renderer(
+		    static_cast<internal::VideoRenderer *>(player->createWindowId()));
+		QVERIFY(renderer);
+		player->setWindowId(renderer.get());
+		for (const int n : {30, 45, 7, 74}) {
+			QCOMPARE(player->seek(n * 40 + 20), 0);
+			const auto stamp = TestPattern::read(renderer->output()->frame());
+			QVERIFY2(stamp && int(stamp->number) == n, qPrintable(QString::number(n)));
+		}
+		player->close();
 	}
 
 	// A video file's pictures in the player's renderer: the first once it is open, the one of
