@@ -101,6 +101,7 @@ bool AudioStream::startRecording(const std::string &path, const VideoTrackFormat
 	}
 	mRecording = true;
 	mRecordedAtMs = tmr_jiffies();
+	mKeyFrameAskedAtMs = 0;
 	return true;
 }
 
@@ -109,7 +110,10 @@ bool AudioStream::recordPicture(const VideoPicture &picture, const CodedPicture 
 	if (!mRecording) return false;
 	const uint64_t since = std::min<uint64_t>(tmr_jiffies() - mRecordedAtMs, FrameMs);
 	mRecorder.writePicture(picture, mRecorder.durationMs() + static_cast<int64_t>(since), coded);
-	return mRecorder.wantsKeyFrame();
+	const uint64_t now = tmr_jiffies();
+	if (!mRecorder.wantsKeyFrame() || (mKeyFrameAskedAtMs && now - mKeyFrameAskedAtMs < 1000)) return false;
+	mKeyFrameAskedAtMs = now;
+	return true;
 }
 
 void AudioStream::stopRecording() {
