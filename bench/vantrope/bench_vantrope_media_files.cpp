@@ -2,7 +2,8 @@
 // - the recording side of a call: mixing both directions and writing them as Opus in
 //   Matroska, 20 ms at a time as the call's tick does, for PCMU (8 kHz) and Opus (48 kHz)
 //   calls; given as the thread's CPU time per second of call, in % of one core; the same
-//   for a video call's recording, the peer's pictures encoded as VP8 beside the sound; then the
+//   for a video call's recording, the peer's VP8 pictures kept as they came beside the sound, and
+//   encoded again as they are where they cannot be kept (another codec or size); then the
 //   same seen whole: the CPU of a real call between two cores of this process, with and
 //   without the recording, driven like the application (iterate every 20 ms);
 // - a one-hour Matroska recording (made first): opening it in the player and seeking to
@@ -26,6 +27,8 @@
 #include "vantrope/media/MediaFileReader.h"
 #include "vantrope/media/MediaFileWriter.h"
 #include "vantrope/media/TestPatternCapture.h"
+#include "vantrope/media/Vp8Decoder.h"
+#include "vantrope/media/Vp8Encoder.h"
 
 using namespace vantrope;
 
@@ -80,9 +83,9 @@ double recordCall(const std::string &path, int rate, int seconds) {
 	return busy;
 }
 
-// The same with the peer's pictures, `width`x`height` at `fps`, given as they would arrive; the
-// test pattern is drawn outside the measure.
-double recordVideoCall(const std::string &path, int width, int height, int fps, int seconds) {
+// The same with the peer's pictures, `width`x`height` at `fps`, given as they would arrive: coded
+// by the peer and decoded by the call, outside the measure; `keep`: with their coded form.
+double recordVideoCall(const std::string &path, int width, int height, int fps, int seconds, bool keep) {
 	const int rate = 48000;
 	media::MediaFileWriter writer;
 	if (!writer.open(path, rate, {width, height, fps})) return -1;
@@ -90,19 +93,32 @@ double recordVideoCall(const std::string &path, int width, int height, int fps, 
 	const std::vector<int16_t> sound = speech(rate);
 	const size_t framesInSound = sound.size() / frameSamples;
 	media::TestPatternCapture pattern(width, height);
+	media::VideoEncoderSettings settings;
+	settings.width = width;
+	settings.height = height;
+	settings.framesPerSecond = fps;
+	media::Vp8Encoder encoder(settings);
+	media::Vp8Decoder decoder;
+	uint16_t sequence = 0;
 	int64_t nextPictureMs = 0;
 	double busy = 0;
 	for (int frame = 0; frame < seconds * 50; ++frame) {
 		const int64_t atMs = int64_t(frame) * 20;
 		const bool pictureDue = atMs >= nextPictureMs;
 		media::VideoPicture picture;
+		bool shown = false;
 		if (pictureDue) {
-			picture = pattern.capture();
+			auto captured = pattern.capture();
+			// A key frame when the recording asks, as the peer sends one.
+			for (const auto &packet : encoder.encode(captured, writer.wantsKeyFrame()))
+				shown = decoder.receive(packet.payload.data(), packet.payload.size(), sequence++, uint32_t(atMs * 90),
+				                        packet.marker, picture) == media::VideoDecoder::Result::Picture;
 			nextPictureMs += 1000 / fps;
 		}
+		const media::CodedPicture coded = keep ? decoder.coded() : media::CodedPicture{};
 		const double start = threadCpuMs();
 		writer.write(sound.data() + (static_cast<size_t>(frame) % framesInSound) * frameSamples, frameSamples);
-		if (pictureDue) writer.writePicture(picture, atMs);
+		if (shown) writer.writePicture(picture, atMs, coded);
 		busy += threadCpuMs() - start;
 	}
 	const double start = threadCpuMs();
@@ -169,15 +185,18 @@ int main(int argc, char **argv) {
 		            busy / (callSeconds * 10.0), busy, callSeconds);
 	}
 
-	for (const auto &[width, height] : {std::pair{320, 240}, std::pair{640, 480}}) {
-		const double busy = recordVideoCall(folder.filePath("video.mkv").toStdString(), width, height, 30, callSeconds);
-		if (busy < 0) {
-			std::printf("cannot write the video recording\n");
-			return 1;
+	for (const bool keep : {true, false})
+		for (const auto &[width, height] : {std::pair{320, 240}, std::pair{640, 480}}) {
+			const double busy =
+			    recordVideoCall(folder.filePath("video.mkv").toStdString(), width, height, 30, callSeconds, keep);
+			if (busy < 0) {
+				std::printf("cannot write the video recording\n");
+				return 1;
+			}
+			std::printf("recording a %dx%d 30 fps video call, %s: %6.3f %% of one core (%.1f ms of CPU for %d s)\n",
+			            width, height, keep ? "pictures kept" : "encoded again", busy / (callSeconds * 10.0), busy,
+			            callSeconds);
 		}
-		std::printf("recording a %dx%d 30 fps video call: %6.3f %% of one core (%.1f ms of CPU for %d s)\n", width,
-		            height, busy / (callSeconds * 10.0), busy, callSeconds);
-	}
 
 	callfixtures::Peer alice, bob;
 	callfixtures::writeToneWav(folder.filePath("tone.wav"));

@@ -7,6 +7,8 @@
 //  (c) the resident size of an end of ours in a video call above one in an audio call.
 // Both pairs speak PCMU for sound, baresip's default, so that the video is what differs.
 // Usage: bench_video_call [seconds measured, default 10] [width height, default 640 480]
+// ORVIA_BENCH_VIDEO_KBPS sets our ends' upload limit (default 500, baresip's video bit rate), to
+// compare at the rate a baresip end really sends: each of our ends tells the rate it sent.
 // (run with "--end ..." it is one end of ours; the benchmark starts those itself)
 #include <QCoreApplication>
 #include <QFile>
@@ -25,6 +27,7 @@
 #include "Baresip.h"
 #include "vantrope/Call.h"
 #include "vantrope/CallParams.h"
+#include "vantrope/CallStats.h"
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
 #include "vantrope/Factory.h"
@@ -38,6 +41,11 @@ namespace {
 constexpr int kFramesPerSecond = 30;
 // Both pairs send the same stream: our ends' upload limit is baresip's video bit rate.
 constexpr int kVideoKbps = 500;
+
+int ourVideoKbps() {
+	const int kbps = qEnvironmentVariableIntValue("ORVIA_BENCH_VIDEO_KBPS");
+	return kbps > 0 ? kbps : kVideoKbps;
+}
 
 uint32_t steadyMs() {
 	return uint32_t(
@@ -68,7 +76,7 @@ struct Answerer : CoreListener {
 
 // "--end FOLDER PORT WIDTH HEIGHT VIDEO(0|1) [URI TO CALL]". Prints "running" once the call's
 // media run (and its first picture is drawn), then answers the lines of its input: "mark"
-// forgets the delays so far, "report" prints "delay MEDIAN_MS PICTURES", "quit" ends it.
+// forgets the delays so far, "report" prints "delay MEDIAN_MS PICTURES SENT_KBPS", "quit" ends it.
 int runEnd(int argc, char **argv) {
 	QCoreApplication app(argc, argv);
 	if (argc < 7) return 2;
@@ -86,7 +94,7 @@ int runEnd(int argc, char **argv) {
 	             .arg(port)
 	             .arg(folder, argv[4], argv[5])
 	             .arg(kFramesPerSecond)
-	             .arg(kVideoKbps)
+	             .arg(ourVideoKbps())
 	             .toUtf8());
 	rc.close();
 	auto core = Factory::get()->createCore((folder + "/vantroperc").toStdString(), "");
@@ -140,7 +148,8 @@ int runEnd(int argc, char **argv) {
 			printf("marked\n");
 		} else if (!strncmp(line, "report", 6)) {
 			std::sort(delays.begin(), delays.end());
-			printf("delay %u %zu\n", delays.empty() ? 0 : delays[delays.size() / 2], delays.size());
+			const float sent = call && video ? call->getVideoStats()->getUploadBandwidth() : 0.f;
+			printf("delay %u %zu %.0f\n", delays.empty() ? 0 : delays[delays.size() / 2], delays.size(), sent);
 		}
 		fflush(stdout);
 	});
@@ -197,6 +206,7 @@ private:
 struct Pair {
 	double cpuPercent[2] = {};
 	double residentMiB[2] = {};
+	int sentKbps[2] = {}; // of video, ours only
 };
 
 // Reads both ends' accounts at the start and the end of `seconds`, after a second of warm-up.
@@ -251,8 +261,9 @@ bool ourCall(const QString &folder, double seconds, int width, int height, bool 
 	End *ends[2] = {&caller, &callee};
 	for (int i = 0; i < 2; ++i) {
 		const auto fields = ends[i]->ask("report", "delay").split(' ');
-		if (fields.size() != 3 || (video && fields[2].toInt() == 0)) return false;
+		if (fields.size() != 4 || (video && fields[2].toInt() == 0)) return false;
 		delayMs[i] = fields[1].toUInt();
+		pair.sentKbps[i] = fields[3].toInt();
 	}
 	return true;
 }
@@ -308,7 +319,9 @@ int main(int argc, char **argv) {
 	printf("(a) ours, VP8:    caller %5.1f %%, callee %5.1f %% of one core; delay to the renderer, median: "
 	       "at the caller %u ms, at the callee %u ms\n",
 	       ours.cpuPercent[0], ours.cpuPercent[1], delays[0], delays[1]);
-	printf("    of which drawing the test pattern: %.1f %% of one core per end\n", patternPercent(width, height));
+	printf("    of which drawing the test pattern: %.1f %% of one core per end; video sent at %d and %d kbit/s "
+	       "(limit %d)\n",
+	       patternPercent(width, height), ours.sentKbps[0], ours.sentKbps[1], ourVideoKbps());
 	if (!baresipCall(work.filePath("baresip"), seconds, width, height, baresip)) {
 		fprintf(stderr, "the video call between two baresip failed\n");
 		return 1;

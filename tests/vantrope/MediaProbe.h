@@ -59,6 +59,29 @@ inline Probe probe(const QString &path) {
 	return result;
 }
 
+// One packet of a file's video track, as ffprobe reads it.
+struct VideoPacket {
+	int ptsMs = 0;
+	bool key = false;
+	QString md5; // of its bytes, in lower-case hexadecimal
+};
+
+inline std::vector<VideoPacket> videoPackets(const QString &path) {
+	QProcess process;
+	process.start("ffprobe", {"-v", "error", "-select_streams", "v", "-show_packets", "-show_data_hash", "MD5",
+	                          "-show_entries", "packet=pts_time,flags,data_hash", "-of", "json", path});
+	std::vector<VideoPacket> packets;
+	if (!process.waitForFinished(15000) || process.exitCode() != 0) return packets;
+	const QJsonObject root = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+	for (const auto &value : root["packets"].toArray()) {
+		const QJsonObject packet = value.toObject();
+		packets.push_back({qRound(packet["pts_time"].toString().toDouble() * 1000),
+		                   packet["flags"].toString().startsWith('K'),
+		                   packet["data_hash"].toString().section(':', 1).toLower()});
+	}
+	return packets;
+}
+
 // `seconds` of a 440 Hz tone at `rate`, well above the level of silence.
 inline std::vector<int16_t> tone(double seconds, int rate) {
 	std::vector<int16_t> samples(static_cast<size_t>(seconds * rate));

@@ -1,12 +1,14 @@
 // Media files through FFmpeg: what the library writes (checked by ffprobe), the
 // player on the null device (whose played sound the test reads back), the
 // recorder, and the plain-function prober of the recordings list.
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <set>
 
 #include "CallFixtures.h"
 #include "MediaProbe.h"
@@ -20,6 +22,8 @@
 #include "vantrope/media/MediaFileWriter.h"
 #include "vantrope/media/TestPattern.h"
 #include "vantrope/media/TestPatternCapture.h"
+#include "vantrope/media/Vp8Decoder.h"
+#include "vantrope/media/Vp8Encoder.h"
 #include "vantrope/video/VideoRenderer.h"
 
 using namespace vantrope;
@@ -64,6 +68,58 @@ bool writeVideo(const QString &path, int picturesUntilMs = 2000, int largerFromM
 	return writer.close();
 }
 
+// A video call's recording as the call feeds it: three seconds of a tone and a numbered pattern
+// every 40 ms (picture n at 40 n ms), coded by our VP8 encoder and decoded as a call receives it,
+// each offered with its coded form. The sender makes key frames of `keys`; `withheld` are decoded
+// but not offered, as pictures the decoder uses and does not show; none before `offeredFrom`.
+struct CodedFeed {
+	int width = 320;
+	int height = 240;
+	std::set<int> keys = {0};
+	std::set<int> withheld;
+	int offeredFrom = 0;
+};
+struct CodedRecording {
+	std::vector<QString> md5;        // of each picture's coded bytes
+	std::vector<bool> wantsKeyFrame; // after each was offered
+};
+CodedRecording writeCoded(const QString &path, const CodedFeed &feed) {
+	const int rate = 48000;
+	CodedRecording made;
+	media::MediaFileWriter writer;
+	if (!writer.open(path.toStdString(), rate, {320, 240, 25})) return made;
+	media::VideoEncoderSettings settings;
+	settings.width = feed.width;
+	settings.height = feed.height;
+	settings.framesPerSecond = 25;
+	media::Vp8Encoder encoder(settings);
+	media::Vp8Decoder decoder;
+	media::TestPatternCapture pattern(feed.width, feed.height);
+	const auto samples = mediaprobe::tone(3.0, rate);
+	uint16_t sequence = 0;
+	for (int ms = 0; ms < 3000; ms += 20) {
+		writer.write(samples.data() + ms * rate / 1000, size_t(rate / 50));
+		if (ms % 40 != 0) continue;
+		const int n = ms / 40;
+		auto picture = pattern.capture();
+		picture.timestampUs = int64_t(ms) * 1000;
+		media::VideoPicture decoded;
+		bool shown = false;
+		for (const auto &packet : encoder.encode(picture, feed.keys.count(n) > 0))
+			shown = decoder.receive(packet.payload.data(), packet.payload.size(), sequence++, uint32_t(n * 3600),
+			                        packet.marker, decoded) == media::VideoDecoder::Result::Picture;
+		const auto coded = decoder.coded();
+		made.md5.push_back(QCryptographicHash::hash(QByteArray::fromRawData(reinterpret_cast<const char *>(coded.data),
+		                                                                    qsizetype(coded.size)),
+		                                            QCryptographicHash::Md5)
+		                       .toHex());
+		if (shown && n >= feed.offeredFrom && !feed.withheld.count(n)) writer.writePicture(decoded, ms, coded);
+		made.wantsKeyFrame.push_back(writer.wantsKeyFrame());
+	}
+	if (!writer.close()) made.md5.clear();
+	return made;
+}
+
 // Milliseconds of sound the null playback received, and their level.
 bool played(const QString &wav, int &ms, float &level) {
 	std::vector<int16_t> samples;
@@ -74,6 +130,9 @@ bool played(const QString &wav, int &ms, float &level) {
 	return true;
 }
 } // namespace
+
+Q_DECLARE_METATYPE(CodedFeed)
+Q_DECLARE_METATYPE(std::set<int>)
 
 class TestMediaFiles : public QObject {
 	Q_OBJECT
@@ -187,6 +246,87 @@ private slots:
 		media::MediaFileReader reader;
 		QVERIFY(reader.open(path(name).toStdString()));
 		QVERIFY(reader.hasVideo() && reader.hasAudio());
+	}
+
+	// A call's VP8 pictures go into the file as they came from a key frame on, each the next of the
+	// one before; until then, and after a picture the file lacks, the decoded pictures are encoded,
+	// from a key frame. The file asks for a key frame while it cannot copy, and every two seconds.
+	void codedPicturesAreKeptAsTheyCame_data() {
+		QTest::addColumn<CodedFeed>("feed");
+		QTest::addColumn<std::set<int>>("copied"); // of the pictures offered
+		QTest::addColumn<std::set<int>>("wanting");
+		const auto range = [](int from, int to) {
+			std::set<int> numbers;
+			for (int n = from; n < to; ++n)
+				numbers.insert(n);
+			return numbers;
+		};
+		const auto both = [](std::set<int> first, std::set<int> second) {
+			first.merge(second);
+			return first;
+		};
+		QTest::newRow("from the first picture") << CodedFeed{} << range(0, 75) << range(50, 75);
+		QTest::newRow("joined between key frames, then a picture lacking")
+		    << CodedFeed{320, 240, {0, 12, 40}, {25}, 5} << both(range(12, 25), range(40, 75))
+		    << both(range(5, 12), range(26, 40));
+		QTest::newRow("a picture the file lacks")
+		    << CodedFeed{320, 240, {0, 30}, {20}, 0} << both(range(0, 20), range(30, 75)) << range(21, 30);
+		QTest::newRow("another size") << CodedFeed{640, 360, {0, 30}, {}, 0} << std::set<int>{} << std::set<int>{};
+	}
+	void codedPicturesAreKeptAsTheyCame() {
+		QFETCH(CodedFeed, feed);
+		QFETCH(std::set<int>, copied);
+		QFETCH(std::set<int>, wanting);
+		const QString file = path(QString("coded-%1.mkv").arg(QTest::currentDataTag()).replace(' ', '-'));
+		const auto made = writeCoded(file, feed);
+		QCOMPARE(made.md5.size(), size_t(75));
+		for (int n = 0; n < 75; ++n)
+			QVERIFY2(made.wantsKeyFrame[size_t(n)] == (wanting.count(n) > 0), qPrintable(QString::number(n)));
+
+		const auto probed = probe(file);
+		QCOMPARE(probed.videoCodec, QString("vp8"));
+		QVERIFY2(std::abs(probed.audioDurationMs - 3000) <= 50 && std::abs(probed.videoDurationMs - 3000) <= 50,
+		         qPrintable(QString("audio %1, video %2").arg(probed.audioDurationMs).arg(probed.videoDurationMs)));
+		const auto packets = mediaprobe::videoPackets(file);
+		QVERIFY(!packets.empty());
+		QVERIFY(packets.front().key);
+		// The container moves every time by the sound's codec delay.
+		const int shift = packets.front().ptsMs;
+		bool wasCopy = false;
+		for (const auto &packet : packets) {
+			const int ms = packet.ptsMs - shift, n = ms / 40;
+			const bool copy = n < 75 && packet.md5 == made.md5[size_t(n)];
+			QVERIFY2(copy == (copied.count(n) > 0 && ms - n * 40 <= 1),
+			         qPrintable(QString("picture %1 at %2 ms").arg(n).arg(packet.ptsMs)));
+			// Where the copies start, and where the encoder takes over from them: a key frame.
+			if (copy != wasCopy) QVERIFY2(packet.key, qPrintable(QString::number(n)));
+			wasCopy = copy;
+		}
+		// Decoded by another reader, the pictures are the ones of their moment: nothing refers to
+		// a picture the file lacks.
+		if (feed.width != 320) return;
+		for (const int n : {7, 15, 22, 30, 45, 70}) {
+			const QString still = file + QString("-%1.png").arg(n);
+			QProcess ffmpeg;
+			ffmpeg.start("ffmpeg", {"-v", "error", "-ss", QString::number(n * 0.04, 'f', 3), "-i", file, "-frames:v",
+			                        "1", "-y", still});
+			QVERIFY(ffmpeg.waitForFinished(15000) && ffmpeg.exitCode() == 0);
+			const auto stamp = TestPattern::read(QImage(still));
+			QVERIFY2(stamp && int(stamp->number) == n, qPrintable(QString::number(n)));
+		}
+		// Our player seeks in it to the same pictures.
+		auto player = core()->createLocalPlayer("Null: null", "", nullptr);
+		QCOMPARE(player->open(file.toStdString()), 0);
+		std::unique_ptr<internal::VideoRenderer> renderer(
+		    static_cast<internal::VideoRenderer *>(player->createWindowId()));
+		QVERIFY(renderer);
+		player->setWindowId(renderer.get());
+		for (const int n : {30, 45, 7, 74}) {
+			QCOMPARE(player->seek(n * 40 + 20), 0);
+			const auto stamp = TestPattern::read(renderer->output()->frame());
+			QVERIFY2(stamp && int(stamp->number) == n, qPrintable(QString::number(n)));
+		}
+		player->close();
 	}
 
 	// A video file's pictures in the player's renderer: the first once it is open, the one of

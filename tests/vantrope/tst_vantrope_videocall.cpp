@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <unistd.h>
@@ -192,6 +193,7 @@ private slots:
 	void videoFlowsBothWays();
 	void lossIsRepairedByKeyFrames();
 	void holdStopsTheVideo();
+	void recordingKeepsThePeersPictures_data();
 	void recordingKeepsThePeersPictures();
 	void cameraOffOffersReceiveOnly();
 	void unknownVideoCodecKeepsTheAudio();
@@ -456,10 +458,20 @@ void TestVideoCall::holdStopsTheVideo() {
 	QTRY_VERIFY_WITH_TIMEOUT(firstPictures->told >= 1, 5000);
 }
 
-// A recorded video call holds the peer's pictures as VP8 beside the sound, both tracks as long.
+// A recorded video call holds the peer's pictures as VP8 beside the sound, both tracks as long;
+// it starts on a key frame, and after a loss goes on from the key frame the loss brought.
+void TestVideoCall::recordingKeepsThePeersPictures_data() {
+	QTest::addColumn<int>("dropOneIn");
+	QTest::newRow("clean") << 0;
+	QTest::newRow("alice loses packets") << 40;
+}
+
 void TestVideoCall::recordingKeepsThePeersPictures() {
+	QFETCH(int, dropOneIn);
 	VideoCall call;
-	ring(call, MediaEncryption::None, {});
+	ring(call, MediaEncryption::None, {}, [dropOneIn](VideoCall &call) {
+		call.alice.core()->getConfig()->setInt("rtp", "test_drop_one_in", dropOneIn);
+	});
 	if (QTest::currentTestFailed()) return;
 	const QString recording = folder() + "-recorded.mkv";
 	auto answer = videoParams(call.bob);
@@ -470,7 +482,7 @@ void TestVideoCall::recordingKeepsThePeersPictures() {
 	QTRY_VERIFY_WITH_TIMEOUT(atBob.pictures() >= 5, 10000);
 	call.incoming->startRecording();
 	const uint64_t before = atBob.pictures();
-	QTRY_VERIFY_WITH_TIMEOUT(atBob.pictures() >= before + 45, 10000);
+	QTRY_VERIFY_WITH_TIMEOUT(atBob.pictures() >= before + (dropOneIn ? 90 : 45), 20000);
 	QCOMPARE(call.outgoing->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::Released, 5000);
 
@@ -480,14 +492,33 @@ void TestVideoCall::recordingKeepsThePeersPictures() {
 	QCOMPARE(probed.videoCodec, QString("vp8"));
 	QVERIFY2(probed.audioDurationMs >= 1400 && std::abs(probed.audioDurationMs - probed.videoDurationMs) <= 50,
 	         qPrintable(QString("audio %1, video %2").arg(probed.audioDurationMs).arg(probed.videoDurationMs)));
-	// A picture from its middle is alice's numbered pattern, not the black of the track's start.
-	const QString still = folder() + "-still.png";
-	QProcess ffmpeg;
-	ffmpeg.start("ffmpeg", {"-v", "error", "-ss", "1", "-i", recording, "-frames:v", "1", "-y", still});
-	QVERIFY(ffmpeg.waitForFinished(15000) && ffmpeg.exitCode() == 0);
-	const auto stamp = TestPattern::read(QImage(still));
-	QVERIFY(stamp);
-	QCOMPARE(stamp->pattern, uint16_t(1));
+	const auto packets = mediaprobe::videoPackets(recording);
+	QVERIFY(packets.size() >= 30);
+	QVERIFY(packets.front().key);
+	if (dropOneIn) {
+		const auto keys = std::count_if(packets.begin(), packets.end(), [](const auto &p) { return p.key; });
+		QVERIFY2(keys >= 3, qPrintable(QString::number(keys)));
+	}
+	// Another reader decodes it all without a complaint.
+	QProcess decode;
+	decode.start("ffmpeg", {"-v", "error", "-i", recording, "-f", "null", "-"});
+	QVERIFY(decode.waitForFinished(15000) && decode.exitCode() == 0);
+	QCOMPARE(decode.readAllStandardError(), QByteArray());
+	// Pictures from its middle on are alice's numbered pattern, in order, not the black of the
+	// track's start.
+	uint32_t last = 0;
+	for (const double at : {1.0, 1.3, probed.videoDurationMs / 1000.0 - 0.2}) {
+		const QString still = folder() + "-still.png";
+		QProcess ffmpeg;
+		ffmpeg.start("ffmpeg",
+		             {"-v", "error", "-ss", QString::number(at), "-i", recording, "-frames:v", "1", "-y", still});
+		QVERIFY(ffmpeg.waitForFinished(15000) && ffmpeg.exitCode() == 0);
+		const auto stamp = TestPattern::read(QImage(still));
+		QVERIFY2(stamp, qPrintable(QString::number(at)));
+		QCOMPARE(stamp->pattern, uint16_t(1));
+		QVERIFY(stamp->number > last);
+		last = stamp->number;
+	}
 }
 
 void TestVideoCall::cameraOffOffersReceiveOnly() {

@@ -310,7 +310,7 @@ void CallSession::startVideo() {
 	const auto target = mSettings.remoteVideo;
 	// The peer's shared screen takes the call's renderer while it comes; its camera waits. Its
 	// camera's pictures still go to the conference and to its participant device, converted once.
-	mMedia.video().setShow([this, target, drawn](const media::VideoPicture &picture) {
+	mMedia.video().setShow([this, target, drawn](const media::VideoPicture &picture, const media::CodedPicture &coded) {
 		if (mConferenceVideo) mConferenceVideo->present(mId, picture);
 		const bool onScreen = !mMedia.receivesSlides();
 		if ((onScreen && target) || mDeviceVideo) {
@@ -319,15 +319,16 @@ void CallSession::startVideo() {
 			if (mDeviceVideo) mDeviceVideo->present(image);
 		}
 		if (onScreen) {
-			mMedia.audio().recordPicture(picture);
+			if (mMedia.audio().recordPicture(picture, coded)) mMedia.video().stream().askPeerForKeyFrame();
 			drawn();
 		}
 	});
-	mMedia.slides().setShow([this, target, drawn](const media::VideoPicture &picture) {
-		if (target) target->present(media::PictureConverter::toImage(picture));
-		mMedia.audio().recordPicture(picture);
-		drawn();
-	});
+	mMedia.slides().setShow(
+	    [this, target, drawn](const media::VideoPicture &picture, const media::CodedPicture &coded) {
+		    if (target) target->present(media::PictureConverter::toImage(picture));
+		    if (mMedia.audio().recordPicture(picture, coded)) mMedia.slides().stream().askPeerForKeyFrame();
+		    drawn();
+	    });
 	if (const int error = mMedia.startVideo()) logWarning("Call: video cannot start: " + std::string(strerror(error)));
 	chooseVideoSource();
 }

@@ -101,14 +101,19 @@ bool AudioStream::startRecording(const std::string &path, const VideoTrackFormat
 	}
 	mRecording = true;
 	mRecordedAtMs = tmr_jiffies();
+	mKeyFrameAskedAtMs = 0;
 	return true;
 }
 
 // On the sound's time line: what was written, and the part of a frame since.
-void AudioStream::recordPicture(const VideoPicture &picture) {
-	if (!mRecording) return;
+bool AudioStream::recordPicture(const VideoPicture &picture, const CodedPicture &coded) {
+	if (!mRecording) return false;
 	const uint64_t since = std::min<uint64_t>(tmr_jiffies() - mRecordedAtMs, FrameMs);
-	mRecorder.writePicture(picture, mRecorder.durationMs() + static_cast<int64_t>(since));
+	mRecorder.writePicture(picture, mRecorder.durationMs() + static_cast<int64_t>(since), coded);
+	const uint64_t now = tmr_jiffies();
+	if (!mRecorder.wantsKeyFrame() || (mKeyFrameAskedAtMs && now - mKeyFrameAskedAtMs < 1000)) return false;
+	mKeyFrameAskedAtMs = now;
+	return true;
 }
 
 void AudioStream::stopRecording() {

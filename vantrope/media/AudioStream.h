@@ -90,8 +90,10 @@ public:
 	// Records both directions, mixed, into a Matroska file, with a track of pictures when `video`
 	// has a size; false when it cannot be written.
 	bool startRecording(const std::string &path, const VideoTrackFormat &video = {});
-	// The call's picture of now, into the recording's pictures.
-	void recordPicture(const VideoPicture &picture);
+	// The call's picture of now, into the recording's pictures, kept as the peer coded it where
+	// the file can take that. True when the recording wants the peer's next picture a key frame,
+	// at most once a second: a peer that does not answer is not asked at every picture.
+	bool recordPicture(const VideoPicture &picture, const CodedPicture &coded);
 	void stopRecording();
 	bool isRecording() const { return mRecording; }
 
@@ -132,7 +134,8 @@ private:
 	std::unique_ptr<AudioPlayback> mPlayback;
 	MediaFileWriter mRecorder;
 	std::atomic<bool> mRecording{false};
-	uint64_t mRecordedAtMs = 0; // when the recording's sound was last written, on tmr_jiffies()
+	uint64_t mRecordedAtMs = 0;      // when the recording's sound was last written, on tmr_jiffies()
+	uint64_t mKeyFrameAskedAtMs = 0; // when the recording last wanted a key frame of the peer
 	std::atomic<bool> mRunning{false};
 	std::atomic<bool> mMicMuted{false};
 	std::atomic<bool> mSpeakerMuted{false};

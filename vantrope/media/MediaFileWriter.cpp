@@ -9,8 +9,14 @@
 #include "vantrope/media/AvHandles.h"
 #include "vantrope/media/AvLog.h"
 #include "vantrope/media/PictureConverter.h"
+#include "vantrope/media/VideoCodec.h"
 
 namespace vantrope::media {
+
+namespace {
+// A kept stream gets a key frame at least this often, so that a seek decodes little.
+constexpr int64_t KeyFrameIntervalMs = 2000;
+} // namespace
 
 // The pictures' track: VP8 at the track's size, on a time line in milliseconds.
 struct VideoTrack {
@@ -26,6 +32,16 @@ struct VideoTrack {
 	AvPacketPtr held{av_packet_alloc()};
 	bool holding = false;
 	int64_t writtenPts = -1;
+	// The call's coded pictures go in as they came while they form a stream from a key frame on:
+	// each the next of its source. Encoding them again cost the call's network thread far more.
+	bool copying = false;
+	const void *source = nullptr;
+	uint64_t number = 0;
+	int64_t keyPts = -1;
+	// The last coded picture offered fits the track: from a key frame on, it could be kept.
+	bool copyable = false;
+	// Its own pictures after copies: the encoder's next one must not refer to its older ones.
+	bool encoderNeedsKey = false;
 };
 
 struct MediaFileWriter::Output {
@@ -163,6 +179,9 @@ struct MediaFileWriter::Output {
 		const uint8_t *planes[3] = {picture.y.data(), picture.u.data(), picture.v.data()};
 		const int strides[3] = {picture.strideY(), picture.strideUV(), picture.strideUV()};
 		const int rows[3] = {picture.height, picture.chromaHeight(), picture.chromaHeight()};
+		f->pict_type = track.encoderNeedsKey ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
+		track.encoderNeedsKey = false;
+		track.copying = false;
 		for (int plane = 0; plane < 3; ++plane)
 			for (int row = 0; row < rows[plane]; ++row)
 				std::memcpy(f->data[plane] + ptrdiff_t(row) * f->linesize[plane],
@@ -176,6 +195,29 @@ struct MediaFileWriter::Output {
 		drainVideo();
 	}
 
+	// Never dropped, unlike a picture to encode: the ones after it refer to it.
+	void copyPicture(const CodedPicture &coded, int64_t atMs) {
+		VideoTrack &track = *video;
+		atMs = std::max(atMs, track.lastPts + 1);
+		if (track.holding) releaseHeld(std::max<int64_t>(1, atMs - track.held->pts));
+		AVPacket *packet = track.held.get();
+		av_packet_unref(packet);
+		if (const int error = av_new_packet(packet, int(coded.size)); error < 0) {
+			fail("no memory for a picture", error);
+			return;
+		}
+		std::memcpy(packet->data, coded.data, coded.size);
+		packet->pts = packet->dts = atMs;
+		packet->flags = coded.keyFrame ? AV_PKT_FLAG_KEY : 0;
+		track.holding = true;
+		track.lastPts = atMs;
+		track.copying = true;
+		track.source = coded.source;
+		track.number = coded.number;
+		if (coded.keyFrame) track.keyPts = atMs;
+		track.encoderNeedsKey = true;
+	}
+
 	// The track starts black until the first picture.
 	void startVideo(int64_t atMs) {
 		if (video->lastPts < 0 && atMs > 0) encodePicture(video->last, 0);
@@ -185,7 +227,8 @@ struct MediaFileWriter::Output {
 	void closeVideo(int64_t endMs) {
 		VideoTrack &track = *video;
 		startVideo(1);
-		if (track.lastPts + track.frameMs < endMs)
+		// A copied picture cannot be encoded again: it lasts to the end instead.
+		if (!track.copying && track.lastPts + track.frameMs < endMs)
 			encodePicture(track.last, std::max(track.lastPts + 1, endMs - track.frameMs));
 		avcodec_send_frame(track.codec.get(), nullptr);
 		drainVideo();
@@ -195,7 +238,8 @@ struct MediaFileWriter::Output {
 		AVPacket &last = *track.held;
 		const int64_t latest = std::max(track.writtenPts + 1, endMs - 1);
 		if (last.pts > latest) last.pts = last.dts = latest;
-		releaseHeld(std::clamp<int64_t>(endMs - last.pts, 1, track.frameMs));
+		releaseHeld(track.copying ? std::max<int64_t>(1, endMs - last.pts)
+		                          : std::clamp<int64_t>(endMs - last.pts, 1, track.frameMs));
 	}
 };
 
@@ -333,6 +377,23 @@ void MediaFileWriter::writePicture(const VideoPicture &picture, int64_t atMs) {
 	else
 		track.last = PictureConverter::scaled(picture, track.last.width, track.last.height);
 	mOutput->encodePicture(track.last, atMs);
+}
+
+void MediaFileWriter::writePicture(const VideoPicture &picture, int64_t atMs, const CodedPicture &coded) {
+	if (!mOutput || mOutput->failed || !mOutput->video) return;
+	VideoTrack &track = *mOutput->video;
+	track.copyable = coded.codec == "VP8" && coded.data && coded.size > 0 && coded.width == track.last.width &&
+	                 coded.height == track.last.height;
+	const bool next = track.copying && coded.source == track.source && coded.number == track.number + 1;
+	if (!track.copyable || !(coded.keyFrame || next)) return writePicture(picture, atMs);
+	mOutput->startVideo(atMs);
+	mOutput->copyPicture(coded, atMs);
+}
+
+bool MediaFileWriter::wantsKeyFrame() const {
+	if (!mOutput || mOutput->failed || !mOutput->video) return false;
+	const VideoTrack &track = *mOutput->video;
+	return track.copyable && (!track.copying || track.lastPts - track.keyPts >= KeyFrameIntervalMs);
 }
 
 int64_t MediaFileWriter::durationMs() const {

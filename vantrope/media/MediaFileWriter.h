@@ -8,6 +8,7 @@
 namespace vantrope::media {
 
 struct VideoPicture;
+struct CodedPicture;
 
 // The pictures' track of a media file; no size: none.
 struct VideoTrackFormat {
@@ -32,8 +33,13 @@ public:
 	void write(const int16_t *samples, size_t count);
 	// The picture shown from `atMs` on, on the sound's time line; scaled to the track's size. One
 	// no later than the last is dropped. The track starts black, and its last picture lasts to
-	// the end of the sound.
+	// the end of the sound. Where `coded` is VP8 at the track's size and a key frame, or the
+	// next picture after one kept so, its bytes go in as they are and `picture` is not encoded.
+	void writePicture(const VideoPicture &picture, int64_t atMs, const CodedPicture &coded);
 	void writePicture(const VideoPicture &picture, int64_t atMs);
+	// Whether the coded pictures offered could be kept as they are from the next key frame on
+	// (none came since they were last refused, or the last came two seconds ago, for seeking).
+	bool wantsKeyFrame() const;
 	// Completes the file; false when some of it could not be written.
 	bool close();
 	bool isOpen() const { return mOutput != nullptr; }

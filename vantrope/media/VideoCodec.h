@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrope::media {
@@ -23,6 +24,21 @@ struct VideoPicture {
 	int strideY() const { return width; }
 	int strideUV() const { return (width + 1) / 2; }
 	int chromaHeight() const { return (height + 1) / 2; }
+};
+
+// A picture as the peer coded it, beside its decoded form: what a recording can keep as it
+// came. Its bytes last until the decoder takes the next picture.
+struct CodedPicture {
+	std::string_view codec; // "VP8"; empty: none to keep
+	const uint8_t *data = nullptr;
+	size_t size = 0;
+	bool keyFrame = false;
+	int width = 0;
+	int height = 0;
+	// Counts the pictures the decoder took: a gap is one it used but did not show, so a copy of
+	// the pictures shown lacks a reference from there to the next key frame.
+	uint64_t number = 0;
+	const void *source = nullptr; // numbers count per source
 };
 
 // One video codec of a call, as offered and answered in SDP.
@@ -80,6 +96,8 @@ public:
 	virtual ~VideoDecoder() = default;
 	virtual Result receive(const uint8_t *payload, size_t size, uint16_t sequence, uint32_t rtpTimestamp, bool marker,
 	                       VideoPicture &picture) = 0;
+	// The coded form of the last picture given; none by default.
+	virtual CodedPicture coded() const { return {}; }
 };
 
 // Null for a codec this library cannot run (H.264 while its codec is not installed).

@@ -173,7 +173,7 @@ void VideoStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
 			mStats.receivedHeight = mDecoded.height;
 		}
 	}
-	if (shown && mShow) mShow(mDecoded);
+	if (shown && mShow) mShow(mDecoded, mDecoder->coded());
 }
 
 void VideoStream::askForKeyFrame() {

@@ -54,7 +54,8 @@ struct VideoStreamStats {
 // one. Made, used and destroyed in the network thread, but for stats().
 class VideoStream {
 public:
-	using Show = std::function<void(const VideoPicture &)>;
+	// The decoded picture, and the peer's coded form of it.
+	using Show = std::function<void(const VideoPicture &, const CodedPicture &)>;
 	struct Settings {
 		VideoCodecInfo codec;        // payload type as the peer takes it
 		int receivePayloadType = -1; // ours for the codec, which the peer may send with; -1: the codec's
@@ -84,6 +85,12 @@ public:
 	bool isRunning() const { return mRunning; }
 	// Where decoded pictures go, in the network thread; kept across restarts.
 	void setShow(Show show) { mShow = std::move(show); }
+
+	// Asks the peer for a key frame, at most one request a round trip.
+	void askPeerForKeyFrame() {
+		mRequestPending = true;
+		askForKeyFrame();
+	}
 
 	VideoStreamStats stats() const;
 	// Network thread: the counters, with what RTCP knows now of the peer's packets.

@@ -25,6 +25,7 @@ VideoDecoder::Result Vp8Decoder::receive(const uint8_t *payload, size_t size, ui
 	const Result result = mReassembler.receive(payload, size, sequence, rtpTimestamp, marker);
 	if (result != Result::Picture) return result;
 	const auto &bytes = mReassembler.picture();
+	++mDecodedCount;
 	if (vpx_codec_decode(&mCodec, bytes.data(), unsigned(bytes.size()), nullptr, 0) != VPX_CODEC_OK) {
 		mReassembler.requireKeyFrame();
 		return Result::NeedKeyFrame;
@@ -44,13 +45,20 @@ VideoDecoder::Result Vp8Decoder::receive(const uint8_t *payload, size_t size, ui
 		return Result::NeedKeyFrame;
 	}
 	mTimestamp = mTimestamp < 0 ? rtpTimestamp : mTimestamp + int32_t(rtpTimestamp - uint32_t(mTimestamp));
-	PictureConverter::allocate(picture, int(image->d_w), int(image->d_h));
+	mWidth = int(image->d_w);
+	mHeight = int(image->d_h);
+	PictureConverter::allocate(picture, mWidth, mHeight);
 	picture.timestampUs = mTimestamp * 100 / 9;
 	libyuv::I420Copy(image->planes[VPX_PLANE_Y], image->stride[VPX_PLANE_Y], image->planes[VPX_PLANE_U],
 	                 image->stride[VPX_PLANE_U], image->planes[VPX_PLANE_V], image->stride[VPX_PLANE_V],
 	                 picture.y.data(), picture.strideY(), picture.u.data(), picture.strideUV(), picture.v.data(),
 	                 picture.strideUV(), picture.width, picture.height);
 	return Result::Picture;
+}
+
+CodedPicture Vp8Decoder::coded() const {
+	const auto &bytes = mReassembler.picture();
+	return {"VP8", bytes.data(), bytes.size(), mReassembler.pictureIsKeyFrame(), mWidth, mHeight, mDecodedCount, this};
 }
 
 } // namespace vantrope::media

@@ -18,6 +18,7 @@ public:
 	bool isValid() const { return mValid; }
 	Result receive(const uint8_t *payload, size_t size, uint16_t sequence, uint32_t rtpTimestamp, bool marker,
 	               VideoPicture &picture) override;
+	CodedPicture coded() const override;
 
 private:
 	vpx_codec_ctx_t mCodec{};
@@ -25,6 +26,9 @@ private:
 	Vp8Reassembler mReassembler;
 	// The RTP timestamp counted past its wraps, for the pictures' times.
 	int64_t mTimestamp = -1;
+	// Of the pictures given to libvpx, and the size of the last one shown.
+	uint64_t mDecodedCount = 0;
+	int mWidth = 0, mHeight = 0;
 };
 
 } // namespace vantrope::media
