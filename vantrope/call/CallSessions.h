@@ -70,7 +70,8 @@ private:
 	void incoming(const struct sip_msg *msg);
 	std::unique_ptr<CallSession> makeSession(int id, bool outgoing, CallMedia media);
 	void finish(int id, int status, const std::string &reason, bool byPeer);
-	struct sa localAddressFor(const struct sip_msg *msg) const;
+	// Where a call's media listens: where its INVITE came in (`msg`), else in the family of `destination`.
+	struct sa localAddressFor(const struct sip_msg *msg, const struct sa *destination = nullptr) const;
 
 	SipStack &mStack;
 	std::shared_ptr<CallEvents> mEvents;
