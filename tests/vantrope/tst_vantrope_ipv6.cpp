@@ -18,9 +18,8 @@ std::shared_ptr<Call> invite(const Peer &from, const QString &uri) {
 	return from.core()->inviteAddress(Factory::get()->createAddress(uri.toStdString()));
 }
 
-// Answers the first call `callee` has not seen yet and waits until the tone flows both ways.
-void answerAndHear(Peer &callee, size_t index, const std::shared_ptr<Call> &outgoing,
-                   CallStats::AddressFamily family) {
+// Answers the `index`th call `callee` was offered and waits until the tone flows both ways.
+void answerAndHear(Peer &callee, size_t index, const std::shared_ptr<Call> &outgoing, CallStats::AddressFamily family) {
 	QTRY_COMPARE_WITH_TIMEOUT(callee.events->created.size(), index + 1, 5000);
 	const auto incoming = callee.events->created[index];
 	QCOMPARE(incoming->accept(), 0);
