@@ -49,14 +49,8 @@ bool firstHopAddress(const SipRoute &route, struct sa *hop) {
 }
 } // namespace
 
-struct sa CallSessions::localAddressFor(const struct sip_msg *msg, const struct sa *destination) const {
-	struct sa local;
-	if (msg) {
-		local = msg->dst;
-	} else if (sip_transp_laddr(mStack.sip(), &local, SIP_TRANSP_UDP, destination) != 0 &&
-	           sip_transp_laddr(mStack.sip(), &local, SIP_TRANSP_TCP, destination) != 0) {
-		sa_set_str(&local, "127.0.0.1", 0);
-	}
+struct sa CallSessions::localAddressFor(const struct sip_msg *msg, int family) const {
+	struct sa local = msg ? msg->dst : mStack.localAddress(family);
 	sa_set_port(&local, 0);
 	return local;
 }
@@ -95,7 +89,7 @@ void CallSessions::connect(int id, const SipRoute &route,
 	CallSession *raw = session.get();
 	mSessions[id] = std::move(session);
 	if (const int error =
-	        raw->connect(mSocket.get(), localAddressFor(nullptr, literal ? &hop : nullptr), route, headers)) {
+	        raw->connect(mSocket.get(), localAddressFor(nullptr, literal ? sa_af(&hop) : AF_UNSPEC), route, headers)) {
 		logWarning("Call: INVITE cannot be sent: " + std::string(strerror(error)));
 		finish(id, -1, strerror(error), false);
 	}

@@ -117,6 +117,12 @@ void SipStack::addIpv6Transports(const Settings &settings) {
 	}
 }
 
+struct sa SipStack::localAddress(int family) const {
+	struct sa local = family == AF_INET6 && sa_isset(&mLocal6, SA_ADDR) ? mLocal6 : mLocal;
+	sa_set_port(&local, 0);
+	return local;
+}
+
 int SipStack::ensureTls() {
 	if (mTls) return 0;
 	if (mSettings.tlsPort == 0) return EPROTONOSUPPORT;

@@ -47,6 +47,8 @@ public:
 
 	// Whether requests and media may use IPv6: an IPv6 transport listens.
 	bool hasIpv6() const { return mHasIpv6; }
+	// The address listened on in `family` (AF_INET6 when IPv6 listens besides IPv4), else the main one; no port.
+	struct sa localAddress(int family) const;
 
 	// The servers a TLS certificate may name: those the accounts talk to.
 	void setTlsHosts(std::vector<std::string> hosts) { mTlsHosts = std::move(hosts); }
