@@ -68,5 +68,6 @@ QQuickWindow *WindowAccess::getOrCreateCallsWindow(CallGui *call) {
 
 void WindowAccess::openCallsWindow(CallGui *call) {
 	if (!call) return;
-	smartShowWindow(getOrCreateCallsWindow(call));
+	// Incoming and answered calls open it too: the background setting holds for them as well.
+	showCallsWindow(getOrCreateCallsWindow(call));
 }

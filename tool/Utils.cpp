@@ -71,6 +71,10 @@ void Utils::showCallsWindow(QQuickWindow *window) {
 	WindowAccess::showCallsWindow(window);
 }
 
+QQuickWindow *Utils::getOrCreateCallsWindow(CallGui *call) {
+	return WindowAccess::getOrCreateCallsWindow(call);
+}
+
 void Utils::openCallsWindow(CallGui *call) {
 	WindowAccess::openCallsWindow(call);
 }

@@ -62,7 +62,9 @@ public:
 	Q_INVOKABLE static void smartShowWindow(QQuickWindow *window);
 	// Shown, or only minimised when the saved settings keep the calls window in the background.
 	Q_INVOKABLE static void showCallsWindow(QQuickWindow *window);
-	// The calls window on `call`, shown.
+	// The calls window, made on first use and handed `call` when one is given; null when it cannot be made.
+	Q_INVOKABLE static QQuickWindow *getOrCreateCallsWindow(CallGui *call = nullptr);
+	// The calls window on `call`, shown as showCallsWindow shows it.
 	Q_INVOKABLE static void openCallsWindow(CallGui *call);
 	// Calls the QML function showInformationPopup of `window`, or of the main window; any thread.
 	// Both texts show as plain text: outside text goes in as it is, never escaped.

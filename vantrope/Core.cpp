@@ -165,6 +165,9 @@ void Core::enterOn() {
 	settings.tlsPort = mConfig->getInt("sip", "sip_tls_port", -1);
 	settings.rootCa = getRootCa();
 	settings.bindAddress = mConfig->getString("sip", "bind_address", "");
+	// Read here only, as the ports are: a change applies from the core's next start.
+	settings.ipv6 = ipv6Enabled();
+	settings.bindAddress6 = mConfig->getString("sip", "bind_address6", "");
 	auto sipEvents = std::make_shared<internal::CoreSipEvents>(weak_from_this(), mEvents);
 	mEngine =
 	    std::make_unique<internal::Engine>(std::make_shared<internal::CoreEngineEvents>(shared_from_this(), mEvents),

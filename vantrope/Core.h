@@ -328,6 +328,7 @@ public:
 	void setVideoDisplayFilter(const std::string &filterName);
 	void enableFriendListSubscription(bool enable);
 	bool isFriendListSubscriptionEnabled() const;
+	// Listening, calling and chatting over IPv6 besides IPv4; the sockets follow at the next start().
 	bool ipv6Enabled() const;
 	void enableIpv6(bool enable);
 	bool callToneIndicationsEnabled() const;

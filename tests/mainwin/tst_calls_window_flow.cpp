@@ -16,6 +16,7 @@
 #include "core/conference/ConferenceInfoCore.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/login/LoginPage.h"
+#include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
 #include "tool/Utils.h"
 #include "vantrope/CallParams.h"
@@ -348,6 +349,59 @@ private slots:
 		QVERIFY(duration && duration->isVisible());
 		const QString shown = duration->property("text").toString();
 		QTRY_VERIFY_WITH_TIMEOUT(duration->property("text").toString() != shown, 5000);
+	}
+
+	// The saved "keep calls window in background": on, a new outgoing call's window and a ringing call's
+	// window come up minimised and the main window keeps the focus; off, they come to the front.
+	void callsWindowKeptInTheBackgroundOrBroughtForward_data() {
+		QTest::addColumn<bool>("keepInBackground");
+		QTest::addColumn<bool>("incoming");
+		QTest::newRow("kept back, outgoing") << true << false;
+		QTest::newRow("kept back, incoming") << true << true;
+		QTest::newRow("brought forward, outgoing") << false << false;
+		QTest::newRow("brought forward, incoming") << false << true;
+	}
+	void callsWindowKeptInTheBackgroundOrBroughtForward() {
+		QFETCH(bool, keepInBackground);
+		QFETCH(bool, incoming);
+		const auto settings = SettingsCore::getCurrent();
+		QVERIFY(settings);
+		settings->setKeepCallViewInBackground(keepInBackground);
+		settings->save();
+		QTRY_COMPARE_WITH_TIMEOUT(settings->getKeepCallViewInBackgroundActive(), keepInBackground, 5000);
+		QQuickWindow *main = mApp->getMainWindow();
+		main->requestActivate();
+		QVERIFY(QTest::qWaitForWindowActive(main));
+
+		const size_t offered = mPeer.events->created.size();
+		incoming ? peerCallsIn() : callThePeer();
+		QTRY_VERIFY_WITH_TIMEOUT(calls() && calls()->isVisible(), 10000);
+		QPointer<QQuickWindow> window = calls();
+		if (!keepInBackground) {
+			QVERIFY(QTest::qWaitForWindowActive(window));
+			QVERIFY(window->visibility() != QWindow::Minimized);
+		} else {
+			// Still in the back once the call runs, answered here (by the shortcut, which shows the
+			// window again) or by the peer.
+			QCOMPARE(window->visibility(), QWindow::Minimized);
+			if (incoming) {
+				QTRY_VERIFY_WITH_TIMEOUT(mApp->getCallList()->getFirstIncomingCall(), 10000);
+				QTest::keyClick(main, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+			} else {
+				QVERIFY(peerAnswers(offered));
+			}
+			QTRY_COMPARE_WITH_TIMEOUT(stateOf(window), VantropeEnums::CallState::StreamsRunning, 10000);
+			QCOMPARE(window->visibility(), QWindow::Minimized);
+			QVERIFY(!window->isActive());
+			QVERIFY(QGuiApplication::focusWindow() != window.data());
+			// The main window's call banner still brings it forward: the user asked for it.
+			click(visualChild(main->contentItem(), "currentCallButton"));
+			QVERIFY(QTest::qWaitForWindowActive(window));
+			QVERIFY(window->visibility() != QWindow::Minimized);
+			settings->setKeepCallViewInBackground(false);
+			settings->save();
+			QTRY_VERIFY_WITH_TIMEOUT(!settings->getKeepCallViewInBackgroundActive(), 5000);
+		}
 	}
 };
 

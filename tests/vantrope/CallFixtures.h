@@ -35,6 +35,7 @@ class Events : public vantrope::CoreListener {
 public:
 	std::vector<std::shared_ptr<vantrope::Call>> created;
 	std::vector<vantrope::Call::State> states;
+	std::vector<std::string> stateMessages;
 	std::vector<std::shared_ptr<vantrope::ChatMessage>> received;
 	std::vector<std::shared_ptr<vantrope::CallLog>> logs;
 	std::string dtmf;
@@ -44,8 +45,9 @@ public:
 		created.push_back(call);
 	}
 	void onCallStateChanged(const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Call> &,
-	                        vantrope::Call::State state, const std::string &) override {
+	                        vantrope::Call::State state, const std::string &message) override {
 		states.push_back(state);
+		stateMessages.push_back(message);
 	}
 	void onMessageReceived(const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::ChatRoom> &,
 	                       const std::shared_ptr<vantrope::ChatMessage> &message) override {
@@ -71,6 +73,8 @@ inline const QString kNullDevices = "[sound]\ncapture_dev_id=Null: null\nplaybac
 // A core named `user`, listening on 127.0.0.1:port over UDP, on the null sound devices unless told otherwise.
 struct Peer {
 	bool systemDevices = false;
+	// Also listening on [::1]:port, the IPv6 switch on; it names itself by that address.
+	bool ipv6 = false;
 	QString folder;
 	QString user;
 	quint16 port = 0;
@@ -79,6 +83,7 @@ struct Peer {
 
 	std::shared_ptr<vantrope::Core> core() const { return driver->core; }
 	QString uri() const { return QString("sip:%1@127.0.0.1:%2").arg(user).arg(port); }
+	QString uri6() const { return QString("sip:%1@[::1]:%2").arg(user).arg(port); }
 
 	bool start(const QString &parent, const QString &name, const QString &extra = {}) {
 		folder = parent + "/" + name;
@@ -87,10 +92,11 @@ struct Peer {
 		port = testpeers::freePort();
 		QFile rc(folder + "/vantroperc");
 		if (!rc.open(QIODevice::WriteOnly)) return false;
-		rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n"
-		                 "contact=sip:%2@127.0.0.1:%1\n[storage]\nuri=%3/data.db\n%4%5")
+		rc.write(QString("[sip]\nbind_address=127.0.0.1\nbind_address6=::1\nsip_udp_port=%1\nsip_tcp_port=0\n"
+		                 "sip_tls_port=0\nuse_ipv6=%2\ncontact=%3\n[storage]\nuri=%4/data.db\n%5%6")
 		             .arg(port)
-		             .arg(name, folder, systemDevices ? QString() : kNullDevices, extra)
+		             .arg(QString(ipv6 ? "1" : "0"), ipv6 ? uri6() : uri(), folder,
+		                  systemDevices ? QString() : kNullDevices, extra)
 		             .toUtf8());
 		rc.close();
 		return restart();

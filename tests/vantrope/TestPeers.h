@@ -30,9 +30,7 @@ namespace testpeers {
 // Whether a socket listens on `port` (TCP) or is bound to it (UDP), read from the kernel's
 // tables. Probing by binding the port would hold it for a moment and could take it from the
 // very server being waited for: kamailio binds its UDP listener, then its TCP one.
-inline bool portTaken(quint16 port, bool tcp) {
-	const QStringList tables =
-	    tcp ? QStringList{"/proc/net/tcp", "/proc/net/tcp6"} : QStringList{"/proc/net/udp", "/proc/net/udp6"};
+inline bool portTakenIn(const QStringList &tables, quint16 port, bool tcp) {
 	const QByteArray wanted = QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
 	for (const auto &path : tables) {
 		QFile table(path);
@@ -46,6 +44,11 @@ inline bool portTaken(quint16 port, bool tcp) {
 		}
 	}
 	return false;
+}
+inline bool portTaken(quint16 port, bool tcp) {
+	return portTakenIn(tcp ? QStringList{"/proc/net/tcp", "/proc/net/tcp6"}
+	                       : QStringList{"/proc/net/udp", "/proc/net/udp6"},
+	                   port, tcp);
 }
 
 // sipp running one scenario on 127.0.0.1; stopped by its process id when the object goes.

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <re.h>
 
+#include "vantrope/Address.h"
 #include "vantrope/call/ReferTo.h"
 #include "vantrope/chat/FocusSignalling.h"
 #include "vantrope/internal/Log.h"
@@ -40,12 +41,16 @@ CallSession *CallSessions::find(int id) {
 	return found == mSessions.end() ? nullptr : found->second.get();
 }
 
-struct sa CallSessions::localAddressFor(const struct sip_msg *msg) const {
-	struct sa local;
-	if (msg)
-		local = msg->dst;
-	else if (sip_transp_laddr(mStack.sip(), &local, SIP_TRANSP_UDP, nullptr) != 0)
-		sa_set_str(&local, "127.0.0.1", 0);
+namespace {
+// Where the INVITE goes first, when that is written as an IP address: the outbound proxy, else the called address.
+bool firstHopAddress(const SipRoute &route, struct sa *hop) {
+	const auto address = Address::create(route.routes.empty() ? route.toUri : route.routes.front());
+	return address && sa_set_str(hop, address->getDomain().c_str(), 0) == 0;
+}
+} // namespace
+
+struct sa CallSessions::localAddressFor(const struct sip_msg *msg, int family) const {
+	struct sa local = msg ? msg->dst : mStack.localAddress(family);
 	sa_set_port(&local, 0);
 	return local;
 }
@@ -73,10 +78,18 @@ void CallSessions::connect(int id, const SipRoute &route,
 		mEvents->closed(id, -1, "calls are not available", false);
 		return;
 	}
+	// The media listens in the family the signalling takes, which a host name leaves to IPv4.
+	struct sa hop;
+	const bool literal = firstHopAddress(route, &hop);
+	if (literal && sa_af(&hop) == AF_INET6 && !mStack.hasIpv6()) {
+		mEvents->closed(id, -1, "IPv6 is turned off: " + route.toUri + " cannot be reached", false);
+		return;
+	}
 	auto session = makeSession(id, true, std::move(media));
 	CallSession *raw = session.get();
 	mSessions[id] = std::move(session);
-	if (const int error = raw->connect(mSocket.get(), localAddressFor(nullptr), route, headers)) {
+	if (const int error =
+	        raw->connect(mSocket.get(), localAddressFor(nullptr, literal ? sa_af(&hop) : AF_UNSPEC), route, headers)) {
 		logWarning("Call: INVITE cannot be sent: " + std::string(strerror(error)));
 		finish(id, -1, strerror(error), false);
 	}

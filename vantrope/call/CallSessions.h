@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/socket.h>
 #include <utility>
 #include <vector>
 
@@ -70,7 +71,8 @@ private:
 	void incoming(const struct sip_msg *msg);
 	std::unique_ptr<CallSession> makeSession(int id, bool outgoing, CallMedia media);
 	void finish(int id, int status, const std::string &reason, bool byPeer);
-	struct sa localAddressFor(const struct sip_msg *msg) const;
+	// Where a call's media listens: where its INVITE came in (`msg`), else in `family` (AF_UNSPEC: the main one).
+	struct sa localAddressFor(const struct sip_msg *msg, int family = AF_UNSPEC) const;
 
 	SipStack &mStack;
 	std::shared_ptr<CallEvents> mEvents;

@@ -1,6 +1,7 @@
 #include "vantrope/internal/SipStack.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/ssl.h>
@@ -34,6 +35,8 @@ SipStack::~SipStack() {
 
 int SipStack::open(const Settings &settings) {
 	mSettings = settings;
+	sa_init(&mLocal6, AF_UNSPEC);
+	mHasIpv6 = false;
 	struct sa servers[4];
 	uint32_t count = 4;
 	char domain[64] = "";
@@ -72,6 +75,7 @@ int SipStack::addTransports(const Settings &settings) {
 	} else if (net_default_source_addr_get(AF_INET, &mLocal) != 0) {
 		sa_set_str(&mLocal, "127.0.0.1", 0);
 	}
+	mHasIpv6 = sa_af(&mLocal) == AF_INET6;
 	struct sa local = mLocal;
 	int error = 0;
 	if (settings.udpPort != 0) {
@@ -84,7 +88,39 @@ int SipStack::addTransports(const Settings &settings) {
 		error = sip_transp_add(mSip.get(), SIP_TRANSP_TCP, &local);
 		if (error) return error;
 	}
+	if (settings.ipv6 && !mHasIpv6) addIpv6Transports(settings);
 	return 0;
+}
+
+void SipStack::addIpv6Transports(const Settings &settings) {
+	struct sa local;
+	if (!settings.bindAddress6.empty()) {
+		if (sa_set_str(&local, settings.bindAddress6.c_str(), 0) != 0 || sa_af(&local) != AF_INET6) {
+			logWarning("SIP: not an IPv6 address to listen on: " + settings.bindAddress6 + "; IPv4 only");
+			return;
+		}
+	} else if (net_default_source_addr_get(AF_INET6, &local) != 0) {
+		sa_set_str(&local, "::1", 0);
+	}
+	// A machine without IPv6 still talks IPv4: a family that cannot listen is left out, not fatal.
+	for (const auto &[transport, setting] :
+	     {std::pair{SIP_TRANSP_UDP, settings.udpPort}, std::pair{SIP_TRANSP_TCP, settings.tcpPort}}) {
+		if (setting == 0) continue;
+		sa_set_port(&local, portOf(setting));
+		if (const int error = sip_transp_add(mSip.get(), transport, &local)) {
+			logWarning(std::string("SIP: cannot listen on IPv6 over ") + sip_transp_name(transport) + ": " +
+			           strerror(error));
+			continue;
+		}
+		mHasIpv6 = true;
+		mLocal6 = local;
+	}
+}
+
+struct sa SipStack::localAddress(int family) const {
+	struct sa local = family == AF_INET6 && sa_isset(&mLocal6, SA_ADDR) ? mLocal6 : mLocal;
+	sa_set_port(&local, 0);
+	return local;
 }
 
 int SipStack::ensureTls() {
@@ -107,8 +143,17 @@ int SipStack::ensureTls() {
 	struct sa local = mLocal;
 	sa_set_port(&local, portOf(mSettings.tlsPort));
 	error = sip_transp_add(mSip.get(), SIP_TRANSP_TLS, &local, mTls.get());
-	if (error) mTls.reset();
-	return error;
+	if (error) {
+		mTls.reset();
+		return error;
+	}
+	if (sa_isset(&mLocal6, SA_ADDR)) {
+		local = mLocal6;
+		sa_set_port(&local, portOf(mSettings.tlsPort));
+		if (const int failed = sip_transp_add(mSip.get(), SIP_TRANSP_TLS, &local, mTls.get()))
+			logWarning(std::string("SIP: cannot listen on IPv6 over TLS: ") + strerror(failed));
+	}
+	return 0;
 }
 
 int SipStack::verifyCertificate(int preverified, X509_STORE_CTX *store) {

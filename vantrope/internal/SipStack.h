@@ -22,6 +22,9 @@ public:
 		std::string rootCa;
 		// The address to listen on; empty: the one with the default route.
 		std::string bindAddress;
+		// Whether to listen on IPv6 too, and where; empty: the IPv6 address with the default route.
+		bool ipv6 = false;
+		std::string bindAddress6;
 	};
 
 	SipStack();
@@ -42,6 +45,11 @@ public:
 	// TLS costs a certificate store: it is set up when an account first needs it. 0 on success.
 	int ensureTls();
 
+	// Whether requests and media may use IPv6: an IPv6 transport listens.
+	bool hasIpv6() const { return mHasIpv6; }
+	// The address listened on in `family` (AF_INET6 when IPv6 listens besides IPv4), else the main one; no port.
+	struct sa localAddress(int family) const;
+
 	// The servers a TLS certificate may name: those the accounts talk to.
 	void setTlsHosts(std::vector<std::string> hosts) { mTlsHosts = std::move(hosts); }
 	// Why the last TLS certificate was refused, once; empty when none was.
@@ -54,10 +62,13 @@ public:
 private:
 	static int verifyCertificate(int preverified, X509_STORE_CTX *store);
 	int addTransports(const Settings &settings);
+	void addIpv6Transports(const Settings &settings);
 	static bool onRequest(const struct sip_msg *msg, void *arg);
 
 	Settings mSettings;
 	struct sa mLocal;
+	struct sa mLocal6;
+	bool mHasIpv6 = false;
 	ReHandle<struct dnsc> mDnsClient;
 	ReHandle<struct sip> mSip;
 	// Sees every request first, to tune the connection it came over.

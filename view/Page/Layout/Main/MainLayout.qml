@@ -200,7 +200,8 @@ Item {
 				      : currentCallNotif.currentCall.core.conference
 				        ? qsTr("Meeting in progress: %1").arg(currentCallNotif.currentCall.core.conference.core.subject)
 				        : qsTr("Call in progress: %1").arg(currentCallNotif.remoteName)
-				onClicked: UtilsCpp.openCallsWindow(currentCallNotif.currentCall)
+				// Asked for by the user: brought to the front whatever the background setting says.
+				onClicked: UtilsCpp.smartShowWindow(UtilsCpp.getOrCreateCallsWindow(currentCallNotif.currentCall))
 			}
 		}
 
