@@ -1,6 +1,7 @@
 // The conversation list over 1 000 conversations of the default account, under Xvfb:
 //   tests/run-test xvfb build/bench/bench_chat_list [conversations]
-// From the list's creation to the first frame that shows its rows, every conversation listed.
+// From the list's creation to the first frame that shows its first rows, and to the first frame
+// with every conversation listed.
 #include "QmlTestEnvironment.h"
 #include "bench/BenchChats.h"
 #include "bench/BenchFrames.h"
@@ -18,6 +19,12 @@
 #include <vector>
 
 namespace {
+double median(std::vector<double> values) {
+	std::sort(values.begin(), values.end());
+	const size_t middle = values.size() / 2;
+	return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 QQmlEngine *gEngine = nullptr;
 QQuickWindow *gWindow = nullptr;
 int gChats = 1000;
@@ -36,16 +43,28 @@ void BM_ChatListFirstFrame(benchmark::State &state) {
 		return;
 	}
 	double totalMs = 0, worstMs = 0;
-	std::vector<double> times;
+	std::vector<double> times, firstRowsTimes;
 	for (auto _ : state) {
 		const qint64 start = bench::nowNs();
 		std::unique_ptr<QQuickItem> list(qobject_cast<QQuickItem *>(component.create()));
 		list->setParentItem(gWindow->contentItem());
-		// The conversations arrive from the SIP thread over several frames.
-		const auto listed = [&list]() {
-			return list->property("count").toInt() >= gChats && !list->property("loading").toBool();
+		// The conversations arrive from the SIP thread over several frames, the newest first.
+		const auto rowsAtLeast = [&list](int rows) {
+			return [&list, rows]() {
+				return list->property("count").toInt() >= rows && !list->property("loading").toBool();
+			};
 		};
-		if (!bench::framesUntil(gWindow, start, listed)) {
+		if (!bench::framesUntil(gWindow, start, rowsAtLeast(1))) {
+			state.SkipWithError("no row came");
+			return;
+		}
+		const qint64 firstRows = bench::frameAfter(gWindow, start);
+		if (firstRows < 0) {
+			state.SkipWithError("nothing drawn");
+			return;
+		}
+		firstRowsTimes.push_back(double(firstRows - start) / 1e6);
+		if (!bench::framesUntil(gWindow, start, rowsAtLeast(gChats))) {
 			state.SkipWithError("the rows never came");
 			return;
 		}
@@ -66,10 +85,9 @@ void BM_ChatListFirstFrame(benchmark::State &state) {
 	state.counters["first_frame_ms"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
 	state.counters["worst_first_frame_ms"] = worstMs;
 	if (!times.empty()) {
-		std::sort(times.begin(), times.end());
-		const size_t middle = times.size() / 2;
-		state.counters["median_first_frame_ms"] =
-		    times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+		state.counters["median_first_frame_ms"] = median(times);
+		state.counters["median_first_rows_frame_ms"] = median(firstRowsTimes);
+		state.counters["worst_first_rows_frame_ms"] = *std::max_element(firstRowsTimes.begin(), firstRowsTimes.end());
 	}
 	state.counters["conversations"] = gChats;
 }
