@@ -48,31 +48,21 @@ void BM_ChatListFirstFrame(benchmark::State &state) {
 		const qint64 start = bench::nowNs();
 		std::unique_ptr<QQuickItem> list(qobject_cast<QQuickItem *>(component.create()));
 		list->setParentItem(gWindow->contentItem());
-		// The conversations arrive from the SIP thread over several frames, the newest first.
-		const auto rowsAtLeast = [&list](int rows) {
-			return [&list, rows]() {
+		// The conversations arrive from the SIP thread over several frames, the newest first: the
+		// first frame drawn once `rows` of them are listed, -1 when none came.
+		const auto frameWith = [&list, start](int rows) -> qint64 {
+			const auto listed = [&list, rows]() {
 				return list->property("count").toInt() >= rows && !list->property("loading").toBool();
 			};
+			return bench::framesUntil(gWindow, start, listed) ? bench::frameAfter(gWindow, start) : -1;
 		};
-		if (!bench::framesUntil(gWindow, start, rowsAtLeast(1))) {
-			state.SkipWithError("no row came");
-			return;
-		}
-		const qint64 firstRows = bench::frameAfter(gWindow, start);
-		if (firstRows < 0) {
-			state.SkipWithError("nothing drawn");
-			return;
-		}
-		firstRowsTimes.push_back(double(firstRows - start) / 1e6);
-		if (!bench::framesUntil(gWindow, start, rowsAtLeast(gChats))) {
+		const qint64 firstRows = frameWith(1);
+		const qint64 frame = firstRows < 0 ? -1 : frameWith(gChats);
+		if (frame < 0) {
 			state.SkipWithError("the rows never came");
 			return;
 		}
-		const qint64 frame = bench::frameAfter(gWindow, start);
-		if (frame < 0) {
-			state.SkipWithError("nothing drawn");
-			return;
-		}
+		firstRowsTimes.push_back(double(firstRows - start) / 1e6);
 		const double ms = double(frame - start) / 1e6;
 		state.SetIterationTime(ms / 1e3);
 		totalMs += ms;
