@@ -1,6 +1,7 @@
 // The conversation list over 1 000 conversations of the default account, under Xvfb:
 //   tests/run-test xvfb build/bench/bench_chat_list [conversations]
-// From the list's creation to the first frame that shows its rows, every conversation listed.
+// From the list's creation to the first frame that shows its first rows, and to the first frame
+// with every conversation listed.
 #include "QmlTestEnvironment.h"
 #include "bench/BenchChats.h"
 #include "bench/BenchFrames.h"
@@ -18,6 +19,12 @@
 #include <vector>
 
 namespace {
+double median(std::vector<double> values) {
+	std::sort(values.begin(), values.end());
+	const size_t middle = values.size() / 2;
+	return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 QQmlEngine *gEngine = nullptr;
 QQuickWindow *gWindow = nullptr;
 int gChats = 1000;
@@ -36,24 +43,26 @@ void BM_ChatListFirstFrame(benchmark::State &state) {
 		return;
 	}
 	double totalMs = 0, worstMs = 0;
-	std::vector<double> times;
+	std::vector<double> times, firstRowsTimes;
 	for (auto _ : state) {
 		const qint64 start = bench::nowNs();
 		std::unique_ptr<QQuickItem> list(qobject_cast<QQuickItem *>(component.create()));
 		list->setParentItem(gWindow->contentItem());
-		// The conversations arrive from the SIP thread over several frames.
-		const auto listed = [&list]() {
-			return list->property("count").toInt() >= gChats && !list->property("loading").toBool();
+		// The conversations arrive from the SIP thread over several frames, the newest first: the
+		// first frame drawn once `rows` of them are listed, -1 when none came.
+		const auto frameWith = [&list, start](int rows) -> qint64 {
+			const auto listed = [&list, rows]() {
+				return list->property("count").toInt() >= rows && !list->property("loading").toBool();
+			};
+			return bench::framesUntil(gWindow, start, listed) ? bench::frameAfter(gWindow, start) : -1;
 		};
-		if (!bench::framesUntil(gWindow, start, listed)) {
+		const qint64 firstRows = frameWith(1);
+		const qint64 frame = firstRows < 0 ? -1 : frameWith(gChats);
+		if (frame < 0) {
 			state.SkipWithError("the rows never came");
 			return;
 		}
-		const qint64 frame = bench::frameAfter(gWindow, start);
-		if (frame < 0) {
-			state.SkipWithError("nothing drawn");
-			return;
-		}
+		firstRowsTimes.push_back(double(firstRows - start) / 1e6);
 		const double ms = double(frame - start) / 1e6;
 		state.SetIterationTime(ms / 1e3);
 		totalMs += ms;
@@ -66,10 +75,9 @@ void BM_ChatListFirstFrame(benchmark::State &state) {
 	state.counters["first_frame_ms"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
 	state.counters["worst_first_frame_ms"] = worstMs;
 	if (!times.empty()) {
-		std::sort(times.begin(), times.end());
-		const size_t middle = times.size() / 2;
-		state.counters["median_first_frame_ms"] =
-		    times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+		state.counters["median_first_frame_ms"] = median(times);
+		state.counters["median_first_rows_frame_ms"] = median(firstRowsTimes);
+		state.counters["worst_first_rows_frame_ms"] = *std::max_element(firstRowsTimes.begin(), firstRowsTimes.end());
 	}
 	state.counters["conversations"] = gChats;
 }

@@ -126,12 +126,15 @@ void ChatList::reload() {
 	mIsUpdating = true;
 	emit isUpdatingChanged();
 	const QString filter = mFilter;
-	mModelConnection->postToModel([this, filter]() { loadChatRooms(filter); });
+	const bool inPages = mList.isEmpty();
+	const int load = ++mLoad;
+	mModelConnection->postToModel([this, filter, inPages, load]() { loadChatRooms(filter, inPages, load); });
 }
 
-void ChatList::loadChatRooms(const QString &filter) {
+void ChatList::loadChatRooms(const QString &filter, bool inPages, int load) {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
 	QList<QSharedPointer<ChatCore>> chats;
+	bool firstPagePosted = false;
 	auto core = CoreModel::getInstance()->getCore();
 	auto account = core ? core->getDefaultAccount() : nullptr;
 	if (account) {
@@ -152,9 +155,35 @@ void ChatList::loadChatRooms(const QString &filter) {
 			}
 			qCInfo(lcChat).noquote() << log(QStringLiteral("Add %1 chatroom to list : %2").arg(kind, subject));
 			chats << ChatCore::create(room);
+			// The rooms come newest first: a first page is all the view needs to draw.
+			if (inPages && !firstPagePosted && chats.size() == kFirstPage) {
+				mModelConnection->postToCore([this, chats]() { resetChats(chats); });
+				chats.clear();
+				firstPagePosted = true;
+			}
 		}
 	}
-	mModelConnection->postToCore([this, chats]() { resetChats(chats); });
+	if (firstPagePosted)
+		mModelConnection->postToCore([this, chats, load]() { appendChats(chats, load); });
+	else
+		mModelConnection->postToCore([this, chats]() { resetChats(chats); });
+}
+
+// The rest of a first load, unless a later load has replaced it; a room added meanwhile stays once.
+void ChatList::appendChats(const QList<QSharedPointer<ChatCore>> &chats, int load) {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	if (load != mLoad) return;
+	QSet<QString> listed;
+	for (const auto &item : std::as_const(mList))
+		if (auto *chat = qobject_cast<ChatCore *>(item.get())) listed.insert(chat->getIdentifier());
+	QList<QSharedPointer<QObject>> rows;
+	rows.reserve(chats.size());
+	for (const auto &chat : chats) {
+		if (listed.contains(chat->getIdentifier())) continue;
+		connectChat(chat);
+		rows << QSharedPointer<QObject>(chat);
+	}
+	if (!rows.isEmpty()) appendItems(rows);
 }
 
 void ChatList::resetChats(const QList<QSharedPointer<ChatCore>> &chats) {

@@ -22,7 +22,8 @@ class Core;
 
 // The conversations of the default account, in the order the library's filter gives them.
 // A load takes its new conversations in row by row, by identifier; a room that becomes
-// active later is appended.
+// active later is appended. The first load of an empty list ends with its newest page,
+// the other rooms appended after it.
 class ChatList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
@@ -52,7 +53,8 @@ signals:
 private:
 	using CoreConnection = SafeConnection<ChatList, CoreModel>;
 	// SIP thread.
-	void loadChatRooms(const QString &filter);
+	static constexpr int kFirstPage = 40;
+	void loadChatRooms(const QString &filter, bool inPages, int load);
 	// Reads the room only; reaches `list` through posts on `connection`.
 	static void tryAddChatRoom(ChatList *list, const QWeakPointer<CoreConnection> &connection,
 	                           const std::shared_ptr<vantrope::Core> &core,
@@ -60,6 +62,7 @@ private:
 	// GUI thread.
 	void reload();
 	void resetChats(const QList<QSharedPointer<ChatCore>> &chats);
+	void appendChats(const QList<QSharedPointer<ChatCore>> &chats, int load);
 	void connectChat(const QSharedPointer<ChatCore> &chat);
 	void disconnectChat(ChatCore *chat);
 	void refreshChatRow(ChatCore *chat);
@@ -67,6 +70,8 @@ private:
 	QString mFilter;
 	// Rooms whose conversation the SIP thread is making: asked again meanwhile, they are skipped.
 	QSet<QString> mAdding;
+	// Counts the loads asked for: the rest of a first load is dropped once another is asked.
+	int mLoad = 0;
 	QSharedPointer<CoreConnection> mModelConnection;
 	// The handle data() gave for each row, while the QML engine keeps it; rows that leave forget theirs.
 	HandleCache<ChatCore, ChatGui> mHandles;

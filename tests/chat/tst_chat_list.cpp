@@ -313,6 +313,41 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(!list->isUpdating() && list->rowCount() > 2, 10000);
 	}
 
+	// A first load shows its newest page before the other rooms are made; a load asked meanwhile
+	// replaces the rest, which comes neither twice nor after it.
+	void firstLoadInPages() {
+		inSipThread([]() {
+			for (int i = 0; i < 45; ++i)
+				defaultAccountRoom(QString("sip:page%1@127.0.0.1").arg(i));
+		});
+		int everyRoom = -1;
+		for (const bool reloadMeanwhile : {false, true}) {
+			ChatProxy proxy;
+			auto *list = qobject_cast<ChatList *>(proxy.sourceModel());
+			QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+			int firstPage = -1;
+			connect(list, &ListProxy::isUpdatingChanged, list, [&]() {
+				if (list->isUpdating() || firstPage >= 0) return;
+				firstPage = list->rowCount();
+				if (reloadMeanwhile) emit list->lUpdate();
+			});
+			QTRY_VERIFY_WITH_TIMEOUT(firstPage >= 0, 10000);
+			QCOMPARE(firstPage, 40);
+			// The rest comes in one step, or with the second load.
+			QTRY_VERIFY_WITH_TIMEOUT(list->rowCount() > firstPage && !list->isUpdating(), 10000);
+			if (reloadMeanwhile) {
+				bool later = false;
+				inSipThread([]() {});
+				QTimer::singleShot(0, list, [&later]() { later = true; });
+				QTRY_VERIFY_WITH_TIMEOUT(later, 5000);
+			}
+			const QStringList peers = peersOf(*list);
+			QCOMPARE(QSet<QString>(peers.begin(), peers.end()).size(), peers.size());
+			if (everyRoom < 0) everyRoom = list->rowCount();
+			QCOMPARE(list->rowCount(), everyRoom);
+		}
+	}
+
 	// Without a default account the list is empty, and no load is left running.
 	void noDefaultAccount() {
 		ChatProxy proxy;

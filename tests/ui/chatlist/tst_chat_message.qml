@@ -104,10 +104,10 @@ TestCase {
 	}
 	function test_reactionsPill() {
 		const item = bubble("react to me", false, false)
-		const pill = findChild(item, "reactionsButton")
-		verify(!pill.visible, "no reaction yet")
+		verify(!findChild(item, "reactionsButton"), "no reaction yet")
 		item.chatMessage.core.lSendReaction("<b>\u{1F44D}</b>")
-		tryVerify(() => pill.visible)
+		tryVerify(() => findChild(item, "reactionsButton") && findChild(item, "reactionsButton").visible)
+		const pill = findChild(item, "reactionsButton")
 		const texts = pill.contentItem.children[0].children
 		// Markup from the peer stays text.
 		verify(texts[0].text.indexOf("\u{1F44D}") >= 0 && texts[0].text.indexOf("<b>") < 0, texts[0].text)
@@ -230,14 +230,15 @@ TestCase {
 		mouseClick(thumbs)
 		tryVerify(() => !button.popup.visible)
 		tryCompare(item, "ownReaction", "\u{1F44D}", 10000)
-		verify(findChild(item, "reactionsButton").visible)
+		tryVerify(() => findChild(item, "reactionsButton") && findChild(item, "reactionsButton").visible)
 		button.open()
 		tryVerify(() => button.popup.opened)
 		verify(thumbs.background.visible, "the own reaction is marked")
 		verify(!quick[0].background.visible)
 		mouseClick(thumbs)
 		tryCompare(item, "ownReaction", "", 10000)
-		tryVerify(() => !findChild(item, "reactionsButton").visible)
+		// The pill goes with the last reaction.
+		tryVerify(() => !findChild(item, "reactionsButton") || !findChild(item, "reactionsButton").visible)
 	}
 
 	Component {
@@ -262,7 +263,7 @@ TestCase {
 		const received = make("Did you get the photos?", true, 20)
 		const own = make("Yes, thanks a lot!", false, 110)
 		received.chatMessage.core.lSendReaction("\u{1F602}")
-		tryVerify(() => findChild(received, "reactionsButton").visible, 10000)
+		tryVerify(() => findChild(received, "reactionsButton") && findChild(received, "reactionsButton").visible, 10000)
 		const row = actions(own)
 		optionsEntry(row, "replyEntry")
 		waitForRendering(panel)

@@ -10,7 +10,7 @@ TestCase {
 	when: windowShown
 	visible: true
 	width: 500
-	height: 400
+	height: 720
 
 	Component {
 		id: listComponent
@@ -114,5 +114,36 @@ TestCase {
 		tryCompare(dialog, "visible", false)
 		tryCompare(list, "count", 2)
 		tryVerify(() => textAt(list, 0) === "sent 1", 5000, textAt(list, 0))
+	}
+
+	// A timeline of several kinds (texts short and wrapping, emoji alone, a reply, a reaction, a
+	// retracted message), in both themes: each bubble laid out inside the view, and pictures when asked.
+	function test_kindsInThemes_data() {
+		return [{ tag: "light" }, { tag: "dark" }]
+	}
+	function test_kindsInThemes(data) {
+		DefaultStyle.themeMode = data.tag
+		tryCompare(DefaultStyle, "dark", data.tag === "dark", 10000)
+		const peer = "kinds-peer-" + data.tag
+		const chat = ChatPeers.conversation(peer, 1, 1)
+		verify(chat)
+		verify(ChatPeers.message(peer, "A longer answer from the peer, long enough to wrap over a few lines of its bubble", true))
+		verify(ChatPeers.reply(peer, "A reply to it", false))
+		const reacted = ChatPeers.message(peer, "Lunch at noon?", true)
+		verify(reacted)
+		reacted.core.lSendReaction("\u{1F44D}")
+		verify(ChatPeers.message(peer, "\u{1F600}", true))
+		verify(ChatPeers.retractedByPeer(peer, "taken back"))
+		const list = createTemporaryObject(listComponent, testCase, { chat: chat, height: 720 })
+		tryVerify(() => !list.loading && list.count === 7)
+		tryVerify(() => reacted.core.reactionsSingleton.length === 1)
+		for (let row = 0; row < list.count; ++row) {
+			const bubble = list.itemAtIndex(row)
+			verify(bubble && bubble.height > 0, "row " + row)
+			verify(bubble.x >= 0 && bubble.x + bubble.implicitWidth <= list.width + 1, "row " + row)
+		}
+		waitForRendering(list)
+		verify(ChatPeers.shoot(testCase.Window.window, "ChatTimeline-" + data.tag + ".png"))
+		DefaultStyle.themeMode = "light"
 	}
 }

@@ -28,7 +28,10 @@ Control.Control {
 	// The actions are made the first time they are wanted, then kept: most bubbles never need them.
 	property bool _actionsWanted: false
 	property bool _actionsPopupOpened: false
-	readonly property real _headerMargin: isFromChatGroup ? Utils.getSizeWithScreenRatio(9) + avatar.width : 0
+	readonly property bool _showsAvatar: isFromChatGroup && isRemoteMessage
+	readonly property real _avatarSize: Utils.getSizeWithScreenRatio(26)
+	readonly property real _headerMargin: isFromChatGroup ? Utils.getSizeWithScreenRatio(9) + (_showsAvatar ? _avatarSize : 0) : 0
+	readonly property bool _hasQuote: isReply && replyText !== ""
 
 	signal messageDeletionRequested
 	signal messageEditionRequested
@@ -77,7 +80,7 @@ Control.Control {
 			Layout.alignment: Qt.AlignTop
 			Layout.leftMargin: mainItem._headerMargin
 			visible: mainItem.isFromChatGroup && mainItem.isRemoteMessage && mainItem.isFirstMessage
-			         && !replyLayout.visible
+			         && !mainItem.isReply
 			maximumLineCount: 1
 			elide: Text.ElideRight
 			textFormat: Text.PlainText
@@ -86,113 +89,121 @@ Control.Control {
 			font.pixelSize: Typography.p4.pixelSize
 			font.weight: Typography.p4.weight
 		}
-		RowLayout {
-			id: forwardLayout
-			visible: mainItem.isForward
-			spacing: Utils.getSizeWithScreenRatio(8)
+		// The headers, the avatar, the reactions and the footer's rarer parts are made only for a
+		// message that has them: a timeline makes and drops bubbles as it scrolls.
+		Loader {
+			active: mainItem.isForward
+			visible: active
 			Layout.leftMargin: mainItem._headerMargin
 			Layout.alignment: mainItem.isRemoteMessage ? Qt.AlignLeft : Qt.AlignRight
-			EffectImage {
-				imageSource: AppIcons.forward
-				colorizationColor: DefaultStyle.main2_500_main
-				Layout.preferredWidth: Utils.getSizeWithScreenRatio(12)
-				Layout.preferredHeight: Utils.getSizeWithScreenRatio(12)
-			}
-			Text {
-				//: "Forwarded"
-				text: qsTr("chat_message_forwarded")
-				color: DefaultStyle.main2_600
-				font.pixelSize: Typography.p4.pixelSize
-				font.weight: Typography.p4.weight
+			sourceComponent: RowLayout {
+				spacing: Utils.getSizeWithScreenRatio(8)
+				EffectImage {
+					imageSource: AppIcons.forward
+					colorizationColor: DefaultStyle.main2_500_main
+					Layout.preferredWidth: Utils.getSizeWithScreenRatio(12)
+					Layout.preferredHeight: Utils.getSizeWithScreenRatio(12)
+				}
+				Text {
+					//: "Forwarded"
+					text: qsTr("chat_message_forwarded")
+					color: DefaultStyle.main2_600
+					font.pixelSize: Typography.p4.pixelSize
+					font.weight: Typography.p4.weight
+				}
 			}
 		}
-		RowLayout {
-			id: replyLayout
-			visible: mainItem.isReply
+		Loader {
+			active: mainItem.isReply
+			visible: active
 			Layout.leftMargin: mainItem._headerMargin
 			Layout.fillWidth: true
-			layoutDirection: mainItem.isRemoteMessage ? Qt.LeftToRight : Qt.RightToLeft
-			ColumnLayout {
-				spacing: Utils.getSizeWithScreenRatio(5)
-				RowLayout {
-					id: replyLabel
-					spacing: Utils.getSizeWithScreenRatio(8)
-					Layout.fillWidth: false
-					Layout.alignment: mainItem.isRemoteMessage ? Qt.AlignLeft : Qt.AlignRight
-					EffectImage {
-						imageSource: AppIcons.reply
-						colorizationColor: DefaultStyle.main2_500_main
-						Layout.preferredWidth: Utils.getSizeWithScreenRatio(12)
-						Layout.preferredHeight: Utils.getSizeWithScreenRatio(12)
-					}
-					Text {
-						objectName: "replyLabelText"
-						readonly property string _to: mainItem.chatMessage ? mainItem.chatMessage.core.repliedToName : ""
-						readonly property string _from: mainItem.chatMessage ? mainItem.chatMessage.core.fromName : ""
+			sourceComponent: RowLayout {
+				layoutDirection: mainItem.isRemoteMessage ? Qt.LeftToRight : Qt.RightToLeft
+				ColumnLayout {
+					spacing: Utils.getSizeWithScreenRatio(5)
+					RowLayout {
+						id: replyLabel
+						spacing: Utils.getSizeWithScreenRatio(8)
+						Layout.fillWidth: false
 						Layout.alignment: mainItem.isRemoteMessage ? Qt.AlignLeft : Qt.AlignRight
-						textFormat: Text.PlainText
-						color: DefaultStyle.main2_600
-						font.pixelSize: Typography.p4.pixelSize
-						font.weight: Typography.p4.weight
-						text: mainItem.isRemoteMessage
-						      //: "%1 replied to %2"
-						      ? (_to.length > 0 ? qsTr("chat_message_remote_replied_to").arg(_from).arg(_to)
-						                        //: "%1 replied to"
-						                        : qsTr("chat_message_remote_replied").arg(_from))
-						      //: "You replied to %1"
-						      : (_to.length > 0 ? qsTr("chat_message_user_replied_to").arg(_to)
-						                        //: "You replied"
-						                        : qsTr("chat_message_user_replied"))
-					}
-				}
-				Control.Control {
-					id: replyMessage
-					objectName: "replyMessage"
-					visible: mainItem.replyText !== ""
-					Layout.alignment: mainItem.isRemoteMessage ? Qt.AlignLeft : Qt.AlignRight
-					topPadding: Utils.getSizeWithScreenRatio(12)
-					bottomPadding: Utils.getSizeWithScreenRatio(19)
-					leftPadding: Utils.getSizeWithScreenRatio(18)
-					rightPadding: Utils.getSizeWithScreenRatio(18)
-					Layout.preferredWidth: Math.min(implicitWidth, mainItem.maxWidth - avatar.implicitWidth)
-					background: Rectangle {
-						anchors.fill: parent
-						color: DefaultStyle.grey_200
-						radius: Utils.getSizeWithScreenRatio(16)
-						MouseArea {
-							anchors.fill: parent
-							cursorShape: Qt.PointingHandCursor
-							onClicked: mainItem.searchMessageByIdRequested(mainItem.replyMessageId)
+						EffectImage {
+							imageSource: AppIcons.reply
+							colorizationColor: DefaultStyle.main2_500_main
+							Layout.preferredWidth: Utils.getSizeWithScreenRatio(12)
+							Layout.preferredHeight: Utils.getSizeWithScreenRatio(12)
+						}
+						Text {
+							objectName: "replyLabelText"
+							readonly property string _to: mainItem.chatMessage ? mainItem.chatMessage.core.repliedToName : ""
+							readonly property string _from: mainItem.chatMessage ? mainItem.chatMessage.core.fromName : ""
+							Layout.alignment: mainItem.isRemoteMessage ? Qt.AlignLeft : Qt.AlignRight
+							textFormat: Text.PlainText
+							color: DefaultStyle.main2_600
+							font.pixelSize: Typography.p4.pixelSize
+							font.weight: Typography.p4.weight
+							text: mainItem.isRemoteMessage
+							      //: "%1 replied to %2"
+							      ? (_to.length > 0 ? qsTr("chat_message_remote_replied_to").arg(_from).arg(_to)
+							                        //: "%1 replied to"
+							                        : qsTr("chat_message_remote_replied").arg(_from))
+							      //: "You replied to %1"
+							      : (_to.length > 0 ? qsTr("chat_message_user_replied_to").arg(_to)
+							                        //: "You replied"
+							                        : qsTr("chat_message_user_replied"))
 						}
 					}
-					contentItem: Text {
-						text: mainItem.replyText
-						textFormat: Text.PlainText
-						wrapMode: Text.Wrap
-						color: DefaultStyle.main2_800
-						font.pixelSize: Typography.p1.pixelSize
-						font.weight: Typography.p1.weight
+					Control.Control {
+						id: replyMessage
+						objectName: "replyMessage"
+						visible: mainItem._hasQuote
+						Layout.alignment: mainItem.isRemoteMessage ? Qt.AlignLeft : Qt.AlignRight
+						topPadding: Utils.getSizeWithScreenRatio(12)
+						bottomPadding: Utils.getSizeWithScreenRatio(19)
+						leftPadding: Utils.getSizeWithScreenRatio(18)
+						rightPadding: Utils.getSizeWithScreenRatio(18)
+						Layout.preferredWidth: Math.min(implicitWidth, mainItem.maxWidth - (mainItem._showsAvatar ? mainItem._avatarSize : 0))
+						background: Rectangle {
+							anchors.fill: parent
+							color: DefaultStyle.grey_200
+							radius: Utils.getSizeWithScreenRatio(16)
+							MouseArea {
+								anchors.fill: parent
+								cursorShape: Qt.PointingHandCursor
+								onClicked: mainItem.searchMessageByIdRequested(mainItem.replyMessageId)
+							}
+						}
+						contentItem: Text {
+							text: mainItem.replyText
+							textFormat: Text.PlainText
+							wrapMode: Text.Wrap
+							color: DefaultStyle.main2_800
+							font.pixelSize: Typography.p1.pixelSize
+							font.weight: Typography.p1.weight
+						}
 					}
 				}
-			}
-			Item {
-				Layout.fillWidth: true
+				Item {
+					Layout.fillWidth: true
+				}
 			}
 		}
 		RowLayout {
 			id: bubbleLayout
 			spacing: 0
-			z: replyLayout.z + 1
+			z: 1
 			layoutDirection: mainItem.isRemoteMessage ? Qt.LeftToRight : Qt.RightToLeft
-			Layout.topMargin: replyMessage.visible ? -Utils.getSizeWithScreenRatio(20) : 0
+			Layout.topMargin: mainItem._hasQuote ? -Utils.getSizeWithScreenRatio(20) : 0
 			Layout.fillWidth: true
-			Avatar {
-				id: avatar
-				visible: mainItem.isFromChatGroup && mainItem.isRemoteMessage
-				Layout.preferredWidth: mainItem.isRemoteMessage ? Utils.getSizeWithScreenRatio(26) : 0
-				Layout.preferredHeight: Utils.getSizeWithScreenRatio(26)
+			Loader {
+				active: mainItem._showsAvatar
+				visible: active
+				Layout.preferredWidth: mainItem._avatarSize
+				Layout.preferredHeight: mainItem._avatarSize
 				Layout.alignment: Qt.AlignTop
-				_address: mainItem.chatMessage ? mainItem.chatMessage.core.fromAddress : ""
+				sourceComponent: Avatar {
+					_address: mainItem.chatMessage ? mainItem.chatMessage.core.fromAddress : ""
+				}
 			}
 			Item {
 				id: bubbleContainer
@@ -293,23 +304,24 @@ Control.Control {
 							spacing: Utils.getSizeWithScreenRatio(7)
 							readonly property bool ephemeral: mainItem.chatMessage !== null
 							                                  && mainItem.chatMessage.core.isEphemeral
-							RowLayout {
-								spacing: Utils.getSizeWithScreenRatio(3)
-								Layout.preferredHeight: childrenRect.height
-								Text {
-									id: ephemeralTime
-									visible: footer.ephemeral
-									text: visible ? UtilsCpp.formatDuration(mainItem.chatMessage.core.ephemeralDuration * 1000) : ""
-									color: DefaultStyle.main2_500_main
-									font.pixelSize: Typography.p3.pixelSize
-									font.weight: Typography.p3.weight
-								}
-								EffectImage {
-									visible: footer.ephemeral
-									imageSource: AppIcons.clockCountDown
-									colorizationColor: DefaultStyle.main2_500_main
-									Layout.preferredWidth: visible ? Utils.getSizeWithScreenRatio(14) : 0
-									Layout.preferredHeight: visible ? Utils.getSizeWithScreenRatio(14) : 0
+							// Kept in the row when empty: the row's spacing before the time stays as it was.
+							Loader {
+								active: footer.ephemeral
+								sourceComponent: RowLayout {
+									spacing: Utils.getSizeWithScreenRatio(3)
+									Text {
+										id: ephemeralTime
+										text: UtilsCpp.formatDuration(mainItem.chatMessage.core.ephemeralDuration * 1000)
+										color: DefaultStyle.main2_500_main
+										font.pixelSize: Typography.p3.pixelSize
+										font.weight: Typography.p3.weight
+									}
+									EffectImage {
+										imageSource: AppIcons.clockCountDown
+										colorizationColor: DefaultStyle.main2_500_main
+										Layout.preferredWidth: Utils.getSizeWithScreenRatio(14)
+										Layout.preferredHeight: Utils.getSizeWithScreenRatio(14)
+									}
 								}
 							}
 							RowLayout {
@@ -363,9 +375,10 @@ Control.Control {
 											return ""
 										}
 									}
-									BusyIndicator {
+									Loader {
 										anchors.fill: parent
-										visible: stateIcon.busy
+										active: stateIcon.busy
+										sourceComponent: BusyIndicator {}
 									}
 								}
 							}
@@ -373,50 +386,57 @@ Control.Control {
 					}
 				}
 				// Hung under the bubble, on the edge that faces the middle of the conversation.
-				Button {
-					id: reactionsButton
-					objectName: "reactionsButton"
-					visible: reactionList.count > 0
+				// Made for a message with reactions. The empty frame stands for the pill meanwhile: the
+				// container's size counts it, as it counted the hidden pill.
+				Loader {
+					readonly property real _emptyPill: 2 * Utils.getSizeWithScreenRatio(8)
+					width: active ? implicitWidth : _emptyPill
+					height: active ? implicitHeight : _emptyPill
+					active: mainItem.chatMessage !== null && mainItem.chatMessage.core.reactionsSingleton.length > 0
 					anchors.top: chatBubble.bottom
 					anchors.topMargin: -Utils.getSizeWithScreenRatio(6)
 					// Plain anchors, not restoring bindings: a side that changes with the message
 					// (a reused bubble) would restore no anchor and warn.
 					anchors.left: mainItem.isRemoteMessage ? undefined : chatBubble.left
 					anchors.right: mainItem.isRemoteMessage ? chatBubble.right : undefined
-					padding: Utils.getSizeWithScreenRatio(8)
-					background: Rectangle {
-						color: DefaultStyle.grey_100
-						border.color: DefaultStyle.grey_0
-						border.width: Utils.getSizeWithScreenRatio(2)
-						radius: Utils.getSizeWithScreenRatio(20)
-					}
-					// Made at once: the pill's visibility reads the repeater's count by id.
-					contentItem: RowLayout { // qmllint disable deferred-property-id
-						spacing: Utils.getSizeWithScreenRatio(6)
-						Repeater {
-							id: reactionList
-							model: mainItem.chatMessage ? mainItem.chatMessage.core.reactionsSingleton : []
-							delegate: RowLayout {
-								required property var modelData
-								spacing: Utils.getSizeWithScreenRatio(3)
-								Text {
-									// The body comes from the peer: the helper escapes it before it is drawn.
-									text: UtilsCpp.encodeEmojiToQmlRichFormat(parent.modelData.body)
-									textFormat: Text.RichText
-									font.pixelSize: Utils.getSizeWithScreenRatio(15)
-									font.weight: Utils.getSizeWithScreenRatio(400)
-								}
-								Text {
-									visible: parent.modelData.count > 1
-									text: String(parent.modelData.count)
-									verticalAlignment: Text.AlignBottom
-									font.pixelSize: Typography.p4.pixelSize
-									font.weight: Typography.p4.weight
+					sourceComponent: Button {
+						id: reactionsButton
+						objectName: "reactionsButton"
+						padding: Utils.getSizeWithScreenRatio(8)
+						background: Rectangle {
+							color: DefaultStyle.grey_100
+							border.color: DefaultStyle.grey_0
+							border.width: Utils.getSizeWithScreenRatio(2)
+							radius: Utils.getSizeWithScreenRatio(20)
+						}
+						// Made at once: the pill's visibility reads the repeater's count by id.
+						contentItem: RowLayout { // qmllint disable deferred-property-id
+							spacing: Utils.getSizeWithScreenRatio(6)
+							Repeater {
+								id: reactionList
+								model: mainItem.chatMessage ? mainItem.chatMessage.core.reactionsSingleton : []
+								delegate: RowLayout {
+									required property var modelData
+									spacing: Utils.getSizeWithScreenRatio(3)
+									Text {
+										// The body comes from the peer: the helper escapes it before it is drawn.
+										text: UtilsCpp.encodeEmojiToQmlRichFormat(parent.modelData.body)
+										textFormat: Text.RichText
+										font.pixelSize: Utils.getSizeWithScreenRatio(15)
+										font.weight: Utils.getSizeWithScreenRatio(400)
+									}
+									Text {
+										visible: parent.modelData.count > 1
+										text: String(parent.modelData.count)
+										verticalAlignment: Text.AlignBottom
+										font.pixelSize: Typography.p4.pixelSize
+										font.weight: Typography.p4.weight
+									}
 								}
 							}
 						}
+						onClicked: mainItem.showReactionsForMessageRequested()
 					}
-					onClicked: mainItem.showReactionsForMessageRequested()
 				}
 			}
 			// Stands next to the bubble: options first, then the reactions.

@@ -5,7 +5,8 @@ import UtilsCpp
 import "../../Tool/Helper/utils.js" as Utils
 
 // What a message carries, by kind: voice recordings, invitations, one picture, animation or
-// video shown large (any other file, or several, as tiles), then the texts.
+// video shown large (any other file, or several, as tiles), then the texts. The kinds of a
+// message never change: a part is made only for a kind the message holds, as most hold texts alone.
 ColumnLayout {
 	id: mainItem
 
@@ -14,17 +15,11 @@ ColumnLayout {
 	property string searchedTextPart: ""
 	property int maxWidth: 0
 	property string selectedText: ""
-	property bool isOnlyEmojis: messagesTextsList.isOnlyEmojis && messagesVoicesList.count === 0
-	                            && conferenceList.count === 0 && !singleImageFile.visible
-	                            && !singleAnimatedImageFile.visible && !singleVideoFile.visible
-	                            && !messageFilesList.visible
-	property ChatMessageContentProxy filescontentProxy: ChatMessageContentProxy {
-		filterType: ChatMessageContentProxy.FilterContentType.File
-		chatMessageGui: mainItem.chatMessageGui
-	}
-	readonly property ChatMessageContentGui _singleFile: filescontentProxy.count === 1
-	                                                     ? filescontentProxy.getChatMessageContentAtIndex(0) : null
-	readonly property string _singlePath: _singleFile ? _singleFile.core.filePath : ""
+	readonly property var _message: chatMessageGui ? chatMessageGui.core : null
+	readonly property bool _hasVoices: _message !== null && _message.isVoiceRecording
+	readonly property bool _hasInvitations: _message !== null && _message.isCalendarInvite
+	readonly property bool _hasFiles: _message !== null && _message.hasFileContent
+	property bool isOnlyEmojis: messagesTextsList.isOnlyEmojis && !_hasVoices && !_hasInvitations && !_hasFiles
 
 	signal mouseEvent(var event)
 	signal endOfVoiceRecordingReached
@@ -32,99 +27,139 @@ ColumnLayout {
 
 	spacing: Utils.getSizeWithScreenRatio(5)
 
-	Repeater {
-		id: messagesVoicesList
-		visible: count > 0
-		model: ChatMessageContentProxy {
-			filterType: ChatMessageContentProxy.FilterContentType.Voice
-			chatMessageGui: mainItem.chatMessageGui
-		}
-		delegate: ChatAudioContent {
-			id: audioContent
-			required property var modelData
-			chatMessageContentGui: modelData
-			width: Utils.getSizeWithScreenRatio(269)
-			height: Utils.getSizeWithScreenRatio(48)
-			Layout.preferredWidth: width
-			Layout.preferredHeight: height
-			onEndOfFileReached: mainItem.endOfVoiceRecordingReached()
-			Connections {
-				target: mainItem
-				function onRequestAutoPlayVoiceRecording() {
-					audioContent.requestPlaying()
+	Loader {
+		active: mainItem._hasVoices
+		visible: active
+		sourceComponent: ColumnLayout {
+			spacing: mainItem.spacing
+			Repeater {
+				model: ChatMessageContentProxy {
+					filterType: ChatMessageContentProxy.FilterContentType.Voice
+					chatMessageGui: mainItem.chatMessageGui
+				}
+				delegate: ChatAudioContent {
+					id: audioContent
+					required property var modelData
+					chatMessageContentGui: modelData
+					width: Utils.getSizeWithScreenRatio(269)
+					height: Utils.getSizeWithScreenRatio(48)
+					Layout.preferredWidth: width
+					Layout.preferredHeight: height
+					onEndOfFileReached: mainItem.endOfVoiceRecordingReached()
+					Connections {
+						target: mainItem
+						function onRequestAutoPlayVoiceRecording() {
+							audioContent.requestPlaying()
+						}
+					}
 				}
 			}
 		}
 	}
-	Repeater {
-		id: conferenceList
-		visible: count > 0
-		model: ChatMessageContentProxy {
-			filterType: ChatMessageContentProxy.FilterContentType.Conference
-			chatMessageGui: mainItem.chatMessageGui
-		}
-		delegate: ChatMessageInvitationBubble {
-			required property var modelData
-			conferenceInfoGui: modelData.core.conferenceInfo
-			Layout.preferredWidth: Utils.getSizeWithScreenRatio(490)
-			onMouseEvent: event => mainItem.mouseEvent(event)
-		}
-	}
-	ImageFileView {
-		id: singleImageFile
-		contentGui: mainItem._singleFile
-		visible: mainItem._singleFile !== null && String(source).length > 0 && UtilsCpp.isImage(mainItem._singlePath)
-		cache: false
-		fillMode: Image.PreserveAspectFit
-		Layout.fillWidth: true
-		Layout.alignment: Qt.AlignHCenter
-	}
-	AnimatedImageFileView {
-		id: singleAnimatedImageFile
-		property int initialSourceWidth
-		property int initialSourceHeight
-		property bool initialization: true
-		contentGui: mainItem._singleFile
-		visible: mainItem._singleFile !== null && String(source).length > 0
-		         && UtilsCpp.isAnimatedImage(mainItem._singlePath)
-		cache: false
-		fillMode: Image.PreserveAspectFit
-		Layout.fillWidth: true
-		Layout.preferredHeight: paintedHeight
-		Layout.alignment: Qt.AlignHCenter
-		// Decoded no wider than the column, from the natural size seen on the first load.
-		onStatusChanged: {
-			if (status !== Image.Ready) return
-			if (initialization) {
-				initialSourceWidth = sourceSize.width
-				initialSourceHeight = sourceSize.height
-				initialization = false
+	Loader {
+		active: mainItem._hasInvitations
+		visible: active
+		sourceComponent: ColumnLayout {
+			spacing: mainItem.spacing
+			Repeater {
+				model: ChatMessageContentProxy {
+					filterType: ChatMessageContentProxy.FilterContentType.Conference
+					chatMessageGui: mainItem.chatMessageGui
+				}
+				delegate: ChatMessageInvitationBubble {
+					required property var modelData
+					conferenceInfoGui: modelData.core.conferenceInfo
+					Layout.preferredWidth: Utils.getSizeWithScreenRatio(490)
+					onMouseEvent: event => mainItem.mouseEvent(event)
+				}
 			}
-			if (initialSourceWidth <= 0) return
-			const w = Math.min(initialSourceWidth, mainItem.maxWidth)
-			sourceSize.height = Math.round(w / initialSourceWidth * initialSourceHeight)
-			sourceSize.width = w
 		}
 	}
-	VideoFileView {
-		id: singleVideoFile
-		contentGui: mainItem._singleFile
-		visible: mainItem._singleFile !== null && UtilsCpp.isVideo(mainItem._singlePath)
-		width: Math.min(Utils.getSizeWithScreenRatio(285), mainItem.maxWidth)
-		height: width
-		Layout.preferredWidth: width
-		Layout.preferredHeight: height
+	// One file of a kind drawn large gets its view; any other file, or several, the tiles.
+	Loader {
+		id: filesLoader
+		active: mainItem._hasFiles
+		visible: active
 		Layout.fillWidth: true
 		Layout.alignment: Qt.AlignHCenter
-	}
-	ChatFilesGridLayout {
-		id: messageFilesList
-		visible: mainItem.filescontentProxy.count >= 1 && !singleImageFile.visible && !singleAnimatedImageFile.visible
-		         && !singleVideoFile.visible
-		Layout.fillWidth: visible
-		Layout.fillHeight: visible
-		maxWidth: Utils.getSizeWithScreenRatio(345)
-		proxyModel: visible ? mainItem.filescontentProxy : null
+		sourceComponent: Item {
+			id: files
+			readonly property ChatMessageContentProxy proxy: ChatMessageContentProxy {
+				filterType: ChatMessageContentProxy.FilterContentType.File
+				chatMessageGui: mainItem.chatMessageGui
+			}
+			readonly property ChatMessageContentGui single: proxy.count === 1 ? proxy.getChatMessageContentAtIndex(0) : null
+			readonly property string _path: single ? single.core.filePath : ""
+			readonly property Component view: !single ? grid
+			                                  : UtilsCpp.isImage(_path) && String(single.core.thumbnail).length > 0 ? image
+			                                  : UtilsCpp.isAnimatedImage(_path) ? animation
+			                                  : UtilsCpp.isVideo(_path) ? video
+			                                  : grid
+			implicitWidth: fileView.implicitWidth
+			implicitHeight: fileView.height
+			Loader {
+				id: fileView
+				width: parent.width
+				sourceComponent: files.view
+			}
+			Component {
+				id: grid
+				ChatFilesGridLayout {
+					maxWidth: Utils.getSizeWithScreenRatio(345)
+					proxyModel: files.proxy
+				}
+			}
+			Component {
+				id: image
+				ImageFileView {
+					objectName: "singleImageFile"
+					contentGui: files.single
+					cache: false
+					fillMode: Image.PreserveAspectFit
+				}
+			}
+			Component {
+				id: animation
+				// Framed: the picture's own sizes are its file's.
+				Item {
+					implicitWidth: animated.implicitWidth
+					implicitHeight: animated.paintedHeight
+					AnimatedImageFileView {
+						id: animated
+						objectName: "singleAnimatedImageFile"
+						property int initialSourceWidth
+						property int initialSourceHeight
+						property bool initialization: true
+						anchors.fill: parent
+						contentGui: files.single
+						cache: false
+						fillMode: Image.PreserveAspectFit
+						// Decoded no wider than the column, from the natural size seen on the first load.
+						onStatusChanged: {
+							if (status !== Image.Ready) return
+							if (initialization) {
+								initialSourceWidth = sourceSize.width
+								initialSourceHeight = sourceSize.height
+								initialization = false
+							}
+							if (initialSourceWidth <= 0) return
+							const w = Math.min(initialSourceWidth, mainItem.maxWidth)
+							sourceSize.height = Math.round(w / initialSourceWidth * initialSourceHeight)
+							sourceSize.width = w
+						}
+					}
+				}
+			}
+			Component {
+				id: video
+				VideoFileView {
+					objectName: "singleVideoFile"
+					contentGui: files.single
+					implicitWidth: Math.min(Utils.getSizeWithScreenRatio(285), mainItem.maxWidth)
+					implicitHeight: implicitWidth
+				}
+			}
+		}
 	}
 	Repeater {
 		id: messagesTextsList

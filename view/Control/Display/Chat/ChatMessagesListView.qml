@@ -52,6 +52,10 @@ ListView {
 	onContentHeightChanged: Qt.callLater(_updateRowsOverflow) // qmllint disable type
 	onHeightChanged: Qt.callLater(_updateRowsOverflow) // qmllint disable type
 
+	function _fullyShown(row) {
+		const top = Math.round(row.y - contentY)
+		return top > y && top + row.height < y + height
+	}
 	function _markChatRead() {
 		if (chat !== null && count > 0) chat.core.lMarkAsRead()
 	}
@@ -313,8 +317,8 @@ ListView {
 				id: chatMessageDelegate
 				required property var modelData
 				required property int index
-				readonly property int yoff: Math.round(y - mainItem.contentY)
-				readonly property bool isFullyVisible: yoff > mainItem.y && yoff + height < mainItem.y + mainItem.height
+				// Read for the newest row alone: in the others it would follow every scrolled pixel.
+				readonly property bool isFullyVisible: index === 0 && mainItem._fullyShown(chatMessageDelegate)
 				property ChatMessageGui nextChatMessage: null
 				property var previousFromAddress
 
@@ -390,8 +394,8 @@ ListView {
 				id: eventDelegate
 				required property var modelData
 				required property int index
-				readonly property int yoff: Math.round(y - mainItem.contentY)
-				readonly property bool isFullyVisible: yoff > mainItem.y && yoff + height < mainItem.y + mainItem.height
+				// Read for the newest row alone: in the others it would follow every scrolled pixel.
+				readonly property bool isFullyVisible: index === 0 && mainItem._fullyShown(eventDelegate)
 				// The newest notice keeps clear of the bottom edge.
 				readonly property real showTopMargin: index === 0 ? Utils.getSizeWithScreenRatio(30) : 0
 				width: mainItem.width
@@ -413,8 +417,8 @@ ListView {
 				id: ephemeralEventDelegate
 				required property var modelData
 				required property int index
-				readonly property int yoff: Math.round(y - mainItem.contentY)
-				readonly property bool isFullyVisible: yoff > mainItem.y && yoff + height < mainItem.y + mainItem.height
+				// Read for the newest row alone: in the others it would follow every scrolled pixel.
+				readonly property bool isFullyVisible: index === 0 && mainItem._fullyShown(ephemeralEventDelegate)
 				readonly property real showTopMargin: index === 0 ? Utils.getSizeWithScreenRatio(30) : 0
 				width: mainItem.width
 				height: ephemeralEventItem.height + showTopMargin
