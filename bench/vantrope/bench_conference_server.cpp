@@ -106,8 +106,7 @@ struct Delays {
 
 // Each of `calls` speaks alone in turn, `rounds` times: the time until each of the others plays
 // it, in ms. Empty when one never heard.
-Delays delaysOf(const std::vector<std::shared_ptr<Call>> &calls, std::vector<std::unique_ptr<Ear>> &ears,
-                int rounds) {
+Delays delaysOf(const std::vector<std::shared_ptr<Call>> &calls, std::vector<std::unique_ptr<Ear>> &ears, int rounds) {
 	const size_t count = calls.size();
 	// Until every ear is quiet for 100 ms.
 	const auto quiet = [&] {
@@ -230,10 +229,12 @@ int main(int argc, char **argv) {
 
 	for (const auto &call : calls)
 		call->terminate();
-	if (!waitFor([&] { return std::all_of(peers.begin(), peers.end(), [](const auto &peer) {
-		             return peer->core()->getCallsNb() == 0;
-	             }); },
-	             10000))
+	if (!waitFor(
+	        [&] {
+		        return std::all_of(peers.begin(), peers.end(),
+		                           [](const auto &peer) { return peer->core()->getCallsNb() == 0; });
+	        },
+	        10000))
 		return 6;
 
 	// The floor: the same measure on a call between two of them, with no server between.

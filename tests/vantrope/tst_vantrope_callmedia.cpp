@@ -2,6 +2,7 @@
 #include <QtEndian>
 
 #include "CallFixtures.h"
+#include "VideoTiles.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Conference.h"
@@ -670,35 +671,6 @@ struct DeviceSpeaking : ParticipantDeviceListener {
 	std::vector<bool> changes;
 	void onIsSpeakingChanged(const Device &, bool isSpeaking) override { changes.push_back(isSpeaking); }
 };
-
-// A renderer the way the video item holds one, from a call or a participant device.
-struct Tile {
-	std::unique_ptr<internal::VideoRenderer> renderer;
-	template <class Source>
-	explicit Tile(const std::shared_ptr<Source> &source) :
-	    renderer(static_cast<internal::VideoRenderer *>(source->createNativeVideoWindowId())) {
-		source->setNativeVideoWindowId(renderer.get());
-	}
-	// The test pattern id of the core whose pictures are shown; -1 for none.
-	int showing() const {
-		const auto stamp = media::TestPattern::read(renderer->output()->frame());
-		return stamp ? int(stamp->number >> 24) : -1;
-	}
-};
-
-QString videoOf(int patternId) {
-	return QString("[video]\ndevice=TestPattern: Test pattern\nsize=320x240\nframerate=30\ntest_pattern_id=%1\n")
-	    .arg(patternId);
-}
-
-std::shared_ptr<CallParams> withVideo(const Peer &peer, bool mic = true) {
-	auto params = peer.core()->createCallParams(nullptr);
-	params->enableMic(mic);
-	params->enableVideo(true);
-	params->enableCamera(true);
-	params->setVideoDirection(MediaDirection::SendRecv);
-	return params;
-}
 } // namespace
 
 // The host and two callees, all with video: the host draws each one's pictures on its

@@ -7,6 +7,7 @@
 #include "CallFixtures.h"
 #include "FocusProcess.h"
 #include "Kamailio.h"
+#include "VideoTiles.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/ConferenceInfo.h"
@@ -52,8 +53,8 @@ struct Attendee {
 	std::shared_ptr<Account> account;
 
 	// An account of this core's own address; `factory` empty: it names no conference server.
-	bool start(const QString &base, const QString &user, const QString &factory = {}) {
-		if (!peer.start(base, user)) return false;
+	bool start(const QString &base, const QString &user, const QString &factory = {}, const QString &extra = {}) {
+		if (!peer.start(base, user, extra)) return false;
 		return addAccount(factory);
 	}
 	bool restart(const QString &factory = {}) { return peer.restart() && addAccount(factory); }
@@ -195,6 +196,7 @@ private slots:
 	void initTestCase() { QVERIFY(mDir.isValid()); }
 	void scheduledUpdatedAndCancelled();
 	void joinedThroughTheProxy();
+	void videoGoesThroughTheServer();
 	void withoutServerSchedulingFails();
 	void invitationsFromOthersAreRefused_data();
 	void invitationsFromOthersAreRefused();
@@ -388,6 +390,49 @@ void TestMeetings::joinedThroughTheProxy() {
 	QVERIFY(late);
 	QTRY_COMPARE_WITH_TIMEOUT(late->getState(), Call::State::Released, 10000);
 	QCOMPARE(late->getReason(), Reason::NotFound);
+}
+
+// Two participants filming: each sees the other through the server, whoever speaks.
+void TestMeetings::videoGoesThroughTheServer() {
+	Focus focus;
+	QVERIFY(focus.start());
+	const QString base = folder();
+	QVERIFY(QDir().mkpath(base));
+	std::array<Attendee, 2> attendees;
+	for (int i = 0; i < 2; ++i) {
+		const QString tone = base + QString("/tone%1.wav").arg(i);
+		QVERIFY(writeToneWav(tone, 8000, 500 + 300 * i, 6000));
+		// Pictures stamped 2 and 3.
+		QVERIFY(attendees[i].start(base, QString("p%1").arg(i), i == 0 ? focus.factory() : QString(),
+		                           videoOf(2 + i) + QString("[sound]\nnull_capture_wav=%1\n").arg(tone)));
+	}
+	Scheduling scheduling(attendees[0]);
+	scheduling.scheduler->setInfo(meeting("Seen", 1767621600, 30, {attendees[1].address()}));
+	QVERIFY(scheduling.settles(ConferenceScheduler::State::Ready));
+	const auto address = scheduling.scheduler->getInfo()->getUri();
+
+	// All join silent, with video.
+	std::vector<std::shared_ptr<Call>> calls;
+	for (auto &attendee : attendees) {
+		calls.push_back(attendee.peer.core()->inviteAddressWithParams(address, withVideo(attendee.peer, false)));
+		QVERIFY(calls.back());
+	}
+	std::vector<std::unique_ptr<Tile>> screens;
+	for (const auto &call : calls) {
+		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::StreamsRunning, 10000);
+		QVERIFY(call->getCurrentParams()->videoEnabled());
+		screens.push_back(std::make_unique<Tile>(call));
+	}
+	// Each speaks in turn and is seen by the other.
+	for (const int speaker : {0, 1}) {
+		calls[speaker]->setMicrophoneMuted(false);
+		QTRY_COMPARE_WITH_TIMEOUT(screens[1 - speaker]->showing(), 2 + speaker, 10000);
+		calls[speaker]->setMicrophoneMuted(true);
+	}
+	for (const auto &call : calls)
+		call->terminate();
+	for (const auto &call : calls)
+		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::Released, 10000);
 }
 
 void TestMeetings::withoutServerSchedulingFails() {

@@ -56,8 +56,7 @@ void MixBoard::takeOthers(int member, int16_t *samples, size_t count) {
 			uint64_t &from = reader->second.taken.try_emplace(id, written >= count ? written - count : 0).first->second;
 			// Past what may wait, or what the ring still holds: on to the latest frame.
 			const size_t holds = other.ring.size() > count ? other.ring.size() - count : 0;
-			if (written - from > std::min(count * MixBoard::kMostWaitingFrames, holds))
-				from = written - count;
+			if (written - from > std::min(count * MixBoard::kMostWaitingFrames, holds)) from = written - count;
 			const uint64_t waiting = written - from;
 			// Half a frame or more is heard, the rest of the frame silent; less waits for the next read.
 			if (waiting < count / 2) continue;

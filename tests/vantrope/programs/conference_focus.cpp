@@ -538,13 +538,16 @@ private:
 	int mNextId = 1;
 };
 
-// The core that hosts the meetings' calls: on the null sound devices, its data in a folder of its own.
+// The core that hosts the meetings' calls: on the null sound devices and the test pattern camera
+// (never a machine's own), taking video whenever a call offers it (the conference passes the
+// speaker's on), its data in a folder of its own.
 std::shared_ptr<vantrope::Core> startHost(const QTemporaryDir &folder, int port) {
 	QFile rc(folder.filePath("vantroperc"));
 	if (!rc.open(QIODevice::WriteOnly)) return nullptr;
 	rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n"
 	                 "contact=sip:conference@127.0.0.1:%1\n[storage]\nuri=%2/data.db\n"
-	                 "[sound]\ncapture_dev_id=Null: null\nplayback_dev_id=Null: null\n")
+	                 "[sound]\ncapture_dev_id=Null: null\nplayback_dev_id=Null: null\n"
+	                 "[video]\ndevice=TestPattern: Test pattern\nautomatically_accept=1\n")
 	             .arg(port)
 	             .arg(folder.path())
 	             .toUtf8());
