@@ -196,7 +196,7 @@ private slots:
 	void initTestCase() { QVERIFY(mDir.isValid()); }
 	void scheduledUpdatedAndCancelled();
 	void joinedThroughTheProxy();
-	void videoGoesThroughTheServer();
+	void speakersVideoGoesToTheOthers();
 	void withoutServerSchedulingFails();
 	void invitationsFromOthersAreRefused_data();
 	void invitationsFromOthersAreRefused();
@@ -392,30 +392,31 @@ void TestMeetings::joinedThroughTheProxy() {
 	QCOMPARE(late->getReason(), Reason::NotFound);
 }
 
-// Two participants filming: each sees the other through the server, whoever speaks.
-void TestMeetings::videoGoesThroughTheServer() {
+// Three participants filming: whoever speaks is seen by the two others, through the server.
+void TestMeetings::speakersVideoGoesToTheOthers() {
 	Focus focus;
 	QVERIFY(focus.start());
 	const QString base = folder();
 	QVERIFY(QDir().mkpath(base));
-	std::array<Attendee, 2> attendees;
-	for (int i = 0; i < 2; ++i) {
+	std::array<Attendee, 3> attendees;
+	for (int i = 0; i < 3; ++i) {
 		const QString tone = base + QString("/tone%1.wav").arg(i);
 		QVERIFY(writeToneWav(tone, 8000, 500 + 300 * i, 6000));
-		// Pictures stamped 2 and 3.
+		// Pictures stamped 2, 3 and 4.
 		QVERIFY(attendees[i].start(base, QString("p%1").arg(i), i == 0 ? focus.factory() : QString(),
 		                           videoOf(2 + i) + QString("[sound]\nnull_capture_wav=%1\n").arg(tone)));
 	}
 	Scheduling scheduling(attendees[0]);
-	scheduling.scheduler->setInfo(meeting("Seen", 1767621600, 30, {attendees[1].address()}));
+	scheduling.scheduler->setInfo(meeting("Seen", 1767621600, 30, {attendees[1].address(), attendees[2].address()}));
 	QVERIFY(scheduling.settles(ConferenceScheduler::State::Ready));
 	const auto address = scheduling.scheduler->getInfo()->getUri();
 
-	// All join silent, with video.
+	// All join with video, their microphones muted.
 	std::vector<std::shared_ptr<Call>> calls;
 	for (auto &attendee : attendees) {
-		calls.push_back(attendee.peer.core()->inviteAddressWithParams(address, withVideo(attendee.peer, false)));
+		calls.push_back(attendee.peer.core()->inviteAddressWithParams(address, withVideo(attendee.peer)));
 		QVERIFY(calls.back());
+		calls.back()->setMicrophoneMuted(true);
 	}
 	std::vector<std::unique_ptr<Tile>> screens;
 	for (const auto &call : calls) {
@@ -423,10 +424,12 @@ void TestMeetings::videoGoesThroughTheServer() {
 		QVERIFY(call->getCurrentParams()->videoEnabled());
 		screens.push_back(std::make_unique<Tile>(call));
 	}
-	// Each speaks in turn and is seen by the other.
-	for (const int speaker : {0, 1}) {
+	// The first speaks, then the last: the two others see each in turn (the one between moves
+	// from the first to the last).
+	for (const int speaker : {0, 2}) {
 		calls[speaker]->setMicrophoneMuted(false);
-		QTRY_COMPARE_WITH_TIMEOUT(screens[1 - speaker]->showing(), 2 + speaker, 10000);
+		for (int i = 0; i < 3; ++i)
+			if (i != speaker) QTRY_COMPARE_WITH_TIMEOUT(screens[i]->showing(), 2 + speaker, 10000);
 		calls[speaker]->setMicrophoneMuted(true);
 	}
 	for (const auto &call : calls)
