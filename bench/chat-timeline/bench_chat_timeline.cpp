@@ -216,28 +216,17 @@ void BM_ScrollThrough(benchmark::State &state) {
 			idleCpuMs.add(bench::threadCpuMs() - cpu);
 		}
 		idleCpuMs.report(state, "idle_gui_cpu_ms");
-		bench::Figures cpuMs, frameMs;
-		int over16 = 0;
-		qint64 last = bench::nextFrameAt(gWindow);
+		bench::FrameTimes frames;
 		// Until the oldest loaded row is at the top; the rows' estimated heights move the origin meanwhile.
-		for (int step = 0; step < 20 * kScrolled; ++step) {
+		frames.run(gWindow, 20 * kScrolled, []() {
 			const qreal top = gView->property("originY").toReal();
 			const qreal y = gView->property("contentY").toReal();
-			if (y <= top + 0.5 || gView->property("atYBeginning").toBool()) break;
-			const double cpu = bench::threadCpuMs();
+			if (y <= top + 0.5 || gView->property("atYBeginning").toBool()) return false;
 			gView->setProperty("contentY", std::max(top, y - 60));
-			const qint64 frame = bench::nextFrameAt(gWindow);
-			if (frame < 0) break;
-			cpuMs.add(bench::threadCpuMs() - cpu);
-			frameMs.add(double(frame - last) / 1e6);
-			if (cpuMs.values.back() > 16) ++over16;
-			last = frame;
-		}
+			return true;
+		});
 		const double scrolledMiB = residentMiB();
-		cpuMs.report(state, "gui_cpu_ms");
-		frameMs.report(state, "frame_interval_ms");
-		state.counters["frames"] = double(cpuMs.values.size());
-		state.counters["frames_over_16ms"] = over16;
+		frames.report(state);
 		state.counters["loaded"] = loaded;
 		state.counters["MiB_per_1000_loaded"] = (loadedMiB - emptyMiB) * 1000 / std::max(1, loaded);
 		state.counters["MiB_per_1000_scrolled"] = (scrolledMiB - emptyMiB) * 1000 / std::max(1, loaded);

@@ -82,24 +82,14 @@ void BM_MeetingListScroll(benchmark::State &state) {
 	for (auto _ : state) {
 		QMetaObject::invokeMethod(list, "positionViewAtBeginning");
 		bench::nextFrameAt(gWindow);
-		bench::Figures cpuMs, frameMs;
-		int over16 = 0;
-		qint64 last = bench::nextFrameAt(gWindow);
-		for (int step = 0; step < 600 && !list->property("atYEnd").toBool(); ++step) {
-			const double cpu = bench::threadCpuMs();
+		bench::FrameTimes frames;
+		frames.run(gWindow, 600, [&]() {
+			if (list->property("atYEnd").toBool()) return false;
 			list->setProperty("contentY", list->property("contentY").toReal() + 60);
-			const qint64 frame = bench::nextFrameAt(gWindow);
-			if (frame < 0) break;
-			cpuMs.add(bench::threadCpuMs() - cpu);
-			frameMs.add(double(frame - last) / 1e6);
-			if (cpuMs.values.back() > 16) ++over16;
-			last = frame;
-		}
-		state.counters["frames"] = double(cpuMs.values.size());
-		state.counters["frames_over_16ms"] = over16;
+			return true;
+		});
+		frames.report(state);
 		state.counters["rows"] = list->property("count").toInt();
-		cpuMs.report(state, "gui_cpu_ms");
-		frameMs.report(state, "frame_interval_ms");
 	}
 	state.counters["meetings"] = gMeetings;
 }
