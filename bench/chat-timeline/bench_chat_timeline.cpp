@@ -6,6 +6,7 @@
 #include "../../tests/common/FreePort.h"
 #include "QmlTestEnvironment.h"
 #include "bench/BenchChats.h"
+#include "bench/BenchFigures.h"
 #include "bench/BenchFrames.h"
 #include "bench/BenchSipThread.h"
 #include "bench/BenchWindow.h"
@@ -126,36 +127,11 @@ void closeChat() {
 	bench::drain();
 }
 
-struct Figures {
-	std::vector<double> values;
-	void add(double value) { values.push_back(value); }
-	// One iteration's time, from `start` to `frame`; false, with the benchmark told why, without a frame.
-	bool addFrame(benchmark::State &state, qint64 start, qint64 frame, const char *missing) {
-		if (frame < 0) {
-			state.SkipWithError(missing);
-			return false;
-		}
-		add(double(frame - start) / 1e6);
-		state.SetIterationTime(values.back() / 1e3);
-		return true;
-	}
-	void report(benchmark::State &state, const std::string &name) {
-		if (values.empty()) return;
-		std::sort(values.begin(), values.end());
-		double sum = 0;
-		for (double value : values)
-			sum += value;
-		state.counters[name + "_median"] = values[values.size() / 2];
-		state.counters[name + "_mean"] = sum / double(values.size());
-		state.counters[name + "_worst"] = values.back();
-	}
-};
-
 // From the conversation set on the view to the first frame that shows its newest page laid out.
 void BM_OpenConversation(benchmark::State &state) {
 	if (!makeView(state)) return;
 	const int page = std::min(kPage, gMessages);
-	Figures ms;
+	bench::Figures ms;
 	for (auto _ : state) {
 		closeChat();
 		const qint64 start = bench::nowNs();
@@ -179,7 +155,7 @@ void BM_MessageToBubble(benchmark::State &state) {
 		return;
 	}
 	int sent = 0;
-	Figures ms;
+	bench::Figures ms;
 	for (auto _ : state) {
 		const int before = rows();
 		const qint64 start = bench::nowNs();
@@ -233,35 +209,24 @@ void BM_ScrollThrough(benchmark::State &state) {
 		QMetaObject::invokeMethod(gView, "positionViewAtBeginning");
 		bench::nextFrameAt(gWindow);
 		// What a frame costs the GUI thread when nothing moves: drawing alone.
-		Figures idleCpuMs;
+		bench::Figures idleCpuMs;
 		for (int frame = 0; frame < 30; ++frame) {
 			const double cpu = bench::threadCpuMs();
 			bench::nextFrameAt(gWindow);
 			idleCpuMs.add(bench::threadCpuMs() - cpu);
 		}
 		idleCpuMs.report(state, "idle_gui_cpu_ms");
-		Figures cpuMs, frameMs;
-		int over16 = 0;
-		qint64 last = bench::nextFrameAt(gWindow);
+		bench::FrameTimes frames;
 		// Until the oldest loaded row is at the top; the rows' estimated heights move the origin meanwhile.
-		for (int step = 0; step < 20 * kScrolled; ++step) {
+		frames.run(gWindow, 20 * kScrolled, []() {
 			const qreal top = gView->property("originY").toReal();
 			const qreal y = gView->property("contentY").toReal();
-			if (y <= top + 0.5 || gView->property("atYBeginning").toBool()) break;
-			const double cpu = bench::threadCpuMs();
+			if (y <= top + 0.5 || gView->property("atYBeginning").toBool()) return false;
 			gView->setProperty("contentY", std::max(top, y - 60));
-			const qint64 frame = bench::nextFrameAt(gWindow);
-			if (frame < 0) break;
-			cpuMs.add(bench::threadCpuMs() - cpu);
-			frameMs.add(double(frame - last) / 1e6);
-			if (cpuMs.values.back() > 16) ++over16;
-			last = frame;
-		}
+			return true;
+		});
 		const double scrolledMiB = residentMiB();
-		cpuMs.report(state, "gui_cpu_ms");
-		frameMs.report(state, "frame_interval_ms");
-		state.counters["frames"] = double(cpuMs.values.size());
-		state.counters["frames_over_16ms"] = over16;
+		frames.report(state);
 		state.counters["loaded"] = loaded;
 		state.counters["MiB_per_1000_loaded"] = (loadedMiB - emptyMiB) * 1000 / std::max(1, loaded);
 		state.counters["MiB_per_1000_scrolled"] = (scrolledMiB - emptyMiB) * 1000 / std::max(1, loaded);

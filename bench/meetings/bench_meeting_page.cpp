@@ -1,9 +1,11 @@
 // The meetings page over a registered account's meetings, under Xvfb:
 //   tests/run-test xvfb build/bench/bench_meeting_page [meetings]
 // From the creation of the page (what the meetings tab does when it is chosen) to its first
-// frame, and to the frame after the list's rows are in place (loading false).
+// frame, and to the frame after the list's rows are in place (loading false); then the list scrolled
+// 60 px a frame through its meetings, each frame's GUI-thread time and the time between frames.
 #include "Kamailio.h"
 #include "QmlTestEnvironment.h"
+#include "bench/BenchFigures.h"
 #include "bench/BenchItemLoad.h"
 #include "bench/BenchSipThread.h"
 #include "bench/BenchWindow.h"
@@ -60,6 +62,38 @@ void BM_MeetingPage(benchmark::State &state) {
 	state.counters["meetings"] = gMeetings;
 }
 BENCHMARK(BM_MeetingPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Scrolled down from the top, 60 px a frame (3 600 px a second at 60 frames a second), for up
+// to 600 frames or to the end, the list loading its later pages on the way.
+void BM_MeetingListScroll(benchmark::State &state) {
+	QQmlComponent component(gEngine);
+	component.setData(kPage, QUrl("qrc:/bench/MeetingPage.qml"));
+	std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+	if (!page) {
+		state.SkipWithError(qPrintable(component.errorString()));
+		return;
+	}
+	page->setParentItem(gWindow->contentItem());
+	if (!QTest::qWaitFor([&]() { return rowsInPlace(page.get()); }, 30000)) {
+		state.SkipWithError("the rows never came");
+		return;
+	}
+	auto *list = page->findChild<QQuickItem *>("conferenceList");
+	for (auto _ : state) {
+		QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+		bench::nextFrameAt(gWindow);
+		bench::FrameTimes frames;
+		frames.run(gWindow, 600, [&]() {
+			if (list->property("atYEnd").toBool()) return false;
+			list->setProperty("contentY", list->property("contentY").toReal() + 60);
+			return true;
+		});
+		frames.report(state);
+		state.counters["rows"] = list->property("count").toInt();
+	}
+	state.counters["meetings"] = gMeetings;
+}
+BENCHMARK(BM_MeetingListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Alice registered to kamailio, with `count` meetings of hers in the store, an hour apart from today on.
 bool prepare(const QString &registrar, int count) {

@@ -210,4 +210,30 @@ struct Wav {
 	double seconds() const { return rate ? static_cast<double>(samples.size()) / rate : 0; }
 };
 
+// What a core played, from `fromS` seconds into its file to its end.
+struct HeardTones {
+	Wav wav;
+	double from = 0;
+	HeardTones(const Peer &peer, double fromS) : wav(Wav::read(peer.folder + "/heard.wav")), from(fromS) {}
+	bool has(int frequency) const { return wav.amplitude(frequency, from, wav.seconds()) > 0.05; }
+	bool lacks(int frequency) const { return wav.amplitude(frequency, from, wav.seconds()) < 0.01; }
+	// The level of each note, for a failure's message.
+	QByteArray levels() const {
+		QString text = QString("from %1 s to %2 s:").arg(from).arg(wav.seconds());
+		for (const int frequency : {500, 800, 1200, 1700})
+			text += QString(" %1 Hz %2").arg(frequency).arg(wav.amplitude(frequency, from, wav.seconds()));
+		return text.toUtf8();
+	}
+};
+
+// Seconds of sound in what the core has played so far.
+inline double heardSeconds(const Peer &peer) {
+	return Wav::read(peer.folder + "/heard.wav").seconds();
+}
+
+// Waits until the core has played `seconds` more than `mark` (a little more while the mix settles).
+inline bool hearFor(const Peer &peer, double mark, double seconds) {
+	return QTest::qWaitFor([&] { return heardSeconds(peer) >= mark + seconds; }, 10000);
+}
+
 } // namespace callfixtures

@@ -6,13 +6,18 @@
 #include "../common/TestPaths.h"
 #include "TestPeers.h"
 
-// The conference focus program (the test's build file FOCUS), on a free port of 127.0.0.1, stopped by its process id.
+// The conference server program (the test's build file FOCUS) on two free ports of 127.0.0.1: its focus, and
+// the core that takes the meetings' calls. Stopped by its process id.
 struct Focus {
 	QProcess process;
 	quint16 port = 0;
+	quint16 meetingPort = 0;
 	bool start() {
 		port = testpeers::freePort();
-		process.start(testpaths::buildPath(FOCUS), {QString::number(port)});
+		do
+			meetingPort = testpeers::freePort();
+		while (meetingPort == port);
+		process.start(testpaths::buildPath(FOCUS), {QString::number(port), QString::number(meetingPort)});
 		return process.waitForStarted(5000) &&
 		       QTest::qWaitFor([&] { return process.readAllStandardOutput().contains("ready"); }, 5000);
 	}

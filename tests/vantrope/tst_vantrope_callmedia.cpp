@@ -2,6 +2,7 @@
 #include <QtEndian>
 
 #include "CallFixtures.h"
+#include "VideoTiles.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Conference.h"
@@ -402,34 +403,6 @@ void TestCallMedia::statisticsMatchTheArrangedLoss() {
 	QCOMPARE(codec->getClockRate(), 8000);
 }
 
-namespace {
-// What a core played, from `fromS` seconds into its file to its end.
-struct Heard {
-	Wav wav;
-	double from = 0;
-	Heard(const Peer &peer, double fromS) : wav(Wav::read(peer.folder + "/heard.wav")), from(fromS) {}
-	bool has(int frequency) const { return wav.amplitude(frequency, from, wav.seconds()) > 0.05; }
-	bool lacks(int frequency) const { return wav.amplitude(frequency, from, wav.seconds()) < 0.01; }
-	// The level of each note, for a failure's message.
-	QByteArray levels() const {
-		QString text = QString("from %1 s to %2 s:").arg(from).arg(wav.seconds());
-		for (const int frequency : {500, 800, 1200, 1700})
-			text += QString(" %1 Hz %2").arg(frequency).arg(wav.amplitude(frequency, from, wav.seconds()));
-		return text.toUtf8();
-	}
-};
-
-// Seconds of sound in what the core has played so far.
-double heardSeconds(const Peer &peer) {
-	return Wav::read(peer.folder + "/heard.wav").seconds();
-}
-
-// Waits until the core has played `seconds` more than `mark` (a little more while the mix settles).
-bool hearFor(const Peer &peer, double mark, double seconds) {
-	return QTest::qWaitFor([&] { return heardSeconds(peer) >= mark + seconds; }, 10000);
-}
-} // namespace
-
 void TestCallMedia::localConferenceMixesEachForTheOthers() {
 	const QString base = folder();
 	// The host and three callees, each singing its own note; all on PCMU.
@@ -473,7 +446,7 @@ void TestCallMedia::localConferenceMixesEachForTheOthers() {
 		marks.push_back({peer, heardSeconds(*peer)});
 	for (const auto &[peer, mark] : marks)
 		QVERIFY(hearFor(*peer, mark, 2));
-	const Heard atHost(host, marks[0].second + 1), atB(b, marks[1].second + 1), atC(c, marks[2].second + 1),
+	const HeardTones atHost(host, marks[0].second + 1), atB(b, marks[1].second + 1), atC(c, marks[2].second + 1),
 	    atD(d, marks[3].second + 1);
 	QVERIFY2(atHost.has(800) && atHost.has(1200) && atHost.has(1700) && atHost.lacks(500), atHost.levels());
 	QVERIFY2(atB.has(500) && atB.has(1200) && atB.has(1700) && atB.lacks(800), atB.levels());
@@ -489,7 +462,7 @@ void TestCallMedia::localConferenceMixesEachForTheOthers() {
 	QCOMPARE(conference->getState(), Conference::State::Created);
 	const double cMark = heardSeconds(c);
 	QVERIFY(hearFor(c, cMark, 2));
-	const Heard laterAtC(c, cMark + 1);
+	const HeardTones laterAtC(c, cMark + 1);
 	QVERIFY2(laterAtC.has(500) && laterAtC.has(800) && laterAtC.lacks(1700) && laterAtC.lacks(1200), laterAtC.levels());
 
 	// The host removes C: its call ends, and with one call left the conference ends too.
@@ -513,7 +486,7 @@ void TestCallMedia::localConferenceMixesEachForTheOthers() {
 	const double bMark = heardSeconds(b);
 	QVERIFY(hearFor(host, 0, 2));
 	QVERIFY(hearFor(b, bMark, 2));
-	const Heard hostAfter(host, 1), bAfter(b, bMark + 1);
+	const HeardTones hostAfter(host, 1), bAfter(b, bMark + 1);
 	QVERIFY2(hostAfter.has(800) && hostAfter.lacks(1200) && hostAfter.lacks(1700), hostAfter.levels());
 	QVERIFY2(bAfter.has(500) && bAfter.lacks(1200), bAfter.levels());
 }
@@ -546,21 +519,21 @@ void TestCallMedia::localUserStepsOutAndMutes() {
 	const auto stretch = [&](const std::function<void()> &change) {
 		change();
 		const double mark = heardSeconds(b);
-		return hearFor(b, mark, 2) ? Heard(b, mark + 1) : Heard(b, 1e9);
+		return hearFor(b, mark, 2) ? HeardTones(b, mark + 1) : HeardTones(b, 1e9);
 	};
-	const Heard together = stretch([] {});
+	const HeardTones together = stretch([] {});
 	QVERIFY(together.has(500) && together.has(1200));
-	const Heard hostOut = stretch([&] { QCOMPARE(conference->leave(), 0); });
+	const HeardTones hostOut = stretch([&] { QCOMPARE(conference->leave(), 0); });
 	QVERIFY(!conference->isIn());
 	QCOMPARE(conference->getParticipantDeviceList().size(), size_t(2));
 	QVERIFY(hostOut.has(1200) && hostOut.lacks(500));
-	const Heard hostMuted = stretch([&] {
+	const HeardTones hostMuted = stretch([&] {
 		QCOMPARE(conference->enter(), 0);
 		conference->setMicrophoneMuted(true);
 	});
 	QVERIFY(conference->getMicrophoneMuted());
 	QVERIFY(hostMuted.has(1200) && hostMuted.lacks(500));
-	const Heard hostBack = stretch([&] { conference->setMicrophoneMuted(false); });
+	const HeardTones hostBack = stretch([&] { conference->setMicrophoneMuted(false); });
 	QVERIFY(hostBack.has(500) && hostBack.has(1200));
 	QTRY_COMPARE_WITH_TIMEOUT(events->muted, std::vector<bool>({true, false}), 5000);
 	QCOMPARE(events->devicesRemoved, 1); // the host's, when it stepped out
@@ -698,35 +671,6 @@ struct DeviceSpeaking : ParticipantDeviceListener {
 	std::vector<bool> changes;
 	void onIsSpeakingChanged(const Device &, bool isSpeaking) override { changes.push_back(isSpeaking); }
 };
-
-// A renderer the way the video item holds one, from a call or a participant device.
-struct Tile {
-	std::unique_ptr<internal::VideoRenderer> renderer;
-	template <class Source>
-	explicit Tile(const std::shared_ptr<Source> &source) :
-	    renderer(static_cast<internal::VideoRenderer *>(source->createNativeVideoWindowId())) {
-		source->setNativeVideoWindowId(renderer.get());
-	}
-	// The test pattern id of the core whose pictures are shown; -1 for none.
-	int showing() const {
-		const auto stamp = media::TestPattern::read(renderer->output()->frame());
-		return stamp ? int(stamp->number >> 24) : -1;
-	}
-};
-
-QString videoOf(int patternId) {
-	return QString("[video]\ndevice=TestPattern: Test pattern\nsize=320x240\nframerate=30\ntest_pattern_id=%1\n")
-	    .arg(patternId);
-}
-
-std::shared_ptr<CallParams> withVideo(const Peer &peer, bool mic = true) {
-	auto params = peer.core()->createCallParams(nullptr);
-	params->enableMic(mic);
-	params->enableVideo(true);
-	params->enableCamera(true);
-	params->setVideoDirection(MediaDirection::SendRecv);
-	return params;
-}
 } // namespace
 
 // The host and two callees, all with video: the host draws each one's pictures on its

@@ -14,6 +14,7 @@
 #include "vantrope/fw/FwResampler.h"
 #include "vantrope/fw/FwVolumeMeter.h"
 #include "vantrope/media/AudioIo.h"
+#include "vantrope/media/MixBoard.h"
 #include "vantrope/upload/LogUploader.h"
 
 using vantrope::fw::Frame;
@@ -59,6 +60,56 @@ class TestMedia : public QObject {
 	Q_OBJECT
 
 private slots:
+	// Each member hears the sum of the others' frames put since it last took, once, and never
+	// more than two frames late; one gone is heard no more.
+	void mixBoardGivesEachTheOthers() {
+		constexpr size_t kFrame = 960;
+		vantrope::media::MixBoard board;
+		const auto put = [&](int member, int16_t value) {
+			const std::vector<int16_t> frame(kFrame, value);
+			board.put(member, frame.data(), kFrame);
+		};
+		const auto take = [&](int member) {
+			std::vector<int16_t> frame(kFrame, -1);
+			board.takeOthers(member, frame.data(), kFrame);
+			// Every sample of a frame is one value here.
+			for (const auto sample : frame)
+				if (sample != frame.front()) return -99999;
+			return int(frame.front());
+		};
+		const int a = board.add(), b = board.add(), c = board.add();
+		put(a, 100);
+		put(b, 200);
+		put(c, 400);
+		QCOMPARE(take(a), 600);
+		QCOMPARE(take(b), 500);
+		QCOMPARE(take(c), 300);
+		// Nothing new: silence, not the same frames again.
+		QCOMPARE(take(a), 0);
+		// In order while a reader keeps up.
+		put(b, 10);
+		put(b, 20);
+		QCOMPARE(take(a), 10);
+		QCOMPARE(take(a), 20);
+		// Five frames behind: on to the latest.
+		for (int16_t value = 1; value <= 5; ++value)
+			put(b, value);
+		QCOMPARE(take(a), 5);
+		QCOMPARE(take(a), 0);
+		// Loud members are clipped, not wrapped round.
+		put(b, 30000);
+		put(c, 30000);
+		QCOMPARE(take(a), 32767);
+		board.remove(b);
+		put(c, 7);
+		QCOMPARE(take(a), 7);
+		// The loudest frame's mean magnitude, once.
+		put(c, -300);
+		QCOMPARE(board.takeLevel(c), 30000);
+		QCOMPARE(board.takeLevel(c), 0);
+		QCOMPARE(board.takeLevel(b), 0);
+	}
+
 	void resamplerConverts_data() {
 		QTest::addColumn<int>("inRate");
 		QTest::addColumn<int>("inChannels");

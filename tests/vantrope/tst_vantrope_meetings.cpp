@@ -1,14 +1,22 @@
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
+#include <array>
 
 #include "CallFixtures.h"
 #include "FocusProcess.h"
+#include "Kamailio.h"
+#include "VideoTiles.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/ConferenceScheduler.h"
 #include "vantrope/Content.h"
+#include "vantrope/chat/ConferenceWire.h"
 #include "vantrope/conference/ICalendar.h"
+#include "vantrope/internal/SipRoute.h"
+#include "vantrope/internal/SipServices.h"
 
 using namespace vantrope;
 using namespace callfixtures;
@@ -45,11 +53,26 @@ struct Attendee {
 	std::shared_ptr<Account> account;
 
 	// An account of this core's own address; `factory` empty: it names no conference server.
-	bool start(const QString &base, const QString &user, const QString &factory = {}) {
-		if (!peer.start(base, user)) return false;
+	bool start(const QString &base, const QString &user, const QString &factory = {}, const QString &extra = {}) {
+		if (!peer.start(base, user, extra)) return false;
 		return addAccount(factory);
 	}
 	bool restart(const QString &factory = {}) { return peer.restart() && addAccount(factory); }
+	// Registered at the proxy as `user`, singing `frequency` and keeping what it hears; its meetings
+	// at `factory`.
+	bool startRegistered(const testpeers::Kamailio &proxy, const QString &base, const QString &user,
+	                     const QString &factory, const QString &tone) {
+		const QString sound =
+		    QString("[sound]\nnull_capture_wav=%1\nnull_playback_wav=%2/%3/heard.wav\n").arg(tone, base, user);
+		if (!peer.start(base, user, proxy.peerSettings(sound))) return false;
+		peer.core()->addListener(meetings);
+		account = proxy.registerPeer(peer, "udp");
+		if (!account) return false;
+		auto params = account->getParams()->clone();
+		params->setAudioVideoConferenceFactoryAddress(Factory::get()->createAddress(factory.toStdString()));
+		account->setParams(params);
+		return QTest::qWaitFor([&] { return account->getState() == RegistrationState::Ok; }, 10000);
+	}
 	bool addAccount(const QString &factory) {
 		auto core = peer.core();
 		core->addListener(meetings);
@@ -100,6 +123,44 @@ struct Scheduling {
 	}
 };
 
+// Who a core is told is in a conference, from the conference-state notifications it subscribed to.
+class ConferenceWatch {
+public:
+	ConferenceWatch(const std::shared_ptr<Core> &core, const std::string &uri) : mCore(core) {
+		const auto route = core->routeFor(core->getDefaultAccount(), uri);
+		// Shared with the network thread, where the notifications arrive, until it lets go.
+		auto heard = mHeard;
+		core->runInNetwork([heard, route](internal::SipServices &services) {
+			services.conferenceSubscriptions().subscribe(kKey, route, 600, [heard](const std::string &body) {
+				internal::wire::ConferenceState state;
+				if (!internal::wire::parseConferenceInfo(body, state)) return;
+				QMutexLocker locker(&heard->mutex);
+				heard->users.clear();
+				for (const auto &user : state.users)
+					heard->users.push_back(user.entity);
+			});
+		});
+	}
+	~ConferenceWatch() {
+		mCore->runInNetwork(
+		    [](internal::SipServices &services) { services.conferenceSubscriptions().unsubscribe(kKey); });
+	}
+	std::vector<std::string> users() const {
+		QMutexLocker locker(&mHeard->mutex);
+		return mHeard->users;
+	}
+
+private:
+	// Far from the keys of chat rooms.
+	static constexpr int kKey = 1 << 30;
+	struct Heard {
+		QMutex mutex;
+		std::vector<std::string> users;
+	};
+	std::shared_ptr<Core> mCore;
+	std::shared_ptr<Heard> mHeard = std::make_shared<Heard>();
+};
+
 std::shared_ptr<ConferenceInfo> meeting(const std::string &subject, time_t start, unsigned minutes,
                                         const std::list<std::shared_ptr<const Address>> &invitees) {
 	auto info = std::make_shared<ConferenceInfo>();
@@ -134,6 +195,8 @@ class TestMeetings : public QObject {
 private slots:
 	void initTestCase() { QVERIFY(mDir.isValid()); }
 	void scheduledUpdatedAndCancelled();
+	void joinedThroughTheProxy();
+	void speakersVideoGoesToTheOthers();
 	void withoutServerSchedulingFails();
 	void invitationsFromOthersAreRefused_data();
 	void invitationsFromOthersAreRefused();
@@ -160,7 +223,8 @@ void TestMeetings::scheduledUpdatedAndCancelled() {
 	QCOMPARE(scheduling.events->states.front(), ConferenceScheduler::State::AllocationPending);
 	const auto allocated = scheduling.scheduler->getInfo();
 	QVERIFY(allocated && allocated->getUri());
-	QVERIFY(QString::fromStdString(allocated->getUri()->asStringUriOnly()).endsWith(QString::number(focus.port)));
+	QVERIFY(
+	    QString::fromStdString(allocated->getUri()->asStringUriOnly()).endsWith(QString::number(focus.meetingPort)));
 	QVERIFY(allocated->getOrganizer()->weakEqual(alice.address()));
 	// The organizer keeps it too.
 	QCOMPARE(alice.account->getConferenceInformationList().size(), size_t(1));
@@ -216,6 +280,162 @@ void TestMeetings::scheduledUpdatedAndCancelled() {
 	QVERIFY(!bob.stored(allocated->getUri()));
 	QVERIFY(bob.restart());
 	QVERIFY(!bob.stored(allocated->getUri()));
+}
+
+// Three accounts registered at a proxy: the invitees find the meeting at its instant, all three
+// call its address and hear each other through the server, which tells each who is in.
+void TestMeetings::joinedThroughTheProxy() {
+	const QString base = folder();
+	testpeers::Kamailio proxy;
+	const QString problem = proxy.start(base + "/proxy");
+	QVERIFY2(problem.isEmpty(), qPrintable(problem));
+	Focus focus;
+	QVERIFY(focus.start());
+	struct Singer {
+		const char *name;
+		int frequency;
+		Attendee attendee;
+	};
+	std::array<Singer, 3> singers{{{"alice", 500, {}}, {"bob", 800, {}}, {"carol", 1200, {}}}};
+	for (auto &singer : singers) {
+		const QString tone = base + QString("/tone%1.wav").arg(singer.frequency);
+		QVERIFY(writeToneWav(tone, 8000, singer.frequency, 6000));
+		QVERIFY(singer.attendee.startRegistered(proxy, base, singer.name, focus.factory(), tone));
+	}
+	Attendee &alice = singers[0].attendee, &bob = singers[1].attendee, &carol = singers[2].attendee;
+	const auto identity = [](const Attendee &attendee) {
+		return attendee.account->getParams()->getIdentityAddress()->clone();
+	};
+
+	// 09:30 in Tokyo, which is the evening before in New York.
+	const QDateTime tokyo(QDate(2026, 3, 10), QTime(9, 30), QTimeZone("Asia/Tokyo"));
+	const time_t start = tokyo.toSecsSinceEpoch();
+	Scheduling scheduling(alice);
+	scheduling.scheduler->setInfo(meeting("Across zones", start, 60, {identity(bob), identity(carol)}));
+	QVERIFY(scheduling.settles(ConferenceScheduler::State::Ready));
+	const auto address = scheduling.scheduler->getInfo()->getUri();
+	QVERIFY(address);
+	scheduling.invite();
+	QVERIFY(QTest::qWaitFor([&] { return !scheduling.events->rounds.empty(); }, 10000));
+	QVERIFY(scheduling.events->rounds.front().empty());
+	for (Attendee *invitee : {&bob, &carol}) {
+		QVERIFY2(QTest::qWaitFor([&] { return invitee->stored(address) != nullptr; }, 10000),
+		         qPrintable(QString::number(invitee->meetings->received.size())));
+		const auto info = invitee->stored(address);
+		QCOMPARE(info->getSubject(), std::string("Across zones"));
+		QCOMPARE(QDateTime::fromSecsSinceEpoch(info->getDateTime(), QTimeZone("America/New_York")),
+		         QDateTime(QDate(2026, 3, 9), QTime(20, 30), QTimeZone("America/New_York")));
+		QCOMPARE(info->getDuration(), 60u);
+	}
+
+	// All three join through the proxy.
+	std::vector<std::shared_ptr<Call>> calls;
+	for (auto &singer : singers)
+		calls.push_back(singer.attendee.peer.core()->inviteAddress(address));
+	for (const auto &call : calls) {
+		QVERIFY(call);
+		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::StreamsRunning, 10000);
+	}
+	// Each hears the two others and never itself.
+	std::vector<double> marks;
+	for (auto &singer : singers)
+		marks.push_back(heardSeconds(singer.attendee.peer));
+	for (size_t i = 0; i < singers.size(); ++i)
+		QVERIFY(hearFor(singers[i].attendee.peer, marks[i], 3));
+	for (size_t i = 0; i < singers.size(); ++i) {
+		const HeardTones heard(singers[i].attendee.peer, marks[i] + 1.5);
+		for (size_t j = 0; j < singers.size(); ++j) {
+			const bool ok = i == j ? heard.lacks(singers[j].frequency) : heard.has(singers[j].frequency);
+			QVERIFY2(ok, QByteArray(singers[i].name) + " " + heard.levels());
+		}
+	}
+
+	// Each is told the three are in, by the address they called from.
+	const std::string state = "sip:" + address->getUsername() + "@127.0.0.1:" + std::to_string(focus.port);
+	std::vector<std::string> expected;
+	for (auto &singer : singers)
+		expected.push_back(identity(singer.attendee)->asStringUriOnly());
+	std::sort(expected.begin(), expected.end());
+	for (auto &singer : singers) {
+		ConferenceWatch watch(singer.attendee.peer.core(), state);
+		QVERIFY2(QTest::qWaitFor(
+		             [&] {
+			             auto users = watch.users();
+			             std::sort(users.begin(), users.end());
+			             return users == expected;
+		             },
+		             10000),
+		         singer.name);
+	}
+
+	// The organizer renames it, then cancels it: the invitees follow, and the server ends the calls.
+	auto changed = scheduling.scheduler->getInfo()->clone();
+	changed->setSubject("Across zones, moved on");
+	scheduling.scheduler->setInfo(changed);
+	QVERIFY(scheduling.settles(ConferenceScheduler::State::Ready));
+	scheduling.invite();
+	for (Attendee *invitee : {&bob, &carol})
+		QVERIFY(
+		    QTest::qWaitFor([&] { return invitee->stored(address)->getSubject() == "Across zones, moved on"; }, 10000));
+	scheduling.scheduler->cancelConference(scheduling.scheduler->getInfo()->clone());
+	QVERIFY(scheduling.settles(ConferenceScheduler::State::Ready));
+	scheduling.invite();
+	for (Attendee *invitee : {&bob, &carol})
+		QVERIFY(QTest::qWaitFor(
+		    [&] { return invitee->stored(address)->getState() == ConferenceInfo::State::Cancelled; }, 10000));
+	for (const auto &call : calls)
+		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::Released, 10000);
+	// Its address takes no more calls.
+	const auto late = bob.peer.core()->inviteAddress(address);
+	QVERIFY(late);
+	QTRY_COMPARE_WITH_TIMEOUT(late->getState(), Call::State::Released, 10000);
+	QCOMPARE(late->getReason(), Reason::NotFound);
+}
+
+// Three participants filming: whoever speaks is seen by the two others, through the server.
+void TestMeetings::speakersVideoGoesToTheOthers() {
+	Focus focus;
+	QVERIFY(focus.start());
+	const QString base = folder();
+	QVERIFY(QDir().mkpath(base));
+	std::array<Attendee, 3> attendees;
+	for (int i = 0; i < 3; ++i) {
+		const QString tone = base + QString("/tone%1.wav").arg(i);
+		QVERIFY(writeToneWav(tone, 8000, 500 + 300 * i, 6000));
+		// Pictures stamped 2, 3 and 4.
+		QVERIFY(attendees[i].start(base, QString("p%1").arg(i), i == 0 ? focus.factory() : QString(),
+		                           videoOf(2 + i) + QString("[sound]\nnull_capture_wav=%1\n").arg(tone)));
+	}
+	Scheduling scheduling(attendees[0]);
+	scheduling.scheduler->setInfo(meeting("Seen", 1767621600, 30, {attendees[1].address(), attendees[2].address()}));
+	QVERIFY(scheduling.settles(ConferenceScheduler::State::Ready));
+	const auto address = scheduling.scheduler->getInfo()->getUri();
+
+	// All join with video, their microphones muted.
+	std::vector<std::shared_ptr<Call>> calls;
+	for (auto &attendee : attendees) {
+		calls.push_back(attendee.peer.core()->inviteAddressWithParams(address, withVideo(attendee.peer)));
+		QVERIFY(calls.back());
+		calls.back()->setMicrophoneMuted(true);
+	}
+	std::vector<std::unique_ptr<Tile>> screens;
+	for (const auto &call : calls) {
+		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::StreamsRunning, 10000);
+		QVERIFY(call->getCurrentParams()->videoEnabled());
+		screens.push_back(std::make_unique<Tile>(call));
+	}
+	// The first speaks, then the last: the two others see each in turn (the one between moves
+	// from the first to the last).
+	for (const int speaker : {0, 2}) {
+		calls[speaker]->setMicrophoneMuted(false);
+		for (int i = 0; i < 3; ++i)
+			if (i != speaker) QTRY_COMPARE_WITH_TIMEOUT(screens[i]->showing(), 2 + speaker, 10000);
+		calls[speaker]->setMicrophoneMuted(true);
+	}
+	for (const auto &call : calls)
+		call->terminate();
+	for (const auto &call : calls)
+		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::Released, 10000);
 }
 
 void TestMeetings::withoutServerSchedulingFails() {

@@ -1,23 +1,22 @@
 #include "vantrope/media/ConferenceMixer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <re.h>
 #include <rem.h>
+#include <thread>
 #include <vector>
 
 #include "vantrope/internal/Log.h"
 #include "vantrope/media/AudioIo.h"
 #include "vantrope/media/LinearResample.h"
-#include "vantrope/media/SampleQueue.h"
+#include "vantrope/media/MixBoard.h"
 
 namespace vantrope::media {
 
 namespace {
 constexpr size_t kFrame = ConferenceMixer::kRate / 1000 * ConferenceMixer::kFrameMs;
-// A member's stream and the mixer tick apart: two frames are kept ready between
-// them, no more than five wait.
-constexpr size_t kReady = 2 * kFrame;
-constexpr size_t kMostWaiting = 5 * kFrame;
 
 // One mono stream from a call's rate to another, with librem's filters for the
 // whole ratios of the usual rates and by interpolation for others.
@@ -53,60 +52,21 @@ private:
 };
 } // namespace
 
-// How loud a member is: the mean magnitude of its loudest frame since it was last taken.
-class SoundLevel {
-public:
-	void measure(const int16_t *samples, size_t count) {
-		if (count == 0) return;
-		int64_t sum = 0;
-		for (size_t i = 0; i < count; ++i)
-			sum += std::abs(int(samples[i]));
-		const int level = static_cast<int>(sum / static_cast<int64_t>(count));
-		int seen = mPeak.load();
-		while (level > seen && !mPeak.compare_exchange_weak(seen, level)) {
-		}
-	}
-	int take() { return mPeak.exchange(0); }
-
-private:
-	std::atomic<int> mPeak{0};
-};
-
-// One source of the mixer, and what the mixer made for it: the mix of the others.
+// A member's place on the board, given back when the last of its capture and playback goes.
 class MixSource {
 public:
-	explicit MixSource(struct aumix *mix) : mMixed(kMostWaiting) {
-		if (aumix_source_alloc(mSource.out(), mix, &MixSource::onMix, this) == 0)
-			aumix_source_enable(mSource.get(), true);
-	}
-	// The source goes first: the mixer unlinks it under its lock, and calls it no more.
-	~MixSource() { mSource.reset(); }
+	explicit MixSource(std::shared_ptr<MixBoard> board) : mBoard(std::move(board)), mId(mBoard->add()) {}
+	~MixSource() { mBoard->remove(mId); }
 	MixSource(const MixSource &) = delete;
 	MixSource &operator=(const MixSource &) = delete;
 
-	void put(const int16_t *samples, size_t count) {
-		mLevel.measure(samples, count);
-		if (mSource) aumix_source_put(mSource.get(), samples, count);
-	}
-	int takeLevel() { return mLevel.take(); }
-	// `count` samples of the others' mix; silence until enough waits to ride out the ticks' drift.
-	void take(int16_t *samples, size_t count) {
-		if (!mFlowing) mFlowing = mMixed.size() >= kReady;
-		const size_t taken = mFlowing ? mMixed.take(samples, count) : 0;
-		if (taken < count) mFlowing = false;
-		std::fill(samples + taken, samples + count, int16_t(0));
-	}
+	void put(const int16_t *samples, size_t count) { mBoard->put(mId, samples, count); }
+	void take(int16_t *samples, size_t count) { mBoard->takeOthers(mId, samples, count); }
+	int takeLevel() { return mBoard->takeLevel(mId); }
 
 private:
-	// In the mixer's thread, under its lock.
-	static void onMix(const int16_t *samples, size_t count, void *arg) {
-		static_cast<MixSource *>(arg)->mMixed.push(samples, count);
-	}
-
-	SampleQueue mMixed;
-	bool mFlowing = false;
-	SoundLevel mLevel;
-	internal::ReHandle<struct aumix_source> mSource;
+	std::shared_ptr<MixBoard> mBoard;
+	int mId;
 };
 
 namespace {
@@ -145,67 +105,72 @@ private:
 };
 } // namespace
 
-// The local user: the mixer's own tick plays the others' mix on the speaker and
-// takes a frame of the microphone into the mix.
+// The local user: a clock of its own plays the others' mix on the speaker and puts a frame of
+// the microphone in, every 20 ms, until it leaves.
 class LocalMember {
 public:
-	LocalMember(struct aumix *mix, std::unique_ptr<AudioCapture> microphone, std::unique_ptr<AudioPlayback> speaker,
-	            const std::atomic<bool> &muted) :
-	    mMicrophone(std::move(microphone)),
-	    mSpeaker(std::move(speaker)), mMuted(muted) {
-		if (aumix_source_alloc(mSource.out(), mix, &LocalMember::onMix, this) != 0) return;
-		mInput = mSource.get(); // set before the mixer may call us
-		aumix_source_enable(mSource.get(), true);
+	LocalMember(std::shared_ptr<MixBoard> board, std::unique_ptr<AudioCapture> microphone,
+	            std::unique_ptr<AudioPlayback> speaker, const std::atomic<bool> &muted) :
+	    mSource(std::move(board)),
+	    mMicrophone(std::move(microphone)), mSpeaker(std::move(speaker)), mMuted(muted) {
+		mClock = std::thread([this] { run(); });
 	}
-	// The source goes first: once the mixer has unlinked it, the devices are ours alone.
-	~LocalMember() { mSource.reset(); }
+	~LocalMember() {
+		{
+			std::lock_guard<std::mutex> lock(mMutex);
+			mStopping = true;
+		}
+		mWake.notify_all();
+		mClock.join();
+	}
 	LocalMember(const LocalMember &) = delete;
 	LocalMember &operator=(const LocalMember &) = delete;
-	int takeLevel() { return mLevel.take(); }
+	int takeLevel() { return mSource.takeLevel(); }
 
 private:
-	// In the mixer's thread, under its lock: putting into our own source takes only the source's lock.
-	static void onMix(const int16_t *samples, size_t count, void *arg) {
-		auto *self = static_cast<LocalMember *>(arg);
-		self->mSpeaker->write(samples, count, ConferenceMixer::kRate);
-		self->mSpoken.resize(count);
-		self->mMicrophone->read(self->mSpoken.data(), count, ConferenceMixer::kRate);
-		if (self->mMuted) std::fill(self->mSpoken.begin(), self->mSpoken.end(), int16_t(0));
-		self->mLevel.measure(self->mSpoken.data(), count);
-		aumix_source_put(self->mInput, self->mSpoken.data(), count);
+	void run() {
+		std::vector<int16_t> heard(kFrame), spoken(kFrame);
+		auto next = std::chrono::steady_clock::now();
+		std::unique_lock<std::mutex> lock(mMutex);
+		while (!mStopping) {
+			lock.unlock();
+			mSource.take(heard.data(), kFrame);
+			mSpeaker->write(heard.data(), kFrame, ConferenceMixer::kRate);
+			mMicrophone->read(spoken.data(), kFrame, ConferenceMixer::kRate);
+			if (mMuted) std::fill(spoken.begin(), spoken.end(), int16_t(0));
+			mSource.put(spoken.data(), kFrame);
+			// On a fixed grid, so that lateness does not add up; after a stall, from now.
+			next += std::chrono::milliseconds(ConferenceMixer::kFrameMs);
+			const auto now = std::chrono::steady_clock::now();
+			if (next + 5 * std::chrono::milliseconds(ConferenceMixer::kFrameMs) < now) next = now;
+			lock.lock();
+			mWake.wait_until(lock, next, [this] { return mStopping; });
+		}
 	}
 
+	MixSource mSource;
 	std::unique_ptr<AudioCapture> mMicrophone;
 	std::unique_ptr<AudioPlayback> mSpeaker;
 	const std::atomic<bool> &mMuted;
-	std::vector<int16_t> mSpoken;
-	SoundLevel mLevel;
-	internal::ReHandle<struct aumix_source> mSource;
-	// The mixer's thread reads this, not the handle, which the destructor clears while the mixer may run us.
-	struct aumix_source *mInput = nullptr;
+	std::mutex mMutex;
+	std::condition_variable mWake;
+	bool mStopping = false;
+	std::thread mClock;
 };
 
-ConferenceMixer::ConferenceMixer() {
-	if (aumix_alloc(mMix.out(), kRate, 1, kFrameMs) != 0)
-		internal::logWarning("Conference: the audio mixer cannot start");
-}
+ConferenceMixer::ConferenceMixer() : mBoard(std::make_shared<MixBoard>()) {}
 
 ConferenceMixer::~ConferenceMixer() {
 	leave();
 }
 
 ConferenceMixer::Member ConferenceMixer::join(int key) {
-	Member member;
-	if (!mMix) {
-		member.capture = createNullCapture();
-		member.playback = createNullPlayback();
-		return member;
-	}
-	auto source = std::make_shared<MixSource>(mMix.get());
+	auto source = std::make_shared<MixSource>(mBoard);
 	{
 		std::lock_guard<std::mutex> lock(mSourcesMutex);
 		mSources[key] = source;
 	}
+	Member member;
 	member.capture = std::make_unique<MemberCapture>(source);
 	member.playback = std::make_unique<MemberPlayback>(source);
 	return member;
@@ -213,7 +178,7 @@ ConferenceMixer::Member ConferenceMixer::join(int key) {
 
 void ConferenceMixer::enter(std::unique_ptr<AudioCapture> microphone, std::unique_ptr<AudioPlayback> speaker) {
 	leave();
-	if (mMix) mLocal = std::make_unique<LocalMember>(mMix.get(), std::move(microphone), std::move(speaker), mMuted);
+	mLocal = std::make_unique<LocalMember>(mBoard, std::move(microphone), std::move(speaker), mMuted);
 }
 
 void ConferenceMixer::leave() {

@@ -5,23 +5,21 @@
 #include <memory>
 #include <mutex>
 
-#include "vantrope/internal/ReHandle.h"
 #include "vantrope/media/SpeakerSelection.h"
-
-struct aumix;
 
 namespace vantrope::media {
 
 class AudioCapture;
 class AudioPlayback;
 class LocalMember;
+class MixBoard;
 class MixSource;
 
-// The sound of a local conference: librem's mixer, which gives each member the
-// mix of all the others. A call takes part through a capture and a playback of
-// its own (what it sends is the others' mix, what it plays goes into the mix);
-// the local user through the microphone and speaker opened for it, while it is
-// in. Made and steered in the network thread; the mixer runs in a thread of its own.
+// The sound of a local conference, which gives each member the mix of all the others
+// (MixBoard). A call takes part through a capture and a playback of its own (what it sends
+// is the others' mix, taken when its stream reads; what it plays goes into the mix); the
+// local user through the microphone and speaker opened for it, while it is in, on a clock
+// thread of its own. Made and steered in the network thread.
 class ConferenceMixer {
 public:
 	static constexpr int kRate = 48000;
@@ -31,8 +29,6 @@ public:
 	~ConferenceMixer();
 	ConferenceMixer(const ConferenceMixer &) = delete;
 	ConferenceMixer &operator=(const ConferenceMixer &) = delete;
-
-	bool isValid() const { return static_cast<bool>(mMix); }
 
 	// What a call's stream uses in place of its sound cards while it takes part; it
 	// leaves when the stream lets both go. `key` names its level.
@@ -52,7 +48,7 @@ public:
 	void setMicrophoneMuted(bool muted) { mMuted = muted; }
 
 private:
-	internal::ReHandle<struct aumix> mMix;
+	std::shared_ptr<MixBoard> mBoard;
 	std::atomic<bool> mMuted{false};
 	std::unique_ptr<LocalMember> mLocal;
 	std::mutex mSourcesMutex;

@@ -153,6 +153,16 @@ public:
 		QMutexLocker locker(&mMutex);
 		return mCalls;
 	}
+	// Whether a call of the application to `address` has its media running.
+	Q_INVOKABLE bool callRuns(const QString &address) const {
+		return fromSipThread([address]() {
+			for (const auto &call : core()->getCalls())
+				if (QString::fromStdString(call->getRemoteAddress()->asStringUriOnly()) == address &&
+				    call->getState() == vantrope::Call::State::StreamsRunning)
+					return true;
+			return false;
+		});
+	}
 	Q_INVOKABLE int liveCalls() const {
 		return fromSipThread([]() { return int(core()->getCalls().size()); });
 	}

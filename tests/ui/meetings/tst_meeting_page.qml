@@ -394,9 +394,8 @@ TestCase {
 		verify(MeetingPeers.readFile(ics).indexOf("SUMMARY:Weekly review") !== -1)
 
 		// Joined: the calls window's waiting room for the meeting, whose join calls its address at
-		// the server. (The join button hands the meeting to the program's own calls window, which
-		// this test's engine does not make; the test server takes no calls to a meeting yet, so
-		// only the call's placing is checked.)
+		// the server, which answers. (The join button hands the meeting to the program's own calls
+		// window, which this test's engine does not make.)
 		const calls = createTemporaryObject(callsWindowComponent, testCase)
 		calls.show()
 		calls.setupConference(page.selectedConference)
@@ -405,6 +404,7 @@ TestCase {
 		compare(findChild(room, "subjectText").text, "Weekly review")
 		findChild(room, "joinButton").clicked()
 		tryVerify(() => MeetingPeers.calls().indexOf(link.text) !== -1, 10000)
+		tryVerify(() => MeetingPeers.callRuns(link.text), 10000)
 		MeetingPeers.endCalls()
 		tryVerify(() => MeetingPeers.liveCalls() === 0, 10000)
 		calls.close()

@@ -1,13 +1,18 @@
-// A conference focus for the group chat tests, on 127.0.0.1: an INVITE to "factory" creates a
-// room with the members its resource list names and invites them; MESSAGEs to a room go to its
-// other members (delivery notifications only to the member they are for); REFERs add, remove and
-// promote members (RFC 4579); SUBSCRIBEs to the "conference" event get the room's state (RFC 4575).
+// A conference server for the tests, on 127.0.0.1.
+// The focus (its first port): an INVITE to "factory" creates a chat room with the members its
+// resource list names and invites them; MESSAGEs to a room go to its other members (delivery
+// notifications only to the member they are for); REFERs add, remove and promote members
+// (RFC 4579); SUBSCRIBEs to the "conference" event get the room's state (RFC 4575).
 // A member is reached at the Contact its requests and answers gave, else at its address: one
 // registered at a proxy the focus cannot send through is still reached.
 // A MESSAGE to "factory" carrying a meeting as text/calendar schedules it: a new one gets an
 // address of its own, named in the 200's Contact, which its organizer's later requests
-// (METHOD REQUEST to change it, CANCEL to end it) carry.
-// Usage: vantrope_conference_focus <port>; prints "ready" once it listens.
+// (METHOD REQUEST to change it, CANCEL to end it) carry. A meeting's address is on the second
+// port, where a core of our library takes its calls and mixes them (MeetingHost); a SUBSCRIBE
+// to the "conference" event of the meeting's user at the focus gets who is in it, until it is
+// cancelled.
+// Usage: vantrope_conference_focus <port> <meeting port>; prints "ready" once both listen, and
+// ends when its standard input closes or on SIGTERM.
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -19,11 +24,22 @@
 #include <unistd.h>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "conference/MeetingHost.h"
+#include "conference/MeetingRegistry.h"
 #include "vantrope/Address.h"
 #include "vantrope/ConferenceInfo.h"
+#include "vantrope/Core.h"
+#include "vantrope/Factory.h"
 #include "vantrope/chat/ChatWire.h"
 #include "vantrope/chat/ConferenceWire.h"
 #include "vantrope/conference/ICalendar.h"
+#include "vantrope/internal/NetworkThread.h"
 #include "vantrope/internal/OutgoingRequest.h"
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/internal/ReTimer.h"
@@ -97,7 +113,9 @@ struct Session {
 
 class Focus {
 public:
-	explicit Focus(int port) : mHost("127.0.0.1:" + std::to_string(port)), mPort(port) {}
+	Focus(int port, int meetingPort, MeetingRegistry &registry) :
+	    mHost("127.0.0.1:" + std::to_string(port)), mMeetingHost("127.0.0.1:" + std::to_string(meetingPort)),
+	    mPort(port), mRegistry(registry) {}
 
 	bool start() {
 		SipStack::Settings settings;
@@ -113,6 +131,7 @@ public:
 	}
 
 	void stop() {
+		mMeetings.clear();
 		mInvites.clear();
 		mRooms.clear();
 		mRequests.clear();
@@ -158,10 +177,18 @@ private:
 		return true;
 	}
 
+	// Someone following a meeting's state; closed once its subscription ends.
+	struct Watcher {
+		ReHandle<struct sipnot> notifier;
+		bool closed = false;
+	};
 	// A scheduled meeting: kept until its organizer cancels it.
 	struct Meeting {
 		std::string organizer;
 		std::string subject;
+		std::vector<MeetingHost::Present> present;
+		int64_t version = 0;
+		std::list<std::unique_ptr<Watcher>> watchers;
 	};
 
 	void schedule(const std::string &sender, const struct sip_msg *msg) {
@@ -187,10 +214,20 @@ private:
 			found->second.subject = info->getSubject();
 		} else {
 			user = "meeting-" + std::to_string(mNextMeeting++);
-			mMeetings[user] = {sender, info->getSubject()};
+			mMeetings[user].organizer = sender;
+			mMeetings[user].subject = info->getSubject();
 		}
-		const std::string uri = "sip:" + user + "@" + mHost;
-		if (info->getState() == vantrope::ConferenceInfo::State::Cancelled) mMeetings.erase(user);
+		const std::string uri = meetingUri(user);
+		// Known to the host before the organizer hears of it; once cancelled, its calls end and
+		// those following it hear the last of it.
+		if (info->getState() == vantrope::ConferenceInfo::State::Cancelled) {
+			mRegistry.remove(user);
+			mMeetings[user].present.clear();
+			notifyMeeting(user, SIPEVENT_TERMINATED);
+			mMeetings.erase(user);
+		} else {
+			mRegistry.add(user, info->getSubject());
+		}
 		(void)sip_treplyf(nullptr, nullptr, mStack.sip(), msg, false, 200, "OK",
 		                  "Contact: <%s>\r\nContent-Length: 0\r\n\r\n", uri.c_str());
 	}
@@ -387,6 +424,13 @@ private:
 			(void)sip_treply(nullptr, self->mStack.sip(), msg, 489, "Bad Event");
 			return true;
 		}
+		if (!room) {
+			const auto meeting = self->mMeetings.find(text(msg->uri.user));
+			if (meeting != self->mMeetings.end()) {
+				self->watch(meeting->first, meeting->second, msg, event);
+				return true;
+			}
+		}
 		Member *member = room ? room->find(uriOf(msg->from.uri)) : nullptr;
 		if (!member) {
 			(void)sip_treply(nullptr, self->mStack.sip(), msg, room ? 403 : 404, room ? "Forbidden" : "Not Found");
@@ -403,6 +447,60 @@ private:
 
 	static void onUnsubscribed(int, const struct sip_msg *, void *) {}
 
+public:
+	// Who is in a meeting now, from its host.
+	void setPresent(const std::string &user, const std::vector<MeetingHost::Present> &present) {
+		const auto found = mMeetings.find(user);
+		if (found == mMeetings.end()) return;
+		found->second.present = present;
+		notifyMeeting(user, SIPEVENT_ACTIVE);
+	}
+
+private:
+	std::string meetingUri(const std::string &user) const { return "sip:" + user + "@" + mMeetingHost; }
+
+	// Anyone who may call a meeting's address may see who is in it.
+	void watch(const std::string &user, Meeting &meeting, const struct sip_msg *msg,
+	           const struct sipevent_event &event) {
+		auto watcher = std::make_unique<Watcher>();
+		if (sipevent_accept(watcher->notifier.out(), mEvents.get(), msg, nullptr, &event, 200, "OK", 60, 600, 3600,
+		                    user.c_str(), wire::kConferenceInfoType, nullptr, nullptr, false, &Focus::onWatchEnded,
+		                    watcher.get(), "") != 0)
+			return;
+		(void)sipevent_notify(watcher->notifier.get(), meetingState(user, meeting).get(), SIPEVENT_ACTIVE,
+		                      SIPEVENT_NORESOURCE, 0);
+		meeting.watchers.push_back(std::move(watcher));
+	}
+
+	static void onWatchEnded(int, const struct sip_msg *, void *arg) { static_cast<Watcher *>(arg)->closed = true; }
+
+	ReHandle<struct mbuf> meetingState(const std::string &user, const Meeting &meeting) {
+		wire::ConferenceState state;
+		state.entity = meetingUri(user);
+		state.version = meeting.version;
+		state.hasSubject = true;
+		state.subject = meeting.subject;
+		for (const auto &present : meeting.present)
+			state.users.push_back({present.uri, present.displayName, false, wire::ConferenceUser::State::Full});
+		return bodyOf(wire::buildConferenceInfo(state));
+	}
+
+	void notifyMeeting(const std::string &user, enum sipevent_subst subst) {
+		auto &meeting = mMeetings[user];
+		++meeting.version;
+		meeting.watchers.remove_if([](const auto &watcher) { return watcher->closed; });
+		for (const auto &watcher : meeting.watchers)
+			(void)sipevent_notify(watcher->notifier.get(), meetingState(user, meeting).get(), subst,
+			                      SIPEVENT_NORESOURCE, 0);
+	}
+
+	static ReHandle<struct mbuf> bodyOf(const std::string &body) {
+		ReHandle<struct mbuf> mb(mbuf_alloc(body.size() + 1));
+		mbuf_write_mem(mb.get(), reinterpret_cast<const uint8_t *>(body.data()), body.size());
+		mbuf_set_pos(mb.get(), 0);
+		return mb;
+	}
+
 	std::string state(Room &room) {
 		wire::ConferenceState state;
 		state.entity = room.uri;
@@ -415,11 +513,7 @@ private:
 	}
 
 	void notify(Room &room, struct sipnot *notifier, enum sipevent_subst subst) {
-		const std::string body = state(room);
-		ReHandle<struct mbuf> mb(mbuf_alloc(body.size() + 1));
-		mbuf_write_mem(mb.get(), reinterpret_cast<const uint8_t *>(body.data()), body.size());
-		mbuf_set_pos(mb.get(), 0);
-		(void)sipevent_notify(notifier, mb.get(), subst, SIPEVENT_NORESOURCE, 0);
+		(void)sipevent_notify(notifier, bodyOf(state(room)).get(), subst, SIPEVENT_NORESOURCE, 0);
 	}
 
 	void notifyAll(Room &room) {
@@ -429,7 +523,9 @@ private:
 	}
 
 	std::string mHost;
+	std::string mMeetingHost;
 	int mPort;
+	MeetingRegistry &mRegistry;
 	SipStack mStack;
 	ReHandle<struct sip_lsnr> mListener;
 	ReHandle<struct sipsess_sock> mSessions;
@@ -442,32 +538,75 @@ private:
 	int mNextId = 1;
 };
 
+// The core that hosts the meetings' calls: on the null sound devices and the test pattern camera
+// (never a machine's own), taking video whenever a call offers it (the conference passes the
+// speaker's on), its data in a folder of its own.
+std::shared_ptr<vantrope::Core> startHost(const QTemporaryDir &folder, int port) {
+	QFile rc(folder.filePath("vantroperc"));
+	if (!rc.open(QIODevice::WriteOnly)) return nullptr;
+	rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n"
+	                 "contact=sip:conference@127.0.0.1:%1\n[storage]\nuri=%2/data.db\n"
+	                 "[sound]\ncapture_dev_id=Null: null\nplayback_dev_id=Null: null\n"
+	                 "[video]\ndevice=TestPattern: Test pattern\nautomatically_accept=1\n")
+	             .arg(port)
+	             .arg(folder.path())
+	             .toUtf8());
+	rc.close();
+	auto core = vantrope::Factory::get()->createCore(folder.filePath("vantroperc").toStdString(), "");
+	if (!core || core->start() != 0 || core->getGlobalState() != vantrope::GlobalState::On) return nullptr;
+	return core;
+}
+
+int terminationPipe[2] = {-1, -1};
 } // namespace
 
 int main(int argc, char **argv) {
-	if (argc < 2 || libre_init() != 0) return 2;
-	int status = 0;
-	{
-		Focus focus(std::atoi(argv[1]));
-		if (!focus.start()) {
-			std::fprintf(stderr, "the focus cannot listen\n");
-			status = 1;
-		} else {
-			std::printf("ready\n");
-			std::fflush(stdout);
-			// Gone with the test that started it: its end closes our standard input.
-			fd_listen(
-			    STDIN_FILENO, FD_READ,
-			    [](int, void *) {
-				    char byte;
-				    if (read(STDIN_FILENO, &byte, 1) <= 0) re_cancel();
-			    },
-			    nullptr);
-			re_main([](int) { re_cancel(); });
-			fd_close(STDIN_FILENO);
-		}
-		focus.stop();
+	if (argc < 3) return 2;
+	QCoreApplication app(argc, argv);
+	QTemporaryDir folder;
+	MeetingRegistry registry;
+	Focus focus(std::atoi(argv[1]), std::atoi(argv[2]), registry);
+	// The focus runs in a libre loop of its own; the host where its core is iterated, here.
+	vantrope::internal::NetworkThread focusThread;
+	if (!folder.isValid() || !focusThread.start([&] { return focus.start(); })) {
+		std::fprintf(stderr, "the focus cannot listen\n");
+		return 1;
 	}
-	libre_close();
-	return status;
+	const auto core = startHost(folder, std::atoi(argv[2]));
+	if (!core) {
+		std::fprintf(stderr, "the meetings' core cannot start\n");
+		focusThread.stop([&] { focus.stop(); });
+		return 1;
+	}
+	auto host = std::make_shared<MeetingHost>(
+	    registry, [&](const std::string &user, const std::vector<MeetingHost::Present> &present) {
+		    focusThread.post([&focus, user, present] { focus.setPresent(user, present); });
+	    });
+	core->addListener(host);
+	QTimer iteration;
+	QObject::connect(&iteration, &QTimer::timeout, [&] {
+		core->iterate();
+		host->sweep(core);
+	});
+	iteration.start(10);
+
+	// Gone with the test that started it: its end closes our standard input; SIGTERM too.
+	QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+	QObject::connect(&input, &QSocketNotifier::activated, [&] {
+		char byte;
+		if (read(STDIN_FILENO, &byte, 1) <= 0) app.quit();
+	});
+	if (pipe(terminationPipe) != 0) return 1;
+	std::signal(SIGTERM, [](int) { (void)!write(terminationPipe[1], "x", 1); });
+	QSocketNotifier termination(terminationPipe[0], QSocketNotifier::Read);
+	QObject::connect(&termination, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+
+	std::printf("ready\n");
+	std::fflush(stdout);
+	app.exec();
+	iteration.stop();
+	core->removeListener(host);
+	core->stop();
+	focusThread.stop([&] { focus.stop(); });
+	return 0;
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vantrope/Call.h"
+#include "vantrope/CoreListener.h"
+
+class MeetingRegistry;
+namespace vantrope {
+class Conference;
+}
+
+// Hosts the calls to scheduled meetings on a core of our library: a call to a meeting's
+// address is answered and mixed with the others of that meeting (each hears all the others,
+// the active speaker's video goes to the rest); a call to any other address is refused.
+// The server's own user stays out of every conference. Runs where the core is iterated.
+class MeetingHost : public vantrope::CoreListener, public std::enable_shared_from_this<MeetingHost> {
+public:
+	struct Present {
+		std::string uri;
+		std::string displayName;
+	};
+	// Who is in a meeting now, each time that changes.
+	using Changed = std::function<void(const std::string &user, const std::vector<Present> &present)>;
+
+	MeetingHost(const MeetingRegistry &registry, Changed changed);
+
+	// Hangs up the calls of meetings no longer scheduled.
+	void sweep(const std::shared_ptr<vantrope::Core> &core);
+
+	void onCallStateChanged(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
+	                        vantrope::Call::State state, const std::string &message) override;
+
+private:
+	// The meeting a call is for: the user part of the address it called.
+	static std::string meetingOf(const vantrope::Call &call);
+	void join(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call);
+	void publish(const std::shared_ptr<vantrope::Core> &core, const std::string &user);
+
+	const MeetingRegistry &mRegistry;
+	Changed mChanged;
+	std::map<std::string, std::shared_ptr<vantrope::Conference>> mConferences;
+	std::map<std::string, std::vector<Present>> mPublished;
+};
