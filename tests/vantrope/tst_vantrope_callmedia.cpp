@@ -123,6 +123,13 @@ private slots:
 		QVERIFY(mDir.isValid());
 		for (const int frequency : {500, 800, 1200, 1700})
 			QVERIFY(writeToneWav(tone(frequency), 8000, frequency, 6000));
+		// A second of steady noise, and a tone sounding half of each second.
+		std::vector<qint16> beeps(8000);
+		for (size_t i = 0; i < 4000; ++i)
+			beeps[i] = qint16(std::lround(8000 * std::sin(2 * M_PI * 1000 * double(i) / 8000)));
+		QVERIFY(writeWav(mDir.path() + "/noise.wav", 8000, whiteNoise(8000, 4096)));
+		QVERIFY(writeWav(mDir.path() + "/beeps.wav", 8000, beeps));
+		QVERIFY(writeToneWav(mDir.path() + "/hum.wav", 8000, 1200, 500));
 	}
 	void telephoneEventsFollowThePacketRules();
 	void dtmfTravelsBothWaysInRtp_data();
@@ -138,6 +145,11 @@ private slots:
 	void conferenceVideoGoesToEachFromTheSpeakers();
 	void localConferencePassesOnTheSpeakersVideo();
 	void conferencesOnAServerAreRefused();
+	void echoCancellerTakesThePeersSoundOutOfARunningCall_data();
+	void echoCancellerTakesThePeersSoundOutOfARunningCall();
+	void echoCancellerServesTheLocalUserOfAConference();
+	void noiseSuppressorCutsSteadyNoiseAndKeepsATone_data();
+	void noiseSuppressorCutsSteadyNoiseAndKeepsATone();
 
 private:
 	QString folder() { return mDir.path() + "/run" + QString::number(++mRun); }
@@ -408,8 +420,9 @@ struct Heard {
 	Wav wav;
 	double from = 0;
 	Heard(const Peer &peer, double fromS) : wav(Wav::read(peer.folder + "/heard.wav")), from(fromS) {}
-	bool has(int frequency) const { return wav.amplitude(frequency, from, wav.seconds()) > 0.05; }
-	bool lacks(int frequency) const { return wav.amplitude(frequency, from, wav.seconds()) < 0.01; }
+	double amplitude(int frequency) const { return wav.amplitude(frequency, from, wav.seconds()); }
+	bool has(int frequency) const { return amplitude(frequency) > 0.05; }
+	bool lacks(int frequency) const { return amplitude(frequency) < 0.01; }
 	// The level of each note, for a failure's message.
 	QByteArray levels() const {
 		QString text = QString("from %1 s to %2 s:").arg(from).arg(wav.seconds());
@@ -812,6 +825,127 @@ void TestCallMedia::conferencesOnAServerAreRefused() {
 	params->setAccount(host.core()->createAccount(accountParams));
 	QVERIFY(!host.core()->createConferenceWithParams(params));
 	QVERIFY(host.core()->getConferences().empty());
+}
+
+namespace {
+// A speaker heard by the microphone, half as loud and 60 ms late.
+const QString kEchoPath = "test_echo_gain=0.5\ntest_echo_delay_ms=60\n";
+
+// The level of what was heard, the note of `note` Hz taken out: the peer's own noise come back.
+double echoLevel(const Heard &heard, int note) {
+	const double level = heard.wav.level(heard.from, heard.wav.seconds());
+	const double amplitude = heard.amplitude(note);
+	return std::sqrt(std::max(0.0, level * level - amplitude * amplitude / 2));
+}
+
+// The echo at least 12 dB down once the canceller is on, and the near end's quiet note within 3 dB.
+QByteArray cancelled(const Heard &off, const Heard &on, int note) {
+	const double echoDb = 20 * std::log10(std::max(echoLevel(on, note), 1e-6) / echoLevel(off, note));
+	const double noteDb = 20 * std::log10(std::max(on.amplitude(note), 1e-6) / off.amplitude(note));
+	if (echoLevel(off, note) > 0.01 && echoDb < -12 && noteDb > -3) return {};
+	return QString("echo %1 then %2 (%3 dB), note %4 then %5")
+	    .arg(echoLevel(off, note))
+	    .arg(echoLevel(on, note))
+	    .arg(echoDb)
+	    .arg(off.amplitude(note))
+	    .arg(on.amplitude(note))
+	    .toUtf8();
+}
+} // namespace
+
+void TestCallMedia::echoCancellerTakesThePeersSoundOutOfARunningCall_data() {
+	QTest::addColumn<QString>("codec");
+	QTest::newRow("PCMU, 8 kHz") << "PCMU";
+	QTest::newRow("Opus, 48 kHz") << "opus";
+}
+
+// Alice's speaker is heard by her microphone while she hums a quiet note: Bob hears his own noise
+// back until she switches the echo canceller on during the call, and her note all along.
+void TestCallMedia::echoCancellerTakesThePeersSoundOutOfARunningCall() {
+	QFETCH(QString, codec);
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(
+	    base, "alice",
+	    QString("[sound]\nnull_capture_wav=%1\nechocancellation=0\n%2").arg(mDir.path() + "/hum.wav", kEchoPath)));
+	QVERIFY(bob.start(base, "bob",
+	                  QString("[sound]\nnull_capture_wav=%1/noise.wav\nnull_playback_wav=%2/bob/heard.wav\n")
+	                      .arg(mDir.path(), base)));
+	useOnly(alice, codec.toStdString());
+	QVERIFY(connect(alice, bob).first);
+
+	QVERIFY(hearFor(bob, 0, 3));
+	const Heard off(bob, 1);
+	alice.core()->enableEchoCancellation(true);
+	const double mark = heardSeconds(bob);
+	QVERIFY(hearFor(bob, mark, 4));
+	// The canceller has had two seconds to learn the echo.
+	const Heard on(bob, mark + 2);
+	const QByteArray failure = cancelled(off, on, 1200);
+	QVERIFY2(failure.isEmpty(), failure);
+}
+
+// The host's speaker plays the mix of B and C, and her microphone hears it: B hears his own noise
+// back through the mix until she switches the echo canceller on, and her note all along.
+void TestCallMedia::echoCancellerServesTheLocalUserOfAConference() {
+	const QString base = folder();
+	Peer host, b, c;
+	QVERIFY(host.start(base, "host",
+	                   QString("[sound]\nnull_capture_wav=%1/hum.wav\nnull_playback_wav=%2/host/heard.wav\n"
+	                           "echocancellation=0\n%3")
+	                       .arg(mDir.path(), base, kEchoPath)));
+	QVERIFY(b.start(
+	    base, "b",
+	    QString("[sound]\nnull_capture_wav=%1/noise.wav\nnull_playback_wav=%2/b/heard.wav\n").arg(mDir.path(), base)));
+	QVERIFY(c.start(base, "c"));
+	useOnly(host, "PCMU");
+	auto [toB, fromHostB] = connect(host, b);
+	auto [toC, fromHostC] = connect(host, c);
+	QVERIFY(toB && toC);
+	auto conference = host.core()->createConferenceWithParams(host.core()->createConferenceParams(nullptr));
+	QVERIFY(conference);
+	QCOMPARE(conference->addParticipants({toB, toC}), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(Wav::read(host.folder + "/heard.wav").rate, 48000, 5000); // the mixer's speaker
+
+	const double offMark = heardSeconds(b);
+	QVERIFY(hearFor(b, offMark, 3));
+	const Heard off(b, offMark + 1);
+	host.core()->enableEchoCancellation(true);
+	const double onMark = heardSeconds(b);
+	QVERIFY(hearFor(b, onMark, 4));
+	const Heard on(b, onMark + 2);
+	const QByteArray failure = cancelled(off, on, 1200);
+	QVERIFY2(failure.isEmpty(), failure);
+}
+
+void TestCallMedia::noiseSuppressorCutsSteadyNoiseAndKeepsATone_data() {
+	QTest::addColumn<QString>("sound");
+	QTest::addColumn<bool>("kept");
+	QTest::newRow("steady noise") << "noise" << false;
+	QTest::newRow("a tone that comes and goes") << "beeps" << true;
+}
+
+// Alice's microphone hears the sound; she switches the noise suppressor on during the call.
+void TestCallMedia::noiseSuppressorCutsSteadyNoiseAndKeepsATone() {
+	QFETCH(QString, sound);
+	QFETCH(bool, kept);
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice",
+	                    QString("[sound]\nnull_capture_wav=%1/%2.wav\nnoisesuppression=0\n").arg(mDir.path(), sound)));
+	QVERIFY(bob.start(base, "bob", QString("[sound]\nnull_playback_wav=%1/bob/heard.wav\n").arg(base)));
+	QVERIFY(connect(alice, bob).first);
+
+	QVERIFY(hearFor(bob, 0, 3));
+	const double before = Wav::read(bob.folder + "/heard.wav").level(1, 3);
+	alice.core()->enableNoiseSuppression(true);
+	const double mark = heardSeconds(bob);
+	QVERIFY(hearFor(bob, mark, 4));
+	// Two whole seconds of the sound, once the suppressor has learnt the noise.
+	const double after = Wav::read(bob.folder + "/heard.wav").level(mark + 2, mark + 4);
+	const double changeDb = 20 * std::log10(std::max(after, 1e-6) / before);
+	QVERIFY2(before > 0.02, qPrintable(QString::number(before)));
+	QVERIFY2(kept ? changeDb > -3 : changeDb < -8, qPrintable(QString("%1 dB").arg(changeDb)));
 }
 
 QTEST_GUILESS_MAIN(TestCallMedia)
