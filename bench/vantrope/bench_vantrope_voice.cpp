@@ -51,11 +51,11 @@ int main(int argc, char **argv) {
 		bool noise;
 	};
 	for (const int rate : {8000, 16000, 48000})
-		for (const Mode mode : {Mode{"echo canceller", true, false}, Mode{"noise suppressor", false, true},
-		                        Mode{"both", true, true}}) {
+		for (const Mode mode :
+		     {Mode{"echo canceller", true, false}, Mode{"noise suppressor", false, true}, Mode{"both", true, true}}) {
 			const double busy = process(rate, mode.echo, mode.noise, seconds);
-			std::printf("%5d Hz, %-16s: %.2f %% of a core (%d s of call)\n", rate, mode.name,
-			            busy / (seconds * 10.0), seconds);
+			std::printf("%5d Hz, %-16s: %.2f %% of a core (%d s of call)\n", rate, mode.name, busy / (seconds * 10.0),
+			            seconds);
 		}
 	return 0;
 }

@@ -10,8 +10,8 @@ media::CallAudio VoiceDevices::open(const CallMedia &media) {
 	auto audio = media::openCallAudio(media.cards, media.captureDevice, media.playbackDevice, media.captureWav,
 	                                  media.playbackWav);
 	mPlaybackId = audio.playbackId;
-	mTestPath = audio.captureId == AudioDevice::NullId && audio.playbackId == AudioDevice::NullId &&
-	            media.testEchoPath.isSet();
+	mTestPath =
+	    audio.captureId == AudioDevice::NullId && audio.playbackId == AudioDevice::NullId && media.testEchoPath.isSet();
 	if (mTestPath) media::addTestEchoPath(media.testEchoPath, audio.capture, audio.playback);
 	mProcessor = media.voice ? std::make_shared<media::VoiceProcessor>(media.voice) : nullptr;
 	updateEchoPath();
