@@ -1,5 +1,7 @@
 #include <QTest>
 #include <QtEndian>
+#include <functional>
+#include <optional>
 
 #include "CallFixtures.h"
 #include "vantrope/Account.h"
@@ -421,6 +423,7 @@ struct Heard {
 	double from = 0;
 	Heard(const Peer &peer, double fromS) : wav(Wav::read(peer.folder + "/heard.wav")), from(fromS) {}
 	double amplitude(int frequency) const { return wav.amplitude(frequency, from, wav.seconds()); }
+	double level() const { return wav.level(from, wav.seconds()); }
 	bool has(int frequency) const { return amplitude(frequency) > 0.05; }
 	bool lacks(int frequency) const { return amplitude(frequency) < 0.01; }
 	// The level of each note, for a failure's message.
@@ -833,9 +836,21 @@ const QString kEchoPath = "test_echo_gain=0.5\ntest_echo_delay_ms=60\n";
 
 // The level of what was heard, the note of `note` Hz taken out: the peer's own noise come back.
 double echoLevel(const Heard &heard, int note) {
-	const double level = heard.wav.level(heard.from, heard.wav.seconds());
+	const double level = heard.level();
 	const double amplitude = heard.amplitude(note);
 	return std::sqrt(std::max(0.0, level * level - amplitude * amplitude / 2));
+}
+
+// What `listener` heard in the two seconds before `change`, and from two seconds after it (time for
+// the processing to learn) over two more; empty when the sound stopped coming.
+std::optional<std::pair<Heard, Heard>> aroundChange(const Peer &listener, const std::function<void()> &change) {
+	const double before = heardSeconds(listener);
+	if (!hearFor(listener, before, 3)) return std::nullopt;
+	const Heard off(listener, before + 1);
+	change();
+	const double mark = heardSeconds(listener);
+	if (!hearFor(listener, mark, 4)) return std::nullopt;
+	return std::make_pair(off, Heard(listener, mark + 2));
 }
 
 // The echo at least 12 dB down once the canceller is on, and the near end's quiet note within 3 dB.
@@ -874,14 +889,9 @@ void TestCallMedia::echoCancellerTakesThePeersSoundOutOfARunningCall() {
 	useOnly(alice, codec.toStdString());
 	QVERIFY(connect(alice, bob).first);
 
-	QVERIFY(hearFor(bob, 0, 3));
-	const Heard off(bob, 1);
-	alice.core()->enableEchoCancellation(true);
-	const double mark = heardSeconds(bob);
-	QVERIFY(hearFor(bob, mark, 4));
-	// The canceller has had two seconds to learn the echo.
-	const Heard on(bob, mark + 2);
-	const QByteArray failure = cancelled(off, on, 1200);
+	const auto heard = aroundChange(bob, [&] { alice.core()->enableEchoCancellation(true); });
+	QVERIFY(heard);
+	const QByteArray failure = cancelled(heard->first, heard->second, 1200);
 	QVERIFY2(failure.isEmpty(), failure);
 }
 
@@ -907,14 +917,9 @@ void TestCallMedia::echoCancellerServesTheLocalUserOfAConference() {
 	QCOMPARE(conference->addParticipants({toB, toC}), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(Wav::read(host.folder + "/heard.wav").rate, 48000, 5000); // the mixer's speaker
 
-	const double offMark = heardSeconds(b);
-	QVERIFY(hearFor(b, offMark, 3));
-	const Heard off(b, offMark + 1);
-	host.core()->enableEchoCancellation(true);
-	const double onMark = heardSeconds(b);
-	QVERIFY(hearFor(b, onMark, 4));
-	const Heard on(b, onMark + 2);
-	const QByteArray failure = cancelled(off, on, 1200);
+	const auto heard = aroundChange(b, [&] { host.core()->enableEchoCancellation(true); });
+	QVERIFY(heard);
+	const QByteArray failure = cancelled(heard->first, heard->second, 1200);
 	QVERIFY2(failure.isEmpty(), failure);
 }
 
@@ -936,13 +941,9 @@ void TestCallMedia::noiseSuppressorCutsSteadyNoiseAndKeepsATone() {
 	QVERIFY(bob.start(base, "bob", QString("[sound]\nnull_playback_wav=%1/bob/heard.wav\n").arg(base)));
 	QVERIFY(connect(alice, bob).first);
 
-	QVERIFY(hearFor(bob, 0, 3));
-	const double before = Wav::read(bob.folder + "/heard.wav").level(1, 3);
-	alice.core()->enableNoiseSuppression(true);
-	const double mark = heardSeconds(bob);
-	QVERIFY(hearFor(bob, mark, 4));
-	// Two whole seconds of the sound, once the suppressor has learnt the noise.
-	const double after = Wav::read(bob.folder + "/heard.wav").level(mark + 2, mark + 4);
+	const auto heard = aroundChange(bob, [&] { alice.core()->enableNoiseSuppression(true); });
+	QVERIFY(heard);
+	const double before = heard->first.level(), after = heard->second.level();
 	const double changeDb = 20 * std::log10(std::max(after, 1e-6) / before);
 	QVERIFY2(before > 0.02, qPrintable(QString::number(before)));
 	QVERIFY2(kept ? changeDb > -3 : changeDb < -8, qPrintable(QString("%1 dB").arg(changeDb)));
