@@ -116,7 +116,8 @@ QByteArray telephoneEvent(int code, bool end, int duration) {
 }
 } // namespace
 
-// DTMF, call statistics and local conferences, between our cores and sipp on the loopback interface.
+// DTMF, call statistics, local conferences and the echo canceller and noise suppressor, between our
+// cores and sipp on the loopback interface.
 class TestCallMedia : public QObject {
 	Q_OBJECT
 
