@@ -20,6 +20,7 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "BenchSound.h"
 #include "CallBench.h"
 #include "vantrope/CallParams.h"
 #include "vantrope/LoggingService.h"
@@ -31,30 +32,14 @@
 #include "vantrope/media/Vp8Encoder.h"
 
 using namespace vantrope;
+using benchsound::speech;
+using benchsound::threadCpuMs;
 
 namespace {
-double threadCpuMs() {
-	timespec now{};
-	clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-	return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 double wallMs() {
 	timespec now{};
 	clock_gettime(CLOCK_MONOTONIC, &now);
 	return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// Two seconds of speech-like sound, looped: a tone whose pitch and loudness wander, with a little noise.
-std::vector<int16_t> speech(int rate) {
-	std::vector<int16_t> samples(static_cast<size_t>(2 * rate));
-	for (size_t i = 0; i < samples.size(); ++i) {
-		const double t = static_cast<double>(i) / rate;
-		const double envelope = 0.5 + 0.5 * std::sin(2 * M_PI * 3 * t);
-		const double phase = 2 * M_PI * (180 * t - 60 / (2 * M_PI * 0.5) * std::cos(2 * M_PI * 0.5 * t));
-		samples[i] = static_cast<int16_t>(6000 * envelope * std::sin(phase) + (std::rand() % 200 - 100));
-	}
-	return samples;
 }
 
 // What the call's tick does for the recording: mix what was sent and what was played, then write.

@@ -155,23 +155,41 @@ inline std::shared_ptr<vantrope::ChatRoom> basicChatRoom(const std::shared_ptr<v
 	return core->createChatRoom(params, {vantrope::Factory::get()->createAddress(uri)});
 }
 
-// One second of a tone (440 Hz at 8 kHz unless told), as a WAV file.
-inline bool writeToneWav(const QString &path, int rate = 8000, int frequency = 440, int amplitude = 12000,
-                         int seconds = 1) {
+// Mono 16-bit samples as a WAV file.
+inline bool writeWav(const QString &path, int rate, const std::vector<qint16> &samples) {
 	QFile file(path);
 	if (!file.open(QIODevice::WriteOnly)) return false;
 	QDataStream out(&file);
 	out.setByteOrder(QDataStream::LittleEndian);
-	const quint32 samples = static_cast<quint32>(rate * seconds);
+	const quint32 count = static_cast<quint32>(samples.size());
 	file.write("RIFF");
-	out << quint32(36 + samples * 2);
+	out << quint32(36 + count * 2);
 	file.write("WAVEfmt ");
 	out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
 	file.write("data");
-	out << quint32(samples * 2);
-	for (quint32 i = 0; i < samples; ++i)
-		out << qint16(std::lround(amplitude * std::sin(2 * M_PI * frequency * i / rate)));
+	out << quint32(count * 2);
+	for (const qint16 sample : samples)
+		out << sample;
 	return true;
+}
+
+// White noise of `count` samples, evenly spread up to `amplitude`, the same for a seed.
+inline std::vector<qint16> whiteNoise(size_t count, int amplitude, uint32_t seed = 5) {
+	std::vector<qint16> samples(count);
+	for (auto &sample : samples) {
+		seed = seed * 1103515245u + 12345u;
+		sample = qint16((int(seed >> 16 & 0x7fff) - 16384) * amplitude / 16384);
+	}
+	return samples;
+}
+
+// One second of a tone (440 Hz at 8 kHz unless told), as a WAV file.
+inline bool writeToneWav(const QString &path, int rate = 8000, int frequency = 440, int amplitude = 12000,
+                         int seconds = 1) {
+	std::vector<qint16> samples(static_cast<size_t>(rate * seconds));
+	for (size_t i = 0; i < samples.size(); ++i)
+		samples[i] = qint16(std::lround(amplitude * std::sin(2 * M_PI * frequency * double(i) / rate)));
+	return writeWav(path, rate, samples);
 }
 
 // The samples and rate of a mono 16-bit WAV file, read up to its end whatever its header says
@@ -207,6 +225,16 @@ struct Wav {
 		const double power = previous * previous + before * before - coefficient * previous * before;
 		return 2 * std::sqrt(std::max(0.0, power)) / static_cast<double>(to - from);
 	}
+	// The root mean square of the samples from `fromS` to `toS` seconds, as a fraction of full scale.
+	double level(double fromS, double toS) const {
+		const size_t from = static_cast<size_t>(std::max(0.0, fromS) * rate);
+		const size_t to = std::min(samples.size(), static_cast<size_t>(std::max(0.0, toS) * rate));
+		if (from >= to) return 0;
+		double sum = 0;
+		for (size_t i = from; i < to; ++i)
+			sum += double(samples[i]) * samples[i];
+		return std::sqrt(sum / static_cast<double>(to - from)) / 32768.0;
+	}
 	double seconds() const { return rate ? static_cast<double>(samples.size()) / rate : 0; }
 };
 
@@ -215,8 +243,10 @@ struct HeardTones {
 	Wav wav;
 	double from = 0;
 	HeardTones(const Peer &peer, double fromS) : wav(Wav::read(peer.folder + "/heard.wav")), from(fromS) {}
-	bool has(int frequency) const { return wav.amplitude(frequency, from, wav.seconds()) > 0.05; }
-	bool lacks(int frequency) const { return wav.amplitude(frequency, from, wav.seconds()) < 0.01; }
+	double amplitude(int frequency) const { return wav.amplitude(frequency, from, wav.seconds()); }
+	double level() const { return wav.level(from, wav.seconds()); }
+	bool has(int frequency) const { return amplitude(frequency) > 0.05; }
+	bool lacks(int frequency) const { return amplitude(frequency) < 0.01; }
 	// The level of each note, for a failure's message.
 	QByteArray levels() const {
 		QString text = QString("from %1 s to %2 s:").arg(from).arg(wav.seconds());

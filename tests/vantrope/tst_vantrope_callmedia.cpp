@@ -1,5 +1,7 @@
 #include <QTest>
 #include <QtEndian>
+#include <functional>
+#include <optional>
 
 #include "CallFixtures.h"
 #include "VideoTiles.h"
@@ -115,7 +117,8 @@ QByteArray telephoneEvent(int code, bool end, int duration) {
 }
 } // namespace
 
-// DTMF, call statistics and local conferences, between our cores and sipp on the loopback interface.
+// DTMF, call statistics, local conferences and the echo canceller and noise suppressor, between our
+// cores and sipp on the loopback interface.
 class TestCallMedia : public QObject {
 	Q_OBJECT
 
@@ -124,6 +127,13 @@ private slots:
 		QVERIFY(mDir.isValid());
 		for (const int frequency : {500, 800, 1200, 1700})
 			QVERIFY(writeToneWav(tone(frequency), 8000, frequency, 6000));
+		// A second of steady noise, and a tone sounding half of each second.
+		std::vector<qint16> beeps(8000);
+		for (size_t i = 0; i < 4000; ++i)
+			beeps[i] = qint16(std::lround(8000 * std::sin(2 * M_PI * 1000 * double(i) / 8000)));
+		QVERIFY(writeWav(mDir.path() + "/noise.wav", 8000, whiteNoise(8000, 4096)));
+		QVERIFY(writeWav(mDir.path() + "/beeps.wav", 8000, beeps));
+		QVERIFY(writeToneWav(mDir.path() + "/hum.wav", 8000, 1200, 500));
 	}
 	void telephoneEventsFollowThePacketRules();
 	void dtmfTravelsBothWaysInRtp_data();
@@ -139,6 +149,11 @@ private slots:
 	void conferenceVideoGoesToEachFromTheSpeakers();
 	void localConferencePassesOnTheSpeakersVideo();
 	void conferencesOnAServerAreRefused();
+	void echoCancellerTakesThePeersSoundOutOfARunningCall_data();
+	void echoCancellerTakesThePeersSoundOutOfARunningCall();
+	void echoCancellerServesTheLocalUserOfAConference();
+	void noiseSuppressorCutsSteadyNoiseAndKeepsATone_data();
+	void noiseSuppressorCutsSteadyNoiseAndKeepsATone();
 
 private:
 	QString folder() { return mDir.path() + "/run" + QString::number(++mRun); }
@@ -756,6 +771,125 @@ void TestCallMedia::conferencesOnAServerAreRefused() {
 	params->setAccount(host.core()->createAccount(accountParams));
 	QVERIFY(!host.core()->createConferenceWithParams(params));
 	QVERIFY(host.core()->getConferences().empty());
+}
+
+namespace {
+// A speaker heard by the microphone, half as loud and 60 ms late.
+const QString kEchoPath = "test_echo_gain=0.5\ntest_echo_delay_ms=60\n";
+
+// The level of what was heard, the note of `note` Hz taken out: the peer's own noise come back.
+double echoLevel(const HeardTones &heard, int note) {
+	const double level = heard.level();
+	const double amplitude = heard.amplitude(note);
+	return std::sqrt(std::max(0.0, level * level - amplitude * amplitude / 2));
+}
+
+// What `listener` heard in the two seconds before `change`, and from two seconds after it (time for
+// the processing to learn) over two more; empty when the sound stopped coming.
+std::optional<std::pair<HeardTones, HeardTones>> aroundChange(const Peer &listener, const std::function<void()> &change) {
+	const double before = heardSeconds(listener);
+	if (!hearFor(listener, before, 3)) return std::nullopt;
+	const HeardTones off(listener, before + 1);
+	change();
+	const double mark = heardSeconds(listener);
+	if (!hearFor(listener, mark, 4)) return std::nullopt;
+	return std::make_pair(off, HeardTones(listener, mark + 2));
+}
+
+// The echo at least 12 dB down once the canceller is on, and the near end's quiet note within 3 dB.
+QByteArray cancelled(const HeardTones &off, const HeardTones &on, int note) {
+	const double echoDb = 20 * std::log10(std::max(echoLevel(on, note), 1e-6) / echoLevel(off, note));
+	const double noteDb = 20 * std::log10(std::max(on.amplitude(note), 1e-6) / off.amplitude(note));
+	if (echoLevel(off, note) > 0.01 && echoDb < -12 && noteDb > -3) return {};
+	return QString("echo %1 then %2 (%3 dB), note %4 then %5")
+	    .arg(echoLevel(off, note))
+	    .arg(echoLevel(on, note))
+	    .arg(echoDb)
+	    .arg(off.amplitude(note))
+	    .arg(on.amplitude(note))
+	    .toUtf8();
+}
+} // namespace
+
+void TestCallMedia::echoCancellerTakesThePeersSoundOutOfARunningCall_data() {
+	QTest::addColumn<QString>("codec");
+	QTest::newRow("PCMU, 8 kHz") << "PCMU";
+	QTest::newRow("Opus, 48 kHz") << "opus";
+}
+
+// Alice's speaker is heard by her microphone while she hums a quiet note: Bob hears his own noise
+// back until she switches the echo canceller on during the call, and her note all along.
+void TestCallMedia::echoCancellerTakesThePeersSoundOutOfARunningCall() {
+	QFETCH(QString, codec);
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(
+	    base, "alice",
+	    QString("[sound]\nnull_capture_wav=%1\nechocancellation=0\n%2").arg(mDir.path() + "/hum.wav", kEchoPath)));
+	QVERIFY(bob.start(base, "bob",
+	                  QString("[sound]\nnull_capture_wav=%1/noise.wav\nnull_playback_wav=%2/bob/heard.wav\n")
+	                      .arg(mDir.path(), base)));
+	useOnly(alice, codec.toStdString());
+	QVERIFY(connect(alice, bob).first);
+
+	const auto heard = aroundChange(bob, [&] { alice.core()->enableEchoCancellation(true); });
+	QVERIFY(heard);
+	const QByteArray failure = cancelled(heard->first, heard->second, 1200);
+	QVERIFY2(failure.isEmpty(), failure);
+}
+
+// The host's speaker plays the mix of B and C, and her microphone hears it: B hears his own noise
+// back through the mix until she switches the echo canceller on, and her note all along.
+void TestCallMedia::echoCancellerServesTheLocalUserOfAConference() {
+	const QString base = folder();
+	Peer host, b, c;
+	QVERIFY(host.start(base, "host",
+	                   QString("[sound]\nnull_capture_wav=%1/hum.wav\nnull_playback_wav=%2/host/heard.wav\n"
+	                           "echocancellation=0\n%3")
+	                       .arg(mDir.path(), base, kEchoPath)));
+	QVERIFY(b.start(
+	    base, "b",
+	    QString("[sound]\nnull_capture_wav=%1/noise.wav\nnull_playback_wav=%2/b/heard.wav\n").arg(mDir.path(), base)));
+	QVERIFY(c.start(base, "c"));
+	useOnly(host, "PCMU");
+	auto [toB, fromHostB] = connect(host, b);
+	auto [toC, fromHostC] = connect(host, c);
+	QVERIFY(toB && toC);
+	auto conference = host.core()->createConferenceWithParams(host.core()->createConferenceParams(nullptr));
+	QVERIFY(conference);
+	QCOMPARE(conference->addParticipants({toB, toC}), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(Wav::read(host.folder + "/heard.wav").rate, 48000, 5000); // the mixer's speaker
+
+	const auto heard = aroundChange(b, [&] { host.core()->enableEchoCancellation(true); });
+	QVERIFY(heard);
+	const QByteArray failure = cancelled(heard->first, heard->second, 1200);
+	QVERIFY2(failure.isEmpty(), failure);
+}
+
+void TestCallMedia::noiseSuppressorCutsSteadyNoiseAndKeepsATone_data() {
+	QTest::addColumn<QString>("sound");
+	QTest::addColumn<bool>("kept");
+	QTest::newRow("steady noise") << "noise" << false;
+	QTest::newRow("a tone that comes and goes") << "beeps" << true;
+}
+
+// Alice's microphone hears the sound; she switches the noise suppressor on during the call.
+void TestCallMedia::noiseSuppressorCutsSteadyNoiseAndKeepsATone() {
+	QFETCH(QString, sound);
+	QFETCH(bool, kept);
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice",
+	                    QString("[sound]\nnull_capture_wav=%1/%2.wav\nnoisesuppression=0\n").arg(mDir.path(), sound)));
+	QVERIFY(bob.start(base, "bob", QString("[sound]\nnull_playback_wav=%1/bob/heard.wav\n").arg(base)));
+	QVERIFY(connect(alice, bob).first);
+
+	const auto heard = aroundChange(bob, [&] { alice.core()->enableNoiseSuppression(true); });
+	QVERIFY(heard);
+	const double before = heard->first.level(), after = heard->second.level();
+	const double changeDb = 20 * std::log10(std::max(after, 1e-6) / before);
+	QVERIFY2(before > 0.02, qPrintable(QString::number(before)));
+	QVERIFY2(kept ? changeDb > -3 : changeDb < -8, qPrintable(QString("%1 dB").arg(changeDb)));
 }
 
 QTEST_GUILESS_MAIN(TestCallMedia)

@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QtEndian>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #include "CallFixtures.h"
@@ -19,8 +20,9 @@ std::shared_ptr<AudioDevice> nullDevice(const std::shared_ptr<Core> &core) {
 } // namespace
 
 // Which sound devices a call opens, on a machine with a sound server of its own:
-// a PulseAudio started for the test with a virtual microphone and speaker, and two
-// more microphones (the monitors of two null sinks, remapped) that hear a low and a high tone.
+// a PulseAudio started for the test with a virtual microphone and speaker, two more
+// microphones (the monitors of two null sinks, remapped) that hear a low and a high tone,
+// and one that hears the speaker.
 class TestDevices : public QObject {
 	Q_OBJECT
 
@@ -32,6 +34,7 @@ private slots:
 	void dtmfToneIsPlayedOnTheSpeaker();
 	void localSoundIsPlayedOnTheSpeaker();
 	void microphoneSwitchedDuringACall();
+	void echoCalibrationMeasuresTheSpeakerHeardByAMicrophone();
 
 private:
 	// How many streams of `kind` ("sink-inputs", "source-outputs") the sound server plays or records.
@@ -75,7 +78,10 @@ void TestDevices::initTestCase() {
 	     "module-remap-source master=lowtone.monitor source_name=lowmic source_properties=device.description=LowMic",
 	     "-L",
 	     "module-remap-source master=hightone.monitor source_name=highmic "
-	     "source_properties=device.description=HighMic"});
+	     "source_properties=device.description=HighMic",
+	     "-L",
+	     "module-remap-source master=testspeaker.monitor source_name=speakermic "
+	     "source_properties=device.description=SpeakerMic"});
 	QVERIFY2(mServer.waitForStarted(5000), "pulseaudio is not installed (scripts/install-deps installs it)");
 	// Qt Multimedia of this process finds that server, and no other.
 	qputenv("PULSE_SERVER", ("unix:" + mSocket).toUtf8());
@@ -337,6 +343,32 @@ void TestDevices::microphoneSwitchedDuringACall() {
 	QCOMPARE(outgoing->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Released, 5000);
 	QTRY_COMPARE_WITH_TIMEOUT(streams("source-outputs"), recording, 5000);
+}
+
+// The calibration plays its burst on the speaker and finds it in what a microphone that hears the
+// speaker records: the sound server's delay, kept for the echo canceller.
+void TestDevices::echoCalibrationMeasuresTheSpeakerHeardByAMicrophone() {
+	struct Calibration : CoreListener {
+		std::optional<std::pair<EcCalibratorStatus, int>> result;
+		void onEcCalibrationResult(const std::shared_ptr<Core> &, EcCalibratorStatus status, int delayMs) override {
+			result = {status, delayMs};
+		}
+	};
+	const QString base = mDir.filePath(QString("run%1").arg(++mRun));
+	Peer alice;
+	alice.systemDevices = true;
+	QVERIFY(alice.start(base, "alice"));
+	const auto microphone = device(alice.core(), "System: SpeakerMic");
+	QVERIFY(microphone);
+	alice.core()->setInputAudioDevice(microphone);
+	auto calibration = std::make_shared<Calibration>();
+	alice.core()->addListener(calibration);
+	QCOMPARE(alice.core()->startEchoCancellerCalibration(), 0);
+	QTRY_VERIFY_WITH_TIMEOUT(calibration->result.has_value(), 10000);
+	const auto [status, delayMs] = *calibration->result;
+	QCOMPARE(status, EcCalibratorStatus::Done);
+	QVERIFY2(delayMs > 0 && delayMs < 1000, qPrintable(QString::number(delayMs)));
+	QCOMPARE(alice.core()->getEchoCancellationCalibration(), delayMs);
 }
 
 QTEST_GUILESS_MAIN(TestDevices)

@@ -1,6 +1,7 @@
 // The media functions of the microphone test and the echo calibration: the
 // converter of rate and channels, the level meter, a chain run by the ticker
-// on the null card, the echo-delay finder, and the packing of the log files.
+// on the null card, the echo-delay finder, the echo canceller's use of the
+// delay found, and the packing of the log files.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include "vantrope/fw/FwVolumeMeter.h"
 #include "vantrope/media/AudioIo.h"
 #include "vantrope/media/MixBoard.h"
+#include "vantrope/media/VoiceProcessor.h"
 #include "vantrope/upload/LogUploader.h"
 
 using vantrope::fw::Frame;
@@ -239,6 +241,48 @@ private slots:
 			sample = static_cast<float>(state >> 16 & 0x7fff) / 32768.f - 0.5f;
 		}
 		QCOMPARE(EchoCalibrator::estimateDelay(reference, 8000, noise, 8000), -1);
+	}
+
+	void echoCancellerFollowsTheCalibratedDelay_data() {
+		QTest::addColumn<int>("echoMs");
+		QTest::addColumn<int>("calibratedMs");
+		QTest::addColumn<bool>("cancelled");
+		QTest::newRow("echo soon after the sound, no calibration") << 60 << 0 << true;
+		QTest::newRow("late echo, calibrated") << 400 << 410 << true;
+		QTest::newRow("late echo, no calibration: past the canceller's reach") << 400 << 0 << false;
+	}
+	// Noise played, heard back attenuated and late, frame by frame as a call reads and plays.
+	void echoCancellerFollowsTheCalibratedDelay() {
+		QFETCH(int, echoMs);
+		QFETCH(int, calibratedMs);
+		QFETCH(bool, cancelled);
+		const int rate = 16000;
+		const size_t frame = rate / 50;
+		const size_t delay = static_cast<size_t>(rate) * echoMs / 1000;
+		auto switches = std::make_shared<vantrope::media::VoiceSwitches>();
+		switches->echoDelayMs = calibratedMs;
+		vantrope::media::VoiceProcessor processor(switches);
+		std::vector<int16_t> played(static_cast<size_t>(rate) * 6);
+		uint32_t state = 11;
+		for (auto &sample : played) {
+			state = state * 1103515245u + 12345u;
+			sample = static_cast<int16_t>((static_cast<int>(state >> 16 & 0x7fff) - 16384) / 4);
+		}
+		double heard = 0, sent = 0;
+		for (size_t at = 0; at + frame <= played.size(); at += frame) {
+			std::vector<int16_t> microphone(frame);
+			for (size_t i = 0; i < frame; ++i)
+				microphone[i] = at + i >= delay ? static_cast<int16_t>(played[at + i - delay] / 2) : 0;
+			const bool measured = at >= played.size() - 2 * static_cast<size_t>(rate);
+			for (int16_t sample : microphone)
+				heard += measured ? double(sample) * sample : 0;
+			processor.process(microphone.data(), frame, rate);
+			for (int16_t sample : microphone)
+				sent += measured ? double(sample) * sample : 0;
+			processor.played(played.data() + at, frame, rate);
+		}
+		const double attenuationDb = 10 * std::log10(heard / std::max(sent, 1.0));
+		QVERIFY2(cancelled ? attenuationDb > 15 : attenuationDb < 6, qPrintable(QString::number(attenuationDb)));
 	}
 
 	// Oldest file first; files of other names stay out.

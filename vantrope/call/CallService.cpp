@@ -19,6 +19,7 @@
 #include "vantrope/call/CallSecurityService.h"
 #include "vantrope/call/CallSessions.h"
 #include "vantrope/device/DeviceCenter.h"
+#include "vantrope/device/SoundService.h"
 #include "vantrope/friend/ContactService.h"
 #include "vantrope/friend/FriendDeviceBook.h"
 #include "vantrope/fw/FwFactory.h"
@@ -93,6 +94,9 @@ CallMedia CallService::media(const CallParams &params) {
 	// Test interface: the null capture plays this WAV file instead of silence.
 	media.captureWav = config->getString("sound", "null_capture_wav", "");
 	media.playbackWav = config->getString("sound", "null_playback_wav", "");
+	media.testEchoPath.gain = config->getFloat("sound", "test_echo_gain", 0);
+	media.testEchoPath.delayMs = config->getInt("sound", "test_echo_delay_ms", 0);
+	media.voice = mCore.sound().voiceSwitches();
 	// Test interface: loss on purpose, for the figures of the call statistics.
 	media.options.dropOneIn = static_cast<unsigned>(std::max(0, config->getInt("rtp", "test_drop_one_in", 0)));
 	media.options.video = videoOptions(params);

@@ -173,9 +173,9 @@ void CallSession::useAudioDevice(bool input, const std::string &id) {
 	if (!mMediaStarted || mConference) return;
 	auto &audio = mMedia.audio();
 	if (input)
-		audio.replaceCapture(media::openCapture(mSettings.cards, id, &mCaptureId, mSettings.captureWav));
+		audio.replaceCapture(mVoice.openCapture(mSettings, &mCaptureId));
 	else
-		audio.replacePlayback(media::openPlayback(mSettings.cards, id, &mPlaybackId, mSettings.playbackWav));
+		audio.replacePlayback(mVoice.openPlayback(mSettings, &mPlaybackId));
 	mEvents.audioDevicesChanged(mId, mCaptureId, mPlaybackId);
 }
 
@@ -209,9 +209,7 @@ void CallSession::stopRecording() {
 }
 
 media::CallAudio CallSession::openAudio() {
-	if (!mConference)
-		return media::openCallAudio(mSettings.cards, mSettings.captureDevice, mSettings.playbackDevice,
-		                            mSettings.captureWav, mSettings.playbackWav);
+	if (!mConference) return mVoice.open(mSettings);
 	auto member = mConference->join(mId);
 	media::CallAudio audio;
 	audio.capture = std::move(member.capture);

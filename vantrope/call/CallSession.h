@@ -13,6 +13,7 @@
 #include "vantrope/call/OutgoingTransfer.h"
 #include "vantrope/call/ReferTo.h"
 #include "vantrope/call/SessionUpdate.h"
+#include "vantrope/call/VoiceDevices.h"
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/internal/ReTimer.h"
 #include "vantrope/internal/SharedCredentials.h"
@@ -160,6 +161,7 @@ private:
 	std::string mPeerAgent;
 	std::string mCaptureId;
 	std::string mPlaybackId;
+	VoiceDevices mVoice;
 	media::MediaSession mMedia;
 	// Our answer to the INVITE's offer, sent with the 200, and the offer, answered again
 	// with the parameters the call is accepted with.

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "vantrope/call/CallSessions.h"
-#include "vantrope/media/CardAudio.h"
 #include "vantrope/media/ConferenceMixer.h"
 #include "vantrope/media/ConferenceVideo.h"
 
@@ -79,8 +78,7 @@ void LocalConferences::listen() {
 void LocalConferences::enter(int id, const CallMedia &local) {
 	Conference *conference = find(id);
 	if (!conference) return;
-	auto audio = media::openCallAudio(local.cards, local.captureDevice, local.playbackDevice, local.captureWav,
-	                                  local.playbackWav);
+	auto audio = conference->local.open(local);
 	conference->mixer->enter(std::move(audio.capture), std::move(audio.playback));
 	const auto &video = local.options.video;
 	conference->video->setCamera(video.send && video.openCapture ? video.openCapture() : nullptr);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "vantrope/call/CallMedia.h"
+#include "vantrope/call/VoiceDevices.h"
 #include "vantrope/internal/ReTimer.h"
 #include "vantrope/media/SpeakerSelection.h"
 
@@ -47,6 +48,7 @@ private:
 		std::shared_ptr<media::ConferenceVideo> video;
 		media::SpeakerSelection speakers;
 		std::set<int> calls;
+		VoiceDevices local; // the local user's
 	};
 	Conference *find(int id);
 	// While there are conferences: the members' levels, taken at a steady pace.

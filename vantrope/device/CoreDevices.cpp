@@ -125,6 +125,7 @@ bool Core::echoCancellationEnabled() const {
 
 void Core::enableEchoCancellation(bool enable) {
 	mConfig->setBool("sound", "echocancellation", enable);
+	sound().voiceSwitches();
 }
 
 bool Core::noiseSuppressionEnabled() const {
@@ -133,6 +134,7 @@ bool Core::noiseSuppressionEnabled() const {
 
 void Core::enableNoiseSuppression(bool enable) {
 	mConfig->setBool("sound", "noisesuppression", enable);
+	sound().voiceSwitches();
 }
 
 std::string Core::getRing() const {

@@ -12,6 +12,14 @@
 
 namespace vantrope::internal {
 
+// What the generator and the recorder share, in the ticker's thread: the capture's own count of
+// samples, and where on it the reference began to be played.
+struct CalibrationTimeline {
+	int captureRate = 0;
+	int64_t captured = 0;
+	int64_t referenceAt = -1;
+};
+
 namespace {
 std::vector<float> mono(const fw::Frame &frame) {
 	const int channels = std::max(1, frame.channels);
@@ -25,27 +33,40 @@ std::vector<float> mono(const fw::Frame &frame) {
 	return out;
 }
 
-// Plays the reference signal in real time at the rate and channel count of the writer after it.
+// Plays silence until the microphone has been heard for a while, then the reference signal, in real
+// time at the rate and channel count of the writer after it and no faster than the writer takes it.
+// A sound server may take its time before it plays and records (PulseAudio does): a burst played
+// while it opens would be dropped, or heard as if it had no delay at all.
 class Generator : public FWFilter {
 public:
-	Generator(int rate, int channels) : FWFilter(0), mRate(rate), mChannels(channels) {}
+	Generator(int rate, int channels, CalibrationTimeline &timeline) :
+	    FWFilter(0), mRate(rate), mChannels(channels), mTimeline(timeline) {}
 	void preprocess() override {
 		mSignal = EchoCalibrator::referenceSignal(mRate);
 		mStart = std::chrono::steady_clock::now();
 		mProduced = 0;
+		mSignalStart = -1;
 	}
 	void process() override {
 		const auto elapsed =
 		    std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - mStart).count();
-		const int64_t due = elapsed * mRate / 1000000 - mProduced;
+		int64_t due = elapsed * mRate / 1000000 - mProduced;
+		int free = 0;
+		if (next() && fw_filter_call_method(next(), FW_AUDIO_PLAYBACK_GET_FREE_SAMPLES, &free) == 0)
+			due = std::min<int64_t>(due, free / std::max(1, mChannels));
 		if (due <= 0) return;
+		if (mSignalStart < 0 && mTimeline.captureRate > 0 &&
+		    mTimeline.captured >= int64_t(mTimeline.captureRate) * EchoCalibrator::kSettleMs / 1000) {
+			mSignalStart = mProduced;
+			mTimeline.referenceAt = mTimeline.captured;
+		}
 		fw::Frame frame;
 		frame.rate = mRate;
 		frame.channels = mChannels;
 		frame.samples.resize(static_cast<size_t>(due * mChannels));
 		for (int64_t i = 0; i < due; ++i) {
-			const size_t at = static_cast<size_t>(mProduced + i);
-			const float value = at < mSignal.size() ? mSignal[at] : 0.f;
+			const int64_t at = mProduced + i - mSignalStart;
+			const float value = mSignalStart >= 0 && at < int64_t(mSignal.size()) ? mSignal[size_t(at)] : 0.f;
 			for (int c = 0; c < mChannels; ++c)
 				frame.samples[static_cast<size_t>(i * mChannels + c)] = static_cast<int16_t>(value * 32767);
 		}
@@ -56,24 +77,32 @@ public:
 private:
 	int mRate;
 	int mChannels;
+	CalibrationTimeline &mTimeline;
 	std::vector<float> mSignal;
 	std::chrono::steady_clock::time_point mStart;
 	int64_t mProduced = 0;
+	int64_t mSignalStart = -1; // where the reference began, among the samples produced
 };
 
-// Keeps what the capture card hears, then reports once.
+// Keeps what the capture card hears from the moment the reference began to be played, then reports once.
 class Recorder : public FWFilter {
 public:
-	explicit Recorder(EchoCalibrator::Done done) : FWFilter(0), mDone(std::move(done)) {}
+	Recorder(EchoCalibrator::Done done, CalibrationTimeline &timeline) :
+	    FWFilter(0), mDone(std::move(done)), mTimeline(timeline) {}
 	void receive(fw::Frame &frame) override {
 		if (mReported || frame.rate <= 0) return;
-		mRate = frame.rate;
+		mTimeline.captureRate = frame.rate;
 		const auto samples = mono(frame);
-		mCaptured.insert(mCaptured.end(), samples.begin(), samples.end());
-		if (mCaptured.size() < static_cast<size_t>(mRate) * EchoCalibrator::kRecordMs / 1000) return;
+		const int64_t before = mTimeline.captured;
+		mTimeline.captured += static_cast<int64_t>(samples.size());
+		if (mTimeline.referenceAt < 0) return;
+		const size_t from =
+		    static_cast<size_t>(std::clamp<int64_t>(mTimeline.referenceAt - before, 0, int64_t(samples.size())));
+		mCaptured.insert(mCaptured.end(), samples.begin() + static_cast<std::ptrdiff_t>(from), samples.end());
+		if (mCaptured.size() < static_cast<size_t>(frame.rate) * EchoCalibrator::kRecordMs / 1000) return;
 		mReported = true;
 		const int delay = EchoCalibrator::estimateDelay(EchoCalibrator::referenceSignal(EchoCalibrator::kAnalysisRate),
-		                                                EchoCalibrator::kAnalysisRate, mCaptured, mRate);
+		                                                EchoCalibrator::kAnalysisRate, mCaptured, frame.rate);
 		if (delay < 0)
 			mDone(EcCalibratorStatus::DoneNoEcho, 0);
 		else
@@ -82,8 +111,8 @@ public:
 
 private:
 	EchoCalibrator::Done mDone;
+	CalibrationTimeline &mTimeline;
 	std::vector<float> mCaptured;
-	int mRate = 0;
 	bool mReported = false;
 };
 } // namespace
@@ -116,8 +145,9 @@ bool EchoCalibrator::start() {
 	int channels = 0;
 	fw_filter_call_method(mWriter, FW_FILTER_GET_SAMPLE_RATE, &rate);
 	fw_filter_call_method(mWriter, FW_FILTER_GET_NCHANNELS, &channels);
-	mGenerator = new Generator(rate, channels);
-	mRecorder = new Recorder(mDone);
+	mTimeline = std::make_unique<CalibrationTimeline>();
+	mGenerator = new Generator(rate, channels, *mTimeline);
+	mRecorder = new Recorder(mDone, *mTimeline);
 	fw_filter_link(mGenerator, 0, mWriter, 0);
 	fw_filter_link(mReader, 0, mRecorder, 0);
 	mTicker = fw_ticker_new();
@@ -126,16 +156,18 @@ bool EchoCalibrator::start() {
 	return true;
 }
 
-// Silence, then white noise from a fixed seed: the same burst at every rate.
+// Silence, then white noise from a fixed seed, made at the analysis rate and brought to `rate`: the
+// same burst at every rate, with nothing above what the analysis hears. Noise made at the card's own
+// rate would be other noise once brought down to the analysis rate, and would not be found.
 std::vector<float> EchoCalibrator::referenceSignal(int rate) {
-	std::vector<float> signal(static_cast<size_t>(rate) * (kBurstStartMs + kBurstMs) / 1000, 0.f);
+	std::vector<float> signal(static_cast<size_t>(kAnalysisRate) * (kBurstStartMs + kBurstMs) / 1000, 0.f);
 	uint32_t state = 0x12345678u;
-	const size_t start = static_cast<size_t>(rate) * kBurstStartMs / 1000;
+	const size_t start = static_cast<size_t>(kAnalysisRate) * kBurstStartMs / 1000;
 	for (size_t i = start; i < signal.size(); ++i) {
 		state = state * 1664525u + 1013904223u;
 		signal[i] = (static_cast<float>(state >> 8) / static_cast<float>(1u << 24) - 0.5f) * 0.6f;
 	}
-	return signal;
+	return media::resampleLinear(signal, kAnalysisRate, rate);
 }
 
 int EchoCalibrator::estimateDelay(const std::vector<float> &reference, int referenceRate,

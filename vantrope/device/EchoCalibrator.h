@@ -13,13 +13,17 @@ struct FWTicker;
 
 namespace vantrope::internal {
 
-// Measures the echo delay between a playback card and a capture card: plays a
-// burst of noise, records, and finds the burst in the recording.
+struct CalibrationTimeline;
+
+// Measures the echo delay between a playback card and a capture card: once the
+// capture runs, plays a burst of noise, records, and finds the burst in the recording.
 class EchoCalibrator {
 public:
 	// Called once, from the ticker's thread, with the outcome and the delay in milliseconds.
 	using Done = std::function<void(EcCalibratorStatus status, int delayMs)>;
 
+	// How long the capture is heard before the burst is played: the sound path runs by then.
+	static constexpr int kSettleMs = 300;
 	static constexpr int kBurstStartMs = 100;
 	static constexpr int kBurstMs = 250;
 	static constexpr int kRecordMs = 1500;
@@ -45,6 +49,7 @@ private:
 	std::string mCaptureId;
 	std::string mPlaybackId;
 	Done mDone;
+	std::unique_ptr<CalibrationTimeline> mTimeline; // the generator's and the recorder's, outlives both
 	FWTicker *mTicker = nullptr;
 	FWFilter *mGenerator = nullptr;
 	FWFilter *mWriter = nullptr;

@@ -14,6 +14,7 @@
 #include "vantrope/internal/Log.h"
 #include "vantrope/media/AudioIo.h"
 #include "vantrope/media/TonePlayer.h"
+#include "vantrope/media/VoiceSwitches.h"
 
 namespace vantrope::internal {
 
@@ -24,7 +25,9 @@ std::string outputId(const Core &core) {
 }
 } // namespace
 
-SoundService::SoundService(Core &core) : mCore(core), mMediaFiles(std::make_unique<MediaFiles>()) {}
+SoundService::SoundService(Core &core) :
+    mCore(core), mMediaFiles(std::make_unique<MediaFiles>()), mVoiceSwitches(std::make_shared<media::VoiceSwitches>()) {
+}
 
 SoundService::~SoundService() = default;
 
@@ -61,6 +64,13 @@ std::shared_ptr<Recorder> SoundService::createRecorder(const RecorderParams &par
 	return recorder;
 }
 
+std::shared_ptr<const media::VoiceSwitches> SoundService::voiceSwitches() {
+	mVoiceSwitches->echoCancellation = mCore.echoCancellationEnabled();
+	mVoiceSwitches->noiseSuppression = mCore.noiseSuppressionEnabled();
+	mVoiceSwitches->echoDelayMs = mCore.getEchoCancellationCalibration();
+	return mVoiceSwitches;
+}
+
 int SoundService::startEchoCalibration() {
 	if (mEchoCalibrator) return 0;
 	auto input = mCore.getInputAudioDevice() ? mCore.getInputAudioDevice() : mCore.getDefaultInputAudioDevice();
@@ -83,7 +93,10 @@ int SoundService::startEchoCalibration() {
 
 void SoundService::onEchoCalibrationDone(EcCalibratorStatus status, int delayMs) {
 	mEchoCalibrator.reset();
-	if (status == EcCalibratorStatus::Done) mCore.getConfig()->setInt("sound", "ec_delay", delayMs);
+	if (status == EcCalibratorStatus::Done) {
+		mCore.getConfig()->setInt("sound", "ec_delay", delayMs);
+		voiceSwitches();
+	}
 	logMessage("Core: echo canceller calibration ended, status " + std::to_string(static_cast<int>(status)) +
 	           ", delay " + std::to_string(delayMs) + " ms");
 	mCore.notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &self) {

@@ -12,7 +12,8 @@ class Player;
 class Recorder;
 namespace media {
 class TonePlayer;
-}
+struct VoiceSwitches;
+} // namespace media
 } // namespace vantrope
 
 namespace vantrope::internal {
@@ -32,6 +33,10 @@ public:
 	void playDtmf(char dtmf, int durationMs);
 	// 0 when it plays, -1 when the file cannot be read.
 	int playLocal(const std::string &wavPath);
+	// The echo canceller's and noise suppressor's switches and the calibrated echo delay, as the
+	// configuration holds them now. Calls and conferences read them at each frame: a change
+	// applies to those running.
+	std::shared_ptr<const media::VoiceSwitches> voiceSwitches();
 	// The outcome comes through onEcCalibrationResult. 0 when it started, -1 when a device is missing.
 	int startEchoCalibration();
 	// A player of media files on the sound card `soundCardId`, and a recorder from the input device.
@@ -51,6 +56,7 @@ private:
 	std::unique_ptr<media::TonePlayer> mSoundPlayer;
 	std::unique_ptr<EchoCalibrator> mEchoCalibrator;
 	std::unique_ptr<MediaFiles> mMediaFiles;
+	std::shared_ptr<media::VoiceSwitches> mVoiceSwitches;
 };
 
 } // namespace vantrope::internal

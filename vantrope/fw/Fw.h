@@ -29,6 +29,9 @@ constexpr unsigned int FW_AUDIO_CAPTURE_SET_VOLUME_GAIN = 0x40090004;
 constexpr unsigned int FW_AUDIO_CAPTURE_GET_VOLUME_GAIN = 0x40090104;
 constexpr unsigned int FW_AUDIO_PLAYBACK_SET_VOLUME_GAIN = 0x400A0004;
 constexpr unsigned int FW_AUDIO_PLAYBACK_GET_VOLUME_GAIN = 0x400A0104;
+// How many samples (of all channels) a writer takes now, in the ticker's thread; what it is given
+// beyond is dropped. A writer without the method takes all.
+constexpr unsigned int FW_AUDIO_PLAYBACK_GET_FREE_SAMPLES = 0x400A0204;
 // Reported by a sound-card reader or writer whose sample format changed.
 constexpr unsigned int FW_FILTER_OUTPUT_FMT_CHANGED = 0x00020000;
 

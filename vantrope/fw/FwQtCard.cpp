@@ -86,6 +86,12 @@ QtWriter::~QtWriter() {
 	if (mSink) internal::logError("Sound writer destroyed while running: detach its chain first");
 }
 
+int QtWriter::callMethod(unsigned int id, void *arg) {
+	if (id != FW_AUDIO_PLAYBACK_GET_FREE_SAMPLES) return SoundWriter::callMethod(id, arg);
+	*static_cast<int *>(arg) = mIo ? static_cast<int>(mSink->bytesFree() / sizeof(int16_t)) : 0;
+	return 0;
+}
+
 void QtWriter::preprocess() {
 	mSink = new QAudioSink(mDevice, formatFor(mDevice));
 	mIo = mSink->start();

@@ -47,6 +47,7 @@ class QtWriter : public SoundWriter {
 public:
 	explicit QtWriter(const QAudioDevice &device);
 	~QtWriter() override;
+	int callMethod(unsigned int id, void *arg) override;
 	void preprocess() override;
 	void receive(Frame &frame) override;
 	void postprocess() override;
