@@ -786,7 +786,8 @@ double echoLevel(const HeardTones &heard, int note) {
 
 // What `listener` heard in the two seconds before `change`, and from two seconds after it (time for
 // the processing to learn) over two more; empty when the sound stopped coming.
-std::optional<std::pair<HeardTones, HeardTones>> aroundChange(const Peer &listener, const std::function<void()> &change) {
+std::optional<std::pair<HeardTones, HeardTones>> aroundChange(const Peer &listener,
+                                                              const std::function<void()> &change) {
 	const double before = heardSeconds(listener);
 	if (!hearFor(listener, before, 3)) return std::nullopt;
 	const HeardTones off(listener, before + 1);
