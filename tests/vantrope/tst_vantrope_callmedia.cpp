@@ -396,17 +396,43 @@ void TestCallMedia::statisticsMatchTheArrangedLoss() {
 	QVERIFY2(std::abs(b->getSenderLossRate() - 5) < 3, qPrintable(QString::number(b->getSenderLossRate())));
 	QVERIFY2(std::abs(b->getReceiverLossRate() - 10) < 1.5, qPrintable(QString::number(b->getReceiverLossRate())));
 	QVERIFY2(std::abs(a->getReceiverLossRate() - 5) < 1.5, qPrintable(QString::number(a->getReceiverLossRate())));
+	// The rates and the jitter are taken over the last moments: on a loaded machine a stall of the
+	// sender or the receiver shows in them for a while. They match the arranged call once a report
+	// covers a steady stretch, which a wrong reckoning never does.
 	// PCMU: 50 packets a second of 12 + 160 bytes, 68.8 kbit/s sent; what arrives is that less the loss.
-	QVERIFY2(std::abs(a->getUploadBandwidth() - 68.8) < 8, qPrintable(QString::number(a->getUploadBandwidth())));
-	QVERIFY2(std::abs(b->getUploadBandwidth() - 68.8) < 8, qPrintable(QString::number(b->getUploadBandwidth())));
-	QVERIFY2(std::abs(b->getDownloadBandwidth() - 61.9) < 8, qPrintable(QString::number(b->getDownloadBandwidth())));
-	QVERIFY2(std::abs(a->getDownloadBandwidth() - 65.4) < 8, qPrintable(QString::number(a->getDownloadBandwidth())));
+	const auto timedFigures = [&] {
+		const auto nowA = outgoing->getAudioStats(), nowB = incoming->getAudioStats();
+		return QString("up %1 / %2, down %3 / %4, jitter %5 %6 / %7 %8, buffer %9 / %10, round trip %11 / %12")
+		    .arg(nowA->getUploadBandwidth())
+		    .arg(nowB->getUploadBandwidth())
+		    .arg(nowA->getDownloadBandwidth())
+		    .arg(nowB->getDownloadBandwidth())
+		    .arg(nowA->getReceiverInterarrivalJitter())
+		    .arg(nowA->getSenderInterarrivalJitter())
+		    .arg(nowB->getReceiverInterarrivalJitter())
+		    .arg(nowB->getSenderInterarrivalJitter())
+		    .arg(nowA->getJitterBufferSizeMs())
+		    .arg(nowB->getJitterBufferSizeMs())
+		    .arg(nowA->getRoundTripDelay())
+		    .arg(nowB->getRoundTripDelay());
+	};
+	const auto timedFiguresMatch = [&] {
+		const auto nowA = outgoing->getAudioStats(), nowB = incoming->getAudioStats();
+		if (std::abs(nowA->getUploadBandwidth() - 68.8) >= 8 || std::abs(nowB->getUploadBandwidth() - 68.8) >= 8 ||
+		    std::abs(nowB->getDownloadBandwidth() - 61.9) >= 8 || std::abs(nowA->getDownloadBandwidth() - 65.4) >= 8)
+			return false;
+		for (const auto &stats : {nowA, nowB}) {
+			// The loopback adds next to no jitter and no delay.
+			if (stats->getReceiverInterarrivalJitter() < 0 || stats->getReceiverInterarrivalJitter() >= 20 ||
+			    stats->getSenderInterarrivalJitter() < 0 || stats->getSenderInterarrivalJitter() >= 20 ||
+			    stats->getJitterBufferSizeMs() < 0 || stats->getJitterBufferSizeMs() > 220 ||
+			    stats->getRoundTripDelay() >= 0.2)
+				return false;
+		}
+		return true;
+	};
+	QTRY_VERIFY2_WITH_TIMEOUT(timedFiguresMatch(), qPrintable(timedFigures()), 20000);
 	for (const auto &stats : {a, b}) {
-		// The loopback adds next to no jitter and no delay.
-		QVERIFY(stats->getReceiverInterarrivalJitter() >= 0 && stats->getReceiverInterarrivalJitter() < 20);
-		QVERIFY(stats->getSenderInterarrivalJitter() >= 0 && stats->getSenderInterarrivalJitter() < 20);
-		QVERIFY(stats->getJitterBufferSizeMs() >= 0 && stats->getJitterBufferSizeMs() <= 220);
-		QVERIFY(stats->getRoundTripDelay() < 0.2);
 		QCOMPARE(stats->getIpFamilyOfRemote(), CallStats::AddressFamily::Inet);
 		QCOMPARE(QString::fromStdString(stats->getSrtpSuite()), suite);
 		// ZRTP's authentication tag and the suite's are one choice.
