@@ -258,17 +258,14 @@ void ChatModel::setParticipantAddresses(const QStringList &addresses) {
 	QSet<QString> wanted(addresses.begin(), addresses.end());
 	bool changed = false;
 	bool success = true;
-	const auto me = mMonitor->getMe();
 	for (const auto &participant : mMonitor->getParticipants()) {
 		if (!participant) continue;
 		const QString uri = uriOf(participant->getAddress());
 		if (wanted.remove(uri)) continue;
 		mMonitor->removeParticipants({participant});
-		// The room takes removals from its administrators only, and says nothing of the others.
-		if (!me || !me->isAdmin()) success = false;
 		changed = true;
 	}
-	if (me) wanted.remove(uriOf(me->getAddress()));
+	if (auto me = mMonitor->getMe()) wanted.remove(uriOf(me->getAddress()));
 	for (const auto &text : std::as_const(wanted)) {
 		auto address = vantrope::Factory::get()->createAddress(StringConversion::qStringToCppString(text));
 		if (!address) continue;

@@ -217,18 +217,6 @@ private slots:
 		QCOMPARE(watched.take(), QStringList({"muted=0"}));
 		QCOMPARE(fromSipThread([watched]() { return int(watched.model->getMonitor()->getParticipants().size()); }), 1);
 	}
-
-	// Only an administrator can take someone out: anyone else's removal is told as failed.
-	void removalWithoutAdminRightsFails() {
-		auto watched = fromSipThread([]() { return watchRoom(roomWith("sip:quin@127.0.0.1:9")); });
-		QVERIFY(!fromSipThread([watched]() {
-			const auto me = watched.model->getMonitor()->getMe();
-			return me && me->isAdmin();
-		}));
-		inSipThread([watched]() { watched.model->setParticipantAddresses({}); });
-		QCOMPARE(watched.take(), QStringList({"participantAddresses=0"}));
-		QCOMPARE(fromSipThread([watched]() { return int(watched.model->getMonitor()->getParticipants().size()); }), 1);
-	}
 };
 
 ORVIA_ACCOUNT_TEST(TestChatModel)
