@@ -26,7 +26,7 @@ Item {
 		height: mainItem.imageHeight
 		// Asked for once it has a size: a request at no size renders the whole picture, which a
 		// list's rows then ask for again and again, as the cache lets such large pictures go.
-		source: sourceSize.width > 0 && sourceSize.height > 0 ? mainItem.imageSource : ""
+		source: (mainItem.imageWidth | 0) > 0 && (mainItem.imageHeight | 0) > 0 ? mainItem.imageSource : ""
 		fillMode: mainItem.fillMode | 0
 		sourceSize.width: width | 0
 		sourceSize.height: height | 0
