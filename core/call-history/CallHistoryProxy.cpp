@@ -40,17 +40,10 @@ void CallHistoryProxy::reload() {
 bool CallHistoryProxy::SortFilterList::filterAcceptsRow(int sourceRow, const QModelIndex &) const {
 	if (mFilterText.isEmpty() || mFilterText == "*") return true;
 	// The text is searched literally, in any letter case.
-	if (mPatternText != mFilterText || mPatternText.isEmpty()) {
-		mPatternText = mFilterText;
-		mPattern = QRegularExpression(QRegularExpression::escape(mFilterText),
-		                              QRegularExpression::CaseInsensitiveOption |
-		                                  QRegularExpression::UseUnicodePropertiesOption);
-	}
-	const QRegularExpression &search = mPattern;
 	auto *list = qobject_cast<CallHistoryList *>(sourceModel());
 	auto *entry = list ? qobject_cast<CallHistoryCore *>(list->getAt(sourceRow).data()) : nullptr;
-	return entry &&
-	       (search.match(entry->getDisplayName()).hasMatch() || search.match(entry->getRemoteAddress()).hasMatch());
+	return entry && (entry->getDisplayName().contains(mFilterText, Qt::CaseInsensitive) ||
+	                 entry->getRemoteAddress().contains(mFilterText, Qt::CaseInsensitive));
 }
 
 // The list's own positions, reversed by the descending sort: the newest call first.

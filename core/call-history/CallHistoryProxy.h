@@ -5,7 +5,6 @@
 #include "base/proxy/SortFilterProxy.h"
 #include "core/call-history/CallHistoryList.h"
 
-#include <QRegularExpression>
 #include <QSharedPointer>
 
 // The call history as a view shows it: the application's one history list,
@@ -21,11 +20,6 @@ public:
 	protected:
 		bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 		bool lessThan(const QModelIndex &sourceLeft, const QModelIndex &sourceRight) const override;
-
-	private:
-		// Compiled once per filter text, not once per row.
-		mutable QString mPatternText;
-		mutable QRegularExpression mPattern;
 	};
 
 	explicit CallHistoryProxy(QObject *parent = nullptr);

@@ -115,9 +115,18 @@ TestCase {
 		verify(!shadow.active)
 	}
 
+	// Nothing is asked for before the picture has a size, then it is asked for at that size: a
+	// request at no size would render the whole picture.
 	function test_withoutSize() {
 		const made = createTemporaryObject(imageComponent, testCase, { width: 0, height: 0 })
-		compare(made.children[0].width, 0)
+		const picture = made.children[0]
+		compare(picture.width, 0)
 		compare(made.implicitWidth, 0)
+		compare(made.status, Image.Null)
+		made.width = 30
+		compare(made.status, Image.Null)
+		made.height = 20
+		tryVerify(() => made.isImageReady, 5000)
+		compare(picture.sourceSize, Qt.size(30, 20))
 	}
 }

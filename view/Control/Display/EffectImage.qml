@@ -24,7 +24,9 @@ Item {
 		anchors.centerIn: parent
 		width: mainItem.imageWidth
 		height: mainItem.imageHeight
-		source: mainItem.imageSource
+		// Asked for once it has a size: a request at no size renders the whole picture, which a
+		// list's rows then ask for again and again, as the cache lets such large pictures go.
+		source: (mainItem.imageWidth | 0) > 0 && (mainItem.imageHeight | 0) > 0 ? mainItem.imageSource : ""
 		fillMode: mainItem.fillMode | 0
 		sourceSize.width: width | 0
 		sourceSize.height: height | 0

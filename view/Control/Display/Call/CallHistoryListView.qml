@@ -105,6 +105,8 @@ ListView {
 	}
 
 	clip: true
+	// Rows that scroll out are kept for the rows that scroll in: making one costs more than binding it.
+	reuseItems: true
 	keyNavigationEnabled: false
 	activeFocusOnTab: true
 	flickDeceleration: 10000
