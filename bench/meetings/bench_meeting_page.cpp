@@ -6,6 +6,7 @@
 #include "QmlTestEnvironment.h"
 #include "bench/BenchItemLoad.h"
 #include "bench/BenchSipThread.h"
+#include "bench/BenchSmoke.h"
 #include "bench/BenchWindow.h"
 #include "tests/common/FreePort.h"
 
@@ -59,7 +60,7 @@ void BM_MeetingPage(benchmark::State &state) {
 	bench::measureItemLoad(state, component, gWindow, rowsInPlace, 30000, false, "worst_rows_in_place_ms");
 	state.counters["meetings"] = gMeetings;
 }
-BENCHMARK(BM_MeetingPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MeetingPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));
 
 // Alice registered to kamailio, with `count` meetings of hers in the store, an hour apart from today on.
 bool prepare(const QString &registrar, int count) {
