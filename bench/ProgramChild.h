@@ -75,9 +75,14 @@ inline QList<QByteArray> runChild(const char *program, const QByteArray &mode, c
 		if (!seed.isEmpty() && !copyTree(seed + "/" + var, root + "/" + var)) return {};
 	}
 	env.insert("XDG_CACHE_HOME", cache);
-	// A session has its runtime folder; without one, D-Bus clients try to launch a bus.
+	// A session has its runtime folder.
 	QDir().mkpath(root + "/XDG_RUNTIME_DIR");
 	QFile::setPermissions(root + "/XDG_RUNTIME_DIR", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+	// With no session bus named, libdbus launches one through the X display, and a child on another
+	// home than the one that launched the first waited seconds for a bus it never reached: the
+	// child then sees no bus, at once, unless the benchmark runs on one (dbus-run-session).
+	if (!env.contains("DBUS_SESSION_BUS_ADDRESS"))
+		env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + root + "/XDG_RUNTIME_DIR/bus");
 	env.insert("QT_LOGGING_RULES", "*.debug=false");
 	env.insert("ORVIA_BENCH_CHILD", QString::fromUtf8(mode));
 	process.setProcessEnvironment(env);

@@ -2,14 +2,18 @@
 # `orviadesk_resources`; the fonts in `orviadesk_fonts` (large, so kept apart
 # from what the tests link).
 
-# orvia_add_big_resources(<target> <name> <qrc> [DEPENDS <files>...])
+# orvia_add_big_resources(<target> <name> <qrc> [NO_COMPRESS] [DEPENDS <files>...])
 # Qt 6.4's qt_add_resources has no BIG_RESOURCES: without it rcc turns every
 # byte into C++ that takes a minute to compile. rcc's two passes write the data
 # straight into an object file, which every user of <target> links.
+# NO_COMPRESS: files that compression would not shrink past rcc's threshold, so that rcc
+# keeps them as they are anyway; it spares each pass compressing them for nothing.
 function(orvia_add_big_resources target name qrc)
-  cmake_parse_arguments(arg "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(arg "NO_COMPRESS" "" "DEPENDS" ${ARGN})
   set(options --name ${name})
-  if(NOT QT_FEATURE_zstd)
+  if(arg_NO_COMPRESS)
+    list(APPEND options --no-compress)
+  elseif(NOT QT_FEATURE_zstd)
     list(APPEND options --no-zstd)
   endif()
   set(pass1 ${CMAKE_CURRENT_BINARY_DIR}/.rcc/qrc_${name}_pass1.cpp)
@@ -88,7 +92,9 @@ file(CONFIGURE OUTPUT ${_font_dir}/fonts.qrc
 
 add_library(orviadesk_fonts INTERFACE)
 target_link_libraries(orviadesk_fonts INTERFACE Qt6::Core)
-orvia_add_big_resources(orviadesk_fonts orviadesk_font_files ${_font_dir}/fonts.qrc DEPENDS ${_font_files})
+# Fonts are compressed already: rcc's compression of them (seconds of zstd in each pass) never
+# reaches its threshold, and the object is the same without it.
+orvia_add_big_resources(orviadesk_fonts orviadesk_font_files ${_font_dir}/fonts.qrc NO_COMPRESS DEPENDS ${_font_files})
 
 # The default ring and message sounds, synthesised by our own script. The SIP library looks for them
 # in "sounds/vantrope" of the package's share folder, which sits beside bin/: build/share in the

@@ -6,6 +6,7 @@
 #include "Kamailio.h"
 #include "app/App.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "bench/BenchSmoke.h"
 #include "core/login/LoginPage.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/Account.h"
@@ -89,7 +90,7 @@ void BM_SignIn(benchmark::State &state) {
 	state.counters["median_ms"] = benchmark::Counter(times[times.size() / 2] * 1000);
 	state.counters["max_ms"] = benchmark::Counter(times.back() * 1000);
 }
-BENCHMARK(BM_SignIn)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SignIn)->Iterations(bench::iterations(50))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "bench/BenchSmoke.h"
 #include "core/call-history/CallHistoryList.h"
 #include "core/call-history/CallHistoryProxy.h"
 #include "model/core/CoreModel.h"
@@ -70,7 +71,7 @@ BENCHMARK(BM_CallHistoryReload)
     ->Args({10000, 10000})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+    ->Iterations(bench::iterations(10));
 
 } // namespace
 

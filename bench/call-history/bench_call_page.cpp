@@ -8,6 +8,7 @@
 #include "bench/BenchCallLogs.h"
 #include "bench/BenchFrames.h"
 #include "bench/BenchSipThread.h"
+#include "bench/BenchSmoke.h"
 #include "bench/BenchWindow.h"
 #include "bench/ProcessUsage.h"
 
@@ -168,7 +169,7 @@ void BM_CallPage(benchmark::State &state) {
 	state.counters["resident_above_empty_MiB"] = fullMiB - emptyMiB;
 	state.counters["logs"] = gLogs;
 }
-BENCHMARK(BM_CallPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CallPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "bench/BenchSmoke.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallList.h"
 #include "model/core/CoreModel.h"
@@ -159,7 +160,7 @@ void BM_IncomingCallToCallList(benchmark::State &state) {
 	QObject::disconnect(connection);
 	reportDelays(state, delays);
 }
-BENCHMARK(BM_IncomingCallToCallList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_IncomingCallToCallList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(60));
 
 desktopbus::FakeNotifications *gDesktop = nullptr;
 
@@ -195,7 +196,10 @@ void BM_IncomingInviteToDesktopNotify(benchmark::State &state) {
 	}
 	reportDelays(state, delays);
 }
-BENCHMARK(BM_IncomingInviteToDesktopNotify)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_IncomingInviteToDesktopNotify)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::iterations(60));
 
 } // namespace
 

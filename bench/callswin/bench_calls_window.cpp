@@ -6,6 +6,7 @@
 // - a second ringing call while the window exists: the window only takes the new call.
 #include "QmlTestEnvironment.h"
 #include "bench/BenchSipThread.h"
+#include "bench/BenchSmoke.h"
 #include "bench/BenchWindow.h"
 
 #include "CallFixtures.h"
@@ -124,8 +125,8 @@ void BM_NewWindow(benchmark::State &state) {
 		if (!ringIntoANewWindow(state, delays)) break;
 	report(state, delays);
 }
-BENCHMARK(BM_NewWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_NewWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_NewWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(1));
+BENCHMARK(BM_NewWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(30));
 
 void BM_SecondCallInTheWindow(benchmark::State &state) {
 	std::vector<double> delays;
@@ -153,7 +154,7 @@ void BM_SecondCallInTheWindow(benchmark::State &state) {
 	closeWindow(window);
 	report(state, delays);
 }
-BENCHMARK(BM_SecondCallInTheWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_SecondCallInTheWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(30));
 
 } // namespace
 

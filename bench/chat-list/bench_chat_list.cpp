@@ -5,6 +5,7 @@
 #include "QmlTestEnvironment.h"
 #include "bench/BenchChats.h"
 #include "bench/BenchFrames.h"
+#include "bench/BenchSmoke.h"
 #include "bench/BenchWindow.h"
 
 #include "app/App.h"
@@ -81,7 +82,7 @@ void BM_ChatListFirstFrame(benchmark::State &state) {
 	}
 	state.counters["conversations"] = gChats;
 }
-BENCHMARK(BM_ChatListFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ChatListFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
 
 } // namespace
 

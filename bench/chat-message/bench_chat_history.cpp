@@ -5,6 +5,7 @@
 #include "../BenchChats.h"
 #include "../BenchCore.h"
 #include "app/App.h"
+#include "bench/BenchSmoke.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/EventLogCore.h"
 #include "core/chat/EventLogList.h"
@@ -87,7 +88,7 @@ void BM_OpenConversation(benchmark::State &state) {
 	}
 	state.counters["rows"] = benchmark::Counter(list->rowCount());
 }
-BENCHMARK(BM_OpenConversation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_OpenConversation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(20));
 
 void BM_PageBack(benchmark::State &state) {
 	auto list = EventLogList::create();
@@ -100,7 +101,7 @@ void BM_PageBack(benchmark::State &state) {
 	list->setChatCore(nullptr);
 	drain();
 }
-BENCHMARK(BM_PageBack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_PageBack)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(50));
 
 // A text found in no message: every message of the history is looked at, with the fallbacks
 // of a first search.
@@ -114,7 +115,7 @@ void BM_SearchWholeHistory(benchmark::State &state) {
 	list->setChatCore(nullptr);
 	drain();
 }
-BENCHMARK(BM_SearchWholeHistory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SearchWholeHistory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(20));
 
 // A MESSAGE from the peer core up to its row, through the conversation the list is bound to.
 void BM_MessageToRow(benchmark::State &state) {
@@ -141,7 +142,7 @@ void BM_MessageToRow(benchmark::State &state) {
 	list->setChatCore(nullptr);
 	drain();
 }
-BENCHMARK(BM_MessageToRow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_MessageToRow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(50));
 
 } // namespace
 

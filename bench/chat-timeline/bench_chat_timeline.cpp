@@ -9,6 +9,7 @@
 #include "bench/BenchFigures.h"
 #include "bench/BenchFrames.h"
 #include "bench/BenchSipThread.h"
+#include "bench/BenchSmoke.h"
 #include "bench/BenchWindow.h"
 #include "bench/ProcessUsage.h"
 
@@ -142,7 +143,7 @@ void BM_OpenConversation(benchmark::State &state) {
 	ms.report(state, "first_frame_ms");
 	state.counters["messages"] = gMessages;
 }
-BENCHMARK(BM_OpenConversation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(BM_OpenConversation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(12));
 
 // From the peer's send() to the first frame that draws the new bubble at the bottom of the open
 // conversation: the MESSAGE, the store, the SIP thread, the row and its delegate.
@@ -169,7 +170,7 @@ void BM_MessageToBubble(benchmark::State &state) {
 	}
 	ms.report(state, "to_bubble_ms");
 }
-BENCHMARK(BM_MessageToBubble)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_MessageToBubble)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(30));
 
 double residentMiB() {
 	bench::drain();
@@ -233,7 +234,7 @@ void BM_ScrollThrough(benchmark::State &state) {
 	}
 	closeChat();
 }
-BENCHMARK(BM_ScrollThrough)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ScrollThrough)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(1));
 
 // The conversation with the peer, `gMessages` read text messages written straight to the store,
 // some long enough to wrap.

@@ -6,6 +6,7 @@
 #include "bench/BenchChats.h"
 #include "bench/BenchFrames.h"
 #include "bench/BenchSipThread.h"
+#include "bench/BenchSmoke.h"
 #include "bench/BenchWindow.h"
 
 #include "app/App.h"
@@ -102,7 +103,7 @@ void BM_SwitchConversation(benchmark::State &state) {
 	chats.clear();
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-BENCHMARK(BM_SwitchConversation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
+BENCHMARK(BM_SwitchConversation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(16));
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
+#include "bench/BenchSmoke.h"
 #include "core/search/MagicSearchProxy.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/Address.h"
@@ -66,7 +67,11 @@ void BM_SearchKeystroke(benchmark::State &state) {
 	state.counters["results"] = benchmark::Counter(proxy.getList()->rowCount());
 	state.SetLabel((before + " -> " + text).toStdString());
 }
-BENCHMARK(BM_SearchKeystroke)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SearchKeystroke)
+    ->DenseRange(0, 4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::iterations(10));
 
 // The first search of a list just opened over every contact: no record exists yet.
 void BM_FirstSearch(benchmark::State &state) {
@@ -86,7 +91,7 @@ void BM_FirstSearch(benchmark::State &state) {
 	drain();
 	state.counters["results"] = benchmark::Counter(results);
 }
-BENCHMARK(BM_FirstSearch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstSearch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(3));
 
 // A new contact list arrives whole (a directory or an address book synchronised) while a
 // search list is open: from the list's announcement to its last contact shown in the list.
@@ -115,7 +120,11 @@ void BM_ListAnnounced(benchmark::State &state) {
 		drain();
 	}
 }
-BENCHMARK(BM_ListAnnounced)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ListAnnounced)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::iterations(3));
 
 } // namespace
 

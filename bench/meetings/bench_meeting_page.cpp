@@ -8,6 +8,7 @@
 #include "bench/BenchFigures.h"
 #include "bench/BenchItemLoad.h"
 #include "bench/BenchSipThread.h"
+#include "bench/BenchSmoke.h"
 #include "bench/BenchWindow.h"
 #include "tests/common/FreePort.h"
 
@@ -61,7 +62,7 @@ void BM_MeetingPage(benchmark::State &state) {
 	bench::measureItemLoad(state, component, gWindow, rowsInPlace, 30000, false, "worst_rows_in_place_ms");
 	state.counters["meetings"] = gMeetings;
 }
-BENCHMARK(BM_MeetingPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MeetingPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));
 
 // Scrolled down from the top, 60 px a frame (3 600 px a second at 60 frames a second), for up
 // to 600 frames or to the end, the list loading its later pages on the way.

@@ -6,6 +6,7 @@
 #include "../BenchCore.h"
 #include "CallFixtures.h"
 #include "app/App.h"
+#include "bench/BenchSmoke.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
@@ -139,7 +140,10 @@ void BM_ParticipantJoinToDeviceRow(benchmark::State &state) {
 	waitFor([&]() { return list->rowCount() == 0; });
 	bench::drain();
 }
-BENCHMARK(BM_ParticipantJoinToDeviceRow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ParticipantJoinToDeviceRow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::iterations(20));
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "QmlTestEnvironment.h"
 #include "bench/BenchItemLoad.h"
 #include "bench/BenchSipThread.h"
+#include "bench/BenchSmoke.h"
 #include "bench/BenchWindow.h"
 #include "tests/common/MediaFiles.h"
 
@@ -47,7 +48,7 @@ void BM_RecordingList(benchmark::State &state) {
 	bench::measureItemLoad(state, component, gWindow, listed, 10000, true, "worst_all_rows_ms");
 	state.counters["files"] = gFiles;
 }
-BENCHMARK(BM_RecordingList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RecordingList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));
 
 } // namespace
 

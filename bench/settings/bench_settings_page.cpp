@@ -9,6 +9,7 @@
 #include "TestAccounts.h"
 #include "bench/BenchFrames.h"
 #include "bench/BenchSipThread.h"
+#include "bench/BenchSmoke.h"
 #include "bench/BenchWindow.h"
 
 #include "app/App.h"
@@ -168,7 +169,7 @@ void registerCases() {
 		                             [&menu](benchmark::State &state) { openMenu(state, menu); })
 		    ->UseManualTime()
 		    ->Unit(benchmark::kMillisecond)
-		    ->Iterations(15);
+		    ->Iterations(bench::iterations(15));
 		QQmlComponent component(gEngine);
 		component.setData(menu.qml, QUrl(QString("qrc:/bench/%1Page.qml").arg(menu.name)));
 		auto page = makePage(component, menu);
@@ -185,7 +186,7 @@ void registerCases() {
 			                             [&menu, i](benchmark::State &state) { switchToFamily(state, menu, i); })
 			    ->UseManualTime()
 			    ->Unit(benchmark::kMillisecond)
-			    ->Iterations(15);
+			    ->Iterations(bench::iterations(15));
 			if (!family.value("visible", true).toBool())
 				std::fprintf(stderr, "bench_settings_page: %s is hidden by the configuration\n", name.c_str());
 		}

@@ -7,6 +7,7 @@
 #include "QmlTestEnvironment.h"
 #include "bench/BenchFrames.h"
 #include "bench/BenchSipThread.h"
+#include "bench/BenchSmoke.h"
 
 #include "app/App.h"
 
@@ -116,8 +117,8 @@ void createPage(benchmark::State &state) {
 void firstFrame(benchmark::State &state) {
 	pageOfButtons(state, true);
 }
-BENCHMARK(createPage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(firstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(createPage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(bench::minTime(2.0));
+BENCHMARK(firstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(bench::minTime(2.0));
 } // namespace
 
 int main(int argc, char **argv) {

@@ -13,6 +13,7 @@
 #include "Slapd.h"
 #include "bench/BenchContacts.h"
 #include "bench/BenchFrames.h"
+#include "bench/BenchSmoke.h"
 #include "bench/BenchWindow.h"
 #include "bench/ProcessUsage.h"
 
@@ -109,7 +110,7 @@ void BM_ContactPageMemory(benchmark::State &state) {
 	state.counters["resident_above_empty_MiB"] = fullMiB - emptyMiB;
 	state.counters["contacts"] = gContacts;
 }
-BENCHMARK(BM_ContactPageMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ContactPageMemory)->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(1));
 
 void BM_ContactPageFirstFrame(benchmark::State &state) {
 	fill();
@@ -142,7 +143,7 @@ void BM_ContactPageFirstFrame(benchmark::State &state) {
 	}
 	state.counters["contacts"] = gContacts;
 }
-BENCHMARK(BM_ContactPageFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_ContactPageFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(8));
 
 void BM_ContactListUpdate(benchmark::State &state) {
 	QQmlComponent component(gEngine);
@@ -164,7 +165,7 @@ void BM_ContactListUpdate(benchmark::State &state) {
 	}
 	state.counters["contacts"] = gContacts;
 }
-BENCHMARK(BM_ContactListUpdate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ContactListUpdate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));
 
 void BM_ContactListScroll(benchmark::State &state) {
 	QQmlComponent component(gEngine);
@@ -191,7 +192,7 @@ void BM_ContactListScroll(benchmark::State &state) {
 	state.counters["longest_frame_ms"] = longest;
 	state.counters["longest_frame_gui_cpu_ms"] = longestCpu;
 }
-BENCHMARK(BM_ContactListScroll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_ContactListScroll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(120));
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "QmlTestEnvironment.h"
 #include "bench/BenchContacts.h"
 #include "bench/BenchFrames.h"
+#include "bench/BenchSmoke.h"
 #include "bench/BenchWindow.h"
 
 #include "app/App.h"
@@ -107,8 +108,8 @@ void BM_MonthCalendar(benchmark::State &state) {
 void BM_TimePickerOpen(benchmark::State &state) {
 	createAndDraw(state, kTimePicker, "TimePicker");
 }
-BENCHMARK(BM_MonthCalendar)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_TimePickerOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MonthCalendar)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(bench::minTime(2.0));
+BENCHMARK(BM_TimePickerOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(bench::minTime(2.0));
 
 // Events processed one batch at a time until `done`: the longest batch is the longest the GUI thread was held.
 template <class Done> double longestStall(Done done, int timeoutMs) {
@@ -178,7 +179,7 @@ void BM_SearchBarKey(benchmark::State &state) {
 	state.counters["longest_gui_stall_ms"] = worstStall;
 	state.counters["contacts"] = 10000;
 }
-BENCHMARK(BM_SearchBarKey)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(24);
+BENCHMARK(BM_SearchBarKey)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(24));
 
 } // namespace
 

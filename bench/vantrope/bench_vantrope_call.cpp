@@ -1,10 +1,13 @@
 // Call set-up time between two cores on the loopback (INVITE to confirmed), and
-// the CPU one running audio call costs, null devices included.
+// the CPU one running audio call costs, null devices included. The optional argument is how
+// long each call is measured, in seconds (10).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 
 #include "CallBench.h"
@@ -28,6 +31,7 @@ void setOnly(Peer &peer, const std::string &codec) {
 
 int main(int argc, char **argv) {
 	QCoreApplication app(argc, argv);
+	const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
 	QTemporaryDir dir;
 	writeToneWav(dir.path() + "/tone.wav");
 	Peer alice, bob;
@@ -44,7 +48,6 @@ int main(int argc, char **argv) {
 		setOnly(alice, codec);
 		auto call = alice.call(bob);
 		if (!spin(alice, bob, [&] { return call->getState() == Call::State::StreamsRunning; })) return 4;
-		const int seconds = 10;
 		const double cpuBefore = cpuSeconds();
 		QElapsedTimer wall;
 		wall.start();

@@ -1,7 +1,8 @@
 // CPU of the side that mixes a local conference of three Opus calls. The three
 // callees run in a second process (this program started again with
 // "--callees"), so the figure is the mixing core's alone: first with the three
-// calls held apart, then mixed into one conference.
+// calls held apart, then mixed into one conference. The optional argument is how long each
+// is measured, in seconds (10).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -9,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sys/resource.h>
 
@@ -20,7 +23,7 @@ using namespace vantrope;
 using namespace callfixtures;
 
 namespace {
-constexpr int kMeasureSeconds = 10;
+int gMeasureSeconds = 10;
 // The callees give up on their own after this, should the mixing side be gone.
 constexpr int kCalleesLifetimeMs = 180000;
 
@@ -60,7 +63,7 @@ double measure(Peer &host) {
 	const double cpuBefore = cpuSeconds();
 	QElapsedTimer wall;
 	wall.start();
-	while (wall.elapsed() < kMeasureSeconds * 1000) {
+	while (wall.elapsed() < gMeasureSeconds * 1000) {
 		host.core()->iterate();
 		QCoreApplication::processEvents();
 		QThread::msleep(20);
@@ -84,6 +87,7 @@ template <class Condition> bool iterateUntil(Peer &host, Condition condition, in
 int main(int argc, char **argv) {
 	QCoreApplication app(argc, argv);
 	if (argc == 3 && QString(argv[1]) == "--callees") return runCallees(argv[2]);
+	if (argc > 1) gMeasureSeconds = std::max(1, std::atoi(argv[1]));
 
 	QTemporaryDir dir;
 	writeToneWav(dir.path() + "/tone.wav", 48000, 440);
@@ -122,7 +126,7 @@ int main(int argc, char **argv) {
 	const double mixed = measure(host);
 	std::printf("three Opus calls, %d s each: %.2f %% of a core held apart, %.2f %% of a core mixed into a local "
 	            "conference (the mixing side alone: %.2f %%)\n",
-	            kMeasureSeconds, apart, mixed, mixed - apart);
+	            gMeasureSeconds, apart, mixed, mixed - apart);
 	conference->terminate();
 	iterateUntil(host, [&] { return host.core()->getCallsNb() == 0; });
 	callees.write("quit\n");
