@@ -229,6 +229,7 @@ void MagicSearchList::setResults(const QList<QSharedPointer<FriendCore>> &contac
 void MagicSearchList::connectItem(FriendCore *contact) {
 	connect(contact, &FriendCore::removed, this, [this](FriendCore *removed) { ListProxy::remove(removed); });
 	connect(contact, &FriendCore::starredChanged, this, &MagicSearchList::friendStarredChanged);
+	connect(contact, &FriendCore::defaultAddressChanged, this, [this]() { mRowIndex.invalidate(); });
 }
 
 void MagicSearchList::add(QSharedPointer<FriendCore> contact) {
@@ -237,15 +238,10 @@ void MagicSearchList::add(QSharedPointer<FriendCore> contact) {
 }
 
 void MagicSearchList::onFriendCreated(const QSharedPointer<FriendCore> &contact) {
-	for (const auto &item : std::as_const(mList)) {
-		auto *row = qobject_cast<FriendCore *>(item.data());
-		if (!row) continue;
-		if (!row->getDefaultAddress().isEmpty() && row->getDefaultAddress() == contact->getDefaultAddress()) return;
-		auto rowModel = row->getFriendModel();
-		auto newModel = contact->getFriendModel();
-		if (rowModel && newModel && rowModel->getFriend() == newModel->getFriend()) return;
-	}
+	// Listed already when a row has its default address or wraps its very contact.
+	if (mRowIndex.shows(*contact)) return;
 	add(contact);
+	mRowIndex.appendedAfterLook(*contact);
 	emit friendCreated(getCount() - 1, mHandles.get(contact));
 }
 

@@ -5,6 +5,7 @@
 #include "base/proxy/HandleCache.h"
 #include "base/proxy/ListProxy.h"
 #include "base/thread/SafeConnection.h"
+#include "core/search/FriendRowIndex.h"
 
 #include <QHash>
 #include <QMutex>
@@ -97,6 +98,8 @@ private:
 	QString mSearchFilter = QStringLiteral("*");
 	bool mShowMe = false;
 	HandleCache<FriendCore, FriendGui> mHandles;
+	// Tells a created contact listed or not.
+	FriendRowIndex mRowIndex{this};
 	// GUI thread: the request whose answer may fill the rows. A request, or an emptied search,
 	// makes every earlier answer late.
 	int mGeneration = 0;
