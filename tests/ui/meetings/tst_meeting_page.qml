@@ -50,6 +50,10 @@ TestCase {
 		}
 	}
 	Component {
+		id: proxyComponent
+		ConferenceInfoProxy {}
+	}
+	Component {
 		id: pageComponent
 		MeetingPage {
 			width: testCase.width
@@ -477,9 +481,10 @@ TestCase {
 	}
 	function test_scrollPagesOn(data) {
 		MeetingPeers.storeMeetings(300)
-		const page = make()
+		// Made and destroyed here: the list must be emptied after the page has gone (below).
+		const page = pageComponent.createObject(testCase)
 		const list = listOf(page)
-		tryVerify(() => list.count > 1 && list.currentIndex === 0, 10000)
+		tryVerify(() => list.count > 1 && !list.loading && list.currentIndex === 0, 10000)
 		const first = list.count
 		const wanted = first + 3 * list.model.displayItemsStep
 		let top = list.contentY
@@ -506,6 +511,16 @@ TestCase {
 		verify(list.contentY > first * 63, "scrolled to " + list.contentY)
 		compare(list.currentIndex, 0)
 		compare(page.selectedConference.core, null)
+
+		// The application's list follows the store a moment later: a page of the next test would
+		// start on these rows and lose them while it makes its rows.
+		const held = heldComponent.createObject(testCase, { meeting: page })
+		page.destroy()
+		tryVerify(() => held.meeting === null)
+		held.destroy()
+		MeetingPeers.clearMeetings()
+		const shown = createTemporaryObject(proxyComponent, testCase)
+		tryVerify(() => shown.count === 1, 10000)
 	}
 
 	// Keys in the list: Right goes to the details (their join button), Escape to the search field;
