@@ -130,6 +130,26 @@ public:
 			emit CoreModel::getInstance()->conferenceInfoReceived(core(), live);
 		});
 	}
+	// `count` meetings of alice's, an hour apart from tomorrow 08:00 on, the lists told once.
+	Q_INVOKABLE void storeMeetings(int count) {
+		const QString me = aliceUri();
+		const int first = mStored.fetch_add(count) + 1;
+		inSipThread([=]() {
+			const auto factory = vantrope::Factory::get();
+			const QDateTime start(QDate::currentDate().addDays(1), QTime(8, 0));
+			for (int i = 0; i < count; ++i) {
+				vantrope::ConferenceInfo info;
+				info.setUri(
+				    factory->createAddress(QString("sip:meeting-ui-%1@127.0.0.1").arg(first + i).toStdString()));
+				info.setOrganizer(factory->createAddress(me.toStdString()));
+				info.setSubject(QString("Meeting %1").arg(i).toStdString());
+				info.setDateTime(start.addSecs(3600 * i).toSecsSinceEpoch());
+				info.setDuration(30);
+				core()->meetings().keep(info);
+			}
+			emit CoreModel::getInstance()->conferenceInfoReceived(core(), nullptr);
+		});
+	}
 	// Every meeting gone from the store, the lists told.
 	Q_INVOKABLE void clearMeetings() {
 		inSipThread([]() {

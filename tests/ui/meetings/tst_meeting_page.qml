@@ -50,6 +50,10 @@ TestCase {
 		}
 	}
 	Component {
+		id: proxyComponent
+		ConferenceInfoProxy {}
+	}
+	Component {
 		id: pageComponent
 		MeetingPage {
 			width: testCase.width
@@ -459,6 +463,64 @@ TestCase {
 			tryVerify(() => MeetingPeers.receivedBy(invitee).indexOf("Weekly review, moved|2") !== -1, 15000)
 		tryVerify(() => MeetingPeers.storedMeetings() === 0, 10000)
 		tryVerify(() => indexOf(listOf(page), "Weekly review, moved") === -1, 10000)
+	}
+
+	// Scrolled by the wheel, flicked or moved by its scroll bar through many meetings, the list
+	// moves on and pages in more rows, never falling back towards the selected row, which stays.
+	// The scroll bar's handle dragged down by `pixels`.
+	function dragScrollBar(bar, pixels) {
+		const x = bar.width / 2
+		const y = (bar.position + bar.size / 2) * bar.height
+		mousePress(bar, x, y)
+		mouseMove(bar, x, y + pixels / 2)
+		mouseMove(bar, x, y + pixels)
+		mouseRelease(bar, x, y + pixels)
+	}
+	function test_scrollPagesOn_data() {
+		return [{ tag: "wheel" }, { tag: "flick" }, { tag: "scroll bar" }]
+	}
+	function test_scrollPagesOn(data) {
+		MeetingPeers.storeMeetings(300)
+		// Made and destroyed here: the list must be emptied after the page has gone (below).
+		const page = pageComponent.createObject(testCase)
+		const list = listOf(page)
+		tryVerify(() => list.count > 1 && !list.loading && list.currentIndex === 0, 10000)
+		const first = list.count
+		const wanted = first + 3 * list.model.displayItemsStep
+		let top = list.contentY
+		let fallBack = 0
+		const follow = () => {
+			fallBack = Math.max(fallBack, top - list.contentY)
+			top = Math.max(top, list.contentY)
+		}
+		list.contentYChanged.connect(follow)
+		for (let step = 0; step < 300 && list.count < wanted; ++step) {
+			if (data.tag === "wheel")
+				mouseWheel(list, list.width / 2, list.height / 2, 0, -120)
+			else if (data.tag === "flick")
+				list.flick(0, -3000)
+			else
+				dragScrollBar(list.Control.ScrollBar.vertical, 8)
+			tryVerify(() => !list.moving, 5000)
+		}
+		list.contentYChanged.disconnect(follow)
+		verify(list.count >= wanted, "paged in " + list.count + " rows of " + wanted)
+		// The list re-estimates the rows it has not made yet, which moves the content by a few
+		// pixels under a dragged scroll bar; falling back towards the selected row is hundreds.
+		verify(fallBack < 20, "fell back by " + fallBack)
+		verify(list.contentY > first * 63, "scrolled to " + list.contentY)
+		compare(list.currentIndex, 0)
+		compare(page.selectedConference.core, null)
+
+		// The application's list follows the store a moment later: a page of the next test would
+		// start on these rows and lose them while it makes its rows.
+		const held = heldComponent.createObject(testCase, { meeting: page })
+		page.destroy()
+		tryVerify(() => held.meeting === null)
+		held.destroy()
+		MeetingPeers.clearMeetings()
+		const shown = createTemporaryObject(proxyComponent, testCase)
+		tryVerify(() => shown.count === 1, 10000)
 	}
 
 	// Keys in the list: Right goes to the details (their join button), Escape to the search field;
