@@ -2,13 +2,17 @@
 
 #include <QAbstractItemModel>
 #include <QHash>
+#include <QJSEngine>
 #include <QPointer>
 #include <QSharedPointer>
+#include <utility>
 
-// One QML handle per row object (or property value) while QML keeps it: a view that reads a
-// row twice gets the same handle, and model checks see unchanged data. The script engine owns
-// each handle; one it collected is made again. A row that leaves, or a value that is replaced,
-// is forgotten, so its handle lives only as long as QML still holds it. GUI thread only.
+// One QML handle per row object (or property value) while the row stays: a view that reads a
+// row twice gets the same handle, and model checks see unchanged data. The cache owns the
+// handles it keeps: a handle the script engine collected lingers until its deferred deletion,
+// and handed out again in that time it reads as null in QML (a row drawn without its data). A row
+// that leaves, or a value that is replaced, is forgotten: its handle goes to the engine when QML
+// holds it, so it lives as long as QML does, and is deleted otherwise. GUI thread only.
 template <class Core, class Gui> class HandleCache {
 public:
 	HandleCache() = default;
@@ -16,6 +20,7 @@ public:
 	~HandleCache() {
 		for (const auto &connection : std::as_const(mConnections))
 			QObject::disconnect(connection);
+		forgetAll();
 	}
 	// Hooked to its list by follow(): never copied.
 	HandleCache(const HandleCache &) = delete;
@@ -24,16 +29,19 @@ public:
 	Gui *get(const QSharedPointer<Core> &core) const {
 		if (!core) return nullptr;
 		QPointer<Gui> &handle = mHandles[core.get()];
-		if (!handle) handle = new Gui(core);
+		if (!handle) {
+			handle = new Gui(core);
+			QJSEngine::setObjectOwnership(handle, QJSEngine::CppOwnership);
+		}
 		return handle;
 	}
 	// For a property of one value: its handle, the handles of earlier values forgotten.
 	Gui *current(const QSharedPointer<Core> &core) const {
-		if (!mHandles.contains(core.get())) mHandles.clear();
+		if (!mHandles.contains(core.get())) forgetAll();
 		return get(core);
 	}
-	void remove(const Core *core) { mHandles.remove(core); }
-	void clear() { mHandles.clear(); }
+	void remove(const Core *core) { release(mHandles.take(core)); }
+	void clear() { forgetAll(); }
 
 	// Forgets the handles of the rows that leave `list` (a ListProxy of Core rows, that owns
 	// this cache): removed rows, and every row at a reset.
@@ -47,6 +55,20 @@ public:
 	}
 
 private:
+	// A handle with a script wrapper may still be held by QML; one without has no other owner.
+	static void release(Gui *handle) {
+		if (!handle) return;
+		if (qjsEngine(handle))
+			QJSEngine::setObjectOwnership(handle, QJSEngine::JavaScriptOwnership);
+		else
+			handle->deleteLater();
+	}
+	void forgetAll() const {
+		const auto handles = std::exchange(mHandles, {});
+		for (const auto &handle : handles)
+			release(handle);
+	}
+
 	mutable QHash<const Core *, QPointer<Gui>> mHandles;
 	QList<QMetaObject::Connection> mConnections;
 };

@@ -297,4 +297,7 @@ void EventLogList::replace(const QSharedPointer<EventLogCore> &oldEvent, const Q
 	}
 	mList[row] = newEvent;
 	emit dataChanged(index(row, 0), index(row, 0));
+	// The row now hands out the new entry's handle: the old one is left to whoever still holds it.
+	disconnectItem(oldEvent);
+	mHandles.remove(oldEvent.get());
 }

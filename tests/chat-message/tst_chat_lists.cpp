@@ -11,6 +11,7 @@
 #include "core/chat/ImdnStatusProxy.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QSignalSpy>
 
 using namespace chatmessagefixture;
@@ -188,7 +189,7 @@ private slots:
 		QCOMPARE(window.popups.size(), 1);
 		QVERIFY(window.popups.first().description.contains("2"));
 		QVERIFY(!window.popups.first().success);
-		auto first = QSharedPointer<ChatMessageContentGui>(proxy.getChatMessageContentAtIndex(0));
+		QPointer<ChatMessageContentGui> first = proxy.getChatMessageContentAtIndex(0);
 		QCOMPARE(first->getCore()->getName(), QString("file0.txt"));
 		QCOMPARE(proxy.getAll().size(), 12);
 
@@ -202,7 +203,7 @@ private slots:
 		QVERIFY(window.popups.at(0).description.contains("2"));         // two not found
 		QVERIFY(window.popups.at(1).description.contains("524288000")); // one too big
 		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 1, 5000);
-		auto kept = QSharedPointer<ChatMessageContentGui>(proxy.getChatMessageContentAtIndex(0));
+		QPointer<ChatMessageContentGui> kept = proxy.getChatMessageContentAtIndex(0);
 		QCOMPARE(kept->getCore()->getName(), QString("exact.txt"));
 		QCOMPARE(kept->getCore()->getFileSize(), quint64(ChatMessageContentList::kMaxFileSize));
 
@@ -242,7 +243,7 @@ private slots:
 		files.setFilterType(int(ChatMessageContentProxy::FilterContentType::File));
 		files.setChatMessageGui(&gui);
 		QCOMPARE(files.rowCount(), 1);
-		auto first = QSharedPointer<ChatMessageContentGui>(files.getChatMessageContentAtIndex(0));
+		QPointer<ChatMessageContentGui> first = files.getChatMessageContentAtIndex(0);
 		QCOMPARE(first->getCore()->getName(), QString("photo.png"));
 		QCOMPARE(first->getCore()->getThumbnail(), QUrl("image://thumbnail/" + image, QUrl::TolerantMode));
 		QVERIFY(first->getCore()->wasDownloaded());
@@ -281,7 +282,7 @@ private slots:
 			QCOMPARE(proxy.rowCount(), 1);
 			QCOMPARE(proxy.getFilterType(), int(Kind::Text));
 			QCOMPARE(typeChanged.count(), 2);
-			auto text = QSharedPointer<ChatMessageContentGui>(proxy.getChatMessageContentAtIndex(0));
+			QPointer<ChatMessageContentGui> text = proxy.getChatMessageContentAtIndex(0);
 			QCOMPARE(text->getCore()->getUtf8Text(), QString("only words"));
 		}
 	}

@@ -5,6 +5,7 @@
 #include "../common/RowChanges.h"
 #include "ModelFixtures.h"
 
+#include <QJSEngine>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -43,7 +44,10 @@ class Row : public QObject {
 class RowHandle : public QObject {
 	Q_OBJECT
 public:
-	explicit RowHandle(QSharedPointer<Row> row) : mRow(std::move(row)) {}
+	// Handed to the engine, as the program's handles are.
+	explicit RowHandle(QSharedPointer<Row> row) : mRow(std::move(row)) {
+		QJSEngine::setObjectOwnership(this, QJSEngine::JavaScriptOwnership);
+	}
 	QSharedPointer<Row> mRow;
 };
 } // namespace
@@ -318,50 +322,63 @@ void TestListProxy::reloadGivesBackTheObjectsThatLeft() {
 	QCOMPARE(list.getAt(2), replacement);
 }
 
+// Deletions the engine or the cache queued, run now.
+static void runDeferredDeletes() {
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void TestListProxy::handlesFollowTheirRows() {
+	QJSEngine engine;
 	ListProxy list;
 	watch(&list);
 	HandleCache<Row, RowHandle> handles;
 	handles.follow(&list);
-	QSharedPointer<Row> first(new Row), second(new Row);
-	list.appendItems({first, second});
-	QList<QObject *> made;
-	const auto take = [&](const QSharedPointer<Row> &row) {
-		RowHandle *handle = handles.get(row);
-		if (!made.contains(handle)) made << handle;
-		return handle;
-	};
+	QSharedPointer<Row> first(new Row), second(new Row), third(new Row);
+	list.appendItems({first, second, third});
 
-	RowHandle *firstHandle = take(first);
-	QCOMPARE(take(first), firstHandle);
+	const QPointer<RowHandle> firstHandle = handles.get(first);
+	QCOMPARE(handles.get(first), firstHandle.data());
 	QCOMPARE(firstHandle->mRow, first);
-	RowHandle *secondHandle = take(second);
-	QVERIFY(secondHandle != firstHandle);
-	// A handle the engine collected is made again.
-	delete secondHandle;
-	made.removeOne(secondHandle);
-	QVERIFY(take(second));
+	QVERIFY(handles.get(second) != firstHandle);
 
-	// A row that leaves takes its handle out of the cache: the same object back is a new row.
+	// A script read the handle and let it go, and the engine collected: the row still hands out
+	// that handle, alive (one queued for deletion would read as null in a script).
+	engine.newQObject(handles.get(first));
+	engine.collectGarbage();
+	QVERIFY(!engine.newQObject(handles.get(first)).isNull());
+	engine.collectGarbage();
+	runDeferredDeletes();
+	QCOMPARE(handles.get(first), firstHandle.data());
+
+	// Rows that leave: the handle a script holds stays with it until it lets go, the one no
+	// script saw goes at once. The same object back is a new row with a new handle.
+	QJSValue held = engine.newQObject(handles.get(second));
+	const QPointer<RowHandle> secondHandle = handles.get(second);
+	const QPointer<RowHandle> thirdHandle = handles.get(third);
 	QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Removing "));
-	QVERIFY(list.remove(first));
-	RowHandle *again = take(first);
-	QVERIFY(again != firstHandle);
-	QCOMPARE(made.size(), 3);
-	QCOMPARE(take(first), again);
+	QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Removing "));
+	QVERIFY(list.remove(second) && list.remove(third));
+	runDeferredDeletes();
+	QVERIFY(!thirdHandle);
+	QCOMPARE(held.toQObject(), secondHandle.data());
+	list.appendItem(second);
+	QVERIFY(handles.get(second) != secondHandle);
+	held = QJSValue();
+	engine.collectGarbage();
+	runDeferredDeletes();
+	QVERIFY(!secondHandle);
 
 	// A reset forgets every row's handle; a property's handle is the one of its current value.
-	RowHandle *kept = take(second);
+	const QPointer<RowHandle> kept = handles.get(second);
 	list.replaceItems({second});
-	QVERIFY(take(second) != kept);
+	QVERIFY(handles.get(second) != kept);
 	HandleCache<Row, RowHandle> property;
-	RowHandle *value = property.current(first);
-	QCOMPARE(property.current(first), value);
-	RowHandle *next = property.current(second);
-	QVERIFY(next != value);
+	const QPointer<RowHandle> value = property.current(first);
+	QCOMPARE(property.current(first), value.data());
+	QVERIFY(property.current(second) != value);
 	QVERIFY(!property.current(nullptr));
-	made << value << next;
-	qDeleteAll(made);
+	runDeferredDeletes();
+	QVERIFY(!kept && !value);
 }
 
 QTEST_GUILESS_MAIN(TestListProxy)

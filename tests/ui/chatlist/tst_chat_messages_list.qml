@@ -137,12 +137,21 @@ TestCase {
 		const list = createTemporaryObject(listComponent, testCase, { chat: chat, height: 720 })
 		tryVerify(() => !list.loading && list.count === 7)
 		tryVerify(() => reacted.core.reactionsSingleton.length === 1)
+		// Newest first; the retracted one keeps no text.
+		const texts = ["", "\u{1F600}", "Lunch at noon?", "A reply to it",
+		               "A longer answer from the peer, long enough to wrap over a few lines of its bubble",
+		               "received 0", "sent 0"]
+		waitForRendering(list)
 		for (let row = 0; row < list.count; ++row) {
 			const bubble = list.itemAtIndex(row)
 			verify(bubble && bubble.height > 0, "row " + row)
 			verify(bubble.x >= 0 && bubble.x + bubble.implicitWidth <= list.width + 1, "row " + row)
+			// Each row draws its own message: a row without its handle is an empty outgoing bubble.
+			verify(bubble.modelData && bubble.modelData.core, "row " + row + " has its event")
+			verify(bubble.chatMessage, "row " + row + " has its message")
+			compare(bubble.chatMessage.core.utf8Text, texts[row], "row " + row)
+			compare(bubble.isRemoteMessage, row !== 3 && row !== 6, "row " + row)
 		}
-		waitForRendering(list)
 		verify(ChatPeers.shoot(testCase.Window.window, "ChatTimeline-" + data.tag + ".png"))
 		DefaultStyle.themeMode = "light"
 	}
