@@ -8,11 +8,12 @@
 #include <utility>
 
 // One QML handle per row object (or property value) while the row stays: a view that reads a
-// row twice gets the same handle, and model checks see unchanged data. The cache owns the
-// handles it keeps: a handle the script engine collected lingers until its deferred deletion,
-// and handed out again in that time it reads as null in QML (a row drawn without its data). A row
-// that leaves, or a value that is replaced, is forgotten: its handle goes to the engine when QML
-// holds it, so it lives as long as QML does, and is deleted otherwise. GUI thread only.
+// row twice gets the same handle, and model checks see unchanged data. The engine never collects
+// a handle the cache keeps: one it collected lingers until its deferred deletion, and handed out
+// again in that time it reads as null in QML (a row drawn without its data). A row that leaves,
+// or a value that is replaced, is forgotten: a handle QML has seen goes back to the engine, so it
+// lives as long as QML holds it; one it never saw stays with whoever took it from the list.
+// GUI thread only.
 template <class Core, class Gui> class HandleCache {
 public:
 	HandleCache() = default;
@@ -55,13 +56,9 @@ public:
 	}
 
 private:
-	// A handle with a script wrapper may still be held by QML; one without has no other owner.
+	// A handle with a script wrapper may still be held by QML: the engine has it back.
 	static void release(Gui *handle) {
-		if (!handle) return;
-		if (qjsEngine(handle))
-			QJSEngine::setObjectOwnership(handle, QJSEngine::JavaScriptOwnership);
-		else
-			handle->deleteLater();
+		if (handle && qjsEngine(handle)) QJSEngine::setObjectOwnership(handle, QJSEngine::JavaScriptOwnership);
 	}
 	void forgetAll() const {
 		const auto handles = std::exchange(mHandles, {});

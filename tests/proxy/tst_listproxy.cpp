@@ -351,7 +351,8 @@ void TestListProxy::handlesFollowTheirRows() {
 	QCOMPARE(handles.get(first), firstHandle.data());
 
 	// Rows that leave: the handle a script holds stays with it until it lets go, the one no
-	// script saw goes at once. The same object back is a new row with a new handle.
+	// script saw stays with the code that took it. The same object back is a new row with a new
+	// handle.
 	QJSValue held = engine.newQObject(handles.get(second));
 	const QPointer<RowHandle> secondHandle = handles.get(second);
 	const QPointer<RowHandle> thirdHandle = handles.get(third);
@@ -359,7 +360,8 @@ void TestListProxy::handlesFollowTheirRows() {
 	QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Removing "));
 	QVERIFY(list.remove(second) && list.remove(third));
 	runDeferredDeletes();
-	QVERIFY(!thirdHandle);
+	QVERIFY(thirdHandle);
+	delete thirdHandle.data();
 	QCOMPARE(held.toQObject(), secondHandle.data());
 	list.appendItem(second);
 	QVERIFY(handles.get(second) != secondHandle);
@@ -378,7 +380,9 @@ void TestListProxy::handlesFollowTheirRows() {
 	QVERIFY(property.current(second) != value);
 	QVERIFY(!property.current(nullptr));
 	runDeferredDeletes();
-	QVERIFY(!kept && !value);
+	QVERIFY(kept && value);
+	delete kept.data();
+	delete value.data();
 }
 
 QTEST_GUILESS_MAIN(TestListProxy)
