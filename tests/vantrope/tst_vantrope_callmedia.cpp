@@ -589,10 +589,12 @@ void TestCallMedia::localUserStepsOutAndMutes() {
 
 void TestCallMedia::speakerTakesTheFloorAfterTheHoldTime_data() {
 	// Levels of members 1 and 2 every 100 ms, as "level level" pairs one a tick; the
-	// active speaker expected after each tick, and who speaks after the last.
+	// active speaker expected after each tick, and who speaks after the last. Members are
+	// keyed 1 and 2 unless `incoming`: then -1 and -2, the ids a hosting core's first calls get.
 	QTest::addColumn<QStringList>("ticks");
 	QTest::addColumn<QList<int>>("active");
 	QTest::addColumn<QList<int>>("speakingAtEnd");
+	QTest::addColumn<bool>("incoming");
 	constexpr int none = media::SpeakerSelection::kNone;
 	const auto repeat = [](const QString &tick, int count) {
 		QStringList ticks;
@@ -603,34 +605,48 @@ void TestCallMedia::speakerTakesTheFloorAfterTheHoldTime_data() {
 	const auto same = [](int member, int count) { return QList<int>(count, member); };
 	// The first voice takes the empty floor at once; silence keeps it there.
 	QTest::newRow("first voice at once") << (repeat("0 0", 2) + repeat("2000 0", 2) + repeat("0 0", 10))
-	                                     << (same(none, 2) + same(1, 12)) << QList<int>{};
+	                                     << (same(none, 2) + same(1, 12)) << QList<int>{} << false;
 	// A pause shorter than a breath is still speech.
 	QTest::newRow("short pause") << (repeat("2000 0", 2) + repeat("0 0", 3) + repeat("2000 0", 1)) << same(1, 6)
-	                             << QList<int>{1};
+	                             << QList<int>{1} << false;
 	// The other one takes over once the speaker is quiet and it has spoken for the hold time.
 	QTest::newRow("after the hold time") << (repeat("2000 0", 3) + repeat("0 2000", 17)) << (same(1, 18) + same(2, 2))
-	                                     << QList<int>{2};
+	                                     << QList<int>{2} << false;
 	// Both talking: the one who holds the floor keeps it.
-	QTest::newRow("talking over") << (repeat("2000 0", 2) + repeat("2000 2000", 30)) << same(1, 32) << QList<int>{1, 2};
+	QTest::newRow("talking over") << (repeat("2000 0", 2) + repeat("2000 2000", 30)) << same(1, 32) << QList<int>{1, 2}
+	                              << false;
 	// A short answer while the speaker is quiet does not take the floor.
 	QTest::newRow("short answer") << (repeat("2000 0", 2) + repeat("0 2000", 5) + repeat("0 0", 12)) << same(1, 19)
-	                              << QList<int>{};
+	                              << QList<int>{} << false;
+	// The ids of a hosting core's first incoming calls are members like any other.
+	QTest::newRow("incoming calls") << (repeat("2000 0", 3) + repeat("0 2000", 17)) << (same(1, 18) + same(2, 2))
+	                                << QList<int>{2} << true;
 }
 
 void TestCallMedia::speakerTakesTheFloorAfterTheHoldTime() {
 	QFETCH(QStringList, ticks);
 	QFETCH(QList<int>, active);
 	QFETCH(QList<int>, speakingAtEnd);
+	QFETCH(bool, incoming);
+	const auto key = [incoming](int member) { return incoming ? -member : member; };
+	const auto keys = [&](const QList<int> &members) {
+		QList<int> result;
+		for (const int member : members)
+			result << key(member);
+		std::sort(result.begin(), result.end());
+		return result;
+	};
 	media::SpeakerSelection selection;
 	for (int i = 0; i < ticks.size(); ++i) {
 		const auto levels = ticks[i].split(' ');
-		selection.update({{1, levels[0].toInt()}, {2, levels[1].toInt()}}, 1000 + uint64_t(i) * 100);
-		QVERIFY2(selection.active() == active[i], qPrintable(QString("tick %1: %2").arg(i).arg(selection.active())));
+		selection.update({{key(1), levels[0].toInt()}, {key(2), levels[1].toInt()}}, 1000 + uint64_t(i) * 100);
+		const int expected = active[i] == media::SpeakerSelection::kNone ? active[i] : key(active[i]);
+		QVERIFY2(selection.active() == expected, qPrintable(QString("tick %1: %2").arg(i).arg(selection.active())));
 	}
-	QCOMPARE(QList<int>(selection.speaking().begin(), selection.speaking().end()), speakingAtEnd);
+	QCOMPARE(QList<int>(selection.speaking().begin(), selection.speaking().end()), keys(speakingAtEnd));
 	// A member that left gives up the floor; the previous speaker, when it was that one, is forgotten.
 	const int held = selection.active();
-	selection.update({{held == 1 ? 2 : 1, 0}}, 100000);
+	selection.update({{held == key(1) ? key(2) : key(1), 0}}, 100000);
 	QCOMPARE(selection.active(), media::SpeakerSelection::kNone);
 	QVERIFY(selection.previous() != held);
 }

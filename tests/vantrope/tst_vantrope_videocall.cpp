@@ -2,6 +2,7 @@
 // video through kamailio (or a relay that loses packets) on the loopback interface.
 #include <QFile>
 #include <QLibrary>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
@@ -504,20 +505,36 @@ void TestVideoCall::recordingKeepsThePeersPictures() {
 	decode.start("ffmpeg", {"-v", "error", "-i", recording, "-f", "null", "-"});
 	QVERIFY(decode.waitForFinished(15000) && decode.exitCode() == 0);
 	QCOMPARE(decode.readAllStandardError(), QByteArray());
+	// The pictures are stored as they came: each once, on a rising time line.
+	for (size_t i = 1; i < packets.size(); ++i)
+		QVERIFY2(packets[i].ptsMs > packets[i - 1].ptsMs, qPrintable(QString::number(packets[i].ptsMs)));
+	QSet<QString> contents;
+	for (const auto &packet : packets) {
+		QVERIFY2(!contents.contains(packet.md5), qPrintable(QString("again at %1 ms").arg(packet.ptsMs)));
+		contents.insert(packet.md5);
+	}
 	// Pictures from its middle on are alice's numbered pattern, in order, not the black of the
-	// track's start.
-	uint32_t last = 0;
-	for (const double at : {1.0, 1.3, probed.videoDurationMs / 1000.0 - 0.2}) {
+	// track's start. Each still falls on its own picture of the file, later than the one before.
+	const auto from = [&](int ms) {
+		return size_t(std::find_if(packets.begin(), packets.end(), [ms](const auto &p) { return p.ptsMs >= ms; }) -
+		              packets.begin());
+	};
+	const size_t first = from(1000), last = packets.size() - 1;
+	QVERIFY2(first + 1 < last, qPrintable(QString("%1 of %2").arg(first).arg(packets.size())));
+	const size_t middle = std::clamp(from(1300), first + 1, last - 1);
+	uint32_t number = 0;
+	for (const size_t index : {first, middle, last}) {
+		const QString at = QString::number(packets[index].ptsMs / 1000.0, 'f', 3);
 		const QString still = folder() + "-still.png";
 		QProcess ffmpeg;
-		ffmpeg.start("ffmpeg",
-		             {"-v", "error", "-ss", QString::number(at), "-i", recording, "-frames:v", "1", "-y", still});
+		ffmpeg.start("ffmpeg", {"-v", "error", "-ss", at, "-i", recording, "-frames:v", "1", "-y", still});
 		QVERIFY(ffmpeg.waitForFinished(15000) && ffmpeg.exitCode() == 0);
 		const auto stamp = TestPattern::read(QImage(still));
-		QVERIFY2(stamp, qPrintable(QString::number(at)));
+		QVERIFY2(stamp, qPrintable(at));
 		QCOMPARE(stamp->pattern, uint16_t(1));
-		QVERIFY(stamp->number > last);
-		last = stamp->number;
+		QVERIFY2(stamp->number > number,
+		         qPrintable(QString("%1 after %2 at %3 s").arg(stamp->number).arg(number).arg(at)));
+		number = stamp->number;
 	}
 }
 

@@ -83,7 +83,7 @@ private:
 	std::vector<Credential> mCredentials;
 	std::vector<ForwardRule> mForwardRules;
 	FocusSignalling *mFocus = nullptr;
-	int mNextIncomingId = -1; // incoming calls get negative ids, the core's own are positive
+	int mNextIncomingId = -1; // incoming calls get negative ids, the core's own are positive; none gets 0
 	// The certificate of every DTLS-SRTP call of the core.
 	std::shared_ptr<media::DtlsIdentity> mDtlsIdentity;
 };

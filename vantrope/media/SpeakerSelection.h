@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -13,9 +14,10 @@ namespace vantrope::media {
 // hold time, so that a cough or a short answer does not switch the video.
 class SpeakerSelection {
 public:
-	static constexpr int kNone = -2;
+	// Keys no call takes: calls count up from 1, or down from -1 when incoming.
+	static constexpr int kNone = std::numeric_limits<int>::min();
 	// The local user's key; the others are their calls' ids.
-	static constexpr int kLocalUser = -1;
+	static constexpr int kLocalUser = 0;
 	// The mean magnitude of a loud 20 ms frame: about -40 dBFS.
 	static constexpr int kLoud = 300;
 	static constexpr uint64_t kPauseMs = 400;
