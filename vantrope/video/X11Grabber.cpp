@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <xcb/composite.h>
@@ -106,7 +107,12 @@ bool X11Grabber::connect() {
 		mConnection = nullptr;
 	}
 	int screenNumber = 0;
-	mConnection = xcb_connect(nullptr, &screenNumber);
+	{
+		// libXau finds the authority file in a buffer of its own: one connection opened at a time.
+		static std::mutex opening;
+		const std::lock_guard<std::mutex> lock(opening);
+		mConnection = xcb_connect(nullptr, &screenNumber);
+	}
 	if (xcb_connection_has_error(mConnection)) return fail("The X11 display cannot be opened.");
 	auto it = xcb_setup_roots_iterator(xcb_get_setup(mConnection));
 	for (int i = 0; i < screenNumber && it.rem; ++i)
