@@ -32,14 +32,15 @@ FocusScope {
 	property var previousInitial
 	property real itemsRightMargin: Utils.getSizeWithScreenRatio(39)
 	property var displayName: searchResultItem && searchResultItem.core ? searchResultItem.core.fullName : ""
-	property var initial: displayName.length > 0
-	                      ? UtilsCpp.getInitials(displayName, 1).toLocaleLowerCase(AppCpp.localeAsString)
-	                      : ""
+	property var initial: initialOf(displayName)
 
 	signal clicked(var mouse)
 	signal contactDeletionRequested(FriendGui contact)
 	signal containsMouseChanged(bool containsMouse)
 
+	function initialOf(name) {
+		return name && name.length > 0 ? UtilsCpp.getInitials(name, 1).toLocaleLowerCase(AppCpp.localeAsString) : ""
+	}
 	function _activate(mouse) {
 		contactArea.forceActiveFocus()
 		if (mouse && mouse.button === Qt.RightButton && showContactMenu)

@@ -43,7 +43,8 @@ ListView {
 	function selectIndex(index, focusReason = Qt.OtherFocusReason) {
 		if (expanded && index >= 0) {
 			currentIndex = index
-			const item = itemAtIndex(index)
+			// A row outside the scrolling area is not made, but the current one always is.
+			const item = itemAtIndex(index) ?? (currentIndex === index ? currentItem : null)
 			if (item) {
 				highlightedContact = item.searchResultItem
 				// A disabled list (the editor is open) must not take the focus from the form.
@@ -195,9 +196,10 @@ ListView {
 		isSelected: mainItem.highlightedContact !== null && rowContact !== null
 		            && mainItem.highlightedContact.core === rowContact.core
 		isLastHovered: mainItem.lastMouseContainsIndex === index
+		// From the row above's contact, not its item: that item may not be made yet.
 		previousInitial: {
-			const above = index > 0 && mainItem.count > 0 ? mainItem.itemAtIndex(index - 1) : null
-			return above ? above.initial : undefined
+			const above = index > 0 && mainItem.model && mainItem.model.getAt ? mainItem.model.getAt(index - 1) ?? null : null
+			return above ? contactItem.initialOf(above.core.fullName) : undefined
 		}
 
 		onIsSelectedChanged: if (isSelected) mainItem.currentIndex = index
