@@ -4,7 +4,6 @@
 
 #include "vantrope/device/MediaFiles.h"
 #include "vantrope/media/CardAudio.h"
-#include "vantrope/media/PictureConverter.h"
 #include "vantrope/video/VideoRenderer.h"
 
 namespace vantrope {
@@ -30,13 +29,13 @@ void *Player::createWindowId() {
 
 void Player::setWindowId(void *windowId) {
 	mVideo.setWindowId(windowId);
-	if (!mShown.isNull()) mVideo.present(mShown);
+	if (mShown) mVideo.present(mShown);
 }
 
 void Player::showPicture(int64_t ms) {
 	media::VideoPicture picture;
 	if (!mPictures.pictureAt(ms, picture)) return;
-	mShown = media::PictureConverter::toImage(picture);
+	mShown = std::make_shared<const internal::ShownPicture>(std::move(picture));
 	mVideo.present(mShown);
 }
 
@@ -81,7 +80,7 @@ int Player::seek(int ms) {
 void Player::close() {
 	mReader.close();
 	mPictures.close();
-	mShown = QImage();
+	mShown.reset();
 	mPlayback.reset();
 	mState = State::Closed;
 	mDuration = 0;

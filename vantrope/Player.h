@@ -86,7 +86,7 @@ private:
 	media::MediaFilePictures mPictures;
 	internal::VideoTarget mVideo;
 	// What the renderer shows, for a renderer given later.
-	QImage mShown;
+	std::shared_ptr<const internal::ShownPicture> mShown;
 	internal::ListenerList<PlayerListener> mListeners;
 };
 

@@ -32,6 +32,7 @@
 #include "vantrope/CoreListener.h"
 #include "vantrope/Factory.h"
 #include "vantrope/media/TestPattern.h"
+#include "vantrope/video/ShownPicture.h"
 #include "vantrope/video/VideoRenderer.h"
 
 using namespace vantrope;
@@ -125,9 +126,12 @@ int runEnd(int argc, char **argv) {
 			renderer.reset(static_cast<internal::VideoRenderer *>(call->createNativeVideoWindowId()));
 			call->setNativeVideoWindowId(renderer.get());
 		}
+		// Read from the decoded picture: no window draws here, so nothing converts it for drawing,
+		// as with baresip's null display (what drawing would add is measured apart).
 		if (renderer && renderer->output()->presented() != presented) {
 			presented = renderer->output()->presented();
-			if (const auto stamp = media::TestPattern::read(renderer->output()->frame()))
+			const auto shown = renderer->output()->picture();
+			if (const auto stamp = shown ? media::TestPattern::read(shown->picture()) : std::nullopt)
 				delays.push_back(steadyMs() - stamp->captureMs);
 		}
 		if (!running && (!video || presented)) {
@@ -226,19 +230,35 @@ Pair measure(qint64 first, qint64 second, double seconds, const std::function<vo
 	return pair;
 }
 
+double threadSeconds() {
+	timespec now{};
+	clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+	return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 // What drawing the test pattern costs the sending end, as % of one core at the call's rate: the
 // camera of our ends, which baresip's fakevideo stands for in its pair.
 double patternPercent(int width, int height) {
-	const auto threadSeconds = [] {
-		timespec now{};
-		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-		return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-	};
 	// A second of pictures.
 	const double start = threadSeconds();
 	for (uint32_t number = 0; number < kFramesPerSecond; ++number)
 		media::TestPattern::draw(width, height, {number, steadyMs()});
 	return (threadSeconds() - start) * 100;
+}
+
+// What converting a second of received pictures for a window costs, as % of one core: done by the
+// renderer that draws them, so the ends above, with no window, do not do it.
+double conversionPercent(int width, int height) {
+	// As a renderer does: each picture's image lives until the next one's.
+	double seconds = 0;
+	QImage shown;
+	for (uint32_t number = 0; number < kFramesPerSecond; ++number) {
+		const internal::ShownPicture picture(media::TestPattern::draw(width, height, {number, steadyMs()}));
+		const double start = threadSeconds();
+		shown = picture.image();
+		seconds += threadSeconds() - start;
+	}
+	return seconds * 100;
 }
 
 // Two of our ends in a call, with video or without; false when the call did not run.
@@ -320,8 +340,9 @@ int main(int argc, char **argv) {
 	       "at the caller %u ms, at the callee %u ms\n",
 	       ours.cpuPercent[0], ours.cpuPercent[1], delays[0], delays[1]);
 	printf("    of which drawing the test pattern: %.1f %% of one core per end; video sent at %d and %d kbit/s "
-	       "(limit %d)\n",
-	       patternPercent(width, height), ours.sentKbps[0], ours.sentKbps[1], ourVideoKbps());
+	       "(limit %d); a window would add %.1f %% per end converting the pictures it draws\n",
+	       patternPercent(width, height), ours.sentKbps[0], ours.sentKbps[1], ourVideoKbps(),
+	       conversionPercent(width, height));
 	if (!baresipCall(work.filePath("baresip"), seconds, width, height, baresip)) {
 		fprintf(stderr, "the video call between two baresip failed\n");
 		return 1;

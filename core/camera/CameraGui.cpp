@@ -83,7 +83,8 @@ void attachVideoWindowId(const std::shared_ptr<Model> &model, const QString &nam
 
 CameraGui::CameraGui(QQuickItem *parent) : QQuickFramebufferObject(parent) {
 	Thread::checkMainThread(getClassName());
-	setMirrorVertically(true);
+	// The library's renderer keeps its picture upright in a texture of its own size.
+	setTextureFollowsItemSize(false);
 	mRefreshTimer.setInterval(1000 / kMaxFps);
 	connect(&mRefreshTimer, &QTimer::timeout, this, &QQuickItem::update, Qt::QueuedConnection);
 	mRefreshTimer.start();

@@ -13,6 +13,8 @@
 #include "vantrope/Factory.h"
 #include "vantrope/video/VideoFrameImage.h"
 #include "vantrope/video/VideoPreview.h"
+#include "vantrope/video/VideoRenderer.h"
+#include "vantrope/video/VideoTarget.h"
 
 using namespace vantrope;
 
@@ -21,7 +23,7 @@ namespace {
 // application's video item shows it.
 class PreviewItem : public QQuickFramebufferObject {
 public:
-	explicit PreviewItem(Core *core) : mCore(core) { setMirrorVertically(true); }
+	explicit PreviewItem(Core *core) : mCore(core) { setTextureFollowsItemSize(false); }
 	Renderer *createRenderer() const override {
 		mWindowId = mCore->createNativePreviewWindowId(nullptr);
 		return static_cast<Renderer *>(mWindowId);
@@ -60,6 +62,7 @@ private slots:
 	void previewFollowsItsSwitchAndTheCore();
 	void framesBecomePictures_data();
 	void framesBecomePictures();
+	void decodedPictureIsConvertedOnceForAllItsRenderers();
 
 private:
 	// The window drawn again once, read back.
@@ -206,6 +209,40 @@ void TestVideo::framesBecomePictures() {
 		const QColor got = image.pixelColor(at);
 		QVERIFY2(got.red() >= 254 && got.green() <= 1 && got.blue() <= 1, qPrintable(got.name()));
 	}
+}
+
+// A call's decoded picture goes to the call's renderer and its participant device's: it is drawn
+// as it came, and both share one conversion, made when it is first drawn.
+void TestVideo::decodedPictureIsConvertedOnceForAllItsRenderers() {
+	show();
+	media::VideoPicture red;
+	red.width = 200;
+	red.height = 100;
+	red.y.assign(200 * 100, 81);
+	red.u.assign(100 * 50, 90);
+	red.v.assign(100 * 50, 240);
+	internal::VideoRenderer other;
+	internal::VideoTarget drawn, device;
+	drawn.setWindowId(mItem->windowId());
+	device.setWindowId(&other);
+	const auto picture = std::make_shared<const internal::ShownPicture>(red);
+	drawn.present(picture);
+	device.present(picture);
+	const QColor middle = redrawn().pixelColor(100, 100);
+	QVERIFY2(middle.red() >= 250 && middle.green() <= 5 && middle.blue() <= 5, qPrintable(middle.name()));
+	const auto output = internal::VideoRenderer::outputOf(mItem->windowId());
+	QCOMPARE(output->picture(), picture);
+	QCOMPARE(other.output()->frame().constBits(), output->frame().constBits());
+	// A blank picture blanks, an image after a picture replaces it.
+	drawn.present(std::shared_ptr<const internal::ShownPicture>());
+	QVERIFY(output->frame().isNull());
+	QCOMPARE(redrawn().pixelColor(100, 100), QColor(Qt::black));
+	drawn.present(picture);
+	QImage blue(20, 20, QImage::Format_RGB32);
+	blue.fill(Qt::blue);
+	drawn.present(blue);
+	QCOMPARE(output->picture(), nullptr);
+	QCOMPARE(redrawn().pixelColor(100, 100), QColor(Qt::blue));
 }
 
 QTEST_MAIN(TestVideo)

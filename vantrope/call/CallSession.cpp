@@ -15,7 +15,6 @@
 #include "vantrope/media/ConferenceMixer.h"
 #include "vantrope/media/ConferenceVideo.h"
 #include "vantrope/media/Dtmf.h"
-#include "vantrope/media/PictureConverter.h"
 #include "vantrope/media/TelephoneEventSender.h"
 
 namespace vantrope::internal {
@@ -307,14 +306,15 @@ void CallSession::startVideo() {
 	};
 	const auto target = mSettings.remoteVideo;
 	// The peer's shared screen takes the call's renderer while it comes; its camera waits. Its
-	// camera's pictures still go to the conference and to its participant device, converted once.
+	// camera's pictures still go to the conference and to its participant device, converted once
+	// and only if drawn.
 	mMedia.video().setShow([this, target, drawn](const media::VideoPicture &picture, const media::CodedPicture &coded) {
 		if (mConferenceVideo) mConferenceVideo->present(mId, picture);
 		const bool onScreen = !mMedia.receivesSlides();
 		if ((onScreen && target) || mDeviceVideo) {
-			const QImage image = media::PictureConverter::toImage(picture);
-			if (onScreen && target) target->present(image);
-			if (mDeviceVideo) mDeviceVideo->present(image);
+			const auto shown = std::make_shared<const ShownPicture>(picture);
+			if (onScreen && target) target->present(shown);
+			if (mDeviceVideo) mDeviceVideo->present(shown);
 		}
 		if (onScreen) {
 			if (mMedia.audio().recordPicture(picture, coded)) mMedia.video().stream().askPeerForKeyFrame();
@@ -323,7 +323,7 @@ void CallSession::startVideo() {
 	});
 	mMedia.slides().setShow(
 	    [this, target, drawn](const media::VideoPicture &picture, const media::CodedPicture &coded) {
-		    if (target) target->present(media::PictureConverter::toImage(picture));
+		    if (target) target->present(std::make_shared<const ShownPicture>(picture));
 		    if (mMedia.audio().recordPicture(picture, coded)) mMedia.slides().stream().askPeerForKeyFrame();
 		    drawn();
 	    });

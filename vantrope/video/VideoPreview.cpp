@@ -1,7 +1,6 @@
 #include "vantrope/video/VideoPreview.h"
 
 #include "vantrope/internal/Log.h"
-#include "vantrope/media/PictureConverter.h"
 #include "vantrope/video/VideoFrameImage.h"
 
 #include <QCamera>
@@ -43,7 +42,7 @@ void VideoPreview::startPattern(std::shared_ptr<media::VideoCapture> pattern, in
 	mRunning = true;
 	mPattern = std::make_unique<QTimer>();
 	QObject::connect(mPattern.get(), &QTimer::timeout, mPattern.get(), [this, capture = std::move(pattern)] {
-		mTarget.present(media::PictureConverter::toImage(capture->capture()));
+		mTarget.present(std::make_shared<const ShownPicture>(capture->capture()));
 	});
 	mPattern->start(1000 / std::max(1, framesPerSecond));
 }

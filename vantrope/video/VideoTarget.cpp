@@ -16,13 +16,17 @@ void *VideoTarget::windowId() const {
 	return mWindowId;
 }
 
+std::shared_ptr<VideoOutput> VideoTarget::output() const {
+	std::lock_guard<std::mutex> lock(mMutex);
+	return mOutput.lock();
+}
+
 void VideoTarget::present(QImage picture) {
-	std::shared_ptr<VideoOutput> output;
-	{
-		std::lock_guard<std::mutex> lock(mMutex);
-		output = mOutput.lock();
-	}
-	if (output) output->present(std::move(picture));
+	if (const auto out = output()) out->present(std::move(picture));
+}
+
+void VideoTarget::present(std::shared_ptr<const ShownPicture> picture) {
+	if (const auto out = output()) out->present(std::move(picture));
 }
 
 } // namespace vantrope::internal

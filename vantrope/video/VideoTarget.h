@@ -17,8 +17,11 @@ public:
 	void setWindowId(void *windowId);
 	void *windowId() const;
 	void present(QImage picture);
+	void present(std::shared_ptr<const ShownPicture> picture);
 
 private:
+	std::shared_ptr<VideoOutput> output() const;
+
 	mutable std::mutex mMutex;
 	void *mWindowId = nullptr;
 	std::weak_ptr<VideoOutput> mOutput;

@@ -213,8 +213,8 @@ Item {
 					id: cameraItem
 					objectName: "cameraItem"
 					anchors.fill: parent
+					// Never drawn itself: the effect samples its texture, which holds the picture upright.
 					visible: false
-					layer.enabled: true
 					qmlName: mainItem.qmlName
 					isPreview: mainItem.previewEnabled
 					call: mainItem.call
