@@ -63,6 +63,8 @@ private slots:
 	void framesBecomePictures_data();
 	void framesBecomePictures();
 	void decodedPictureIsConvertedOnceForAllItsRenderers();
+	void textureHasTheItemsShapeAtThePicturesResolution_data();
+	void textureHasTheItemsShapeAtThePicturesResolution();
 
 private:
 	// The window drawn again once, read back.
@@ -243,6 +245,25 @@ void TestVideo::decodedPictureIsConvertedOnceForAllItsRenderers() {
 	drawn.present(blue);
 	QCOMPARE(output->picture(), nullptr);
 	QCOMPARE(redrawn().pixelColor(100, 100), QColor(Qt::blue));
+}
+
+void TestVideo::textureHasTheItemsShapeAtThePicturesResolution_data() {
+	QTest::addColumn<QSize>("picture");
+	QTest::addColumn<QSizeF>("item");
+	QTest::addColumn<QSize>("texture");
+	QTest::newRow("wider item: bars beside") << QSize(640, 480) << QSizeF(1240, 800) << QSize(744, 480);
+	QTest::newRow("taller item: bars above and below") << QSize(640, 480) << QSizeF(300, 300) << QSize(640, 640);
+	QTest::newRow("same shape, smaller item") << QSize(640, 480) << QSizeF(320, 240) << QSize(640, 480);
+	QTest::newRow("no picture: the item's size") << QSize() << QSizeF(200.4, 99.6) << QSize(200, 100);
+	QTest::newRow("no item size yet: the picture's") << QSize(64, 48) << QSizeF(0, 0) << QSize(64, 48);
+	QTest::newRow("neither") << QSize() << QSizeF() << QSize(1, 1);
+}
+
+void TestVideo::textureHasTheItemsShapeAtThePicturesResolution() {
+	QFETCH(QSize, picture);
+	QFETCH(QSizeF, item);
+	QFETCH(QSize, texture);
+	QCOMPARE(internal::VideoRenderer::textureSize(picture, item), texture);
 }
 
 QTEST_MAIN(TestVideo)
