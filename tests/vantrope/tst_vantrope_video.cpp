@@ -62,7 +62,7 @@ private slots:
 	void previewFollowsItsSwitchAndTheCore();
 	void framesBecomePictures_data();
 	void framesBecomePictures();
-	void decodedPictureIsConvertedOnceForAllItsRenderers();
+	void decodedPictureReachesItsRenderersShared();
 	void textureHasTheItemsShapeAtThePicturesResolution_data();
 	void textureHasTheItemsShapeAtThePicturesResolution();
 
@@ -213,9 +213,9 @@ void TestVideo::framesBecomePictures() {
 	}
 }
 
-// A call's decoded picture goes to the call's renderer and its participant device's: it is drawn
-// as it came, and both share one conversion, made when it is first drawn.
-void TestVideo::decodedPictureIsConvertedOnceForAllItsRenderers() {
+// A call's decoded picture goes to the call's renderer and its participant device's, shared and
+// unconverted: it is drawn as it came, and both outputs' images are one conversion.
+void TestVideo::decodedPictureReachesItsRenderersShared() {
 	show();
 	media::VideoPicture red;
 	red.width = 200;

@@ -306,8 +306,8 @@ void CallSession::startVideo() {
 	};
 	const auto target = mSettings.remoteVideo;
 	// The peer's shared screen takes the call's renderer while it comes; its camera waits. Its
-	// camera's pictures still go to the conference and to its participant device, converted once
-	// and only if drawn.
+	// camera's pictures still go to the conference and to its participant device, converted only
+	// where drawn.
 	mMedia.video().setShow([this, target, drawn](const media::VideoPicture &picture, const media::CodedPicture &coded) {
 		if (mConferenceVideo) mConferenceVideo->present(mId, picture);
 		const bool onScreen = !mMedia.receivesSlides();

@@ -7,8 +7,9 @@
 
 namespace vantrope::internal {
 
-// A decoded picture handed to the renderers that may show it, converted to an image only by the
-// first that draws it: a picture nobody draws costs no conversion, one drawn twice costs one.
+// A decoded picture handed, shared, to the renderers that may show it: a renderer converts it
+// straight into its texture when it draws it, so a picture nobody draws costs no conversion. Its
+// image is made only when first asked for, once for all who ask.
 class ShownPicture {
 public:
 	explicit ShownPicture(media::VideoPicture picture) : mPicture(std::move(picture)) {}
