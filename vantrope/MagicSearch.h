@@ -27,9 +27,9 @@ class LdapClient;
 // conversations, the LDAP directories and the CardDAV address books, as the
 // source flags say. Results come through onSearchResultsReceived inside
 // Core::iterate; a search started before the previous one answered replaces it,
-// and the older one is never answered. A search that asks directories and local
-// sources answers twice: the local sources at once, then everything once the
-// directories have answered.
+// and the older one is never answered. A search of the contact lists (Friends or
+// FavoriteFriends) that also asks directories answers twice: the local sources
+// at once, then everything once the directories have answered.
 class MagicSearch : public std::enable_shared_from_this<MagicSearch> {
 public:
 	enum class Aggregation { VANTROPE_ENUM_MAGIC_SEARCH_AGGREGATION(VANTROPE_LIBRARY_ENUMERATOR) };

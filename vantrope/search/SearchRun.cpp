@@ -138,7 +138,7 @@ void SearchRun::start(
 	// Answered inside iterate, as every search is, even when nothing had to wait.
 	const auto core = mCore.lock();
 	if (mDirectoriesPending > 0) {
-		if (wantsLocalSources())
+		if (answersEarly())
 			core->getEventQueue()->post([weak = weak_from_this()] {
 				if (const auto self = weak.lock()) self->answerEarly();
 			});

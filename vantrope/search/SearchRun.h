@@ -24,8 +24,9 @@ namespace vantrope::internal {
 // One search of a MagicSearch: the local sources read at once, the LDAP
 // directories asked in their own threads, then everything merged, ordered,
 // limited and handed to the search inside Core::iterate, unless a newer search
-// replaced this one meanwhile. While directories are asked, the local sources'
-// results are handed over first, so that they never wait for a server.
+// replaced this one meanwhile. While directories are asked, a search of the
+// local contact lists hands their results over first, so that they never wait
+// for a server.
 class SearchRun : public std::enable_shared_from_this<SearchRun> {
 public:
 	struct Request {
@@ -62,8 +63,9 @@ private:
 	};
 
 	bool wants(MagicSearch::Source source) const { return (mRequest.flags & static_cast<int>(source)) != 0; }
-	bool wantsLocalSources() const {
-		return (mRequest.flags & ~static_cast<int>(MagicSearch::Source::LdapServers)) != 0;
+	// The user's own contacts are shown at once; a look-up of the directories alone waits for them.
+	bool answersEarly() const {
+		return wants(MagicSearch::Source::Friends) || wants(MagicSearch::Source::FavoriteFriends);
 	}
 	bool matches(const std::string &lowerText) const;
 	bool inDomain(const std::shared_ptr<const Address> &address) const;
