@@ -259,9 +259,13 @@ Flickable {
 			visible: count > 0
 			interactive: false
 			// As tall as its rows, so its own view would make them all: rows are made only where the
-			// scrolling area shows them (and its cache around them).
+			// scrolling area shows them.
 			displayMarginBeginning: -Math.max(0, Math.min(height, mainItem.contentY - y))
 			displayMarginEnd: -Math.max(0, Math.min(height, y + height - mainItem.contentY - mainItem.height))
+			// And at once, as they come into view: a row made in the background past the area would still
+			// be on its way when a new search empties the section, and the view would then cancel a row
+			// that no longer exists.
+			cacheBuffer: 0
 			highlightText: mainItem.highlightText
 			showActions: mainItem.showActions
 			showContactMenu: mainItem.showContactMenu
