@@ -20,14 +20,17 @@ inline void wheel(QQuickItem *item, Qt::ScrollPhase phase, int pixels) {
 	QCoreApplication::sendEvent(item->window(), &event);
 }
 
-// Scrolled down by the wheel, `pixels` a frame, for up to `most` frames or to the end of `list`;
-// each frame's times reported to `state`.
+// Scrolled down by the wheel, `pixels` a frame, for up to `most` frames or to the end of `list`
+// (at its end for three frames: a list that shows more rows at its end grows meanwhile); each
+// frame's times reported to `state`.
 inline void scrollDown(benchmark::State &state, QQuickWindow *window, QQuickItem *list, int most = 600,
                        int pixels = 60) {
 	FrameTimes frames;
+	int atEnd = 0;
 	wheel(list, Qt::ScrollBegin, 0);
 	frames.run(window, most, [&]() {
-		if (list->property("atYEnd").toBool()) return false;
+		atEnd = list->property("atYEnd").toBool() ? atEnd + 1 : 0;
+		if (atEnd == 3) return false;
 		wheel(list, Qt::ScrollUpdate, -pixels);
 		return true;
 	});

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -40,11 +41,19 @@ QQuickWindow *gWindow = nullptr;
 int gContacts = 10000;
 bool gFilled = false;
 
-// The local contacts, made once, before the first case that lists them.
+// The local contacts, made once, before the first case that lists them; their list is announced
+// half a second later, before anything is measured.
 void fill() {
 	if (gFilled) return;
 	gFilled = true;
+	auto announced = std::make_shared<std::atomic_bool>(false);
+	auto *coreModel = CoreModel::getInstance().get();
+	const auto connection = QObject::connect(
+	    coreModel, &CoreModel::friendsCreated, coreModel, [announced]() { *announced = true; }, Qt::DirectConnection);
 	bench::fillContacts(gContacts);
+	if (!QTest::qWaitFor([announced]() { return announced->load(); }, 20000))
+		std::fprintf(stderr, "bench_contacts: the contacts were never announced\n");
+	QObject::disconnect(connection);
 	bench::drain();
 }
 
@@ -60,11 +69,14 @@ std::unique_ptr<QQuickItem> create(QQmlComponent &component) {
 	return item;
 }
 
-// The page's list, once its first search has been shown.
+// The page's list, once its first search has been shown: it is not loading yet before its search
+// is ready to run, so rows say when there are contacts.
 QQuickItem *listedPage(QQuickItem *page) {
 	auto *list = page->property("contactList").value<QQuickItem *>();
 	if (!list) return nullptr;
-	const bool listed = QTest::qWaitFor([list]() { return !list->property("loading").toBool(); }, 20000);
+	const bool listed = QTest::qWaitFor(
+	    [list]() { return !list->property("loading").toBool() && (!gFilled || list->property("count").toInt() > 0); },
+	    20000);
 	return listed ? list : nullptr;
 }
 
