@@ -46,6 +46,8 @@ bool gFilled = false;
 void fill() {
 	if (gFilled) return;
 	gFilled = true;
+	// The lists of pages gone are let go first: a list still alive takes every new contact in.
+	bench::drain();
 	auto announced = std::make_shared<std::atomic_bool>(false);
 	auto *coreModel = CoreModel::getInstance().get();
 	const auto connection = QObject::connect(

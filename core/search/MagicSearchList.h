@@ -80,6 +80,7 @@ signals:
 	void aggregationFlagChanged(VantropeEnums::MagicSearchAggregation flag);
 	void maxResultsChanged(int maxResults);
 	void showMeChanged(bool showMe);
+	// A created contact appended as row `index`; for contacts added together, the last of them.
 	void friendCreated(int index, FriendGui *data);
 	void friendStarredChanged();
 	void resultsProcessed();

@@ -59,7 +59,7 @@ public:
 	std::shared_ptr<vantrope::Core> getCore();
 	std::shared_ptr<LoggerModel> getLogger();
 	bool isStarted() const { return mStarted; }
-	// SIP thread: whether `contact`'s friendCreated, being emitted now, repeats a friendsCreated.
+	// SIP thread: whether `contact`'s friendCreated, being emitted now, is told for a friendsCreated.
 	bool isAnnouncedInBatch(const std::shared_ptr<vantrope::Friend> &contact) const {
 		return contact && contact.get() == mAnnouncedInBatch;
 	}
@@ -241,12 +241,12 @@ signals:
 	// follows.
 	void friendListRemoved(const std::shared_ptr<vantrope::Core> &core,
 	                       const std::shared_ptr<vantrope::FriendList> &friendList);
-	// Half a second after the library made a friend list; friendsCreated with all its contacts follows, then a
-	// friendCreated for each of them.
+	// Half a second after the library made a friend list; friendsCreated with all its contacts follows.
 	void friendListCreated(const std::shared_ptr<vantrope::Core> &core,
 	                       const std::shared_ptr<vantrope::FriendList> &friendList);
-	// The contacts of a list just made, at once, for readers that take them in together; they skip the
-	// friendCreated of each that follows, told by isAnnouncedInBatch().
+	// Contacts added together (a list just made, the directory contacts a search copied), for readers that
+	// take them in at once. The core model tells friendCreated for each of them first, as it is told: those
+	// readers skip it, told by isAnnouncedInBatch().
 	void friendsCreated(const std::list<std::shared_ptr<vantrope::Friend>> &contacts);
 	void conferenceInfoReceived(const std::shared_ptr<vantrope::Core> &core,
 	                            const std::shared_ptr<const vantrope::ConferenceInfo> &conferenceInfo);
