@@ -21,6 +21,7 @@
 #include "vantrope/Friend.h"
 
 #include <QQuickWindow>
+#include <algorithm>
 
 namespace {
 using utilslookup::lookUp;
@@ -52,7 +53,19 @@ void refreshOnContactOf(VariantObject *object, const QString &address) {
 		auto interpreted = main ? ToolModel::interpretUrl(address) : nullptr;
 		return interpreted && main->weakEqual(interpreted);
 	};
-	object->refreshOn(coreModel.get(), &CoreModel::friendCreated, matches);
+	// A new list's contacts are compared in one go, the address interpreted once for them all.
+	object->refreshOn(coreModel.get(), &CoreModel::friendsCreated,
+	                  [address](const std::list<std::shared_ptr<vantrope::Friend>> &contacts) {
+		                  auto interpreted = contacts.empty() ? nullptr : ToolModel::interpretUrl(address);
+		                  return interpreted && std::any_of(contacts.begin(), contacts.end(), [&](const auto &contact) {
+			                         auto main = contact ? contact->getAddress() : nullptr;
+			                         return main && main->weakEqual(interpreted);
+		                         });
+	                  });
+	object->refreshOn(coreModel.get(), &CoreModel::friendCreated,
+	                  [matches](const std::shared_ptr<vantrope::Friend> &contact) {
+		                  return !CoreModel::getInstance()->isAnnouncedInBatch(contact) && matches(contact);
+	                  });
 	object->refreshOn(coreModel.get(), &CoreModel::friendRemoved, matches);
 	object->refreshOn(coreModel.get(), &CoreModel::friendUpdated, matches);
 }

@@ -27,7 +27,9 @@ class LdapClient;
 // conversations, the LDAP directories and the CardDAV address books, as the
 // source flags say. Results come through onSearchResultsReceived inside
 // Core::iterate; a search started before the previous one answered replaces it,
-// and the older one is never answered.
+// and the older one is never answered. A search of the contact lists (Friends or
+// FavoriteFriends) that also asks directories answers twice: the local sources
+// at once, then everything once the directories have answered.
 class MagicSearch : public std::enable_shared_from_this<MagicSearch> {
 public:
 	enum class Aggregation { VANTROPE_ENUM_MAGIC_SEARCH_AGGREGATION(VANTROPE_LIBRARY_ENUMERATOR) };
@@ -48,6 +50,8 @@ public:
 	                          Aggregation aggregation);
 	// The results of the last search answered, valid until the next answer.
 	const std::list<std::shared_ptr<SearchResult>> &getLastSearch() const { return mLastSearch; }
+	// False while the last answer holds the local sources alone and the directories are still asked.
+	bool isLastSearchComplete() const { return mLastSearchComplete; }
 
 	// A limited search gives at most the limit's number of results.
 	bool getLimitedSearch() const { return mLimitedSearch; }
@@ -62,11 +66,14 @@ private:
 	friend class internal::SearchRun;
 	void deliver(std::list<std::shared_ptr<SearchResult>> results, const std::list<Source> &cut,
 	             const std::list<std::shared_ptr<RemoteContactDirectory>> &directoriesWithMore);
+	// The local sources' answer, before the directories': the search goes on.
+	void deliverEarly(std::list<std::shared_ptr<SearchResult>> results);
 
 	std::weak_ptr<Core> mCore;
 	bool mLimitedSearch = true;
 	unsigned mSearchLimit = 30;
 	std::list<std::shared_ptr<SearchResult>> mLastSearch;
+	bool mLastSearchComplete = true;
 	// The search under way; replaced by a newer one.
 	std::shared_ptr<internal::SearchRun> mRun;
 	// One client per directory, kept from a search to the next, so that a newer text supersedes an older one.

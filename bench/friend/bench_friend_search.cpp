@@ -100,14 +100,14 @@ void BM_ListAnnounced(benchmark::State &state) {
 	MagicSearchProxy proxy;
 	QEventLoop loop;
 	prepare(proxy, loop);
-	int shown = 0;
+	int awaited = 0;
 	QObject::connect(&proxy, &MagicSearchProxy::localFriendCreated, &loop, [&]() {
-		if (++shown == count) loop.quit();
+		if (proxy.getList()->getCount() >= awaited) loop.quit();
 	});
 	QElapsedTimer wall;
 	int round = 0;
 	for (auto _ : state) {
-		shown = 0;
+		awaited = proxy.getList()->getCount() + count;
 		const std::string name = "announced-" + std::to_string(round++);
 		// The announcement comes half a second after the list: the clock starts when it fires.
 		QObject::connect(

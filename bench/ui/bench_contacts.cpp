@@ -7,20 +7,20 @@
 // - a new search text handed to its list (the list's own wait is over): from
 //   then to the frame that shows the updated list; the texts match local
 //   contacts, directory entries or both, and the directory is searched too;
-// - the list scrolled by a quarter of its height per frame: the longest the
-//   GUI thread is held for a frame, as wall time and as its own CPU time.
+// - the list scrolled by a touchpad's wheel, 60 px a frame: each frame's
+//   GUI-thread time and the time between frames.
 #include "QmlTestEnvironment.h"
 #include "Slapd.h"
 #include "bench/BenchContacts.h"
 #include "bench/BenchFrames.h"
 #include "bench/BenchSmoke.h"
+#include "bench/BenchWheel.h"
 #include "bench/BenchWindow.h"
 #include "bench/ProcessUsage.h"
 
 #include "app/App.h"
 #include "core/search/MagicSearchProxy.h"
 
-#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -40,11 +41,21 @@ QQuickWindow *gWindow = nullptr;
 int gContacts = 10000;
 bool gFilled = false;
 
-// The local contacts, made once, before the first case that lists them.
+// The local contacts, made once, before the first case that lists them; their list is announced
+// half a second later, before anything is measured.
 void fill() {
 	if (gFilled) return;
 	gFilled = true;
+	// The lists of pages gone are let go first: a list still alive takes every new contact in.
+	bench::drain();
+	auto announced = std::make_shared<std::atomic_bool>(false);
+	auto *coreModel = CoreModel::getInstance().get();
+	const auto connection = QObject::connect(
+	    coreModel, &CoreModel::friendsCreated, coreModel, [announced]() { *announced = true; }, Qt::DirectConnection);
 	bench::fillContacts(gContacts);
+	if (!QTest::qWaitFor([announced]() { return announced->load(); }, 20000))
+		std::fprintf(stderr, "bench_contacts: the contacts were never announced\n");
+	QObject::disconnect(connection);
 	bench::drain();
 }
 
@@ -60,11 +71,14 @@ std::unique_ptr<QQuickItem> create(QQmlComponent &component) {
 	return item;
 }
 
-// The page's list, once its first search has been shown.
+// The page's list, once its first search has been shown: it is not loading yet before its search
+// is ready to run, so rows say when there are contacts.
 QQuickItem *listedPage(QQuickItem *page) {
 	auto *list = page->property("contactList").value<QQuickItem *>();
 	if (!list) return nullptr;
-	const bool listed = QTest::qWaitFor([list]() { return !list->property("loading").toBool(); }, 20000);
+	const bool listed = QTest::qWaitFor(
+	    [list]() { return !list->property("loading").toBool() && (!gFilled || list->property("count").toInt() > 0); },
+	    20000);
 	return listed ? list : nullptr;
 }
 
@@ -167,32 +181,21 @@ void BM_ContactListUpdate(benchmark::State &state) {
 }
 BENCHMARK(BM_ContactListUpdate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));
 
+// Scrolled down from the top by a touchpad's wheel, 60 px a frame, for up to 600 frames or to
+// the end, the list showing its later pages on the way.
 void BM_ContactListScroll(benchmark::State &state) {
 	QQmlComponent component(gEngine);
 	auto page = listedPageFor(state, component);
 	if (!page) return;
 	QQuickItem *list = page->property("contactList").value<QQuickItem *>();
-	double longest = 0, longestCpu = 0;
 	for (auto _ : state) {
-		const double step = list->height() / 4;
-		const double y = list->property("contentY").toDouble() + step;
-		const double end = list->property("contentHeight").toDouble() - list->height();
-		const double cpu = bench::threadCpuMs();
-		QElapsedTimer held;
-		held.start();
-		list->setProperty("contentY", y > end ? 0 : y);
-		QCoreApplication::processEvents();
-		const qint64 frame = bench::nextFrameAt(gWindow);
-		const double ms = held.nsecsElapsed() / 1e6;
-		state.SetIterationTime(ms / 1e3);
-		longest = std::max(longest, ms);
-		longestCpu = std::max(longestCpu, bench::threadCpuMs() - cpu);
-		if (frame < 0) state.SkipWithError("nothing drawn");
+		bench::nextFrameAt(gWindow);
+		bench::scrollDown(state, gWindow, list);
+		state.counters["content_y"] = list->property("contentY").toReal();
 	}
-	state.counters["longest_frame_ms"] = longest;
-	state.counters["longest_frame_gui_cpu_ms"] = longestCpu;
+	state.counters["contacts"] = gContacts;
 }
-BENCHMARK(BM_ContactListScroll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(120));
+BENCHMARK(BM_ContactListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -32,10 +32,10 @@ bool FriendRowIndex::shows(const FriendCore &contact) {
 	return wrapped && mContacts.contains(wrapped);
 }
 
-void FriendRowIndex::appendedAfterLook(const FriendCore &contact) {
-	// Fresh at the look; only the append's own notification marked it stale since.
-	mFresh = true;
+bool FriendRowIndex::admit(const FriendCore &contact) {
+	if (shows(contact)) return false;
 	insert(contact);
+	return true;
 }
 
 void FriendRowIndex::rebuild() {

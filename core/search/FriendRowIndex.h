@@ -26,8 +26,10 @@ public:
 
 	// Whether a row has `contact`'s non-empty default address or wraps its library contact.
 	bool shows(const FriendCore &contact);
-	// `contact` was appended right after shows() said it was not listed: the index stays in step.
-	void appendedAfterLook(const FriendCore &contact);
+	// Unless a row shows it already, `contact` counts as shown, to be appended before the rows change
+	// otherwise; then appended() keeps the index in step with the new rows.
+	bool admit(const FriendCore &contact);
+	void appended() { mFresh = true; }
 	// A row's default address or library contact may have changed.
 	void invalidate() { mFresh = false; }
 

@@ -52,13 +52,24 @@ void MagicSearchList::setSelf(QSharedPointer<MagicSearchList> me) {
 	mSelf = me;
 	mCoreModelConnection = CoreConnection::create(me, CoreModel::getInstance());
 	const QWeakPointer<CoreConnection> weak = mCoreModelConnection;
-	mCoreModelConnection->connectModelSignal(&CoreModel::friendCreated,
-	                                         [this, weak](const std::shared_ptr<vantrope::Friend> &contact) {
-		                                         auto connection = weak.toStrongRef();
-		                                         if (!connection) return;
-		                                         auto record = FriendCore::create(contact, true, 0);
-		                                         connection->postToCore([this, record]() { onFriendCreated(record); });
-	                                         });
+	mCoreModelConnection->connectModelSignal(
+	    &CoreModel::friendCreated, [this, weak](const std::shared_ptr<vantrope::Friend> &contact) {
+		    auto connection = weak.toStrongRef();
+		    if (!connection || CoreModel::getInstance()->isAnnouncedInBatch(contact)) return;
+		    auto record = FriendCore::create(contact, true, 0);
+		    connection->postToCore([this, record]() { onFriendsCreated({record}); });
+	    });
+	// Contacts added together (a new list, a directory's answer copied) come in one job and one
+	// insertion, however many they are. Those of this list's last answer are listed: no record.
+	mCoreModelConnection->connectModelSignal(
+	    &CoreModel::friendsCreated, [this, weak](const std::list<std::shared_ptr<vantrope::Friend>> &contacts) {
+		    auto connection = weak.toStrongRef();
+		    if (!connection) return;
+		    QList<QSharedPointer<FriendCore>> records;
+		    for (const auto &contact : contacts)
+			    if (contact && !mKeptRecords.contains(contact.get())) records << FriendCore::create(contact, true, 0);
+		    if (!records.isEmpty()) connection->postToCore([this, records]() { onFriendsCreated(records); });
+	    });
 	mCoreModelConnection->postToModel([this, weak]() {
 		auto core = CoreModel::getInstance()->getCore();
 		if (!core) return;
@@ -237,12 +248,19 @@ void MagicSearchList::add(QSharedPointer<FriendCore> contact) {
 	appendItem(contact);
 }
 
-void MagicSearchList::onFriendCreated(const QSharedPointer<FriendCore> &contact) {
+void MagicSearchList::onFriendsCreated(const QList<QSharedPointer<FriendCore>> &contacts) {
+	QList<QSharedPointer<QObject>> added;
 	// Listed already when a row has its default address or wraps its very contact.
-	if (mRowIndex.shows(*contact)) return;
-	add(contact);
-	mRowIndex.appendedAfterLook(*contact);
-	emit friendCreated(getCount() - 1, mHandles.get(contact));
+	for (const auto &contact : contacts)
+		if (mRowIndex.admit(*contact)) {
+			connectItem(contact.get());
+			added << contact;
+		}
+	if (added.isEmpty()) return;
+	appendItems(added);
+	mRowIndex.appended();
+	// Told once, for the last: a row chosen for each would end on it.
+	emit friendCreated(getCount() - 1, mHandles.get(added.last().staticCast<FriendCore>()));
 }
 
 void MagicSearchList::setSearch(const QString &text) {

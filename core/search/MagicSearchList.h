@@ -80,6 +80,7 @@ signals:
 	void aggregationFlagChanged(VantropeEnums::MagicSearchAggregation flag);
 	void maxResultsChanged(int maxResults);
 	void showMeChanged(bool showMe);
+	// A created contact appended as row `index`; for contacts added together, the last of them.
 	void friendCreated(int index, FriendGui *data);
 	void friendStarredChanged();
 	void resultsProcessed();
@@ -87,7 +88,8 @@ signals:
 
 private:
 	void install(const std::shared_ptr<MagicSearchModel> &model);
-	void onFriendCreated(const QSharedPointer<FriendCore> &contact);
+	// Appends the contacts not listed yet, in one insertion.
+	void onFriendsCreated(const QList<QSharedPointer<FriendCore>> &contacts);
 
 	int mSourceFlags =
 	    int(VantropeEnums::MagicSearchSource::Friends) | int(VantropeEnums::MagicSearchSource::LdapServers);
@@ -106,7 +108,8 @@ private:
 	// SIP thread: the request the search model was last given.
 	int mIssuedGeneration = 0;
 	// SIP thread: the records of the last answer, by contact. A keystroke mostly finds the same
-	// contacts again: their records (model, listener, wiring) are kept rather than made anew.
+	// contacts again: their records (model, listener, wiring) are kept rather than made anew. Its
+	// contacts are listed: when they are announced as created, they need no record.
 	struct KeptRecord {
 		QSharedPointer<FriendCore> record;
 		bool isStored = false;

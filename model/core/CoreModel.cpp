@@ -27,6 +27,7 @@
 #include <QMutex>
 #include <QThread>
 #include <QUrl>
+#include <utility>
 
 DEFINE_ABSTRACT_OBJECT(CoreModel)
 
@@ -66,6 +67,18 @@ CoreModel::CoreModel(const QString &configPath, QThread *thread) : mConfigPath(c
 	connect(thread, &QThread::finished, this, &CoreModel::onThreadFinished);
 	mLogger = std::make_shared<LoggerModel>(this);
 	mLogger->init();
+	// Whoever tells contacts added together, each is told too, for the readers of one at a time: marked,
+	// so that the readers of the batch skip it; a contact created by a reader meanwhile is not.
+	connect(
+	    this, &CoreModel::friendsCreated, this,
+	    [this](const std::list<std::shared_ptr<vantrope::Friend>> &contacts) {
+		    for (const auto &contact : contacts) {
+			    const auto *outer = std::exchange(mAnnouncedInBatch, contact.get());
+			    emit friendCreated(contact);
+			    mAnnouncedInBatch = outer;
+		    }
+	    },
+	    Qt::DirectConnection);
 	moveToThread(thread);
 }
 

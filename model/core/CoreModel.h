@@ -59,6 +59,10 @@ public:
 	std::shared_ptr<vantrope::Core> getCore();
 	std::shared_ptr<LoggerModel> getLogger();
 	bool isStarted() const { return mStarted; }
+	// SIP thread: whether `contact`'s friendCreated, being emitted now, is told for a friendsCreated.
+	bool isAnnouncedInBatch(const std::shared_ptr<vantrope::Friend> &contact) const {
+		return contact && contact.get() == mAnnouncedInBatch;
+	}
 	// Read in the SIP thread only.
 	int getLastConfiguringStatus() const { return mLastConfiguringStatus; }
 	QString getLastConfiguringMessage() const { return mLastConfiguringMessage; }
@@ -237,9 +241,13 @@ signals:
 	// follows.
 	void friendListRemoved(const std::shared_ptr<vantrope::Core> &core,
 	                       const std::shared_ptr<vantrope::FriendList> &friendList);
-	// Half a second after the library made a friend list; a friendCreated for each of its contacts follows.
+	// Half a second after the library made a friend list; friendsCreated with all its contacts follows.
 	void friendListCreated(const std::shared_ptr<vantrope::Core> &core,
 	                       const std::shared_ptr<vantrope::FriendList> &friendList);
+	// Contacts added together (a list just made, the directory contacts a search copied), for readers that
+	// take them in at once. The core model tells friendCreated for each of them first, as it is told: those
+	// readers skip it, told by isAnnouncedInBatch().
+	void friendsCreated(const std::list<std::shared_ptr<vantrope::Friend>> &contacts);
 	void conferenceInfoReceived(const std::shared_ptr<vantrope::Core> &core,
 	                            const std::shared_ptr<const vantrope::ConferenceInfo> &conferenceInfo);
 	void notifyPresenceReceived(const std::shared_ptr<vantrope::Core> &core,
@@ -319,6 +327,7 @@ private:
 	std::shared_ptr<IterateWaker> mWaker;
 	void stopWaking();
 	bool mStarted = false;
+	const vantrope::Friend *mAnnouncedInBatch = nullptr;
 	// OpenID Connect sign-ins, by "user@realm server"; an entry of a finished sign-in is empty.
 	QMap<QString, QPointer<OIDCModel>> mOpenIdConnections;
 	std::shared_ptr<MagicSearchModel> mMagicSearch;

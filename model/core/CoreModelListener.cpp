@@ -239,7 +239,8 @@ void CoreModel::onLogCollectionUploadProgressIndication(const std::shared_ptr<va
 	emit logCollectionUploadProgressIndication(core, offset, total);
 }
 
-// Friend lists are announced half a second late, with their contacts one by one after them.
+// Friend lists are announced half a second late, with their contacts after them: a made list's
+// together (each of them is told too, as the constructor has it), a dropped list's one by one.
 void CoreModel::onFriendListCreated(const std::shared_ptr<vantrope::Core> &core,
                                     const std::shared_ptr<vantrope::FriendList> &friendList) {
 	announceFriendListLater(core, friendList, &CoreModel::friendListCreated, &CoreModel::friendCreated);
@@ -255,6 +256,10 @@ void CoreModel::announceFriendListLater(const std::shared_ptr<vantrope::Core> &c
                                         ContactSignal contactSignal) {
 	QTimer::singleShot(500, this, [this, core, friendList, listSignal, contactSignal]() {
 		emit(this->*listSignal)(core, friendList);
+		if (contactSignal == &CoreModel::friendCreated) {
+			if (const auto contacts = friendList->getFriends(); !contacts.empty()) emit friendsCreated(contacts);
+			return;
+		}
 		for (const auto &contact : friendList->getFriends())
 			emit(this->*contactSignal)(contact);
 	});

@@ -73,6 +73,8 @@ void MagicSearchModel::onSearchResultsReceived(const std::shared_ptr<vantrope::M
 	auto ldapFriends = ToolModel::getLdapFriendList();
 	emit searchResultsReceived(results);
 	auto friends = FriendsManager::getInstance();
+	// Announced together once the results are read: a directory's answer may copy thousands.
+	std::list<std::shared_ptr<vantrope::Friend>> added;
 	for (const auto &result : results) {
 		auto contact = result ? result->getFriend() : nullptr;
 		if (!contact) continue;
@@ -83,9 +85,11 @@ void MagicSearchModel::onSearchResultsReceived(const std::shared_ptr<vantrope::M
 			if (friends->isInOtherAddresses(key)) friends->removeOtherAddress(key);
 		}
 		auto list = contact->getFriendList();
-		if (result->hasSourceFlag(kLdap) && (!list || list->getDisplayName() != "app_friends"))
-			updateFriendListWithFriend(contact, ldapFriends);
+		if (result->hasSourceFlag(kLdap) && (!list || list->getDisplayName() != "app_friends") &&
+		    addToFriendList(contact, ldapFriends))
+			added.push_back(contact);
 	}
+	if (auto coreModel = CoreModel::getInstance(); coreModel && !added.empty()) emit coreModel->friendsCreated(added);
 }
 
 void MagicSearchModel::onMoreResultsAvailable(const std::shared_ptr<vantrope::MagicSearch> &,
@@ -94,11 +98,18 @@ void MagicSearchModel::onMoreResultsAvailable(const std::shared_ptr<vantrope::Ma
 void MagicSearchModel::updateFriendListWithFriend(const std::shared_ptr<vantrope::Friend> &contact,
                                                   const std::shared_ptr<vantrope::FriendList> &friendList) {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
-	if (!contact || ToolModel::friendIsInFriendList(friendList, contact)) return;
+	if (!addToFriendList(contact, friendList)) return;
+	if (auto coreModel = CoreModel::getInstance()) emit coreModel->friendCreated(contact);
+}
+
+bool MagicSearchModel::addToFriendList(const std::shared_ptr<vantrope::Friend> &contact,
+                                       const std::shared_ptr<vantrope::FriendList> &friendList) {
+	if (!contact || ToolModel::friendIsInFriendList(friendList, contact)) return false;
 	// One copy per person: a member holding the same address or number is replaced.
 	const auto replace = [&](const std::shared_ptr<vantrope::Friend> &existing) {
 		friendList->removeFriend(existing);
 		friendList->addFriend(contact);
+		return false;
 	};
 	if (friendList) {
 		for (const auto &address : contact->getAddresses())
@@ -108,5 +119,5 @@ void MagicSearchModel::updateFriendListWithFriend(const std::shared_ptr<vantrope
 	}
 	qCInfo(lcFriend).noquote() << log("Adding Friend:") << contact.get();
 	if (friendList) friendList->addFriend(contact);
-	if (auto coreModel = CoreModel::getInstance()) emit coreModel->friendCreated(contact);
+	return true;
 }

@@ -46,6 +46,10 @@ signals:
 	void searchResultsReceived(const std::list<std::shared_ptr<vantrope::SearchResult>> &results);
 
 private:
+	// True when `contact` joined the list as a new member, which is then to be announced.
+	bool addToFriendList(const std::shared_ptr<vantrope::Friend> &contact,
+	                     const std::shared_ptr<vantrope::FriendList> &friendList);
+
 	QString mLastSearch;
 
 	DECLARE_ABSTRACT_OBJECT

@@ -171,6 +171,42 @@ private slots:
 		delete secondCreated.last().at(1).value<FriendGui *>();
 	}
 
+	// A new list's contacts join in one insertion, those listed already left out, and friendCreated
+	// tells the last row once; each contact's own announcement after the batch adds nothing.
+	void aNewListJoinsAtOnce() {
+		auto list = MagicSearchList::create();
+		QSignalSpy ready(list.get(), &MagicSearchList::initialized);
+		QVERIFY(ready.wait(5000));
+		const auto dee = addContact("Dee", {"sip:dee@example.org"});
+		inSipThread([dee]() { emit CoreModel::getInstance()->friendCreated(dee); });
+		QTRY_COMPARE_WITH_TIMEOUT(list->getCount(), 1, 5000);
+		QSignalSpy inserted(list.get(), &QAbstractItemModel::rowsInserted);
+		QSignalSpy created(list.get(), &MagicSearchList::friendCreated);
+		ListAnnouncements dropped(&CoreModel::friendListRemoved);
+		const auto book = fromSipThread([]() {
+			auto book = core()->createFriendList();
+			book->setDisplayName("joined");
+			makeContact("Fay", {"sip:fay@example.org"}, book);
+			makeContact("Dee twin", {"sip:dee@example.org"}, book);
+			makeContact("Gil", {"sip:gil@example.org"}, book);
+			core()->addFriendList(book);
+			return book;
+		});
+		QTRY_COMPARE_WITH_TIMEOUT(created.size(), 1, 5000);
+		QCOMPARE(created.first().at(0).toInt(), 2);
+		QCOMPARE(created.first().at(1).value<FriendGui *>()->getCore()->getFullName(), QString("Gil"));
+		// Ends on a later contact of its own.
+		const auto hal = addContact("Hal", {"sip:hal@example.org"});
+		inSipThread([hal]() { emit CoreModel::getInstance()->friendCreated(hal); });
+		QTRY_COMPARE_WITH_TIMEOUT(created.size(), 2, 5000);
+		QCOMPARE(inserted.size(), 2);
+		QCOMPARE(inserted.first().at(1).toInt(), 1);
+		QCOMPARE(inserted.first().at(2).toInt(), 2);
+		QCOMPARE(names(*list), QStringList({"Dee", "Fay", "Gil", "Hal"}));
+		inSipThread([book]() { core()->removeFriendList(book); });
+		QVERIFY(dropped.waitFor(1));
+	}
+
 	void proxyKindsOrderAndPages_data() {
 		QTest::addColumn<int>("type");
 		QTest::addColumn<QStringList>("expected");

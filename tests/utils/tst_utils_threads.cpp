@@ -177,6 +177,26 @@ private slots:
 		QVERIFY(holds(avatar.get(), "image://avatar/dan.png"));
 	}
 
+	// A new list's contacts are announced together: a look-up of one of them asks again, once they are in.
+	void avatarsFollowANewList() {
+		std::unique_ptr<VariantObject> avatar(Utils::findAvatarByAddress("sip:fay@x.org"));
+		settle();
+		QCOMPARE(valueOf(avatar.get()), QVariant(""));
+		inSipThread([]() {
+			auto list = core()->createFriendList();
+			list->setDisplayName("announced");
+			list->enableDatabaseStorage(false);
+			for (const char *name : {"ford", "fay", "finn"}) {
+				auto contact = core()->createFriend();
+				contact->addAddress(vantrope::Factory::get()->createAddress(std::string("sip:") + name + "@x.org"));
+				contact->setPhoto(std::string("image://avatar/") + name + ".png");
+				list->addFriend(contact);
+			}
+			core()->addFriendList(list);
+		});
+		QVERIFY(holds(avatar.get(), "image://avatar/fay.png"));
+	}
+
 	// The contact of an address: a handle in this thread over a new record, asked again when the contact appears.
 	void contactsFollowTheirAddress() {
 		std::unique_ptr<VariantObject> found(Utils::findFriendByAddress("sip:gus@x.org"));

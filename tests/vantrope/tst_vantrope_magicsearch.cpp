@@ -22,25 +22,6 @@ std::shared_ptr<Address> address(const std::string &text) {
 	return Factory::get()->createAddress(text);
 }
 
-class SearchEvents : public MagicSearchListener {
-public:
-	int answered = 0;
-	int limitReached = 0;
-	std::vector<Source> cut;
-	std::vector<std::shared_ptr<RemoteContactDirectory>> withMore;
-	std::list<std::shared_ptr<SearchResult>> last;
-	void onSearchResultsReceived(const std::shared_ptr<MagicSearch> &search) override {
-		++answered;
-		last = search->getLastSearch();
-	}
-	void onLdapHaveMoreResults(const std::shared_ptr<MagicSearch> &,
-	                           const std::shared_ptr<RemoteContactDirectory> &directory) override {
-		withMore.push_back(directory);
-	}
-	void onMoreResultsAvailable(const std::shared_ptr<MagicSearch> &, Source source) override { cut.push_back(source); }
-	void onResultsLimitReached(const std::shared_ptr<MagicSearch> &) override { ++limitReached; }
-};
-
 // "sip:ann@example.org 1" or "+33 6 12 1": the address (else the number) and the source bits.
 QStringList describe(const std::list<std::shared_ptr<SearchResult>> &results) {
 	QStringList lines;
@@ -51,6 +32,31 @@ QStringList describe(const std::list<std::shared_ptr<SearchResult>> &results) {
 	}
 	return lines;
 }
+
+class SearchEvents : public MagicSearchListener {
+public:
+	int answered = 0;
+	int limitReached = 0;
+	// What each answer held, and whether it was the whole answer.
+	std::vector<QStringList> answers;
+	std::vector<bool> complete;
+	std::vector<Source> cut;
+	std::vector<std::shared_ptr<RemoteContactDirectory>> withMore;
+	std::list<std::shared_ptr<SearchResult>> last;
+	void onSearchResultsReceived(const std::shared_ptr<MagicSearch> &search) override {
+		++answered;
+		last = search->getLastSearch();
+		answers.push_back(describe(last));
+		complete.push_back(search->isLastSearchComplete());
+	}
+	void onLdapHaveMoreResults(const std::shared_ptr<MagicSearch> &,
+	                           const std::shared_ptr<RemoteContactDirectory> &directory) override {
+		withMore.push_back(directory);
+	}
+	void onMoreResultsAvailable(const std::shared_ptr<MagicSearch> &, Source source) override { cut.push_back(source); }
+	void onResultsLimitReached(const std::shared_ptr<MagicSearch> &) override { ++limitReached; }
+};
+
 } // namespace
 
 // Contact searches over every source: the local lists, a CardDAV list, the call
@@ -65,9 +71,10 @@ private slots:
 	void sourcesAndAggregation();
 	void limitsAreTold();
 	void aSupersededSearchIsNeverAnswered();
+	void localSourcesDoNotWaitForTheDirectory();
 
 private:
-	// Runs one search and waits for its answer.
+	// Runs one search and waits for its whole answer.
 	std::shared_ptr<SearchEvents> search(const std::shared_ptr<MagicSearch> &search, const std::string &filter,
 	                                     int flags, MagicSearch::Aggregation aggregation,
 	                                     const std::string &domain = {});
@@ -137,7 +144,7 @@ std::shared_ptr<SearchEvents> TestMagicSearch::search(const std::shared_ptr<Magi
 	auto events = std::make_shared<SearchEvents>();
 	search->addListener(events);
 	search->getContactsListAsync(filter, domain, flags, aggregation);
-	[&] { QTRY_COMPARE_WITH_TIMEOUT(events->answered, 1, 15000); }();
+	[&] { QTRY_VERIFY_WITH_TIMEOUT(!events->complete.empty() && events->complete.back(), 15000); }();
 	search->removeListener(events);
 	return events;
 }
@@ -261,6 +268,19 @@ void TestMagicSearch::aSupersededSearchIsNeverAnswered() {
 	QTRY_COMPARE_WITH_TIMEOUT(events->answered, 3, 15000);
 	QCOMPARE(describe(events->last), QStringList{"sip:carol@example.org 2"});
 	QVERIFY(events->withMore.empty());
+}
+
+// The directory answers later: the local results come first, then everything merged.
+void TestMagicSearch::localSourcesDoNotWaitForTheDirectory() {
+	const auto magic = mPeer.core()->createMagicSearch();
+	const auto events =
+	    search(magic, "zo", bit(Source::Friends) | bit(Source::LdapServers), MagicSearch::Aggregation::Friend);
+	QCOMPARE(events->complete, (std::vector<bool>{false, true}));
+	// The listed contact, then the same found in the directory too.
+	QCOMPARE(events->answers, (std::vector<QStringList>{{"sip:zoe@orvia.test 1"}, {"sip:zoe@orvia.test 5"}}));
+	// A search of the directory alone has nothing to say early.
+	const auto directoryOnly = search(magic, "ångström", bit(Source::LdapServers), MagicSearch::Aggregation::Friend);
+	QCOMPARE(directoryOnly->complete, std::vector<bool>{true});
 }
 
 QTEST_GUILESS_MAIN(TestMagicSearch)

@@ -46,6 +46,7 @@ void MagicSearch::deliver(std::list<std::shared_ptr<SearchResult>> results, cons
                           const std::list<std::shared_ptr<RemoteContactDirectory>> &directoriesWithMore) {
 	mRun.reset();
 	mLastSearch = std::move(results);
+	mLastSearchComplete = true;
 	const auto self = shared_from_this();
 	mListeners.notify([&](MagicSearchListener &listener) {
 		listener.onSearchResultsReceived(self);
@@ -55,6 +56,13 @@ void MagicSearch::deliver(std::list<std::shared_ptr<SearchResult>> results, cons
 			listener.onMoreResultsAvailable(self, source);
 		if (!cut.empty()) listener.onResultsLimitReached(self);
 	});
+}
+
+void MagicSearch::deliverEarly(std::list<std::shared_ptr<SearchResult>> results) {
+	mLastSearch = std::move(results);
+	mLastSearchComplete = false;
+	const auto self = shared_from_this();
+	mListeners.notify([&](MagicSearchListener &listener) { listener.onSearchResultsReceived(self); });
 }
 
 } // namespace vantrope

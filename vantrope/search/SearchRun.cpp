@@ -123,6 +123,7 @@ void SearchRun::start(
     const std::map<std::shared_ptr<RemoteContactDirectory>, std::shared_ptr<directory::LdapClient>> &directories) {
 	if (!mCore.lock()) return;
 	readLocalSources();
+	mLocalEntries = mEntries.size();
 	if (wants(Source::LdapServers)) {
 		mDirectoriesPending = directories.size();
 		// "*" asks a directory for everyone, whatever its minimum of characters.
@@ -134,9 +135,15 @@ void SearchRun::start(
 			    });
 		}
 	}
-	if (mDirectoriesPending > 0) return;
 	// Answered inside iterate, as every search is, even when nothing had to wait.
 	const auto core = mCore.lock();
+	if (mDirectoriesPending > 0) {
+		if (answersEarly())
+			core->getEventQueue()->post([weak = weak_from_this()] {
+				if (const auto self = weak.lock()) self->answerEarly();
+			});
+		return;
+	}
 	core->getEventQueue()->post([weak = weak_from_this()] {
 		if (const auto self = weak.lock()) self->finish();
 	});
@@ -159,10 +166,35 @@ void SearchRun::onDirectoryAnswered(const std::shared_ptr<RemoteContactDirectory
 	if (--mDirectoriesPending == 0) finish();
 }
 
+bool SearchRun::isCurrent(const std::shared_ptr<MagicSearch> &search) const {
+	return search && search->mRun.get() == this;
+}
+
+void SearchRun::answerEarly() {
+	const auto search = mSearch.lock();
+	if (!isCurrent(search)) return;
+	int cutFlags = 0;
+	// A copy: the merge writes into its entries, and the whole answer merges them again.
+	search->deliverEarly(
+	    merge(std::vector<Entry>(mEntries.begin(), mEntries.begin() + std::ptrdiff_t(mLocalEntries)), cutFlags));
+}
+
 void SearchRun::finish() {
 	const auto search = mSearch.lock();
+	if (!isCurrent(search)) return;
+	int cutFlags = 0;
+	auto results = merge(std::move(mEntries), cutFlags);
+	std::list<Source> cut;
+	for (int bit = 1; bit <= static_cast<int>(Source::RemoteCardDAV); bit <<= 1)
+		if (cutFlags & bit) cut.push_back(static_cast<Source>(bit));
+	search->deliver(std::move(results), cut, mDirectoriesWithMore);
+}
+
+std::list<std::shared_ptr<SearchResult>> SearchRun::merge(std::vector<Entry> entries, int &cutFlags) const {
+	const auto search = mSearch.lock();
 	const auto core = mCore.lock();
-	if (!search || !core || search->mRun.get() != this) return;
+	std::list<std::shared_ptr<SearchResult>> results;
+	if (!search || !core) return results;
 	// What was typed, when it reads as an address nobody has.
 	std::shared_ptr<const Address> typed;
 	if (wants(Source::Request) && !mRequest.typed.empty()) typed = core->interpretUrl(mRequest.typed);
@@ -176,9 +208,9 @@ void SearchRun::finish() {
 		return entry.addressIndex >= 0 ? entry.contact->searchText().keys[entry.addressIndex] : entry.key;
 	};
 	// Each name looked up once, not at every comparison.
-	std::vector<std::pair<const std::string *, uint32_t>> sorted(mEntries.size());
+	std::vector<std::pair<const std::string *, uint32_t>> sorted(entries.size());
 	for (uint32_t index = 0; index < sorted.size(); ++index)
-		sorted[index] = {&sortOf(mEntries[index]), index};
+		sorted[index] = {&sortOf(entries[index]), index};
 	std::sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) {
 		const int order = a.first->compare(*b.first);
 		return order < 0 || (order == 0 && a.second < b.second);
@@ -189,14 +221,13 @@ void SearchRun::finish() {
 	std::unordered_map<std::string_view, size_t> byAddress;
 	std::unordered_map<const Friend *, size_t> byContact;
 	// Sized once: growing them rehashes every key several times over a large address book.
-	byAddress.reserve(mEntries.size() * 2);
-	byContact.reserve(mEntries.size());
+	byAddress.reserve(entries.size() * 2);
+	byContact.reserve(entries.size());
 	const bool perContact = mRequest.aggregation == MagicSearch::Aggregation::Friend;
 	// Past the limit, an entry still adds its sources to a result kept; otherwise it is cut.
 	const size_t limit = search->getLimitedSearch() ? search->getSearchLimit() : SIZE_MAX;
-	int cutFlags = 0;
 	for (const auto &[name, position] : sorted) {
-		auto &entry = mEntries[position];
+		auto &entry = entries[position];
 		if (perContact && entry.contact) {
 			if (const auto known = byContact.find(entry.contact.get()); known != byContact.end()) {
 				merged[known->second]->flags |= entry.flags;
@@ -242,14 +273,10 @@ void SearchRun::finish() {
 			merged.push_back(&request);
 		}
 	}
-	std::list<Source> cut;
-	for (int bit = 1; bit <= static_cast<int>(Source::RemoteCardDAV); bit <<= 1)
-		if (cutFlags & bit) cut.push_back(static_cast<Source>(bit));
-	std::list<std::shared_ptr<SearchResult>> results;
 	for (auto *entry : merged)
 		results.push_back(std::make_shared<SearchResult>(std::move(entry->contact), std::move(entry->address),
 		                                                 std::move(entry->phoneNumber), entry->flags));
-	search->deliver(std::move(results), cut, mDirectoriesWithMore);
+	return results;
 }
 
 } // namespace vantrope::internal

@@ -24,7 +24,9 @@ namespace vantrope::internal {
 // One search of a MagicSearch: the local sources read at once, the LDAP
 // directories asked in their own threads, then everything merged, ordered,
 // limited and handed to the search inside Core::iterate, unless a newer search
-// replaced this one meanwhile.
+// replaced this one meanwhile. While directories are asked, a search of the
+// local contact lists hands their results over first, so that they never wait
+// for a server.
 class SearchRun : public std::enable_shared_from_this<SearchRun> {
 public:
 	struct Request {
@@ -61,6 +63,10 @@ private:
 	};
 
 	bool wants(MagicSearch::Source source) const { return (mRequest.flags & static_cast<int>(source)) != 0; }
+	// The user's own contacts are shown at once; a look-up of the directories alone waits for them.
+	bool answersEarly() const {
+		return wants(MagicSearch::Source::Friends) || wants(MagicSearch::Source::FavoriteFriends);
+	}
 	bool matches(const std::string &lowerText) const;
 	bool inDomain(const std::shared_ptr<const Address> &address) const;
 	// A contact's entries, as the aggregation says; none when nothing of it matches.
@@ -70,13 +76,20 @@ private:
 	void readLocalSources();
 	void onDirectoryAnswered(const std::shared_ptr<RemoteContactDirectory> &directory,
 	                         const directory::LdapSearchOutcome &outcome);
-	// Merges, orders and limits, then hands over, if this run is still the search's current one.
+	bool isCurrent(const std::shared_ptr<MagicSearch> &search) const;
+	// Merged, ordered and limited; `cutFlags` gets the sources of the entries the limit left out.
+	std::list<std::shared_ptr<SearchResult>> merge(std::vector<Entry> entries, int &cutFlags) const;
+	// The local sources' entries handed over, if this run is still the search's current one.
+	void answerEarly();
+	// Every entry handed over, if this run is still the search's current one.
 	void finish();
 
 	std::weak_ptr<MagicSearch> mSearch;
 	std::weak_ptr<Core> mCore;
 	Request mRequest;
 	std::vector<Entry> mEntries;
+	// The first entries: those of the local sources.
+	size_t mLocalEntries = 0;
 	size_t mDirectoriesPending = 0;
 	std::list<std::shared_ptr<RemoteContactDirectory>> mDirectoriesWithMore;
 };

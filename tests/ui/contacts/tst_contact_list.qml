@@ -125,6 +125,29 @@ TestCase {
 		verify(found.text.replace(/\u2063/g, "").indexOf("&lt;b&gt;<b>Eve</b>&lt;/b&gt;") !== -1, found.text)
 	}
 
+	// A section taller than the scrolling area makes the rows below it only as they come into view.
+	// A new search empties the rows at once (a reset), which a row still being made would outlast:
+	// its view then cancels a row that no longer exists, with a warning.
+	function test_newSearchWhileRowsAreMade() {
+		for (let i = 10; i < 40; ++i)
+			ContactPeers.addContact("Row " + i, ["sip:row" + i + "@127.0.0.1"])
+		const list = make({ "hideSuggestions": true, "height": 200 })
+		const contacts = sections(list).contacts
+		tryVerify(() => contacts.count >= 20, 10000)
+		verify(contacts.height > 2 * list.height)
+		for (const text of ["Row 1", "Row", "Row 2"]) {
+			// Laid out now, and searched again before the event loop could finish a row.
+			contacts.forceLayout()
+			list.searchText = text
+			tryCompare(list, "loading", false, 10000)
+			tryVerify(() => contacts.count >= 10, 10000)
+		}
+		// Made in the scrolling area, and not below it.
+		contacts.forceLayout()
+		verify(contacts.itemAtIndex(0) !== null)
+		compare(contacts.itemAtIndex(contacts.count - 1), null)
+	}
+
 	function test_keyboardAcrossSections() {
 		ContactPeers.addContact("Anna Berg", ["sip:anna@127.0.0.1"], true)
 		ContactPeers.addContact("Bob Dale", ["sip:bob@127.0.0.1"])

@@ -195,8 +195,10 @@ Flickable {
 		}
 		onModelReset: mainItem.resetSelections()
 		onResultsProcessed: {
+			// A later answer of the same search (the directories') joins the list where the user is.
+			if (mainItem.loading)
+				mainItem.contentY = 0
 			mainItem.loading = false
-			mainItem.contentY = 0
 		}
 	}
 	MagicSearchProxy {
@@ -256,6 +258,14 @@ Flickable {
 			// By rows, not by content height: a hidden section's rows have no height, so that would never change.
 			visible: count > 0
 			interactive: false
+			// As tall as its rows, so its own view would make them all: rows are made only where the
+			// scrolling area shows them.
+			displayMarginBeginning: -Math.max(0, Math.min(height, mainItem.contentY - y))
+			displayMarginEnd: -Math.max(0, Math.min(height, y + height - mainItem.contentY - mainItem.height))
+			// And at once, as they come into view: a row made in the background past the area would still
+			// be on its way when a new search empties the section, and the view would then cancel a row
+			// that no longer exists.
+			cacheBuffer: 0
 			highlightText: mainItem.highlightText
 			showActions: mainItem.showActions
 			showContactMenu: mainItem.showContactMenu
