@@ -76,11 +76,14 @@ class TestConferenceFlow : public QObject {
 		auto *bar = mWindow ? mWindow->property("bottomButtonsLayout").value<QQuickItem *>() : nullptr;
 		return bar ? bar->property(name).value<QQuickItem *>() : nullptr;
 	}
-	static QString addressOf(QQuickItem *tile) {
+	// The core of the device a tile shows, or a stand-in object without one.
+	static QObject *deviceOf(QQuickItem *tile) {
+		static QObject none;
 		auto *device = tile ? tile->property("participantDevice").value<QObject *>() : nullptr;
 		auto *core = device ? device->property("core").value<QObject *>() : nullptr;
-		return core ? core->property("address").toString() : QString();
+		return core ? core : &none;
 	}
+	static QString addressOf(QQuickItem *tile) { return deviceOf(tile)->property("address").toString(); }
 
 	void click(QQuickItem *target) {
 		QPointer<QQuickItem> item = target;
@@ -174,9 +177,8 @@ class TestConferenceFlow : public QObject {
 	void shoot(const QString &name) {
 		const QString folder = qEnvironmentVariable("ORVIA_FLOW_SHOTS");
 		if (folder.isEmpty()) return;
-		auto *style = mApp->getEngine()
-		                  ->singletonInstance<QJSValue>(qmlTypeId("Vantrope", 1, 0, "DefaultStyle"))
-		                  .toQObject();
+		auto *style =
+		    mApp->getEngine()->singletonInstance<QJSValue>(qmlTypeId("Vantrope", 1, 0, "DefaultStyle")).toQObject();
 		QVERIFY(style);
 		for (const char *theme : {"light", "dark"}) {
 			style->setProperty("themeMode", theme);
@@ -338,14 +340,17 @@ private slots:
 			params->setVideoDirection(direction);
 			QCOMPARE(dora->update(params), 0);
 			const bool off = direction == vantrope::MediaDirection::RecvOnly;
+			// The tile follows what the device reports, not a gap in the pictures.
+			QTRY_COMPARE_WITH_TIMEOUT(deviceOf(gridTileOf("dora"))->property("videoEnabled").toBool(), !off, 10000);
 			QTRY_COMPARE_WITH_TIMEOUT(tileShows("dora", "noCameraLayout"), off, 10000);
-			QVERIFY(!tileShows("bob", "noCameraLayout"));
+			QTRY_VERIFY(!tileShows("bob", "noCameraLayout"));
 			if (off) shoot("conference-no-camera");
 		}
 
 		QTRY_COMPARE_WITH_TIMEOUT(dora->getState(), vantrope::Call::State::StreamsRunning, 10000);
 		QCOMPARE(dora->pause(), 0);
 		QTRY_VERIFY_WITH_TIMEOUT(tileShows("dora", "pausedView"), 10000);
+		QVERIFY(deviceOf(gridTileOf("dora"))->property("isPaused").toBool());
 		QVERIFY(!tileShows("bob", "pausedView"));
 		shoot("conference-paused");
 		QTRY_COMPARE_WITH_TIMEOUT(dora->getState(), vantrope::Call::State::Paused, 10000);
@@ -355,6 +360,7 @@ private slots:
 		click(barButton("audioMicrophoneButton"));
 		QTRY_VERIFY_WITH_TIMEOUT(tileShows("alice", "muteIcon"), 10000);
 		QVERIFY(!tileShows("bob", "muteIcon"));
+		shoot("conference-muted");
 		click(barButton("audioMicrophoneButton"));
 		QTRY_VERIFY_WITH_TIMEOUT(!tileShows("alice", "muteIcon"), 10000);
 	}
@@ -435,7 +441,8 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(
 		    [&]() {
 			    for (int i = 0; i < windows->property("count").toInt(); ++i) {
-				    auto *preview = part(ProgramFlow::itemAt(windows, i), qPrintable(QString("windowPreview%1").arg(i)));
+				    auto *preview =
+				        part(ProgramFlow::itemAt(windows, i), qPrintable(QString("windowPreview%1").arg(i)));
 				    if (preview && part(preview, "previewLabel")->property("text").toString() == shared.title())
 					    tile = preview;
 			    }
