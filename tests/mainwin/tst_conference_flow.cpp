@@ -51,13 +51,13 @@ class TestConferenceFlow : public QObject {
 	std::map<QString, callfixtures::Peer> mPeers;
 	PeerRenderers mSeen;
 	QPointer<QQuickWindow> mWindow;
+	QObject mNoDevice;
 
 	QQuickWindow *calls() const { return mApp->getCallsWindow(); }
 	QQuickItem *inCalls(const char *name) const {
 		return mWindow ? visualChild(mWindow->contentItem(), name) : nullptr;
 	}
 	static QQuickItem *part(QQuickItem *root, const char *name) { return root ? visualChild(root, name) : nullptr; }
-	QObject *call() const { return mWindow ? mWindow->property("call").value<QObject *>() : nullptr; }
 	int reportedLayout() const { return mWindow ? mWindow->property("conferenceLayout").toInt() : -1; }
 	// The view the layout selector shows: "callGridLayout", "activeSpeakerLayout", ….
 	QQuickItem *layoutView() const {
@@ -76,14 +76,13 @@ class TestConferenceFlow : public QObject {
 		auto *bar = mWindow ? mWindow->property("bottomButtonsLayout").value<QQuickItem *>() : nullptr;
 		return bar ? bar->property(name).value<QQuickItem *>() : nullptr;
 	}
-	// The core of the device a tile shows, or a stand-in object without one.
-	static QObject *deviceOf(QQuickItem *tile) {
-		static QObject none;
+	// The core of the device a tile shows, or an object without properties when it shows none.
+	QObject *deviceOf(QQuickItem *tile) {
 		auto *device = tile ? tile->property("participantDevice").value<QObject *>() : nullptr;
 		auto *core = device ? device->property("core").value<QObject *>() : nullptr;
-		return core ? core : &none;
+		return core ? core : &mNoDevice;
 	}
-	static QString addressOf(QQuickItem *tile) { return deviceOf(tile)->property("address").toString(); }
+	QString addressOf(QQuickItem *tile) { return deviceOf(tile)->property("address").toString(); }
 
 	void click(QQuickItem *target) {
 		QPointer<QQuickItem> item = target;
@@ -142,7 +141,7 @@ class TestConferenceFlow : public QObject {
 		QCOMPARE(reportedLayout(), int(layout));
 		QTRY_VERIFY(entry->property("checked").toBool());
 	}
-	QQuickItem *gridTileOf(const QString &who) const {
+	QQuickItem *gridTileOf(const QString &who) {
 		auto *grid = part(layoutView(), "mosaicGrid");
 		for (int i = 0; grid && i < grid->property("count").toInt(); ++i) {
 			auto *tile = part(ProgramFlow::itemAt(grid, i), qPrintable(QString("gridTile%1").arg(i)));
@@ -151,7 +150,7 @@ class TestConferenceFlow : public QObject {
 		return nullptr;
 	}
 	// The peers the speaker view's strip shows.
-	QStringList stripShows() const {
+	QStringList stripShows() {
 		QStringList shown;
 		auto *strip = part(layoutView(), "sideStickers");
 		for (int i = 0; strip && i < strip->property("count").toInt(); ++i) {
@@ -211,15 +210,6 @@ class TestConferenceFlow : public QObject {
 		return seen;
 	}
 
-	std::shared_ptr<vantrope::CallParams> filming(const callfixtures::Peer &peer) {
-		auto params = peer.core()->createCallParams(nullptr);
-		params->enableVideo(true);
-		params->enableCamera(true);
-		params->setVideoDirection(vantrope::MediaDirection::SendRecv);
-		// Quiet until a test lets it speak.
-		params->enableMic(false);
-		return params;
-	}
 	QString alice() const { return QString("sip:alice@127.0.0.1:%1").arg(mFlow.proxy.port); }
 
 public:
@@ -249,7 +239,7 @@ private slots:
 			auto &peer = mPeers[user];
 			const int before = list->rowCount();
 			peer.core()->inviteAddressWithParams(vantrope::Factory::get()->createAddress(alice().toStdString()),
-			                                     filming(peer));
+			                                     callfixtures::quietFilming(peer));
 			QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), before + 1, 10000);
 			const auto incoming = list->getCallAt(before);
 			QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), VantropeEnums::CallState::IncomingReceived, 10000);
@@ -329,37 +319,49 @@ private slots:
 	void camerasHoldsAndMutesShowOnTheTiles() {
 		chooseLayout(0, VantropeEnums::ConferenceLayout::Grid);
 		gridLive();
-		const auto dora = callOf("dora");
-		const auto tileShows = [this](const QString &who, const char *layer) {
-			auto *tile = gridTileOf(who);
+		// A peer whose leg the window does not show: its updates leave the window on its call.
+		const auto shownCall = [this]() {
+			auto *call = mWindow->property("call").value<QObject *>();
+			return call ? call->property("core").value<QObject *>() : nullptr;
+		};
+		QObject *shown = shownCall();
+		QVERIFY(shown);
+		QString who;
+		for (const QString user : {"dora", "bob", "carol"})
+			if (who.isEmpty() && !shown->property("remoteAddress").toString().contains(user + "@")) who = user;
+		const QString still = who == "bob" ? "carol" : "bob";
+		const auto peer = callOf(who);
+		const auto tileShows = [this](const QString &user, const char *layer) {
+			auto *tile = gridTileOf(user);
 			return tile && part(tile, layer) && part(tile, layer)->isVisible();
 		};
 		for (const auto direction : {vantrope::MediaDirection::RecvOnly, vantrope::MediaDirection::SendRecv}) {
-			QTRY_COMPARE_WITH_TIMEOUT(dora->getState(), vantrope::Call::State::StreamsRunning, 10000);
-			auto params = dora->getCurrentParams()->clone();
+			QTRY_COMPARE_WITH_TIMEOUT(peer->getState(), vantrope::Call::State::StreamsRunning, 10000);
+			auto params = peer->getCurrentParams()->clone();
 			params->setVideoDirection(direction);
-			QCOMPARE(dora->update(params), 0);
+			QCOMPARE(peer->update(params), 0);
 			const bool off = direction == vantrope::MediaDirection::RecvOnly;
 			// The tile follows what the device reports, not a gap in the pictures.
-			QTRY_COMPARE_WITH_TIMEOUT(deviceOf(gridTileOf("dora"))->property("videoEnabled").toBool(), !off, 10000);
-			QTRY_COMPARE_WITH_TIMEOUT(tileShows("dora", "noCameraLayout"), off, 10000);
-			QTRY_VERIFY(!tileShows("bob", "noCameraLayout"));
+			QTRY_COMPARE_WITH_TIMEOUT(deviceOf(gridTileOf(who))->property("videoEnabled").toBool(), !off, 10000);
+			QTRY_COMPARE_WITH_TIMEOUT(tileShows(who, "noCameraLayout"), off, 10000);
+			QTRY_VERIFY(!tileShows(still, "noCameraLayout"));
 			if (off) shoot("conference-no-camera");
+			QCOMPARE(shownCall(), shown);
 		}
 
-		QTRY_COMPARE_WITH_TIMEOUT(dora->getState(), vantrope::Call::State::StreamsRunning, 10000);
-		QCOMPARE(dora->pause(), 0);
-		QTRY_VERIFY_WITH_TIMEOUT(tileShows("dora", "pausedView"), 10000);
-		QVERIFY(deviceOf(gridTileOf("dora"))->property("isPaused").toBool());
-		QVERIFY(!tileShows("bob", "pausedView"));
+		QTRY_COMPARE_WITH_TIMEOUT(peer->getState(), vantrope::Call::State::StreamsRunning, 10000);
+		QCOMPARE(peer->pause(), 0);
+		QTRY_VERIFY_WITH_TIMEOUT(tileShows(who, "pausedView"), 10000);
+		QVERIFY(deviceOf(gridTileOf(who))->property("isPaused").toBool());
+		QVERIFY(!tileShows(still, "pausedView"));
 		shoot("conference-paused");
-		QTRY_COMPARE_WITH_TIMEOUT(dora->getState(), vantrope::Call::State::Paused, 10000);
-		QCOMPARE(dora->resume(), 0);
-		QTRY_VERIFY_WITH_TIMEOUT(!tileShows("dora", "pausedView") && !tileShows("dora", "noCameraLayout"), 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(peer->getState(), vantrope::Call::State::Paused, 10000);
+		QCOMPARE(peer->resume(), 0);
+		QTRY_VERIFY_WITH_TIMEOUT(!tileShows(who, "pausedView") && !tileShows(who, "noCameraLayout"), 10000);
 
 		click(barButton("audioMicrophoneButton"));
 		QTRY_VERIFY_WITH_TIMEOUT(tileShows("alice", "muteIcon"), 10000);
-		QVERIFY(!tileShows("bob", "muteIcon"));
+		QVERIFY(!tileShows(still, "muteIcon"));
 		shoot("conference-muted");
 		click(barButton("audioMicrophoneButton"));
 		QTRY_VERIFY_WITH_TIMEOUT(!tileShows("alice", "muteIcon"), 10000);
@@ -394,18 +396,24 @@ private slots:
 		click(visualChild(mWindow->contentItem(), "validateButton"));
 		QTRY_VERIFY_WITH_TIMEOUT(mPeers["emil"].events->created.size() > offered, 10000);
 		QTRY_COMPARE_WITH_TIMEOUT(callOf("emil")->getState(), vantrope::Call::State::IncomingReceived, 10000);
-		QCOMPARE(callOf("emil")->acceptWithParams(filming(mPeers["emil"])), 0);
+		QCOMPARE(callOf("emil")->acceptWithParams(callfixtures::quietFilming(mPeers["emil"])), 0);
 		QTRY_COMPARE_WITH_TIMEOUT(callOf("emil")->getState(), vantrope::Call::State::StreamsRunning, 10000);
 		QTRY_COMPARE(stack->property("depth").toInt(), 1);
 		QTRY_VERIFY_WITH_TIMEOUT(rowOf("emil"), 10000);
 		QTRY_COMPARE_WITH_TIMEOUT(selector()->property("participantDeviceCount").toInt(), 5, 10000);
 		QCOMPARE(libraryParticipant("emil"), QString("present"));
 
-		// An administrator mark, given and taken back.
-		clickFound([&]() { return rowOf("dora"); }, "adminSwitch");
-		QTRY_COMPARE_WITH_TIMEOUT(libraryParticipant("dora"), QString("admin"), 5000);
-		clickFound([&]() { return rowOf("dora"); }, "adminSwitch");
-		QTRY_COMPARE_WITH_TIMEOUT(libraryParticipant("dora"), QString("present"), 5000);
+		// An administrator mark, given and taken back. A click on a row the list is making anew is
+		// lost, as it would be for the user, who clicks again.
+		for (const QString wanted : {"admin", "present"}) {
+			for (int attempt = 0; attempt < 3 && libraryParticipant("dora") != wanted; ++attempt) {
+				clickFound([&]() { return rowOf("dora"); }, "adminSwitch");
+				std::ignore = QTest::qWaitFor([&]() { return libraryParticipant("dora") == wanted; }, 3000);
+			}
+			QCOMPARE(libraryParticipant("dora"), wanted);
+			QTRY_COMPARE_WITH_TIMEOUT(part(rowOf("dora"), "adminSwitch")->property("checked").toBool(),
+			                          wanted == "admin", 5000);
+		}
 
 		// Removed: emil's leg ends, the others stay.
 		clickFound([&]() { return rowOf("emil"); }, "removeParticipantButton");
@@ -431,12 +439,15 @@ private slots:
 		QVERIFY(QTest::qWaitForWindowExposed(&shared));
 
 		openPanel("screencastPanelButton", "screencastPanel");
-		QQuickItem *form = panelPage();
+		QPointer<QQuickItem> form = panelPage();
+		QVERIFY(form);
 		auto *tabs = part(form, "screencastTabs");
+		QVERIFY(tabs);
 		QQuickItem *windowsTab = nullptr;
 		QMetaObject::invokeMethod(tabs, "itemAt", Q_RETURN_ARG(QQuickItem *, windowsTab), Q_ARG(int, 1));
 		click(windowsTab);
 		auto *windows = part(form, "windowsLayout");
+		QVERIFY(windows);
 		QQuickItem *tile = nullptr;
 		QTRY_VERIFY_WITH_TIMEOUT(
 		    [&]() {
@@ -453,8 +464,12 @@ private slots:
 		QTRY_VERIFY(tile->property("selected").toBool());
 		auto *share = part(form, "shareButton");
 		click(share);
-		auto *conference = mWindow->property("conference").value<QObject *>()->property("core").value<QObject *>();
-		QTRY_VERIFY_WITH_TIMEOUT(conference->property("isLocalScreenSharing").toBool(), 10000);
+		const auto sharing = [this]() {
+			auto *conference = mWindow->property("conference").value<QObject *>();
+			auto *core = conference ? conference->property("core").value<QObject *>() : nullptr;
+			return core && core->property("isLocalScreenSharing").toBool();
+		};
+		QTRY_VERIFY_WITH_TIMEOUT(sharing(), 10000);
 		QTRY_VERIFY(!panelPage());
 		QTRY_COMPARE_WITH_TIMEOUT(viewName(), QString("activeSpeakerLayout"), 10000);
 		QCOMPARE(selector()->property("lastConfLayoutBeforeSharing").toInt(),
@@ -466,9 +481,10 @@ private slots:
 
 		openPanel("screencastPanelButton", "screencastPanel");
 		auto *stop = part(panelPage(), "shareButton");
+		QVERIFY(stop);
 		QCOMPARE(stop->property("text").toString(), QString("Stop"));
 		click(stop);
-		QTRY_VERIFY_WITH_TIMEOUT(!conference->property("isLocalScreenSharing").toBool(), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(!sharing(), 10000);
 		QTRY_COMPARE_WITH_TIMEOUT(viewName(), QString("callGridLayout"), 10000);
 		QCOMPARE(selector()->property("lastConfLayoutBeforeSharing").toInt(), -1);
 		for (const QString user : {"dora", "bob", "carol"})

@@ -24,7 +24,7 @@ public:
 	// A call from `who`, answered here, with video both ways when asked, once its media run.
 	Q_INVOKABLE QObject *answeredCall(const QString &who, bool video = true) {
 		auto &from = caller(who);
-		auto params = video ? videoParams(from) : from.core()->createCallParams(nullptr);
+		auto params = video ? callfixtures::quietFilming(from) : from.core()->createCallParams(nullptr);
 		return calltest::answerRunning(
 		    *list, [&]() { from.call(calltest::applicationPeer(), params); }, video);
 	}
@@ -34,7 +34,7 @@ public:
 		QList<QSharedPointer<CallCore>> calls;
 		for (const QString &who : names().mid(0, peers)) {
 			auto &from = caller(who);
-			auto params = videoParams(from);
+			auto params = callfixtures::quietFilming(from);
 			calls << calltest::answer(
 			    *list, [&]() { from.call(calltest::applicationPeer(), params); }, true);
 		}
@@ -94,15 +94,6 @@ public:
 
 private:
 	PeerRenderers renderers;
-	static std::shared_ptr<vantrope::CallParams> videoParams(const callfixtures::Peer &from) {
-		auto params = from.core()->createCallParams(nullptr);
-		params->enableVideo(true);
-		params->enableCamera(true);
-		params->setVideoDirection(vantrope::MediaDirection::SendRecv);
-		// Quiet until a test lets it speak: the active speaker is then the one it chose.
-		params->enableMic(false);
-		return params;
-	}
 	callfixtures::Peer &caller(const QString &who) {
 		const int index = names().indexOf(who);
 		return index <= 0 ? peer : others[index - 1];
