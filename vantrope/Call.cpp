@@ -294,9 +294,12 @@ void Call::announceState(State state, const std::string &message) {
 		core->notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
 			listener.onCallStateChanged(c, self, state, message);
 		});
+	const auto conference = getConference();
+	if (!conference) return;
+	internal::ConferenceAccess::callStateChanged(*conference, self);
 	// Free for a change again (or for the first time): what its conference wants of it may follow.
 	if (state == State::StreamsRunning && mState == State::StreamsRunning && mControl == Control::None)
-		if (const auto conference = getConference()) internal::ConferenceAccess::callSettled(*conference, self);
+		internal::ConferenceAccess::callSettled(*conference, self);
 }
 
 void Call::updateStats(const std::shared_ptr<const CallStats> &stats, float recordLevel, float playLevel) {

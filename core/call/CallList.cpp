@@ -126,9 +126,13 @@ void CallList::onCallCoreStateChanged() {
 	auto row = findItem(emitter).objectCast<CallCore>();
 	switch (emitter->getState()) {
 	case VantropeEnums::CallState::OutgoingProgress:
+		setCurrentCall(row);
+		break;
 	case VantropeEnums::CallState::StreamsRunning:
 	case VantropeEnums::CallState::Resuming:
-		setCurrentCall(row);
+		// Another leg of the conference shown already keeps the current call: every update of a
+		// leg (a layout, a share, a peer's camera) would hand the calls window a new call.
+		if (!inCurrentConference(row)) setCurrentCall(row);
 		break;
 	case VantropeEnums::CallState::Released: {
 		if (!row) return;
@@ -145,6 +149,12 @@ void CallList::onCallCoreStateChanged() {
 	default:
 		break;
 	}
+}
+
+bool CallList::inCurrentConference(const QSharedPointer<CallCore> &call) const {
+	if (!call || !mCurrentCall || call == mCurrentCall) return false;
+	const auto mine = call->getConferenceCore(), current = mCurrentCall->getConferenceCore();
+	return mine && current && mine->isSameConference(*current);
 }
 
 CallGui *CallList::getCurrentCall() const {

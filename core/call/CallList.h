@@ -45,6 +45,8 @@ public:
 	void updateHaveNonAdminMeeting();
 	QSharedPointer<CallCore> getFirstIncomingCall() const;
 	QSharedPointer<CallCore> getNextCall() const;
+	// Whether `call` is another leg of the current call's conference.
+	bool inCurrentConference(const QSharedPointer<CallCore> &call) const;
 	QSharedPointer<CallCore> findCallByCallId(const QString &callId) const;
 	QSharedPointer<CallCore> getCallAt(int row) const;
 

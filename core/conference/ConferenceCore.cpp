@@ -33,6 +33,7 @@ ConferenceCore::ConferenceCore(const std::shared_ptr<vantrope::Conference> &conf
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 	Thread::checkSipThread(getClassName());
 	mConferenceModel = ConferenceModel::create(conference);
+	mIdentity = conference.get();
 	mSubject = StringConversion::cppStringToQString(conference->getSubject());
 	mParticipantDeviceCount = static_cast<int>(conference->getParticipantDeviceList().size());
 	if (const auto speaker = conference->getActiveSpeakerParticipantDevice())

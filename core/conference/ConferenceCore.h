@@ -56,6 +56,9 @@ public:
 	bool getIsScreenSharingEnabled() const { return mIsScreenSharingEnabled; }
 	bool getIsChatEnabled() const { return mIsChatEnabled; }
 	QString getUri() const { return mUri; }
+	// Whether both stand for one conference of the library: the calls of a local conference each
+	// have their own object.
+	bool isSameConference(const ConferenceCore &other) const { return mIdentity == other.mIdentity; }
 	QSharedPointer<ParticipantDeviceCore> getActiveSpeakerDevice() const { return mActiveSpeakerDevice; }
 	// New handles at every read, owned by the JavaScript engine.
 	ParticipantDeviceGui *getActiveSpeakerDeviceGui() const;
@@ -119,6 +122,8 @@ private:
 	bool mIsChatEnabled = false;
 	QString mSubject;
 	QString mUri;
+	// Which conference of the library this is: compared, never followed (it lives in the SIP thread).
+	const void *mIdentity = nullptr;
 	QDateTime mStartDate;
 
 	DECLARE_ABSTRACT_OBJECT

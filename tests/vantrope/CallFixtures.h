@@ -127,6 +127,17 @@ struct Peer {
 	}
 };
 
+// Video both ways with the camera, the microphone off: quiet until a test lets the peer speak, so
+// that a conference's speaker is the one the test chose.
+inline std::shared_ptr<vantrope::CallParams> quietFilming(const Peer &peer) {
+	auto params = peer.core()->createCallParams(nullptr);
+	params->enableVideo(true);
+	params->enableCamera(true);
+	params->setVideoDirection(vantrope::MediaDirection::SendRecv);
+	params->enableMic(false);
+	return params;
+}
+
 // Sender display names and the names they arrive as: what a quoted-string must escape, markup
 // that stays text, and a line end that must not start a header of its own.
 inline void displayNameRows() {

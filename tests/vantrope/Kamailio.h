@@ -27,7 +27,11 @@ public:
 		const char *name;
 		const char *password;
 	};
-	static constexpr User kUsers[] = {{"alice", "secret"}, {"bob", "bob-secret"}, {"carol", "carol-secret"}};
+	static constexpr User kUsers[] = {{"alice", "secret"},
+	                                  {"bob", "bob-secret"},
+	                                  {"carol", "carol-secret"},
+	                                  {"dora", "dora-secret"},
+	                                  {"emil", "emil-secret"}};
 
 	static QString password(const QString &user) {
 		for (const auto &known : kUsers)

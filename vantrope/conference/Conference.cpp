@@ -42,6 +42,21 @@ void renewSession(const std::shared_ptr<Call> &call, bool joining) {
 		call->update(nullptr);
 }
 
+// What the peer of `call` does with video, seen from its side: the call's agreed direction turned
+// round (a peer that stops its camera leaves us only sending).
+MediaDirection deviceVideo(const Call &call) {
+	const auto current = call.getCurrentParams();
+	if (!current || !current->videoEnabled()) return MediaDirection::Inactive;
+	switch (current->getVideoDirection()) {
+	case MediaDirection::SendOnly:
+		return MediaDirection::RecvOnly;
+	case MediaDirection::RecvOnly:
+		return MediaDirection::SendOnly;
+	default:
+		return current->getVideoDirection();
+	}
+}
+
 // The call's own parameters with the local user's screen shared or not. A share needs video
 // sent: a call with none gets it, and keeps receiving what it received.
 std::shared_ptr<CallParams> withSharing(const Call &call, bool share) {
@@ -135,8 +150,7 @@ int Conference::addParticipant(const std::shared_ptr<Call> &call) {
 	const bool encrypted = current && current->getMediaEncryption() != MediaEncryption::None;
 	member.participant->mSecurity = member.device->mSecurity =
 	    encrypted ? vantrope::SecurityLevel::PointToPointEncrypted : vantrope::SecurityLevel::None;
-	member.device->mVideoDirection =
-	    current && current->videoEnabled() ? current->getVideoDirection() : MediaDirection::Inactive;
+	member.device->mVideoDirection = deviceVideo(*call);
 	// A share under way reaches the call once its renewal below has settled.
 	member.sharePending = mScreenSharing;
 	mMembers.push_back(member);
@@ -361,6 +375,42 @@ void Conference::onCallSettled(const std::shared_ptr<Call> &call) {
 	const auto found =
 	    std::find_if(mMembers.begin(), mMembers.end(), [&](const Member &member) { return member.call == call; });
 	if (found != mMembers.end() && found->sharePending) applySharing(*found);
+}
+
+void Conference::onCallStateChanged(const std::shared_ptr<Call> &call) {
+	const auto found =
+	    std::find_if(mMembers.begin(), mMembers.end(), [&](const Member &member) { return member.call == call; });
+	if (found == mMembers.end()) return;
+	const auto self = shared_from_this();
+	const auto &device = found->device;
+	const auto state = call->getState();
+	if (state == Call::State::PausedByRemote && device->setState(ParticipantDevice::State::OnHold))
+		mListeners.notify([&](ConferenceListener &listener) {
+			listener.onParticipantDeviceStateChanged(self, device, ParticipantDevice::State::OnHold);
+		});
+	else if (state == Call::State::StreamsRunning && device->getState() == ParticipantDevice::State::OnHold &&
+	         device->setState(ParticipantDevice::State::Present))
+		mListeners.notify([&](ConferenceListener &listener) {
+			listener.onParticipantDeviceStateChanged(self, device, ParticipantDevice::State::Present);
+		});
+	if (state != Call::State::StreamsRunning && state != Call::State::PausedByRemote) return;
+	followVideo(device, deviceVideo(*call));
+}
+
+void Conference::followVideo(const std::shared_ptr<ParticipantDevice> &device, MediaDirection video) {
+	if (video == device->mVideoDirection) return;
+	const auto self = shared_from_this();
+	const bool wasAvailable = device->getStreamAvailability(StreamType::Video);
+	device->mVideoDirection = video;
+	device->mListeners.notify([&](ParticipantDeviceListener &listener) {
+		listener.onStreamCapabilityChanged(device, video, StreamType::Video);
+		if (wasAvailable != device->getStreamAvailability(StreamType::Video))
+			listener.onStreamAvailabilityChanged(device, !wasAvailable, StreamType::Video);
+	});
+	mListeners.notify([&](ConferenceListener &listener) {
+		listener.onParticipantDeviceMediaCapabilityChanged(self, device);
+		listener.onParticipantDeviceMediaAvailabilityChanged(self, device);
+	});
 }
 
 void Conference::onSpeakers(const std::vector<int> &speaking, int activeSpeaker) {

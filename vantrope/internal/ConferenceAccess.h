@@ -19,6 +19,9 @@ struct ConferenceAccess {
 	static void callSettled(Conference &conference, const std::shared_ptr<Call> &call) {
 		conference.onCallSettled(call);
 	}
+	static void callStateChanged(Conference &conference, const std::shared_ptr<Call> &call) {
+		conference.onCallStateChanged(call);
+	}
 };
 
 } // namespace vantrope::internal

@@ -78,6 +78,10 @@ TestCase {
 		verify(toggle.checked)
 		const list = find(page, "participantListView")
 		tryCompare(list, "count", 3, 10000)
+		// Drawn: the page has the panel's room.
+		verify(panel.contentItemHeight > 0)
+		compare(page.height, panel.contentItemHeight)
+		verify(list.height > 0)
 		compare(panel.headerTitleText, "Participants (3)")
 		compare(panel.headerStack.currentIndex, 0)
 		// Both peers, with the tools of the administrator the local user is.

@@ -3,17 +3,12 @@
 #include "../CallTestMain.h"
 
 #include "../../account/AccountFixture.h"
+#include "../../vantrope/PeerRenderers.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 #include "core/conference/ConferenceCore.h"
 #include "vantrope/CallParams.h"
-#include "vantrope/video/VideoRenderer.h"
-
-#include <QColor>
-#include <array>
-#include <map>
-#include <memory>
 
 // What the QML tests ask of the peers (OrviaTest's LayoutPeers).
 class LayoutPeers : public QObject {
@@ -29,7 +24,7 @@ public:
 	// A call from `who`, answered here, with video both ways when asked, once its media run.
 	Q_INVOKABLE QObject *answeredCall(const QString &who, bool video = true) {
 		auto &from = caller(who);
-		auto params = video ? videoParams(from) : from.core()->createCallParams(nullptr);
+		auto params = video ? callfixtures::quietFilming(from) : from.core()->createCallParams(nullptr);
 		return calltest::answerRunning(
 		    *list, [&]() { from.call(calltest::applicationPeer(), params); }, video);
 	}
@@ -39,7 +34,7 @@ public:
 		QList<QSharedPointer<CallCore>> calls;
 		for (const QString &who : names().mid(0, peers)) {
 			auto &from = caller(who);
-			auto params = videoParams(from);
+			auto params = callfixtures::quietFilming(from);
 			calls << calltest::answer(
 			    *list, [&]() { from.call(calltest::applicationPeer(), params); }, true);
 		}
@@ -73,35 +68,13 @@ public:
 		return call && call->pause() == 0;
 	}
 	// From now on what `who` receives of its call is drawn in a renderer of the test's; false without a call.
-	Q_INVOKABLE bool watch(const QString &who) {
-		const auto call = lastCall(caller(who));
-		if (!call) return false;
-		auto &renderer = renderers[who];
-		renderer.reset(static_cast<vantrope::internal::VideoRenderer *>(call->createNativeVideoWindowId()));
-		call->setNativeVideoWindowId(renderer.get());
-		return true;
-	}
+	Q_INVOKABLE bool watch(const QString &who) { return renderers.watch(who, lastCall(caller(who))); }
 	// What `who`'s renderer shows: its size and the colours at the centres of its four quadrants.
-	Q_INVOKABLE QString seenBy(const QString &who) const {
-		const QImage image = frameOf(who);
-		QStringList text{QString("%1x%2").arg(image.width()).arg(image.height())};
-		for (const QPoint at : quadrantCentres(image.size()))
-			if (image.valid(at)) text << image.pixelColor(at).name();
-		return text.join(' ');
-	}
+	Q_INVOKABLE QString seenBy(const QString &who) const { return renderers.seenBy(who); }
 	// Whether `who` sees a picture of `width` x `height` whose quadrants are near these colours, in
-	// reading order (a video codec blurs the edges between them: their centres are looked at).
+	// reading order.
 	Q_INVOKABLE bool sees(const QString &who, int width, int height, const QStringList &colours) const {
-		const QImage image = frameOf(who);
-		if (image.size() != QSize(width, height)) return false;
-		const auto centres = quadrantCentres(image.size());
-		for (int i = 0; i < 4; ++i) {
-			const QColor seen = image.pixelColor(centres[i]), wanted(colours.value(i));
-			if (qAbs(seen.red() - wanted.red()) > 16 || qAbs(seen.green() - wanted.green()) > 16 ||
-			    qAbs(seen.blue() - wanted.blue()) > 16)
-				return false;
-		}
-		return true;
+		return renderers.sees(who, width, height, colours);
 	}
 	// Where a test leaves pictures of the views it drew: empty for none.
 	Q_INVOKABLE QString shotPath(const QString &name) const { return calltest::shotPath("ORVIA_LAYOUT_SHOTS", name); }
@@ -120,24 +93,7 @@ public:
 	}
 
 private:
-	std::map<QString, std::unique_ptr<vantrope::internal::VideoRenderer>> renderers;
-	QImage frameOf(const QString &who) const {
-		const auto found = renderers.find(who);
-		return found == renderers.end() ? QImage() : found->second->output()->frame();
-	}
-	static std::array<QPoint, 4> quadrantCentres(QSize size) {
-		const int w = size.width(), h = size.height();
-		return {QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4), QPoint(3 * w / 4, 3 * h / 4)};
-	}
-	static std::shared_ptr<vantrope::CallParams> videoParams(const callfixtures::Peer &from) {
-		auto params = from.core()->createCallParams(nullptr);
-		params->enableVideo(true);
-		params->enableCamera(true);
-		params->setVideoDirection(vantrope::MediaDirection::SendRecv);
-		// Quiet until a test lets it speak: the active speaker is then the one it chose.
-		params->enableMic(false);
-		return params;
-	}
+	PeerRenderers renderers;
 	callfixtures::Peer &caller(const QString &who) {
 		const int index = names().indexOf(who);
 		return index <= 0 ? peer : others[index - 1];

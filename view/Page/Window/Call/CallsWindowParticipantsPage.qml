@@ -18,6 +18,8 @@ Control.Control {
 
 	objectName: "participantListPanel"
 	width: panel ? panel.contentLoader.width : 0
+	// The control sizes its content item to itself: the panel's room goes here, not to the stack.
+	height: panel ? panel.contentItemHeight : 0
 	Keys.onEscapePressed: event => {
 		panel.visible = false
 		event.accepted = true
@@ -68,8 +70,6 @@ Control.Control {
 		// The addresses the picker has chosen so far.
 		property var selectedParticipants: []
 
-		width: participantControl.width
-		height: participantControl.panel ? participantControl.panel.contentItemHeight : 0
 		initialItem: participantListComp
 
 		onCurrentItemChanged: {
