@@ -3,10 +3,10 @@
 #include "HandleEngineWatch.h"
 
 #include <QAbstractItemModel>
-#include <QHash>
 #include <QJSEngine>
 #include <QPointer>
 #include <QSharedPointer>
+#include <unordered_map>
 #include <utility>
 
 // One QML handle per row object (or property value) while the row stays: a view that reads a
@@ -48,10 +48,16 @@ public:
 	}
 	// For a property of one value: its handle, the handles of earlier values forgotten.
 	Gui *current(const QSharedPointer<Core> &core) const {
-		if (!mHandles.contains(core.get())) forgetAll();
+		if (!mHandles.count(core.get())) forgetAll();
 		return get(core);
 	}
-	void remove(const Core *core) { release(mHandles.take(core)); }
+	void remove(const Core *core) {
+		const auto found = mHandles.find(core);
+		if (found == mHandles.end()) return;
+		const Entry entry = found->second;
+		mHandles.erase(found);
+		release(entry);
+	}
 	void clear() { forgetAll(); }
 
 	// Forgets the handles of the rows that leave `list` (a ListProxy of Core rows, that owns
@@ -73,7 +79,7 @@ private:
 	};
 
 	void engineEnds(const QJSEngine *engine) override {
-		for (auto &entry : mHandles)
+		for (auto &[core, entry] : mHandles)
 			if (entry.handle && qjsEngine(entry.handle) == engine) entry.orphaned = true;
 	}
 	// A handle with a script wrapper may still be held by QML: the engine has it back.
@@ -87,11 +93,13 @@ private:
 	}
 	void forgetAll() const {
 		const auto handles = std::exchange(mHandles, {});
-		for (const auto &entry : handles)
+		for (const auto &[core, entry] : handles)
 			release(entry);
 	}
 
-	mutable QHash<const Core *, Entry> mHandles;
+	// Node-based: most caches hold one handle (a property's, a message's), and a QHash allocates
+	// room for dozens at its first insertion.
+	mutable std::unordered_map<const Core *, Entry> mHandles;
 	mutable bool mListening = false;
 	QList<QMetaObject::Connection> mConnections;
 };
