@@ -72,6 +72,8 @@ ChatMessageCore::ChatMessageCore(const std::shared_ptr<vantrope::ChatMessage> &m
 
 	mText = ToolModel::getMessageFromMessage(message);
 	mUtf8Text = mModel->getText();
+	// Mostly the same text: one copy.
+	if (mUtf8Text == mText) mUtf8Text = mText;
 	mHasTextContent = mModel->hasTextContent();
 	mTimestamp = QDateTime::fromSecsSinceEpoch(message->getTime());
 
