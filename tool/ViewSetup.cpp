@@ -1,5 +1,6 @@
 #include "ViewSetup.h"
 
+#include "base/proxy/HandleEngineWatch.h"
 #include "tool/accessibility/AccessibilityHelper.h"
 #include "tool/appearance/SystemAppearance.h"
 #include "tool/focus/FocusHelper.h"
@@ -59,6 +60,7 @@ QQmlEngine *ViewSetup::lastEngine() {
 
 void ViewSetup::setUpEngine(QQmlEngine *engine) {
 	ViewEngine::setLast(engine);
+	HandleEngineWatch::watch(engine);
 	engine->addImportPath("qrc:/qt/qml");
 	auto context = engine->rootContext();
 	context->setContextProperty("applicationDirPath", QCoreApplication::applicationDirPath());

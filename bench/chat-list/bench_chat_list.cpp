@@ -30,11 +30,44 @@ QQmlEngine *gEngine = nullptr;
 QQuickWindow *gWindow = nullptr;
 int gChats = 1000;
 
+// What the window has drawn before the chats page is clicked: text, framed shapes and avatars. The
+// first frame of a process compiles every drawing pipeline it uses, which the software renderer of
+// the test display takes most of a second for; the program's window has drawn its other pages by then.
+const char *const kWarmUp = R"(
+import QtQuick
+import Vantrope
+Column {
+	Repeater {
+		model: 3
+		Avatar { width: 40; height: 40; displayNameVal: "Ann Bee" }
+	}
+	Text { text: "Conversations" }
+	Rectangle { width: 100; height: 20; radius: 10; border.width: 1; color: "grey" }
+}
+)";
+
 const char *const kList = R"(
 import QtQuick
 import Vantrope
 ChatListView { width: 400; height: 700 }
 )";
+
+bool warmUp(benchmark::State &state) {
+	QQmlComponent component(gEngine);
+	component.setData(kWarmUp, QUrl("qrc:/bench/ChatListWarmUp.qml"));
+	std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem *>(component.create()));
+	if (!scene) {
+		state.SkipWithError(qPrintable(component.errorString()));
+		return false;
+	}
+	scene->setParentItem(gWindow->contentItem());
+	// The avatars are made asynchronously.
+	for (int frame = 0; frame < 20; ++frame)
+		bench::nextFrame(gWindow);
+	scene.reset();
+	bench::nextFrame(gWindow);
+	return true;
+}
 
 void BM_ChatListFirstFrame(benchmark::State &state) {
 	QQmlComponent component(gEngine);
@@ -43,9 +76,9 @@ void BM_ChatListFirstFrame(benchmark::State &state) {
 		state.SkipWithError(qPrintable(component.errorString()));
 		return;
 	}
-	double totalMs = 0, worstMs = 0;
-	std::vector<double> times, firstRowsTimes;
-	for (auto _ : state) {
+	// The list made, to the frames that show its first rows and then every conversation, in ms from
+	// the start; the list deleted after. False when the rows never came.
+	const auto open = [&component](double &firstRowsMs, double &allMs) {
 		const qint64 start = bench::nowNs();
 		std::unique_ptr<QQuickItem> list(qobject_cast<QQuickItem *>(component.create()));
 		list->setParentItem(gWindow->contentItem());
@@ -59,19 +92,27 @@ void BM_ChatListFirstFrame(benchmark::State &state) {
 		};
 		const qint64 firstRows = frameWith(1);
 		const qint64 frame = firstRows < 0 ? -1 : frameWith(gChats);
-		if (frame < 0) {
+		firstRowsMs = double(firstRows - start) / 1e6;
+		allMs = double(frame - start) / 1e6;
+		list.reset();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		bench::nextFrame(gWindow);
+		return frame >= 0;
+	};
+	if (!warmUp(state)) return;
+	double totalMs = 0, worstMs = 0;
+	std::vector<double> times, firstRowsTimes;
+	for (auto _ : state) {
+		double firstRowsMs = 0, ms = 0;
+		if (!open(firstRowsMs, ms)) {
 			state.SkipWithError("the rows never came");
 			return;
 		}
-		firstRowsTimes.push_back(double(firstRows - start) / 1e6);
-		const double ms = double(frame - start) / 1e6;
+		firstRowsTimes.push_back(firstRowsMs);
 		state.SetIterationTime(ms / 1e3);
 		totalMs += ms;
 		worstMs = std::max(worstMs, ms);
 		times.push_back(ms);
-		list.reset();
-		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-		bench::nextFrame(gWindow);
 	}
 	state.counters["first_frame_ms"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
 	state.counters["worst_first_frame_ms"] = worstMs;

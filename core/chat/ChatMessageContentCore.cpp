@@ -93,6 +93,11 @@ ChatMessageContentCore::ChatMessageContentCore(const std::shared_ptr<vantrope::C
 	mContentModel = makeQObject_ptr<ChatMessageContentModel>(content, std::move(message));
 }
 
+bool ChatMessageContentCore::mayHoldFile() const {
+	return !mIsText || mIsFile || mIsFileTransfer || mIsVoiceRecording || mIsCalendar || mIsMultipart ||
+	       !mFilePath.isEmpty() || !mName.isEmpty();
+}
+
 ChatMessageContentCore::~ChatMessageContentCore() {
 	mConnection.reset();
 	mContentModel.reset();
@@ -117,6 +122,8 @@ void ChatMessageContentCore::connectRequests() {
 			mConnection->postToCore([this, rich]() { setRichFormatText(rich); });
 		});
 	});
+	// Text alone never reaches a file: its file requests and updates are not wired.
+	if (!mayHoldFile()) return;
 	mConnection->connectCoreSignal(&ChatMessageContentCore::lCreateThumbnail, [this](bool) {
 		mConnection->postToModel([this]() { mContentModel->updateFileInfo(); });
 	});
@@ -150,6 +157,11 @@ void ChatMessageContentCore::connectRequests() {
 
 void ChatMessageContentCore::connectUpdates() {
 	QWeakPointer<ModelConnection> weak = mConnection;
+	mConnection->connectModelSignal(&ChatMessageContentModel::messageStateChanged, [this, weak](auto state) {
+		const auto appState = VantropeEnums::chatMessageStateFromSip(state);
+		toCore(weak, [this, appState]() { emit msgStateChanged(appState); });
+	});
+	if (!mayHoldFile()) return;
 	mConnection->connectModelSignal(&ChatMessageContentModel::thumbnailChanged, [this, weak](QString thumbnail) {
 		toCore(weak, [this, thumbnail]() { setThumbnail(QUrl(thumbnail, QUrl::TolerantMode)); });
 	});
@@ -169,10 +181,6 @@ void ChatMessageContentCore::connectUpdates() {
 			                                setFilePath(path);
 		                                });
 	                                });
-	mConnection->connectModelSignal(&ChatMessageContentModel::messageStateChanged, [this, weak](auto state) {
-		const auto appState = VantropeEnums::chatMessageStateFromSip(state);
-		toCore(weak, [this, appState]() { emit msgStateChanged(appState); });
-	});
 }
 
 //--------------------------------------------------------------------------------------------------

@@ -108,6 +108,7 @@ private:
 	using ModelConnection = SafeConnection<ChatMessageContentCore, ChatMessageContentModel>;
 	void connectRequests();
 	void connectUpdates();
+	bool mayHoldFile() const;
 
 	bool mIsFile = false;
 	bool mIsVideo = false;

@@ -17,6 +17,7 @@
 #include "vantrope/Participant.h"
 
 #include <QJSEngine>
+#include <array>
 
 DEFINE_ABSTRACT_OBJECT(ChatMessageCore)
 
@@ -36,6 +37,17 @@ QString cleanedUri(const std::shared_ptr<const vantrope::Address> &address) {
 	return StringConversion::cppStringToQString(copy->asStringUriOnly());
 }
 
+// The messages of a conversation repeat the same few addresses and names: they share one copy of
+// each. SIP thread, where the messages are made.
+QString shared(const QString &value) {
+	thread_local std::array<QString, 8> recent;
+	thread_local size_t next = 0;
+	for (const auto &kept : recent)
+		if (kept == value) return kept;
+	recent[next++ % recent.size()] = value;
+	return value;
+}
+
 const VantropeEnums::ChatMessageState kSummaryStates[] = {
     VantropeEnums::ChatMessageState::StateDisplayed, VantropeEnums::ChatMessageState::StateDeliveredToUser,
     VantropeEnums::ChatMessageState::StateDelivered, VantropeEnums::ChatMessageState::StateNotDelivered};
@@ -52,7 +64,7 @@ QSharedPointer<ChatMessageCore> ChatMessageCore::create(const std::shared_ptr<va
 ChatMessageCore::ChatMessageCore(const std::shared_ptr<vantrope::ChatMessage> &message) {
 	Thread::checkSipThread(getClassName());
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
-	mTotalReactionsLabel = tr("all_reactions_label");
+	mTotalReactionsLabel = shared(tr("all_reactions_label"));
 	connect(this, &ChatMessageCore::messageReactionChanged, this, &ChatMessageCore::resetReactionsSingleton);
 	if (!message) return;
 	mModel = makeQObject_ptr<ChatMessageModel>(message);
@@ -60,6 +72,8 @@ ChatMessageCore::ChatMessageCore(const std::shared_ptr<vantrope::ChatMessage> &m
 
 	mText = ToolModel::getMessageFromMessage(message);
 	mUtf8Text = mModel->getText();
+	// Mostly the same text: one copy.
+	if (mUtf8Text == mText) mUtf8Text = mText;
 	mHasTextContent = mModel->hasTextContent();
 	mTimestamp = QDateTime::fromSecsSinceEpoch(message->getTime());
 
@@ -72,11 +86,11 @@ ChatMessageCore::ChatMessageCore(const std::shared_ptr<vantrope::ChatMessage> &m
 	mIsEditable = mIsOutgoing && message->isEditable() && room && !room->isReadOnly();
 	mIsEdited = message->isEdited();
 
-	mPeerAddress = uriOnly(message->getPeerAddress());
-	mPeerName = ToolModel::getDisplayNameOfAddress(message->getPeerAddress());
-	mFromAddress = uriOnly(message->getFromAddress());
-	mFromName = ToolModel::getDisplayNameOfAddress(message->getFromAddress());
-	mToAddress = uriOnly(message->getToAddress());
+	mPeerAddress = shared(uriOnly(message->getPeerAddress()));
+	mPeerName = shared(ToolModel::getDisplayNameOfAddress(message->getPeerAddress()));
+	mFromAddress = shared(uriOnly(message->getFromAddress()));
+	mFromName = shared(ToolModel::getDisplayNameOfAddress(message->getFromAddress()));
+	mToAddress = shared(uriOnly(message->getToAddress()));
 	mIsFromChatGroup = room && room->hasCapability(kConference) && !room->hasCapability(kOneToOne);
 
 	mIsRead = message->isRead();

@@ -145,6 +145,31 @@ void ChatMessageCore::connectUpdates() {
 			setTimestamp(time);
 		});
 	});
+	connection->connectModelSignal(&ChatMessageModel::participantImdnStateChanged,
+	                               [this, weak](const auto &message, const auto &) {
+		                               const auto list = computeDeliveryStatus(message);
+		                               toCore(weak, [this, list]() { setImdnStatusList(list); });
+	                               });
+	connection->connectModelSignal(
+	    &ChatMessageModel::ephemeralMessageTimeUpdated, [this, weak](const auto &, int expireTime) {
+		    const int left = int(QDateTime::currentDateTime().secsTo(QDateTime::fromSecsSinceEpoch(expireTime)));
+		    toCore(weak, [this, left]() { setEphemeralDuration(left); });
+	    });
+	connection->connectModelSignal(&ChatMessageModel::retracted, [this, weak](const auto &message) {
+		const QString text = ToolModel::getMessageFromMessage(message);
+		toCore(weak, [this, text]() {
+			setText(text);
+			setRetracted();
+		});
+	});
+	connection->connectModelSignal(&ChatMessageModel::contentEdited, [this, weak](const auto &) {
+		toCore(weak, [this]() {
+			mIsEdited = true;
+			emit edited();
+		});
+	});
+	// Only a message with a file or a voice recording has transfers to follow.
+	if (!mHasFileContent && !mIsVoiceRecording) return;
 	connection->connectModelSignal(
 	    &ChatMessageModel::fileTransferProgressIndication,
 	    [this, weak](const auto &, const auto &content, size_t offset, size_t) {
@@ -169,29 +194,6 @@ void ChatMessageCore::connectUpdates() {
 	                               [this](const auto &...) { qCInfo(lcChat).noquote() << log("transfer send"); });
 	connection->connectModelSignal(&ChatMessageModel::fileTransferSendChunk,
 	                               [this](const auto &...) { qCInfo(lcChat).noquote() << log("transfer send chunk"); });
-	connection->connectModelSignal(&ChatMessageModel::participantImdnStateChanged,
-	                               [this, weak](const auto &message, const auto &) {
-		                               const auto list = computeDeliveryStatus(message);
-		                               toCore(weak, [this, list]() { setImdnStatusList(list); });
-	                               });
-	connection->connectModelSignal(
-	    &ChatMessageModel::ephemeralMessageTimeUpdated, [this, weak](const auto &, int expireTime) {
-		    const int left = int(QDateTime::currentDateTime().secsTo(QDateTime::fromSecsSinceEpoch(expireTime)));
-		    toCore(weak, [this, left]() { setEphemeralDuration(left); });
-	    });
-	connection->connectModelSignal(&ChatMessageModel::retracted, [this, weak](const auto &message) {
-		const QString text = ToolModel::getMessageFromMessage(message);
-		toCore(weak, [this, text]() {
-			setText(text);
-			setRetracted();
-		});
-	});
-	connection->connectModelSignal(&ChatMessageModel::contentEdited, [this, weak](const auto &) {
-		toCore(weak, [this]() {
-			mIsEdited = true;
-			emit edited();
-		});
-	});
 }
 
 // The contents never change once the object is built, so the SIP thread may walk them.

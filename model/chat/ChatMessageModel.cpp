@@ -9,6 +9,7 @@
 #include "vantrope/ChatRoom.h"
 #include "vantrope/Content.h"
 
+#include <QTimer>
 #include <exception>
 
 DEFINE_ABSTRACT_OBJECT(ChatMessageModel)
@@ -22,13 +23,8 @@ QString uriOf(const std::shared_ptr<const vantrope::Address> &address) {
 ChatMessageModel::ChatMessageModel(std::shared_ptr<vantrope::ChatMessage> chatMessage) :
     Listener(std::move(chatMessage)) {
 	Thread::checkSipThread(getClassName());
-	mEphemeralTimer.setInterval(1000);
-	mEphemeralTimer.setSingleShot(false);
-	if (mMonitor && mMonitor->getEphemeralExpireTime() != 0) mEphemeralTimer.start();
+	if (mMonitor && mMonitor->getEphemeralExpireTime() != 0) startEphemeralTimer();
 	if (mMonitor) mChatRoom = mMonitor->getChatRoom();
-	connect(&mEphemeralTimer, &QTimer::timeout, this, &ChatMessageModel::onEphemeralTick);
-	connect(this, &ChatMessageModel::ephemeralMessageTimerStarted, this, [this]() { mEphemeralTimer.start(); });
-	connect(this, &ChatMessageModel::ephemeralMessageDeleted, this, &ChatMessageModel::onEphemeralDeleted);
 	if (auto coreModel = CoreModel::getInstance())
 		connect(coreModel.get(), &CoreModel::chatRoomRead, this, &ChatMessageModel::onChatRoomRead);
 }
@@ -36,7 +32,16 @@ ChatMessageModel::ChatMessageModel(std::shared_ptr<vantrope::ChatMessage> chatMe
 ChatMessageModel::~ChatMessageModel() {
 	Thread::checkSipThread("~" + getClassName());
 	mChatRoom.reset();
-	mEphemeralTimer.stop();
+}
+
+// Made for an ephemeral message alone: a history holds thousands of messages.
+void ChatMessageModel::startEphemeralTimer() {
+	if (!mEphemeralTimer) {
+		mEphemeralTimer = new QTimer(this);
+		mEphemeralTimer->setInterval(1000);
+		connect(mEphemeralTimer, &QTimer::timeout, this, &ChatMessageModel::onEphemeralTick);
+	}
+	mEphemeralTimer->start();
 }
 
 void ChatMessageModel::send() {
@@ -121,7 +126,7 @@ void ChatMessageModel::onEphemeralTick() {
 }
 
 void ChatMessageModel::onEphemeralDeleted() {
-	mEphemeralTimer.stop();
+	if (mEphemeralTimer) mEphemeralTimer->stop();
 	deleteMessageFromChatRoom(false);
 }
 
@@ -199,8 +204,10 @@ void ChatMessageModel::onParticipantImdnStateChanged(
 
 void ChatMessageModel::onEphemeralMessageTimerStarted(const Message &message) {
 	emit ephemeralMessageTimerStarted(message);
+	startEphemeralTimer();
 }
 
 void ChatMessageModel::onEphemeralMessageDeleted(const Message &message) {
 	emit ephemeralMessageDeleted(message);
+	onEphemeralDeleted();
 }

@@ -7,12 +7,12 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <memory>
 
 namespace vantrope {
 class Core;
 }
+class QTimer;
 
 // One chat message in the SIP thread: what the program does to a message, the message's
 // callbacks as signals, and the countdown and removal of an ephemeral message.
@@ -92,11 +92,12 @@ private:
 	void onEphemeralMessageTimerStarted(const Message &message) override;
 	void onEphemeralMessageDeleted(const Message &message) override;
 
+	void startEphemeralTimer();
 	void onEphemeralTick();
 	void onEphemeralDeleted();
 	void onChatRoomRead(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &room);
 
-	QTimer mEphemeralTimer;
+	QTimer *mEphemeralTimer = nullptr;
 	std::weak_ptr<vantrope::ChatRoom> mChatRoom;
 
 	DECLARE_ABSTRACT_OBJECT

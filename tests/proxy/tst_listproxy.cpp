@@ -1,4 +1,5 @@
 #include "base/proxy/HandleCache.h"
+#include "base/proxy/HandleEngineWatch.h"
 #include "base/proxy/ListProxy.h"
 #include "base/proxy/VariantList.h"
 
@@ -7,6 +8,7 @@
 
 #include <QJSEngine>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -383,6 +385,40 @@ void TestListProxy::handlesFollowTheirRows() {
 	QVERIFY(kept && value);
 	delete kept.data();
 	delete value.data();
+
+	// Handles a view engine wrapped, the engine ended while their rows stayed: each is deleted once,
+	// when its row leaves or its list goes, as the engine would have; one no script saw stays
+	// with the code that took it. The engine is told by its set-up, or learnt from a handle read again.
+	for (const bool told : {true, false}) {
+		QPointer<RowHandle> leaving, staying, taken;
+		{
+			auto *views = new QQmlEngine;
+			if (told) HandleEngineWatch::watch(views);
+			ListProxy rows;
+			HandleCache<Row, RowHandle> viewed;
+			viewed.follow(&rows);
+			rows.appendItems({first, second, third});
+			leaving = viewed.get(first);
+			staying = viewed.get(second);
+			taken = viewed.get(third);
+			views->newQObject(leaving);
+			views->newQObject(staying);
+			if (!told) viewed.get(second);
+			delete views;
+			runDeferredDeletes();
+			QVERIFY(leaving && staying);
+			QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Removing "));
+			QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Removing "));
+			QVERIFY(rows.remove(first) && rows.remove(third));
+			runDeferredDeletes();
+			QVERIFY2(!leaving, told ? "told" : "learnt");
+			QVERIFY(staying && taken);
+		}
+		runDeferredDeletes();
+		QVERIFY(!staying);
+		QVERIFY(taken);
+		delete taken.data();
+	}
 }
 
 QTEST_GUILESS_MAIN(TestListProxy)
