@@ -68,6 +68,13 @@ function(orvia_qml_pch target)
     <QtCore/qvariant.h> <QtCore/qrandom.h> <cmath> <limits> <type_traits>)
 endfunction()
 
+# The build's wrappers (moc's, qmlcachegen's) start hundreds of times: the system's interpreter,
+# not a version manager's shim that PATH may find first (a tenth of a second each).
+find_program(ORVIA_TOOL_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT ORVIA_TOOL_PYTHON)
+  find_program(ORVIA_TOOL_PYTHON python3 REQUIRED)
+endif()
+
 # AUTOMOC runs moc through a cache of its output (cmake/moc-cached.in): every target that runs it
 # gets the wrapper, once the whole tree is read.
 function(_orvia_cached_moc_in dir)
