@@ -59,6 +59,9 @@ endforeach()
 add_library(orviadesk_qml STATIC)
 # Qt's qmlcachegen, run so that its output is the same from build to build.
 get_target_property(ORVIA_QMLCACHEGEN Qt6::qmlcachegen LOCATION)
+# Its libraries name its version in the key of the wrapper's cache.
+get_target_property(ORVIA_QT_QML_LIBRARY Qt6::Qml LOCATION)
+get_filename_component(ORVIA_QT_LIBRARY_DIR ${ORVIA_QT_QML_LIBRARY} DIRECTORY)
 configure_file(cmake/qmlcachegen-stable.in ${PROJECT_BINARY_DIR}/qmlcachegen-stable @ONLY
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set_target_properties(orviadesk_qml PROPERTIES QT_QMLCACHEGEN_EXECUTABLE ${PROJECT_BINARY_DIR}/qmlcachegen-stable)

@@ -67,3 +67,33 @@ function(orvia_qml_pch target)
     <QtCore/qdatetime.h> <QtCore/qobject.h> <QtCore/qstring.h> <QtCore/qstringlist.h> <QtCore/qurl.h>
     <QtCore/qvariant.h> <QtCore/qrandom.h> <cmath> <limits> <type_traits>)
 endfunction()
+
+# The build's wrappers (moc's, qmlcachegen's) start hundreds of times: the system's interpreter,
+# not a version manager's shim that PATH may find first (a tenth of a second each).
+find_program(ORVIA_TOOL_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT ORVIA_TOOL_PYTHON)
+  find_program(ORVIA_TOOL_PYTHON python3 REQUIRED)
+endif()
+
+# AUTOMOC runs moc through a cache of its output (cmake/moc-cached.in): every target that runs it
+# gets the wrapper, once the whole tree is read.
+function(_orvia_cached_moc_in dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+      set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/moc-cached)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    _orvia_cached_moc_in(${subdir})
+  endforeach()
+endfunction()
+function(orvia_cached_moc)
+  get_target_property(ORVIA_MOC Qt6::moc LOCATION)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/moc-cached.in ${PROJECT_BINARY_DIR}/moc-cached @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  _orvia_cached_moc_in(${PROJECT_SOURCE_DIR})
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL orvia_cached_moc)

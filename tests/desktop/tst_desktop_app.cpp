@@ -240,7 +240,15 @@ private slots:
 		auto account = defaultAccount();
 		QVERIFY(account);
 		auto window = mApp->getMainWindow();
-		QCOMPARE(account->getPresence(), VantropeEnums::Presence::Online);
+		// From the main window alone, with the keyboard. The last test's calls window closes a moment
+		// after its call ended: while it is there (and may have the keyboard), a hidden main window
+		// leaves the user present.
+		QTRY_VERIFY_WITH_TIMEOUT(!mApp->getCallsWindow() || !mApp->getCallsWindow()->isVisible(), 10000);
+		window->show();
+		window->requestActivate();
+		QTRY_VERIFY_WITH_TIMEOUT(window->isActive(), 5000);
+		mApp->handleAppActivity();
+		QTRY_COMPARE_WITH_TIMEOUT((settle(), account->getPresence()), VantropeEnums::Presence::Online, 5000);
 		window->hide();
 		mApp->handleAppActivity();
 		QTRY_COMPARE_WITH_TIMEOUT((settle(), account->getPresence()), VantropeEnums::Presence::Away, 5000);

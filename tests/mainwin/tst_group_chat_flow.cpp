@@ -416,7 +416,8 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(sharedFiles(false), 2, 10000);
 	}
 
-	// Set to a minute from the information: a message read by every member goes at both ends.
+	// Set to a minute from the information; then, so that the test does not wait the minute out, to
+	// two seconds through the same request: a message read by every member goes at both ends.
 	void ephemeralMessagesGo() {
 		openInformation();
 		activate(actionRow("otherActions", "Enable ephemeral messages"), Qt::Key_Return);
@@ -429,17 +430,23 @@ private slots:
 		QTRY_VERIFY(inView("ephemeralLine")->isVisible());
 
 		QQuickItem *timeline = inView("chatMessagesListView");
+		const int beforeChange = timeline->property("count").toInt();
+		shownChat()->getCore()->lSetEphemeralLifetime(2);
+		QTRY_COMPARE_WITH_TIMEOUT(shownChat()->getCore()->getEphemeralLifetime(), 2, 10000);
+		// The change's notice is in the timeline before the count is taken.
+		QTRY_COMPARE_WITH_TIMEOUT(timeline->property("count").toInt(), beforeChange + 1, 5000);
 		const int shown = timeline->property("count").toInt();
-		send("gone in a minute");
+		send("gone once read");
 		for (const char *user : {"dave", "erin", "frank"}) {
-			QTRY_VERIFY2_WITH_TIMEOUT(messageAt(user, "gone in a minute"), user, 10000);
+			QTRY_VERIFY2_WITH_TIMEOUT(messageAt(user, "gone once read"), user, 10000);
+			QCOMPARE(messageAt(user, "gone once read")->getEphemeralLifetime(), 2);
 			roomOf(user)->markAsRead();
 		}
-		QVERIFY(newest("gone in a minute"));
-		QTRY_VERIFY_WITH_TIMEOUT(!appTexts().contains("gone in a minute"), 90000);
+		QVERIFY(newest("gone once read"));
+		QTRY_VERIFY_WITH_TIMEOUT(!appTexts().contains("gone once read"), 30000);
 		QTRY_COMPARE_WITH_TIMEOUT(timeline->property("count").toInt(), shown, 5000);
 		for (const char *user : {"dave", "erin", "frank"})
-			QTRY_VERIFY2_WITH_TIMEOUT(!textsAt(user).contains("gone in a minute"), user, 30000);
+			QTRY_VERIFY2_WITH_TIMEOUT(!textsAt(user).contains("gone once read"), user, 30000);
 		QVERIFY(appTexts().contains("meet at 10"));
 	}
 

@@ -66,12 +66,15 @@ class TestUtilsCodecs : public QObject {
 			return DownloadablePayloadTypeCore::create(Family::Audio, "L16", "test", url, "libl16.so", checksum);
 		});
 	}
+	// How long a list's rebuild may take: it goes through the SIP thread, which under
+	// ThreadSanitizer on two loaded cores took up to 9 s.
+	static constexpr int kRebuilt = 30000;
 	// The rows a proxy shows for `filterType`, once its list is built.
 	QList<PayloadTypeCore *> rows(PayloadTypeProxy &proxy, int filterType) {
 		proxy.setFilterType(filterType);
 		QSignalSpy reset(proxy.sourceModel(), &QAbstractItemModel::modelReset);
 		proxy.reload();
-		if (!reset.wait(5000)) return {};
+		if (!reset.wait(kRebuilt)) return {};
 		// The first build's reset may have been the one seen: let the reload's arrive too.
 		settle();
 		QList<PayloadTypeCore *> cores;
@@ -403,11 +406,11 @@ private slots:
 		};
 		provision(vantrope::ConfiguringState::Failed);
 		second.reload();
-		QVERIFY(secondReset.wait(5000));
+		QVERIFY(secondReset.wait(kRebuilt));
 		QCOMPARE(firstReset.size(), 0);
 		provision(vantrope::ConfiguringState::Successful);
-		QTRY_COMPARE_WITH_TIMEOUT(firstReset.size(), 1, 5000);
-		QTRY_COMPARE_WITH_TIMEOUT(secondReset.size(), 2, 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(firstReset.size(), 1, kRebuilt);
+		QTRY_COMPARE_WITH_TIMEOUT(secondReset.size(), 2, kRebuilt);
 		QCOMPARE(first.getCount(), before.size());
 		auto *now = first.getAll().first().value<PayloadTypeGui *>()->getCore();
 		QVERIFY(now != formerFirst.data());
@@ -497,7 +500,7 @@ private slots:
 		setH264Source("http://codecs.example.org/h264.so.bz2", digest);
 		PayloadTypeProxy proxy;
 		proxy.setFilterType(filterType);
-		QTRY_COMPARE_WITH_TIMEOUT(proxy.getCount(), mimeTypes.size(), 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.getCount(), mimeTypes.size(), kRebuilt);
 		settle();
 		QStringList shown;
 		for (const QVariant &row : proxy.getAll()) {

@@ -9,6 +9,7 @@
 #include "core/conference/ConferenceInfoGui.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QWindow>
 
@@ -92,10 +93,12 @@ public:
 		if (auto *target = qobject_cast<QWindow *>(window))
 			QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 	}
-	// Where the window's pictures go: beside the test program, for a look after the run.
+	// Where the window's pictures go, for a look after the run: the folder ORVIA_CALLSWIN_SHOTS names,
+	// none when it is unset (grabbing them is most of the test's time).
 	Q_INVOKABLE QString shotPath(const QString &name) const {
-		QDir().mkpath(QCoreApplication::applicationDirPath() + "/callswin-shots");
-		return QCoreApplication::applicationDirPath() + "/callswin-shots/" + name + ".png";
+		const QString path = calltest::shotPath("ORVIA_CALLSWIN_SHOTS", name);
+		if (!path.isEmpty()) QDir().mkpath(QFileInfo(path).path());
+		return path;
 	}
 	// The message of a saved recording asks the program for its calls window, which this test
 	// makes itself: the program's own cannot be made, and says so.

@@ -4,7 +4,8 @@ import Vantrope
 import OrviaTest
 
 // The window in each state of a call, in both themes, at its first size and at its minimum size,
-// saved beside the test program (callswin-shots/) to be looked at.
+// saved in the folder ORVIA_CALLSWIN_SHOTS names to be looked at. The states are reached and
+// checked in every run; the pictures are taken only when the folder is set.
 TestCase {
 	id: testCase
 	name: "CallsWindowShots"
@@ -24,9 +25,11 @@ TestCase {
 
 	function shoot(window, name) {
 		waitForRendering(window.contentItem)
+		const path = CallsPeer.shotPath(name)
+		if (path.length === 0)
+			return
 		wait(300)
-		const image = grabImage(window.contentItem)
-		image.save(CallsPeer.shotPath(name))
+		grabImage(window.contentItem).save(path)
 	}
 
 	function test_states_data() {

@@ -150,9 +150,10 @@ public:
 			           core()->getConfig()->getString("ui", "friend_list_to_store_newly_created_contacts", "?"));
 		});
 	}
-	// Where the pictures of the views go: beside the test's build files.
+	// Where the pictures of the views go: the folder ORVIA_SHOTS_DIR names; none when it is unset.
 	Q_INVOKABLE QString shotPath(const QString &name) const {
-		const QString folder = qEnvironmentVariable("ORVIA_SHOTS_DIR", QDir::currentPath());
+		const QString folder = qEnvironmentVariable("ORVIA_SHOTS_DIR");
+		if (folder.isEmpty()) return {};
 		QDir().mkpath(folder);
 		return QDir(folder).filePath(name);
 	}

@@ -5,7 +5,8 @@ import OrviaTest
 
 // Pictures of the contacts page to look at: the empty book, the list with each
 // section, the details with their trust and action sections, and the editor, in both
-// themes, wide and narrow (the details switch their layout under 756).
+// themes, wide and narrow (the details switch their layout under 756); saved in the folder
+// ORVIA_SHOTS_DIR names, when it is set.
 TestCase {
 	id: testCase
 	name: "ContactShots"
@@ -56,7 +57,9 @@ TestCase {
 	}
 	function save(name, data) {
 		waitForRendering(window.contentItem)
-		grabImage(window.contentItem).save(ContactPeers.shotPath("contacts-" + name + "-" + data.tag + ".png"))
+		const path = ContactPeers.shotPath("contacts-" + name + "-" + data.tag + ".png")
+		if (path.length > 0)
+			grabImage(window.contentItem).save(path)
 	}
 
 	function test_emptyShots_data() {

@@ -69,10 +69,10 @@ public:
 		if (!file.open(QIODevice::WriteOnly) || !file.write("x", 1) || !file.resize(size)) return {};
 		return path;
 	}
-	// Where a picture of the view is saved: ORVIA_CONVVIEW_SHOTS, or convview-shots/ beside the program.
+	// Where a picture of the view is saved: the folder ORVIA_CONVVIEW_SHOTS names; none when it is unset.
 	Q_INVOKABLE QString shotPath(const QString &name) const {
-		QString folder = qEnvironmentVariable("ORVIA_CONVVIEW_SHOTS");
-		if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath() + "/convview-shots";
+		const QString folder = qEnvironmentVariable("ORVIA_CONVVIEW_SHOTS");
+		if (folder.isEmpty()) return {};
 		QDir().mkpath(folder);
 		return folder + "/" + name + ".png";
 	}

@@ -5,7 +5,7 @@ import OrviaTest
 
 // The view of a one-to-one and of a group conversation with its details panel on each of its
 // pages, in both themes, as wide as the main window leaves it at its minimum width and wide, saved
-// to be looked at (ViewPeers.shotPath).
+// to be looked at when ORVIA_CONVVIEW_SHOTS names a folder (ViewPeers.shotPath).
 TestCase {
 	id: testCase
 	name: "ConversationViewShots"
@@ -41,7 +41,9 @@ TestCase {
 
 	function shoot(view, name) {
 		waitForRendering(view)
-		grabImage(view).save(ViewPeers.shotPath(name))
+		const path = ViewPeers.shotPath(name)
+		if (path.length > 0)
+			grabImage(view).save(path)
 	}
 
 	function test_pages_data() {

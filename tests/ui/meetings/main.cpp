@@ -211,8 +211,10 @@ public:
 		QFile file(path);
 		return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 	}
+	// Where the pictures of the page go: the folder ORVIA_SHOTS_DIR names; none when it is unset.
 	Q_INVOKABLE QString shotPath(const QString &name) const {
-		const QString shots = qEnvironmentVariable("ORVIA_SHOTS_DIR", QDir::currentPath());
+		const QString shots = qEnvironmentVariable("ORVIA_SHOTS_DIR");
+		if (shots.isEmpty()) return {};
 		QDir().mkpath(shots);
 		return QDir(shots).filePath(name);
 	}

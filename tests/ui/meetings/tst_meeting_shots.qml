@@ -6,7 +6,7 @@ import OrviaTest
 
 // The meetings tab of the main window, to look at: empty, with a month of meetings and one
 // selected, the form, the picker, and the edition, in both themes, wide and at the window's
-// minimum size.
+// minimum size; saved in the folder ORVIA_SHOTS_DIR names, when it is set.
 TestCase {
 	id: testCase
 	name: "MeetingShots"
@@ -65,7 +65,9 @@ TestCase {
 		          && window.stackView.currentItem.objectName === "mainPage", 10000)
 		const save = name => {
 			waitForRendering(window.contentItem)
-			grabImage(window.contentItem).save(MeetingPeers.shotPath("meetings-" + name + "-" + data.tag + ".png"))
+			const path = MeetingPeers.shotPath("meetings-" + name + "-" + data.tag + ".png")
+			if (path.length > 0)
+				grabImage(window.contentItem).save(path)
 		}
 		let page = openTab(window)
 		tryVerify(() => page.showDefaultItem)
