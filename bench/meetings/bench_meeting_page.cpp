@@ -9,6 +9,7 @@
 #include "bench/BenchItemLoad.h"
 #include "bench/BenchSipThread.h"
 #include "bench/BenchSmoke.h"
+#include "bench/BenchWheel.h"
 #include "bench/BenchWindow.h"
 #include "tests/common/FreePort.h"
 
@@ -32,7 +33,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWheelEvent>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -65,15 +65,6 @@ void BM_MeetingPage(benchmark::State &state) {
 }
 BENCHMARK(BM_MeetingPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));
 
-// A touchpad's wheel event of `pixels` over the middle of `item`, as a user scrolls: writing
-// contentY would go through the list's animated move, which also follows the selected row.
-void wheel(QQuickItem *item, Qt::ScrollPhase phase, int pixels) {
-	const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-	QWheelEvent event(at, item->window()->mapToGlobal(at), QPoint(0, pixels), QPoint(0, pixels * 2), Qt::NoButton,
-	                  Qt::NoModifier, phase, false);
-	QCoreApplication::sendEvent(item->window(), &event);
-}
-
 // Scrolled down from the top, 60 px a frame (3 600 px a second at 60 frames a second), for up
 // to 600 frames or to the end, the list loading its later pages on the way.
 void BM_MeetingListScroll(benchmark::State &state) {
@@ -94,13 +85,13 @@ void BM_MeetingListScroll(benchmark::State &state) {
 		QMetaObject::invokeMethod(list, "positionViewAtBeginning");
 		bench::nextFrameAt(gWindow);
 		bench::FrameTimes frames;
-		wheel(list, Qt::ScrollBegin, 0);
+		bench::wheel(list, Qt::ScrollBegin, 0);
 		frames.run(gWindow, 600, [&]() {
 			if (list->property("atYEnd").toBool()) return false;
-			wheel(list, Qt::ScrollUpdate, -60);
+			bench::wheel(list, Qt::ScrollUpdate, -60);
 			return true;
 		});
-		wheel(list, Qt::ScrollEnd, 0);
+		bench::wheel(list, Qt::ScrollEnd, 0);
 		frames.report(state);
 		state.counters["rows"] = list->property("count").toInt();
 		state.counters["content_y"] = list->property("contentY").toReal();
