@@ -138,22 +138,11 @@ Loader {
 			Item {
 				height: stackView.height
 				width: height
-				// The disc's soft shadow, a ramp of two pixels out from its edge, as two plain discs
+				// The disc's soft shadow, fading over three pixels out from its edge, as plain discs
 				// under it: an effect would draw every row again into layers of its own.
-				Rectangle {
-					anchors.centerIn: parent
-					width: parent.width + 4
-					height: width
-					radius: width / 2
-					color: Qt.rgba(DefaultStyle.grey_1000.r, DefaultStyle.grey_1000.g, DefaultStyle.grey_1000.b, 0.0125)
-				}
-				Rectangle {
-					anchors.centerIn: parent
-					width: parent.width + 2
-					height: width
-					radius: width / 2
-					color: Qt.rgba(DefaultStyle.grey_1000.r, DefaultStyle.grey_1000.g, DefaultStyle.grey_1000.b, 0.025)
-				}
+				ShadowRing { outset: 3; strength: 0.012 }
+				ShadowRing { outset: 2; strength: 0.008 }
+				ShadowRing { outset: 1; strength: 0.013 }
 				Rectangle {
 					id: initialItem
 					objectName: "initialsDisc"
@@ -224,5 +213,15 @@ Loader {
 				}
 			}
 		}
+	}
+
+	component ShadowRing: Rectangle {
+		property real outset
+		property real strength
+		anchors.centerIn: parent
+		width: parent.width + 2 * outset
+		height: width
+		radius: width / 2
+		color: Qt.rgba(DefaultStyle.grey_1000.r, DefaultStyle.grey_1000.g, DefaultStyle.grey_1000.b, strength)
 	}
 }
