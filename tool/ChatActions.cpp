@@ -156,10 +156,10 @@ VariantObject *ChatActions::getChatForAddress(const QString &address) {
 VariantObject *ChatActions::getChatForCallLog(CallHistoryGui *callLog) {
 	auto entry = callLog ? callLog->getCore() : nullptr;
 	if (!entry) return nullptr;
-	auto model = entry->getModel();
-	return utilslookup::lookUpDeferred("getChatForCallLog", QVariant(), [model](const Reply &reply) {
-		replyWithChatHandle(model ? model->getChatRoom() : nullptr, "Utils::getChatForCallLog", true, reply);
-	});
+	return utilslookup::lookUpDeferred(
+	    "getChatForCallLog", QVariant(), [callLog = entry->getCallLog()](const Reply &reply) {
+		    replyWithChatHandle(CallHistoryModel(callLog).getChatRoom(), "Utils::getChatForCallLog", true, reply);
+	    });
 }
 
 VariantObject *ChatActions::getCurrentCallChat(CallGui *call) {

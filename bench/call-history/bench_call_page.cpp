@@ -1,14 +1,15 @@
 // The calls page over 10 000 call logs of the default account, under Xvfb:
 //   tests/run-test xvfb build/bench/bench_call_page [logs]
 // From the page's creation (the tab's click) to the first frame that shows the
-// list's rows; the whole list scrolled, every page of it loaded on the way, with
-// the worst frame (wall time from the move to its frame, and the GUI thread's
-// own time); and the resident size above the same page over an empty history.
+// list's rows; the whole list scrolled by wheel events, every page of it loaded on
+// the way, with each frame's GUI-thread time and the time between frames; and the
+// resident size above the same page over an empty history.
 #include "QmlTestEnvironment.h"
 #include "bench/BenchCallLogs.h"
-#include "bench/BenchFrames.h"
+#include "bench/BenchFigures.h"
 #include "bench/BenchSipThread.h"
 #include "bench/BenchSmoke.h"
+#include "bench/BenchWheel.h"
 #include "bench/BenchWindow.h"
 #include "bench/ProcessUsage.h"
 
@@ -131,7 +132,8 @@ void BM_CallPage(benchmark::State &state) {
 		page.reset();
 		settle();
 	}
-	// The whole list scrolled by hand, a few rows a frame, its pages loading as its end comes.
+	// The whole list scrolled by the wheel, its pages loading as its end comes. A wheel moves a list no
+	// faster than its flick speed limit, some 35 px a frame: about 19 000 frames for 10 000 rows.
 	auto page = makePage(component);
 	if (!shown(page.get(), true)) {
 		state.SkipWithError("the full page never settled");
@@ -140,31 +142,17 @@ void BM_CallPage(benchmark::State &state) {
 	bench::nextFrame(gWindow);
 	const double fullMiB = bench::ProcessUsage::of(getpid()).residentMiB;
 	QQuickItem *list = listOf(page.get());
-	double worstWallMs = 0, worstCpuMs = 0, totalWallMs = 0;
-	int frames = 0;
-	for (;;) {
-		const bool atEnd = list->property("atYEnd").toBool();
-		if (atEnd && list->property("count").toInt() >= gLogs) break;
-		const double cpu = bench::threadCpuMs();
-		const qint64 start = bench::nowNs();
-		list->setProperty("contentY", list->property("contentY").toReal() + 280);
-		const qint64 swapped = bench::nextFrameAt(gWindow);
-		if (swapped < 0) {
-			state.SkipWithError("a frame never came");
-			return;
-		}
-		const double wall = double(swapped - start) / 1e6;
-		worstWallMs = std::max(worstWallMs, wall);
-		worstCpuMs = std::max(worstCpuMs, bench::threadCpuMs() - cpu);
-		totalWallMs += wall;
-		if (++frames > 100000) break;
-	}
+	bench::FrameTimes frames;
+	bench::wheel(list, Qt::ScrollBegin, 0);
+	frames.run(gWindow, 100000, [&]() {
+		if (list->property("atYEnd").toBool() && list->property("count").toInt() >= gLogs) return false;
+		bench::wheel(list, Qt::ScrollUpdate, -280);
+		return true;
+	});
+	bench::wheel(list, Qt::ScrollEnd, 0);
+	frames.report(state);
 	state.counters["first_frame_ms"] = benchmark::Counter(firstMs, benchmark::Counter::kAvgIterations);
 	state.counters["worst_first_frame_ms"] = worstFirstMs;
-	state.counters["scroll_frames"] = frames;
-	state.counters["scroll_avg_frame_ms"] = frames ? totalWallMs / frames : 0;
-	state.counters["scroll_worst_frame_ms"] = worstWallMs;
-	state.counters["scroll_worst_gui_cpu_ms"] = worstCpuMs;
 	state.counters["rows_at_end"] = list->property("count").toInt();
 	state.counters["resident_above_empty_MiB"] = fullMiB - emptyMiB;
 	state.counters["logs"] = gLogs;

@@ -15,7 +15,6 @@
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/Core.h"
 
-#include <QJSEngine>
 #include <QTimeZone>
 
 DEFINE_ABSTRACT_OBJECT(CallHistoryCore)
@@ -41,10 +40,10 @@ QSharedPointer<CallHistoryCore> CallHistoryCore::create(const std::shared_ptr<va
 	return entry;
 }
 
-CallHistoryCore::CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callLog) {
-	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+// QML's ownership is settled by the entry's handle (CallHistoryGui): marking each entry here would
+// give every one of thousands the engine's data.
+CallHistoryCore::CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callLog) : mCallLog(callLog) {
 	Thread::checkSipThread(getClassName());
-	mCallHistoryModel = std::make_shared<CallHistoryModel>(callLog);
 	if (!callLog) return;
 	mCallId = StringConversion::cppStringToQString(callLog->getCallId());
 	mStatus = VantropeEnums::callStatusFromSip(callLog->getStatus());
@@ -85,7 +84,6 @@ CallHistoryCore::~CallHistoryCore() {
 	mModelConnection.reset();
 	mContact.reset();
 	mConferenceInfo.reset();
-	mCallHistoryModel.reset();
 }
 
 void CallHistoryCore::setSelf(QSharedPointer<CallHistoryCore> me) {
@@ -118,10 +116,10 @@ void CallHistoryCore::remove() {
 	if (!mModelConnection) {
 		const auto me = mSelf.toStrongRef();
 		if (!me) return;
-		mModelConnection = SafeConnection<CallHistoryCore, CallHistoryModel>::create(me, mCallHistoryModel);
+		mModelConnection = SafeConnection<CallHistoryCore, CoreModel>::create(me, CoreModel::getInstance());
 	}
-	mModelConnection->postToModel([this, model = mCallHistoryModel]() {
-		model->removeCallHistory();
+	mModelConnection->postToModel([this, callLog = mCallLog]() {
+		CallHistoryModel(callLog).removeCallHistory();
 		emit removed();
 	});
 }

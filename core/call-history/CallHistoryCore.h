@@ -15,7 +15,7 @@ namespace vantrope {
 class CallLog;
 }
 class CallHistoryContact;
-class CallHistoryModel;
+class CoreModel;
 template <class A, class B> class SafeConnection;
 
 // One call log as QML sees it, in the GUI thread: the values read from the
@@ -57,8 +57,8 @@ public:
 
 	// Returns at once; the log is deleted in the SIP thread, then `removed` comes.
 	Q_INVOKABLE void remove();
-	// For use in the SIP thread.
-	std::shared_ptr<CallHistoryModel> getModel() const { return mCallHistoryModel; }
+	// For use in the SIP thread: the log, for a CallHistoryModel made when there is work for one.
+	const std::shared_ptr<vantrope::CallLog> &getCallLog() const { return mCallLog; }
 
 signals:
 	void displayNameChanged();
@@ -85,13 +85,15 @@ private:
 	int mDuration = 0;
 
 	QWeakPointer<CallHistoryCore> mSelf;
-	std::shared_ptr<CallHistoryModel> mCallHistoryModel;
+	// Kept, as the list's reload finds a live log without reading it again; the model of the SIP
+	// thread is made only for a removal or a look-up: a history holds thousands of entries.
+	std::shared_ptr<vantrope::CallLog> mCallLog;
 	std::shared_ptr<CallHistoryContact> mContact;
 	// The stored meeting of a conference entry, if any; one handle while QML keeps it.
 	QSharedPointer<ConferenceInfoCore> mConferenceInfo;
 	HandleCache<ConferenceInfoCore, ConferenceInfoGui> mConferenceInfoHandle;
 	// Made at the first removal; contact names come through the contact's own connection.
-	QSharedPointer<SafeConnection<CallHistoryCore, CallHistoryModel>> mModelConnection;
+	QSharedPointer<SafeConnection<CallHistoryCore, CoreModel>> mModelConnection;
 
 	DECLARE_ABSTRACT_OBJECT
 };

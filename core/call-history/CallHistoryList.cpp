@@ -90,16 +90,8 @@ void CallHistoryList::load() {
 	if (account) {
 		const auto logs = account->getCallLogs();
 		entries.reserve(qsizetype(logs.size()));
-		for (const auto &callLog : logs) {
-			auto entry = CallHistoryCore::create(callLog);
-			// The entry may be gone by the time its report arrives, once a reload dropped its row.
-			const QPointer<CallHistoryCore> reported = entry.get();
-			// `removed` is emitted in the SIP thread: its report may be queued before a reload lets the row go.
-			connect(entry.get(), &CallHistoryCore::removed, this, [this, reported]() {
-				if (reported && findItem(reported.data())) ListProxy::remove(reported.data());
-			});
-			entries.prepend(entry);
-		}
+		for (const auto &callLog : logs)
+			entries.prepend(CallHistoryCore::create(callLog));
 	}
 	// Dropped with its entries when the list is gone by then.
 	mCoreModelConnection->postToCore([this, entries]() { apply(entries); });
@@ -117,12 +109,10 @@ void CallHistoryList::apply(const QList<QSharedPointer<QObject>> &entries) {
 	for (const auto &item : entries) {
 		auto incoming = qSharedPointerObjectCast<CallHistoryCore>(item);
 		const auto kept = incoming ? present.take(incoming->getCallId()) : nullptr;
-		if (kept && kept->showsTheSameAs(*incoming)) {
-			disconnect(incoming.get(), nullptr, this, nullptr);
+		if (kept && kept->showsTheSameAs(*incoming))
 			rows << kept;
-		} else {
+		else
 			rows << item;
-		}
 	}
 	// A replaced entry's removal report must not reach the list, and its handle goes with it.
 	for (const auto &left : reloadItems(rows, &CallHistoryCore::getCallId)) {
@@ -179,9 +169,20 @@ void CallHistoryList::removeCorrespondent(const QString &address,
 		for (const auto &callLog : core->getCallHistory(peer, identity))
 			core->removeCallLog(callLog);
 	// Each row goes when its entry reports `removed`.
-	mCoreModelConnection->postToCore([matching]() {
-		for (const auto &entry : matching)
+	mCoreModelConnection->postToCore([this, matching]() {
+		for (const auto &entry : matching) {
+			dropWhenRemoved(entry.get());
 			entry->remove();
+		}
+	});
+}
+
+void CallHistoryList::dropWhenRemoved(CallHistoryCore *entry) {
+	// The entry may be gone by the time its report arrives, once a reload dropped its row.
+	const QPointer<CallHistoryCore> reported = entry;
+	// `removed` is emitted in the SIP thread: its report may be queued before a reload lets the row go.
+	connect(entry, &CallHistoryCore::removed, this, [this, reported]() {
+		if (reported && findItem(reported.data())) ListProxy::remove(reported.data());
 	});
 }
 

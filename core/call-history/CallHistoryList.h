@@ -20,7 +20,7 @@ class Core;
 // first (the proxies show it the other way round). Every update rebuilds the
 // whole content in the SIP thread; the GUI thread takes it in row by row, by
 // call id, so views keep their place. Deletions drop rows at once and delete
-// the logs in the SIP thread.
+// the logs in the SIP thread; a correspondent's rows go as their logs are deleted.
 class CallHistoryList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
@@ -55,6 +55,8 @@ private:
 	void removeCorrespondent(const QString &address, const QList<QSharedPointer<CallHistoryCore>> &entries);
 	// GUI thread.
 	void apply(const QList<QSharedPointer<QObject>> &entries);
+	// Connected at the removal the list asks for, not for each of thousands of entries at a load.
+	void dropWhenRemoved(CallHistoryCore *entry);
 
 	// The handle data() gave for each row, while it lives: a row reads the same each time.
 	HandleCache<CallHistoryCore, CallHistoryGui> mHandles;

@@ -40,6 +40,12 @@ TestCase {
 		id: contactSpy
 		signalName: "createContactRequested"
 	}
+	// Frames as the GUI thread starts each of them.
+	SignalSpy {
+		id: frameSpy
+		target: testCase.Window.window
+		signalName: "afterAnimating"
+	}
 	SignalSpy {
 		id: forwardSpy
 		signalName: "goToCallForwardSettings"
@@ -268,6 +274,26 @@ TestCase {
 		search.validated(search.inputText)
 		verify(HistoryPeer.answerNext())
 		compare(HistoryPeer.placedTo(), peer)
+	}
+
+	// The first details are built once a frame has shown the rows, not in the frame of the rows.
+	function test_detailsAfterTheRows() {
+		verify(TestCallLogs.add("sip:carol@example.org", 1700000100, true, VantropeEnums.CallStatus.Success, 0))
+		TestCallLogs.reload(1)
+		const page = createTemporaryObject(pageComponent, testCase)
+		// What the right panel holds when the entry is chosen, during the page's making or after it.
+		let atSelection = null
+		const record = () => {
+			if (atSelection === null && page.selectedRowHistoryGui)
+				atSelection = { item: page.rightPanelStackView.currentItem.objectName, frames: frameSpy.count }
+		}
+		record()
+		page.selectedRowHistoryGuiChanged.connect(record)
+		tryVerify(() => atSelection !== null, 5000, "the first entry chosen")
+		compare(atSelection.item, "emptySelection")
+		tryVerify(() => detailOf(page) !== null, 5000, "the details built")
+		verify(frameSpy.count > atSelection.frames, "a frame came in between")
+		compare(detailOf(page).contactDetail.callHistoryGui, page.selectedRowHistoryGui)
 	}
 
 	function test_detailsMenu() {

@@ -12,7 +12,9 @@ CallPage {
 	readonly property var list: page._historyPanel ? page._historyPanel.listView : null
 	readonly property bool _loaded: !!list && !list.loading && list.count >= 6
 	readonly property bool shotReady: _loaded && (chosen < 0 ? numericPadPopup.opened
-	                                                       : !!selectedRowHistoryGui && list.currentIndex === chosen)
+	                                                       : !!selectedRowHistoryGui && list.currentIndex === chosen
+	                                                         && !!rightPanelStackView.currentItem
+	                                                         && rightPanelStackView.currentItem.objectName === "contactDetail")
 	on_LoadedChanged: {
 		if (!_loaded)
 			return

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Control
 import Vantrope
 import UtilsCpp
 import SettingsCpp
@@ -51,34 +50,33 @@ Loader {
 
 	asynchronous: true
 
-	// Told by the loader itself: a Connections on it could, while the avatar is torn down, find
-	// another item of the same id in an enclosing view.
-	onHaveAvatarChanged: if (item) item.showCurrentPage() // qmllint disable type
-
 	sourceComponent: Item {
 		id: content
 
-		function showCurrentPage() {
-			stackView.replace(mainItem.haveAvatar ? avatar : initials, {}, Control.StackView.Immediate)
-		}
-
-		MultiEffect {
+		Loader {
 			anchors.fill: stackView
-			source: stackView
-			visible: mainItem.shadowEnabled
-			enabled: mainItem.shadowEnabled
-			shadowEnabled: mainItem.shadowEnabled
-			shadowBlur: 0.1
-			shadowColor: DefaultStyle.grey_1000
-			shadowOpacity: 0.1
+			active: mainItem.shadowEnabled
+			sourceComponent: MultiEffect {
+				source: stackView
+				shadowEnabled: true
+				shadowBlur: 0.1
+				shadowColor: DefaultStyle.grey_1000
+				shadowOpacity: 0.1
+			}
 		}
 
-		Control.StackView {
+		// The picture or the initials, made again when the one to show changes.
+		Item {
 			id: stackView
 			objectName: "avatarStack"
+			readonly property Item currentItem: page.item as Item
 			anchors.fill: parent
-			initialItem: mainItem.haveAvatar ? avatar : initials
 
+			Loader {
+				id: page
+				anchors.fill: parent
+				sourceComponent: mainItem.haveAvatar ? avatar : initials
+			}
 
 			// Over the current page: the ring of a verified party (blue) or an unsafe address (red).
 			Rectangle {
@@ -140,6 +138,11 @@ Loader {
 			Item {
 				height: stackView.height
 				width: height
+				// The disc's soft shadow, fading over three pixels out from its edge, as plain discs
+				// under it: an effect would draw every row again into layers of its own.
+				ShadowRing { outset: 3; strength: 0.012 }
+				ShadowRing { outset: 2; strength: 0.008 }
+				ShadowRing { outset: 1; strength: 0.013 }
 				Rectangle {
 					id: initialItem
 					objectName: "initialsDisc"
@@ -169,14 +172,6 @@ Loader {
 						imageSource: mainItem.isConference ? AppIcons.videoconference : AppIcons.profile
 						visible: initialItem.initials.length === 0 || initialItem.initials.startsWith("+")
 					}
-				}
-				MultiEffect {
-					anchors.fill: initialItem
-					source: initialItem
-					shadowEnabled: true
-					shadowBlur: 0.1
-					shadowColor: DefaultStyle.grey_1000
-					shadowOpacity: 0.1
 				}
 				Connections {
 					target: mainItem.call && mainItem.call.core ? mainItem.call.core : null
@@ -218,5 +213,15 @@ Loader {
 				}
 			}
 		}
+	}
+
+	component ShadowRing: Rectangle {
+		property real outset
+		property real strength
+		anchors.centerIn: parent
+		width: parent.width + 2 * outset
+		height: width
+		radius: width / 2
+		color: Qt.rgba(DefaultStyle.grey_1000.r, DefaultStyle.grey_1000.g, DefaultStyle.grey_1000.b, strength)
 	}
 }

@@ -19,6 +19,10 @@ AbstractMainPage {
 	// The left stack's page, read by its object name: Qt 6.4 casts no item to an inline component's type.
 	readonly property var _historyPanel: listStackView.currentItem && listStackView.currentItem.objectName === "historyListItem"
 	                                     ? listStackView.currentItem : null
+	// The first details wait for the frame that shows the list's rows: built in the same frame,
+	// they would keep the list off the screen for as long as they take.
+	property bool _listDrawn: false
+	property bool _rowsInFrame: false
 
 	signal listViewUpdated()
 	signal goToCallForwardSettings()
@@ -60,6 +64,12 @@ AbstractMainPage {
 		if (listStackView.currentItem && listStackView.currentItem.objectName !== "historyListItem")
 			listStackView.replace(historyListItem, Control.StackView.Immediate)
 	}
+	function _showSelection() {
+		if (selectedRowHistoryGui)
+			rightPanelStackView.replace(contactDetailComp, Control.StackView.Immediate)
+		else
+			rightPanelStackView.replace(emptySelection, Control.StackView.Immediate)
+	}
 	function forceActiveFocus(reason) {
 		if (_historyPanel && _historyPanel.newCallButton)
 			_historyPanel.newCallButton.forceActiveFocus(reason)
@@ -73,14 +83,23 @@ AbstractMainPage {
 	onNoItemButtonPressed: goToNewCall()
 	onVisibleChanged: if (!visible) goToCallHistory()
 	onCreateCallFromSearchBarRequested: placeDialedCall()
-	onSelectedRowHistoryGuiChanged: {
-		if (selectedRowHistoryGui)
-			rightPanelStackView.replace(contactDetailComp, Control.StackView.Immediate)
-		else
-			rightPanelStackView.replace(emptySelection, Control.StackView.Immediate)
-	}
+	onSelectedRowHistoryGuiChanged: if (_listDrawn) _showSelection()
 	// A selection made while the page was built has already filled the stack.
 	Component.onCompleted: if (rightPanelStackView.depth === 0) rightPanelStackView.push(emptySelection, Control.StackView.Immediate)
+
+	Connections {
+		target: !mainItem._listDrawn && mainItem.selectedRowHistoryGui ? mainItem.Window.window : null
+		// Before the frame goes to the renderer, so the frame swapped next holds the rows.
+		function onAfterAnimating() {
+			mainItem._rowsInFrame = true
+		}
+		function onFrameSwapped() {
+			if (!mainItem._rowsInFrame)
+				return
+			mainItem._listDrawn = true
+			mainItem._showSelection()
+		}
+	}
 
 	Button {
 		id: orviaDialFab
