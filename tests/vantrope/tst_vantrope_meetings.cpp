@@ -10,9 +10,11 @@
 #include "VideoTiles.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
+#include "vantrope/Conference.h"
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/ConferenceScheduler.h"
 #include "vantrope/Content.h"
+#include "vantrope/Participant.h"
 #include "vantrope/chat/ConferenceWire.h"
 #include "vantrope/conference/ICalendar.h"
 #include "vantrope/internal/SipRoute.h"
@@ -159,6 +161,26 @@ private:
 	};
 	std::shared_ptr<Core> mCore;
 	std::shared_ptr<Heard> mHeard = std::make_shared<Heard>();
+};
+
+// Who a call's conference says is in besides us, and how many devices it shows with ours.
+std::vector<std::string> othersIn(const std::shared_ptr<Call> &call, size_t *devices = nullptr) {
+	std::vector<std::string> uris;
+	const auto conference = call->getConference();
+	if (!conference) return uris;
+	for (const auto &participant : conference->getParticipantList())
+		uris.push_back(participant->getAddress()->asStringUriOnly());
+	std::sort(uris.begin(), uris.end());
+	if (devices) *devices = conference->getParticipantDeviceList().size();
+	return uris;
+}
+
+class LeaveEvents : public ConferenceListener {
+public:
+	std::vector<std::string> removed;
+	void onParticipantRemoved(const Conf &, const std::shared_ptr<const Participant> &participant) override {
+		removed.push_back(participant->getAddress()->asStringUriOnly());
+	}
 };
 
 std::shared_ptr<ConferenceInfo> meeting(const std::string &subject, time_t start, unsigned minutes,
@@ -367,6 +389,36 @@ void TestMeetings::joinedThroughTheProxy() {
 		             10000),
 		         singer.name);
 	}
+
+	// Each call is in the server's conference at the meeting's address, whose participants are the two others.
+	for (size_t i = 0; i < singers.size(); ++i) {
+		std::vector<std::string> others;
+		for (size_t j = 0; j < singers.size(); ++j)
+			if (j != i) others.push_back(identity(singers[j].attendee)->asStringUriOnly());
+		std::sort(others.begin(), others.end());
+		size_t devices = 0;
+		QVERIFY2(QTest::qWaitFor([&] { return othersIn(calls[i], &devices) == others && devices == 3; }, 10000),
+		         singers[i].name);
+		const auto conference = calls[i]->getConference();
+		QCOMPARE(conference->getCall(), calls[i]);
+		QVERIFY(conference->getConferenceAddress()->weakEqual(address));
+		QCOMPARE(conference->getSubject(), std::string("Across zones"));
+		QVERIFY(conference->getMe()->getAddress()->weakEqual(identity(singers[i].attendee)));
+		for (const auto &device : conference->getParticipantDeviceList())
+			QVERIFY(device->isInConference());
+	}
+	// Carol leaves: the two others are told, and their conferences go on with each other.
+	auto aliceHears = std::make_shared<LeaveEvents>();
+	calls[0]->getConference()->addListener(aliceHears);
+	calls[2]->terminate();
+	QTRY_COMPARE_WITH_TIMEOUT(calls[2]->getState(), Call::State::Released, 10000);
+	QVERIFY(!calls[2]->getConference());
+	const std::string carolUri = identity(carol)->asStringUriOnly();
+	QVERIFY(QTest::qWaitFor([&] { return aliceHears->removed == std::vector<std::string>{carolUri}; }, 10000));
+	QCOMPARE(othersIn(calls[0]), std::vector<std::string>{identity(bob)->asStringUriOnly()});
+	QVERIFY(QTest::qWaitFor(
+	    [&] { return othersIn(calls[1]) == std::vector<std::string>{identity(alice)->asStringUriOnly()}; }, 10000));
+	calls[0]->getConference()->removeListener(aliceHears);
 
 	// The organizer renames it, then cancels it: the invitees follow, and the server ends the calls.
 	auto changed = scheduling.scheduler->getInfo()->clone();
