@@ -17,8 +17,13 @@
 #include "vantrope/Participant.h"
 #include "vantrope/chat/ConferenceWire.h"
 #include "vantrope/conference/ICalendar.h"
+#include "vantrope/internal/ReHandle.h"
 #include "vantrope/internal/SipRoute.h"
 #include "vantrope/internal/SipServices.h"
+#include "vantrope/internal/SipStack.h"
+#include "vantrope/internal/SubscribeResponder.h"
+
+#include <re.h>
 
 using namespace vantrope;
 using namespace callfixtures;
@@ -178,10 +183,54 @@ std::vector<std::string> othersIn(const std::shared_ptr<Call> &call, size_t *dev
 class LeaveEvents : public ConferenceListener {
 public:
 	std::vector<std::string> removed;
+	// For each device told added: whether the conference lists it already, as listeners read it then.
+	std::vector<bool> listedWhenAdded;
+	void onParticipantDeviceAdded(const Conf &conference, const std::shared_ptr<ParticipantDevice> &device) override {
+		const auto devices = conference->getParticipantDeviceList();
+		listedWhenAdded.push_back(std::find(devices.begin(), devices.end(), device) != devices.end());
+	}
 	void onParticipantRemoved(const Conf &, const std::shared_ptr<const Participant> &participant) override {
 		removed.push_back(participant->getAddress()->asStringUriOnly());
 	}
 };
+
+// A focus on a core of our library whose conference state the test writes: it answers calls as
+// the focus of the address called and takes every SUBSCRIBE to the conference package there.
+// Lives in that core's network thread.
+class ScriptedFocus : public internal::SubscriptionHost {
+public:
+	explicit ScriptedFocus(internal::SipStack &stack) : mStack(stack) {}
+	bool take(const struct sip_msg *msg) override {
+		const struct sip_hdr *header = sip_msg_hdr(msg, SIP_HDR_EVENT);
+		struct sipevent_event event;
+		if (!header || sipevent_event_decode(&event, &header->val) != 0) return false;
+		(void)sipevent_accept(mNotifier.out(), mStack.events(), msg, nullptr, &event, 200, "OK", 60, 600, 3600, "focus",
+		                      internal::wire::kConferenceInfoType, nullptr, nullptr, false, nullptr, nullptr, "");
+		return true;
+	}
+	bool subscribed() const { return mNotifier.get() != nullptr; }
+	void send(const std::string &body) {
+		internal::ReHandle<struct mbuf> mb(mbuf_alloc(body.size() + 1));
+		mbuf_write_mem(mb.get(), reinterpret_cast<const uint8_t *>(body.data()), body.size());
+		mbuf_set_pos(mb.get(), 0);
+		(void)sipevent_notify(mNotifier.get(), mb.get(), SIPEVENT_ACTIVE, SIPEVENT_NORESOURCE, 0);
+	}
+
+private:
+	internal::SipStack &mStack;
+	internal::ReHandle<struct sipnot> mNotifier;
+};
+
+// A conference's participants as "user(devices)", sorted.
+QStringList participantsOf(const std::shared_ptr<Conference> &conference) {
+	QStringList shown;
+	for (const auto &participant : conference->getParticipantList())
+		shown << QString("%1(%2)")
+		             .arg(QString::fromStdString(participant->getAddress()->getUsername()))
+		             .arg(participant->getDevices().size());
+	shown.sort();
+	return shown;
+}
 
 std::shared_ptr<ConferenceInfo> meeting(const std::string &subject, time_t start, unsigned minutes,
                                         const std::list<std::shared_ptr<const Address>> &invitees) {
@@ -220,6 +269,7 @@ private slots:
 	void joinedThroughTheProxy();
 	void speakersVideoGoesToTheOthers();
 	void withoutServerSchedulingFails();
+	void focusStateDrivesTheParticipants();
 	void invitationsFromOthersAreRefused_data();
 	void invitationsFromOthersAreRefused();
 
@@ -442,6 +492,108 @@ void TestMeetings::joinedThroughTheProxy() {
 	QVERIFY(late);
 	QTRY_COMPARE_WITH_TIMEOUT(late->getState(), Call::State::Released, 10000);
 	QCOMPARE(late->getReason(), Reason::NotFound);
+}
+
+// A call to a focus is in its conference, whose participants follow each state the focus writes:
+// full states replace, partial ones change the users they name, stale or broken ones change nothing,
+// and we are never our own participant.
+void TestMeetings::focusStateDrivesTheParticipants() {
+	const QString base = folder();
+	Attendee alice, focus;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(focus.start(base, "room"));
+	auto scripted = std::make_shared<std::weak_ptr<ScriptedFocus>>();
+	focus.peer.core()->runInNetwork([scripted](internal::SipServices &services) {
+		auto host = std::make_shared<ScriptedFocus>(services.stack());
+		*scripted = host;
+		services.calls().answerAsFocus(true);
+		services.subscriptions().serve(host);
+	});
+	const auto call = alice.peer.call(focus.peer);
+	QVERIFY(call);
+	QVERIFY(QTest::qWaitFor([&] { return !focus.peer.events->created.empty(); }, 10000));
+	focus.peer.events->created.back()->accept();
+	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::StreamsRunning, 10000);
+	const auto conference = call->getConference();
+	QVERIFY(conference);
+	QCOMPARE(conference->getCall(), call);
+	QVERIFY(conference->getConferenceAddress()->weakEqual(focus.address()));
+	auto told = std::make_shared<LeaveEvents>();
+	conference->addListener(told);
+	// Nobody yet but us.
+	QVERIFY(conference->getParticipantList().empty());
+	QCOMPARE(conference->getParticipantDeviceList().size(), size_t(1));
+	QVERIFY(QTest::qWaitFor(
+	    [&] {
+		    const auto host = scripted->lock();
+		    return host && host->subscribed();
+	    },
+	    10000));
+
+	const auto send = [&](const std::string &body) {
+		focus.peer.core()->runInNetwork([scripted, body](internal::SipServices &) {
+			if (const auto host = scripted->lock()) host->send(body);
+		});
+	};
+	using User = internal::wire::ConferenceUser;
+	const auto state = [&](int64_t version, bool full, const std::vector<User> &users) {
+		internal::wire::ConferenceState written;
+		written.entity = focus.peer.uri().toStdString();
+		written.version = version;
+		written.full = full;
+		written.hasSubject = full;
+		written.subject = "Scripted";
+		written.users = users;
+		return internal::wire::buildConferenceInfo(written);
+	};
+	const std::string me = alice.peer.uri().toStdString();
+	const auto uri = [](const char *name) { return std::string("sip:") + name + "@127.0.0.1"; };
+	const User ann{uri("ann"),
+	               "Ann",
+	               true,
+	               User::State::Full,
+	               {{uri("ann") + ";gr=desk", "", "connected", {{"audio", "sendrecv"}, {"video", "sendrecv"}}}}};
+	const User bob{uri("bob"), "", false, User::State::Full, {}};
+	const User self{me, "", false, User::State::Full, {}};
+
+	send(state(1, true, {ann, bob, self}));
+	QTRY_COMPARE_WITH_TIMEOUT(participantsOf(conference), (QStringList{"ann(1)", "bob(1)"}), 10000);
+	QCOMPARE(conference->getSubject(), std::string("Scripted"));
+	QCOMPARE(conference->getParticipantDeviceList().size(), size_t(3));
+	const auto annDevice = conference->getParticipantList().front()->getDevices().front();
+	QVERIFY(annDevice->getStreamAvailability(StreamType::Video));
+	QCOMPARE(annDevice->getName(), std::string("Ann"));
+	QVERIFY(conference->getParticipantList().front()->isAdmin());
+
+	// Carol comes and Bob goes; then a change of the same version, an older one and a broken one
+	// are dropped, which the next good one shows: Ann on a second device, on hold.
+	send(state(2, false,
+	           {{uri("carol"), "", false, User::State::Full, {}}, {uri("bob"), "", false, User::State::Deleted, {}}}));
+	QTRY_COMPARE_WITH_TIMEOUT(participantsOf(conference), (QStringList{"ann(1)", "carol(1)"}), 10000);
+	send(state(2, false, {{uri("dave"), "", false, User::State::Full, {}}}));
+	send(state(1, false, {{uri("erin"), "", false, User::State::Full, {}}}));
+	send("<conference-info");
+	User annTwice = ann;
+	annTwice.endpoints.push_back({uri("ann") + ";gr=phone", "", "on-hold", {{"audio", "sendrecv"}}});
+	send(state(3, false, {annTwice}));
+	QTRY_COMPARE_WITH_TIMEOUT(participantsOf(conference), (QStringList{"ann(2)", "carol(1)"}), 10000);
+	const auto annDevices = conference->getParticipantList().front()->getDevices();
+	QCOMPARE(annDevices.front(), annDevice);
+	QCOMPARE(annDevices.back()->getState(), ParticipantDevice::State::OnHold);
+	QCOMPARE(told->listedWhenAdded, std::vector<bool>(4, true));
+
+	// A full state names everyone: Ann is gone.
+	send(state(4, true, {{uri("carol"), "", false, User::State::Full, {}}, self}));
+	QTRY_COMPARE_WITH_TIMEOUT(participantsOf(conference), QStringList{"carol(1)"}, 10000);
+	QCOMPARE(annDevice->getState(), ParticipantDevice::State::Left);
+	QCOMPARE(told->removed, (std::vector<std::string>{uri("bob"), uri("ann")}));
+	conference->removeListener(told);
+
+	// The call ends, and so does the conference.
+	call->terminate();
+	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::Released, 10000);
+	QVERIFY(!call->getConference());
+	QCOMPARE(conference->getState(), Conference::State::Terminated);
 }
 
 // Three participants filming: whoever speaks is seen by the two others, through the server.

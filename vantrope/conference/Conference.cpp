@@ -1,6 +1,7 @@
 #include "vantrope/Conference.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "vantrope/Address.h"
 #include "vantrope/AudioDevice.h"
@@ -543,36 +544,39 @@ void Conference::applyUser(const internal::wire::ConferenceUser &user) {
 		if (found != mMembers.end()) dropMember(found, Afterwards::Ends);
 		return;
 	}
+	// Told once the participant and its devices are as the state says: inside iterate() the
+	// listeners hear at once, and read the lists.
+	using Announcement = std::function<void(const std::shared_ptr<Conference> &)>;
+	std::vector<Announcement> announcements;
 	std::shared_ptr<Participant> participant;
-	bool added = false;
 	if (found == mMembers.end()) {
 		Member member;
 		member.participant = std::make_shared<Participant>(address, user.admin, Participant::Role::Speaker);
 		mMembers.push_back(member);
 		participant = member.participant;
-		added = true;
+		announcements.push_back([participant](const std::shared_ptr<Conference> &self) {
+			self->mListeners.notify(
+			    [&](ConferenceListener &listener) { listener.onParticipantAdded(self, participant); });
+		});
 	} else {
 		participant = found->participant;
 		if (participant->mAdmin != user.admin) {
 			participant->mAdmin = user.admin;
-			tell([participant](const std::shared_ptr<Conference> &self) {
+			announcements.push_back([participant](const std::shared_ptr<Conference> &self) {
 				self->mListeners.notify(
 				    [&](ConferenceListener &listener) { listener.onParticipantAdminStatusChanged(self, participant); });
 			});
 		}
 	}
-	if (added)
-		tell([participant](const std::shared_ptr<Conference> &self) {
-			self->mListeners.notify(
-			    [&](ConferenceListener &listener) { listener.onParticipantAdded(self, participant); });
-		});
 	// Its devices follow the endpoints named now: new ones join, known ones change, others go.
 	std::list<std::shared_ptr<ParticipantDevice>> devices;
 	for (const auto &endpoint : endpointsOf(user)) {
 		auto where = Address::create(endpoint.entity);
 		if (!where) where = address->clone();
-		const auto known = std::find_if(participant->mDevices.begin(), participant->mDevices.end(),
-		                                [&](const auto &device) { return device->getAddress()->weakEqual(where); });
+		// Devices differ by their parameters too (a GRUU each); one named twice is one device.
+		const auto same = [&](const auto &device) { return device->getAddress()->equal(where); };
+		if (std::any_of(devices.begin(), devices.end(), same)) continue;
+		const auto known = std::find_if(participant->mDevices.begin(), participant->mDevices.end(), same);
 		const auto state = deviceState(endpoint.status);
 		const auto video = videoOf(endpoint);
 		if (known == participant->mDevices.end()) {
@@ -584,7 +588,7 @@ void Conference::applyUser(const internal::wire::ConferenceUser &user) {
 			device->mState = state;
 			device->mVideoDirection = video;
 			devices.push_back(device);
-			tell([device](const std::shared_ptr<Conference> &self) {
+			announcements.push_back([device](const std::shared_ptr<Conference> &self) {
 				self->mListeners.notify(
 				    [&](ConferenceListener &listener) { listener.onParticipantDeviceAdded(self, device); });
 			});
@@ -594,7 +598,7 @@ void Conference::applyUser(const internal::wire::ConferenceUser &user) {
 		devices.push_back(device);
 		const bool videoChanged = device->mVideoDirection != video;
 		device->mVideoDirection = video;
-		tell([device, state, videoChanged](const std::shared_ptr<Conference> &self) {
+		announcements.push_back([device, state, videoChanged](const std::shared_ptr<Conference> &self) {
 			const bool stateChanged = device->setState(state);
 			self->mListeners.notify([&](ConferenceListener &listener) {
 				if (stateChanged) listener.onParticipantDeviceStateChanged(self, device, state);
@@ -608,13 +612,15 @@ void Conference::applyUser(const internal::wire::ConferenceUser &user) {
 	for (const auto &device : participant->mDevices) {
 		if (std::find(devices.begin(), devices.end(), device) != devices.end()) continue;
 		if (mActiveSpeaker == device) mActiveSpeaker = nullptr;
-		tell([device](const std::shared_ptr<Conference> &self) {
+		announcements.push_back([device](const std::shared_ptr<Conference> &self) {
 			device->setState(ParticipantDevice::State::Left);
 			self->mListeners.notify(
 			    [&](ConferenceListener &listener) { listener.onParticipantDeviceRemoved(self, device); });
 		});
 	}
 	participant->mDevices = devices;
+	for (auto &announcement : announcements)
+		tell(std::move(announcement));
 }
 
 void Conference::setState(State state) {

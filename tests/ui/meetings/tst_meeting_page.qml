@@ -289,6 +289,31 @@ TestCase {
 		return row
 	}
 
+	function participantRow(list, username) {
+		for (let i = 0; i < list.count; ++i) {
+			const row = list.itemAtIndex(i)
+			if (row && row.participant && row.participant.username === username)
+				return row
+		}
+		return null
+	}
+	// The tiles of the conference the calls window shows, in whichever layout it has.
+	function tileCount(window) {
+		const grid = findChild(window, "callGridLayout")
+		if (grid)
+			return grid.delegateModel.count
+		const strip = findChild(window, "sideStickers")
+		return strip ? strip.count : 0
+	}
+	function shootWindow(window, name) {
+		for (const theme of ["light", "dark"]) {
+			DefaultStyle.themeMode = theme
+			waitForRendering(window.contentItem)
+			grabImage(window.contentItem).save(MeetingPeers.shotPath(name + "-" + theme + ".png"))
+		}
+		DefaultStyle.themeMode = "light"
+	}
+
 	// A meeting begun and left goes with its panel: each new meeting does not keep one more.
 	function test_leftMeetingIsReleased() {
 		const page = make()
@@ -409,6 +434,38 @@ TestCase {
 		findChild(room, "joinButton").clicked()
 		tryVerify(() => MeetingPeers.calls().indexOf(link.text) !== -1, 10000)
 		tryVerify(() => MeetingPeers.callRuns(link.text), 10000)
+		// In the meeting: the window shows the server's conference, whose participants and tiles
+		// follow who joins and leaves.
+		tryVerify(() => calls.middleItemStackView.currentItem.objectName === "inCallItem", 10000)
+		verify(MeetingPeers.join("bob", link.text))
+		verify(MeetingPeers.join("carol", link.text))
+		tryVerify(() => calls.isConference && calls.conference !== null, 10000)
+		compare(calls.conference.core.uri, link.text)
+		const participantsButton = calls.bottomButtonsLayout.participantListButton
+		tryCompare(participantsButton, "visible", true, 10000)
+		mouseClick(participantsButton)
+		let participantsPage = null
+		tryVerify(() => (participantsPage = calls.rightPanel.contentLoader.item)
+		          && participantsPage.objectName === "participantListPanel", 10000)
+		let participants = null
+		tryVerify(() => (participants = findChild(participantsPage, "participantListView")) !== null, 10000)
+		tryCompare(participants, "count", 3, 15000)
+		compare(calls.rightPanel.headerTitleText, "Participants (3)")
+		for (const user of ["bob", "carol"])
+			tryVerify(() => participantRow(participants, user) !== null, 5000, user)
+		// A tile for each of the three, the speaker's one of the two others.
+		tryVerify(() => tileCount(calls) === 3, 10000)
+		tryCompare(calls.conference.core, "participantDeviceCount", 3, 10000)
+		const speaker = findChild(calls, "activeSpeakerSticker")
+		if (speaker)
+			tryVerify(() => speaker.address === MeetingPeers.bobUri || speaker.address === MeetingPeers.carolUri, 10000)
+		shootWindow(calls, "meeting-conference")
+		MeetingPeers.leave("carol")
+		tryCompare(participants, "count", 2, 15000)
+		verify(participantRow(participants, "carol") === null)
+		tryVerify(() => tileCount(calls) === 2, 10000)
+		tryCompare(calls.conference.core, "participantDeviceCount", 2, 10000)
+		MeetingPeers.leave("bob")
 		MeetingPeers.endCalls()
 		tryVerify(() => MeetingPeers.liveCalls() === 0, 10000)
 		calls.close()
