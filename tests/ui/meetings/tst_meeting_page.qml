@@ -427,6 +427,10 @@ TestCase {
 		// window, which this test's engine does not make.)
 		const calls = createTemporaryObject(callsWindowComponent, testCase)
 		calls.show()
+		// Its first view made before the waiting room takes its place: Qt 6.4 may crash later on
+		// a view whose making was cut short.
+		tryVerify(() => calls.middleItemStackView.currentItem
+		          && calls.middleItemStackView.currentItem.status === Loader.Ready, 10000)
 		calls.setupConference(page.selectedConference)
 		tryCompare(calls, "waitingRoomShown", true)
 		const room = calls.middleItemStackView.currentItem
@@ -443,10 +447,15 @@ TestCase {
 		compare(calls.conference.core.uri, link.text)
 		const participantsButton = calls.bottomButtonsLayout.participantListButton
 		tryCompare(participantsButton, "visible", true, 10000)
+		calls.requestActivate()
+		tryCompare(calls, "active", true)
+		waitForRendering(calls.contentItem)
 		mouseClick(participantsButton)
 		let participantsPage = null
 		tryVerify(() => (participantsPage = calls.rightPanel.contentLoader.item)
-		          && participantsPage.objectName === "participantListPanel", 10000)
+		          && participantsPage.objectName === "participantListPanel", 10000,
+		          "panel " + calls.rightPanel.visible + ", toggle " + participantsButton.checked + ", zrtp dialog "
+		          + findChild(calls, "zrtpValidation").opened)
 		let participants = null
 		tryVerify(() => (participants = findChild(participantsPage, "participantListView")) !== null, 10000)
 		tryCompare(participants, "count", 3, 15000)
@@ -469,6 +478,10 @@ TestCase {
 		MeetingPeers.endCalls()
 		tryVerify(() => MeetingPeers.liveCalls() === 0, 10000)
 		calls.close()
+		// The page's window takes the keyboard back from the calls window.
+		const home = testCase.Window.window
+		home.requestActivate()
+		tryCompare(home, "active", true)
 
 		// Changed, then dropped on Back: the stored subject comes back.
 		const edit = findChild(detail, "editButton")
