@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <array>
+#include <atomic>
 
 #include "CallFixtures.h"
 #include "FocusProcess.h"
@@ -199,16 +200,18 @@ public:
 // Lives in that core's network thread.
 class ScriptedFocus : public internal::SubscriptionHost {
 public:
-	explicit ScriptedFocus(internal::SipStack &stack) : mStack(stack) {}
+	// `subscribed` is set once a SUBSCRIBE was taken: the test's thread reads it.
+	ScriptedFocus(internal::SipStack &stack, std::shared_ptr<std::atomic<bool>> subscribed) :
+	    mStack(stack), mSubscribed(std::move(subscribed)) {}
 	bool take(const struct sip_msg *msg) override {
 		const struct sip_hdr *header = sip_msg_hdr(msg, SIP_HDR_EVENT);
 		struct sipevent_event event;
 		if (!header || sipevent_event_decode(&event, &header->val) != 0) return false;
 		(void)sipevent_accept(mNotifier.out(), mStack.events(), msg, nullptr, &event, 200, "OK", 60, 600, 3600, "focus",
 		                      internal::wire::kConferenceInfoType, nullptr, nullptr, false, nullptr, nullptr, "");
+		*mSubscribed = mNotifier.get() != nullptr;
 		return true;
 	}
-	bool subscribed() const { return mNotifier.get() != nullptr; }
 	void send(const std::string &body) {
 		internal::ReHandle<struct mbuf> mb(mbuf_alloc(body.size() + 1));
 		mbuf_write_mem(mb.get(), reinterpret_cast<const uint8_t *>(body.data()), body.size());
@@ -218,6 +221,7 @@ public:
 
 private:
 	internal::SipStack &mStack;
+	std::shared_ptr<std::atomic<bool>> mSubscribed;
 	internal::ReHandle<struct sipnot> mNotifier;
 };
 
@@ -502,9 +506,11 @@ void TestMeetings::focusStateDrivesTheParticipants() {
 	Attendee alice, focus;
 	QVERIFY(alice.start(base, "alice"));
 	QVERIFY(focus.start(base, "room"));
+	// Written and read in the focus's network thread only.
 	auto scripted = std::make_shared<std::weak_ptr<ScriptedFocus>>();
-	focus.peer.core()->runInNetwork([scripted](internal::SipServices &services) {
-		auto host = std::make_shared<ScriptedFocus>(services.stack());
+	auto subscribed = std::make_shared<std::atomic<bool>>(false);
+	focus.peer.core()->runInNetwork([scripted, subscribed](internal::SipServices &services) {
+		auto host = std::make_shared<ScriptedFocus>(services.stack(), subscribed);
 		*scripted = host;
 		services.calls().answerAsFocus(true);
 		services.subscriptions().serve(host);
@@ -523,12 +529,7 @@ void TestMeetings::focusStateDrivesTheParticipants() {
 	// Nobody yet but us.
 	QVERIFY(conference->getParticipantList().empty());
 	QCOMPARE(conference->getParticipantDeviceList().size(), size_t(1));
-	QVERIFY(QTest::qWaitFor(
-	    [&] {
-		    const auto host = scripted->lock();
-		    return host && host->subscribed();
-	    },
-	    10000));
+	QVERIFY(QTest::qWaitFor([&] { return subscribed->load(); }, 10000));
 
 	const auto send = [&](const std::string &body) {
 		focus.peer.core()->runInNetwork([scripted, body](internal::SipServices &) {
