@@ -509,12 +509,16 @@ void TestMeetings::focusStateDrivesTheParticipants() {
 	// Written and read in the focus's network thread only.
 	auto scripted = std::make_shared<std::weak_ptr<ScriptedFocus>>();
 	auto subscribed = std::make_shared<std::atomic<bool>>(false);
-	focus.peer.core()->runInNetwork([scripted, subscribed](internal::SipServices &services) {
+	auto ready = std::make_shared<std::atomic<bool>>(false);
+	focus.peer.core()->runInNetwork([scripted, subscribed, ready](internal::SipServices &services) {
 		auto host = std::make_shared<ScriptedFocus>(services.stack(), subscribed);
 		*scripted = host;
 		services.calls().answerAsFocus(true);
 		services.subscriptions().serve(host);
+		*ready = true;
 	});
+	// Only a call that arrives after that is answered by a focus.
+	QVERIFY(QTest::qWaitFor([&] { return ready->load(); }, 10000));
 	const auto call = alice.peer.call(focus.peer);
 	QVERIFY(call);
 	QVERIFY(QTest::qWaitFor([&] { return !focus.peer.events->created.empty(); }, 10000));
