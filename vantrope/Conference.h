@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -23,12 +24,18 @@ class Participant;
 class VideoSourceDescriptor;
 namespace internal {
 struct ConferenceAccess;
-}
+namespace wire {
+struct ConferenceState;
+struct ConferenceUser;
+} // namespace wire
+} // namespace internal
 
 // A conference the local user holds on this machine: calls whose sound is
-// mixed together, each participant hearing all the others. No conference
-// server is known, so there is no conference address, focus call or chat room;
-// the core makes no conference on a server (see Core::createConferenceWithParams).
+// mixed together, each participant hearing all the others; it has no conference
+// address, focus call or chat room (the core makes no conference on a server, see
+// Core::createConferenceWithParams).
+// Or one that a server holds, which a call of ours reached (its peer said it is a focus):
+// the server mixes, and its participants follow the conference state it notifies (RFC 4575).
 class Conference : public std::enable_shared_from_this<Conference> {
 public:
 	enum class Layout { VANTROPE_ENUM_CONFERENCE_LAYOUT(VANTROPE_LIBRARY_ENUMERATOR) };
@@ -49,17 +56,20 @@ public:
 	std::string getSubject() const;
 	void setSubject(const std::string &subject);
 	std::shared_ptr<const ConferenceParams> getCurrentParams() const { return mParams; }
-	std::shared_ptr<const Address> getConferenceAddress() const { return nullptr; }
-	std::shared_ptr<Call> getCall() const { return nullptr; }
+	// A server's conference: its address and our call to it; null for one held here.
+	std::shared_ptr<const Address> getConferenceAddress() const { return mAddress; }
+	std::shared_ptr<Call> getCall() const { return mFocusCall; }
 	std::shared_ptr<ChatRoom> getChatRoom() const { return nullptr; }
 
-	// The other participants, one a call, in the order they joined.
+	// The other participants, in the order they joined (here one a call).
 	std::list<std::shared_ptr<Participant>> getParticipantList() const;
 	// Their devices, and the local user's while it is in.
 	std::list<std::shared_ptr<ParticipantDevice>> getParticipantDeviceList() const;
 	int getParticipantCount() const { return static_cast<int>(mMembers.size()); }
 	std::list<std::shared_ptr<Call>> getCalls() const;
 
+	// Changing who takes part, and sharing a screen for all, are for a conference held here:
+	// a server's conference refuses them (-1); its call shares through its own parameters.
 	// A call of this core joins (one that already takes part stays as it is). Its sound
 	// joins the mix once its media runs; its session is renewed (a held call resumed), and
 	// the call reaches StreamsRunning again in the conference. 0, or -1 for a call that cannot take part.
@@ -74,10 +84,11 @@ public:
 	int removeParticipant(const std::shared_ptr<Participant> &participant);
 	int removeParticipant(const std::shared_ptr<Call> &call);
 	void setParticipantAdminStatus(const std::shared_ptr<Participant> &participant, bool admin);
-	// Hangs up every call of the conference, which ends.
+	// Hangs up every call of the conference (a server's: our call to it), which ends.
 	int terminate();
 
 	// The local user: in from the start; while out, the others still hear one another.
+	// Out of a server's conference, our call to it is held.
 	int enter();
 	int leave();
 	bool isIn() const { return mIn; }
@@ -120,6 +131,11 @@ private:
 		// Its call still has to follow the local user's share (it was busy, or not running yet).
 		bool sharePending = false;
 	};
+	// The server's conference that `call` reached, at `address`.
+	void followFocus(const std::shared_ptr<Call> &call, std::shared_ptr<Address> address);
+	// What the server told of its conference: who is in, with which devices.
+	void applyState(const internal::wire::ConferenceState &state);
+	void applyUser(const internal::wire::ConferenceUser &user);
 	// A call of the conference ended.
 	void onCallEnded(const std::shared_ptr<Call> &call);
 	// A call of the conference runs with no change under way: a share it missed is applied.
@@ -147,6 +163,11 @@ private:
 
 	std::weak_ptr<Core> mCore;
 	int mId = 0;
+	// A server's conference: our call to it, held until it ends, and the last state's version.
+	bool mRemote = false;
+	std::shared_ptr<Call> mFocusCall;
+	std::shared_ptr<Address> mAddress;
+	int64_t mVersion = -1;
 	std::shared_ptr<ConferenceParams> mParams;
 	std::shared_ptr<Participant> mMe;
 	std::shared_ptr<ParticipantDevice> mMyDevice;

@@ -330,8 +330,12 @@ void TestChatGroup::brokenConferenceStatesAreRefused() {
 	written.version = 7;
 	written.hasSubject = true;
 	written.subject = "Ünïcode & <tags>";
-	written.users = {{"sip:a@h", "Ann", true, internal::wire::ConferenceUser::State::Full},
-	                 {"sip:b@h", "", false, internal::wire::ConferenceUser::State::Deleted}};
+	written.users = {{"sip:a@h",
+	                  "Ann",
+	                  true,
+	                  internal::wire::ConferenceUser::State::Full,
+	                  {{"sip:a@h;gr=1", "Ann's desk", "connected", {{"audio", "sendrecv"}, {"video", "recvonly"}}}}},
+	                 {"sip:b@h", "", false, internal::wire::ConferenceUser::State::Deleted, {}}};
 	QVERIFY(internal::wire::parseConferenceInfo(internal::wire::buildConferenceInfo(written), state));
 	QCOMPARE(state.entity, written.entity);
 	QCOMPARE(state.version, int64_t(7));
@@ -339,6 +343,13 @@ void TestChatGroup::brokenConferenceStatesAreRefused() {
 	QCOMPARE(state.users.size(), size_t(2));
 	QVERIFY(state.users[0].admin);
 	QCOMPARE(state.users[0].displayName, std::string("Ann"));
+	QCOMPARE(state.users[0].endpoints.size(), size_t(1));
+	const auto &endpoint = state.users[0].endpoints[0];
+	QCOMPARE(endpoint.entity, std::string("sip:a@h;gr=1"));
+	QCOMPARE(endpoint.displayName, std::string("Ann's desk"));
+	QCOMPARE(endpoint.status, std::string("connected"));
+	QVERIFY((endpoint.media ==
+	         std::vector<std::pair<std::string, std::string>>{{"audio", "sendrecv"}, {"video", "recvonly"}}));
 	QCOMPARE(state.users[1].state, internal::wire::ConferenceUser::State::Deleted);
 }
 

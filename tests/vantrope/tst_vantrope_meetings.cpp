@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <array>
+#include <atomic>
 
 #include "CallFixtures.h"
 #include "FocusProcess.h"
@@ -10,13 +11,20 @@
 #include "VideoTiles.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
+#include "vantrope/Conference.h"
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/ConferenceScheduler.h"
 #include "vantrope/Content.h"
+#include "vantrope/Participant.h"
 #include "vantrope/chat/ConferenceWire.h"
 #include "vantrope/conference/ICalendar.h"
+#include "vantrope/internal/ReHandle.h"
 #include "vantrope/internal/SipRoute.h"
 #include "vantrope/internal/SipServices.h"
+#include "vantrope/internal/SipStack.h"
+#include "vantrope/internal/SubscribeResponder.h"
+
+#include <re.h>
 
 using namespace vantrope;
 using namespace callfixtures;
@@ -161,6 +169,73 @@ private:
 	std::shared_ptr<Heard> mHeard = std::make_shared<Heard>();
 };
 
+// Who a call's conference says is in besides us, and how many devices it shows with ours.
+std::vector<std::string> othersIn(const std::shared_ptr<Call> &call, size_t *devices = nullptr) {
+	std::vector<std::string> uris;
+	const auto conference = call->getConference();
+	if (!conference) return uris;
+	for (const auto &participant : conference->getParticipantList())
+		uris.push_back(participant->getAddress()->asStringUriOnly());
+	std::sort(uris.begin(), uris.end());
+	if (devices) *devices = conference->getParticipantDeviceList().size();
+	return uris;
+}
+
+class LeaveEvents : public ConferenceListener {
+public:
+	std::vector<std::string> removed;
+	// For each device told added: whether the conference lists it already, as listeners read it then.
+	std::vector<bool> listedWhenAdded;
+	void onParticipantDeviceAdded(const Conf &conference, const std::shared_ptr<ParticipantDevice> &device) override {
+		const auto devices = conference->getParticipantDeviceList();
+		listedWhenAdded.push_back(std::find(devices.begin(), devices.end(), device) != devices.end());
+	}
+	void onParticipantRemoved(const Conf &, const std::shared_ptr<const Participant> &participant) override {
+		removed.push_back(participant->getAddress()->asStringUriOnly());
+	}
+};
+
+// A focus on a core of our library whose conference state the test writes: it answers calls as
+// the focus of the address called and takes every SUBSCRIBE to the conference package there.
+// Lives in that core's network thread.
+class ScriptedFocus : public internal::SubscriptionHost {
+public:
+	// `subscribed` is set once a SUBSCRIBE was taken: the test's thread reads it.
+	ScriptedFocus(internal::SipStack &stack, std::shared_ptr<std::atomic<bool>> subscribed) :
+	    mStack(stack), mSubscribed(std::move(subscribed)) {}
+	bool take(const struct sip_msg *msg) override {
+		const struct sip_hdr *header = sip_msg_hdr(msg, SIP_HDR_EVENT);
+		struct sipevent_event event;
+		if (!header || sipevent_event_decode(&event, &header->val) != 0) return false;
+		(void)sipevent_accept(mNotifier.out(), mStack.events(), msg, nullptr, &event, 200, "OK", 60, 600, 3600, "focus",
+		                      internal::wire::kConferenceInfoType, nullptr, nullptr, false, nullptr, nullptr, "");
+		*mSubscribed = mNotifier.get() != nullptr;
+		return true;
+	}
+	void send(const std::string &body) {
+		internal::ReHandle<struct mbuf> mb(mbuf_alloc(body.size() + 1));
+		mbuf_write_mem(mb.get(), reinterpret_cast<const uint8_t *>(body.data()), body.size());
+		mbuf_set_pos(mb.get(), 0);
+		(void)sipevent_notify(mNotifier.get(), mb.get(), SIPEVENT_ACTIVE, SIPEVENT_NORESOURCE, 0);
+	}
+
+private:
+	internal::SipStack &mStack;
+	std::shared_ptr<std::atomic<bool>> mSubscribed;
+	internal::ReHandle<struct sipnot> mNotifier;
+};
+
+// A conference's participants as "user(devices)", sorted.
+QStringList participantsOf(const std::shared_ptr<Conference> &conference) {
+	QStringList shown;
+	for (const auto &participant : conference->getParticipantList())
+		shown << QString("%1(%2)")
+		             .arg(QString::fromStdString(participant->getAddress()->getUsername()))
+		             .arg(participant->getDevices().size());
+	shown.sort();
+	return shown;
+}
+
 std::shared_ptr<ConferenceInfo> meeting(const std::string &subject, time_t start, unsigned minutes,
                                         const std::list<std::shared_ptr<const Address>> &invitees) {
 	auto info = std::make_shared<ConferenceInfo>();
@@ -198,6 +273,7 @@ private slots:
 	void joinedThroughTheProxy();
 	void speakersVideoGoesToTheOthers();
 	void withoutServerSchedulingFails();
+	void focusStateDrivesTheParticipants();
 	void invitationsFromOthersAreRefused_data();
 	void invitationsFromOthersAreRefused();
 
@@ -368,6 +444,36 @@ void TestMeetings::joinedThroughTheProxy() {
 		         singer.name);
 	}
 
+	// Each call is in the server's conference at the meeting's address, whose participants are the two others.
+	for (size_t i = 0; i < singers.size(); ++i) {
+		std::vector<std::string> others;
+		for (size_t j = 0; j < singers.size(); ++j)
+			if (j != i) others.push_back(identity(singers[j].attendee)->asStringUriOnly());
+		std::sort(others.begin(), others.end());
+		size_t devices = 0;
+		QVERIFY2(QTest::qWaitFor([&] { return othersIn(calls[i], &devices) == others && devices == 3; }, 10000),
+		         singers[i].name);
+		const auto conference = calls[i]->getConference();
+		QCOMPARE(conference->getCall(), calls[i]);
+		QVERIFY(conference->getConferenceAddress()->weakEqual(address));
+		QCOMPARE(conference->getSubject(), std::string("Across zones"));
+		QVERIFY(conference->getMe()->getAddress()->weakEqual(identity(singers[i].attendee)));
+		for (const auto &device : conference->getParticipantDeviceList())
+			QVERIFY(device->isInConference());
+	}
+	// Carol leaves: the two others are told, and their conferences go on with each other.
+	auto aliceHears = std::make_shared<LeaveEvents>();
+	calls[0]->getConference()->addListener(aliceHears);
+	calls[2]->terminate();
+	QTRY_COMPARE_WITH_TIMEOUT(calls[2]->getState(), Call::State::Released, 10000);
+	QVERIFY(!calls[2]->getConference());
+	const std::string carolUri = identity(carol)->asStringUriOnly();
+	QVERIFY(QTest::qWaitFor([&] { return aliceHears->removed == std::vector<std::string>{carolUri}; }, 10000));
+	QCOMPARE(othersIn(calls[0]), std::vector<std::string>{identity(bob)->asStringUriOnly()});
+	QVERIFY(QTest::qWaitFor(
+	    [&] { return othersIn(calls[1]) == std::vector<std::string>{identity(alice)->asStringUriOnly()}; }, 10000));
+	calls[0]->getConference()->removeListener(aliceHears);
+
 	// The organizer renames it, then cancels it: the invitees follow, and the server ends the calls.
 	auto changed = scheduling.scheduler->getInfo()->clone();
 	changed->setSubject("Across zones, moved on");
@@ -390,6 +496,109 @@ void TestMeetings::joinedThroughTheProxy() {
 	QVERIFY(late);
 	QTRY_COMPARE_WITH_TIMEOUT(late->getState(), Call::State::Released, 10000);
 	QCOMPARE(late->getReason(), Reason::NotFound);
+}
+
+// A call to a focus is in its conference, whose participants follow each state the focus writes:
+// full states replace, partial ones change the users they name, stale or broken ones change nothing,
+// and we are never our own participant.
+void TestMeetings::focusStateDrivesTheParticipants() {
+	const QString base = folder();
+	Attendee alice, focus;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(focus.start(base, "room"));
+	// Written and read in the focus's network thread only.
+	auto scripted = std::make_shared<std::weak_ptr<ScriptedFocus>>();
+	auto subscribed = std::make_shared<std::atomic<bool>>(false);
+	auto ready = std::make_shared<std::atomic<bool>>(false);
+	focus.peer.core()->runInNetwork([scripted, subscribed, ready](internal::SipServices &services) {
+		auto host = std::make_shared<ScriptedFocus>(services.stack(), subscribed);
+		*scripted = host;
+		services.calls().answerAsFocus(true);
+		services.subscriptions().serve(host);
+		*ready = true;
+	});
+	// Only a call that arrives after that is answered by a focus.
+	QVERIFY(QTest::qWaitFor([&] { return ready->load(); }, 10000));
+	const auto call = alice.peer.call(focus.peer);
+	QVERIFY(call);
+	QVERIFY(QTest::qWaitFor([&] { return !focus.peer.events->created.empty(); }, 10000));
+	focus.peer.events->created.back()->accept();
+	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::StreamsRunning, 10000);
+	const auto conference = call->getConference();
+	QVERIFY(conference);
+	QCOMPARE(conference->getCall(), call);
+	QVERIFY(conference->getConferenceAddress()->weakEqual(focus.address()));
+	auto told = std::make_shared<LeaveEvents>();
+	conference->addListener(told);
+	// Nobody yet but us.
+	QVERIFY(conference->getParticipantList().empty());
+	QCOMPARE(conference->getParticipantDeviceList().size(), size_t(1));
+	QVERIFY(QTest::qWaitFor([&] { return subscribed->load(); }, 10000));
+
+	const auto send = [&](const std::string &body) {
+		focus.peer.core()->runInNetwork([scripted, body](internal::SipServices &) {
+			if (const auto host = scripted->lock()) host->send(body);
+		});
+	};
+	using User = internal::wire::ConferenceUser;
+	const auto state = [&](int64_t version, bool full, const std::vector<User> &users) {
+		internal::wire::ConferenceState written;
+		written.entity = focus.peer.uri().toStdString();
+		written.version = version;
+		written.full = full;
+		written.hasSubject = full;
+		written.subject = "Scripted";
+		written.users = users;
+		return internal::wire::buildConferenceInfo(written);
+	};
+	const std::string me = alice.peer.uri().toStdString();
+	const auto uri = [](const char *name) { return std::string("sip:") + name + "@127.0.0.1"; };
+	const User ann{uri("ann"),
+	               "Ann",
+	               true,
+	               User::State::Full,
+	               {{uri("ann") + ";gr=desk", "", "connected", {{"audio", "sendrecv"}, {"video", "sendrecv"}}}}};
+	const User bob{uri("bob"), "", false, User::State::Full, {}};
+	const User self{me, "", false, User::State::Full, {}};
+
+	send(state(1, true, {ann, bob, self}));
+	QTRY_COMPARE_WITH_TIMEOUT(participantsOf(conference), (QStringList{"ann(1)", "bob(1)"}), 10000);
+	QCOMPARE(conference->getSubject(), std::string("Scripted"));
+	QCOMPARE(conference->getParticipantDeviceList().size(), size_t(3));
+	const auto annDevice = conference->getParticipantList().front()->getDevices().front();
+	QVERIFY(annDevice->getStreamAvailability(StreamType::Video));
+	QCOMPARE(annDevice->getName(), std::string("Ann"));
+	QVERIFY(conference->getParticipantList().front()->isAdmin());
+
+	// Carol comes and Bob goes; then a change of the same version, an older one and a broken one
+	// are dropped, which the next good one shows: Ann on a second device, on hold.
+	send(state(2, false,
+	           {{uri("carol"), "", false, User::State::Full, {}}, {uri("bob"), "", false, User::State::Deleted, {}}}));
+	QTRY_COMPARE_WITH_TIMEOUT(participantsOf(conference), (QStringList{"ann(1)", "carol(1)"}), 10000);
+	send(state(2, false, {{uri("dave"), "", false, User::State::Full, {}}}));
+	send(state(1, false, {{uri("erin"), "", false, User::State::Full, {}}}));
+	send("<conference-info");
+	User annTwice = ann;
+	annTwice.endpoints.push_back({uri("ann") + ";gr=phone", "", "on-hold", {{"audio", "sendrecv"}}});
+	send(state(3, false, {annTwice}));
+	QTRY_COMPARE_WITH_TIMEOUT(participantsOf(conference), (QStringList{"ann(2)", "carol(1)"}), 10000);
+	const auto annDevices = conference->getParticipantList().front()->getDevices();
+	QCOMPARE(annDevices.front(), annDevice);
+	QCOMPARE(annDevices.back()->getState(), ParticipantDevice::State::OnHold);
+	QCOMPARE(told->listedWhenAdded, std::vector<bool>(4, true));
+
+	// A full state names everyone: Ann is gone.
+	send(state(4, true, {{uri("carol"), "", false, User::State::Full, {}}, self}));
+	QTRY_COMPARE_WITH_TIMEOUT(participantsOf(conference), QStringList{"carol(1)"}, 10000);
+	QCOMPARE(annDevice->getState(), ParticipantDevice::State::Left);
+	QCOMPARE(told->removed, (std::vector<std::string>{uri("bob"), uri("ann")}));
+	conference->removeListener(told);
+
+	// The call ends, and so does the conference.
+	call->terminate();
+	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::Released, 10000);
+	QVERIFY(!call->getConference());
+	QCOMPARE(conference->getState(), Conference::State::Terminated);
 }
 
 // Three participants filming: whoever speaks is seen by the two others, through the server.

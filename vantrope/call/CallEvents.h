@@ -44,6 +44,8 @@ public:
 		// The peer's device: the URI of its Contact (its GRUU when it has one) and its User-Agent.
 		std::string peerContact;
 		std::string peerAgent;
+		// The conference address of a peer that is a focus (its Contact says so); empty otherwise.
+		std::string peerFocus;
 	};
 	virtual void established(int id, const Established &call) = 0;
 	// The call's sound now runs on these cards (another one was chosen while it ran).

@@ -18,6 +18,7 @@
 #include "vantrope/call/CallLogService.h"
 #include "vantrope/call/CallSecurityService.h"
 #include "vantrope/call/CallSessions.h"
+#include "vantrope/conference/ConferenceService.h"
 #include "vantrope/device/DeviceCenter.h"
 #include "vantrope/device/SoundService.h"
 #include "vantrope/friend/ContactService.h"
@@ -326,6 +327,9 @@ void CallService::onCallEstablished(int id, const CallEvents::Established &estab
 	if (!call) return;
 	CallAccess::notePeer(*call, established.peerContact, established.peerAgent);
 	mCore.contacts().devices().seen(*call);
+	// A call to a server's conference is part of it from the start: the call's first running state tells of it.
+	if (!established.peerFocus.empty() && !call->getConference())
+		mCore.conferences().joinFocus(call, established.peerFocus);
 	CallAccess::connect(*call, established.callId, deviceById(established.captureDevice),
 	                    deviceById(established.playbackDevice), payloadFor(established.codec, established.clockRate),
 	                    established.directions);

@@ -7,6 +7,7 @@
 
 #include "vantrope/Address.h"
 #include "vantrope/call/DtmfRelay.h"
+#include "vantrope/chat/FocusSignalling.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipCapabilities.h"
 #include "vantrope/internal/SipStack.h"
@@ -40,6 +41,9 @@ void CallSession::notePeer(const struct sip_msg *msg) {
 	struct sip_addr contact;
 	const struct sip_hdr *header = sip_msg_hdr(msg, SIP_HDR_CONTACT);
 	if (header && sip_addr_decode(&contact, &header->val) == 0) mPeerContact = text(contact.auri);
+	std::string focusUri;
+	bool focus = false;
+	if (FocusSignalling::contactOf(msg, focusUri, focus)) mPeerFocus = focus ? focusUri : std::string();
 	// A request names its sender's software in User-Agent, a response in Server.
 	mPeerAgent = headerText(msg, SIP_HDR_USER_AGENT);
 	if (mPeerAgent.empty()) mPeerAgent = headerText(msg, SIP_HDR_SERVER);
@@ -109,7 +113,8 @@ int CallSession::ring(struct sipsess_sock *socket, const struct sa &localIp, con
 		if (status) return status;
 		mAnswered = true;
 	}
-	mRoute.contactUser = text(invite->uri.user).empty() ? "anonymous" : text(invite->uri.user);
+	if (mRoute.contactUser.empty())
+		mRoute.contactUser = text(invite->uri.user).empty() ? "anonymous" : text(invite->uri.user);
 	auto credentials = SharedCredentials::create(mRoute.credentials, mRoute.username);
 	const int error = sipsess_accept(mSession.out(), socket, invite, 180, "Ringing", mRoute.contactUser.c_str(),
 	                                 "application/sdp", nullptr, &SharedCredentials::answer, credentials.get(), true,
@@ -293,6 +298,7 @@ void CallSession::startMedia(bool announce) {
 	established.directions = directions();
 	established.peerContact = mPeerContact;
 	established.peerAgent = mPeerAgent;
+	established.peerFocus = mPeerFocus;
 	mEvents.established(mId, established);
 }
 

@@ -159,6 +159,8 @@ private:
 	std::string mCallId;
 	std::string mPeerContact;
 	std::string mPeerAgent;
+	// The peer's conference address when its Contact says it is a focus (RFC 4579).
+	std::string mPeerFocus;
 	std::string mCaptureId;
 	std::string mPlaybackId;
 	VoiceDevices mVoice;

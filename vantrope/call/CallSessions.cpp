@@ -123,6 +123,11 @@ void CallSessions::incoming(const struct sip_msg *msg) {
 	route.credentials = mCredentials;
 	route.username = text(msg->to.uri.user);
 	route.domain = text(msg->to.uri.host);
+	if (mAnswerAsFocus) {
+		const struct uri &called = msg->uri;
+		route.contactUser = text(called.scheme) + ":" + (pl_isset(&called.user) ? text(called.user) + "@" : "") +
+		                    text(called.host) + (called.port ? ":" + std::to_string(called.port) : "") + ";isfocus";
+	}
 	const int status = session->ring(mSocket.get(), localAddressFor(msg), msg, std::move(route));
 	if (status) {
 		sip_treply(nullptr, mStack.sip(), msg, static_cast<uint16_t>(status),

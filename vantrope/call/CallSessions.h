@@ -40,6 +40,9 @@ public:
 	void setCredentials(std::vector<Credential> credentials) { mCredentials = std::move(credentials); }
 	// New incoming calls these rules name are sent on with 302 instead of ringing.
 	void setForwardRules(std::vector<ForwardRule> rules) { mForwardRules = std::move(rules); }
+	// A conference server's core answers each call as the focus of the conference at the address
+	// called: its Contact is that address, marked "isfocus" (RFC 4579).
+	void answerAsFocus(bool focus) { mAnswerAsFocus = focus; }
 	// INVITEs of a conference focus that bring no media go there: they are group chat rooms.
 	void setFocus(FocusSignalling *focus) { mFocus = focus; }
 	struct sipsess_sock *socket() const {
@@ -83,6 +86,7 @@ private:
 	std::vector<Credential> mCredentials;
 	std::vector<ForwardRule> mForwardRules;
 	FocusSignalling *mFocus = nullptr;
+	bool mAnswerAsFocus = false;
 	int mNextIncomingId = -1; // incoming calls get negative ids, the core's own are positive; none gets 0
 	// The certificate of every DTLS-SRTP call of the core.
 	std::shared_ptr<media::DtlsIdentity> mDtlsIdentity;

@@ -52,6 +52,35 @@ bool readRoles(QXmlStreamReader &xml, bool &admin) {
 	return !xml.hasError();
 }
 
+bool readMedia(QXmlStreamReader &xml, ConferenceEndpoint &endpoint) {
+	std::string type, status;
+	while (xml.readNextStartElement()) {
+		if (inConference(xml, u"type"))
+			type = xml.readElementText().trimmed().toStdString();
+		else if (inConference(xml, u"status"))
+			status = xml.readElementText().trimmed().toStdString();
+		else
+			xml.skipCurrentElement();
+	}
+	if (!type.empty()) endpoint.media.emplace_back(type, status);
+	return !xml.hasError();
+}
+
+bool readEndpoint(QXmlStreamReader &xml, ConferenceEndpoint &endpoint) {
+	endpoint.entity = xml.attributes().value("entity").toString().trimmed().toStdString();
+	while (xml.readNextStartElement()) {
+		if (inConference(xml, u"display-text"))
+			endpoint.displayName = xml.readElementText().toStdString();
+		else if (inConference(xml, u"status"))
+			endpoint.status = xml.readElementText().trimmed().toStdString();
+		else if (inConference(xml, u"media")) {
+			if (!readMedia(xml, endpoint)) return false;
+		} else
+			xml.skipCurrentElement();
+	}
+	return !xml.hasError();
+}
+
 bool readUser(QXmlStreamReader &xml, ConferenceUser &user) {
 	user.entity = xml.attributes().value("entity").toString().trimmed().toStdString();
 	bool ignored = false;
@@ -61,6 +90,11 @@ bool readUser(QXmlStreamReader &xml, ConferenceUser &user) {
 			user.displayName = xml.readElementText().toStdString();
 		else if (inConference(xml, u"roles")) {
 			if (!readRoles(xml, user.admin)) return false;
+		} else if (inConference(xml, u"endpoint")) {
+			ConferenceEndpoint endpoint;
+			if (!readEndpoint(xml, endpoint)) return false;
+			// An endpoint without its entity names nothing we could follow.
+			if (!endpoint.entity.empty()) user.endpoints.push_back(std::move(endpoint));
 		} else
 			xml.skipCurrentElement();
 	}
@@ -157,6 +191,22 @@ std::string buildConferenceInfo(const ConferenceState &state) {
 		if (user.state != ConferenceUser::State::Deleted) {
 			xml.writeStartElement("roles");
 			xml.writeTextElement("entry", user.admin ? "admin" : "participant");
+			xml.writeEndElement();
+		}
+		for (const auto &endpoint : user.endpoints) {
+			xml.writeStartElement("endpoint");
+			xml.writeAttribute("entity", QString::fromStdString(endpoint.entity));
+			if (!endpoint.displayName.empty())
+				xml.writeTextElement("display-text", QString::fromStdString(endpoint.displayName));
+			if (!endpoint.status.empty()) xml.writeTextElement("status", QString::fromStdString(endpoint.status));
+			int id = 0;
+			for (const auto &[type, status] : endpoint.media) {
+				xml.writeStartElement("media");
+				xml.writeAttribute("id", QString::number(++id));
+				xml.writeTextElement("type", QString::fromStdString(type));
+				if (!status.empty()) xml.writeTextElement("status", QString::fromStdString(status));
+				xml.writeEndElement();
+			}
 			xml.writeEndElement();
 		}
 		xml.writeEndElement();

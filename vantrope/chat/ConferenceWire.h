@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantrope::internal::wire {
@@ -16,12 +17,23 @@ std::string buildResourceList(const std::vector<std::string> &uris);
 // false when the text is no resource list; entries without a URI are refused with it.
 bool parseResourceList(const std::string &xml, std::vector<std::string> &uris);
 
+// One device of a user in the conference, and the media it takes part with (RFC 4575 §5.7).
+struct ConferenceEndpoint {
+	std::string entity;
+	std::string displayName;
+	// "connected", "on-hold", "disconnected", … as the focus says it; empty when it says nothing.
+	std::string status;
+	// Each medium the endpoint has ("audio", "video") with its direction ("sendrecv", "sendonly", …).
+	std::vector<std::pair<std::string, std::string>> media;
+};
+
 struct ConferenceUser {
 	enum class State { Full, Partial, Deleted };
 	std::string entity;
 	std::string displayName;
 	bool admin = false;
 	State state = State::Full;
+	std::vector<ConferenceEndpoint> endpoints;
 };
 
 struct ConferenceState {

@@ -22,9 +22,7 @@ struct FocusSignalling::Session {
 	ReTimer ending;
 };
 
-namespace {
-// The address a Contact header names, and whether it says it is a focus (as a header or URI parameter).
-bool contactOf(const struct sip_msg *msg, std::string &uri, bool &focus) {
+bool FocusSignalling::contactOf(const struct sip_msg *msg, std::string &uri, bool &focus) {
 	const struct sip_hdr *header = msg ? sip_msg_hdr(msg, SIP_HDR_CONTACT) : nullptr;
 	struct sip_addr address;
 	if (!header || sip_addr_decode(&address, &header->val) != 0) return false;
@@ -36,7 +34,6 @@ bool contactOf(const struct sip_msg *msg, std::string &uri, bool &focus) {
 	if (const size_t mark = uri.find(";isfocus"); mark != std::string::npos) uri.erase(mark, 8);
 	return !uri.empty();
 }
-} // namespace
 
 FocusSignalling::FocusSignalling(SipStack &stack, std::shared_ptr<MessageEvents> events) :
     mStack(stack), mEvents(std::move(events)) {}

@@ -37,6 +37,9 @@ public:
 	// REFER to a room (Refer-Sub: false, RFC 4488); told through MessageEvents::messageSent.
 	void refer(int id, const SipRoute &route, const std::string &referTo);
 
+	// The address a message's Contact names, and whether it says it is a focus (as a header or URI
+	// parameter, which the address leaves out). false without a Contact.
+	static bool contactOf(const struct sip_msg *msg, std::string &uri, bool &focus);
 	// An INVITE whose Contact names a focus and that offers no media. true when taken.
 	static bool isFocusInvitation(const struct sip_msg *msg);
 	void takeInvitation(const struct sip_msg *msg, const std::vector<Credential> &credentials);

@@ -1,6 +1,7 @@
 #include "vantrope/Conference.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "vantrope/Address.h"
 #include "vantrope/AudioDevice.h"
@@ -14,6 +15,7 @@
 #include "vantrope/VideoSourceDescriptor.h"
 #include "vantrope/call/CallMedia.h"
 #include "vantrope/call/CallService.h"
+#include "vantrope/chat/ConferenceWire.h"
 #include "vantrope/conference/ConferenceService.h"
 #include "vantrope/internal/CallAccess.h"
 #include "vantrope/internal/SipServices.h"
@@ -55,6 +57,43 @@ MediaDirection deviceVideo(const Call &call) {
 	default:
 		return current->getVideoDirection();
 	}
+}
+
+// How a server says an endpoint takes part (RFC 4575 §5.7.2); nothing said: it is in.
+ParticipantDevice::State deviceState(const std::string &status) {
+	using State = ParticipantDevice::State;
+	if (status == "on-hold") return State::OnHold;
+	if (status == "disconnected") return State::Left;
+	if (status == "disconnecting") return State::Leaving;
+	if (status == "alerting") return State::Alerting;
+	if (status == "dialing-in" || status == "dialing-out" || status == "pending") return State::Joining;
+	if (status == "muted-via-focus") return State::MutedByFocus;
+	return State::Present;
+}
+
+MediaDirection directionOf(const std::string &status) {
+	if (status == "sendonly") return MediaDirection::SendOnly;
+	if (status == "recvonly") return MediaDirection::RecvOnly;
+	if (status == "inactive") return MediaDirection::Inactive;
+	return MediaDirection::SendRecv;
+}
+
+// The endpoint's video as the server tells it: none when it names no video medium.
+MediaDirection videoOf(const internal::wire::ConferenceEndpoint &endpoint) {
+	for (const auto &[type, status] : endpoint.media)
+		if (type == "video") return directionOf(status);
+	return MediaDirection::Inactive;
+}
+
+// The devices a user of a server's conference is in with; a user the server names without any,
+// with one at its own address.
+std::vector<internal::wire::ConferenceEndpoint> endpointsOf(const internal::wire::ConferenceUser &user) {
+	if (!user.endpoints.empty()) return user.endpoints;
+	internal::wire::ConferenceEndpoint endpoint;
+	endpoint.entity = user.entity;
+	endpoint.displayName = user.displayName;
+	endpoint.media = {{"audio", "sendrecv"}};
+	return {endpoint};
 }
 
 // The call's own parameters with the local user's screen shared or not. A share needs video
@@ -115,21 +154,23 @@ std::list<std::shared_ptr<Participant>> Conference::getParticipantList() const {
 std::list<std::shared_ptr<ParticipantDevice>> Conference::getParticipantDeviceList() const {
 	std::list<std::shared_ptr<ParticipantDevice>> devices;
 	for (const auto &member : mMembers)
-		devices.push_back(member.device);
+		for (const auto &device : member.participant->mDevices)
+			devices.push_back(device);
 	if (mIn && mMyDevice) devices.push_back(mMyDevice);
 	return devices;
 }
 
 std::list<std::shared_ptr<Call>> Conference::getCalls() const {
 	std::list<std::shared_ptr<Call>> calls;
+	if (mFocusCall) calls.push_back(mFocusCall);
 	for (const auto &member : mMembers)
-		calls.push_back(member.call);
+		if (member.call) calls.push_back(member.call);
 	return calls;
 }
 
 int Conference::addParticipant(const std::shared_ptr<Call> &call) {
 	const auto core = mCore.lock();
-	if (!core || mState != State::Created || !call || call->getCore() != core || isOver(call)) return -1;
+	if (!core || mRemote || mState != State::Created || !call || call->getCore() != core || isOver(call)) return -1;
 	const auto self = shared_from_this();
 	if (call->getConference() == self) return 0;
 	if (const auto other = call->getConference()) {
@@ -187,7 +228,7 @@ int Conference::addParticipant(const std::shared_ptr<const Address> &address) {
 int Conference::inviteParticipants(const std::list<std::shared_ptr<Address>> &addresses,
                                    const std::shared_ptr<const CallParams> &params) {
 	const auto core = mCore.lock();
-	if (!core || mState != State::Created || addresses.empty()) return -1;
+	if (!core || mRemote || mState != State::Created || addresses.empty()) return -1;
 	int result = 0;
 	for (const auto &address : addresses) {
 		const auto call = core->inviteAddressWithParams(address, params ? params : core->createCallParams(nullptr));
@@ -197,6 +238,7 @@ int Conference::inviteParticipants(const std::list<std::shared_ptr<Address>> &ad
 }
 
 int Conference::removeParticipant(const std::shared_ptr<Participant> &participant) {
+	if (mRemote) return -1;
 	const auto found = std::find_if(mMembers.begin(), mMembers.end(),
 	                                [&](const Member &member) { return member.participant == participant; });
 	if (found == mMembers.end()) return -1;
@@ -206,6 +248,7 @@ int Conference::removeParticipant(const std::shared_ptr<Participant> &participan
 int Conference::removeParticipant(const std::shared_ptr<Call> &wanted) {
 	// A copy: the caller may hand a member's own pointer, which dropping the member moves.
 	const std::shared_ptr<Call> call = wanted;
+	if (mRemote) return -1;
 	const auto found =
 	    std::find_if(mMembers.begin(), mMembers.end(), [&](const Member &member) { return member.call == call; });
 	if (found == mMembers.end()) return -1;
@@ -233,8 +276,9 @@ void Conference::setParticipantAdminStatus(const std::shared_ptr<Participant> &p
 int Conference::terminate() {
 	if (mState != State::Created) return -1;
 	const auto self = shared_from_this();
+	if (mFocusCall) mFocusCall->terminate();
 	for (const auto &member : mMembers)
-		member.call->terminate();
+		if (member.call) member.call->terminate();
 	end();
 	return 0;
 }
@@ -243,6 +287,7 @@ int Conference::enter() {
 	if (!mCore.lock() || mState != State::Created) return -1;
 	if (mIn) return 0;
 	mIn = true;
+	if (mRemote && mFocusCall->getState() == Call::State::Paused) mFocusCall->resume();
 	openLocal();
 	tell([](const std::shared_ptr<Conference> &self) {
 		self->mMyDevice->setState(ParticipantDevice::State::Present);
@@ -259,8 +304,12 @@ int Conference::leave() {
 	// Whoever steps out shares nothing.
 	enableScreenSharing(false);
 	mIn = false;
-	const int id = mId;
-	core->runInNetwork([id](internal::SipServices &services) { services.conferences().leave(id); });
+	if (mRemote) {
+		mFocusCall->pause();
+	} else {
+		const int id = mId;
+		core->runInNetwork([id](internal::SipServices &services) { services.conferences().leave(id); });
+	}
 	tell([](const std::shared_ptr<Conference> &self) {
 		self->mMyDevice->setState(ParticipantDevice::State::Left);
 		self->mListeners.notify(
@@ -274,8 +323,11 @@ void Conference::setMicrophoneMuted(bool muted) {
 	if (!core || muted == mMicrophoneMuted) return;
 	mMicrophoneMuted = muted;
 	const int id = mId;
-	core->runInNetwork(
-	    [id, muted](internal::SipServices &services) { services.conferences().setMicrophoneMuted(id, muted); });
+	if (mRemote)
+		mFocusCall->setMicrophoneMuted(muted);
+	else
+		core->runInNetwork(
+		    [id, muted](internal::SipServices &services) { services.conferences().setMicrophoneMuted(id, muted); });
 	tell([muted](const std::shared_ptr<Conference> &self) {
 		if (!self->mMyDevice->setMuted(muted)) return;
 		self->mListeners.notify(
@@ -284,7 +336,7 @@ void Conference::setMicrophoneMuted(bool muted) {
 }
 
 int Conference::enableScreenSharing(bool enabled) {
-	if (!mCore.lock() || mState != State::Created || (enabled && !mIn)) return -1;
+	if (!mCore.lock() || mRemote || mState != State::Created || (enabled && !mIn)) return -1;
 	if (enabled == mScreenSharing) return 0;
 	mScreenSharing = enabled;
 	for (auto &member : mMembers)
@@ -319,8 +371,8 @@ std::shared_ptr<ParticipantDevice> Conference::getScreenSharingParticipantDevice
 
 void Conference::setVideoSource(const std::shared_ptr<const VideoSourceDescriptor> &descriptor) {
 	mVideoSource = descriptor;
-	for (const auto &member : mMembers)
-		internal::CallAccess::useVideoSource(*member.call, descriptor);
+	for (const auto &call : getCalls())
+		internal::CallAccess::useVideoSource(*call, descriptor);
 }
 
 std::shared_ptr<const AudioDevice> Conference::getInputAudioDevice() const {
@@ -333,6 +385,7 @@ void Conference::setInputAudioDevice(const std::shared_ptr<AudioDevice> &device)
 	if (!device || !device->hasCapability(AudioDevice::Capabilities::CapabilityRecord) || device == mInputDevice)
 		return;
 	mInputDevice = device;
+	if (mRemote) mFocusCall->setInputAudioDevice(device);
 	if (mIn && mState == State::Created) openLocal();
 	tell([device](const std::shared_ptr<Conference> &self) {
 		self->mListeners.notify([&](ConferenceListener &listener) { listener.onAudioDeviceChanged(self, device); });
@@ -348,6 +401,7 @@ std::shared_ptr<const AudioDevice> Conference::getOutputAudioDevice() const {
 void Conference::setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
 	if (!device || !device->hasCapability(AudioDevice::Capabilities::CapabilityPlay) || device == mOutputDevice) return;
 	mOutputDevice = device;
+	if (mRemote) mFocusCall->setOutputAudioDevice(device);
 	if (mIn && mState == State::Created) openLocal();
 	tell([device](const std::shared_ptr<Conference> &self) {
 		self->mListeners.notify([&](ConferenceListener &listener) { listener.onAudioDeviceChanged(self, device); });
@@ -356,13 +410,18 @@ void Conference::setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device
 
 void Conference::openLocal() {
 	const auto core = mCore.lock();
-	if (!core) return;
+	// A server mixes its own conference: our side is the call's.
+	if (!core || mRemote) return;
 	const auto media = core->calls().media(*internal::ConferenceService::localParams(mInputDevice, mOutputDevice));
 	const int id = mId;
 	core->runInNetwork([id, media](internal::SipServices &services) { services.conferences().enter(id, media); });
 }
 
 void Conference::onCallEnded(const std::shared_ptr<Call> &call) {
+	if (mRemote) {
+		if (call == mFocusCall) end();
+		return;
+	}
 	const auto found =
 	    std::find_if(mMembers.begin(), mMembers.end(), [&](const Member &member) { return member.call == call; });
 	if (found == mMembers.end()) return;
@@ -436,21 +495,26 @@ void Conference::onSpeakers(const std::vector<int> &speaking, int activeSpeaker)
 void Conference::dropMember(std::vector<Member>::iterator found, Afterwards afterwards) {
 	const Member member = *found;
 	mMembers.erase(found);
-	if (mActiveSpeaker == member.device) mActiveSpeaker = nullptr;
-	internal::CallAccess::leaveConference(*member.call);
-	if (const auto core = mCore.lock()) {
-		const int callId = internal::CallAccess::id(*member.call);
-		core->runInNetwork([callId](internal::SipServices &services) { services.conferences().remove(callId); });
+	const auto devices = member.participant->mDevices;
+	if (std::find(devices.begin(), devices.end(), mActiveSpeaker) != devices.end()) mActiveSpeaker = nullptr;
+	if (member.call) {
+		internal::CallAccess::leaveConference(*member.call);
+		if (const auto core = mCore.lock()) {
+			const int callId = internal::CallAccess::id(*member.call);
+			core->runInNetwork([callId](internal::SipServices &services) { services.conferences().remove(callId); });
+		}
 	}
-	tell([member](const std::shared_ptr<Conference> &self) {
-		member.device->setState(ParticipantDevice::State::Left);
+	tell([member, devices](const std::shared_ptr<Conference> &self) {
+		for (const auto &device : devices)
+			device->setState(ParticipantDevice::State::Left);
 		self->mListeners.notify([&](ConferenceListener &listener) {
-			listener.onParticipantDeviceRemoved(self, member.device);
+			for (const auto &device : devices)
+				listener.onParticipantDeviceRemoved(self, device);
 			listener.onParticipantRemoved(self, member.participant);
 		});
 	});
 	// Out of the conference a call shares nothing of it; the change renews its session too.
-	if (afterwards == Afterwards::Ends) return;
+	if (!member.call || afterwards == Afterwards::Ends) return;
 	if (mScreenSharing && member.call->getParams()->screenSharingEnabled())
 		member.call->update(withSharing(*member.call, false));
 	else if (afterwards == Afterwards::Renews)
@@ -474,8 +538,139 @@ void Conference::end() {
 		mScreenSharing = false;
 		announceSharing(false);
 	}
+	if (mFocusCall) {
+		internal::CallAccess::leaveConference(*mFocusCall);
+		mFocusCall.reset();
+	}
 	setState(State::Terminated);
 	if (core) core->conferences().forget(mId);
+}
+
+void Conference::followFocus(const std::shared_ptr<Call> &call, std::shared_ptr<Address> address) {
+	mRemote = true;
+	mFocusCall = call;
+	mAddress = std::move(address);
+	internal::CallAccess::joinConference(*call, shared_from_this());
+}
+
+void Conference::applyState(const internal::wire::ConferenceState &state) {
+	if (mState != State::Created) return;
+	// An older state, or a change already applied, says nothing new.
+	if (state.version < mVersion || (!state.full && state.version == mVersion)) return;
+	mVersion = state.version;
+	if (state.hasSubject) setSubject(state.subject);
+	std::vector<std::shared_ptr<const Address>> named;
+	for (const auto &user : state.users) {
+		const auto address = Address::create(user.entity);
+		if (!address) continue;
+		named.push_back(address);
+		// We are in through our own call; the server names us among the others.
+		if (mMe && mMe->getAddress() && mMe->getAddress()->weakEqual(address)) continue;
+		applyUser(user);
+	}
+	if (!state.full) return;
+	// A full state names everyone: whoever it leaves out has gone.
+	for (auto member = mMembers.begin(); member != mMembers.end();) {
+		const auto &address = member->participant->getAddress();
+		const bool kept = std::any_of(named.begin(), named.end(),
+		                              [&](const auto &other) { return address && address->weakEqual(other); });
+		if (kept) {
+			++member;
+			continue;
+		}
+		dropMember(member, Afterwards::Ends);
+		member = mMembers.begin();
+	}
+}
+
+void Conference::applyUser(const internal::wire::ConferenceUser &user) {
+	const auto address = Address::create(user.entity);
+	if (!address) return;
+	if (!user.displayName.empty()) address->setDisplayName(user.displayName);
+	auto found = std::find_if(mMembers.begin(), mMembers.end(), [&](const Member &member) {
+		return member.participant->getAddress() && member.participant->getAddress()->weakEqual(address);
+	});
+	if (user.state == internal::wire::ConferenceUser::State::Deleted) {
+		if (found != mMembers.end()) dropMember(found, Afterwards::Ends);
+		return;
+	}
+	// Told once the participant and its devices are as the state says: inside iterate() the
+	// listeners hear at once, and read the lists.
+	using Announcement = std::function<void(const std::shared_ptr<Conference> &)>;
+	std::vector<Announcement> announcements;
+	std::shared_ptr<Participant> participant;
+	if (found == mMembers.end()) {
+		Member member;
+		member.participant = std::make_shared<Participant>(address, user.admin, Participant::Role::Speaker);
+		mMembers.push_back(member);
+		participant = member.participant;
+		announcements.push_back([participant](const std::shared_ptr<Conference> &self) {
+			self->mListeners.notify(
+			    [&](ConferenceListener &listener) { listener.onParticipantAdded(self, participant); });
+		});
+	} else {
+		participant = found->participant;
+		if (participant->mAdmin != user.admin) {
+			participant->mAdmin = user.admin;
+			announcements.push_back([participant](const std::shared_ptr<Conference> &self) {
+				self->mListeners.notify(
+				    [&](ConferenceListener &listener) { listener.onParticipantAdminStatusChanged(self, participant); });
+			});
+		}
+	}
+	// Its devices follow the endpoints named now: new ones join, known ones change, others go.
+	std::list<std::shared_ptr<ParticipantDevice>> devices;
+	for (const auto &endpoint : endpointsOf(user)) {
+		auto where = Address::create(endpoint.entity);
+		if (!where) where = address->clone();
+		// Devices differ by their parameters too (a GRUU each); one named twice is one device.
+		const auto same = [&](const auto &device) { return device->getAddress()->equal(where); };
+		if (std::any_of(devices.begin(), devices.end(), same)) continue;
+		const auto known = std::find_if(participant->mDevices.begin(), participant->mDevices.end(), same);
+		const auto state = deviceState(endpoint.status);
+		const auto video = videoOf(endpoint);
+		if (known == participant->mDevices.end()) {
+			const std::string name = !endpoint.displayName.empty() ? endpoint.displayName
+			                         : !user.displayName.empty()   ? user.displayName
+			                                                       : nameOf(address);
+			auto device = std::make_shared<ParticipantDevice>(where, name);
+			device->mParticipant = participant;
+			device->mState = state;
+			device->mVideoDirection = video;
+			devices.push_back(device);
+			announcements.push_back([device](const std::shared_ptr<Conference> &self) {
+				self->mListeners.notify(
+				    [&](ConferenceListener &listener) { listener.onParticipantDeviceAdded(self, device); });
+			});
+			continue;
+		}
+		auto device = *known;
+		devices.push_back(device);
+		const bool videoChanged = device->mVideoDirection != video;
+		device->mVideoDirection = video;
+		announcements.push_back([device, state, videoChanged](const std::shared_ptr<Conference> &self) {
+			const bool stateChanged = device->setState(state);
+			self->mListeners.notify([&](ConferenceListener &listener) {
+				if (stateChanged) listener.onParticipantDeviceStateChanged(self, device, state);
+				if (videoChanged) {
+					listener.onParticipantDeviceMediaCapabilityChanged(self, device);
+					listener.onParticipantDeviceMediaAvailabilityChanged(self, device);
+				}
+			});
+		});
+	}
+	for (const auto &device : participant->mDevices) {
+		if (std::find(devices.begin(), devices.end(), device) != devices.end()) continue;
+		if (mActiveSpeaker == device) mActiveSpeaker = nullptr;
+		announcements.push_back([device](const std::shared_ptr<Conference> &self) {
+			device->setState(ParticipantDevice::State::Left);
+			self->mListeners.notify(
+			    [&](ConferenceListener &listener) { listener.onParticipantDeviceRemoved(self, device); });
+		});
+	}
+	participant->mDevices = devices;
+	for (auto &announcement : announcements)
+		tell(std::move(announcement));
 }
 
 void Conference::setState(State state) {

@@ -3,13 +3,17 @@
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
+#include "vantrope/Call.h"
+#include "vantrope/CallLog.h"
 #include "vantrope/CallParams.h"
 #include "vantrope/Conference.h"
+#include "vantrope/ConferenceInfo.h"
 #include "vantrope/ConferenceParams.h"
 #include "vantrope/Core.h"
 #include "vantrope/Participant.h"
 #include "vantrope/call/CallMedia.h"
 #include "vantrope/call/CallService.h"
+#include "vantrope/chat/ConferenceWire.h"
 #include "vantrope/internal/ConferenceAccess.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipRoute.h"
@@ -17,7 +21,12 @@
 
 namespace vantrope::internal {
 
-ConferenceService::ConferenceService(Core &core) : mCore(core) {}
+namespace {
+constexpr uint32_t kFocusExpires = 600;
+} // namespace
+
+ConferenceService::ConferenceService(Core &core) :
+    mCore(core), mFocusSubscriber(core, &SipServices::focusSubscriptions) {}
 
 ConferenceService::~ConferenceService() = default;
 
@@ -82,6 +91,51 @@ std::list<std::shared_ptr<Conference>> ConferenceService::list() const {
 void ConferenceService::onSpeakers(int id, const std::vector<int> &speaking, int activeSpeaker) {
 	const auto found = mConferences.find(id);
 	if (found != mConferences.end()) ConferenceAccess::speakers(*found->second, speaking, activeSpeaker);
+}
+
+std::shared_ptr<Conference> ConferenceService::joinFocus(const std::shared_ptr<Call> &call, const std::string &uri) {
+	auto address = Address::create(uri);
+	if (!call || !address || mCore.getGlobalState() != GlobalState::On) return nullptr;
+	const auto local = call->getCallLog() ? call->getCallLog()->getLocalAddress() : nullptr;
+	const auto account = mCore.accountFor(local);
+	auto params = createParams(nullptr);
+	params->setAccount(account);
+	params->enableAudio(true);
+	params->enableVideo(call->getParams()->videoEnabled());
+	params->enableChat(false);
+	// Each call to the server is protected, or not, on its own.
+	params->setSecurityLevel(Conference::SecurityLevel::None);
+	// A meeting we know of names it until the server does.
+	if (const auto meeting = mCore.findConferenceInformationFromUri(address)) params->setSubject(meeting->getSubject());
+	const int id = mNextId++;
+	auto conference = std::make_shared<Conference>(
+	    mCore.shared_from_this(), id, params,
+	    std::make_shared<Participant>(local ? local->clone() : nullptr, false, Participant::Role::Speaker));
+	mConferences[id] = conference;
+	ConferenceAccess::followFocus(*conference, call, address);
+	ConferenceAccess::announceCreated(*conference);
+	mFollowed.insert(id);
+	mFocusSubscriber.subscribe(
+	    id, mCore.routeFor(account, address->asStringUriOnly()), kFocusExpires,
+	    [id](Core &core, const std::string &body) { core.conferences().onFocusNotify(id, body); });
+	logMessage("Core: call " + call->getCallId() + " is in the conference of " + address->asStringUriOnly());
+	return conference;
+}
+
+void ConferenceService::onFocusNotify(int id, const std::string &body) {
+	const auto found = mConferences.find(id);
+	if (found == mConferences.end()) return;
+	wire::ConferenceState state;
+	if (!wire::parseConferenceInfo(body, state)) {
+		logWarning("Core: a conference state that is not well formed was refused");
+		return;
+	}
+	ConferenceAccess::applyState(*found->second, state);
+}
+
+void ConferenceService::forget(int id) {
+	mConferences.erase(id);
+	if (mFollowed.erase(id)) mFocusSubscriber.unsubscribe(id);
 }
 
 void ConferenceService::endAtStop() {

@@ -3,10 +3,15 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
+
+#include "vantrope/internal/CoreSubscriber.h"
 
 namespace vantrope {
 class AudioDevice;
+class Call;
 class CallParams;
 class Conference;
 class ConferenceParams;
@@ -15,7 +20,8 @@ class Core;
 
 namespace vantrope::internal {
 
-// The local conferences of a core: made here, mixed in the network thread.
+// The conferences of a core: local ones made here and mixed in the network thread, and those of
+// servers that its calls reach, followed through the server's conference state (RFC 4575).
 class ConferenceService {
 public:
 	explicit ConferenceService(Core &core);
@@ -31,13 +37,20 @@ public:
 	                                               const std::shared_ptr<AudioDevice> &output);
 	// Who speaks in conference `id` now, by call id, and who has the floor: its devices are told.
 	void onSpeakers(int id, const std::vector<int> &speaking, int activeSpeaker);
-	// A conference that ended lets go of its place.
-	void forget(int id) { mConferences.erase(id); }
+	// `call` reached the focus of a server's conference at `uri`: the call is in it, and its
+	// participants follow what the server notifies there. Null when `uri` is no address.
+	std::shared_ptr<Conference> joinFocus(const std::shared_ptr<Call> &call, const std::string &uri);
+	// A conference that ended lets go of its place (and of its server's state).
+	void forget(int id);
 	// At stop(): their calls are over; any left without one ends too.
 	void endAtStop();
 
 private:
+	void onFocusNotify(int id, const std::string &body);
+
 	Core &mCore;
+	CoreSubscriber mFocusSubscriber;
+	std::set<int> mFollowed;
 	std::map<int, std::shared_ptr<Conference>> mConferences;
 	int mNextId = 1;
 };

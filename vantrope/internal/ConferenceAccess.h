@@ -7,11 +7,16 @@
 
 namespace vantrope::internal {
 
-// What the library's services and calls ask of a local conference; Conference does the work.
+// What the library's services and calls ask of a conference; Conference does the work.
 struct ConferenceAccess {
 	// Made: its listeners and the core's hear that it is created.
 	static void announceCreated(Conference &conference) { conference.setState(Conference::State::Created); }
 	static void end(Conference &conference) { conference.end(); }
+	static void followFocus(Conference &conference, const std::shared_ptr<Call> &call,
+	                        std::shared_ptr<Address> address) {
+		conference.followFocus(call, std::move(address));
+	}
+	static void applyState(Conference &conference, const wire::ConferenceState &state) { conference.applyState(state); }
 	static void speakers(Conference &conference, const std::vector<int> &speaking, int activeSpeaker) {
 		conference.onSpeakers(speaking, activeSpeaker);
 	}

@@ -6,7 +6,8 @@ namespace vantrope::internal {
 
 SipServices::SipServices(SipStack &stack, const Events &events) :
     mStack(stack), mCalls(stack, events.calls), mMessages(stack, events.messages), mFocus(stack, events.messages),
-    mConferenceSubscriptions(stack, "conference", "application/conference-info+xml", "Conference"), mPresence(stack),
+    mConferenceSubscriptions(stack, "conference", "application/conference-info+xml", "Conference"),
+    mFocusSubscriptions(stack, "conference", "application/conference-info+xml", "Conference call"), mPresence(stack),
     mMwi(stack, "message-summary", "application/simple-message-summary", "Voicemail"),
     mPresenceSubscriptions(stack, "presence", "application/pidf+xml", "Presence"), mOptions(stack), mSubscribe(stack) {}
 
@@ -34,6 +35,8 @@ void SipServices::close() {
 	mMessages.close();
 	mOptions.close();
 	mSubscribe.close();
+	// Its subscriptions end while the stack still runs.
+	mSubscribe.serve(nullptr);
 }
 
 void SipServices::setTransactionTimeout(uint32_t ms) {

@@ -46,9 +46,14 @@ public:
 	// Group chat rooms at a conference focus, and their state (RFC 4575).
 	FocusSignalling &focus() { return mFocus; }
 	EventSubscriber &conferenceSubscriptions() { return mConferenceSubscriptions; }
+	// The state of the servers' conferences our calls are in.
+	EventSubscriber &focusSubscriptions() { return mFocusSubscriptions; }
 	// Scheduled meetings at a conference server's factory.
 	MeetingSignalling &meetings() { return mMeetings; }
 	PresencePublisher &presence() { return mPresence; }
+	// Where a conference server's test program serves conference state on this core's stack.
+	SubscribeResponder &subscriptions() { return mSubscribe; }
+	SipStack &stack() { return mStack; }
 	EventSubscriber &mwi() { return mMwi; }
 	// The presence of contacts (RFC 3856).
 	EventSubscriber &presenceSubscriptions() { return mPresenceSubscriptions; }
@@ -61,6 +66,7 @@ private:
 	FocusSignalling mFocus;
 	MeetingSignalling mMeetings{mStack};
 	EventSubscriber mConferenceSubscriptions;
+	EventSubscriber mFocusSubscriptions;
 	PresencePublisher mPresence;
 	EventSubscriber mMwi;
 	EventSubscriber mPresenceSubscriptions;

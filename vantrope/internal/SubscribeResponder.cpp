@@ -7,6 +7,11 @@ namespace vantrope::internal {
 
 bool SubscribeResponder::take(const struct sip_msg *msg) {
 	if (pl_strcmp(&msg->met, "SUBSCRIBE") != 0) return false;
+	if (mHost) {
+		// A refresh goes on to the event socket, which holds the host's subscriptions.
+		if (pl_isset(&msg->to.tag)) return false;
+		if (mHost->take(msg)) return true;
+	}
 	struct sip *sip = stack().sip();
 	const struct sip_hdr *header = sip_msg_hdr(msg, SIP_HDR_EVENT);
 	struct sipevent_event event;

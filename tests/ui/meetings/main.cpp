@@ -8,6 +8,7 @@
 #include "../../vantrope/FocusProcess.h"
 #include "../../vantrope/Kamailio.h"
 #include "app/App.h"
+#include "core/call/CallList.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Account.h"
@@ -199,6 +200,12 @@ public:
 	void stopRecording() {
 		inSipThread([this]() { delete mSipContext; });
 	}
+	// Bob or Carol calls the meeting at `address` from their own core, or hangs up.
+	Q_INVOKABLE bool join(const QString &name, const QString &address) {
+		const auto core = (name == "bob" ? bob : carol).peer.core();
+		return core->inviteAddress(vantrope::Factory::get()->createAddress(address.toStdString())) != nullptr;
+	}
+	Q_INVOKABLE void leave(const QString &name) { (name == "bob" ? bob : carol).peer.core()->terminateAllCalls(); }
 	Q_INVOKABLE void endCalls() {
 		inSipThread([]() { core()->terminateAllCalls(); });
 	}
@@ -251,12 +258,15 @@ int main(int argc, char **argv) {
 		    peers.folder = folder;
 		    if (QString error = peers.start(); !error.isEmpty()) return error;
 		    peers.recordCalls();
+		    // The calls window follows the program's calls, as it does once the program runs.
+		    App::getInstance()->setCallList(CallList::create());
 		    QDesktopServices::setUrlHandler("file", &peers, "open");
 		    return QString();
 	    },
 	    [](MeetingPeers &peers) {
 		    QDesktopServices::unsetUrlHandler("file");
 		    peers.endCalls();
+		    App::getInstance()->setCallList(nullptr);
 		    peers.stopRecording();
 	    });
 }

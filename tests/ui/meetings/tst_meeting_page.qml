@@ -289,6 +289,31 @@ TestCase {
 		return row
 	}
 
+	function participantRow(list, username) {
+		for (let i = 0; i < list.count; ++i) {
+			const row = list.itemAtIndex(i)
+			if (row && row.participant && row.participant.username === username)
+				return row
+		}
+		return null
+	}
+	// The tiles of the conference the calls window shows, in whichever layout it has.
+	function tileCount(window) {
+		const grid = findChild(window, "callGridLayout")
+		if (grid)
+			return grid.delegateModel.count
+		const strip = findChild(window, "sideStickers")
+		return strip ? strip.count : 0
+	}
+	function shootWindow(window, name) {
+		for (const theme of ["light", "dark"]) {
+			DefaultStyle.themeMode = theme
+			waitForRendering(window.contentItem)
+			grabImage(window.contentItem).save(MeetingPeers.shotPath(name + "-" + theme + ".png"))
+		}
+		DefaultStyle.themeMode = "light"
+	}
+
 	// A meeting begun and left goes with its panel: each new meeting does not keep one more.
 	function test_leftMeetingIsReleased() {
 		const page = make()
@@ -402,6 +427,10 @@ TestCase {
 		// window, which this test's engine does not make.)
 		const calls = createTemporaryObject(callsWindowComponent, testCase)
 		calls.show()
+		// Its first view made before the waiting room takes its place: Qt 6.4 may crash later on
+		// a view whose making was cut short.
+		tryVerify(() => calls.middleItemStackView.currentItem
+		          && calls.middleItemStackView.currentItem.status === Loader.Ready, 10000)
 		calls.setupConference(page.selectedConference)
 		tryCompare(calls, "waitingRoomShown", true)
 		const room = calls.middleItemStackView.currentItem
@@ -409,9 +438,50 @@ TestCase {
 		findChild(room, "joinButton").clicked()
 		tryVerify(() => MeetingPeers.calls().indexOf(link.text) !== -1, 10000)
 		tryVerify(() => MeetingPeers.callRuns(link.text), 10000)
+		// In the meeting: the window shows the server's conference, whose participants and tiles
+		// follow who joins and leaves.
+		tryVerify(() => calls.middleItemStackView.currentItem.objectName === "inCallItem", 10000)
+		verify(MeetingPeers.join("bob", link.text))
+		verify(MeetingPeers.join("carol", link.text))
+		tryVerify(() => calls.isConference && calls.conference !== null, 10000)
+		compare(calls.conference.core.uri, link.text)
+		const participantsButton = calls.bottomButtonsLayout.participantListButton
+		tryCompare(participantsButton, "visible", true, 10000)
+		calls.requestActivate()
+		tryCompare(calls, "active", true)
+		waitForRendering(calls.contentItem)
+		mouseClick(participantsButton)
+		let participantsPage = null
+		tryVerify(() => (participantsPage = calls.rightPanel.contentLoader.item)
+		          && participantsPage.objectName === "participantListPanel", 10000,
+		          "panel " + calls.rightPanel.visible + ", toggle " + participantsButton.checked + ", zrtp dialog "
+		          + findChild(calls, "zrtpValidation").opened)
+		let participants = null
+		tryVerify(() => (participants = findChild(participantsPage, "participantListView")) !== null, 10000)
+		tryCompare(participants, "count", 3, 15000)
+		compare(calls.rightPanel.headerTitleText, "Participants (3)")
+		for (const user of ["bob", "carol"])
+			tryVerify(() => participantRow(participants, user) !== null, 5000, user)
+		// A tile for each of the three, the speaker's one of the two others.
+		tryVerify(() => tileCount(calls) === 3, 10000)
+		tryCompare(calls.conference.core, "participantDeviceCount", 3, 10000)
+		const speaker = findChild(calls, "activeSpeakerSticker")
+		if (speaker)
+			tryVerify(() => speaker.address === MeetingPeers.bobUri || speaker.address === MeetingPeers.carolUri, 10000)
+		shootWindow(calls, "meeting-conference")
+		MeetingPeers.leave("carol")
+		tryCompare(participants, "count", 2, 15000)
+		verify(participantRow(participants, "carol") === null)
+		tryVerify(() => tileCount(calls) === 2, 10000)
+		tryCompare(calls.conference.core, "participantDeviceCount", 2, 10000)
+		MeetingPeers.leave("bob")
 		MeetingPeers.endCalls()
 		tryVerify(() => MeetingPeers.liveCalls() === 0, 10000)
 		calls.close()
+		// The page's window takes the keyboard back from the calls window.
+		const home = testCase.Window.window
+		home.requestActivate()
+		tryCompare(home, "active", true)
 
 		// Changed, then dropped on Back: the stored subject comes back.
 		const edit = findChild(detail, "editButton")

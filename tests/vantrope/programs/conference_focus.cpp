@@ -8,9 +8,10 @@
 // A MESSAGE to "factory" carrying a meeting as text/calendar schedules it: a new one gets an
 // address of its own, named in the 200's Contact, which its organizer's later requests
 // (METHOD REQUEST to change it, CANCEL to end it) carry. A meeting's address is on the second
-// port, where a core of our library takes its calls and mixes them (MeetingHost); a SUBSCRIBE
-// to the "conference" event of the meeting's user at the focus gets who is in it, until it is
-// cancelled.
+// port, where a core of our library takes its calls and mixes them (MeetingHost), answering as
+// the meeting's focus (its Contact is the meeting's address with "isfocus"); a SUBSCRIBE to the
+// "conference" event of the meeting's address there (MeetingStates), or of the meeting's user at
+// the focus, gets who is in it, until it is cancelled.
 // Usage: vantrope_conference_focus <port> <meeting port>; prints "ready" once both listen, and
 // ends when its standard input closes or on SIGTERM.
 #include <algorithm>
@@ -32,6 +33,7 @@
 
 #include "conference/MeetingHost.h"
 #include "conference/MeetingRegistry.h"
+#include "conference/MeetingStates.h"
 #include "vantrope/Address.h"
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/Core.h"
@@ -43,6 +45,7 @@
 #include "vantrope/internal/OutgoingRequest.h"
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/internal/ReTimer.h"
+#include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/SipStack.h"
 #include "vantrope/internal/SipText.h"
 
@@ -481,7 +484,7 @@ private:
 		state.hasSubject = true;
 		state.subject = meeting.subject;
 		for (const auto &present : meeting.present)
-			state.users.push_back({present.uri, present.displayName, false, wire::ConferenceUser::State::Full});
+			state.users.push_back(MeetingStates::userOf(present));
 		return bodyOf(wire::buildConferenceInfo(state));
 	}
 
@@ -508,7 +511,7 @@ private:
 		state.hasSubject = true;
 		state.subject = room.subject;
 		for (const auto &member : room.members)
-			state.users.push_back({member.uri, "", member.admin, wire::ConferenceUser::State::Full});
+			state.users.push_back({member.uri, "", member.admin, wire::ConferenceUser::State::Full, {}});
 		return wire::buildConferenceInfo(state);
 	}
 
@@ -578,9 +581,21 @@ int main(int argc, char **argv) {
 		focusThread.stop([&] { focus.stop(); });
 		return 1;
 	}
+	// The meetings' state at their own addresses: served on the host's stack, which holds it and
+	// lets go of it while it closes; we only reach it in that stack's thread.
+	auto states = std::make_shared<MeetingStates>(registry, "127.0.0.1:" + std::string(argv[2]));
+	const std::weak_ptr<MeetingStates> served = states;
+	core->runInNetwork([states = std::move(states)](vantrope::internal::SipServices &services) mutable {
+		states->attach(services.stack());
+		services.calls().answerAsFocus(true);
+		services.subscriptions().serve(std::move(states));
+	});
 	auto host = std::make_shared<MeetingHost>(
 	    registry, [&](const std::string &user, const std::vector<MeetingHost::Present> &present) {
 		    focusThread.post([&focus, user, present] { focus.setPresent(user, present); });
+		    core->runInNetwork([served, user, present](vantrope::internal::SipServices &) {
+			    if (const auto states = served.lock()) states->setPresent(user, present);
+		    });
 	    });
 	core->addListener(host);
 	QTimer iteration;

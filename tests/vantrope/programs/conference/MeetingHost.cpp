@@ -13,6 +13,28 @@ namespace {
 bool isOver(Call::State state) {
 	return state == Call::State::End || state == Call::State::Released || state == Call::State::Error;
 }
+
+std::string statusOf(Call::State state) {
+	if (state == Call::State::StreamsRunning || state == Call::State::Updating || state == Call::State::UpdatedByRemote)
+		return "connected";
+	if (state == Call::State::PausedByRemote || state == Call::State::Paused) return "on-hold";
+	return "dialing-in";
+}
+
+std::string videoOf(const Call &call) {
+	const auto params = call.getCurrentParams();
+	if (!params || !params->videoEnabled()) return {};
+	switch (params->getVideoDirection()) {
+	case vantrope::MediaDirection::SendOnly:
+		return "recvonly"; // as the participant sees it
+	case vantrope::MediaDirection::RecvOnly:
+		return "sendonly";
+	case vantrope::MediaDirection::SendRecv:
+		return "sendrecv";
+	default:
+		return {};
+	}
+}
 } // namespace
 
 MeetingHost::MeetingHost(const MeetingRegistry &registry, Changed changed) :
@@ -69,13 +91,12 @@ void MeetingHost::publish(const std::shared_ptr<vantrope::Core> &core, const std
 		if (meetingOf(*call) != user || isOver(call->getState()) || call->getState() == Call::State::IncomingReceived)
 			continue;
 		const auto remote = call->getRemoteAddress();
-		if (remote) present.push_back({remote->asStringUriOnly(), remote->getDisplayName()});
+		if (remote)
+			present.push_back({remote->asStringUriOnly(), remote->getDisplayName(), call->getRemoteContact(),
+			                   statusOf(call->getState()), videoOf(*call)});
 	}
 	auto &published = mPublished[user];
-	const auto same = [](const Present &a, const Present &b) {
-		return a.uri == b.uri && a.displayName == b.displayName;
-	};
-	if (std::equal(present.begin(), present.end(), published.begin(), published.end(), same)) return;
+	if (present == published) return;
 	published = present;
 	mChanged(user, present);
 }

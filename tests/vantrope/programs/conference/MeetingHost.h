@@ -24,6 +24,12 @@ public:
 	struct Present {
 		std::string uri;
 		std::string displayName;
+		// Its device (the Contact of its call), how it is in ("connected", "on-hold", …), and
+		// the direction of its video, empty without.
+		std::string endpoint;
+		std::string status;
+		std::string video;
+		bool operator==(const Present &other) const = default;
 	};
 	// Who is in a meeting now, each time that changes.
 	using Changed = std::function<void(const std::string &user, const std::vector<Present> &present)>;

@@ -151,6 +151,12 @@ AbstractWindow {
 	onCallChanged: {
 		chatObj = undefined
 		fetchChat()
+		// A joined meeting's call handed over once it is answered (the list heard of it late) brings
+		// no Connected to leave the waiting room by. After this change has reached every binding, as
+		// the call's end does.
+		if (waitingRoomShown && call && (call.core.state === VantropeEnums.CallState.Connected
+		                                 || call.core.state === VantropeEnums.CallState.StreamsRunning))
+			Qt.callLater(showInCallItem) // qmllint disable type
 	}
 	Component.onCompleted: fetchChat()
 
