@@ -167,16 +167,31 @@ TestCase {
 		const suggestions = findChild(contacts, "suggestionsList")
 		tryVerify(() => suggestions.count > 0 && findChild(contacts, "contactsList").count > 0, 10000)
 		waitForRendering(view)
-		for (const section of [findChild(contacts, "contactsList"), suggestions]) {
-			for (let i = 0; i < section.count; ++i) {
-				const row = section.itemAtIndex(i)
-				verify(row, section.objectName + " " + i)
-				const line = findChild(row, section === suggestions ? "addressText" : "displayNameText")
-				verify(line.visible && line.text.length > 0, section.objectName + " " + i)
-				compare(line.width, line.parent.width, section.objectName + " " + i + ": " + line.text)
-				verify(line.width > 0)
-			}
+		// Rows are made only where the list shows them: it is scrolled through, half a page at a time.
+		const sections = [findChild(contacts, "contactsList"), suggestions]
+		const checked = sections.map(() => new Set())
+		for (let y = 0; ; y += contacts.height / 2) {
+			const end = Math.max(0, contacts.contentHeight - contacts.height)
+			const target = Math.min(y, end)
+			contacts.contentY = target
+			tryCompare(contacts, "contentY", target)
+			waitForRendering(view)
+			sections.forEach((section, s) => {
+				for (let i = 0; i < section.count; ++i) {
+					const row = section.itemAtIndex(i)
+					if (!row || checked[s].has(i))
+						continue
+					checked[s].add(i)
+					const line = findChild(row, section === suggestions ? "addressText" : "displayNameText")
+					verify(line.visible && line.text.length > 0, section.objectName + " " + i)
+					compare(line.width, line.parent.width, section.objectName + " " + i + ": " + line.text)
+					verify(line.width > 0)
+				}
+			})
+			if (target >= end)
+				break
 		}
+		sections.forEach((section, s) => compare(checked[s].size, section.count, section.objectName + " rows read"))
 	}
 
 	// Forwarded to another conversation: the peer gets it, the view moves there, the panel closes.

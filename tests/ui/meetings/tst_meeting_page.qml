@@ -309,7 +309,9 @@ TestCase {
 		for (const theme of ["light", "dark"]) {
 			DefaultStyle.themeMode = theme
 			waitForRendering(window.contentItem)
-			grabImage(window.contentItem).save(MeetingPeers.shotPath(name + "-" + theme + ".png"))
+			const path = MeetingPeers.shotPath(name + "-" + theme + ".png")
+			if (path.length > 0)
+				grabImage(window.contentItem).save(path)
 		}
 		DefaultStyle.themeMode = "light"
 	}

@@ -160,6 +160,10 @@ AbstractWindow {
 	}
 	Component.onCompleted: fetchChat()
 
+	onIsConferenceChanged: {
+		if (isConference)
+			zrtpValidation.close()
+	}
 	onCallStateChanged: {
 		if (callState === VantropeEnums.CallState.Connected) {
 			showInCallItem()
@@ -220,7 +224,8 @@ AbstractWindow {
 				if (mainWindow.call.core.tokenVerified) {
 					zrtpValidation.close()
 					zrtpValidationToast.open()
-				} else {
+				} else if (!mainWindow.isConference) {
+					// The code of a conference's call is the server's, not a person's to compare.
 					zrtpValidation.open()
 				}
 			} else {
