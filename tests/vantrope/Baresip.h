@@ -46,7 +46,7 @@ public:
 	// Empty once it listens and its control connection is open, else what went wrong.
 	QString start(const QString &folder, const Video &video) {
 		if (!QDir().mkpath(folder)) return "cannot make " + folder;
-		port = freePort();
+		port = freeSipPort();
 		const quint16 controlPort = freePort();
 		const quint16 rtp = freePortRun(kRtpPorts);
 		if (!port || !controlPort || !rtp) return "no free ports";
@@ -125,6 +125,16 @@ private:
 		return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
 	}
 
+	// baresip listens for TLS on the port after its SIP port: both must be free.
+	static quint16 freeSipPort() {
+		for (int attempt = 0; attempt < 100; ++attempt) {
+			const quint16 port = freePort();
+			if (port && port < 65535 && detail::claim(quint16(port + 1)) &&
+			    detail::bindsStrictly(SOCK_STREAM, quint16(port + 1)))
+				return port;
+		}
+		return 0;
+	}
 	// `count` free ports in a row from an even one (RTP ports are even), claimed like freePort's.
 	static quint16 freePortRun(int count) {
 		for (int attempt = 0; attempt < 100; ++attempt) {
