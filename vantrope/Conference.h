@@ -26,9 +26,10 @@ struct ConferenceAccess;
 }
 
 // A conference the local user holds on this machine: calls whose sound is
-// mixed together, each participant hearing all the others. No conference
-// server is known, so there is no conference address, focus call or chat room;
-// the core makes no conference on a server (see Core::createConferenceWithParams).
+// mixed together, each participant hearing all the others. Or, where the account names an
+// audio-video conference factory, one the server creates and mixes: inviting participants
+// then places the call to the factory (getCall()), which names them all, and the conference
+// ends with that call.
 class Conference : public std::enable_shared_from_this<Conference> {
 public:
 	enum class Layout { VANTROPE_ENUM_CONFERENCE_LAYOUT(VANTROPE_LIBRARY_ENUMERATOR) };
@@ -50,7 +51,7 @@ public:
 	void setSubject(const std::string &subject);
 	std::shared_ptr<const ConferenceParams> getCurrentParams() const { return mParams; }
 	std::shared_ptr<const Address> getConferenceAddress() const { return nullptr; }
-	std::shared_ptr<Call> getCall() const { return nullptr; }
+	std::shared_ptr<Call> getCall() const { return mFocusCall; }
 	std::shared_ptr<ChatRoom> getChatRoom() const { return nullptr; }
 
 	// The other participants, one a call, in the order they joined.
@@ -65,7 +66,8 @@ public:
 	// the call reaches StreamsRunning again in the conference. 0, or -1 for a call that cannot take part.
 	int addParticipant(const std::shared_ptr<Call> &call);
 	int addParticipants(const std::list<std::shared_ptr<Call>> &calls);
-	// Calls `address` and takes the call in. 0, or -1 when no call could be placed.
+	// Calls `address` and takes the call in. 0, or -1 when no call could be placed. On a server, the
+	// first invitation calls the factory with everyone named; later ones are refused (-1).
 	int addParticipant(const std::shared_ptr<const Address> &address);
 	int inviteParticipants(const std::list<std::shared_ptr<Address>> &addresses,
 	                       const std::shared_ptr<const CallParams> &params);
@@ -135,6 +137,8 @@ private:
 	enum class Afterwards { Ends, Stays, Renews };
 	void dropMember(std::vector<Member>::iterator member, Afterwards afterwards);
 	void end();
+	int inviteThroughFactory(const std::list<std::shared_ptr<Address>> &addresses,
+	                         const std::shared_ptr<const CallParams> &params);
 	void setState(State state);
 	// Tells the listeners inside the core's iterate().
 	template <class Callback> void tell(Callback &&callback);
@@ -143,6 +147,9 @@ private:
 
 	std::weak_ptr<Core> mCore;
 	int mId = 0;
+	// On a server: the factory to call, and the call to the conference once placed.
+	std::shared_ptr<const Address> mFactory;
+	std::shared_ptr<Call> mFocusCall;
 	std::shared_ptr<ConferenceParams> mParams;
 	std::shared_ptr<Participant> mMe;
 	std::shared_ptr<ParticipantDevice> mMyDevice;

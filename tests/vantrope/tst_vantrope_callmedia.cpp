@@ -148,7 +148,7 @@ private slots:
 	void speakerTakesTheFloorAfterTheHoldTime();
 	void conferenceVideoGoesToEachFromTheSpeakers();
 	void localConferencePassesOnTheSpeakersVideo();
-	void conferencesOnAServerAreRefused();
+	void conferenceOnAServerCallsTheFactory();
 	void echoCancellerTakesThePeersSoundOutOfARunningCall_data();
 	void echoCancellerTakesThePeersSoundOutOfARunningCall();
 	void echoCancellerServesTheLocalUserOfAConference();
@@ -802,16 +802,39 @@ void TestCallMedia::localConferencePassesOnTheSpeakersVideo() {
 	QTRY_COMPARE_WITH_TIMEOUT(atC->getState(), Call::State::Released, 5000);
 }
 
-void TestCallMedia::conferencesOnAServerAreRefused() {
+// With a factory, the conference is the server's: one call to the factory names everyone (the
+// factory here, a core of ours, takes the multipart offer as a call), and the conference ends with it.
+void TestCallMedia::conferenceOnAServerCallsTheFactory() {
 	const QString base = folder();
-	Peer host;
+	Peer host, factory;
 	QVERIFY(host.start(base, "host"));
+	QVERIFY(factory.start(base, "factory"));
 	auto accountParams = host.core()->createAccountParams();
 	accountParams->setIdentityAddress(Factory::get()->createAddress("sip:host@127.0.0.1"));
-	accountParams->setAudioVideoConferenceFactoryAddress(Factory::get()->createAddress("sip:focus@127.0.0.1"));
+	accountParams->setAudioVideoConferenceFactoryAddress(Factory::get()->createAddress(factory.uri().toStdString()));
 	auto params = host.core()->createConferenceParams(nullptr);
 	params->setAccount(host.core()->createAccount(accountParams));
-	QVERIFY(!host.core()->createConferenceWithParams(params));
+	const auto conference = host.core()->createConferenceWithParams(params);
+	QVERIFY(conference);
+	QCOMPARE(host.core()->getConferences().size(), size_t(1));
+	QVERIFY(!conference->getCall());
+
+	QCOMPARE(conference->inviteParticipants({Factory::get()->createAddress("sip:bob@127.0.0.1"),
+	                                         Factory::get()->createAddress("sip:carol@127.0.0.1")},
+	                                        nullptr),
+	         0);
+	const auto call = conference->getCall();
+	QVERIFY(call);
+	QVERIFY(call->getToAddress()->weakEqual(Factory::get()->createAddress(factory.uri().toStdString())));
+	QCOMPARE(conference->getParticipantCount(), 0);
+	// One conference, one factory call.
+	QCOMPARE(conference->inviteParticipants({Factory::get()->createAddress("sip:dave@127.0.0.1")}, nullptr), -1);
+	QCOMPARE(host.core()->getCalls().size(), size_t(1));
+
+	QVERIFY(QTest::qWaitFor([&] { return factory.events->saw(Call::State::IncomingReceived); }, 5000));
+	QCOMPARE(factory.events->created.back()->decline(Reason::Declined), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::Released, 5000);
+	QCOMPARE(conference->getState(), Conference::State::Terminated);
 	QVERIFY(host.core()->getConferences().empty());
 }
 

@@ -146,7 +146,8 @@ void CallService::refreshIncomingMedia() {
 }
 
 std::shared_ptr<Call> CallService::invite(const std::shared_ptr<const Address> &address,
-                                          const std::shared_ptr<const CallParams> &params) {
+                                          const std::shared_ptr<const CallParams> &params,
+                                          const std::vector<std::string> &recipients) {
 	if (!address || !address->isValid() || mCore.getGlobalState() != GlobalState::On || !mCore.engine()) return nullptr;
 	auto callParams = params ? params->clone() : createParams(nullptr);
 	const auto account = callParams->getAccount() ? callParams->getAccount() : mCore.getDefaultAccount();
@@ -163,6 +164,7 @@ std::shared_ptr<Call> CallService::invite(const std::shared_ptr<const Address> &
 	auto callMedia = media(*callParams);
 	shareScreen(*call, callMedia.options.video);
 	callMedia.remoteVideo = call->remoteVideo();
+	callMedia.recipients = recipients;
 	const auto headers = callParams->customHeaders();
 	// The call is in progress when this returns; listeners hear of it at the next iterate, before
 	// anything the network says about it: the announcement is queued before the network thread is

@@ -174,12 +174,28 @@ int Conference::inviteParticipants(const std::list<std::shared_ptr<Address>> &ad
                                    const std::shared_ptr<const CallParams> &params) {
 	const auto core = mCore.lock();
 	if (!core || mState != State::Created || addresses.empty()) return -1;
+	if (mFactory) return inviteThroughFactory(addresses, params);
 	int result = 0;
 	for (const auto &address : addresses) {
 		const auto call = core->inviteAddressWithParams(address, params ? params : core->createCallParams(nullptr));
 		if (!call || addParticipant(call) != 0) result = -1;
 	}
 	return result;
+}
+
+int Conference::inviteThroughFactory(const std::list<std::shared_ptr<Address>> &addresses,
+                                     const std::shared_ptr<const CallParams> &params) {
+	const auto core = mCore.lock();
+	if (mFocusCall) return -1;
+	std::vector<std::string> recipients;
+	for (const auto &address : addresses)
+		if (address) recipients.push_back(address->asStringUriOnly());
+	auto callParams = params ? params->clone() : core->createCallParams(nullptr);
+	if (!callParams->getAccount()) callParams->setAccount(mParams ? mParams->getAccount() : nullptr);
+	mFocusCall = core->calls().invite(mFactory, callParams, recipients);
+	if (!mFocusCall) return -1;
+	internal::CallAccess::joinConference(*mFocusCall, shared_from_this());
+	return 0;
 }
 
 int Conference::removeParticipant(const std::shared_ptr<Participant> &participant) {
@@ -221,6 +237,7 @@ int Conference::terminate() {
 	const auto self = shared_from_this();
 	for (const auto &member : mMembers)
 		member.call->terminate();
+	if (mFocusCall) mFocusCall->terminate();
 	end();
 	return 0;
 }
@@ -349,6 +366,11 @@ void Conference::openLocal() {
 }
 
 void Conference::onCallEnded(const std::shared_ptr<Call> &call) {
+	if (mFocusCall && call == mFocusCall) {
+		const auto self = shared_from_this();
+		end();
+		return;
+	}
 	const auto found =
 	    std::find_if(mMembers.begin(), mMembers.end(), [&](const Member &member) { return member.call == call; });
 	if (found == mMembers.end()) return;
@@ -412,7 +434,8 @@ void Conference::end() {
 	const auto self = shared_from_this();
 	setState(State::TerminationPending);
 	const auto core = mCore.lock();
-	if (core) {
+	// A conference on a server has nothing mixed here.
+	if (core && !mFactory) {
 		const int id = mId;
 		core->runInNetwork([id](internal::SipServices &services) { services.conferences().close(id); });
 	}

@@ -31,15 +31,15 @@ std::shared_ptr<ConferenceParams> ConferenceService::createParams(const std::sha
 
 std::shared_ptr<Conference> ConferenceService::create(const std::shared_ptr<const ConferenceParams> &params) {
 	const auto account = params && params->getAccount() ? params->getAccount() : mCore.getDefaultAccount();
-	// A conference factory to call, or a chat room kept on a server: neither is reachable from here.
-	const bool onServer =
-	    (account && account->getParams() && account->getParams()->getAudioVideoConferenceFactoryAddress()) ||
-	    (params && params->getChatParams() &&
-	     params->getChatParams()->getBackend() == ChatParams::Backend::ServerBased);
-	if (onServer) {
-		logWarning("Core: conferences on a server are not supported; the conference cannot be created");
+	// A chat room kept on a server cannot be reached from here.
+	if (params && params->getChatParams() &&
+	    params->getChatParams()->getBackend() == ChatParams::Backend::ServerBased) {
+		logWarning("Core: chat rooms on a server are not supported; the conference cannot be created");
 		return nullptr;
 	}
+	// With a factory, the server creates and mixes it once participants are invited.
+	const auto factory =
+	    account && account->getParams() ? account->getParams()->getAudioVideoConferenceFactoryAddress() : nullptr;
 	if (mCore.getGlobalState() != GlobalState::On || !mCore.engine()) return nullptr;
 	auto current = params ? std::make_shared<ConferenceParams>(*params) : createParams(nullptr);
 	// What a conference mixed here gives: sound, video as asked (passed on where the calls carry
@@ -55,8 +55,12 @@ std::shared_ptr<Conference> ConferenceService::create(const std::shared_ptr<cons
 	auto conference = std::make_shared<Conference>(mCore.shared_from_this(), id, current,
 	                                               std::make_shared<Participant>(me, true, Participant::Role::Speaker));
 	mConferences[id] = conference;
-	const auto local = mCore.calls().media(*localParams(nullptr, nullptr));
-	mCore.runInNetwork([id, local](SipServices &services) { services.conferences().open(id, local); });
+	if (factory) {
+		ConferenceAccess::createAt(*conference, factory);
+	} else {
+		const auto local = mCore.calls().media(*localParams(nullptr, nullptr));
+		mCore.runInNetwork([id, local](SipServices &services) { services.conferences().open(id, local); });
+	}
 	ConferenceAccess::announceCreated(*conference);
 	return conference;
 }

@@ -23,7 +23,7 @@ public:
 
 	// A copy of the conference's current parameters, or new ones on the default account.
 	std::shared_ptr<ConferenceParams> createParams(const std::shared_ptr<Conference> &conference) const;
-	// The local user in; null for a conference on a server, which is not supported.
+	// The local user in, or one a factory creates (Conference); null for a chat room kept on a server.
 	std::shared_ptr<Conference> create(const std::shared_ptr<const ConferenceParams> &params);
 	std::list<std::shared_ptr<Conference>> list() const;
 	// What the local user takes part with: these sound devices (null: the core's) and the core's camera.

@@ -12,6 +12,10 @@ struct ConferenceAccess {
 	// Made: its listeners and the core's hear that it is created.
 	static void announceCreated(Conference &conference) { conference.setState(Conference::State::Created); }
 	static void end(Conference &conference) { conference.end(); }
+	// The conference is to be created at this factory, not mixed here.
+	static void createAt(Conference &conference, std::shared_ptr<const Address> factory) {
+		conference.mFactory = std::move(factory);
+	}
 	static void speakers(Conference &conference, const std::vector<int> &speaking, int activeSpeaker) {
 		conference.onSpeakers(speaking, activeSpeaker);
 	}

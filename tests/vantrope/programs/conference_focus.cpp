@@ -11,11 +11,15 @@
 // port, where a core of our library takes its calls and mixes them (MeetingHost); a SUBSCRIBE
 // to the "conference" event of the meeting's user at the focus gets who is in it, until it is
 // cancelled.
-// Usage: vantrope_conference_focus <port> <meeting port>; prints "ready" once both listen, and
-// ends when its standard input closes or on SIGTERM.
+// An INVITE to "factory" whose multipart body offers media as well creates an ad-hoc conference on
+// the second port (AdhocRelay, AdhocHost): the creator is answered there, the others are called.
+// Usage: vantrope_conference_focus <port> <meeting port> [<proxy> <user>]; with a proxy, the calls
+// the server places go through it as that user, whose password VANTROPE_FOCUS_PASSWORD holds.
+// Prints "ready" once both listen, and ends when its standard input closes or on SIGTERM.
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <list>
 #include <map>
 #include <memory>
@@ -30,9 +34,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "conference/AdhocHost.h"
+#include "conference/AdhocRegistry.h"
+#include "conference/AdhocRelay.h"
 #include "conference/MeetingHost.h"
 #include "conference/MeetingRegistry.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
+#include "vantrope/AuthInfo.h"
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
@@ -113,9 +123,9 @@ struct Session {
 
 class Focus {
 public:
-	Focus(int port, int meetingPort, MeetingRegistry &registry) :
+	Focus(int port, int meetingPort, MeetingRegistry &registry, AdhocRegistry &adhoc) :
 	    mHost("127.0.0.1:" + std::to_string(port)), mMeetingHost("127.0.0.1:" + std::to_string(meetingPort)),
-	    mPort(port), mRegistry(registry) {}
+	    mPort(port), mRegistry(registry), mAdhoc(mHost, mMeetingHost, adhoc) {}
 
 	bool start() {
 		SipStack::Settings settings;
@@ -125,12 +135,14 @@ public:
 		settings.tlsPort = 0;
 		settings.bindAddress = "127.0.0.1";
 		if (mStack.open(settings) != 0) return false;
-		return sip_listen(mListener.out(), mStack.sip(), true, &Focus::onRequest, this) == 0 &&
+		return mAdhoc.start(mStack.sip()) &&
+		       sip_listen(mListener.out(), mStack.sip(), true, &Focus::onRequest, this) == 0 &&
 		       sipsess_listen(mSessions.out(), mStack.sip(), 32, &Focus::onInvite, this) == 0 &&
 		       sipevent_listen(mEvents.out(), mStack.sip(), 32, 32, &Focus::onSubscribe, this) == 0;
 	}
 
 	void stop() {
+		mAdhoc.stop();
 		mMeetings.clear();
 		mInvites.clear();
 		mRooms.clear();
@@ -150,6 +162,7 @@ private:
 	// Requests outside a session: MESSAGE and REFER to a room.
 	static bool onRequest(const struct sip_msg *msg, void *arg) {
 		auto *self = static_cast<Focus *>(arg);
+		if (self->mAdhoc.take(msg)) return true;
 		const bool message = pl_strcmp(&msg->met, "MESSAGE") == 0;
 		const bool refer = pl_strcmp(&msg->met, "REFER") == 0 && !pl_isset(&msg->to.tag);
 		if (!message && !refer) return false;
@@ -526,6 +539,7 @@ private:
 	std::string mMeetingHost;
 	int mPort;
 	MeetingRegistry &mRegistry;
+	AdhocRelay mAdhoc;
 	SipStack mStack;
 	ReHandle<struct sip_lsnr> mListener;
 	ReHandle<struct sipsess_sock> mSessions;
@@ -557,6 +571,26 @@ std::shared_ptr<vantrope::Core> startHost(const QTemporaryDir &folder, int port)
 	return core;
 }
 
+// Calls placed from here go through `proxy` as `user`, as a PBX's own conference server's do; no
+// registration: nobody calls that user.
+bool callOutThrough(const std::shared_ptr<vantrope::Core> &core, const std::string &proxy, const std::string &user) {
+	const char *password = std::getenv("VANTROPE_FOCUS_PASSWORD");
+	const auto factory = vantrope::Factory::get();
+	const auto server = factory->createAddress(proxy);
+	const auto identity = factory->createAddress("sip:" + user + "@127.0.0.1");
+	if (!server || !identity) return false;
+	core->addAuthInfo(factory->createAuthInfo(user, "", password ? password : "", "", "", "127.0.0.1"));
+	auto params = core->createAccountParams();
+	params->setIdentityAddress(identity);
+	params->setServerAddress(server);
+	params->setRoutesAddresses({server->clone()});
+	params->enableRegister(false);
+	auto account = core->createAccount(params);
+	if (core->addAccount(account) != 0) return false;
+	core->setDefaultAccount(account);
+	return true;
+}
+
 int terminationPipe[2] = {-1, -1};
 } // namespace
 
@@ -565,7 +599,8 @@ int main(int argc, char **argv) {
 	QCoreApplication app(argc, argv);
 	QTemporaryDir folder;
 	MeetingRegistry registry;
-	Focus focus(std::atoi(argv[1]), std::atoi(argv[2]), registry);
+	AdhocRegistry adhoc;
+	Focus focus(std::atoi(argv[1]), std::atoi(argv[2]), registry, adhoc);
 	// The focus runs in a libre loop of its own; the host where its core is iterated, here.
 	vantrope::internal::NetworkThread focusThread;
 	if (!folder.isValid() || !focusThread.start([&] { return focus.start(); })) {
@@ -573,16 +608,20 @@ int main(int argc, char **argv) {
 		return 1;
 	}
 	const auto core = startHost(folder, std::atoi(argv[2]));
-	if (!core) {
+	if (!core || (argc >= 5 && !callOutThrough(core, argv[3], argv[4]))) {
 		std::fprintf(stderr, "the meetings' core cannot start\n");
 		focusThread.stop([&] { focus.stop(); });
 		return 1;
 	}
 	auto host = std::make_shared<MeetingHost>(
-	    registry, [&](const std::string &user, const std::vector<MeetingHost::Present> &present) {
+	    registry,
+	    [&](const std::string &user, const std::vector<MeetingHost::Present> &present) {
 		    focusThread.post([&focus, user, present] { focus.setPresent(user, present); });
-	    });
+	    },
+	    &AdhocHost::owns);
+	auto adhocHost = std::make_shared<AdhocHost>(adhoc);
 	core->addListener(host);
+	core->addListener(adhocHost);
 	QTimer iteration;
 	QObject::connect(&iteration, &QTimer::timeout, [&] {
 		core->iterate();
@@ -605,6 +644,7 @@ int main(int argc, char **argv) {
 	std::fflush(stdout);
 	app.exec();
 	iteration.stop();
+	core->removeListener(adhocHost);
 	core->removeListener(host);
 	core->stop();
 	focusThread.stop([&] { focus.stop(); });

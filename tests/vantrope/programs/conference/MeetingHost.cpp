@@ -15,8 +15,8 @@ bool isOver(Call::State state) {
 }
 } // namespace
 
-MeetingHost::MeetingHost(const MeetingRegistry &registry, Changed changed) :
-    mRegistry(registry), mChanged(std::move(changed)) {}
+MeetingHost::MeetingHost(const MeetingRegistry &registry, Changed changed, Elsewhere elsewhere) :
+    mRegistry(registry), mChanged(std::move(changed)), mElsewhere(std::move(elsewhere)) {}
 
 std::string MeetingHost::meetingOf(const Call &call) {
 	const auto to = call.getToAddress();
@@ -25,6 +25,7 @@ std::string MeetingHost::meetingOf(const Call &call) {
 
 void MeetingHost::onCallStateChanged(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<Call> &call,
                                      Call::State state, const std::string &) {
+	if (mElsewhere && mElsewhere(*call)) return;
 	const std::string user = meetingOf(*call);
 	if (state == Call::State::IncomingReceived) {
 		// Rejected at the door: no meeting of that address, or one cancelled since.
@@ -82,6 +83,7 @@ void MeetingHost::publish(const std::shared_ptr<vantrope::Core> &core, const std
 
 void MeetingHost::sweep(const std::shared_ptr<vantrope::Core> &core) {
 	for (const auto &call : core->getCalls()) {
+		if (mElsewhere && mElsewhere(*call)) continue;
 		const std::string user = meetingOf(*call);
 		if (!isOver(call->getState()) && !mRegistry.find(user)) call->terminate();
 	}
