@@ -1,12 +1,15 @@
 #include <QTest>
 #include <QtEndian>
+#include <atomic>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "CallFixtures.h"
 #include "VideoTiles.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
+#include "vantrope/CallStats.h"
 #include "vantrope/Conference.h"
 #include "vantrope/Participant.h"
 #include "vantrope/ParticipantDevice.h"
@@ -149,6 +152,7 @@ private slots:
 	void conferenceVideoGoesToEachFromTheSpeakers();
 	void localConferencePassesOnTheSpeakersVideo();
 	void conferenceOnAServerCallsTheFactory();
+	void aStallLeavesNoLastingDelay();
 	void echoCancellerTakesThePeersSoundOutOfARunningCall_data();
 	void echoCancellerTakesThePeersSoundOutOfARunningCall();
 	void echoCancellerServesTheLocalUserOfAConference();
@@ -836,6 +840,34 @@ void TestCallMedia::conferenceOnAServerCallsTheFactory() {
 	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::Released, 5000);
 	QCOMPARE(conference->getState(), Conference::State::Terminated);
 	QVERIFY(host.core()->getConferences().empty());
+}
+
+// A stall of the receiver's network thread piles the sound that came meanwhile up in its jitter
+// buffer, more than the stream catches up on: that pile is only delay, and goes once it has stayed.
+void TestCallMedia::aStallLeavesNoLastingDelay() {
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(bob.start(base, "bob"));
+	auto [outgoing, incoming] = connect(alice, bob);
+	QVERIFY(outgoing && incoming);
+	// Twice in a row, so that the pile outlives more than one refresh of the statistics.
+	std::atomic<int> stalls{0};
+	const auto stall = [&stalls](internal::SipServices &) {
+		std::this_thread::sleep_for(std::chrono::milliseconds(600));
+		++stalls;
+	};
+	bob.core()->runInNetwork(stall);
+	QVERIFY(QTest::qWaitFor([&] { return stalls == 1; }, 5000));
+	bob.core()->runInNetwork(stall);
+	float most = 0;
+	QVERIFY(QTest::qWaitFor(
+	    [&] {
+		    const float now = incoming->getAudioStats()->getJitterBufferSizeMs();
+		    most = std::max(most, now);
+		    return stalls == 2 && most >= 100 && now < 20;
+	    },
+	    10000));
 }
 
 namespace {

@@ -169,15 +169,26 @@ struct Singer {
 };
 using Singers = std::array<Singer, 3>;
 
-bool startSingers(Singers &singers, const testpeers::Kamailio &proxy, const QString &base, const Focus &focus) {
-	for (auto &singer : singers) {
-		const QString tone = base + QString("/tone%1.wav").arg(singer.frequency);
-		if (!writeToneWav(tone, 8000, singer.frequency, 6000) ||
-		    !singer.attendee.startRegistered(proxy, base, singer.name, focus.factory(), tone))
-			return false;
+// The three at a proxy, and the conference server behind it, calling out through it.
+struct Gathering {
+	testpeers::Kamailio proxy;
+	Focus focus;
+	Singers singers{{{"alice", 500, {}}, {"bob", 800, {}}, {"carol", 1200, {}}}};
+	// Empty once all run, else what did not.
+	QString start(const QString &base) {
+		const QString problem = proxy.start(base + "/proxy");
+		if (!problem.isEmpty()) return problem;
+		if (!focus.start(proxy.uri("udp"), "conference", testpeers::Kamailio::password("conference")))
+			return "the conference server does not start";
+		for (auto &singer : singers) {
+			const QString tone = base + QString("/tone%1.wav").arg(singer.frequency);
+			if (!writeToneWav(tone, 8000, singer.frequency, 6000) ||
+			    !singer.attendee.startRegistered(proxy, base, singer.name, focus.factory(), tone))
+				return QString(singer.name) + " does not start";
+		}
+		return {};
 	}
-	return true;
-}
+};
 
 // Each hears the two others and never itself.
 void eachHearsTheOthers(Singers &singers) {
@@ -320,14 +331,11 @@ void TestMeetings::scheduledUpdatedAndCancelled() {
 // Three accounts registered at a proxy: the invitees find the meeting at its instant, all three
 // call its address and hear each other through the server, which tells each who is in.
 void TestMeetings::joinedThroughTheProxy() {
-	const QString base = folder();
-	testpeers::Kamailio proxy;
-	const QString problem = proxy.start(base + "/proxy");
+	Gathering gathering;
+	const QString problem = gathering.start(folder());
 	QVERIFY2(problem.isEmpty(), qPrintable(problem));
-	Focus focus;
-	QVERIFY(focus.start());
-	Singers singers{{{"alice", 500, {}}, {"bob", 800, {}}, {"carol", 1200, {}}}};
-	QVERIFY(startSingers(singers, proxy, base, focus));
+	auto &focus = gathering.focus;
+	auto &singers = gathering.singers;
 	Attendee &alice = singers[0].attendee, &bob = singers[1].attendee, &carol = singers[2].attendee;
 	const auto identity = [](const Attendee &attendee) {
 		return attendee.account->getParams()->getIdentityAddress()->clone();
@@ -456,14 +464,11 @@ void TestMeetings::speakersVideoGoesToTheOthers() {
 // One of three creates a conference of the two others at the factory: the server answers it at a
 // conference address of its own, calls the two, and mixes them; it is over once all have left.
 void TestMeetings::adHocConferenceThroughTheFactory() {
-	const QString base = folder();
-	testpeers::Kamailio proxy;
-	const QString problem = proxy.start(base + "/proxy");
+	Gathering gathering;
+	const QString problem = gathering.start(folder());
 	QVERIFY2(problem.isEmpty(), qPrintable(problem));
-	Focus focus;
-	QVERIFY(focus.start(proxy.uri("udp"), "conference", testpeers::Kamailio::password("conference")));
-	Singers singers{{{"alice", 500, {}}, {"bob", 800, {}}, {"carol", 1200, {}}}};
-	QVERIFY(startSingers(singers, proxy, base, focus));
+	auto &focus = gathering.focus;
+	auto &singers = gathering.singers;
 	Attendee &alice = singers[0].attendee;
 
 	auto params = alice.peer.core()->createConferenceParams(nullptr);

@@ -158,7 +158,7 @@ private:
 	std::thread mClock;
 };
 
-ConferenceMixer::ConferenceMixer() : mBoard(std::make_shared<MixBoard>()) {}
+ConferenceMixer::ConferenceMixer() : mBoard(std::make_shared<MixBoard>()), mPhase(tmr_jiffies() % kFrameMs) {}
 
 ConferenceMixer::~ConferenceMixer() {
 	leave();

@@ -1,6 +1,7 @@
 #include "AdhocHost.h"
 
 #include "AdhocRegistry.h"
+#include "MixedConference.h"
 #include "vantrope/Address.h"
 #include "vantrope/CallParams.h"
 #include "vantrope/Conference.h"
@@ -58,20 +59,8 @@ void AdhocHost::onCallStateChanged(const std::shared_ptr<vantrope::Core> &core, 
 
 void AdhocHost::join(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<Call> &call,
                      const std::string &user) {
-	auto &conference = mHosted[user].conference;
-	if (!conference || conference->getState() != vantrope::Conference::State::Created) {
-		const auto allocated = mRegistry.find(user);
-		auto params = core->createConferenceParams(nullptr);
-		params->setSubject(allocated ? allocated->subject : std::string());
-		conference = core->createConferenceWithParams(params);
-		if (!conference) {
-			call->terminate();
-			return;
-		}
-		// The server mixes; it neither speaks nor listens.
-		conference->leave();
-	}
-	conference->addParticipant(call);
+	const auto allocated = mRegistry.find(user);
+	joinMixed(core, mHosted[user].conference, allocated ? allocated->subject : std::string(), call);
 }
 
 // Everyone the creator listed, with video when the creator sends some.

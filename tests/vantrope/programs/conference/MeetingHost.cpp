@@ -1,6 +1,7 @@
 #include "MeetingHost.h"
 
 #include "MeetingRegistry.h"
+#include "MixedConference.h"
 #include "vantrope/Address.h"
 #include "vantrope/CallParams.h"
 #include "vantrope/Conference.h"
@@ -48,19 +49,7 @@ void MeetingHost::join(const std::shared_ptr<vantrope::Core> &core, const std::s
 		call->terminate();
 		return;
 	}
-	auto &conference = mConferences[user];
-	if (!conference || conference->getState() != vantrope::Conference::State::Created) {
-		auto params = core->createConferenceParams(nullptr);
-		params->setSubject(*subject);
-		conference = core->createConferenceWithParams(params);
-		if (!conference) {
-			call->terminate();
-			return;
-		}
-		// The server mixes; it neither speaks nor listens.
-		conference->leave();
-	}
-	conference->addParticipant(call);
+	joinMixed(core, mConferences[user], *subject, call);
 }
 
 void MeetingHost::publish(const std::shared_ptr<vantrope::Core> &core, const std::string &user) {
