@@ -192,6 +192,8 @@ int Conference::inviteThroughFactory(const std::list<std::shared_ptr<Address>> &
 		if (address) recipients.push_back(address->asStringUriOnly());
 	auto callParams = params ? params->clone() : core->createCallParams(nullptr);
 	if (!callParams->getAccount()) callParams->setAccount(mParams ? mParams->getAccount() : nullptr);
+	// What the server names the conference.
+	if (mParams && !mParams->getSubject().empty()) callParams->addCustomHeader("Subject", mParams->getSubject());
 	mFocusCall = core->calls().invite(mFactory, callParams, recipients);
 	if (!mFocusCall) return -1;
 	internal::CallAccess::joinConference(*mFocusCall, shared_from_this());
