@@ -106,13 +106,16 @@ private:
 } // namespace
 
 // The local user: a clock of its own plays the others' mix on the speaker and puts a frame of
-// the microphone in, every 20 ms, until it leaves.
+// the microphone in, every 20 ms, until it leaves. It ticks half a frame away from the calls'
+// streams (at `phase` ms in each frame): on their instant, it would take each call's frame now
+// just before, now just after it was put, and lose some.
 class LocalMember {
 public:
 	LocalMember(std::shared_ptr<MixBoard> board, std::unique_ptr<AudioCapture> microphone,
-	            std::unique_ptr<AudioPlayback> speaker, const std::atomic<bool> &muted) :
+	            std::unique_ptr<AudioPlayback> speaker, const std::atomic<bool> &muted, uint64_t phase) :
 	    mSource(std::move(board)),
-	    mMicrophone(std::move(microphone)), mSpeaker(std::move(speaker)), mMuted(muted) {
+	    mMicrophone(std::move(microphone)), mSpeaker(std::move(speaker)), mMuted(muted),
+	    mPhase((phase + ConferenceMixer::kFrameMs / 2) % ConferenceMixer::kFrameMs) {
 		mClock = std::thread([this] { run(); });
 	}
 	~LocalMember() {
@@ -130,7 +133,14 @@ public:
 private:
 	void run() {
 		std::vector<int16_t> heard(kFrame), spoken(kFrame);
-		auto next = std::chrono::steady_clock::now();
+		// The first tick on our place in the frame, on the clock the streams tick by.
+		const uint64_t at = tmr_jiffies() % ConferenceMixer::kFrameMs;
+		auto next = std::chrono::steady_clock::now() +
+		            std::chrono::milliseconds((mPhase + ConferenceMixer::kFrameMs - at) % ConferenceMixer::kFrameMs);
+		{
+			std::unique_lock<std::mutex> first(mMutex);
+			mWake.wait_until(first, next, [this] { return mStopping; });
+		}
 		std::unique_lock<std::mutex> lock(mMutex);
 		while (!mStopping) {
 			lock.unlock();
@@ -152,6 +162,7 @@ private:
 	std::unique_ptr<AudioCapture> mMicrophone;
 	std::unique_ptr<AudioPlayback> mSpeaker;
 	const std::atomic<bool> &mMuted;
+	const uint64_t mPhase;
 	std::mutex mMutex;
 	std::condition_variable mWake;
 	bool mStopping = false;
@@ -178,7 +189,7 @@ ConferenceMixer::Member ConferenceMixer::join(int key) {
 
 void ConferenceMixer::enter(std::unique_ptr<AudioCapture> microphone, std::unique_ptr<AudioPlayback> speaker) {
 	leave();
-	mLocal = std::make_unique<LocalMember>(mBoard, std::move(microphone), std::move(speaker), mMuted);
+	mLocal = std::make_unique<LocalMember>(mBoard, std::move(microphone), std::move(speaker), mMuted, mPhase);
 }
 
 void ConferenceMixer::leave() {
