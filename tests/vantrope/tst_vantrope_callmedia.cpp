@@ -865,7 +865,7 @@ void TestCallMedia::aStallLeavesNoLastingDelay() {
 	    [&] {
 		    const float now = incoming->getAudioStats()->getJitterBufferSizeMs();
 		    most = std::max(most, now);
-		    return stalls == 2 && most >= 100 && now < 20;
+		    return stalls == 2 && most >= 100 && now < 50;
 	    },
 	    10000));
 }

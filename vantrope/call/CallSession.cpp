@@ -266,7 +266,6 @@ void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer,
 	mConferenceVideo = std::move(video);
 	mDeviceVideo = std::move(device);
 	chooseVideoSource();
-	mMedia.audio().paceWith(mConference->phase());
 	if (!mMedia.audio().isRunning()) return; // the media joins when it starts
 	auto audio = openAudio();
 	mMedia.audio().replaceAudio(std::move(audio.capture), std::move(audio.playback));
@@ -276,7 +275,6 @@ void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer,
 void CallSession::leaveConference() {
 	if (!mConference) return;
 	mConference.reset();
-	mMedia.audio().paceWith(std::nullopt);
 	mConferenceVideo.reset();
 	mDeviceVideo.reset();
 	chooseVideoSource();

@@ -66,30 +66,13 @@ int AudioStream::start(Settings settings) {
 	if (!mRunning) {
 		mRunning = true;
 		mNextTick = tmr_jiffies();
-		if (mPhase) mNextTick = nextOnPhase(*mPhase) - FrameMs;
 		scheduleTick();
 	}
 	return 0;
 }
 
-// The first tick time from now whose place in the frame is `phase` ms.
-uint64_t AudioStream::nextOnPhase(uint64_t phase) {
-	const uint64_t now = tmr_jiffies();
-	const uint64_t start = now - now % FrameMs + phase % FrameMs;
-	return start >= now ? start : start + FrameMs;
-}
-
-void AudioStream::paceWith(std::optional<uint64_t> phase) {
-	mPhase = phase;
-	if (!mRunning || !phase) return;
-	// Ticks from now on fall on the conference's grid.
-	mNextTick = nextOnPhase(*phase) - FrameMs;
-	scheduleTick();
-}
-
 void AudioStream::stop() {
 	mTimer.cancel();
-	mSendTimer.cancel();
 	mRunning = false;
 	stopRecording();
 	mRtp.close();
@@ -166,16 +149,17 @@ void AudioStream::scheduleTick() {
 	});
 }
 
-// Sound that stayed in the buffer through a whole window (half a second) was never needed to ride
-// out the jitter: it is only delay, left by a burst or by a stall of ours. It goes, down to a quarter
-// of a frame of margin, or the buffer would keep it for the rest of the call.
+// Sound that stayed in the buffer through a whole second was never needed to ride out the jitter:
+// it is only delay, left by a burst or by a stall of ours, and the buffer would keep it for the
+// rest of the call. It goes, down to a margin of half a frame and twice the jitter seen.
 void AudioStream::trimJitter(size_t frame) {
-	constexpr int kWindowTicks = 25;
+	constexpr int kWindowTicks = 50;
 	const size_t buffered = aubuf_cur_size(mJitter.get()) / sizeof(int16_t);
 	mLeastBuffered = std::min(mLeastBuffered, buffered);
 	if (++mWindowTicks < kWindowTicks) return;
-	if (mLeastBuffered >= frame / 2) {
-		std::vector<int16_t> dropped(mLeastBuffered - frame / 4);
+	const size_t keep = frame / 2 + static_cast<size_t>(2 * mJitterEstimate);
+	if (mLeastBuffered >= keep + frame / 4) {
+		std::vector<int16_t> dropped(mLeastBuffered - keep);
 		aubuf_read_samp(mJitter.get(), dropped.data(), dropped.size());
 	}
 	mWindowTicks = 0;
@@ -183,18 +167,6 @@ void AudioStream::trimJitter(size_t frame) {
 }
 
 void AudioStream::tick() {
-	if (!mPhase) {
-		sendFrame();
-		playFrame();
-		return;
-	}
-	// Paced with the others of a conference: what every member received is in the mix before any
-	// of them takes the others' sound, just after (timers due at once run in order).
-	playFrame();
-	mSendTimer.start(0, [this] { sendFrame(); });
-}
-
-void AudioStream::sendFrame() {
 	const size_t frame = mCodec.frameSamples();
 	float captureLevel = -120.f;
 	if (mSend) {
@@ -224,12 +196,7 @@ void AudioStream::sendFrame() {
 		std::fill(mCaptured.begin(), mCaptured.end(), 0);
 	}
 	mTimestamp += static_cast<uint32_t>(frame);
-	std::lock_guard<std::mutex> lock(mStatsMutex);
-	mStats.captureLevel = captureLevel;
-}
 
-void AudioStream::playFrame() {
-	const size_t frame = mCodec.frameSamples();
 	if (mJitter) {
 		aubuf_read_samp(mJitter.get(), mPlayed.data(), frame);
 		trimJitter(frame);
@@ -248,6 +215,7 @@ void AudioStream::playFrame() {
 
 	const size_t buffered = mJitter ? aubuf_cur_size(mJitter.get()) / sizeof(int16_t) : 0;
 	std::lock_guard<std::mutex> lock(mStatsMutex);
+	mStats.captureLevel = captureLevel;
 	mStats.playbackLevel = playbackLevel;
 	mStats.playbackPeak = std::max(mStats.playbackPeak, playbackLevel);
 	mStats.jitterBufferMs = static_cast<double>(buffered) * 1000.0 / mCodec.clockRate;

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,9 +78,6 @@ public:
 	int start(Settings settings);
 	void stop();
 	bool isRunning() const { return mRunning; }
-	// In a conference: ticks on the grid whose place in each frame is `phase` ms, shared by every
-	// member, and what is received is played before the others' mix is taken; none: on its own.
-	void paceWith(std::optional<uint64_t> phase);
 
 	// Where the stream's sound comes from and goes to from now on, without a restart.
 	void replaceAudio(std::unique_ptr<AudioCapture> capture, std::unique_ptr<AudioPlayback> playback);
@@ -116,10 +112,6 @@ private:
 	static void onRtp(const struct sa *src, const struct rtp_header *hdr, struct mbuf *mb, void *arg);
 	static void onRtcp(const struct sa *src, struct rtcp_msg *msg, void *arg);
 	void tick();
-	// One frame out: the capture read, encoded and sent. One frame in: the jitter buffer played.
-	void sendFrame();
-	void playFrame();
-	static uint64_t nextOnPhase(uint64_t phase);
 	// After a read: drops what waited in the jitter buffer all through the last window.
 	void trimJitter(size_t frame);
 	void receive(const struct rtp_header &hdr, struct mbuf *mb);
@@ -134,9 +126,7 @@ private:
 	size_t mLeastBuffered = SIZE_MAX; // samples, the least after a read in this window
 	int mWindowTicks = 0;
 	internal::ReTimer mTimer;
-	internal::ReTimer mSendTimer;
 	uint64_t mNextTick = 0;
-	std::optional<uint64_t> mPhase;
 
 	CodecInfo mCodec;
 	struct sa mRemote = {};

@@ -106,16 +106,13 @@ private:
 } // namespace
 
 // The local user: a clock of its own plays the others' mix on the speaker and puts a frame of
-// the microphone in, every 20 ms, until it leaves. It ticks half a frame away from the calls'
-// streams (at `phase` ms in each frame): on their instant, it would take each call's frame now
-// just before, now just after it was put, and lose some.
+// the microphone in, every 20 ms, until it leaves.
 class LocalMember {
 public:
 	LocalMember(std::shared_ptr<MixBoard> board, std::unique_ptr<AudioCapture> microphone,
-	            std::unique_ptr<AudioPlayback> speaker, const std::atomic<bool> &muted, uint64_t phase) :
+	            std::unique_ptr<AudioPlayback> speaker, const std::atomic<bool> &muted) :
 	    mSource(std::move(board)),
-	    mMicrophone(std::move(microphone)), mSpeaker(std::move(speaker)), mMuted(muted),
-	    mPhase((phase + ConferenceMixer::kFrameMs / 2) % ConferenceMixer::kFrameMs) {
+	    mMicrophone(std::move(microphone)), mSpeaker(std::move(speaker)), mMuted(muted) {
 		mClock = std::thread([this] { run(); });
 	}
 	~LocalMember() {
@@ -133,14 +130,7 @@ public:
 private:
 	void run() {
 		std::vector<int16_t> heard(kFrame), spoken(kFrame);
-		// The first tick on our place in the frame, on the clock the streams tick by.
-		const uint64_t at = tmr_jiffies() % ConferenceMixer::kFrameMs;
-		auto next = std::chrono::steady_clock::now() +
-		            std::chrono::milliseconds((mPhase + ConferenceMixer::kFrameMs - at) % ConferenceMixer::kFrameMs);
-		{
-			std::unique_lock<std::mutex> first(mMutex);
-			mWake.wait_until(first, next, [this] { return mStopping; });
-		}
+		auto next = std::chrono::steady_clock::now();
 		std::unique_lock<std::mutex> lock(mMutex);
 		while (!mStopping) {
 			lock.unlock();
@@ -162,14 +152,13 @@ private:
 	std::unique_ptr<AudioCapture> mMicrophone;
 	std::unique_ptr<AudioPlayback> mSpeaker;
 	const std::atomic<bool> &mMuted;
-	const uint64_t mPhase;
 	std::mutex mMutex;
 	std::condition_variable mWake;
 	bool mStopping = false;
 	std::thread mClock;
 };
 
-ConferenceMixer::ConferenceMixer() : mBoard(std::make_shared<MixBoard>()), mPhase(tmr_jiffies() % kFrameMs) {}
+ConferenceMixer::ConferenceMixer() : mBoard(std::make_shared<MixBoard>()) {}
 
 ConferenceMixer::~ConferenceMixer() {
 	leave();
@@ -189,7 +178,7 @@ ConferenceMixer::Member ConferenceMixer::join(int key) {
 
 void ConferenceMixer::enter(std::unique_ptr<AudioCapture> microphone, std::unique_ptr<AudioPlayback> speaker) {
 	leave();
-	mLocal = std::make_unique<LocalMember>(mBoard, std::move(microphone), std::move(speaker), mMuted, mPhase);
+	mLocal = std::make_unique<LocalMember>(mBoard, std::move(microphone), std::move(speaker), mMuted);
 }
 
 void ConferenceMixer::leave() {

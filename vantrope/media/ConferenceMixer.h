@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -46,13 +45,10 @@ public:
 	void enter(std::unique_ptr<AudioCapture> microphone, std::unique_ptr<AudioPlayback> speaker);
 	void leave();
 	bool isIn() const { return mLocal != nullptr; }
-	// Where in each frame the members' streams tick (AudioStream::paceWith), in ms.
-	uint64_t phase() const { return mPhase; }
 	void setMicrophoneMuted(bool muted) { mMuted = muted; }
 
 private:
 	std::shared_ptr<MixBoard> mBoard;
-	uint64_t mPhase = 0;
 	std::atomic<bool> mMuted{false};
 	std::unique_ptr<LocalMember> mLocal;
 	std::mutex mSourcesMutex;
