@@ -842,15 +842,21 @@ void TestCallMedia::conferenceOnAServerCallsTheFactory() {
 	QVERIFY(host.core()->getConferences().empty());
 }
 
-// A stall of the receiver's network thread piles the sound that came meanwhile up in its jitter
-// buffer, more than the stream catches up on: that pile is only delay, and goes once it has stayed.
+// A stall of a mixing core's network thread piles the sound that came meanwhile up in the jitter
+// buffer of a call it mixes, more than the stream catches up on: that pile is only delay, and goes
+// once it has stayed.
 void TestCallMedia::aStallLeavesNoLastingDelay() {
 	const QString base = folder();
 	Peer alice, bob;
 	QVERIFY(alice.start(base, "alice"));
 	QVERIFY(bob.start(base, "bob"));
-	auto [outgoing, incoming] = connect(alice, bob);
+	auto [outgoing, incoming] = connect(bob, alice);
 	QVERIFY(outgoing && incoming);
+	std::swap(outgoing, incoming); // bob's own call is the one watched
+	auto conference = bob.core()->createConferenceWithParams(bob.core()->createConferenceParams(nullptr));
+	QVERIFY(conference);
+	QCOMPARE(conference->addParticipant(incoming), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
 	// Twice in a row, so that the pile outlives more than one refresh of the statistics.
 	std::atomic<int> stalls{0};
 	const auto stall = [&stalls](internal::SipServices &) {

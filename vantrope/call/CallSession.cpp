@@ -266,6 +266,7 @@ void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer,
 	mConferenceVideo = std::move(video);
 	mDeviceVideo = std::move(device);
 	chooseVideoSource();
+	mMedia.audio().setTrimming(true);
 	if (!mMedia.audio().isRunning()) return; // the media joins when it starts
 	auto audio = openAudio();
 	mMedia.audio().replaceAudio(std::move(audio.capture), std::move(audio.playback));
@@ -275,6 +276,7 @@ void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer,
 void CallSession::leaveConference() {
 	if (!mConference) return;
 	mConference.reset();
+	mMedia.audio().setTrimming(false);
 	mConferenceVideo.reset();
 	mDeviceVideo.reset();
 	chooseVideoSource();

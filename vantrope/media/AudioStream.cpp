@@ -199,7 +199,7 @@ void AudioStream::tick() {
 
 	if (mJitter) {
 		aubuf_read_samp(mJitter.get(), mPlayed.data(), frame);
-		trimJitter(frame);
+		if (mTrimming) trimJitter(frame);
 	}
 	if (mSpeakerMuted || !mReceive) std::fill(mPlayed.begin(), mPlayed.end(), 0);
 	mPlayback->write(mPlayed.data(), frame, mCodec.clockRate);
