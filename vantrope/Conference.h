@@ -32,10 +32,12 @@ struct ConferenceUser;
 
 // A conference the local user holds on this machine: calls whose sound is
 // mixed together, each participant hearing all the others; it has no conference
-// address, focus call or chat room (the core makes no conference on a server, see
-// Core::createConferenceWithParams).
-// Or one that a server holds, which a call of ours reached (its peer said it is a focus):
-// the server mixes, and its participants follow the conference state it notifies (RFC 4575).
+// address, focus call or chat room.
+// Or one that a server holds and mixes, reached by a call of ours (getCall()), and which ends with
+// that call: a call whose peer said it is a focus, or, where the account names an audio-video
+// conference factory, the call to that factory that inviting participants places, naming them
+// all. Once the call's peer says it is a focus, the participants follow the conference state it
+// notifies (RFC 4575).
 class Conference : public std::enable_shared_from_this<Conference> {
 public:
 	enum class Layout { VANTROPE_ENUM_CONFERENCE_LAYOUT(VANTROPE_LIBRARY_ENUMERATOR) };
@@ -56,7 +58,7 @@ public:
 	std::string getSubject() const;
 	void setSubject(const std::string &subject);
 	std::shared_ptr<const ConferenceParams> getCurrentParams() const { return mParams; }
-	// A server's conference: its address and our call to it; null for one held here.
+	// A server's conference: its address (once its focus answered) and our call to it; null for one held here.
 	std::shared_ptr<const Address> getConferenceAddress() const { return mAddress; }
 	std::shared_ptr<Call> getCall() const { return mFocusCall; }
 	std::shared_ptr<ChatRoom> getChatRoom() const { return nullptr; }
@@ -75,7 +77,8 @@ public:
 	// the call reaches StreamsRunning again in the conference. 0, or -1 for a call that cannot take part.
 	int addParticipant(const std::shared_ptr<Call> &call);
 	int addParticipants(const std::list<std::shared_ptr<Call>> &calls);
-	// Calls `address` and takes the call in. 0, or -1 when no call could be placed.
+	// Calls `address` and takes the call in. 0, or -1 when no call could be placed. On a server, the
+	// first invitation calls the factory with everyone named; later ones are refused (-1).
 	int addParticipant(const std::shared_ptr<const Address> &address);
 	int inviteParticipants(const std::list<std::shared_ptr<Address>> &addresses,
 	                       const std::shared_ptr<const CallParams> &params);
@@ -131,8 +134,9 @@ private:
 		// Its call still has to follow the local user's share (it was busy, or not running yet).
 		bool sharePending = false;
 	};
-	// The server's conference that `call` reached, at `address`.
-	void followFocus(const std::shared_ptr<Call> &call, std::shared_ptr<Address> address);
+	// The server's conference that `call` reached, at `address`: false when the conference
+	// cannot be that one (it is mixed here, or follows another call).
+	bool followFocus(const std::shared_ptr<Call> &call, std::shared_ptr<Address> address);
 	// What the server told of its conference: who is in, with which devices.
 	void applyState(const internal::wire::ConferenceState &state);
 	void applyUser(const internal::wire::ConferenceUser &user);
@@ -155,6 +159,8 @@ private:
 	enum class Afterwards { Ends, Stays, Renews };
 	void dropMember(std::vector<Member>::iterator member, Afterwards afterwards);
 	void end();
+	int inviteThroughFactory(const std::list<std::shared_ptr<Address>> &addresses,
+	                         const std::shared_ptr<const CallParams> &params);
 	void setState(State state);
 	// Tells the listeners inside the core's iterate().
 	template <class Callback> void tell(Callback &&callback);
@@ -163,8 +169,10 @@ private:
 
 	std::weak_ptr<Core> mCore;
 	int mId = 0;
-	// A server's conference: our call to it, held until it ends, and the last state's version.
+	// A server's conference: the factory to call (for one created there), our call to it, held
+	// until it ends, and the last state's version.
 	bool mRemote = false;
+	std::shared_ptr<const Address> mFactory;
 	std::shared_ptr<Call> mFocusCall;
 	std::shared_ptr<Address> mAddress;
 	int64_t mVersion = -1;

@@ -150,8 +150,9 @@ public:
 	std::shared_ptr<ConferenceScheduler> createConferenceScheduler(const std::shared_ptr<Account> &account);
 	// A copy of the conference's current parameters, or new ones on the default account.
 	std::shared_ptr<ConferenceParams> createConferenceParams(const std::shared_ptr<Conference> &conference) const;
-	// A local conference (conference/CoreConferences.cpp), the local user in. Conferences on a server
-	// are not supported: when the account names an audio-video conference factory this fails (null).
+	// A local conference (conference/CoreConferences.cpp), the local user in; where the account names an
+	// audio-video conference factory, one that server creates once participants are invited. Null for a
+	// chat room kept on a server, which is not supported.
 	std::shared_ptr<Conference> createConferenceWithParams(const std::shared_ptr<const ConferenceParams> &params);
 	std::list<std::shared_ptr<Conference>> getConferences() const;
 

@@ -144,7 +144,7 @@ private slots:
 		hangUpAll();
 	}
 
-	void groupCallsAreMixedHereUnlessTheyNeedAServer() {
+	void groupCallsAreMixedHereOrAtTheServer() {
 		// Without a conference server, a group call is a conference of our own that calls its participants.
 		QString message;
 		QVERIFY(ToolModel::createGroupCall("Weekly", {mBob.uri()}, &message));
@@ -157,13 +157,20 @@ private slots:
 		hangUpAll();
 		QVERIFY(core()->getConferences().empty());
 
-		// An account whose conferences live on a server it names: none can be reached from here.
+		// An account whose conferences live on a server it names: the group call is one call to its
+		// factory (a core of ours here), which names the participants.
 		change(account(0), [&](auto &params) {
-			params.setAudioVideoConferenceFactoryAddress(ToolModel::interpretUrl("sip:focus@127.0.0.1"));
+			params.setAudioVideoConferenceFactoryAddress(ToolModel::interpretUrl(mBob.uri()));
 		});
 		message.clear();
-		QVERIFY(!ToolModel::createGroupCall("Weekly", {mBob.uri()}, &message));
-		QCOMPARE(message, QString("Group call couldn't be created"));
+		QVERIFY(ToolModel::createGroupCall("Weekly", {"sip:carol@127.0.0.1", "sip:dave@127.0.0.1"}, &message));
+		QVERIFY(message.isEmpty());
+		QCOMPARE(core()->getConferences().size(), size_t(1));
+		QVERIFY(core()->getConferences().front()->getCall());
+		QCOMPARE(core()->getCallsNb(), 1);
+		QTRY_COMPARE_WITH_TIMEOUT(mBob.core()->getCallsNb(), 1, 5000);
+		hangUpAll();
+		QVERIFY(core()->getConferences().empty());
 		change(account(0), [&](auto &params) { params.setAudioVideoConferenceFactoryAddress(nullptr); });
 		core()->setDefaultAccount(nullptr);
 		message.clear();

@@ -27,11 +27,10 @@ public:
 		const char *name;
 		const char *password;
 	};
-	static constexpr User kUsers[] = {{"alice", "secret"},
-	                                  {"bob", "bob-secret"},
-	                                  {"carol", "carol-secret"},
-	                                  {"dora", "dora-secret"},
-	                                  {"emil", "emil-secret"}};
+	// "conference": the tests' conference server, calling out through the proxy.
+	static constexpr User kUsers[] = {{"alice", "secret"},       {"bob", "bob-secret"},
+	                                  {"carol", "carol-secret"}, {"dora", "dora-secret"},
+	                                  {"emil", "emil-secret"},   {"conference", "conference-secret"}};
 
 	static QString password(const QString &user) {
 		for (const auto &known : kUsers)

@@ -1,12 +1,15 @@
 #include <QTest>
 #include <QtEndian>
+#include <atomic>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "CallFixtures.h"
 #include "VideoTiles.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
+#include "vantrope/CallStats.h"
 #include "vantrope/Conference.h"
 #include "vantrope/Participant.h"
 #include "vantrope/ParticipantDevice.h"
@@ -148,7 +151,8 @@ private slots:
 	void speakerTakesTheFloorAfterTheHoldTime();
 	void conferenceVideoGoesToEachFromTheSpeakers();
 	void localConferencePassesOnTheSpeakersVideo();
-	void conferencesOnAServerAreRefused();
+	void conferenceOnAServerCallsTheFactory();
+	void aStallLeavesNoLastingDelay();
 	void echoCancellerTakesThePeersSoundOutOfARunningCall_data();
 	void echoCancellerTakesThePeersSoundOutOfARunningCall();
 	void echoCancellerServesTheLocalUserOfAConference();
@@ -802,17 +806,74 @@ void TestCallMedia::localConferencePassesOnTheSpeakersVideo() {
 	QTRY_COMPARE_WITH_TIMEOUT(atC->getState(), Call::State::Released, 5000);
 }
 
-void TestCallMedia::conferencesOnAServerAreRefused() {
+// With a factory, the conference is the server's: one call to the factory names everyone (the
+// factory here, a core of ours, takes the multipart offer as a call), and the conference ends with it.
+void TestCallMedia::conferenceOnAServerCallsTheFactory() {
 	const QString base = folder();
-	Peer host;
+	Peer host, factory;
 	QVERIFY(host.start(base, "host"));
+	QVERIFY(factory.start(base, "factory"));
 	auto accountParams = host.core()->createAccountParams();
 	accountParams->setIdentityAddress(Factory::get()->createAddress("sip:host@127.0.0.1"));
-	accountParams->setAudioVideoConferenceFactoryAddress(Factory::get()->createAddress("sip:focus@127.0.0.1"));
+	accountParams->setAudioVideoConferenceFactoryAddress(Factory::get()->createAddress(factory.uri().toStdString()));
 	auto params = host.core()->createConferenceParams(nullptr);
 	params->setAccount(host.core()->createAccount(accountParams));
-	QVERIFY(!host.core()->createConferenceWithParams(params));
+	const auto conference = host.core()->createConferenceWithParams(params);
+	QVERIFY(conference);
+	QCOMPARE(host.core()->getConferences().size(), size_t(1));
+	QVERIFY(!conference->getCall());
+
+	QCOMPARE(conference->inviteParticipants({Factory::get()->createAddress("sip:bob@127.0.0.1"),
+	                                         Factory::get()->createAddress("sip:carol@127.0.0.1")},
+	                                        nullptr),
+	         0);
+	const auto call = conference->getCall();
+	QVERIFY(call);
+	QVERIFY(call->getToAddress()->weakEqual(Factory::get()->createAddress(factory.uri().toStdString())));
+	QCOMPARE(conference->getParticipantCount(), 0);
+	// One conference, one factory call.
+	QCOMPARE(conference->inviteParticipants({Factory::get()->createAddress("sip:dave@127.0.0.1")}, nullptr), -1);
+	QCOMPARE(host.core()->getCalls().size(), size_t(1));
+
+	QVERIFY(QTest::qWaitFor([&] { return factory.events->saw(Call::State::IncomingReceived); }, 5000));
+	QCOMPARE(factory.events->created.back()->decline(Reason::Declined), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::Released, 5000);
+	QCOMPARE(conference->getState(), Conference::State::Terminated);
 	QVERIFY(host.core()->getConferences().empty());
+}
+
+// A stall of a mixing core's network thread piles the sound that came meanwhile up in the jitter
+// buffer of a call it mixes, more than the stream catches up on: that pile is only delay, and goes
+// once it has stayed.
+void TestCallMedia::aStallLeavesNoLastingDelay() {
+	const QString base = folder();
+	Peer alice, bob;
+	QVERIFY(alice.start(base, "alice"));
+	QVERIFY(bob.start(base, "bob"));
+	auto [outgoing, incoming] = connect(bob, alice);
+	QVERIFY(outgoing && incoming);
+	std::swap(outgoing, incoming); // bob's own call is the one watched
+	auto conference = bob.core()->createConferenceWithParams(bob.core()->createConferenceParams(nullptr));
+	QVERIFY(conference);
+	QCOMPARE(conference->addParticipant(incoming), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
+	// Twice in a row, so that the pile outlives more than one refresh of the statistics.
+	std::atomic<int> stalls{0};
+	const auto stall = [&stalls](internal::SipServices &) {
+		std::this_thread::sleep_for(std::chrono::milliseconds(600));
+		++stalls;
+	};
+	bob.core()->runInNetwork(stall);
+	QVERIFY(QTest::qWaitFor([&] { return stalls == 1; }, 5000));
+	bob.core()->runInNetwork(stall);
+	float most = 0;
+	QVERIFY(QTest::qWaitFor(
+	    [&] {
+		    const float now = incoming->getAudioStats()->getJitterBufferSizeMs();
+		    most = std::max(most, now);
+		    return stalls == 2 && most >= 100 && now < 50;
+	    },
+	    10000));
 }
 
 namespace {

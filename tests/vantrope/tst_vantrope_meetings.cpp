@@ -236,6 +236,51 @@ QStringList participantsOf(const std::shared_ptr<Conference> &conference) {
 	return shown;
 }
 
+// Three accounts at the proxy, each singing its own tone.
+struct Singer {
+	const char *name;
+	int frequency;
+	Attendee attendee;
+};
+using Singers = std::array<Singer, 3>;
+
+// The three at a proxy, and the conference server behind it, calling out through it.
+struct Gathering {
+	testpeers::Kamailio proxy;
+	Focus focus;
+	Singers singers{{{"alice", 500, {}}, {"bob", 800, {}}, {"carol", 1200, {}}}};
+	// Empty once all run, else what did not.
+	QString start(const QString &base) {
+		const QString problem = proxy.start(base + "/proxy");
+		if (!problem.isEmpty()) return problem;
+		if (!focus.start(proxy.uri("udp"), "conference", testpeers::Kamailio::password("conference")))
+			return "the conference server does not start";
+		for (auto &singer : singers) {
+			const QString tone = base + QString("/tone%1.wav").arg(singer.frequency);
+			if (!writeToneWav(tone, 8000, singer.frequency, 6000) ||
+			    !singer.attendee.startRegistered(proxy, base, singer.name, focus.factory(), tone))
+				return QString(singer.name) + " does not start";
+		}
+		return {};
+	}
+};
+
+// Each hears the two others and never itself.
+void eachHearsTheOthers(Singers &singers) {
+	std::vector<double> marks;
+	for (auto &singer : singers)
+		marks.push_back(heardSeconds(singer.attendee.peer));
+	for (size_t i = 0; i < singers.size(); ++i)
+		QVERIFY(hearFor(singers[i].attendee.peer, marks[i], 3));
+	for (size_t i = 0; i < singers.size(); ++i) {
+		const HeardTones heard(singers[i].attendee.peer, marks[i] + 1.5);
+		for (size_t j = 0; j < singers.size(); ++j) {
+			const bool ok = i == j ? heard.lacks(singers[j].frequency) : heard.has(singers[j].frequency);
+			QVERIFY2(ok, QByteArray(singers[i].name) + " " + heard.levels());
+		}
+	}
+}
+
 std::shared_ptr<ConferenceInfo> meeting(const std::string &subject, time_t start, unsigned minutes,
                                         const std::list<std::shared_ptr<const Address>> &invitees) {
 	auto info = std::make_shared<ConferenceInfo>();
@@ -272,6 +317,7 @@ private slots:
 	void scheduledUpdatedAndCancelled();
 	void joinedThroughTheProxy();
 	void speakersVideoGoesToTheOthers();
+	void adHocConferenceThroughTheFactory();
 	void withoutServerSchedulingFails();
 	void focusStateDrivesTheParticipants();
 	void invitationsFromOthersAreRefused_data();
@@ -361,23 +407,11 @@ void TestMeetings::scheduledUpdatedAndCancelled() {
 // Three accounts registered at a proxy: the invitees find the meeting at its instant, all three
 // call its address and hear each other through the server, which tells each who is in.
 void TestMeetings::joinedThroughTheProxy() {
-	const QString base = folder();
-	testpeers::Kamailio proxy;
-	const QString problem = proxy.start(base + "/proxy");
+	Gathering gathering;
+	const QString problem = gathering.start(folder());
 	QVERIFY2(problem.isEmpty(), qPrintable(problem));
-	Focus focus;
-	QVERIFY(focus.start());
-	struct Singer {
-		const char *name;
-		int frequency;
-		Attendee attendee;
-	};
-	std::array<Singer, 3> singers{{{"alice", 500, {}}, {"bob", 800, {}}, {"carol", 1200, {}}}};
-	for (auto &singer : singers) {
-		const QString tone = base + QString("/tone%1.wav").arg(singer.frequency);
-		QVERIFY(writeToneWav(tone, 8000, singer.frequency, 6000));
-		QVERIFY(singer.attendee.startRegistered(proxy, base, singer.name, focus.factory(), tone));
-	}
+	auto &focus = gathering.focus;
+	auto &singers = gathering.singers;
 	Attendee &alice = singers[0].attendee, &bob = singers[1].attendee, &carol = singers[2].attendee;
 	const auto identity = [](const Attendee &attendee) {
 		return attendee.account->getParams()->getIdentityAddress()->clone();
@@ -412,19 +446,8 @@ void TestMeetings::joinedThroughTheProxy() {
 		QVERIFY(call);
 		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::StreamsRunning, 10000);
 	}
-	// Each hears the two others and never itself.
-	std::vector<double> marks;
-	for (auto &singer : singers)
-		marks.push_back(heardSeconds(singer.attendee.peer));
-	for (size_t i = 0; i < singers.size(); ++i)
-		QVERIFY(hearFor(singers[i].attendee.peer, marks[i], 3));
-	for (size_t i = 0; i < singers.size(); ++i) {
-		const HeardTones heard(singers[i].attendee.peer, marks[i] + 1.5);
-		for (size_t j = 0; j < singers.size(); ++j) {
-			const bool ok = i == j ? heard.lacks(singers[j].frequency) : heard.has(singers[j].frequency);
-			QVERIFY2(ok, QByteArray(singers[i].name) + " " + heard.levels());
-		}
-	}
+	eachHearsTheOthers(singers);
+	if (QTest::currentTestFailed()) return;
 
 	// Each is told the three are in, by the address they called from.
 	const std::string state = "sip:" + address->getUsername() + "@127.0.0.1:" + std::to_string(focus.port);
@@ -645,6 +668,68 @@ void TestMeetings::speakersVideoGoesToTheOthers() {
 		call->terminate();
 	for (const auto &call : calls)
 		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::Released, 10000);
+}
+
+// One of three creates a conference of the two others at the factory: the server answers it at a
+// conference address of its own, calls the two, and mixes them; it is over once all have left.
+void TestMeetings::adHocConferenceThroughTheFactory() {
+	Gathering gathering;
+	const QString problem = gathering.start(folder());
+	QVERIFY2(problem.isEmpty(), qPrintable(problem));
+	auto &focus = gathering.focus;
+	auto &singers = gathering.singers;
+	Attendee &alice = singers[0].attendee;
+
+	auto params = alice.peer.core()->createConferenceParams(nullptr);
+	params->setAccount(alice.account);
+	params->setSubject("Quick sync");
+	const auto conference = alice.peer.core()->createConferenceWithParams(params);
+	QVERIFY(conference);
+	std::list<std::shared_ptr<Address>> others;
+	for (size_t i = 1; i < singers.size(); ++i)
+		others.push_back(singers[i].attendee.account->getParams()->getIdentityAddress()->clone());
+	QCOMPARE(conference->inviteParticipants(others, nullptr), 0);
+	const auto call = conference->getCall();
+	QVERIFY(call);
+	QCOMPARE(call->getConference(), conference);
+
+	// Both others are called by the server, and answer.
+	std::vector<std::shared_ptr<Call>> calls{call};
+	for (size_t i = 1; i < singers.size(); ++i) {
+		auto &events = *singers[i].attendee.peer.events;
+		QVERIFY2(QTest::qWaitFor([&] { return events.saw(Call::State::IncomingReceived); }, 10000), singers[i].name);
+		calls.push_back(events.created.back());
+		QCOMPARE(calls.back()->acceptWithParams(singers[i].attendee.peer.core()->createCallParams(calls.back())), 0);
+	}
+	for (const auto &each : calls)
+		QTRY_COMPARE_WITH_TIMEOUT(each->getState(), Call::State::StreamsRunning, 10000);
+	// The creator talks to the conference itself, at an address of its own.
+	const auto address = Factory::get()->createAddress(call->getRemoteContact());
+	QVERIFY2(address && address->getUsername().rfind("adhoc-", 0) == 0, call->getRemoteContact().c_str());
+	QCOMPARE(address->getPort(), int(focus.meetingPort));
+	// The conference made at the factory is the one that address tells of: one object, whose
+	// participants are the others the server says are in.
+	QTRY_VERIFY_WITH_TIMEOUT(conference->getConferenceAddress(), 10000);
+	QCOMPARE(conference->getConferenceAddress()->getUsername(), address->getUsername());
+	QTRY_COMPARE_WITH_TIMEOUT(participantsOf(conference), QStringList({"bob(1)", "carol(1)"}), 10000);
+	QCOMPARE(alice.peer.core()->getConferences().size(), size_t(1));
+	QCOMPARE(call->getConference(), conference);
+	eachHearsTheOthers(singers);
+	if (QTest::currentTestFailed()) return;
+
+	// One by one they leave, the creator last: it sees each go, its conference ends with its call,
+	// and the address with the last.
+	for (auto each = calls.rbegin(); each != calls.rend(); ++each) {
+		QCOMPARE((*each)->terminate(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT((*each)->getState(), Call::State::Released, 10000);
+		if (*each == calls[2]) QTRY_COMPARE_WITH_TIMEOUT(participantsOf(conference), QStringList({"bob(1)"}), 10000);
+	}
+	QCOMPARE(conference->getState(), Conference::State::Terminated);
+	QVERIFY(alice.peer.core()->getConferences().empty());
+	const auto late = singers[1].attendee.peer.core()->inviteAddress(address);
+	QVERIFY(late);
+	QTRY_COMPARE_WITH_TIMEOUT(late->getState(), Call::State::Released, 10000);
+	QCOMPARE(late->getReason(), Reason::NotFound);
 }
 
 void TestMeetings::withoutServerSchedulingFails() {

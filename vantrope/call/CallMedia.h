@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vantrope/media/MediaSession.h"
 #include "vantrope/media/TestEchoPath.h"
@@ -28,6 +29,8 @@ struct CallMedia {
 	FWSndCardManager *cards = nullptr;
 	// Where the peer's pictures are drawn: the call's renderer.
 	std::shared_ptr<VideoTarget> remoteVideo;
+	// An INVITE to a conference factory: whom the new conference calls (RFC 5366), beside the offer.
+	std::vector<std::string> recipients;
 };
 
 } // namespace vantrope::internal

@@ -147,7 +147,8 @@ void CallService::refreshIncomingMedia() {
 }
 
 std::shared_ptr<Call> CallService::invite(const std::shared_ptr<const Address> &address,
-                                          const std::shared_ptr<const CallParams> &params) {
+                                          const std::shared_ptr<const CallParams> &params,
+                                          const std::vector<std::string> &recipients) {
 	if (!address || !address->isValid() || mCore.getGlobalState() != GlobalState::On || !mCore.engine()) return nullptr;
 	auto callParams = params ? params->clone() : createParams(nullptr);
 	const auto account = callParams->getAccount() ? callParams->getAccount() : mCore.getDefaultAccount();
@@ -164,6 +165,7 @@ std::shared_ptr<Call> CallService::invite(const std::shared_ptr<const Address> &
 	auto callMedia = media(*callParams);
 	shareScreen(*call, callMedia.options.video);
 	callMedia.remoteVideo = call->remoteVideo();
+	callMedia.recipients = recipients;
 	const auto headers = callParams->customHeaders();
 	// The call is in progress when this returns; listeners hear of it at the next iterate, before
 	// anything the network says about it: the announcement is queued before the network thread is
@@ -328,8 +330,8 @@ void CallService::onCallEstablished(int id, const CallEvents::Established &estab
 	CallAccess::notePeer(*call, established.peerContact, established.peerAgent);
 	mCore.contacts().devices().seen(*call);
 	// A call to a server's conference is part of it from the start: the call's first running state tells of it.
-	if (!established.peerFocus.empty() && !call->getConference())
-		mCore.conferences().joinFocus(call, established.peerFocus);
+	// Our call to a factory already is in the conference the server created, which then follows its state.
+	if (!established.peerFocus.empty()) mCore.conferences().joinFocus(call, established.peerFocus);
 	CallAccess::connect(*call, established.callId, deviceById(established.captureDevice),
 	                    deviceById(established.playbackDevice), payloadFor(established.codec, established.clockRate),
 	                    established.directions);

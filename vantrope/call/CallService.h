@@ -50,8 +50,10 @@ public:
 	CallForwarding &forwarding() { return mForwarding; }
 
 	// The new call, announced at the next iterate(); null when it cannot even start.
+	// `recipients`: for a conference factory, whom the conference it creates calls.
 	std::shared_ptr<Call> invite(const std::shared_ptr<const Address> &address,
-	                             const std::shared_ptr<const CallParams> &params);
+	                             const std::shared_ptr<const CallParams> &params,
+	                             const std::vector<std::string> &recipients = {});
 	std::list<std::shared_ptr<Call>> list() const;
 	int count() const { return static_cast<int>(mCalls.size()); }
 	std::shared_ptr<Call> find(int id) const;

@@ -6,7 +6,9 @@
 #include <strings.h>
 
 #include "vantrope/Address.h"
+#include "vantrope/Content.h"
 #include "vantrope/call/DtmfRelay.h"
+#include "vantrope/chat/ConferenceWire.h"
 #include "vantrope/chat/FocusSignalling.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipCapabilities.h"
@@ -23,8 +25,26 @@ namespace vantrope::internal {
 namespace {
 constexpr uint64_t kStatsIntervalMs = 500;
 
-bool hasDescription(const struct sip_msg *msg) {
-	return mbuf_get_left(msg->mb) > 0 && msg_ctype_cmp(&msg->ctyp, "application", "sdp");
+ReHandle<struct mbuf> bufferOf(const std::string &bytes) {
+	ReHandle<struct mbuf> mb(mbuf_alloc(bytes.size() + 1));
+	if (!mb || mbuf_write_mem(mb.get(), reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size()) != 0) return {};
+	mbuf_set_pos(mb.get(), 0);
+	return mb;
+}
+
+// The session description a message carries: its body, or the SDP part of a multipart body
+// (RFC 5621); null when it has none.
+ReHandle<struct mbuf> descriptionOf(const struct sip_msg *msg) {
+	if (mbuf_get_left(msg->mb) == 0) return {};
+	const std::string body(reinterpret_cast<const char *>(mbuf_buf(msg->mb)), mbuf_get_left(msg->mb));
+	if (msg_ctype_cmp(&msg->ctyp, "application", "sdp")) return bufferOf(body);
+	if (!msg_ctype_cmp(&msg->ctyp, "multipart", "mixed")) return {};
+	const struct sip_hdr *type = sip_msg_hdr(msg, SIP_HDR_CONTENT_TYPE);
+	const auto content = type ? Content::parse(text(type->val), body) : nullptr;
+	for (const auto &part : content ? content->getParts() : std::list<std::shared_ptr<Content>>{})
+		if (lower(part->getType()) == "application" && lower(part->getSubtype()) == "sdp")
+			return bufferOf(part->getUtf8Text());
+	return {};
 }
 
 bool receives(MediaDirection direction) {
@@ -75,6 +95,8 @@ int CallSession::connect(struct sipsess_sock *socket, const struct sa &localIp, 
 	int error = mMedia.open(localIp, mSettings.options);
 	ReHandle<struct mbuf> offer = error ? ReHandle<struct mbuf>() : mMedia.createOffer();
 	if (!offer) return error ? error : ENOMEM;
+	const std::string contentType = mSettings.recipients.empty() ? "application/sdp" : withRecipients(offer);
+	if (contentType.empty()) return ENOMEM;
 	std::string extra = std::string("Allow: ") + kAllowedMethods + "\r\nSupported: " + kSupportedOptions + "\r\n";
 	for (const auto &[name, value] : headers)
 		extra += name + ": " + value + "\r\n";
@@ -87,13 +109,34 @@ int CallSession::connect(struct sipsess_sock *socket, const struct sa &localIp, 
 	error =
 	    sipsess_connect(mSession.out(), socket, route.toUri.c_str(), fromName.empty() ? nullptr : fromName.c_str(),
 	                    route.fromUri.c_str(), route.contactUser.c_str(), routes.empty() ? nullptr : routes.data(),
-	                    static_cast<uint32_t>(routes.size()), "application/sdp", offer.get(),
+	                    static_cast<uint32_t>(routes.size()), contentType.c_str(), offer.get(),
 	                    &SharedCredentials::answer, credentials.get(), true, &CallSession::onOffer,
 	                    &CallSession::onAnswer, &CallSession::onProgress, &CallSession::onEstablished,
 	                    &CallSession::onInfo, &CallSession::onRefer, &CallSession::onClose, this, "%s", extra.c_str());
 	if (error) return error;
 	if (const struct sip_dialog *dialog = sipsess_dialog(mSession.get())) mCallId = sip_dialog_callid(dialog);
 	return 0;
+}
+
+// The offer and the resource list side by side, as RFC 5366 puts them; the content type, empty
+// when out of memory. libre labels every later description of the dialog with the same type, so
+// those go in the same multipart form (wrapped()).
+std::string CallSession::withRecipients(ReHandle<struct mbuf> &offer) {
+	mBoundary = "vantrope-" + std::to_string(rand_u32());
+	const std::string list = std::string("Content-Type: ") + wire::kResourceListType +
+	                         "\r\nContent-Disposition: recipient-list\r\n\r\n" +
+	                         wire::buildResourceList(mSettings.recipients);
+	offer = wrapped(std::move(offer), list);
+	return offer ? "multipart/mixed;boundary=" + mBoundary : std::string();
+}
+
+ReHandle<struct mbuf> CallSession::wrapped(ReHandle<struct mbuf> description, const std::string &part) const {
+	if (mBoundary.empty() || !description) return description;
+	const std::string sdp(reinterpret_cast<const char *>(mbuf_buf(description.get())),
+	                      mbuf_get_left(description.get()));
+	const std::string delimiter = "--" + mBoundary;
+	return bufferOf(delimiter + "\r\nContent-Type: application/sdp\r\n\r\n" + sdp + "\r\n" + delimiter +
+	                (part.empty() ? std::string() : "\r\n" + part + "\r\n" + delimiter) + "--\r\n");
 }
 
 int CallSession::ring(struct sipsess_sock *socket, const struct sa &localIp, const struct sip_msg *invite,
@@ -106,10 +149,10 @@ int CallSession::ring(struct sipsess_sock *socket, const struct sa &localIp, con
 	auto options = mSettings.options;
 	options.video.enabled = true;
 	if (mMedia.open(localIp, options) != 0) return 500;
-	if (mbuf_get_left(invite->mb) > 0) {
-		mOffer.assign(reinterpret_cast<const char *>(mbuf_buf(invite->mb)), mbuf_get_left(invite->mb));
+	if (const auto offer = descriptionOf(invite)) {
+		mOffer.assign(reinterpret_cast<const char *>(mbuf_buf(offer.get())), mbuf_get_left(offer.get()));
 		// Malformed SDP or nothing we can play: refused before anyone is told of a call.
-		const int status = mMedia.receiveOffer(invite->mb, mPendingAnswer.out());
+		const int status = mMedia.receiveOffer(offer.get(), mPendingAnswer.out());
 		if (status) return status;
 		mAnswered = true;
 	}
@@ -227,6 +270,7 @@ void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer,
 	mConferenceVideo = std::move(video);
 	mDeviceVideo = std::move(device);
 	chooseVideoSource();
+	mMedia.audio().setTrimming(true);
 	if (!mMedia.audio().isRunning()) return; // the media joins when it starts
 	auto audio = openAudio();
 	mMedia.audio().replaceAudio(std::move(audio.capture), std::move(audio.playback));
@@ -236,6 +280,7 @@ void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer,
 void CallSession::leaveConference() {
 	if (!mConference) return;
 	mConference.reset();
+	mMedia.audio().setTrimming(false);
 	mConferenceVideo.reset();
 	mDeviceVideo.reset();
 	chooseVideoSource();
@@ -368,15 +413,19 @@ void CallSession::close(int status, const std::string &reason, bool byPeer) {
 int CallSession::onOffer(struct mbuf **descp, const struct sip_msg *msg, void *arg) {
 	SipStack::sendWithoutDelay(msg);
 	auto *self = static_cast<CallSession *>(arg);
+	const auto offer = descriptionOf(msg);
 	if (self->mEstablished && mbuf_get_left(msg->mb) == 0) {
 		// A re-INVITE without a description asks for our offer; its answer comes with the ACK.
 		self->setOfferDirection(self->mApplied);
-		*descp = self->mMedia.createOffer().release();
+		*descp = self->wrapped(self->mMedia.createOffer()).release();
 		return *descp ? 0 : ENOMEM;
 	}
 	self->setAnswerDirection();
 	// An offer we cannot take is refused (488) and the call goes on as it was.
-	if (self->mMedia.receiveOffer(msg->mb, descp) != 0) return EPROTO;
+	ReHandle<struct mbuf> answer;
+	if (!offer || self->mMedia.receiveOffer(offer.get(), answer.out()) != 0) return EPROTO;
+	*descp = self->wrapped(std::move(answer)).release();
+	if (!*descp) return ENOMEM;
 	if (self->mEstablished) self->peerChanged();
 	return 0;
 }
@@ -384,7 +433,8 @@ int CallSession::onOffer(struct mbuf **descp, const struct sip_msg *msg, void *a
 int CallSession::onAnswer(const struct sip_msg *msg, void *arg) {
 	SipStack::sendWithoutDelay(msg);
 	auto *self = static_cast<CallSession *>(arg);
-	if (self->mMedia.receiveAnswer(msg->mb) != 0) return EPROTO;
+	const auto answer = descriptionOf(msg);
+	if (!answer || self->mMedia.receiveAnswer(answer.get()) != 0) return EPROTO;
 	self->mAnswered = true;
 	// The ACK that answers the offer we made in our 200 to a re-INVITE.
 	if (self->mEstablished && msg->req) self->peerChanged();
@@ -396,7 +446,9 @@ void CallSession::onProgress(const struct sip_msg *msg, void *arg) {
 	auto *self = static_cast<CallSession *>(arg);
 	if (msg->scode != 180 && msg->scode != 183) return;
 	// Early media: a provisional answer with a description starts the audio before the 200.
-	if (!self->mMediaStarted && hasDescription(msg) && self->mMedia.receiveAnswer(msg->mb) == 0) {
+	ReHandle<struct mbuf> answer;
+	if (!self->mMediaStarted) answer = descriptionOf(msg);
+	if (answer && self->mMedia.receiveAnswer(answer.get()) == 0) {
 		self->mAnswered = true;
 		self->startMedia(false);
 	}
@@ -545,7 +597,8 @@ void CallSession::updateDone(int status, const struct sip_msg *response) {
 		reportModified(false, status);
 		return;
 	}
-	if (!hasDescription(response) || mMedia.receiveAnswer(response->mb) != 0) {
+	const auto answer = descriptionOf(response);
+	if (!answer || mMedia.receiveAnswer(answer.get()) != 0) {
 		logWarning("Call: the answer to our re-INVITE cannot be used; ending the call");
 		close(488, "Not Acceptable Here", false);
 		return;

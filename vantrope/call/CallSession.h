@@ -113,6 +113,10 @@ public:
 	void receiveNotify(const struct sip_msg *notify);
 
 private:
+	std::string withRecipients(ReHandle<struct mbuf> &offer);
+	// A description we send in this dialog, in the multipart form its first offer took (with `part`
+	// beside it), or as it is.
+	ReHandle<struct mbuf> wrapped(ReHandle<struct mbuf> description, const std::string &part = {}) const;
 	void startMedia(bool announce);
 	// The peer's Contact and software, from its INVITE or its 200.
 	void notePeer(const struct sip_msg *msg);
@@ -161,6 +165,8 @@ private:
 	std::string mPeerAgent;
 	// The peer's conference address when its Contact says it is a focus (RFC 4579).
 	std::string mPeerFocus;
+	// Set when our first offer went out as a multipart body: every later description follows it.
+	std::string mBoundary;
 	std::string mCaptureId;
 	std::string mPlaybackId;
 	VoiceDevices mVoice;

@@ -228,13 +228,32 @@ int Conference::addParticipant(const std::shared_ptr<const Address> &address) {
 int Conference::inviteParticipants(const std::list<std::shared_ptr<Address>> &addresses,
                                    const std::shared_ptr<const CallParams> &params) {
 	const auto core = mCore.lock();
-	if (!core || mRemote || mState != State::Created || addresses.empty()) return -1;
+	if (!core || mState != State::Created || addresses.empty()) return -1;
+	if (mFactory) return inviteThroughFactory(addresses, params);
+	if (mRemote) return -1;
 	int result = 0;
 	for (const auto &address : addresses) {
 		const auto call = core->inviteAddressWithParams(address, params ? params : core->createCallParams(nullptr));
 		if (!call || addParticipant(call) != 0) result = -1;
 	}
 	return result;
+}
+
+int Conference::inviteThroughFactory(const std::list<std::shared_ptr<Address>> &addresses,
+                                     const std::shared_ptr<const CallParams> &params) {
+	const auto core = mCore.lock();
+	if (mFocusCall) return -1;
+	std::vector<std::string> recipients;
+	for (const auto &address : addresses)
+		if (address) recipients.push_back(address->asStringUriOnly());
+	auto callParams = params ? params->clone() : core->createCallParams(nullptr);
+	if (!callParams->getAccount()) callParams->setAccount(mParams ? mParams->getAccount() : nullptr);
+	// What the server names the conference.
+	if (mParams && !mParams->getSubject().empty()) callParams->addCustomHeader("Subject", mParams->getSubject());
+	mFocusCall = core->calls().invite(mFactory, callParams, recipients);
+	if (!mFocusCall) return -1;
+	internal::CallAccess::joinConference(*mFocusCall, shared_from_this());
+	return 0;
 }
 
 int Conference::removeParticipant(const std::shared_ptr<Participant> &participant) {
@@ -287,7 +306,7 @@ int Conference::enter() {
 	if (!mCore.lock() || mState != State::Created) return -1;
 	if (mIn) return 0;
 	mIn = true;
-	if (mRemote && mFocusCall->getState() == Call::State::Paused) mFocusCall->resume();
+	if (mFocusCall && mFocusCall->getState() == Call::State::Paused) mFocusCall->resume();
 	openLocal();
 	tell([](const std::shared_ptr<Conference> &self) {
 		self->mMyDevice->setState(ParticipantDevice::State::Present);
@@ -305,7 +324,8 @@ int Conference::leave() {
 	enableScreenSharing(false);
 	mIn = false;
 	if (mRemote) {
-		mFocusCall->pause();
+		// Before the factory is called there is no call to hold.
+		if (mFocusCall) mFocusCall->pause();
 	} else {
 		const int id = mId;
 		core->runInNetwork([id](internal::SipServices &services) { services.conferences().leave(id); });
@@ -323,11 +343,12 @@ void Conference::setMicrophoneMuted(bool muted) {
 	if (!core || muted == mMicrophoneMuted) return;
 	mMicrophoneMuted = muted;
 	const int id = mId;
-	if (mRemote)
-		mFocusCall->setMicrophoneMuted(muted);
-	else
+	if (mRemote) {
+		if (mFocusCall) mFocusCall->setMicrophoneMuted(muted);
+	} else {
 		core->runInNetwork(
 		    [id, muted](internal::SipServices &services) { services.conferences().setMicrophoneMuted(id, muted); });
+	}
 	tell([muted](const std::shared_ptr<Conference> &self) {
 		if (!self->mMyDevice->setMuted(muted)) return;
 		self->mListeners.notify(
@@ -385,7 +406,7 @@ void Conference::setInputAudioDevice(const std::shared_ptr<AudioDevice> &device)
 	if (!device || !device->hasCapability(AudioDevice::Capabilities::CapabilityRecord) || device == mInputDevice)
 		return;
 	mInputDevice = device;
-	if (mRemote) mFocusCall->setInputAudioDevice(device);
+	if (mFocusCall) mFocusCall->setInputAudioDevice(device);
 	if (mIn && mState == State::Created) openLocal();
 	tell([device](const std::shared_ptr<Conference> &self) {
 		self->mListeners.notify([&](ConferenceListener &listener) { listener.onAudioDeviceChanged(self, device); });
@@ -401,7 +422,7 @@ std::shared_ptr<const AudioDevice> Conference::getOutputAudioDevice() const {
 void Conference::setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
 	if (!device || !device->hasCapability(AudioDevice::Capabilities::CapabilityPlay) || device == mOutputDevice) return;
 	mOutputDevice = device;
-	if (mRemote) mFocusCall->setOutputAudioDevice(device);
+	if (mFocusCall) mFocusCall->setOutputAudioDevice(device);
 	if (mIn && mState == State::Created) openLocal();
 	tell([device](const std::shared_ptr<Conference> &self) {
 		self->mListeners.notify([&](ConferenceListener &listener) { listener.onAudioDeviceChanged(self, device); });
@@ -419,6 +440,7 @@ void Conference::openLocal() {
 
 void Conference::onCallEnded(const std::shared_ptr<Call> &call) {
 	if (mRemote) {
+		const auto self = shared_from_this();
 		if (call == mFocusCall) end();
 		return;
 	}
@@ -526,7 +548,8 @@ void Conference::end() {
 	const auto self = shared_from_this();
 	setState(State::TerminationPending);
 	const auto core = mCore.lock();
-	if (core) {
+	// A conference on a server has nothing mixed here.
+	if (core && !mRemote) {
 		const int id = mId;
 		core->runInNetwork([id](internal::SipServices &services) { services.conferences().close(id); });
 	}
@@ -546,11 +569,15 @@ void Conference::end() {
 	if (core) core->conferences().forget(mId);
 }
 
-void Conference::followFocus(const std::shared_ptr<Call> &call, std::shared_ptr<Address> address) {
+bool Conference::followFocus(const std::shared_ptr<Call> &call, std::shared_ptr<Address> address) {
+	// Only a call that is in no conference yet, or ours to a factory, can show where a conference is.
+	const bool ours = mFactory && mFocusCall == call;
+	if (mAddress || (mFocusCall && !ours) || !mMembers.empty()) return false;
 	mRemote = true;
 	mFocusCall = call;
 	mAddress = std::move(address);
-	internal::CallAccess::joinConference(*call, shared_from_this());
+	if (!ours) internal::CallAccess::joinConference(*call, shared_from_this());
+	return true;
 }
 
 void Conference::applyState(const internal::wire::ConferenceState &state) {

@@ -40,15 +40,15 @@ std::shared_ptr<ConferenceParams> ConferenceService::createParams(const std::sha
 
 std::shared_ptr<Conference> ConferenceService::create(const std::shared_ptr<const ConferenceParams> &params) {
 	const auto account = params && params->getAccount() ? params->getAccount() : mCore.getDefaultAccount();
-	// A conference factory to call, or a chat room kept on a server: neither is reachable from here.
-	const bool onServer =
-	    (account && account->getParams() && account->getParams()->getAudioVideoConferenceFactoryAddress()) ||
-	    (params && params->getChatParams() &&
-	     params->getChatParams()->getBackend() == ChatParams::Backend::ServerBased);
-	if (onServer) {
-		logWarning("Core: conferences on a server are not supported; the conference cannot be created");
+	// A chat room kept on a server cannot be reached from here.
+	if (params && params->getChatParams() &&
+	    params->getChatParams()->getBackend() == ChatParams::Backend::ServerBased) {
+		logWarning("Core: chat rooms on a server are not supported; the conference cannot be created");
 		return nullptr;
 	}
+	// With a factory, the server creates and mixes it once participants are invited.
+	const auto factory =
+	    account && account->getParams() ? account->getParams()->getAudioVideoConferenceFactoryAddress() : nullptr;
 	if (mCore.getGlobalState() != GlobalState::On || !mCore.engine()) return nullptr;
 	auto current = params ? std::make_shared<ConferenceParams>(*params) : createParams(nullptr);
 	// What a conference mixed here gives: sound, video as asked (passed on where the calls carry
@@ -64,8 +64,12 @@ std::shared_ptr<Conference> ConferenceService::create(const std::shared_ptr<cons
 	auto conference = std::make_shared<Conference>(mCore.shared_from_this(), id, current,
 	                                               std::make_shared<Participant>(me, true, Participant::Role::Speaker));
 	mConferences[id] = conference;
-	const auto local = mCore.calls().media(*localParams(nullptr, nullptr));
-	mCore.runInNetwork([id, local](SipServices &services) { services.conferences().open(id, local); });
+	if (factory) {
+		ConferenceAccess::createAt(*conference, factory);
+	} else {
+		const auto local = mCore.calls().media(*localParams(nullptr, nullptr));
+		mCore.runInNetwork([id, local](SipServices &services) { services.conferences().open(id, local); });
+	}
 	ConferenceAccess::announceCreated(*conference);
 	return conference;
 }
@@ -98,6 +102,13 @@ std::shared_ptr<Conference> ConferenceService::joinFocus(const std::shared_ptr<C
 	if (!call || !address || mCore.getGlobalState() != GlobalState::On) return nullptr;
 	const auto local = call->getCallLog() ? call->getCallLog()->getLocalAddress() : nullptr;
 	const auto account = mCore.accountFor(local);
+	// Our call to a factory: the conference it created is the one the server now tells of.
+	auto conference = call->getConference();
+	if (conference) {
+		if (!ConferenceAccess::followFocus(*conference, call, address)) return nullptr;
+		follow(ConferenceAccess::id(*conference), account, *call, *address);
+		return conference;
+	}
 	auto params = createParams(nullptr);
 	params->setAccount(account);
 	params->enableAudio(true);
@@ -108,18 +119,23 @@ std::shared_ptr<Conference> ConferenceService::joinFocus(const std::shared_ptr<C
 	// A meeting we know of names it until the server does.
 	if (const auto meeting = mCore.findConferenceInformationFromUri(address)) params->setSubject(meeting->getSubject());
 	const int id = mNextId++;
-	auto conference = std::make_shared<Conference>(
+	conference = std::make_shared<Conference>(
 	    mCore.shared_from_this(), id, params,
 	    std::make_shared<Participant>(local ? local->clone() : nullptr, false, Participant::Role::Speaker));
 	mConferences[id] = conference;
 	ConferenceAccess::followFocus(*conference, call, address);
 	ConferenceAccess::announceCreated(*conference);
+	follow(id, account, *call, *address);
+	return conference;
+}
+
+void ConferenceService::follow(int id, const std::shared_ptr<Account> &account, const Call &call,
+                               const Address &address) {
 	mFollowed.insert(id);
 	mFocusSubscriber.subscribe(
-	    id, mCore.routeFor(account, address->asStringUriOnly()), kFocusExpires,
+	    id, mCore.routeFor(account, address.asStringUriOnly()), kFocusExpires,
 	    [id](Core &core, const std::string &body) { core.conferences().onFocusNotify(id, body); });
-	logMessage("Core: call " + call->getCallId() + " is in the conference of " + address->asStringUriOnly());
-	return conference;
+	logMessage("Core: call " + call.getCallId() + " is in the conference of " + address.asStringUriOnly());
 }
 
 void ConferenceService::onFocusNotify(int id, const std::string &body) {

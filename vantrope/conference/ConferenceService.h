@@ -10,6 +10,8 @@
 #include "vantrope/internal/CoreSubscriber.h"
 
 namespace vantrope {
+class Account;
+class Address;
 class AudioDevice;
 class Call;
 class CallParams;
@@ -29,7 +31,7 @@ public:
 
 	// A copy of the conference's current parameters, or new ones on the default account.
 	std::shared_ptr<ConferenceParams> createParams(const std::shared_ptr<Conference> &conference) const;
-	// The local user in; null for a conference on a server, which is not supported.
+	// The local user in, or one a factory creates (Conference); null for a chat room kept on a server.
 	std::shared_ptr<Conference> create(const std::shared_ptr<const ConferenceParams> &params);
 	std::list<std::shared_ptr<Conference>> list() const;
 	// What the local user takes part with: these sound devices (null: the core's) and the core's camera.
@@ -38,7 +40,8 @@ public:
 	// Who speaks in conference `id` now, by call id, and who has the floor: its devices are told.
 	void onSpeakers(int id, const std::vector<int> &speaking, int activeSpeaker);
 	// `call` reached the focus of a server's conference at `uri`: the call is in it, and its
-	// participants follow what the server notifies there. Null when `uri` is no address.
+	// participants follow what the server notifies there. Null when `uri` is no address, or when the
+	// call is in a conference that cannot be that one (mixed here, or already following a server).
 	std::shared_ptr<Conference> joinFocus(const std::shared_ptr<Call> &call, const std::string &uri);
 	// A conference that ended lets go of its place (and of its server's state).
 	void forget(int id);
@@ -46,6 +49,8 @@ public:
 	void endAtStop();
 
 private:
+	// Conference `id` follows the state its server notifies at `address`.
+	void follow(int id, const std::shared_ptr<Account> &account, const Call &call, const Address &address);
 	void onFocusNotify(int id, const std::string &body);
 
 	Core &mCore;

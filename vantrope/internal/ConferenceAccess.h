@@ -12,10 +12,16 @@ struct ConferenceAccess {
 	// Made: its listeners and the core's hear that it is created.
 	static void announceCreated(Conference &conference) { conference.setState(Conference::State::Created); }
 	static void end(Conference &conference) { conference.end(); }
-	static void followFocus(Conference &conference, const std::shared_ptr<Call> &call,
-	                        std::shared_ptr<Address> address) {
-		conference.followFocus(call, std::move(address));
+	// The conference is to be created at this factory, not mixed here.
+	static void createAt(Conference &conference, std::shared_ptr<const Address> factory) {
+		conference.mRemote = true;
+		conference.mFactory = std::move(factory);
 	}
+	static bool followFocus(Conference &conference, const std::shared_ptr<Call> &call,
+	                        std::shared_ptr<Address> address) {
+		return conference.followFocus(call, std::move(address));
+	}
+	static int id(const Conference &conference) { return conference.mId; }
 	static void applyState(Conference &conference, const wire::ConferenceState &state) { conference.applyState(state); }
 	static void speakers(Conference &conference, const std::vector<int> &speaking, int activeSpeaker) {
 		conference.onSpeakers(speaking, activeSpeaker);

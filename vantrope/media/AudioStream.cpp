@@ -149,6 +149,23 @@ void AudioStream::scheduleTick() {
 	});
 }
 
+// Sound that stayed in the buffer through a whole second was never needed to ride out the jitter:
+// it is only delay, left by a burst or by a stall of ours, and the buffer would keep it for the
+// rest of the call. It goes, down to a margin of half a frame and twice the jitter seen.
+void AudioStream::trimJitter(size_t frame) {
+	constexpr int kWindowTicks = 50;
+	const size_t buffered = aubuf_cur_size(mJitter.get()) / sizeof(int16_t);
+	mLeastBuffered = std::min(mLeastBuffered, buffered);
+	if (++mWindowTicks < kWindowTicks) return;
+	const size_t keep = frame / 2 + static_cast<size_t>(2 * mJitterEstimate);
+	if (mLeastBuffered >= keep + frame / 4) {
+		std::vector<int16_t> dropped(mLeastBuffered - keep);
+		aubuf_read_samp(mJitter.get(), dropped.data(), dropped.size());
+	}
+	mWindowTicks = 0;
+	mLeastBuffered = SIZE_MAX;
+}
+
 void AudioStream::tick() {
 	const size_t frame = mCodec.frameSamples();
 	float captureLevel = -120.f;
@@ -180,7 +197,10 @@ void AudioStream::tick() {
 	}
 	mTimestamp += static_cast<uint32_t>(frame);
 
-	if (mJitter) aubuf_read_samp(mJitter.get(), mPlayed.data(), frame);
+	if (mJitter) {
+		aubuf_read_samp(mJitter.get(), mPlayed.data(), frame);
+		if (mTrimming) trimJitter(frame);
+	}
 	if (mSpeakerMuted || !mReceive) std::fill(mPlayed.begin(), mPlayed.end(), 0);
 	mPlayback->write(mPlayed.data(), frame, mCodec.clockRate);
 	const float playbackLevel = frameLevel(mPlayed.data(), frame);

@@ -77,6 +77,9 @@ public:
 	// Starts sending and receiving; may be called again with new settings (re-INVITE).
 	int start(Settings settings);
 	void stop();
+	// Sound that lingers in the jitter buffer is dropped: for a stream mixed in a conference, which
+	// no echo canceller follows (a drop there sets a canceller back).
+	void setTrimming(bool trimming) { mTrimming = trimming; }
 	bool isRunning() const { return mRunning; }
 
 	// Where the stream's sound comes from and goes to from now on, without a restart.
@@ -112,6 +115,8 @@ private:
 	static void onRtp(const struct sa *src, const struct rtp_header *hdr, struct mbuf *mb, void *arg);
 	static void onRtcp(const struct sa *src, struct rtcp_msg *msg, void *arg);
 	void tick();
+	// After a read: drops what waited in the jitter buffer all through the last window (while trimming).
+	void trimJitter(size_t frame);
 	void receive(const struct rtp_header &hdr, struct mbuf *mb);
 	void receiveReport(const struct rtcp_msg &msg);
 	void scheduleTick();
@@ -121,6 +126,9 @@ private:
 
 	RtpSession mRtp;
 	internal::ReHandle<struct aubuf> mJitter;
+	size_t mLeastBuffered = SIZE_MAX; // samples, the least after a read in this window
+	int mWindowTicks = 0;
+	bool mTrimming = false;
 	internal::ReTimer mTimer;
 	uint64_t mNextTick = 0;
 

@@ -305,13 +305,15 @@ TestCase {
 		const strip = findChild(window, "sideStickers")
 		return strip ? strip.count : 0
 	}
+	// Only where pictures are asked for (ORVIA_SHOTS_DIR).
 	function shootWindow(window, name) {
 		for (const theme of ["light", "dark"]) {
+			const path = MeetingPeers.shotPath(name + "-" + theme + ".png")
+			if (path.length === 0)
+				return
 			DefaultStyle.themeMode = theme
 			waitForRendering(window.contentItem)
-			const path = MeetingPeers.shotPath(name + "-" + theme + ".png")
-			if (path.length > 0)
-				grabImage(window.contentItem).save(path)
+			grabImage(window.contentItem).save(path)
 		}
 		DefaultStyle.themeMode = "light"
 	}

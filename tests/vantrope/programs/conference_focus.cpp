@@ -12,14 +12,20 @@
 // the meeting's focus (its Contact is the meeting's address with "isfocus"); a SUBSCRIBE to the
 // "conference" event of the meeting's address there (MeetingStates), or of the meeting's user at
 // the focus, gets who is in it, until it is cancelled.
-// Usage: vantrope_conference_focus <port> <meeting port>; prints "ready" once both listen, and
-// ends when its standard input closes or on SIGTERM.
+// An INVITE to "factory" whose multipart body offers media as well creates an ad-hoc conference on
+// the second port (AdhocRelay, AdhocHost): the creator is answered there as its focus, the others
+// are called, and its state is served at its address as a meeting's is.
+// Usage: vantrope_conference_focus <port> <meeting port> [<proxy> <user>]; with a proxy, the calls
+// the server places go through it as that user, whose password VANTROPE_FOCUS_PASSWORD holds.
+// Prints "ready" once both listen, and ends when its standard input closes or on SIGTERM.
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <re.h>
 #include <string>
 #include <unistd.h>
@@ -31,10 +37,16 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "conference/AdhocHost.h"
+#include "conference/AdhocRegistry.h"
+#include "conference/AdhocRelay.h"
 #include "conference/MeetingHost.h"
 #include "conference/MeetingRegistry.h"
 #include "conference/MeetingStates.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
+#include "vantrope/AuthInfo.h"
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
@@ -116,9 +128,9 @@ struct Session {
 
 class Focus {
 public:
-	Focus(int port, int meetingPort, MeetingRegistry &registry) :
+	Focus(int port, int meetingPort, MeetingRegistry &registry, AdhocRegistry &adhoc) :
 	    mHost("127.0.0.1:" + std::to_string(port)), mMeetingHost("127.0.0.1:" + std::to_string(meetingPort)),
-	    mPort(port), mRegistry(registry) {}
+	    mPort(port), mRegistry(registry), mAdhoc(mHost, mMeetingHost, adhoc) {}
 
 	bool start() {
 		SipStack::Settings settings;
@@ -128,12 +140,14 @@ public:
 		settings.tlsPort = 0;
 		settings.bindAddress = "127.0.0.1";
 		if (mStack.open(settings) != 0) return false;
-		return sip_listen(mListener.out(), mStack.sip(), true, &Focus::onRequest, this) == 0 &&
+		return mAdhoc.start(mStack.sip()) &&
+		       sip_listen(mListener.out(), mStack.sip(), true, &Focus::onRequest, this) == 0 &&
 		       sipsess_listen(mSessions.out(), mStack.sip(), 32, &Focus::onInvite, this) == 0 &&
 		       sipevent_listen(mEvents.out(), mStack.sip(), 32, 32, &Focus::onSubscribe, this) == 0;
 	}
 
 	void stop() {
+		mAdhoc.stop();
 		mMeetings.clear();
 		mInvites.clear();
 		mRooms.clear();
@@ -153,6 +167,7 @@ private:
 	// Requests outside a session: MESSAGE and REFER to a room.
 	static bool onRequest(const struct sip_msg *msg, void *arg) {
 		auto *self = static_cast<Focus *>(arg);
+		if (self->mAdhoc.take(msg)) return true;
 		const bool message = pl_strcmp(&msg->met, "MESSAGE") == 0;
 		const bool refer = pl_strcmp(&msg->met, "REFER") == 0 && !pl_isset(&msg->to.tag);
 		if (!message && !refer) return false;
@@ -529,6 +544,7 @@ private:
 	std::string mMeetingHost;
 	int mPort;
 	MeetingRegistry &mRegistry;
+	AdhocRelay mAdhoc;
 	SipStack mStack;
 	ReHandle<struct sip_lsnr> mListener;
 	ReHandle<struct sipsess_sock> mSessions;
@@ -560,6 +576,26 @@ std::shared_ptr<vantrope::Core> startHost(const QTemporaryDir &folder, int port)
 	return core;
 }
 
+// Calls placed from here go through `proxy` as `user`, as a PBX's own conference server's do; no
+// registration: nobody calls that user.
+bool callOutThrough(const std::shared_ptr<vantrope::Core> &core, const std::string &proxy, const std::string &user) {
+	const char *password = std::getenv("VANTROPE_FOCUS_PASSWORD");
+	const auto factory = vantrope::Factory::get();
+	const auto server = factory->createAddress(proxy);
+	const auto identity = factory->createAddress("sip:" + user + "@127.0.0.1");
+	if (!server || !identity) return false;
+	core->addAuthInfo(factory->createAuthInfo(user, "", password ? password : "", "", "", "127.0.0.1"));
+	auto params = core->createAccountParams();
+	params->setIdentityAddress(identity);
+	params->setServerAddress(server);
+	params->setRoutesAddresses({server->clone()});
+	params->enableRegister(false);
+	auto account = core->createAccount(params);
+	if (core->addAccount(account) != 0) return false;
+	core->setDefaultAccount(account);
+	return true;
+}
+
 int terminationPipe[2] = {-1, -1};
 } // namespace
 
@@ -568,7 +604,8 @@ int main(int argc, char **argv) {
 	QCoreApplication app(argc, argv);
 	QTemporaryDir folder;
 	MeetingRegistry registry;
-	Focus focus(std::atoi(argv[1]), std::atoi(argv[2]), registry);
+	AdhocRegistry adhoc;
+	Focus focus(std::atoi(argv[1]), std::atoi(argv[2]), registry, adhoc);
 	// The focus runs in a libre loop of its own; the host where its core is iterated, here.
 	vantrope::internal::NetworkThread focusThread;
 	if (!folder.isValid() || !focusThread.start([&] { return focus.start(); })) {
@@ -576,14 +613,20 @@ int main(int argc, char **argv) {
 		return 1;
 	}
 	const auto core = startHost(folder, std::atoi(argv[2]));
-	if (!core) {
+	if (!core || (argc >= 5 && !callOutThrough(core, argv[3], argv[4]))) {
 		std::fprintf(stderr, "the meetings' core cannot start\n");
 		focusThread.stop([&] { focus.stop(); });
 		return 1;
 	}
-	// The meetings' state at their own addresses: served on the host's stack, which holds it and
-	// lets go of it while it closes; we only reach it in that stack's thread.
-	auto states = std::make_shared<MeetingStates>(registry, "127.0.0.1:" + std::string(argv[2]));
+	// The state of meetings and ad-hoc conferences at their own addresses: served on the host's
+	// stack, which holds it and lets go of it while it closes; we only reach it in that stack's thread.
+	auto states = std::make_shared<MeetingStates>(
+	    [&registry, &adhoc](const std::string &user) -> std::optional<std::string> {
+		    if (auto subject = registry.find(user)) return subject;
+		    if (auto conference = adhoc.find(user)) return conference->subject;
+		    return std::nullopt;
+	    },
+	    "127.0.0.1:" + std::string(argv[2]));
 	const std::weak_ptr<MeetingStates> served = states;
 	core->runInNetwork([states = std::move(states)](vantrope::internal::SipServices &services) mutable {
 		states->attach(services.stack());
@@ -591,13 +634,22 @@ int main(int argc, char **argv) {
 		services.subscriptions().serve(std::move(states));
 	});
 	auto host = std::make_shared<MeetingHost>(
-	    registry, [&](const std::string &user, const std::vector<MeetingHost::Present> &present) {
+	    registry,
+	    [&](const std::string &user, const std::vector<MeetingHost::Present> &present) {
 		    focusThread.post([&focus, user, present] { focus.setPresent(user, present); });
+		    core->runInNetwork([served, user, present](vantrope::internal::SipServices &) {
+			    if (const auto states = served.lock()) states->setPresent(user, present);
+		    });
+	    },
+	    &AdhocHost::owns);
+	auto adhocHost = std::make_shared<AdhocHost>(
+	    adhoc, [&](const std::string &user, const std::vector<MeetingHost::Present> &present) {
 		    core->runInNetwork([served, user, present](vantrope::internal::SipServices &) {
 			    if (const auto states = served.lock()) states->setPresent(user, present);
 		    });
 	    });
 	core->addListener(host);
+	core->addListener(adhocHost);
 	QTimer iteration;
 	QObject::connect(&iteration, &QTimer::timeout, [&] {
 		core->iterate();
@@ -620,6 +672,7 @@ int main(int argc, char **argv) {
 	std::fflush(stdout);
 	app.exec();
 	iteration.stop();
+	core->removeListener(adhocHost);
 	core->removeListener(host);
 	core->stop();
 	focusThread.stop([&] { focus.stop(); });

@@ -1,6 +1,7 @@
 #include "MeetingHost.h"
 
 #include "MeetingRegistry.h"
+#include "MixedConference.h"
 #include "vantrope/Address.h"
 #include "vantrope/CallParams.h"
 #include "vantrope/Conference.h"
@@ -37,8 +38,8 @@ std::string videoOf(const Call &call) {
 }
 } // namespace
 
-MeetingHost::MeetingHost(const MeetingRegistry &registry, Changed changed) :
-    mRegistry(registry), mChanged(std::move(changed)) {}
+MeetingHost::MeetingHost(const MeetingRegistry &registry, Changed changed, Elsewhere elsewhere) :
+    mRegistry(registry), mChanged(std::move(changed)), mElsewhere(std::move(elsewhere)) {}
 
 std::string MeetingHost::meetingOf(const Call &call) {
 	const auto to = call.getToAddress();
@@ -47,6 +48,7 @@ std::string MeetingHost::meetingOf(const Call &call) {
 
 void MeetingHost::onCallStateChanged(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<Call> &call,
                                      Call::State state, const std::string &) {
+	if (mElsewhere && mElsewhere(*call)) return;
 	const std::string user = meetingOf(*call);
 	if (state == Call::State::IncomingReceived) {
 		// Rejected at the door: no meeting of that address, or one cancelled since.
@@ -69,32 +71,22 @@ void MeetingHost::join(const std::shared_ptr<vantrope::Core> &core, const std::s
 		call->terminate();
 		return;
 	}
-	auto &conference = mConferences[user];
-	if (!conference || conference->getState() != vantrope::Conference::State::Created) {
-		auto params = core->createConferenceParams(nullptr);
-		params->setSubject(*subject);
-		conference = core->createConferenceWithParams(params);
-		if (!conference) {
-			call->terminate();
-			return;
-		}
-		// The server mixes; it neither speaks nor listens.
-		conference->leave();
-	}
-	conference->addParticipant(call);
+	joinMixed(core, mConferences[user], *subject, call);
+}
+
+std::optional<MeetingHost::Present> MeetingHost::presentOf(const Call &call) {
+	const auto remote = call.getRemoteAddress();
+	if (!remote || isOver(call.getState()) || call.getState() == Call::State::IncomingReceived) return std::nullopt;
+	return Present{remote->asStringUriOnly(), remote->getDisplayName(), call.getRemoteContact(),
+	               statusOf(call.getState()), videoOf(call)};
 }
 
 void MeetingHost::publish(const std::shared_ptr<vantrope::Core> &core, const std::string &user) {
 	if (user.empty()) return;
 	std::vector<Present> present;
-	for (const auto &call : core->getCalls()) {
-		if (meetingOf(*call) != user || isOver(call->getState()) || call->getState() == Call::State::IncomingReceived)
-			continue;
-		const auto remote = call->getRemoteAddress();
-		if (remote)
-			present.push_back({remote->asStringUriOnly(), remote->getDisplayName(), call->getRemoteContact(),
-			                   statusOf(call->getState()), videoOf(*call)});
-	}
+	for (const auto &call : core->getCalls())
+		if (meetingOf(*call) == user)
+			if (auto one = presentOf(*call)) present.push_back(std::move(*one));
 	auto &published = mPublished[user];
 	if (present == published) return;
 	published = present;
@@ -103,6 +95,7 @@ void MeetingHost::publish(const std::shared_ptr<vantrope::Core> &core, const std
 
 void MeetingHost::sweep(const std::shared_ptr<vantrope::Core> &core) {
 	for (const auto &call : core->getCalls()) {
+		if (mElsewhere && mElsewhere(*call)) continue;
 		const std::string user = meetingOf(*call);
 		if (!isOver(call->getState()) && !mRegistry.find(user)) call->terminate();
 	}

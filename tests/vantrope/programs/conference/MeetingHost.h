@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,13 @@ public:
 	// Who is in a meeting now, each time that changes.
 	using Changed = std::function<void(const std::string &user, const std::vector<Present> &present)>;
 
-	MeetingHost(const MeetingRegistry &registry, Changed changed);
+	// `elsewhere`: calls another host takes care of, left alone here.
+	using Elsewhere = std::function<bool(const vantrope::Call &call)>;
+
+	MeetingHost(const MeetingRegistry &registry, Changed changed, Elsewhere elsewhere = {});
+
+	// How a call of a conference shows who is in: none for a call not (or no longer) in.
+	static std::optional<Present> presentOf(const vantrope::Call &call);
 
 	// Hangs up the calls of meetings no longer scheduled.
 	void sweep(const std::shared_ptr<vantrope::Core> &core);
@@ -50,6 +57,7 @@ private:
 
 	const MeetingRegistry &mRegistry;
 	Changed mChanged;
+	Elsewhere mElsewhere;
 	std::map<std::string, std::shared_ptr<vantrope::Conference>> mConferences;
 	std::map<std::string, std::vector<Present>> mPublished;
 };

@@ -2,7 +2,6 @@
 
 #include <re.h>
 
-#include "MeetingRegistry.h"
 #include "vantrope/internal/SipStack.h"
 #include "vantrope/internal/SipText.h"
 
@@ -17,8 +16,8 @@ ReHandle<struct mbuf> bodyOf(const std::string &body) {
 }
 } // namespace
 
-MeetingStates::MeetingStates(const MeetingRegistry &registry, std::string host) :
-    mRegistry(registry), mHost(std::move(host)) {}
+MeetingStates::MeetingStates(Subject subject, std::string host) :
+    mSubject(std::move(subject)), mHost(std::move(host)) {}
 
 MeetingStates::~MeetingStates() = default;
 
@@ -44,8 +43,8 @@ bool MeetingStates::take(const struct sip_msg *msg) {
 	    pl_strcasecmp(&event.event, wire::kConferenceEvent) != 0)
 		return false;
 	const std::string user = text(msg->uri.user);
-	// Anyone who may call a meeting's address may see who is in it.
-	if (!mRegistry.find(user)) {
+	// Anyone who may call a conference's address may see who is in it.
+	if (!mSubject(user)) {
 		(void)sip_treply(nullptr, mStack->sip(), msg, 404, "Not Found");
 		return true;
 	}
@@ -64,7 +63,7 @@ void MeetingStates::setPresent(const std::string &user, const std::vector<Meetin
 	auto &meeting = mMeetings[user];
 	meeting.present = present;
 	++meeting.version;
-	const bool over = !mRegistry.find(user);
+	const bool over = !mSubject(user);
 	const std::string body = stateOf(user, meeting);
 	meeting.watchers.remove_if([](const auto &watcher) { return watcher->closed; });
 	for (const auto &watcher : meeting.watchers)
@@ -76,7 +75,7 @@ std::string MeetingStates::stateOf(const std::string &user, const Meeting &meeti
 	wire::ConferenceState state;
 	state.entity = "sip:" + user + "@" + mHost;
 	state.version = meeting.version;
-	if (const auto subject = mRegistry.find(user)) {
+	if (const auto subject = mSubject(user)) {
 		state.hasSubject = true;
 		state.subject = *subject;
 	}
