@@ -9,6 +9,7 @@
 #include "model/core/SipJobs.h"
 #include "model/participant/ParticipantDeviceModel.h"
 #include "model/sound-player/SoundPlayerModel.h"
+#include "vantrope/video/VideoRenderer.h"
 
 #include <QThread>
 #include <type_traits>
@@ -86,7 +87,7 @@ CameraGui::CameraGui(QQuickItem *parent) : QQuickFramebufferObject(parent) {
 	// The library's renderer keeps its picture upright in a texture of its own size.
 	setTextureFollowsItemSize(false);
 	mRefreshTimer.setInterval(1000 / kMaxFps);
-	connect(&mRefreshTimer, &QTimer::timeout, this, &QQuickItem::update, Qt::QueuedConnection);
+	connect(&mRefreshTimer, &QTimer::timeout, this, &CameraGui::refreshIfChanged);
 	mRefreshTimer.start();
 }
 
@@ -165,7 +166,20 @@ QQuickFramebufferObject::Renderer *CameraGui::createRenderer() const {
 void CameraGui::applyRegisteredRenderer() {
 	QMutexLocker locker(&rendererTableMutex);
 	mLastRenderer = rendererTable.value(this, nullptr);
+	// A placeholder has no output and draws nothing new.
+	mOutput = vantrope::internal::VideoRenderer::outputOf(mLastRenderer);
+	mShownChanges = 0;
 	applyLastRenderer();
+}
+
+// A redraw costs the whole window's drawing: none while the picture stays the same.
+void CameraGui::refreshIfChanged() {
+	const auto output = mOutput.lock();
+	if (!output) return;
+	const uint64_t changes = output->changes();
+	if (changes == mShownChanges) return;
+	mShownChanges = changes;
+	update();
 }
 
 void CameraGui::applyLastRenderer() {

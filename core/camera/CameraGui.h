@@ -14,6 +14,9 @@
 #include <QTimer>
 #include <memory>
 
+namespace vantrope::internal {
+class VideoOutput;
+}
 class CallModel;
 class ParticipantDeviceModel;
 class SoundPlayerModel;
@@ -85,6 +88,8 @@ private slots:
 	void onParticipantDeviceGuiDestroyed();
 	void onPlayerGuiDestroyed();
 	void onPlayerModelRebuilt();
+	// Asks for a frame only when the renderer's output has moved on since the last one.
+	void refreshIfChanged();
 
 private:
 	void *createWindowId() const;
@@ -97,6 +102,9 @@ private:
 	bool mIsReady = false;
 	QTimer mRefreshTimer;
 	static constexpr int kMaxFps = 30;
+	// The library renderer's output, while the item has one; what it had shown at the last frame.
+	std::weak_ptr<vantrope::internal::VideoOutput> mOutput;
+	uint64_t mShownChanges = 0;
 	CallGui *mCallGui = nullptr;
 	ParticipantDeviceGui *mParticipantDeviceGui = nullptr;
 	QList<QMetaObject::Connection> mCallConnections;

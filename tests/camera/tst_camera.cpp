@@ -17,6 +17,7 @@
 #include "vantrope/AuthInfo.h"
 #include "vantrope/ParticipantDevice.h"
 #include "vantrope/video/VideoPreview.h"
+#include "vantrope/video/VideoRenderer.h"
 
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -77,6 +78,7 @@ private slots:
 	void connectedCallAsksForARendererOnlyOfAnUnreadyPreview();
 	void playerShowsARecordedVideo();
 	void aDeviceShownAgainKeepsItsNewerItem();
+	void drawsOnlyWhenItsRendererHasANewPicture();
 
 private:
 	// `item` in a window of its own, drawn.
@@ -345,6 +347,49 @@ void TestCamera::aDeviceShownAgainKeepsItsNewerItem() {
 	settle();
 	QCOMPARE(windowIdOfDevice(), nullptr);
 	inSipThread([library]() { library->reset(); });
+}
+
+// A still video costs no frames: the window redraws when its renderer was given a picture (or a
+// blank), not on every tick of the item's refresh.
+void TestCamera::drawsOnlyWhenItsRendererHasANewPicture() {
+	auto library = fromSipThread(
+	    []() { return std::make_shared<vantrope::ParticipantDevice>(address("sip:carol@127.0.0.1"), "device"); });
+	auto *item = new CameraGui();
+	auto *handle =
+	    new ParticipantDeviceGui(fromSipThread([library]() { return ParticipantDeviceCore::create(library); }));
+	item->setParticipantDeviceGui(handle);
+	auto window = show(item);
+	QVERIFY(window);
+	QTRY_VERIFY(item->getIsReady());
+	void *windowId = nullptr;
+	QTRY_VERIFY((windowId = fromSipThread([library]() { return library->getNativeVideoWindowId(); })) != nullptr);
+	const auto output = vantrope::internal::VideoRenderer::outputOf(windowId);
+	QVERIFY(output);
+	QSignalSpy frames(window.get(), &QQuickWindow::frameSwapped);
+	QImage picture(64, 48, QImage::Format_RGB32);
+	const auto presentAndDraw = [&](const QColor &colour) {
+		picture.fill(colour);
+		frames.clear();
+		output->present(picture.copy());
+		return QTest::qWaitFor([&]() { return frames.size() > 0; }, 3000);
+	};
+	QVERIFY(presentAndDraw(Qt::red));
+	// Ten refresh periods with nothing new; a frame in flight at the start may still land.
+	frames.clear();
+	QTimer periods;
+	QSignalSpy ticks(&periods, &QTimer::timeout);
+	periods.start(1000 / 30);
+	QTRY_VERIFY(ticks.size() >= 10);
+	QVERIFY2(frames.size() <= 1, qPrintable(QString::number(frames.size())));
+	QVERIFY(presentAndDraw(Qt::blue));
+	QCOMPARE(window->grabWindow().pixelColor(80, 60), QColor(Qt::blue));
+	// A blank is news too: the picture goes.
+	frames.clear();
+	output->present(QImage());
+	QVERIFY(QTest::qWaitFor([&]() { return frames.size() > 0; }, 3000));
+	delete item;
+	delete handle;
+	settle();
 }
 
 int main(int argc, char *argv[]) {

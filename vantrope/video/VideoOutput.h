@@ -16,6 +16,7 @@ public:
 	void present(QImage frame) {
 		std::lock_guard<std::mutex> lock(mMutex);
 		if (!frame.isNull()) ++mPresented;
+		++mChanges;
 		mFrame = std::move(frame);
 		mPicture.reset();
 	}
@@ -23,6 +24,7 @@ public:
 	void present(std::shared_ptr<const ShownPicture> picture) {
 		std::lock_guard<std::mutex> lock(mMutex);
 		if (picture) ++mPresented;
+		++mChanges;
 		mPicture = std::move(picture);
 		mFrame = QImage();
 	}
@@ -30,6 +32,11 @@ public:
 	uint64_t presented() const {
 		std::lock_guard<std::mutex> lock(mMutex);
 		return mPresented;
+	}
+	// Counts every present, a blank one included: a window redraws only when it moved on.
+	uint64_t changes() const {
+		std::lock_guard<std::mutex> lock(mMutex);
+		return mChanges;
 	}
 	// The latest picture as presented, taken at once: decoded, or an image; neither when blank.
 	struct Latest {
@@ -63,6 +70,7 @@ private:
 	QImage mFrame;
 	std::shared_ptr<const ShownPicture> mPicture;
 	uint64_t mPresented = 0;
+	uint64_t mChanges = 0;
 };
 
 } // namespace vantrope::internal
