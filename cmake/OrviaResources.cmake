@@ -41,9 +41,10 @@ add_library(orviadesk_resources STATIC)
 target_link_libraries(orviadesk_resources PUBLIC Qt6::Core)
 qt_add_resources(orviadesk_resources orviadesk_data PREFIX "/" BASE ${PROJECT_SOURCE_DIR}
   FILES ${ORVIA_DATA_FILES})
-# Fragment shaders baked into Qt shader packages (qrc:/data/shaders/NAME.frag.qsb).
+# Shaders baked into Qt shader packages (qrc:/data/shaders/NAME.frag.qsb, NAME.vert.qsb).
 find_package(Qt6 6.4 REQUIRED COMPONENTS ShaderTools)
-file(GLOB ORVIA_SHADER_FILES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/data/shaders/*.frag)
+file(GLOB ORVIA_SHADER_FILES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/data/shaders/*.frag
+  ${PROJECT_SOURCE_DIR}/data/shaders/*.vert)
 qt_add_shaders(orviadesk_resources orviadesk_shaders PREFIX "/" BASE ${PROJECT_SOURCE_DIR} FILES ${ORVIA_SHADER_FILES})
 qt_add_translations(orviadesk_resources
   TS_FILES ${ORVIA_TS_FILES}

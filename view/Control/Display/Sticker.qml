@@ -213,7 +213,7 @@ Item {
 					id: cameraItem
 					objectName: "cameraItem"
 					anchors.fill: parent
-					// Never drawn itself: the effect samples its texture, which holds the picture upright.
+					// Never drawn itself: the tile's pieces sample its texture, which holds the picture upright.
 					visible: false
 					qmlName: mainItem.qmlName
 					isPreview: mainItem.previewEnabled
@@ -224,15 +224,52 @@ Item {
 						resetTimer.restart()
 					}
 				}
-				ShaderEffect {
-					id: roundEffect
-					property var src: cameraItem
-					property real edgeSoftness: 0.9
-					property real radius: mainItem.radius
-					property real shadowSoftness: 0.5
+				// The picture in pieces: opaque inside, so that nothing under it is drawn or blended;
+				// the rounded, faded shader only in a band along the edges, where the corners are.
+				Item {
+					id: tilePicture
+					objectName: "tilePicture"
+					// The band is wide enough for the corners' curve and the fade beyond it.
+					readonly property real band: Math.min(Math.ceil(mainItem.radius * 0.3) + 2,
+					                                      Math.floor(Math.min(width, height) / 2))
 					anchors.fill: parent
 					visible: cameraItem.isReady
-					fragmentShader: "qrc:/data/shaders/roundEffect.frag.qsb"
+					// The inside first, then the top, bottom, left and right bands.
+					function piece(index: int, w: real, h: real, band: real): rect {
+						switch (index) {
+						case 0: return Qt.rect(band, band, w - 2 * band, h - 2 * band)
+						case 1: return Qt.rect(0, 0, w, band)
+						case 2: return Qt.rect(0, h - band, w, band)
+						case 3: return Qt.rect(0, band, band, h - 2 * band)
+						default: return Qt.rect(w - band, band, band, h - 2 * band)
+						}
+					}
+					Repeater {
+						model: 5
+						ShaderEffect {
+							required property int index
+							readonly property bool inside: index === 0
+							readonly property rect area: tilePicture.piece(index, tilePicture.width, tilePicture.height,
+							                                               tilePicture.band)
+							property var src: cameraItem
+							property real edgeSoftness: 0.9
+							property real radius: mainItem.radius
+							property real shadowSoftness: 0.5
+							property real tileWidth: tilePicture.width
+							property real tileHeight: tilePicture.height
+							property real pieceX: x
+							property real pieceY: y
+							objectName: inside ? "tileInside" : "tileEdge"
+							x: area.x
+							y: area.y
+							width: area.width
+							height: area.height
+							blending: !inside
+							vertexShader: "qrc:/data/shaders/videoTile.vert.qsb"
+							fragmentShader: inside ? "qrc:/data/shaders/videoTileInner.frag.qsb"
+							                       : "qrc:/data/shaders/videoTileEdge.frag.qsb"
+						}
+					}
 				}
 			}
 		}
