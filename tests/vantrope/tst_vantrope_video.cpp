@@ -11,6 +11,9 @@
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
+#include "vantrope/media/PictureConverter.h"
+#include "vantrope/media/PicturePlanes.h"
+#include "vantrope/video/ShownPicture.h"
 #include "vantrope/video/VideoFrameImage.h"
 #include "vantrope/video/VideoPreview.h"
 #include "vantrope/video/VideoRenderer.h"
@@ -63,6 +66,7 @@ private slots:
 	void framesBecomePictures_data();
 	void framesBecomePictures();
 	void decodedPictureReachesItsRenderersShared();
+	void shownPlanesServeTheNextPictureOnlyOnceLetGo();
 	void textureHasTheItemsShapeAtThePicturesResolution_data();
 	void textureHasTheItemsShapeAtThePicturesResolution();
 
@@ -215,6 +219,34 @@ void TestVideo::framesBecomePictures() {
 
 // A call's decoded picture goes to the call's renderer and its participant device's, shared and
 // unconverted: it is drawn as it came, and both outputs' images are one conversion.
+// A decoded picture moves into what is shown; its planes serve a later picture once the last
+// holder let it go, never while a renderer may still draw them, and never when too small.
+void TestVideo::shownPlanesServeTheNextPictureOnlyOnceLetGo() {
+	media::VideoPicture drained;
+	while (media::PicturePlanes::reuse(drained, 0, 0))
+		drained = {};
+	media::VideoPicture first;
+	media::PictureConverter::allocate(first, 640, 480);
+	const uint8_t *planes = first.y.data();
+	auto shown = std::make_shared<const internal::ShownPicture>(std::move(first));
+	QCOMPARE(shown->picture().y.data(), planes);
+	media::VideoPicture meanwhile;
+	media::PictureConverter::allocate(meanwhile, 640, 480);
+	QVERIFY(meanwhile.y.data() != planes);
+	shown.reset();
+	media::VideoPicture smaller;
+	media::PictureConverter::allocate(smaller, 320, 240);
+	QCOMPARE(smaller.y.data(), planes);
+	QCOMPARE(smaller.y.size(), size_t(320 * 240));
+	QCOMPARE(smaller.u.size(), size_t(160 * 120));
+	QVERIFY(media::PictureConverter::isWhole(smaller));
+	std::make_shared<const internal::ShownPicture>(std::move(smaller)).reset();
+	media::VideoPicture larger;
+	media::PictureConverter::allocate(larger, 1280, 720);
+	QVERIFY(larger.y.data() != planes);
+	QVERIFY(media::PictureConverter::isWhole(larger));
+}
+
 void TestVideo::decodedPictureReachesItsRenderersShared() {
 	show();
 	media::VideoPicture red;

@@ -359,25 +359,32 @@ void CallSession::startVideo() {
 	// The peer's shared screen takes the call's renderer while it comes; its camera waits. Its
 	// camera's pictures still go to the conference and to its participant device, converted only
 	// where drawn.
-	mMedia.video().setShow([this, target, drawn](const media::VideoPicture &picture, const media::CodedPicture &coded) {
+	mMedia.video().setShow([this, target, drawn](media::VideoPicture &picture, const media::CodedPicture &coded) {
 		if (mConferenceVideo) mConferenceVideo->present(mId, picture);
 		const bool onScreen = !mMedia.receivesSlides();
+		// The picture moves into what is shown, uncopied; the rest read it there.
+		std::shared_ptr<const ShownPicture> shown;
 		if ((onScreen && target) || mDeviceVideo) {
-			const auto shown = std::make_shared<const ShownPicture>(picture);
+			shown = std::make_shared<const ShownPicture>(std::move(picture));
 			if (onScreen && target) target->present(shown);
 			if (mDeviceVideo) mDeviceVideo->present(shown);
 		}
 		if (onScreen) {
-			if (mMedia.audio().recordPicture(picture, coded)) mMedia.video().stream().askPeerForKeyFrame();
+			if (mMedia.audio().recordPicture(shown ? shown->picture() : picture, coded))
+				mMedia.video().stream().askPeerForKeyFrame();
 			drawn();
 		}
 	});
-	mMedia.slides().setShow(
-	    [this, target, drawn](const media::VideoPicture &picture, const media::CodedPicture &coded) {
-		    if (target) target->present(std::make_shared<const ShownPicture>(picture));
-		    if (mMedia.audio().recordPicture(picture, coded)) mMedia.slides().stream().askPeerForKeyFrame();
-		    drawn();
-	    });
+	mMedia.slides().setShow([this, target, drawn](media::VideoPicture &picture, const media::CodedPicture &coded) {
+		std::shared_ptr<const ShownPicture> shown;
+		if (target) {
+			shown = std::make_shared<const ShownPicture>(std::move(picture));
+			target->present(shown);
+		}
+		if (mMedia.audio().recordPicture(shown ? shown->picture() : picture, coded))
+			mMedia.slides().stream().askPeerForKeyFrame();
+		drawn();
+	});
 	if (const int error = mMedia.startVideo()) logWarning("Call: video cannot start: " + std::string(strerror(error)));
 	chooseVideoSource();
 }

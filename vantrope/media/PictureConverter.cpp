@@ -1,5 +1,7 @@
 #include "vantrope/media/PictureConverter.h"
 
+#include "vantrope/media/PicturePlanes.h"
+
 #include <libyuv/convert.h>
 #include <libyuv/convert_argb.h>
 #include <libyuv/convert_from_argb.h>
@@ -84,9 +86,13 @@ bool PictureConverter::isWhole(const VideoPicture &picture) {
 void PictureConverter::allocate(VideoPicture &picture, int width, int height) {
 	picture.width = width;
 	picture.height = height;
-	picture.y.resize(size_t(picture.strideY()) * size_t(height));
-	picture.u.resize(size_t(picture.strideUV()) * size_t(picture.chromaHeight()));
-	picture.v.resize(picture.u.size());
+	const size_t luma = size_t(picture.strideY()) * size_t(height);
+	const size_t chroma = size_t(picture.strideUV()) * size_t(picture.chromaHeight());
+	// Planes handed on with the last picture: kept ones spare clearing new ones.
+	if (picture.y.capacity() < luma) PicturePlanes::reuse(picture, luma, chroma);
+	picture.y.resize(luma);
+	picture.u.resize(chroma);
+	picture.v.resize(chroma);
 }
 
 } // namespace vantrope::media

@@ -54,8 +54,9 @@ struct VideoStreamStats {
 // one. Made, used and destroyed in the network thread, but for stats().
 class VideoStream {
 public:
-	// The decoded picture, and the peer's coded form of it.
-	using Show = std::function<void(const VideoPicture &, const CodedPicture &)>;
+	// The decoded picture, which the callee may take (the next one is decoded into other planes),
+	// and the peer's coded form of it.
+	using Show = std::function<void(VideoPicture &, const CodedPicture &)>;
 	struct Settings {
 		VideoCodecInfo codec;        // payload type as the peer takes it
 		int receivePayloadType = -1; // ours for the codec, which the peer may send with; -1: the codec's

@@ -13,13 +13,17 @@ namespace vantrope::internal {
 class ShownPicture {
 public:
 	explicit ShownPicture(media::VideoPicture picture) : mPicture(std::move(picture)) {}
+	// Its planes go to the next decoded picture.
+	~ShownPicture();
+	ShownPicture(const ShownPicture &) = delete;
+	ShownPicture &operator=(const ShownPicture &) = delete;
 
 	const media::VideoPicture &picture() const { return mPicture; }
 	// Any thread; a null image for a picture that holds none.
 	QImage image() const;
 
 private:
-	const media::VideoPicture mPicture;
+	media::VideoPicture mPicture; // never changed until it goes
 	mutable std::once_flag mConverted;
 	mutable QImage mImage;
 };
