@@ -68,6 +68,8 @@ private slots:
 	void decodedPictureReachesItsRenderersShared();
 	void shownPlanesServeTheNextPictureOnlyOnceLetGo();
 	void textureHasTheItemsShapeAtThePicturesResolution_data();
+	void largerPictureIsScaledDownWhole_data();
+	void largerPictureIsScaledDownWhole();
 	void textureHasTheItemsShapeAtThePicturesResolution();
 
 private:
@@ -279,13 +281,48 @@ void TestVideo::decodedPictureReachesItsRenderersShared() {
 	QCOMPARE(redrawn().pixelColor(100, 100), QColor(Qt::blue));
 }
 
+void TestVideo::largerPictureIsScaledDownWhole_data() {
+	QTest::addColumn<bool>("decoded");
+	QTest::newRow("decoded picture") << true;
+	QTest::newRow("image") << false;
+}
+
+// A picture larger than its 200 x 200 item is scaled into a texture of the item's size: whole,
+// upright and centred, its bars black.
+void TestVideo::largerPictureIsScaledDownWhole() {
+	QFETCH(bool, decoded);
+	show();
+	QImage bands(800, 400, QImage::Format_RGB32);
+	bands.fill(Qt::blue);
+	for (int y = 0; y < 200; ++y)
+		for (int x = 0; x < 800; ++x)
+			bands.setPixelColor(x, y, Qt::red);
+	internal::VideoTarget target;
+	target.setWindowId(mItem->windowId());
+	if (decoded)
+		target.present(std::make_shared<const internal::ShownPicture>(media::PictureConverter::toPicture(bands)));
+	else
+		target.present(bands);
+	const QImage shot = redrawn();
+	const auto near = [](const QColor &seen, const QColor &wanted) {
+		return std::abs(seen.red() - wanted.red()) <= 8 && std::abs(seen.green() - wanted.green()) <= 8 &&
+		       std::abs(seen.blue() - wanted.blue()) <= 8;
+	};
+	const std::pair<int, QColor> rows[] = {{20, Qt::black}, {70, Qt::red}, {130, Qt::blue}, {180, Qt::black}};
+	for (const auto &[y, colour] : rows)
+		QVERIFY2(near(shot.pixelColor(100, y), colour),
+		         qPrintable(QString("row %1: %2").arg(y).arg(shot.pixelColor(100, y).name())));
+	QCOMPARE(internal::VideoRenderer::outputOf(mItem->windowId())->latest().size(), QSize(800, 400));
+}
+
 void TestVideo::textureHasTheItemsShapeAtThePicturesResolution_data() {
 	QTest::addColumn<QSize>("picture");
 	QTest::addColumn<QSizeF>("item");
 	QTest::addColumn<QSize>("texture");
 	QTest::newRow("wider item: bars beside") << QSize(640, 480) << QSizeF(1240, 800) << QSize(744, 480);
-	QTest::newRow("taller item: bars above and below") << QSize(640, 480) << QSizeF(300, 300) << QSize(640, 640);
-	QTest::newRow("same shape, smaller item") << QSize(640, 480) << QSizeF(320, 240) << QSize(640, 480);
+	QTest::newRow("taller item: bars above and below") << QSize(640, 480) << QSizeF(700, 700) << QSize(640, 640);
+	QTest::newRow("smaller taller item: its size") << QSize(640, 480) << QSizeF(300, 300) << QSize(300, 300);
+	QTest::newRow("same shape, smaller item: its size") << QSize(640, 480) << QSizeF(320, 240) << QSize(320, 240);
 	QTest::newRow("no picture: the item's size") << QSize() << QSizeF(200.4, 99.6) << QSize(200, 100);
 	QTest::newRow("no item size yet: the picture's") << QSize(64, 48) << QSizeF(0, 0) << QSize(64, 48);
 	QTest::newRow("neither") << QSize() << QSizeF() << QSize(1, 1);

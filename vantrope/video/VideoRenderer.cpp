@@ -3,9 +3,11 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
+#include <QQuickWindow>
 #include <cmath>
 #include <libyuv/convert_argb.h>
 #include <libyuv/convert_from_argb.h>
+#include <libyuv/scale.h>
 #include <map>
 #include <mutex>
 
@@ -50,9 +52,18 @@ QSize VideoRenderer::textureSize(const QSize &picture, const QSizeF &item) {
 	const double itemRatio = item.width() / std::max(1.0, item.height());
 	if (item.isEmpty() || itemRatio <= 0) return picture;
 	// Bars beside a narrower picture, above and below a wider one.
+	QSize shaped(picture.width(), std::max(picture.height(), int(std::lround(picture.width() / itemRatio))));
 	if (double(picture.width()) / picture.height() < itemRatio)
-		return {std::max(picture.width(), int(std::lround(picture.height() * itemRatio))), picture.height()};
-	return {picture.width(), std::max(picture.height(), int(std::lround(picture.width() / itemRatio)))};
+		shaped = {std::max(picture.width(), int(std::lround(picture.height() * itemRatio))), picture.height()};
+	// Drawn smaller than it came: the picture is scaled down into the texture, so that neither the copy
+	// nor the drawing handles more pixels than the screen shows.
+	return shaped.width() > itemSize.width() && shaped.height() > itemSize.height() ? itemSize : shaped;
+}
+
+QSize VideoRenderer::drawnSize(const QSize &picture, const QSize &texture) {
+	if (picture.isEmpty() || texture.isEmpty()) return {};
+	if (picture.width() <= texture.width() && picture.height() <= texture.height()) return picture;
+	return picture.scaled(texture, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
 QOpenGLFramebufferObject *VideoRenderer::createFramebufferObject(const QSize &size) {
@@ -64,26 +75,36 @@ QOpenGLFramebufferObject *VideoRenderer::createFramebufferObject(const QSize &si
 void VideoRenderer::synchronize(QQuickFramebufferObject *item) {
 	// The GUI thread waits here: only the picture's handle is taken, not converted.
 	mNext = mOutput->latest();
-	const QSize wanted = textureSize(mNext.size(), item->size());
+	const qreal ratio = item->window() ? item->window()->effectiveDevicePixelRatio() : 1.0;
+	const QSize wanted = textureSize(mNext.size(), item->size() * ratio);
 	if (wanted == mWanted) return;
 	mWanted = wanted;
 	invalidateFramebufferObject();
 }
 
-bool VideoRenderer::convert(const VideoOutput::Latest &shown) {
-	const QSize size = shown.size();
+bool VideoRenderer::convert(const VideoOutput::Latest &shown, const QSize &size) {
 	if (mPixels.size() != size) mPixels = QImage(size, QImage::Format_RGBA8888);
 	uint8_t *out = mPixels.bits();
 	const int outStride = int(mPixels.bytesPerLine());
 	if (shown.picture) {
-		const auto &picture = shown.picture->picture();
-		if (!media::PictureConverter::isWhole(picture)) return false;
+		const media::VideoPicture *picture = &shown.picture->picture();
+		if (!media::PictureConverter::isWhole(*picture)) return false;
+		if (size != shown.size()) {
+			if (mScaled.width != size.width() || mScaled.height != size.height())
+				media::PictureConverter::allocate(mScaled, size.width(), size.height());
+			libyuv::I420Scale(picture->y.data(), picture->strideY(), picture->u.data(), picture->strideUV(),
+			                  picture->v.data(), picture->strideUV(), picture->width, picture->height, mScaled.y.data(),
+			                  mScaled.strideY(), mScaled.u.data(), mScaled.strideUV(), mScaled.v.data(),
+			                  mScaled.strideUV(), size.width(), size.height(), libyuv::kFilterBox);
+			picture = &mScaled;
+		}
 		// libyuv's "ABGR" is red first in memory.
-		libyuv::I420ToABGR(picture.y.data(), picture.strideY(), picture.u.data(), picture.strideUV(), picture.v.data(),
-		                   picture.strideUV(), out, outStride, size.width(), size.height());
+		libyuv::I420ToABGR(picture->y.data(), picture->strideY(), picture->u.data(), picture->strideUV(),
+		                   picture->v.data(), picture->strideUV(), out, outStride, size.width(), size.height());
 		return true;
 	}
-	const QImage &image = shown.image;
+	QImage image = shown.image;
+	if (size != image.size()) image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 	if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32) {
 		// RGB32's fourth byte is always 0xff: a copy keeps it opaque.
 		libyuv::ARGBToABGR(image.constBits(), int(image.bytesPerLine()), out, outStride, size.width(), size.height());
@@ -99,9 +120,9 @@ void VideoRenderer::render() {
 	if (!fbo || !context) return;
 	auto *gl = context->functions();
 	const VideoOutput::Latest next = mNext;
-	const QSize size = next.size();
 	const QSize texture = fbo->size();
-	const bool fits = !size.isEmpty() && size.width() <= texture.width() && size.height() <= texture.height();
+	const QSize size = drawnSize(next.size(), texture);
+	const bool fits = !size.isEmpty();
 	if (!mFresh && next.isSameAs(mShown)) return;
 	// Black once per texture, and whenever no picture is shown: the bars stay black.
 	if (mFresh || !fits) {
@@ -111,7 +132,7 @@ void VideoRenderer::render() {
 		mFresh = false;
 	}
 	mShown = next;
-	if (!fits || !convert(next)) return;
+	if (!fits || !convert(next, size)) return;
 	gl->glBindTexture(GL_TEXTURE_2D, fbo->texture());
 	gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 	gl->glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);

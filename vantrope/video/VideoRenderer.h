@@ -14,8 +14,8 @@ namespace vantrope::internal {
 //
 // The picture is not drawn but copied into the texture as it is, upright (the item shows it
 // unmirrored, without following its size): the texture has the item's shape at the picture's
-// own resolution, and the scene scales it with the item. A software renderer then spends no
-// drawing pass on it, and a picture already shown is not copied again.
+// own resolution, or at the item's where that is smaller, and the scene scales it with the item. A software renderer
+// then spends no drawing pass on it, and a picture already shown is not copied again.
 class VideoRenderer : public QQuickFramebufferObject::Renderer {
 public:
 	VideoRenderer();
@@ -24,9 +24,12 @@ public:
 	std::shared_ptr<VideoOutput> output() const { return mOutput; }
 	// The output of a live renderer, or null for an unknown or deleted id.
 	static std::shared_ptr<VideoOutput> outputOf(const void *windowId);
-	// The texture's size for a picture in an item: the item's shape around the whole picture at
-	// its resolution; the item's size while there is no picture.
+	// The texture's size for a picture in an item (in pixels): the item's shape around the whole
+	// picture at its resolution, or the item's size where that is smaller; the item's size while
+	// there is no picture.
 	static QSize textureSize(const QSize &picture, const QSizeF &item);
+	// The picture's size in such a texture: its own, or scaled down to fit.
+	static QSize drawnSize(const QSize &picture, const QSize &texture);
 
 protected:
 	QOpenGLFramebufferObject *createFramebufferObject(const QSize &size) override;
@@ -34,8 +37,8 @@ protected:
 	void render() override;
 
 private:
-	// The picture's colours in the texture's byte order (red first), in mPixels.
-	bool convert(const VideoOutput::Latest &shown);
+	// The picture's colours at `size` in the texture's byte order (red first), in mPixels.
+	bool convert(const VideoOutput::Latest &shown, const QSize &size);
 
 	std::shared_ptr<VideoOutput> mOutput;
 	VideoOutput::Latest mNext;  // taken while Qt Quick synchronises: what render() shows
@@ -43,6 +46,7 @@ private:
 	QSize mWanted;
 	bool mFresh = true; // a new texture, not yet cleared
 	QImage mPixels;
+	media::VideoPicture mScaled; // a picture scaled down for a smaller item
 };
 
 } // namespace vantrope::internal
