@@ -8,6 +8,7 @@
 #include <libyuv/convert_argb.h>
 #include <libyuv/convert_from_argb.h>
 #include <libyuv/scale.h>
+#include <libyuv/scale_argb.h>
 #include <map>
 #include <mutex>
 
@@ -95,7 +96,7 @@ bool VideoRenderer::convert(const VideoOutput::Latest &shown, const QSize &size)
 			libyuv::I420Scale(picture->y.data(), picture->strideY(), picture->u.data(), picture->strideUV(),
 			                  picture->v.data(), picture->strideUV(), picture->width, picture->height, mScaled.y.data(),
 			                  mScaled.strideY(), mScaled.u.data(), mScaled.strideUV(), mScaled.v.data(),
-			                  mScaled.strideUV(), size.width(), size.height(), libyuv::kFilterBox);
+			                  mScaled.strideUV(), size.width(), size.height(), libyuv::kFilterBilinear);
 			picture = &mScaled;
 		}
 		// libyuv's "ABGR" is red first in memory.
@@ -104,7 +105,16 @@ bool VideoRenderer::convert(const VideoOutput::Latest &shown, const QSize &size)
 		return true;
 	}
 	QImage image = shown.image;
-	if (size != image.size()) image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+	const bool rgb32 = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+	if (size != image.size() && rgb32) {
+		if (mScaledImage.size() != size) mScaledImage = QImage(size, image.format());
+		libyuv::ARGBScale(image.constBits(), int(image.bytesPerLine()), image.width(), image.height(),
+		                  mScaledImage.bits(), int(mScaledImage.bytesPerLine()), size.width(), size.height(),
+		                  libyuv::kFilterBilinear);
+		image = mScaledImage;
+	} else if (size != image.size()) {
+		image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+	}
 	if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32) {
 		// RGB32's fourth byte is always 0xff: a copy keeps it opaque.
 		libyuv::ARGBToABGR(image.constBits(), int(image.bytesPerLine()), out, outStride, size.width(), size.height());

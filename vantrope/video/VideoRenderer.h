@@ -46,7 +46,9 @@ private:
 	QSize mWanted;
 	bool mFresh = true; // a new texture, not yet cleared
 	QImage mPixels;
-	media::VideoPicture mScaled; // a picture scaled down for a smaller item
+	// A picture or an image scaled down for a smaller item.
+	media::VideoPicture mScaled;
+	QImage mScaledImage;
 };
 
 } // namespace vantrope::internal
