@@ -163,6 +163,19 @@ class TestConferenceFlow : public QObject {
 		shown.sort();
 		return shown;
 	}
+	// Share of the tile's pixels that are lit: a black tile has none, the peers' test pattern
+	// is mostly mid grey.
+	double litShare(QQuickItem *tile) {
+		if (!tile || !tile->isVisible()) return 0;
+		const QRectF area = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
+		const QImage shot = mWindow->grabWindow();
+		const QRect inside = area.toAlignedRect().adjusted(8, 8, -8, -8).intersected(shot.rect());
+		int lit = 0, seen = 0;
+		for (int y = inside.top(); y < inside.bottom(); y += 4)
+			for (int x = inside.left(); x < inside.right(); x += 4, ++seen)
+				lit += qGray(shot.pixel(x, y)) > 40;
+		return seen ? double(lit) / seen : 0;
+	}
 	QString speakerShown() const {
 		return part(layoutView(), "activeSpeakerSticker")
 		           ? part(layoutView(), "activeSpeakerSticker")->property("address").toString()
@@ -477,6 +490,10 @@ private slots:
 		for (const QString user : {"dora", "bob", "carol"})
 			QTRY_VERIFY2_WITH_TIMEOUT(mSeen.sees(user, 320, 200, kQuadrants),
 			                          qPrintable(user + " sees " + mSeen.seenBy(user)), 20000);
+		// The large tile shows a picture, not black.
+		auto *large = part(layoutView(), "activeSpeakerSticker");
+		QTRY_VERIFY_WITH_TIMEOUT(large && !part(large, "noCameraLayout")->isVisible(), 10000);
+		QTRY_VERIFY2_WITH_TIMEOUT(litShare(large) > 0.3, qPrintable(QString::number(litShare(large))), 10000);
 		shoot("conference-shared");
 
 		openPanel("screencastPanelButton", "screencastPanel");
