@@ -111,12 +111,18 @@ class TestConferenceFlow : public QObject {
 		click(part(panel, "closeButton"));
 		QTRY_VERIFY(!panelPage());
 	}
+	// Whether `layer` of `item` is there and shown as `visible`: found once, as the grid and the
+	// lists make their items anew on every change.
+	static bool shows(QQuickItem *item, bool visible, const char *layer) {
+		auto *found = part(item, layer);
+		return found && found->isVisible() == visible;
+	}
 	// Every peer's tile of the grid shows its video.
 	void gridLive() {
 		QTRY_COMPARE_WITH_TIMEOUT(viewName(), QString("callGridLayout"), 10000);
 		for (const QString user : {"bob", "carol", "dora"})
-			QTRY_VERIFY2_WITH_TIMEOUT(gridTileOf(user) && !part(gridTileOf(user), "noCameraLayout")->isVisible(),
-			                          qPrintable(user + "'s video"), 10000);
+			QTRY_VERIFY2_WITH_TIMEOUT(shows(gridTileOf(user), false, "noCameraLayout"), qPrintable(user + "'s video"),
+			                          10000);
 	}
 	// The layout form, from the window's menu of further actions.
 	void openLayoutForm() {
@@ -177,9 +183,8 @@ class TestConferenceFlow : public QObject {
 		return seen ? double(lit) / seen : 0;
 	}
 	QString speakerShown() const {
-		return part(layoutView(), "activeSpeakerSticker")
-		           ? part(layoutView(), "activeSpeakerSticker")->property("address").toString()
-		           : QString();
+		auto *sticker = part(layoutView(), "activeSpeakerSticker");
+		return sticker ? sticker->property("address").toString() : QString();
 	}
 	std::shared_ptr<vantrope::Call> callOf(const QString &who) {
 		const auto &events = mPeers[who].events->created;
@@ -306,7 +311,7 @@ private slots:
 
 		chooseLayout(1, VantropeEnums::ConferenceLayout::ActiveSpeaker);
 		QTRY_COMPARE_WITH_TIMEOUT(viewName(), QString("activeSpeakerLayout"), 10000);
-		QTRY_VERIFY_WITH_TIMEOUT(part(layoutView(), "sideStickers")->isVisible(), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(shows(layoutView(), true, "sideStickers"), 10000);
 		// Kept: the form opened again marks it, and the view stays.
 		closePanel();
 		openLayoutForm();
@@ -346,7 +351,7 @@ private slots:
 		const auto peer = callOf(who);
 		const auto tileShows = [this](const QString &user, const char *layer) {
 			auto *tile = gridTileOf(user);
-			return tile && part(tile, layer) && part(tile, layer)->isVisible();
+			return shows(tile, true, layer);
 		};
 		for (const auto direction : {vantrope::MediaDirection::RecvOnly, vantrope::MediaDirection::SendRecv}) {
 			QTRY_COMPARE_WITH_TIMEOUT(peer->getState(), vantrope::Call::State::StreamsRunning, 10000);
@@ -424,8 +429,11 @@ private slots:
 				std::ignore = QTest::qWaitFor([&]() { return libraryParticipant("dora") == wanted; }, 3000);
 			}
 			QCOMPARE(libraryParticipant("dora"), wanted);
-			QTRY_COMPARE_WITH_TIMEOUT(part(rowOf("dora"), "adminSwitch")->property("checked").toBool(),
-			                          wanted == "admin", 5000);
+			// Read again each time: the row may be in the making.
+			QTRY_VERIFY_WITH_TIMEOUT(part(rowOf("dora"), "adminSwitch") &&
+			                             part(rowOf("dora"), "adminSwitch")->property("checked").toBool() ==
+			                                 (wanted == "admin"),
+			                         5000);
 		}
 
 		// Removed: emil's leg ends, the others stay.
@@ -492,7 +500,7 @@ private slots:
 			                          qPrintable(user + " sees " + mSeen.seenBy(user)), 20000);
 		// The large tile shows a picture, not black.
 		auto *large = part(layoutView(), "activeSpeakerSticker");
-		QTRY_VERIFY_WITH_TIMEOUT(large && !part(large, "noCameraLayout")->isVisible(), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(shows(large, false, "noCameraLayout"), 10000);
 		QTRY_VERIFY2_WITH_TIMEOUT(litShare(large) > 0.3, qPrintable(QString::number(litShare(large))), 10000);
 		shoot("conference-shared");
 
