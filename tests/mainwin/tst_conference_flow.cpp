@@ -84,11 +84,14 @@ class TestConferenceFlow : public QObject {
 	}
 	QString addressOf(QQuickItem *tile) { return deviceOf(tile)->property("address").toString(); }
 
+	// Nothing in the window waits to be laid out. On a loaded machine that takes more than the
+	// default 5 s: each of its frames is drawn by software, with a video in every tile.
+	bool settled() const { return mWindow && QQuickTest::qWaitForPolish(mWindow, 30000); }
 	void click(QQuickItem *target) {
 		QPointer<QQuickItem> item = target;
 		QVERIFY(item);
 		QTRY_VERIFY_WITH_TIMEOUT(!item || (item->isVisible() && item->isEnabled()), 5000);
-		QVERIFY(item && QQuickTest::qWaitForPolish(item->window()));
+		QVERIFY(settled());
 		QVERIFY2(item, "gone before the click");
 		QTest::mouseClick(item->window(), Qt::LeftButton, {},
 		                  item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
@@ -96,8 +99,8 @@ class TestConferenceFlow : public QObject {
 	// The part `name` of whatever `find` gives, found again once the window has settled: the
 	// participant list makes its rows anew on every change.
 	void clickFound(const std::function<QQuickItem *()> &find, const char *name) {
-		QTRY_VERIFY_WITH_TIMEOUT(part(find(), name) && part(find(), name)->isVisible(), 5000);
-		QVERIFY(QQuickTest::qWaitForPolish(mWindow));
+		QTRY_VERIFY_WITH_TIMEOUT(shows(find(), true, name), 5000);
+		QVERIFY(settled());
 		click(part(find(), name));
 	}
 	// The panel toggled open on `page` by the bar's button `button`.
