@@ -202,9 +202,12 @@ class TestConferenceFlow : public QObject {
 		QVERIFY(style);
 		for (const char *theme : {"light", "dark"}) {
 			style->setProperty("themeMode", theme);
-			// Drawn anew in the theme: two frames after the change.
+			// Drawn anew in the theme: two frames after the change. The render thread tells of each
+			// frame through a queued call; those still on their way go with `scope`, not into a
+			// counter that is gone (they once wrote into the stack of what ran next).
 			int frames = 0;
-			const auto counting = connect(mWindow, &QQuickWindow::frameSwapped, this, [&frames]() { ++frames; });
+			QObject scope;
+			const auto counting = connect(mWindow, &QQuickWindow::frameSwapped, &scope, [&frames]() { ++frames; });
 			mWindow->update();
 			const bool drawn = QTest::qWaitFor(
 			    [&]() {
