@@ -65,7 +65,15 @@ class TestConferenceFlow : public QObject {
 		return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
 	}
 	QString viewName() const { return layoutView() ? layoutView()->objectName() : QString(); }
-	QQuickItem *selector() const { return inCalls("callLayout") ? inCalls("callLayout")->parentItem() : nullptr; }
+	QQuickItem *selector() const {
+		auto *loader = inCalls("callLayout");
+		return loader ? loader->parentItem() : nullptr;
+	}
+	// A number the selector tells; -2 while the window shows none (its content in the making).
+	int ofSelector(const char *name) const {
+		auto *found = selector();
+		return found ? found->property(name).toInt() : -2;
+	}
 	// The page the side panel shows, null while it is closed.
 	QQuickItem *panelPage() const {
 		auto *panel = mWindow ? mWindow->property("rightPanel").value<QQuickItem *>() : nullptr;
@@ -285,7 +293,7 @@ private slots:
 		QCOMPARE(entry->objectName(), QString("mergeCallsEntry"));
 		click(entry);
 		QTRY_VERIFY_WITH_TIMEOUT(mWindow->property("conference").value<QObject *>(), 10000);
-		QTRY_COMPARE_WITH_TIMEOUT(selector()->property("participantDeviceCount").toInt(), 4, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(ofSelector("participantDeviceCount"), 4, 10000);
 		for (const QString user : {"dora", "bob", "carol"})
 			QVERIFY(mSeen.watch(user, callOf(user)));
 	}
@@ -312,7 +320,7 @@ private slots:
 			}
 			cells << cell;
 		}
-		QVERIFY(!part(selector(), "preview")->isVisible());
+		QVERIFY(shows(selector(), false, "preview"));
 		shoot("conference-grid-4");
 
 		chooseLayout(1, VantropeEnums::ConferenceLayout::ActiveSpeaker);
@@ -397,6 +405,7 @@ private slots:
 	void participantsInvitedAndRemoved() {
 		openPanel("participantListButton", "participantListPanel");
 		auto *list = part(panelPage(), "participantListView");
+		QVERIFY(list);
 		QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 4, 10000);
 		const auto rowOf = [&](const QString &user) -> QQuickItem * {
 			for (int i = 0; i < list->property("count").toInt(); ++i) {
@@ -411,6 +420,7 @@ private slots:
 
 		// Invited: the picker's choice validated from the panel's header.
 		auto *stack = part(panelPage(), "participantsStack");
+		QVERIFY(stack);
 		clickFound([&]() { return list->property("footerItem").value<QQuickItem *>(); }, "addParticipantsButton");
 		QTRY_COMPARE(stack->property("depth").toInt(), 2);
 		QTRY_VERIFY(!stack->property("busy").toBool());
@@ -424,7 +434,7 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(callOf("emil")->getState(), vantrope::Call::State::StreamsRunning, 10000);
 		QTRY_COMPARE(stack->property("depth").toInt(), 1);
 		QTRY_VERIFY_WITH_TIMEOUT(rowOf("emil"), 10000);
-		QTRY_COMPARE_WITH_TIMEOUT(selector()->property("participantDeviceCount").toInt(), 5, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(ofSelector("participantDeviceCount"), 5, 10000);
 		QCOMPARE(libraryParticipant("emil"), QString("present"));
 
 		// An administrator mark, given and taken back. A click on a row the list is making anew is
@@ -448,7 +458,7 @@ private slots:
 		                             callOf("emil")->getState() == vantrope::Call::State::End,
 		                         10000);
 		QTRY_VERIFY_WITH_TIMEOUT(!rowOf("emil"), 10000);
-		QTRY_COMPARE_WITH_TIMEOUT(selector()->property("participantDeviceCount").toInt(), 4, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(ofSelector("participantDeviceCount"), 4, 10000);
 		for (const QString user : {"dora", "bob", "carol"})
 			QCOMPARE(callOf(user)->getState(), vantrope::Call::State::StreamsRunning);
 		closePanel();
@@ -499,8 +509,7 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(sharing(), 10000);
 		QTRY_VERIFY(!panelPage());
 		QTRY_COMPARE_WITH_TIMEOUT(viewName(), QString("activeSpeakerLayout"), 10000);
-		QCOMPARE(selector()->property("lastConfLayoutBeforeSharing").toInt(),
-		         int(VantropeEnums::ConferenceLayout::Grid));
+		QCOMPARE(ofSelector("lastConfLayoutBeforeSharing"), int(VantropeEnums::ConferenceLayout::Grid));
 		for (const QString user : {"dora", "bob", "carol"})
 			QTRY_VERIFY2_WITH_TIMEOUT(mSeen.sees(user, 320, 200, kQuadrants),
 			                          qPrintable(user + " sees " + mSeen.seenBy(user)), 20000);
@@ -517,7 +526,7 @@ private slots:
 		click(stop);
 		QTRY_VERIFY_WITH_TIMEOUT(!sharing(), 10000);
 		QTRY_COMPARE_WITH_TIMEOUT(viewName(), QString("callGridLayout"), 10000);
-		QCOMPARE(selector()->property("lastConfLayoutBeforeSharing").toInt(), -1);
+		QCOMPARE(ofSelector("lastConfLayoutBeforeSharing"), -1);
 		for (const QString user : {"dora", "bob", "carol"})
 			QTRY_VERIFY2_WITH_TIMEOUT(!mSeen.seenBy(user).startsWith("320x200"),
 			                          qPrintable(user + " sees " + mSeen.seenBy(user)), 20000);
