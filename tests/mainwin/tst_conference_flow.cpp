@@ -95,21 +95,26 @@ class TestConferenceFlow : public QObject {
 	// Nothing in the window waits to be laid out. On a loaded machine that takes more than the
 	// default 5 s: each of its frames is drawn by software, with a video in every tile.
 	bool settled() const { return mWindow && QQuickTest::qWaitForPolish(mWindow, 30000); }
+	static void press(QQuickItem *item) {
+		QTest::mouseClick(item->window(), Qt::LeftButton, {},
+		                  item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+	}
 	void click(QQuickItem *target) {
 		QPointer<QQuickItem> item = target;
 		QVERIFY(item);
 		QTRY_VERIFY_WITH_TIMEOUT(!item || (item->isVisible() && item->isEnabled()), 5000);
 		QVERIFY(settled());
 		QVERIFY2(item, "gone before the click");
-		QTest::mouseClick(item->window(), Qt::LeftButton, {},
-		                  item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+		press(item);
 	}
-	// The part `name` of whatever `find` gives, found again once the window has settled: the
-	// participant list makes its rows anew on every change.
+	// The part `name` of whatever `find` gives, found again once the window has settled, and
+	// clicked before anything else runs: the participant list makes its rows anew on every
+	// change, and a settled list may still be making them.
 	void clickFound(const std::function<QQuickItem *()> &find, const char *name) {
-		QTRY_VERIFY_WITH_TIMEOUT(shows(find(), true, name), 5000);
-		QVERIFY(settled());
-		click(part(find(), name));
+		QQuickItem *found = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT(settled() && (found = part(find(), name)) && found->isVisible() && found->isEnabled(),
+		                         10000);
+		press(found);
 	}
 	// The panel toggled open on `page` by the bar's button `button`.
 	void openPanel(const char *button, const char *page) {
