@@ -20,7 +20,7 @@
 #include "vantrope/internal/SipReason.h"
 #include "vantrope/internal/SipServices.h"
 #include "vantrope/media/Dtmf.h"
-#include "vantrope/video/ScreenCapture.h"
+#include "vantrope/video/SharedScreenCapture.h"
 #include "vantrope/video/VideoRenderer.h"
 #include "vantrope/video/VideoTarget.h"
 
@@ -72,8 +72,9 @@ void Call::useVideoSource(const std::shared_ptr<const VideoSourceDescriptor> &de
 	if (mScreenCapture) mScreenCapture->setSource(descriptor);
 }
 
-void Call::attachScreenCapture(const std::shared_ptr<internal::ScreenCapture> &capture) {
+void Call::attachScreenCapture(const std::shared_ptr<internal::SharedScreenCapture> &capture) {
 	mScreenCapture = capture;
+	mConferenceCapture = false;
 	if (capture) capture->setSource(mVideoSource);
 }
 

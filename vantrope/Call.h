@@ -31,8 +31,9 @@ namespace internal {
 struct CallAccess;
 struct CallModified;
 struct MediaDirections;
-class ScreenCapture;
+class ScreenCaptureConsumer;
 class ScreenFeed;
+class SharedScreenCapture;
 class VideoTarget;
 } // namespace internal
 namespace media {
@@ -165,7 +166,7 @@ public:
 	std::shared_ptr<const VideoSourceDescriptor> getVideoSource() const { return mVideoSource; }
 	void setVideoSource(const std::shared_ptr<const VideoSourceDescriptor> &descriptor);
 	// The capture that sends this call's screen; it follows the call's video source from now on.
-	void attachScreenCapture(const std::shared_ptr<internal::ScreenCapture> &capture);
+	void attachScreenCapture(const std::shared_ptr<internal::SharedScreenCapture> &capture);
 
 	void addListener(const std::shared_ptr<CallListener> &listener) { mListeners.add(listener); }
 	void removeListener(const std::shared_ptr<CallListener> &listener) { mListeners.remove(listener); }
@@ -280,8 +281,11 @@ private:
 	// The call whose peer referred us here (its peer hears how this one goes); 0 for none.
 	int mReferrer = 0;
 	std::shared_ptr<const VideoSourceDescriptor> mVideoSource;
-	std::shared_ptr<internal::ScreenCapture> mScreenCapture;
+	// The capture this call sends: its own, or its local conference's, which all its calls share.
+	std::shared_ptr<internal::SharedScreenCapture> mScreenCapture;
+	bool mConferenceCapture = false;
 	std::shared_ptr<internal::ScreenFeed> mScreenFeed;
+	std::shared_ptr<internal::ScreenCaptureConsumer> mScreenRelay;
 	std::shared_ptr<internal::VideoTarget> mRemoteVideo;
 };
 

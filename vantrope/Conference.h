@@ -24,6 +24,7 @@ class Participant;
 class VideoSourceDescriptor;
 namespace internal {
 struct ConferenceAccess;
+class SharedScreenCapture;
 namespace wire {
 struct ConferenceState;
 struct ConferenceUser;
@@ -166,6 +167,7 @@ private:
 	template <class Callback> void tell(Callback &&callback);
 	// Opens the local user's side on the devices of now.
 	void openLocal();
+	std::shared_ptr<internal::SharedScreenCapture> screenCapture();
 
 	std::weak_ptr<Core> mCore;
 	int mId = 0;
@@ -186,6 +188,8 @@ private:
 	bool mMicrophoneMuted = false;
 	bool mScreenSharing = false;
 	std::shared_ptr<const VideoSourceDescriptor> mVideoSource;
+	// What its calls send while the local user shares: one capture for all of them.
+	std::shared_ptr<internal::SharedScreenCapture> mScreenCapture;
 	std::shared_ptr<AudioDevice> mInputDevice;
 	std::shared_ptr<AudioDevice> mOutputDevice;
 	internal::ListenerList<ConferenceListener> mListeners;

@@ -9,8 +9,8 @@
 #include "vantrope/AudioDevice.h"
 #include "vantrope/VideoSourceDescriptor.h"
 #include "vantrope/testing/HeadsetButtons.h"
-#include "vantrope/video/ScreenCapture.h"
 #include "vantrope/video/ScreenCaptureRelay.h"
+#include "vantrope/video/SharedScreenCapture.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -237,20 +237,22 @@ void TestCallRequests::recordingStartsStopsAndTellsWhereTheFileIs() {
 void TestCallRequests::screenCaptureFailureIsShownAsAnError() {
 	auto call = runningWith(mAnn);
 	QVERIFY(call);
-	using vantrope::internal::ScreenCapture;
-	const auto capture = fromSipThread([]() {
+	using vantrope::internal::SharedScreenCapture;
+	using Relay = vantrope::internal::ScreenCaptureRelay;
+	std::shared_ptr<Relay> relay;
+	const auto capture = fromSipThread([&relay]() {
 		auto running = core()->getCurrentCall();
 		auto area = vantrope::Factory::get()->createVideoSourceDescriptor();
 		area->setScreenSharing(vantrope::VideoSourceScreenSharingType::Area, nullptr);
 		running->setVideoSource(area);
-		auto started = std::make_shared<ScreenCapture>(
-		    std::make_shared<vantrope::internal::ScreenCaptureRelay>(running, core(), nullptr));
+		auto started = std::make_shared<SharedScreenCapture>();
+		relay = std::make_shared<Relay>(running, core(), nullptr);
 		running->attachScreenCapture(started);
-		started->start();
+		started->join(relay);
 		return started;
 	});
 	QTRY_COMPARE_WITH_TIMEOUT(mWindow.popups.size(), 1, 5000);
-	inSipThread([capture]() { capture->stop(); });
+	inSipThread([capture, relay]() { capture->leave(relay); });
 	const auto popup = mWindow.popups[0];
 	QCOMPARE(popup.title, QString("Error"));
 	QVERIFY(!popup.success);

@@ -65,7 +65,15 @@ class TestConferenceFlow : public QObject {
 		return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
 	}
 	QString viewName() const { return layoutView() ? layoutView()->objectName() : QString(); }
-	QQuickItem *selector() const { return inCalls("callLayout") ? inCalls("callLayout")->parentItem() : nullptr; }
+	QQuickItem *selector() const {
+		auto *loader = inCalls("callLayout");
+		return loader ? loader->parentItem() : nullptr;
+	}
+	// A number the selector tells; -2 while the window shows none (its content in the making).
+	int ofSelector(const char *name) const {
+		auto *found = selector();
+		return found ? found->property(name).toInt() : -2;
+	}
 	// The page the side panel shows, null while it is closed.
 	QQuickItem *panelPage() const {
 		auto *panel = mWindow ? mWindow->property("rightPanel").value<QQuickItem *>() : nullptr;
@@ -84,21 +92,29 @@ class TestConferenceFlow : public QObject {
 	}
 	QString addressOf(QQuickItem *tile) { return deviceOf(tile)->property("address").toString(); }
 
+	// Nothing in the window waits to be laid out. On a loaded machine that takes more than the
+	// default 5 s: each of its frames is drawn by software, with a video in every tile.
+	bool settled() const { return mWindow && QQuickTest::qWaitForPolish(mWindow, 30000); }
+	static void press(QQuickItem *item) {
+		QTest::mouseClick(item->window(), Qt::LeftButton, {},
+		                  item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+	}
 	void click(QQuickItem *target) {
 		QPointer<QQuickItem> item = target;
 		QVERIFY(item);
 		QTRY_VERIFY_WITH_TIMEOUT(!item || (item->isVisible() && item->isEnabled()), 5000);
-		QVERIFY(item && QQuickTest::qWaitForPolish(item->window()));
+		QVERIFY(settled());
 		QVERIFY2(item, "gone before the click");
-		QTest::mouseClick(item->window(), Qt::LeftButton, {},
-		                  item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+		press(item);
 	}
-	// The part `name` of whatever `find` gives, found again once the window has settled: the
-	// participant list makes its rows anew on every change.
+	// The part `name` of whatever `find` gives, found again once the window has settled, and
+	// clicked before anything else runs: the participant list makes its rows anew on every
+	// change, and a settled list may still be making them.
 	void clickFound(const std::function<QQuickItem *()> &find, const char *name) {
-		QTRY_VERIFY_WITH_TIMEOUT(part(find(), name) && part(find(), name)->isVisible(), 5000);
-		QVERIFY(QQuickTest::qWaitForPolish(mWindow));
-		click(part(find(), name));
+		QQuickItem *found = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT(settled() && (found = part(find(), name)) && found->isVisible() && found->isEnabled(),
+		                         10000);
+		press(found);
 	}
 	// The panel toggled open on `page` by the bar's button `button`.
 	void openPanel(const char *button, const char *page) {
@@ -111,12 +127,18 @@ class TestConferenceFlow : public QObject {
 		click(part(panel, "closeButton"));
 		QTRY_VERIFY(!panelPage());
 	}
+	// Whether `layer` of `item` is there and shown as `visible`: found once, as the grid and the
+	// lists make their items anew on every change.
+	static bool shows(QQuickItem *item, bool visible, const char *layer) {
+		auto *found = part(item, layer);
+		return found && found->isVisible() == visible;
+	}
 	// Every peer's tile of the grid shows its video.
 	void gridLive() {
 		QTRY_COMPARE_WITH_TIMEOUT(viewName(), QString("callGridLayout"), 10000);
 		for (const QString user : {"bob", "carol", "dora"})
-			QTRY_VERIFY2_WITH_TIMEOUT(gridTileOf(user) && !part(gridTileOf(user), "noCameraLayout")->isVisible(),
-			                          qPrintable(user + "'s video"), 10000);
+			QTRY_VERIFY2_WITH_TIMEOUT(shows(gridTileOf(user), false, "noCameraLayout"), qPrintable(user + "'s video"),
+			                          10000);
 	}
 	// The layout form, from the window's menu of further actions.
 	void openLayoutForm() {
@@ -163,10 +185,22 @@ class TestConferenceFlow : public QObject {
 		shown.sort();
 		return shown;
 	}
+	// Share of the tile's pixels that are lit: a black tile has none, the peers' test pattern
+	// is mostly mid grey.
+	double litShare(QQuickItem *tile) {
+		if (!tile || !tile->isVisible()) return 0;
+		const QRectF area = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
+		const QImage shot = mWindow->grabWindow();
+		const QRect inside = area.toAlignedRect().adjusted(8, 8, -8, -8).intersected(shot.rect());
+		int lit = 0, seen = 0;
+		for (int y = inside.top(); y < inside.bottom(); y += 4)
+			for (int x = inside.left(); x < inside.right(); x += 4, ++seen)
+				lit += qGray(shot.pixel(x, y)) > 40;
+		return seen ? double(lit) / seen : 0;
+	}
 	QString speakerShown() const {
-		return part(layoutView(), "activeSpeakerSticker")
-		           ? part(layoutView(), "activeSpeakerSticker")->property("address").toString()
-		           : QString();
+		auto *sticker = part(layoutView(), "activeSpeakerSticker");
+		return sticker ? sticker->property("address").toString() : QString();
 	}
 	std::shared_ptr<vantrope::Call> callOf(const QString &who) {
 		const auto &events = mPeers[who].events->created;
@@ -181,9 +215,12 @@ class TestConferenceFlow : public QObject {
 		QVERIFY(style);
 		for (const char *theme : {"light", "dark"}) {
 			style->setProperty("themeMode", theme);
-			// Drawn anew in the theme: two frames after the change.
+			// Drawn anew in the theme: two frames after the change. The render thread tells of each
+			// frame through a queued call; those still on their way go with `scope`, not into a
+			// counter that is gone (they once wrote into the stack of what ran next).
 			int frames = 0;
-			const auto counting = connect(mWindow, &QQuickWindow::frameSwapped, this, [&frames]() { ++frames; });
+			QObject scope;
+			const auto counting = connect(mWindow, &QQuickWindow::frameSwapped, &scope, [&frames]() { ++frames; });
 			mWindow->update();
 			const bool drawn = QTest::qWaitFor(
 			    [&]() {
@@ -261,7 +298,7 @@ private slots:
 		QCOMPARE(entry->objectName(), QString("mergeCallsEntry"));
 		click(entry);
 		QTRY_VERIFY_WITH_TIMEOUT(mWindow->property("conference").value<QObject *>(), 10000);
-		QTRY_COMPARE_WITH_TIMEOUT(selector()->property("participantDeviceCount").toInt(), 4, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(ofSelector("participantDeviceCount"), 4, 10000);
 		for (const QString user : {"dora", "bob", "carol"})
 			QVERIFY(mSeen.watch(user, callOf(user)));
 	}
@@ -288,12 +325,12 @@ private slots:
 			}
 			cells << cell;
 		}
-		QVERIFY(!part(selector(), "preview")->isVisible());
+		QVERIFY(shows(selector(), false, "preview"));
 		shoot("conference-grid-4");
 
 		chooseLayout(1, VantropeEnums::ConferenceLayout::ActiveSpeaker);
 		QTRY_COMPARE_WITH_TIMEOUT(viewName(), QString("activeSpeakerLayout"), 10000);
-		QTRY_VERIFY_WITH_TIMEOUT(part(layoutView(), "sideStickers")->isVisible(), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(shows(layoutView(), true, "sideStickers"), 10000);
 		// Kept: the form opened again marks it, and the view stays.
 		closePanel();
 		openLayoutForm();
@@ -333,7 +370,7 @@ private slots:
 		const auto peer = callOf(who);
 		const auto tileShows = [this](const QString &user, const char *layer) {
 			auto *tile = gridTileOf(user);
-			return tile && part(tile, layer) && part(tile, layer)->isVisible();
+			return shows(tile, true, layer);
 		};
 		for (const auto direction : {vantrope::MediaDirection::RecvOnly, vantrope::MediaDirection::SendRecv}) {
 			QTRY_COMPARE_WITH_TIMEOUT(peer->getState(), vantrope::Call::State::StreamsRunning, 10000);
@@ -373,6 +410,7 @@ private slots:
 	void participantsInvitedAndRemoved() {
 		openPanel("participantListButton", "participantListPanel");
 		auto *list = part(panelPage(), "participantListView");
+		QVERIFY(list);
 		QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 4, 10000);
 		const auto rowOf = [&](const QString &user) -> QQuickItem * {
 			for (int i = 0; i < list->property("count").toInt(); ++i) {
@@ -387,6 +425,7 @@ private slots:
 
 		// Invited: the picker's choice validated from the panel's header.
 		auto *stack = part(panelPage(), "participantsStack");
+		QVERIFY(stack);
 		clickFound([&]() { return list->property("footerItem").value<QQuickItem *>(); }, "addParticipantsButton");
 		QTRY_COMPARE(stack->property("depth").toInt(), 2);
 		QTRY_VERIFY(!stack->property("busy").toBool());
@@ -400,7 +439,7 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(callOf("emil")->getState(), vantrope::Call::State::StreamsRunning, 10000);
 		QTRY_COMPARE(stack->property("depth").toInt(), 1);
 		QTRY_VERIFY_WITH_TIMEOUT(rowOf("emil"), 10000);
-		QTRY_COMPARE_WITH_TIMEOUT(selector()->property("participantDeviceCount").toInt(), 5, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(ofSelector("participantDeviceCount"), 5, 10000);
 		QCOMPARE(libraryParticipant("emil"), QString("present"));
 
 		// An administrator mark, given and taken back. A click on a row the list is making anew is
@@ -411,8 +450,11 @@ private slots:
 				std::ignore = QTest::qWaitFor([&]() { return libraryParticipant("dora") == wanted; }, 3000);
 			}
 			QCOMPARE(libraryParticipant("dora"), wanted);
-			QTRY_COMPARE_WITH_TIMEOUT(part(rowOf("dora"), "adminSwitch")->property("checked").toBool(),
-			                          wanted == "admin", 5000);
+			// Read again each time: the row may be in the making.
+			QTRY_VERIFY_WITH_TIMEOUT(part(rowOf("dora"), "adminSwitch") &&
+			                             part(rowOf("dora"), "adminSwitch")->property("checked").toBool() ==
+			                                 (wanted == "admin"),
+			                         5000);
 		}
 
 		// Removed: emil's leg ends, the others stay.
@@ -421,7 +463,7 @@ private slots:
 		                             callOf("emil")->getState() == vantrope::Call::State::End,
 		                         10000);
 		QTRY_VERIFY_WITH_TIMEOUT(!rowOf("emil"), 10000);
-		QTRY_COMPARE_WITH_TIMEOUT(selector()->property("participantDeviceCount").toInt(), 4, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(ofSelector("participantDeviceCount"), 4, 10000);
 		for (const QString user : {"dora", "bob", "carol"})
 			QCOMPARE(callOf(user)->getState(), vantrope::Call::State::StreamsRunning);
 		closePanel();
@@ -472,11 +514,14 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(sharing(), 10000);
 		QTRY_VERIFY(!panelPage());
 		QTRY_COMPARE_WITH_TIMEOUT(viewName(), QString("activeSpeakerLayout"), 10000);
-		QCOMPARE(selector()->property("lastConfLayoutBeforeSharing").toInt(),
-		         int(VantropeEnums::ConferenceLayout::Grid));
+		QCOMPARE(ofSelector("lastConfLayoutBeforeSharing"), int(VantropeEnums::ConferenceLayout::Grid));
 		for (const QString user : {"dora", "bob", "carol"})
 			QTRY_VERIFY2_WITH_TIMEOUT(mSeen.sees(user, 320, 200, kQuadrants),
 			                          qPrintable(user + " sees " + mSeen.seenBy(user)), 20000);
+		// The large tile shows a picture, not black.
+		auto *large = part(layoutView(), "activeSpeakerSticker");
+		QTRY_VERIFY_WITH_TIMEOUT(shows(large, false, "noCameraLayout"), 10000);
+		QTRY_VERIFY2_WITH_TIMEOUT(litShare(large) > 0.3, qPrintable(QString::number(litShare(large))), 10000);
 		shoot("conference-shared");
 
 		openPanel("screencastPanelButton", "screencastPanel");
@@ -486,7 +531,7 @@ private slots:
 		click(stop);
 		QTRY_VERIFY_WITH_TIMEOUT(!sharing(), 10000);
 		QTRY_COMPARE_WITH_TIMEOUT(viewName(), QString("callGridLayout"), 10000);
-		QCOMPARE(selector()->property("lastConfLayoutBeforeSharing").toInt(), -1);
+		QCOMPARE(ofSelector("lastConfLayoutBeforeSharing"), -1);
 		for (const QString user : {"dora", "bob", "carol"})
 			QTRY_VERIFY2_WITH_TIMEOUT(!mSeen.seenBy(user).startsWith("320x200"),
 			                          qPrintable(user + " sees " + mSeen.seenBy(user)), 20000);

@@ -15,10 +15,12 @@
 #include "vantrope/VideoSourceDescriptor.h"
 #include "vantrope/video/ScreenCapture.h"
 #include "vantrope/video/ScreenCaptureConsumer.h"
+#include "vantrope/video/SharedScreenCapture.h"
 #include "vantrope/video/VideoRenderer.h"
 #include "vantrope/video/X11Grabber.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QQmlEngine>
@@ -66,6 +68,16 @@ QColor colorAt(const ScreenFrame &frame, int x, int y) {
 	const double u = frame.u[chroma] - 128, v = frame.v[chroma] - 128;
 	auto clamp = [](double value) { return qBound(0, qRound(value), 255); };
 	return QColor(clamp(luma + 1.596 * v), clamp(luma - 0.813 * v - 0.391 * u), clamp(luma + 2.018 * u));
+}
+
+// How many screen captures run in this process, by their threads' name.
+int capturesRunning() {
+	int running = 0;
+	for (const QString &task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+		QFile comm(QString("/proc/self/task/%1/comm").arg(task));
+		if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == ScreenCapture::kThreadName) ++running;
+	}
+	return running;
 }
 
 bool near(const QColor &a, const QColor &b) {
@@ -363,17 +375,18 @@ private slots:
 		    5000));
 
 		auto collector = std::make_shared<Collector>();
-		auto capture = std::make_shared<ScreenCapture>(collector);
+		auto capture = std::make_shared<vantrope::internal::SharedScreenCapture>();
 		call->setVideoSource(windowSource(mRed.winId()));
 		call->attachScreenCapture(capture);
-		capture->start();
+		capture->join(collector);
 		ScreenFrame frame;
 		QVERIFY(collector->waitFor([](const ScreenFrame &f) { return f.width == 200; }, frame));
 		call->setVideoSource(windowSource(mYellow.winId()));
 		QVERIFY(collector->waitFor([](const ScreenFrame &f) { return f.width == 120; }, frame));
 		QVERIFY(near(colorAt(frame, 30, 25), Qt::yellow));
 		QCOMPARE(core->getCallsNb(), 1);
-		capture->stop();
+		capture->leave(collector);
+		QVERIFY(!capture->isRunning());
 		call->terminate();
 		core->stop();
 	}
@@ -428,16 +441,17 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), vantrope::Call::State::Released, 10000);
 	}
 
-	// alice holds a conference of bob (a video call) and carl (a call without video) and shares a window:
-	// both renderers show it, carl's call getting video for it; the conference tells that alice's
-	// own device shares. A source given to one call is shared on both; stopping brings back the
-	// conference's video.
+	// alice holds a conference of bob and dora (video calls) and carl (a call without video) and
+	// shares a window: every renderer shows it, carl's call getting video for it, from one capture
+	// for the three calls; the conference tells that alice's own device shares. A source given to
+	// one call is shared on all; stopping brings back the conference's video and ends the capture.
 	void windowSharedInALocalConference() {
 		QTemporaryDir folder;
-		callfixtures::Peer alice, bob, carl;
+		callfixtures::Peer alice, bob, carl, dora;
 		QVERIFY(alice.start(folder.path(), "alice", kVideo));
 		QVERIFY(bob.start(folder.path(), "bob", kVideo));
 		QVERIFY(carl.start(folder.path(), "carl", kVideo));
+		QVERIFY(dora.start(folder.path(), "dora", kVideo));
 		struct Leg {
 			std::shared_ptr<vantrope::Call> outgoing, incoming;
 			std::unique_ptr<Renderer> renderer;
@@ -462,8 +476,9 @@ private slots:
 		};
 		Leg toBob = connect(bob, true);
 		Leg toCarl = connect(carl, false);
-		QVERIFY(toBob.renderer && toCarl.renderer);
-		QVERIFY(running(toBob.outgoing) && running(toCarl.outgoing));
+		Leg toDora = connect(dora, true);
+		QVERIFY(toBob.renderer && toCarl.renderer && toDora.renderer);
+		QVERIFY(running(toBob.outgoing) && running(toCarl.outgoing) && running(toDora.outgoing));
 		// Carl's side settles its offer and answer on the ACK, after alice runs.
 		QVERIFY(!toCarl.outgoing->getCurrentParams()->videoEnabled());
 		QVERIFY(running(toCarl.incoming) && !toCarl.incoming->getCurrentParams()->videoEnabled());
@@ -473,7 +488,7 @@ private slots:
 		QVERIFY(conference);
 		auto events = std::make_shared<SharingEvents>();
 		conference->addListener(events);
-		QCOMPARE(conference->addParticipants({toBob.outgoing, toCarl.outgoing}), 0);
+		QCOMPARE(conference->addParticipants({toBob.outgoing, toCarl.outgoing, toDora.outgoing}), 0);
 		const auto mine = conference->getMe()->getDevices().front();
 		QVERIFY(!conference->getScreenSharingParticipantDevice());
 
@@ -483,15 +498,16 @@ private slots:
 		QCOMPARE(conference->getScreenSharingParticipant(), conference->getMe());
 		toCarl.outgoing->setVideoSource(windowSource(mRed.winId()));
 		QCOMPARE(conference->getVideoSource(), toBob.outgoing->getVideoSource());
-		for (const Leg *leg : {&toBob, &toCarl})
+		for (const Leg *leg : {&toBob, &toCarl, &toDora})
 			QTRY_VERIFY2_WITH_TIMEOUT(leg->renderer->shows(QSize(200, 160), Qt::red), qPrintable(leg->renderer->seen()),
 			                          20000);
+		QCOMPARE(capturesRunning(), 1);
 		QVERIFY(mine->screenSharingEnabled());
 		QCOMPARE(events->told.size(), size_t(1));
 		QCOMPARE(events->told.front(), std::make_pair(vantrope::ConferenceListener::Device(mine), true));
 
 		toBob.outgoing->setVideoSource(windowSource(mYellow.winId()));
-		for (const Leg *leg : {&toBob, &toCarl})
+		for (const Leg *leg : {&toBob, &toCarl, &toDora})
 			QTRY_VERIFY2_WITH_TIMEOUT(leg->renderer->shows(QSize(120, 100), Qt::yellow),
 			                          qPrintable(leg->renderer->seen()), 20000);
 
@@ -502,8 +518,9 @@ private slots:
 		QCOMPARE(events->told.back().second, false);
 		QVERIFY(!conference->getScreenSharingParticipantDevice() && !mine->screenSharingEnabled());
 		QVERIFY(!toBob.outgoing->getParams()->screenSharingEnabled());
+		QTRY_COMPARE(capturesRunning(), 0);
 		QCOMPARE(conference->terminate(), 0);
-		for (const Leg *leg : {&toBob, &toCarl})
+		for (const Leg *leg : {&toBob, &toCarl, &toDora})
 			QTRY_COMPARE_WITH_TIMEOUT(leg->incoming->getState(), vantrope::Call::State::Released, 10000);
 	}
 

@@ -735,7 +735,8 @@ struct DeviceSpeaking : ParticipantDeviceListener {
 } // namespace
 
 // The host and two callees, all with video: the host draws each one's pictures on its
-// device and sends each callee the video of whoever speaks.
+// device and sends each callee the video of whoever speaks. The host's calls show the speaker,
+// as a conference server's call would; until anyone spoke, each its own peer.
 void TestCallMedia::localConferencePassesOnTheSpeakersVideo() {
 	const QString base = folder();
 	Peer host, b, c;
@@ -771,6 +772,9 @@ void TestCallMedia::localConferencePassesOnTheSpeakersVideo() {
 	const Tile screenB(atB), screenC(atC);
 	QTRY_COMPARE_WITH_TIMEOUT(screenB.showing(), 1, 10000);
 	QTRY_COMPARE_WITH_TIMEOUT(screenC.showing(), 1, 10000);
+	const Tile callB(toB), callC(toC);
+	QTRY_COMPARE_WITH_TIMEOUT(callB.showing(), 2, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(callC.showing(), 3, 10000);
 	QVERIFY(!conference->getActiveSpeakerParticipantDevice());
 
 	// B speaks and takes the empty floor at once: C sees B, B (no speaker before it) the host.
@@ -781,6 +785,8 @@ void TestCallMedia::localConferencePassesOnTheSpeakersVideo() {
 	QCOMPARE(speakingB->changes, std::vector<bool>{true});
 	QTRY_COMPARE_WITH_TIMEOUT(screenC.showing(), 2, 10000);
 	QCOMPARE(screenB.showing(), 1);
+	QTRY_COMPARE_WITH_TIMEOUT(callC.showing(), 2, 10000);
+	QCOMPARE(callB.showing(), 2);
 
 	// B falls quiet and C speaks: C takes the floor only after speaking for the hold time.
 	// Then B sees C, and C the speaker before it, B.
@@ -794,6 +800,9 @@ void TestCallMedia::localConferencePassesOnTheSpeakersVideo() {
 	QCOMPARE(speakingB->changes, std::vector<bool>({true, false}));
 	QTRY_COMPARE_WITH_TIMEOUT(screenB.showing(), 3, 10000);
 	QTRY_COMPARE_WITH_TIMEOUT(screenC.showing(), 2, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(callB.showing(), 3, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(callC.showing(), 3, 10000);
+	QTRY_COMPARE(tileB.showing(), 2);
 	// The host never spoke: its own device was never told.
 	QCOMPARE(events->indexOf(conference->getMe()->getDevices().front(), "speaks"), -1);
 
@@ -801,6 +810,7 @@ void TestCallMedia::localConferencePassesOnTheSpeakersVideo() {
 	QCOMPARE(conference->removeParticipant(toC), 0);
 	QCOMPARE(conference->getState(), Conference::State::Terminated);
 	QTRY_COMPARE_WITH_TIMEOUT(screenB.showing(), 1, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(callB.showing(), 2, 10000);
 	QCOMPARE(toB->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(atB->getState(), Call::State::Released, 5000);
 	QTRY_COMPARE_WITH_TIMEOUT(atC->getState(), Call::State::Released, 5000);

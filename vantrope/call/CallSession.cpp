@@ -7,6 +7,7 @@
 
 #include "vantrope/Address.h"
 #include "vantrope/Content.h"
+#include "vantrope/call/ConferenceScreens.h"
 #include "vantrope/call/DtmfRelay.h"
 #include "vantrope/chat/ConferenceWire.h"
 #include "vantrope/chat/FocusSignalling.h"
@@ -265,10 +266,13 @@ media::CallAudio CallSession::openAudio() {
 }
 
 void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer,
-                                 std::shared_ptr<media::ConferenceVideo> video, std::shared_ptr<VideoTarget> device) {
+                                 std::shared_ptr<media::ConferenceVideo> video, std::shared_ptr<VideoTarget> device,
+                                 std::shared_ptr<ConferenceScreens> screens) {
 	mConference = std::move(mixer);
 	mConferenceVideo = std::move(video);
 	mDeviceVideo = std::move(device);
+	mScreens = std::move(screens);
+	if (mScreens) mScreens->add(mId, mSettings.remoteVideo);
 	chooseVideoSource();
 	mMedia.audio().setTrimming(true);
 	if (!mMedia.audio().isRunning()) return; // the media joins when it starts
@@ -283,6 +287,8 @@ void CallSession::leaveConference() {
 	mMedia.audio().setTrimming(false);
 	mConferenceVideo.reset();
 	mDeviceVideo.reset();
+	if (mScreens) mScreens->remove(mId);
+	mScreens.reset();
 	chooseVideoSource();
 	if (!mMedia.audio().isRunning()) return;
 	auto audio = openAudio();
@@ -358,15 +364,18 @@ void CallSession::startVideo() {
 	const auto target = mSettings.remoteVideo;
 	// The peer's shared screen takes the call's renderer while it comes; its camera waits. Its
 	// camera's pictures still go to the conference and to its participant device, converted only
-	// where drawn.
+	// where drawn. In a conference, the calls' renderers show whom the conference chooses.
 	mMedia.video().setShow([this, target, drawn](media::VideoPicture &picture, const media::CodedPicture &coded) {
 		if (mConferenceVideo) mConferenceVideo->present(mId, picture);
 		const bool onScreen = !mMedia.receivesSlides();
 		// The picture moves into what is shown, uncopied; the rest read it there.
 		std::shared_ptr<const ShownPicture> shown;
-		if ((onScreen && target) || mDeviceVideo) {
+		if ((onScreen && (target || mScreens)) || mDeviceVideo) {
 			shown = std::make_shared<const ShownPicture>(std::move(picture));
-			if (onScreen && target) target->present(shown);
+			if (onScreen && mScreens)
+				mScreens->present(mId, shown);
+			else if (onScreen && target)
+				target->present(shown);
 			if (mDeviceVideo) mDeviceVideo->present(shown);
 		}
 		if (onScreen) {

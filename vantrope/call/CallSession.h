@@ -28,6 +28,7 @@ class ConferenceVideo;
 
 namespace vantrope::internal {
 
+class ConferenceScreens;
 class SipStack;
 
 // One INVITE session: its dialog (libre's sipsess), its offer/answer and the
@@ -78,10 +79,10 @@ public:
 
 	// Local conference: while the call takes part, its sound goes to the mixer in place of
 	// its sound cards, and its own mutes wait (the conference has its own). Its peer's
-	// pictures go to the conference and are drawn on `device` too; it sends what the
-	// conference chooses for it in place of its camera.
+	// pictures go to the conference and are drawn on `device` too; the call's own renderer shows
+	// what `screens` chooses; it sends what the conference chooses for it in place of its camera.
 	void joinConference(std::shared_ptr<media::ConferenceMixer> mixer, std::shared_ptr<media::ConferenceVideo> video,
-	                    std::shared_ptr<VideoTarget> device);
+	                    std::shared_ptr<VideoTarget> device, std::shared_ptr<ConferenceScreens> screens);
 	void leaveConference();
 	// Media security: the user's pick of the peer's ZRTP token; the verdict goes to the events.
 	void checkAuthenticationToken(const std::string &token);
@@ -180,6 +181,7 @@ private:
 	std::shared_ptr<media::ConferenceMixer> mConference;
 	std::shared_ptr<media::ConferenceVideo> mConferenceVideo;
 	std::shared_ptr<VideoTarget> mDeviceVideo;
+	std::shared_ptr<ConferenceScreens> mScreens;
 	bool mSendsConferenceVideo = false;
 	bool mSpeakerMuted = false;
 	std::deque<char> mInfoDigits;

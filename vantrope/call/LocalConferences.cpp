@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "vantrope/call/CallSessions.h"
+#include "vantrope/call/ConferenceScreens.h"
 #include "vantrope/media/ConferenceMixer.h"
 #include "vantrope/media/ConferenceVideo.h"
 
@@ -28,6 +29,7 @@ void LocalConferences::open(int id, const CallMedia &local) {
 	Conference &conference = mConferences[id];
 	conference.mixer = std::make_shared<media::ConferenceMixer>();
 	conference.video = std::make_shared<media::ConferenceVideo>();
+	conference.screens = std::make_shared<ConferenceScreens>();
 	enter(id, local);
 	if (!mLevels.isRunning()) listen();
 }
@@ -50,13 +52,14 @@ void LocalConferences::add(int id, int callId, std::shared_ptr<VideoTarget> devi
 	remove(callId); // from any other conference first
 	conference->calls.insert(callId);
 	if (CallSession *session = mSessions.find(callId))
-		session->joinConference(conference->mixer, conference->video, std::move(device));
+		session->joinConference(conference->mixer, conference->video, std::move(device), conference->screens);
 }
 
 void LocalConferences::remove(int callId) {
 	for (auto &[id, conference] : mConferences)
 		if (conference.calls.erase(callId)) {
 			conference.video->remove(callId);
+			conference.screens->remove(callId);
 			if (CallSession *session = mSessions.find(callId)) session->leaveConference();
 		}
 }
@@ -68,6 +71,7 @@ void LocalConferences::listen() {
 			auto &speakers = conference.speakers;
 			if (!speakers.update(conference.mixer->takeLevels(), now)) continue;
 			conference.video->setSpeakers(speakers.active(), speakers.previous());
+			conference.screens->setSpeakers(speakers.active(), speakers.previous());
 			mSessions.events().conferenceSpeakers(
 			    id, std::vector<int>(speakers.speaking().begin(), speakers.speaking().end()), speakers.active());
 		}

@@ -17,6 +17,7 @@ class ConferenceVideo;
 namespace vantrope::internal {
 
 class CallSessions;
+class ConferenceScreens;
 
 // The mixers of the core's local conferences, by the core's conference id, and
 // the calls that take part in each: their sound mixed, their video passed on to
@@ -46,6 +47,7 @@ private:
 	struct Conference {
 		std::shared_ptr<media::ConferenceMixer> mixer;
 		std::shared_ptr<media::ConferenceVideo> video;
+		std::shared_ptr<ConferenceScreens> screens;
 		media::SpeakerSelection speakers;
 		std::set<int> calls;
 		VoiceDevices local; // the local user's

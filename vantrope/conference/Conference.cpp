@@ -20,6 +20,7 @@
 #include "vantrope/internal/CallAccess.h"
 #include "vantrope/internal/SipServices.h"
 #include "vantrope/media/SpeakerSelection.h"
+#include "vantrope/video/SharedScreenCapture.h"
 
 namespace vantrope {
 
@@ -390,8 +391,18 @@ std::shared_ptr<ParticipantDevice> Conference::getScreenSharingParticipantDevice
 	return mScreenSharing ? mMyDevice : nullptr;
 }
 
+std::shared_ptr<internal::SharedScreenCapture> Conference::screenCapture() {
+	if (mRemote) return nullptr;
+	if (!mScreenCapture) {
+		mScreenCapture = std::make_shared<internal::SharedScreenCapture>();
+		mScreenCapture->setSource(mVideoSource);
+	}
+	return mScreenCapture;
+}
+
 void Conference::setVideoSource(const std::shared_ptr<const VideoSourceDescriptor> &descriptor) {
 	mVideoSource = descriptor;
+	if (mScreenCapture) mScreenCapture->setSource(descriptor);
 	for (const auto &call : getCalls())
 		internal::CallAccess::useVideoSource(*call, descriptor);
 }

@@ -30,6 +30,10 @@ struct ConferenceAccess {
 	static void callSettled(Conference &conference, const std::shared_ptr<Call> &call) {
 		conference.onCallSettled(call);
 	}
+	// The capture its calls share; null for a server's conference, where only the focus call sends.
+	static std::shared_ptr<SharedScreenCapture> screenCapture(Conference &conference) {
+		return conference.screenCapture();
+	}
 	static void callStateChanged(Conference &conference, const std::shared_ptr<Call> &call) {
 		conference.onCallStateChanged(call);
 	}

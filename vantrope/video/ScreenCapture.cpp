@@ -4,6 +4,7 @@
 #include "vantrope/video/X11Grabber.h"
 
 #include <libyuv/convert.h>
+#include <pthread.h>
 
 namespace vantrope::internal {
 
@@ -32,6 +33,8 @@ void ScreenCapture::start() {
 	if (mThread.joinable()) return;
 	mStopping = false;
 	mThread = std::thread([this]() { run(); });
+	// Named, so that one can tell the captures running apart from the other threads.
+	pthread_setname_np(mThread.native_handle(), kThreadName);
 }
 
 void ScreenCapture::stop() {

@@ -21,6 +21,8 @@ class X11Grabber;
 class ScreenCapture {
 public:
 	static constexpr int kMaxFramesPerSecond = 15;
+	// The name of the thread that captures, as the system lists it.
+	static constexpr const char *kThreadName = "screen-capture";
 
 	explicit ScreenCapture(std::shared_ptr<ScreenCaptureConsumer> consumer);
 	~ScreenCapture();
