@@ -39,8 +39,9 @@ ChatModel::ChatModel(std::shared_ptr<vantrope::ChatRoom> chatRoom) : Listener(st
 }
 
 ChatModel::~ChatModel() {
+	// The read notice's connection goes with this object, through its own list of senders: asking
+	// the core model to drop it walks every conversation's connection, once per conversation.
 	Thread::checkSipThread("~" + getClassName());
-	if (auto coreModel = CoreModel::getInstance()) disconnect(coreModel.get(), &CoreModel::chatRoomRead, this, nullptr);
 }
 
 std::shared_ptr<vantrope::ChatMessage> ChatModel::createTextMessage(const QString &text) {

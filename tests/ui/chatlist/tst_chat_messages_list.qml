@@ -90,6 +90,38 @@ TestCase {
 		tryVerify(() => list.atYEnd)
 	}
 
+	// A short view keeps few bubbles and binds them to the rows that scroll in: each row, reached
+	// after others went by, shows its own message and its neighbours'.
+	function test_reusedBubblesShowTheirRows() {
+		const opened = openList(45, 0)
+		const list = opened.list
+		list.height = 120
+		while (list.count < 45) {
+			const had = list.count
+			list.positionViewAtEnd()
+			tryVerify(() => list.count > had)
+		}
+		for (const row of [44, 30, 2, 0, 21, 43, 1]) {
+			list.positionViewAtIndex(row, ListView.Center)
+			tryVerify(() => textAt(list, row) === "sent " + (44 - row), 5000, "row " + row + ": " + textAt(list, row))
+			const bubble = list.itemAtIndex(row)
+			compare(bubble.index, row)
+			compare(bubble.nextChatMessage ? bubble.nextChatMessage.core.utf8Text : null,
+			        row > 0 ? "sent " + (45 - row) : null, "row " + row)
+			compare(bubble.isFirstMessage, row === 44, "row " + row)
+		}
+		// Another conversation in the same view: its rows take the bubbles at the same indexes.
+		const other = ChatPeers.conversation("reuse-other-peer", 2, 1)
+		verify(other)
+		list.height = 400
+		list.positionViewAtBeginning()
+		list.chat = other
+		tryVerify(() => !list.loading && list.count === 3 && textAt(list, 1) === "sent 1")
+		compare(list.itemAtIndex(1).nextChatMessage.core.utf8Text, "received 0")
+		compare(list.itemAtIndex(0).nextChatMessage, null)
+		compare([0, 1, 2].map(row => list.itemAtIndex(row).isFirstMessage), [true, false, true])
+	}
+
 	function test_searchCentresTheMatch() {
 		const list = openList(10, 2).list
 		list.filterText = "sent 4"

@@ -136,6 +136,9 @@ TestCase {
 		tryCompare(summary, "text", "hi bob", 10000)
 		const delivery = part(row, "deliveryIcon")
 		tryVerify(() => delivery.visible && delivery.imageSource.toString().length > 0, 10000)
+		// The picture is made once the icon shows.
+		tryVerify(() => delivery.item !== null && delivery.item.imageSource === delivery.imageSource)
+		verify(!part(row, "replyIcon").visible && part(row, "replyIcon").item === null)
 
 		Conversations.compose("bob")
 		const writing = part(row, "remoteComposingInfo")

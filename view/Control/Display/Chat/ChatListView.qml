@@ -243,11 +243,22 @@ ListView {
 					Layout.fillWidth: true
 					spacing: Utils.getSizeWithScreenRatio(5)
 					readonly property bool showIcons: chatRow.lastMessage !== null && !remoteComposingInfo.visible
-					component TypeIcon: EffectImage {
+					// Made only while shown: a row shows one of these at most, and a list's first frame
+					// makes every row it draws.
+					component TypeIcon: Loader {
+						id: typeIcon
+						property url imageSource
 						Layout.preferredWidth: Utils.getSizeWithScreenRatio(14)
 						Layout.preferredHeight: Utils.getSizeWithScreenRatio(14)
-						fillMode: Image.PreserveAspectFit
-						colorizationColor: DefaultStyle.main2_500_main
+						active: visible
+						// Named: Qt 6.4 does not wrap an object into a component inside an inline component.
+						sourceComponent: Component {
+							EffectImage {
+								imageSource: typeIcon.imageSource
+								fillMode: Image.PreserveAspectFit
+								colorizationColor: DefaultStyle.main2_500_main
+							}
+						}
 					}
 					TypeIcon {
 						objectName: "replyIcon"
@@ -327,10 +338,20 @@ ListView {
 				}
 				RowLayout {
 					spacing: Utils.getSizeWithScreenRatio(10)
-					component StatusIcon: EffectImage {
+					// Made only while shown, as the type icons.
+					component StatusIcon: Loader {
+						id: statusIcon
+						property url imageSource
+						property color colorizationColor: DefaultStyle.main2_400
 						Layout.preferredWidth: visible ? Utils.getSizeWithScreenRatio(14) : 0
 						Layout.preferredHeight: Utils.getSizeWithScreenRatio(14)
-						colorizationColor: DefaultStyle.main2_400
+						active: visible
+						sourceComponent: Component {
+							EffectImage {
+								imageSource: statusIcon.imageSource
+								colorizationColor: statusIcon.colorizationColor
+							}
+						}
 					}
 					Item {
 						Layout.fillWidth: true

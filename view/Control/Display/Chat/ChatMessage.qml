@@ -48,6 +48,13 @@ Control.Control {
 		highlightRectangle.opacity = 0.8
 		hightlightTimer.start()
 	}
+	// A bubble kept for another message starts as a new one: no actions made, no highlight.
+	function resetForReuse() {
+		_actionsWanted = false
+		_actionsPopupOpened = false
+		hightlightTimer.stop()
+		highlightRectangle.opacity = 0
+	}
 	// A right click in the bubble opens the options menu, made for it when not there yet.
 	function handleDefaultMouseEvent(event) {
 		if (event.button !== Qt.RightButton)

@@ -44,6 +44,9 @@ ListView {
 	highlightFollowsCurrentItem: true
 	highlight: null
 	verticalLayoutDirection: ListView.BottomToTop
+	// Bubbles that scroll out are kept for the rows that scroll in: making one costs far more, in
+	// time and in the memory the engine keeps, than binding it to another message.
+	reuseItems: true
 
 	function _updateRowsOverflow() {
 		_rowsOverflow = contentHeight - (footerItem ? footerItem.height : 0) > height
@@ -342,10 +345,14 @@ ListView {
 				anchors.right: isRemoteMessage ? undefined : parent ? parent.right : undefined
 				visible: !mainItem.loading
 
-				Component.onCompleted: {
+				function bound() {
 					readNeighbours()
 					if (index === 0) mainItem.lastItemVisible = isFullyVisible
 				}
+				Component.onCompleted: bound()
+				// Bound to another row: its index may be the same, its neighbours are not.
+				ListView.onReused: bound()
+				ListView.onPooled: resetForReuse()
 				onIndexChanged: readNeighbours()
 				onIsFullyVisibleChanged: if (index === 0) mainItem.lastItemVisible = isFullyVisible
 
@@ -402,6 +409,7 @@ ListView {
 				height: eventItem.implicitHeight + showTopMargin
 				visible: !mainItem.loading
 				onIsFullyVisibleChanged: if (index === 0) mainItem.lastItemVisible = isFullyVisible
+				ListView.onReused: if (index === 0) mainItem.lastItemVisible = isFullyVisible
 				Event {
 					id: eventItem
 					anchors.top: parent.top
@@ -424,6 +432,7 @@ ListView {
 				height: ephemeralEventItem.height + showTopMargin
 				visible: !mainItem.loading
 				onIsFullyVisibleChanged: if (index === 0) mainItem.lastItemVisible = isFullyVisible
+				ListView.onReused: if (index === 0) mainItem.lastItemVisible = isFullyVisible
 				EphemeralEvent {
 					id: ephemeralEventItem
 					anchors.top: parent.top
