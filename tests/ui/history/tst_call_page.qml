@@ -231,6 +231,38 @@ TestCase {
 		compare(findChild(row, "callDuration").text, "1min 5s")
 	}
 
+	// Rows read their entry again only when their place changes: after each page loaded at the end,
+	// and after newer calls come in at the top, every row still shows its own call.
+	function test_rowsAfterPagesAndNewCalls() {
+		const logOf = i => ({ remote: "sip:p" + i + "@example.org", start: 1700000000 + 60 * i })
+		for (let i = 0; i < 60; ++i)
+			verify(TestCallLogs.add(logOf(i).remote, logOf(i).start, false, VantropeEnums.CallStatus.Success, 0))
+		TestCallLogs.reload(60)
+		const page = make()
+		const list = listOf(page)
+		tryVerify(() => list.count > 0)
+		verify(list.count < 60, "the list starts with a page")
+		while (list.count < 60) {
+			const before = list.count
+			list.positionViewAtEnd()
+			tryVerify(() => list.count > before, 5000, "the next page after " + before)
+		}
+		const checkRows = (newest) => {
+			for (let row = 0; row < list.count; ++row) {
+				list.positionViewAtIndex(row, ListView.Contain)
+				tryVerify(() => list.itemAtIndex(row) !== null, 5000, "row " + row + " made")
+				tryCompare(findChild(list.itemAtIndex(row), "historyName"), "text", "p" + (newest - row), 5000)
+			}
+		}
+		checkRows(59)
+		// Two newer calls while the rows are shown, the view left at the end.
+		for (let i = 60; i < 62; ++i)
+			verify(TestCallLogs.add(logOf(i).remote, logOf(i).start, true, VantropeEnums.CallStatus.Success, 0))
+		TestCallLogs.reload(62)
+		tryCompare(list, "loading", false)
+		checkRows(61)
+	}
+
 	function test_nameLine_data() {
 		return [
 			{ tag: "name and number", remote: "\"Front desk\" <sip:201@example.org>", name: "Front desk (201)" },
