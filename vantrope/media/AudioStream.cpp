@@ -182,10 +182,15 @@ void AudioStream::followPeerClock() {
 	    static_cast<int>(std::max_element(mArrivalPhases.begin(), mArrivalPhases.end()) - mArrivalPhases.begin());
 	mArrivalPhases.fill(0);
 	mArrivalCount = 0;
-	// How long our frame waits at the peer now, at most: the peer's packets leave when it ticks and
-	// come a little later, and the milliseconds are whole.
+	// How long our frame waits at the peer now: the peer's packets leave when it ticks and come a
+	// little later, the more so on a busy machine, and the milliseconds are whole.
 	const int ours = static_cast<int>(mNextTick % FrameMs);
-	const int shift = (arrival - ours - 2 + 2 * FrameMs) % FrameMs - kLeadMs;
+	const int waits = (arrival - ours - 2 + 2 * FrameMs) % FrameMs;
+	// Earlier only from where the frame surely comes before the peer's tick: moved across it, two
+	// frames would come in one of its periods and the second would wait there for the rest of the
+	// call. Later is safe: at worst one frame comes too late and is not played.
+	constexpr int kSure = 6;
+	const int shift = waits >= kSure ? waits - kLeadMs : waits + FrameMs - kLeadMs;
 	if (std::abs(shift) >= 2) mNextTick += shift;
 }
 
