@@ -852,9 +852,9 @@ void TestCallMedia::conferenceOnAServerCallsTheFactory() {
 	QVERIFY(host.core()->getConferences().empty());
 }
 
-// A stall of a mixing core's network thread piles the sound that came meanwhile up in the jitter
-// buffer of a call it mixes, more than the stream catches up on: that pile is only delay, and goes
-// once it has stayed.
+// A stall of a mixing core's network thread brings the sound that came meanwhile in at once: the
+// mix, which is the jitter buffer of the calls it takes, gives its readers the latest of it, and
+// what waits for them afterwards is no more than the loopback's jitter needs.
 void TestCallMedia::aStallLeavesNoLastingDelay() {
 	const QString base = folder();
 	Peer alice, bob;
@@ -867,7 +867,7 @@ void TestCallMedia::aStallLeavesNoLastingDelay() {
 	QVERIFY(conference);
 	QCOMPARE(conference->addParticipant(incoming), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
-	// Twice in a row, so that the pile outlives more than one refresh of the statistics.
+	// Twice in a row, so that a pile would outlive more than one refresh of the statistics.
 	std::atomic<int> stalls{0};
 	const auto stall = [&stalls](internal::SipServices &) {
 		std::this_thread::sleep_for(std::chrono::milliseconds(600));
@@ -876,14 +876,8 @@ void TestCallMedia::aStallLeavesNoLastingDelay() {
 	bob.core()->runInNetwork(stall);
 	QVERIFY(QTest::qWaitFor([&] { return stalls == 1; }, 5000));
 	bob.core()->runInNetwork(stall);
-	float most = 0;
-	QVERIFY(QTest::qWaitFor(
-	    [&] {
-		    const float now = incoming->getAudioStats()->getJitterBufferSizeMs();
-		    most = std::max(most, now);
-		    return stalls == 2 && most >= 100 && now < 50;
-	    },
-	    10000));
+	QVERIFY(
+	    QTest::qWaitFor([&] { return stalls == 2 && incoming->getAudioStats()->getJitterBufferSizeMs() < 50; }, 10000));
 }
 
 namespace {

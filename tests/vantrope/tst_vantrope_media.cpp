@@ -63,7 +63,7 @@ class TestMedia : public QObject {
 
 private slots:
 	// Each member hears the sum of the others' frames put since it last took, once, and never
-	// more than two frames late; one gone is heard no more.
+	// more than a few frames late; one gone is heard no more.
 	void mixBoardGivesEachTheOthers() {
 		constexpr size_t kFrame = 960;
 		vantrope::media::MixBoard board;
@@ -93,10 +93,12 @@ private slots:
 		put(b, 20);
 		QCOMPARE(take(a), 10);
 		QCOMPARE(take(a), 20);
-		// Five frames behind: on to the latest.
-		for (int16_t value = 1; value <= 5; ++value)
+		// Further behind than may wait: on to the latest.
+		constexpr int16_t behind = vantrope::media::MixBoard::kMostWaitingFrames + 1;
+		for (int16_t value = 1; value <= behind; ++value)
 			put(b, value);
-		QCOMPARE(take(a), 5);
+		QCOMPARE(board.waiting(b), kFrame); // what the reader takes next
+		QCOMPARE(take(a), behind);
 		QCOMPARE(take(a), 0);
 		// Loud members are clipped, not wrapped round.
 		put(b, 30000);
@@ -110,6 +112,61 @@ private slots:
 		QCOMPARE(board.takeLevel(c), 30000);
 		QCOMPARE(board.takeLevel(c), 0);
 		QCOMPARE(board.takeLevel(b), 0);
+	}
+
+	// A frame that comes after its reader's read leaves that reader a frame behind, which rides out
+	// such lateness for as long as it recurs; once every read of a window left it waiting, it goes.
+	void mixBoardKeepsALagOnlyWhileNeeded() {
+		constexpr size_t kFrame = 960;
+		constexpr int kWindow = vantrope::media::MixBoard::kWindowReads;
+		vantrope::media::MixBoard board;
+		const int a = board.add(), b = board.add();
+		int16_t next = 1;
+		const auto put = [&] {
+			const std::vector<int16_t> frame(kFrame, next++);
+			board.put(b, frame.data(), kFrame);
+		};
+		const auto take = [&] {
+			std::vector<int16_t> frame(kFrame);
+			board.takeOthers(a, frame.data(), kFrame);
+			return int(frame.front());
+		};
+		put();
+		QCOMPARE(take(), 1);
+		// Late once: silence, then a frame behind.
+		QCOMPARE(take(), 0);
+		put();
+		put();
+		QCOMPARE(take(), 2);
+		QCOMPARE(board.waiting(b), kFrame);
+		// Late again every ten reads: the lag takes it, nothing is lost or dropped.
+		int heard = 2;
+		for (int read = 0; read < 3 * kWindow; ++read) {
+			if (read % 10 == 9) {
+				QCOMPARE(take(), heard + 1);
+				++heard;
+				continue; // this one's frame comes with the next
+			}
+			put();
+			if (read % 10 == 0 && read > 0) put();
+			QCOMPARE(take(), heard + 1);
+			++heard;
+		}
+		put();
+		put();
+		QCOMPARE(take(), heard + 1);
+		++heard;
+		QCOMPARE(board.waiting(b), kFrame);
+		// On time from now on: within two windows the waiting frame goes, and each read has the latest.
+		int read = 0;
+		while (board.waiting(b) > 0) {
+			QVERIFY2(read++ < 2 * kWindow, "the lag stayed");
+			put();
+			QCOMPARE(take(), ++heard);
+		}
+		put();
+		QCOMPARE(take(), next - 1);
+		QCOMPARE(next - 1, heard + 2); // the one that waited was dropped
 	}
 
 	void resamplerConverts_data() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ class AudioPlayback {
 public:
 	virtual ~AudioPlayback() = default;
 	virtual void write(const int16_t *samples, size_t count, int rate) = 0;
+	// A playback that keeps what it is given until its readers take it, each at its own pace (a
+	// conference's mix), is given the sound as it arrives and is the stream's jitter buffer: how
+	// many samples at `rate` wait there. None for a device the stream paces from its own buffer.
+	virtual std::optional<size_t> waiting(int /*rate*/) { return std::nullopt; }
 };
 
 // The "null" devices, which exist on every machine. The capture gives silence,

@@ -54,6 +54,7 @@ int AudioStream::start(Settings settings) {
 	if (settings.capture || !mCapture) mCapture = settings.capture ? std::move(settings.capture) : createNullCapture();
 	if (settings.playback || !mPlayback)
 		mPlayback = settings.playback ? std::move(settings.playback) : createNullPlayback();
+	mPlaysOnArrival = mPlayback->waiting(mCodec.clockRate).has_value();
 	const size_t frame = mCodec.frameSamples();
 	mCaptured.assign(frame, 0);
 	mPlayed.assign(frame, 0);
@@ -90,6 +91,7 @@ void AudioStream::replaceCapture(std::unique_ptr<AudioCapture> capture) {
 
 void AudioStream::replacePlayback(std::unique_ptr<AudioPlayback> playback) {
 	mPlayback = playback ? std::move(playback) : createNullPlayback();
+	mPlaysOnArrival = mPlayback->waiting(mCodec.clockRate).has_value();
 }
 
 bool AudioStream::startRecording(const std::string &path, const VideoTrackFormat &video) {
@@ -166,8 +168,35 @@ void AudioStream::trimJitter(size_t frame) {
 	mLeastBuffered = SIZE_MAX;
 }
 
+// A stream that feeds a mix sends the others' sound; a peer that sends and plays on one clock, as
+// ours does, plays it at its next tick. Both ends start their clocks on the call's answer, so by
+// chance the mix would reach the peer just after it ticked and wait a whole frame there, on top
+// of the frame the mix waited for this tick. The stream moves its ticks to reach the peer well
+// before its tick, after what it heard from the peer over a window: later when the sound would
+// wait longer, earlier only as far as that leaves it before the peer's tick.
+void AudioStream::followPeerClock() {
+	constexpr int kWindowPackets = 50;
+	constexpr int kLeadMs = 16;
+	if (!mPlaysOnArrival || mArrivalCount < kWindowPackets) return;
+	const int arrival =
+	    static_cast<int>(std::max_element(mArrivalPhases.begin(), mArrivalPhases.end()) - mArrivalPhases.begin());
+	mArrivalPhases.fill(0);
+	mArrivalCount = 0;
+	// How long our frame waits at the peer now: the peer's packets leave when it ticks and come a
+	// little later, the more so on a busy machine, and the milliseconds are whole.
+	const int ours = static_cast<int>(mNextTick % FrameMs);
+	const int waits = (arrival - ours - 2 + 2 * FrameMs) % FrameMs;
+	// Earlier only from where the frame surely comes before the peer's tick: moved across it, two
+	// frames would come in one of its periods and the second would wait there for the rest of the
+	// call. Later is safe: at worst one frame comes too late and is not played.
+	constexpr int kSure = 6;
+	const int shift = waits >= kSure ? waits - kLeadMs : waits + FrameMs - kLeadMs;
+	if (std::abs(shift) >= 2) mNextTick += shift;
+}
+
 void AudioStream::tick() {
 	const size_t frame = mCodec.frameSamples();
+	followPeerClock();
 	float captureLevel = -120.f;
 	if (mSend) {
 		mCapture->read(mCaptured.data(), frame, mCodec.clockRate);
@@ -202,7 +231,8 @@ void AudioStream::tick() {
 		if (mTrimming) trimJitter(frame);
 	}
 	if (mSpeakerMuted || !mReceive) std::fill(mPlayed.begin(), mPlayed.end(), 0);
-	mPlayback->write(mPlayed.data(), frame, mCodec.clockRate);
+	// A playback that takes the sound as it comes had it already.
+	if (!mPlaysOnArrival) mPlayback->write(mPlayed.data(), frame, mCodec.clockRate);
 	const float playbackLevel = frameLevel(mPlayed.data(), frame);
 
 	if (mRecording) {
@@ -213,7 +243,8 @@ void AudioStream::tick() {
 		mRecordedAtMs = tmr_jiffies();
 	}
 
-	const size_t buffered = mJitter ? aubuf_cur_size(mJitter.get()) / sizeof(int16_t) : 0;
+	size_t buffered = mJitter ? aubuf_cur_size(mJitter.get()) / sizeof(int16_t) : 0;
+	if (mPlaysOnArrival) buffered = mPlayback->waiting(mCodec.clockRate).value_or(0);
 	std::lock_guard<std::mutex> lock(mStatsMutex);
 	mStats.captureLevel = captureLevel;
 	mStats.playbackLevel = playbackLevel;
@@ -226,6 +257,14 @@ void AudioStream::tick() {
 
 void AudioStream::onRtp(const struct sa *, const struct rtp_header *hdr, struct mbuf *mb, void *arg) {
 	static_cast<AudioStream *>(arg)->receive(*hdr, mb);
+}
+
+// The stream's own buffer paces its level and its recording in any case.
+void AudioStream::arrived(size_t samples) {
+	aubuf_write_samp(mJitter.get(), mDecoded.data(), samples);
+	if (!mPlaysOnArrival) return;
+	if (mSpeakerMuted) std::fill(mDecoded.begin(), mDecoded.begin() + static_cast<std::ptrdiff_t>(samples), 0);
+	mPlayback->write(mDecoded.data(), samples, mCodec.clockRate);
 }
 
 bool AudioStream::isTelephoneEvent(int payloadType) const {
@@ -245,6 +284,10 @@ void AudioStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
 	if (event)
 		if (const char digit = mEventReceiver.receive(hdr.ts, mbuf_buf(mb), size))
 			if (mDtmfReceived) mDtmfReceived(digit);
+	if (!event && mPlaysOnArrival) {
+		++mArrivalPhases[tmr_jiffies() % FrameMs];
+		++mArrivalCount;
+	}
 	uint64_t lost = 0;
 	if (mHaveSequence) {
 		const uint16_t gap = static_cast<uint16_t>(hdr.seq - mLastSequence);
@@ -266,9 +309,9 @@ void AudioStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
 		mLastTransit = transit;
 		for (uint64_t i = 0; i < std::min<uint64_t>(lost, 5); ++i) {
 			const int concealed = mDecoder->conceal(mDecoded.data(), mCodec.frameSamples());
-			if (concealed > 0) aubuf_write_samp(mJitter.get(), mDecoded.data(), static_cast<size_t>(concealed));
+			if (concealed > 0) arrived(static_cast<size_t>(concealed));
 		}
-		if (samples >= 0) aubuf_write_samp(mJitter.get(), mDecoded.data(), static_cast<size_t>(samples));
+		if (samples >= 0) arrived(static_cast<size_t>(samples));
 	}
 	std::lock_guard<std::mutex> lock(mStatsMutex);
 	mStats.packetsLost += lost;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -115,9 +116,13 @@ private:
 	static void onRtp(const struct sa *src, const struct rtp_header *hdr, struct mbuf *mb, void *arg);
 	static void onRtcp(const struct sa *src, struct rtcp_msg *msg, void *arg);
 	void tick();
+	// A stream that feeds a mix moves its ticks ahead of the peer's, once a window of its packets came.
+	void followPeerClock();
 	// After a read: drops what waited in the jitter buffer all through the last window (while trimming).
 	void trimJitter(size_t frame);
 	void receive(const struct rtp_header &hdr, struct mbuf *mb);
+	// `samples` of mDecoded came in: into the jitter buffer, and to a playback that takes them as they come.
+	void arrived(size_t samples);
 	void receiveReport(const struct rtcp_msg &msg);
 	void scheduleTick();
 	// Sends one RTP packet of `size` payload bytes already in `mb`; false when it did not go.
@@ -131,6 +136,8 @@ private:
 	bool mTrimming = false;
 	internal::ReTimer mTimer;
 	uint64_t mNextTick = 0;
+	std::array<int, 20> mArrivalPhases{}; // the peer's packets by the millisecond of the frame they came in
+	int mArrivalCount = 0;
 
 	CodecInfo mCodec;
 	struct sa mRemote = {};
@@ -140,6 +147,7 @@ private:
 	std::unique_ptr<AudioDecoder> mDecoder;
 	std::unique_ptr<AudioCapture> mCapture;
 	std::unique_ptr<AudioPlayback> mPlayback;
+	bool mPlaysOnArrival = false; // the playback buffers for itself (AudioPlayback::waiting)
 	MediaFileWriter mRecorder;
 	std::atomic<bool> mRecording{false};
 	uint64_t mRecordedAtMs = 0;      // when the recording's sound was last written, on tmr_jiffies()

@@ -63,6 +63,7 @@ public:
 	void put(const int16_t *samples, size_t count) { mBoard->put(mId, samples, count); }
 	void take(int16_t *samples, size_t count) { mBoard->takeOthers(mId, samples, count); }
 	int takeLevel() { return mBoard->takeLevel(mId); }
+	size_t waiting() { return mBoard->waiting(mId); }
 
 private:
 	std::shared_ptr<MixBoard> mBoard;
@@ -90,13 +91,17 @@ private:
 	std::vector<int16_t> mMixed;
 };
 
-// What a call plays goes into the mix.
+// What a call receives goes into the mix as it arrives: the others' reads are its jitter
+// buffer, so it waits for no tick of its own stream before they take it.
 class MemberPlayback : public AudioPlayback {
 public:
 	explicit MemberPlayback(std::shared_ptr<MixSource> source) : mSource(std::move(source)) {}
 	void write(const int16_t *samples, size_t count, int rate) override {
 		const auto &converted = mConverter.convert(samples, count, rate, ConferenceMixer::kRate);
 		mSource->put(converted.data(), converted.size());
+	}
+	std::optional<size_t> waiting(int rate) override {
+		return mSource->waiting() * static_cast<size_t>(rate) / ConferenceMixer::kRate;
 	}
 
 private:

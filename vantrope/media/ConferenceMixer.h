@@ -17,8 +17,8 @@ class MixSource;
 
 // The sound of a local conference, which gives each member the mix of all the others
 // (MixBoard). A call takes part through a capture and a playback of its own (what it sends
-// is the others' mix, taken when its stream reads; what it plays goes into the mix); the
-// local user through the microphone and speaker opened for it, while it is in, on a clock
+// is the others' mix, taken when its stream reads; what it receives goes into the mix as it
+// arrives); the local user through the microphone and speaker opened for it, while it is in, on a clock
 // thread of its own. Made and steered in the network thread.
 class ConferenceMixer {
 public:

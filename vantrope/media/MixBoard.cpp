@@ -44,6 +44,12 @@ void MixBoard::put(int member, const int16_t *samples, size_t count) {
 	target.written += count;
 }
 
+// Past this many samples waiting, or what the ring still holds, a reader skips to the latest frame.
+size_t MixBoard::mostWaiting(const Member &member, size_t count) const {
+	const size_t holds = member.ring.size() > count ? member.ring.size() - count : 0;
+	return std::min(count * kMostWaitingFrames, holds);
+}
+
 void MixBoard::takeOthers(int member, int16_t *samples, size_t count) {
 	std::lock_guard<std::mutex> lock(mMutex);
 	mSum.assign(count, 0);
@@ -53,22 +59,45 @@ void MixBoard::takeOthers(int member, int16_t *samples, size_t count) {
 			if (id == member || other.ring.empty()) continue;
 			const uint64_t written = other.written;
 			// A new reader starts with the latest frame.
-			uint64_t &from = reader->second.taken.try_emplace(id, written >= count ? written - count : 0).first->second;
-			// Past what may wait, or what the ring still holds: on to the latest frame.
-			const size_t holds = other.ring.size() > count ? other.ring.size() - count : 0;
-			if (written - from > std::min(count * MixBoard::kMostWaitingFrames, holds)) from = written - count;
-			const uint64_t waiting = written - from;
+			Cursor &cursor =
+			    reader->second.taken.try_emplace(id, Cursor{written >= count ? written - count : 0}).first->second;
+			if (written - cursor.from > mostWaiting(other, count)) cursor.from = written - count;
+			const uint64_t waiting = written - cursor.from;
 			// Half a frame or more is heard, the rest of the frame silent; less waits for the next read.
-			if (waiting < count / 2) continue;
-			const size_t taken = static_cast<size_t>(std::min<uint64_t>(waiting, count));
-			const size_t size = other.ring.size();
-			for (size_t i = 0; i < taken; ++i)
-				mSum[i] += other.ring[(from + i) % size];
-			from += taken;
+			if (waiting >= count / 2) {
+				const size_t taken = static_cast<size_t>(std::min<uint64_t>(waiting, count));
+				const size_t size = other.ring.size();
+				for (size_t i = 0; i < taken; ++i)
+					mSum[i] += other.ring[(cursor.from + i) % size];
+				cursor.from += taken;
+			}
+			// Half a frame or more left after every read of a window is only delay.
+			cursor.least = std::min(cursor.least, written - cursor.from);
+			if (++cursor.reads < kWindowReads) continue;
+			if (cursor.least >= count / 2) cursor.from += cursor.least;
+			cursor.least = UINT64_MAX;
+			cursor.reads = 0;
 		}
 	}
 	for (size_t i = 0; i < count; ++i)
 		samples[i] = static_cast<int16_t>(std::clamp(mSum[i], -32768, 32767));
+}
+
+size_t MixBoard::waiting(int member) {
+	std::lock_guard<std::mutex> lock(mMutex);
+	const auto found = mMembers.find(member);
+	if (found == mMembers.end() || found->second.ring.empty()) return 0;
+	const Member &source = found->second;
+	const size_t frame = source.ring.size() / kRingFrames;
+	size_t most = 0;
+	for (const auto &[id, other] : mMembers) {
+		const auto cursor = other.taken.find(member);
+		if (cursor == other.taken.end()) continue;
+		const uint64_t behind = source.written - cursor->second.from;
+		// One that far behind takes the latest frame at its next read.
+		most = std::max<size_t>(most, behind > mostWaiting(source, frame) ? frame : static_cast<size_t>(behind));
+	}
+	return most;
 }
 
 int MixBoard::takeLevel(int member) {
