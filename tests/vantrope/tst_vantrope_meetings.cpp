@@ -4,6 +4,7 @@
 #include <QTimeZone>
 #include <array>
 #include <atomic>
+#include <map>
 
 #include "CallFixtures.h"
 #include "FocusProcess.h"
@@ -651,17 +652,45 @@ void TestMeetings::speakersVideoGoesToTheOthers() {
 		calls.back()->setMicrophoneMuted(true);
 	}
 	std::vector<std::unique_ptr<Tile>> screens;
-	for (const auto &call : calls) {
+	// Each one's tiles of the two others' devices, by the pattern their camera stamps.
+	std::vector<std::map<int, std::pair<std::shared_ptr<ParticipantDevice>, std::unique_ptr<Tile>>>> tiles(3);
+	for (size_t i = 0; i < calls.size(); ++i) {
+		const auto &call = calls[i];
 		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::StreamsRunning, 10000);
 		QVERIFY(call->getCurrentParams()->videoEnabled());
 		screens.push_back(std::make_unique<Tile>(call));
+		QTRY_COMPARE_WITH_TIMEOUT(othersIn(call).size(), size_t(2), 10000);
+		for (const auto &device : call->getConference()->getParticipantDeviceList()) {
+			const auto name = device->getAddress()->getUsername();
+			if (name == attendees[i].address()->getUsername()) continue;
+			tiles[i][2 + (name.back() - '0')] = {device, std::make_unique<Tile>(device)};
+		}
+		QCOMPARE(tiles[i].size(), size_t(2));
 	}
 	// The first speaks, then the last: the two others see each in turn (the one between moves
-	// from the first to the last).
+	// from the first to the last), on the call and on the speaker's tile, named the active
+	// speaker; the other tile has no video. The speaker sees another one, on that one's tile.
 	for (const int speaker : {0, 2}) {
 		calls[speaker]->setMicrophoneMuted(false);
-		for (int i = 0; i < 3; ++i)
-			if (i != speaker) QTRY_COMPARE_WITH_TIMEOUT(screens[i]->showing(), 2 + speaker, 10000);
+		for (int i = 0; i < 3; ++i) {
+			const auto conference = calls[i]->getConference();
+			if (i == speaker) {
+				QTRY_VERIFY_WITH_TIMEOUT(conference->getActiveSpeakerParticipantDevice(), 10000);
+				const auto active = conference->getActiveSpeakerParticipantDevice();
+				const auto shown = std::find_if(tiles[i].begin(), tiles[i].end(),
+				                                [&](auto &tile) { return tile.second.first == active; });
+				QVERIFY(shown != tiles[i].end());
+				QTRY_COMPARE_WITH_TIMEOUT(shown->second.second->showing(), shown->first, 10000);
+				continue;
+			}
+			QTRY_COMPARE_WITH_TIMEOUT(screens[i]->showing(), 2 + speaker, 10000);
+			const auto &[device, tile] = tiles[i].at(2 + speaker);
+			QTRY_COMPARE_WITH_TIMEOUT(tile->showing(), 2 + speaker, 10000);
+			QCOMPARE(conference->getActiveSpeakerParticipantDevice(), device);
+			QVERIFY(device->getStreamAvailability(StreamType::Video));
+			const auto &other = tiles[i].at(2 + 3 - i - speaker).first;
+			QVERIFY(!other->getStreamAvailability(StreamType::Video));
+		}
 		calls[speaker]->setMicrophoneMuted(true);
 	}
 	for (const auto &call : calls)

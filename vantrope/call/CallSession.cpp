@@ -296,6 +296,10 @@ void CallSession::leaveConference() {
 	}
 }
 
+void CallSession::showAtDevice(std::shared_ptr<VideoTarget> device) {
+	mDeviceVideo = std::move(device);
+}
+
 void CallSession::watchEncryption() {
 	media::MediaSecurity::Events events;
 	events.changed = [this](const media::EncryptionState &state) { mEvents.encryptionChanged(mId, state); };
@@ -361,6 +365,10 @@ void CallSession::startVideo() {
 	// where drawn.
 	mMedia.video().setShow([this, target, drawn](const media::VideoPicture &picture, const media::CodedPicture &coded) {
 		if (mConferenceVideo) mConferenceVideo->present(mId, picture);
+		if (picture.source != mShownSource) {
+			mShownSource = picture.source;
+			mEvents.videoSourceChanged(mId, picture.source);
+		}
 		const bool onScreen = !mMedia.receivesSlides();
 		if ((onScreen && target) || mDeviceVideo) {
 			const auto shown = std::make_shared<const ShownPicture>(picture);

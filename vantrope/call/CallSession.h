@@ -83,6 +83,9 @@ public:
 	void joinConference(std::shared_ptr<media::ConferenceMixer> mixer, std::shared_ptr<media::ConferenceVideo> video,
 	                    std::shared_ptr<VideoTarget> device);
 	void leaveConference();
+	// A server's conference: the peer's pictures are drawn on `device` too (null: on none), the
+	// participant's whose pictures the server sends.
+	void showAtDevice(std::shared_ptr<VideoTarget> device);
 	// Media security: the user's pick of the peer's ZRTP token; the verdict goes to the events.
 	void checkAuthenticationToken(const std::string &token);
 
@@ -181,6 +184,8 @@ private:
 	std::shared_ptr<media::ConferenceVideo> mConferenceVideo;
 	std::shared_ptr<VideoTarget> mDeviceVideo;
 	bool mSendsConferenceVideo = false;
+	// Whose pictures the peer said it sends last (VideoPicture::source).
+	uint32_t mShownSource = 0;
 	bool mSpeakerMuted = false;
 	std::deque<char> mInfoDigits;
 	bool mInfoInFlight = false;
