@@ -647,7 +647,10 @@ void TestMeetings::speakersVideoGoesToTheOthers() {
 	// All join with video, their microphones muted.
 	std::vector<std::shared_ptr<Call>> calls;
 	for (auto &attendee : attendees) {
-		calls.push_back(attendee.peer.core()->inviteAddressWithParams(address, withVideo(attendee.peer)));
+		// Encrypted, as the program calls a meeting: the marks on the pictures are in what is protected.
+		auto params = withVideo(attendee.peer);
+		params->setMediaEncryption(MediaEncryption::ZRTP);
+		calls.push_back(attendee.peer.core()->inviteAddressWithParams(address, params));
 		QVERIFY(calls.back());
 		calls.back()->setMicrophoneMuted(true);
 	}

@@ -305,6 +305,53 @@ TestCase {
 		const strip = findChild(window, "sideStickers")
 		return strip ? strip.count : 0
 	}
+	// The grid's tile at `index`, whose cell the mosaic makes.
+	function gridTile(window, index) {
+		const grid = findChild(window, "mosaicGrid")
+		const cell = grid ? grid.itemAtIndex(index) : null
+		return cell ? findChild(cell, "gridTile" + index) : null
+	}
+	// The tile of the conference's active speaker, in the grid or alone; null while there is none.
+	function speakerTile(window) {
+		const device = window.conference.core.activeSpeakerDevice
+		if (!device)
+			return null
+		const same = tile => tile && tile.participantDevice && tile.participantDevice.core.address === device.core.address
+		const single = findChild(window, "activeSpeakerSticker")
+		if (single)
+			return same(single) ? single : null
+		for (let i = 0; i < tileCount(window); ++i) {
+			const tile = gridTile(window, i)
+			if (same(tile))
+				return tile
+		}
+		return null
+	}
+	function tilesShown(window) {
+		const device = window.conference.core.activeSpeakerDevice
+		const single = findChild(window, "activeSpeakerSticker")
+		let text = "speaker " + (device ? device.core.address : "none") + "; grid " + !!findChild(window, "callGridLayout")
+		           + " single " + (single ? (single.participantDevice ? single.participantDevice.core.address : "no device") : "none") + ";"
+		for (let i = 0; i < tileCount(window); ++i) {
+			const tile = gridTile(window, i)
+			text += " " + (tile && tile.participantDevice ? tile.participantDevice.core.address + "/" + tile.participantDevice.core.videoEnabled : "?")
+		}
+		return text
+	}
+	// Whether an item draws a picture: its middle third is neither black nor one colour.
+	function shows(item) {
+		const image = grabImage(item)
+		const colours = {}
+		let lit = false
+		for (let y = Math.floor(item.height / 3); y < 2 * item.height / 3; y += 7) {
+			for (let x = Math.floor(item.width / 3); x < 2 * item.width / 3; x += 7) {
+				const rgb = [image.red(x, y), image.green(x, y), image.blue(x, y)]
+				colours[rgb.join(",")] = true
+				lit = lit || Math.max(...rgb) > 25
+			}
+		}
+		return lit && Object.keys(colours).length > 3
+	}
 	// Only where pictures are asked for (ORVIA_SHOTS_DIR).
 	function shootWindow(window, name) {
 		for (const theme of ["light", "dark"]) {
@@ -469,9 +516,19 @@ TestCase {
 		// A tile for each of the three, the speaker's one of the two others.
 		tryVerify(() => tileCount(calls) === 3, 10000)
 		tryCompare(calls.conference.core, "participantDeviceCount", 3, 10000)
-		const speaker = findChild(calls, "activeSpeakerSticker")
-		if (speaker)
-			tryVerify(() => speaker.address === MeetingPeers.bobUri || speaker.address === MeetingPeers.carolUri, 10000)
+		// The server sends on the pictures of one of the two: the active speaker, whose tile shows
+		// them; the other one's tile has none.
+		let speaker = null
+		tryVerify(() => (speaker = speakerTile(calls)) !== null, 10000, tilesShown(calls))
+		const speakerAddress = speaker.participantDevice.core.address
+		verify(speakerAddress.indexOf("bob") !== -1 || speakerAddress.indexOf("carol") !== -1, speakerAddress)
+		tryVerify(() => speaker.videoEnabled, 10000, "the speaker's video")
+		tryVerify(() => shows(speaker), 10000, "the speaker's pictures")
+		for (let i = 0; i < 3; ++i) {
+			const tile = gridTile(calls, i)
+			if (tile && tile !== speaker && !tile.participantDevice.core.isMe)
+				verify(!tile.participantDevice.core.videoEnabled, tile.participantDevice.core.address)
+		}
 		shootWindow(calls, "meeting-conference")
 		MeetingPeers.leave("carol")
 		tryCompare(participants, "count", 2, 15000)
