@@ -214,12 +214,14 @@ TestCase {
 		let index = -1
 		tryVerify(() => (index = indexOf(list, "Menu")) !== -1, 10000)
 		const row = rowItem(list, index)
-		const deleteButton = findChild(row, "meetingDeleteButton")
-		// The organiser's answer comes from the SIP thread.
-		tryCompare(deleteButton, "canCancel", data.cancel)
+		// The menu is made on the first right click.
+		verify(findChild(row, "meetingDeletePopup") === null)
 		mouseClick(findChild(row, "meetingMouseArea"), 10, 10, Qt.RightButton)
 		const menu = findChild(row, "meetingDeletePopup")
 		tryCompare(menu, "opened", true)
+		const deleteButton = findChild(row, "meetingDeleteButton")
+		// The organiser's answer comes from the SIP thread.
+		tryCompare(deleteButton, "canCancel", data.cancel)
 		mouseClick(deleteButton)
 		const dialog = page.cancelAndDeleteConfDialog
 		tryCompare(dialog, "opened", true)
@@ -639,7 +641,8 @@ TestCase {
 		// The list re-estimates the rows it has not made yet, which moves the content by a few
 		// pixels under a dragged scroll bar; falling back towards the selected row is hundreds.
 		verify(fallBack < 20, "fell back by " + fallBack)
-		verify(list.contentY > first * 63, "scrolled to " + list.contentY)
+		// The next pages come ahead of the view, which has moved on.
+		verify(list.contentY > list.height, "scrolled to " + list.contentY)
 		compare(list.currentIndex, 0)
 		compare(page.selectedConference.core, null)
 
