@@ -678,12 +678,14 @@ void TestMeetings::speakersVideoGoesToTheOthers() {
 		for (int i = 0; i < 3; ++i) {
 			const auto conference = calls[i]->getConference();
 			if (i == speaker) {
-				QTRY_VERIFY_WITH_TIMEOUT(conference->getActiveSpeakerParticipantDevice(), 10000);
-				const auto active = conference->getActiveSpeakerParticipantDevice();
-				const auto shown = std::find_if(tiles[i].begin(), tiles[i].end(),
-				                                [&](auto &tile) { return tile.second.first == active; });
-				QVERIFY(shown != tiles[i].end());
-				QTRY_COMPARE_WITH_TIMEOUT(shown->second.second->showing(), shown->first, 10000);
+				// Whichever the server sends it, which may change until someone else spoke.
+				const auto activeShowsItself = [&]() -> bool {
+					const auto active = conference->getActiveSpeakerParticipantDevice();
+					for (const auto &[stamp, tile] : tiles[i])
+						if (tile.first == active) return tile.second->showing() == stamp;
+					return false;
+				};
+				QTRY_VERIFY_WITH_TIMEOUT(activeShowsItself(), 10000);
 				continue;
 			}
 			QTRY_COMPARE_WITH_TIMEOUT(screens[i]->showing(), 2 + speaker, 10000);
@@ -695,6 +697,12 @@ void TestMeetings::speakersVideoGoesToTheOthers() {
 			QVERIFY(!other->getStreamAvailability(StreamType::Video));
 		}
 		calls[speaker]->setMicrophoneMuted(true);
+		// No tile ever got another one's pictures, even while the server switched.
+		for (const auto &own : tiles)
+			for (const auto &[stamp, tile] : own) {
+				const int shown = tile.second->showing();
+				QVERIFY2(shown == stamp || shown == -1, qPrintable(QString("%1 shows %2").arg(stamp).arg(shown)));
+			}
 	}
 	for (const auto &call : calls)
 		call->terminate();

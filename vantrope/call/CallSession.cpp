@@ -269,6 +269,7 @@ void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer,
 	mConference = std::move(mixer);
 	mConferenceVideo = std::move(video);
 	mDeviceVideo = std::move(device);
+	mDeviceSource = 0;
 	chooseVideoSource();
 	mMedia.audio().setTrimming(true);
 	if (!mMedia.audio().isRunning()) return; // the media joins when it starts
@@ -296,8 +297,9 @@ void CallSession::leaveConference() {
 	}
 }
 
-void CallSession::showAtDevice(std::shared_ptr<VideoTarget> device) {
+void CallSession::showAtDevice(std::shared_ptr<VideoTarget> device, uint32_t source) {
 	mDeviceVideo = std::move(device);
+	mDeviceSource = source;
 }
 
 void CallSession::watchEncryption() {
@@ -370,10 +372,11 @@ void CallSession::startVideo() {
 			mEvents.videoSourceChanged(mId, picture.source);
 		}
 		const bool onScreen = !mMedia.receivesSlides();
-		if ((onScreen && target) || mDeviceVideo) {
+		const bool atDevice = mDeviceVideo && (!mDeviceSource || picture.source == mDeviceSource);
+		if ((onScreen && target) || atDevice) {
 			const auto shown = std::make_shared<const ShownPicture>(picture);
 			if (onScreen && target) target->present(shown);
-			if (mDeviceVideo) mDeviceVideo->present(shown);
+			if (atDevice) mDeviceVideo->present(shown);
 		}
 		if (onScreen) {
 			if (mMedia.audio().recordPicture(picture, coded)) mMedia.video().stream().askPeerForKeyFrame();

@@ -84,8 +84,9 @@ public:
 	                    std::shared_ptr<VideoTarget> device);
 	void leaveConference();
 	// A server's conference: the peer's pictures are drawn on `device` too (null: on none), the
-	// participant's whose pictures the server sends.
-	void showAtDevice(std::shared_ptr<VideoTarget> device);
+	// participant's whose pictures the server sends: only those marked with `source` (0: all), so
+	// that another's pictures never land there while the server switches.
+	void showAtDevice(std::shared_ptr<VideoTarget> device, uint32_t source);
 	// Media security: the user's pick of the peer's ZRTP token; the verdict goes to the events.
 	void checkAuthenticationToken(const std::string &token);
 
@@ -184,8 +185,9 @@ private:
 	std::shared_ptr<media::ConferenceVideo> mConferenceVideo;
 	std::shared_ptr<VideoTarget> mDeviceVideo;
 	bool mSendsConferenceVideo = false;
-	// Whose pictures the peer said it sends last (VideoPicture::source).
+	// Whose pictures the peer said it sends last (VideoPicture::source), and those mDeviceVideo takes (0: all).
 	uint32_t mShownSource = 0;
+	uint32_t mDeviceSource = 0;
 	bool mSpeakerMuted = false;
 	std::deque<char> mInfoDigits;
 	bool mInfoInFlight = false;

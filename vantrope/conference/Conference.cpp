@@ -531,9 +531,9 @@ void Conference::showSentDevice() {
 	mShown = shown;
 	if (previous) previous->mVideoShown = false;
 	if (shown) shown->mVideoShown = true;
-	core->runInSession(
-	    internal::CallAccess::id(*mFocusCall),
-	    [video = shown ? shown->mVideo : nullptr](internal::CallSession &session) { session.showAtDevice(video); });
+	core->runInSession(internal::CallAccess::id(*mFocusCall),
+	                   [video = shown ? shown->mVideo : nullptr, source = named ? mSentSource : 0](
+	                       internal::CallSession &session) { session.showAtDevice(video, source); });
 	const bool speaks = shown && shown != mActiveSpeaker;
 	if (speaks) mActiveSpeaker = shown;
 	// After the devices' own announcements, which may still be on their way.
@@ -624,7 +624,7 @@ void Conference::end() {
 	if (mFocusCall) {
 		if (mShown && core)
 			core->runInSession(internal::CallAccess::id(*mFocusCall),
-			                   [](internal::CallSession &session) { session.showAtDevice(nullptr); });
+			                   [](internal::CallSession &session) { session.showAtDevice(nullptr, 0); });
 		mShown.reset();
 		internal::CallAccess::leaveConference(*mFocusCall);
 		mFocusCall.reset();
