@@ -56,20 +56,20 @@ void RtpSession::startRtcp(const struct sa &remote, bool mux, uint32_t clockRate
 	rtcp_start(mRtp.get(), "vantrope", &peer);
 }
 
+void RtpSession::hookSending(internal::ReHandle<struct udp_helper> &helper, int layer, SendHook hook) {
+	if (helper || !mRtp) return;
+	udp_register_helper(
+	    helper.out(), rtpSocket(), layer, hook, [](struct sa *, struct mbuf *, void *) { return false; }, this);
+}
+
 void RtpSession::dropOneIn(unsigned count) {
 	mDropOneIn = count;
-	if (mDropOneIn && !mDropHelper && mRtp)
-		udp_register_helper(
-		    mDropHelper.out(), rtpSocket(), DropLayer, &RtpSession::onDropRtp,
-		    [](struct sa *, struct mbuf *, void *) { return false; }, this);
+	if (mDropOneIn) hookSending(mDropHelper, DropLayer, &RtpSession::onDropRtp);
 }
 
 void RtpSession::setContributor(uint32_t source) {
 	mContributor = source;
-	if (mContributor && !mContributorHelper && mRtp)
-		udp_register_helper(
-		    mContributorHelper.out(), rtpSocket(), ContributorLayer, &RtpSession::onContributedRtp,
-		    [](struct sa *, struct mbuf *, void *) { return false; }, this);
+	if (mContributor) hookSending(mContributorHelper, ContributorLayer, &RtpSession::onContributedRtp);
 }
 
 bool RtpSession::onContributedRtp(int *, struct sa *, struct mbuf *mb, void *arg) {

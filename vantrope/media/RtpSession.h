@@ -63,6 +63,9 @@ public:
 	const struct rtcp_rr *reportOnUs(const struct rtcp_msg &msg) const;
 
 private:
+	using SendHook = bool (*)(int *err, struct sa *dst, struct mbuf *mb, void *arg);
+	// Each packet sent passes `hook` at `layer` of the RTP socket's helpers, from now on.
+	void hookSending(internal::ReHandle<struct udp_helper> &helper, int layer, SendHook hook);
 	static bool onDropRtp(int *err, struct sa *dst, struct mbuf *mb, void *arg);
 	static bool onContributedRtp(int *err, struct sa *dst, struct mbuf *mb, void *arg);
 
