@@ -141,10 +141,17 @@ private:
 	// What the server told of its conference: who is in, with which devices.
 	void applyState(const internal::wire::ConferenceState &state);
 	void applyUser(const internal::wire::ConferenceUser &user);
+	// After a full state: the members it does not name have gone.
+	void dropUnnamed(const std::vector<std::shared_ptr<const Address>> &named);
 	// A call of the conference ended.
 	void onCallEnded(const std::shared_ptr<Call> &call);
 	// A call of the conference runs with no change under way: a share it missed is applied.
 	void onCallSettled(const std::shared_ptr<Call> &call);
+	// The server sends on its call the pictures of the device whose video carries this source now.
+	void onVideoSource(const std::shared_ptr<Call> &call, uint32_t source);
+	// Draws our call's pictures at the device they are of (and calls it the active speaker): the
+	// one the server names, else the only one that sends video; none when that is not known.
+	void showSentDevice();
 	// A call of the conference changed state: its device follows the peer's hold and camera.
 	void onCallStateChanged(const std::shared_ptr<Call> &call);
 	// The device's video as its side now sends and takes it; its listeners and ours hear of a change.
@@ -183,6 +190,9 @@ private:
 	std::shared_ptr<ParticipantDevice> mMyDevice;
 	std::vector<Member> mMembers;
 	std::shared_ptr<ParticipantDevice> mActiveSpeaker;
+	// A server's conference: the source its pictures on our call carry, and the device drawn with them.
+	uint32_t mSentSource = 0;
+	std::shared_ptr<ParticipantDevice> mShown;
 	State mState = State::None;
 	bool mIn = false;
 	bool mMicrophoneMuted = false;

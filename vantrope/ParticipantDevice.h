@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -39,7 +40,8 @@ public:
 	bool getIsSpeaking() const { return mSpeaking; }
 	// Whether it shares a screen or a window with the conference.
 	bool screenSharingEnabled() const { return mScreenSharing; }
-	// Audio both ways while present; video as the device's call agreed it.
+	// Audio both ways while present; video as the device's call agreed it. In a server's
+	// conference, video only while it is the device's that the server sends us.
 	bool getStreamAvailability(StreamType type) const;
 	MediaDirection getStreamCapability(StreamType type) const;
 	// A renderer for the device's video, which Qt Quick owns, to hand to setNativeVideoWindowId.
@@ -72,6 +74,9 @@ private:
 	bool mSpeaking = false;
 	bool mScreenSharing = false;
 	MediaDirection mVideoDirection = MediaDirection::Inactive;
+	// A server's conference: the source its pictures are marked with, and whether ours are its now.
+	uint32_t mVideoSource = 0;
+	bool mVideoShown = true;
 	// Where the conference draws the device's video; the network thread holds it too.
 	std::shared_ptr<internal::VideoTarget> mVideo;
 	internal::ListenerList<ParticipantDeviceListener> mListeners;

@@ -33,8 +33,9 @@ private:
 struct Invitee {
 	callfixtures::Peer peer;
 	std::shared_ptr<MeetingEvents> meetings = std::make_shared<MeetingEvents>();
-	bool start(const QString &base, const QString &name) {
-		if (!peer.start(base, name) || !peer.setDisplayName(name.toStdString())) return false;
+	// `extra`: sections added to its configuration.
+	bool start(const QString &base, const QString &name, const QString &extra = {}) {
+		if (!peer.start(base, name, extra) || !peer.setDisplayName(name.toStdString())) return false;
 		peer.core()->addListener(meetings);
 		return true;
 	}

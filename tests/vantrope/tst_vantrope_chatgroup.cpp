@@ -334,7 +334,10 @@ void TestChatGroup::brokenConferenceStatesAreRefused() {
 	                  "Ann",
 	                  true,
 	                  internal::wire::ConferenceUser::State::Full,
-	                  {{"sip:a@h;gr=1", "Ann's desk", "connected", {{"audio", "sendrecv"}, {"video", "recvonly"}}}}},
+	                  {{"sip:a@h;gr=1",
+	                    "Ann's desk",
+	                    "connected",
+	                    {{"audio", "sendrecv"}, {"video", "recvonly", "v1", 4000000001u}}}}},
 	                 {"sip:b@h", "", false, internal::wire::ConferenceUser::State::Deleted, {}}};
 	QVERIFY(internal::wire::parseConferenceInfo(internal::wire::buildConferenceInfo(written), state));
 	QCOMPARE(state.entity, written.entity);
@@ -348,8 +351,8 @@ void TestChatGroup::brokenConferenceStatesAreRefused() {
 	QCOMPARE(endpoint.entity, std::string("sip:a@h;gr=1"));
 	QCOMPARE(endpoint.displayName, std::string("Ann's desk"));
 	QCOMPARE(endpoint.status, std::string("connected"));
-	QVERIFY((endpoint.media ==
-	         std::vector<std::pair<std::string, std::string>>{{"audio", "sendrecv"}, {"video", "recvonly"}}));
+	QVERIFY((endpoint.media == std::vector<internal::wire::ConferenceMedia>{{"audio", "sendrecv"},
+	                                                                        {"video", "recvonly", "v1", 4000000001u}}));
 	QCOMPARE(state.users[1].state, internal::wire::ConferenceUser::State::Deleted);
 }
 

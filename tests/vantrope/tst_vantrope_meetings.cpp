@@ -4,6 +4,7 @@
 #include <QTimeZone>
 #include <array>
 #include <atomic>
+#include <map>
 
 #include "CallFixtures.h"
 #include "FocusProcess.h"
@@ -646,23 +647,62 @@ void TestMeetings::speakersVideoGoesToTheOthers() {
 	// All join with video, their microphones muted.
 	std::vector<std::shared_ptr<Call>> calls;
 	for (auto &attendee : attendees) {
-		calls.push_back(attendee.peer.core()->inviteAddressWithParams(address, withVideo(attendee.peer)));
+		// Encrypted, as the program calls a meeting: the marks on the pictures are in what is protected.
+		auto params = withVideo(attendee.peer);
+		params->setMediaEncryption(MediaEncryption::ZRTP);
+		calls.push_back(attendee.peer.core()->inviteAddressWithParams(address, params));
 		QVERIFY(calls.back());
 		calls.back()->setMicrophoneMuted(true);
 	}
 	std::vector<std::unique_ptr<Tile>> screens;
-	for (const auto &call : calls) {
+	// Each one's tiles of the two others' devices, by the pattern their camera stamps.
+	std::vector<std::map<int, std::pair<std::shared_ptr<ParticipantDevice>, std::unique_ptr<Tile>>>> tiles(3);
+	for (size_t i = 0; i < calls.size(); ++i) {
+		const auto &call = calls[i];
 		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::StreamsRunning, 10000);
 		QVERIFY(call->getCurrentParams()->videoEnabled());
 		screens.push_back(std::make_unique<Tile>(call));
+		QTRY_COMPARE_WITH_TIMEOUT(othersIn(call).size(), size_t(2), 10000);
+		for (const auto &device : call->getConference()->getParticipantDeviceList()) {
+			const auto name = device->getAddress()->getUsername();
+			if (name == attendees[i].address()->getUsername()) continue;
+			tiles[i][2 + (name.back() - '0')] = {device, std::make_unique<Tile>(device)};
+		}
+		QCOMPARE(tiles[i].size(), size_t(2));
 	}
 	// The first speaks, then the last: the two others see each in turn (the one between moves
-	// from the first to the last).
+	// from the first to the last), on the call and on the speaker's tile, named the active
+	// speaker; the other tile has no video. The speaker sees another one, on that one's tile.
 	for (const int speaker : {0, 2}) {
 		calls[speaker]->setMicrophoneMuted(false);
-		for (int i = 0; i < 3; ++i)
-			if (i != speaker) QTRY_COMPARE_WITH_TIMEOUT(screens[i]->showing(), 2 + speaker, 10000);
+		for (int i = 0; i < 3; ++i) {
+			const auto conference = calls[i]->getConference();
+			if (i == speaker) {
+				// Whichever the server sends it, which may change until someone else spoke.
+				const auto activeShowsItself = [&]() -> bool {
+					const auto active = conference->getActiveSpeakerParticipantDevice();
+					for (const auto &[stamp, tile] : tiles[i])
+						if (tile.first == active) return tile.second->showing() == stamp;
+					return false;
+				};
+				QTRY_VERIFY_WITH_TIMEOUT(activeShowsItself(), 10000);
+				continue;
+			}
+			QTRY_COMPARE_WITH_TIMEOUT(screens[i]->showing(), 2 + speaker, 10000);
+			const auto &[device, tile] = tiles[i].at(2 + speaker);
+			QTRY_COMPARE_WITH_TIMEOUT(tile->showing(), 2 + speaker, 10000);
+			QCOMPARE(conference->getActiveSpeakerParticipantDevice(), device);
+			QVERIFY(device->getStreamAvailability(StreamType::Video));
+			const auto &other = tiles[i].at(2 + 3 - i - speaker).first;
+			QVERIFY(!other->getStreamAvailability(StreamType::Video));
+		}
 		calls[speaker]->setMicrophoneMuted(true);
+		// No tile ever got another one's pictures, even while the server switched.
+		for (const auto &own : tiles)
+			for (const auto &[stamp, tile] : own) {
+				const int shown = tile.second->showing();
+				QVERIFY2(shown == stamp || shown == -1, qPrintable(QString("%1 shows %2").arg(stamp).arg(shown)));
+			}
 	}
 	for (const auto &call : calls)
 		call->terminate();

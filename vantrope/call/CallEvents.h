@@ -59,6 +59,8 @@ public:
 	virtual void dtmfReceived(int id, char digit) = 0;
 	// The first picture of the peer's video since the stream (re)started was decoded.
 	virtual void videoFrameDecoded(int id) = 0;
+	// The peer's pictures now show another source, as a mixer names it (VideoPicture::source; 0: its own).
+	virtual void videoSourceChanged(int id, uint32_t source) = 0;
 
 	// Media security.
 	// The keys protecting the call's media changed (SDES at the start; DTLS and ZRTP once their exchange ends).

@@ -27,6 +27,7 @@
 #include "vantrope/internal/AccountAccess.h"
 #include "vantrope/internal/CallAccess.h"
 #include "vantrope/internal/CallStatsAccess.h"
+#include "vantrope/internal/ConferenceAccess.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipRoute.h"
 #include "vantrope/internal/SipServices.h"
@@ -405,6 +406,12 @@ void CallService::onCallDtmf(int id, char dtmf) {
 
 void CallService::onCallVideoFrame(int id) {
 	if (const auto call = find(id)) CallAccess::decodedVideoFrame(*call);
+}
+
+void CallService::onCallVideoSource(int id, uint32_t source) {
+	const auto call = find(id);
+	const auto conference = call ? call->getConference() : nullptr;
+	if (conference) ConferenceAccess::videoSource(*conference, call, source);
 }
 
 } // namespace vantrope::internal

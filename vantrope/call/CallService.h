@@ -92,6 +92,7 @@ public:
 	void onCallVideoStats(int id, const std::shared_ptr<media::VideoStreamStats> &stats);
 	void onCallDtmf(int id, char dtmf);
 	void onCallVideoFrame(int id);
+	void onCallVideoSource(int id, uint32_t source);
 
 private:
 	// The core's sound device of that identifier; null for none.

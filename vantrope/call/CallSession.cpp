@@ -273,6 +273,7 @@ void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer,
 	mDeviceVideo = std::move(device);
 	mScreens = std::move(screens);
 	if (mScreens) mScreens->add(mId, mSettings.remoteVideo);
+	mDeviceSource = 0;
 	chooseVideoSource();
 	mMedia.audio().setTrimming(true);
 	if (!mMedia.audio().isRunning()) return; // the media joins when it starts
@@ -300,6 +301,11 @@ void CallSession::leaveConference() {
 		mPlaybackId = audio.playbackId;
 		mEvents.audioDevicesChanged(mId, mCaptureId, mPlaybackId);
 	}
+}
+
+void CallSession::showAtDevice(std::shared_ptr<VideoTarget> device, uint32_t source) {
+	mDeviceVideo = std::move(device);
+	mDeviceSource = source;
 }
 
 void CallSession::watchEncryption() {
@@ -367,16 +373,21 @@ void CallSession::startVideo() {
 	// where drawn. In a conference, the calls' renderers show whom the conference chooses.
 	mMedia.video().setShow([this, target, drawn](media::VideoPicture &picture, const media::CodedPicture &coded) {
 		if (mConferenceVideo) mConferenceVideo->present(mId, picture);
+		if (picture.source != mShownSource) {
+			mShownSource = picture.source;
+			mEvents.videoSourceChanged(mId, picture.source);
+		}
 		const bool onScreen = !mMedia.receivesSlides();
 		// The picture moves into what is shown, uncopied; the rest read it there.
+		const bool atDevice = mDeviceVideo && (!mDeviceSource || picture.source == mDeviceSource);
 		std::shared_ptr<const ShownPicture> shown;
-		if ((onScreen && (target || mScreens)) || mDeviceVideo) {
+		if ((onScreen && (target || mScreens)) || atDevice) {
 			shown = std::make_shared<const ShownPicture>(std::move(picture));
 			if (onScreen && mScreens)
 				mScreens->present(mId, shown);
 			else if (onScreen && target)
 				target->present(shown);
-			if (mDeviceVideo) mDeviceVideo->present(shown);
+			if (atDevice) mDeviceVideo->present(shown);
 		}
 		if (onScreen) {
 			if (mMedia.audio().recordPicture(shown ? shown->picture() : picture, coded))

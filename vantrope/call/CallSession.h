@@ -84,6 +84,10 @@ public:
 	void joinConference(std::shared_ptr<media::ConferenceMixer> mixer, std::shared_ptr<media::ConferenceVideo> video,
 	                    std::shared_ptr<VideoTarget> device, std::shared_ptr<ConferenceScreens> screens);
 	void leaveConference();
+	// A server's conference: the peer's pictures are drawn on `device` too (null: on none), the
+	// participant's whose pictures the server sends: only those marked with `source` (0: all), so
+	// that another's pictures never land there while the server switches.
+	void showAtDevice(std::shared_ptr<VideoTarget> device, uint32_t source);
 	// Media security: the user's pick of the peer's ZRTP token; the verdict goes to the events.
 	void checkAuthenticationToken(const std::string &token);
 
@@ -183,6 +187,9 @@ private:
 	std::shared_ptr<VideoTarget> mDeviceVideo;
 	std::shared_ptr<ConferenceScreens> mScreens;
 	bool mSendsConferenceVideo = false;
+	// Whose pictures the peer said it sends last (VideoPicture::source), and those mDeviceVideo takes (0: all).
+	uint32_t mShownSource = 0;
+	uint32_t mDeviceSource = 0;
 	bool mSpeakerMuted = false;
 	std::deque<char> mInfoDigits;
 	bool mInfoInFlight = false;

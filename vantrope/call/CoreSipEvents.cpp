@@ -55,6 +55,10 @@ void CoreSipEvents::videoFrameDecoded(int id) {
 	mRelay.post([=](Core &core) { core.calls().onCallVideoFrame(id); });
 }
 
+void CoreSipEvents::videoSourceChanged(int id, uint32_t source) {
+	mRelay.post([=](Core &core) { core.calls().onCallVideoSource(id, source); });
+}
+
 void CoreSipEvents::encryptionChanged(int id, const media::EncryptionState &state) {
 	mRelay.post([=](Core &core) { core.callSecurity().onEncryptionChanged(id, state); });
 }

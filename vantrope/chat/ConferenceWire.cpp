@@ -53,16 +53,23 @@ bool readRoles(QXmlStreamReader &xml, bool &admin) {
 }
 
 bool readMedia(QXmlStreamReader &xml, ConferenceEndpoint &endpoint) {
-	std::string type, status;
+	ConferenceMedia media;
 	while (xml.readNextStartElement()) {
 		if (inConference(xml, u"type"))
-			type = xml.readElementText().trimmed().toStdString();
+			media.type = xml.readElementText().trimmed().toStdString();
 		else if (inConference(xml, u"status"))
-			status = xml.readElementText().trimmed().toStdString();
-		else
+			media.status = xml.readElementText().trimmed().toStdString();
+		else if (inConference(xml, u"label"))
+			media.label = xml.readElementText().trimmed().toStdString();
+		else if (inConference(xml, u"src-id")) {
+			// A source that is no 32-bit number names nothing we could find in the RTP.
+			bool ok = false;
+			const auto id = xml.readElementText().trimmed().toUInt(&ok);
+			media.srcId = ok ? id : 0;
+		} else
 			xml.skipCurrentElement();
 	}
-	if (!type.empty()) endpoint.media.emplace_back(type, status);
+	if (!media.type.empty()) endpoint.media.push_back(std::move(media));
 	return !xml.hasError();
 }
 
@@ -200,11 +207,13 @@ std::string buildConferenceInfo(const ConferenceState &state) {
 				xml.writeTextElement("display-text", QString::fromStdString(endpoint.displayName));
 			if (!endpoint.status.empty()) xml.writeTextElement("status", QString::fromStdString(endpoint.status));
 			int id = 0;
-			for (const auto &[type, status] : endpoint.media) {
+			for (const auto &media : endpoint.media) {
 				xml.writeStartElement("media");
 				xml.writeAttribute("id", QString::number(++id));
-				xml.writeTextElement("type", QString::fromStdString(type));
-				if (!status.empty()) xml.writeTextElement("status", QString::fromStdString(status));
+				xml.writeTextElement("type", QString::fromStdString(media.type));
+				if (!media.label.empty()) xml.writeTextElement("label", QString::fromStdString(media.label));
+				if (media.srcId) xml.writeTextElement("src-id", QString::number(media.srcId));
+				if (!media.status.empty()) xml.writeTextElement("status", QString::fromStdString(media.status));
 				xml.writeEndElement();
 			}
 			xml.writeEndElement();

@@ -17,14 +17,26 @@ std::string buildResourceList(const std::vector<std::string> &uris);
 // false when the text is no resource list; entries without a URI are refused with it.
 bool parseResourceList(const std::string &xml, std::vector<std::string> &uris);
 
+// One medium of an endpoint (RFC 4575 §5.7.2): its type ("audio", "video"), direction ("sendrecv",
+// "sendonly", …), the label of its stream, and the source the focus marks its pictures or sound
+// with where it mixes them (the CSRC of its RTP); 0 when the focus names none.
+struct ConferenceMedia {
+	ConferenceMedia(std::string type = {}, std::string status = {}, std::string label = {}, uint32_t srcId = 0) :
+	    type(std::move(type)), status(std::move(status)), label(std::move(label)), srcId(srcId) {}
+	std::string type;
+	std::string status;
+	std::string label;
+	uint32_t srcId;
+	bool operator==(const ConferenceMedia &other) const = default;
+};
+
 // One device of a user in the conference, and the media it takes part with (RFC 4575 §5.7).
 struct ConferenceEndpoint {
 	std::string entity;
 	std::string displayName;
 	// "connected", "on-hold", "disconnected", … as the focus says it; empty when it says nothing.
 	std::string status;
-	// Each medium the endpoint has ("audio", "video") with its direction ("sendrecv", "sendonly", …).
-	std::vector<std::pair<std::string, std::string>> media;
+	std::vector<ConferenceMedia> media;
 };
 
 struct ConferenceUser {

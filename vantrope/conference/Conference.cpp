@@ -15,6 +15,7 @@
 #include "vantrope/VideoSourceDescriptor.h"
 #include "vantrope/call/CallMedia.h"
 #include "vantrope/call/CallService.h"
+#include "vantrope/call/CallSession.h"
 #include "vantrope/chat/ConferenceWire.h"
 #include "vantrope/conference/ConferenceService.h"
 #include "vantrope/internal/CallAccess.h"
@@ -81,9 +82,20 @@ MediaDirection directionOf(const std::string &status) {
 
 // The endpoint's video as the server tells it: none when it names no video medium.
 MediaDirection videoOf(const internal::wire::ConferenceEndpoint &endpoint) {
-	for (const auto &[type, status] : endpoint.media)
-		if (type == "video") return directionOf(status);
+	for (const auto &media : endpoint.media)
+		if (media.type == "video") return directionOf(media.status);
 	return MediaDirection::Inactive;
+}
+
+uint32_t videoSourceOf(const internal::wire::ConferenceEndpoint &endpoint) {
+	for (const auto &media : endpoint.media)
+		if (media.type == "video") return media.srcId;
+	return 0;
+}
+
+bool sendsVideo(const ParticipantDevice &device) {
+	const auto video = device.getStreamCapability(StreamType::Video);
+	return device.isInConference() && (video == MediaDirection::SendRecv || video == MediaDirection::SendOnly);
 }
 
 // The devices a user of a server's conference is in with; a user the server names without any,
@@ -505,6 +517,54 @@ void Conference::followVideo(const std::shared_ptr<ParticipantDevice> &device, M
 	});
 }
 
+void Conference::onVideoSource(const std::shared_ptr<Call> &call, uint32_t source) {
+	if (!mRemote || call != mFocusCall || source == mSentSource) return;
+	mSentSource = source;
+	showSentDevice();
+}
+
+void Conference::showSentDevice() {
+	const auto core = mCore.lock();
+	if (!core || !mRemote || !mFocusCall) return;
+	std::shared_ptr<ParticipantDevice> named, only;
+	int sending = 0;
+	for (const auto &member : mMembers)
+		for (const auto &device : member.participant->mDevices) {
+			if (!sendsVideo(*device)) continue;
+			++sending;
+			only = device;
+			if (mSentSource && device->mVideoSource == mSentSource) named = device;
+		}
+	// A server that marks its pictures is believed; one that does not sends the one video there is.
+	const auto shown = named ? named : (!mSentSource && sending == 1 ? only : nullptr);
+	if (shown == mShown) return;
+	const auto previous = mShown;
+	mShown = shown;
+	if (previous) previous->mVideoShown = false;
+	if (shown) shown->mVideoShown = true;
+	core->runInSession(internal::CallAccess::id(*mFocusCall),
+	                   [video = shown ? shown->mVideo : nullptr, source = named ? mSentSource : 0](
+	                       internal::CallSession &session) { session.showAtDevice(video, source); });
+	const bool speaks = shown && shown != mActiveSpeaker;
+	if (speaks) mActiveSpeaker = shown;
+	// After the devices' own announcements, which may still be on their way.
+	tell([previous, shown, speaks](const std::shared_ptr<Conference> &self) {
+		for (const auto &device : {previous, shown}) {
+			if (!device) continue;
+			const bool available = device->getStreamAvailability(StreamType::Video);
+			device->mListeners.notify([&](ParticipantDeviceListener &listener) {
+				listener.onStreamAvailabilityChanged(device, available, StreamType::Video);
+			});
+			self->mListeners.notify([&](ConferenceListener &listener) {
+				listener.onParticipantDeviceMediaAvailabilityChanged(self, device);
+			});
+		}
+		if (speaks)
+			self->mListeners.notify(
+			    [&](ConferenceListener &listener) { listener.onActiveSpeakerParticipantDevice(self, shown); });
+	});
+}
+
 void Conference::onSpeakers(const std::vector<int> &speaking, int activeSpeaker) {
 	const auto self = shared_from_this();
 	std::shared_ptr<ParticipantDevice> active;
@@ -573,6 +633,10 @@ void Conference::end() {
 		announceSharing(false);
 	}
 	if (mFocusCall) {
+		if (mShown && core)
+			core->runInSession(internal::CallAccess::id(*mFocusCall),
+			                   [](internal::CallSession &session) { session.showAtDevice(nullptr, 0); });
+		mShown.reset();
 		internal::CallAccess::leaveConference(*mFocusCall);
 		mFocusCall.reset();
 	}
@@ -606,7 +670,11 @@ void Conference::applyState(const internal::wire::ConferenceState &state) {
 		if (mMe && mMe->getAddress() && mMe->getAddress()->weakEqual(address)) continue;
 		applyUser(user);
 	}
-	if (!state.full) return;
+	if (state.full) dropUnnamed(named);
+	showSentDevice();
+}
+
+void Conference::dropUnnamed(const std::vector<std::shared_ptr<const Address>> &named) {
 	// A full state names everyone: whoever it leaves out has gone.
 	for (auto member = mMembers.begin(); member != mMembers.end();) {
 		const auto &address = member->participant->getAddress();
@@ -675,6 +743,9 @@ void Conference::applyUser(const internal::wire::ConferenceUser &user) {
 			device->mParticipant = participant;
 			device->mState = state;
 			device->mVideoDirection = video;
+			device->mVideoSource = videoSourceOf(endpoint);
+			// The server sends one device's pictures: which one is told apart.
+			device->mVideoShown = false;
 			devices.push_back(device);
 			announcements.push_back([device](const std::shared_ptr<Conference> &self) {
 				self->mListeners.notify(
@@ -686,6 +757,7 @@ void Conference::applyUser(const internal::wire::ConferenceUser &user) {
 		devices.push_back(device);
 		const bool videoChanged = device->mVideoDirection != video;
 		device->mVideoDirection = video;
+		device->mVideoSource = videoSourceOf(endpoint);
 		announcements.push_back([device, state, videoChanged](const std::shared_ptr<Conference> &self) {
 			const bool stateChanged = device->setState(state);
 			self->mListeners.notify([&](ConferenceListener &listener) {

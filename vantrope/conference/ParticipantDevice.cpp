@@ -11,7 +11,8 @@ ParticipantDevice::ParticipantDevice(std::shared_ptr<const Address> address, std
 
 bool ParticipantDevice::getStreamAvailability(StreamType type) const {
 	if (!isInConference()) return false;
-	return type == StreamType::Audio || (type == StreamType::Video && mVideoDirection != MediaDirection::Inactive);
+	return type == StreamType::Audio ||
+	       (type == StreamType::Video && mVideoDirection != MediaDirection::Inactive && mVideoShown);
 }
 
 MediaDirection ParticipantDevice::getStreamCapability(StreamType type) const {

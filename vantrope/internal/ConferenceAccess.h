@@ -26,6 +26,10 @@ struct ConferenceAccess {
 	static void speakers(Conference &conference, const std::vector<int> &speaking, int activeSpeaker) {
 		conference.onSpeakers(speaking, activeSpeaker);
 	}
+	// Whose pictures the server's conference sends on its call now (a src-id of its state; 0: unnamed).
+	static void videoSource(Conference &conference, const std::shared_ptr<Call> &call, uint32_t source) {
+		conference.onVideoSource(call, source);
+	}
 	static void callEnded(Conference &conference, const std::shared_ptr<Call> &call) { conference.onCallEnded(call); }
 	static void callSettled(Conference &conference, const std::shared_ptr<Call> &call) {
 		conference.onCallSettled(call);

@@ -38,7 +38,8 @@ void ConferenceVideo::remove(int member) {
 }
 
 void ConferenceVideo::present(int member, const VideoPicture &picture) {
-	auto copy = std::make_shared<const VideoPicture>(picture);
+	auto copy = std::make_shared<VideoPicture>(picture);
+	copy->source = sourceOf(member);
 	std::lock_guard<std::mutex> lock(mMutex);
 	const auto found = mPictures.find(member);
 	if (found != mPictures.end()) found->second = std::move(copy);

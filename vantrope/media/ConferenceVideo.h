@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,7 +21,13 @@ public:
 	// What the member's call sends while it takes part; it gives no picture once the member left.
 	std::unique_ptr<VideoCapture> join(int member);
 	void remove(int member);
+	// The member's picture, sent on marked as its own (VideoPicture::source, sourceOf).
 	void present(int member, const VideoPicture &picture);
+	// How the pictures of a member are marked for their receivers: by its key (a call id, negative
+	// for one that came in), as 32 bits; the local user's (SpeakerSelection::kLocalUser) are unmarked.
+	static uint32_t sourceOf(int member) {
+		return member == SpeakerSelection::kLocalUser ? 0 : static_cast<uint32_t>(member);
+	}
 	void setSpeakers(int active, int previous);
 	// The local user's camera (SpeakerSelection::kLocalUser among the speakers); null while it is out or has none.
 	void setCamera(std::unique_ptr<VideoCapture> camera);

@@ -1,6 +1,9 @@
 #include "vantrope/media/RtpSession.h"
 
+#include <arpa/inet.h>
 #include <re.h>
+
+#include <cstring>
 
 namespace vantrope::media {
 
@@ -10,6 +13,8 @@ constexpr uint16_t MinPort = 16384;
 constexpr uint16_t MaxPort = 32766;
 // The test interface's loss: after encryption, last before the socket.
 constexpr int DropLayer = 0;
+// The contributing source goes in before encryption, which covers the header.
+constexpr int ContributorLayer = 15;
 } // namespace
 
 int RtpSession::open(const struct sa &localIp, RtpHandler rtp, RtcpHandler rtcp, void *arg) {
@@ -19,6 +24,8 @@ int RtpSession::open(const struct sa &localIp, RtpHandler rtp, RtcpHandler rtcp,
 
 void RtpSession::close() {
 	mDropHelper.reset();
+	mContributorHelper.reset();
+	mContributor = 0;
 	mSecurity.detach();
 	mRtp.reset();
 	mPeerSsrc = 0;
@@ -49,12 +56,37 @@ void RtpSession::startRtcp(const struct sa &remote, bool mux, uint32_t clockRate
 	rtcp_start(mRtp.get(), "vantrope", &peer);
 }
 
+void RtpSession::hookSending(internal::ReHandle<struct udp_helper> &helper, int layer, SendHook hook) {
+	if (helper || !mRtp) return;
+	udp_register_helper(
+	    helper.out(), rtpSocket(), layer, hook, [](struct sa *, struct mbuf *, void *) { return false; }, this);
+}
+
 void RtpSession::dropOneIn(unsigned count) {
 	mDropOneIn = count;
-	if (mDropOneIn && !mDropHelper && mRtp)
-		udp_register_helper(
-		    mDropHelper.out(), rtpSocket(), DropLayer, &RtpSession::onDropRtp,
-		    [](struct sa *, struct mbuf *, void *) { return false; }, this);
+	if (mDropOneIn) hookSending(mDropHelper, DropLayer, &RtpSession::onDropRtp);
+}
+
+void RtpSession::setContributor(uint32_t source) {
+	mContributor = source;
+	if (mContributor) hookSending(mContributorHelper, ContributorLayer, &RtpSession::onContributedRtp);
+}
+
+bool RtpSession::onContributedRtp(int *, struct sa *, struct mbuf *mb, void *arg) {
+	const uint32_t source = static_cast<RtpSession *>(arg)->mContributor;
+	if (!source || mb->pos < kContributorRoom || mbuf_get_left(mb) < RTP_HEADER_SIZE) return false;
+	uint8_t *header = mbuf_buf(mb);
+	// RTP of version 2 naming no contributor yet; RTCP on a muxed port has a type of 192 to 223.
+	if ((header[0] >> 6) != RTP_VERSION || (header[0] & 0x0f) != 0 || (header[1] >= 192 && header[1] <= 223))
+		return false;
+	// The fixed header moves back over the free room; the source follows it, before the payload.
+	std::memmove(header - kContributorRoom, header, RTP_HEADER_SIZE);
+	mb->pos -= kContributorRoom;
+	header = mbuf_buf(mb);
+	header[0] = static_cast<uint8_t>(header[0] | 1);
+	const uint32_t wire = htonl(source);
+	std::memcpy(header + RTP_HEADER_SIZE, &wire, sizeof wire);
+	return false;
 }
 
 const struct rtcp_rr *RtpSession::reportOnUs(const struct rtcp_msg &msg) const {

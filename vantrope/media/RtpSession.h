@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "vantrope/internal/ReHandle.h"
@@ -49,6 +50,11 @@ public:
 	// Test interface: one RTP packet in this many is lost on the wire, after it took its
 	// sequence number and counted as sent (0: none).
 	void dropOneIn(unsigned count);
+	// The source named as contributing to each RTP packet sent from now (RFC 3550 §5.1, CSRC), as a
+	// mixer names whose picture it sends; 0 names none. A packet gets it where its buffer has
+	// kContributorRoom bytes free before the header.
+	static constexpr size_t kContributorRoom = 4;
+	void setContributor(uint32_t source);
 	// The source of the peer's RTP, once some came: reports of other sources are not the peer's.
 	void hearPeer(uint32_t ssrc) { mPeerSsrc = ssrc; }
 	uint32_t peerSsrc() const { return mPeerSsrc; }
@@ -57,11 +63,17 @@ public:
 	const struct rtcp_rr *reportOnUs(const struct rtcp_msg &msg) const;
 
 private:
+	using SendHook = bool (*)(int *err, struct sa *dst, struct mbuf *mb, void *arg);
+	// Each packet sent passes `hook` at `layer` of the RTP socket's helpers, from now on.
+	void hookSending(internal::ReHandle<struct udp_helper> &helper, int layer, SendHook hook);
 	static bool onDropRtp(int *err, struct sa *dst, struct mbuf *mb, void *arg);
+	static bool onContributedRtp(int *err, struct sa *dst, struct mbuf *mb, void *arg);
 
 	internal::ReHandle<struct rtp_sock> mRtp;
 	RtpSecurity mSecurity;
 	internal::ReHandle<struct udp_helper> mDropHelper;
+	internal::ReHandle<struct udp_helper> mContributorHelper;
+	uint32_t mContributor = 0;
 	unsigned mDropOneIn = 0;
 	uint64_t mSendCount = 0;
 	uint32_t mPeerSsrc = 0;

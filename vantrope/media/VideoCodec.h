@@ -18,6 +18,8 @@ struct VideoPicture {
 	int height = 0;
 	// The steady clock's, in microseconds, when the picture was captured.
 	int64_t timestampUs = 0;
+	// Whose picture it is where a mixer says so (the CSRC of its RTP); 0: the sender's own.
+	uint32_t source = 0;
 	std::vector<uint8_t> y;
 	std::vector<uint8_t> u;
 	std::vector<uint8_t> v;

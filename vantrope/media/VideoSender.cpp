@@ -79,6 +79,7 @@ void VideoSender::run() {
 		encoded.captureUs = picture.timestampUs;
 		encoded.width = picture.width;
 		encoded.height = picture.height;
+		encoded.source = picture.source;
 		if (const int kbps = mBitrateKbps.exchange(0)) mEncoder->setBitrate(kbps);
 		encoded.packets = mEncoder->encode(picture, encoded.keyFrame);
 		if (encoded.packets.empty()) {

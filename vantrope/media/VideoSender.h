@@ -29,6 +29,7 @@ public:
 		bool keyFrame = false;
 		int width = 0;
 		int height = 0;
+		uint32_t source = 0;
 	};
 	using Send = std::function<void(Picture &picture)>;
 

@@ -124,16 +124,19 @@ void VideoStream::send(VideoSender::Picture &picture) {
 	const uint32_t timestamp =
 	    mTimestampBase + static_cast<uint32_t>((picture.captureUs - mFirstCaptureUs) * VideoClockRate / 1000000);
 	uint64_t sent = 0, bytes = 0;
+	mRtp.setContributor(picture.source);
+	constexpr size_t room = RtpSession::kContributorRoom + RTP_HEADER_SIZE;
+	const size_t header = RTP_HEADER_SIZE + (picture.source ? RtpSession::kContributorRoom : 0);
 	for (const auto &packet : picture.packets) {
-		internal::ReHandle<struct mbuf> mb(mbuf_alloc(RTP_HEADER_SIZE + packet.payload.size()));
+		internal::ReHandle<struct mbuf> mb(mbuf_alloc(room + packet.payload.size()));
 		if (!mb) return;
-		mb.get()->pos = mb.get()->end = RTP_HEADER_SIZE;
+		mb.get()->pos = mb.get()->end = room;
 		mbuf_write_mem(mb.get(), packet.payload.data(), packet.payload.size());
-		mb.get()->pos = RTP_HEADER_SIZE;
+		mb.get()->pos = room;
 		if (rtp_send(mRtp.get(), &mRemote, false, packet.marker, static_cast<uint8_t>(mCodec.payloadType), timestamp,
 		             mb.get()) == 0) {
 			++sent;
-			bytes += RTP_HEADER_SIZE + packet.payload.size();
+			bytes += header + packet.payload.size();
 		}
 	}
 	std::lock_guard<std::mutex> lock(mStatsMutex);
@@ -152,6 +155,8 @@ void VideoStream::onRtp(const struct sa *, const struct rtp_header *hdr, struct 
 void VideoStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
 	if (!mRunning || !mReceive || !mDecoder || (hdr.pt != mCodec.payloadType && hdr.pt != mReceivePt)) return;
 	mRtp.hearPeer(hdr.ssrc);
+	// A mixer names whose picture its packets carry.
+	mReceivedSource = hdr.cc ? hdr.csrc[0] : 0;
 	// The whole datagram: libre read the header from the buffer's start.
 	const size_t bytes = mb->pos + mbuf_get_left(mb);
 	const auto result = mDecoder->receive(mbuf_buf(mb), mbuf_get_left(mb), hdr.seq, hdr.ts, hdr.m != 0, mDecoded);
@@ -173,6 +178,7 @@ void VideoStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
 			mStats.receivedHeight = mDecoded.height;
 		}
 	}
+	if (shown) mDecoded.source = mReceivedSource;
 	if (shown && mShow) mShow(mDecoded, mDecoder->coded());
 }
 

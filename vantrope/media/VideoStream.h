@@ -136,6 +136,7 @@ private:
 	uint64_t mLastRequestMs = 0;
 	bool mRequestPending = false;
 	VideoPicture mDecoded;
+	uint32_t mReceivedSource = 0;
 
 	mutable std::mutex mStatsMutex;
 	VideoStreamStats mStats;

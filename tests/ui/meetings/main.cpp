@@ -7,6 +7,7 @@
 #include "../../vantrope/CallFixtures.h"
 #include "../../vantrope/FocusProcess.h"
 #include "../../vantrope/Kamailio.h"
+#include "../../vantrope/VideoTiles.h"
 #include "app/App.h"
 #include "core/call/CallList.h"
 #include "model/core/CoreModel.h"
@@ -53,7 +54,10 @@ public:
 		if (!focus.start()) return "the conference server did not start";
 		if (!QDir().mkpath(folder + "/kamailio")) return "cannot make the proxy's folder";
 		if (QString error = proxy.start(folder + "/kamailio"); !error.isEmpty()) return error;
-		if (!bob.start(folder, "bob") || !carol.start(folder, "carol")) return "a peer did not start";
+		// Both film, each its own pattern.
+		if (!bob.start(folder, "bob", callfixtures::videoOf(2)) ||
+		    !carol.start(folder, "carol", callfixtures::videoOf(3)))
+			return "a peer did not start";
 		const QString registrar = proxy.uri("udp");
 		const QString factory = focus.factory();
 		// Her identity, which differs from the contact she registers in its port: invitees accept a
@@ -200,10 +204,11 @@ public:
 	void stopRecording() {
 		inSipThread([this]() { delete mSipContext; });
 	}
-	// Bob or Carol calls the meeting at `address` from their own core, or hangs up.
+	// Bob or Carol calls the meeting at `address` from their own core, filming, or hangs up.
 	Q_INVOKABLE bool join(const QString &name, const QString &address) {
-		const auto core = (name == "bob" ? bob : carol).peer.core();
-		return core->inviteAddress(vantrope::Factory::get()->createAddress(address.toStdString())) != nullptr;
+		const auto &peer = (name == "bob" ? bob : carol).peer;
+		return peer.core()->inviteAddressWithParams(vantrope::Factory::get()->createAddress(address.toStdString()),
+		                                            callfixtures::withVideo(peer)) != nullptr;
 	}
 	Q_INVOKABLE void leave(const QString &name) { (name == "bob" ? bob : carol).peer.core()->terminateAllCalls(); }
 	Q_INVOKABLE void endCalls() {

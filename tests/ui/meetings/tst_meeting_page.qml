@@ -214,12 +214,14 @@ TestCase {
 		let index = -1
 		tryVerify(() => (index = indexOf(list, "Menu")) !== -1, 10000)
 		const row = rowItem(list, index)
-		const deleteButton = findChild(row, "meetingDeleteButton")
-		// The organiser's answer comes from the SIP thread.
-		tryCompare(deleteButton, "canCancel", data.cancel)
+		// The menu is made on the first right click.
+		verify(findChild(row, "meetingDeletePopup") === null)
 		mouseClick(findChild(row, "meetingMouseArea"), 10, 10, Qt.RightButton)
 		const menu = findChild(row, "meetingDeletePopup")
 		tryCompare(menu, "opened", true)
+		const deleteButton = findChild(row, "meetingDeleteButton")
+		// The organiser's answer comes from the SIP thread.
+		tryCompare(deleteButton, "canCancel", data.cancel)
 		mouseClick(deleteButton)
 		const dialog = page.cancelAndDeleteConfDialog
 		tryCompare(dialog, "opened", true)
@@ -304,6 +306,53 @@ TestCase {
 			return grid.delegateModel.count
 		const strip = findChild(window, "sideStickers")
 		return strip ? strip.count : 0
+	}
+	// The grid's tile at `index`, whose cell the mosaic makes.
+	function gridTile(window, index) {
+		const grid = findChild(window, "mosaicGrid")
+		const cell = grid ? grid.itemAtIndex(index) : null
+		return cell ? findChild(cell, "gridTile" + index) : null
+	}
+	// The tile of the conference's active speaker, in the grid or alone; null while there is none.
+	function speakerTile(window) {
+		const device = window.conference.core.activeSpeakerDevice
+		if (!device)
+			return null
+		const same = tile => tile && tile.participantDevice && tile.participantDevice.core.address === device.core.address
+		const single = findChild(window, "activeSpeakerSticker")
+		if (single)
+			return same(single) ? single : null
+		for (let i = 0; i < tileCount(window); ++i) {
+			const tile = gridTile(window, i)
+			if (same(tile))
+				return tile
+		}
+		return null
+	}
+	function tilesShown(window) {
+		const device = window.conference.core.activeSpeakerDevice
+		const single = findChild(window, "activeSpeakerSticker")
+		let text = "speaker " + (device ? device.core.address : "none") + "; grid " + !!findChild(window, "callGridLayout")
+		           + " single " + (single ? (single.participantDevice ? single.participantDevice.core.address : "no device") : "none") + ";"
+		for (let i = 0; i < tileCount(window); ++i) {
+			const tile = gridTile(window, i)
+			text += " " + (tile && tile.participantDevice ? tile.participantDevice.core.address + "/" + tile.participantDevice.core.videoEnabled : "?")
+		}
+		return text
+	}
+	// Whether an item draws a picture: its middle third is neither black nor one colour.
+	function shows(item) {
+		const image = grabImage(item)
+		const colours = {}
+		let lit = false
+		for (let y = Math.floor(item.height / 3); y < 2 * item.height / 3; y += 7) {
+			for (let x = Math.floor(item.width / 3); x < 2 * item.width / 3; x += 7) {
+				const rgb = [image.red(x, y), image.green(x, y), image.blue(x, y)]
+				colours[rgb.join(",")] = true
+				lit = lit || Math.max(...rgb) > 25
+			}
+		}
+		return lit && Object.keys(colours).length > 3
 	}
 	// Only where pictures are asked for (ORVIA_SHOTS_DIR).
 	function shootWindow(window, name) {
@@ -469,9 +518,19 @@ TestCase {
 		// A tile for each of the three, the speaker's one of the two others.
 		tryVerify(() => tileCount(calls) === 3, 10000)
 		tryCompare(calls.conference.core, "participantDeviceCount", 3, 10000)
-		const speaker = findChild(calls, "activeSpeakerSticker")
-		if (speaker)
-			tryVerify(() => speaker.address === MeetingPeers.bobUri || speaker.address === MeetingPeers.carolUri, 10000)
+		// The server sends on the pictures of one of the two: the active speaker, whose tile shows
+		// them; the other one's tile has none.
+		let speaker = null
+		tryVerify(() => (speaker = speakerTile(calls)) !== null, 10000, tilesShown(calls))
+		const speakerAddress = speaker.participantDevice.core.address
+		verify(speakerAddress.indexOf("bob") !== -1 || speakerAddress.indexOf("carol") !== -1, speakerAddress)
+		tryVerify(() => speaker.videoEnabled, 10000, "the speaker's video")
+		tryVerify(() => shows(speaker), 10000, "the speaker's pictures")
+		for (let i = 0; i < 3; ++i) {
+			const tile = gridTile(calls, i)
+			if (tile && tile !== speaker && !tile.participantDevice.core.isMe)
+				verify(!tile.participantDevice.core.videoEnabled, tile.participantDevice.core.address)
+		}
 		shootWindow(calls, "meeting-conference")
 		MeetingPeers.leave("carol")
 		tryCompare(participants, "count", 2, 15000)
@@ -582,7 +641,8 @@ TestCase {
 		// The list re-estimates the rows it has not made yet, which moves the content by a few
 		// pixels under a dragged scroll bar; falling back towards the selected row is hundreds.
 		verify(fallBack < 20, "fell back by " + fallBack)
-		verify(list.contentY > first * 63, "scrolled to " + list.contentY)
+		// The next pages come ahead of the view, which has moved on.
+		verify(list.contentY > list.height, "scrolled to " + list.contentY)
 		compare(list.currentIndex, 0)
 		compare(page.selectedConference.core, null)
 

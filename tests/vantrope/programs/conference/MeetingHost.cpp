@@ -7,6 +7,8 @@
 #include "vantrope/Conference.h"
 #include "vantrope/ConferenceParams.h"
 #include "vantrope/Core.h"
+#include "vantrope/internal/CallAccess.h"
+#include "vantrope/media/ConferenceVideo.h"
 
 using vantrope::Call;
 
@@ -77,8 +79,12 @@ void MeetingHost::join(const std::shared_ptr<vantrope::Core> &core, const std::s
 std::optional<MeetingHost::Present> MeetingHost::presentOf(const Call &call) {
 	const auto remote = call.getRemoteAddress();
 	if (!remote || isOver(call.getState()) || call.getState() == Call::State::IncomingReceived) return std::nullopt;
-	return Present{remote->asStringUriOnly(), remote->getDisplayName(), call.getRemoteContact(),
-	               statusOf(call.getState()), videoOf(call)};
+	return Present{remote->asStringUriOnly(),
+	               remote->getDisplayName(),
+	               call.getRemoteContact(),
+	               statusOf(call.getState()),
+	               videoOf(call),
+	               vantrope::media::ConferenceVideo::sourceOf(vantrope::internal::CallAccess::id(call))};
 }
 
 void MeetingHost::publish(const std::shared_ptr<vantrope::Core> &core, const std::string &user) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +31,8 @@ public:
 		std::string endpoint;
 		std::string status;
 		std::string video;
+		// What its pictures are marked with when the server sends them on to the others.
+		uint32_t source = 0;
 		bool operator==(const Present &other) const = default;
 	};
 	// Who is in a meeting now, each time that changes.

@@ -29,8 +29,10 @@ wire::ConferenceUser MeetingStates::userOf(const MeetingHost::Present &present) 
 	endpoint.entity = present.endpoint.empty() ? present.uri : present.endpoint;
 	endpoint.displayName = present.displayName;
 	endpoint.status = present.status;
-	endpoint.media.emplace_back("audio", "sendrecv");
-	if (!present.video.empty()) endpoint.media.emplace_back("video", present.video);
+	// Each stream by its label, and the video by the source its pictures carry when they are sent on.
+	const std::string id = std::to_string(present.source);
+	endpoint.media.push_back({"audio", "sendrecv", "audio-" + id});
+	if (!present.video.empty()) endpoint.media.push_back({"video", present.video, "video-" + id, present.source});
 	user.endpoints.push_back(std::move(endpoint));
 	return user;
 }

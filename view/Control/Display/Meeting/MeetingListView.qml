@@ -120,6 +120,9 @@ ListView {
 	// A scroll under way keeps following its row while the rows above it are made or grow.
 	on_CurrentItemYChanged: if (_currentItemY !== undefined && _currentItemY !== 0 && moveAnimation.running) moveToCurrentItem()
 	onAtYEndChanged: if (atYEnd) confInfoProxy.displayMore()
+	// While the user scrolls, the next page comes with more than the cache of rows still below: its
+	// rows are then made one at a time as they scroll in, not all in the frame that reaches the end.
+	onContentYChanged: if (moving && !loading && contentHeight - contentY - height < 2 * height) confInfoProxy.displayMore()
 
 	Behavior on contentY {
 		NumberAnimation {
@@ -367,16 +370,24 @@ ListView {
 						cursorShape: itemDelegate.isCanceled ? Qt.ArrowCursor : Qt.PointingHandCursor
 						onClicked: mouse => {
 							if (mouse.button === Qt.RightButton) {
-								deletePopup.x = mouse.x
-								deletePopup.y = mouse.y
-								deletePopup.open()
+								if (!mouseArea.deletePopup)
+									mouseArea.deletePopup = deleteMenuComponent.createObject(mouseArea)
+								mouseArea.deletePopup.x = mouse.x
+								mouseArea.deletePopup.y = mouse.y
+								mouseArea.deletePopup.open()
 							} else if (!itemDelegate.isCanceled) {
 								mainItem.forceActiveFocus(Qt.MouseFocusReason)
 								mainItem.selectIndex(itemDelegate.index)
 							}
 						}
+						// Made on the first right click, and gone with the row: a popup in every row
+						// made scrolling stall.
+						property Popup deletePopup: null
+					}
+					Component {
+						id: deleteMenuComponent
 						Popup {
-							id: deletePopup
+							id: menu
 							objectName: "meetingDeletePopup"
 							parent: mouseArea
 							padding: Utils.getSizeWithScreenRatio(10)
@@ -396,7 +407,7 @@ ListView {
 								onClicked: {
 									if (itemDelegate.itemGui && itemDelegate.core)
 										mainItem.meetingDeletionRequested(itemDelegate.itemGui, canCancel)
-									deletePopup.close()
+									menu.close()
 								}
 							}
 						}
