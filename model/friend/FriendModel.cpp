@@ -5,6 +5,7 @@
 #include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
+#include "model/friend/FriendModelIndex.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
@@ -36,14 +37,17 @@ FriendModel::FriendModel(std::shared_ptr<vantrope::Friend> contact, const QStrin
 	}
 	connect(this, &FriendModel::givenNameChanged, this, &FriendModel::applyFullNameRule);
 	connect(this, &FriendModel::familyNameChanged, this, &FriendModel::applyFullNameRule);
-	if (auto coreModel = CoreModel::getInstance()) {
-		connect(coreModel.get(), &CoreModel::friendUpdated, this, &FriendModel::onFriendUpdated);
-		connect(coreModel.get(), &CoreModel::friendRemoved, this, &FriendModel::onFriendRemoved);
-	}
+	// The core model's contact updates and removals come through the index, which tells the
+	// models they may concern.
+	FriendModelIndex::instance().add(this);
+	const auto readdress = [this]() { FriendModelIndex::instance().readdress(this); };
+	connect(this, &FriendModel::addressesChanged, this, readdress);
+	connect(this, &FriendModel::defaultAddressChanged, this, readdress);
 }
 
 FriendModel::~FriendModel() {
 	Thread::checkSipThread("~" + getClassName());
+	FriendModelIndex::instance().remove(this);
 	setMonitor(nullptr);
 }
 

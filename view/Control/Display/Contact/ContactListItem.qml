@@ -117,6 +117,8 @@ FocusScope {
 				Layout.leftMargin: Utils.getSizeWithScreenRatio(5)
 				contact: mainItem.searchResultItem ?? null
 				shadowEnabled: false
+				// The row's trust comes from its contact's devices.
+				friendSecurityLevelObj: null
 			}
 			// The free width whatever the name's length, so that long names elide and short ones show whole.
 			ColumnLayout {
