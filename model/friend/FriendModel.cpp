@@ -24,8 +24,6 @@ DEFINE_ABSTRACT_OBJECT(FriendModel)
 FriendModel::FriendModel(std::shared_ptr<vantrope::Friend> contact, const QString &address) :
     Listener(std::move(contact)) {
 	Thread::checkSipThread(getClassName());
-	connect(this, &FriendModel::addressesChanged, this, &FriendModel::applyDefaultAddressRule);
-	connect(this, &FriendModel::defaultAddressChanged, this, &FriendModel::applyDefaultAddressRule);
 	if (mMonitor) {
 		if (!mMonitor->getName().empty())
 			mMonitor->setName(mMonitor->getName());
@@ -35,14 +33,9 @@ FriendModel::FriendModel(std::shared_ptr<vantrope::Friend> contact, const QStrin
 		if (mFullName.isEmpty()) mFullName = StringConversion::cppStringToQString(mMonitor->getName());
 		if (mFullName.isEmpty()) mFullName = StringConversion::cppStringToQString(mMonitor->getOrganization());
 	}
-	connect(this, &FriendModel::givenNameChanged, this, &FriendModel::applyFullNameRule);
-	connect(this, &FriendModel::familyNameChanged, this, &FriendModel::applyFullNameRule);
 	// The core model's contact updates and removals come through the index, which tells the
 	// models they may concern.
 	FriendModelIndex::instance().add(this);
-	const auto readdress = [this]() { FriendModelIndex::instance().readdress(this); };
-	connect(this, &FriendModel::addressesChanged, this, readdress);
-	connect(this, &FriendModel::defaultAddressChanged, this, readdress);
 }
 
 FriendModel::~FriendModel() {
@@ -160,13 +153,13 @@ void FriendModel::setAddresses(const std::list<std::shared_ptr<vantrope::Address
 		mMonitor->removeAddress(address);
 	for (const auto &address : addresses)
 		if (address) mMonitor->addAddress(address);
-	emit addressesChanged();
+	addressesChangedHere();
 }
 
 void FriendModel::setAddress(const std::shared_ptr<const vantrope::Address> &address) {
 	if (!mMonitor || !address) return;
 	mMonitor->setAddress(address);
-	emit defaultAddressChanged();
+	defaultAddressChangedHere();
 }
 
 void FriendModel::setPhoneNumbers(const PhoneNumbers &phoneNumbers) {
@@ -181,27 +174,27 @@ void FriendModel::setPhoneNumbers(const PhoneNumbers &phoneNumbers) {
 void FriendModel::appendAddress(const std::shared_ptr<const vantrope::Address> &address) {
 	if (!mMonitor || !address) return;
 	mMonitor->addAddress(address);
-	emit addressesChanged();
+	addressesChangedHere();
 }
 
 void FriendModel::appendAddresses(const std::list<std::shared_ptr<vantrope::Address>> &addresses) {
 	if (!mMonitor) return;
 	for (const auto &address : addresses)
 		if (address) mMonitor->addAddress(address);
-	emit addressesChanged();
+	addressesChangedHere();
 }
 
 void FriendModel::removeAddress(const std::shared_ptr<const vantrope::Address> &address) {
 	if (!mMonitor || !address) return;
 	mMonitor->removeAddress(address);
-	emit addressesChanged();
+	addressesChangedHere();
 }
 
 void FriendModel::clearAddresses() {
 	if (!mMonitor) return;
 	for (const auto &address : mMonitor->getAddresses())
 		if (address) mMonitor->removeAddress(address);
-	emit addressesChanged();
+	addressesChangedHere();
 }
 
 void FriendModel::appendPhoneNumber(const std::shared_ptr<vantrope::FriendPhoneNumber> &phoneNumber) {
@@ -234,6 +227,7 @@ void FriendModel::setGivenName(const QString &name) {
 	auto card = vcard();
 	if (!card) return;
 	card->setGivenName(StringConversion::qStringToCppString(name));
+	applyFullNameRule();
 	emit givenNameChanged(name);
 }
 
@@ -241,6 +235,7 @@ void FriendModel::setFamilyName(const QString &name) {
 	auto card = vcard();
 	if (!card) return;
 	card->setFamilyName(StringConversion::qStringToCppString(name));
+	applyFullNameRule();
 	emit familyNameChanged(name);
 }
 
@@ -317,6 +312,7 @@ void FriendModel::onPresenceReceived(const std::shared_ptr<vantrope::Friend> &co
 
 void FriendModel::onFriendUpdated(const std::shared_ptr<vantrope::Friend> &contact) {
 	if (!isThisFriend(contact)) return;
+	applyFullNameRule();
 	emit givenNameChanged(getGivenName());
 	emit familyNameChanged(getFamilyName());
 	emit organizationChanged(getOrganization());
@@ -329,6 +325,20 @@ void FriendModel::onFriendRemoved(const std::shared_ptr<vantrope::Friend> &conta
 	if (!contact || !isThisFriend(contact)) return;
 	setMonitor(nullptr);
 	emit removed();
+}
+
+// The rules run, and the index follows, before anyone hears of the change: called rather than
+// connected, as a list of thousands holds as many models.
+void FriendModel::addressesChangedHere() {
+	applyDefaultAddressRule();
+	FriendModelIndex::instance().readdress(this);
+	emit addressesChanged();
+}
+
+void FriendModel::defaultAddressChangedHere() {
+	applyDefaultAddressRule();
+	FriendModelIndex::instance().readdress(this);
+	emit defaultAddressChanged();
 }
 
 void FriendModel::applyDefaultAddressRule() {
