@@ -76,13 +76,12 @@ FriendCore::FriendCore(const std::shared_ptr<vantrope::Friend> &contact, bool is
 		mIsCardDAV = sourceFlags & int(VantropeEnums::MagicSearchSource::RemoteCardDAV);
 		mIsAppFriend = list && list == ToolModel::getAppFriendList();
 	}
-	connect(this, &FriendCore::addressChanged, this, &FriendCore::allAddressesChanged);
-	connect(this, &FriendCore::phoneNumberChanged, this, &FriendCore::allAddressesChanged);
+	// Its lists' setters tell allAddressesChanged themselves: no connection per record.
 }
 
 FriendCore::FriendCore(const FriendCore &other) :
     QObject(), mFields(other.mFields), mSortName(other.mSortName), mIsSaved(other.mIsSaved), mIsStored(other.mIsStored),
-    mIsLdap(other.mIsLdap), mIsCardDAV(other.mIsCardDAV), mIsAppFriend(other.mIsAppFriend) {
+    mIsLdap(other.mIsLdap), mIsCardDAV(other.mIsCardDAV), mIsAppFriend(other.mIsAppFriend), mIsSnapshot(true) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 }
 

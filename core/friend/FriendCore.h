@@ -193,6 +193,10 @@ private:
 	// Stores `value` in `field` as the user typed it; true when it changed.
 	bool setText(QString &field, const QString &value);
 	void markEdited() { setIsSaved(false); }
+	// allAddresses follows the addresses and numbers; a snapshot relays nothing.
+	void relayAllAddresses() {
+		if (!mIsSnapshot) emit allAddressesChanged();
+	}
 	// Save of a record without model: the found or new contact, in the SIP thread (FriendCoreSave.cpp).
 	void saveWithoutModel(const FriendFields &fields);
 	void finishSave(const QString &vcard);
@@ -212,6 +216,7 @@ private:
 	bool mIsLdap = false;
 	bool mIsCardDAV = false;
 	bool mIsAppFriend = false;
+	bool mIsSnapshot = false;
 	std::shared_ptr<FriendModel> mFriendModel;
 	// Set by setSelf: what a save that adds a blank record to an address book wires anew.
 	QWeakPointer<FriendCore> mSelf;

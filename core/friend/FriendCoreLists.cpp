@@ -35,11 +35,13 @@ QVariant FriendCore::getPhoneNumberAt(int index) const {
 void FriendCore::resetAddresses(const QVariantList &addresses) {
 	mFields.addresses = addresses;
 	emit addressChanged();
+	relayAllAddresses();
 }
 
 void FriendCore::resetPhoneNumbers(const QVariantList &phoneNumbers) {
 	mFields.phoneNumbers = phoneNumbers;
 	emit phoneNumberChanged();
+	relayAllAddresses();
 }
 
 void FriendCore::setDefaultAddress(const QString &address) {
@@ -53,6 +55,7 @@ void FriendCore::setDefaultFullAddress(const QString &address) {
 void FriendCore::appendPhoneNumber(const QString &label, const QString &number) {
 	mFields.phoneNumbers.append(ValueMaps::createFriendAddressVariant(label, number));
 	emit phoneNumberChanged();
+	relayAllAddresses();
 	markEdited();
 }
 
@@ -60,6 +63,7 @@ void FriendCore::removePhoneNumber(int index) {
 	if (!validIndex(mFields.phoneNumbers, index)) return;
 	mFields.phoneNumbers.removeAt(index);
 	emit phoneNumberChanged();
+	relayAllAddresses();
 	markEdited();
 }
 
@@ -70,6 +74,7 @@ void FriendCore::setPhoneNumberAt(int index, const QString &label, const QString
 	mFields.phoneNumbers[index] =
 	    ValueMaps::createFriendAddressVariant(label.isEmpty() ? entry.value("label").toString() : label, phoneNumber);
 	emit phoneNumberChanged();
+	relayAllAddresses();
 	markEdited();
 }
 
@@ -92,6 +97,7 @@ void FriendCore::appendAddress(const QString &addr) {
 			if (mFields.defaultFullAddress.isEmpty()) mFields.defaultFullAddress = full;
 			if (mFields.defaultAddress.isEmpty()) mFields.defaultAddress = uri;
 			emit addressChanged();
+			relayAllAddresses();
 			markEdited();
 		});
 	});
@@ -104,6 +110,7 @@ void FriendCore::removeAddress(int index) {
 	if (address == mFields.defaultAddress) mFields.defaultAddress.clear();
 	mFields.addresses.removeAt(index);
 	emit addressChanged();
+	relayAllAddresses();
 	markEdited();
 }
 
@@ -116,6 +123,7 @@ void FriendCore::setAddressAt(int index, QString label, const QString &address) 
 		if (address == old) return;
 		mFields.addresses[index] = ValueMaps::createFriendAddressVariant(label, address);
 		emit addressChanged();
+		relayAllAddresses();
 		markEdited();
 		return;
 	}
@@ -133,6 +141,7 @@ void FriendCore::setAddressAt(int index, QString label, const QString &address) 
 			if (!validIndex(mFields.addresses, index)) return;
 			mFields.addresses[index] = ValueMaps::createFriendAddressVariant(label, uri);
 			emit addressChanged();
+			relayAllAddresses();
 			markEdited();
 		});
 	});

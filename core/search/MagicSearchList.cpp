@@ -27,6 +27,14 @@
 
 DEFINE_ABSTRACT_OBJECT(MagicSearchList)
 
+namespace {
+// Whether a kept record still follows `contact`: a removed contact's model lets it go.
+template <class Kept> bool wraps(const Kept &kept, const vantrope::Friend *contact) {
+	auto model = kept.record ? kept.record->getFriendModel() : nullptr;
+	return model && model->getFriend().get() == contact;
+}
+} // namespace
+
 QSharedPointer<MagicSearchList> MagicSearchList::create() {
 	QSharedPointer<MagicSearchList> list(new MagicSearchList(), &ThreadSanitizer::deleteLater);
 	GuiThread::moveToGuiThread(list.get());
@@ -52,23 +60,16 @@ void MagicSearchList::setSelf(QSharedPointer<MagicSearchList> me) {
 	mSelf = me;
 	mCoreModelConnection = CoreConnection::create(me, CoreModel::getInstance());
 	const QWeakPointer<CoreConnection> weak = mCoreModelConnection;
-	mCoreModelConnection->connectModelSignal(
-	    &CoreModel::friendCreated, [this, weak](const std::shared_ptr<vantrope::Friend> &contact) {
-		    auto connection = weak.toStrongRef();
-		    if (!connection || CoreModel::getInstance()->isAnnouncedInBatch(contact)) return;
-		    auto record = FriendCore::create(contact, true, 0);
-		    connection->postToCore([this, record]() { onFriendsCreated({record}); });
-	    });
+	mCoreModelConnection->connectModelSignal(&CoreModel::friendCreated,
+	                                         [this, weak](const std::shared_ptr<vantrope::Friend> &contact) {
+		                                         if (!CoreModel::getInstance()->isAnnouncedInBatch(contact))
+			                                         onContactsCreated({contact}, weak);
+	                                         });
 	// Contacts added together (a new list, a directory's answer copied) come in one job and one
-	// insertion, however many they are. Those of this list's last answer are listed: no record.
+	// insertion, however many they are.
 	mCoreModelConnection->connectModelSignal(
 	    &CoreModel::friendsCreated, [this, weak](const std::list<std::shared_ptr<vantrope::Friend>> &contacts) {
-		    auto connection = weak.toStrongRef();
-		    if (!connection) return;
-		    QList<QSharedPointer<FriendCore>> records;
-		    for (const auto &contact : contacts)
-			    if (contact && !mKeptRecords.contains(contact.get())) records << FriendCore::create(contact, true, 0);
-		    if (!records.isEmpty()) connection->postToCore([this, records]() { onFriendsCreated(records); });
+		    onContactsCreated(contacts, weak);
 	    });
 	mCoreModelConnection->postToModel([this, weak]() {
 		auto core = CoreModel::getInstance()->getCore();
@@ -80,6 +81,26 @@ void MagicSearchList::setSelf(QSharedPointer<MagicSearchList> me) {
 		model->setSelf(std::shared_ptr<vantrope::MagicSearchListener>(model, model.get()));
 		if (auto connection = weak.toStrongRef()) connection->postToCore([this, model]() { install(model); });
 	});
+}
+
+void MagicSearchList::onContactsCreated(const std::list<std::shared_ptr<vantrope::Friend>> &contacts,
+                                        const QWeakPointer<CoreConnection> &weak) {
+	auto connection = weak.toStrongRef();
+	if (!connection) return;
+	// Those of the last answer are listed: no record. Those kept from earlier answers come with
+	// their record, wired already.
+	QList<QSharedPointer<FriendCore>> records;
+	QList<QSharedPointer<FriendCore>> wired;
+	for (const auto &contact : contacts) {
+		if (!contact) continue;
+		auto kept = mKeptRecords.constFind(contact.get());
+		if (kept == mKeptRecords.cend() || !wraps(*kept, contact.get()))
+			records << FriendCore::create(contact, true, 0);
+		else if (!kept->inLastAnswer)
+			wired << kept->record;
+	}
+	if (!records.isEmpty() || !wired.isEmpty())
+		connection->postToCore([this, records, wired]() { onFriendsCreated(records, wired); });
 }
 
 void MagicSearchList::install(const std::shared_ptr<MagicSearchModel> &model) {
@@ -133,11 +154,12 @@ void MagicSearchList::onSearchResults(const std::list<std::shared_ptr<vantrope::
 	const auto record = [&](const std::shared_ptr<vantrope::Friend> &contact, bool isStored, int sourceFlags) {
 		auto previous = mKeptRecords.constFind(contact.get());
 		QSharedPointer<FriendCore> made;
-		if (previous != mKeptRecords.cend() && previous->isStored == isStored && previous->sourceFlags == sourceFlags)
+		if (previous != mKeptRecords.cend() && previous->isStored == isStored && previous->sourceFlags == sourceFlags &&
+		    wraps(*previous, contact.get()))
 			made = previous->record;
 		else
 			fresh << (made = FriendCore::create(contact, isStored, sourceFlags));
-		kept.insert(contact.get(), {made, isStored, sourceFlags});
+		kept.insert(contact.get(), {made, isStored, sourceFlags, true});
 		return made;
 	};
 	for (const auto &result : results) {
@@ -181,7 +203,13 @@ void MagicSearchList::onSearchResults(const std::list<std::shared_ptr<vantrope::
 	const int before = int(rows.size());
 	if (account && identity) addDirectoryEntries(rows, account);
 	fresh << rows.mid(before);
-	// The records left out are let go here; those still shown elsewhere live on.
+	// A stored contact left out is kept recorded while it stays in its list: the next keystrokes
+	// mostly find it again, and its record is then neither made anew nor freed in the GUI thread.
+	// The others left out are let go here; those still shown elsewhere live on.
+	for (auto entry = mKeptRecords.cbegin(); entry != mKeptRecords.cend(); ++entry)
+		if (entry->isStored && !kept.contains(entry.key()) && wraps(*entry, entry.key()) &&
+		    entry.key()->getFriendList())
+			kept.insert(entry.key(), {entry->record, true, entry->sourceFlags, false});
 	mKeptRecords.swap(kept);
 	connection->postToCore([this, rows, fresh, generation]() {
 		// An answer to a request the user has moved on from is never shown.
@@ -238,7 +266,10 @@ void MagicSearchList::setResults(const QList<QSharedPointer<FriendCore>> &contac
 }
 
 void MagicSearchList::connectItem(FriendCore *contact) {
-	connect(contact, &FriendCore::removed, this, [this](FriendCore *removed) { ListProxy::remove(removed); });
+	// A kept record may be out of the rows when its contact goes.
+	connect(contact, &FriendCore::removed, this, [this](FriendCore *removed) {
+		if (findItem(removed)) ListProxy::remove(removed);
+	});
 	connect(contact, &FriendCore::starredChanged, this, &MagicSearchList::friendStarredChanged);
 	connect(contact, &FriendCore::defaultAddressChanged, this, [this]() { mRowIndex.invalidate(); });
 }
@@ -248,7 +279,8 @@ void MagicSearchList::add(QSharedPointer<FriendCore> contact) {
 	appendItem(contact);
 }
 
-void MagicSearchList::onFriendsCreated(const QList<QSharedPointer<FriendCore>> &contacts) {
+void MagicSearchList::onFriendsCreated(const QList<QSharedPointer<FriendCore>> &contacts,
+                                       const QList<QSharedPointer<FriendCore>> &wired) {
 	QList<QSharedPointer<QObject>> added;
 	// Listed already when a row has its default address or wraps its very contact.
 	for (const auto &contact : contacts)
@@ -256,6 +288,8 @@ void MagicSearchList::onFriendsCreated(const QList<QSharedPointer<FriendCore>> &
 			connectItem(contact.get());
 			added << contact;
 		}
+	for (const auto &contact : wired)
+		if (mRowIndex.admit(*contact)) added << contact;
 	if (added.isEmpty()) return;
 	appendItems(added);
 	mRowIndex.appended();

@@ -88,8 +88,12 @@ signals:
 
 private:
 	void install(const std::shared_ptr<MagicSearchModel> &model);
-	// Appends the contacts not listed yet, in one insertion.
-	void onFriendsCreated(const QList<QSharedPointer<FriendCore>> &contacts);
+	// SIP thread: the records of contacts created elsewhere, handed to onFriendsCreated.
+	void onContactsCreated(const std::list<std::shared_ptr<vantrope::Friend>> &contacts,
+	                       const QWeakPointer<CoreConnection> &connection);
+	// Appends the contacts not listed yet, in one insertion; `wired` are kept records, connected already.
+	void onFriendsCreated(const QList<QSharedPointer<FriendCore>> &contacts,
+	                      const QList<QSharedPointer<FriendCore>> &wired);
 
 	int mSourceFlags =
 	    int(VantropeEnums::MagicSearchSource::Friends) | int(VantropeEnums::MagicSearchSource::LdapServers);
@@ -107,13 +111,16 @@ private:
 	int mGeneration = 0;
 	// SIP thread: the request the search model was last given.
 	int mIssuedGeneration = 0;
-	// SIP thread: the records of the last answer, by contact. A keystroke mostly finds the same
-	// contacts again: their records (model, listener, wiring) are kept rather than made anew. Its
-	// contacts are listed: when they are announced as created, they need no record.
+	// SIP thread: the records of the last answer, and of the stored contacts of earlier answers
+	// still in their lists, by contact. A keystroke mostly finds the same contacts again: their
+	// records (model, listener, wiring) are kept rather than made anew, and are wired to this list
+	// for as long as they live. The last answer's contacts are listed: when they are announced as
+	// created, they need no record.
 	struct KeptRecord {
 		QSharedPointer<FriendCore> record;
 		bool isStored = false;
 		int sourceFlags = 0;
+		bool inLastAnswer = false;
 	};
 	QHash<const vantrope::Friend *, KeptRecord> mKeptRecords;
 	QWeakPointer<MagicSearchList> mSelf;

@@ -20,13 +20,60 @@ bool has(int type, MagicSearchProxy::FilteringTypes flag) {
 MagicSearchProxy::MagicSearchProxy(QObject *parent) : LimitProxy(parent) {
 	qRegisterMetaType<FriendGui *>();
 	qRegisterMetaType<VantropeEnums::MagicSearchAggregation>();
-	setList(MagicSearchList::create());
 	connect(this, &MagicSearchProxy::forceUpdate, this, [this]() {
-		emit mList->lSearch(mSearchText, mList->getSourceFlags(), mList->getAggregationFlag(), mList->getMaxResults());
+		auto *searched = list().get();
+		emit searched->lSearch(mSearchText, searched->getSourceFlags(), searched->getAggregationFlag(),
+		                       searched->getMaxResults());
 	});
 	if (auto *date = DateWatcher::getInstance())
 		connect(date, &DateWatcher::currentDateChanged, this, &MagicSearchProxy::forceUpdate);
-	connect(mList.get(), &MagicSearchList::resultsProcessed, this, &MagicSearchProxy::resultsProcessed);
+	// Made from C++: its list comes at the next turn of the event loop, or when first needed.
+	QMetaObject::invokeMethod(
+	    this,
+	    [this]() {
+		    if (!mDeclaring) list();
+	    },
+	    Qt::QueuedConnection);
+}
+
+void MagicSearchProxy::classBegin() {
+	mDeclaring = true;
+}
+
+void MagicSearchProxy::componentComplete() {
+	mDeclaring = false;
+	list();
+}
+
+const QSharedPointer<MagicSearchList> &MagicSearchProxy::list() const {
+	if (!mList) {
+		auto *self = const_cast<MagicSearchProxy *>(this);
+		auto own = MagicSearchList::create();
+		self->setList(own);
+		connect(own.get(), &MagicSearchList::resultsProcessed, self, &MagicSearchProxy::resultsProcessed);
+	}
+	return mList;
+}
+
+MagicSearchProxy::SortFilterList *MagicSearchProxy::inner() const {
+	if (!mList && !mDeclaring) list();
+	return currentLayer();
+}
+
+int MagicSearchProxy::getFilterType() const {
+	return currentLayer() ? LimitProxy::getFilterType() : mPendingFilterType;
+}
+
+void MagicSearchProxy::setFilterType(int type) {
+	// While the declaration is read, a parent may still come: no list is made for the filter.
+	if (!currentLayer() && mDeclaring) {
+		if (mPendingFilterType == type) return;
+		mPendingFilterType = type;
+		emit filterTypeChanged(type);
+		return;
+	}
+	list();
+	LimitProxy::setFilterType(type);
 }
 
 MagicSearchProxy::~MagicSearchProxy() {
@@ -38,7 +85,7 @@ void MagicSearchProxy::setList(const QSharedPointer<MagicSearchList> &list) {
 	for (const auto &connection : std::as_const(mListConnections))
 		disconnect(connection);
 	mListConnections.clear();
-	auto *previous = inner();
+	auto *previous = currentLayer();
 	mList = list;
 	auto *list_ = list.get();
 	mListConnections << connect(list_, &MagicSearchList::sourceFlagsChanged, this,
@@ -61,6 +108,7 @@ void MagicSearchProxy::setList(const QSharedPointer<MagicSearchList> &list) {
 	mListConnections << connect(list_, &MagicSearchList::initialized, this, &MagicSearchProxy::initialized,
 	                            Qt::QueuedConnection);
 	auto *layer = new SortFilterList(list_, Qt::AscendingOrder);
+	if (!previous) layer->setFilterType(mPendingFilterType);
 	if (previous) {
 		layer->setFilterType(previous->getFilterType());
 		layer->mHideListProxy = previous->mHideListProxy;
@@ -79,22 +127,22 @@ void MagicSearchProxy::setList(const QSharedPointer<MagicSearchList> &list) {
 void MagicSearchProxy::setSearchText(const QString &text) {
 	if (text == mSearchText) return;
 	mSearchText = text;
-	mList->setSearch(text);
+	list()->setSearch(text);
 	emit searchTextChanged();
 }
 
 void MagicSearchProxy::setMaxResults(int maxResults) {
-	mList->setMaxResults(maxResults);
+	list()->setMaxResults(maxResults);
 }
 
 void MagicSearchProxy::setShowMe(bool showMe) {
-	mList->setShowMe(showMe);
+	list()->setShowMe(showMe);
 }
 
 void MagicSearchProxy::setParentProxy(MagicSearchProxy *proxy) {
-	if (!proxy || !proxy->mList) return;
+	if (!proxy || proxy == this) return;
 	mParentProxy = proxy;
-	setList(proxy->mList);
+	setList(proxy->list());
 	emit parentProxyChanged();
 }
 

@@ -7,14 +7,16 @@
 #include "core/search/MagicSearchList.h"
 
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QSharedPointer>
 
 class FriendGui;
 
 // What a contact view binds to: the rows of one kind of contact of a search,
 // local contacts first, paged. Proxies given a parent share its search.
-class MagicSearchProxy : public LimitProxy, public AbstractObject {
+class MagicSearchProxy : public LimitProxy, public QQmlParserStatus, public AbstractObject {
 	Q_OBJECT
+	Q_INTERFACES(QQmlParserStatus)
 	Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 	Q_PROPERTY(QString searchText READ getSearchText WRITE setSearchText NOTIFY searchTextChanged)
 	Q_PROPERTY(int sourceFlags READ getSourceFlags WRITE setSourceFlags NOTIFY sourceFlagsChanged)
@@ -61,19 +63,25 @@ public:
 
 	QString getSearchText() const { return mSearchText; }
 	void setSearchText(const QString &text);
-	int getSourceFlags() const { return mList->getSourceFlags(); }
-	void setSourceFlags(int flags) { mList->setSourceFlags(flags); }
-	int getMaxResults() const { return mList->getMaxResults(); }
+	int getSourceFlags() const { return list()->getSourceFlags(); }
+	void setSourceFlags(int flags) { list()->setSourceFlags(flags); }
+	int getMaxResults() const { return list()->getMaxResults(); }
 	void setMaxResults(int maxResults);
-	bool getShowMe() const { return mList->getShowMe(); }
+	bool getShowMe() const { return list()->getShowMe(); }
 	void setShowMe(bool showMe);
-	VantropeEnums::MagicSearchAggregation getAggregationFlag() const { return mList->getAggregationFlag(); }
-	void setAggregationFlag(VantropeEnums::MagicSearchAggregation flag) { mList->setAggregationFlag(flag); }
+	VantropeEnums::MagicSearchAggregation getAggregationFlag() const { return list()->getAggregationFlag(); }
+	void setAggregationFlag(VantropeEnums::MagicSearchAggregation flag) { list()->setAggregationFlag(flag); }
 	MagicSearchProxy *getParentProxy() const { return mParentProxy; }
 	Q_INVOKABLE void setParentProxy(MagicSearchProxy *proxy);
 	MagicSearchProxy *getHideListProxy() const;
 	void setHideListProxy(MagicSearchProxy *proxy);
-	const QSharedPointer<MagicSearchList> &getList() const { return mList; }
+	const QSharedPointer<MagicSearchList> &getList() const { return list(); }
+	int getFilterType() const override;
+	void setFilterType(int type) override;
+
+	// A proxy declared in QML takes its parent's list, if it is given one, before it would make its own.
+	void classBegin() override;
+	void componentComplete() override;
 
 	Q_INVOKABLE int findFriendIndexByAddress(const QString &address) const;
 	Q_INVOKABLE FriendGui *findFriendByAddress(const QString &address) const;
@@ -93,14 +101,22 @@ signals:
 	void resultsProcessed();
 
 private:
+	// The list in use; a proxy without one makes its own, unless its declaration is still being read.
+	const QSharedPointer<MagicSearchList> &list() const;
 	void setList(const QSharedPointer<MagicSearchList> &list);
 	void connectHideList(SortFilterList *inner, MagicSearchProxy *hide);
-	SortFilterList *inner() const { return dynamic_cast<SortFilterList *>(sourceModel()); }
+	// The inner layer, over a list made first where none is yet (and the declaration is read).
+	SortFilterList *inner() const;
+	SortFilterList *currentLayer() const { return dynamic_cast<SortFilterList *>(sourceModel()); }
 
 	QPointer<MagicSearchProxy> mParentProxy;
 	QString mSearchText;
-	QSharedPointer<MagicSearchList> mList;
+	// Made on first need: a proxy given a parent never makes one.
+	mutable QSharedPointer<MagicSearchList> mList;
 	QList<QMetaObject::Connection> mListConnections;
+	bool mDeclaring = false;
+	// The filter type given before there was an inner layer.
+	int mPendingFilterType = 0;
 	QList<QMetaObject::Connection> mHideConnections;
 
 	DECLARE_ABSTRACT_OBJECT

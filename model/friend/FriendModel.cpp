@@ -5,6 +5,7 @@
 #include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
+#include "model/friend/FriendModelIndex.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
@@ -23,8 +24,6 @@ DEFINE_ABSTRACT_OBJECT(FriendModel)
 FriendModel::FriendModel(std::shared_ptr<vantrope::Friend> contact, const QString &address) :
     Listener(std::move(contact)) {
 	Thread::checkSipThread(getClassName());
-	connect(this, &FriendModel::addressesChanged, this, &FriendModel::applyDefaultAddressRule);
-	connect(this, &FriendModel::defaultAddressChanged, this, &FriendModel::applyDefaultAddressRule);
 	if (mMonitor) {
 		if (!mMonitor->getName().empty())
 			mMonitor->setName(mMonitor->getName());
@@ -34,16 +33,14 @@ FriendModel::FriendModel(std::shared_ptr<vantrope::Friend> contact, const QStrin
 		if (mFullName.isEmpty()) mFullName = StringConversion::cppStringToQString(mMonitor->getName());
 		if (mFullName.isEmpty()) mFullName = StringConversion::cppStringToQString(mMonitor->getOrganization());
 	}
-	connect(this, &FriendModel::givenNameChanged, this, &FriendModel::applyFullNameRule);
-	connect(this, &FriendModel::familyNameChanged, this, &FriendModel::applyFullNameRule);
-	if (auto coreModel = CoreModel::getInstance()) {
-		connect(coreModel.get(), &CoreModel::friendUpdated, this, &FriendModel::onFriendUpdated);
-		connect(coreModel.get(), &CoreModel::friendRemoved, this, &FriendModel::onFriendRemoved);
-	}
+	// The core model's contact updates and removals come through the index, which tells the
+	// models they may concern.
+	FriendModelIndex::instance().add(this);
 }
 
 FriendModel::~FriendModel() {
 	Thread::checkSipThread("~" + getClassName());
+	FriendModelIndex::instance().remove(this);
 	setMonitor(nullptr);
 }
 
@@ -156,13 +153,13 @@ void FriendModel::setAddresses(const std::list<std::shared_ptr<vantrope::Address
 		mMonitor->removeAddress(address);
 	for (const auto &address : addresses)
 		if (address) mMonitor->addAddress(address);
-	emit addressesChanged();
+	addressesChangedHere();
 }
 
 void FriendModel::setAddress(const std::shared_ptr<const vantrope::Address> &address) {
 	if (!mMonitor || !address) return;
 	mMonitor->setAddress(address);
-	emit defaultAddressChanged();
+	defaultAddressChangedHere();
 }
 
 void FriendModel::setPhoneNumbers(const PhoneNumbers &phoneNumbers) {
@@ -177,27 +174,27 @@ void FriendModel::setPhoneNumbers(const PhoneNumbers &phoneNumbers) {
 void FriendModel::appendAddress(const std::shared_ptr<const vantrope::Address> &address) {
 	if (!mMonitor || !address) return;
 	mMonitor->addAddress(address);
-	emit addressesChanged();
+	addressesChangedHere();
 }
 
 void FriendModel::appendAddresses(const std::list<std::shared_ptr<vantrope::Address>> &addresses) {
 	if (!mMonitor) return;
 	for (const auto &address : addresses)
 		if (address) mMonitor->addAddress(address);
-	emit addressesChanged();
+	addressesChangedHere();
 }
 
 void FriendModel::removeAddress(const std::shared_ptr<const vantrope::Address> &address) {
 	if (!mMonitor || !address) return;
 	mMonitor->removeAddress(address);
-	emit addressesChanged();
+	addressesChangedHere();
 }
 
 void FriendModel::clearAddresses() {
 	if (!mMonitor) return;
 	for (const auto &address : mMonitor->getAddresses())
 		if (address) mMonitor->removeAddress(address);
-	emit addressesChanged();
+	addressesChangedHere();
 }
 
 void FriendModel::appendPhoneNumber(const std::shared_ptr<vantrope::FriendPhoneNumber> &phoneNumber) {
@@ -230,6 +227,7 @@ void FriendModel::setGivenName(const QString &name) {
 	auto card = vcard();
 	if (!card) return;
 	card->setGivenName(StringConversion::qStringToCppString(name));
+	applyFullNameRule();
 	emit givenNameChanged(name);
 }
 
@@ -237,6 +235,7 @@ void FriendModel::setFamilyName(const QString &name) {
 	auto card = vcard();
 	if (!card) return;
 	card->setFamilyName(StringConversion::qStringToCppString(name));
+	applyFullNameRule();
 	emit familyNameChanged(name);
 }
 
@@ -313,6 +312,7 @@ void FriendModel::onPresenceReceived(const std::shared_ptr<vantrope::Friend> &co
 
 void FriendModel::onFriendUpdated(const std::shared_ptr<vantrope::Friend> &contact) {
 	if (!isThisFriend(contact)) return;
+	applyFullNameRule();
 	emit givenNameChanged(getGivenName());
 	emit familyNameChanged(getFamilyName());
 	emit organizationChanged(getOrganization());
@@ -325,6 +325,20 @@ void FriendModel::onFriendRemoved(const std::shared_ptr<vantrope::Friend> &conta
 	if (!contact || !isThisFriend(contact)) return;
 	setMonitor(nullptr);
 	emit removed();
+}
+
+// The rules run, and the index follows, before anyone hears of the change: called rather than
+// connected, as a list of thousands holds as many models.
+void FriendModel::addressesChangedHere() {
+	applyDefaultAddressRule();
+	FriendModelIndex::instance().readdress(this);
+	emit addressesChanged();
+}
+
+void FriendModel::defaultAddressChangedHere() {
+	applyDefaultAddressRule();
+	FriendModelIndex::instance().readdress(this);
+	emit defaultAddressChanged();
 }
 
 void FriendModel::applyDefaultAddressRule() {

@@ -102,6 +102,8 @@ signals:
 private:
 	// The contact's card, created from its name when missing; null without contact.
 	std::shared_ptr<vantrope::Vcard> vcard(const QString *name = nullptr) const;
+	void addressesChangedHere();
+	void defaultAddressChangedHere();
 	void applyDefaultAddressRule();
 	void applyFullNameRule();
 

@@ -10,6 +10,7 @@
 #include "core/search/MagicSearchProxy.h"
 
 #include <QAbstractItemModelTester>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace friendfixture;
@@ -107,12 +108,13 @@ private slots:
 		QCOMPARE(names(*list), QStringList({"Cid"}));
 	}
 
-	// A keystroke finds the same contacts again: their records are kept, and stay wired to the list
-	// once (a removal takes the row away; a kept record is not wired twice).
+	// A keystroke finds the same contacts again: their records are kept, also those of stored
+	// contacts an answer left out, and stay wired to the list once (a removal takes the row away; a
+	// kept record is not wired twice, nor made anew when its contact is announced again).
 	void keystrokesKeepTheRecords() {
 		addContact("Ann", {"sip:ann@example.org"});
 		addContact("Anna", {"sip:anna@example.org"});
-		addContact("Bob", {"sip:bob@example.org"});
+		const auto bobContact = addContact("Bob", {"sip:bob@example.org"});
 		auto list = MagicSearchList::create();
 		QAbstractItemModelTester tester(list.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 		QSignalSpy initialized(list.get(), &MagicSearchList::initialized);
@@ -125,22 +127,40 @@ private slots:
 		};
 		search("*");
 		FriendCore *anna = list->findFriendByAddress("sip:anna@example.org").get();
+		FriendCore *bob = list->findFriendByAddress("sip:bob@example.org").get();
 		search("ann");
 		QCOMPARE(list->getCount(), 2);
 		QCOMPARE(list->findFriendByAddress("sip:anna@example.org").get(), anna);
 		search("anna");
 		search("*");
 		QCOMPARE(list->findFriendByAddress("sip:anna@example.org").get(), anna);
-		// Bob was left out of two answers: his record was let go and made anew.
-		QVERIFY(list->findFriendByAddress("sip:bob@example.org"));
+		QCOMPARE(list->findFriendByAddress("sip:bob@example.org").get(), bob);
 		QSignalSpy starred(list.get(), &MagicSearchList::friendStarredChanged);
 		emit anna->starredChanged();
 		QCOMPARE(starred.size(), 1);
+
+		// Announced while out of the rows: Bob joins with his record.
+		search("ann");
+		QSignalSpy created(list.get(), &MagicSearchList::friendCreated);
+		inSipThread([bobContact]() { emit CoreModel::getInstance()->friendCreated(bobContact); });
+		QVERIFY(created.wait(5000));
+		QCOMPARE(list->findFriendByAddress("sip:bob@example.org").get(), bob);
+		emit bob->starredChanged();
+		QCOMPARE(starred.size(), 2);
+
 		QSignalSpy removed(list.get(), &QAbstractItemModel::rowsRemoved);
 		anna->remove();
 		QTRY_VERIFY_WITH_TIMEOUT(list->findFriendIndexByAddress("sip:anna@example.org") == -1, 5000);
 		QCOMPARE(removed.size(), 1);
 		QCOMPARE(list->getCount(), 2);
+
+		// Removed while out of the rows: no row to take away, and no record to show again.
+		QTest::failOnWarning(QRegularExpression("Item not found"));
+		search("ann");
+		bob->remove();
+		QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([bobContact]() { return !bobContact->getFriendList(); }), 5000);
+		search("*");
+		QCOMPARE(names(*list), QStringList({"Ann"}));
 	}
 
 	void createdContactsJoinEveryList() {

@@ -104,6 +104,23 @@ private slots:
 		QCOMPARE(result, QStringList({"1", "1", "0", "0", "1", "removed"}));
 	}
 
+	// Told by the main address its contact has now, whichever of the contact's models changed it;
+	// the domain in any case.
+	void removalFollowsTheAddressItHasNow() {
+		const auto result = fromSipThread([]() {
+			auto contact = makeContact("Gus", {"sip:gus@example.org"});
+			auto watched = watch(contact);
+			auto other = makeQObject_ptr<FriendModel>(contact);
+			other->setAddress(address("sip:gus2@example.org"));
+			auto coreModel = CoreModel::getInstance();
+			emit coreModel->friendRemoved(makeContact("Old", {"sip:gus@example.org"}, nullptr, false));
+			QStringList seen{QString::number(watched.model->getFriend() == contact)};
+			emit coreModel->friendRemoved(makeContact("New", {"sip:gus2@EXAMPLE.org"}, nullptr, false));
+			return seen << QString::number(watched.model->getFriend() == nullptr) << *watched.events;
+		});
+		QCOMPARE(result, QStringList({"1", "1", "removed"}));
+	}
+
 	void removeDeletesAndTellsEveryModel() {
 		const auto result = fromSipThread([]() {
 			auto contact = makeContact("Ed", {"sip:ed@example.org"});

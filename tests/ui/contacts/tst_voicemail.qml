@@ -42,13 +42,18 @@ TestCase {
 	function countText(button) {
 		return findChild(button, "voicemailCount")
 	}
+	// The button shown at last takes its place in the bar at the next layout: clicked only then.
+	function clickWhenPlaced(button) {
+		waitForItemPolished(button.parent)
+		mouseClick(findChild(button, "voicemailButton"))
+	}
 
 	function test_oneAccountCallsItsVoicemail() {
 		verify(ContactPeers.voicemailAccount("dan", 3, true))
 		const button = voicemailButton(1)
 		const count = countText(button)
 		tryVerify(() => count.visible && count.text === "3", 10000)
-		mouseClick(findChild(button, "voicemailButton"))
+		clickWhenPlaced(button)
 		tryVerify(() => ContactPeers.calls().some(c => c.startsWith("sip:voicemail@127.0.0.1:")), 10000)
 	}
 
@@ -59,7 +64,7 @@ TestCase {
 		const count = countText(button)
 		tryVerify(() => count.visible && count.text === "99+", 10000)
 		const callsBefore = ContactPeers.calls().length
-		mouseClick(findChild(button, "voicemailButton"))
+		clickWhenPlaced(button)
 		const list = findChild(window, "avatarButton")
 		tryCompare(list.popup, "opened", true)
 		compare(ContactPeers.calls().length, callsBefore)
@@ -69,7 +74,7 @@ TestCase {
 		verify(ContactPeers.voicemailAccount("gus", 1, false))
 		const button = voicemailButton(1)
 		tryVerify(() => button.visible && countText(button).text === "1", 10000)
-		mouseClick(findChild(button, "voicemailButton"))
+		clickWhenPlaced(button)
 		tryVerify(() => window.popupLayout.popupList.some(p => p.description === "The voicemail URI is not defined."), 5000)
 	}
 }

@@ -35,6 +35,9 @@ Button {
 	}
 	function entries() {
 		const content = popup.contentItem
+		// Entries made only when needed come through a Loader.
+		if (content instanceof Loader)
+			return content.item
 		if (content instanceof FocusScope)
 			return content.children.length > 0 ? content.children[0] : null
 		return content

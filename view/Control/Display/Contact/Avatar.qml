@@ -20,7 +20,10 @@ Loader {
 	                       : contact && contact.core ? contact.core.defaultAddress
 	                       : ""
 	readonly property var address: SettingsCpp.hideSipAddresses ? UtilsCpp.getUsername(_address) : _address
-	property var displayNameObj: UtilsCpp.getDisplayName(_address)
+	// Looked up only where the account or contact does not give the value: a list makes an avatar per row.
+	property var displayNameObj: (account && account.core && account.core.displayName)
+	                             || (contact && contact.core && contact.core.fullName)
+	                             ? null : UtilsCpp.getDisplayName(_address)
 	property var displayNameVal: account && account.core && account.core.displayName ? account.core.displayName
 	                             : contact && contact.core && contact.core.fullName ? contact.core.fullName
 	                             : displayNameObj ? (displayNameObj.value ?? "")
@@ -28,7 +31,8 @@ Loader {
 	property bool haveAvatar: account && account.core ? account.core.pictureUri.length > 0
 	                          : contact && contact.core ? contact.core.pictureUri.length > 0
 	                          : computedAvatarUri.length > 0
-	property var avatarObj: UtilsCpp.findAvatarByAddress(_address)
+	property var avatarObj: (account && account.core) || (contact && contact.core)
+	                        ? null : UtilsCpp.findAvatarByAddress(_address)
 	property string computedAvatarUri: avatarObj ? (avatarObj.value ?? "") : ""
 	property var friendSecurityLevelObj: UtilsCpp.getFriendSecurityLevel(_address)
 	property var friendSecurityLevel: friendSecurityLevelObj ? friendSecurityLevelObj.value

@@ -53,6 +53,16 @@ FocusScope {
 	Accessible.role: Accessible.ListItem
 	Accessible.name: displayName
 
+	component ActionButton: IconButton {
+		Layout.preferredWidth: Utils.getSizeWithScreenRatio(45)
+		Layout.preferredHeight: Utils.getSizeWithScreenRatio(45)
+		icon.width: Utils.getSizeWithScreenRatio(24)
+		icon.height: Utils.getSizeWithScreenRatio(24)
+		radius: Utils.getSizeWithScreenRatio(40)
+		style: ButtonStyle.grey
+		keyboardFocus: FocusHelper.keyboardFocus || FocusHelper.otherFocus
+	}
+
 	ContactSharing {
 		id: sharing
 	}
@@ -107,6 +117,8 @@ FocusScope {
 				Layout.leftMargin: Utils.getSizeWithScreenRatio(5)
 				contact: mainItem.searchResultItem ?? null
 				shadowEnabled: false
+				// The row's trust comes from its contact's devices.
+				friendSecurityLevelObj: null
 			}
 			// The free width whatever the name's length, so that long names elide and short ones show whole.
 			ColumnLayout {
@@ -166,56 +178,52 @@ FocusScope {
 					imageSource: AppIcons.check
 					colorizationColor: DefaultStyle.main1_500_main
 				}
-				RowLayout {
+				// Made only where the row shows them: a list of thousands makes rows as it scrolls.
+				Loader {
 					id: actionButtons
-					visible: mainItem.showActions
-					spacing: visible ? Utils.getSizeWithScreenRatio(10) : 0
+					active: mainItem.showActions
+					visible: active
+					focus: active
+					sourceComponent: RowLayout {
+						spacing: Utils.getSizeWithScreenRatio(10)
 
-					component ActionButton: IconButton {
-						Layout.preferredWidth: Utils.getSizeWithScreenRatio(45)
-						Layout.preferredHeight: Utils.getSizeWithScreenRatio(45)
-						icon.width: Utils.getSizeWithScreenRatio(24)
-						icon.height: Utils.getSizeWithScreenRatio(24)
-						radius: Utils.getSizeWithScreenRatio(40)
-						style: ButtonStyle.grey
-						keyboardFocus: FocusHelper.keyboardFocus || FocusHelper.otherFocus
-					}
-					ActionButton {
-						id: callButton
-						objectName: "callButton"
-						focus: visible
-						icon.source: AppIcons.phone
-						//: "Call %1"
-						Accessible.name: qsTr("call_with_contact_name_accessible_button").arg(mainItem.displayName)
-						KeyNavigation.left: chatButton.visible ? chatButton : videoCallButton
-						KeyNavigation.right: videoCallButton.visible ? videoCallButton : chatButton
-						onClicked: UtilsCpp.createCall(mainItem.addressFromFilter)
-					}
-					ActionButton {
-						id: videoCallButton
-						objectName: "videoCallButton"
-						visible: SettingsCpp.videoEnabled
-						focus: visible && !callButton.visible
-						icon.source: AppIcons.videoCamera
-						//: "Video call %1"
-						Accessible.name: qsTr("video_call_with_contact_name_accessible_button").arg(mainItem.displayName)
-						KeyNavigation.left: callButton.visible ? callButton : chatButton
-						KeyNavigation.right: chatButton.visible ? chatButton : callButton
-						onClicked: UtilsCpp.createCall(mainItem.addressFromFilter, { "localVideoEnabled": true })
-					}
-					ActionButton {
-						id: chatButton
-						objectName: "chatButton"
-						visible: !SettingsCpp.disableChatFeature
-						focus: visible && !callButton.visible && !videoCallButton.visible
-						icon.source: AppIcons.chatTeardropText
-						//: "Message %1"
-						Accessible.name: qsTr("message_with_contact_name_accessible_button").arg(mainItem.displayName)
-						KeyNavigation.left: videoCallButton.visible ? videoCallButton : callButton
-						KeyNavigation.right: callButton.visible ? callButton : videoCallButton
-						onClicked: {
-							console.debug("[ContactListItem] Open conversation")
-							mainWindow.displayChatPage(mainItem.addressFromFilter)
+						ActionButton {
+							id: callButton
+							objectName: "callButton"
+							focus: visible
+							icon.source: AppIcons.phone
+							//: "Call %1"
+							Accessible.name: qsTr("call_with_contact_name_accessible_button").arg(mainItem.displayName)
+							KeyNavigation.left: chatButton.visible ? chatButton : videoCallButton
+							KeyNavigation.right: videoCallButton.visible ? videoCallButton : chatButton
+							onClicked: UtilsCpp.createCall(mainItem.addressFromFilter)
+						}
+						ActionButton {
+							id: videoCallButton
+							objectName: "videoCallButton"
+							visible: SettingsCpp.videoEnabled
+							focus: visible && !callButton.visible
+							icon.source: AppIcons.videoCamera
+							//: "Video call %1"
+							Accessible.name: qsTr("video_call_with_contact_name_accessible_button").arg(mainItem.displayName)
+							KeyNavigation.left: callButton.visible ? callButton : chatButton
+							KeyNavigation.right: chatButton.visible ? chatButton : callButton
+							onClicked: UtilsCpp.createCall(mainItem.addressFromFilter, { "localVideoEnabled": true })
+						}
+						ActionButton {
+							id: chatButton
+							objectName: "chatButton"
+							visible: !SettingsCpp.disableChatFeature
+							focus: visible && !callButton.visible && !videoCallButton.visible
+							icon.source: AppIcons.chatTeardropText
+							//: "Message %1"
+							Accessible.name: qsTr("message_with_contact_name_accessible_button").arg(mainItem.displayName)
+							KeyNavigation.left: videoCallButton.visible ? videoCallButton : callButton
+							KeyNavigation.right: callButton.visible ? callButton : videoCallButton
+							onClicked: {
+								console.debug("[ContactListItem] Open conversation")
+								mainWindow.displayChatPage(mainItem.addressFromFilter)
+							}
 						}
 					}
 				}
@@ -231,51 +239,55 @@ FocusScope {
 					popUpTitle: ""
 					popup.x: 0
 					popup.padding: Utils.getSizeWithScreenRatio(10)
-					popup.contentItem: ColumnLayout {
-						IconLabelButton {
-							objectName: "favoriteEntry"
-							Layout.fillWidth: true
-							visible: friendPopup._editable
-							spacing: Utils.getSizeWithScreenRatio(10)
-							style: ButtonStyle.noBackground
-							readonly property bool _starred: visible && mainItem.searchResultItem.core.starred
-							text: _starred
-							      //: "Remove from favorites"
-							      ? qsTr("contact_details_remove_from_favourites")
-							      //: "Add to favorites"
-							      : qsTr("contact_details_add_to_favourites")
-							icon.source: _starred ? AppIcons.heartFill : AppIcons.heart
-							textColor: DefaultStyle.main2_500_main
-							contentImageColor: _starred ? DefaultStyle.danger_500_main : DefaultStyle.main2_600
-							hoveredImageColor: _starred ? DefaultStyle.main1_700 : DefaultStyle.danger_700
-							onClicked: {
-								mainItem.searchResultItem.core.lSetStarred(!mainItem.searchResultItem.core.starred)
-								friendPopup.close()
+					// The entries are made when the button shows, on the row under the pointer.
+					popup.contentItem: Loader {
+						active: friendPopup.visible || friendPopup.popup.visible
+						sourceComponent: ColumnLayout {
+							IconLabelButton {
+								objectName: "favoriteEntry"
+								Layout.fillWidth: true
+								visible: friendPopup._editable
+								spacing: Utils.getSizeWithScreenRatio(10)
+								style: ButtonStyle.noBackground
+								readonly property bool _starred: visible && mainItem.searchResultItem.core.starred
+								text: _starred
+								      //: "Remove from favorites"
+								      ? qsTr("contact_details_remove_from_favourites")
+								      //: "Add to favorites"
+								      : qsTr("contact_details_add_to_favourites")
+								icon.source: _starred ? AppIcons.heartFill : AppIcons.heart
+								textColor: DefaultStyle.main2_500_main
+								contentImageColor: _starred ? DefaultStyle.danger_500_main : DefaultStyle.main2_600
+								hoveredImageColor: _starred ? DefaultStyle.main1_700 : DefaultStyle.danger_700
+								onClicked: {
+									mainItem.searchResultItem.core.lSetStarred(!mainItem.searchResultItem.core.starred)
+									friendPopup.close()
+								}
 							}
-						}
-						IconLabelButton {
-							objectName: "shareEntry"
-							Layout.fillWidth: true
-							spacing: Utils.getSizeWithScreenRatio(10)
-							style: ButtonStyle.noBackground
-							//: "Share"
-							text: qsTr("Partager")
-							icon.source: AppIcons.shareNetwork
-							textColor: DefaultStyle.main2_500_main
-							onClicked: sharing.share(mainItem.searchResultItem)
-						}
-						IconLabelButton {
-							objectName: "deleteEntry"
-							Layout.fillWidth: true
-							visible: friendPopup._editable
-							spacing: Utils.getSizeWithScreenRatio(10)
-							style: ButtonStyle.noBackgroundRed
-							//: "Delete"
-							text: qsTr("contact_details_delete")
-							icon.source: AppIcons.trashCan
-							onClicked: {
-								mainItem.contactDeletionRequested(mainItem.searchResultItem)
-								friendPopup.close()
+							IconLabelButton {
+								objectName: "shareEntry"
+								Layout.fillWidth: true
+								spacing: Utils.getSizeWithScreenRatio(10)
+								style: ButtonStyle.noBackground
+								//: "Share"
+								text: qsTr("Partager")
+								icon.source: AppIcons.shareNetwork
+								textColor: DefaultStyle.main2_500_main
+								onClicked: sharing.share(mainItem.searchResultItem)
+							}
+							IconLabelButton {
+								objectName: "deleteEntry"
+								Layout.fillWidth: true
+								visible: friendPopup._editable
+								spacing: Utils.getSizeWithScreenRatio(10)
+								style: ButtonStyle.noBackgroundRed
+								//: "Delete"
+								text: qsTr("contact_details_delete")
+								icon.source: AppIcons.trashCan
+								onClicked: {
+									mainItem.contactDeletionRequested(mainItem.searchResultItem)
+									friendPopup.close()
+								}
 							}
 						}
 					}

@@ -1,0 +1,88 @@
+#include "model/friend/FriendModelIndex.h"
+
+#include "base/StringConversion.h"
+#include "model/core/CoreModel.h"
+#include "model/friend/FriendModel.h"
+#include "vantrope/Address.h"
+#include "vantrope/Friend.h"
+
+#include <QSet>
+
+FriendModelIndex &FriendModelIndex::instance() {
+	static FriendModelIndex index;
+	return index;
+}
+
+QString FriendModelIndex::keyOf(const std::shared_ptr<const vantrope::Address> &address) {
+	// What weakEqual compares but the port: a key finds candidates, the model decides.
+	if (!address) return {};
+	return StringConversion::cppStringToQString(address->getUsername()) + '@' +
+	       StringConversion::cppStringToQString(address->getDomain()).toLower();
+}
+
+void FriendModelIndex::follow(CoreModel *coreModel) {
+	if (!coreModel || mFollowed == coreModel) return;
+	QObject::disconnect(mUpdated);
+	QObject::disconnect(mRemoved);
+	mFollowed = coreModel;
+	// Direct: the core model emits in the SIP thread, where every model lives.
+	mUpdated = QObject::connect(
+	    coreModel, &CoreModel::friendUpdated, coreModel,
+	    [this](const std::shared_ptr<vantrope::Friend> &contact) {
+		    dispatch(contact, [&contact](FriendModel *model) { model->onFriendUpdated(contact); });
+	    },
+	    Qt::DirectConnection);
+	mRemoved = QObject::connect(
+	    coreModel, &CoreModel::friendRemoved, coreModel,
+	    [this](const std::shared_ptr<vantrope::Friend> &contact) {
+		    dispatch(contact, [&contact](FriendModel *model) { model->onFriendRemoved(contact); });
+	    },
+	    Qt::DirectConnection);
+}
+
+void FriendModelIndex::add(FriendModel *model) {
+	if (auto coreModel = CoreModel::getInstance()) follow(coreModel.get());
+	readdress(model);
+}
+
+void FriendModelIndex::remove(FriendModel *model) {
+	auto entry = mEntries.constFind(model);
+	if (entry == mEntries.cend()) return;
+	mByContact.remove(entry->contact, model);
+	if (!entry->key.isEmpty()) mByAddress.remove(entry->key, model);
+	mEntries.erase(entry);
+}
+
+void FriendModelIndex::readdress(FriendModel *model) {
+	auto contact = model->getFriend();
+	// Every model of the contact: another model may have changed its address.
+	QList<FriendModel *> models = mByContact.values(contact.get());
+	if (!models.contains(model)) models << model;
+	const QString key = contact ? keyOf(contact->getAddress()) : QString();
+	for (auto *each : std::as_const(models)) {
+		remove(each);
+		mByContact.insert(contact.get(), each);
+		if (!key.isEmpty()) mByAddress.insert(key, each);
+		mEntries.insert(each, {contact.get(), key});
+	}
+}
+
+template <class Handler>
+void FriendModelIndex::dispatch(const std::shared_ptr<vantrope::Friend> &contact, Handler handler) {
+	if (!contact) return;
+	QSet<FriendModel *> candidates;
+	for (auto it = mByContact.constFind(contact.get()); it != mByContact.cend() && it.key() == contact.get(); ++it)
+		candidates.insert(it.value());
+	for (const auto &address : contact->getAddresses()) {
+		const QString key = keyOf(address);
+		for (auto it = mByAddress.constFind(key); it != mByAddress.cend() && it.key() == key; ++it)
+			candidates.insert(it.value());
+	}
+	// A handler may let a model go (a removal), or make one: each is looked up again before it is told.
+	for (auto *model : std::as_const(candidates)) {
+		if (!mEntries.contains(model)) continue;
+		handler(model);
+		// The update may have changed its main address.
+		if (mEntries.contains(model)) readdress(model);
+	}
+}
