@@ -40,6 +40,7 @@ set(ORVIA_PROVIDER_HOST "www.orviadesk.org" CACHE STRING "Host of the provider's
 set(ORVIA_MAKER_HOST "www.orviadesk.org" CACHE STRING "Host of the terms-of-use and privacy-policy pages")
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/base/constants/Constants.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   ORVIA_PROVIDER_HOST="${ORVIA_PROVIDER_HOST}" ORVIA_MAKER_HOST="${ORVIA_MAKER_HOST}")
+orvia_unity(orviadesk_core)
 
 # QML views, compiled ahead of time into the module Vantrope 1.0 at qrc:/qt/qml/Vantrope/.
 file(GLOB_RECURSE ORVIA_QML_FILES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}

@@ -1,11 +1,11 @@
 #include "core/DateWatcher.h"
 
 namespace {
-DateWatcher *gInstance = nullptr;
+DateWatcher *gDateWatcher = nullptr;
 } // namespace
 
 DateWatcher::DateWatcher(QObject *parent) : QObject(parent), mCurrentDate(QDate::currentDate()) {
-	gInstance = this;
+	gDateWatcher = this;
 	mTimer.setInterval(60000);
 	mTimer.setSingleShot(false);
 	connect(&mTimer, &QTimer::timeout, this, &DateWatcher::onTimeout);
@@ -13,11 +13,11 @@ DateWatcher::DateWatcher(QObject *parent) : QObject(parent), mCurrentDate(QDate:
 }
 
 DateWatcher::~DateWatcher() {
-	if (gInstance == this) gInstance = nullptr;
+	if (gDateWatcher == this) gDateWatcher = nullptr;
 }
 
 DateWatcher *DateWatcher::getInstance() {
-	return gInstance;
+	return gDateWatcher;
 }
 
 void DateWatcher::stop() {

@@ -1,19 +1,19 @@
 #include "core/ProgramState.h"
 
 namespace {
-ProgramState *gInstance = nullptr;
+ProgramState *gProgramState = nullptr;
 } // namespace
 
 ProgramState::ProgramState(QObject *parent) : QObject(parent) {
-	gInstance = this;
+	gProgramState = this;
 }
 
 ProgramState::~ProgramState() {
-	if (gInstance == this) gInstance = nullptr;
+	if (gProgramState == this) gProgramState = nullptr;
 }
 
 ProgramState *ProgramState::getInstance() {
-	return gInstance;
+	return gProgramState;
 }
 
 void ProgramState::setCoreStarted(bool started) {

@@ -7,7 +7,7 @@
 #include "core/conference/ConferenceInfoList.h"
 
 namespace {
-TopLevelLists *gInstance = nullptr;
+TopLevelLists *gTopLevelLists = nullptr;
 
 template <class List> bool replace(QSharedPointer<List> &member, QSharedPointer<List> list) {
 	if (member == list) return false;
@@ -17,16 +17,16 @@ template <class List> bool replace(QSharedPointer<List> &member, QSharedPointer<
 } // namespace
 
 TopLevelLists::TopLevelLists(QObject *parent) : QObject(parent) {
-	gInstance = this;
+	gTopLevelLists = this;
 }
 
 TopLevelLists::~TopLevelLists() {
 	release();
-	if (gInstance == this) gInstance = nullptr;
+	if (gTopLevelLists == this) gTopLevelLists = nullptr;
 }
 
 TopLevelLists *TopLevelLists::getInstance() {
-	return gInstance;
+	return gTopLevelLists;
 }
 
 void TopLevelLists::setAccountList(QSharedPointer<AccountList> list) {

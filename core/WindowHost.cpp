@@ -1,13 +1,13 @@
 #include "core/WindowHost.h"
 
 namespace {
-WindowHost *gInstance = nullptr;
+WindowHost *gWindowHost = nullptr;
 } // namespace
 
 WindowHost *WindowHost::getInstance() {
-	return gInstance;
+	return gWindowHost;
 }
 
 void WindowHost::setInstance(WindowHost *host) {
-	gInstance = host;
+	gWindowHost = host;
 }

@@ -1,1 +1,2 @@
-// Compiles the tests' precompiled headers (cmake/OrviaTests.cmake); nothing of its own.
+// Compiles the tests' and the benchmarks' precompiled headers (cmake/OrviaTests.cmake,
+// bench/CMakeLists.txt); nothing of its own.

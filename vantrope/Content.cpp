@@ -23,7 +23,7 @@ std::string unquote(std::string value) {
 	return value;
 }
 
-bool iequals(const std::string &a, const char *b) {
+bool iequalsName(const std::string &a, const char *b) {
 	return strcasecmp(a.c_str(), b) == 0;
 }
 
@@ -103,9 +103,9 @@ std::shared_ptr<Content> Content::parse(const std::string &contentType, const st
 			const size_t colon = header.find(':');
 			if (colon != std::string::npos) {
 				const std::string name = trim(header.substr(0, colon));
-				if (iequals(name, "Content-Type"))
+				if (iequalsName(name, "Content-Type"))
 					partType = trim(header.substr(colon + 1));
-				else if (iequals(name, "Content-Disposition"))
+				else if (iequalsName(name, "Content-Disposition"))
 					disposition = header.substr(colon + 1);
 			}
 			if (end == std::string::npos) break;
@@ -132,13 +132,13 @@ std::string Content::getContentType() const {
 
 std::string Content::getParameter(const std::string &name) const {
 	for (const auto &[key, value] : mParameters)
-		if (iequals(key, name.c_str())) return value;
+		if (iequalsName(key, name.c_str())) return value;
 	return {};
 }
 
 void Content::setParameter(const std::string &name, const std::string &value) {
 	for (auto &[key, old] : mParameters)
-		if (iequals(key, name.c_str())) {
+		if (iequalsName(key, name.c_str())) {
 			old = value;
 			return;
 		}
@@ -146,7 +146,7 @@ void Content::setParameter(const std::string &name, const std::string &value) {
 }
 
 bool Content::isText() const {
-	return iequals(mType, "text") && iequals(mSubtype, "plain");
+	return iequalsName(mType, "text") && iequalsName(mSubtype, "plain");
 }
 
 bool Content::isVoiceRecording() const {
@@ -154,7 +154,7 @@ bool Content::isVoiceRecording() const {
 		Content inner;
 		return parseContentType(mFileContentType, inner) && inner.isVoiceRecording();
 	}
-	return iequals(mType, "audio") && iequals(getParameter("voice-recording"), "yes");
+	return iequalsName(mType, "audio") && iequalsName(getParameter("voice-recording"), "yes");
 }
 
 size_t Content::getFileSize() const {
@@ -187,15 +187,15 @@ bool Content::isFile() const {
 }
 
 bool Content::isFileTransfer() const {
-	return iequals(mType, "application") && iequals(mSubtype, "vnd.gsma.rcs-ft-http+xml");
+	return iequalsName(mType, "application") && iequalsName(mSubtype, "vnd.gsma.rcs-ft-http+xml");
 }
 
 bool Content::isIcalendar() const {
-	return iequals(mType, "text") && iequals(mSubtype, "calendar");
+	return iequalsName(mType, "text") && iequalsName(mSubtype, "calendar");
 }
 
 bool Content::isMultipart() const {
-	return iequals(mType, "multipart");
+	return iequalsName(mType, "multipart");
 }
 
 std::string Content::toBody() const {

@@ -22,7 +22,7 @@ const std::array<std::pair<const char *, ContextClass>, 6> kClasses{{{"voice-mes
                                                                      {"text-message", ContextClass::Text},
                                                                      {"none-message", ContextClass::None}}};
 
-std::string trimmed(const std::string &text) {
+std::string trimmedField(const std::string &text) {
 	size_t first = 0, last = text.size();
 	while (first < last && std::isspace(static_cast<unsigned char>(text[first])))
 		++first;
@@ -84,8 +84,8 @@ std::shared_ptr<MessageWaitingIndication> MessageWaitingIndication::parse(const 
 		start = end + 1;
 		const size_t colon = line.find(':');
 		if (colon == std::string::npos) continue;
-		const std::string name = internal::lower(trimmed(line.substr(0, colon)));
-		const std::string value = trimmed(line.substr(colon + 1));
+		const std::string name = internal::lower(trimmedField(line.substr(0, colon)));
+		const std::string value = trimmedField(line.substr(colon + 1));
 		if (name == "messages-waiting") {
 			sawStatus = true;
 			indication->mMessageWaiting = internal::lower(value) == "yes";

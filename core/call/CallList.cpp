@@ -26,7 +26,7 @@
 DEFINE_ABSTRACT_OBJECT(CallList)
 
 namespace {
-using ModelConnection = SafeConnection<CallList, CoreModel>;
+using CoreModelConnection = SafeConnection<CallList, CoreModel>;
 
 bool meIsNotAdmin(const std::shared_ptr<vantrope::Conference> &conference) {
 	const auto me = conference ? conference->getMe() : nullptr;
@@ -57,8 +57,8 @@ CallList::~CallList() {
 }
 
 void CallList::setSelf(QSharedPointer<CallList> me) {
-	mModelConnection = ModelConnection::create(me, CoreModel::getInstance());
-	QWeakPointer<ModelConnection> weak = mModelConnection;
+	mModelConnection = CoreModelConnection::create(me, CoreModel::getInstance());
+	QWeakPointer<CoreModelConnection> weak = mModelConnection;
 	mModelConnection->connectCoreSignal(&CallList::lUpdate, [this]() {
 		mModelConnection->postToModel([this]() {
 			Thread::checkSipThread(getClassName());

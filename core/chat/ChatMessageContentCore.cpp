@@ -27,7 +27,7 @@
 DEFINE_ABSTRACT_OBJECT(ChatMessageContentCore)
 
 namespace {
-using ModelConnection = SafeConnection<ChatMessageContentCore, ChatMessageContentModel>;
+using ContentConnection = SafeConnection<ChatMessageContentCore, ChatMessageContentModel>;
 
 std::shared_ptr<vantrope::ChatRoom> roomOf(const std::shared_ptr<ChatMessageModel> &message) {
 	const auto libraryMessage = message ? message->getMonitor() : nullptr;
@@ -39,7 +39,7 @@ QUrl thumbnailOf(const QString &path) {
 	return QUrl(QStringLiteral("image://%1/%2").arg(QStringLiteral("thumbnail"), path), QUrl::TolerantMode);
 }
 
-template <class Job> void toCore(const QWeakPointer<ModelConnection> &weak, Job job) {
+template <class Job> void toContentCore(const QWeakPointer<ContentConnection> &weak, Job job) {
 	if (auto connection = weak.toStrongRef()) connection->postToCore(std::move(job));
 }
 
@@ -104,7 +104,7 @@ ChatMessageContentCore::~ChatMessageContentCore() {
 }
 
 void ChatMessageContentCore::setSelf(QSharedPointer<ChatMessageContentCore> me) {
-	mConnection = ModelConnection::create(me, mContentModel);
+	mConnection = ContentConnection::create(me, mContentModel);
 	connectRequests();
 	connectUpdates();
 	// A file that is already where the transfer would put it shows as downloaded.
@@ -156,25 +156,25 @@ void ChatMessageContentCore::connectRequests() {
 // Updates: SIP thread where the content model emits, posted here.
 
 void ChatMessageContentCore::connectUpdates() {
-	QWeakPointer<ModelConnection> weak = mConnection;
+	QWeakPointer<ContentConnection> weak = mConnection;
 	mConnection->connectModelSignal(&ChatMessageContentModel::messageStateChanged, [this, weak](auto state) {
 		const auto appState = VantropeEnums::chatMessageStateFromSip(state);
-		toCore(weak, [this, appState]() { emit msgStateChanged(appState); });
+		toContentCore(weak, [this, appState]() { emit msgStateChanged(appState); });
 	});
 	if (!mayHoldFile()) return;
 	mConnection->connectModelSignal(&ChatMessageContentModel::thumbnailChanged, [this, weak](QString thumbnail) {
-		toCore(weak, [this, thumbnail]() { setThumbnail(QUrl(thumbnail, QUrl::TolerantMode)); });
+		toContentCore(weak, [this, thumbnail]() { setThumbnail(QUrl(thumbnail, QUrl::TolerantMode)); });
 	});
 	mConnection->connectModelSignal(&ChatMessageContentModel::wasDownloadedChanged,
 	                                [this, weak](const auto &, bool downloaded) {
-		                                toCore(weak, [this, downloaded]() { setWasDownloaded(downloaded); });
+		                                toContentCore(weak, [this, downloaded]() { setWasDownloaded(downloaded); });
 	                                });
 	mConnection->connectModelSignal(&ChatMessageContentModel::filePathChanged,
 	                                [this, weak](const auto &content, QString path) {
 		                                const bool file = content->isFile() || QFileInfo(path).isFile();
 		                                const bool transfer = content->isFileTransfer();
 		                                const bool encrypted = content->isFileEncrypted();
-		                                toCore(weak, [this, file, transfer, encrypted, path]() {
+		                                toContentCore(weak, [this, file, transfer, encrypted, path]() {
 			                                setIsFile(file);
 			                                setIsFileTransfer(transfer);
 			                                setIsFileEncrypted(encrypted);

@@ -22,8 +22,6 @@
 DEFINE_ABSTRACT_OBJECT(ChatMessageCore)
 
 namespace {
-constexpr int kConference = 4;
-constexpr int kOneToOne = 32;
 
 QString uriOnly(const std::shared_ptr<const vantrope::Address> &address) {
 	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
@@ -91,7 +89,8 @@ ChatMessageCore::ChatMessageCore(const std::shared_ptr<vantrope::ChatMessage> &m
 	mFromAddress = shared(uriOnly(message->getFromAddress()));
 	mFromName = shared(ToolModel::getDisplayNameOfAddress(message->getFromAddress()));
 	mToAddress = shared(uriOnly(message->getToAddress()));
-	mIsFromChatGroup = room && room->hasCapability(kConference) && !room->hasCapability(kOneToOne);
+	mIsFromChatGroup = room && room->hasCapability(vantrope::ChatRoom::CapabilityConference) &&
+	                   !room->hasCapability(vantrope::ChatRoom::CapabilityOneToOne);
 
 	mIsRead = message->isRead();
 	mMessageState = VantropeEnums::chatMessageStateFromSip(message->getState());

@@ -23,12 +23,11 @@ DEFINE_ABSTRACT_OBJECT(EventLogCore)
 
 namespace {
 using Type = vantrope::EventLog::Type;
-constexpr int kConference = 4;
-constexpr int kOneToOne = 32;
 
 // Joining and leaving are news only in a group room.
 bool isGroupRoom(const std::shared_ptr<const vantrope::ChatRoom> &room) {
-	return room && !room->hasCapability(kOneToOne) && room->hasCapability(kConference);
+	return room && !room->hasCapability(vantrope::ChatRoom::CapabilityOneToOne) &&
+	       room->hasCapability(vantrope::ChatRoom::CapabilityConference);
 }
 
 bool isSecurityDowngrade(const std::shared_ptr<const vantrope::EventLog> &event) {

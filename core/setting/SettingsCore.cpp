@@ -336,6 +336,7 @@ void SettingsCore::cleanLogs() const {
 void SettingsCore::sendLogs() const {
 	POST_TO_MODEL(sendLogs());
 }
+#undef POST_TO_MODEL
 
 //--------------------------------------------------------------------------------------------------
 // Reload after a remote configuration

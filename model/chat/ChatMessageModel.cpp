@@ -15,7 +15,7 @@
 DEFINE_ABSTRACT_OBJECT(ChatMessageModel)
 
 namespace {
-QString uriOf(const std::shared_ptr<const vantrope::Address> &address) {
+QString messageUriOf(const std::shared_ptr<const vantrope::Address> &address) {
 	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 } // namespace
@@ -97,15 +97,15 @@ QDateTime ChatMessageModel::getTime() const {
 }
 
 QString ChatMessageModel::getFromAddress() const {
-	return uriOf(mMonitor->getFromAddress());
+	return messageUriOf(mMonitor->getFromAddress());
 }
 
 QString ChatMessageModel::getToAddress() const {
-	return uriOf(mMonitor->getToAddress());
+	return messageUriOf(mMonitor->getToAddress());
 }
 
 QString ChatMessageModel::getPeerAddress() const {
-	return uriOf(mMonitor->getPeerAddress());
+	return messageUriOf(mMonitor->getPeerAddress());
 }
 
 QString ChatMessageModel::getMessageId() const {

@@ -12,7 +12,7 @@
 DEFINE_ABSTRACT_OBJECT(CarddavModel)
 
 namespace {
-std::shared_ptr<vantrope::Core> sipCore() {
+std::shared_ptr<vantrope::Core> carddavSipCore() {
 	auto coreModel = CoreModel::getInstance();
 	return coreModel ? coreModel->getCore() : nullptr;
 }
@@ -30,7 +30,7 @@ CarddavModel::~CarddavModel() {
 void CarddavModel::save(std::string displayName, std::string uri, std::string username, std::string password,
                         std::string realm, bool storeNewFriendsInIt) {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
-	auto core = sipCore();
+	auto core = carddavSipCore();
 	if (!core) return;
 	const QString user = StringConversion::cppStringToQString(username);
 	if (!username.empty() && !realm.empty()) {
@@ -64,7 +64,7 @@ void CarddavModel::save(std::string displayName, std::string uri, std::string us
 
 void CarddavModel::remove() {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
-	auto core = sipCore();
+	auto core = carddavSipCore();
 	if (!core || !mFriendList) return;
 	// Read before the list goes: the key may name it.
 	const bool named = storeNewFriendsInIt();

@@ -10,14 +10,14 @@
 
 namespace {
 // Each field is a single line: a path holding a line break would end the entry.
-QString oneLine(QString text) {
+QString oneLineField(QString text) {
 	return text.replace('\n', ' ').replace('\r', ' ');
 }
 
 // The running executable as the desktop entry format wants it: quoted only
 // when it must be, since simple launchers (xdg-open) do not unquote.
 QString execField() {
-	QString exec = oneLine(QCoreApplication::applicationFilePath());
+	QString exec = oneLineField(QCoreApplication::applicationFilePath());
 	static const QRegularExpression reserved(QStringLiteral("[\\s\"'\\\\><~|&;$*?#()`%]"));
 	if (!exec.contains(reserved)) return exec;
 	exec.replace('%', "%%").replace('\\', "\\\\").replace('"', "\\\"").replace('`', "\\`").replace('$', "\\$");
@@ -44,7 +44,7 @@ bool DesktopEntry::setAutostart(bool enabled) {
 	const QString path = autostartFilePath();
 	if (!enabled) return !QFileInfo::exists(path) || QFile::remove(path);
 	return save(path, QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nTerminal=false\n")
-	                      .arg(oneLine(QGuiApplication::applicationDisplayName()), execField()));
+	                      .arg(oneLineField(QGuiApplication::applicationDisplayName()), execField()));
 }
 
 QString DesktopEntry::filePath() {
@@ -72,8 +72,8 @@ bool DesktopEntry::registerApplication(const QString &iconPath) {
 	                                       "Terminal=false\n"
 	                                       "Categories=Network;Telephony;\n"
 	                                       "MimeType=%4;\n")
-	                            .arg(oneLine(QGuiApplication::applicationDisplayName()), execField(),
-	                                 oneLine(iconPath.isEmpty() ? name : iconPath), mimeTypes.join(';'));
+	                            .arg(oneLineField(QGuiApplication::applicationDisplayName()), execField(),
+	                                 oneLineField(iconPath.isEmpty() ? name : iconPath), mimeTypes.join(';'));
 	QSaveFile file(path);
 	if (!file.open(QIODevice::WriteOnly) || file.write(content.toUtf8()) < 0 || !file.commit()) {
 		qCWarning(lcApp) << "Desktop entry registration failed:" << file.errorString();

@@ -19,7 +19,7 @@ namespace {
 bool sends(MediaDirection direction) {
 	return direction == MediaDirection::SendOnly || direction == MediaDirection::SendRecv;
 }
-bool receives(MediaDirection direction) {
+bool directionReceives(MediaDirection direction) {
 	return direction == MediaDirection::RecvOnly || direction == MediaDirection::SendRecv;
 }
 bool isRunning(Call::State state) {
@@ -125,7 +125,7 @@ void Call::startControl(Control control, State state, const std::string &message
 	internal::CallSession::Change change;
 	change.hold = mLocalHold;
 	change.send = sends(mParams->getAudioDirection());
-	change.receive = receives(mParams->getAudioDirection());
+	change.receive = directionReceives(mParams->getAudioDirection());
 	change.micMuted = mMicMuted;
 	change.video = core->calls().videoOptions(*mParams);
 	core->calls().shareScreen(*this, change.video);

@@ -24,7 +24,7 @@ namespace vantrope::internal {
 namespace {
 constexpr uint32_t kConferenceExpires = 600;
 
-bool succeeded(int status) {
+bool requestSucceeded(int status) {
 	return status >= 200 && status < 300;
 }
 
@@ -70,7 +70,7 @@ std::shared_ptr<ChatRoom> GroupChats::create(const std::shared_ptr<const Confere
 	mCore.chat().requests().inviteFocus(
 	    room, factory->asStringUriOnly(), params->getSubject(), members,
 	    [this, room](int status, const std::string &conference) {
-		    auto address = succeeded(status) ? bareAddress(Address::create(conference)) : nullptr;
+		    auto address = requestSucceeded(status) ? bareAddress(Address::create(conference)) : nullptr;
 		    if (!address) {
 			    logWarning("Core: the conference factory did not create the room: " + std::to_string(status));
 			    ChatRoomAccess::enterState(*room, ChatRoom::State::CreationFailed);

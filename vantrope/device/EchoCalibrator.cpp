@@ -85,9 +85,9 @@ private:
 };
 
 // Keeps what the capture card hears from the moment the reference began to be played, then reports once.
-class Recorder : public FWFilter {
+class CalibrationRecorder : public FWFilter {
 public:
-	Recorder(EchoCalibrator::Done done, CalibrationTimeline &timeline) :
+	CalibrationRecorder(EchoCalibrator::Done done, CalibrationTimeline &timeline) :
 	    FWFilter(0), mDone(std::move(done)), mTimeline(timeline) {}
 	void receive(fw::Frame &frame) override {
 		if (mReported || frame.rate <= 0) return;
@@ -147,7 +147,7 @@ bool EchoCalibrator::start() {
 	fw_filter_call_method(mWriter, FW_FILTER_GET_NCHANNELS, &channels);
 	mTimeline = std::make_unique<CalibrationTimeline>();
 	mGenerator = new Generator(rate, channels, *mTimeline);
-	mRecorder = new Recorder(mDone, *mTimeline);
+	mRecorder = new CalibrationRecorder(mDone, *mTimeline);
 	fw_filter_link(mGenerator, 0, mWriter, 0);
 	fw_filter_link(mReader, 0, mRecorder, 0);
 	mTicker = fw_ticker_new();

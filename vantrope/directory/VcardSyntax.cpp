@@ -12,7 +12,7 @@ bool isNameChar(char c) {
 	return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
 }
 
-std::string upper(std::string text) {
+std::string upperName(std::string text) {
 	std::transform(text.begin(), text.end(), text.begin(), ::toupper);
 	return text;
 }
@@ -25,7 +25,7 @@ bool readParameter(const std::string &text, Vcard::Parameter &parameter) {
 		parameter.name = "TYPE";
 		values = text;
 	} else {
-		parameter.name = upper(text.substr(0, equals));
+		parameter.name = upperName(text.substr(0, equals));
 		values = text.substr(equals + 1);
 	}
 	if (parameter.name.empty() || !std::all_of(parameter.name.begin(), parameter.name.end(), isNameChar)) return false;
@@ -53,7 +53,7 @@ bool readLine(const std::string &line, Vcard::Property &property) {
 	const std::string fullName = line.substr(0, at);
 	const size_t dot = fullName.rfind('.');
 	property.group = dot == std::string::npos ? std::string() : fullName.substr(0, dot);
-	property.name = upper(dot == std::string::npos ? fullName : fullName.substr(dot + 1));
+	property.name = upperName(dot == std::string::npos ? fullName : fullName.substr(dot + 1));
 	if (property.name.empty()) return false;
 	while (at < line.size() && line[at] == ';') {
 		size_t end = ++at;

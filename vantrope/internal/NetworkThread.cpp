@@ -121,3 +121,7 @@ void NetworkThread::stop(const Task &teardown) {
 }
 
 } // namespace vantrope::internal
+
+// The next source of a unity batch reads libre's debug macros with its own settings.
+#undef DEBUG_LEVEL
+#undef DEBUG_MODULE

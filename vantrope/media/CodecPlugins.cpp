@@ -33,7 +33,7 @@ bool isUsable(const vantrope_fw_audio_codec &codec) {
 	       codec.encode && codec.encoder_destroy && codec.decoder_create && codec.decode && codec.decoder_destroy;
 }
 
-int collectLibrary(struct dl_phdr_info *info, size_t, void *arg) {
+int collectPluginLibrary(struct dl_phdr_info *info, size_t, void *arg) {
 	if (info->dlpi_name && *info->dlpi_name) static_cast<std::vector<std::string> *>(arg)->push_back(info->dlpi_name);
 	return 0;
 }
@@ -73,7 +73,7 @@ private:
 
 int loadCodecPlugins() {
 	std::vector<std::string> libraries;
-	dl_iterate_phdr(&collectLibrary, &libraries);
+	dl_iterate_phdr(&collectPluginLibrary, &libraries);
 	const auto builtIn = supportedAudioCodecs();
 	Registry &r = registry();
 	std::lock_guard<std::mutex> lock(r.mutex);

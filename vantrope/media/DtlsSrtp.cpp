@@ -14,7 +14,7 @@ namespace {
 // Above the stream's own helper; each passes on what is not its own (RFC 7983).
 constexpr int DtlsLayer = 20;
 // Master key and salt of the AES-128 suites.
-constexpr size_t KeyBytes = 30;
+constexpr size_t kSrtpKeyBytes = 30;
 // A handshake that has not ended by then will not: the peer is silent or something drops it.
 constexpr uint64_t HandshakeTimeoutMs = 10000;
 
@@ -113,7 +113,7 @@ void DtlsSrtp::verify() {
 	    mExpected.size() != size || CRYPTO_memcmp(shown, mExpected.data(), size) != 0)
 		return fail("the peer's DTLS certificate does not match the fingerprint of its SDP");
 	Keys keys;
-	SrtpKey client(KeyBytes), server(KeyBytes);
+	SrtpKey client(kSrtpKeyBytes), server(kSrtpKeyBytes);
 	if (tls_srtp_keyinfo(mConnection.get(), &keys.suite, client.data(), client.size(), server.data(), server.size()) !=
 	    0)
 		return fail("the DTLS handshake agreed on no SRTP protection");

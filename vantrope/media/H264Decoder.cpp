@@ -6,11 +6,6 @@
 
 namespace vantrope::media {
 
-namespace {
-// As large as the pictures any other path of ours takes.
-constexpr int kMaxSide = 4096;
-} // namespace
-
 H264Decoder::H264Decoder(std::shared_ptr<const OpenH264Library> library) : mLibrary(std::move(library)) {
 	if (!mLibrary) return;
 	mDecoder = mLibrary->createDecoder();
@@ -50,8 +45,8 @@ VideoDecoder::Result H264Decoder::receive(const uint8_t *payload, size_t size, u
 	// Parameter sets alone show nothing.
 	if (info.iBufferStatus != 1) return Result::NeedMore;
 	const SSysMEMBuffer &layout = info.UsrData.sSystemBuffer;
-	if (layout.iWidth <= 0 || layout.iHeight <= 0 || layout.iWidth > kMaxSide || layout.iHeight > kMaxSide ||
-	    !planes[0] || !planes[1] || !planes[2]) {
+	if (layout.iWidth <= 0 || layout.iHeight <= 0 || layout.iWidth > OpenH264Library::kMaxSide ||
+	    layout.iHeight > OpenH264Library::kMaxSide || !planes[0] || !planes[1] || !planes[2]) {
 		mReassembler.requireKeyFrame();
 		return Result::NeedKeyFrame;
 	}

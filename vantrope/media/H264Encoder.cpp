@@ -6,10 +6,6 @@
 
 namespace vantrope::media {
 
-namespace {
-constexpr int kMaxSide = 4096;
-} // namespace
-
 H264Encoder::H264Encoder(std::shared_ptr<const OpenH264Library> library, const VideoEncoderSettings &settings) :
     mLibrary(std::move(library)), mSettings(settings), mPacketizer(settings.maxPayloadBytes) {
 	mSettings.framesPerSecond = std::clamp(mSettings.framesPerSecond, 1, 60);
@@ -30,7 +26,8 @@ bool H264Encoder::open(int width, int height) {
 	if (!mEncoder) return false;
 	if (mValid) mEncoder->Uninitialize();
 	mValid = false;
-	if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
+	if (width <= 0 || height <= 0 || width > OpenH264Library::kMaxSide || height > OpenH264Library::kMaxSide)
+		return false;
 	SEncParamExt params{};
 	if (mEncoder->GetDefaultParams(&params) != cmResultSuccess) return false;
 	params.iUsageType = CAMERA_VIDEO_REAL_TIME;
@@ -72,7 +69,9 @@ void H264Encoder::setBitrate(int kbps) {
 }
 
 std::vector<VideoEncoder::Packet> H264Encoder::encode(const VideoPicture &picture, bool keyFrame) {
-	if (!PictureConverter::isWhole(picture) || picture.width > kMaxSide || picture.height > kMaxSide) return {};
+	if (!PictureConverter::isWhole(picture) || picture.width > OpenH264Library::kMaxSide ||
+	    picture.height > OpenH264Library::kMaxSide)
+		return {};
 	// A new size starts the encoder again, with an IDR picture.
 	if (!mValid || picture.width != mSettings.width || picture.height != mSettings.height)
 		if (!open(picture.width, picture.height)) return {};

@@ -30,6 +30,10 @@ public:
 	void destroyDecoder(ISVCDecoder *decoder) const;
 	std::string version() const;
 
+	// The largest side of a picture its encoders and decoders take: as large as the pictures
+	// any other path of ours takes.
+	static constexpr int kMaxSide = 4096;
+
 private:
 	explicit OpenH264Library(void *handle) : mHandle(handle) {}
 

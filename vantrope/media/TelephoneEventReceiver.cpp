@@ -6,14 +6,10 @@
 
 namespace vantrope::media {
 
-namespace {
-constexpr uint8_t kEndBit = 0x80;
-} // namespace
-
 char TelephoneEventReceiver::receive(uint32_t timestamp, const uint8_t *payload, size_t size) {
 	if (!payload || size < 4) return 0;
 	const char digit = dtmfCharacter(payload[0]);
-	const bool end = (payload[1] & kEndBit) != 0;
+	const bool end = (payload[1] & kTelephoneEventEndBit) != 0;
 	const uint16_t duration = static_cast<uint16_t>(payload[2] << 8 | payload[3]);
 	// An event that ends without having lasted at all cannot have been pressed.
 	if (!digit || (end && duration == 0)) return 0;

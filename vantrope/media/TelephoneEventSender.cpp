@@ -7,7 +7,6 @@
 namespace vantrope::media {
 
 namespace {
-constexpr uint8_t kEndBit = 0x80;
 // -10 dBm0, the level of a usual key tone.
 constexpr uint8_t kVolume = 10;
 constexpr int kFrameMs = 20;
@@ -19,7 +18,7 @@ void TelephoneEventSender::queue(char digit) {
 
 TelephoneEventPacket TelephoneEventSender::packet(bool end, bool marker) const {
 	TelephoneEventPacket out;
-	out.payload = {static_cast<uint8_t>(mEvent), static_cast<uint8_t>((end ? kEndBit : 0) | kVolume),
+	out.payload = {static_cast<uint8_t>(mEvent), static_cast<uint8_t>((end ? kTelephoneEventEndBit : 0) | kVolume),
 	               static_cast<uint8_t>(mDuration >> 8), static_cast<uint8_t>(mDuration & 0xff)};
 	out.marker = marker;
 	out.timestamp = mStart;

@@ -7,7 +7,7 @@ namespace vantrope::zrtp {
 namespace {
 constexpr const char B32Alphabet[] = "ybndrfg8ejkmcpqxot1uwisza345h769";
 
-void putWord(Bytes &out, uint32_t value) {
+void putWordBytes(Bytes &out, uint32_t value) {
 	const uint8_t bytes[] = {uint8_t(value >> 24), uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value)};
 	out.insert(out.end(), bytes, bytes + 4);
 }
@@ -23,12 +23,12 @@ Bytes kdfContext(const Zid &zidI, const Zid &zidR, const Hash &totalHash) {
 Hash deriveS0(ByteView dhResult, const Zid &zidI, const Zid &zidR, const Hash &totalHash,
               const std::optional<Hash> &s1) {
 	Bytes counter;
-	putWord(counter, 1);
+	putWordBytes(counter, 1);
 	Bytes lengths;
-	putWord(lengths, s1 ? uint32_t(s1->size()) : 0);
+	putWordBytes(lengths, s1 ? uint32_t(s1->size()) : 0);
 	Bytes tail;
-	putWord(tail, 0);
-	putWord(tail, 0);
+	putWordBytes(tail, 0);
+	putWordBytes(tail, 0);
 	return sha256({counter, dhResult, view("ZRTP-HMAC-KDF"), zidI, zidR, totalHash, lengths,
 	               s1 ? ByteView(*s1) : ByteView(), tail});
 }

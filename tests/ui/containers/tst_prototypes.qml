@@ -40,9 +40,18 @@ TestCase {
 		verify(!canvas.animated)
 		made.requestPaint(true)
 		verify(canvas.animated)
-		tryVerify(() => canvas.offset >= 1, 1000)
+		tryVerify(() => canvas.offset >= 1, 5000)
+		// The wrap to 0 lasts one tick, which a loaded machine's polls can miss: each value is seen
+		// as it is set.
+		let wrapped = false
+		const watch = () => {
+			if (canvas.offset === 0)
+				wrapped = true
+		}
+		canvas.offsetChanged.connect(watch)
 		canvas.offset = 359
-		tryCompare(canvas, "offset", 0, 1000)
+		tryVerify(() => wrapped, 5000)
+		canvas.offsetChanged.disconnect(watch)
 		made.requestPaint(false)
 		verify(!canvas.animated)
 		// Stopped, not merely paused between ticks.
