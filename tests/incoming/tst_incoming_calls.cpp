@@ -210,6 +210,9 @@ private slots:
 		auto &sipp = callIn("uac_ring_cancel.xml", {"-m", "1", "-d", "300"});
 		QVERIFY(finishedCleanly(sipp));
 		QTRY_COMPARE_WITH_TIMEOUT(static_cast<NotificationBackend *>(backend)->getPendingCount(), 4, 5000);
+		// Our side has ended the call, and what it told this thread of it has arrived, before the unlock.
+		QTRY_COMPARE_WITH_TIMEOUT(fromSipThread([]() { return core()->getCallsNb(); }), 0, 15000);
+		QCoreApplication::sendPostedEvents();
 		mApp->setSessionLocked(false);
 		QTRY_COMPARE_WITH_TIMEOUT(mDesktop->shown.size(), 3, 5000);
 		QStringList bodies;
