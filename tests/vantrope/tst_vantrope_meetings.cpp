@@ -695,7 +695,9 @@ void TestMeetings::speakersVideoGoesToTheOthers() {
 			QTRY_COMPARE_WITH_TIMEOUT(screens[i]->showing(), 2 + speaker, 10000);
 			const auto &[device, tile] = tiles[i].at(2 + speaker);
 			QTRY_COMPARE_WITH_TIMEOUT(tile->showing(), 2 + speaker, 10000);
-			QCOMPARE(conference->getActiveSpeakerParticipantDevice(), device);
+			// The tile may still hold a picture from before; the speaker's mark reaches the
+			// conference after its pictures reach the call.
+			QTRY_COMPARE_WITH_TIMEOUT(conference->getActiveSpeakerParticipantDevice(), device, 10000);
 			QVERIFY(device->getStreamAvailability(StreamType::Video));
 			const auto &other = tiles[i].at(2 + 3 - i - speaker).first;
 			QVERIFY(!other->getStreamAvailability(StreamType::Video));
