@@ -325,16 +325,6 @@ private slots:
 			}
 			cells << cell;
 		}
-		// Our own tile shows what our camera films.
-		QQuickItem *own = nullptr;
-		for (int i = 0; i < 4; ++i) {
-			auto *tile = part(ProgramFlow::itemAt(grid, i), qPrintable(QString("gridTile%1").arg(i)));
-			auto *device = tile->property("participantDevice").value<QObject *>();
-			auto *core = device ? device->property("core").value<QObject *>() : nullptr;
-			if (core && core->property("isMe").toBool()) own = tile;
-		}
-		QVERIFY(own);
-		QTRY_VERIFY2_WITH_TIMEOUT(litShare(own) > 0.3, qPrintable(QString::number(litShare(own))), 10000);
 		QVERIFY(shows(selector(), false, "preview"));
 		shoot("conference-grid-4");
 

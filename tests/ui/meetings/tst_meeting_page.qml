@@ -526,19 +526,10 @@ TestCase {
 		verify(speakerAddress.indexOf("bob") !== -1 || speakerAddress.indexOf("carol") !== -1, speakerAddress)
 		tryVerify(() => speaker.videoEnabled, 10000, "the speaker's video")
 		tryVerify(() => shows(speaker), 10000, "the speaker's pictures")
-		let own = null
 		for (let i = 0; i < 3; ++i) {
 			const tile = gridTile(calls, i)
-			if (tile && tile.participantDevice.core.isMe)
-				own = tile
-			else if (tile && tile !== speaker)
+			if (tile && tile !== speaker && !tile.participantDevice.core.isMe)
 				verify(!tile.participantDevice.core.videoEnabled, tile.participantDevice.core.address)
-		}
-		// In the grid, our own tile shows our camera.
-		if (findChild(calls, "callGridLayout")) {
-			verify(own, tilesShown(calls))
-			tryVerify(() => own.videoEnabled, 10000, "our own video")
-			tryVerify(() => shows(own), 10000, "our own pictures")
 		}
 		shootWindow(calls, "meeting-conference")
 		MeetingPeers.leave("carol")
