@@ -528,15 +528,18 @@ void Conference::showSentDevice() {
 	if (!core || !mRemote || !mFocusCall) return;
 	std::shared_ptr<ParticipantDevice> named, only;
 	int sending = 0;
+	bool marks = false;
 	for (const auto &member : mMembers)
 		for (const auto &device : member.participant->mDevices) {
+			marks = marks || device->mVideoSource != 0;
 			if (!sendsVideo(*device)) continue;
 			++sending;
 			only = device;
 			if (mSentSource && device->mVideoSource == mSentSource) named = device;
 		}
-	// A server that marks its pictures is believed; one that does not sends the one video there is.
-	const auto shown = named ? named : (!mSentSource && sending == 1 ? only : nullptr);
+	// A server that marks its pictures is believed, and nothing is shown before its first marked
+	// picture; one that does not sends the one video there is.
+	const auto shown = named ? named : (!marks && !mSentSource && sending == 1 ? only : nullptr);
 	if (shown == mShown) return;
 	const auto previous = mShown;
 	mShown = shown;

@@ -179,6 +179,9 @@ Loader {
 				}
 				Connections {
 					target: mainItem.call && mainItem.call.core ? mainItem.call.core : null
+					// A conference's views swap the call under a tile as they rebuild: for a moment the
+					// target can be an object on its way out, without the signal.
+					ignoreUnknownSignals: true
 					function onRemoteNameChanged() {
 						initialItem.initials = UtilsCpp.getInitials(mainItem.call.core.remoteName)
 					}
