@@ -192,7 +192,10 @@ bool prepare(const QString &registrar, int count) {
 		                                          "", "127.0.0.1"));
 		auto params = core->createAccountParams();
 		const int port = core->getConfig()->getInt("sip", "sip_udp_port", 0);
-		params->setIdentityAddress(factory->createAddress(QString("sip:alice@127.0.0.1:%1").arg(port).toStdString()));
+		// Named already: the program names an unnamed account, which registers it again.
+		auto identity = factory->createAddress(QString("sip:alice@127.0.0.1:%1").arg(port).toStdString());
+		identity->setDisplayName("Alice");
+		params->setIdentityAddress(identity);
 		params->setServerAddress(factory->createAddress(registrar.toStdString()));
 		params->enableRegister(true);
 		auto account = core->createAccount(params);
