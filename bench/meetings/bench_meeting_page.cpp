@@ -3,6 +3,8 @@
 // From the creation of the page (what the meetings tab does when it is chosen) to its first
 // frame, and to the frame after the list's rows are in place (loading false); then the list scrolled
 // 60 px a frame through its meetings, each frame's GUI-thread time and the time between frames.
+// Without the page: the meeting list under its proxy, from the proxy's creation (which makes the
+// list) to its first page of rows; and one keystroke in the search field, to the proxy's new rows.
 #include "Kamailio.h"
 #include "QmlTestEnvironment.h"
 #include "bench/BenchFigures.h"
@@ -14,6 +16,8 @@
 #include "tests/common/FreePort.h"
 
 #include "app/App.h"
+#include "core/conference/ConferenceInfoList.h"
+#include "core/conference/ConferenceInfoProxy.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
@@ -27,12 +31,14 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -92,6 +98,90 @@ void BM_MeetingListScroll(benchmark::State &state) {
 }
 BENCHMARK(BM_MeetingListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The page's proxy over a new list, as the meetings tab makes them when none exists yet; null when
+// the list never held its meetings. The first page is the one of a 700 px high list.
+std::unique_ptr<ConferenceInfoProxy> makeMeetingList() {
+	App::getInstance()->setConferenceInfoList(nullptr);
+	auto proxy = std::make_unique<ConferenceInfoProxy>();
+	proxy->setFilterType(ConferenceInfoProxy::None);
+	proxy->setInitialDisplayItems(22);
+	proxy->setDisplayItemsStep(11);
+	const auto list = App::getInstance()->getConferenceInfoList();
+	if (!list) return nullptr;
+	// The list is made rebuilding: its rows are in once that is over.
+	if (list->isUpdating()) {
+		QEventLoop loop;
+		QObject::connect(list.get(), &ListProxy::isUpdatingChanged, &loop, [&]() {
+			if (!list->isUpdating()) loop.quit();
+		});
+		QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+		loop.exec();
+	}
+	// Today's row and every meeting; the page's rows are sorted and filtered when first asked for.
+	if (list->isUpdating() || list->rowCount() <= gMeetings || proxy->rowCount() == 0) proxy.reset();
+	return proxy;
+}
+
+// Lets the previous list and its records go, outside the measure.
+void dropMeetingList(std::unique_ptr<ConferenceInfoProxy> &proxy) {
+	proxy.reset();
+	App::getInstance()->setConferenceInfoList(nullptr);
+	bench::drain();
+}
+
+void BM_MeetingListBuild(benchmark::State &state) {
+	bench::Figures buildMs;
+	for (auto _ : state) {
+		const qint64 start = bench::nowNs();
+		auto proxy = makeMeetingList();
+		const qint64 end = bench::nowNs();
+		if (!proxy) {
+			state.SkipWithError("the list never held the meetings");
+			return;
+		}
+		buildMs.add(double(end - start) / 1e6);
+		state.SetIterationTime(buildMs.values.back() / 1e3);
+		state.counters["rows"] = proxy->rowCount();
+		dropMeetingList(proxy);
+	}
+	buildMs.report(state, "build_ms");
+	state.counters["meetings"] = gMeetings;
+}
+BENCHMARK(BM_MeetingListBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));
+
+// "meeting 4" typed a character at a time, then again from an empty field (not measured): each
+// iteration one more character, to the proxy's rows for it.
+void BM_MeetingFilterKeystroke(benchmark::State &state) {
+	auto proxy = makeMeetingList();
+	if (!proxy) {
+		state.SkipWithError("the list never held the meetings");
+		return;
+	}
+	const QString typed = "meeting 4";
+	int typedLength = 0;
+	bench::Figures keystrokeMs;
+	for (auto _ : state) {
+		if (typedLength == typed.size()) {
+			proxy->setFilterText(QString());
+			typedLength = 0;
+		}
+		++typedLength;
+		const qint64 start = bench::nowNs();
+		proxy->setFilterText(typed.left(typedLength));
+		const int rows = proxy->rowCount();
+		keystrokeMs.add(double(bench::nowNs() - start) / 1e6);
+		state.SetIterationTime(keystrokeMs.values.back() / 1e3);
+		if (rows == 0) {
+			state.SkipWithError("no meeting matched");
+			break;
+		}
+	}
+	keystrokeMs.report(state, "keystroke_ms");
+	state.counters["meetings"] = gMeetings;
+	dropMeetingList(proxy);
+}
+BENCHMARK(BM_MeetingFilterKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(90));
+
 // Alice registered to kamailio, with `count` meetings of hers in the store, an hour apart from today on.
 bool prepare(const QString &registrar, int count) {
 	bool registered = false;
@@ -102,7 +192,10 @@ bool prepare(const QString &registrar, int count) {
 		                                          "", "127.0.0.1"));
 		auto params = core->createAccountParams();
 		const int port = core->getConfig()->getInt("sip", "sip_udp_port", 0);
-		params->setIdentityAddress(factory->createAddress(QString("sip:alice@127.0.0.1:%1").arg(port).toStdString()));
+		// Named already: the program names an unnamed account, which registers it again.
+		auto identity = factory->createAddress(QString("sip:alice@127.0.0.1:%1").arg(port).toStdString());
+		identity->setDisplayName("Alice");
+		params->setIdentityAddress(identity);
 		params->setServerAddress(factory->createAddress(registrar.toStdString()));
 		params->enableRegister(true);
 		auto account = core->createAccount(params);
