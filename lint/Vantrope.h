@@ -8,8 +8,9 @@
 ORVIA_QML_SINGLETON(AppFace, AppCpp)
 ORVIA_QML_SINGLETON(LoginPage, LoginPageCpp)
 ORVIA_QML_SINGLETON(RegisterPage, RegisterPageCpp)
-// AppCpp.calls
+// AppCpp.calls, AppCpp.chats
 ORVIA_QML_ANONYMOUS(CallList)
+ORVIA_QML_ANONYMOUS(ChatList)
 
 ORVIA_QML_TYPE(VariantObject, VariantObject)
 ORVIA_QML_TYPE(VariantList, VariantList)

@@ -1,7 +1,8 @@
 // The conversation list over 1 000 conversations of the default account, under Xvfb:
 //   tests/run-test xvfb build/bench/bench_chat_list [conversations]
 // From the list's creation to the first frame that shows its first rows, and to the first frame
-// with every conversation listed.
+// with every conversation listed: over the application's list, loaded at start, as the chats page
+// shows it; and over a list of its own, as the forwarding panel does.
 #include "QmlTestEnvironment.h"
 #include "bench/BenchChats.h"
 #include "bench/BenchFrames.h"
@@ -9,10 +10,12 @@
 #include "bench/BenchWindow.h"
 
 #include "app/App.h"
+#include "core/chat/ChatList.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -46,7 +49,13 @@ Column {
 }
 )";
 
-const char *const kList = R"(
+const char *const kPageList = R"(
+import QtQuick
+import Vantrope
+ChatListView { width: 400; height: 700; chatProxy.model: AppCpp.chats }
+)";
+
+const char *const kOwnList = R"(
 import QtQuick
 import Vantrope
 ChatListView { width: 400; height: 700 }
@@ -69,9 +78,9 @@ bool warmUp(benchmark::State &state) {
 	return true;
 }
 
-void BM_ChatListFirstFrame(benchmark::State &state) {
+void firstFrames(benchmark::State &state, const char *qml) {
 	QQmlComponent component(gEngine);
-	component.setData(kList, QUrl("qrc:/bench/ChatList.qml"));
+	component.setData(qml, QUrl("qrc:/bench/ChatList.qml"));
 	if (component.isError()) {
 		state.SkipWithError(qPrintable(component.errorString()));
 		return;
@@ -123,7 +132,16 @@ void BM_ChatListFirstFrame(benchmark::State &state) {
 	}
 	state.counters["conversations"] = gChats;
 }
+
+void BM_ChatListFirstFrame(benchmark::State &state) {
+	firstFrames(state, kPageList);
+}
 BENCHMARK(BM_ChatListFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
+
+void BM_OwnChatListFirstFrame(benchmark::State &state) {
+	firstFrames(state, kOwnList);
+}
+BENCHMARK(BM_OwnChatListFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(5));
 
 } // namespace
 
@@ -140,5 +158,11 @@ int main(int argc, char **argv) {
 	}
 	// The list's rows alone.
 	bench::makeChats(gChats);
+	// The application's list, loaded before the page is first opened, as at start.
+	if (!app.getChatList()) app.setChatList(ChatList::create());
+	if (!QTest::qWaitFor([&app]() { return app.getChatList()->rowCount() >= gChats; }, 60000)) {
+		std::fprintf(stderr, "bench_chat_list: the application's list did not load\n");
+		return 1;
+	}
 	return bench::runInWindow(environment, argc, argv, gEngine, gWindow);
 }

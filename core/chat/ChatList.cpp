@@ -11,6 +11,7 @@
 #include "core/account/AccountList.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
+#include "model/chat/ChatModel.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/Account.h"
 #include "vantrope/Address.h"
@@ -29,10 +30,10 @@ QString sipLog(const QString &text) {
 }
 } // namespace
 
-QSharedPointer<ChatList> ChatList::create() {
+QSharedPointer<ChatList> ChatList::create(bool load) {
 	QSharedPointer<ChatList> list(new ChatList(), &ThreadSanitizer::deleteLater);
 	GuiThread::moveToGuiThread(list.get());
-	list->setSelf(list);
+	list->setSelf(list, load);
 	return list;
 }
 
@@ -58,7 +59,7 @@ ChatList::~ChatList() {
 	mModelConnection.reset();
 }
 
-void ChatList::setSelf(QSharedPointer<ChatList> me) {
+void ChatList::setSelf(QSharedPointer<ChatList> me, bool load) {
 	mModelConnection = CoreConnection::create(me, CoreModel::getInstance());
 	auto list = this;
 	// Handlers in the SIP thread hold the connection weakly and touch the list only inside what they
@@ -100,7 +101,7 @@ void ChatList::setSelf(QSharedPointer<ChatList> me) {
 		mFilter = filter;
 		emit lUpdate();
 	});
-	emit lUpdate();
+	if (load) emit lUpdate();
 }
 
 QVariant ChatList::data(const QModelIndex &index, int role) const {
@@ -128,10 +129,17 @@ void ChatList::reload() {
 	const QString filter = mFilter;
 	const bool inPages = mList.isEmpty();
 	const int load = ++mLoad;
-	mModelConnection->postToModel([this, filter, inPages, load]() { loadChatRooms(filter, inPages, load); });
+	// A reload keeps the conversations it finds again: they follow their rooms already, and making
+	// them anew is most of a reload's time.
+	QHash<QString, QSharedPointer<ChatCore>> listed;
+	for (const auto &item : std::as_const(mList))
+		if (auto chat = qSharedPointerObjectCast<ChatCore>(item)) listed.insert(chat->getIdentifier(), chat);
+	mModelConnection->postToModel(
+	    [this, filter, inPages, load, listed]() { loadChatRooms(filter, inPages, load, listed); });
 }
 
-void ChatList::loadChatRooms(const QString &filter, bool inPages, int load) {
+void ChatList::loadChatRooms(const QString &filter, bool inPages, int load,
+                             const QHash<QString, QSharedPointer<ChatCore>> &listed) {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
 	QList<QSharedPointer<ChatCore>> chats;
 	bool firstPagePosted = false;
@@ -154,7 +162,11 @@ void ChatList::loadChatRooms(const QString &filter, bool inPages, int load) {
 				continue;
 			}
 			qCInfo(lcChat).noquote() << log(QStringLiteral("Add %1 chatroom to list : %2").arg(kind, subject));
-			chats << ChatCore::create(room);
+			// Only the model is read here, which lives in this thread; a room deleted and made again
+			// under the same identifier gets a new conversation.
+			const auto kept = listed.value(StringConversion::cppStringToQString(room->getIdentifier()));
+			const auto model = kept ? kept->getModel() : nullptr;
+			chats << (model && model->getMonitor() == room ? kept : ChatCore::create(room));
 			// The rooms come newest first: a first page is all the view needs to draw.
 			if (inPages && !firstPagePosted && chats.size() == kFirstPage) {
 				mModelConnection->postToCore([this, chats]() { resetChats(chats); });

@@ -27,10 +27,11 @@ class Core;
 class ChatList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
-	static QSharedPointer<ChatList> create();
+	// Without `load`, the list stays empty until its first `lUpdate`.
+	static QSharedPointer<ChatList> create(bool load = true);
 	explicit ChatList(QObject *parent = nullptr);
 	~ChatList() override;
-	void setSelf(QSharedPointer<ChatList> me);
+	void setSelf(QSharedPointer<ChatList> me, bool load = true);
 
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
@@ -38,6 +39,7 @@ public:
 	bool addChatInList(QSharedPointer<ChatCore> chat, bool announce);
 	// True from a reload request until its rows are in.
 	bool isUpdating() const { return mIsUpdating; }
+	bool wasLoaded() const { return mLoad > 0; }
 	// GUI thread, like every read of the rows: the SIP thread asks for a look-up in a posted job.
 	QSharedPointer<ChatCore> findChatByIdentifier(const QString &identifier) const;
 	// GUI thread. The conversations of that room in every list alive, the application's and each
@@ -54,7 +56,9 @@ private:
 	using CoreConnection = SafeConnection<ChatList, CoreModel>;
 	// SIP thread.
 	static constexpr int kFirstPage = 40;
-	void loadChatRooms(const QString &filter, bool inPages, int load);
+	// `listed`: the conversations the list holds, by identifier, taken again for their rooms.
+	void loadChatRooms(const QString &filter, bool inPages, int load,
+	                   const QHash<QString, QSharedPointer<ChatCore>> &listed);
 	// Reads the room only; reaches `list` through posts on `connection`.
 	static void tryAddChatRoom(ChatList *list, const QWeakPointer<CoreConnection> &connection,
 	                           const std::shared_ptr<vantrope::Core> &core,

@@ -4,6 +4,8 @@
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
 
+#include <QTimer>
+
 DEFINE_ABSTRACT_OBJECT(ChatProxy)
 
 ChatProxy::ChatProxy() {
@@ -11,9 +13,13 @@ ChatProxy::ChatProxy() {
 		connect(this, signal, this, &SortFilterProxy::countChanged);
 	connect(this, &QAbstractItemModel::modelReset, this, &SortFilterProxy::countChanged);
 	connect(this, &QAbstractItemModel::layoutChanged, this, &SortFilterProxy::countChanged);
-	// A new list loads by itself: asking it again would load every conversation twice.
-	mList = ChatList::create();
+	// The own list loads on the next turn, once the view's bindings are set: a view that gives
+	// its own model never pays for a load of every conversation.
+	mList = ChatList::create(false);
 	useList(mList.get(), false);
+	QTimer::singleShot(0, this, [this]() {
+		if (sourceModel() == mList.get() && !mList->wasLoaded()) emit mList->filterChanged(getFilterText());
+	});
 }
 
 ChatProxy::~ChatProxy() = default;
@@ -41,7 +47,8 @@ void ChatProxy::useList(ChatList *list, bool reload) {
 			else
 				emit listReloaded();
 		});
-		if (reload) emit list->lUpdate();
+		// With the proxy's own text: a shared list may still hold an earlier view's search.
+		if (reload) emit list->filterChanged(getFilterText());
 	}
 	SortFilterProxy::setSourceModel(list);
 	sort(0, Qt::AscendingOrder);

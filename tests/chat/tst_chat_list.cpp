@@ -267,8 +267,37 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(updating.size(), 6, 10000);
 	}
 
+	// A list shared by views, as the application's: a new view's proxy reloads it with its own text,
+	// not the previous view's search, and neither it nor that reload makes a conversation again.
+	void sharedListKeepsItsConversations() {
+		inSipThread([]() {
+			for (const QString peer : {"sip:yana@127.0.0.1", "sip:yanb@127.0.0.1"})
+				defaultAccountRoom(peer);
+		});
+		auto shared = ChatList::create();
+		QTRY_VERIFY_WITH_TIMEOUT(!shared->isUpdating() && shared->rowCount() > 2, 10000);
+		const int all = shared->rowCount();
+		{
+			ChatProxy searching;
+			searching.setSourceModel(shared.get());
+			searching.setFilterText("yana");
+			QTRY_VERIFY_WITH_TIMEOUT(!shared->isUpdating() && shared->rowCount() == 1, 10000);
+		}
+		ChatCoresMade made;
+		ChatProxy next;
+		next.setSourceModel(shared.get());
+		QTRY_VERIFY_WITH_TIMEOUT(!shared->isUpdating() && shared->rowCount() == all, 10000);
+		// Past the turn on which a proxy left alone loads its own list.
+		bool later = false;
+		QTimer::singleShot(0, &next, [&later]() { later = true; });
+		QTRY_VERIFY_WITH_TIMEOUT(later, 5000);
+		settle();
+		// Only the rows the search had left out were made again.
+		QCOMPARE(made.count(), all - 1);
+	}
+
 	// A reload takes in only what changed, by identifier: here the search text trades one room for
-	// another and keeps a third, which comes as a new conversation object in the same row.
+	// another and keeps a third, whose conversation stays the same object in the same row.
 	void reloadChangesOnlyTheRowsThatChanged() {
 		inSipThread([]() {
 			for (const QString peer : {"sip:zed1@127.0.0.1", "sip:zed12@127.0.0.1", "sip:zed2@127.0.0.1"})
@@ -297,11 +326,9 @@ private slots:
 		QCOMPARE(changes.mLines.filter("insert"), QStringList{QString("insert %1-%1").arg(insertedRow)});
 		QVERIFY(kept.isValid());
 		auto *handle = qobject_cast<ChatGui *>(kept.data(0).value<QObject *>());
-		QVERIFY(handle && handle->getCore() != former.get());
-		QCOMPARE(handle->getCore()->getIdentifier(), former->getIdentifier());
+		QVERIFY(handle && handle->getCore() == former.get());
 
-		// Nothing of the former object reaches the list any more; the new one, once.
-		QVERIFY(!QObject::disconnect(former.get(), nullptr, list, nullptr));
+		// The kept conversation reaches the list once, not once per load.
 		QSignalSpy changed(list, &QAbstractItemModel::dataChanged);
 		emit handle->getCore()->unreadMessagesCountChanged(1);
 		bool later = false;

@@ -245,6 +245,14 @@ AbstractMainPage {
 							Layout.fillWidth: true
 							Layout.fillHeight: true
 							Layout.topMargin: Utils.getSizeWithScreenRatio(39)
+							// The application's list stays loaded between visits of the page; until
+							// there is one, the list loads its own.
+							Binding {
+								target: chatListView.chatProxy
+								property: "model"
+								value: AppCpp.chats
+								when: !!AppCpp.chats
+							}
 							searchBar: searchBar
 							Control.ScrollBar.vertical: scrollbar
 							onCurrentChatGuiChanged: mainItem.selectedChatGui = currentChatGui
