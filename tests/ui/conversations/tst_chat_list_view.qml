@@ -351,6 +351,9 @@ TestCase {
 		DefaultStyle.themeMode = data.mode
 		const bob = rowOf(list, "bob")
 		compare(bob.height, 63)
+		// A muted row shows its icon, made on demand, in the theme's colours.
+		bob.modelData.core.muted = true
+		tryVerify(() => findChild(bob, "mutedIcon").item !== null, 10000, "the muted icon")
 		const next = list.itemAtIndex(1)
 		compare(next.y - list.itemAtIndex(0).y, 73)
 		list.currentIndex = 1
@@ -362,6 +365,8 @@ TestCase {
 			tryVerify(() => saved)
 		}
 		draft.sendingText = ""
+		bob.modelData.core.muted = false
+		tryVerify(() => !bob.modelData.core.muted, 10000)
 		DefaultStyle.themeMode = "light"
 	}
 }
