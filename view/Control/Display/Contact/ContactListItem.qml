@@ -33,8 +33,10 @@ FocusScope {
 	property real itemsRightMargin: Utils.getSizeWithScreenRatio(39)
 	property var displayName: searchResultItem && searchResultItem.core ? searchResultItem.core.fullName : ""
 	property var initial: initialOf(displayName)
-	// A right click asks for the menu where the pointer has not shown its button.
+	// The menu is asked for (a right click) or open, and its button under the pointer: they keep
+	// the button made.
 	property bool menuWanted: false
+	property bool menuHovered: false
 
 	signal clicked(var mouse)
 	signal contactDeletionRequested(FriendGui contact)
@@ -172,14 +174,18 @@ FocusScope {
 				enabled: visible
 				spacing: visible ? Utils.getSizeWithScreenRatio(16) : 0
 
-				EffectImage {
+				// Made only on a selected row.
+				Loader {
 					id: isSelectedCheck
 					objectName: "isSelectedCheck"
 					Layout.preferredWidth: Utils.getSizeWithScreenRatio(24)
 					Layout.preferredHeight: Utils.getSizeWithScreenRatio(24)
 					visible: mainItem.multiSelectionEnabled && mainItem.selectedContacts.indexOf(mainItem.addressFromFilter) !== -1
-					imageSource: AppIcons.check
-					colorizationColor: DefaultStyle.main1_500_main
+					active: visible
+					sourceComponent: EffectImage {
+						imageSource: AppIcons.check
+						colorizationColor: DefaultStyle.main1_500_main
+					}
 				}
 				// Made only where the row shows them: a list of thousands makes rows as it scrolls.
 				Loader {
@@ -237,7 +243,7 @@ FocusScope {
 					readonly property PopupButton button: item as PopupButton
 					readonly property bool shown: mainItem.showContactMenu
 					                              && (contactArea.containsMouse || mainItem.isLastHovered || mainItem.menuWanted
-					                                  || (button !== null && (button.hovered || button.popup.opened)))
+					                                  || mainItem.menuHovered)
 					active: shown
 					visible: shown
 					sourceComponent: PopupButton {
@@ -247,7 +253,8 @@ FocusScope {
 						                                  && mainItem.searchResultItem.core.isStored
 						                                  && !mainItem.searchResultItem.core.readOnly
 						popUpTitle: ""
-						onCheckedChanged: if (!checked) mainItem.menuWanted = false
+						onCheckedChanged: mainItem.menuWanted = checked
+						onHoveredChanged: mainItem.menuHovered = hovered
 						popup.x: 0
 						popup.padding: Utils.getSizeWithScreenRatio(10)
 						// The entries are made when the button shows, on the row under the pointer.
@@ -311,7 +318,7 @@ FocusScope {
 			radius: Utils.getSizeWithScreenRatio(8)
 			opacity: 0.7
 			color: mainItem.isSelected ? DefaultStyle.main2_200 : DefaultStyle.main2_100
-			visible: mainItem.isLastHovered || mainItem.isSelected || (menuLoader.button !== null && menuLoader.button.hovered)
+			visible: mainItem.isLastHovered || mainItem.isSelected || mainItem.menuHovered
 		}
 	}
 }
