@@ -168,6 +168,7 @@ TestCase {
 				compare(row.displayName, name(i))
 				compare(row.searchResultItem.core.fullName, name(i))
 				compare(findChild(row, "initialText").opacity, i % 3 === 0 ? 1 : 0, name(i))
+				verify(row.visible && row.height > 0, name(i))
 			}
 			return reused
 		}
@@ -179,6 +180,13 @@ TestCase {
 			reused = check() || reused
 		}
 		verify(reused, "no row was made again for another contact")
+		// A row made again still follows its section: collapsed, it hides.
+		contacts.expanded = false
+		for (let i = 0; i < contacts.count; ++i) {
+			const row = contacts.itemAtIndex(i)
+			if (row)
+				verify(!row.visible, name(i))
+		}
 	}
 
 	function test_keyboardAcrossSections() {
