@@ -182,7 +182,8 @@ TestCase {
 		tryVerify(() => names(contacts).indexOf("Person 1") !== -1, 10000)
 		const row = contacts.itemAtIndex(names(contacts).indexOf("Person 1"))
 		verify(findChild(row, "callButton").visible)
-		verify(!findChild(row, "friendPopup").visible)
+		// Without a menu the row makes no menu button.
+		compare(findChild(row, "friendPopup"), null)
 		// Enter calls the first contact shown.
 		verify(list.getFirstContact() !== null)
 		key(Qt.Key_A, Qt.ControlModifier)

@@ -148,6 +148,47 @@ TestCase {
 		compare(contacts.itemAtIndex(contacts.count - 1), null)
 	}
 
+	// Rows scrolled out serve the rows scrolled in: each shows its own contact and initial.
+	function test_rowsMadeAgainWhileScrolling() {
+		const name = i => String.fromCharCode(97 + Math.floor(i / 3)) + "x " + (10 + i)
+		for (let i = 0; i < 30; ++i)
+			ContactPeers.addContact(name(i), ["sip:row" + i + "@127.0.0.1"])
+		const list = make({ "hideSuggestions": true, "height": 200 })
+		const contacts = sections(list).contacts
+		tryVerify(() => contacts.count >= 20, 10000)
+		const first = rowAt(contacts, 0)
+		const check = () => {
+			contacts.forceLayout()
+			let reused = false
+			for (let i = 0; i < contacts.count; ++i) {
+				const row = contacts.itemAtIndex(i)
+				if (!row)
+					continue
+				reused = reused || (i > 0 && row === first)
+				compare(row.displayName, name(i))
+				compare(row.searchResultItem.core.fullName, name(i))
+				compare(findChild(row, "initialText").opacity, i % 3 === 0 ? 1 : 0, name(i))
+				verify(row.visible && row.height > 0, name(i))
+			}
+			return reused
+		}
+		check()
+		let reused = false
+		for (const y of [300, 700, 1100, 1500]) {
+			list.contentY = Math.min(y, list.contentHeight - list.height)
+			tryVerify(() => Math.abs(list.contentY - Math.min(y, list.contentHeight - list.height)) < 1, 5000)
+			reused = check() || reused
+		}
+		verify(reused, "no row was made again for another contact")
+		// A row made again still follows its section: collapsed, it hides.
+		contacts.expanded = false
+		for (let i = 0; i < contacts.count; ++i) {
+			const row = contacts.itemAtIndex(i)
+			if (row)
+				verify(!row.visible, name(i))
+		}
+	}
+
 	function test_keyboardAcrossSections() {
 		ContactPeers.addContact("Anna Berg", ["sip:anna@127.0.0.1"], true)
 		ContactPeers.addContact("Bob Dale", ["sip:bob@127.0.0.1"])

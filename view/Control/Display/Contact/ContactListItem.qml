@@ -33,6 +33,10 @@ FocusScope {
 	property real itemsRightMargin: Utils.getSizeWithScreenRatio(39)
 	property var displayName: searchResultItem && searchResultItem.core ? searchResultItem.core.fullName : ""
 	property var initial: initialOf(displayName)
+	// The menu is asked for (a right click) or open, and its button under the pointer: they keep
+	// the button made.
+	property bool menuWanted: false
+	property bool menuHovered: false
 
 	signal clicked(var mouse)
 	signal contactDeletionRequested(FriendGui contact)
@@ -43,9 +47,10 @@ FocusScope {
 	}
 	function _activate(mouse) {
 		contactArea.forceActiveFocus()
-		if (mouse && mouse.button === Qt.RightButton && showContactMenu)
-			friendPopup.open()
-		else
+		if (mouse && mouse.button === Qt.RightButton && showContactMenu) {
+			menuWanted = true
+			menuLoader.button.open()
+		} else
 			clicked(mouse)
 	}
 
@@ -169,14 +174,18 @@ FocusScope {
 				enabled: visible
 				spacing: visible ? Utils.getSizeWithScreenRatio(16) : 0
 
-				EffectImage {
+				// Made only on a selected row.
+				Loader {
 					id: isSelectedCheck
 					objectName: "isSelectedCheck"
 					Layout.preferredWidth: Utils.getSizeWithScreenRatio(24)
 					Layout.preferredHeight: Utils.getSizeWithScreenRatio(24)
 					visible: mainItem.multiSelectionEnabled && mainItem.selectedContacts.indexOf(mainItem.addressFromFilter) !== -1
-					imageSource: AppIcons.check
-					colorizationColor: DefaultStyle.main1_500_main
+					active: visible
+					sourceComponent: EffectImage {
+						imageSource: AppIcons.check
+						colorizationColor: DefaultStyle.main1_500_main
+					}
 				}
 				// Made only where the row shows them: a list of thousands makes rows as it scrolls.
 				Loader {
@@ -227,66 +236,76 @@ FocusScope {
 						}
 					}
 				}
-				PopupButton {
-					id: friendPopup
-					objectName: "friendPopup"
-					readonly property bool _editable: mainItem.searchResultItem !== null && mainItem.searchResultItem !== undefined
-					                                  && mainItem.searchResultItem.core.isStored
-					                                  && !mainItem.searchResultItem.core.readOnly
-					visible: mainItem.showContactMenu
-					         && (contactArea.containsMouse || mainItem.isLastHovered || hovered || popup.opened)
-					enabled: visible
-					popUpTitle: ""
-					popup.x: 0
-					popup.padding: Utils.getSizeWithScreenRatio(10)
-					// The entries are made when the button shows, on the row under the pointer.
-					popup.contentItem: Loader {
-						active: friendPopup.visible || friendPopup.popup.visible
-						sourceComponent: ColumnLayout {
-							IconLabelButton {
-								objectName: "favoriteEntry"
-								Layout.fillWidth: true
-								visible: friendPopup._editable
-								spacing: Utils.getSizeWithScreenRatio(10)
-								style: ButtonStyle.noBackground
-								readonly property bool _starred: visible && mainItem.searchResultItem.core.starred
-								text: _starred
-								      //: "Remove from favorites"
-								      ? qsTr("contact_details_remove_from_favourites")
-								      //: "Add to favorites"
-								      : qsTr("contact_details_add_to_favourites")
-								icon.source: _starred ? AppIcons.heartFill : AppIcons.heart
-								textColor: DefaultStyle.main2_500_main
-								contentImageColor: _starred ? DefaultStyle.danger_500_main : DefaultStyle.main2_600
-								hoveredImageColor: _starred ? DefaultStyle.main1_700 : DefaultStyle.danger_700
-								onClicked: {
-									mainItem.searchResultItem.core.lSetStarred(!mainItem.searchResultItem.core.starred)
-									friendPopup.close()
+				// The menu button is made only where it shows, under the pointer or for a right click: a
+				// popup per row was most of what a new row cost.
+				Loader {
+					id: menuLoader
+					readonly property PopupButton button: item as PopupButton
+					readonly property bool shown: mainItem.showContactMenu
+					                              && (contactArea.containsMouse || mainItem.isLastHovered || mainItem.menuWanted
+					                                  || mainItem.menuHovered)
+					active: shown
+					visible: shown
+					sourceComponent: PopupButton {
+						id: friendPopup
+						objectName: "friendPopup"
+						readonly property bool _editable: mainItem.searchResultItem !== null && mainItem.searchResultItem !== undefined
+						                                  && mainItem.searchResultItem.core.isStored
+						                                  && !mainItem.searchResultItem.core.readOnly
+						popUpTitle: ""
+						onCheckedChanged: mainItem.menuWanted = checked
+						onHoveredChanged: mainItem.menuHovered = hovered
+						popup.x: 0
+						popup.padding: Utils.getSizeWithScreenRatio(10)
+						// The entries are made when the button shows, on the row under the pointer.
+						popup.contentItem: Loader {
+							active: friendPopup.visible || friendPopup.popup.visible
+							sourceComponent: ColumnLayout {
+								IconLabelButton {
+									objectName: "favoriteEntry"
+									Layout.fillWidth: true
+									visible: friendPopup._editable
+									spacing: Utils.getSizeWithScreenRatio(10)
+									style: ButtonStyle.noBackground
+									readonly property bool _starred: visible && mainItem.searchResultItem.core.starred
+									text: _starred
+									      //: "Remove from favorites"
+									      ? qsTr("contact_details_remove_from_favourites")
+									      //: "Add to favorites"
+									      : qsTr("contact_details_add_to_favourites")
+									icon.source: _starred ? AppIcons.heartFill : AppIcons.heart
+									textColor: DefaultStyle.main2_500_main
+									contentImageColor: _starred ? DefaultStyle.danger_500_main : DefaultStyle.main2_600
+									hoveredImageColor: _starred ? DefaultStyle.main1_700 : DefaultStyle.danger_700
+									onClicked: {
+										mainItem.searchResultItem.core.lSetStarred(!mainItem.searchResultItem.core.starred)
+										friendPopup.close()
+									}
 								}
-							}
-							IconLabelButton {
-								objectName: "shareEntry"
-								Layout.fillWidth: true
-								spacing: Utils.getSizeWithScreenRatio(10)
-								style: ButtonStyle.noBackground
-								//: "Share"
-								text: qsTr("Partager")
-								icon.source: AppIcons.shareNetwork
-								textColor: DefaultStyle.main2_500_main
-								onClicked: sharing.share(mainItem.searchResultItem)
-							}
-							IconLabelButton {
-								objectName: "deleteEntry"
-								Layout.fillWidth: true
-								visible: friendPopup._editable
-								spacing: Utils.getSizeWithScreenRatio(10)
-								style: ButtonStyle.noBackgroundRed
-								//: "Delete"
-								text: qsTr("contact_details_delete")
-								icon.source: AppIcons.trashCan
-								onClicked: {
-									mainItem.contactDeletionRequested(mainItem.searchResultItem)
-									friendPopup.close()
+								IconLabelButton {
+									objectName: "shareEntry"
+									Layout.fillWidth: true
+									spacing: Utils.getSizeWithScreenRatio(10)
+									style: ButtonStyle.noBackground
+									//: "Share"
+									text: qsTr("Partager")
+									icon.source: AppIcons.shareNetwork
+									textColor: DefaultStyle.main2_500_main
+									onClicked: sharing.share(mainItem.searchResultItem)
+								}
+								IconLabelButton {
+									objectName: "deleteEntry"
+									Layout.fillWidth: true
+									visible: friendPopup._editable
+									spacing: Utils.getSizeWithScreenRatio(10)
+									style: ButtonStyle.noBackgroundRed
+									//: "Delete"
+									text: qsTr("contact_details_delete")
+									icon.source: AppIcons.trashCan
+									onClicked: {
+										mainItem.contactDeletionRequested(mainItem.searchResultItem)
+										friendPopup.close()
+									}
 								}
 							}
 						}
@@ -299,7 +318,7 @@ FocusScope {
 			radius: Utils.getSizeWithScreenRatio(8)
 			opacity: 0.7
 			color: mainItem.isSelected ? DefaultStyle.main2_200 : DefaultStyle.main2_100
-			visible: mainItem.isLastHovered || mainItem.isSelected || friendPopup.hovered
+			visible: mainItem.isLastHovered || mainItem.isSelected || mainItem.menuHovered
 		}
 	}
 }

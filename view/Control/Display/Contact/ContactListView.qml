@@ -67,6 +67,8 @@ ListView {
 	clip: true
 	highlightFollowsCurrentItem: false
 	cacheBuffer: 400
+	// Rows scrolled out serve the rows scrolled in.
+	reuseItems: true
 	implicitHeight: contentHeight
 	spacing: expanded ? Utils.getSizeWithScreenRatio(4) : 0
 	keyNavigationEnabled: false
@@ -202,6 +204,11 @@ ListView {
 			return above ? contactItem.initialOf(above.core.fullName) : undefined
 		}
 
+		// A row made for another contact earlier asks for no menu.
+		ListView.onReused: {
+			contactItem.menuWanted = false
+			contactItem.menuHovered = false
+		}
 		onIsSelectedChanged: if (isSelected) mainItem.currentIndex = index
 		onContactDeletionRequested: contact => mainItem.contactDeletionRequested(contact)
 		onClicked: mouse => {
