@@ -271,6 +271,7 @@ void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer,
 	mConference = std::move(mixer);
 	mConferenceVideo = std::move(video);
 	mDeviceVideo = std::move(device);
+	if (mDeviceVideo && mLatestPicture) mDeviceVideo->present(mLatestPicture);
 	mScreens = std::move(screens);
 	if (mScreens) {
 		mScreens->add(mId, mSettings.remoteVideo);
@@ -387,6 +388,7 @@ void CallSession::startVideo() {
 		std::shared_ptr<const ShownPicture> shown;
 		if ((onScreen && (target || mScreens)) || atDevice) {
 			shown = std::make_shared<const ShownPicture>(std::move(picture));
+			mLatestPicture = shown;
 			if (onScreen && mScreens)
 				mScreens->present(mId, shown);
 			else if (onScreen && target)
