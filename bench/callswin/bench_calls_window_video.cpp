@@ -6,10 +6,13 @@
 //      a second (and receiving the conference's video), shown in the grid: 9 tiles with this user's own.
 // For each, over the seconds measured: the window's frames drawn per second, the pictures handed
 // to the tiles' renderers per second (what was received), and the GUI thread's share of one core,
-// with the render thread's, Mesa's rasteriser threads' and the whole process's beside it. The peers
-// run in a thread of their own.
-//   tests/run-test xvfb build/bench/bench_calls_window_video [seconds] [peers] [divisor]
-// (defaults 10, 8 and 1; the sizes are divided by the divisor: the smoke run is tiny)
+// with the render thread's, Mesa's rasteriser threads' and the whole process's beside it. Then
+//  (c) a peer's running video call merged into that conference, in rounds: from the conference's
+//      device-added event in the SIP thread to the first frame the window swaps after the new
+//      tile's renderer holds a picture (a frame late at most), the peer removed after each round.
+// The peers run in a thread of their own.
+//   tests/run-test xvfb build/bench/bench_calls_window_video [seconds] [peers] [divisor] [joins]
+// (defaults 10, 8, 1 and 10; the sizes are divided by the divisor: the smoke run is tiny)
 #include "../ProcessUsage.h"
 #include "QmlTestEnvironment.h"
 #include "bench/BenchFrames.h"
@@ -23,9 +26,13 @@
 #include "core/call/CallList.h"
 #include "core/camera/CameraGui.h"
 #include "core/conference/ConferenceCore.h"
+#include "core/participant/ParticipantDeviceCore.h"
+#include "core/participant/ParticipantDeviceGui.h"
+#include "model/conference/ConferenceModel.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/CallParams.h"
+#include "vantrope/Conference.h"
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
 #include "vantrope/video/VideoRenderer.h"
@@ -39,7 +46,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -244,7 +253,70 @@ bool videoCall(QQmlEngine &engine, PeerThread &peers, int seconds) {
 	return endCalls(peers) && measured;
 }
 
-bool grid(QQmlEngine &engine, PeerThread &peers, size_t count, int seconds) {
+qint64 now() {
+	return std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+// Whether the tile of the device whose address holds `user` has a picture in its renderer.
+bool tileHasPicture(const QString &user) {
+	QMutexLocker locker(&CameraGui::rendererTableMutex);
+	for (auto it = CameraGui::rendererTable.cbegin(); it != CameraGui::rendererTable.cend(); ++it) {
+		if (it.key()->getWindowIdLocation() != CameraGui::DeviceVideo) continue;
+		const auto *device = it.key()->getParticipantDeviceGui();
+		if (!device || !device->getCore() || !device->getCore()->getAddress().contains(user)) continue;
+		if (const auto *renderer = dynamic_cast<const vantrope::internal::VideoRenderer *>(it.value()))
+			if (renderer->output()->presented() > 0) return true;
+	}
+	return false;
+}
+
+// The peer at `index` joins the conference of `first`'s call `rounds` times; the delays printed.
+bool joins(QQuickWindow *window, PeerThread &peers, size_t index, const QSharedPointer<CallCore> &first, int rounds) {
+	const QString user = QString("p%1@").arg(index);
+	const auto model = first->getConferenceCore()->getModel();
+	auto told = std::make_shared<std::atomic<qint64>>(0);
+	QMetaObject::Connection event;
+	bench::inSipThread([&]() {
+		event = QObject::connect(model.get(), &ConferenceModel::participantDeviceAdded, model.get(),
+		                         [told](const ConferenceModel::Device &) { told->store(now()); });
+	});
+	// Checked in the GUI thread as soon as each swap is known there.
+	qint64 shown = 0;
+	const auto swaps = QObject::connect(
+	    window, &QQuickWindow::frameSwapped, window,
+	    [&]() {
+		    if (!shown && told->load() && tileHasPicture(user)) shown = now();
+	    },
+	    Qt::QueuedConnection);
+	std::vector<double> delays;
+	auto list = App::getInstance()->getCallList();
+	for (int round = 0; round < rounds; ++round) {
+		const int before = list->rowCount();
+		if (!answer(peers, index)) return complain("the joining peer's call did not run");
+		told->store(0);
+		shown = 0;
+		emit list->lMergeAll();
+		if (!waitFor([&]() { return shown != 0; })) return complain("the joining peer's tile drew nothing");
+		delays.push_back(double(shown - told->load()) / 1e6);
+		bench::inSipThread([model, user]() {
+			const auto conference = model->getMonitor();
+			for (const auto &call : conference->getCalls())
+				if (QString::fromStdString(call->getRemoteAddress()->asStringUriOnly()).contains(user))
+					conference->removeParticipant(call);
+		});
+		if (!waitFor([&]() { return list->rowCount() == before; })) return complain("the joining peer did not leave");
+	}
+	QObject::disconnect(swaps);
+	bench::inSipThread([&]() { QObject::disconnect(event); });
+	std::sort(delays.begin(), delays.end());
+	std::printf("%-30s tile's first frame after the event: median %6.1f ms, p90 %6.1f ms, max %6.1f ms (%zu)\n",
+	            "a participant joins", delays[delays.size() / 2], delays[delays.size() * 9 / 10], delays.back(),
+	            delays.size());
+	std::fflush(stdout);
+	return true;
+}
+
+bool grid(QQmlEngine &engine, PeerThread &peers, size_t count, int seconds, int rounds) {
 	filmHere(640, 360, 15);
 	QList<QSharedPointer<CallCore>> calls;
 	for (size_t index = 1; index <= count; ++index)
@@ -265,8 +337,9 @@ bool grid(QQmlEngine &engine, PeerThread &peers, size_t count, int seconds) {
 	window->setProperty("call", QVariant::fromValue(new CallGui(calls.first())));
 	window->show();
 	const QString name = QString("grid of %1 tiles 640x360 at 15").arg(count + 1);
-	const bool measured =
-	    QTest::qWaitForWindowExposed(window) && measure(qPrintable(name), window, seconds, int(count));
+	const bool measured = QTest::qWaitForWindowExposed(window) &&
+	                      measure(qPrintable(name), window, seconds, int(count)) &&
+	                      (rounds == 0 || joins(window, peers, count + 1, calls.first(), rounds));
 	closeWindow(window);
 	return endCalls(peers) && measured;
 }
@@ -277,6 +350,7 @@ int main(int argc, char **argv) {
 	const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
 	const size_t gridPeers = argc > 2 ? size_t(std::max(1, atoi(argv[2]))) : 8;
 	gDivisor = argc > 3 ? std::max(1, atoi(argv[3])) : 1;
+	const int rounds = argc > 4 ? std::max(0, atoi(argv[4])) : 10;
 	QTemporaryDir home;
 	bench::isolate(home);
 	int appArgc = 1;
@@ -304,7 +378,8 @@ int main(int argc, char **argv) {
 	{
 		PeerThread peers;
 		if (!peers.add(home.path(), "ann", videoSection(640, 480, 30))) result = 1;
-		for (size_t index = 1; index <= gridPeers && result == 0; ++index)
+		// The last one joins the grid's conference.
+		for (size_t index = 1; index <= gridPeers + 1 && result == 0; ++index)
 			if (!peers.add(home.path(), QString("p%1").arg(index), videoSection(640, 360, 15))) result = 1;
 		QQmlEngine engine;
 		environment.setUpEngine(&engine);
@@ -312,7 +387,7 @@ int main(int argc, char **argv) {
 			std::fprintf(stderr, "bench_calls_window_video: the video call was not measured\n");
 			result = 1;
 		}
-		if (result == 0 && !grid(engine, peers, gridPeers, seconds)) {
+		if (result == 0 && !grid(engine, peers, gridPeers, seconds, rounds)) {
 			std::fprintf(stderr, "bench_calls_window_video: the grid was not measured\n");
 			result = 1;
 		}

@@ -3,6 +3,7 @@
 // second, a running capture switched between a window and the screen, and a window
 // shared in a call between two cores, as slides or in place of the camera.
 #include "../vantrope/CallFixtures.h"
+#include "../vantrope/VideoTiles.h"
 #include "core/screen/ScreenList.h"
 #include "core/screen/ScreenProxy.h"
 #include "tool/ViewSetup.h"
@@ -12,6 +13,7 @@
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
 #include "vantrope/Participant.h"
+#include "vantrope/ParticipantDevice.h"
 #include "vantrope/VideoSourceDescriptor.h"
 #include "vantrope/video/ScreenCapture.h"
 #include "vantrope/video/ScreenCaptureConsumer.h"
@@ -159,11 +161,17 @@ std::shared_ptr<vantrope::CallParams> videoParams(const callfixtures::Peer &peer
 // The renderer the peer's video is drawn into, as the video item holds it.
 struct Renderer {
 	std::unique_ptr<vantrope::internal::VideoRenderer> renderer;
-	explicit Renderer(const std::shared_ptr<vantrope::Call> &call) :
-	    renderer(static_cast<vantrope::internal::VideoRenderer *>(call->createNativeVideoWindowId())) {
-		call->setNativeVideoWindowId(renderer.get());
+	template <class Source>
+	explicit Renderer(const std::shared_ptr<Source> &source) :
+	    renderer(static_cast<vantrope::internal::VideoRenderer *>(source->createNativeVideoWindowId())) {
+		source->setNativeVideoWindowId(renderer.get());
 	}
 	QImage frame() const { return renderer->output()->frame(); }
+	// The test pattern id of the camera shown; -1 for anything else.
+	int camera() const {
+		const auto stamp = vantrope::media::TestPattern::read(frame());
+		return stamp ? int(stamp->number >> 24) : -1;
+	}
 	// A picture of `size` whose quadrants are those of a QuadrantWindow, `topLeft` first.
 	bool shows(QSize size, const QColor &topLeft) const {
 		const QImage image = frame();
@@ -189,6 +197,29 @@ struct Renderer {
 		return text.join(' ');
 	}
 };
+
+// A call from a conference's host to a member, answered with video; the renderer is the member's.
+struct Leg {
+	std::shared_ptr<vantrope::Call> outgoing, incoming;
+	std::unique_ptr<Renderer> renderer;
+};
+Leg callMember(callfixtures::Peer &from, callfixtures::Peer &to, bool video) {
+	Leg leg;
+	auto params = video ? videoParams(from, false) : from.core()->createCallParams(nullptr);
+	leg.outgoing =
+	    from.core()->inviteAddressWithParams(vantrope::Factory::get()->createAddress(to.uri().toStdString()), params);
+	if (!leg.outgoing || !QTest::qWaitFor([&]() { return !to.events->created.empty(); }, 10000)) return leg;
+	leg.incoming = to.events->created.front();
+	if (!QTest::qWaitFor([&]() { return leg.incoming->getState() == vantrope::Call::State::IncomingReceived; }, 5000))
+		return leg;
+	leg.renderer = std::make_unique<Renderer>(leg.incoming);
+	// Both would take video: a call offered without has none until the host offers it.
+	leg.incoming->acceptWithParams(videoParams(to, false));
+	return leg;
+}
+bool running(const std::shared_ptr<vantrope::Call> &call) {
+	return QTest::qWaitFor([&]() { return call->getState() == vantrope::Call::State::StreamsRunning; }, 10000);
+}
 
 // What a conference tells of screen sharing, device by device.
 struct SharingEvents : vantrope::ConferenceListener {
@@ -452,31 +483,9 @@ private slots:
 		QVERIFY(bob.start(folder.path(), "bob", kVideo));
 		QVERIFY(carl.start(folder.path(), "carl", kVideo));
 		QVERIFY(dora.start(folder.path(), "dora", kVideo));
-		struct Leg {
-			std::shared_ptr<vantrope::Call> outgoing, incoming;
-			std::unique_ptr<Renderer> renderer;
-		};
-		const auto connect = [&](callfixtures::Peer &to, bool video) {
-			Leg leg;
-			auto params = video ? videoParams(alice, false) : alice.core()->createCallParams(nullptr);
-			leg.outgoing = alice.core()->inviteAddressWithParams(
-			    vantrope::Factory::get()->createAddress(to.uri().toStdString()), params);
-			if (!leg.outgoing || !QTest::qWaitFor([&]() { return !to.events->created.empty(); }, 10000)) return leg;
-			leg.incoming = to.events->created.front();
-			if (!QTest::qWaitFor([&]() { return leg.incoming->getState() == vantrope::Call::State::IncomingReceived; },
-			                     5000))
-				return leg;
-			leg.renderer = std::make_unique<Renderer>(leg.incoming);
-			// Both would take video: carl's call has none until alice offers it.
-			leg.incoming->acceptWithParams(videoParams(to, false));
-			return leg;
-		};
-		const auto running = [](const std::shared_ptr<vantrope::Call> &call) {
-			return QTest::qWaitFor([&]() { return call->getState() == vantrope::Call::State::StreamsRunning; }, 10000);
-		};
-		Leg toBob = connect(bob, true);
-		Leg toCarl = connect(carl, false);
-		Leg toDora = connect(dora, true);
+		Leg toBob = callMember(alice, bob, true);
+		Leg toCarl = callMember(alice, carl, false);
+		Leg toDora = callMember(alice, dora, true);
 		QVERIFY(toBob.renderer && toCarl.renderer && toDora.renderer);
 		QVERIFY(running(toBob.outgoing) && running(toCarl.outgoing) && running(toDora.outgoing));
 		// Carl's side settles its offer and answer on the ACK, after alice runs.
@@ -519,6 +528,87 @@ private slots:
 		QVERIFY(!conference->getScreenSharingParticipantDevice() && !mine->screenSharingEnabled());
 		QVERIFY(!toBob.outgoing->getParams()->screenSharingEnabled());
 		QTRY_COMPARE(capturesRunning(), 0);
+		QCOMPARE(conference->terminate(), 0);
+		for (const Leg *leg : {&toBob, &toCarl, &toDora})
+			QTRY_COMPARE_WITH_TIMEOUT(leg->incoming->getState(), vantrope::Call::State::Released, 10000);
+	}
+
+	void peersScreenInALocalConference_data() {
+		QTest::addColumn<bool>("slides");
+		QTest::newRow("slides line") << true;
+		QTest::newRow("in place of the camera") << false;
+	}
+	// alice holds a conference of bob, carl and dora, each filming its own pattern; carl speaks and
+	// holds the floor while bob shares a window. On a line of its own, the window is what all of
+	// alice's calls show, and none of carl's pictures comes over it; once bob stops, they show carl
+	// again. Sent in place of bob's camera (alice takes no slides line), it is what bob's device shows.
+	void peersScreenInALocalConference() {
+		QFETCH(bool, slides);
+		QTemporaryDir folder;
+		const QString tone = folder.path() + "/tone.wav";
+		QVERIFY(callfixtures::writeToneWav(tone, 8000, 800, 6000));
+		callfixtures::Peer alice, bob, carl, dora;
+		QVERIFY(
+		    alice.start(folder.path(), "alice", callfixtures::videoOf(1) + (slides ? "" : "test_refuse_slides=1\n")));
+		QVERIFY(bob.start(folder.path(), "bob", callfixtures::videoOf(2)));
+		QVERIFY(carl.start(folder.path(), "carl",
+		                   callfixtures::videoOf(3) + QString("[sound]\nnull_capture_wav=%1\n").arg(tone)));
+		QVERIFY(dora.start(folder.path(), "dora", callfixtures::videoOf(4)));
+		Leg toBob = callMember(alice, bob, true);
+		Leg toCarl = callMember(alice, carl, true);
+		Leg toDora = callMember(alice, dora, true);
+		QVERIFY(toBob.renderer && toCarl.renderer && toDora.renderer);
+		QVERIFY(running(toBob.outgoing) && running(toCarl.outgoing) && running(toDora.outgoing));
+		auto conference = alice.core()->createConferenceWithParams(alice.core()->createConferenceParams(nullptr));
+		QVERIFY(conference);
+		QCOMPARE(conference->addParticipants({toBob.outgoing, toCarl.outgoing, toDora.outgoing}), 0);
+		std::shared_ptr<vantrope::ParticipantDevice> bobs, carls;
+		for (const auto &device : conference->getParticipantDeviceList()) {
+			if (device->getAddress()->weakEqual(toBob.outgoing->getRemoteAddress())) bobs = device;
+			if (device->getAddress()->weakEqual(toCarl.outgoing->getRemoteAddress())) carls = device;
+		}
+		QVERIFY(bobs && carls);
+		const Renderer bobsTile(bobs), carlsTile(carls);
+		std::vector<std::unique_ptr<Renderer>> screens;
+		for (const Leg *leg : {&toBob, &toCarl, &toDora})
+			screens.push_back(std::make_unique<Renderer>(leg->outgoing));
+		QTRY_COMPARE_WITH_TIMEOUT(conference->getActiveSpeakerParticipantDevice(), carls, 15000);
+		for (const auto &screen : screens)
+			QTRY_COMPARE_WITH_TIMEOUT(screen->camera(), 3, 10000);
+
+		const auto share = [&](bool enabled) {
+			auto params = toBob.incoming->getParams()->clone();
+			params->enableScreenSharing(enabled);
+			return toBob.incoming->update(params);
+		};
+		toBob.incoming->setVideoSource(windowSource(mRed.winId()));
+		QCOMPARE(share(true), 0);
+		if (slides) {
+			for (const auto &screen : screens)
+				QTRY_VERIFY2_WITH_TIMEOUT(screen->shows(QSize(200, 160), Qt::red), qPrintable(screen->seen()), 20000);
+			// Over carl's next 30 pictures, none reaches a call.
+			const auto carlsPictures = carlsTile.renderer->output()->presented();
+			bool overdrawn = false;
+			QVERIFY(QTest::qWaitFor(
+			    [&]() {
+				    for (const auto &screen : screens)
+					    overdrawn = overdrawn || screen->camera() != -1;
+				    return overdrawn || carlsTile.renderer->output()->presented() >= carlsPictures + 30;
+			    },
+			    10000));
+			QVERIFY(!overdrawn);
+			QCOMPARE(conference->getActiveSpeakerParticipantDevice(), carls);
+			QCOMPARE(bobsTile.camera(), 2);
+		} else {
+			QTRY_VERIFY2_WITH_TIMEOUT(bobsTile.shows(QSize(200, 160), Qt::red), qPrintable(bobsTile.seen()), 20000);
+			for (const auto &screen : screens)
+				QTRY_COMPARE_WITH_TIMEOUT(screen->camera(), 3, 10000);
+		}
+
+		QCOMPARE(share(false), 0);
+		for (const auto &screen : screens)
+			QTRY_COMPARE_WITH_TIMEOUT(screen->camera(), 3, 20000);
+		QTRY_COMPARE_WITH_TIMEOUT(bobsTile.camera(), 2, 20000);
 		QCOMPARE(conference->terminate(), 0);
 		for (const Leg *leg : {&toBob, &toCarl, &toDora})
 			QTRY_COMPARE_WITH_TIMEOUT(leg->incoming->getState(), vantrope::Call::State::Released, 10000);

@@ -66,6 +66,7 @@ private slots:
 	void framesBecomePictures_data();
 	void framesBecomePictures();
 	void decodedPictureReachesItsRenderersShared();
+	void rendererGivenLaterShowsTheLatestPicture();
 	void shownPlanesServeTheNextPictureOnlyOnceLetGo();
 	void textureHasTheItemsShapeAtThePicturesResolution_data();
 	void largerPictureIsScaledDownWhole_data();
@@ -279,6 +280,33 @@ void TestVideo::decodedPictureReachesItsRenderersShared() {
 	drawn.present(blue);
 	QCOMPARE(output->picture(), nullptr);
 	QCOMPARE(redrawn().pixelColor(100, 100), QColor(Qt::blue));
+}
+
+// A tile made after the pictures started (a view rebuilt, a participant joining) shows the
+// latest one at once; a blank one leaves nothing to show, and the same renderer again gets no copy.
+void TestVideo::rendererGivenLaterShowsTheLatestPicture() {
+	media::VideoPicture red;
+	media::PictureConverter::allocate(red, 64, 32);
+	const auto picture = std::make_shared<const internal::ShownPicture>(std::move(red));
+	internal::VideoTarget target;
+	target.present(picture);
+	internal::VideoRenderer first, second, third;
+	target.setWindowId(&first);
+	QCOMPARE(first.output()->picture(), picture);
+	QCOMPARE(first.output()->presented(), uint64_t(1));
+	target.setWindowId(&first);
+	QCOMPARE(first.output()->changes(), uint64_t(1));
+
+	QImage blue(20, 20, QImage::Format_RGB32);
+	blue.fill(Qt::blue);
+	target.present(blue);
+	target.setWindowId(&second);
+	QCOMPARE(second.output()->frame().pixelColor(10, 10), QColor(Qt::blue));
+
+	target.present(QImage());
+	target.setWindowId(&third);
+	QCOMPARE(third.output()->presented(), uint64_t(0));
+	QVERIFY(third.output()->frame().isNull());
 }
 
 void TestVideo::largerPictureIsScaledDownWhole_data() {

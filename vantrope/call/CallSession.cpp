@@ -271,8 +271,12 @@ void CallSession::joinConference(std::shared_ptr<media::ConferenceMixer> mixer,
 	mConference = std::move(mixer);
 	mConferenceVideo = std::move(video);
 	mDeviceVideo = std::move(device);
+	if (mDeviceVideo && mLatestPicture) mDeviceVideo->present(mLatestPicture);
 	mScreens = std::move(screens);
-	if (mScreens) mScreens->add(mId, mSettings.remoteVideo);
+	if (mScreens) {
+		mScreens->add(mId, mSettings.remoteVideo);
+		mScreens->setSharing(mId, mMedia.receivesSlides());
+	}
 	mDeviceSource = 0;
 	chooseVideoSource();
 	mMedia.audio().setTrimming(true);
@@ -370,7 +374,8 @@ void CallSession::startVideo() {
 	const auto target = mSettings.remoteVideo;
 	// The peer's shared screen takes the call's renderer while it comes; its camera waits. Its
 	// camera's pictures still go to the conference and to its participant device, converted only
-	// where drawn. In a conference, the calls' renderers show whom the conference chooses.
+	// where drawn. In a conference, the calls' renderers show whom the conference chooses, and a
+	// screen shared there takes them all.
 	mMedia.video().setShow([this, target, drawn](media::VideoPicture &picture, const media::CodedPicture &coded) {
 		if (mConferenceVideo) mConferenceVideo->present(mId, picture);
 		if (picture.source != mShownSource) {
@@ -383,6 +388,7 @@ void CallSession::startVideo() {
 		std::shared_ptr<const ShownPicture> shown;
 		if ((onScreen && (target || mScreens)) || atDevice) {
 			shown = std::make_shared<const ShownPicture>(std::move(picture));
+			mLatestPicture = shown;
 			if (onScreen && mScreens)
 				mScreens->present(mId, shown);
 			else if (onScreen && target)
@@ -397,15 +403,19 @@ void CallSession::startVideo() {
 	});
 	mMedia.slides().setShow([this, target, drawn](media::VideoPicture &picture, const media::CodedPicture &coded) {
 		std::shared_ptr<const ShownPicture> shown;
-		if (target) {
+		if (target || mScreens) {
 			shown = std::make_shared<const ShownPicture>(std::move(picture));
-			target->present(shown);
+			if (mScreens)
+				mScreens->presentScreen(mId, shown);
+			else
+				target->present(shown);
 		}
 		if (mMedia.audio().recordPicture(shown ? shown->picture() : picture, coded))
 			mMedia.slides().stream().askPeerForKeyFrame();
 		drawn();
 	});
 	if (const int error = mMedia.startVideo()) logWarning("Call: video cannot start: " + std::string(strerror(error)));
+	if (mScreens) mScreens->setSharing(mId, mMedia.receivesSlides());
 	chooseVideoSource();
 }
 

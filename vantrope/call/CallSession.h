@@ -185,6 +185,8 @@ private:
 	std::shared_ptr<media::ConferenceMixer> mConference;
 	std::shared_ptr<media::ConferenceVideo> mConferenceVideo;
 	std::shared_ptr<VideoTarget> mDeviceVideo;
+	// The peer's latest camera picture: a device made for the call later starts with it.
+	std::shared_ptr<const ShownPicture> mLatestPicture;
 	std::shared_ptr<ConferenceScreens> mScreens;
 	bool mSendsConferenceVideo = false;
 	// Whose pictures the peer said it sends last (VideoPicture::source), and those mDeviceVideo takes (0: all).

@@ -7,8 +7,15 @@ namespace vantrope::internal {
 void VideoTarget::setWindowId(void *windowId) {
 	auto output = VideoRenderer::outputOf(windowId);
 	std::lock_guard<std::mutex> lock(mMutex);
+	const bool changed = output != mOutput.lock();
 	mWindowId = output ? windowId : nullptr;
 	mOutput = output;
+	if (!output || !changed) return;
+	// Under the lock: a picture presented meanwhile comes after this one.
+	if (mLatest.picture)
+		output->present(mLatest.picture);
+	else if (!mLatest.image.isNull())
+		output->present(mLatest.image);
 }
 
 void *VideoTarget::windowId() const {
@@ -16,17 +23,16 @@ void *VideoTarget::windowId() const {
 	return mWindowId;
 }
 
-std::shared_ptr<VideoOutput> VideoTarget::output() const {
-	std::lock_guard<std::mutex> lock(mMutex);
-	return mOutput.lock();
-}
-
 void VideoTarget::present(QImage picture) {
-	if (const auto out = output()) out->present(std::move(picture));
+	std::lock_guard<std::mutex> lock(mMutex);
+	mLatest = {nullptr, picture};
+	if (const auto out = mOutput.lock()) out->present(std::move(picture));
 }
 
 void VideoTarget::present(std::shared_ptr<const ShownPicture> picture) {
-	if (const auto out = output()) out->present(std::move(picture));
+	std::lock_guard<std::mutex> lock(mMutex);
+	mLatest = {picture, QImage()};
+	if (const auto out = mOutput.lock()) out->present(std::move(picture));
 }
 
 } // namespace vantrope::internal

@@ -9,7 +9,8 @@
 namespace vantrope::internal {
 
 // Where one video is drawn: the renderer given as its window id. The id is set in
-// the core's thread, pictures come from any other.
+// the core's thread, pictures come from any other. The latest picture is kept: a renderer
+// given later (a view rebuilt, a tile added) shows it at once, not after the next one comes.
 class VideoTarget {
 public:
 	// A renderer made by the library, or null to detach: an id the library does not
@@ -20,11 +21,10 @@ public:
 	void present(std::shared_ptr<const ShownPicture> picture);
 
 private:
-	std::shared_ptr<VideoOutput> output() const;
-
 	mutable std::mutex mMutex;
 	void *mWindowId = nullptr;
 	std::weak_ptr<VideoOutput> mOutput;
+	VideoOutput::Latest mLatest;
 };
 
 } // namespace vantrope::internal

@@ -15,11 +15,11 @@ class LayoutPeers : public QObject {
 	Q_OBJECT
 public:
 	callfixtures::Peer peer;
-	std::array<callfixtures::Peer, 3> others;
+	std::array<callfixtures::Peer, 7> others;
 	QSharedPointer<CallList> list;
 
 	// The peer names, "ann" first.
-	static QStringList names() { return {"ann", "bob", "carl", "dave"}; }
+	static QStringList names() { return {"ann", "bob", "carl", "dave", "eve", "fred", "gina", "hugo"}; }
 
 	// A call from `who`, answered here, with video both ways when asked, once its media run.
 	Q_INVOKABLE QObject *answeredCall(const QString &who, bool video = true) {

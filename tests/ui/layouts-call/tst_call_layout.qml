@@ -213,6 +213,41 @@ TestCase {
 		tryVerify(() => stripShows("bob") && !stripShows("carl"), 5000, "bob back in the strip")
 	}
 
+	// Larger grids, for their pictures only: 6 and 9 live tiles in equal square cells that do not
+	// overlap. Eight peers filming cost too much for every run.
+	function test_largerGridShots_data() {
+		return [{tag: "6 tiles", peers: 5}, {tag: "9 tiles", peers: 8}]
+	}
+	function test_largerGridShots(data) {
+		if (LayoutPeers.shotPath("grid").length === 0)
+			skip("pictures only")
+		verify(LayoutPeers.useDefaultAccount())
+		const host = createTemporaryObject(layoutComponent, testCase)
+		const layout = host.layout
+		const call = LayoutPeers.conferenceCall(data.peers)
+		verify(call, "the peers merged")
+		layout.call = call
+		requestLayout(call, VantropeEnums.ConferenceLayout.Grid)
+		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid")
+		const grid = part(view(layout), "mosaicGrid")
+		tryCompare(grid, "count", data.peers + 1, 10000)
+		compare(view(layout).cellWidth, view(layout).cellHeight)
+		const boxes = []
+		for (let i = 0; i < grid.count; ++i) {
+			tryVerify(() => grid.itemAtIndex(i) !== null)
+			const tile = part(grid.itemAtIndex(i), "gridTile" + i)
+			const box = tile.mapToItem(host, 0, 0, tile.width, tile.height)
+			for (const other of boxes)
+				verify(box.x >= other.x + other.width || other.x >= box.x + box.width
+				       || box.y >= other.y + other.height || other.y >= box.y + box.height, "tiles overlap")
+			boxes.push(box)
+		}
+		for (const who of ["ann", "bob", "carl", "dave", "eve", "fred", "gina", "hugo"].slice(0, data.peers))
+			tryVerify(() => gridTileOf(layout, who) !== null
+			          && !findChild(gridTileOf(layout, who), "noCameraLayout").visible, 20000, who + "'s video")
+		shoot(host, "grid-" + (data.peers + 1))
+	}
+
 	// A grid of four live tiles in a 2 x 2 grid, then the speaker view with its strip.
 	function test_tilesFollowTheirDevices() {
 		verify(LayoutPeers.useDefaultAccount())
