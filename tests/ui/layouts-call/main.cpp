@@ -84,7 +84,7 @@ public:
 		        [&]() {
 			        if (list->rowCount() != 0 || peer.core()->getCallsNb() != 0) return false;
 			        for (const auto &other : others)
-				        if (other.core()->getCallsNb() != 0) return false;
+				        if (other.driver && other.core()->getCallsNb() != 0) return false;
 			        return true;
 		        },
 		        10000))
@@ -105,7 +105,9 @@ private:
 
 int main(int argc, char **argv) {
 	return calltest::run<LayoutPeers>(argc, argv, "LayoutPeers", [](LayoutPeers &holder, const QString &folder) {
-		for (int i = 0; i < int(holder.others.size()); ++i) {
+		// The larger grids' pictures alone need more than four peers.
+		const int peers = qEnvironmentVariableIsSet("ORVIA_LAYOUT_SHOTS") ? int(holder.others.size()) : 3;
+		for (int i = 0; i < peers; ++i) {
 			const QString name = LayoutPeers::names()[i + 1];
 			QString extra;
 			if (name == "bob" || name == "carl") {
