@@ -31,8 +31,12 @@ ConferenceInfoModel::~ConferenceInfoModel() {
 
 QDateTime ConferenceInfoModel::getDateTime() const {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
+	return startOf(*mConferenceInfo);
+}
+
+QDateTime ConferenceInfoModel::startOf(const vantrope::ConferenceInfo &info) {
 	// -1 is the library's "no start": an unscheduled meeting is not one of 1969.
-	const time_t seconds = mConferenceInfo->getDateTime();
+	const time_t seconds = info.getDateTime();
 	return seconds < 0 ? QDateTime() : QDateTime::fromMSecsSinceEpoch(qint64(seconds) * 1000);
 }
 
@@ -58,7 +62,11 @@ QString ConferenceInfoModel::getDescription() const {
 
 QString ConferenceInfoModel::getOrganizerName() const {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
-	const auto organizer = mConferenceInfo->getOrganizer();
+	return organizerNameOf(*mConferenceInfo);
+}
+
+QString ConferenceInfoModel::organizerNameOf(const vantrope::ConferenceInfo &info) {
+	const auto organizer = info.getOrganizer();
 	return organizer ? ToolModel::getDisplayNameOfAddress(organizer) : QString();
 }
 
