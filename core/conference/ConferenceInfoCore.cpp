@@ -71,6 +71,8 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
 	connectSelfSignals();
 	if (conferenceInfo) {
 		Thread::checkSipThread(getClassName());
+		// A listed record's zone is looked up once for the whole list.
+		if (wiring == Wiring::AtOnce) TimeZoneModel::refreshSystem();
 		mTimeZoneModel = TimeZoneModel::system();
 		mHaveModel = true;
 		readMeeting(*conferenceInfo);
@@ -113,20 +115,20 @@ void ConferenceInfoCore::readMeeting(const vantrope::ConferenceInfo &conferenceI
 	Thread::checkSipThread(getClassName() + "::readMeeting()");
 	auto uri = conferenceInfo.getUri();
 	mUri = uri && uri->isValid() && !uri->getDomain().empty() ? uriOnly(uri) : QString();
-	// The model's reading: a meeting without a start has none, not one of 1970.
-	mDateTime = ConferenceInfoModel::startOf(conferenceInfo);
+	// A meeting without a start has none, not one of 1970. Its times are in the system's zone as Qt
+	// holds it: each conversion of a local time would read the zone database.
+	const QTimeZone zone = TimeZoneModel::system()->getTimeZone();
+	const qint64 start = conferenceInfo.getDateTime();
 	mDuration = int(conferenceInfo.getDuration());
-	// From the instants: each conversion of a local time reads the zone database.
-	const qint64 startMs = mDateTime.isValid() ? qint64(conferenceInfo.getDateTime()) * 1000 : 0;
-	mEndDateTime =
-	    mDateTime.isValid() ? QDateTime::fromMSecsSinceEpoch(startMs + qint64(mDuration) * 60000) : QDateTime();
-	if (mDateTime.isValid())
+	mDateTime = start < 0 ? QDateTime() : QDateTime::fromSecsSinceEpoch(start, zone);
+	mEndDateTime = start < 0 ? QDateTime() : QDateTime::fromSecsSinceEpoch(start + qint64(mDuration) * 60, zone);
+	if (start >= 0)
 		mUtcStart = {mDateTime.date(),
 		             mDateTime.time(),
-		             Qt::LocalTime,
-		             {},
+		             Qt::TimeZone,
+		             zone.id(),
 		             0,
-		             QDateTime::fromMSecsSinceEpoch(startMs, Qt::UTC),
+		             QDateTime::fromSecsSinceEpoch(start, Qt::UTC),
 		             true};
 	mIsScheduled = mDateTime.isValid();
 	mOrganizerAddress = uriOnly(conferenceInfo.getOrganizer());

@@ -31,12 +31,8 @@ ConferenceInfoModel::~ConferenceInfoModel() {
 
 QDateTime ConferenceInfoModel::getDateTime() const {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
-	return startOf(*mConferenceInfo);
-}
-
-QDateTime ConferenceInfoModel::startOf(const vantrope::ConferenceInfo &info) {
 	// -1 is the library's "no start": an unscheduled meeting is not one of 1969.
-	const time_t seconds = info.getDateTime();
+	const time_t seconds = mConferenceInfo->getDateTime();
 	return seconds < 0 ? QDateTime() : QDateTime::fromMSecsSinceEpoch(qint64(seconds) * 1000);
 }
 

@@ -31,7 +31,6 @@ public:
 	std::shared_ptr<ConferenceSchedulerModel> getConferenceSchedulerModel() const { return mSchedulerModel; }
 	// Invalid for a meeting without a start.
 	QDateTime getDateTime() const;
-	static QDateTime startOf(const vantrope::ConferenceInfo &info);
 	static QString organizerNameOf(const vantrope::ConferenceInfo &info);
 	int getDuration() const;
 	QDateTime getEndTime() const;
