@@ -66,7 +66,11 @@ void BM_MeetingPage(benchmark::State &state) {
 		state.SkipWithError(qPrintable(component.errorString()));
 		return;
 	}
-	bench::measureItemLoad(state, component, gWindow, rowsInPlace, 30000, false, "worst_rows_in_place_ms");
+	// As the first click on the tab finds it: no list of meetings yet, so the page makes and fills one.
+	bench::measureItemLoad(state, component, gWindow, rowsInPlace, 30000, false, "worst_rows_in_place_ms", []() {
+		App::getInstance()->setConferenceInfoList(nullptr);
+		bench::drain();
+	});
 	state.counters["meetings"] = gMeetings;
 }
 BENCHMARK(BM_MeetingPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));

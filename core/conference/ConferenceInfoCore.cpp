@@ -75,7 +75,7 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
 		if (wiring == Wiring::AtOnce) TimeZoneModel::refreshSystem();
 		mTimeZoneModel = TimeZoneModel::system();
 		mHaveModel = true;
-		readMeeting(*conferenceInfo);
+		readMeeting(*conferenceInfo, wiring == Wiring::AtOnce);
 		if (wiring == Wiring::WhenShown) {
 			mUnwiredInfo = std::move(conferenceInfo);
 			// Asked for before the model is wired: done once it is.
@@ -111,7 +111,7 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
 	                          Qt::AutoConnection);
 }
 
-void ConferenceInfoCore::readMeeting(const vantrope::ConferenceInfo &conferenceInfo) {
+void ConferenceInfoCore::readMeeting(const vantrope::ConferenceInfo &conferenceInfo, bool withPeople) {
 	Thread::checkSipThread(getClassName() + "::readMeeting()");
 	auto uri = conferenceInfo.getUri();
 	mUri = uri && uri->isValid() && !uri->getDomain().empty() ? uriOnly(uri) : QString();
@@ -132,16 +132,23 @@ void ConferenceInfoCore::readMeeting(const vantrope::ConferenceInfo &conferenceI
 		             true};
 	mIsScheduled = mDateTime.isValid();
 	mOrganizerAddress = uriOnly(conferenceInfo.getOrganizer());
-	mOrganizerName = ConferenceInfoModel::organizerNameOf(conferenceInfo);
 	mSubject = StringConversion::cppStringToQString(conferenceInfo.getSubject());
 	mDescription = StringConversion::cppStringToQString(conferenceInfo.getDescription());
 	mIsEnded = computeIsEnded();
-	mParticipants.clear();
-	for (const auto &info : conferenceInfo.getParticipantInfos())
-		if (info) mParticipants.append(participantEntry(info));
-	if (auto organizer = conferenceInfo.getOrganizerInfo(); organizer && organizer->getAddress())
-		mParticipants.append(participantEntry(organizer));
+	if (withPeople) {
+		mOrganizerName = ConferenceInfoModel::organizerNameOf(conferenceInfo);
+		mParticipants = participantsOf(conferenceInfo);
+	}
 	mConferenceInfoState = VantropeEnums::conferenceInfoStateFromSip(conferenceInfo.getState());
+}
+
+QVariantList ConferenceInfoCore::participantsOf(const vantrope::ConferenceInfo &conferenceInfo) {
+	QVariantList participants;
+	for (const auto &info : conferenceInfo.getParticipantInfos())
+		if (info) participants.append(participantEntry(info));
+	if (auto organizer = conferenceInfo.getOrganizerInfo(); organizer && organizer->getAddress())
+		participants.append(participantEntry(organizer));
+	return participants;
 }
 
 ConferenceInfoCore::ConferenceInfoCore(const ConferenceInfoCore &other) :

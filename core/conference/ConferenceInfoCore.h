@@ -108,8 +108,9 @@ public:
 	// SIP thread, on a private copy.
 	void writeIntoModel(const std::shared_ptr<ConferenceInfoModel> &model);
 	void writeFromModel(const std::shared_ptr<ConferenceInfoModel> &model);
-	// SIP thread, on a record no other thread sees: every value as the meeting holds it.
-	void readMeeting(const vantrope::ConferenceInfo &conferenceInfo);
+	// SIP thread, on a record no other thread sees: every value as the meeting holds it; the
+	// organizer's name and the participants only `withPeople` (a listed record has them with its model).
+	void readMeeting(const vantrope::ConferenceInfo &conferenceInfo, bool withPeople = true);
 	// GUI thread: the model of a record made WhenShown, made in the SIP thread and wired here.
 	void ensureModel();
 
@@ -157,6 +158,7 @@ signals:
 private:
 	void connectSelfSignals();
 	// SIP thread: the meeting's model, with a scheduler of the default account.
+	static QVariantList participantsOf(const vantrope::ConferenceInfo &conferenceInfo);
 	static std::shared_ptr<ConferenceInfoModel> makeModel(const std::shared_ptr<vantrope::ConferenceInfo> &info);
 	// Whole minutes from the start to the stored end; 60 without a start.
 	int durationToStoredEnd() const;

@@ -81,10 +81,14 @@ void ConferenceInfoCore::ensureModel() {
 	const QWeakPointer<CoreConnection> weak = mCoreConnection;
 	mCoreConnection->postToModel([this, weak, info = mUnwiredInfo]() {
 		auto model = makeModel(info);
-		CoreConnection::postToCoreIfAlive(weak, [this, model]() {
+		QString organizerName = ConferenceInfoModel::organizerNameOf(*info);
+		QVariantList participants = participantsOf(*info);
+		CoreConnection::postToCoreIfAlive(weak, [this, model, organizerName, participants]() {
 			mConferenceInfoModel = model;
 			mUnwiredInfo.reset();
 			mWiring = false;
+			setOrganizerName(organizerName);
+			setParticipantList(participants);
 			connectModel(mSelf.toStrongRef());
 			for (const auto &job : std::exchange(mWhenWired, {}))
 				job();
