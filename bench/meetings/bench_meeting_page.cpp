@@ -75,8 +75,8 @@ void BM_MeetingPage(benchmark::State &state) {
 }
 BENCHMARK(BM_MeetingPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));
 
-// Scrolled down from the top, 60 px a frame (3 600 px a second at 60 frames a second), for up
-// to 600 frames or to the end, the list loading its later pages on the way.
+// Scrolled down from the top, 60 px a frame (3 600 px a second at 60 frames a second),
+// over 36 000 px (600 frames' worth) or to the end, the list loading its later pages on the way.
 void BM_MeetingListScroll(benchmark::State &state) {
 	QQmlComponent component(gEngine);
 	component.setData(kPage, QUrl("qrc:/bench/MeetingPage.qml"));
