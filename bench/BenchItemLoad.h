@@ -20,10 +20,10 @@ namespace bench {
 // loaded), then once an iteration, from its creation to its first frame and to the frame after
 // `ready(item)` holds (within `readyTimeoutMs`). An iteration takes the time to that later frame
 // when `timedToReady`, else to the first. Counters: first_frame_ms, worst_first_frame_ms and
-// `worstReadyCounter`.
+// `worstReadyCounter`. `beforeEach`, outside the measure, puts back what a first showing finds.
 inline void measureItemLoad(benchmark::State &state, QQmlComponent &component, QQuickWindow *window,
                             const std::function<bool(QQuickItem *)> &ready, int readyTimeoutMs, bool timedToReady,
-                            const char *worstReadyCounter) {
+                            const char *worstReadyCounter, const std::function<void()> &beforeEach = {}) {
 	{
 		std::unique_ptr<QQuickItem> warm(qobject_cast<QQuickItem *>(component.create()));
 		if (warm) warm->setParentItem(window->contentItem());
@@ -36,6 +36,11 @@ inline void measureItemLoad(benchmark::State &state, QQmlComponent &component, Q
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 	double firstFrameMs = 0, worstFirstMs = 0, worstReadyMs = 0;
 	for (auto _ : state) {
+		if (beforeEach) {
+			state.PauseTiming();
+			beforeEach();
+			state.ResumeTiming();
+		}
 		const qint64 start = nowNs();
 		std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
 		if (!item) {

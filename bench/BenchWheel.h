@@ -20,22 +20,33 @@ inline void wheel(QQuickItem *item, Qt::ScrollPhase phase, int pixels) {
 	QCoreApplication::sendEvent(item->window(), &event);
 }
 
-// Scrolled down by the wheel, `pixels` a frame, for up to `most` frames or to the end of `list`
-// (at its end for three frames: a list that shows more rows at its end grows meanwhile); each
-// frame's times reported to `state`.
+// Scrolled down by the wheel, `pixels` a frame, over `most` frames' worth of distance or to the
+// end of `list` (at its end for three frames: a list that shows more rows at its end grows
+// meanwhile); each frame's times reported to `state`. The view eases each wheel move over later
+// frames, so a frame covers more or less than `pixels` by the timing: a fixed distance, not a fixed
+// count of frames, makes each run build the same rows. frames_at_end counts the frames that found
+// the list at its end, waiting for rows; scrolled_px is the distance covered.
 inline void scrollDown(benchmark::State &state, QQuickWindow *window, QQuickItem *list, int most = 600,
                        int pixels = 60) {
 	FrameTimes frames;
-	int atEnd = 0;
+	int atEnd = 0, framesAtEnd = 0;
+	// From the top of the content: a list's origin moves as it measures rows it had guessed.
+	auto position = [list]() { return list->property("contentY").toReal() - list->property("originY").toReal(); };
+	const qreal start = position();
+	const qreal distance = qreal(most) * pixels;
 	wheel(list, Qt::ScrollBegin, 0);
-	frames.run(window, most, [&]() {
+	frames.run(window, 3 * most, [&]() {
+		if (position() - start >= distance) return false;
 		atEnd = list->property("atYEnd").toBool() ? atEnd + 1 : 0;
+		if (atEnd) ++framesAtEnd;
 		if (atEnd == 3) return false;
 		wheel(list, Qt::ScrollUpdate, -pixels);
 		return true;
 	});
 	wheel(list, Qt::ScrollEnd, 0);
 	frames.report(state);
+	state.counters["frames_at_end"] = framesAtEnd;
+	state.counters["scrolled_px"] = position() - start;
 }
 
 } // namespace bench

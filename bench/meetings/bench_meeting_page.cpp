@@ -66,13 +66,17 @@ void BM_MeetingPage(benchmark::State &state) {
 		state.SkipWithError(qPrintable(component.errorString()));
 		return;
 	}
-	bench::measureItemLoad(state, component, gWindow, rowsInPlace, 30000, false, "worst_rows_in_place_ms");
+	// As the first click on the tab finds it: no list of meetings yet, so the page makes and fills one.
+	bench::measureItemLoad(state, component, gWindow, rowsInPlace, 30000, false, "worst_rows_in_place_ms", []() {
+		App::getInstance()->setConferenceInfoList(nullptr);
+		bench::drain();
+	});
 	state.counters["meetings"] = gMeetings;
 }
 BENCHMARK(BM_MeetingPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));
 
-// Scrolled down from the top, 60 px a frame (3 600 px a second at 60 frames a second), for up
-// to 600 frames or to the end, the list loading its later pages on the way.
+// Scrolled down from the top, 60 px a frame (3 600 px a second at 60 frames a second),
+// over 36 000 px (600 frames' worth) or to the end, the list loading its later pages on the way.
 void BM_MeetingListScroll(benchmark::State &state) {
 	QQmlComponent component(gEngine);
 	component.setData(kPage, QUrl("qrc:/bench/MeetingPage.qml"));

@@ -181,7 +181,7 @@ void BM_ContactListUpdate(benchmark::State &state) {
 }
 BENCHMARK(BM_ContactListUpdate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));
 
-// Scrolled down from the top by a touchpad's wheel, 60 px a frame, for up to 600 frames or to
+// Scrolled down from the top by a touchpad's wheel, 60 px a frame, over 36 000 px (600 frames' worth) or to
 // the end, the list showing its later pages on the way.
 void BM_ContactListScroll(benchmark::State &state) {
 	QQmlComponent component(gEngine);

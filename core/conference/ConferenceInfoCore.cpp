@@ -3,11 +3,9 @@
 #include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
-#include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
 #include "core/timezone/TimeZoneModel.h"
 #include "model/conference/ConferenceInfoModel.h"
-#include "model/conference/ConferenceSchedulerModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/DateFormat.h"
@@ -66,23 +64,35 @@ QString cleanOrganizerAddress() {
 }
 } // namespace
 
-ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo> conferenceInfo, QObject *parent) :
+ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo> conferenceInfo, QObject *parent,
+                                       Wiring wiring) :
     QObject(parent) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
-	mTimeZoneModel = QSharedPointer<TimeZoneModel>::create(QTimeZone::systemTimeZone());
 	connectSelfSignals();
 	if (conferenceInfo) {
 		Thread::checkSipThread(getClassName());
-		mConferenceInfoModel = makeQObject_ptr<ConferenceInfoModel>(conferenceInfo);
+		// A listed record's zone is looked up once for the whole list.
+		if (wiring == Wiring::AtOnce) TimeZoneModel::refreshSystem();
+		mTimeZoneModel = TimeZoneModel::system();
 		mHaveModel = true;
-		if (!mConferenceInfoModel->getConferenceSchedulerModel()) {
-			auto core = CoreModel::getInstance()->getCore();
-			mConferenceInfoModel->setConferenceScheduler(
-			    makeQObject_ptr<ConferenceSchedulerModel>(core->createConferenceScheduler(core->getDefaultAccount())));
+		readMeeting(*conferenceInfo, wiring == Wiring::AtOnce);
+		if (wiring == Wiring::WhenShown) {
+			mUnwiredInfo = std::move(conferenceInfo);
+			// Asked for before the model is wired: done once it is.
+			connect(this, &ConferenceInfoCore::lCancelCreation, this,
+			        [this]() { deferUntilWired([this]() { emit lCancelCreation(); }); });
+			connect(this, &ConferenceInfoCore::lCancelConferenceInfo, this,
+			        [this]() { deferUntilWired([this]() { emit lCancelConferenceInfo(); }); });
+			connect(this, &ConferenceInfoCore::lDeleteConferenceInfo, this,
+			        [this]() { deferUntilWired([this]() { emit lDeleteConferenceInfo(); }); });
+			return;
 		}
-		readMeeting(*mConferenceInfoModel);
+		mConferenceInfoModel = makeModel(conferenceInfo);
 		return;
 	}
+	// A new meeting is in the system's zone of now.
+	TimeZoneModel::refreshSystem();
+	mTimeZoneModel = TimeZoneModel::system();
 	mDateTime = QDateTime::currentDateTime();
 	mIsScheduled = true;
 	mDuration = 60;
@@ -101,27 +111,44 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
 	                          Qt::AutoConnection);
 }
 
-void ConferenceInfoCore::readMeeting(const ConferenceInfoModel &model) {
+void ConferenceInfoCore::readMeeting(const vantrope::ConferenceInfo &conferenceInfo, bool withPeople) {
 	Thread::checkSipThread(getClassName() + "::readMeeting()");
-	const auto conferenceInfo = model.getConferenceInfo();
-	auto uri = conferenceInfo->getUri();
+	auto uri = conferenceInfo.getUri();
 	mUri = uri && uri->isValid() && !uri->getDomain().empty() ? uriOnly(uri) : QString();
-	// The model's reading: a meeting without a start has none, not one of 1970.
-	mDateTime = model.getDateTime();
-	mDuration = int(conferenceInfo->getDuration());
-	mEndDateTime = mDateTime.addSecs(qint64(mDuration) * 60);
+	// A meeting without a start has none, not one of 1970. Its times are in the system's zone as Qt
+	// holds it: each conversion of a local time would read the zone database.
+	const QTimeZone zone = TimeZoneModel::system()->getTimeZone();
+	const qint64 start = conferenceInfo.getDateTime();
+	mDuration = int(conferenceInfo.getDuration());
+	mDateTime = start < 0 ? QDateTime() : QDateTime::fromSecsSinceEpoch(start, zone);
+	mEndDateTime = start < 0 ? QDateTime() : QDateTime::fromSecsSinceEpoch(start + qint64(mDuration) * 60, zone);
+	if (start >= 0)
+		mUtcStart = {mDateTime.date(),
+		             mDateTime.time(),
+		             Qt::TimeZone,
+		             zone.id(),
+		             0,
+		             QDateTime::fromSecsSinceEpoch(start, Qt::UTC),
+		             true};
 	mIsScheduled = mDateTime.isValid();
-	mOrganizerAddress = uriOnly(conferenceInfo->getOrganizer());
-	mOrganizerName = model.getOrganizerName();
-	mSubject = StringConversion::cppStringToQString(conferenceInfo->getSubject());
-	mDescription = StringConversion::cppStringToQString(conferenceInfo->getDescription());
+	mOrganizerAddress = uriOnly(conferenceInfo.getOrganizer());
+	mSubject = StringConversion::cppStringToQString(conferenceInfo.getSubject());
+	mDescription = StringConversion::cppStringToQString(conferenceInfo.getDescription());
 	mIsEnded = computeIsEnded();
-	mParticipants.clear();
-	for (const auto &info : conferenceInfo->getParticipantInfos())
-		if (info) mParticipants.append(participantEntry(info));
-	if (auto organizer = conferenceInfo->getOrganizerInfo(); organizer && organizer->getAddress())
-		mParticipants.append(participantEntry(organizer));
-	mConferenceInfoState = VantropeEnums::conferenceInfoStateFromSip(conferenceInfo->getState());
+	if (withPeople) {
+		mOrganizerName = ConferenceInfoModel::organizerNameOf(conferenceInfo);
+		mParticipants = participantsOf(conferenceInfo);
+	}
+	mConferenceInfoState = VantropeEnums::conferenceInfoStateFromSip(conferenceInfo.getState());
+}
+
+QVariantList ConferenceInfoCore::participantsOf(const vantrope::ConferenceInfo &conferenceInfo) {
+	QVariantList participants;
+	for (const auto &info : conferenceInfo.getParticipantInfos())
+		if (info) participants.append(participantEntry(info));
+	if (auto organizer = conferenceInfo.getOrganizerInfo(); organizer && organizer->getAddress())
+		participants.append(participantEntry(organizer));
+	return participants;
 }
 
 ConferenceInfoCore::ConferenceInfoCore(const ConferenceInfoCore &other) :

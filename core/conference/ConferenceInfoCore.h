@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 class ConferenceInfoModel;
@@ -50,9 +51,15 @@ public:
 	using ModelConnection = SafeConnection<ConferenceInfoCore, ConferenceInfoModel>;
 	using CoreConnection = SafeConnection<ConferenceInfoCore, CoreModel>;
 
+	// A record of a list of thousands is made with its values alone: its model, scheduler and
+	// their wiring come once it is shown or used (ensureModel()).
+	enum class Wiring { AtOnce, WhenShown };
+
 	// Either thread; a record made in the SIP thread is handed to the GUI thread.
-	static QSharedPointer<ConferenceInfoCore> create(const std::shared_ptr<vantrope::ConferenceInfo> &conferenceInfo);
-	explicit ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo> conferenceInfo, QObject *parent = nullptr);
+	static QSharedPointer<ConferenceInfoCore> create(const std::shared_ptr<vantrope::ConferenceInfo> &conferenceInfo,
+	                                                 Wiring wiring = Wiring::AtOnce);
+	explicit ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo> conferenceInfo, QObject *parent = nullptr,
+	                            Wiring wiring = Wiring::AtOnce);
 	// A detached snapshot of the values, for the work posted by save and undo.
 	ConferenceInfoCore(const ConferenceInfoCore &other);
 	~ConferenceInfoCore() override;
@@ -101,8 +108,11 @@ public:
 	// SIP thread, on a private copy.
 	void writeIntoModel(const std::shared_ptr<ConferenceInfoModel> &model);
 	void writeFromModel(const std::shared_ptr<ConferenceInfoModel> &model);
-	// SIP thread, on a record no other thread sees: every value as the model's meeting holds it.
-	void readMeeting(const ConferenceInfoModel &model);
+	// SIP thread, on a record no other thread sees: every value as the meeting holds it; the
+	// organizer's name and the participants only `withPeople` (a listed record has them with its model).
+	void readMeeting(const vantrope::ConferenceInfo &conferenceInfo, bool withPeople = true);
+	// GUI thread: the model of a record made WhenShown, made in the SIP thread and wired here.
+	void ensureModel();
 
 	Q_INVOKABLE void addParticipant(const QString &address);
 	Q_INVOKABLE void addParticipants(const QStringList &addresses);
@@ -147,6 +157,9 @@ signals:
 
 private:
 	void connectSelfSignals();
+	// SIP thread: the meeting's model, with a scheduler of the default account.
+	static QVariantList participantsOf(const vantrope::ConferenceInfo &conferenceInfo);
+	static std::shared_ptr<ConferenceInfoModel> makeModel(const std::shared_ptr<vantrope::ConferenceInfo> &info);
 	// Whole minutes from the start to the stored end; 60 without a start.
 	int durationToStoredEnd() const;
 	void setParticipantList(const QVariantList &participants);
@@ -155,8 +168,14 @@ private:
 	void followModel();
 	void saveNew(const QSharedPointer<ConferenceInfoCore> &snapshot);
 	void saveExisting(const QSharedPointer<ConferenceInfoCore> &snapshot);
+	// False once the model is wired; before, `job` waits for it (and the model is asked for).
+	bool deferUntilWired(std::function<void()> job);
 
 	std::shared_ptr<ConferenceInfoModel> mConferenceInfoModel;
+	// The meeting of a record whose model is not made yet; dereferenced only in the SIP thread.
+	std::shared_ptr<vantrope::ConferenceInfo> mUnwiredInfo;
+	bool mWiring = false;
+	QList<std::function<void()>> mWhenWired;
 	QSharedPointer<ModelConnection> mModelConnection;
 	QSharedPointer<CoreConnection> mCoreConnection;
 	QWeakPointer<ConferenceInfoCore> mSelf;

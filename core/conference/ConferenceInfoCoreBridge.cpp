@@ -38,8 +38,21 @@ std::shared_ptr<ConferenceSchedulerModel> newScheduler(const std::shared_ptr<van
 }
 } // namespace
 
-QSharedPointer<ConferenceInfoCore> ConferenceInfoCore::create(const std::shared_ptr<vantrope::ConferenceInfo> &info) {
-	QSharedPointer<ConferenceInfoCore> record(new ConferenceInfoCore(info), &ThreadSanitizer::deleteLater);
+std::shared_ptr<ConferenceInfoModel>
+ConferenceInfoCore::makeModel(const std::shared_ptr<vantrope::ConferenceInfo> &info) {
+	Thread::checkSipThread("ConferenceInfoCore::makeModel()");
+	auto model = makeQObject_ptr<ConferenceInfoModel>(info);
+	if (!model->getConferenceSchedulerModel()) {
+		auto core = CoreModel::getInstance()->getCore();
+		model->setConferenceScheduler(newScheduler(core, core->getDefaultAccount()));
+	}
+	return model;
+}
+
+QSharedPointer<ConferenceInfoCore> ConferenceInfoCore::create(const std::shared_ptr<vantrope::ConferenceInfo> &info,
+                                                              Wiring wiring) {
+	QSharedPointer<ConferenceInfoCore> record(new ConferenceInfoCore(info, nullptr, wiring),
+	                                          &ThreadSanitizer::deleteLater);
 	record->setSelf(record);
 	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(record.get());
 	return record;
@@ -52,7 +65,42 @@ void ConferenceInfoCore::setSelf(QSharedPointer<ConferenceInfoCore> me) {
 		connectModel(me);
 		return;
 	}
+	// A listed record's road to the core is made with its model.
+	if (mUnwiredInfo) return;
 	if (auto coreModel = CoreModel::getInstance()) mCoreConnection = CoreConnection::create(me, coreModel);
+}
+
+void ConferenceInfoCore::ensureModel() {
+	Thread::checkMainThread(getClassName() + "::ensureModel()");
+	if (!mUnwiredInfo || mWiring) return;
+	auto me = mSelf.toStrongRef();
+	auto coreModel = CoreModel::getInstance();
+	if (!me || !coreModel) return;
+	mWiring = true;
+	if (!mCoreConnection) mCoreConnection = CoreConnection::create(me, coreModel);
+	const QWeakPointer<CoreConnection> weak = mCoreConnection;
+	mCoreConnection->postToModel([this, weak, info = mUnwiredInfo]() {
+		auto model = makeModel(info);
+		QString organizerName = ConferenceInfoModel::organizerNameOf(*info);
+		QVariantList participants = participantsOf(*info);
+		CoreConnection::postToCoreIfAlive(weak, [this, model, organizerName, participants]() {
+			mConferenceInfoModel = model;
+			mUnwiredInfo.reset();
+			mWiring = false;
+			setOrganizerName(organizerName);
+			setParticipantList(participants);
+			connectModel(mSelf.toStrongRef());
+			for (const auto &job : std::exchange(mWhenWired, {}))
+				job();
+		});
+	});
+}
+
+bool ConferenceInfoCore::deferUntilWired(std::function<void()> job) {
+	if (!mUnwiredInfo) return false;
+	mWhenWired.append(std::move(job));
+	ensureModel();
+	return true;
 }
 
 void ConferenceInfoCore::connectModel(const QSharedPointer<ConferenceInfoCore> &me) {
@@ -156,28 +204,31 @@ void ConferenceInfoCore::writeFromModel(const std::shared_ptr<ConferenceInfoMode
 }
 
 void ConferenceInfoCore::undo() {
+	if (deferUntilWired([this]() { undo(); })) return;
 	if (!mConferenceInfoModel || !mModelConnection) return;
 	const QWeakPointer<ModelConnection> weak = mModelConnection;
 	mModelConnection->postToModel([this, weak, copy = snapshotOf(*this), model = mConferenceInfoModel]() {
 		copy->writeFromModel(model);
 		ModelConnection::postToCoreIfAlive(weak, [this, copy]() {
-			copy->mTimeZoneModel = QSharedPointer<TimeZoneModel>::create(QTimeZone::systemTimeZone());
+			copy->mTimeZoneModel = TimeZoneModel::system();
 			reset(*copy);
 		});
 	});
 }
 
 void ConferenceInfoCore::followModel() {
+	if (deferUntilWired([this]() { followModel(); })) return;
 	if (!mConferenceInfoModel || !mModelConnection) return;
 	const QWeakPointer<ModelConnection> weak = mModelConnection;
 	mModelConnection->postToModel([this, weak, copy = snapshotOf(*this), model = mConferenceInfoModel]() {
-		copy->readMeeting(*model);
+		copy->readMeeting(*model->getConferenceInfo());
 		ModelConnection::postToCoreIfAlive(weak, [this, copy]() { reset(*copy); });
 	});
 }
 
 void ConferenceInfoCore::save() {
 	Thread::checkMainThread(getClassName() + "::save()");
+	if (deferUntilWired([this]() { save(); })) return;
 	auto snapshot = snapshotOf(*this);
 	if (mConferenceInfoModel && mModelConnection)
 		saveExisting(snapshot);

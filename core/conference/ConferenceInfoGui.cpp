@@ -15,7 +15,12 @@ ConferenceInfoGui::ConferenceInfoGui(QObject *parent) : QObject(parent) {
 
 ConferenceInfoGui::ConferenceInfoGui(QSharedPointer<ConferenceInfoCore> core) : mCore(std::move(core)) {
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::JavaScriptOwnership);
-	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(this);
+	if (Thread::isInSipThread()) {
+		GuiThread::moveToGuiThread(this);
+		return;
+	}
+	// A row shown or a record handed out: the meeting's model follows.
+	if (mCore) mCore->ensureModel();
 }
 
 ConferenceInfoGui::~ConferenceInfoGui() {

@@ -7,6 +7,7 @@
 #include "core/account/AccountCore.h"
 #include "core/conference/ConferenceInfoCore.h"
 #include "core/conference/ConferenceInfoGui.h"
+#include "core/timezone/TimeZoneModel.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "vantrope/Account.h"
@@ -119,6 +120,7 @@ void ConferenceInfoList::requestUpdate() {
 			});
 			return;
 		}
+		TimeZoneModel::refreshSystem();
 		QList<QSharedPointer<QObject>> items{QSharedPointer<QObject>()};
 		for (const auto &info : account->getConferenceInformationList())
 			if (auto record = build(info)) items.append(record);
@@ -139,7 +141,7 @@ QSharedPointer<ConferenceInfoCore> ConferenceInfoList::build(const std::shared_p
 		if (listed) break;
 		listed = participant && participant->getAddress() && identity->weakEqual(participant->getAddress());
 	}
-	return listed ? ConferenceInfoCore::create(info) : nullptr;
+	return listed ? ConferenceInfoCore::create(info, ConferenceInfoCore::Wiring::WhenShown) : nullptr;
 }
 
 void ConferenceInfoList::apply(const QList<QSharedPointer<QObject>> &items) {

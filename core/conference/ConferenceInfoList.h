@@ -36,7 +36,8 @@ public:
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 	QHash<int, QByteArray> roleNames() const override;
 
-	// SIP thread: a record of a meeting that the default account organizes or is invited to, else null.
+	// SIP thread: a record of a meeting that the default account organizes or is invited to, else null;
+	// its model is made once the row is shown.
 	static QSharedPointer<ConferenceInfoCore> build(const std::shared_ptr<vantrope::ConferenceInfo> &conferenceInfo);
 
 	QSharedPointer<ConferenceInfoCore> getCurrentDateConfInfo(bool enableCancelledConference = false) const;

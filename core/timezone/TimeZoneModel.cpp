@@ -1,11 +1,38 @@
 #include "core/timezone/TimeZoneModel.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QJSEngine>
 #include <QLocale>
+#include <QMutex>
+#include <QThread>
+
+namespace {
+QMutex gSystemMutex;
+QSharedPointer<TimeZoneModel> gSystem;
+
+// Read by QML in the GUI thread, whichever thread looked the zone up.
+QSharedPointer<TimeZoneModel> systemModel(const QTimeZone &zone) {
+	auto model = QSharedPointer<TimeZoneModel>::create(zone);
+	if (auto *app = QCoreApplication::instance()) model->moveToThread(app->thread());
+	return model;
+}
+} // namespace
 
 TimeZoneModel::TimeZoneModel(const QTimeZone &timeZone, QObject *parent) : QObject(parent), mTimeZone(timeZone) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+}
+
+QSharedPointer<TimeZoneModel> TimeZoneModel::system() {
+	QMutexLocker lock(&gSystemMutex);
+	if (!gSystem) gSystem = systemModel(QTimeZone::systemTimeZone());
+	return gSystem;
+}
+
+void TimeZoneModel::refreshSystem() {
+	const QTimeZone zone = QTimeZone::systemTimeZone();
+	QMutexLocker lock(&gSystemMutex);
+	if (!gSystem || gSystem->mTimeZone != zone) gSystem = systemModel(zone);
 }
 
 int TimeZoneModel::getOffsetFromUtc() const {

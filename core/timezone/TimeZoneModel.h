@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
 #include <QTimeZone>
 
@@ -15,6 +16,11 @@ class TimeZoneModel : public QObject {
 	Q_PROPERTY(QString displayName READ getDisplayName CONSTANT)
 public:
 	explicit TimeZoneModel(const QTimeZone &timeZone, QObject *parent = nullptr);
+
+	// The system's zone, one model for every meeting record: each look-up of the system's zone reads
+	// its files. refreshSystem() reads them again and replaces the model if the zone changed.
+	static QSharedPointer<TimeZoneModel> system();
+	static void refreshSystem();
 
 	QTimeZone getTimeZone() const { return mTimeZone; }
 	int getOffsetFromUtc() const;

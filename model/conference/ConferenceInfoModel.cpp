@@ -58,7 +58,11 @@ QString ConferenceInfoModel::getDescription() const {
 
 QString ConferenceInfoModel::getOrganizerName() const {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
-	const auto organizer = mConferenceInfo->getOrganizer();
+	return organizerNameOf(*mConferenceInfo);
+}
+
+QString ConferenceInfoModel::organizerNameOf(const vantrope::ConferenceInfo &info) {
+	const auto organizer = info.getOrganizer();
 	return organizer ? ToolModel::getDisplayNameOfAddress(organizer) : QString();
 }
 

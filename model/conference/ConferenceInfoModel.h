@@ -31,6 +31,7 @@ public:
 	std::shared_ptr<ConferenceSchedulerModel> getConferenceSchedulerModel() const { return mSchedulerModel; }
 	// Invalid for a meeting without a start.
 	QDateTime getDateTime() const;
+	static QString organizerNameOf(const vantrope::ConferenceInfo &info);
 	int getDuration() const;
 	QDateTime getEndTime() const;
 	QString getSubject() const;

@@ -13,10 +13,12 @@
 #include "core/timezone/TimeZoneModel.h"
 #include "model/conference/ConferenceInfoModel.h"
 #include "model/conference/ConferenceSchedulerModel.h"
+#include "model/tool/ToolModel.h"
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/Content.h"
 #include "vantrope/ParticipantInfo.h"
 #include "vantrope/conference/ICalendar.h"
+#include "vantrope/conference/MeetingBook.h"
 
 #include <QAbstractItemModelTester>
 #include <QDesktopServices>
@@ -95,6 +97,7 @@ private slots:
 	void invitationShowsTheStoredMeeting();
 	void listSelectsTheAccountsMeetings();
 	void listRebuildsWithTodaysRow();
+	void listedRecordIsWiredWhenShownOrUsed();
 	void listMergesRequestsDuringARebuild();
 	void listIsEmptyWhileOffline();
 	void proxyOrdersAndFilters();
@@ -627,6 +630,55 @@ void TestMeetingRecord::listRebuildsWithTodaysRow() {
 	emit listed->lDeleteConferenceInfo();
 	QTRY_COMPARE(mList->rowCount(), before - 1);
 	QVERIFY(!mList->findItem(listed.get()));
+}
+
+// A listed record is made without its model; the model comes with the record's first handle, or
+// with the first request made to it, which is then carried out.
+void TestMeetingRecord::listedRecordIsWiredWhenShownOrUsed() {
+	const QString me = identityAddress();
+	const auto records = fromSipThread([me]() {
+		QList<QSharedPointer<ConferenceInfoCore>> made;
+		for (const char *name : {"sip:wired-1@127.0.0.1", "sip:wired-2@127.0.0.1"}) {
+			vantrope::ConferenceInfo info;
+			const auto factory = vantrope::Factory::get();
+			info.setUri(factory->createAddress(name));
+			info.setOrganizer(factory->createAddress(me.toStdString()));
+			info.setParticipants({factory->createAddress("sip:zoe@127.0.0.9")});
+			info.setSubject("Wired");
+			info.setDateTime(kNine.toSecsSinceEpoch());
+			info.setDuration(30);
+			made << ConferenceInfoList::build(core()->meetings().keep(info));
+		}
+		return made;
+	});
+	QCOMPARE(records.size(), 2);
+	for (const auto &record : records) {
+		QVERIFY(record && !record->getModel() && record->getHaveModel());
+		QCOMPARE(record->getDateTime(), kNine);
+		QCOMPARE(record->getEndDateTime(), kNine.addSecs(1800));
+		QCOMPARE(record->getDateTime().time(), kNine.time());
+	}
+
+	// Shown: the model, the organizer's name and the participants follow.
+	const auto shown = records[0];
+	QSignalSpy participants(shown.get(), &ConferenceInfoCore::participantsChanged);
+	{
+		ConferenceInfoGui handle(shown);
+		QTRY_VERIFY(shown->getModel());
+	}
+	QCOMPARE(participants.count(), 1);
+	QCOMPARE(addresses(*shown), QStringList({"sip:zoe@127.0.0.9", me}));
+	QVERIFY(!shown->getOrganizerName().isEmpty());
+
+	// Deleted before it was ever shown: the deletion waits for the model, then is done.
+	const auto unseen = records[1];
+	QSignalSpy removed(unseen.get(), &ConferenceInfoCore::removed);
+	emit unseen->lDeleteConferenceInfo();
+	QVERIFY(removed.wait(10000));
+	QVERIFY(unseen->getModel());
+	const QString uri = unseen->getUri();
+	QVERIFY(!fromSipThread(
+	    [uri]() { return core()->findConferenceInformationFromUri(ToolModel::interpretUrl(uri)) != nullptr; }));
 }
 
 void TestMeetingRecord::listMergesRequestsDuringARebuild() {
