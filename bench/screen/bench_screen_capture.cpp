@@ -65,7 +65,7 @@ void BM_GrabAndConvert1080p(benchmark::State &state) {
 	const double ownBefore = threadSeconds();
 	for (auto _ : state) {
 		grabber.grab(screen, picture);
-		ScreenCapture::convert(picture.bgra.data(), picture.width, picture.height, frame);
+		ScreenCapture::convert(picture.bgra, picture.width, picture.height, frame);
 		benchmark::DoNotOptimize(frame.y.data());
 	}
 	const double perSecond = ScreenCapture::kMaxFramesPerSecond / double(state.iterations()) * 100;
@@ -100,7 +100,7 @@ void BM_ShareScreen1080p(benchmark::State &state) {
 		bar.step();
 		state.ResumeTiming();
 		grabber.grab(screen, picture);
-		ScreenCapture::convert(picture.bgra.data(), picture.width, picture.height, frame);
+		ScreenCapture::convert(picture.bgra, picture.width, picture.height, frame);
 		frame.timestampUs = sequence++ * 1000000 / ScreenCapture::kMaxFramesPerSecond;
 		for (const auto &packet : encoder->encode(frame, sequence == 1))
 			bytes += packet.payload.size();

@@ -53,6 +53,8 @@ private slots:
 	void descriptorsAreRead();
 	void encoderFollowsItsControls();
 	void bitrateChangesOnTheNextPicture();
+	void stillScreenTakesEachChange_data();
+	void stillScreenTakesEachChange();
 };
 
 void TestVp8::offersVp8() {
@@ -309,6 +311,58 @@ void TestVp8::bitrateChangesOnTheNextPicture() {
 	encoder->setBitrate(100);
 	const size_t after = encodedSize();
 	QVERIFY2(after * 3 < before, qPrintable(QString("%1 bytes, then %2").arg(before).arg(after)));
+}
+
+// A shared screen codes only the blocks that changed: after a second of the same picture, a
+// small change anywhere, in luma or in chroma, edge blocks of odd sizes included, still reaches
+// the decoder, and sharpens there over the pictures after it.
+void TestVp8::stillScreenTakesEachChange_data() {
+	QTest::addColumn<QSize>("size");
+	QTest::addColumn<QPoint>("at");
+	QTest::addColumn<char>("plane");
+	QTest::newRow("luma, top left") << QSize(64, 48) << QPoint(0, 0) << 'y';
+	QTest::newRow("luma, middle") << QSize(160, 96) << QPoint(77, 41) << 'y';
+	QTest::newRow("luma, last pixel of odd edge blocks") << QSize(100, 70) << QPoint(99, 69) << 'y';
+	QTest::newRow("chroma, middle") << QSize(160, 96) << QPoint(77, 41) << 'u';
+	QTest::newRow("chroma, odd edge") << QSize(100, 70) << QPoint(98, 68) << 'v';
+}
+
+void TestVp8::stillScreenTakesEachChange() {
+	QFETCH(QSize, size);
+	QFETCH(QPoint, at);
+	QFETCH(char, plane);
+	VideoEncoderSettings settings{size.width(), size.height(), 15, 600, 1200};
+	settings.screenContent = true;
+	videotest::PacketSender sender(vp8Encoder(settings));
+	auto decoder = createVideoDecoder(*findVideoCodec("VP8"));
+	VideoPicture picture = videotest::testPicture(size.width(), size.height(), 0), received;
+	int number = 0;
+	const auto sendFor = [&](int pictures) {
+		for (int i = 0; i < pictures; ++i, ++number) {
+			picture.timestampUs = int64_t(number) * 66666;
+			if (deliver(*decoder, sender.send(picture, number == 0), received) != Result::Picture) return false;
+		}
+		return true;
+	};
+	QVERIFY(sendFor(20));
+	// A 4x4 square of luma, or a 2x2 one of chroma, turned to its far opposite.
+	const bool luma = plane == 'y';
+	auto &samples = luma ? picture.y : plane == 'u' ? picture.u : picture.v;
+	const int stride = luma ? picture.strideY() : picture.strideUV();
+	const int side = luma ? 4 : 2, x0 = luma ? at.x() : at.x() / 2, y0 = luma ? at.y() : at.y() / 2;
+	const int lines = luma ? picture.height : picture.chromaHeight();
+	const auto sample = [&](std::vector<uint8_t> &of, int x, int y) -> uint8_t & {
+		return of[size_t(std::min(y, lines - 1)) * size_t(stride) + size_t(std::min(x, stride - 1))];
+	};
+	const uint8_t target = sample(samples, x0, y0) < 128 ? 240 : 16;
+	for (int y = y0 - side / 2; y < y0 + side / 2; ++y)
+		for (int x = x0 - side / 2; x < x0 + side / 2; ++x)
+			sample(samples, std::max(0, x), std::max(0, y)) = target;
+	QVERIFY(sendFor(20));
+	auto &got = luma ? received.y : plane == 'u' ? received.u : received.v;
+	const int shown = sample(got, x0, y0);
+	QVERIFY2(std::abs(shown - target) < 40, qPrintable(QString("%1 shown for %2").arg(shown).arg(target)));
+	QVERIFY(videotest::lumaPsnr(picture, received) > 35);
 }
 
 QTEST_GUILESS_MAIN(TestVp8)
