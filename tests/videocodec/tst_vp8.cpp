@@ -6,6 +6,7 @@
 #include "VideoTestPictures.h"
 #include "vantrope/media/VideoCodec.h"
 #include "vantrope/media/Vp8Decoder.h"
+#include "vantrope/media/Vp8Encoder.h"
 #include "vantrope/media/Vp8PayloadDescriptor.h"
 #include "vantrope/media/Vp8Reassembler.h"
 
@@ -55,6 +56,7 @@ private slots:
 	void bitrateChangesOnTheNextPicture();
 	void stillScreenTakesEachChange_data();
 	void stillScreenTakesEachChange();
+	void stillScreenKeepsItsKeyFrameInterval();
 };
 
 void TestVp8::offersVp8() {
@@ -313,9 +315,9 @@ void TestVp8::bitrateChangesOnTheNextPicture() {
 	QVERIFY2(after * 3 < before, qPrintable(QString("%1 bytes, then %2").arg(before).arg(after)));
 }
 
-// A shared screen codes only the blocks that changed: after a second of the same picture, a
-// small change anywhere, in luma or in chroma, edge blocks of odd sizes included, still reaches
-// the decoder, and sharpens there over the pictures after it.
+// A shared screen codes only the blocks that changed, and a still screen once a second: after
+// seconds of the same picture, a small change anywhere, in luma or in chroma, edge blocks of odd
+// sizes included, still reaches the decoder, and sharpens there over the pictures after it.
 void TestVp8::stillScreenTakesEachChange_data() {
 	QTest::addColumn<QSize>("size");
 	QTest::addColumn<QPoint>("at");
@@ -337,14 +339,25 @@ void TestVp8::stillScreenTakesEachChange() {
 	auto decoder = createVideoDecoder(*findVideoCodec("VP8"));
 	VideoPicture picture = videotest::testPicture(size.width(), size.height(), 0), received;
 	int number = 0;
-	const auto sendFor = [&](int pictures) {
-		for (int i = 0; i < pictures; ++i, ++number) {
+	// The pictures coded of `count` at 15 a second, each decoded whole; the longest run of skipped ones.
+	const auto sendFor = [&](int count, int &longestSkip) {
+		int coded = 0, skipped = 0;
+		longestSkip = 0;
+		for (int i = 0; i < count; ++i, ++number) {
 			picture.timestampUs = int64_t(number) * 66666;
-			if (deliver(*decoder, sender.send(picture, number == 0), received) != Result::Picture) return false;
+			const SentList packets = sender.send(picture, number == 0);
+			skipped = packets.isEmpty() ? skipped + 1 : 0;
+			longestSkip = std::max(longestSkip, skipped);
+			if (packets.isEmpty()) continue;
+			if (deliver(*decoder, packets, received) != Result::Picture) return -1;
+			++coded;
 		}
-		return true;
+		return coded;
 	};
-	QVERIFY(sendFor(20));
+	// The first and the 14 settling after it, then one a second (15 pictures make 0.99999 s).
+	int longestSkip = 0;
+	QCOMPARE(sendFor(45, longestSkip), 16);
+	QCOMPARE(longestSkip, 15);
 	// A 4x4 square of luma, or a 2x2 one of chroma, turned to its far opposite.
 	const bool luma = plane == 'y';
 	auto &samples = luma ? picture.y : plane == 'u' ? picture.u : picture.v;
@@ -358,11 +371,34 @@ void TestVp8::stillScreenTakesEachChange() {
 	for (int y = y0 - side / 2; y < y0 + side / 2; ++y)
 		for (int x = x0 - side / 2; x < x0 + side / 2; ++x)
 			sample(samples, std::max(0, x), std::max(0, y)) = target;
-	QVERIFY(sendFor(20));
+	// Every picture while the change settles.
+	QCOMPARE(sendFor(15, longestSkip), 15);
 	auto &got = luma ? received.y : plane == 'u' ? received.u : received.v;
 	const int shown = sample(got, x0, y0);
 	QVERIFY2(std::abs(shown - target) < 40, qPrintable(QString("%1 shown for %2").arg(shown).arg(target)));
 	QVERIFY(videotest::lumaPsnr(picture, received) > 35);
+}
+
+// Skipped still pictures do not stretch the interval between key frames.
+void TestVp8::stillScreenKeepsItsKeyFrameInterval() {
+	VideoEncoderSettings settings{64, 48, 15, 600, 1200};
+	settings.screenContent = true;
+	auto encoder = vp8Encoder(settings);
+	Vp8Reassembler reassembler;
+	VideoPicture picture = videotest::testPicture(64, 48, 0);
+	std::vector<int64_t> keys;
+	uint16_t sequence = 0;
+	for (int number = 0; number < 25 * 15; ++number) {
+		picture.timestampUs = int64_t(number) * 1000000 / 15;
+		for (const auto &packet : encoder->encode(picture, number == 0))
+			if (reassembler.receive(packet.payload.data(), packet.payload.size(), sequence++, uint32_t(number) * 6000,
+			                        packet.marker) == Result::Picture &&
+			    reassembler.pictureIsKeyFrame())
+				keys.push_back(picture.timestampUs);
+	}
+	QCOMPARE(keys.size(), size_t(3));
+	for (size_t i = 1; i < keys.size(); ++i)
+		QVERIFY(keys[i] - keys[i - 1] <= int64_t(Vp8Encoder::kKeyFrameIntervalSeconds) * 1000000 + 100000);
 }
 
 QTEST_GUILESS_MAIN(TestVp8)

@@ -54,13 +54,17 @@ const std::vector<uint8_t> &ChangedBlocks::update(const VideoPicture &picture, b
 		mChanged.assign(blocks, 0);
 		comparePlane(picture.y.data(), mPrevious.y.data(), picture.strideY(), picture.width, picture.height, kBlock);
 		const int chromaWidth = picture.strideUV();
-		comparePlane(picture.u.data(), mPrevious.u.data(), chromaWidth, chromaWidth, picture.chromaHeight(), kBlock / 2);
-		comparePlane(picture.v.data(), mPrevious.v.data(), chromaWidth, chromaWidth, picture.chromaHeight(), kBlock / 2);
+		comparePlane(picture.u.data(), mPrevious.u.data(), chromaWidth, chromaWidth, picture.chromaHeight(),
+		             kBlock / 2);
+		comparePlane(picture.v.data(), mPrevious.v.data(), chromaWidth, chromaWidth, picture.chromaHeight(),
+		             kBlock / 2);
 	}
 	mActive.resize(blocks);
+	mSettled = true;
 	for (size_t i = 0; i < blocks; ++i) {
 		mStill[i] = mChanged[i] ? 0 : uint8_t(std::min<int>(mStill[i] + 1, kSettlePictures));
 		mActive[i] = mStill[i] < kSettlePictures ? 1 : 0;
+		mSettled = mSettled && !mActive[i];
 	}
 	return mActive;
 }

@@ -22,6 +22,8 @@ public:
 	const std::vector<uint8_t> &update(const VideoPicture &picture, bool whole);
 	// The next picture is taken whole.
 	void reset() { mPrevious.width = 0; }
+	// Whether the last picture given left every block settled: nothing for the encoder to look at.
+	bool settled() const { return mSettled; }
 	int columns() const { return mColumns; }
 	int rows() const { return mRows; }
 
@@ -36,6 +38,7 @@ private:
 	std::vector<uint8_t> mChanged; // this picture, a block each
 	std::vector<uint8_t> mStill;   // pictures since each block last changed
 	std::vector<uint8_t> mActive;
+	bool mSettled = false;
 };
 
 } // namespace vantrope::media
