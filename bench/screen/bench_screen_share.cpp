@@ -59,7 +59,7 @@ struct Answerer : CoreListener {
 
 // "--end FOLDER PORT VIDEO(0|1) [URI TO CALL]": the caller shares its screen when VIDEO is 1.
 // Prints "running" once the call's media run (at the callee with video: once a picture is drawn),
-// then answers its input: "report" prints "pictures COUNT WIDTH HEIGHT SENT_KBPS", "quit" ends it.
+// then answers its input: "report" prints "pictures COUNT WIDTH HEIGHT" (shown by the callee), "quit" ends it.
 int runEnd(int argc, char **argv) {
 	QCoreApplication app(argc, argv);
 	if (argc < 5) return 2;
@@ -122,9 +122,8 @@ int runEnd(int argc, char **argv) {
 			app.quit();
 		} else if (!strncmp(line, "report", 6)) {
 			const auto picture = renderer ? renderer->output()->picture() : nullptr;
-			const float sent = call && video ? call->getVideoStats()->getUploadBandwidth() : 0.f;
-			printf("pictures %llu %d %d %.0f\n", static_cast<unsigned long long>(presented),
-			       picture ? picture->picture().width : 0, picture ? picture->picture().height : 0, sent);
+			printf("pictures %llu %d %d\n", static_cast<unsigned long long>(presented),
+			       picture ? picture->picture().width : 0, picture ? picture->picture().height : 0);
 		}
 		fflush(stdout);
 	});
@@ -262,13 +261,11 @@ int main(int argc, char **argv) {
 		return 1;
 	}
 	const auto received = screen.received.split(' ');
-	const auto sent = screen.sent.split(' ');
-	const int pictures = received.size() == 5 ? received[1].toInt() : 0;
+	const int pictures = received.size() == 4 ? received[1].toInt() : 0;
 	printf("sending end %5.1f %% of one core (receiving end %.1f %%, X server %.1f %%)\n", screen.senderPercent,
 	       screen.receiverPercent, screen.serverPercent);
-	printf("  received: %d pictures of %sx%s, sent at %s kbit/s\n", pictures,
-	       received.size() == 5 ? received[2].constData() : "?", received.size() == 5 ? received[3].constData() : "?",
-	       sent.size() == 5 ? sent[4].constData() : "?");
+	printf("  received: %d pictures of %sx%s\n", pictures, received.size() == 4 ? received[2].constData() : "?",
+	       received.size() == 4 ? received[3].constData() : "?");
 	printf("  the sending end's threads:");
 	for (const auto &[name, value] : screen.threadPercent)
 		if (value >= 0.05) printf(" %s %.1f %%;", name.constData(), value);
