@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <map>
 
+#include "../EndProcess.h"
+#include "../LoopbackCore.h"
 #include "../ProcessUsage.h"
 #include "ScreenMotion.h"
 #include "TestPeers.h"
@@ -67,17 +69,8 @@ int runEnd(int argc, char **argv) {
 	const int port = atoi(argv[3]);
 	const bool video = atoi(argv[4]) != 0;
 	const QString peer = argc > 5 ? argv[5] : "";
-	QFile rc(folder + "/vantroperc");
-	if (!rc.open(QIODevice::WriteOnly)) return 1;
-	rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n"
-	                 "contact=sip:end@127.0.0.1:%1\n[storage]\nuri=%2/data.db\n"
-	                 "[sound]\ncapture_dev_id=Null: null\nplayback_dev_id=Null: null\n"
-	                 "[audio_codecs]\nopus_48000=0\n[video]\ndevice=TestPattern: Test pattern\n")
-	             .arg(port)
-	             .arg(folder)
-	             .toUtf8());
-	rc.close();
-	auto core = Factory::get()->createCore((folder + "/vantroperc").toStdString(), "");
+	auto core = bench::loopbackCore(folder, port, "[video]\ndevice=TestPattern: Test pattern\n");
+	if (!core) return 1;
 	auto answerer = std::make_shared<Answerer>();
 	answerer->video = video;
 	core->addListener(answerer);
@@ -114,64 +107,17 @@ int runEnd(int argc, char **argv) {
 		}
 	});
 	watch.start(20);
-	QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-	QObject::connect(&input, &QSocketNotifier::activated, [&] {
-		char line[64] = {};
-		const ssize_t got = read(STDIN_FILENO, line, sizeof line - 1);
-		if (got <= 0 || !strncmp(line, "quit", 4)) {
-			app.quit();
-		} else if (!strncmp(line, "report", 6)) {
-			const auto picture = renderer ? renderer->output()->picture() : nullptr;
-			printf("pictures %llu %d %d\n", static_cast<unsigned long long>(presented),
-			       picture ? picture->picture().width : 0, picture ? picture->picture().height : 0);
-		}
-		fflush(stdout);
+	bench::runEndCommands(app, [&](const char *line) {
+		if (strncmp(line, "report", 6)) return;
+		const auto picture = renderer ? renderer->output()->picture() : nullptr;
+		printf("pictures %llu %d %d\n", static_cast<unsigned long long>(presented),
+		       picture ? picture->picture().width : 0, picture ? picture->picture().height : 0);
 	});
-	printf("ready\n");
-	fflush(stdout);
-	app.exec();
 	if (call) call->terminate();
 	renderer.reset();
 	core->stop();
 	return 0;
 }
-
-// One end started by the benchmark, stopped by its process id.
-class End {
-public:
-	End() { mProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel); }
-	~End() {
-		if (mProcess.state() == QProcess::NotRunning) return;
-		mProcess.write("quit\n");
-		if (!mProcess.waitForFinished(5000)) mProcess.kill();
-		mProcess.waitForFinished(3000);
-	}
-	bool start(const QString &folder, quint16 port, bool video, const QString &peer = {}) {
-		QDir().mkpath(folder);
-		QStringList arguments{"--end", folder, QString::number(port), video ? "1" : "0"};
-		if (!peer.isEmpty()) arguments << peer;
-		mProcess.start(QCoreApplication::applicationFilePath(), arguments);
-		return !expect("ready").isEmpty();
-	}
-	// The next line of its output, when it starts with `word`; empty after 20 s without one.
-	QByteArray expect(const QByteArray &word) {
-		QDeadlineTimer deadline(20000);
-		while (!mProcess.canReadLine()) {
-			if (deadline.hasExpired() || mProcess.state() == QProcess::NotRunning) return {};
-			mProcess.waitForReadyRead(100);
-		}
-		const QByteArray line = mProcess.readLine().trimmed();
-		return line.startsWith(word) ? line : QByteArray();
-	}
-	QByteArray ask(const QByteArray &command, const QByteArray &answer) {
-		mProcess.write(command + "\n");
-		return expect(answer);
-	}
-	qint64 pid() const { return mProcess.processId(); }
-
-private:
-	QProcess mProcess;
-};
 
 // Processor seconds of each named thread of a process (threads of one name added up).
 std::map<QByteArray, double> threadSeconds(qint64 pid) {
@@ -201,10 +147,12 @@ struct Share {
 
 bool share(const QString &folder, double seconds, bool video, bench::ScreenMotion *motion, pid_t server,
            Share &result) {
-	End callee, caller;
+	bench::EndProcess callee, caller;
 	const quint16 port = testpeers::freePort(), callerPort = testpeers::freePort();
-	if (!callee.start(folder + "/callee", port, video) ||
-	    !caller.start(folder + "/caller", callerPort, video, QString("sip:end@127.0.0.1:%1").arg(port)))
+	const QString shares = video ? "1" : "0";
+	if (!callee.start(folder + "/callee", {QString::number(port), shares}) ||
+	    !caller.start(folder + "/caller",
+	                  {QString::number(callerPort), shares, QString("sip:end@127.0.0.1:%1").arg(port)}))
 		return false;
 	if (caller.expect("running").isEmpty() || callee.expect("running").isEmpty()) {
 		fprintf(stderr, "the call's media did not run\n");
