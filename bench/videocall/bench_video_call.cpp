@@ -23,6 +23,8 @@
 #include <ctime>
 #include <unistd.h>
 
+#include "../EndProcess.h"
+#include "../LoopbackCore.h"
 #include "../ProcessUsage.h"
 #include "Baresip.h"
 #include "vantrope/Call.h"
@@ -85,20 +87,14 @@ int runEnd(int argc, char **argv) {
 	const int port = atoi(argv[3]);
 	const bool video = atoi(argv[6]) != 0;
 	const QString peer = argc > 7 ? argv[7] : "";
-	QFile rc(folder + "/vantroperc");
-	if (!rc.open(QIODevice::WriteOnly)) return 1;
-	rc.write(QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n"
-	                 "contact=sip:end@127.0.0.1:%1\n[storage]\nuri=%2/data.db\n"
-	                 "[sound]\ncapture_dev_id=Null: null\nplayback_dev_id=Null: null\n"
-	                 "[audio_codecs]\nopus_48000=0\n[net]\nupload_bw=%6\n"
-	                 "[video]\ndevice=TestPattern: Test pattern\nsize=%3x%4\nframerate=%5\n")
-	             .arg(port)
-	             .arg(folder, argv[4], argv[5])
-	             .arg(kFramesPerSecond)
-	             .arg(ourVideoKbps())
-	             .toUtf8());
-	rc.close();
-	auto core = Factory::get()->createCore((folder + "/vantroperc").toStdString(), "");
+	auto core =
+	    bench::loopbackCore(folder, port,
+	                        QString("[net]\nupload_bw=%1\n[video]\ndevice=TestPattern: Test pattern\nsize=%2x%3\n"
+	                                "framerate=%4\n")
+	                            .arg(ourVideoKbps())
+	                            .arg(argv[4], argv[5])
+	                            .arg(kFramesPerSecond));
+	if (!core) return 1;
 	auto answerer = std::make_shared<Answerer>();
 	answerer->video = video;
 	core->addListener(answerer);
@@ -141,13 +137,8 @@ int runEnd(int argc, char **argv) {
 		}
 	});
 	watch.start(5);
-	QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-	QObject::connect(&input, &QSocketNotifier::activated, [&] {
-		char line[64] = {};
-		const ssize_t got = read(STDIN_FILENO, line, sizeof line - 1);
-		if (got <= 0 || !strncmp(line, "quit", 4)) {
-			app.quit();
-		} else if (!strncmp(line, "mark", 4)) {
+	bench::runEndCommands(app, [&](const char *line) {
+		if (!strncmp(line, "mark", 4)) {
 			delays.clear();
 			printf("marked\n");
 		} else if (!strncmp(line, "report", 6)) {
@@ -155,11 +146,7 @@ int runEnd(int argc, char **argv) {
 			const float sent = call && video ? call->getVideoStats()->getUploadBandwidth() : 0.f;
 			printf("delay %u %zu %.0f\n", delays.empty() ? 0 : delays[delays.size() / 2], delays.size(), sent);
 		}
-		fflush(stdout);
 	});
-	printf("ready\n");
-	fflush(stdout);
-	app.exec();
 	if (call) call->terminate();
 	renderer.reset();
 	core->stop();
@@ -167,44 +154,6 @@ int runEnd(int argc, char **argv) {
 }
 
 // ---- the benchmark ----
-
-// One end of ours started by the benchmark, stopped by its process id.
-class End {
-public:
-	End() { mProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel); }
-	~End() {
-		if (mProcess.state() == QProcess::NotRunning) return;
-		mProcess.write("quit\n");
-		if (!mProcess.waitForFinished(5000)) mProcess.kill();
-		mProcess.waitForFinished(3000);
-	}
-	bool start(const QString &folder, quint16 port, int width, int height, bool video, const QString &peer = {}) {
-		QDir().mkpath(folder);
-		QStringList arguments{
-		    "--end", folder, QString::number(port), QString::number(width), QString::number(height), video ? "1" : "0"};
-		if (!peer.isEmpty()) arguments << peer;
-		mProcess.start(QCoreApplication::applicationFilePath(), arguments);
-		return !expect("ready").isEmpty();
-	}
-	// The next line of its output starts with `word`; the line, or empty after 20 s without it.
-	QByteArray expect(const QByteArray &word) {
-		QDeadlineTimer deadline(20000);
-		while (!mProcess.canReadLine()) {
-			if (deadline.hasExpired() || mProcess.state() == QProcess::NotRunning) return {};
-			mProcess.waitForReadyRead(100);
-		}
-		const QByteArray line = mProcess.readLine().trimmed();
-		return line.startsWith(word) ? line : QByteArray();
-	}
-	QByteArray ask(const QByteArray &command, const QByteArray &answer) {
-		mProcess.write(command + "\n");
-		return expect(answer);
-	}
-	qint64 pid() const { return mProcess.processId(); }
-
-private:
-	QProcess mProcess;
-};
 
 // What was measured of a pair of ends over the measured seconds.
 struct Pair {
@@ -264,10 +213,12 @@ double conversionPercent(int width, int height) {
 // Two of our ends in a call, with video or without; false when the call did not run.
 bool ourCall(const QString &folder, double seconds, int width, int height, bool video, Pair &pair,
              uint32_t delayMs[2]) {
-	End callee, caller;
+	bench::EndProcess callee, caller;
 	const quint16 port = testpeers::freePort(), callerPort = testpeers::freePort();
-	if (!callee.start(folder + "/callee", port, width, height, video) ||
-	    !caller.start(folder + "/caller", callerPort, width, height, video, QString("sip:end@127.0.0.1:%1").arg(port)))
+	const QStringList common{QString::number(width), QString::number(height), video ? "1" : "0"};
+	if (!callee.start(folder + "/callee", QStringList{QString::number(port)} + common) ||
+	    !caller.start(folder + "/caller",
+	                  QStringList{QString::number(callerPort)} + common << QString("sip:end@127.0.0.1:%1").arg(port)))
 		return false;
 	if (caller.expect("running").isEmpty() || callee.expect("running").isEmpty()) {
 		fprintf(stderr, "the call's media did not run\n");
@@ -278,7 +229,7 @@ bool ourCall(const QString &folder, double seconds, int width, int height, bool 
 		marked = !caller.ask("mark", "marked").isEmpty() && !callee.ask("mark", "marked").isEmpty();
 	});
 	if (!marked) return false;
-	End *ends[2] = {&caller, &callee};
+	bench::EndProcess *ends[2] = {&caller, &callee};
 	for (int i = 0; i < 2; ++i) {
 		const auto fields = ends[i]->ask("report", "delay").split(' ');
 		if (fields.size() != 4 || (video && fields[2].toInt() == 0)) return false;

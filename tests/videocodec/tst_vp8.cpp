@@ -6,6 +6,7 @@
 #include "VideoTestPictures.h"
 #include "vantrope/media/VideoCodec.h"
 #include "vantrope/media/Vp8Decoder.h"
+#include "vantrope/media/Vp8Encoder.h"
 #include "vantrope/media/Vp8PayloadDescriptor.h"
 #include "vantrope/media/Vp8Reassembler.h"
 
@@ -53,6 +54,9 @@ private slots:
 	void descriptorsAreRead();
 	void encoderFollowsItsControls();
 	void bitrateChangesOnTheNextPicture();
+	void stillScreenTakesEachChange_data();
+	void stillScreenTakesEachChange();
+	void stillScreenKeepsItsKeyFrameInterval();
 };
 
 void TestVp8::offersVp8() {
@@ -309,6 +313,92 @@ void TestVp8::bitrateChangesOnTheNextPicture() {
 	encoder->setBitrate(100);
 	const size_t after = encodedSize();
 	QVERIFY2(after * 3 < before, qPrintable(QString("%1 bytes, then %2").arg(before).arg(after)));
+}
+
+// A shared screen codes only the blocks that changed, and a still screen once a second: after
+// seconds of the same picture, a small change anywhere, in luma or in chroma, edge blocks of odd
+// sizes included, still reaches the decoder, and sharpens there over the pictures after it.
+void TestVp8::stillScreenTakesEachChange_data() {
+	QTest::addColumn<QSize>("size");
+	QTest::addColumn<QPoint>("at");
+	QTest::addColumn<char>("plane");
+	QTest::newRow("luma, top left") << QSize(64, 48) << QPoint(0, 0) << 'y';
+	QTest::newRow("luma, middle") << QSize(160, 96) << QPoint(77, 41) << 'y';
+	QTest::newRow("luma, last pixel of odd edge blocks") << QSize(100, 70) << QPoint(99, 69) << 'y';
+	QTest::newRow("chroma, middle") << QSize(160, 96) << QPoint(77, 41) << 'u';
+	QTest::newRow("chroma, odd edge") << QSize(100, 70) << QPoint(98, 68) << 'v';
+}
+
+void TestVp8::stillScreenTakesEachChange() {
+	QFETCH(QSize, size);
+	QFETCH(QPoint, at);
+	QFETCH(char, plane);
+	VideoEncoderSettings settings{size.width(), size.height(), 15, 600, 1200};
+	settings.screenContent = true;
+	videotest::PacketSender sender(vp8Encoder(settings));
+	auto decoder = createVideoDecoder(*findVideoCodec("VP8"));
+	VideoPicture picture = videotest::testPicture(size.width(), size.height(), 0), received;
+	int number = 0;
+	// The pictures coded of `count` at 15 a second, each decoded whole; the longest run of skipped ones.
+	const auto sendFor = [&](int count, int &longestSkip) {
+		int coded = 0, skipped = 0;
+		longestSkip = 0;
+		for (int i = 0; i < count; ++i, ++number) {
+			picture.timestampUs = int64_t(number) * 66666;
+			const SentList packets = sender.send(picture, number == 0);
+			skipped = packets.isEmpty() ? skipped + 1 : 0;
+			longestSkip = std::max(longestSkip, skipped);
+			if (packets.isEmpty()) continue;
+			if (deliver(*decoder, packets, received) != Result::Picture) return -1;
+			++coded;
+		}
+		return coded;
+	};
+	// The first and the 14 settling after it, then one a second (15 pictures make 0.99999 s).
+	int longestSkip = 0;
+	QCOMPARE(sendFor(45, longestSkip), 16);
+	QCOMPARE(longestSkip, 15);
+	// A 4x4 square of luma, or a 2x2 one of chroma, turned to its far opposite.
+	const bool luma = plane == 'y';
+	auto &samples = luma ? picture.y : plane == 'u' ? picture.u : picture.v;
+	const int stride = luma ? picture.strideY() : picture.strideUV();
+	const int side = luma ? 4 : 2, x0 = luma ? at.x() : at.x() / 2, y0 = luma ? at.y() : at.y() / 2;
+	const int lines = luma ? picture.height : picture.chromaHeight();
+	const auto sample = [&](std::vector<uint8_t> &of, int x, int y) -> uint8_t & {
+		return of[size_t(std::min(y, lines - 1)) * size_t(stride) + size_t(std::min(x, stride - 1))];
+	};
+	const uint8_t target = sample(samples, x0, y0) < 128 ? 240 : 16;
+	for (int y = y0 - side / 2; y < y0 + side / 2; ++y)
+		for (int x = x0 - side / 2; x < x0 + side / 2; ++x)
+			sample(samples, std::max(0, x), std::max(0, y)) = target;
+	// Every picture while the change settles.
+	QCOMPARE(sendFor(15, longestSkip), 15);
+	auto &got = luma ? received.y : plane == 'u' ? received.u : received.v;
+	const int shown = sample(got, x0, y0);
+	QVERIFY2(std::abs(shown - target) < 40, qPrintable(QString("%1 shown for %2").arg(shown).arg(target)));
+	QVERIFY(videotest::lumaPsnr(picture, received) > 35);
+}
+
+// Skipped still pictures do not stretch the interval between key frames.
+void TestVp8::stillScreenKeepsItsKeyFrameInterval() {
+	VideoEncoderSettings settings{64, 48, 15, 600, 1200};
+	settings.screenContent = true;
+	auto encoder = vp8Encoder(settings);
+	Vp8Reassembler reassembler;
+	VideoPicture picture = videotest::testPicture(64, 48, 0);
+	std::vector<int64_t> keys;
+	uint16_t sequence = 0;
+	for (int number = 0; number < 25 * 15; ++number) {
+		picture.timestampUs = int64_t(number) * 1000000 / 15;
+		for (const auto &packet : encoder->encode(picture, number == 0))
+			if (reassembler.receive(packet.payload.data(), packet.payload.size(), sequence++, uint32_t(number) * 6000,
+			                        packet.marker) == Result::Picture &&
+			    reassembler.pictureIsKeyFrame())
+				keys.push_back(picture.timestampUs);
+	}
+	QCOMPARE(keys.size(), size_t(3));
+	for (size_t i = 1; i < keys.size(); ++i)
+		QVERIFY(keys[i] - keys[i - 1] <= int64_t(Vp8Encoder::kKeyFrameIntervalSeconds) * 1000000 + 100000);
 }
 
 QTEST_GUILESS_MAIN(TestVp8)

@@ -83,6 +83,7 @@ bool Vp8Encoder::open(int width, int height) {
 	vpx_codec_control(&mCodec, VP8E_SET_MAX_INTRA_BITRATE_PCT, 300);
 	mSettings.width = width;
 	mSettings.height = height;
+	mChanges.reset();
 	return true;
 }
 
@@ -114,18 +115,41 @@ std::vector<VideoEncoder::Packet> Vp8Encoder::encode(const VideoPicture &picture
 	if (pts <= mLastPts) pts = mLastPts + 1;
 	mLastPts = pts;
 	const unsigned long duration = 90000 / unsigned(mSettings.framesPerSecond);
+	if (mSettings.screenContent && picture.timestampUs - mLastKeyUs >= int64_t(kKeyFrameIntervalSeconds) * 1000000)
+		keyFrame = true;
+	if (mSettings.screenContent && !limitToChanges(picture, keyFrame)) return {};
 	if (vpx_codec_encode(&mCodec, &image, pts, duration, keyFrame ? VPX_EFLAG_FORCE_KF : 0, VPX_DL_REALTIME) !=
-	    VPX_CODEC_OK)
+	    VPX_CODEC_OK) {
+		mChanges.reset();
 		return {};
+	}
 	std::vector<Packet> packets;
 	vpx_codec_iter_t iterator = nullptr;
 	while (const vpx_codec_cx_pkt_t *out = vpx_codec_get_cx_data(&mCodec, &iterator)) {
 		if (out->kind != VPX_CODEC_CX_FRAME_PKT) continue;
+		if (out->data.frame.flags & VPX_FRAME_IS_KEY) mLastKeyUs = picture.timestampUs;
 		auto picturePackets = packetize(static_cast<const uint8_t *>(out->data.frame.buf), out->data.frame.sz,
 		                                (out->data.frame.flags & VPX_FRAME_IS_DROPPABLE) != 0);
 		std::move(picturePackets.begin(), picturePackets.end(), std::back_inserter(packets));
 	}
+	// A picture libvpx dropped left the peer with the one before: what changed since goes next time.
+	if (packets.empty())
+		mChanges.reset();
+	else
+		mLastCodedUs = picture.timestampUs;
 	return packets;
+}
+
+bool Vp8Encoder::limitToChanges(const VideoPicture &picture, bool keyFrame) {
+	const auto &active = mChanges.update(picture, keyFrame);
+	// The peer keeps showing the last picture; one a second keeps its statistics and rate control going.
+	constexpr int64_t kStillIntervalUs = 1000000;
+	if (!keyFrame && mChanges.settled() && picture.timestampUs - mLastCodedUs < kStillIntervalUs) return false;
+	// A key frame codes every block: no map, the encoder's own choice everywhere.
+	vpx_active_map_t map{keyFrame ? nullptr : const_cast<unsigned char *>(active.data()), unsigned(mChanges.rows()),
+	                     unsigned(mChanges.columns())};
+	vpx_codec_control(&mCodec, VP8E_SET_ACTIVEMAP, &map);
+	return true;
 }
 
 std::vector<VideoEncoder::Packet> Vp8Encoder::packetize(const uint8_t *frame, size_t size, bool nonReference) {

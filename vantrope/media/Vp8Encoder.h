@@ -2,6 +2,7 @@
 
 #include <vpx/vpx_encoder.h>
 
+#include "vantrope/media/ChangedBlocks.h"
 #include "vantrope/media/VideoCodec.h"
 
 namespace vantrope::media {
@@ -27,6 +28,9 @@ private:
 	bool open(int width, int height);
 	void closeCodec();
 	std::vector<Packet> packetize(const uint8_t *frame, size_t size, bool nonReference);
+	// A screen: libvpx looks only at the blocks that changed, or did a moment ago. False for a
+	// picture not worth coding: the screen has been still, and one went out less than a second ago.
+	bool limitToChanges(const VideoPicture &picture, bool keyFrame);
 
 	VideoEncoderSettings mSettings;
 	vpx_codec_enc_cfg_t mConfig{};
@@ -35,6 +39,10 @@ private:
 	int mPendingBitrate = 0;
 	int64_t mLastPts = -1;
 	uint16_t mPictureId = 0;
+	ChangedBlocks mChanges;
+	int64_t mLastCodedUs = 0;
+	// A screen skips still pictures, which libvpx's own count of pictures between key frames does not see.
+	int64_t mLastKeyUs = 0;
 };
 
 } // namespace vantrope::media

@@ -89,7 +89,7 @@ void ScreenCapture::run() {
 			continue;
 		}
 		failure.clear();
-		convert(picture.bgra.data(), picture.width, picture.height, frame);
+		convert(picture.bgra, picture.width, picture.height, frame);
 		frame.timestampUs = std::chrono::duration_cast<std::chrono::microseconds>(began.time_since_epoch()).count();
 		mConsumer->onScreenFrame(frame);
 		++frame.sequence;

@@ -6,7 +6,7 @@ namespace vantrope::internal {
 
 void ScreenFeed::onScreenFrame(const ScreenFrame &frame) {
 	std::lock_guard<std::mutex> lock(mMutex);
-	// Copied into the buffers of the last one: no allocation once the size is steady.
+	// Copied into the buffers of the last one where it was not taken, else into new ones.
 	static_cast<media::VideoPicture &>(mPicture) = frame;
 	mFresh = true;
 }
@@ -20,7 +20,8 @@ media::VideoPicture ScreenFeed::take() {
 	std::lock_guard<std::mutex> lock(mMutex);
 	if (!mFresh) return {};
 	mFresh = false;
-	return mPicture;
+	// Moved out: a 1080p screen is 3 MB a picture, copied once already on its way here.
+	return std::move(mPicture);
 }
 
 std::unique_ptr<media::VideoCapture> ScreenFeed::openCapture(const std::shared_ptr<ScreenFeed> &feed) {

@@ -60,7 +60,7 @@ public:
 	bool ok() const { return mAddress; }
 	size_t size() const { return mSize; }
 	uint32_t id() const { return mSegment; }
-	const uint8_t *data() const { return mAddress; }
+	uint8_t *data() const { return mAddress; }
 
 private:
 	xcb_connection_t *mConnection;
@@ -241,7 +241,7 @@ bool X11Grabber::readDrawable(uint32_t drawable, const Rect &area, Picture &pict
 		return fail("The X11 display gave no picture.");
 	picture.width = area.width;
 	picture.height = area.height;
-	picture.bgra.assign(mSegment->data(), mSegment->data() + bytes);
+	picture.bgra = mSegment->data();
 	return true;
 }
 
@@ -259,7 +259,8 @@ void X11Grabber::drawCursor(const Rect &origin, Picture &picture) {
 			const uint32_t source = pixels[row * cursor->width + column];
 			const uint32_t alpha = source >> 24;
 			if (!alpha) continue;
-			uint8_t *target = &picture.bgra[(size_t(top + row) * size_t(picture.width) + size_t(left + column)) * 4];
+			uint8_t *target =
+			    mSegment->data() + (size_t(top + row) * size_t(picture.width) + size_t(left + column)) * 4;
 			for (int channel = 0; channel < 3; ++channel) {
 				const uint32_t value = (source >> (8 * channel)) & 0xff;
 				target[channel] = uint8_t(value + target[channel] * (255 - alpha) / 255);

@@ -17,10 +17,12 @@ namespace vantrope::internal {
 // One thread at a time; it keeps its own display connection.
 class X11Grabber {
 public:
+	// Read where the server wrote it: the grabber's shared memory, the cursor drawn over it.
+	// Valid until the next grab.
 	struct Picture {
 		int width = 0;
 		int height = 0;
-		std::vector<uint8_t> bgra;
+		const uint8_t *bgra = nullptr;
 	};
 
 	X11Grabber();
