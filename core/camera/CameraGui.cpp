@@ -48,6 +48,13 @@ template <class Result = void, class Work> Result runInSipThread(Work work) {
 	if constexpr (!std::is_void_v<Result>) return *result;
 }
 
+// The library draws its one preview into one renderer, and a list's reset makes new tiles before the
+// old ones go: the preview stays on while any item wants it, and its renderer is that of the item
+// that attached last, handed back to the one before when that item lets go. GUI thread only.
+int previewWanted = 0;
+QList<CameraGui *> previewShown;
+CameraGui *previewHolder = nullptr;
+
 QString sipLine(const QString &qmlName, const char *text) {
 	return QStringLiteral("[Camera] (") + qmlName + QString::fromLatin1(text);
 }
@@ -94,13 +101,8 @@ CameraGui::CameraGui(QQuickItem *parent) : QQuickFramebufferObject(parent) {
 CameraGui::~CameraGui() {
 	Thread::checkMainThread("~" + getClassName());
 	mRefreshTimer.stop();
-	if (mIsPreview) {
-		qCDebug(lcMedia).noquote() << "[CameraGui] Deactivation";
-		runInSipThread([](const std::shared_ptr<vantrope::Core> &core) {
-			if (core) core->enableVideoPreview(false);
-		});
-	}
 	setWindowIdLocation(None);
+	if (mIsPreview) wantPreview(false);
 	// A later item at this address must not find this one's renderer, and the table must not grow
 	// by one entry for every item made.
 	QMutexLocker locker(&rendererTableMutex);
@@ -196,11 +198,7 @@ void CameraGui::applyRendererToSdk(Renderer *renderer) {
 	void *windowId = renderer;
 	switch (mWindowIdLocation) {
 	case CorePreview:
-		runInSipThread([name, windowId](const std::shared_ptr<vantrope::Core> &core) {
-			if (!core) return;
-			qCInfo(lcMedia).noquote() << sipLine(name, ") Camera to CorePreview");
-			core->setNativePreviewWindowId(windowId);
-		});
+		showPreviewIn(renderer);
 		break;
 	case CallVideo:
 		attachVideoWindowId(callModel(), name, ") Camera to CallModel", windowId, mLastRenderer);
@@ -218,6 +216,37 @@ void CameraGui::applyRendererToSdk(Renderer *renderer) {
 	default:
 		break;
 	}
+}
+
+void CameraGui::showPreviewIn(Renderer *renderer) {
+	previewShown.removeAll(this);
+	if (renderer) {
+		previewShown.append(this);
+	} else if (previewHolder != this) {
+		// Another item shows the preview: it keeps it.
+		return;
+	}
+	CameraGui *holder = renderer ? this : nullptr;
+	for (auto item = previewShown.crbegin(); !holder && item != previewShown.crend(); ++item)
+		if ((*item)->mLastRenderer) holder = *item;
+	previewHolder = holder;
+	void *windowId = holder == this ? renderer : holder ? holder->mLastRenderer : nullptr;
+	const QString name = holder ? holder->mQmlName : mQmlName;
+	runInSipThread([name, windowId](const std::shared_ptr<vantrope::Core> &core) {
+		if (!core) return;
+		qCInfo(lcMedia).noquote() << sipLine(name, windowId ? ") Camera to CorePreview" : ") Camera off CorePreview");
+		core->setNativePreviewWindowId(windowId);
+	});
+}
+
+void CameraGui::wantPreview(bool want) {
+	previewWanted += want ? 1 : -1;
+	// Turned off only once no item shows it.
+	if (!want && previewWanted > 0) return;
+	qCDebug(lcMedia).noquote() << "[CameraGui]" << (want ? "Activation" : "Deactivation");
+	runInSipThread([want](const std::shared_ptr<vantrope::Core> &core) {
+		if (core) core->enableVideoPreview(want);
+	});
 }
 
 std::shared_ptr<CallModel> CameraGui::callModel() const {
@@ -354,10 +383,7 @@ void CameraGui::onCallStateChanged(VantropeEnums::CallState state) {
 void CameraGui::setIsPreview(bool isPreview) {
 	if (isPreview == mIsPreview) return;
 	mIsPreview = isPreview;
-	qCDebug(lcMedia).noquote() << "[CameraGui]" << (isPreview ? "Activation" : "Deactivation");
-	runInSipThread([isPreview](const std::shared_ptr<vantrope::Core> &core) {
-		if (core) core->enableVideoPreview(isPreview);
-	});
+	wantPreview(isPreview);
 	updateWindowIdLocation();
 	update();
 	emit isPreviewChanged(isPreview);

@@ -78,6 +78,7 @@ private slots:
 	void connectedCallAsksForARendererOnlyOfAnUnreadyPreview();
 	void playerShowsARecordedVideo();
 	void aDeviceShownAgainKeepsItsNewerItem();
+	void previewStaysWithTheLatestItemThatShowsIt();
 	void drawsOnlyWhenItsRendererHasANewPicture();
 
 private:
@@ -347,6 +348,44 @@ void TestCamera::aDeviceShownAgainKeepsItsNewerItem() {
 	settle();
 	QCOMPARE(windowIdOfDevice(), nullptr);
 	inSipThread([library]() { library->reset(); });
+}
+
+// A list's reset makes our own tile anew before the old one goes, and another view may show the
+// preview meanwhile: the preview runs on while any item shows it, in the latest item's renderer,
+// and an item that goes hands it back to the one before.
+void TestCamera::previewStaysWithTheLatestItemThatShowsIt() {
+	std::vector<std::unique_ptr<QQuickWindow>> windows;
+	const auto shown = [&]() -> CameraGui * {
+		auto *item = new CameraGui();
+		item->setIsPreview(true);
+		windows.push_back(show(item));
+		return windows.back() && QTest::qWaitFor([item]() { return item->getIsReady(); }) ? item : nullptr;
+	};
+	const auto rendererOf = [](CameraGui *item) {
+		QMutexLocker locker(&CameraGui::rendererTableMutex);
+		return static_cast<void *>(CameraGui::rendererTable.value(item));
+	};
+	auto *older = shown();
+	auto *newer = shown();
+	QVERIFY(older && newer);
+	QTRY_COMPARE(previewWindowId(), rendererOf(newer));
+	delete older;
+	// A detach of the old item, if any were sent, comes before this answer.
+	settle();
+	QVERIFY(previewRunning());
+	QCOMPARE(previewWindowId(), rendererOf(newer));
+
+	auto *latest = shown();
+	QVERIFY(latest);
+	QTRY_COMPARE(previewWindowId(), rendererOf(latest));
+	delete latest;
+	settle();
+	QVERIFY(previewRunning());
+	QCOMPARE(previewWindowId(), rendererOf(newer));
+	delete newer;
+	settle();
+	QVERIFY(!previewRunning());
+	QCOMPARE(previewWindowId(), nullptr);
 }
 
 // A still video costs no frames: the window redraws when its renderer was given a picture (or a
