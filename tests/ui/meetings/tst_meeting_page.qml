@@ -329,6 +329,15 @@ TestCase {
 		}
 		return null
 	}
+	// Our own tile in the grid, looked for anew: the grid makes its tiles anew on every change.
+	function ownGridTile(window) {
+		for (let i = 0; i < tileCount(window); ++i) {
+			const tile = gridTile(window, i)
+			if (tile && tile.participantDevice && tile.participantDevice.core.isMe)
+				return tile
+		}
+		return null
+	}
 	function tilesShown(window) {
 		const device = window.conference.core.activeSpeakerDevice
 		const single = findChild(window, "activeSpeakerSticker")
@@ -530,6 +539,14 @@ TestCase {
 			const tile = gridTile(calls, i)
 			if (tile && tile !== speaker && !tile.participantDevice.core.isMe)
 				verify(!tile.participantDevice.core.videoEnabled, tile.participantDevice.core.address)
+		}
+		// In the grid, our own tile shows our camera.
+		if (findChild(calls, "callGridLayout")) {
+			tryVerify(() => ownGridTile(calls) !== null, 10000, tilesShown(calls))
+			tryVerify(() => {
+				const own = ownGridTile(calls)
+				return !!own && own.videoEnabled && shows(own)
+			}, 10000, "our own pictures")
 		}
 		shootWindow(calls, "meeting-conference")
 		MeetingPeers.leave("carol")
