@@ -12,7 +12,10 @@
 #include "vantrope/video/VideoRenderer.h"
 
 #include <QThread>
+#include <algorithm>
+#include <map>
 #include <type_traits>
+#include <vector>
 
 DEFINE_ABSTRACT_OBJECT(CameraGui)
 
@@ -72,19 +75,47 @@ void *createVideoWindowId(const std::shared_ptr<Model> &model, const QString &na
 	});
 }
 
-// Posted without waiting: the work holds the model, never the handle QML may delete meanwhile. A
-// detach lets go of `own`, the item's renderer, only: an item made for the same source meanwhile
-// (a list's reset makes new tiles before the old ones go) keeps showing it.
+// The items that show a call's or a device's video, each with its renderer, the latest last: the
+// library draws a source into one renderer, and a list's reset makes new tiles before the old ones
+// go, in no set order. SIP thread only; an item is a key here, never used.
+struct Viewer {
+	const void *item;
+	void *renderer;
+};
+using Viewers = std::map<std::weak_ptr<void>, std::vector<Viewer>, std::owner_less<std::weak_ptr<void>>>;
+Viewers &videoViewers() {
+	static Viewers viewers;
+	return viewers;
+}
+
+// Posted without waiting: the work holds the model, never the handle QML may delete meanwhile. The
+// source draws into the renderer of the item that attached last; an item that detaches while it
+// shows the source hands it back to the one before, and one that does not leaves it as it is.
 template <class Model>
 void attachVideoWindowId(const std::shared_ptr<Model> &model, const QString &name, const char *line, void *windowId,
-                         void *own) {
+                         const void *item) {
 	if (!model) return;
-	SipJobs::post([name, model, line, windowId, own]() {
+	SipJobs::post([name, model, line, windowId, item]() {
 		const auto source = model->getMonitor();
 		if (!source) return;
-		if (!windowId && source->getNativeVideoWindowId() != own) return;
+		auto &viewers = videoViewers();
+		std::erase_if(viewers, [](const auto &entry) { return entry.first.expired(); });
+		auto &shown = viewers[source];
+		const auto mine =
+		    std::find_if(shown.begin(), shown.end(), [item](const Viewer &viewer) { return viewer.item == item; });
+		void *had = nullptr;
+		if (mine != shown.end()) {
+			had = mine->renderer;
+			shown.erase(mine);
+		}
+		if (windowId)
+			shown.push_back({item, windowId});
+		else if (!had || source->getNativeVideoWindowId() != had)
+			return;
+		void *next = windowId ? windowId : shown.empty() ? nullptr : shown.back().renderer;
+		if (shown.empty()) viewers.erase(source);
 		qCInfo(lcMedia).noquote() << sipLine(name, line);
-		source->setNativeVideoWindowId(windowId);
+		source->setNativeVideoWindowId(next);
 	});
 }
 } // namespace
@@ -201,10 +232,10 @@ void CameraGui::applyRendererToSdk(Renderer *renderer) {
 		showPreviewIn(renderer);
 		break;
 	case CallVideo:
-		attachVideoWindowId(callModel(), name, ") Camera to CallModel", windowId, mLastRenderer);
+		attachVideoWindowId(callModel(), name, ") Camera to CallModel", windowId, this);
 		break;
 	case DeviceVideo:
-		attachVideoWindowId(deviceModel(), name, ") Camera to ParticipantDevice", windowId, mLastRenderer);
+		attachVideoWindowId(deviceModel(), name, ") Camera to ParticipantDevice", windowId, this);
 		break;
 	case PlayerVideo:
 		if (const auto model = playerModel())

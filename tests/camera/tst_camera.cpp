@@ -306,8 +306,9 @@ void TestCamera::playerShowsARecordedVideo() {
 	delete item;
 }
 
-// A list's reset gives a device a new object and a new tile before its old tile goes: the new tile
-// has the library's renderer at once, and the old one's going leaves it in place.
+// A list's reset gives a device a new object and a new tile before its old tile goes, in no set
+// order: the new tile has the library's renderer at once, the old one's going leaves it in place,
+// and the going of the tile that holds it hands it back to the one before.
 void TestCamera::aDeviceShownAgainKeepsItsNewerItem() {
 	auto library = std::make_shared<std::shared_ptr<vantrope::ParticipantDevice>>(fromSipThread(
 	    []() { return std::make_shared<vantrope::ParticipantDevice>(address("sip:bob@127.0.0.1"), "device"); }));
@@ -342,6 +343,18 @@ void TestCamera::aDeviceShownAgainKeepsItsNewerItem() {
 	settle();
 	QCOMPARE(windowIdOfDevice(), shown);
 	QCOMPARE(asks.size(), 0);
+	// A later tile takes it; its going hands it back to the one before, which shows it on.
+	auto *latest = tileOver();
+	auto thirdWindow = show(latest);
+	QVERIFY(thirdWindow);
+	QTRY_VERIFY(latest->getIsReady());
+	QTRY_VERIFY(windowIdOfDevice() != shown && windowIdOfDevice() != nullptr);
+	auto *latestHandle = latest->getParticipantDeviceGui();
+	delete latest;
+	delete latestHandle;
+	thirdWindow.reset();
+	settle();
+	QCOMPARE(windowIdOfDevice(), shown);
 	auto *afterHandle = after->getParticipantDeviceGui();
 	delete after;
 	delete afterHandle;

@@ -528,16 +528,20 @@ TestCase {
 		tryVerify(() => tileCount(calls) === 3, 10000)
 		tryCompare(calls.conference.core, "participantDeviceCount", 3, 10000)
 		// The server sends on the pictures of one of the two: the active speaker, whose tile shows
-		// them; the other one's tile has none.
+		// them; the other one's tile has none. Tiles are looked for anew at each try: the grid makes
+		// them anew on every change (our own camera's among them).
 		let speaker = null
 		tryVerify(() => (speaker = speakerTile(calls)) !== null, 10000, tilesShown(calls))
 		const speakerAddress = speaker.participantDevice.core.address
 		verify(speakerAddress.indexOf("bob") !== -1 || speakerAddress.indexOf("carol") !== -1, speakerAddress)
-		tryVerify(() => speaker.videoEnabled, 10000, "the speaker's video")
-		tryVerify(() => shows(speaker), 10000, "the speaker's pictures")
+		const speakerShows = () => {
+			const tile = speakerTile(calls)
+			return !!tile && tile.videoEnabled && shows(tile)
+		}
+		tryVerify(speakerShows, 10000, "the speaker's pictures")
 		for (let i = 0; i < 3; ++i) {
 			const tile = gridTile(calls, i)
-			if (tile && tile !== speaker && !tile.participantDevice.core.isMe)
+			if (tile && tile.participantDevice.core.address !== speakerAddress && !tile.participantDevice.core.isMe)
 				verify(!tile.participantDevice.core.videoEnabled, tile.participantDevice.core.address)
 		}
 		// In the grid, our own tile shows our camera.
@@ -548,6 +552,8 @@ TestCase {
 				return !!own && own.videoEnabled && shows(own)
 			}, 10000, "our own pictures")
 		}
+		// The tiles made anew meanwhile leave none black.
+		tryVerify(speakerShows, 10000, "the speaker's pictures, once ours show")
 		shootWindow(calls, "meeting-conference")
 		MeetingPeers.leave("carol")
 		tryCompare(participants, "count", 2, 15000)
