@@ -81,6 +81,12 @@ void *createVideoWindowId(const std::shared_ptr<Model> &model, const QString &na
 struct Viewer {
 	const void *item;
 	void *renderer;
+	// Whether `renderer` still lives, and is the same one: a new renderer may take a gone one's address.
+	std::weak_ptr<vantrope::internal::VideoOutput> output;
+	bool lives() const {
+		const auto now = output.lock();
+		return now && vantrope::internal::VideoRenderer::outputOf(renderer) == now;
+	}
 };
 using Viewers = std::map<std::weak_ptr<void>, std::vector<Viewer>, std::owner_less<std::weak_ptr<void>>>;
 Viewers &videoViewers() {
@@ -109,9 +115,10 @@ void attachVideoWindowId(const std::shared_ptr<Model> &model, const QString &nam
 			shown.erase(mine);
 		}
 		if (windowId)
-			shown.push_back({item, windowId});
+			shown.push_back({item, windowId, vantrope::internal::VideoRenderer::outputOf(windowId)});
 		else if (!had || source->getNativeVideoWindowId() != had)
 			return;
+		std::erase_if(shown, [](const Viewer &viewer) { return !viewer.lives(); });
 		void *next = windowId ? windowId : shown.empty() ? nullptr : shown.back().renderer;
 		if (shown.empty()) viewers.erase(source);
 		qCInfo(lcMedia).noquote() << sipLine(name, line);
@@ -258,8 +265,11 @@ void CameraGui::showPreviewIn(Renderer *renderer) {
 		return;
 	}
 	CameraGui *holder = renderer ? this : nullptr;
+	// An item's renderer may be gone, and its address another's.
 	for (auto item = previewShown.crbegin(); !holder && item != previewShown.crend(); ++item)
-		if ((*item)->mLastRenderer) holder = *item;
+		if (const auto output = (*item)->mOutput.lock();
+		    output && vantrope::internal::VideoRenderer::outputOf((*item)->mLastRenderer) == output)
+			holder = *item;
 	previewHolder = holder;
 	void *windowId = holder == this ? renderer : holder ? holder->mLastRenderer : nullptr;
 	const QString name = holder ? holder->mQmlName : mQmlName;
