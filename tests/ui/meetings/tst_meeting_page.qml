@@ -252,9 +252,12 @@ TestCase {
 		// that check has answered too.
 		const participants = findChild(detail, "detailParticipantList")
 		tryCompare(participants, "count", 3)
-		let carol = null
-		tryVerify(() => (carol = findChild(participants.itemAtIndex(0), "detailParticipantName")) !== null)
-		tryCompare(carol, "text", "Carol Reed", 10000)
+		// The row is looked for anew at each try: the list may make it anew meanwhile.
+		const firstName = () => {
+			const name = findChild(participants.itemAtIndex(0), "detailParticipantName")
+			return name ? name.text : null
+		}
+		tryVerify(() => firstName() === "Carol Reed", 10000, "the first participant's name")
 		verify(!findChild(detail, "editButton").visible)
 		compare(findChild(detail, "detailDeleteButton").canCancel, false)
 		// The organiser's row, last, carries the label.
