@@ -315,50 +315,42 @@ void TestCamera::aDeviceShownAgainKeepsItsNewerItem() {
 	const auto windowIdOfDevice = [library]() {
 		return fromSipThread([library]() { return (*library)->getNativeVideoWindowId(); });
 	};
-	const auto tileOver = [library]() {
+	std::vector<std::unique_ptr<QQuickWindow>> windows;
+	// A tile over a new object for the device, drawn and ready.
+	const auto shownTile = [&]() -> CameraGui * {
 		auto *item = new CameraGui();
 		item->setParticipantDeviceGui(
 		    new ParticipantDeviceGui(fromSipThread([library]() { return ParticipantDeviceCore::create(*library); })));
-		return item;
+		windows.push_back(show(item));
+		return windows.back() && QTest::qWaitFor([item]() { return item->getIsReady(); }) ? item : nullptr;
 	};
-	auto *before = tileOver();
-	auto firstWindow = show(before);
-	QVERIFY(firstWindow);
-	QTRY_VERIFY(before->getIsReady());
+	// The tile and its handle go; their detach, if any were sent, comes before the next answer.
+	const auto drop = [](CameraGui *item) {
+		auto *handle = item->getParticipantDeviceGui();
+		delete item;
+		delete handle;
+		settle();
+	};
+	auto *before = shownTile();
+	QVERIFY(before);
 	QTRY_VERIFY(windowIdOfDevice() != nullptr);
 	void *old = windowIdOfDevice();
 
-	auto *after = tileOver();
+	auto *after = shownTile();
+	QVERIFY(after);
 	QSignalSpy asks(after, &CameraGui::requestNewRenderer);
-	auto secondWindow = show(after);
-	QVERIFY(secondWindow);
-	QTRY_VERIFY(after->getIsReady());
 	QTRY_VERIFY(windowIdOfDevice() != old && windowIdOfDevice() != nullptr);
 	void *shown = windowIdOfDevice();
-	auto *beforeHandle = before->getParticipantDeviceGui();
-	delete before;
-	delete beforeHandle;
-	firstWindow.reset();
-	// The detach of the old tile, if any were sent, comes before this answer.
-	settle();
+	drop(before);
 	QCOMPARE(windowIdOfDevice(), shown);
 	QCOMPARE(asks.size(), 0);
 	// A later tile takes it; its going hands it back to the one before, which shows it on.
-	auto *latest = tileOver();
-	auto thirdWindow = show(latest);
-	QVERIFY(thirdWindow);
-	QTRY_VERIFY(latest->getIsReady());
+	auto *latest = shownTile();
+	QVERIFY(latest);
 	QTRY_VERIFY(windowIdOfDevice() != shown && windowIdOfDevice() != nullptr);
-	auto *latestHandle = latest->getParticipantDeviceGui();
-	delete latest;
-	delete latestHandle;
-	thirdWindow.reset();
-	settle();
+	drop(latest);
 	QCOMPARE(windowIdOfDevice(), shown);
-	auto *afterHandle = after->getParticipantDeviceGui();
-	delete after;
-	delete afterHandle;
-	settle();
+	drop(after);
 	QCOMPARE(windowIdOfDevice(), nullptr);
 	inSipThread([library]() { library->reset(); });
 }
