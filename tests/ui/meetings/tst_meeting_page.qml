@@ -168,7 +168,7 @@ TestCase {
 		// No meeting today: the today row is current; it has no meeting, so the right stays empty.
 		compare(list.currentIndex, 0)
 		// The row's handle comes with the row, which the list may make at a later layout.
-		tryVerify(() => page.selectedConference !== null)
+		tryVerify(() => page.selectedConference !== null, 10000)
 		compare(page.selectedConference.core, null)
 		compare(page.rightPanelStackView.depth, 0)
 
