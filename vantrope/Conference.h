@@ -154,6 +154,8 @@ private:
 	void showSentDevice();
 	// A call of the conference changed state: its device follows the peer's hold and camera.
 	void onCallStateChanged(const std::shared_ptr<Call> &call);
+	// Our own device films while we send video to the server, or on any call we host.
+	void followMyVideo();
 	// The device's video as its side now sends and takes it; its listeners and ours hear of a change.
 	void followVideo(const std::shared_ptr<ParticipantDevice> &device, MediaDirection video);
 	// Asks the member's call to share or not, as the local user does; false while it cannot change.

@@ -12,7 +12,10 @@
 #include "vantrope/video/VideoRenderer.h"
 
 #include <QThread>
+#include <algorithm>
+#include <map>
 #include <type_traits>
+#include <vector>
 
 DEFINE_ABSTRACT_OBJECT(CameraGui)
 
@@ -48,6 +51,13 @@ template <class Result = void, class Work> Result runInSipThread(Work work) {
 	if constexpr (!std::is_void_v<Result>) return *result;
 }
 
+// The library draws its one preview into one renderer, and a list's reset makes new tiles before the
+// old ones go: the preview stays on while any item wants it, and its renderer is that of the item
+// that attached last, handed back to the one before when that item lets go. GUI thread only.
+int previewWanted = 0;
+QList<CameraGui *> previewShown;
+CameraGui *previewHolder = nullptr;
+
 QString sipLine(const QString &qmlName, const char *text) {
 	return QStringLiteral("[Camera] (") + qmlName + QString::fromLatin1(text);
 }
@@ -65,19 +75,54 @@ void *createVideoWindowId(const std::shared_ptr<Model> &model, const QString &na
 	});
 }
 
-// Posted without waiting: the work holds the model, never the handle QML may delete meanwhile. A
-// detach lets go of `own`, the item's renderer, only: an item made for the same source meanwhile
-// (a list's reset makes new tiles before the old ones go) keeps showing it.
+// The items that show a call's or a device's video, each with its renderer, the latest last: the
+// library draws a source into one renderer, and a list's reset makes new tiles before the old ones
+// go, in no set order. SIP thread only; an item is a key here, never used.
+struct Viewer {
+	const void *item;
+	void *renderer;
+	// Whether `renderer` still lives, and is the same one: a new renderer may take a gone one's address.
+	std::weak_ptr<vantrope::internal::VideoOutput> output;
+	bool lives() const {
+		const auto now = output.lock();
+		return now && vantrope::internal::VideoRenderer::outputOf(renderer) == now;
+	}
+};
+using Viewers = std::map<std::weak_ptr<void>, std::vector<Viewer>, std::owner_less<std::weak_ptr<void>>>;
+Viewers &videoViewers() {
+	static Viewers viewers;
+	return viewers;
+}
+
+// Posted without waiting: the work holds the model, never the handle QML may delete meanwhile. The
+// source draws into the renderer of the item that attached last; an item that detaches while it
+// shows the source hands it back to the one before, and one that does not leaves it as it is.
 template <class Model>
 void attachVideoWindowId(const std::shared_ptr<Model> &model, const QString &name, const char *line, void *windowId,
-                         void *own) {
+                         const void *item) {
 	if (!model) return;
-	SipJobs::post([name, model, line, windowId, own]() {
+	SipJobs::post([name, model, line, windowId, item]() {
 		const auto source = model->getMonitor();
 		if (!source) return;
-		if (!windowId && source->getNativeVideoWindowId() != own) return;
+		auto &viewers = videoViewers();
+		std::erase_if(viewers, [](const auto &entry) { return entry.first.expired(); });
+		auto &shown = viewers[source];
+		const auto mine =
+		    std::find_if(shown.begin(), shown.end(), [item](const Viewer &viewer) { return viewer.item == item; });
+		void *had = nullptr;
+		if (mine != shown.end()) {
+			had = mine->renderer;
+			shown.erase(mine);
+		}
+		if (windowId)
+			shown.push_back({item, windowId, vantrope::internal::VideoRenderer::outputOf(windowId)});
+		else if (!had || source->getNativeVideoWindowId() != had)
+			return;
+		std::erase_if(shown, [](const Viewer &viewer) { return !viewer.lives(); });
+		void *next = windowId ? windowId : shown.empty() ? nullptr : shown.back().renderer;
+		if (shown.empty()) viewers.erase(source);
 		qCInfo(lcMedia).noquote() << sipLine(name, line);
-		source->setNativeVideoWindowId(windowId);
+		source->setNativeVideoWindowId(next);
 	});
 }
 } // namespace
@@ -94,13 +139,8 @@ CameraGui::CameraGui(QQuickItem *parent) : QQuickFramebufferObject(parent) {
 CameraGui::~CameraGui() {
 	Thread::checkMainThread("~" + getClassName());
 	mRefreshTimer.stop();
-	if (mIsPreview) {
-		qCDebug(lcMedia).noquote() << "[CameraGui] Deactivation";
-		runInSipThread([](const std::shared_ptr<vantrope::Core> &core) {
-			if (core) core->enableVideoPreview(false);
-		});
-	}
 	setWindowIdLocation(None);
+	if (mIsPreview) wantPreview(false);
 	// A later item at this address must not find this one's renderer, and the table must not grow
 	// by one entry for every item made.
 	QMutexLocker locker(&rendererTableMutex);
@@ -196,17 +236,13 @@ void CameraGui::applyRendererToSdk(Renderer *renderer) {
 	void *windowId = renderer;
 	switch (mWindowIdLocation) {
 	case CorePreview:
-		runInSipThread([name, windowId](const std::shared_ptr<vantrope::Core> &core) {
-			if (!core) return;
-			qCInfo(lcMedia).noquote() << sipLine(name, ") Camera to CorePreview");
-			core->setNativePreviewWindowId(windowId);
-		});
+		showPreviewIn(renderer);
 		break;
 	case CallVideo:
-		attachVideoWindowId(callModel(), name, ") Camera to CallModel", windowId, mLastRenderer);
+		attachVideoWindowId(callModel(), name, ") Camera to CallModel", windowId, this);
 		break;
 	case DeviceVideo:
-		attachVideoWindowId(deviceModel(), name, ") Camera to ParticipantDevice", windowId, mLastRenderer);
+		attachVideoWindowId(deviceModel(), name, ") Camera to ParticipantDevice", windowId, this);
 		break;
 	case PlayerVideo:
 		if (const auto model = playerModel())
@@ -218,6 +254,40 @@ void CameraGui::applyRendererToSdk(Renderer *renderer) {
 	default:
 		break;
 	}
+}
+
+void CameraGui::showPreviewIn(Renderer *renderer) {
+	previewShown.removeAll(this);
+	if (renderer) {
+		previewShown.append(this);
+	} else if (previewHolder != this) {
+		// Another item shows the preview: it keeps it.
+		return;
+	}
+	CameraGui *holder = renderer ? this : nullptr;
+	// An item's renderer may be gone, and its address another's.
+	for (auto item = previewShown.crbegin(); !holder && item != previewShown.crend(); ++item)
+		if (const auto output = (*item)->mOutput.lock();
+		    output && vantrope::internal::VideoRenderer::outputOf((*item)->mLastRenderer) == output)
+			holder = *item;
+	previewHolder = holder;
+	void *windowId = holder == this ? renderer : holder ? holder->mLastRenderer : nullptr;
+	const QString name = holder ? holder->mQmlName : mQmlName;
+	runInSipThread([name, windowId](const std::shared_ptr<vantrope::Core> &core) {
+		if (!core) return;
+		qCInfo(lcMedia).noquote() << sipLine(name, windowId ? ") Camera to CorePreview" : ") Camera off CorePreview");
+		core->setNativePreviewWindowId(windowId);
+	});
+}
+
+void CameraGui::wantPreview(bool want) {
+	previewWanted += want ? 1 : -1;
+	// Turned off only once no item shows it.
+	if (!want && previewWanted > 0) return;
+	qCDebug(lcMedia).noquote() << "[CameraGui]" << (want ? "Activation" : "Deactivation");
+	runInSipThread([want](const std::shared_ptr<vantrope::Core> &core) {
+		if (core) core->enableVideoPreview(want);
+	});
 }
 
 std::shared_ptr<CallModel> CameraGui::callModel() const {
@@ -354,10 +424,7 @@ void CameraGui::onCallStateChanged(VantropeEnums::CallState state) {
 void CameraGui::setIsPreview(bool isPreview) {
 	if (isPreview == mIsPreview) return;
 	mIsPreview = isPreview;
-	qCDebug(lcMedia).noquote() << "[CameraGui]" << (isPreview ? "Activation" : "Deactivation");
-	runInSipThread([isPreview](const std::shared_ptr<vantrope::Core> &core) {
-		if (core) core->enableVideoPreview(isPreview);
-	});
+	wantPreview(isPreview);
 	updateWindowIdLocation();
 	update();
 	emit isPreviewChanged(isPreview);

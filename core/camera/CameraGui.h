@@ -93,6 +93,11 @@ private slots:
 
 private:
 	void *createWindowId() const;
+	// The preview draws into `renderer`, or, for null, into the renderer of the item that showed
+	// it before this one, if this one held it.
+	void showPreviewIn(Renderer *renderer);
+	// The preview is on while any item asks for it.
+	static void wantPreview(bool want);
 	// The models behind the handles, or null.
 	std::shared_ptr<CallModel> callModel() const;
 	std::shared_ptr<ParticipantDeviceModel> deviceModel() const;

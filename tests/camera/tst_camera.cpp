@@ -78,6 +78,7 @@ private slots:
 	void connectedCallAsksForARendererOnlyOfAnUnreadyPreview();
 	void playerShowsARecordedVideo();
 	void aDeviceShownAgainKeepsItsNewerItem();
+	void previewStaysWithTheLatestItemThatShowsIt();
 	void drawsOnlyWhenItsRendererHasANewPicture();
 
 private:
@@ -305,48 +306,91 @@ void TestCamera::playerShowsARecordedVideo() {
 	delete item;
 }
 
-// A list's reset gives a device a new object and a new tile before its old tile goes: the new tile
-// has the library's renderer at once, and the old one's going leaves it in place.
+// A list's reset gives a device a new object and a new tile before its old tile goes, in no set
+// order: the new tile has the library's renderer at once, the old one's going leaves it in place,
+// and the going of the tile that holds it hands it back to the one before.
 void TestCamera::aDeviceShownAgainKeepsItsNewerItem() {
 	auto library = std::make_shared<std::shared_ptr<vantrope::ParticipantDevice>>(fromSipThread(
 	    []() { return std::make_shared<vantrope::ParticipantDevice>(address("sip:bob@127.0.0.1"), "device"); }));
 	const auto windowIdOfDevice = [library]() {
 		return fromSipThread([library]() { return (*library)->getNativeVideoWindowId(); });
 	};
-	const auto tileOver = [library]() {
+	std::vector<std::unique_ptr<QQuickWindow>> windows;
+	// A tile over a new object for the device, drawn and ready.
+	const auto shownTile = [&]() -> CameraGui * {
 		auto *item = new CameraGui();
 		item->setParticipantDeviceGui(
 		    new ParticipantDeviceGui(fromSipThread([library]() { return ParticipantDeviceCore::create(*library); })));
-		return item;
+		windows.push_back(show(item));
+		return windows.back() && QTest::qWaitFor([item]() { return item->getIsReady(); }) ? item : nullptr;
 	};
-	auto *before = tileOver();
-	auto firstWindow = show(before);
-	QVERIFY(firstWindow);
-	QTRY_VERIFY(before->getIsReady());
+	// The tile and its handle go; their detach, if any were sent, comes before the next answer.
+	const auto drop = [](CameraGui *item) {
+		auto *handle = item->getParticipantDeviceGui();
+		delete item;
+		delete handle;
+		settle();
+	};
+	auto *before = shownTile();
+	QVERIFY(before);
 	QTRY_VERIFY(windowIdOfDevice() != nullptr);
 	void *old = windowIdOfDevice();
 
-	auto *after = tileOver();
+	auto *after = shownTile();
+	QVERIFY(after);
 	QSignalSpy asks(after, &CameraGui::requestNewRenderer);
-	auto secondWindow = show(after);
-	QVERIFY(secondWindow);
-	QTRY_VERIFY(after->getIsReady());
 	QTRY_VERIFY(windowIdOfDevice() != old && windowIdOfDevice() != nullptr);
 	void *shown = windowIdOfDevice();
-	auto *beforeHandle = before->getParticipantDeviceGui();
-	delete before;
-	delete beforeHandle;
-	firstWindow.reset();
-	// The detach of the old tile, if any were sent, comes before this answer.
-	settle();
+	drop(before);
 	QCOMPARE(windowIdOfDevice(), shown);
 	QCOMPARE(asks.size(), 0);
-	auto *afterHandle = after->getParticipantDeviceGui();
-	delete after;
-	delete afterHandle;
-	settle();
+	// A later tile takes it; its going hands it back to the one before, which shows it on.
+	auto *latest = shownTile();
+	QVERIFY(latest);
+	QTRY_VERIFY(windowIdOfDevice() != shown && windowIdOfDevice() != nullptr);
+	drop(latest);
+	QCOMPARE(windowIdOfDevice(), shown);
+	drop(after);
 	QCOMPARE(windowIdOfDevice(), nullptr);
 	inSipThread([library]() { library->reset(); });
+}
+
+// A list's reset makes our own tile anew before the old one goes, and another view may show the
+// preview meanwhile: the preview runs on while any item shows it, in the latest item's renderer,
+// and an item that goes hands it back to the one before.
+void TestCamera::previewStaysWithTheLatestItemThatShowsIt() {
+	std::vector<std::unique_ptr<QQuickWindow>> windows;
+	const auto shown = [&]() -> CameraGui * {
+		auto *item = new CameraGui();
+		item->setIsPreview(true);
+		windows.push_back(show(item));
+		return windows.back() && QTest::qWaitFor([item]() { return item->getIsReady(); }) ? item : nullptr;
+	};
+	const auto rendererOf = [](CameraGui *item) {
+		QMutexLocker locker(&CameraGui::rendererTableMutex);
+		return static_cast<void *>(CameraGui::rendererTable.value(item));
+	};
+	auto *older = shown();
+	auto *newer = shown();
+	QVERIFY(older && newer);
+	QTRY_COMPARE(previewWindowId(), rendererOf(newer));
+	delete older;
+	// A detach of the old item, if any were sent, comes before this answer.
+	settle();
+	QVERIFY(previewRunning());
+	QCOMPARE(previewWindowId(), rendererOf(newer));
+
+	auto *latest = shown();
+	QVERIFY(latest);
+	QTRY_COMPARE(previewWindowId(), rendererOf(latest));
+	delete latest;
+	settle();
+	QVERIFY(previewRunning());
+	QCOMPARE(previewWindowId(), rendererOf(newer));
+	delete newer;
+	settle();
+	QVERIFY(!previewRunning());
+	QCOMPARE(previewWindowId(), nullptr);
 }
 
 // A still video costs no frames: the window redraws when its renderer was given a picture (or a

@@ -198,6 +198,20 @@ class TestConferenceFlow : public QObject {
 				lit += qGray(shot.pixel(x, y)) > 40;
 		return seen ? double(lit) / seen : 0;
 	}
+	// Our own tile in the view's `list` (tiles named `tile` with their row) shows what our camera
+	// films: looked for anew at each try, as the lists make their tiles anew on every change.
+	void ownTileLive(const char *list, const char *tile) {
+		const auto own = [&]() -> QQuickItem * {
+			auto *view = part(layoutView(), list);
+			for (int i = 0; view && i < view->property("count").toInt(); ++i) {
+				auto *found = part(ProgramFlow::itemAt(view, i), qPrintable(QString(tile).arg(i)));
+				if (deviceOf(found)->property("isMe").toBool()) return found;
+			}
+			return nullptr;
+		};
+		QTRY_VERIFY_WITH_TIMEOUT(own(), 10000);
+		QTRY_VERIFY2_WITH_TIMEOUT(litShare(own()) > 0.3, qPrintable(QString::number(litShare(own()))), 10000);
+	}
 	QString speakerShown() const {
 		auto *sticker = part(layoutView(), "activeSpeakerSticker");
 		return sticker ? sticker->property("address").toString() : QString();
@@ -325,6 +339,7 @@ private slots:
 			}
 			cells << cell;
 		}
+		ownTileLive("mosaicGrid", "gridTile%1");
 		QVERIFY(shows(selector(), false, "preview"));
 		shoot("conference-grid-4");
 
@@ -342,6 +357,7 @@ private slots:
 		callOf("bob")->setMicrophoneMuted(false);
 		QTRY_VERIFY_WITH_TIMEOUT(speakerShown().contains("bob@"), 15000);
 		QTRY_COMPARE_WITH_TIMEOUT(stripShows(), QStringList({"carol", "dora"}), 5000);
+		ownTileLive("sideStickers", "sideTile%1");
 		shoot("conference-speaker-4");
 		callOf("bob")->setMicrophoneMuted(true);
 		callOf("carol")->setMicrophoneMuted(false);

@@ -762,6 +762,11 @@ void TestCallMedia::localConferencePassesOnTheSpeakersVideo() {
 	QVERIFY(deviceB && deviceC);
 	QVERIFY(deviceB->getStreamAvailability(StreamType::Video));
 	QCOMPARE(deviceB->getStreamCapability(StreamType::Video), MediaDirection::SendRecv);
+	// The host films too: its own device says so.
+	const auto mine = conference->getMe()->getDevices();
+	QVERIFY(!mine.empty());
+	QTRY_VERIFY_WITH_TIMEOUT(mine.front()->getStreamAvailability(StreamType::Video), 10000);
+	QCOMPARE(mine.front()->getStreamCapability(StreamType::Video), MediaDirection::SendRecv);
 	auto speakingB = std::make_shared<DeviceSpeaking>();
 	deviceB->addListener(speakingB);
 

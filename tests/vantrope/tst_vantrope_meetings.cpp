@@ -669,6 +669,10 @@ void TestMeetings::speakersVideoGoesToTheOthers() {
 			tiles[i][2 + (name.back() - '0')] = {device, std::make_unique<Tile>(device)};
 		}
 		QCOMPARE(tiles[i].size(), size_t(2));
+		// Our own device films with us.
+		const auto mine = call->getConference()->getMe()->getDevices();
+		QVERIFY(!mine.empty());
+		QVERIFY(mine.front()->getStreamAvailability(StreamType::Video));
 	}
 	// The first speaks, then the last: the two others see each in turn (the one between moves
 	// from the first to the last), on the call and on the speaker's tile, named the active

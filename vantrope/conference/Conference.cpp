@@ -93,9 +93,18 @@ uint32_t videoSourceOf(const internal::wire::ConferenceEndpoint &endpoint) {
 	return 0;
 }
 
+// What we do with video on `call`, from our side: nothing while it has none agreed.
+MediaDirection ourVideo(const Call &call) {
+	const auto current = call.getCurrentParams();
+	return current && current->videoEnabled() ? current->getVideoDirection() : MediaDirection::Inactive;
+}
+
+bool sends(MediaDirection video) {
+	return video == MediaDirection::SendRecv || video == MediaDirection::SendOnly;
+}
+
 bool sendsVideo(const ParticipantDevice &device) {
-	const auto video = device.getStreamCapability(StreamType::Video);
-	return device.isInConference() && (video == MediaDirection::SendRecv || video == MediaDirection::SendOnly);
+	return device.isInConference() && sends(device.getStreamCapability(StreamType::Video));
 }
 
 // The devices a user of a server's conference is in with; a user the server names without any,
@@ -208,6 +217,7 @@ int Conference::addParticipant(const std::shared_ptr<Call> &call) {
 	// A share under way reaches the call once its renewal below has settled.
 	member.sharePending = mScreenSharing;
 	mMembers.push_back(member);
+	tell([](const std::shared_ptr<Conference> &conference) { conference->followMyVideo(); });
 	internal::CallAccess::joinConference(*call, self);
 	if (mVideoSource) internal::CallAccess::useVideoSource(*call, mVideoSource);
 	const int id = mId;
@@ -482,6 +492,7 @@ void Conference::onCallSettled(const std::shared_ptr<Call> &call) {
 }
 
 void Conference::onCallStateChanged(const std::shared_ptr<Call> &call) {
+	followMyVideo();
 	const auto found =
 	    std::find_if(mMembers.begin(), mMembers.end(), [&](const Member &member) { return member.call == call; });
 	if (found == mMembers.end()) return;
@@ -499,6 +510,26 @@ void Conference::onCallStateChanged(const std::shared_ptr<Call> &call) {
 		});
 	if (state != Call::State::StreamsRunning && state != Call::State::PausedByRemote) return;
 	followVideo(device, deviceVideo(*call));
+}
+
+// Our own device films while we send video on the call to the server, or on any call we host.
+void Conference::followMyVideo() {
+	if (!mMyDevice) return;
+	MediaDirection video = MediaDirection::Inactive;
+	if (mRemote) {
+		if (mFocusCall) video = ourVideo(*mFocusCall);
+	} else {
+		for (const auto &member : mMembers) {
+			if (!member.call) continue;
+			const auto direction = ourVideo(*member.call);
+			if (sends(direction)) {
+				video = direction;
+				break;
+			}
+			if (direction != MediaDirection::Inactive) video = direction;
+		}
+	}
+	followVideo(mMyDevice, video);
 }
 
 void Conference::followVideo(const std::shared_ptr<ParticipantDevice> &device, MediaDirection video) {

@@ -168,7 +168,7 @@ TestCase {
 		// No meeting today: the today row is current; it has no meeting, so the right stays empty.
 		compare(list.currentIndex, 0)
 		// The row's handle comes with the row, which the list may make at a later layout.
-		tryVerify(() => page.selectedConference !== null)
+		tryVerify(() => page.selectedConference !== null, 10000)
 		compare(page.selectedConference.core, null)
 		compare(page.rightPanelStackView.depth, 0)
 
@@ -252,9 +252,12 @@ TestCase {
 		// that check has answered too.
 		const participants = findChild(detail, "detailParticipantList")
 		tryCompare(participants, "count", 3)
-		let carol = null
-		tryVerify(() => (carol = findChild(participants.itemAtIndex(0), "detailParticipantName")) !== null)
-		tryCompare(carol, "text", "Carol Reed", 10000)
+		// The row is looked for anew at each try: the list may make it anew meanwhile.
+		const firstName = () => {
+			const name = findChild(participants.itemAtIndex(0), "detailParticipantName")
+			return name ? name.text : null
+		}
+		tryVerify(() => firstName() === "Carol Reed", 10000, "the first participant's name")
 		verify(!findChild(detail, "editButton").visible)
 		compare(findChild(detail, "detailDeleteButton").canCancel, false)
 		// The organiser's row, last, carries the label.
@@ -325,6 +328,15 @@ TestCase {
 		for (let i = 0; i < tileCount(window); ++i) {
 			const tile = gridTile(window, i)
 			if (same(tile))
+				return tile
+		}
+		return null
+	}
+	// Our own tile in the grid, looked for anew: the grid makes its tiles anew on every change.
+	function ownGridTile(window) {
+		for (let i = 0; i < tileCount(window); ++i) {
+			const tile = gridTile(window, i)
+			if (tile && tile.participantDevice && tile.participantDevice.core.isMe)
 				return tile
 		}
 		return null
@@ -519,18 +531,32 @@ TestCase {
 		tryVerify(() => tileCount(calls) === 3, 10000)
 		tryCompare(calls.conference.core, "participantDeviceCount", 3, 10000)
 		// The server sends on the pictures of one of the two: the active speaker, whose tile shows
-		// them; the other one's tile has none.
+		// them; the other one's tile has none. Tiles are looked for anew at each try: the grid makes
+		// them anew on every change (our own camera's among them).
 		let speaker = null
 		tryVerify(() => (speaker = speakerTile(calls)) !== null, 10000, tilesShown(calls))
 		const speakerAddress = speaker.participantDevice.core.address
 		verify(speakerAddress.indexOf("bob") !== -1 || speakerAddress.indexOf("carol") !== -1, speakerAddress)
-		tryVerify(() => speaker.videoEnabled, 10000, "the speaker's video")
-		tryVerify(() => shows(speaker), 10000, "the speaker's pictures")
+		const speakerShows = () => {
+			const tile = speakerTile(calls)
+			return !!tile && tile.videoEnabled && shows(tile)
+		}
+		tryVerify(speakerShows, 10000, "the speaker's pictures")
 		for (let i = 0; i < 3; ++i) {
 			const tile = gridTile(calls, i)
-			if (tile && tile !== speaker && !tile.participantDevice.core.isMe)
+			if (tile && tile.participantDevice.core.address !== speakerAddress && !tile.participantDevice.core.isMe)
 				verify(!tile.participantDevice.core.videoEnabled, tile.participantDevice.core.address)
 		}
+		// In the grid, our own tile shows our camera.
+		if (findChild(calls, "callGridLayout")) {
+			tryVerify(() => ownGridTile(calls) !== null, 10000, tilesShown(calls))
+			tryVerify(() => {
+				const own = ownGridTile(calls)
+				return !!own && own.videoEnabled && shows(own)
+			}, 10000, "our own pictures")
+		}
+		// The tiles made anew meanwhile leave none black.
+		tryVerify(speakerShows, 10000, "the speaker's pictures, once ours show")
 		shootWindow(calls, "meeting-conference")
 		MeetingPeers.leave("carol")
 		tryCompare(participants, "count", 2, 15000)

@@ -216,7 +216,9 @@ Item {
 					// Never drawn itself: the tile's pieces sample its texture, which holds the picture upright.
 					visible: false
 					qmlName: mainItem.qmlName
+					// Our own device's tile shows what our camera films.
 					isPreview: mainItem.previewEnabled
+					           || (!!mainItem.participantDevice && mainItem.participantDevice.core.isMe)
 					call: mainItem.call
 					participantDevice: mainItem.participantDevice
 					onRequestNewRenderer: {
