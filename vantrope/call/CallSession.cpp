@@ -372,6 +372,11 @@ void CallSession::startVideo() {
 		mEvents.videoFrameDecoded(mId);
 	};
 	const auto target = mSettings.remoteVideo;
+	if (!receives(mMedia.video().negotiatedDirection())) {
+		// The peer stopped sending: a renderer given from now on shows nothing of before.
+		mLatestPicture.reset();
+		if (target) target->forget();
+	}
 	// The peer's shared screen takes the call's renderer while it comes; its camera waits. Its
 	// camera's pictures still go to the conference and to its participant device, converted only
 	// where drawn. In a conference, the calls' renderers show whom the conference chooses, and a

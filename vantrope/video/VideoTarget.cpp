@@ -35,4 +35,9 @@ void VideoTarget::present(std::shared_ptr<const ShownPicture> picture) {
 	if (const auto out = mOutput.lock()) out->present(std::move(picture));
 }
 
+void VideoTarget::forget() {
+	std::lock_guard<std::mutex> lock(mMutex);
+	mLatest = {};
+}
+
 } // namespace vantrope::internal

@@ -19,6 +19,8 @@ public:
 	void *windowId() const;
 	void present(QImage picture);
 	void present(std::shared_ptr<const ShownPicture> picture);
+	// The video stopped: a renderer given later starts blank.
+	void forget();
 
 private:
 	mutable std::mutex mMutex;
