@@ -47,6 +47,10 @@ TestCase {
 		signalName: "afterAnimating"
 	}
 	SignalSpy {
+		id: selectionSpy
+		signalName: "selectedRowHistoryGuiChanged"
+	}
+	SignalSpy {
 		id: forwardSpy
 		signalName: "goToCallForwardSettings"
 	}
@@ -243,11 +247,17 @@ TestCase {
 		const list = listOf(page)
 		tryVerify(() => list.count > 0)
 		verify(list.count < 60, "the list starts with a page")
+		// A page loaded keeps the selected entry's details as they are: set anew, they would read the
+		// correspondent's whole history again at every page.
+		tryVerify(() => !!page.selectedRowHistoryGui, 5000, "the first entry chosen")
+		selectionSpy.target = page
+		selectionSpy.clear()
 		while (list.count < 60) {
 			const before = list.count
 			list.positionViewAtEnd()
 			tryVerify(() => list.count > before, 5000, "the next page after " + before)
 		}
+		compare(selectionSpy.count, 0, "the selection set again as pages loaded")
 		// The row is looked up at each try: until the view lays out an insert, the row at an index
 		// is the one about to move down.
 		const nameAt = row => {
