@@ -134,16 +134,18 @@ private slots:
 		                             !historyList()->property("loading").toBool(),
 		                         10000);
 		const QStringList icons = {"arrow-elbow-left", "arrow-down-left", "arrow-up-right"};
+		// Looked up anew at each try: until the view lays out its inserts, the row at an index is
+		// the one that is about to move down.
+		const auto shown = [this](int i, const char *child, const char *property) {
+			auto *item = row(i) ? visualChild(row(i), child) : nullptr;
+			return item ? item->property(property).toString() : QString();
+		};
 		for (int i = 0; i < 3; ++i) {
-			QTRY_VERIFY(row(i));
-			auto *icon = visualChild(row(i), "statusIcon");
-			// The entry's status is final once the call's end reached the log, after the entry shows.
-			QTRY_VERIFY2_WITH_TIMEOUT(icon->property("imageSource").toString().contains(icons[i]),
-			                          qPrintable(icon->property("imageSource").toString()), 5000);
+			QTRY_VERIFY2_WITH_TIMEOUT(shown(i, "statusIcon", "imageSource").contains(icons[i]),
+			                          qPrintable(shown(i, "statusIcon", "imageSource")), 5000);
 			// The name comes from the display-name look-up, which answers after the row is made.
-			QTRY_COMPARE_WITH_TIMEOUT(visualChild(row(i), "historyName")->property("text").toString(), QString("bob"),
-			                          5000);
-			QVERIFY(visualChild(row(i), "historyDate")->property("text").toString().startsWith("Today | "));
+			QTRY_COMPARE_WITH_TIMEOUT(shown(i, "historyName", "text"), QString("bob"), 5000);
+			QVERIFY(shown(i, "historyDate", "text").startsWith("Today | "));
 		}
 		// The first entry is selected: the details show bob and his three calls.
 		QTRY_VERIFY_WITH_TIMEOUT(find("contactDetail"), 5000);

@@ -34,10 +34,10 @@ bool TestCallLogs::add(const QString &remote, qint64 start, bool outgoing, int s
 	return stored;
 }
 
-void TestCallLogs::reload(int rows) {
+void TestCallLogs::reload(int rows, bool announced) {
 	auto list = App::getInstance()->getCallHistoryList();
 	if (!list) return;
-	emit list->lUpdate(true);
+	emit list->lUpdate(announced);
 	if (rows >= 0 && !QTest::qWaitFor([&list, rows]() { return list->rowCount() == rows; }, 5000))
 		qWarning("The history did not reload");
 }

@@ -13,7 +13,7 @@ public:
 	// `start` in seconds since the epoch; `status` a VantropeEnums.CallStatus; false when not stored.
 	Q_INVOKABLE bool add(const QString &remote, qint64 start, bool outgoing, int status, int duration = 0);
 	// The application's history reads the store again; with `rows`, until it holds that many.
-	Q_INVOKABLE void reload(int rows = -1);
+	Q_INVOKABLE void reload(int rows = -1, bool announced = true);
 	// What the store holds, as the next start reads it; `remote` empty: every log.
 	Q_INVOKABLE int stored(const QString &remote = {}) const;
 	// Every log gone from the store, and the application's history let go: the next view reads it anew.

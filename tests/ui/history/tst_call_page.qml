@@ -47,6 +47,10 @@ TestCase {
 		signalName: "afterAnimating"
 	}
 	SignalSpy {
+		id: selectionSpy
+		signalName: "selectedRowHistoryGuiChanged"
+	}
+	SignalSpy {
 		id: forwardSpy
 		signalName: "goToCallForwardSettings"
 	}
@@ -231,8 +235,9 @@ TestCase {
 		compare(findChild(row, "callDuration").text, "1min 5s")
 	}
 
-	// Rows read their entry again only when their place changes: after each page loaded at the end,
-	// and after newer calls come in at the top, every row still shows its own call.
+	// Rows read their entry again only when their place or their data changes: after each page loaded
+	// at the end, and after newer calls come in at the top (as a call's end reloads the history,
+	// unannounced) with the view at the end and then with the top rows shown, every row shows its call.
 	function test_rowsAfterPagesAndNewCalls() {
 		const logOf = i => ({ remote: "sip:p" + i + "@example.org", start: 1700000000 + 60 * i })
 		for (let i = 0; i < 60; ++i)
@@ -242,25 +247,44 @@ TestCase {
 		const list = listOf(page)
 		tryVerify(() => list.count > 0)
 		verify(list.count < 60, "the list starts with a page")
+		// A page loaded keeps the selected entry's details as they are: set anew, they would read the
+		// correspondent's whole history again at every page.
+		tryVerify(() => !!page.selectedRowHistoryGui, 5000, "the first entry chosen")
+		selectionSpy.target = page
+		selectionSpy.clear()
 		while (list.count < 60) {
 			const before = list.count
 			list.positionViewAtEnd()
 			tryVerify(() => list.count > before, 5000, "the next page after " + before)
 		}
-		const checkRows = (newest) => {
-			for (let row = 0; row < list.count; ++row) {
+		compare(selectionSpy.count, 0, "the selection set again as pages loaded")
+		// The row is looked up at each try: until the view lays out an insert, the row at an index
+		// is the one about to move down.
+		const nameAt = row => {
+			const item = list.itemAtIndex(row)
+			return item ? findChild(item, "historyName").text : null
+		}
+		const checkRows = (newest, rows) => {
+			for (let row = 0; row < rows; ++row) {
 				list.positionViewAtIndex(row, ListView.Contain)
-				tryVerify(() => list.itemAtIndex(row) !== null, 5000, "row " + row + " made")
-				tryCompare(findChild(list.itemAtIndex(row), "historyName"), "text", "p" + (newest - row), 5000)
+				tryVerify(() => nameAt(row) === "p" + (newest - row), 5000,
+				          "row " + row + " shows p" + (newest - row) + ", not " + nameAt(row))
 			}
 		}
-		checkRows(59)
-		// Two newer calls while the rows are shown, the view left at the end.
-		for (let i = 60; i < 62; ++i)
+		checkRows(59, list.count)
+		const arrive = i => {
 			verify(TestCallLogs.add(logOf(i).remote, logOf(i).start, true, VantropeEnums.CallStatus.Success, 0))
-		TestCallLogs.reload(62)
-		tryCompare(list, "loading", false)
-		checkRows(61)
+			TestCallLogs.reload(i + 1, false)
+			tryCompare(list, "count", i + 1)
+		}
+		arrive(60)
+		checkRows(60, list.count)
+		list.positionViewAtBeginning()
+		for (let i = 61; i < 63; ++i) {
+			arrive(i)
+			checkRows(i, 4)
+		}
+		checkRows(62, list.count)
 	}
 
 	function test_nameLine_data() {

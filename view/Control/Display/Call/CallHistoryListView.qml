@@ -128,7 +128,6 @@ ListView {
 			Qt.callLater(mainItem.restoreSelection) // qmllint disable type
 		}
 		onListReloaded: if (mainItem.selectionResetPending) Qt.callLater(mainItem.restoreSelection) // qmllint disable type
-		onRowsInserted: mainItem._revision++
 		onRowsRemoved: mainItem._revision++
 		onLayoutChanged: mainItem._revision++
 		onDataChanged: mainItem._revision++

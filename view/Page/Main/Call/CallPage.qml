@@ -191,7 +191,10 @@ AbstractMainPage {
 				Qt.callLater(historyPanel._select) // qmllint disable type
 				return
 			}
-			mainItem.selectedRowHistoryGui = entry
+			// The same entry again (a page loaded, a row moved) leaves the details as they are: assigned
+			// anew, they would read the correspondent's whole history again.
+			if (entry !== mainItem.selectedRowHistoryGui)
+				mainItem.selectedRowHistoryGui = entry
 		}
 
 		// While a search or a load is under way the placeholder gives way to the list.
