@@ -183,6 +183,8 @@ void ConferenceInfoList::connectItem(const QSharedPointer<ConferenceInfoCore> &i
 		const int row = saved ? rowOfMeeting(saved.get()) : -1;
 		if (row < 0) return;
 		const auto record = recordAt(mList, row);
+		// A rebuild may have read the meeting before its save reached the library: read it again.
+		if (record != saved) emit lUpdate();
 		updateHaveCurrentDate();
 		emit confInfoUpdated(record);
 		emit dataChanged(index(row), index(row), {});
