@@ -179,6 +179,9 @@ Rectangle {
 			// As tall as its content: every section exists at once and the area scrolls.
 			height: contentHeight
 			interactive: false
+			// Only the area scrolls: a section that grew in a layout pass before the list's own
+			// scrolled the list by what the section outgrew it, out of the area's reach.
+			onContentYChanged: if (contentY !== originY) contentY = originY
 			spacing: Utils.getSizeWithScreenRatio(10)
 			model: mainItem.contentModel
 
