@@ -55,6 +55,11 @@ TestCase {
 	}
 	// Clicks the item once its layout has scrolled it into view.
 	function clickShown(item, x, y) {
+		// A list or layout still to place the item would take the click elsewhere.
+		for (let above = item; above; above = above.parent) {
+			if (isPolishScheduled(above))
+				verify(waitForItemPolished(above), "the layouts around the item place it")
+		}
 		for (let above = item.parent; above; above = above.parent) {
 			if (above._scrollIntoView) {
 				above._scrollIntoView(item)
