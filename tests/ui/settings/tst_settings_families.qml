@@ -516,8 +516,10 @@ TestCase {
 		const layout = open("DebugSettingsLayout")
 		verify(!part(layout, "versionRow").enabled)
 		const grid = part(layout, "logButtons")
-		// The column the grid fills.
-		grid.parent.width = data.width
+		// The page's layouts size the grid: the page is widened by what the grid lacks.
+		const stack = layout.container
+		waitForItemPolished(grid)
+		stack.width += data.width - grid.width
 		tryCompare(grid, "width", data.width)
 		compare(grid.columns, data.columns)
 		const first = part(layout, "openLogsFolderButton")
