@@ -47,6 +47,27 @@ function(orvia_pch target)
     <memory> <string> <list> <functional>)
 endfunction()
 
+# A target's mocs_compilation.cpp holds the moc output of its headers, and most tests and
+# benchmarks have none (their classes are moc'ed into the sources that include the .moc): the
+# empty file still loaded the precompiled header, a CPU-second and a half for each of some two
+# hundred targets. A target with a header of its own keeps the header for that file.
+function(orvia_moc_without_pch target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+    get_filename_component(stem ${path} NAME_WLE)
+    get_filename_component(folder ${path} DIRECTORY)
+    # AUTOMOC also reads a header beside a source, listed or not.
+    if(path MATCHES "\\.(h|hpp)$" OR EXISTS ${folder}/${stem}.h OR EXISTS ${folder}/${stem}.hpp)
+      return()
+    endif()
+  endforeach()
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # The SIP library's code is mostly the standard library's: parsing its headers takes over half of
 # each object's time.
 # GCC 12 then reports its known false -Warray-bounds and -Wstringop-overflow inside std::string's own code (and, at

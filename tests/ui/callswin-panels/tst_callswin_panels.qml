@@ -79,6 +79,7 @@ TestCase {
 		const list = find(page, "participantListView")
 		tryCompare(list, "count", 3, 10000)
 		// Drawn: the page has the panel's room.
+		waitForRendering(window.contentItem)
 		verify(panel.contentItemHeight > 0)
 		compare(page.height, panel.contentItemHeight)
 		verify(list.height > 0)

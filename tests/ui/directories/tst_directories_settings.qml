@@ -233,7 +233,8 @@ TestCase {
 		const shown = rows(layout, "ldapProvider", 2)
 		const row = shown[titles(layout, "ldapProvider", 2).indexOf(first)]
 		const longRow = shown[titles(layout, "ldapProvider", 2).indexOf(second)]
-		verify(part(longRow, "serverTitle").lineCount > 1)
+		// Wrapped once the rows are laid out at the page's width.
+		tryVerify(() => part(longRow, "serverTitle").lineCount > 1)
 		// Rows that came after the page was laid out push the next section down.
 		const ldapAdd = part(part(layout, "ldapProvider"), "addButton")
 		const carddav = part(layout, "carddavProvider")

@@ -234,9 +234,11 @@ TestCase {
 		holder.meeting.core.subject = longText
 		holder.meeting.core.description = longText
 		tryVerify(() => description.text.length > 10000)
-		verify(subject.truncated)
-		compare(subject.lineCount, 2)
+		// The texts lay out again at the bubble's next polish: the frame after it shows them placed.
+		tryVerify(() => subject.truncated)
 		tryVerify(() => description.truncated)
+		waitForRendering(holder.bubble)
+		compare(subject.lineCount, 2)
 		compare(description.lineCount, 3)
 		verify(holder.bubble.height < 400)
 	}
@@ -249,6 +251,9 @@ TestCase {
 		const bubble = holder.bubble
 		const description = findChild(bubble, "description")
 		tryVerify(() => description.text.indexOf("href") >= 0)
+		// Clicked before its layouts placed the new text, the information block would still lie
+		// over the details.
+		waitForRendering(bubble)
 		spy.target = bubble
 		spy.signalName = "mouseEvent"
 

@@ -55,6 +55,11 @@ TestCase {
 	}
 	// Clicks the item once its layout has scrolled it into view.
 	function clickShown(item, x, y) {
+		// A list or layout still to place the item would take the click elsewhere.
+		for (let above = item; above; above = above.parent) {
+			if (isPolishScheduled(above))
+				verify(waitForItemPolished(above), "the layouts around the item place it")
+		}
 		for (let above = item.parent; above; above = above.parent) {
 			if (above._scrollIntoView) {
 				above._scrollIntoView(item)
@@ -511,8 +516,10 @@ TestCase {
 		const layout = open("DebugSettingsLayout")
 		verify(!part(layout, "versionRow").enabled)
 		const grid = part(layout, "logButtons")
-		// The column the grid fills.
-		grid.parent.width = data.width
+		// The page's layouts size the grid: the page is widened by what the grid lacks.
+		const stack = layout.container
+		waitForItemPolished(grid)
+		stack.width += data.width - grid.width
 		tryCompare(grid, "width", data.width)
 		compare(grid.columns, data.columns)
 		const first = part(layout, "openLogsFolderButton")

@@ -179,6 +179,9 @@ Rectangle {
 			// As tall as its content: every section exists at once and the area scrolls.
 			height: contentHeight
 			interactive: false
+			// Only the area scrolls: a section that grew in a layout pass before the list's own
+			// scrolled the list by what the section outgrew it, out of the area's reach.
+			onContentYChanged: if (contentY !== originY) contentY = originY
 			spacing: Utils.getSizeWithScreenRatio(10)
 			model: mainItem.contentModel
 
@@ -211,12 +214,19 @@ Rectangle {
 					// A change of the grid's place in the section makes the section lay it out
 					// again, cells included; a column layout places its items in order, not by row.
 					Layout.row: section.vertical ? 1 : 0
+					// The same Qt 6.4 grid, and the row in it, miss a content that grows after the page
+					// was laid out (a form made once its core came): the section kept its first height
+					// and the page could not scroll to the form's end. The content's height, given to
+					// the section, lays them out again.
+					Layout.minimumHeight: contentLoader.implicitHeight + contentRow.Layout.topMargin
+						+ contentRow.Layout.bottomMargin + (section.vertical ? titleBlock.implicitHeight + rowSpacing : 0)
 					rows: section.vertical ? 2 : 1
 					columns: section.vertical ? 1 : 2
 					rowSpacing: section.hasTitle ? Utils.getSizeWithScreenRatio(20) : 0
 					columnSpacing: Utils.getSizeWithScreenRatio(47)
 
 					ColumnLayout {
+						id: titleBlock
 						objectName: "titleBlock"
 						Layout.preferredWidth: Utils.getSizeWithScreenRatio(341)
 						Layout.maximumWidth: Utils.getSizeWithScreenRatio(341)
@@ -245,6 +255,7 @@ Rectangle {
 						}
 					}
 					RowLayout {
+						id: contentRow
 						objectName: "contentRow"
 						Layout.alignment: Qt.AlignRight | Qt.AlignTop
 						Layout.fillWidth: true
