@@ -90,7 +90,8 @@ void TestAccountNetwork::presencePublishedAndVoicemailFollowed() {
 	account->setProperty("presence", QVariant::fromValue(VantropeEnums::Presence::Away));
 	QTRY_VERIFY_WITH_TIMEOUT(sipp.received("PUBLISH ") >= 1, 10000);
 	QTRY_VERIFY_WITH_TIMEOUT(sipp.trace().contains("<rpid:away"), 5000);
-	QCOMPARE(account->getPresence(), VantropeEnums::Presence::Away);
+	// The account's presence comes back from the SIP thread after the PUBLISH went out.
+	QTRY_COMPARE_WITH_TIMEOUT(account->getPresence(), VantropeEnums::Presence::Away, 5000);
 	QCOMPARE(fromSipThread([]() { return core()->getConfig()->getString("proxy_0", "explicit_presence", ""); }),
 	         std::string("Away"));
 }
