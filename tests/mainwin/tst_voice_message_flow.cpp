@@ -387,7 +387,8 @@ private slots:
 		click(confirm);
 		QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(file), 5000);
 		QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 1, 5000);
-		QVERIFY(!page->property("isPlaying").toBool());
+		// The stop goes through the SIP thread; the file is gone before its answer comes back.
+		QTRY_VERIFY_WITH_TIMEOUT(!page->property("isPlaying").toBool(), 5000);
 		QCOMPARE(digest(exported), original);
 	}
 

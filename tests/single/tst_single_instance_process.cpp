@@ -169,7 +169,7 @@ private slots:
 		QByteArray output;
 		const int code = second({"show"}, &output, 30000);
 		::kill(mPrimary->pid(), SIGCONT);
-		QCOMPARE(code, 1);
+		QVERIFY2(code == 1, output.right(4000).constData());
 		QVERIFY(output.contains("The running instance did not take the command `show`."));
 	}
 
