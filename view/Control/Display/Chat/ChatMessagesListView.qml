@@ -28,6 +28,9 @@ ListView {
 	// Whether the rows alone overflow the view: the notice's margin follows it, and bound to the
 	// content height (which holds the notice) it would feed itself.
 	property bool _rowsOverflow: false
+	// Whether the rows and the notice overflow it, where the notice goes: set after the change for
+	// the same reason, since placing the notice changes the content height again.
+	property bool _contentOverflows: false
 
 	signal showReactionsForMessageRequested(ChatMessageGui chatMessage)
 	signal showImdnStatusForMessageRequested(ChatMessageGui chatMessage)
@@ -50,6 +53,7 @@ ListView {
 
 	function _updateRowsOverflow() {
 		_rowsOverflow = contentHeight - (footerItem ? footerItem.height : 0) > height
+		_contentOverflows = contentHeight > height
 	}
 	// Qt 6.4 describes Qt's method callLater to qmllint as a property ("type").
 	onContentHeightChanged: Qt.callLater(_updateRowsOverflow) // qmllint disable type
@@ -253,7 +257,7 @@ ListView {
 		}
 	}
 
-	footerPositioning: contentHeight > height ? ListView.InlineFooter : ListView.PullBackFooter
+	footerPositioning: _contentOverflows ? ListView.InlineFooter : ListView.PullBackFooter
 	footer: Item {
 		width: mainItem.width
 		visible: mainItem.chat !== null && !mainItem.loading
