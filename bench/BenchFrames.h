@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QQuickWindow>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 
@@ -59,6 +60,38 @@ template <class Done> bool framesUntil(QQuickWindow *window, qint64 start, Done 
 	while (!done())
 		if (nextFrameAt(window) < 0 && nowNs() - start > kViewWithinNs) return false;
 	return true;
+}
+
+// The moment (nowNs()) of the swap of the first frame made once `done` holds, at most two minutes
+// after `start`; -1 when none came. `done` is read in each frame as the GUI thread starts it, before
+// the items are polished: the frame then draws what `done` saw. A frame the render thread draws on
+// its own, for an animator, shows the items of an earlier frame and does not count.
+template <class Done> qint64 firstFrameWhen(QQuickWindow *window, qint64 start, Done done) {
+	std::atomic<bool> ready{false}, synced{false};
+	std::atomic<qint64> swappedAt{-1};
+	QEventLoop loop;
+	const auto starting = QObject::connect(window, &QQuickWindow::afterAnimating, window, [&]() {
+		if (!ready && done()) ready = true;
+	});
+	const auto syncing = QObject::connect(
+	    window, &QQuickWindow::afterSynchronizing, window, [&]() { synced = ready.load(); }, Qt::DirectConnection);
+	const auto swapping = QObject::connect(
+	    window, &QQuickWindow::frameSwapped, window,
+	    [&]() {
+		    qint64 unset = -1;
+		    if (synced && swappedAt.compare_exchange_strong(unset, nowNs()))
+			    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+	    },
+	    Qt::DirectConnection);
+	// Frames go on until then: the view may wait for another thread between two of them.
+	const auto again =
+	    QObject::connect(window, &QQuickWindow::afterAnimating, window, &QQuickWindow::update, Qt::QueuedConnection);
+	QTimer::singleShot(std::max<qint64>(0, (start + kViewWithinNs - nowNs()) / 1'000'000), &loop, &QEventLoop::quit);
+	window->update();
+	loop.exec();
+	for (const auto &connection : {starting, syncing, swapping, again})
+		QObject::disconnect(connection);
+	return swappedAt.load();
 }
 
 // CPU time of the calling thread: what the GUI thread spent itself, less

@@ -81,14 +81,10 @@ void BM_SwitchConversation(benchmark::State &state) {
 		const qint64 start = bench::nowNs();
 		view->setProperty("chat", QVariant::fromValue(chat));
 		// The timeline of the conversation left may still count as shown until the change reaches it.
-		if (!bench::framesUntil(gWindow, start,
-		                        [&]() { return timeline->property("chat").value<ChatGui *>() == chat && shown(); })) {
-			state.SkipWithError("the timeline never came");
-			return;
-		}
-		const qint64 frame = bench::frameAfter(gWindow, start);
+		const qint64 frame = bench::firstFrameWhen(
+		    gWindow, start, [&]() { return timeline->property("chat").value<ChatGui *>() == chat && shown(); });
 		if (frame < 0) {
-			state.SkipWithError("nothing drawn");
+			state.SkipWithError("the timeline never came");
 			return;
 		}
 		const double ms = double(frame - start) / 1e6;

@@ -154,14 +154,22 @@ void EventLogList::firstPage(const std::shared_ptr<ChatModel> &chatModel) {
 	Thread::checkSipThread(log("firstPage"));
 	const Batch batch = buildBatch(chatModel->getHistoryRangeEvents(0, mDisplayStep), chatModel);
 	mConnection->postToCore([this, batch]() {
-		beginResetModel();
-		mList.clear();
-		mHandles.clear();
-		for (const auto &event : batch) {
-			connectItem(event);
-			mList.append(event);
+		// Removed and inserted rather than reset: a view that reuses its delegates keeps the ones of
+		// the rows that go for the rows that come, where a reset would make them all again.
+		if (!mList.isEmpty()) {
+			beginRemoveRows(QModelIndex(), 0, int(mList.size()) - 1);
+			mList.clear();
+			endRemoveRows();
 		}
-		endResetModel();
+		mHandles.clear();
+		for (const auto &event : batch)
+			connectItem(event);
+		if (!batch.isEmpty()) {
+			beginInsertRows(QModelIndex(), 0, int(batch.size()) - 1);
+			for (const auto &event : batch)
+				mList.append(event);
+			endInsertRows();
+		}
 		if (mIsUpdating) {
 			mIsUpdating = false;
 			emit isUpdatingChanged();

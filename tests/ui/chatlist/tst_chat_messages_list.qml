@@ -120,6 +120,14 @@ TestCase {
 		compare(list.itemAtIndex(1).nextChatMessage.core.utf8Text, "received 0")
 		compare(list.itemAtIndex(0).nextChatMessage, null)
 		compare([0, 1, 2].map(row => list.itemAtIndex(row).isFirstMessage), [true, false, true])
+		// Back to the first: its rows take bubbles the view already holds, shown or pooled, rather
+		// than new ones.
+		list.forceLayout()
+		const held = Array.from(list.contentItem.children)
+		list.chat = opened.chat
+		tryVerify(() => !list.loading && textAt(list, 0) === "sent 44", 5000, textAt(list, 0))
+		verify([0, 1, 2].every(row => held.includes(list.itemAtIndex(row))))
+		compare(textAt(list, 2), "sent 42")
 	}
 
 	function test_searchCentresTheMatch() {

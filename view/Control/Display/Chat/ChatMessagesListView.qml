@@ -28,6 +28,10 @@ ListView {
 	// Whether the rows alone overflow the view: the notice's margin follows it, and bound to the
 	// content height (which holds the notice) it would feed itself.
 	property bool _rowsOverflow: false
+	// Whether the rows and the notice overflow it, where the notice goes: set after the change for
+	// the same reason, since placing the notice changes the content height again.
+	property bool _contentOverflows: false
+	property bool _slowLoading: false
 
 	signal showReactionsForMessageRequested(ChatMessageGui chatMessage)
 	signal showImdnStatusForMessageRequested(ChatMessageGui chatMessage)
@@ -50,6 +54,7 @@ ListView {
 
 	function _updateRowsOverflow() {
 		_rowsOverflow = contentHeight - (footerItem ? footerItem.height : 0) > height
+		_contentOverflows = contentHeight > height
 	}
 	// Qt 6.4 describes Qt's method callLater to qmllint as a property ("type").
 	onContentHeightChanged: Qt.callLater(_updateRowsOverflow) // qmllint disable type
@@ -72,6 +77,7 @@ ListView {
 		UtilsCpp.showInformationPopup(qsTr("popup_info_find_message_title"), text, false)
 	}
 
+	onLoadingChanged: _slowLoading = false
 	onAtYBeginningChanged: if (atYBeginning && count > 0) eventLogProxy.displayMore()
 	onAtYEndChanged: if (atYEnd) _markChatRead()
 	on_WindowActiveChanged: if (_windowActive && atYEnd) _markChatRead()
@@ -160,9 +166,17 @@ ListView {
 		}
 	}
 
+	// Shown once a load has lasted long enough to be seen: for a quick switch it would only flash,
+	// and the render thread would draw the window again and again to turn it, beside the GUI
+	// thread's work on the rows.
+	Timer {
+		interval: 250
+		running: mainItem.loading
+		onTriggered: mainItem._slowLoading = true
+	}
 	BusyIndicator {
 		anchors.centerIn: parent
-		visible: mainItem.loading
+		visible: mainItem._slowLoading
 		height: visible ? mainItem.busyIndicatorSize : 0
 		width: mainItem.busyIndicatorSize
 		indicatorWidth: mainItem.busyIndicatorSize
@@ -253,7 +267,7 @@ ListView {
 		}
 	}
 
-	footerPositioning: contentHeight > height ? ListView.InlineFooter : ListView.PullBackFooter
+	footerPositioning: _contentOverflows ? ListView.InlineFooter : ListView.PullBackFooter
 	footer: Item {
 		width: mainItem.width
 		visible: mainItem.chat !== null && !mainItem.loading
@@ -343,7 +357,9 @@ ListView {
 				isFirstMessage: !previousFromAddress || chatMessage === null
 				                || previousFromAddress !== chatMessage.core.fromAddress
 				anchors.right: isRemoteMessage ? undefined : parent ? parent.right : undefined
-				visible: !mainItem.loading
+				// Transparent rather than hidden while the other conversation loads: hiding and showing
+				// every bubble's items again cost more than the switch itself.
+				opacity: mainItem.loading ? 0 : 1
 
 				function bound() {
 					readNeighbours()
@@ -407,7 +423,7 @@ ListView {
 				readonly property real showTopMargin: index === 0 ? Utils.getSizeWithScreenRatio(30) : 0
 				width: mainItem.width
 				height: eventItem.implicitHeight + showTopMargin
-				visible: !mainItem.loading
+				opacity: mainItem.loading ? 0 : 1
 				onIsFullyVisibleChanged: if (index === 0) mainItem.lastItemVisible = isFullyVisible
 				ListView.onReused: if (index === 0) mainItem.lastItemVisible = isFullyVisible
 				Event {
@@ -430,7 +446,7 @@ ListView {
 				readonly property real showTopMargin: index === 0 ? Utils.getSizeWithScreenRatio(30) : 0
 				width: mainItem.width
 				height: ephemeralEventItem.height + showTopMargin
-				visible: !mainItem.loading
+				opacity: mainItem.loading ? 0 : 1
 				onIsFullyVisibleChanged: if (index === 0) mainItem.lastItemVisible = isFullyVisible
 				ListView.onReused: if (index === 0) mainItem.lastItemVisible = isFullyVisible
 				EphemeralEvent {
