@@ -101,10 +101,20 @@ TestCase {
 	}
 	// Clicks the item once its layouts have placed it and scrolled it into view: a layout still
 	// to move it (an error line just shown above it) would take the click elsewhere.
+	// Placing an outer layout can give an inner one, already looked at, new work: until a whole
+	// pass finds none left.
 	function clickShown(item) {
-		for (let above = item; above; above = above.parent) {
-			if (isPolishScheduled(above))
-				verify(waitForItemPolished(above), "the layouts around the item place it")
+		for (let pass = 0;; ++pass) {
+			verify(pass < 20, "the layouts around the item settle")
+			let pending = false
+			for (let above = item; above; above = above.parent) {
+				if (isPolishScheduled(above)) {
+					pending = true
+					verify(waitForItemPolished(above), "the layouts around the item place it")
+				}
+			}
+			if (!pending)
+				break
 		}
 		for (let above = item.parent; above; above = above.parent) {
 			if (above._scrollIntoView) {

@@ -54,12 +54,25 @@ TestCase {
 		return layout
 	}
 	// Clicks the item once its layout has scrolled it into view.
+	// Until no list or layout around the item has placing left to do: placing an outer one can
+	// give an inner one, already looked at, new work.
+	function settle(item) {
+		for (let pass = 0; pass < 20; ++pass) {
+			let pending = false
+			for (let above = item; above; above = above.parent) {
+				if (isPolishScheduled(above)) {
+					pending = true
+					verify(waitForItemPolished(above), "the layouts around the item place it")
+				}
+			}
+			if (!pending)
+				return
+		}
+		fail("the layouts around the item never settle")
+	}
 	function clickShown(item, x, y) {
 		// A list or layout still to place the item would take the click elsewhere.
-		for (let above = item; above; above = above.parent) {
-			if (isPolishScheduled(above))
-				verify(waitForItemPolished(above), "the layouts around the item place it")
-		}
+		settle(item)
 		for (let above = item.parent; above; above = above.parent) {
 			if (above._scrollIntoView) {
 				above._scrollIntoView(item)
@@ -70,6 +83,8 @@ TestCase {
 	}
 	// The switch stands at the row's right end.
 	function clickSwitch(row) {
+		// Its width too comes from the layouts: a row not yet placed is 0 wide.
+		settle(row)
 		clickShown(row, row.width - 15, row.height / 2)
 	}
 	function initTestCase() {
@@ -102,7 +117,8 @@ TestCase {
 	// Types into the field and lets its idle timer write the text.
 	function typeInto(field, text) {
 		const input = field.contentItem[0]
-		mouseClick(input)
+		// A click before the layouts placed the field gives it no focus, and the keys go nowhere.
+		clickShown(input)
 		input.selectAll()
 		keyClick(Qt.Key_Delete)
 		for (const c of text)
@@ -307,7 +323,14 @@ TestCase {
 		const start = "https://start.example.org/upload"
 		SettingsCpp.fileTransferServer = start
 		tryVerify(() => TestSipCore.fileTransferServer() === start, 5000)
+		// The field applies a valid text once typing pauses for 200 ms, which a loaded machine makes
+		// of any gap between two keys: a cleared field or a valid beginning would be applied before
+		// the rest came. The pause comes once, after the last key.
+		const input = field.contentItem[0]
+		const idle = input.idleTimeOut
+		input.idleTimeOut = 3600000
 		typeInto(field, data.text)
+		input.idleTimeOut = idle
 		if (data.valid) {
 			tryVerify(() => TestSipCore.fileTransferServer().toLowerCase() === data.text.toLowerCase(), 5000)
 			compare(field.errorMessage, "")
