@@ -14,6 +14,7 @@
 #include "vantrope/Core.h"
 
 #include <QJSEngine>
+#include <malloc.h>
 
 DEFINE_ABSTRACT_OBJECT(CallHistoryList)
 
@@ -93,6 +94,8 @@ void CallHistoryList::load() {
 		for (const auto &callLog : logs)
 			entries.prepend(CallHistoryCore::create(callLog));
 	}
+	// The rows read for thousands of logs are freed by now, and glibc would keep their pages.
+	if (!entries.isEmpty()) malloc_trim(0);
 	// Dropped with its entries when the list is gone by then.
 	mCoreModelConnection->postToCore([this, entries]() { apply(entries); });
 }
