@@ -41,15 +41,19 @@ private:
 	void finish(Call::Status status, int duration, Reason reason);
 	// The row that keeps it, and the log a row holds.
 	internal::Store::CallRecord record() const;
-	static std::shared_ptr<CallLog> fromRecord(const internal::Store::CallRecord &record);
+	// The addresses are those of the record's texts, parsed by the caller: logs read together share them.
+	static std::shared_ptr<CallLog> fromRecord(const internal::Store::CallRecord &record,
+	                                           std::shared_ptr<const Address> local,
+	                                           std::shared_ptr<const Address> remote);
 
 	// The row in the store; 0 before the call ends and once the log is removed.
 	int64_t mStoreId = 0;
 	std::string mCallId;
 	Call::Dir mDir = Call::Dir::Outgoing;
 	Call::Status mStatus = Call::Status::Aborted;
-	std::shared_ptr<Address> mLocal;
-	std::shared_ptr<Address> mRemote;
+	// Never changed once set: a store's logs share them.
+	std::shared_ptr<const Address> mLocal;
+	std::shared_ptr<const Address> mRemote;
 	time_t mStart = 0;
 	int mDuration = 0;
 	Reason mReason = Reason::None;

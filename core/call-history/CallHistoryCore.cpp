@@ -6,6 +6,7 @@
 #include "base/thread/Thread.h"
 #include "core/GuiThread.h"
 #include "core/call-history/CallHistoryContact.h"
+#include "core/call-history/CallHistoryList.h"
 #include "core/conference/ConferenceInfoCore.h"
 #include "model/call-history/CallHistoryModel.h"
 #include "model/core/CoreModel.h"
@@ -57,7 +58,10 @@ CallHistoryCore::CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callL
 		// The log may not carry the meeting: the one stored under the call's address stands in.
 		if (!info && callLog->getRemoteAddress())
 			info = CoreModel::getInstance()->getCore()->findConferenceInformationFromUri(callLog->getRemoteAddress());
-		if (info) mConferenceInfo = ConferenceInfoCore::create(info);
+		if (info) {
+			mConferenceInfo = ConferenceInfoCore::create(info);
+			mConferenceInfoHandle = std::make_unique<HandleCache<ConferenceInfoCore, ConferenceInfoGui>>();
+		}
 		const auto uri = info ? info->getUri() : nullptr;
 		mRemoteAddress = uriText(uri ? uri : callLog->getRemoteAddress());
 		mDisplayName = info ? StringConversion::cppStringToQString(info->getSubject()) : QString();
@@ -98,16 +102,22 @@ QDateTime CallHistoryCore::getDate() const {
 	return localDate(mStartSeconds);
 }
 
+void CallHistoryCore::setList(CallHistoryList *list) {
+	mList = list;
+}
+
 void CallHistoryCore::setDisplayName(const QString &name) {
 	if (mDisplayName == name) return;
 	mDisplayName = name;
 	emit displayNameChanged();
+	if (mList) mList->entryNameChanged(this);
 }
 
 void CallHistoryCore::applyContactName(const QString &name, bool always, bool announceFriend) {
 	if (always || mDisplayName != name) {
 		mDisplayName = name;
 		emit displayNameChanged();
+		if (mList) mList->entryNameChanged(this);
 	}
 	if (announceFriend) emit friendUpdated();
 }

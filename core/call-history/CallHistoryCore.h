@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <memory>
@@ -15,6 +16,7 @@ namespace vantrope {
 class CallLog;
 }
 class CallHistoryContact;
+class CallHistoryList;
 class CoreModel;
 template <class A, class B> class SafeConnection;
 
@@ -49,11 +51,17 @@ public:
 	QString getRemoteAddress() const { return mRemoteAddress; }
 	bool isOutgoing() const { return mIsOutgoing; }
 	bool isConference() const { return mIsConference; }
-	QObject *getConferenceInfoGui() const { return mConferenceInfoHandle.get(mConferenceInfo); }
+	QObject *getConferenceInfoGui() const {
+		return mConferenceInfoHandle ? mConferenceInfoHandle->get(mConferenceInfo) : nullptr;
+	}
 	bool hasChat() const { return mHasChat; }
 	QDateTime getDate() const;
 	VantropeEnums::CallStatus getStatus() const { return mStatus; }
 	int getDuration() const { return mDuration; }
+
+	// GUI thread: the list whose row shows this entry hears of its new names (a connection per entry would
+	// cost more than the entry).
+	void setList(CallHistoryList *list);
 
 	// Returns at once; the log is deleted in the SIP thread, then `removed` comes.
 	Q_INVOKABLE void remove();
@@ -85,13 +93,15 @@ private:
 	int mDuration = 0;
 
 	QWeakPointer<CallHistoryCore> mSelf;
+	QPointer<CallHistoryList> mList;
 	// Kept, as the list's reload finds a live log without reading it again; the model of the SIP
 	// thread is made only for a removal or a look-up: a history holds thousands of entries.
 	std::shared_ptr<vantrope::CallLog> mCallLog;
 	std::shared_ptr<CallHistoryContact> mContact;
-	// The stored meeting of a conference entry, if any; one handle while QML keeps it.
+	// The stored meeting of a conference entry, if any; one handle while QML keeps it. The cache
+	// is made with the meeting: most of thousands of entries have none.
 	QSharedPointer<ConferenceInfoCore> mConferenceInfo;
-	HandleCache<ConferenceInfoCore, ConferenceInfoGui> mConferenceInfoHandle;
+	std::unique_ptr<HandleCache<ConferenceInfoCore, ConferenceInfoGui>> mConferenceInfoHandle;
 	// Made at the first removal; contact names come through the contact's own connection.
 	QSharedPointer<SafeConnection<CallHistoryCore, CoreModel>> mModelConnection;
 

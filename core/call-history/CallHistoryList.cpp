@@ -14,6 +14,7 @@
 #include "vantrope/Core.h"
 
 #include <QJSEngine>
+#include <malloc.h>
 
 DEFINE_ABSTRACT_OBJECT(CallHistoryList)
 
@@ -93,6 +94,8 @@ void CallHistoryList::load() {
 		for (const auto &callLog : logs)
 			entries.prepend(CallHistoryCore::create(callLog));
 	}
+	// The rows read for thousands of logs are freed by now, and glibc would keep their pages.
+	if (!entries.isEmpty()) malloc_trim(0);
 	// Dropped with its entries when the list is gone by then.
 	mCoreModelConnection->postToCore([this, entries]() { apply(entries); });
 }
@@ -109,10 +112,12 @@ void CallHistoryList::apply(const QList<QSharedPointer<QObject>> &entries) {
 	for (const auto &item : entries) {
 		auto incoming = qSharedPointerObjectCast<CallHistoryCore>(item);
 		const auto kept = incoming ? present.take(incoming->getCallId()) : nullptr;
-		if (kept && kept->showsTheSameAs(*incoming))
+		if (kept && kept->showsTheSameAs(*incoming)) {
 			rows << kept;
-		else
+		} else {
+			if (incoming) incoming->setList(this);
 			rows << item;
+		}
 	}
 	// A replaced entry's removal report must not reach the list, and its handle goes with it.
 	for (const auto &left : reloadItems(rows, &CallHistoryCore::getCallId)) {
@@ -189,11 +194,47 @@ void CallHistoryList::dropWhenRemoved(CallHistoryCore *entry) {
 //--------------------------------------------------------------------------------------------------
 // Values
 
+QHash<int, QByteArray> CallHistoryList::roleNames() const {
+	return {{0, "$modelData"},
+	        {DisplayNameRole, "displayName"},
+	        {RemoteAddressRole, "remoteAddress"},
+	        {IsOutgoingRole, "isOutgoing"},
+	        {IsConferenceRole, "isConference"},
+	        {DateRole, "date"},
+	        {StatusRole, "status"},
+	        {DurationRole, "duration"}};
+}
+
 QVariant CallHistoryList::data(const QModelIndex &index, int role) const {
-	if (!index.isValid() || index.model() != this || index.row() < 0 || index.column() < 0 ||
-	    index.row() >= rowCount() || role != 0)
+	if (!index.isValid() || index.model() != this || index.row() < 0 || index.column() < 0 || index.row() >= rowCount())
 		return QVariant();
 	auto entry = qSharedPointerObjectCast<CallHistoryCore>(mList.at(index.row()));
 	if (!entry) return QVariant();
-	return QVariant::fromValue(mHandles.get(entry));
+	switch (role) {
+	case 0:
+		return QVariant::fromValue(mHandles.get(entry));
+	case DisplayNameRole:
+		return entry->getDisplayName();
+	case RemoteAddressRole:
+		return entry->getRemoteAddress();
+	case IsOutgoingRole:
+		return entry->isOutgoing();
+	case IsConferenceRole:
+		return entry->isConference();
+	case DateRole:
+		return entry->getDate();
+	case StatusRole:
+		return int(entry->getStatus());
+	case DurationRole:
+		return entry->getDuration();
+	default:
+		return QVariant();
+	}
+}
+
+void CallHistoryList::entryNameChanged(const CallHistoryCore *entry) {
+	int row = -1;
+	if (!findItem(entry, &row) || row < 0) return;
+	const QModelIndex changed = index(row, 0);
+	emit dataChanged(changed, changed, {DisplayNameRole});
 }

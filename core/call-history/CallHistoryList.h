@@ -29,7 +29,21 @@ public:
 	~CallHistoryList() override;
 	void setSelf(QSharedPointer<CallHistoryList> me);
 
+	// Besides the handle ($modelData), a row's values as roles: a view that shows thousands of rows reads
+	// them without a handle per row, each of which the script engine would keep and walk at every collection.
+	enum Role {
+		DisplayNameRole = Qt::UserRole + 1,
+		RemoteAddressRole,
+		IsOutgoingRole,
+		IsConferenceRole,
+		DateRole,
+		StatusRole,
+		DurationRole
+	};
+	QHash<int, QByteArray> roleNames() const override;
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+	// GUI thread: `entry` shows another name; its row, if it has one, says so.
+	void entryNameChanged(const CallHistoryCore *entry);
 
 	// Every row goes in one reset; the default account's logs are deleted in one go.
 	void removeAllEntries();

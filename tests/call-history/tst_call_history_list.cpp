@@ -27,7 +27,7 @@ private slots:
 	void clearingEmptiesEveryProxyAndKeepsOtherAccounts();
 	void reloadAndDefaultAccountAreAnnounced();
 	void reloadChangesOnlyTheRowsThatChanged();
-	void dataGivesTheRowsHandleAndNothingElse();
+	void dataGivesTheRowsHandleAndValues();
 	void rowsAnnouncedAfterACallReadTheListsOwnEntries();
 	void aProxyMadeOverAFullListShowsTheNewestFirst();
 
@@ -347,14 +347,42 @@ void TestCallHistoryList::reloadChangesOnlyTheRowsThatChanged() {
 	QVERIFY(!QObject::disconnect(former.get(), nullptr, mList.get(), nullptr));
 }
 
-void TestCallHistoryList::dataGivesTheRowsHandleAndNothingElse() {
+void TestCallHistoryList::dataGivesTheRowsHandleAndValues() {
 	addLogs(mMe, {"sip:a@example.org", "sip:b@example.org"});
 	reload();
 	auto *gui = mList->data(mList->index(1, 0), 0).value<CallHistoryGui *>();
 	QVERIFY(gui);
-	QCOMPARE(gui->getCore()->getRemoteAddress(), QString("sip:b@example.org"));
+	const auto *entry = gui->getCore();
+	QCOMPARE(entry->getRemoteAddress(), QString("sip:b@example.org"));
 	QCOMPARE(mList->data(mList->index(1, 0), 0).value<CallHistoryGui *>(), gui);
+	// Each named role gives the entry's own value.
+	const QHash<QByteArray, QVariant> expected = {{"displayName", entry->getDisplayName()},
+	                                              {"remoteAddress", entry->getRemoteAddress()},
+	                                              {"isOutgoing", entry->isOutgoing()},
+	                                              {"isConference", entry->isConference()},
+	                                              {"date", entry->getDate()},
+	                                              {"status", int(entry->getStatus())},
+	                                              {"duration", entry->getDuration()}};
+	const auto roles = mList->roleNames();
+	for (auto it = expected.begin(); it != expected.end(); ++it) {
+		QVERIFY2(roles.key(it.key(), -1) > 0, it.key());
+		QCOMPARE(mList->data(mList->index(1, 0), roles.key(it.key())), it.value());
+	}
+	QCOMPARE(roles.size(), expected.size() + 1);
 	QVERIFY(!mList->data(mList->index(1, 0), Qt::UserRole).isValid());
+	// A new name reaches the row's role, and its row alone says so, through the paging proxy too.
+	CallHistoryProxy proxy;
+	QSignalSpy listChanges(mList.get(), &QAbstractItemModel::dataChanged);
+	QSignalSpy proxyChanges(&proxy, &QAbstractItemModel::dataChanged);
+	const int nameRole = roles.key("displayName");
+	mList->data(mList->index(1, 0), 0).value<CallHistoryGui *>()->getCore()->setDisplayName("Bea");
+	QCOMPARE(listChanges.size(), 1);
+	QCOMPARE(listChanges[0][0].toModelIndex().row(), 1);
+	QCOMPARE(listChanges[0][1].toModelIndex().row(), 1);
+	QCOMPARE(listChanges[0][2].value<QList<int>>(), QList<int>{nameRole});
+	QCOMPARE(mList->data(mList->index(1, 0), nameRole), QVariant("Bea"));
+	QCOMPARE(proxyChanges.size(), 1);
+	QCOMPARE(proxy.data(proxyChanges[0][0].toModelIndex(), nameRole), QVariant("Bea"));
 	QVERIFY(!mList->data(mList->index(-1, 0), 0).isValid());
 	QVERIFY(!mList->data(mList->index(2, 0), 0).isValid());
 	QVERIFY(!mList->data(QModelIndex(), 0).isValid());

@@ -1,6 +1,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <algorithm>
 
 #include "CallFixtures.h"
 #include "vantrope/Account.h"
@@ -113,15 +114,15 @@ void TestCallLog::accountLogsFollowTheWeakAddressRule() {
 	QFETCH(QStringList, expected);
 	const QString base = folder();
 	QDir().mkpath(base + "/ann");
+	const std::vector<std::pair<std::string, std::string>> rows = {
+	    {"d5060", "sip:ann@example.org:5060"},   {"d5061", "sip:ann@example.org:5061"},
+	    {"d0", "\"Ann\" <sip:ann@example.org>"}, {"upper", "sip:ann@Example.ORG"},
+	    {"p7000", "sip:ann@example.org:7000"},   {"Ann", "sip:Ann@example.org"},
+	    {"other", "sip:bob@example.org"},
+	};
 	{
 		internal::Store store;
 		QVERIFY(store.open((base + "/ann/data.db").toStdString()));
-		const std::pair<const char *, const char *> rows[] = {
-		    {"d5060", "sip:ann@example.org:5060"},   {"d5061", "sip:ann@example.org:5061"},
-		    {"d0", "\"Ann\" <sip:ann@example.org>"}, {"upper", "sip:ann@Example.ORG"},
-		    {"p7000", "sip:ann@example.org:7000"},   {"Ann", "sip:Ann@example.org"},
-		    {"other", "sip:bob@example.org"},
-		};
 		for (int i = 0; const auto &[id, local] : rows) {
 			internal::Store::CallRecord record;
 			record.callId = id;
@@ -136,8 +137,16 @@ void TestCallLog::accountLogsFollowTheWeakAddressRule() {
 	auto account = addAccount(ann, identity);
 	QVERIFY(account);
 	QStringList ids;
-	for (const auto &log : account->getCallLogs())
+	const auto logs = account->getCallLogs();
+	for (const auto &log : logs) {
 		ids.prepend(QString::fromStdString(log->getCallId()));
+		// Logs read together share the addresses of equal texts, and only those.
+		const auto row =
+		    std::find_if(rows.begin(), rows.end(), [&](const auto &r) { return r.first == log->getCallId(); });
+		QVERIFY(row != rows.end());
+		QCOMPARE(log->getLocalAddress()->asString(), Factory::get()->createAddress(row->second)->asString());
+		QCOMPARE(log->getRemoteAddress(), logs.front()->getRemoteAddress());
+	}
 	QCOMPARE(ids, expected);
 
 	// Clearing the account takes exactly those.

@@ -31,13 +31,15 @@ internal::Store::CallRecord CallLog::record() const {
 	return record;
 }
 
-std::shared_ptr<CallLog> CallLog::fromRecord(const internal::Store::CallRecord &record) {
+std::shared_ptr<CallLog> CallLog::fromRecord(const internal::Store::CallRecord &record,
+                                             std::shared_ptr<const Address> local,
+                                             std::shared_ptr<const Address> remote) {
 	auto log = std::make_shared<CallLog>();
 	log->mStoreId = record.id;
 	log->mCallId = record.callId;
 	log->mDir = static_cast<Call::Dir>(record.dir);
-	log->mLocal = Address::create(record.local);
-	log->mRemote = Address::create(record.remote);
+	log->mLocal = std::move(local);
+	log->mRemote = std::move(remote);
 	log->mStatus = static_cast<Call::Status>(record.status);
 	log->mStart = static_cast<time_t>(record.start);
 	log->mDuration = record.duration;

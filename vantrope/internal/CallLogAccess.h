@@ -21,7 +21,10 @@ struct CallLogAccess {
 		log.finish(status, duration, reason);
 	}
 	static Store::CallRecord record(const CallLog &log) { return log.record(); }
-	static std::shared_ptr<CallLog> fromRecord(const Store::CallRecord &record) { return CallLog::fromRecord(record); }
+	static std::shared_ptr<CallLog> fromRecord(const Store::CallRecord &record, std::shared_ptr<const Address> local,
+	                                           std::shared_ptr<const Address> remote) {
+		return CallLog::fromRecord(record, std::move(local), std::move(remote));
+	}
 	// The row in the store; 0 while none keeps the log.
 	static int64_t storeId(const CallLog &log) { return log.mStoreId; }
 	static void setStoreId(CallLog &log, int64_t id) { log.mStoreId = id; }

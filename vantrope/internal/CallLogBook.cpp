@@ -10,10 +10,20 @@ void CallLogBook::remember(const std::shared_ptr<CallLog> &log) {
 	if (log && CallLogAccess::storeId(*log)) mLive[CallLogAccess::storeId(*log)] = log;
 }
 
-std::shared_ptr<CallLog> CallLogBook::live(const Store::CallRecord &record) {
+namespace {
+std::shared_ptr<const Address> parsedOnce(std::unordered_map<std::string, std::shared_ptr<const Address>> &addresses,
+                                          const std::string &text) {
+	auto &slot = addresses[text];
+	if (!slot) slot = Address::create(text);
+	return slot;
+}
+} // namespace
+
+std::shared_ptr<CallLog> CallLogBook::live(const Store::CallRecord &record, AddressesRead &addresses) {
 	auto &slot = mLive[record.id];
 	if (auto log = slot.lock()) return log;
-	auto log = CallLogAccess::fromRecord(record);
+	auto log =
+	    CallLogAccess::fromRecord(record, parsedOnce(addresses, record.local), parsedOnce(addresses, record.remote));
 	slot = log;
 	return log;
 }
@@ -24,8 +34,9 @@ std::list<std::shared_ptr<CallLog>> CallLogBook::live(const std::vector<Store::C
 	if (mLive.size() > 2 * records.size() + 64)
 		std::erase_if(mLive, [](const auto &entry) { return entry.second.expired(); });
 	std::list<std::shared_ptr<CallLog>> logs;
+	AddressesRead addresses;
 	for (const auto &record : records) {
-		auto log = live(record);
+		auto log = live(record, addresses);
 		// The store matched user and domain; the port is the address's own rule.
 		if (local && !local->weakEqual(log->getLocalAddress())) continue;
 		if (peer && !peer->weakEqual(log->getRemoteAddress())) continue;

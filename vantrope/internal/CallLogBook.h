@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "vantrope/internal/Store.h"
@@ -33,7 +34,9 @@ public:
 	void clear(Store *store);
 
 private:
-	std::shared_ptr<CallLog> live(const Store::CallRecord &record);
+	// The addresses of one read, by text: a history names one local address and its peers again and again.
+	using AddressesRead = std::unordered_map<std::string, std::shared_ptr<const Address>>;
+	std::shared_ptr<CallLog> live(const Store::CallRecord &record, AddressesRead &addresses);
 	std::list<std::shared_ptr<CallLog>> live(const std::vector<Store::CallRecord> &records,
 	                                         const Address *local = nullptr, const Address *peer = nullptr);
 	void forget(int64_t id);

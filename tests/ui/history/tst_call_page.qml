@@ -161,7 +161,7 @@ TestCase {
 			[AppIcons.arrowUpRight]: DefaultStyle.info_500_main     // answered, outgoing
 		}
 		const rows = rowsOf(list)
-		tryVerify(() => rows.every(row => row.entry !== null), 5000, "every row has its entry")
+		tryVerify(() => rows.every(row => row.remoteAddress !== ""), 5000, "every row has its entry")
 		const seen = []
 		for (let i = 0; i < 3; ++i) {
 			const icon = findChild(rows[i], "statusIcon")

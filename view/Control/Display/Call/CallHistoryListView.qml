@@ -25,6 +25,7 @@ ListView {
 	property int lastMouseContainsIndex: -1
 	property var _currentItemY: currentItem ? currentItem.y : undefined
 	property bool _animatedMove: false
+	// Bumped as the proxy's rows settle, for the page to choose its entry again.
 	property int _revision: 0
 
 	signal resultsReceived()
@@ -82,19 +83,6 @@ ListView {
 		Utils.updatePosition(mainItem, mainItem)
 		_animatedMove = false
 	}
-	// The row's entry read from the proxy by position: after a reload's inserts the rows'
-	// own handles can be stale, or not there yet, while the proxy's order is right.
-	function entryAt(index) {
-		_revision
-		const gui = callHistoryProxy.getAt(index)
-		// A row announced before the proxy can give it: read again once the event loop is back.
-		if (!gui && index >= 0 && index < count)
-			Qt.callLater(_reread) // qmllint disable type
-		return gui ? gui.core : null
-	}
-	function _reread() {
-		++_revision
-	}
 	function _focusCurrent(reason) {
 		if (currentItem)
 			currentItem.forceActiveFocus(reason)
@@ -131,7 +119,6 @@ ListView {
 		onRowsRemoved: mainItem._revision++
 		onLayoutChanged: mainItem._revision++
 		onDataChanged: mainItem._revision++
-
 	}
 
 	Behavior on contentY {
@@ -201,13 +188,20 @@ ListView {
 		indicatorColor: DefaultStyle.main1_500_main
 	}
 
+	// A row reads its entry's values as roles, not through the entry's handle: the script engine keeps
+	// every handle a row has read while its entry lives, and walks them all at each collection.
 	delegate: FocusScope {
 		id: historyItem
 		required property int index
-		readonly property var entry: mainItem.entryAt(index)
+		required property string displayName
+		required property string remoteAddress
+		required property bool isOutgoing
+		required property bool isConference
+		required property date date
+		required property int status
 		readonly property CallHistoryStatusLook look: CallHistoryStatusLook {
-			status: historyItem.entry ? historyItem.entry.status : VantropeEnums.CallStatus.Success
-			isOutgoing: historyItem.entry ? historyItem.entry.isOutgoing : false
+			status: historyItem.status
+			isOutgoing: historyItem.isOutgoing
 		}
 		width: mainItem.width
 		height: Utils.getSizeWithScreenRatio(56)
@@ -258,16 +252,16 @@ ListView {
 
 			Avatar {
 				id: historyAvatar
-				property var contactObj: historyItem.entry ? UtilsCpp.findFriendByAddress(historyItem.entry.remoteAddress) : null
+				property var contactObj: historyItem.remoteAddress ? UtilsCpp.findFriendByAddress(historyItem.remoteAddress) : null
 				Layout.preferredWidth: Utils.getSizeWithScreenRatio(45)
 				Layout.preferredHeight: Utils.getSizeWithScreenRatio(45)
 				contact: contactObj && contactObj.value ? contactObj.value : null
-				displayNameVal: historyItem.entry ? historyItem.entry.displayName : ""
+				displayNameVal: historyItem.displayName
 				// The row names the entry itself and shows no contact-wide security: two look-ups
 				// in the SIP thread fewer for every row that scrolls in.
 				displayNameObj: null
 				friendSecurityLevelObj: null
-				isConference: historyItem.entry ? historyItem.entry.isConference : false
+				isConference: historyItem.isConference
 				secured: securityLevel === VantropeEnums.SecurityLevel.EndToEndEncryptedAndVerified
 				shadowEnabled: false
 				asynchronous: false
@@ -281,7 +275,7 @@ ListView {
 					objectName: "historyName"
 					Layout.fillWidth: true
 					maximumLineCount: 1
-					text: historyItem.entry ? mainItem.nameWithNumber(historyItem.entry.displayName, historyItem.entry.remoteAddress) : ""
+					text: mainItem.nameWithNumber(historyItem.displayName, historyItem.remoteAddress)
 					font.pixelSize: Typography.p1.pixelSize
 					font.weight: Typography.p1.weight
 				}
@@ -303,7 +297,7 @@ ListView {
 					Text {
 						id: dateText
 						objectName: "historyDate"
-						text: historyItem.entry ? UtilsCpp.formatDate(historyItem.entry.date) : ""
+						text: UtilsCpp.formatDate(historyItem.date)
 						font.pixelSize: Utils.getSizeWithScreenRatio(12)
 						font.weight: Utils.getSizeWithScreenRatio(300)
 					}
@@ -318,7 +312,7 @@ ListView {
 				focus: false
 				activeFocusOnTab: false
 				asynchronous: false
-				visible: !(historyItem.entry && historyItem.entry.isConference && SettingsCpp.disableMeetingsFeature)
+				visible: !(historyItem.isConference && SettingsCpp.disableMeetingsFeature)
 				//: "Call %1"
 				Accessible.name: qsTr("call_name_accessible_button").arg(historyAvatar.displayNameVal)
 				onActiveFocusChanged: {
@@ -334,13 +328,8 @@ ListView {
 						mainItem.lastFocusByNavigationKeyboard = true
 					}
 				}
-				onClicked: {
-					const entry = historyItem.entry
-					if (!entry)
-						return
-					// An entry keeps no meeting details of its own: its address joins the meeting.
-					UtilsCpp.createCall(entry.remoteAddress)
-				}
+				// An entry keeps no meeting details of its own: its address joins the meeting.
+				onClicked: if (historyItem.remoteAddress) UtilsCpp.createCall(historyItem.remoteAddress)
 			}
 		}
 	}

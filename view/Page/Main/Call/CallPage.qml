@@ -445,7 +445,6 @@ AbstractMainPage {
 								busyIndicatorSize: Utils.getSizeWithScreenRatio(40)
 								searchText: detailPanel.entry ? detailPanel.entry.remoteAddress : ""
 								delegate: DetailCallRow {
-									list: detailListView
 									width: detailListView.width
 									visible: !detailListView.loading
 								}
@@ -581,14 +580,16 @@ AbstractMainPage {
 		activeFocusOnTab: true
 	}
 
+	// The call's values come as the list's roles, as in the history's rows.
 	component DetailCallRow: Item {
 		id: callRow
-		required property int index
-		required property CallHistoryListView list
-		readonly property var entry: list.entryAt(index)
+		required property bool isOutgoing
+		required property date date
+		required property int status
+		required property int duration
 		readonly property CallHistoryStatusLook look: CallHistoryStatusLook {
-			status: callRow.entry ? callRow.entry.status : VantropeEnums.CallStatus.Success
-			isOutgoing: callRow.entry ? callRow.entry.isOutgoing : false
+			status: callRow.status
+			isOutgoing: callRow.isOutgoing
 		}
 		height: Utils.getSizeWithScreenRatio(56)
 		RowLayout {
@@ -620,7 +621,7 @@ AbstractMainPage {
 				}
 				Text {
 					objectName: "callDate"
-					text: callRow.entry ? UtilsCpp.formatDate(callRow.entry.date) : ""
+					text: UtilsCpp.formatDate(callRow.date)
 					color: callRow.look.missed ? (DefaultStyle.dark ? DefaultStyle.danger_500_main : DefaultStyle.danger_700)
 					                           : DefaultStyle.main2_600
 					font.pixelSize: Utils.getSizeWithScreenRatio(12)
@@ -632,7 +633,7 @@ AbstractMainPage {
 			}
 			Text {
 				objectName: "callDuration"
-				text: callRow.entry ? UtilsCpp.formatElapsedTime(callRow.entry.duration, false) : ""
+				text: UtilsCpp.formatElapsedTime(callRow.duration, false)
 				font.pixelSize: Utils.getSizeWithScreenRatio(12)
 				font.weight: Utils.getSizeWithScreenRatio(300)
 			}
