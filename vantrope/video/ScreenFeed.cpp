@@ -4,10 +4,11 @@
 
 namespace vantrope::internal {
 
-void ScreenFeed::onScreenFrame(const ScreenFrame &frame) {
+void ScreenFeed::onScreenFrame(ScreenFrame &frame) {
 	std::lock_guard<std::mutex> lock(mMutex);
-	// Copied into the buffers of the last one where it was not taken, else into new ones.
-	static_cast<media::VideoPicture &>(mPicture) = frame;
+	// Taken, not copied (3 MB a 1080p picture): the capture writes its next frame into the
+	// buffers of the last one where it was not taken, else into new ones.
+	std::swap(mPicture, static_cast<media::VideoPicture &>(frame));
 	mFresh = true;
 }
 

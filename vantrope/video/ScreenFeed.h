@@ -16,7 +16,7 @@ namespace vantrope::internal {
 // delivers at most 15 times a second: a picture is taken once, never encoded twice.
 class ScreenFeed : public ScreenCaptureConsumer {
 public:
-	void onScreenFrame(const ScreenFrame &frame) override;
+	void onScreenFrame(ScreenFrame &frame) override;
 	// What was captured before the failure is not sent late.
 	void onScreenCaptureFailed(const std::string &reason) override;
 
