@@ -369,15 +369,31 @@ void TestVp8::stillScreenTakesEachChange() {
 		return of[size_t(std::min(y, lines - 1)) * size_t(stride) + size_t(std::min(x, stride - 1))];
 	};
 	const uint8_t target = sample(samples, x0, y0) < 128 ? 240 : 16;
+	const std::vector<uint8_t> before = samples;
+	// The same change mirrored on the same lines, in another block.
+	const int mirror = stride - 1 - x0;
 	for (int y = y0 - side / 2; y < y0 + side / 2; ++y)
-		for (int x = x0 - side / 2; x < x0 + side / 2; ++x)
-			sample(samples, std::max(0, x), std::max(0, y)) = target;
+		for (int x = -side / 2; x < side / 2; ++x) {
+			sample(samples, std::max(0, x0 + x), std::max(0, y)) = target;
+			sample(samples, std::max(0, mirror + x), std::max(0, y)) = target;
+		}
+	auto &got = luma ? received.y : plane == 'u' ? received.u : received.v;
+	const auto shows = [&](uint8_t expected) {
+		for (const int x : {x0, mirror})
+			if (std::abs(sample(got, x, y0) - expected) >= 40) {
+				qWarning("%d shown at %d for %d", sample(got, x, y0), x, expected);
+				return false;
+			}
+		return videotest::lumaPsnr(picture, received) > 35;
+	};
 	// Every picture while the change settles.
 	QCOMPARE(sendFor(15, longestSkip), 15);
-	auto &got = luma ? received.y : plane == 'u' ? received.u : received.v;
-	const int shown = sample(got, x0, y0);
-	QVERIFY2(std::abs(shown - target) < 40, qPrintable(QString("%1 shown for %2").arg(shown).arg(target)));
-	QVERIFY(videotest::lumaPsnr(picture, received) > 35);
+	QVERIFY(shows(target));
+	// Changed back once settled: the encoder's copy of the screen took the change, so this one counts too.
+	samples = before;
+	const uint8_t was = sample(samples, x0, y0);
+	QCOMPARE(sendFor(15, longestSkip), 15);
+	QVERIFY(shows(was));
 }
 
 // Skipped still pictures do not stretch the interval between key frames.
