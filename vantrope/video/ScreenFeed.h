@@ -22,12 +22,15 @@ public:
 
 	// Any thread: the newest picture not taken yet, or one with no pixels.
 	media::VideoPicture take();
+	// Any thread: a picture taken and done with, whose buffers the capture writes into next.
+	void giveBack(media::VideoPicture &&picture);
 	// A capture for the video sender, reading this feed.
 	static std::unique_ptr<media::VideoCapture> openCapture(const std::shared_ptr<ScreenFeed> &feed);
 
 private:
 	std::mutex mMutex;
 	media::VideoPicture mPicture;
+	media::VideoPicture mSpare;
 	bool mFresh = false;
 };
 
