@@ -42,7 +42,7 @@ void ChangedBlocks::comparePlane(const uint8_t *now, uint8_t *kept, int stride, 
 			first = std::min(first, x);
 			end = x + size;
 		}
-		// Only the part that changed is kept again: a window that scrolls changes a third of each line.
+		// Only the part that changed is kept again: a window that changes is a part of each line.
 		if (first < end) memcpy(b + first, a + first, size_t(end - first));
 	}
 }
