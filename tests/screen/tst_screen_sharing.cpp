@@ -90,7 +90,7 @@ struct Collector : vantrope::internal::ScreenCaptureConsumer {
 	mutable std::mutex mutex;
 	std::vector<ScreenFrame> frames;
 	QStringList failures;
-	void onScreenFrame(const ScreenFrame &frame) override {
+	void onScreenFrame(ScreenFrame &frame) override {
 		std::lock_guard<std::mutex> lock(mutex);
 		frames.push_back(frame);
 		// Enough to look at; older ones are of no use.

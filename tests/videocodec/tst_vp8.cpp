@@ -57,6 +57,7 @@ private slots:
 	void stillScreenTakesEachChange_data();
 	void stillScreenTakesEachChange();
 	void stillScreenKeepsItsKeyFrameInterval();
+	void screenKeepsMovingAndStillPartsSharp();
 };
 
 void TestVp8::offersVp8() {
@@ -368,15 +369,31 @@ void TestVp8::stillScreenTakesEachChange() {
 		return of[size_t(std::min(y, lines - 1)) * size_t(stride) + size_t(std::min(x, stride - 1))];
 	};
 	const uint8_t target = sample(samples, x0, y0) < 128 ? 240 : 16;
+	const std::vector<uint8_t> before = samples;
+	// The same change mirrored on the same lines, in another block.
+	const int mirror = stride - 1 - x0;
 	for (int y = y0 - side / 2; y < y0 + side / 2; ++y)
-		for (int x = x0 - side / 2; x < x0 + side / 2; ++x)
-			sample(samples, std::max(0, x), std::max(0, y)) = target;
+		for (int x = -side / 2; x < side / 2; ++x) {
+			sample(samples, std::max(0, x0 + x), std::max(0, y)) = target;
+			sample(samples, std::max(0, mirror + x), std::max(0, y)) = target;
+		}
+	auto &got = luma ? received.y : plane == 'u' ? received.u : received.v;
+	const auto shows = [&](uint8_t expected) {
+		for (const int x : {x0, mirror})
+			if (std::abs(sample(got, x, y0) - expected) >= 40) {
+				qWarning("%d shown at %d for %d", sample(got, x, y0), x, expected);
+				return false;
+			}
+		return videotest::lumaPsnr(picture, received) > 35;
+	};
 	// Every picture while the change settles.
 	QCOMPARE(sendFor(15, longestSkip), 15);
-	auto &got = luma ? received.y : plane == 'u' ? received.u : received.v;
-	const int shown = sample(got, x0, y0);
-	QVERIFY2(std::abs(shown - target) < 40, qPrintable(QString("%1 shown for %2").arg(shown).arg(target)));
-	QVERIFY(videotest::lumaPsnr(picture, received) > 35);
+	QVERIFY(shows(target));
+	// Changed back once settled: the encoder's copy of the screen took the change, so this one counts too.
+	samples = before;
+	const uint8_t was = sample(samples, x0, y0);
+	QCOMPARE(sendFor(15, longestSkip), 15);
+	QVERIFY(shows(was));
 }
 
 // Skipped still pictures do not stretch the interval between key frames.
@@ -399,6 +416,51 @@ void TestVp8::stillScreenKeepsItsKeyFrameInterval() {
 	QCOMPARE(keys.size(), size_t(3));
 	for (size_t i = 1; i < keys.size(); ++i)
 		QVERIFY(keys[i] - keys[i - 1] <= int64_t(Vp8Encoder::kKeyFrameIntervalSeconds) * 1000000 + 100000);
+}
+
+// A screen of text whose left part scrolls at every picture while the rest stays: the moving
+// part is coded at each picture, the still one stays as sharp as it was, key frame or not.
+void TestVp8::screenKeepsMovingAndStillPartsSharp() {
+	constexpr int kWidth = 192, kHeight = 96, kMovingWidth = 64;
+	VideoEncoderSettings settings{kWidth, kHeight, 15, 600, 1200};
+	settings.screenContent = true;
+	videotest::PacketSender sender(vp8Encoder(settings));
+	auto decoder = createVideoDecoder(*findVideoCodec("VP8"));
+	VideoPicture picture = videotest::testPicture(kWidth, kHeight, 0), received;
+	std::fill(picture.u.begin(), picture.u.end(), 128);
+	std::fill(picture.v.begin(), picture.v.end(), 128);
+	// Dark strokes on white, in rows, as text; the moving part's rows `shift` lines further.
+	const auto draw = [&](int fromX, int toX, int shift) {
+		for (int y = 0; y < kHeight; ++y)
+			for (int x = fromX; x < toX; ++x) {
+				const int line = y + shift;
+				picture.y[size_t(y) * kWidth + size_t(x)] = line % 8 < 5 && (x * 7 + line / 8 * 3) % 11 < 7 ? 30 : 230;
+			}
+	};
+	const auto psnr = [&](int fromX, int toX) {
+		double squares = 0;
+		for (int y = 0; y < kHeight; ++y)
+			for (int x = fromX; x < toX; ++x) {
+				const double d = double(picture.y[size_t(y) * kWidth + size_t(x)]) -
+				                 double(received.y[size_t(y) * size_t(received.strideY()) + size_t(x)]);
+				squares += d * d;
+			}
+		const double mean = squares / double(kHeight * (toX - fromX));
+		return mean == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mean);
+	};
+	draw(0, kWidth, 0);
+	for (int number = 0; number < 60; ++number) {
+		draw(0, kMovingWidth, number * 3);
+		picture.timestampUs = int64_t(number) * 66666;
+		// A key frame in the middle, after the still part has settled.
+		const SentList packets = sender.send(picture, number == 0 || number == 40);
+		QCOMPARE(deliver(*decoder, packets, received), Result::Picture);
+		if (number < 20) continue;
+		const double moving = psnr(0, kMovingWidth), still = psnr(kMovingWidth, kWidth);
+		QVERIFY2(
+		    moving > 25 && still > 30,
+		    qPrintable(QString("picture %1: moving part %2 dB, still part %3 dB").arg(number).arg(moving).arg(still)));
+	}
 }
 
 QTEST_GUILESS_MAIN(TestVp8)

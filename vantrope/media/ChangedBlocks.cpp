@@ -34,9 +34,16 @@ void ChangedBlocks::comparePlane(const uint8_t *now, uint8_t *kept, int stride, 
 		// Most lines of a shared screen are the same as before: one comparison for the line.
 		if (!memcmp(a, b, size_t(width))) continue;
 		uint8_t *changed = &mChanged[size_t(line / block) * size_t(mColumns)];
-		for (int x = 0, column = 0; x < width; x += block, ++column)
-			if (!changed[column] && differs(a + x, b + x, std::min(block, width - x))) changed[column] = 1;
-		memcpy(b, a, size_t(width));
+		int first = width, end = 0;
+		for (int x = 0, column = 0; x < width; x += block, ++column) {
+			const int size = std::min(block, width - x);
+			if (!differs(a + x, b + x, size)) continue;
+			changed[column] = 1;
+			first = std::min(first, x);
+			end = x + size;
+		}
+		// Only the part that changed is kept again: a window that changes is a part of each line.
+		if (first < end) memcpy(b + first, a + first, size_t(end - first));
 	}
 }
 

@@ -82,6 +82,7 @@ void VideoSender::run() {
 		encoded.source = picture.source;
 		if (const int kbps = mBitrateKbps.exchange(0)) mEncoder->setBitrate(kbps);
 		encoded.packets = mEncoder->encode(picture, encoded.keyFrame);
+		mCapture->giveBack(std::move(picture));
 		if (encoded.packets.empty()) {
 			if (encoded.keyFrame) mKeyFrameWanted = true;
 			continue;

@@ -31,6 +31,8 @@ private:
 	// A screen: libvpx looks only at the blocks that changed, or did a moment ago. False for a
 	// picture not worth coding: the screen has been still, and one went out less than a second ago.
 	bool limitToChanges(const VideoPicture &picture, bool keyFrame);
+	// The blocks libvpx is not to look at form a segment of their own, which it passes over quickly.
+	void markStillBlocks(const std::vector<uint8_t> &active, bool keyFrame);
 
 	VideoEncoderSettings mSettings;
 	vpx_codec_enc_cfg_t mConfig{};
@@ -40,6 +42,7 @@ private:
 	int64_t mLastPts = -1;
 	uint16_t mPictureId = 0;
 	ChangedBlocks mChanges;
+	std::vector<uint8_t> mSegments; // a block each: 1 still, 0 to code
 	int64_t mLastCodedUs = 0;
 	// A screen skips still pictures, which libvpx's own count of pictures between key frames does not see.
 	int64_t mLastKeyUs = 0;

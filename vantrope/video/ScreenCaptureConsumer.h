@@ -11,7 +11,9 @@ namespace vantrope::internal {
 class ScreenCaptureConsumer {
 public:
 	virtual ~ScreenCaptureConsumer() = default;
-	virtual void onScreenFrame(const ScreenFrame &frame) { (void)frame; }
+	// The consumer may take the frame's planes, leaving buffers of its own (of any size) in their
+	// place: the capture writes its next frame into whatever the frame holds then.
+	virtual void onScreenFrame(ScreenFrame &frame) { (void)frame; }
 	// Frames stop, for the reason given (once until frames come again).
 	virtual void onScreenCaptureFailed(const std::string &reason) { (void)reason; }
 };

@@ -4,11 +4,15 @@
 
 namespace vantrope::internal {
 
-void ScreenCaptureFanOut::onScreenFrame(const ScreenFrame &frame) {
+void ScreenCaptureFanOut::onScreenFrame(ScreenFrame &frame) {
 	// Held while delivering: a consumer removed meanwhile is never called afterwards.
 	std::lock_guard<std::mutex> lock(mMutex);
-	for (const auto &consumer : mConsumers)
-		consumer->onScreenFrame(frame);
+	// A consumer may take the planes it is given: each but the last gets a copy.
+	for (size_t i = 0; i + 1 < mConsumers.size(); ++i) {
+		mCopy = frame;
+		mConsumers[i]->onScreenFrame(mCopy);
+	}
+	if (!mConsumers.empty()) mConsumers.back()->onScreenFrame(frame);
 }
 
 void ScreenCaptureFanOut::onScreenCaptureFailed(const std::string &reason) {

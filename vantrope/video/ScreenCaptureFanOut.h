@@ -13,7 +13,7 @@ namespace vantrope::internal {
 // reaches the one removed.
 class ScreenCaptureFanOut : public ScreenCaptureConsumer {
 public:
-	void onScreenFrame(const ScreenFrame &frame) override;
+	void onScreenFrame(ScreenFrame &frame) override;
 	void onScreenCaptureFailed(const std::string &reason) override;
 
 	void add(const std::shared_ptr<ScreenCaptureConsumer> &consumer);
@@ -23,6 +23,7 @@ public:
 private:
 	std::mutex mMutex;
 	std::vector<std::shared_ptr<ScreenCaptureConsumer>> mConsumers;
+	ScreenFrame mCopy; // under mMutex
 };
 
 } // namespace vantrope::internal

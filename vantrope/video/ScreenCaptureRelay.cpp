@@ -11,7 +11,7 @@ ScreenCaptureRelay::ScreenCaptureRelay(const std::shared_ptr<Call> &call, const 
     mCall(call),
     mStream(std::move(stream)), mRelay(core, core->getEventQueue()) {}
 
-void ScreenCaptureRelay::onScreenFrame(const ScreenFrame &frame) {
+void ScreenCaptureRelay::onScreenFrame(ScreenFrame &frame) {
 	if (mStream) mStream->onScreenFrame(frame);
 }
 

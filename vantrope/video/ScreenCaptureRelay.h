@@ -21,7 +21,7 @@ public:
 	ScreenCaptureRelay(const std::shared_ptr<Call> &call, const std::shared_ptr<Core> &core,
 	                   std::shared_ptr<ScreenCaptureConsumer> stream);
 
-	void onScreenFrame(const ScreenFrame &frame) override;
+	void onScreenFrame(ScreenFrame &frame) override;
 	void onScreenCaptureFailed(const std::string &reason) override;
 
 private:

@@ -4,11 +4,18 @@
 
 namespace vantrope::internal {
 
-void ScreenFeed::onScreenFrame(const ScreenFrame &frame) {
+void ScreenFeed::onScreenFrame(ScreenFrame &frame) {
 	std::lock_guard<std::mutex> lock(mMutex);
-	// Copied into the buffers of the last one where it was not taken, else into new ones.
-	static_cast<media::VideoPicture &>(mPicture) = frame;
+	// Taken, not copied (3 MB a 1080p picture): the capture writes its next frame into the
+	// buffers of the last one where it was not taken, else into those the sender gave back.
+	if (!mFresh) std::swap(mPicture, mSpare);
+	std::swap(mPicture, static_cast<media::VideoPicture &>(frame));
 	mFresh = true;
+}
+
+void ScreenFeed::giveBack(media::VideoPicture &&picture) {
+	std::lock_guard<std::mutex> lock(mMutex);
+	mSpare = std::move(picture);
 }
 
 void ScreenFeed::onScreenCaptureFailed(const std::string &) {

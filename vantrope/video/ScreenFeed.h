@@ -16,18 +16,21 @@ namespace vantrope::internal {
 // delivers at most 15 times a second: a picture is taken once, never encoded twice.
 class ScreenFeed : public ScreenCaptureConsumer {
 public:
-	void onScreenFrame(const ScreenFrame &frame) override;
+	void onScreenFrame(ScreenFrame &frame) override;
 	// What was captured before the failure is not sent late.
 	void onScreenCaptureFailed(const std::string &reason) override;
 
 	// Any thread: the newest picture not taken yet, or one with no pixels.
 	media::VideoPicture take();
+	// Any thread: a picture taken and done with, whose buffers the capture writes into next.
+	void giveBack(media::VideoPicture &&picture);
 	// A capture for the video sender, reading this feed.
 	static std::unique_ptr<media::VideoCapture> openCapture(const std::shared_ptr<ScreenFeed> &feed);
 
 private:
 	std::mutex mMutex;
 	media::VideoPicture mPicture;
+	media::VideoPicture mSpare;
 	bool mFresh = false;
 };
 

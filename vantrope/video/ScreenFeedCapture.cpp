@@ -8,4 +8,8 @@ media::VideoPicture ScreenFeedCapture::capture() {
 	return mFeed->take();
 }
 
+void ScreenFeedCapture::giveBack(media::VideoPicture &&picture) {
+	mFeed->giveBack(std::move(picture));
+}
+
 } // namespace vantrope::internal

@@ -13,6 +13,7 @@ class ScreenFeedCapture : public media::VideoCapture {
 public:
 	explicit ScreenFeedCapture(std::shared_ptr<ScreenFeed> feed) : mFeed(std::move(feed)) {}
 	media::VideoPicture capture() override;
+	void giveBack(media::VideoPicture &&picture) override;
 
 private:
 	const std::shared_ptr<ScreenFeed> mFeed;
