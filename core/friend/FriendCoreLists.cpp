@@ -5,6 +5,7 @@
 #include "base/text/AddressText.h"
 #include "core/InformationPopup.h"
 #include "core/ValueMaps.h"
+#include "core/friend/FriendRecordHub.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
@@ -45,7 +46,9 @@ void FriendCore::resetPhoneNumbers(const QVariantList &phoneNumbers) {
 }
 
 void FriendCore::setDefaultAddress(const QString &address) {
-	if (setText(mFields.defaultAddress, address)) emit defaultAddressChanged();
+	if (!setText(mFields.defaultAddress, address)) return;
+	emit defaultAddressChanged();
+	if (mListed) emit FriendRecordHub::instance()->defaultAddressChanged(this);
 }
 
 void FriendCore::setDefaultFullAddress(const QString &address) {
