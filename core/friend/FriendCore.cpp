@@ -66,6 +66,14 @@ FriendCore::FriendCore(const std::shared_ptr<vantrope::Friend> &contact, bool is
 		mFields.addresses = buildAddresses(mFriendModel.get());
 		mFields.defaultAddress = uriOnly(chosen);
 		mFields.defaultFullAddress = chosen ? StringConversion::cppStringToQString(chosen->asString()) : QString();
+		// The same text is mostly held three times: one copy, shared, for thousands of records.
+		for (const auto &entry : std::as_const(mFields.addresses))
+			if (const QString text = entry.toMap().value(QStringLiteral("address")).toString();
+			    text == mFields.defaultAddress) {
+				mFields.defaultAddress = text;
+				break;
+			}
+		if (mFields.defaultFullAddress == mFields.defaultAddress) mFields.defaultFullAddress = mFields.defaultAddress;
 		mFields.phoneNumbers = buildPhoneNumbers(mFriendModel.get(), true);
 		mDevices = buildDevices(mFriendModel.get());
 		updateVerifiedDeviceCount();
