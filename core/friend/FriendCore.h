@@ -216,6 +216,8 @@ private:
 	void wireRequests();
 	// After a save: the core model tells everyone of the contact's update.
 	void announceSaved();
+	// GUI thread: the road to the core model, made when an edit or a save first needs it.
+	QSharedPointer<CoreConnection> coreConnection();
 	void dropModel();
 
 	FriendFields mFields;

@@ -16,11 +16,8 @@ template <class Connection, class Job> void postToRecord(const QWeakPointer<Conn
 void FriendCore::setSelf(QSharedPointer<FriendCore> me) {
 	if (!me) return;
 	mSelf = me;
-	if (!mFriendModel) {
-		// A blank record finds or makes its contact through the core model when saved.
-		mCoreModelConnection = CoreConnection::create(me, CoreModel::getInstance());
-		return;
-	}
+	// A blank record finds or makes its contact through the core model when saved.
+	if (!mFriendModel) return;
 	mFriendModelConnection = FriendConnection::create(me, mFriendModel);
 	mRequestsWired = false;
 	followModel();
@@ -92,6 +89,12 @@ void FriendCore::followModel() {
 			}
 		});
 	});
+}
+
+QSharedPointer<FriendCore::CoreConnection> FriendCore::coreConnection() {
+	if (!mCoreModelConnection)
+		if (auto me = mSelf.toStrongRef()) mCoreModelConnection = CoreConnection::create(me, CoreModel::getInstance());
+	return mCoreModelConnection;
 }
 
 void FriendCore::wireRequests() {

@@ -82,9 +82,10 @@ void FriendCore::setPhoneNumberAt(int index, const QString &label, const QString
 }
 
 void FriendCore::appendAddress(const QString &addr) {
-	if (addr.isEmpty() || !mCoreModelConnection) return;
-	const QWeakPointer<CoreConnection> weak = mCoreModelConnection;
-	mCoreModelConnection->postToModel([this, addr, weak]() {
+	auto connection = coreConnection();
+	if (addr.isEmpty() || !connection) return;
+	const QWeakPointer<CoreConnection> weak = connection;
+	connection->postToModel([this, addr, weak]() {
 		auto address = ToolModel::interpretUrl(addr);
 		const QString full = address ? StringConversion::cppStringToQString(address->asString()) : QString();
 		const QString uri = address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
@@ -130,9 +131,10 @@ void FriendCore::setAddressAt(int index, QString label, const QString &address) 
 		markEdited();
 		return;
 	}
-	if (!mCoreModelConnection) return;
-	const QWeakPointer<CoreConnection> weak = mCoreModelConnection;
-	mCoreModelConnection->postToModel([this, index, label, old, address, weak]() {
+	auto connection = coreConnection();
+	if (!connection) return;
+	const QWeakPointer<CoreConnection> weak = connection;
+	connection->postToModel([this, index, label, old, address, weak]() {
 		auto interpreted = ToolModel::interpretUrl(address);
 		if (!interpreted) return;
 		const QString uri = StringConversion::cppStringToQString(interpreted->asStringUriOnly());

@@ -46,9 +46,10 @@ void FriendCore::finishSave() {
 }
 
 void FriendCore::saveWithoutModel(const FriendFields &fields) {
-	if (!mCoreModelConnection) return;
-	const QWeakPointer<CoreConnection> weak = mCoreModelConnection;
-	mCoreModelConnection->postToModel([this, fields, weak]() {
+	auto coreModelConnection = coreConnection();
+	if (!coreModelConnection) return;
+	const QWeakPointer<CoreConnection> weak = coreModelConnection;
+	coreModelConnection->postToModel([this, fields, weak]() {
 		auto core = CoreModel::getInstance()->getCore();
 		auto appFriends = ToolModel::getAppFriendList();
 		std::shared_ptr<vantrope::Friend> target;

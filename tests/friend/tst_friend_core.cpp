@@ -352,6 +352,18 @@ private slots:
 		QCOMPARE(otherDevices.size(), 0);
 	}
 
+	// The editor adds an address to a stored contact: its record reaches the SIP thread too.
+	void addressAddedToAStoredContact() {
+		const auto record = recordOf(addContact("Ivo", {"sip:ivo@example.org"}));
+		QSignalSpy addresses(record.get(), &FriendCore::addressChanged);
+		record->appendAddress("sip:ivo2@example.org");
+		QVERIFY(addresses.wait(5000));
+		const QString sip = FriendCore::tr("sip_address");
+		QCOMPARE(addressTexts(record->getAddresses()),
+		         QStringList({sip + "|sip:ivo@example.org", sip + "|sip:ivo2@example.org"}));
+		QVERIFY(!record->getIsSaved());
+	}
+
 	void addressAndNumberEdits() {
 		FriendGui gui;
 		auto *record = gui.getCore();
