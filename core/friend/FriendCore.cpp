@@ -1,5 +1,7 @@
 #include "core/friend/FriendCore.h"
 
+#include "core/friend/FriendRecordHub.h"
+
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
 #include "base/thread/Thread.h"
@@ -9,6 +11,7 @@
 #include "core/StyleLookup.h"
 #include "core/ValueMaps.h"
 #include "model/core/CoreModel.h"
+#include "model/core/SipJobs.h"
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
@@ -35,7 +38,8 @@ QSharedPointer<FriendCore> FriendCore::create(const std::shared_ptr<vantrope::Fr
 }
 
 FriendCore::FriendCore(const std::shared_ptr<vantrope::Friend> &contact, bool isStored, int sourceFlags) {
-	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	// The engine's ownership is set when a handle wraps the record (holdForView): most records of a
+	// long list never reach QML, and setting it makes each an engine record of its own.
 	if (contact) {
 		Thread::checkSipThread(getClassName());
 		mFriendModel = makeQObject_ptr<FriendModel>(contact);
@@ -58,11 +62,18 @@ FriendCore::FriendCore(const std::shared_ptr<vantrope::Friend> &contact, bool is
 			mFields.job = StringConversion::cppStringToQString(card->getJobTitle());
 			mFields.givenName = StringConversion::cppStringToQString(card->getGivenName());
 			mFields.familyName = StringConversion::cppStringToQString(card->getFamilyName());
-			mVCardString = StringConversion::cppStringToQString(card->asVcard4String());
 		}
 		mFields.addresses = buildAddresses(mFriendModel.get());
 		mFields.defaultAddress = uriOnly(chosen);
 		mFields.defaultFullAddress = chosen ? StringConversion::cppStringToQString(chosen->asString()) : QString();
+		// The same text is mostly held three times: one copy, shared, for thousands of records.
+		for (const auto &entry : std::as_const(mFields.addresses))
+			if (const QString text = entry.toMap().value(QStringLiteral("address")).toString();
+			    text == mFields.defaultAddress) {
+				mFields.defaultAddress = text;
+				break;
+			}
+		if (mFields.defaultFullAddress == mFields.defaultAddress) mFields.defaultFullAddress = mFields.defaultAddress;
 		mFields.phoneNumbers = buildPhoneNumbers(mFriendModel.get(), true);
 		mDevices = buildDevices(mFriendModel.get());
 		updateVerifiedDeviceCount();
@@ -79,6 +90,23 @@ FriendCore::FriendCore(const std::shared_ptr<vantrope::Friend> &contact, bool is
 	// Its lists' setters tell allAddressesChanged themselves: no connection per record.
 }
 
+QString FriendCore::getVCard() const {
+	Thread::checkMainThread(getClassName() + "::getVCard()");
+	if (!mFriendModel) return {};
+	auto vcard = std::make_shared<QString>();
+	const bool answered = ThreadSanitizer::blockingCall(
+	    mFriendModel.get(), [vcard, model = mFriendModel]() { *vcard = model->getVCardAsString(); }, []() {},
+	    SipJobs::kBlockingWaitMs);
+	return answered ? *vcard : QString();
+}
+
+void FriendCore::holdForView() {
+	if (mHeldByView) return;
+	mHeldByView = true;
+	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+	wireRequests();
+}
+
 FriendCore::FriendCore(const FriendCore &other) :
     QObject(), mFields(other.mFields), mSortName(other.mSortName), mIsSaved(other.mIsSaved), mIsStored(other.mIsStored),
     mIsLdap(other.mIsLdap), mIsCardDAV(other.mIsCardDAV), mIsAppFriend(other.mIsAppFriend), mIsSnapshot(true) {
@@ -86,6 +114,7 @@ FriendCore::FriendCore(const FriendCore &other) :
 }
 
 FriendCore::~FriendCore() {
+	if (mListed) emit FriendRecordHub::instance()->recordDestroyed(this);
 	// A snapshot never had a model nor a thread to check.
 	if (mFriendModel || mCoreModelConnection) Thread::checkMainThread("~" + getClassName());
 	if (mFriendModel) emit mFriendModel->removeListener();
@@ -184,6 +213,7 @@ void FriendCore::onStarredChanged(bool starred) {
 	mStarred = starred;
 	save();
 	emit starredChanged();
+	if (mListed) emit FriendRecordHub::instance()->starredChanged(this);
 }
 
 void FriendCore::setIsSaved(bool isSaved) {

@@ -81,6 +81,11 @@ public:
 	~FriendCore() override;
 
 	void setSelf(QSharedPointer<FriendCore> me);
+	// A QML handle wraps the record: what only a view asks of it is wired from now on.
+	void holdForView();
+	// GUI thread: a list holds the record; its removal, starring and address changes are told
+	// through FriendRecordHub from now on.
+	void markListed() { mListed = true; }
 
 	// SIP thread: the editable values as the model has them, and the reverse.
 	static void writeFromModel(FriendFields &fields, const std::shared_ptr<FriendModel> &model);
@@ -108,7 +113,10 @@ public:
 	void onPictureUriChanged(const QString &uri);
 	bool getStarred() const { return mStarred; }
 	// Asks the contact; the flag changes when the contact reports it back.
-	void setStarred(bool starred) { emit lSetStarred(starred); }
+	void setStarred(bool starred) {
+		wireRequests();
+		emit lSetStarred(starred);
+	}
 	void onStarredChanged(bool starred);
 
 	QVariantList getPhoneNumbers() const { return mFields.phoneNumbers; }
@@ -149,7 +157,9 @@ public:
 	std::shared_ptr<FriendModel> getModel() const { return mFriendModel; }
 	std::shared_ptr<FriendModel> getFriendModel() const { return mFriendModel; }
 
-	Q_INVOKABLE QString getVCard() const { return mVCardString; }
+	// The contact's vCard as the library writes it, read in the SIP thread with a bounded wait: a
+	// copy kept in every record was most of a record's text. Empty without contact or answer.
+	Q_INVOKABLE QString getVCard() const;
 	Q_INVOKABLE void appendPhoneNumber(const QString &label, const QString &number);
 	Q_INVOKABLE void removePhoneNumber(int index);
 	Q_INVOKABLE void setPhoneNumberAt(int index, const QString &label, const QString &phoneNumber);
@@ -199,8 +209,15 @@ private:
 	}
 	// Save of a record without model: the found or new contact, in the SIP thread (FriendCoreSave.cpp).
 	void saveWithoutModel(const FriendFields &fields);
-	void finishSave(const QString &vcard);
-	void connectModel();
+	void finishSave();
+	// SIP thread: the model tells the record of its changes.
+	void followModel();
+	// The requests QML sends (lSetStarred) reach the model; wired once a view or a setter asks.
+	void wireRequests();
+	// After a save: the core model tells everyone of the contact's update.
+	void announceSaved();
+	// GUI thread: the road to the core model, made when an edit or a save first needs it.
+	QSharedPointer<CoreConnection> coreConnection();
 	void dropModel();
 
 	FriendFields mFields;
@@ -212,11 +229,13 @@ private:
 	int mVerifiedDeviceCount = 0;
 	bool mIsSaved = false;
 	bool mIsStored = false;
-	QString mVCardString;
 	bool mIsLdap = false;
 	bool mIsCardDAV = false;
 	bool mIsAppFriend = false;
 	bool mIsSnapshot = false;
+	bool mHeldByView = false;
+	bool mListed = false;
+	bool mRequestsWired = false;
 	std::shared_ptr<FriendModel> mFriendModel;
 	// Set by setSelf: what a save that adds a blank record to an address book wires anew.
 	QWeakPointer<FriendCore> mSelf;

@@ -1,12 +1,13 @@
 // How a contact record follows its model across the two threads.
 #include "core/friend/FriendCore.h"
 
+#include "core/friend/FriendRecordHub.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendModel.h"
 
 namespace {
-// Model handlers run in the SIP thread while the record may be going away in
-// the GUI thread: they reach it only through a connection they hold weakly.
+// The follower runs in the SIP thread while the record may be going away in the GUI thread:
+// it reaches the record only through a connection it holds weakly.
 template <class Connection, class Job> void postToRecord(const QWeakPointer<Connection> &weak, Job job) {
 	if (auto connection = weak.toStrongRef()) connection->postToCore(std::move(job));
 }
@@ -15,85 +16,103 @@ template <class Connection, class Job> void postToRecord(const QWeakPointer<Conn
 void FriendCore::setSelf(QSharedPointer<FriendCore> me) {
 	if (!me) return;
 	mSelf = me;
-	if (!mFriendModel) {
-		mCoreModelConnection = CoreConnection::create(me, CoreModel::getInstance());
-		return;
-	}
+	// A blank record finds or makes its contact through the core model when saved.
+	if (!mFriendModel) return;
 	mFriendModelConnection = FriendConnection::create(me, mFriendModel);
-	connectModel();
-	if (!mCoreModelConnection) mCoreModelConnection = CoreConnection::create(me, CoreModel::getInstance());
-	const QWeakPointer<CoreConnection> coreConnection = mCoreModelConnection;
-	const std::weak_ptr<FriendModel> weakModel = mFriendModel;
-	mCoreModelConnection->connectModelSignal(
-	    &CoreModel::callStateChanged,
-	    [this, coreConnection, weakModel](const std::shared_ptr<vantrope::Core> &,
-	                                      const std::shared_ptr<vantrope::Call> &, vantrope::Call::State state,
-	                                      const std::string &) {
-		    if (state != vantrope::Call::State::End && state != vantrope::Call::State::Released) return;
-		    auto model = weakModel.lock();
-		    if (!model) return;
-		    postToRecord(coreConnection, [this, devices = buildDevices(model.get())]() {
-			    setDevices(devices);
-			    updateVerifiedDeviceCount();
-		    });
-	    });
-	mCoreModelConnection->connectCoreSignal(&FriendCore::saved, [coreConnection, weakModel]() {
-		auto connection = coreConnection.toStrongRef();
-		if (!connection) return;
-		// The contact is read in the SIP thread, where the model may lose it.
-		connection->postToModel([weakModel]() {
-			auto model = weakModel.lock();
-			auto contact = model ? model->getFriend() : nullptr;
-			auto coreModel = CoreModel::getInstance();
-			if (contact && coreModel) emit coreModel->friendUpdated(contact);
+	mRequestsWired = false;
+	followModel();
+	if (mHeldByView) wireRequests();
+}
+
+void FriendCore::followModel() {
+	const QWeakPointer<FriendConnection> weak = mFriendModelConnection;
+	auto *model = mFriendModel.get();
+	// Set in the SIP thread, where the model calls it; the model owns it, so it may use the model.
+	mFriendModelConnection->postToModel([this, weak, model]() {
+		model->setFollower([this, weak, model](FriendModel::Change change) {
+			using Change = FriendModel::Change;
+			switch (change) {
+			case Change::Updated:
+				postToRecord(weak, [this]() { emit friendUpdated(); });
+				break;
+			case Change::Removed:
+				postToRecord(weak, [this]() {
+					emit removed(this);
+					if (mListed) emit FriendRecordHub::instance()->recordRemoved(this);
+				});
+				break;
+			case Change::Presence: {
+				auto contact = model->getFriend();
+				postToRecord(weak, [this, presence = FriendModel::getPresence(contact),
+				                    note = FriendModel::getPresenceNote(contact), devices = buildDevices(model)]() {
+					setPresence(presence, note);
+					setDevices(devices);
+					updateVerifiedDeviceCount();
+				});
+				break;
+			}
+			case Change::Devices:
+				postToRecord(weak, [this, devices = buildDevices(model)]() {
+					setDevices(devices);
+					updateVerifiedDeviceCount();
+				});
+				break;
+			case Change::PictureUri:
+				postToRecord(weak, [this, uri = model->getPictureUri()]() { onPictureUriChanged(uri); });
+				break;
+			case Change::Starred:
+				postToRecord(weak, [this, starred = model->getStarred()]() { onStarredChanged(starred); });
+				break;
+			case Change::GivenName:
+				postToRecord(weak, [this, name = model->getGivenName()]() { setGivenName(name); });
+				break;
+			case Change::FamilyName:
+				postToRecord(weak, [this, name = model->getFamilyName()]() { setFamilyName(name); });
+				break;
+			case Change::Organization:
+				postToRecord(weak, [this, orga = model->getOrganization()]() { setOrganization(orga); });
+				break;
+			case Change::FullName:
+				postToRecord(weak, [this, name = model->getFullName()]() { setFullName(name); });
+				break;
+			case Change::Job:
+				postToRecord(weak, [this, job = model->getJobTitle()]() { setJob(job); });
+				break;
+			case Change::Addresses:
+				postToRecord(weak, [this, list = buildAddresses(model)]() { resetAddresses(list); });
+				break;
+			case Change::PhoneNumbers:
+				postToRecord(weak, [this, list = buildPhoneNumbers(model, false)]() { resetPhoneNumbers(list); });
+				break;
+			case Change::DefaultAddress:
+				break;
+			}
 		});
 	});
 }
 
-void FriendCore::connectModel() {
+QSharedPointer<FriendCore::CoreConnection> FriendCore::coreConnection() {
+	if (!mCoreModelConnection)
+		if (auto me = mSelf.toStrongRef()) mCoreModelConnection = CoreConnection::create(me, CoreModel::getInstance());
+	return mCoreModelConnection;
+}
+
+void FriendCore::wireRequests() {
+	if (mRequestsWired || !mFriendModelConnection) return;
+	mRequestsWired = true;
 	const QWeakPointer<FriendConnection> weak = mFriendModelConnection;
-	auto *model = mFriendModel.get();
-	auto &connection = *mFriendModelConnection;
-	connection.connectModelSignal(&FriendModel::updated,
-	                              [this, weak]() { postToRecord(weak, [this]() { emit friendUpdated(); }); });
-	connection.connectModelSignal(&FriendModel::removed,
-	                              [this, weak]() { postToRecord(weak, [this]() { emit removed(this); }); });
-	connection.connectModelSignal(&FriendModel::presenceReceived,
-	                              [this, weak, model](VantropeEnums::Presence presence, const QString &note) {
-		                              postToRecord(weak, [this, presence, note, devices = buildDevices(model)]() {
-			                              setPresence(presence, note);
-			                              setDevices(devices);
-			                              updateVerifiedDeviceCount();
-		                              });
-	                              });
-	connection.connectModelSignal(&FriendModel::pictureUriChanged, [this, weak](const QString &uri) {
-		postToRecord(weak, [this, uri]() { onPictureUriChanged(uri); });
-	});
-	connection.connectModelSignal(&FriendModel::starredChanged, [this, weak](bool starred) {
-		postToRecord(weak, [this, starred]() { onStarredChanged(starred); });
-	});
-	connection.connectModelSignal(&FriendModel::givenNameChanged, [this, weak](const QString &name) {
-		postToRecord(weak, [this, name]() { setGivenName(name); });
-	});
-	connection.connectModelSignal(&FriendModel::familyNameChanged, [this, weak](const QString &name) {
-		postToRecord(weak, [this, name]() { setFamilyName(name); });
-	});
-	connection.connectModelSignal(&FriendModel::organizationChanged, [this, weak](const QString &orga) {
-		postToRecord(weak, [this, orga]() { setOrganization(orga); });
-	});
-	connection.connectModelSignal(&FriendModel::fullNameChanged, [this, weak](const QString &name) {
-		postToRecord(weak, [this, name]() { setFullName(name); });
-	});
-	connection.connectModelSignal(&FriendModel::jobChanged, [this, weak](const QString &job) {
-		postToRecord(weak, [this, job]() { setJob(job); });
-	});
-	connection.connectModelSignal(&FriendModel::addressesChanged, [this, weak, model]() {
-		postToRecord(weak, [this, list = buildAddresses(model)]() { resetAddresses(list); });
-	});
-	connection.connectModelSignal(&FriendModel::phoneNumbersChanged, [this, weak, model]() {
-		postToRecord(weak, [this, list = buildPhoneNumbers(model, false)]() { resetPhoneNumbers(list); });
-	});
-	connection.connectCoreSignal(&FriendCore::lSetStarred, [weak, model](bool starred) {
+	mFriendModelConnection->connectCoreSignal(&FriendCore::lSetStarred, [weak, model = mFriendModel](bool starred) {
 		if (auto alive = weak.toStrongRef()) alive->postToModel([model, starred]() { model->setStarred(starred); });
+	});
+}
+
+void FriendCore::announceSaved() {
+	if (!mFriendModelConnection) return;
+	// The contact is read in the SIP thread, where the model may lose it.
+	mFriendModelConnection->postToModel([weakModel = std::weak_ptr<FriendModel>(mFriendModel)]() {
+		auto model = weakModel.lock();
+		auto contact = model ? model->getFriend() : nullptr;
+		auto coreModel = CoreModel::getInstance();
+		if (contact && coreModel) emit coreModel->friendUpdated(contact);
 	});
 }

@@ -5,6 +5,7 @@
 #include "base/text/AddressText.h"
 #include "core/InformationPopup.h"
 #include "core/ValueMaps.h"
+#include "core/friend/FriendRecordHub.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
@@ -45,7 +46,9 @@ void FriendCore::resetPhoneNumbers(const QVariantList &phoneNumbers) {
 }
 
 void FriendCore::setDefaultAddress(const QString &address) {
-	if (setText(mFields.defaultAddress, address)) emit defaultAddressChanged();
+	if (!setText(mFields.defaultAddress, address)) return;
+	emit defaultAddressChanged();
+	if (mListed) emit FriendRecordHub::instance()->defaultAddressChanged(this);
 }
 
 void FriendCore::setDefaultFullAddress(const QString &address) {
@@ -79,9 +82,10 @@ void FriendCore::setPhoneNumberAt(int index, const QString &label, const QString
 }
 
 void FriendCore::appendAddress(const QString &addr) {
-	if (addr.isEmpty() || !mCoreModelConnection) return;
-	const QWeakPointer<CoreConnection> weak = mCoreModelConnection;
-	mCoreModelConnection->postToModel([this, addr, weak]() {
+	auto connection = coreConnection();
+	if (addr.isEmpty() || !connection) return;
+	const QWeakPointer<CoreConnection> weak = connection;
+	connection->postToModel([this, addr, weak]() {
 		auto address = ToolModel::interpretUrl(addr);
 		const QString full = address ? StringConversion::cppStringToQString(address->asString()) : QString();
 		const QString uri = address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
@@ -127,9 +131,10 @@ void FriendCore::setAddressAt(int index, QString label, const QString &address) 
 		markEdited();
 		return;
 	}
-	if (!mCoreModelConnection) return;
-	const QWeakPointer<CoreConnection> weak = mCoreModelConnection;
-	mCoreModelConnection->postToModel([this, index, label, old, address, weak]() {
+	auto connection = coreConnection();
+	if (!connection) return;
+	const QWeakPointer<CoreConnection> weak = connection;
+	connection->postToModel([this, index, label, old, address, weak]() {
 		auto interpreted = ToolModel::interpretUrl(address);
 		if (!interpreted) return;
 		const QString uri = StringConversion::cppStringToQString(interpreted->asStringUriOnly());

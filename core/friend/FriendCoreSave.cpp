@@ -35,21 +35,21 @@ void FriendCore::save() {
 	    [this, fields, model = mFriendModel, connection = QWeakPointer<FriendConnection>(mFriendModelConnection)]() {
 		    Thread::checkSipThread(getClassName() + "::save()");
 		    writeIntoModel(fields, model);
-		    const QString vcard = model->getVCardAsString();
-		    if (auto alive = connection.toStrongRef()) alive->postToCore([this, vcard]() { finishSave(vcard); });
+		    if (auto alive = connection.toStrongRef()) alive->postToCore([this]() { finishSave(); });
 	    });
 }
 
-void FriendCore::finishSave(const QString &vcard) {
-	mVCardString = vcard;
+void FriendCore::finishSave() {
 	setIsSaved(true);
 	emit saved();
+	announceSaved();
 }
 
 void FriendCore::saveWithoutModel(const FriendFields &fields) {
-	if (!mCoreModelConnection) return;
-	const QWeakPointer<CoreConnection> weak = mCoreModelConnection;
-	mCoreModelConnection->postToModel([this, fields, weak]() {
+	auto coreModelConnection = coreConnection();
+	if (!coreModelConnection) return;
+	const QWeakPointer<CoreConnection> weak = coreModelConnection;
+	coreModelConnection->postToModel([this, fields, weak]() {
 		auto core = CoreModel::getInstance()->getCore();
 		auto appFriends = ToolModel::getAppFriendList();
 		std::shared_ptr<vantrope::Friend> target;
@@ -70,7 +70,6 @@ void FriendCore::saveWithoutModel(const FriendFields &fields) {
 			if (!connection) return;
 			connection->postToModel([this, fields, weak, model, target, found]() {
 				writeIntoModel(fields, model);
-				const QString vcard = model->getVCardAsString();
 				// The names the model settled on: the record was not listening while they were written.
 				const QString fullName = model->getFullName();
 				bool added = true;
@@ -89,8 +88,7 @@ void FriendCore::saveWithoutModel(const FriendFields &fields) {
 				}
 				auto connection = weak.toStrongRef();
 				if (!connection) return;
-				connection->postToCore([this, vcard, fullName, added, found]() {
-					mVCardString = vcard;
+				connection->postToCore([this, fullName, added, found]() {
 					if (!added) {
 						// The contact made for it stays nowhere: the record may be saved again.
 						dropModel();
@@ -103,8 +101,11 @@ void FriendCore::saveWithoutModel(const FriendFields &fields) {
 					if (!found) setSelf(me);
 					setIsSaved(true);
 					emit saved();
-					// Wired after `saved`: the contact's update was told already.
-					if (found) setSelf(me);
+					// A found contact's update was told already.
+					if (found)
+						setSelf(me);
+					else
+						announceSaved();
 				});
 			});
 		});
@@ -115,6 +116,7 @@ void FriendCore::dropModel() {
 	if (mFriendModel) emit mFriendModel->removeListener();
 	mFriendModelConnection.reset();
 	mFriendModel.reset();
+	mRequestsWired = false;
 }
 
 void FriendCore::undo() {
@@ -183,7 +185,7 @@ void FriendCore::writeIntoModel(const FriendFields &fields, const std::shared_pt
 	model->setJobTitle(fields.job);
 	model->setPictureUri(fields.pictureUri);
 	contact->done();
-	emit model->updated();
+	model->announce(FriendModel::Change::Updated);
 }
 
 void FriendCore::reset(const FriendFields &other) {

@@ -8,6 +8,7 @@
 #include "core/GuiThread.h"
 #include "core/friend/FriendCore.h"
 #include "core/friend/FriendGui.h"
+#include "core/friend/FriendRecordHub.h"
 #include "model/core/CoreModel.h"
 #include "model/directory/ServerDirectoryManager.h"
 #include "model/friend/FriendModel.h"
@@ -46,6 +47,7 @@ MagicSearchList::MagicSearchList(QObject *parent) : ListProxy(parent) {
 	Thread::checkMainThread(getClassName());
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 	mHandles.follow(this);
+	followRecords();
 }
 
 MagicSearchList::~MagicSearchList() {
@@ -266,12 +268,23 @@ void MagicSearchList::setResults(const QList<QSharedPointer<FriendCore>> &contac
 }
 
 void MagicSearchList::connectItem(FriendCore *contact) {
+	contact->markListed();
+	mWired.insert(contact);
+}
+
+void MagicSearchList::followRecords() {
+	auto *hub = FriendRecordHub::instance();
 	// A kept record may be out of the rows when its contact goes.
-	connect(contact, &FriendCore::removed, this, [this](FriendCore *removed) {
-		if (findItem(removed)) ListProxy::remove(removed);
+	connect(hub, &FriendRecordHub::recordRemoved, this, [this](FriendCore *removed) {
+		if (mWired.contains(removed) && findItem(removed)) ListProxy::remove(removed);
 	});
-	connect(contact, &FriendCore::starredChanged, this, &MagicSearchList::friendStarredChanged);
-	connect(contact, &FriendCore::defaultAddressChanged, this, [this]() { mRowIndex.invalidate(); });
+	connect(hub, &FriendRecordHub::starredChanged, this, [this](FriendCore *record) {
+		if (mWired.contains(record)) emit friendStarredChanged();
+	});
+	connect(hub, &FriendRecordHub::defaultAddressChanged, this, [this](FriendCore *record) {
+		if (mWired.contains(record)) mRowIndex.invalidate();
+	});
+	connect(hub, &FriendRecordHub::recordDestroyed, this, [this](const FriendCore *record) { mWired.remove(record); });
 }
 
 void MagicSearchList::add(QSharedPointer<FriendCore> contact) {

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QSharedPointer>
 #include <list>
 #include <memory>
@@ -61,6 +62,7 @@ public:
 	// `fresh` are the records not shown by this list before: only they are wired to it.
 	void setResults(const QList<QSharedPointer<FriendCore>> &contacts, const QList<QSharedPointer<FriendCore>> &fresh);
 	void add(QSharedPointer<FriendCore> contact);
+	// The list follows `contact` (its removal, starring, address) for as long as the record lives.
 	void connectItem(FriendCore *contact);
 
 	// The row's record without touching its reference count: the proxies read it for every comparison.
@@ -87,6 +89,8 @@ signals:
 	void initialized();
 
 private:
+	// One link per list to the records' hub, for every record it wired.
+	void followRecords();
 	void install(const std::shared_ptr<MagicSearchModel> &model);
 	// SIP thread: the records of contacts created elsewhere, handed to onFriendsCreated.
 	void onContactsCreated(const std::list<std::shared_ptr<vantrope::Friend>> &contacts,
@@ -123,6 +127,8 @@ private:
 		bool inLastAnswer = false;
 	};
 	QHash<const vantrope::Friend *, KeptRecord> mKeptRecords;
+	// GUI thread: the records wired to this list, while they live.
+	QSet<const FriendCore *> mWired;
 	QWeakPointer<MagicSearchList> mSelf;
 	std::shared_ptr<MagicSearchModel> mMagicSearch;
 	QSharedPointer<ModelConnection> mModelConnection;

@@ -9,6 +9,7 @@
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
+#include "vantrope/FriendDevice.h"
 #include "vantrope/FriendList.h"
 #include "vantrope/FriendPhoneNumber.h"
 #include "vantrope/Presence.h"
@@ -70,7 +71,14 @@ FriendModel::PhoneNumbers FriendModel::getPhoneNumbers() const {
 }
 
 std::list<std::shared_ptr<vantrope::FriendDevice>> FriendModel::getDevices() const {
-	return mMonitor ? mMonitor->getDevices() : std::list<std::shared_ptr<vantrope::FriendDevice>>();
+	auto devices = mMonitor ? mMonitor->getDevices() : std::list<std::shared_ptr<vantrope::FriendDevice>>();
+	// The index learns them: a call placed to one of them (to verify it) concerns this model too.
+	QStringList addresses;
+	for (const auto &device : devices)
+		if (auto address = device ? device->getAddress() : nullptr)
+			addresses << StringConversion::cppStringToQString(address->asStringUriOnly());
+	FriendModelIndex::instance().noteDevices(const_cast<FriendModel *>(this), addresses);
+	return devices;
 }
 
 bool FriendModel::getStarred() const {
@@ -168,7 +176,7 @@ void FriendModel::setPhoneNumbers(const PhoneNumbers &phoneNumbers) {
 		mMonitor->removePhoneNumber(number);
 	for (const auto &number : phoneNumbers)
 		if (number) mMonitor->addPhoneNumberWithLabel(number);
-	emit phoneNumbersChanged();
+	announce(Change::PhoneNumbers);
 }
 
 void FriendModel::appendAddress(const std::shared_ptr<const vantrope::Address> &address) {
@@ -200,27 +208,27 @@ void FriendModel::clearAddresses() {
 void FriendModel::appendPhoneNumber(const std::shared_ptr<vantrope::FriendPhoneNumber> &phoneNumber) {
 	if (!mMonitor || !phoneNumber) return;
 	mMonitor->addPhoneNumberWithLabel(phoneNumber);
-	emit phoneNumbersChanged();
+	announce(Change::PhoneNumbers);
 }
 
 void FriendModel::appendPhoneNumbers(const PhoneNumbers &phoneNumbers) {
 	if (!mMonitor) return;
 	for (const auto &number : phoneNumbers)
 		if (number) mMonitor->addPhoneNumberWithLabel(number);
-	emit phoneNumbersChanged();
+	announce(Change::PhoneNumbers);
 }
 
 void FriendModel::removePhoneNumber(const QString &number) {
 	if (!mMonitor) return;
 	mMonitor->removePhoneNumber(StringConversion::qStringToCppString(number));
-	emit phoneNumbersChanged();
+	announce(Change::PhoneNumbers);
 }
 
 void FriendModel::clearPhoneNumbers() {
 	if (!mMonitor) return;
 	for (const auto &number : mMonitor->getPhoneNumbers())
 		mMonitor->removePhoneNumber(number);
-	emit phoneNumbersChanged();
+	announce(Change::PhoneNumbers);
 }
 
 void FriendModel::setGivenName(const QString &name) {
@@ -228,7 +236,7 @@ void FriendModel::setGivenName(const QString &name) {
 	if (!card) return;
 	card->setGivenName(StringConversion::qStringToCppString(name));
 	applyFullNameRule();
-	emit givenNameChanged(name);
+	announce(Change::GivenName);
 }
 
 void FriendModel::setFamilyName(const QString &name) {
@@ -236,21 +244,21 @@ void FriendModel::setFamilyName(const QString &name) {
 	if (!card) return;
 	card->setFamilyName(StringConversion::qStringToCppString(name));
 	applyFullNameRule();
-	emit familyNameChanged(name);
+	announce(Change::FamilyName);
 }
 
 void FriendModel::setOrganization(const QString &orga) {
 	auto card = vcard();
 	if (!card) return;
 	card->setOrganization(StringConversion::qStringToCppString(orga));
-	emit organizationChanged(orga);
+	announce(Change::Organization);
 }
 
 void FriendModel::setJobTitle(const QString &job) {
 	auto card = vcard();
 	if (!card) return;
 	card->setJobTitle(StringConversion::qStringToCppString(job));
-	emit jobChanged(job);
+	announce(Change::Job);
 }
 
 void FriendModel::setName(const QString &name) {
@@ -260,14 +268,14 @@ void FriendModel::setName(const QString &name) {
 void FriendModel::setFullName(const QString &name) {
 	if (name == mFullName) return;
 	mFullName = name;
-	emit fullNameChanged(getFullName());
+	announce(Change::FullName);
 }
 
 void FriendModel::setStarred(bool starred) {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
 	if (!mMonitor) return;
 	mMonitor->setStarred(starred);
-	emit starredChanged(starred);
+	announce(Change::Starred);
 }
 
 void FriendModel::setPictureUri(const QString &uri) {
@@ -285,7 +293,7 @@ void FriendModel::setPictureUri(const QString &uri) {
 		}
 	}
 	mMonitor->setPhoto(StringConversion::qStringToCppString(uri));
-	emit pictureUriChanged(uri);
+	announce(Change::PictureUri);
 }
 
 void FriendModel::remove() {
@@ -307,24 +315,21 @@ void FriendModel::onPresenceReceived(const std::shared_ptr<vantrope::Friend> &co
 	                           << (address ? StringConversion::cppStringToQString(address->asStringUriOnly())
 	                                       : QString("NULL"))
 	                           << VantropeEnums::presenceToString(presence);
-	emit presenceReceived(presence, getPresenceNote(contact));
+	announce(Change::Presence);
 }
 
 void FriendModel::onFriendUpdated(const std::shared_ptr<vantrope::Friend> &contact) {
 	if (!isThisFriend(contact)) return;
 	applyFullNameRule();
-	emit givenNameChanged(getGivenName());
-	emit familyNameChanged(getFamilyName());
-	emit organizationChanged(getOrganization());
-	emit jobChanged(getJobTitle());
-	emit pictureUriChanged(getPictureUri());
-	emit updated();
+	for (auto change : {Change::GivenName, Change::FamilyName, Change::Organization, Change::Job, Change::PictureUri,
+	                    Change::Updated})
+		announce(change);
 }
 
 void FriendModel::onFriendRemoved(const std::shared_ptr<vantrope::Friend> &contact) {
 	if (!contact || !isThisFriend(contact)) return;
 	setMonitor(nullptr);
-	emit removed();
+	announce(Change::Removed);
 }
 
 // The rules run, and the index follows, before anyone hears of the change: called rather than
@@ -332,13 +337,13 @@ void FriendModel::onFriendRemoved(const std::shared_ptr<vantrope::Friend> &conta
 void FriendModel::addressesChangedHere() {
 	applyDefaultAddressRule();
 	FriendModelIndex::instance().readdress(this);
-	emit addressesChanged();
+	announce(Change::Addresses);
 }
 
 void FriendModel::defaultAddressChangedHere() {
 	applyDefaultAddressRule();
 	FriendModelIndex::instance().readdress(this);
-	emit defaultAddressChanged();
+	announce(Change::DefaultAddress);
 }
 
 void FriendModel::applyDefaultAddressRule() {
@@ -352,4 +357,51 @@ void FriendModel::applyFullNameRule() {
 	QStringList parts{getGivenName(), getFamilyName()};
 	parts.removeAll(QString());
 	if (!parts.isEmpty()) setFullName(parts.join(' '));
+}
+
+void FriendModel::announce(Change change) {
+	switch (change) {
+	case Change::Updated:
+		emit updated();
+		break;
+	case Change::Removed:
+		emit removed();
+		break;
+	case Change::Presence:
+		emit presenceReceived(getPresence(mMonitor), getPresenceNote(mMonitor));
+		break;
+	case Change::PictureUri:
+		emit pictureUriChanged(getPictureUri());
+		break;
+	case Change::Starred:
+		emit starredChanged(getStarred());
+		break;
+	case Change::GivenName:
+		emit givenNameChanged(getGivenName());
+		break;
+	case Change::FamilyName:
+		emit familyNameChanged(getFamilyName());
+		break;
+	case Change::Organization:
+		emit organizationChanged(getOrganization());
+		break;
+	case Change::FullName:
+		emit fullNameChanged(getFullName());
+		break;
+	case Change::Job:
+		emit jobChanged(getJobTitle());
+		break;
+	case Change::Addresses:
+		emit addressesChanged();
+		break;
+	case Change::DefaultAddress:
+		emit defaultAddressChanged();
+		break;
+	case Change::PhoneNumbers:
+		emit phoneNumbersChanged();
+		break;
+	case Change::Devices:
+		break;
+	}
+	if (mFollower) mFollower(change);
 }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -29,8 +30,34 @@ public:
 	using Addresses = std::list<std::shared_ptr<const vantrope::Address>>;
 	using PhoneNumbers = std::list<std::shared_ptr<vantrope::FriendPhoneNumber>>;
 
+	// What changed, for the contact record that follows this model.
+	enum class Change {
+		Updated,
+		Removed,
+		Presence,
+		PictureUri,
+		Starred,
+		GivenName,
+		FamilyName,
+		Organization,
+		FullName,
+		Job,
+		Addresses,
+		DefaultAddress,
+		PhoneNumbers,
+		// The devices seen in calls with the contact (no signal: only its record reads them).
+		Devices,
+	};
+	// Called in the SIP thread after each change's signal. A record follows its model through this one
+	// hook rather than a signal link per change: a list of thousands holds as many models.
+	using Follower = std::function<void(Change)>;
+
 	FriendModel(std::shared_ptr<vantrope::Friend> contact, const QString &address = {});
 	~FriendModel() override;
+
+	void setFollower(Follower follower) { mFollower = std::move(follower); }
+	// Emits the change's signal with the values the model now holds, then tells the follower.
+	void announce(Change change);
 
 	// Registers `listener` (an aliasing pointer to this model) with the contact.
 	void setListener(std::shared_ptr<vantrope::FriendListener> listener) { setSelf(std::move(listener)); }
@@ -108,6 +135,7 @@ private:
 	void applyFullNameRule();
 
 	QString mFullName;
+	Follower mFollower;
 
 	DECLARE_ABSTRACT_OBJECT
 };

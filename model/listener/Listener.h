@@ -1,20 +1,22 @@
 #pragma once
 
+#include "base/thread/ThreadSanitizer.h"
+
 #include <QObject>
 #include <memory>
 
-// Non-template base, so the queued detach can be a Qt signal.
+// Non-template base of every listening model.
 class ListenerPrivate : public QObject {
 	Q_OBJECT
 public:
-	ListenerPrivate() {
-		connect(this, &ListenerPrivate::removeListener, this, &ListenerPrivate::onRemoveListener, Qt::QueuedConnection);
-	}
 	virtual void onRemoveListener() = 0;
 
-signals:
-	// Emitted from any thread; the detach runs in the model's own thread.
-	void removeListener();
+	// Called from any thread; the detach runs later in the model's own thread. A posted call rather
+	// than a queued signal linked to itself: a contact list holds thousands of models.
+	void removeListener() {
+		QMetaObject::invokeMethod(this, ThreadSanitizer::handOver(this, [this]() { onRemoveListener(); }),
+		                          Qt::QueuedConnection);
+	}
 };
 
 // Base of every model that observes one library object X through its

@@ -283,7 +283,7 @@ private slots:
 	}
 
 	// Starring goes to the contact first; the record follows, saving pending edits with it.
-	void starringAndCallEndsComeBackFromTheModel() {
+	void starringComesBackFromTheModel() {
 		const auto contact = addContact("Nia", {"sip:nia@example.org"});
 		const auto record = recordOf(contact);
 		record->setJob("Pilot");
@@ -296,15 +296,6 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 5000);
 		QCOMPARE(fromSipThread([contact]() { return contact->getStarred() && contact->getJobTitle() == "Pilot"; }),
 		         true);
-
-		QSignalSpy devices(record.get(), &FriendCore::devicesChanged);
-		QSignalSpy verified(record.get(), &FriendCore::verifiedDevicesChanged);
-		inSipThread([]() {
-			emit CoreModel::getInstance()->callStateChanged(core(), nullptr, vantrope::Call::State::Connected, "");
-			emit CoreModel::getInstance()->callStateChanged(core(), nullptr, vantrope::Call::State::End, "");
-		});
-		QTRY_COMPARE_WITH_TIMEOUT(devices.size(), 1, 5000);
-		QCOMPARE(verified.size(), 1);
 	}
 
 	// The program calls a peer with ZRTP: its device shows unverified, then trusted once the token is confirmed.
@@ -314,6 +305,9 @@ private slots:
 		QVERIFY(bob.start(folder.path(), "bob"));
 		const auto record = recordOf(addContact("Bob", {bob.uri()}));
 		QVERIFY(record->getDevices().isEmpty());
+		// A call end reaches the records of its peer's contacts only.
+		const auto other = recordOf(addContact("Cy", {"sip:cy@example.org"}));
+		QSignalSpy otherDevices(other.get(), &FriendCore::devicesChanged);
 		const auto zrtpCall = [&bob](const QString &target, bool confirm) {
 			const size_t before = bob.events->created.size();
 			auto call = fromSipThread([target]() {
@@ -355,6 +349,19 @@ private slots:
 		if (QTest::currentTestFailed()) return;
 		QTRY_COMPARE_WITH_TIMEOUT(level(), int(VantropeEnums::SecurityLevel::EndToEndEncryptedAndVerified), 5000);
 		QCOMPARE(record->getVerifiedDeviceCount(), 1);
+		QCOMPARE(otherDevices.size(), 0);
+	}
+
+	// The editor adds an address to a stored contact: its record reaches the SIP thread too.
+	void addressAddedToAStoredContact() {
+		const auto record = recordOf(addContact("Ivo", {"sip:ivo@example.org"}));
+		QSignalSpy addresses(record.get(), &FriendCore::addressChanged);
+		record->appendAddress("sip:ivo2@example.org");
+		QVERIFY(addresses.wait(5000));
+		const QString sip = FriendCore::tr("sip_address");
+		QCOMPARE(addressTexts(record->getAddresses()),
+		         QStringList({sip + "|sip:ivo@example.org", sip + "|sip:ivo2@example.org"}));
+		QVERIFY(!record->getIsSaved());
 	}
 
 	void addressAndNumberEdits() {

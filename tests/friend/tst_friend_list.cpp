@@ -136,8 +136,8 @@ private slots:
 		QCOMPARE(list->findFriendByAddress("sip:anna@example.org").get(), anna);
 		QCOMPARE(list->findFriendByAddress("sip:bob@example.org").get(), bob);
 		QSignalSpy starred(list.get(), &MagicSearchList::friendStarredChanged);
-		emit anna->starredChanged();
-		QCOMPARE(starred.size(), 1);
+		anna->setStarred(true);
+		QTRY_COMPARE_WITH_TIMEOUT(starred.size(), 1, 5000);
 
 		// Announced while out of the rows: Bob joins with his record.
 		search("ann");
@@ -145,8 +145,8 @@ private slots:
 		inSipThread([bobContact]() { emit CoreModel::getInstance()->friendCreated(bobContact); });
 		QVERIFY(created.wait(5000));
 		QCOMPARE(list->findFriendByAddress("sip:bob@example.org").get(), bob);
-		emit bob->starredChanged();
-		QCOMPARE(starred.size(), 2);
+		bob->setStarred(true);
+		QTRY_COMPARE_WITH_TIMEOUT(starred.size(), 2, 5000);
 
 		QSignalSpy removed(list.get(), &QAbstractItemModel::rowsRemoved);
 		anna->remove();
