@@ -106,6 +106,8 @@ signals:
 
 private:
 	using ModelConnection = SafeConnection<ChatMessageContentCore, ChatMessageContentModel>;
+	// The road to the content model and its links; GUI thread once the object is there.
+	void wire(const QSharedPointer<ChatMessageContentCore> &me);
 	void connectRequests();
 	void connectUpdates();
 	bool mayHoldFile() const;
@@ -131,6 +133,7 @@ private:
 	quint64 mFileOffset = 0;
 	bool mWasDownloaded = false;
 	std::shared_ptr<ChatMessageContentModel> mContentModel;
+	QWeakPointer<ChatMessageContentCore> mSelf;
 	QSharedPointer<ModelConnection> mConnection;
 
 	DECLARE_ABSTRACT_OBJECT

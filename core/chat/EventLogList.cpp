@@ -8,6 +8,7 @@
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageCore.h"
+#include "core/chat/ChatMessageRouter.h"
 #include "core/chat/EventLogCore.h"
 #include "core/chat/EventLogGui.h"
 #include "model/chat/ChatModel.h"
@@ -143,15 +144,26 @@ void EventLogList::reload() {
 EventLogList::Batch EventLogList::buildBatch(const std::list<std::shared_ptr<vantrope::EventLog>> &events,
                                              const std::shared_ptr<ChatModel> &chatModel, Batch into) {
 	const auto room = chatModel->getMonitor();
+	auto &router = routerOf(chatModel);
 	for (const auto &event : events) {
-		auto core = EventLogCore::create(event, room);
-		if (event->getChatMessage() || core->isHandled()) into.prepend(core);
+		auto core = EventLogCore::create(event, room, true);
+		if (!event->getChatMessage() && !core->isHandled()) continue;
+		router.add(core->getChatMessageCore());
+		into.prepend(core);
 	}
 	return into;
 }
 
+ChatMessageRouter &EventLogList::routerOf(const std::shared_ptr<ChatModel> &chatModel) {
+	Thread::checkSipThread(log("routerOf"));
+	if (!mRouter || mRouter->getRoom() != chatModel) mRouter = ChatMessageRouter::create(chatModel);
+	return *mRouter;
+}
+
 void EventLogList::firstPage(const std::shared_ptr<ChatModel> &chatModel) {
 	Thread::checkSipThread(log("firstPage"));
+	// The rows that were there go with the reset.
+	routerOf(chatModel).clear();
 	const Batch batch = buildBatch(chatModel->getHistoryRangeEvents(0, mDisplayStep), chatModel);
 	mConnection->postToCore([this, batch]() {
 		beginResetModel();
