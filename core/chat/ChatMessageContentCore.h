@@ -52,6 +52,10 @@ public:
 	void setSelf(QSharedPointer<ChatMessageContentCore> me);
 
 	const std::shared_ptr<ChatMessageContentModel> &getContentModel() const { return mContentModel; }
+	// SIP thread, while its message is built: the message's copy of the same text serves both.
+	void shareText(const QString &text) {
+		if (mUtf8Text == text) mUtf8Text = text;
+	}
 
 	QString getName() const { return mName; }
 	quint64 getFileOffset() const { return mFileOffset; }

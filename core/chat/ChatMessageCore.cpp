@@ -113,6 +113,7 @@ ChatMessageCore::ChatMessageCore(const std::shared_ptr<vantrope::ChatMessage> &m
 
 	for (const auto &content : message->getContents()) {
 		auto contentCore = ChatMessageContentCore::create(content, mModel);
+		contentCore->shareText(mUtf8Text);
 		mContents.append(contentCore);
 		if ((content->isFile() || content->isFileTransfer()) && !content->isVoiceRecording()) mHasFileContent = true;
 		if (content->isIcalendar()) mIsCalendarInvite = true;

@@ -21,6 +21,7 @@ class Content;
 } // namespace vantrope
 class ChatMessageModel;
 class ChatMessageContentCore;
+class ChatMessageRouter;
 class ChatMessageContentGui;
 template <class A, class B> class SafeConnection;
 Q_MOC_INCLUDE("core/chat/ChatMessageContentGui.h")
@@ -101,6 +102,8 @@ public:
 	void takeRead(const std::shared_ptr<vantrope::ChatMessage> &message);
 	void takeRetracted(const std::shared_ptr<vantrope::ChatMessage> &message);
 	void takeEdited();
+	// SIP thread, while the object is built: the router of the list that holds it.
+	void setRouter(std::weak_ptr<ChatMessageRouter> router) { mRouter = std::move(router); }
 	QString getMessageId() const { return mMessageId; }
 	QList<QSharedPointer<ChatMessageContentCore>> getChatMessageContentList() const { return mContents; }
 	Q_INVOKABLE ChatMessageContentGui *getVoiceRecordingContent() const;
@@ -219,6 +222,7 @@ private:
 	bool mIsEdited = false;
 	bool mIsOutgoing = false;
 	bool mRoutedByList = false;
+	std::weak_ptr<ChatMessageRouter> mRouter;
 	QString mTotalReactionsLabel;
 	VantropeEnums::ChatMessageState mMessageState = VantropeEnums::ChatMessageState::StateIdle;
 	QList<QSharedPointer<ChatMessageContentCore>> mContents;

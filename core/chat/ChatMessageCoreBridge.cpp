@@ -10,6 +10,7 @@
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatList.h"
 #include "core/chat/ChatMessageContentCore.h"
+#include "core/chat/ChatMessageRouter.h"
 #include "core/chat/EventLogCore.h"
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
@@ -116,8 +117,12 @@ void ChatMessageCore::connectUpdates() {
 				InformationPopup::show(tr("info_toast_deleted_title"), tr("info_toast_deleted_message"), true);
 			emit deleted();
 		});
+		if (const auto router = mRouter.lock()) router->changed(this, ChatMessageRouter::Change::Deleted);
 	});
-	connection->connectModelSignal(&ChatMessageModel::messageRead, &ChatMessageCore::takeRead);
+	connection->connectModelSignal(&ChatMessageModel::messageRead, [this](const auto &message) {
+		takeRead(message);
+		if (const auto router = mRouter.lock()) router->changed(this, ChatMessageRouter::Change::Read);
+	});
 	if (mRoutedByList) return;
 	connection->connectModelSignal(&ChatMessageModel::newMessageReaction,
 	                               [this](const auto &message, const auto &) { takeReactions(message); });

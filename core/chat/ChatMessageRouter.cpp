@@ -11,8 +11,10 @@
 
 DEFINE_ABSTRACT_OBJECT(ChatMessageRouter)
 
-std::shared_ptr<ChatMessageRouter> ChatMessageRouter::create(const std::shared_ptr<ChatModel> &room) {
+std::shared_ptr<ChatMessageRouter> ChatMessageRouter::create(const std::shared_ptr<ChatModel> &room, Notify notify) {
 	std::shared_ptr<ChatMessageRouter> router(new ChatMessageRouter(room));
+	router->mNotify = std::move(notify);
+	router->mSelf = router;
 	router->connectRoom(router);
 	return router;
 }
@@ -48,35 +50,39 @@ void ChatMessageRouter::connectRoom(const std::weak_ptr<ChatMessageRouter> &self
 	                           [route = to([](ChatMessageCore &core, const auto &message, int state) {
 		                            core.takeState(message, vantrope::ChatMessage::State(state));
 	                            })](const auto &, const auto &message, int state) { route(message, state); });
-	mLinks << QObject::connect(
-	    room, &ChatModel::chatMessageParticipantImdnStateChanged, room,
-	    [route = to([](ChatMessageCore &core, const auto &message) { core.takeDeliveryStatus(message); })](
-	        const auto &, const auto &message, const auto &) { route(message); });
-	mLinks << QObject::connect(
-	    room, &ChatModel::messageRetracted, room,
-	    [route = to([](ChatMessageCore &core, const auto &message) { core.takeRetracted(message); })](
-	        const auto &, const auto &message) { route(message); });
+	mLinks << QObject::connect(room, &ChatModel::chatMessageParticipantImdnStateChanged, room,
+	                           [route = to([](ChatMessageCore &core, const auto &message) {
+		                            core.takeDeliveryStatus(message);
+	                            })](const auto &, const auto &message, const auto &) { route(message); });
+	mLinks << QObject::connect(room, &ChatModel::messageRetracted, room,
+	                           [route = to([self](ChatMessageCore &core, const auto &message) {
+		                            core.takeRetracted(message);
+		                            if (const auto router = self.lock()) router->changed(&core, Change::Retracted);
+	                            })](const auto &, const auto &message) { route(message); });
 	mLinks << QObject::connect(room, &ChatModel::messageContentEdited, room,
-	                           [route = to([](ChatMessageCore &core, const auto &) { core.takeEdited(); })](
-	                               const auto &, const auto &message) { route(message); });
+	                           [route = to([self](ChatMessageCore &core, const auto &) {
+		                            core.takeEdited();
+		                            if (const auto router = self.lock()) router->changed(&core, Change::Edited);
+	                            })](const auto &, const auto &message) { route(message); });
 	mLinks << QObject::connect(room, &ChatModel::chatRoomRead, room, ThreadSanitizer::handOver([self](const auto &) {
 		                           if (const auto router = self.lock()) router->roomRead();
 	                           }));
 	// A room tells received reactions to the core's listener, with the room.
 	const auto coreModel = CoreModel::getInstance();
 	if (!coreModel) return;
-	mLinks << QObject::connect(
-	    coreModel.get(), &CoreModel::newMessageReaction, room,
-	    [inRoom, route = to([](ChatMessageCore &core, const auto &message) { core.takeReactions(message); })](
-	        const auto &, const auto &chatRoom, const auto &message, const auto &) {
-		    if (inRoom(chatRoom)) route(message);
-	    });
-	mLinks << QObject::connect(coreModel.get(), &CoreModel::reactionRemoved, room,
-	                           [inRoom, route = to([](ChatMessageCore &core, const auto &message, const auto &address) {
-		                            core.takeReactionRemoved(message, address);
-	                            })](const auto &, const auto &chatRoom, const auto &message, const auto &address) {
-		                           if (inRoom(chatRoom)) route(message, address);
+	mLinks << QObject::connect(coreModel.get(), &CoreModel::newMessageReaction, room,
+	                           [inRoom, route = to([](ChatMessageCore &core, const auto &message) {
+		                                    core.takeReactions(message);
+	                                    })](const auto &, const auto &chatRoom, const auto &message, const auto &) {
+		                           if (inRoom(chatRoom)) route(message);
 	                           });
+	mLinks << QObject::connect(
+	    coreModel.get(), &CoreModel::reactionRemoved, room,
+	    [inRoom, route = to([](ChatMessageCore &core, const auto &message, const auto &address) {
+		             core.takeReactionRemoved(message, address);
+	             })](const auto &, const auto &chatRoom, const auto &message, const auto &address) {
+		    if (inRoom(chatRoom)) route(message, address);
+	    });
 }
 
 void ChatMessageRouter::add(const QSharedPointer<ChatMessageCore> &message) {
@@ -84,6 +90,7 @@ void ChatMessageRouter::add(const QSharedPointer<ChatMessageCore> &message) {
 	const auto model = message ? message->getModel() : nullptr;
 	if (!model || !message->isRoutedByList()) return;
 	mMessages[model->getMonitor().get()] = message;
+	message->setRouter(mSelf);
 	// Objects that went are swept now and then: the map stays within twice the living ones.
 	if (mMessages.size() < 2 * std::max<size_t>(mSwept, 64)) return;
 	for (auto it = mMessages.begin(); it != mMessages.end();)
@@ -104,7 +111,13 @@ QSharedPointer<ChatMessageCore> ChatMessageRouter::find(const std::shared_ptr<va
 	return core;
 }
 
+void ChatMessageRouter::changed(const ChatMessageCore *message, Change change) const {
+	if (mNotify) mNotify(message, change);
+}
+
 void ChatMessageRouter::roomRead() {
+	// One word to the list for the whole room.
+	changed(nullptr, Change::Read);
 	for (auto it = mMessages.begin(); it != mMessages.end();) {
 		const auto core = it->second.toStrongRef();
 		if (!core) {

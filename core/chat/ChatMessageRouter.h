@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QSharedPointer>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -19,8 +20,13 @@ class ChatModel;
 // message had a listener and nine links of its own.
 class ChatMessageRouter : public AbstractObject {
 public:
+	// What the list hears of its rows, where each row had four links of its own.
+	enum class Change { Read, Retracted, Edited, Deleted };
+	// SIP thread; `message` is null for the room read as a whole.
+	using Notify = std::function<void(const ChatMessageCore *message, Change change)>;
+
 	// SIP thread; the router may be let go in any thread.
-	static std::shared_ptr<ChatMessageRouter> create(const std::shared_ptr<ChatModel> &room);
+	static std::shared_ptr<ChatMessageRouter> create(const std::shared_ptr<ChatModel> &room, Notify notify = {});
 	~ChatMessageRouter();
 	ChatMessageRouter(const ChatMessageRouter &) = delete;
 	ChatMessageRouter &operator=(const ChatMessageRouter &) = delete;
@@ -29,6 +35,8 @@ public:
 	// SIP thread: the room's news of `message`'s library object go to it from now on, while it lives.
 	void add(const QSharedPointer<ChatMessageCore> &message);
 	void clear();
+	// SIP thread: `message` changed in a way its list follows.
+	void changed(const ChatMessageCore *message, Change change) const;
 
 private:
 	explicit ChatMessageRouter(std::shared_ptr<ChatModel> room);
@@ -38,6 +46,8 @@ private:
 	void roomRead();
 
 	std::shared_ptr<ChatModel> mRoom;
+	Notify mNotify;
+	std::weak_ptr<ChatMessageRouter> mSelf;
 	std::unordered_map<const vantrope::ChatMessage *, QWeakPointer<ChatMessageCore>> mMessages;
 	// The size after the last sweep of objects that have gone.
 	size_t mSwept = 0;

@@ -79,7 +79,7 @@ EventLogCore::EventLogCore(const std::shared_ptr<vantrope::EventLog> &event,
 	if (auto message = event->getChatMessage()) {
 		mChatMessage = ChatMessageCore::create(message, routedByList ? ChatMessageCore::Wiring::ByList
 		                                                             : ChatMessageCore::Wiring::AtOnce);
-		mId = StringConversion::cppStringToQString(message->getMessageId());
+		mId = mChatMessage->getMessageId();
 		mTimestamp = QDateTime::fromSecsSinceEpoch(message->getTime());
 	} else if (auto callLog = event->getCallLog()) {
 		mCallHistory = CallHistoryCore::create(callLog);

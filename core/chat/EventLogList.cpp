@@ -156,8 +156,38 @@ EventLogList::Batch EventLogList::buildBatch(const std::list<std::shared_ptr<van
 
 ChatMessageRouter &EventLogList::routerOf(const std::shared_ptr<ChatModel> &chatModel) {
 	Thread::checkSipThread(log("routerOf"));
-	if (!mRouter || mRouter->getRoom() != chatModel) mRouter = ChatMessageRouter::create(chatModel);
+	if (mRouter && mRouter->getRoom() == chatModel) return *mRouter;
+	// The jobs run while the connection holds the list.
+	QWeakPointer<CoreModelConnection> weak = mConnection;
+	mRouter = ChatMessageRouter::create(chatModel, [this, weak](const ChatMessageCore *message, auto change) {
+		if (const auto connection = weak.toStrongRef())
+			connection->postToCore([this, message, change]() { onRoutedChange(message, int(change)); });
+	});
 	return *mRouter;
+}
+
+void EventLogList::onRoutedChange(const ChatMessageCore *message, int change) {
+	using Change = ChatMessageRouter::Change;
+	if (Change(change) == Change::Read || Change(change) == Change::Retracted) {
+		if (mChat) emit mChat->lUpdateUnreadCount();
+		return;
+	}
+	QSharedPointer<EventLogCore> event;
+	for (const auto &item : std::as_const(mList)) {
+		auto entry = item.objectCast<EventLogCore>();
+		if (entry && message && entry->getChatMessageCore().get() == message) {
+			event = entry;
+			break;
+		}
+	}
+	// A row that left meanwhile, with a reload or a change of conversation, is no news.
+	if (!event) return;
+	if (Change(change) == Change::Edited) {
+		rebuild(event);
+		return;
+	}
+	if (mChat) emit mChat->lUpdateLastMessage();
+	ListProxy::remove(event.get());
 }
 
 void EventLogList::firstPage(const std::shared_ptr<ChatModel> &chatModel) {
@@ -258,7 +288,8 @@ void EventLogList::insertEvent(const Batch &events) {
 
 void EventLogList::connectItem(const QSharedPointer<EventLogCore> &event) {
 	const auto message = event ? event->getChatMessageCore() : nullptr;
-	if (!message) return;
+	// A row this list built hears of its message through the list's router.
+	if (!message || message->isRoutedByList()) return;
 	auto updateUnreadCount = [this]() {
 		if (mChat) emit mChat->lUpdateUnreadCount();
 	};

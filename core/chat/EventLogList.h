@@ -14,6 +14,7 @@ class EventLog;
 }
 class ChatCore;
 class ChatGui;
+class ChatMessageCore;
 class ChatMessageRouter;
 class ChatModel;
 class CoreModel;
@@ -89,6 +90,8 @@ private:
 	                 const std::shared_ptr<ChatModel> &chatModel, Batch into = {});
 	// SIP thread: the router of `chatModel`'s room, made anew when the room changed.
 	ChatMessageRouter &routerOf(const std::shared_ptr<ChatModel> &chatModel);
+	// GUI thread: what the router tells of a row's message (null: the whole room was read).
+	void onRoutedChange(const ChatMessageCore *message, int change);
 	void connectItem(const QSharedPointer<EventLogCore> &event);
 	void disconnectItem(const QSharedPointer<EventLogCore> &event);
 	void add(const Batch &batch);
