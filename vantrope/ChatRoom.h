@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -152,6 +153,9 @@ private:
 	// The live object of a stored row, made when nobody holds one.
 	std::shared_ptr<ChatMessage> messageOf(const internal::Store::Message &row);
 	std::shared_ptr<EventLog> eventOf(const internal::Store::Message &row);
+	// The address `text` reads as, one object for the few addresses a room's history repeats: a
+	// message hands out its addresses as constant.
+	std::shared_ptr<Address> historyAddress(const std::string &text);
 	std::list<std::shared_ptr<EventLog>> eventsOf(const std::vector<internal::Store::Message> &rows);
 	std::shared_ptr<ChatMessage> messageOfRow(int64_t id);
 	int64_t storeIdOf(const std::shared_ptr<const EventLog> &event) const;
@@ -188,6 +192,8 @@ private:
 	State mState = State::Instantiated;
 	std::map<int64_t, std::weak_ptr<ChatMessage>> mMessages;
 	std::map<int64_t, std::weak_ptr<EventLog>> mEvents;
+	std::array<std::pair<std::string, std::shared_ptr<Address>>, 4> mHistoryAddresses;
+	size_t mNextHistoryAddress = 0;
 	// Composing, both ways: when we last typed and told, and until when the peer counts as typing.
 	time_t mComposingSince = 0;
 	time_t mComposingToldAt = 0;

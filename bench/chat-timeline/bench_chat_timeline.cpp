@@ -1,8 +1,9 @@
 // The timeline of one conversation of 10 000 messages, drawn under Xvfb:
-//   tests/run-test xvfb build/bench/bench_chat_timeline [messages]
+//   tests/run-test xvfb build/bench/bench_chat_timeline [messages [loaded]]
 // Opening it, to the first frame that shows its first page; a MESSAGE from a peer core on the
 // loopback, to the frame that draws its bubble; scrolling through 1 000 messages, frame by frame,
-// with the GUI thread's own time per frame; and the memory that 1 000 loaded messages take.
+// with the GUI thread's own time per frame; and the memory that the loaded messages take (1 000
+// unless `loaded` says; its figures stay per 1 000, so two counts show what grows with the rows).
 #include "../../tests/common/FreePort.h"
 #include "QmlTestEnvironment.h"
 #include "bench/BenchChats.h"
@@ -47,6 +48,8 @@ constexpr int kPage = 20;
 constexpr int kScrolled = 1000;
 constexpr qint64 kLimitNs = 120'000'000'000LL;
 int gMessages = 10000;
+// How many messages the memory figure loads before scrolling through them.
+int gLoaded = kScrolled;
 QString gAppAddress, gPeerAddress;
 std::unique_ptr<ChatGui> gChat;
 // The peer's core, in this thread, iterated by a timer as the application iterates its own.
@@ -184,7 +187,7 @@ double residentMiB() {
 // rows, then the bubbles made on the way, added to the view on no conversation.
 void BM_ScrollThrough(benchmark::State &state) {
 	if (!makeView(state)) return;
-	const int wanted = std::min(kScrolled, gMessages);
+	const int wanted = std::min(gLoaded, gMessages);
 	for (auto _ : state) {
 		// The views' code compiled and its caches filled once, before the baseline.
 		openChat(gChat.get());
@@ -219,7 +222,7 @@ void BM_ScrollThrough(benchmark::State &state) {
 		idleCpuMs.report(state, "idle_gui_cpu_ms");
 		bench::FrameTimes frames;
 		// Until the oldest loaded row is at the top; the rows' estimated heights move the origin meanwhile.
-		frames.run(gWindow, 20 * kScrolled, []() {
+		frames.run(gWindow, 20 * wanted, []() {
 			const qreal top = gView->property("originY").toReal();
 			const qreal y = gView->property("contentY").toReal();
 			if (y <= top + 0.5 || gView->property("atYBeginning").toBool()) return false;
@@ -288,7 +291,11 @@ bool startPeer(const QTemporaryDir &home, quint16 port) {
 } // namespace
 
 int main(int argc, char **argv) {
-	if (argc > 1 && argv[argc - 1][0] != '-') gMessages = std::max(kPage, std::atoi(argv[--argc]));
+	std::vector<int> counts;
+	while (argc > 1 && argv[argc - 1][0] != '-')
+		counts.insert(counts.begin(), std::atoi(argv[--argc]));
+	if (!counts.empty()) gMessages = std::max(kPage, counts[0]);
+	if (counts.size() > 1) gLoaded = std::max(kPage, counts[1]);
 	QTemporaryDir home;
 	bench::isolate(home);
 	int appArgc = 1;

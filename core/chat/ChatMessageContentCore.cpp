@@ -61,7 +61,7 @@ QSharedPointer<ChatMessageContentCore> ChatMessageContentCore::create(const std:
 	                                            &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
 	GuiThread::moveToGuiThread(core.get());
-	GuiThread::moveToGuiThread(core->mConnection.get());
+	if (core->mConnection) GuiThread::moveToGuiThread(core->mConnection.get());
 	return core;
 }
 
@@ -104,11 +104,19 @@ ChatMessageContentCore::~ChatMessageContentCore() {
 }
 
 void ChatMessageContentCore::setSelf(QSharedPointer<ChatMessageContentCore> me) {
+	mSelf = me;
+	// Text alone needs the SIP thread only for a search: its road is made then, not for each
+	// message of a long history.
+	if (!mayHoldFile()) return;
+	wire(me);
+	// A file that is already where the transfer would put it shows as downloaded.
+	if (mIsFileTransfer && !mWasDownloaded) mConnection->postToModel([this]() { mContentModel->updateFileInfo(); });
+}
+
+void ChatMessageContentCore::wire(const QSharedPointer<ChatMessageContentCore> &me) {
 	mConnection = ContentConnection::create(me, mContentModel);
 	connectRequests();
 	connectUpdates();
-	// A file that is already where the transfer would put it shows as downloaded.
-	if (mIsFileTransfer && !mWasDownloaded) mConnection->postToModel([this]() { mContentModel->updateFileInfo(); });
 }
 
 //--------------------------------------------------------------------------------------------------
@@ -218,6 +226,8 @@ void ChatMessageContentCore::setRichFormatText(const QString &text) {
 void ChatMessageContentCore::setSearchedTextPart(const QString &searchedTextPart) {
 	if (mSearchedTextPart == searchedTextPart) return;
 	mSearchedTextPart = searchedTextPart;
+	if (!mConnection)
+		if (const auto me = mSelf.toStrongRef()) wire(me);
 	emit searchedTextPartChanged();
 }
 

@@ -52,6 +52,10 @@ public:
 	void setSelf(QSharedPointer<ChatMessageContentCore> me);
 
 	const std::shared_ptr<ChatMessageContentModel> &getContentModel() const { return mContentModel; }
+	// SIP thread, while its message is built: the message's copy of the same text serves both.
+	void shareText(const QString &text) {
+		if (mUtf8Text == text) mUtf8Text = text;
+	}
 
 	QString getName() const { return mName; }
 	quint64 getFileOffset() const { return mFileOffset; }
@@ -106,6 +110,8 @@ signals:
 
 private:
 	using ModelConnection = SafeConnection<ChatMessageContentCore, ChatMessageContentModel>;
+	// The road to the content model and its links; GUI thread once the object is there.
+	void wire(const QSharedPointer<ChatMessageContentCore> &me);
 	void connectRequests();
 	void connectUpdates();
 	bool mayHoldFile() const;
@@ -131,6 +137,7 @@ private:
 	quint64 mFileOffset = 0;
 	bool mWasDownloaded = false;
 	std::shared_ptr<ChatMessageContentModel> mContentModel;
+	QWeakPointer<ChatMessageContentCore> mSelf;
 	QSharedPointer<ModelConnection> mConnection;
 
 	DECLARE_ABSTRACT_OBJECT

@@ -46,27 +46,35 @@ QString shared(const QString &value) {
 	return value;
 }
 
+bool hasTransfers(const std::shared_ptr<vantrope::ChatMessage> &message) {
+	for (const auto &content : message->getContents())
+		if (content->isFile() || content->isFileTransfer() || content->isVoiceRecording()) return true;
+	return false;
+}
+
 const VantropeEnums::ChatMessageState kSummaryStates[] = {
     VantropeEnums::ChatMessageState::StateDisplayed, VantropeEnums::ChatMessageState::StateDeliveredToUser,
     VantropeEnums::ChatMessageState::StateDelivered, VantropeEnums::ChatMessageState::StateNotDelivered};
 } // namespace
 
-QSharedPointer<ChatMessageCore> ChatMessageCore::create(const std::shared_ptr<vantrope::ChatMessage> &message) {
-	QSharedPointer<ChatMessageCore> core(new ChatMessageCore(message), &ThreadSanitizer::deleteLater);
+QSharedPointer<ChatMessageCore> ChatMessageCore::create(const std::shared_ptr<vantrope::ChatMessage> &message,
+                                                        Wiring wiring) {
+	QSharedPointer<ChatMessageCore> core(new ChatMessageCore(message, wiring), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
 	GuiThread::moveToGuiThread(core.get());
 	if (core->mConnection) GuiThread::moveToGuiThread(core->mConnection.get());
 	return core;
 }
 
-ChatMessageCore::ChatMessageCore(const std::shared_ptr<vantrope::ChatMessage> &message) {
+ChatMessageCore::ChatMessageCore(const std::shared_ptr<vantrope::ChatMessage> &message, Wiring wiring) {
 	Thread::checkSipThread(getClassName());
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 	mTotalReactionsLabel = shared(tr("all_reactions_label"));
-	connect(this, &ChatMessageCore::messageReactionChanged, this, &ChatMessageCore::resetReactionsSingleton);
 	if (!message) return;
-	mModel = makeQObject_ptr<ChatMessageModel>(message);
-	mModel->setSelf(std::shared_ptr<vantrope::ChatMessageListener>(mModel, mModel.get()));
+	// Transfers and countdowns are reported to the message alone.
+	mRoutedByList = wiring == Wiring::ByList && !message->isEphemeral() && !hasTransfers(message);
+	mModel = makeQObject_ptr<ChatMessageModel>(message, !mRoutedByList);
+	if (!mRoutedByList) mModel->setSelf(std::shared_ptr<vantrope::ChatMessageListener>(mModel, mModel.get()));
 
 	mText = ToolModel::getMessageFromMessage(message);
 	mUtf8Text = mModel->getText();
@@ -105,6 +113,7 @@ ChatMessageCore::ChatMessageCore(const std::shared_ptr<vantrope::ChatMessage> &m
 
 	for (const auto &content : message->getContents()) {
 		auto contentCore = ChatMessageContentCore::create(content, mModel);
+		contentCore->shareText(mUtf8Text);
 		mContents.append(contentCore);
 		if ((content->isFile() || content->isFileTransfer()) && !content->isVoiceRecording()) mHasFileContent = true;
 		if (content->isIcalendar()) mIsCalendarInvite = true;
@@ -209,13 +218,13 @@ void ChatMessageCore::setIsRead(bool read) {
 void ChatMessageCore::setOwnReaction(const QString &reaction) {
 	if (mOwnReaction == reaction) return;
 	mOwnReaction = reaction;
-	emit messageReactionChanged();
+	reactionsChanged();
 }
 
 void ChatMessageCore::setReactions(const QList<Reaction> &reactions) {
 	Thread::checkMainThread(log("setReactions"));
 	mReactions = reactions;
-	emit messageReactionChanged();
+	reactionsChanged();
 }
 
 void ChatMessageCore::setImdnStatusList(const QList<ImdnStatus> &list) {
@@ -245,6 +254,12 @@ void ChatMessageCore::countReaction(QVariantList &summary, const QString &body) 
 	summary.append(QVariantMap{{"body", body}, {"count", 1}});
 }
 
+// The summary follows the reactions before anyone hears of the change.
+void ChatMessageCore::reactionsChanged() {
+	resetReactionsSingleton();
+	emit messageReactionChanged();
+}
+
 void ChatMessageCore::resetReactionsSingleton() {
 	mReactionsSingleton.clear();
 	for (const auto &reaction : std::as_const(mReactions))
@@ -263,7 +278,7 @@ void ChatMessageCore::decrementReactionSingleton(const Reaction &reaction) {
 		} else {
 			mReactionsSingleton.removeAt(i);
 		}
-		emit messageReactionChanged();
+		reactionsChanged();
 		return;
 	}
 }
@@ -279,7 +294,7 @@ void ChatMessageCore::removeReactionsFrom(const QString &address) {
 		mReactions.removeAt(i);
 		removed = true;
 	}
-	if (removed) emit messageReactionChanged();
+	if (removed) reactionsChanged();
 }
 
 //--------------------------------------------------------------------------------------------------

@@ -21,6 +21,7 @@ class Content;
 } // namespace vantrope
 class ChatMessageModel;
 class ChatMessageContentCore;
+class ChatMessageRouter;
 class ChatMessageContentGui;
 template <class A, class B> class SafeConnection;
 Q_MOC_INCLUDE("core/chat/ChatMessageContentGui.h")
@@ -70,9 +71,14 @@ class ChatMessageCore : public QObject, public AbstractObject {
 	Q_PROPERTY(
 	    QStringList reactionsSingletonAsStrings READ getReactionsSingletonAsStrings NOTIFY singletonReactionMapChanged)
 public:
+	// AtOnce: the message follows its own library object. ByList: a timeline's list hands it what
+	// the room reports (ChatMessageRouter), one set of links for thousands of messages; a message
+	// with files, a voice recording or a countdown follows its own object all the same.
+	enum class Wiring { AtOnce, ByList };
 	// SIP thread; the object it returns lives in the GUI thread.
-	static QSharedPointer<ChatMessageCore> create(const std::shared_ptr<vantrope::ChatMessage> &message);
-	explicit ChatMessageCore(const std::shared_ptr<vantrope::ChatMessage> &message);
+	static QSharedPointer<ChatMessageCore> create(const std::shared_ptr<vantrope::ChatMessage> &message,
+	                                              Wiring wiring = Wiring::AtOnce);
+	explicit ChatMessageCore(const std::shared_ptr<vantrope::ChatMessage> &message, Wiring wiring = Wiring::AtOnce);
 	~ChatMessageCore() override;
 	void setSelf(QSharedPointer<ChatMessageCore> me);
 
@@ -83,6 +89,21 @@ public:
 	static QString readOwnReaction(const std::shared_ptr<vantrope::ChatMessage> &message);
 
 	std::shared_ptr<ChatMessageModel> getModel() const { return mModel; }
+	// Whether the room's news reach this message through its list rather than its own object.
+	bool isRoutedByList() const { return mRoutedByList; }
+
+	// SIP thread, held alive by the caller: the library's news of this message, read there and
+	// handed to the object in its own thread.
+	void takeState(const std::shared_ptr<vantrope::ChatMessage> &message, vantrope::ChatMessage::State state);
+	void takeDeliveryStatus(const std::shared_ptr<vantrope::ChatMessage> &message);
+	void takeReactions(const std::shared_ptr<vantrope::ChatMessage> &message);
+	void takeReactionRemoved(const std::shared_ptr<vantrope::ChatMessage> &message,
+	                         const std::shared_ptr<const vantrope::Address> &address);
+	void takeRead(const std::shared_ptr<vantrope::ChatMessage> &message);
+	void takeRetracted(const std::shared_ptr<vantrope::ChatMessage> &message);
+	void takeEdited();
+	// SIP thread, while the object is built: the router of the list that holds it.
+	void setRouter(std::weak_ptr<ChatMessageRouter> router) { mRouter = std::move(router); }
 	QString getMessageId() const { return mMessageId; }
 	QList<QSharedPointer<ChatMessageContentCore>> getChatMessageContentList() const { return mContents; }
 	Q_INVOKABLE ChatMessageContentGui *getVoiceRecordingContent() const;
@@ -166,6 +187,7 @@ private:
 	// SIP thread: the content object that holds `content`, or null.
 	QSharedPointer<ChatMessageContentCore> findContent(const std::shared_ptr<vantrope::Content> &content) const;
 	static void countReaction(QVariantList &summary, const QString &body);
+	void reactionsChanged();
 
 	QString mText;
 	QString mUtf8Text;
@@ -199,6 +221,8 @@ private:
 	bool mIsEditable = false;
 	bool mIsEdited = false;
 	bool mIsOutgoing = false;
+	bool mRoutedByList = false;
+	std::weak_ptr<ChatMessageRouter> mRouter;
 	QString mTotalReactionsLabel;
 	VantropeEnums::ChatMessageState mMessageState = VantropeEnums::ChatMessageState::StateIdle;
 	QList<QSharedPointer<ChatMessageContentCore>> mContents;

@@ -10,6 +10,7 @@
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatList.h"
 #include "core/chat/ChatMessageContentCore.h"
+#include "core/chat/ChatMessageRouter.h"
 #include "core/chat/EventLogCore.h"
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
@@ -53,8 +54,16 @@ void ChatMessageCore::connectRequests() {
 	forward(&ChatMessageCore::lDelete, [](ChatMessageModel &model) { model.deleteMessageFromChatRoom(true); });
 	forward(&ChatMessageCore::lRetract, &ChatMessageModel::retractMessage);
 	connection->connectCoreSignal(&ChatMessageCore::lMarkAsRead, [this]() { markAsReadWhenActive(); });
-	forward(&ChatMessageCore::lSendReaction, &ChatMessageModel::sendReaction);
-	forward(&ChatMessageCore::lRemoveReaction, &ChatMessageModel::removeReaction);
+	// The library tells our own reaction to the message's object alone: a message routed by its
+	// list reads its reactions again.
+	forward(&ChatMessageCore::lSendReaction, [this](ChatMessageModel &model, const QString &reaction) {
+		model.sendReaction(reaction);
+		if (mRoutedByList) takeReactions(model.getMonitor());
+	});
+	forward(&ChatMessageCore::lRemoveReaction, [this](ChatMessageModel &model) {
+		model.removeReaction();
+		if (mRoutedByList) takeReactions(model.getMonitor());
+	});
 	connection->connectCoreSignal(&ChatMessageCore::lSend, [this](bool firstTime) {
 		mConnection->postToModel([this, firstTime]() { sendAndShow(firstTime); });
 	});
@@ -101,73 +110,33 @@ void ChatMessageCore::markAsReadWhenActive() {
 void ChatMessageCore::connectUpdates() {
 	auto connection = mConnection;
 	QWeakPointer<ModelConnection> weak = connection;
+	// Both come from the program's own requests on the message.
 	connection->connectModelSignal(&ChatMessageModel::messageDeleted, [this, weak](bool deletedByUser) {
 		toCore(weak, [this, deletedByUser]() {
 			if (deletedByUser)
 				InformationPopup::show(tr("info_toast_deleted_title"), tr("info_toast_deleted_message"), true);
 			emit deleted();
 		});
+		if (const auto router = mRouter.lock()) router->changed(this, ChatMessageRouter::Change::Deleted);
 	});
-	connection->connectModelSignal(&ChatMessageModel::messageRead, [this, weak](const auto &message) {
-		const bool read = message && message->isRead();
-		toCore(weak, [this, read]() { setIsRead(read); });
+	connection->connectModelSignal(&ChatMessageModel::messageRead, [this](const auto &message) {
+		takeRead(message);
+		if (const auto router = mRouter.lock()) router->changed(this, ChatMessageRouter::Change::Read);
 	});
+	if (mRoutedByList) return;
 	connection->connectModelSignal(&ChatMessageModel::newMessageReaction,
-	                               [this, weak](const auto &message, const auto &) {
-		                               const QString own = readOwnReaction(message);
-		                               const QList<Reaction> reactions = readReactions(message);
-		                               toCore(weak, [this, own, reactions]() {
-			                               setOwnReaction(own);
-			                               setReactions(reactions);
-		                               });
-	                               });
-	connection->connectModelSignal(&ChatMessageModel::reactionRemoved,
-	                               [this, weak](const auto &message, const auto &address) {
-		                               const QString own = readOwnReaction(message);
-		                               QString from;
-		                               if (address) {
-			                               auto copy = address->clone();
-			                               copy->clean();
-			                               from = StringConversion::cppStringToQString(copy->asStringUriOnly());
-		                               }
-		                               toCore(weak, [this, own, from]() {
-			                               removeReactionsFrom(from);
-			                               setOwnReaction(own);
-		                               });
-	                               });
-	connection->connectModelSignal(&ChatMessageModel::msgStateChanged, [this, weak](const auto &message, auto state) {
-		const auto list = computeDeliveryStatus(message);
-		const auto appState = VantropeEnums::chatMessageStateFromSip(state);
-		const auto time = QDateTime::fromSecsSinceEpoch(message->getTime());
-		toCore(weak, [this, list, appState, time]() {
-			setImdnStatusList(list);
-			setMessageState(appState);
-			setTimestamp(time);
-		});
-	});
+	                               [this](const auto &message, const auto &) { takeReactions(message); });
+	connection->connectModelSignal(&ChatMessageModel::reactionRemoved, &ChatMessageCore::takeReactionRemoved);
+	connection->connectModelSignal(&ChatMessageModel::msgStateChanged, &ChatMessageCore::takeState);
 	connection->connectModelSignal(&ChatMessageModel::participantImdnStateChanged,
-	                               [this, weak](const auto &message, const auto &) {
-		                               const auto list = computeDeliveryStatus(message);
-		                               toCore(weak, [this, list]() { setImdnStatusList(list); });
-	                               });
+	                               [this](const auto &message, const auto &) { takeDeliveryStatus(message); });
 	connection->connectModelSignal(
 	    &ChatMessageModel::ephemeralMessageTimeUpdated, [this, weak](const auto &, int expireTime) {
 		    const int left = int(QDateTime::currentDateTime().secsTo(QDateTime::fromSecsSinceEpoch(expireTime)));
 		    toCore(weak, [this, left]() { setEphemeralDuration(left); });
 	    });
-	connection->connectModelSignal(&ChatMessageModel::retracted, [this, weak](const auto &message) {
-		const QString text = ToolModel::getMessageFromMessage(message);
-		toCore(weak, [this, text]() {
-			setText(text);
-			setRetracted();
-		});
-	});
-	connection->connectModelSignal(&ChatMessageModel::contentEdited, [this, weak](const auto &) {
-		toCore(weak, [this]() {
-			mIsEdited = true;
-			emit edited();
-		});
-	});
+	connection->connectModelSignal(&ChatMessageModel::retracted, &ChatMessageCore::takeRetracted);
+	connection->connectModelSignal(&ChatMessageModel::contentEdited, [this](const auto &) { takeEdited(); });
 	// Only a message with a file or a voice recording has transfers to follow.
 	if (!mHasFileContent && !mIsVoiceRecording) return;
 	connection->connectModelSignal(
@@ -194,6 +163,70 @@ void ChatMessageCore::connectUpdates() {
 	                               [this](const auto &...) { qCInfo(lcChat).noquote() << log("transfer send"); });
 	connection->connectModelSignal(&ChatMessageModel::fileTransferSendChunk,
 	                               [this](const auto &...) { qCInfo(lcChat).noquote() << log("transfer send chunk"); });
+}
+
+//--------------------------------------------------------------------------------------------------
+// The library's news, read in the SIP thread and posted as finished values.
+
+void ChatMessageCore::takeState(const std::shared_ptr<vantrope::ChatMessage> &message,
+                                vantrope::ChatMessage::State state) {
+	const auto list = computeDeliveryStatus(message);
+	const auto appState = VantropeEnums::chatMessageStateFromSip(state);
+	const auto time = QDateTime::fromSecsSinceEpoch(message->getTime());
+	toCore(mConnection, [this, list, appState, time]() {
+		setImdnStatusList(list);
+		setMessageState(appState);
+		setTimestamp(time);
+	});
+}
+
+void ChatMessageCore::takeDeliveryStatus(const std::shared_ptr<vantrope::ChatMessage> &message) {
+	const auto list = computeDeliveryStatus(message);
+	toCore(mConnection, [this, list]() { setImdnStatusList(list); });
+}
+
+void ChatMessageCore::takeReactions(const std::shared_ptr<vantrope::ChatMessage> &message) {
+	const QString own = readOwnReaction(message);
+	const QList<Reaction> reactions = readReactions(message);
+	toCore(mConnection, [this, own, reactions]() {
+		setOwnReaction(own);
+		setReactions(reactions);
+	});
+}
+
+void ChatMessageCore::takeReactionRemoved(const std::shared_ptr<vantrope::ChatMessage> &message,
+                                          const std::shared_ptr<const vantrope::Address> &address) {
+	const QString own = readOwnReaction(message);
+	QString from;
+	if (address) {
+		auto copy = address->clone();
+		copy->clean();
+		from = StringConversion::cppStringToQString(copy->asStringUriOnly());
+	}
+	toCore(mConnection, [this, own, from]() {
+		removeReactionsFrom(from);
+		setOwnReaction(own);
+	});
+}
+
+void ChatMessageCore::takeRead(const std::shared_ptr<vantrope::ChatMessage> &message) {
+	const bool read = message && message->isRead();
+	toCore(mConnection, [this, read]() { setIsRead(read); });
+}
+
+void ChatMessageCore::takeRetracted(const std::shared_ptr<vantrope::ChatMessage> &message) {
+	const QString text = ToolModel::getMessageFromMessage(message);
+	toCore(mConnection, [this, text]() {
+		setText(text);
+		setRetracted();
+	});
+}
+
+void ChatMessageCore::takeEdited() {
+	toCore(mConnection, [this]() {
+		mIsEdited = true;
+		emit edited();
+	});
 }
 
 // The contents never change once the object is built, so the SIP thread may walk them.

@@ -36,8 +36,8 @@ bool isSecurityDowngrade(const std::shared_ptr<const vantrope::EventLog> &event)
 } // namespace
 
 QSharedPointer<EventLogCore> EventLogCore::create(const std::shared_ptr<vantrope::EventLog> &event,
-                                                  const std::shared_ptr<vantrope::ChatRoom> &room) {
-	QSharedPointer<EventLogCore> core(new EventLogCore(event, room), &ThreadSanitizer::deleteLater);
+                                                  const std::shared_ptr<vantrope::ChatRoom> &room, bool routedByList) {
+	QSharedPointer<EventLogCore> core(new EventLogCore(event, room, routedByList), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
 	GuiThread::moveToGuiThread(core.get());
 	return core;
@@ -69,7 +69,7 @@ bool EventLogCore::isEventHandled(const std::shared_ptr<const vantrope::EventLog
 }
 
 EventLogCore::EventLogCore(const std::shared_ptr<vantrope::EventLog> &event,
-                           const std::shared_ptr<vantrope::ChatRoom> &room) {
+                           const std::shared_ptr<vantrope::ChatRoom> &room, bool routedByList) {
 	Thread::checkSipThread(getClassName());
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 	mModel = makeQObject_ptr<EventLogModel>(event);
@@ -77,8 +77,9 @@ EventLogCore::EventLogCore(const std::shared_ptr<vantrope::EventLog> &event,
 	mType = VantropeEnums::eventLogTypeFromSip(event->getType());
 	mTimestamp = QDateTime::fromMSecsSinceEpoch(qint64(event->getCreationTime()) * 1000);
 	if (auto message = event->getChatMessage()) {
-		mChatMessage = ChatMessageCore::create(message);
-		mId = StringConversion::cppStringToQString(message->getMessageId());
+		mChatMessage = ChatMessageCore::create(message, routedByList ? ChatMessageCore::Wiring::ByList
+		                                                             : ChatMessageCore::Wiring::AtOnce);
+		mId = mChatMessage->getMessageId();
 		mTimestamp = QDateTime::fromSecsSinceEpoch(message->getTime());
 	} else if (auto callLog = event->getCallLog()) {
 		mCallHistory = CallHistoryCore::create(callLog);

@@ -35,11 +35,14 @@ class EventLogCore : public QObject, public AbstractObject {
 public:
 	// SIP thread; the entry it returns lives in the GUI thread.
 	static QSharedPointer<EventLogCore> create(const std::shared_ptr<vantrope::EventLog> &event,
-	                                           const std::shared_ptr<vantrope::ChatRoom> &room);
+	                                           const std::shared_ptr<vantrope::ChatRoom> &room,
+	                                           bool routedByList = false);
 	// SIP thread: whether the timeline shows this notice (messages are kept by their callers).
 	static bool isEventHandled(const std::shared_ptr<const vantrope::EventLog> &event,
 	                           const std::shared_ptr<const vantrope::ChatRoom> &room);
-	EventLogCore(const std::shared_ptr<vantrope::EventLog> &event, const std::shared_ptr<vantrope::ChatRoom> &room);
+	// `routedByList`: a message's news come from its list (ChatMessageCore::Wiring::ByList).
+	EventLogCore(const std::shared_ptr<vantrope::EventLog> &event, const std::shared_ptr<vantrope::ChatRoom> &room,
+	             bool routedByList = false);
 	~EventLogCore() override;
 	void setSelf(QSharedPointer<EventLogCore> me);
 

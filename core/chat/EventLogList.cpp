@@ -8,6 +8,7 @@
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageCore.h"
+#include "core/chat/ChatMessageRouter.h"
 #include "core/chat/EventLogCore.h"
 #include "core/chat/EventLogGui.h"
 #include "model/chat/ChatModel.h"
@@ -143,15 +144,56 @@ void EventLogList::reload() {
 EventLogList::Batch EventLogList::buildBatch(const std::list<std::shared_ptr<vantrope::EventLog>> &events,
                                              const std::shared_ptr<ChatModel> &chatModel, Batch into) {
 	const auto room = chatModel->getMonitor();
+	auto &router = routerOf(chatModel);
 	for (const auto &event : events) {
-		auto core = EventLogCore::create(event, room);
-		if (event->getChatMessage() || core->isHandled()) into.prepend(core);
+		auto core = EventLogCore::create(event, room, true);
+		if (!event->getChatMessage() && !core->isHandled()) continue;
+		router.add(core->getChatMessageCore());
+		into.prepend(core);
 	}
 	return into;
 }
 
+ChatMessageRouter &EventLogList::routerOf(const std::shared_ptr<ChatModel> &chatModel) {
+	Thread::checkSipThread(log("routerOf"));
+	if (mRouter && mRouter->getRoom() == chatModel) return *mRouter;
+	// The jobs run while the connection holds the list.
+	QWeakPointer<CoreModelConnection> weak = mConnection;
+	mRouter = ChatMessageRouter::create(chatModel, [this, weak](const ChatMessageCore *message, auto change) {
+		if (const auto connection = weak.toStrongRef())
+			connection->postToCore([this, message, change]() { onRoutedChange(message, int(change)); });
+	});
+	return *mRouter;
+}
+
+void EventLogList::onRoutedChange(const ChatMessageCore *message, int change) {
+	using Change = ChatMessageRouter::Change;
+	if (Change(change) == Change::Read || Change(change) == Change::Retracted) {
+		if (mChat) emit mChat->lUpdateUnreadCount();
+		return;
+	}
+	QSharedPointer<EventLogCore> event;
+	for (const auto &item : std::as_const(mList)) {
+		auto entry = item.objectCast<EventLogCore>();
+		if (entry && message && entry->getChatMessageCore().get() == message) {
+			event = entry;
+			break;
+		}
+	}
+	// A row that left meanwhile, with a reload or a change of conversation, is no news.
+	if (!event) return;
+	if (Change(change) == Change::Edited) {
+		rebuild(event);
+		return;
+	}
+	if (mChat) emit mChat->lUpdateLastMessage();
+	ListProxy::remove(event.get());
+}
+
 void EventLogList::firstPage(const std::shared_ptr<ChatModel> &chatModel) {
 	Thread::checkSipThread(log("firstPage"));
+	// The rows that were there go with the reset.
+	routerOf(chatModel).clear();
 	const Batch batch = buildBatch(chatModel->getHistoryRangeEvents(0, mDisplayStep), chatModel);
 	mConnection->postToCore([this, batch]() {
 		// Removed and inserted rather than reset: a view that reuses its delegates keeps the ones of
@@ -254,7 +296,8 @@ void EventLogList::insertEvent(const Batch &events) {
 
 void EventLogList::connectItem(const QSharedPointer<EventLogCore> &event) {
 	const auto message = event ? event->getChatMessageCore() : nullptr;
-	if (!message) return;
+	// A row this list built hears of its message through the list's router.
+	if (!message || message->isRoutedByList()) return;
 	auto updateUnreadCount = [this]() {
 		if (mChat) emit mChat->lUpdateUnreadCount();
 	};

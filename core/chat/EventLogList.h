@@ -14,6 +14,8 @@ class EventLog;
 }
 class ChatCore;
 class ChatGui;
+class ChatMessageCore;
+class ChatMessageRouter;
 class ChatModel;
 class CoreModel;
 class EventLogCore;
@@ -83,8 +85,13 @@ private:
 	void firstPage(const std::shared_ptr<ChatModel> &chatModel);
 	void nextPage(const std::shared_ptr<ChatModel> &chatModel, int loaded);
 	// SIP thread: new entries of `events`, newest first; neither messages nor shown notices are dropped.
-	static Batch buildBatch(const std::list<std::shared_ptr<vantrope::EventLog>> &events,
-	                        const std::shared_ptr<ChatModel> &chatModel, Batch into = {});
+	// Their messages hear the room's news through this list's router.
+	Batch buildBatch(const std::list<std::shared_ptr<vantrope::EventLog>> &events,
+	                 const std::shared_ptr<ChatModel> &chatModel, Batch into = {});
+	// SIP thread: the router of `chatModel`'s room, made anew when the room changed.
+	ChatMessageRouter &routerOf(const std::shared_ptr<ChatModel> &chatModel);
+	// GUI thread: what the router tells of a row's message (null: the whole room was read).
+	void onRoutedChange(const ChatMessageCore *message, int change);
 	void connectItem(const QSharedPointer<EventLogCore> &event);
 	void disconnectItem(const QSharedPointer<EventLogCore> &event);
 	void add(const Batch &batch);
@@ -107,6 +114,8 @@ private:
 	QSharedPointer<EventLogCore> mLastSearchResult;
 	HandleCache<EventLogCore, EventLogGui> mHandles;
 	HandleCache<ChatCore, ChatGui> mChatHandle;
+	// SIP thread only (jobs posted there hold the list alive).
+	std::shared_ptr<ChatMessageRouter> mRouter;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -53,7 +53,10 @@ ChatMessageContentModel::ChatMessageContentModel(std::shared_ptr<vantrope::Conte
     mContent(std::move(content)),
     mChatMessageModel(std::move(chatMessageModel)) {
 	if (mContent && (mContent->isFile() || mContent->isFileEncrypted() || mContent->isFileTransfer())) updateFileInfo();
-	if (mChatMessageModel) {
+	// The message's state matters to a transfer: plain text has none.
+	const bool plainText = mContent && mContent->isText() && !mContent->isFile() && !mContent->isFileTransfer() &&
+	                       mContent->getName().empty() && mContent->getFilePath().empty();
+	if (mChatMessageModel && !plainText) {
 		connect(mChatMessageModel.get(), &ChatMessageModel::msgStateChanged, this,
 		        [this]() { emit messageStateChanged(mChatMessageModel->getState()); });
 	}

@@ -20,11 +20,12 @@ QString messageUriOf(const std::shared_ptr<const vantrope::Address> &address) {
 }
 } // namespace
 
-ChatMessageModel::ChatMessageModel(std::shared_ptr<vantrope::ChatMessage> chatMessage) :
+ChatMessageModel::ChatMessageModel(std::shared_ptr<vantrope::ChatMessage> chatMessage, bool followsRoomRead) :
     Listener(std::move(chatMessage)) {
 	Thread::checkSipThread(getClassName());
 	if (mMonitor && mMonitor->getEphemeralExpireTime() != 0) startEphemeralTimer();
 	if (mMonitor) mChatRoom = mMonitor->getChatRoom();
+	if (!followsRoomRead) return;
 	if (auto coreModel = CoreModel::getInstance())
 		connect(coreModel.get(), &CoreModel::chatRoomRead, this, &ChatMessageModel::onChatRoomRead);
 }

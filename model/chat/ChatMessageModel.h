@@ -21,7 +21,8 @@ class ChatMessageModel : public Listener<vantrope::ChatMessage, vantrope::ChatMe
                          public AbstractObject {
 	Q_OBJECT
 public:
-	explicit ChatMessageModel(std::shared_ptr<vantrope::ChatMessage> chatMessage);
+	// Without `followsRoomRead` the reading of the whole room is left to whoever routes the room's news.
+	explicit ChatMessageModel(std::shared_ptr<vantrope::ChatMessage> chatMessage, bool followsRoomRead = true);
 	~ChatMessageModel() override;
 
 	void send();

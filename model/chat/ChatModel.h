@@ -155,6 +155,11 @@ signals:
 	                                            std::shared_ptr<vantrope::ChatMessage> message,
 	                                            std::shared_ptr<const vantrope::ParticipantImdnState> state);
 	void chatRoomRead(std::shared_ptr<vantrope::ChatRoom> chatRoom);
+	void chatMessageStateChanged(std::shared_ptr<vantrope::ChatRoom> chatRoom,
+	                             std::shared_ptr<vantrope::ChatMessage> message, int state);
+	void messageContentEdited(std::shared_ptr<vantrope::ChatRoom> chatRoom,
+	                          std::shared_ptr<vantrope::ChatMessage> message);
+	void messageRetracted(std::shared_ptr<vantrope::ChatRoom> chatRoom, std::shared_ptr<vantrope::ChatMessage> message);
 	void newMessageReaction(std::shared_ptr<vantrope::ChatRoom> chatRoom,
 	                        std::shared_ptr<vantrope::ChatMessage> message,
 	                        std::shared_ptr<const vantrope::ChatMessageReaction> reaction);
@@ -199,6 +204,9 @@ private:
 	    const Room &chatRoom, const Message &message,
 	    const std::shared_ptr<const vantrope::ParticipantImdnState> &state) override;
 	void onChatRoomRead(const Room &chatRoom) override;
+	void onChatMessageStateChanged(const Room &chatRoom, const Message &message, int state) override;
+	void onMessageContentEdited(const Room &chatRoom, const Message &message) override;
+	void onMessageRetracted(const Room &chatRoom, const Message &message) override;
 	// Reactions reach the program through each message's own listener.
 	void onNewMessageReaction(const Room &, const Message &,
 	                          const std::shared_ptr<const vantrope::ChatMessageReaction> &) override {}

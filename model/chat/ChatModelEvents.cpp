@@ -129,3 +129,15 @@ void ChatModel::onChatMessageParticipantImdnStateChanged(
 void ChatModel::onChatRoomRead(const Room &chatRoom) {
 	emit chatRoomRead(chatRoom);
 }
+
+void ChatModel::onChatMessageStateChanged(const Room &chatRoom, const Message &message, int state) {
+	emit chatMessageStateChanged(chatRoom, message, state);
+}
+
+void ChatModel::onMessageContentEdited(const Room &chatRoom, const Message &message) {
+	emit messageContentEdited(chatRoom, message);
+}
+
+void ChatModel::onMessageRetracted(const Room &chatRoom, const Message &message) {
+	emit messageRetracted(chatRoom, message);
+}

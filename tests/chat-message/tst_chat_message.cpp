@@ -1,9 +1,12 @@
 #include "../account/AccountTests.h"
 #include "ChatMessageFixture.h"
+#include "core/chat/ChatCore.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageGui.h"
+#include "core/chat/ChatMessageRouter.h"
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
+#include "model/chat/ChatModel.h"
 
 #include <QSignalSpy>
 
@@ -29,13 +32,23 @@ private slots:
 		QVERIFY(mPeer.start(mDir.path(), "bob"));
 	}
 	void cleanup() { App::getInstance()->setMainWindow(nullptr); }
+	void cleanupTestCase() {
+		mRouter.reset();
+		mRouterChat.reset();
+	}
 
+	// Each row: the message follows its own library object, or hears the room's news through the
+	// router of a timeline's list.
+	void sentMessageFollowsDeliveryAndRead_data() { wirings(); }
 	void sentMessageFollowsDeliveryAndRead() {
-		auto message = sendFromApp(mPeer, "Hello <b>Bob</b>");
-		auto core = messageCore(message);
+		QFETCH(bool, routed);
+		const QString text = QString("Hello <b>Bob</b>") + QTest::currentDataTag();
+		auto message = sendFromApp(mPeer, text);
+		auto core = coreFor(message, routed);
+		QCOMPARE(core->isRoutedByList(), routed);
 		QVERIFY(core->isOutgoing());
 		QVERIFY(!core->isRemoteMessage());
-		QCOMPARE(core->getUtf8Text(), QString("Hello <b>Bob</b>"));
+		QCOMPARE(core->getUtf8Text(), text);
 		QCOMPARE(core->getPeerAddress(), mPeer.uri());
 		QVERIFY(!core->getMessageId().isEmpty());
 		QCOMPARE(core->getChatMessageContentList().size(), 1);
@@ -45,17 +58,21 @@ private slots:
 
 		QSignalSpy states(core.get(), &ChatMessageCore::messageStateChanged);
 		QSignalSpy receipts(core.get(), &ChatMessageCore::imdnStatusListChanged);
-		QTRY_VERIFY_WITH_TIMEOUT(peerMessage(mPeer, "Hello <b>Bob</b>"), kWaitMs);
-		peerMessage(mPeer, "Hello <b>Bob</b>")->markAsRead();
+		QTRY_VERIFY_WITH_TIMEOUT(peerMessage(mPeer, text), kWaitMs);
+		peerMessage(mPeer, text)->markAsRead();
 		QTRY_COMPARE_WITH_TIMEOUT(core->getMessageState(), VantropeEnums::ChatMessageState::StateDisplayed, kWaitMs);
 		QCOMPARE(states.count(), 1);
 		QVERIFY(receipts.count() >= 1);
 	}
 
+	void receivedMessageIsMarkedReadAndReactedTo_data() { wirings(); }
 	void receivedMessageIsMarkedReadAndReactedTo() {
-		auto message = receiveFromPeer(mPeer, "Hi there");
+		QFETCH(bool, routed);
+		const QString text = QString("Hi there") + QTest::currentDataTag();
+		auto message = receiveFromPeer(mPeer, text);
 		QVERIFY(message);
-		auto core = messageCore(message);
+		auto core = coreFor(message, routed);
+		QCOMPARE(core->isRoutedByList(), routed);
 		QVERIFY(core->isRemoteMessage());
 		QVERIFY(!core->isRetractable());
 		QVERIFY(!core->isEditable());
@@ -72,24 +89,39 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(core->getOwnReaction(), QString::fromUtf8("👍"), kWaitMs);
 		QTRY_COMPARE_WITH_TIMEOUT(core->getReactions().size(), 1, kWaitMs);
 		QCOMPARE(core->getReactionsSingletonAsStrings().last(), QString::fromUtf8("👍 1"));
-		QTRY_COMPARE_WITH_TIMEOUT(peerReactionCount(mPeer, "Hi there"), 1, kWaitMs);
+		QTRY_COMPARE_WITH_TIMEOUT(peerReactionCount(mPeer, text), 1, kWaitMs);
 
 		emit core->lRemoveReaction();
 		QTRY_COMPARE_WITH_TIMEOUT(core->getOwnReaction(), QString(), kWaitMs);
 		QTRY_COMPARE_WITH_TIMEOUT(core->getReactions().size(), 0, kWaitMs);
+
+		// The whole room read reaches an unread message.
+		auto later = receiveFromPeer(mPeer, text + " again");
+		QVERIFY(later);
+		auto laterCore = coreFor(later, routed);
+		QVERIFY(!laterCore->isRead());
+		inSipThread([later]() { later->getChatRoom()->markAsRead(); });
+		QTRY_VERIFY_WITH_TIMEOUT(laterCore->isRead(), kWaitMs);
 	}
 
+	void peerReactionReachesTheSender_data() { wirings(); }
 	void peerReactionReachesTheSender() {
-		auto message = sendFromApp(mPeer, "React to me");
-		auto core = messageCore(message);
-		QTRY_VERIFY_WITH_TIMEOUT(peerMessage(mPeer, "React to me"), kWaitMs);
+		QFETCH(bool, routed);
+		const QString text = QString("React to me") + QTest::currentDataTag();
+		auto message = sendFromApp(mPeer, text);
+		auto core = coreFor(message, routed);
+		QCOMPARE(core->isRoutedByList(), routed);
+		QTRY_VERIFY_WITH_TIMEOUT(peerMessage(mPeer, text), kWaitMs);
 		QTRY_COMPARE_WITH_TIMEOUT(core->getMessageState(), VantropeEnums::ChatMessageState::StateDeliveredToUser,
 		                          kWaitMs);
-		peerMessage(mPeer, "React to me")->createReaction("❤️")->send();
+		peerMessage(mPeer, text)->createReaction("❤️")->send();
 		QTRY_COMPARE_WITH_TIMEOUT(core->getReactions().size(), 1, kWaitMs);
 		QCOMPARE(core->getReactions().first().mBody, QString::fromUtf8("❤️"));
 		QCOMPARE(core->getReactions().first().mAddress, mPeer.uri());
 		QCOMPARE(core->getOwnReaction(), QString());
+		// Taken back by the peer.
+		peerMessage(mPeer, text)->createReaction("")->send();
+		QTRY_COMPARE_WITH_TIMEOUT(core->getReactions().size(), 0, kWaitMs);
 	}
 
 	void deletionByTheUserShowsANotice() {
@@ -104,14 +136,17 @@ private slots:
 		QVERIFY(window.popups.first().success);
 	}
 
+	void retractionIsOneWay_data() { wirings(); }
 	void retractionIsOneWay() {
+		QFETCH(bool, routed);
 		// Whether it may be retracted is read once, when the object is built: after delivery here, and
 		// after the peer's delivery notification, so that the only state change left is the retraction's.
-		auto message = sendFromApp(mPeer, "Take it back");
+		auto message = sendFromApp(mPeer, QString("Take it back") + QTest::currentDataTag());
 		QTRY_COMPARE_WITH_TIMEOUT(fromSipThread([message]() { return int(message->getState()); }),
 		                          int(vantrope::ChatMessage::State::DeliveredToUser), kWaitMs);
 		QVERIFY(fromSipThread([message]() { return message->isRetractable(); }));
-		auto core = messageCore(message);
+		auto core = coreFor(message, routed);
+		QCOMPARE(core->isRoutedByList(), routed);
 		QVERIFY(core->isRetractable());
 		const QString before = core->getText();
 		QSignalSpy retracted(core.get(), &ChatMessageCore::isRetractedChanged);
@@ -125,10 +160,13 @@ private slots:
 		QCOMPARE(states.count(), 1);
 	}
 
+	void editAndReplyAreSeen_data() { wirings(); }
 	void editAndReplyAreSeen() {
-		auto original = sendFromApp(mPeer, "Frist");
+		QFETCH(bool, routed);
+		auto original = sendFromApp(mPeer, QString("Frist") + QTest::currentDataTag());
 		QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([original]() { return original->isEditable(); }), kWaitMs);
-		auto core = messageCore(original);
+		auto core = coreFor(original, routed);
+		QCOMPARE(core->isRoutedByList(), routed);
 		QVERIFY(core->isEditable());
 		QSignalSpy edited(core.get(), &ChatMessageCore::edited);
 		inSipThread([original]() {
@@ -200,6 +238,28 @@ private slots:
 	}
 
 private:
+	static void wirings() {
+		QTest::addColumn<bool>("routed");
+		QTest::newRow("own links") << false;
+		QTest::newRow("routed by its list") << true;
+	}
+	// The message's object, with its own links or routed as a timeline's list routes its rows.
+	QSharedPointer<ChatMessageCore> coreFor(const std::shared_ptr<vantrope::ChatMessage> &message, bool routed) {
+		if (!routed) return messageCore(message);
+		return fromSipThread([this, message]() {
+			const auto room = message->getChatRoom();
+			if (!mRouterChat || mRouterChat->getModel()->getMonitor() != room) {
+				mRouterChat = ChatCore::create(room);
+				mRouter = ChatMessageRouter::create(mRouterChat->getModel());
+			}
+			auto made = ChatMessageCore::create(message, ChatMessageCore::Wiring::ByList);
+			mRouter->add(made);
+			return made;
+		});
+	}
+
+	QSharedPointer<ChatCore> mRouterChat;
+	std::shared_ptr<ChatMessageRouter> mRouter;
 	PopupWindow mWindow;
 
 	QTemporaryDir mDir;

@@ -211,8 +211,11 @@ private slots:
 		QVERIFY(gui);
 		auto message = gui->getCore()->getChatMessageCore();
 		QCOMPARE(message->getUtf8Text(), QString("unread one"));
+		QCOMPARE(chat->getUnreadMessagesCount(), 1);
 		proxy.markIndexAsRead(row);
 		QTRY_VERIFY_WITH_TIMEOUT(message->isRead(), 5000);
+		// The conversation's count follows the row read.
+		QTRY_COMPARE_WITH_TIMEOUT(chat->getUnreadMessagesCount(), 0, 5000);
 		delete gui;
 		proxy.setChatGui(nullptr);
 	}

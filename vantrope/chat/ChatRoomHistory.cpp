@@ -38,8 +38,8 @@ std::shared_ptr<ChatMessage> ChatRoom::messageOf(const internal::Store::Message 
 	if (const auto alive = mMessages[row.id].lock()) return alive;
 	auto message = std::make_shared<ChatMessage>(shared_from_this(), row.outgoing);
 	message->mRow = row;
-	message->mFrom = Address::create(row.from);
-	message->mTo = Address::create(row.to);
+	message->mFrom = historyAddress(row.from);
+	message->mTo = historyAddress(row.to);
 	if (!message->mFrom) message->mFrom = row.outgoing ? mLocal->clone() : mPeer->clone();
 	if (!message->mTo) message->mTo = row.outgoing ? mPeer->clone() : mLocal->clone();
 	if (!row.retracted) {
@@ -61,6 +61,14 @@ std::shared_ptr<ChatMessage> ChatRoom::messageOf(const internal::Store::Message 
 	}
 	mMessages[row.id] = message;
 	return message;
+}
+
+std::shared_ptr<Address> ChatRoom::historyAddress(const std::string &text) {
+	for (const auto &[kept, address] : mHistoryAddresses)
+		if (address && kept == text) return address;
+	auto address = Address::create(text);
+	if (address) mHistoryAddresses[mNextHistoryAddress++ % mHistoryAddresses.size()] = {text, address};
+	return address;
 }
 
 std::shared_ptr<EventLog> ChatRoom::eventOf(const internal::Store::Message &row) {

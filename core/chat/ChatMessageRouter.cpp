@@ -1,0 +1,132 @@
+#include "core/chat/ChatMessageRouter.h"
+
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
+#include "core/chat/ChatMessageCore.h"
+#include "model/chat/ChatMessageModel.h"
+#include "model/chat/ChatModel.h"
+#include "model/core/CoreModel.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/ChatRoom.h"
+
+DEFINE_ABSTRACT_OBJECT(ChatMessageRouter)
+
+std::shared_ptr<ChatMessageRouter> ChatMessageRouter::create(const std::shared_ptr<ChatModel> &room, Notify notify) {
+	std::shared_ptr<ChatMessageRouter> router(new ChatMessageRouter(room));
+	router->mNotify = std::move(notify);
+	router->mSelf = router;
+	router->connectRoom(router);
+	return router;
+}
+
+ChatMessageRouter::ChatMessageRouter(std::shared_ptr<ChatModel> room) : mRoom(std::move(room)) {
+	Thread::checkSipThread(getClassName());
+}
+
+ChatMessageRouter::~ChatMessageRouter() {
+	for (const auto &link : std::as_const(mLinks))
+		QObject::disconnect(link);
+}
+
+void ChatMessageRouter::connectRoom(const std::weak_ptr<ChatMessageRouter> &self) {
+	if (!mRoom) return;
+	ChatModel *room = mRoom.get();
+	// Each handler runs in the SIP thread, inside the library's callback, with the message's object
+	// held until it has posted what it read.
+	auto to = [self](auto take) {
+		return ThreadSanitizer::handOver([self, take](const auto &message, const auto &...rest) {
+			const auto router = self.lock();
+			const auto core = router ? router->find(message) : nullptr;
+			if (!core) return;
+			take(*core, message, rest...);
+			ThreadSanitizer::markHandOver(core.get());
+		});
+	};
+	auto inRoom = [self](const std::shared_ptr<vantrope::ChatRoom> &chatRoom) {
+		const auto router = self.lock();
+		return router && router->mRoom->getMonitor() == chatRoom;
+	};
+	mLinks << QObject::connect(room, &ChatModel::chatMessageStateChanged, room,
+	                           [route = to([](ChatMessageCore &core, const auto &message, int state) {
+		                            core.takeState(message, vantrope::ChatMessage::State(state));
+	                            })](const auto &, const auto &message, int state) { route(message, state); });
+	mLinks << QObject::connect(room, &ChatModel::chatMessageParticipantImdnStateChanged, room,
+	                           [route = to([](ChatMessageCore &core, const auto &message) {
+		                            core.takeDeliveryStatus(message);
+	                            })](const auto &, const auto &message, const auto &) { route(message); });
+	mLinks << QObject::connect(room, &ChatModel::messageRetracted, room,
+	                           [route = to([self](ChatMessageCore &core, const auto &message) {
+		                            core.takeRetracted(message);
+		                            if (const auto router = self.lock()) router->changed(&core, Change::Retracted);
+	                            })](const auto &, const auto &message) { route(message); });
+	mLinks << QObject::connect(room, &ChatModel::messageContentEdited, room,
+	                           [route = to([self](ChatMessageCore &core, const auto &) {
+		                            core.takeEdited();
+		                            if (const auto router = self.lock()) router->changed(&core, Change::Edited);
+	                            })](const auto &, const auto &message) { route(message); });
+	mLinks << QObject::connect(room, &ChatModel::chatRoomRead, room, ThreadSanitizer::handOver([self](const auto &) {
+		                           if (const auto router = self.lock()) router->roomRead();
+	                           }));
+	// A room tells received reactions to the core's listener, with the room.
+	const auto coreModel = CoreModel::getInstance();
+	if (!coreModel) return;
+	mLinks << QObject::connect(coreModel.get(), &CoreModel::newMessageReaction, room,
+	                           [inRoom, route = to([](ChatMessageCore &core, const auto &message) {
+		                                    core.takeReactions(message);
+	                                    })](const auto &, const auto &chatRoom, const auto &message, const auto &) {
+		                           if (inRoom(chatRoom)) route(message);
+	                           });
+	mLinks << QObject::connect(
+	    coreModel.get(), &CoreModel::reactionRemoved, room,
+	    [inRoom, route = to([](ChatMessageCore &core, const auto &message, const auto &address) {
+		             core.takeReactionRemoved(message, address);
+	             })](const auto &, const auto &chatRoom, const auto &message, const auto &address) {
+		    if (inRoom(chatRoom)) route(message, address);
+	    });
+}
+
+void ChatMessageRouter::add(const QSharedPointer<ChatMessageCore> &message) {
+	Thread::checkSipThread(log("add"));
+	const auto model = message ? message->getModel() : nullptr;
+	if (!model || !message->isRoutedByList()) return;
+	mMessages[model->getMonitor().get()] = message;
+	message->setRouter(mSelf);
+	// Objects that went are swept now and then: the map stays within twice the living ones.
+	if (mMessages.size() < 2 * std::max<size_t>(mSwept, 64)) return;
+	for (auto it = mMessages.begin(); it != mMessages.end();)
+		it = it->second.isNull() ? mMessages.erase(it) : std::next(it);
+	mSwept = mMessages.size();
+}
+
+void ChatMessageRouter::clear() {
+	mMessages.clear();
+	mSwept = 0;
+}
+
+QSharedPointer<ChatMessageCore> ChatMessageRouter::find(const std::shared_ptr<vantrope::ChatMessage> &message) {
+	const auto found = mMessages.find(message.get());
+	if (found == mMessages.end()) return nullptr;
+	auto core = found->second.toStrongRef();
+	if (!core) mMessages.erase(found);
+	return core;
+}
+
+void ChatMessageRouter::changed(const ChatMessageCore *message, Change change) const {
+	if (mNotify) mNotify(message, change);
+}
+
+void ChatMessageRouter::roomRead() {
+	// One word to the list for the whole room.
+	changed(nullptr, Change::Read);
+	for (auto it = mMessages.begin(); it != mMessages.end();) {
+		const auto core = it->second.toStrongRef();
+		if (!core) {
+			it = mMessages.erase(it);
+			continue;
+		}
+		const auto message = core->getModel()->getMonitor();
+		if (message && message->isRead()) core->takeRead(message);
+		ThreadSanitizer::markHandOver(core.get());
+		++it;
+	}
+}
