@@ -183,6 +183,55 @@ TestCase {
 		compare(viewName(layout), "callGridLayout")
 	}
 
+	// Asked until the peer's call takes the change: it refuses one while another is under way.
+	function peerShares(who, sharing) {
+		let taken = false
+		for (let attempt = 0; attempt < 200 && !taken; ++attempt) {
+			taken = LayoutPeers.peerShares(who, sharing)
+			if (!taken)
+				wait(50)
+		}
+		verify(taken, who + (sharing ? " shares" : " stops sharing"))
+	}
+	// A participant's share, reported by the conference: the grid gives way to the speaker view,
+	// whose large tile is the call's (where the conference draws the shared screen) and whose strip
+	// shows every device; once the share stops, the grid comes back.
+	function test_peersShareSwitchesTheLayout() {
+		verify(LayoutPeers.useDefaultAccount())
+		const host = createTemporaryObject(layoutComponent, testCase)
+		const layout = host.layout
+		const call = LayoutPeers.conferenceCall(2)
+		verify(call, "ann and bob merged")
+		layout.call = call
+		requestLayout(call, VantropeEnums.ConferenceLayout.Grid)
+		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid")
+		const conference = call.core.conference.core
+		compare(conference.isScreenSharingEnabled, false)
+
+		peerShares("bob", true)
+		tryCompare(conference, "isScreenSharingEnabled", true, 15000)
+		compare(conference.isLocalScreenSharing, false)
+		compare(viewName(layout), "activeSpeakerLayout", "a shared screen shows the speaker view")
+		const main = part(view(layout), "activeSpeakerSticker")
+		compare(main.call, call)
+		tryCompare(part(main, "noCameraLayout"), "visible", false, 15000)
+		const strip = part(view(layout), "sideStickers")
+		compare(strip.visible, true)
+		tryCompare(strip, "count", 3, 10000)
+		for (let i = 0; i < 3; ++i) {
+			tryVerify(() => strip.itemAtIndex(i) !== null)
+			compare(strip.itemAtIndex(i).visible, true, "every device in the strip")
+		}
+		compare(part(layout, "preview").visible, false)
+		compare(layout.lastConfLayoutBeforeSharing, -1, "a participant's share remembers nothing")
+		shoot(host, "speaker-peer-share")
+
+		peerShares("bob", false)
+		tryCompare(conference, "isScreenSharingEnabled", false, 15000)
+		compare(viewName(layout), "callGridLayout", "the grid comes back")
+		compare(call.core.conferenceVideoLayout, VantropeEnums.ConferenceLayout.Grid)
+	}
+
 	// The speaker view's large tile goes to whoever speaks, and the strip shows the others.
 	function test_speakerViewFollowsWhoSpeaks() {
 		verify(LayoutPeers.useDefaultAccount())
