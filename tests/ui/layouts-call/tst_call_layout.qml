@@ -281,16 +281,24 @@ TestCase {
 		const grid = part(view(layout), "mosaicGrid")
 		tryCompare(grid, "count", data.peers + 1, 10000)
 		compare(view(layout).cellWidth, view(layout).cellHeight)
-		const boxes = []
-		for (let i = 0; i < grid.count; ++i) {
-			tryVerify(() => grid.itemAtIndex(i) !== null)
-			const tile = part(grid.itemAtIndex(i), "gridTile" + i)
-			const box = tile.mapToItem(host, 0, 0, tile.width, tile.height)
-			for (const other of boxes)
-				verify(box.x >= other.x + other.width || other.x >= box.x + box.width
-				       || box.y >= other.y + other.height || other.y >= box.y + box.height, "tiles overlap")
-			boxes.push(box)
+		// Read at each try: cells made for rows just inserted are placed at the grid's next layout.
+		function tilesApart() {
+			const boxes = []
+			for (let i = 0; i < grid.count; ++i) {
+				const cell = grid.itemAtIndex(i)
+				const tile = cell ? findChild(cell, "gridTile" + i) : null
+				if (!tile)
+					return false
+				const box = tile.mapToItem(host, 0, 0, tile.width, tile.height)
+				for (const other of boxes)
+					if (!(box.x >= other.x + other.width || other.x >= box.x + box.width
+					      || box.y >= other.y + other.height || other.y >= box.y + box.height))
+						return false
+				boxes.push(box)
+			}
+			return true
 		}
+		tryVerify(tilesApart, 10000, "tiles overlap")
 		for (const who of ["ann", "bob", "carl", "dave", "eve", "fred", "gina", "hugo"].slice(0, data.peers))
 			tryVerify(() => gridTileOf(layout, who) !== null
 			          && !findChild(gridTileOf(layout, who), "noCameraLayout").visible, 20000, who + "'s video")
