@@ -113,7 +113,8 @@ public:
 	// change, or joining later, shares once it settles. 0, or -1 while the conference does not
 	// run or the local user is out.
 	int enableScreenSharing(bool enabled);
-	// Only the local user shares here: its participant and device while it does, else null.
+	// Who shares a screen: the local user while it does, else the member that started sharing
+	// last (a peer that sends its screen on a slides line of its own); null when nobody shares.
 	std::shared_ptr<Participant> getScreenSharingParticipant() const;
 	std::shared_ptr<ParticipantDevice> getScreenSharingParticipantDevice() const;
 	// What the local user shares, for every call of the conference: a source given to any of
@@ -162,6 +163,8 @@ private:
 	bool applySharing(Member &member);
 	// Tells the listeners that the local user's device shares now, or no longer.
 	void announceSharing(bool enabled);
+	// The member's device shares as its peer now sends; the listeners hear of a change.
+	void followPeerSharing(const Member &member, bool sharing);
 	// Who speaks now and who has the floor, by call id (the local user by the mixer's key).
 	void onSpeakers(const std::vector<int> &speaking, int activeSpeaker);
 	// What becomes of a member's call once it left: a call that stays up, renewed or not (renewed,
@@ -199,6 +202,8 @@ private:
 	bool mIn = false;
 	bool mMicrophoneMuted = false;
 	bool mScreenSharing = false;
+	// The members' devices that share a screen, in the order they started.
+	std::vector<std::shared_ptr<ParticipantDevice>> mSharingDevices;
 	std::shared_ptr<const VideoSourceDescriptor> mVideoSource;
 	// What its calls send while the local user shares: one capture for all of them.
 	std::shared_ptr<internal::SharedScreenCapture> mScreenCapture;

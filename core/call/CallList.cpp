@@ -126,12 +126,11 @@ void CallList::onCallCoreStateChanged() {
 	auto row = findItem(emitter).objectCast<CallCore>();
 	switch (emitter->getState()) {
 	case VantropeEnums::CallState::OutgoingProgress:
-		setCurrentCall(row);
-		break;
 	case VantropeEnums::CallState::StreamsRunning:
 	case VantropeEnums::CallState::Resuming:
 		// Another leg of the conference shown already keeps the current call: every update of a
-		// leg (a layout, a share, a peer's camera) would hand the calls window a new call.
+		// leg (a layout, a share, a peer's camera) would hand the calls window a new call, and so
+		// would each address the conference invites, while it rings.
 		if (!inCurrentConference(row)) setCurrentCall(row);
 		break;
 	case VantropeEnums::CallState::Released: {

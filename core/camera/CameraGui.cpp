@@ -62,19 +62,6 @@ QString sipLine(const QString &qmlName, const char *text) {
 	return QStringLiteral("[Camera] (") + qmlName + QString::fromLatin1(text);
 }
 
-// A call and a participant device give and take their video window ids alike; a model without its
-// SIP object does nothing and writes no line.
-template <class Model>
-void *createVideoWindowId(const std::shared_ptr<Model> &model, const QString &name, const char *line) {
-	if (!model) return nullptr;
-	return runInSipThread<void *>([name, model, line](const std::shared_ptr<vantrope::Core> &) -> void * {
-		const auto source = model->getMonitor();
-		if (!source) return nullptr;
-		qCInfo(lcMedia).noquote() << sipLine(name, line);
-		return source->createNativeVideoWindowId();
-	});
-}
-
 // The items that show a call's or a device's video, each with its renderer, the latest last: the
 // library draws a source into one renderer, and a list's reset makes new tiles before the old ones
 // go, in no set order. SIP thread only; an item is a key here, never used.
@@ -94,35 +81,59 @@ Viewers &videoViewers() {
 	return viewers;
 }
 
-// Posted without waiting: the work holds the model, never the handle QML may delete meanwhile. The
-// source draws into the renderer of the item that attached last; an item that detaches while it
-// shows the source hands it back to the one before, and one that does not leaves it as it is.
+// SIP thread. The source draws into the renderer of the item that attached last; an item that
+// detaches while it shows the source hands it back to the one before, and one that does not leaves
+// it as it is.
+template <class Source>
+void attachToSource(const std::shared_ptr<Source> &source, const QString &name, const char *line, void *windowId,
+                    const void *item) {
+	auto &viewers = videoViewers();
+	std::erase_if(viewers, [](const auto &entry) { return entry.first.expired(); });
+	auto &shown = viewers[source];
+	const auto mine =
+	    std::find_if(shown.begin(), shown.end(), [item](const Viewer &viewer) { return viewer.item == item; });
+	void *had = nullptr;
+	if (mine != shown.end()) {
+		had = mine->renderer;
+		shown.erase(mine);
+	}
+	if (windowId)
+		shown.push_back({item, windowId, vantrope::internal::VideoRenderer::outputOf(windowId)});
+	else if (!had || source->getNativeVideoWindowId() != had)
+		return;
+	std::erase_if(shown, [](const Viewer &viewer) { return !viewer.lives(); });
+	void *next = windowId ? windowId : shown.empty() ? nullptr : shown.back().renderer;
+	if (shown.empty()) viewers.erase(source);
+	qCInfo(lcMedia).noquote() << sipLine(name, line);
+	source->setNativeVideoWindowId(next);
+}
+
+// A call and a participant device give and take their video window ids alike; a model without its
+// SIP object does nothing and writes no line. The new renderer is attached in the same job: it
+// holds the source's latest picture before Qt Quick first draws it, a frame or more sooner than
+// once the item hands it over.
+template <class Model>
+void *createVideoWindowId(const std::shared_ptr<Model> &model, const QString &name, const char *line,
+                          const char *attachLine, const void *item) {
+	if (!model) return nullptr;
+	return runInSipThread<void *>(
+	    [name, model, line, attachLine, item](const std::shared_ptr<vantrope::Core> &) -> void * {
+		    const auto source = model->getMonitor();
+		    if (!source) return nullptr;
+		    qCInfo(lcMedia).noquote() << sipLine(name, line);
+		    void *renderer = source->createNativeVideoWindowId();
+		    if (renderer) attachToSource(source, name, attachLine, renderer, item);
+		    return renderer;
+	    });
+}
+
+// Posted without waiting: the work holds the model, never the handle QML may delete meanwhile.
 template <class Model>
 void attachVideoWindowId(const std::shared_ptr<Model> &model, const QString &name, const char *line, void *windowId,
                          const void *item) {
 	if (!model) return;
 	SipJobs::post([name, model, line, windowId, item]() {
-		const auto source = model->getMonitor();
-		if (!source) return;
-		auto &viewers = videoViewers();
-		std::erase_if(viewers, [](const auto &entry) { return entry.first.expired(); });
-		auto &shown = viewers[source];
-		const auto mine =
-		    std::find_if(shown.begin(), shown.end(), [item](const Viewer &viewer) { return viewer.item == item; });
-		void *had = nullptr;
-		if (mine != shown.end()) {
-			had = mine->renderer;
-			shown.erase(mine);
-		}
-		if (windowId)
-			shown.push_back({item, windowId, vantrope::internal::VideoRenderer::outputOf(windowId)});
-		else if (!had || source->getNativeVideoWindowId() != had)
-			return;
-		std::erase_if(shown, [](const Viewer &viewer) { return !viewer.lives(); });
-		void *next = windowId ? windowId : shown.empty() ? nullptr : shown.back().renderer;
-		if (shown.empty()) viewers.erase(source);
-		qCInfo(lcMedia).noquote() << sipLine(name, line);
-		source->setNativeVideoWindowId(next);
+		if (const auto source = model->getMonitor()) attachToSource(source, name, line, windowId, item);
 	});
 }
 } // namespace
@@ -166,9 +177,10 @@ void *CameraGui::createWindowId() const {
 			return core->createNativePreviewWindowId(nullptr);
 		});
 	case CallVideo:
-		return createVideoWindowId(callModel(), name, ") Camera create from CallModel");
+		return createVideoWindowId(callModel(), name, ") Camera create from CallModel", ") Camera to CallModel", this);
 	case DeviceVideo:
-		return createVideoWindowId(deviceModel(), name, ") Camera create from ParticipantDeviceModel");
+		return createVideoWindowId(deviceModel(), name, ") Camera create from ParticipantDeviceModel",
+		                           ") Camera to ParticipantDevice", this);
 	case PlayerVideo: {
 		const auto model = playerModel();
 		if (!model) return nullptr;

@@ -77,9 +77,12 @@ void ParticipantDeviceList::setConferenceCore(QSharedPointer<ConferenceCore> con
 	for (const auto &connection : std::as_const(mConferenceConnections))
 		disconnect(connection);
 	mConferenceConnections.clear();
+	// Another leg of the same conference (the calls window moving between its calls): the rows stay,
+	// and the next build changes only the rows that differ, so that no tile is made again.
+	mKeepRows = conference && mConference && conference->isSameConference(*mConference);
 	mConference = conference;
 	qCDebug(lcConference).noquote() << log(QString("Set Conference %1").arg(quintptr(conference.get())));
-	resetData();
+	if (!mKeepRows) resetData();
 	if (!conference) return;
 	qCDebug(lcConference) << "[ParticipantDeviceList] : request devices";
 	if (const auto model = conference->getModel()) requestDevices(model, false);
@@ -121,9 +124,15 @@ ParticipantDeviceList::buildDevices(const std::shared_ptr<ConferenceModel> &mode
 void ParticipantDeviceList::setDevices(const QList<QSharedPointer<ParticipantDeviceCore>> &devices) {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
 	QList<QSharedPointer<QObject>> rows;
-	for (const auto &device : devices)
-		rows << device.objectCast<QObject>();
-	replaceItems(rows);
+	for (const auto &device : devices) {
+		const auto kept = mKeepRows ? findDeviceByUniqueAddress(device->getUniqueAddress()) : nullptr;
+		rows << (kept ? kept : device).objectCast<QObject>();
+	}
+	if (mKeepRows)
+		reloadItems(rows, &ParticipantDeviceCore::getUniqueAddress);
+	else
+		replaceItems(rows);
+	mKeepRows = false;
 	qCDebug(lcConference).noquote() << log(QString("Add %1 devices").arg(devices.size()));
 }
 

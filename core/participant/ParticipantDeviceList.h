@@ -62,6 +62,8 @@ private:
 	QSharedPointer<CoreModelConnection> mCoreModelConnection;
 	QMetaObject::Connection mCallConnection;
 	QList<QMetaObject::Connection> mConferenceConnections;
+	// The next build keeps the rows it finds again: the conference followed is the one before.
+	bool mKeepRows = false;
 	HandleCache<ParticipantDeviceCore, ParticipantDeviceGui> mHandles;
 
 	DECLARE_ABSTRACT_OBJECT

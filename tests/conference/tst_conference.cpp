@@ -38,6 +38,7 @@ private slots:
 	void leavingAndEndingTheConference();
 	void participantModelsFollowTheLibrary();
 	void activeSpeakerChangesOnlyForAnotherDevice();
+	void invitedAddressKeepsTheCurrentCall();
 
 private:
 	// Ann and Bob call and are answered, then merged: the call objects, once both show the conference.
@@ -338,6 +339,33 @@ void TestConference::activeSpeakerChangesOnlyForAnotherDevice() {
 	QCOMPARE(subjects, 1);
 	QVERIFY(conference->setProperty("uri", QString("sip:conf@127.0.0.1")));
 	QCOMPARE(conference->getUri(), QString("sip:conf@127.0.0.1"));
+}
+
+// An address the conference invites makes a call of the conference: while it rings, the calls
+// window keeps showing the conference it was showing.
+void TestConference::invitedAddressKeepsTheCurrentCall() {
+	QObject scope;
+	QSharedPointer<CallCore> withAnn, withBob;
+	QVERIFY(mergeAnnAndBob(withAnn, withBob));
+	QTRY_VERIFY_WITH_TIMEOUT(mList->getCurrentCall(), 5000);
+	const auto shown = mList->getCurrentCall()->getSharedCore();
+	QVERIFY(shown == withAnn || shown == withBob);
+	int changes = 0;
+	connect(mList.get(), &CallList::currentCallChanged, &scope, [&]() { ++changes; });
+	const auto conference = shown->getConferenceCore();
+	const QString annUri = mAnn.uri();
+	const size_t annsCalls = mAnn.events->created.size();
+	inSipThread([conference, annUri]() { conference->getModel()->addParticipant(address(annUri)); });
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 3, 10000);
+	const auto invited = mList->getCallAt(2);
+	QTRY_VERIFY_WITH_TIMEOUT(invited->getConferenceCore(), 5000);
+	QTRY_VERIFY_WITH_TIMEOUT(mAnn.events->created.size() > annsCalls, 10000);
+	// The call object was made after the call left OutgoingProgress, as it mostly is: the report of
+	// that state, which comes when the object is made sooner, is given here.
+	invited->setState(State::OutgoingInit);
+	invited->setState(State::OutgoingProgress);
+	QCOMPARE(changes, 0);
+	QCOMPARE(mList->getCurrentCall()->getSharedCore(), shown);
 }
 
 ORVIA_ACCOUNT_TEST(TestConference)

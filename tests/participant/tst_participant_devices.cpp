@@ -127,6 +127,19 @@ void TestParticipantDevices::theListFollowsTheCallsConference() {
 	proxy.setCurrentCall(&annAgain);
 	QCOMPARE(calls.size(), 2);
 	QCOMPARE(resets.size(), resetsBefore);
+	// Bob's leg of the same conference, as the calls window moves to it: the same rows and row
+	// objects once its build is back, and the list follows Bob's conference object from now on.
+	QList<ParticipantDeviceCore *> rows;
+	for (int row = 0; row < 3; ++row)
+		rows << list->getDeviceAt(row).get();
+	QSignalSpy removed(list, &QAbstractItemModel::rowsRemoved);
+	CallGui bobCall(mConference.withBob);
+	proxy.setCurrentCall(&bobCall);
+	settle();
+	QCOMPARE(resets.size(), resetsBefore);
+	QCOMPARE(removed.size(), 0);
+	for (int row = 0; row < 3; ++row)
+		QCOMPARE(list->getDeviceAt(row).get(), rows.at(row));
 
 	// The local user leaves and comes back: its row goes, then comes back after the others,
 	// each change followed by `me`.
@@ -142,7 +155,7 @@ void TestParticipantDevices::theListFollowsTheCallsConference() {
 
 	// A null call keeps the rows of the conference followed so far.
 	proxy.setCurrentCall(nullptr);
-	QCOMPARE(calls.size(), 3);
+	QCOMPARE(calls.size(), 4);
 	QCOMPARE(proxy.getCount(), 3);
 	proxy.setCurrentCall(&annCall);
 

@@ -540,8 +540,9 @@ private slots:
 	}
 	// alice holds a conference of bob, carl and dora, each filming its own pattern; carl speaks and
 	// holds the floor while bob shares a window. On a line of its own, the window is what all of
-	// alice's calls show, and none of carl's pictures comes over it; once bob stops, they show carl
-	// again. Sent in place of bob's camera (alice takes no slides line), it is what bob's device shows.
+	// alice's calls show, none of carl's pictures comes over it, and the conference names bob's device
+	// as sharing; once bob stops, they show carl again. Sent in place of bob's camera (alice takes no
+	// slides line), it is what bob's device shows, and nobody is said to share.
 	void peersScreenInALocalConference() {
 		QFETCH(bool, slides);
 		QTemporaryDir folder;
@@ -561,6 +562,8 @@ private slots:
 		QVERIFY(running(toBob.outgoing) && running(toCarl.outgoing) && running(toDora.outgoing));
 		auto conference = alice.core()->createConferenceWithParams(alice.core()->createConferenceParams(nullptr));
 		QVERIFY(conference);
+		auto events = std::make_shared<SharingEvents>();
+		conference->addListener(events);
 		QCOMPARE(conference->addParticipants({toBob.outgoing, toCarl.outgoing, toDora.outgoing}), 0);
 		std::shared_ptr<vantrope::ParticipantDevice> bobs, carls;
 		for (const auto &device : conference->getParticipantDeviceList()) {
@@ -599,16 +602,27 @@ private slots:
 			QVERIFY(!overdrawn);
 			QCOMPARE(conference->getActiveSpeakerParticipantDevice(), carls);
 			QCOMPARE(bobsTile.camera(), 2);
+			QCOMPARE(events->told.size(), size_t(1));
+			QCOMPARE(events->told.front(), std::make_pair(vantrope::ConferenceListener::Device(bobs), true));
+			QVERIFY(bobs->screenSharingEnabled());
+			QCOMPARE(conference->getScreenSharingParticipantDevice(), bobs);
+			QCOMPARE(conference->getScreenSharingParticipant(), bobs->getParticipant());
 		} else {
 			QTRY_VERIFY2_WITH_TIMEOUT(bobsTile.shows(QSize(200, 160), Qt::red), qPrintable(bobsTile.seen()), 20000);
 			for (const auto &screen : screens)
 				QTRY_COMPARE_WITH_TIMEOUT(screen->camera(), 3, 10000);
+			QVERIFY(events->told.empty() && !conference->getScreenSharingParticipant());
 		}
 
 		QCOMPARE(share(false), 0);
 		for (const auto &screen : screens)
 			QTRY_COMPARE_WITH_TIMEOUT(screen->camera(), 3, 20000);
 		QTRY_COMPARE_WITH_TIMEOUT(bobsTile.camera(), 2, 20000);
+		if (slides) {
+			QTRY_COMPARE_WITH_TIMEOUT(events->told.size(), size_t(2), 5000);
+			QCOMPARE(events->told.back(), std::make_pair(vantrope::ConferenceListener::Device(bobs), false));
+		}
+		QVERIFY(!conference->getScreenSharingParticipantDevice() && !bobs->screenSharingEnabled());
 		QCOMPARE(conference->terminate(), 0);
 		for (const Leg *leg : {&toBob, &toCarl, &toDora})
 			QTRY_COMPARE_WITH_TIMEOUT(leg->incoming->getState(), vantrope::Call::State::Released, 10000);

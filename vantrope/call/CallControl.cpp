@@ -43,6 +43,7 @@ void Call::setDirections(const internal::MediaDirections &directions) {
 	remoteParams->enableVideo(directions.videoRemote != MediaDirection::Invalid);
 	remoteParams->setVideoDirection(directions.videoRemote == MediaDirection::Invalid ? MediaDirection::Inactive
 	                                                                                  : directions.videoRemote);
+	remoteParams->enableScreenSharing(directions.peerSharesScreen);
 	internal::CallParamsAccess::useAudio(*remoteParams, mParams->getUsedAudioPayloadType());
 	mRemoteParams = remoteParams;
 }

@@ -15,6 +15,8 @@ struct MediaDirections {
 	// The same for the video line; Invalid when no video was agreed.
 	MediaDirection videoLocal = MediaDirection::Invalid;
 	MediaDirection videoRemote = MediaDirection::Invalid;
+	// The peer sends us a screen on a slides line of its own.
+	bool peerSharesScreen = false;
 };
 
 // A re-INVITE done: the peer's, taken; or ours, accepted or refused.

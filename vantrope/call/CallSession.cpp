@@ -676,6 +676,7 @@ MediaDirections CallSession::directions() const {
 	directions.local = mMedia.negotiatedDirection();
 	directions.remote = mMedia.remoteDirection();
 	directions.remoteHold = mRemoteHold;
+	directions.peerSharesScreen = mMedia.receivesSlides();
 	if (mMedia.video().isAgreed()) {
 		directions.videoLocal = mMedia.video().negotiatedDirection();
 		directions.videoRemote = mMedia.video().remoteDirection();

@@ -406,11 +406,23 @@ bool Conference::applySharing(Member &member) {
 }
 
 std::shared_ptr<Participant> Conference::getScreenSharingParticipant() const {
-	return mScreenSharing ? mMe : nullptr;
+	if (mScreenSharing) return mMe;
+	return mSharingDevices.empty() ? nullptr : mSharingDevices.back()->getParticipant();
 }
 
 std::shared_ptr<ParticipantDevice> Conference::getScreenSharingParticipantDevice() const {
-	return mScreenSharing ? mMyDevice : nullptr;
+	if (mScreenSharing) return mMyDevice;
+	return mSharingDevices.empty() ? nullptr : mSharingDevices.back();
+}
+
+void Conference::followPeerSharing(const Member &member, bool sharing) {
+	const auto &device = member.device;
+	if (!device->setScreenSharing(sharing)) return;
+	std::erase(mSharingDevices, device);
+	if (sharing) mSharingDevices.push_back(device);
+	const auto self = shared_from_this();
+	mListeners.notify(
+	    [&](ConferenceListener &listener) { listener.onParticipantDeviceScreenSharingChanged(self, device, sharing); });
 }
 
 std::shared_ptr<internal::SharedScreenCapture> Conference::screenCapture() {
@@ -510,6 +522,8 @@ void Conference::onCallStateChanged(const std::shared_ptr<Call> &call) {
 		});
 	if (state != Call::State::StreamsRunning && state != Call::State::PausedByRemote) return;
 	followVideo(device, deviceVideo(*call));
+	const auto remote = call->getRemoteParams();
+	followPeerSharing(*found, remote && remote->screenSharingEnabled());
 }
 
 // Our own device films while we send video on the call to the server, or on any call we host.
@@ -622,6 +636,8 @@ void Conference::onSpeakers(const std::vector<int> &speaking, int activeSpeaker)
 void Conference::dropMember(std::vector<Member>::iterator found, Afterwards afterwards) {
 	const Member member = *found;
 	mMembers.erase(found);
+	// Its device keeps the flag: whoever hears of its removal learns that a share ended with it.
+	std::erase(mSharingDevices, member.device);
 	const auto devices = member.participant->mDevices;
 	if (std::find(devices.begin(), devices.end(), mActiveSpeaker) != devices.end()) mActiveSpeaker = nullptr;
 	if (member.call) {

@@ -9,6 +9,8 @@
 #include "core/call/CallList.h"
 #include "core/conference/ConferenceCore.h"
 #include "vantrope/CallParams.h"
+#include "vantrope/Factory.h"
+#include "vantrope/VideoSourceDescriptor.h"
 
 // What the QML tests ask of the peers (OrviaTest's LayoutPeers).
 class LayoutPeers : public QObject {
@@ -66,6 +68,21 @@ public:
 	Q_INVOKABLE bool peerPauses(const QString &who) {
 		const auto call = lastCall(caller(who));
 		return call && call->pause() == 0;
+	}
+	// `who` shares its screen (the test's X screen) on a line of its own, or stops; false without a
+	// call or while the call is busy with another change.
+	Q_INVOKABLE bool peerShares(const QString &who, bool sharing) {
+		const auto call = lastCall(caller(who));
+		if (!call) return false;
+		if (sharing) {
+			auto source = vantrope::Factory::get()->createVideoSourceDescriptor();
+			source->setScreenSharing(vantrope::VideoSourceScreenSharingType::Display,
+			                         vantrope::VideoSourceDescriptor::displayPayload(0));
+			call->setVideoSource(source);
+		}
+		auto params = call->getParams()->clone();
+		params->enableScreenSharing(sharing);
+		return call->update(params) == 0;
 	}
 	// From now on what `who` receives of its call is drawn in a renderer of the test's; false without a call.
 	Q_INVOKABLE bool watch(const QString &who) { return renderers.watch(who, lastCall(caller(who))); }

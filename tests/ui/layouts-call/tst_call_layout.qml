@@ -183,6 +183,55 @@ TestCase {
 		compare(viewName(layout), "callGridLayout")
 	}
 
+	// Asked until the peer's call takes the change: it refuses one while another is under way.
+	function peerShares(who, sharing) {
+		let taken = false
+		for (let attempt = 0; attempt < 200 && !taken; ++attempt) {
+			taken = LayoutPeers.peerShares(who, sharing)
+			if (!taken)
+				wait(50)
+		}
+		verify(taken, who + (sharing ? " shares" : " stops sharing"))
+	}
+	// A participant's share, reported by the conference: the grid gives way to the speaker view,
+	// whose large tile is the call's (where the conference draws the shared screen) and whose strip
+	// shows every device; once the share stops, the grid comes back.
+	function test_peersShareSwitchesTheLayout() {
+		verify(LayoutPeers.useDefaultAccount())
+		const host = createTemporaryObject(layoutComponent, testCase)
+		const layout = host.layout
+		const call = LayoutPeers.conferenceCall(2)
+		verify(call, "ann and bob merged")
+		layout.call = call
+		requestLayout(call, VantropeEnums.ConferenceLayout.Grid)
+		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid")
+		const conference = call.core.conference.core
+		compare(conference.isScreenSharingEnabled, false)
+
+		peerShares("bob", true)
+		tryCompare(conference, "isScreenSharingEnabled", true, 15000)
+		compare(conference.isLocalScreenSharing, false)
+		compare(viewName(layout), "activeSpeakerLayout", "a shared screen shows the speaker view")
+		const main = part(view(layout), "activeSpeakerSticker")
+		compare(main.call, call)
+		tryCompare(part(main, "noCameraLayout"), "visible", false, 15000)
+		const strip = part(view(layout), "sideStickers")
+		compare(strip.visible, true)
+		tryCompare(strip, "count", 3, 10000)
+		for (let i = 0; i < 3; ++i) {
+			tryVerify(() => strip.itemAtIndex(i) !== null)
+			compare(strip.itemAtIndex(i).visible, true, "every device in the strip")
+		}
+		compare(part(layout, "preview").visible, false)
+		compare(layout.lastConfLayoutBeforeSharing, -1, "a participant's share remembers nothing")
+		shoot(host, "speaker-peer-share")
+
+		peerShares("bob", false)
+		tryCompare(conference, "isScreenSharingEnabled", false, 15000)
+		compare(viewName(layout), "callGridLayout", "the grid comes back")
+		compare(call.core.conferenceVideoLayout, VantropeEnums.ConferenceLayout.Grid)
+	}
+
 	// The speaker view's large tile goes to whoever speaks, and the strip shows the others.
 	function test_speakerViewFollowsWhoSpeaks() {
 		verify(LayoutPeers.useDefaultAccount())
@@ -232,16 +281,24 @@ TestCase {
 		const grid = part(view(layout), "mosaicGrid")
 		tryCompare(grid, "count", data.peers + 1, 10000)
 		compare(view(layout).cellWidth, view(layout).cellHeight)
-		const boxes = []
-		for (let i = 0; i < grid.count; ++i) {
-			tryVerify(() => grid.itemAtIndex(i) !== null)
-			const tile = part(grid.itemAtIndex(i), "gridTile" + i)
-			const box = tile.mapToItem(host, 0, 0, tile.width, tile.height)
-			for (const other of boxes)
-				verify(box.x >= other.x + other.width || other.x >= box.x + box.width
-				       || box.y >= other.y + other.height || other.y >= box.y + box.height, "tiles overlap")
-			boxes.push(box)
+		// Read at each try: cells made for rows just inserted are placed at the grid's next layout.
+		function tilesApart() {
+			const boxes = []
+			for (let i = 0; i < grid.count; ++i) {
+				const cell = grid.itemAtIndex(i)
+				const tile = cell ? findChild(cell, "gridTile" + i) : null
+				if (!tile)
+					return false
+				const box = tile.mapToItem(host, 0, 0, tile.width, tile.height)
+				for (const other of boxes)
+					if (!(box.x >= other.x + other.width || other.x >= box.x + box.width
+					      || box.y >= other.y + other.height || other.y >= box.y + box.height))
+						return false
+				boxes.push(box)
+			}
+			return true
 		}
+		tryVerify(tilesApart, 10000, "tiles overlap")
 		for (const who of ["ann", "bob", "carl", "dave", "eve", "fred", "gina", "hugo"].slice(0, data.peers))
 			tryVerify(() => gridTileOf(layout, who) !== null
 			          && !findChild(gridTileOf(layout, who), "noCameraLayout").visible, 20000, who + "'s video")
