@@ -69,9 +69,10 @@ set(ORVIA_TEST_COMPILE_RULE
 
 # Precompiled Qt headers for the tests' objects, one for the tests of the library alone and
 # one for those of the whole core, compiled with the tests' own options, Qt Test's headers
-# included (OrviaTestPaths keeps the test's folders out of its definitions).
+# included (OrviaTestPaths keeps the test's folders out of its definitions). Each is built only
+# for a test that reuses it: a pass without tests of the library alone needs no header of theirs.
 function(_orvia_test_pch_target target library)
-  add_library(${target} OBJECT ${ORVIA_TESTS_DIR}/TestPch.cpp)
+  add_library(${target} OBJECT EXCLUDE_FROM_ALL ${ORVIA_TESTS_DIR}/TestPch.cpp)
   target_link_libraries(${target} PRIVATE ${library} Qt6::Test)
   orvia_warnings(${target})
   _orvia_test_compile_options(${target})
