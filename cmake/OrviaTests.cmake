@@ -69,9 +69,10 @@ set(ORVIA_TEST_COMPILE_RULE
 
 # Precompiled Qt headers for the tests' objects, one for the tests of the library alone and
 # one for those of the whole core, compiled with the tests' own options, Qt Test's headers
-# included (OrviaTestPaths keeps the test's folders out of its definitions).
+# included (OrviaTestPaths keeps the test's folders out of its definitions). Each is built only
+# for a test that reuses it: a pass without tests of the library alone needs no header of theirs.
 function(_orvia_test_pch_target target library)
-  add_library(${target} OBJECT ${ORVIA_TESTS_DIR}/TestPch.cpp)
+  add_library(${target} OBJECT EXCLUDE_FROM_ALL ${ORVIA_TESTS_DIR}/TestPch.cpp)
   target_link_libraries(${target} PRIVATE ${library} Qt6::Test)
   orvia_warnings(${target})
   _orvia_test_compile_options(${target})
@@ -176,6 +177,12 @@ function(orvia_add_test name)
   _orvia_test_compile_options(${name})
   _orvia_test_pch(${name} "${T_LIBRARY_ONLY}")
   orvia_moc_without_pch(${name})
+  # A test of several sources compiles them in batches, as the libraries do: most of each
+  # object's time went to the same headers. In a batch a fixture class of one source, holding
+  # a helper of that source's anonymous namespace, is no longer in the main file, which GCC
+  # would report.
+  orvia_unity(${name})
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   set_target_properties(${name} PROPERTIES ORVIA_TEST_IN_PASS ${in_pass} ORVIA_TEST_PROGRAM "${program}")
   if(NOT in_pass)
     return()

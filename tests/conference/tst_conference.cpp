@@ -204,7 +204,8 @@ void TestConference::leavingAndEndingTheConference() {
 	QCOMPARE(callAt(*mList, 0), withAnn);
 	// The flag follows the call's state and the object the conference signal: two separate updates.
 	QTRY_VERIFY_WITH_TIMEOUT(!withAnn->getIsConference() && !withAnn->getConferenceCore(), 10000);
-	QCOMPARE(withAnn->getState(), State::StreamsRunning);
+	// Out of the conference, Ann's call is updated before it runs alone.
+	QTRY_COMPARE_WITH_TIMEOUT(withAnn->getState(), State::StreamsRunning, 5000);
 	QTRY_COMPARE_WITH_TIMEOUT(participantsRemoved, 2, 5000);
 	QTRY_COMPARE_WITH_TIMEOUT(lastCallOf(mAnn)->getState(), vantrope::Call::State::StreamsRunning, 5000);
 	QCOMPARE(fromSipThread([]() { return core()->getConferences().size(); }), size_t(0));

@@ -8,12 +8,14 @@
 #include "../../vantrope/Slapd.h"
 #include "../../vantrope/TestPeers.h"
 #include "app/App.h"
+#include "base/thread/Thread.h"
 #include "vantrope/AuthInfo.h"
 #include "vantrope/Config.h"
 #include "vantrope/FriendList.h"
 #include "vantrope/RemoteContactDirectory.h"
 
 #include <QDir>
+#include <QSemaphore>
 
 using namespace accountfixture;
 
@@ -107,11 +109,28 @@ public:
 			    core()->getConfig()->getString("ui", "friend_list_to_store_newly_created_contacts", ""));
 		});
 	}
+	// Keeps the SIP thread busy until released, so that what a page asks of it meanwhile is
+	// answered together afterwards. Held at most 10 s, should the test fail before releasing.
+	Q_INVOKABLE void holdSipThread() {
+		QSemaphore held;
+		QMetaObject::invokeMethod(
+		    App::getSipThread()->getContextObject(),
+		    [this, &held]() {
+			    held.release();
+			    mRelease.tryAcquire(1, 10000);
+		    },
+		    Qt::QueuedConnection);
+		held.acquire();
+	}
+	Q_INVOKABLE void releaseSipThread() { mRelease.release(); }
 	Q_INVOKABLE QString shotPath(const QString &name) const {
 		const QString folder = qEnvironmentVariable("ORVIA_SHOTS_DIR", QDir::currentPath());
 		QDir().mkpath(folder);
 		return QDir(folder).filePath(name);
 	}
+
+private:
+	QSemaphore mRelease;
 };
 
 int main(int argc, char **argv) {

@@ -239,8 +239,18 @@ TestCase {
 		const second = "ldap://127.0.0.1:1/" + "very-long-path-".repeat(12)
 		DirectoryPeers.addLdap(first)
 		DirectoryPeers.addLdap(second)
+		// The page reads its list once: a second read answered later would replace the rows that
+		// a save or a toggle acts on. Both reads, if asked, are answered after the release.
+		DirectoryPeers.holdSipThread()
 		const layout = openContacts()
+		const resets = createTemporaryObject(spyComponent, testCase,
+		                                     { target: part(layout, "ldapProvider").proxyModel, signalName: "modelReset" })
+		DirectoryPeers.releaseSipThread()
 		const shown = rows(layout, "ldapProvider", 2)
+		// Answered after whatever the page asked before it.
+		DirectoryPeers.ldapServers()
+		wait(0)
+		compare(resets.count, 1)
 		const row = shown[titles(layout, "ldapProvider", 2).indexOf(first)]
 		const longRow = shown[titles(layout, "ldapProvider", 2).indexOf(second)]
 		// Wrapped once the rows are laid out at the page's width.

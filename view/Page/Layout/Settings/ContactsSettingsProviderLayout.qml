@@ -60,8 +60,9 @@ RowLayout {
 			id: servers
 			objectName: "servers"
 			model: mainItem.proxyModel
-			// Back on top of the stack (an editor popped): the list is read again.
-			Component.onCompleted: mainItem.proxyModel.updateView()
+			// Back on top of the stack (an editor popped): the list is read again. A new list
+			// reads itself: a second read on opening would replace the rows, and with them a
+			// toggle or a save made on the first ones.
 			onVisibleChanged: if (visible) mainItem.proxyModel.updateView()
 
 			delegate: RowLayout {
