@@ -61,15 +61,24 @@ public:
 
 	template <class... Args>
 	auto operator()(Args &&...args) -> decltype(std::declval<Func &>()(std::forward<Args>(args)...)) {
+		return run(mFunc, std::forward<Args>(args)...);
+	}
+	// Held by value in a lambda that is not mutable.
+	template <class... Args>
+	auto operator()(Args &&...args) const -> decltype(std::declval<const Func &>()(std::forward<Args>(args)...)) {
+		return const_cast<HandedOver *>(this)->run(mFunc, std::forward<Args>(args)...);
+	}
+
+private:
+	template <class F, class... Args> decltype(auto) run(F &func, Args &&...args) {
 		__tsan_acquire(this);
 		struct Ran {
 			void *copy;
 			~Ran() { __tsan_release(copy); }
 		} ran{this};
-		return mFunc(std::forward<Args>(args)...);
+		return func(std::forward<Args>(args)...);
 	}
 
-private:
 	const QObject *mTarget;
 	Func mFunc;
 };
