@@ -17,7 +17,7 @@
 // lives as long as QML holds it; one it never saw stays with whoever took it from the list. A handle
 // whose engine ended while the cache kept it is deleted when it is forgotten, as the engine would.
 // GUI thread only.
-template <class Core, class Gui> class HandleCache : private HandleEngineWatch::Listener {
+template <class Core, class Gui> class HandleCache final : private HandleEngineWatch::Listener {
 public:
 	HandleCache() = default;
 	// Members die before their list's base emits its last reset: unhooked first.
