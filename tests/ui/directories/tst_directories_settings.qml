@@ -4,6 +4,7 @@ import QtTest
 import Vantrope
 import UtilsCpp
 import OrviaTest
+import "../fixtures/shown.js" as Shown
 
 // The contact directories settings over the SIP core, slapd and radicale: the
 // lists of servers with their add, edit and enable controls, and the LDAP and
@@ -99,30 +100,8 @@ TestCase {
 	function titles(layout, provider, count) {
 		return rows(layout, provider, count).map(row => part(row, "serverTitle").text)
 	}
-	// Clicks the item once its layouts have placed it and scrolled it into view: a layout still
-	// to move it (an error line just shown above it) would take the click elsewhere.
-	// Placing an outer layout can give an inner one, already looked at, new work: until a whole
-	// pass finds none left.
 	function clickShown(item) {
-		for (let pass = 0;; ++pass) {
-			verify(pass < 20, "the layouts around the item settle")
-			let pending = false
-			for (let above = item; above; above = above.parent) {
-				if (isPolishScheduled(above)) {
-					pending = true
-					verify(waitForItemPolished(above), "the layouts around the item place it")
-				}
-			}
-			if (!pending)
-				break
-		}
-		for (let above = item.parent; above; above = above.parent) {
-			if (above._scrollIntoView) {
-				above._scrollIntoView(item)
-				break
-			}
-		}
-		mouseClick(item)
+		Shown.clickShown(testCase, item)
 	}
 	function openEditor(button) {
 		const depth = stack.depth

@@ -7,6 +7,7 @@ import SettingsCpp
 import OrviaTest
 import ConstantsCpp
 import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
+import "../fixtures/shown.js" as Shown
 
 // The settings layouts over the real settings and core: each row edits its
 // setting, save and undo go to the settings, a saved value reaches the SIP library,
@@ -53,38 +54,13 @@ TestCase {
 		waitForRendering(layout)
 		return layout
 	}
-	// Clicks the item once its layout has scrolled it into view.
-	// Until no list or layout around the item has placing left to do: placing an outer one can
-	// give an inner one, already looked at, new work.
-	function settle(item) {
-		for (let pass = 0; pass < 20; ++pass) {
-			let pending = false
-			for (let above = item; above; above = above.parent) {
-				if (isPolishScheduled(above)) {
-					pending = true
-					verify(waitForItemPolished(above), "the layouts around the item place it")
-				}
-			}
-			if (!pending)
-				return
-		}
-		fail("the layouts around the item never settle")
-	}
 	function clickShown(item, x, y) {
-		// A list or layout still to place the item would take the click elsewhere.
-		settle(item)
-		for (let above = item.parent; above; above = above.parent) {
-			if (above._scrollIntoView) {
-				above._scrollIntoView(item)
-				break
-			}
-		}
-		mouseClick(item, x, y)
+		Shown.clickShown(testCase, item, x, y)
 	}
 	// The switch stands at the row's right end.
 	function clickSwitch(row) {
 		// Its width too comes from the layouts: a row not yet placed is 0 wide.
-		settle(row)
+		Shown.settle(testCase, row)
 		clickShown(row, row.width - 15, row.height / 2)
 	}
 	function initTestCase() {
