@@ -281,6 +281,14 @@ void TestMagicSearch::localSourcesDoNotWaitForTheDirectory() {
 	// A search of the directory alone has nothing to say early.
 	const auto directoryOnly = search(magic, "ångström", bit(Source::LdapServers), MagicSearch::Aggregation::Friend);
 	QCOMPARE(directoryOnly->complete, std::vector<bool>{true});
+	// A directory that answers at once (here: too few characters to ask it) still comes after the
+	// local results.
+	mDirectory->setMinCharacters(3);
+	const auto tooShort =
+	    search(magic, "zo", bit(Source::Friends) | bit(Source::LdapServers), MagicSearch::Aggregation::Friend);
+	mDirectory->setMinCharacters(0);
+	QCOMPARE(tooShort->complete, (std::vector<bool>{false, true}));
+	QCOMPARE(tooShort->answers, (std::vector<QStringList>{{"sip:zoe@orvia.test 1"}, {"sip:zoe@orvia.test 1"}}));
 }
 
 QTEST_GUILESS_MAIN(TestMagicSearch)

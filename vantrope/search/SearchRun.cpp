@@ -121,32 +121,32 @@ void SearchRun::readLocalSources() {
 
 void SearchRun::start(
     const std::map<std::shared_ptr<RemoteContactDirectory>, std::shared_ptr<directory::LdapClient>> &directories) {
-	if (!mCore.lock()) return;
+	const auto core = mCore.lock();
+	if (!core) return;
 	readLocalSources();
 	mLocalEntries = mEntries.size();
-	if (wants(Source::LdapServers)) {
-		mDirectoriesPending = directories.size();
-		// "*" asks a directory for everyone, whatever its minimum of characters.
-		const std::string text = mRequest.filter.empty() ? "*" : mRequest.filter;
-		for (const auto &[directory, client] : directories) {
-			client->search(
-			    text, [weak = weak_from_this(), directory = directory](const directory::LdapSearchOutcome &outcome) {
-				    if (const auto self = weak.lock()) self->onDirectoryAnswered(directory, outcome);
-			    });
-		}
-	}
 	// Answered inside iterate, as every search is, even when nothing had to wait.
-	const auto core = mCore.lock();
-	if (mDirectoriesPending > 0) {
-		if (answersEarly())
-			core->getEventQueue()->post([weak = weak_from_this()] {
-				if (const auto self = weak.lock()) self->answerEarly();
-			});
+	if (!wants(Source::LdapServers) || directories.empty()) {
+		core->getEventQueue()->post([weak = weak_from_this()] {
+			if (const auto self = weak.lock()) self->finish();
+		});
 		return;
 	}
-	core->getEventQueue()->post([weak = weak_from_this()] {
-		if (const auto self = weak.lock()) self->finish();
-	});
+	// Queued before any directory is asked: a directory's worker queues its answer as soon as it has
+	// it, and the local results would then never be shown first.
+	if (answersEarly())
+		core->getEventQueue()->post([weak = weak_from_this()] {
+			if (const auto self = weak.lock()) self->answerEarly();
+		});
+	mDirectoriesPending = directories.size();
+	// "*" asks a directory for everyone, whatever its minimum of characters.
+	const std::string text = mRequest.filter.empty() ? "*" : mRequest.filter;
+	for (const auto &[directory, client] : directories) {
+		client->search(text,
+		               [weak = weak_from_this(), directory = directory](const directory::LdapSearchOutcome &outcome) {
+			               if (const auto self = weak.lock()) self->onDirectoryAnswered(directory, outcome);
+		               });
+	}
 }
 
 void SearchRun::onDirectoryAnswered(const std::shared_ptr<RemoteContactDirectory> &directory,
