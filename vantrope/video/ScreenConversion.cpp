@@ -15,7 +15,8 @@ std::atomic<uint64_t> gNumbers{0};
 bool holds(const ScreenFrame &frame, int width, int height) {
 	return frame.width == width && frame.height == height &&
 	       frame.y.size() == size_t(frame.strideY()) * size_t(height) &&
-	       frame.u.size() == size_t(frame.strideUV()) * size_t(frame.chromaHeight()) && frame.v.size() == frame.u.size();
+	       frame.u.size() == size_t(frame.strideUV()) * size_t(frame.chromaHeight()) &&
+	       frame.v.size() == frame.u.size();
 }
 
 void convertArea(const X11Grabber::Picture &picture, const media::PictureArea &area, ScreenFrame &frame) {
