@@ -11,6 +11,7 @@
 #include "vantrope/VideoSourceDescriptor.h"
 #include "vantrope/media/VideoCodec.h"
 #include "vantrope/video/ScreenCapture.h"
+#include "vantrope/video/ScreenConversion.h"
 #include "vantrope/video/X11Grabber.h"
 
 #include <benchmark/benchmark.h>
@@ -74,10 +75,12 @@ void BM_GrabAndConvert1080p(benchmark::State &state) {
 }
 BENCHMARK(BM_GrabAndConvert1080p)->Unit(benchmark::kMillisecond);
 
-// What a call that shares its screen does a picture: grab, convert, encode in VP8 at the slides' rate.
+// What a call that shares its screen does a picture: grab and convert what changed, encode in VP8 at the
+// slides' rate.
 void BM_ShareScreen1080p(benchmark::State &state) {
 	X11Grabber grabber;
 	X11Grabber::Picture picture;
+	vantrope::internal::ScreenConversion conversion;
 	ScreenFrame frame;
 	bench::ScreenMotion bar;
 	const VideoSourceDescriptor::ScreenSharing screen{vantrope::VideoSourceScreenSharingType::Display,
@@ -100,7 +103,7 @@ void BM_ShareScreen1080p(benchmark::State &state) {
 		bar.step();
 		state.ResumeTiming();
 		grabber.grab(screen, picture);
-		ScreenCapture::convert(picture.bgra, picture.width, picture.height, frame);
+		conversion.convert(picture, frame);
 		frame.timestampUs = sequence++ * 1000000 / ScreenCapture::kMaxFramesPerSecond;
 		for (const auto &packet : encoder->encode(frame, sequence == 1))
 			bytes += packet.payload.size();

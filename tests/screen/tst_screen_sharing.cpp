@@ -17,17 +17,20 @@
 #include "vantrope/VideoSourceDescriptor.h"
 #include "vantrope/video/ScreenCapture.h"
 #include "vantrope/video/ScreenCaptureConsumer.h"
+#include "vantrope/video/ScreenConversion.h"
 #include "vantrope/video/SharedScreenCapture.h"
 #include "vantrope/video/VideoRenderer.h"
 #include "vantrope/video/X11Grabber.h"
 
 #include <QCursor>
+#include <QDebug>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QRasterWindow>
+#include <QRegion>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -36,6 +39,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <random>
 #include <sys/uio.h>
 #include <thread>
 #include <xcb/randr.h>
@@ -766,6 +770,101 @@ private slots:
 		xcb_flush(x);
 		QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, 10000);
 		QTRY_COMPARE_WITH_TIMEOUT((provider->requestImage("1", &size, QSize(64, 64)), size), QSize(10, 10), 10000);
+	}
+
+	// A screen grabbed again is read again where the server drew and where the cursor was: after
+	// drawing at odd places and moving the cursor, it holds what a first grab of the screen holds.
+	void screenReadAgainWhereDrawnMatchesAWholeGrab() {
+		const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> connection(xcb_connect(nullptr, nullptr),
+		                                                                                 xcb_disconnect);
+		xcb_connection_t *x = connection.get();
+		QVERIFY(!xcb_connection_has_error(x));
+		const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+		// A window of its own, mapped last and so above the others: what is drawn in it shows.
+		const QPoint origin(700, 500);
+		const xcb_window_t window = xcb_generate_id(x);
+		const uint32_t attributes[] = {screen->white_pixel, 1};
+		xcb_create_window(x, XCB_COPY_FROM_PARENT, window, screen->root, int16_t(origin.x()), int16_t(origin.y()), 120,
+		                  90, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+		                  XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, attributes);
+		xcb_map_window(x, window);
+		const xcb_gcontext_t pen = xcb_generate_id(x);
+		xcb_create_gc(x, pen, window, 0, nullptr);
+		free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+		const VideoSourceDescriptor::ScreenSharing source{Type::Display, VideoSourceDescriptor::displayPayload(0)};
+		vantrope::internal::X11Grabber grabber;
+		vantrope::internal::X11Grabber::Picture picture;
+		QVERIFY(grabber.grab(source, picture));
+		QVERIFY(picture.whole);
+		const struct {
+			xcb_rectangle_t drawn; // in the window
+			uint32_t colour;
+			QPoint cursor;
+		} steps[] = {{{31, 17, 33, 9}, 0x123456, origin + QPoint(40, 20)},
+		             {{0, 0, 5, 3}, 0xfedcba, origin + QPoint(43, 22)},
+		             {{51, 33, 1, 1}, 0x00ff00, {20, 20}}};
+		for (const auto &step : steps) {
+			xcb_change_gc(x, pen, XCB_GC_FOREGROUND, &step.colour);
+			xcb_poly_fill_rectangle(x, window, pen, 1, &step.drawn);
+			xcb_warp_pointer(x, XCB_NONE, screen->root, 0, 0, 0, 0, int16_t(step.cursor.x()), int16_t(step.cursor.y()));
+			free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+			QVERIFY(grabber.grab(source, picture));
+			QVERIFY(!picture.whole);
+			QRegion changed;
+			for (const auto &area : picture.changed)
+				changed += QRect(area.x, area.y, area.width, area.height);
+			const QRect drawn =
+			    QRect(step.drawn.x, step.drawn.y, step.drawn.width, step.drawn.height).translated(origin);
+			QVERIFY2(QRegion(drawn).subtracted(changed).isEmpty(), qPrintable(QDebug::toString(changed)));
+			vantrope::internal::X11Grabber fresh;
+			vantrope::internal::X11Grabber::Picture whole;
+			QVERIFY(fresh.grab(source, whole));
+			QCOMPARE(QSize(picture.width, picture.height), QSize(whole.width, whole.height));
+			const size_t bytes = size_t(whole.width) * size_t(whole.height) * 4;
+			QVERIFY(std::equal(picture.bgra, picture.bgra + bytes, whole.bgra));
+		}
+		xcb_free_gc(x, pen);
+		xcb_destroy_window(x, window);
+		xcb_flush(x);
+	}
+
+	// A frame that comes back holding an older picture, or none, is converted where it must be: it
+	// always ends as a whole conversion of the screen, and says what changed since the frame before.
+	void framesGivenBackAreConvertedWhereTheyDiffer() {
+		constexpr int kWidth = 67, kHeight = 41;
+		std::vector<uint8_t> screen(size_t(kWidth) * kHeight * 4);
+		std::mt19937 random(7);
+		std::generate(screen.begin(), screen.end(), [&]() { return uint8_t(random()); });
+		vantrope::internal::X11Grabber::Picture picture{kWidth, kHeight, screen.data(), true, {}};
+		vantrope::internal::ScreenConversion conversion;
+		std::vector<ScreenFrame> frames(3);
+		uint64_t before = 0;
+		// Frames in the order a call may give them back; -1: one with nothing in it.
+		for (const int given : {0, 1, 2, 0, 2, -1, 1, 0, 1, 2}) {
+			ScreenFrame empty;
+			ScreenFrame &frame = given < 0 ? empty : frames[size_t(given)];
+			if (before) {
+				picture.whole = false;
+				picture.changed.clear();
+				for (int i = 0; i < 2; ++i) {
+					const int left = int(random() % kWidth), top = int(random() % kHeight);
+					const int width = 1 + int(random() % uint32_t(kWidth - left));
+					const int height = 1 + int(random() % uint32_t(kHeight - top));
+					for (int y = top; y < top + height; ++y)
+						std::generate_n(screen.begin() + (ptrdiff_t(y) * kWidth + left) * 4, width * 4,
+						                [&]() { return uint8_t(random()); });
+					picture.changed.push_back({left, top, width, height});
+				}
+			}
+			conversion.convert(picture, frame);
+			ScreenFrame expected;
+			ScreenCapture::convert(screen.data(), kWidth, kHeight, expected);
+			QVERIFY(frame.y == expected.y && frame.u == expected.u && frame.v == expected.v);
+			QCOMPARE(frame.changedSince, before);
+			QCOMPARE(frame.changed.size(), picture.whole ? size_t(0) : picture.changed.size());
+			QVERIFY(frame.number > before);
+			before = frame.number;
+		}
 	}
 };
 

@@ -1,3 +1,4 @@
+#include <QRect>
 #include <QTest>
 #include <algorithm>
 #include <random>
@@ -58,6 +59,8 @@ private slots:
 	void stillScreenTakesEachChange();
 	void stillScreenKeepsItsKeyFrameInterval();
 	void screenKeepsMovingAndStillPartsSharp();
+	void screenComparesWhatItsSourceSaysChanged_data();
+	void screenComparesWhatItsSourceSaysChanged();
 };
 
 void TestVp8::offersVp8() {
@@ -461,6 +464,63 @@ void TestVp8::screenKeepsMovingAndStillPartsSharp() {
 		    moving > 25 && still > 30,
 		    qPrintable(QString("picture %1: moving part %2 dB, still part %3 dB").arg(number).arg(moving).arg(still)));
 	}
+}
+
+// A numbered screen picture that names what changed since the one before is compared there
+// alone; the word holds only from the very picture the encoder took last.
+void TestVp8::screenComparesWhatItsSourceSaysChanged_data() {
+	QTest::addColumn<QRect>("changed");
+	QTest::addColumn<QRect>("named");
+	QTest::addColumn<bool>("oneLost");
+	QTest::addColumn<bool>("shown");
+	QTest::newRow("named, odd edges") << QRect(77, 41, 4, 4) << QRect(79, 43, 1, 1) << false << true;
+	QTest::newRow("the rest is taken as it was") << QRect(8, 8, 4, 4) << QRect(120, 60, 8, 8) << false << false;
+	QTest::newRow("the picture that named it lost") << QRect(8, 8, 4, 4) << QRect(8, 8, 4, 4) << true << true;
+}
+
+void TestVp8::screenComparesWhatItsSourceSaysChanged() {
+	QFETCH(QRect, changed);
+	QFETCH(QRect, named);
+	QFETCH(bool, oneLost);
+	QFETCH(bool, shown);
+	VideoEncoderSettings settings{160, 96, 15, 600, 1200};
+	settings.screenContent = true;
+	videotest::PacketSender sender(vp8Encoder(settings));
+	auto decoder = createVideoDecoder(*findVideoCodec("VP8"));
+	VideoPicture picture = videotest::testPicture(160, 96, 0), received;
+	uint64_t number = 100;
+	// The next picture of the source, `areas` changed since the one before.
+	const auto next = [&](std::vector<PictureArea> areas) {
+		picture.changedSince = number;
+		picture.number = ++number;
+		picture.changed = std::move(areas);
+		picture.timestampUs = int64_t(number) * 66666;
+	};
+	const auto send = [&](bool key) {
+		const SentList packets = sender.send(picture, key);
+		return packets.isEmpty() || deliver(*decoder, packets, received) == Result::Picture;
+	};
+	next({});
+	picture.changedSince = 0;
+	QVERIFY(send(true));
+	for (int i = 0; i < 20; ++i) {
+		next({});
+		QVERIFY(send(false));
+	}
+	const auto at = [&](VideoPicture &of) -> uint8_t & {
+		return of.y[size_t(changed.center().y()) * size_t(of.strideY()) + size_t(changed.center().x())];
+	};
+	const uint8_t was = at(picture), target = was < 128 ? 240 : 16;
+	for (int y = changed.top(); y <= changed.bottom(); ++y)
+		std::fill_n(picture.y.begin() + y * picture.strideY() + changed.left(), changed.width(), target);
+	next({{named.x(), named.y(), named.width(), named.height()}});
+	if (oneLost) next({});
+	for (int i = 0; i < 15; ++i) {
+		QVERIFY(send(false));
+		next({});
+	}
+	QVERIFY2(std::abs(at(received) - (shown ? target : was)) < 40,
+	         qPrintable(QString("%1 shown, %2 before, %3 after").arg(at(received)).arg(was).arg(target)));
 }
 
 QTEST_GUILESS_MAIN(TestVp8)

@@ -8,6 +8,7 @@ namespace vantrope::media {
 void ChangedBlocks::copyAll(const VideoPicture &picture) {
 	mPrevious.width = picture.width;
 	mPrevious.height = picture.height;
+	mPrevious.number = picture.number;
 	mPrevious.y.assign(picture.y.begin(), picture.y.begin() + ptrdiff_t(picture.strideY()) * picture.height);
 	const ptrdiff_t chroma = ptrdiff_t(picture.strideUV()) * picture.chromaHeight();
 	mPrevious.u.assign(picture.u.begin(), picture.u.begin() + chroma);
@@ -27,16 +28,17 @@ bool differs(const uint8_t *a, const uint8_t *b, int size) {
 }
 } // namespace
 
-void ChangedBlocks::comparePlane(const uint8_t *now, uint8_t *kept, int stride, int width, int height, int block) {
-	for (int line = 0; line < height; ++line) {
+void ChangedBlocks::comparePlane(const uint8_t *now, uint8_t *kept, int stride, const PictureArea &area, int block) {
+	const int left = area.x, right = area.x + area.width;
+	for (int line = area.y; line < area.y + area.height; ++line) {
 		const uint8_t *a = now + ptrdiff_t(line) * stride;
 		uint8_t *b = kept + ptrdiff_t(line) * stride;
 		// Most lines of a shared screen are the same as before: one comparison for the line.
-		if (!memcmp(a, b, size_t(width))) continue;
+		if (!memcmp(a + left, b + left, size_t(right - left))) continue;
 		uint8_t *changed = &mChanged[size_t(line / block) * size_t(mColumns)];
-		int first = width, end = 0;
-		for (int x = 0, column = 0; x < width; x += block, ++column) {
-			const int size = std::min(block, width - x);
+		int first = right, end = left;
+		for (int x = left, column = left / block; x < right; x += block, ++column) {
+			const int size = std::min(block, right - x);
 			if (!differs(a + x, b + x, size)) continue;
 			changed[column] = 1;
 			first = std::min(first, x);
@@ -45,6 +47,22 @@ void ChangedBlocks::comparePlane(const uint8_t *now, uint8_t *kept, int stride, 
 		// Only the part that changed is kept again: a window that changes is a part of each line.
 		if (first < end) memcpy(b + first, a + first, size_t(end - first));
 	}
+}
+
+void ChangedBlocks::compareArea(const VideoPicture &picture, const PictureArea &area) {
+	// Whole blocks, inside the picture: a chroma block is half a luma block each way.
+	const int left = std::max(0, area.x) / kBlock * kBlock;
+	const int top = std::max(0, area.y) / kBlock * kBlock;
+	const int right = std::min(picture.width, area.x + area.width);
+	const int bottom = std::min(picture.height, area.y + area.height);
+	if (right <= left || bottom <= top) return;
+	const PictureArea luma{left, top, right - left, bottom - top};
+	comparePlane(picture.y.data(), mPrevious.y.data(), picture.strideY(), luma, kBlock);
+	const int chromaRight = std::min(picture.strideUV(), (right + 1) / 2);
+	const int chromaBottom = std::min(picture.chromaHeight(), (bottom + 1) / 2);
+	const PictureArea chroma{left / 2, top / 2, chromaRight - left / 2, chromaBottom - top / 2};
+	comparePlane(picture.u.data(), mPrevious.u.data(), picture.strideUV(), chroma, kBlock / 2);
+	comparePlane(picture.v.data(), mPrevious.v.data(), picture.strideUV(), chroma, kBlock / 2);
 }
 
 const std::vector<uint8_t> &ChangedBlocks::update(const VideoPicture &picture, bool whole) {
@@ -59,12 +77,14 @@ const std::vector<uint8_t> &ChangedBlocks::update(const VideoPicture &picture, b
 		copyAll(picture);
 	} else {
 		mChanged.assign(blocks, 0);
-		comparePlane(picture.y.data(), mPrevious.y.data(), picture.strideY(), picture.width, picture.height, kBlock);
-		const int chromaWidth = picture.strideUV();
-		comparePlane(picture.u.data(), mPrevious.u.data(), chromaWidth, chromaWidth, picture.chromaHeight(),
-		             kBlock / 2);
-		comparePlane(picture.v.data(), mPrevious.v.data(), chromaWidth, chromaWidth, picture.chromaHeight(),
-		             kBlock / 2);
+		// The source's word for what changed holds only from the very picture compared last.
+		if (picture.changedSince && picture.changedSince == mPrevious.number) {
+			for (const PictureArea &area : picture.changed)
+				compareArea(picture, area);
+		} else {
+			compareArea(picture, {0, 0, picture.width, picture.height});
+		}
+		mPrevious.number = picture.number;
 	}
 	mActive.resize(blocks);
 	mSettled = true;

@@ -10,7 +10,8 @@ namespace vantrope::media {
 // Which 16x16 blocks of a picture an encoder needs to look at: those that changed from the
 // picture it coded before, and for a while after, so that its rate control can sharpen them
 // once they are still. The rest of a shared screen can go as it was, unsearched. It compares
-// against its own copy of the last picture, so it holds whatever path the pictures took.
+// against its own copy of the last picture, so it holds whatever path the pictures took; where
+// a picture says what changed since the one given before, only that part is compared.
 class ChangedBlocks {
 public:
 	static constexpr int kBlock = 16;
@@ -30,9 +31,10 @@ public:
 private:
 	void copyAll(const VideoPicture &picture);
 	// Marks the blocks of one plane's lines where `picture` differs from the copy, and copies them.
-	void comparePlane(const uint8_t *now, uint8_t *kept, int stride, int width, int height, int block);
+	void comparePlane(const uint8_t *now, uint8_t *kept, int stride, const PictureArea &area, int block);
+	void compareArea(const VideoPicture &picture, const PictureArea &area);
 
-	VideoPicture mPrevious;
+	VideoPicture mPrevious; // its `number` is that of the last picture given
 	int mColumns = 0;
 	int mRows = 0;
 	std::vector<uint8_t> mChanged; // this picture, a block each

@@ -12,6 +12,14 @@ namespace vantrope::media {
 
 class OpenH264Library;
 
+// A rectangle of a picture, in pixels.
+struct PictureArea {
+	int x = 0;
+	int y = 0;
+	int width = 0;
+	int height = 0;
+};
+
 // One picture in I420: full-size luma, chroma at half size rounded up.
 struct VideoPicture {
 	int width = 0;
@@ -23,6 +31,11 @@ struct VideoPicture {
 	std::vector<uint8_t> y;
 	std::vector<uint8_t> u;
 	std::vector<uint8_t> v;
+	// Where its source keeps track of what changes (0: it does not): a number no other picture has.
+	uint64_t number = 0;
+	// Where not 0, the number of the picture before from the same source: only `changed` may differ from it.
+	uint64_t changedSince = 0;
+	std::vector<PictureArea> changed;
 	int strideY() const { return width; }
 	int strideUV() const { return (width + 1) / 2; }
 	int chromaHeight() const { return (height + 1) / 2; }

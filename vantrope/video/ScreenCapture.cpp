@@ -1,6 +1,7 @@
 #include "vantrope/video/ScreenCapture.h"
 
 #include "vantrope/video/ScreenCaptureConsumer.h"
+#include "vantrope/video/ScreenConversion.h"
 #include "vantrope/video/X11Grabber.h"
 
 #include <libyuv/convert.h>
@@ -66,6 +67,7 @@ void ScreenCapture::convert(const uint8_t *bgra, int width, int height, ScreenFr
 void ScreenCapture::run() {
 	X11Grabber grabber;
 	X11Grabber::Picture picture;
+	ScreenConversion conversion;
 	ScreenFrame frame;
 	std::string failure;
 	auto due = std::chrono::steady_clock::now();
@@ -89,7 +91,7 @@ void ScreenCapture::run() {
 			continue;
 		}
 		failure.clear();
-		convert(picture.bgra, picture.width, picture.height, frame);
+		conversion.convert(picture, frame);
 		frame.timestampUs = std::chrono::duration_cast<std::chrono::microseconds>(began.time_since_epoch()).count();
 		mConsumer->onScreenFrame(frame);
 		++frame.sequence;

@@ -27,8 +27,11 @@ media::VideoPicture ScreenFeed::take() {
 	std::lock_guard<std::mutex> lock(mMutex);
 	if (!mFresh) return {};
 	mFresh = false;
-	// Moved out: a 1080p screen is 3 MB a picture, copied once already on its way here.
-	return std::move(mPicture);
+	// Moved out: a 1080p screen is 3 MB a picture, copied once already on its way here. What is
+	// left says it holds no picture, so that the capture converts all of its next one there.
+	media::VideoPicture taken = std::move(mPicture);
+	mPicture = {};
+	return taken;
 }
 
 std::unique_ptr<media::VideoCapture> ScreenFeed::openCapture(const std::shared_ptr<ScreenFeed> &feed) {

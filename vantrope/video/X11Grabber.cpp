@@ -1,5 +1,7 @@
 #include "vantrope/video/X11Grabber.h"
 
+#include "vantrope/video/X11Damage.h"
+
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
@@ -24,6 +26,16 @@ bool succeeded(xcb_connection_t *connection, xcb_void_cookie_t cookie) {
 	xcb_generic_error_t *error = xcb_request_check(connection, cookie);
 	free(error);
 	return !error;
+}
+bool same(const media::PictureArea &a, const media::PictureArea &b) {
+	return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+// `area` moved by (-dx, -dy) and cut to width x height; empty where nothing is left.
+media::PictureArea within(const media::PictureArea &area, int dx, int dy, int width, int height) {
+	const int left = std::max(0, area.x - dx), top = std::max(0, area.y - dy);
+	const int right = std::min(width, area.x - dx + area.width), bottom = std::min(height, area.y - dy + area.height);
+	if (right <= left || bottom <= top) return {};
+	return {left, top, right - left, bottom - top};
 }
 } // namespace
 
@@ -73,6 +85,7 @@ X11Grabber::X11Grabber() = default;
 
 X11Grabber::~X11Grabber() {
 	redirect(0);
+	mDamage.reset();
 	mSegment.reset();
 	if (mConnection) xcb_disconnect(mConnection);
 }
@@ -101,6 +114,8 @@ bool X11Grabber::connect() {
 	if (const std::string reason = unavailableReason(); !reason.empty()) return fail(reason);
 	if (mConnection) {
 		// The server went away: start again with a new connection.
+		mDamage.reset();
+		mMirrored.reset();
 		mSegment.reset();
 		mRedirected = 0;
 		xcb_disconnect(mConnection);
@@ -130,6 +145,8 @@ bool X11Grabber::connect() {
 	mCursor = fixes && fixes->major_version >= 1;
 	auto randr = reply(xcb_randr_query_version_reply(mConnection, xcb_randr_query_version(mConnection, 1, 5), nullptr));
 	mMonitors = randr && (randr->major_version > 1 || randr->minor_version >= 5);
+	// Damage is kept in XFIXES regions.
+	if (fixes && fixes->major_version >= 2) mDamage = std::make_unique<X11Damage>(mConnection, mRoot);
 	return true;
 }
 
@@ -177,8 +194,59 @@ bool X11Grabber::screenRect(int index, Rect &rect) {
 bool X11Grabber::grabScreen(int index, Picture &picture) {
 	Rect rect;
 	if (!screenRect(index, rect)) return fail("Screen " + std::to_string(index) + " does not exist.");
-	if (!readDrawable(mRoot, rect, picture)) return false;
-	drawCursor(rect, picture);
+	// Taken before reading: what is drawn from now on is reported next time.
+	const bool drawnKnown = mDamage && mDamage->isValid() && mDamage->take(mDrawn);
+	picture.changed.clear();
+	if (drawnKnown && mMirrored && same(*mMirrored, rect)) {
+		for (const Rect &drawn : mDrawn)
+			if (const Rect area = within(drawn, rect.x, rect.y, rect.width, rect.height); area.width)
+				picture.changed.push_back(area);
+		// The cursor drawn in last time goes with what the server has there.
+		if (mCursorArea.width) picture.changed.push_back(mCursorArea);
+		if (!readChangedLines(rect, picture)) {
+			mMirrored.reset();
+			return false;
+		}
+		picture.whole = false;
+	} else {
+		mMirrored.reset();
+		if (!readDrawable(mRoot, rect, picture)) return false;
+		picture.whole = true;
+		if (drawnKnown) mMirrored = rect;
+	}
+	mCursorArea = drawCursor(rect, picture);
+	if (mCursorArea.width && !picture.whole) picture.changed.push_back(mCursorArea);
+	return true;
+}
+
+bool X11Grabber::readChangedLines(const Rect &screen, Picture &picture) {
+	// Whole lines of the screen, which lie in the segment as a whole picture's do.
+	std::vector<std::pair<int, int>> lines;
+	for (const Rect &area : picture.changed)
+		lines.emplace_back(area.y, area.y + area.height);
+	std::sort(lines.begin(), lines.end());
+	std::vector<xcb_shm_get_image_cookie_t> cookies;
+	for (size_t i = 0; i < lines.size();) {
+		const int top = lines[i].first;
+		int bottom = lines[i].second;
+		for (++i; i < lines.size() && lines[i].first <= bottom; ++i)
+			bottom = std::max(bottom, lines[i].second);
+		cookies.push_back(xcb_shm_get_image(mConnection, mRoot, int16_t(screen.x), int16_t(screen.y + top),
+		                                    uint16_t(screen.width), uint16_t(bottom - top), ~0u,
+		                                    XCB_IMAGE_FORMAT_Z_PIXMAP, mSegment->id(),
+		                                    uint32_t(size_t(top) * size_t(screen.width) * 4)));
+	}
+	bool read = true;
+	for (const auto cookie : cookies) {
+		xcb_generic_error_t *error = nullptr;
+		auto image = reply(xcb_shm_get_image_reply(mConnection, cookie, &error));
+		free(error);
+		read = read && image && (image->depth == 24 || image->depth == 32);
+	}
+	if (!read) return fail("The X11 display gave no picture.");
+	picture.width = screen.width;
+	picture.height = screen.height;
+	picture.bgra = mSegment->data();
 	return true;
 }
 
@@ -189,6 +257,10 @@ bool X11Grabber::grabWindow(uint32_t window, Picture &picture) {
 		return fail("The shared window is gone.");
 	}
 	redirect(window);
+	// The segment holds the window from now on, and all of it is read.
+	mMirrored.reset();
+	picture.whole = true;
+	picture.changed.clear();
 	const int border = geometry->border_width;
 	bool read = false;
 	if (mRedirected == window) {
@@ -245,11 +317,11 @@ bool X11Grabber::readDrawable(uint32_t drawable, const Rect &area, Picture &pict
 	return true;
 }
 
-void X11Grabber::drawCursor(const Rect &origin, Picture &picture) {
-	if (!mCursor) return;
+media::PictureArea X11Grabber::drawCursor(const Rect &origin, Picture &picture) {
+	if (!mCursor) return {};
 	auto cursor =
 	    reply(xcb_xfixes_get_cursor_image_reply(mConnection, xcb_xfixes_get_cursor_image(mConnection), nullptr));
-	if (!cursor) return;
+	if (!cursor) return {};
 	const uint32_t *pixels = xcb_xfixes_get_cursor_image_cursor_image(cursor.get());
 	const int left = cursor->x - cursor->xhot - origin.x;
 	const int top = cursor->y - cursor->yhot - origin.y;
@@ -267,6 +339,7 @@ void X11Grabber::drawCursor(const Rect &origin, Picture &picture) {
 			}
 		}
 	}
+	return within({left, top, cursor->width, cursor->height}, 0, 0, picture.width, picture.height);
 }
 
 } // namespace vantrope::internal

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "vantrope/VideoSourceDescriptor.h"
+#include "vantrope/media/VideoCodec.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +13,13 @@ struct xcb_connection_t;
 
 namespace vantrope::internal {
 
+class X11Damage;
+
 // Pixels of an X11 screen or window in BGRA (32 bits, blue first in memory),
 // the cursor drawn in. A screen is read through MIT-SHM; a window is redirected
 // with XComposite so that its content is read even where others cover it.
-// One thread at a time; it keeps its own display connection.
+// One thread at a time; it keeps its own display connection. A screen grabbed again and again
+// is read again only where the server drew, and says where that was.
 class X11Grabber {
 public:
 	// Read where the server wrote it: the grabber's shared memory, the cursor drawn over it.
@@ -23,6 +28,9 @@ public:
 		int width = 0;
 		int height = 0;
 		const uint8_t *bgra = nullptr;
+		// Unless `whole`, only `changed` differs from the picture the grab before gave.
+		bool whole = true;
+		std::vector<media::PictureArea> changed;
 	};
 
 	X11Grabber();
@@ -38,24 +46,27 @@ public:
 	static std::string unavailableReason();
 
 private:
-	struct Rect {
-		int x = 0;
-		int y = 0;
-		int width = 0;
-		int height = 0;
-	};
+	using Rect = media::PictureArea;
 	bool connect();
 	bool screenRect(int index, Rect &rect);
 	bool grabScreen(int index, Picture &picture);
 	bool grabWindow(uint32_t window, Picture &picture);
 	// Into the shared segment; a drawable of 24 or 32 bits.
 	bool readDrawable(uint32_t drawable, const Rect &area, Picture &picture);
-	void drawCursor(const Rect &origin, Picture &picture);
+	// The lines of the screen's picture in the segment that `picture.changed` touches, read again.
+	bool readChangedLines(const Rect &screen, Picture &picture);
+	// Where it drew, inside the picture.
+	media::PictureArea drawCursor(const Rect &origin, Picture &picture);
 	void redirect(uint32_t window);
 	bool fail(std::string reason);
 
 	class SharedSegment;
 	xcb_connection_t *mConnection = nullptr;
+	std::unique_ptr<X11Damage> mDamage;
+	std::vector<media::PictureArea> mDrawn;
+	// The screen whose picture the segment holds, where it does, with the cursor at mCursorArea.
+	std::optional<Rect> mMirrored;
+	media::PictureArea mCursorArea;
 	uint32_t mRoot = 0;
 	bool mComposite = false;
 	bool mCursor = false;
