@@ -1,17 +1,21 @@
 #include "core/call-history/CallHistoryContact.h"
 
-#include "base/thread/SafeConnection.h"
+#include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "base/thread/makeQObject_ptr.h"
+#include "core/GuiThread.h"
 #include "core/call-history/CallHistoryContactEvents.h"
 #include "core/call-history/CallHistoryCore.h"
-#include "model/core/CoreModel.h"
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
 #include "vantrope/Friend.h"
 
-CallHistoryContact::CallHistoryContact(const std::shared_ptr<const vantrope::Address> &remoteAddress) {
+#include <QObject>
+#include <algorithm>
+
+CallHistoryContact::CallHistoryContact(const std::shared_ptr<const vantrope::Address> &remoteAddress) :
+    mRemoteAddress(uriText(remoteAddress)) {
 	if (auto contact = ToolModel::findFriendByAddress(remoteAddress)) {
 		mModel = makeQObject_ptr<FriendModel>(contact);
 		mName = mModel->getFullName();
@@ -20,14 +24,31 @@ CallHistoryContact::CallHistoryContact(const std::shared_ptr<const vantrope::Add
 	}
 }
 
-CallHistoryContact::~CallHistoryContact() = default;
+// The last entry may let go in the GUI thread: the link to the model is cut from there, which Qt allows.
+CallHistoryContact::~CallHistoryContact() {
+	QObject::disconnect(mNameConnection);
+}
+
+std::shared_ptr<CallHistoryContact>
+CallHistoryContact::of(const std::shared_ptr<const vantrope::Address> &remoteAddress, ByAddress *read) {
+	if (!read) return std::make_shared<CallHistoryContact>(remoteAddress);
+	auto &slot = (*read)[remoteAddress.get()];
+	if (!slot) slot = std::make_shared<CallHistoryContact>(remoteAddress);
+	return slot;
+}
+
+QString CallHistoryContact::uriText(const std::shared_ptr<const vantrope::Address> &address) {
+	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
+}
 
 void CallHistoryContact::follow(const QSharedPointer<CallHistoryCore> &entry, const QString &remoteAddress,
                                 bool listenToCreations) {
-	mEntry = entry;
+	const bool first = mEntries.empty();
+	mEntries.push_back(entry);
+	if (!first) return;
 	mRemoteAddress = remoteAddress;
 	if (mModel) bind(mModel);
-	// Decided once: an entry that had its contact never hears of new ones.
+	// Decided once: entries that had their contact never hear of new ones.
 	CallHistoryContactEvents::follow(shared_from_this(), listenToCreations);
 }
 
@@ -40,23 +61,24 @@ const std::shared_ptr<const vantrope::Address> &CallHistoryContact::address() {
 }
 
 void CallHistoryContact::bind(std::shared_ptr<FriendModel> model) {
-	auto entry = mEntry.toStrongRef();
+	QObject::disconnect(mNameConnection);
 	mModel = std::move(model);
-	mContactConnection.reset();
-	if (!entry || !mModel) return;
-	mContactConnection = ContactConnection::create(entry, mModel);
+	if (!mModel) return;
 	const std::weak_ptr<CallHistoryContact> weak = weak_from_this();
 	const std::weak_ptr<FriendModel> weakModel = mModel;
-	// The signal's own text is not used: the model says what the name now is.
-	mContactConnection->connectModelSignal(&FriendModel::fullNameChanged, [weak, weakModel](const QString &) {
-		const auto self = weak.lock();
-		const auto model = weakModel.lock();
-		if (self && model) self->post(model->getFullName(), false, false);
-	});
+	// The signal's own text is not used: the model says what the name now is. Emitted in the SIP thread.
+	mNameConnection = QObject::connect(
+	    mModel.get(), &FriendModel::fullNameChanged, mModel.get(),
+	    [weak, weakModel](const QString &) {
+		    const auto self = weak.lock();
+		    const auto model = weakModel.lock();
+		    if (self && model) self->post(model->getFullName(), false, false);
+	    },
+	    Qt::DirectConnection);
 }
 
 void CallHistoryContact::unbind() {
-	mContactConnection.reset();
+	QObject::disconnect(mNameConnection);
 	mModel.reset();
 }
 
@@ -77,13 +99,10 @@ void CallHistoryContact::onRemoved(const std::shared_ptr<vantrope::Friend> &cont
 }
 
 void CallHistoryContact::post(const QString &name, bool always, bool announceFriend) {
-	if (!mCoreConnection) {
-		const auto entry = mEntry.toStrongRef();
-		const auto coreModel = CoreModel::getInstance();
-		if (!entry || !coreModel) return;
-		mCoreConnection = CoreConnection::create(entry, coreModel);
-	}
-	mCoreConnection->postToCore([entry = mEntry, name, always, announceFriend]() {
-		if (auto alive = entry.toStrongRef()) alive->applyContactName(name, always, announceFriend);
+	std::erase_if(mEntries, [](const QWeakPointer<CallHistoryCore> &entry) { return entry.isNull(); });
+	if (mEntries.empty()) return;
+	GuiThread::post([entries = mEntries, name, always, announceFriend]() {
+		for (const auto &entry : entries)
+			if (auto alive = entry.toStrongRef()) alive->applyContactName(name, always, announceFriend);
 	});
 }

@@ -1,37 +1,46 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QSharedPointer>
 #include <QString>
 #include <QWeakPointer>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace vantrope {
 class Address;
 class Friend;
 } // namespace vantrope
 class CallHistoryCore;
-class CoreModel;
 class FriendModel;
-template <class A, class B> class SafeConnection;
 
-// The contact behind a call-history entry, followed in the SIP thread: the
-// contact whose address weakly equals the entry's, its name kept up to date as
-// contacts are created, edited and deleted. Its state lives in the SIP thread
-// only; the entry, which lives in the GUI thread, hears of names by posts
-// through the core connection and is never touched here. That connection is
-// made at the first name to post: most entries never see one.
+// The contact behind call-history entries of one correspondent, followed in the
+// SIP thread: the contact whose address weakly equals theirs, its name kept up
+// to date as contacts are created, edited and deleted. Its state lives in the
+// SIP thread only; the entries, which live in the GUI thread, hear of names by
+// posts and are never touched here. A history read gives the entries of one
+// address one contact: a long history names the same few hundred peers again and again.
 class CallHistoryContact : public std::enable_shared_from_this<CallHistoryContact> {
 public:
-	using CoreConnection = SafeConnection<CallHistoryCore, CoreModel>;
-	using ContactConnection = SafeConnection<CallHistoryCore, FriendModel>;
+	// The contacts of one read, by the address object its logs share.
+	using ByAddress = std::unordered_map<const vantrope::Address *, std::shared_ptr<CallHistoryContact>>;
 
 	// SIP thread: looks the contact of `remoteAddress` up; `name()` is then the name to show.
 	explicit CallHistoryContact(const std::shared_ptr<const vantrope::Address> &remoteAddress);
 	~CallHistoryContact();
+	// SIP thread: the contact of `remoteAddress` in `read`, made there the first time; without `read`, a new one.
+	static std::shared_ptr<CallHistoryContact> of(const std::shared_ptr<const vantrope::Address> &remoteAddress,
+	                                              ByAddress *read);
+	static QString uriText(const std::shared_ptr<const vantrope::Address> &address);
+
 	QString name() const { return mName; }
+	// The address as an entry shows it, without its display name; empty for a contact made without one.
+	QString remoteAddress() const { return mRemoteAddress; }
 	bool hasContact() const { return mModel != nullptr; }
 
-	// SIP thread: listens to the contact events for `entry`, whose address text is `remoteAddress`.
+	// SIP thread: `entry`, whose address text is `remoteAddress`, hears of its contact from now on. The first
+	// entry decides the address and whether contacts created later are looked at.
 	void follow(const QSharedPointer<CallHistoryCore> &entry, const QString &remoteAddress, bool listenToCreations);
 
 	// SIP thread, from CallHistoryContactEvents.
@@ -49,8 +58,7 @@ private:
 	QString mRemoteAddress;
 	std::shared_ptr<const vantrope::Address> mAddress;
 	bool mAddressRead = false;
-	QWeakPointer<CallHistoryCore> mEntry;
-	QSharedPointer<CoreConnection> mCoreConnection;
+	std::vector<QWeakPointer<CallHistoryCore>> mEntries;
 	std::shared_ptr<FriendModel> mModel;
-	QSharedPointer<ContactConnection> mContactConnection;
+	QMetaObject::Connection mNameConnection;
 };

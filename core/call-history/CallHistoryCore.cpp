@@ -21,10 +21,6 @@
 DEFINE_ABSTRACT_OBJECT(CallHistoryCore)
 
 namespace {
-QString uriText(const std::shared_ptr<const vantrope::Address> &address) {
-	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
-}
-
 // The system's zone read once: local time re-reads the zone file for every date, and a
 // reload dates thousands of entries.
 QDateTime localDate(qint64 seconds) {
@@ -33,9 +29,10 @@ QDateTime localDate(qint64 seconds) {
 }
 } // namespace
 
-QSharedPointer<CallHistoryCore> CallHistoryCore::create(const std::shared_ptr<vantrope::CallLog> &callLog) {
+QSharedPointer<CallHistoryCore> CallHistoryCore::create(const std::shared_ptr<vantrope::CallLog> &callLog,
+                                                        CallHistoryContact::ByAddress *contacts) {
 	// A reload lets thousands go at once.
-	QSharedPointer<CallHistoryCore> entry(new CallHistoryCore(callLog), &deleteLaterInBulk);
+	QSharedPointer<CallHistoryCore> entry(new CallHistoryCore(callLog, contacts), &deleteLaterInBulk);
 	entry->setSelf(entry);
 	GuiThread::moveToGuiThread(entry.get());
 	return entry;
@@ -43,7 +40,9 @@ QSharedPointer<CallHistoryCore> CallHistoryCore::create(const std::shared_ptr<va
 
 // QML's ownership is settled by the entry's handle (CallHistoryGui): marking each entry here would
 // give every one of thousands the engine's data.
-CallHistoryCore::CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callLog) : mCallLog(callLog) {
+CallHistoryCore::CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callLog,
+                                 CallHistoryContact::ByAddress *contacts) :
+    mCallLog(callLog) {
 	Thread::checkSipThread(getClassName());
 	if (!callLog) return;
 	mCallId = StringConversion::cppStringToQString(callLog->getCallId());
@@ -63,13 +62,13 @@ CallHistoryCore::CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callL
 			mConferenceInfoHandle = std::make_unique<HandleCache<ConferenceInfoCore, ConferenceInfoGui>>();
 		}
 		const auto uri = info ? info->getUri() : nullptr;
-		mRemoteAddress = uriText(uri ? uri : callLog->getRemoteAddress());
+		mRemoteAddress = CallHistoryContact::uriText(uri ? uri : callLog->getRemoteAddress());
 		mDisplayName = info ? StringConversion::cppStringToQString(info->getSubject()) : QString();
 		mHasChat = callLog->getChatRoom() != nullptr;
 		mContact = std::make_shared<CallHistoryContact>(nullptr);
 	} else {
-		mRemoteAddress = uriText(callLog->getRemoteAddress());
-		mContact = std::make_shared<CallHistoryContact>(callLog->getRemoteAddress());
+		mContact = CallHistoryContact::of(callLog->getRemoteAddress(), contacts);
+		mRemoteAddress = mContact->remoteAddress();
 		mDisplayName = mContact->name();
 	}
 }

@@ -3,6 +3,7 @@
 #include "base/abstract/AbstractObject.h"
 #include "base/enums/VantropeEnums.h"
 #include "base/proxy/HandleCache.h"
+#include "core/call-history/CallHistoryContact.h"
 #include "core/conference/ConferenceInfoGui.h"
 
 #include <QDateTime>
@@ -15,7 +16,6 @@
 namespace vantrope {
 class CallLog;
 }
-class CallHistoryContact;
 class CallHistoryList;
 class CoreModel;
 template <class A, class B> class SafeConnection;
@@ -35,9 +35,12 @@ class CallHistoryCore : public QObject, public AbstractObject {
 	Q_PROPERTY(VantropeEnums::CallStatus status READ getStatus CONSTANT)
 	Q_PROPERTY(int duration READ getDuration NOTIFY durationChanged)
 public:
-	// SIP thread; the entry it returns lives in the GUI thread.
-	static QSharedPointer<CallHistoryCore> create(const std::shared_ptr<vantrope::CallLog> &callLog);
-	explicit CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callLog);
+	// SIP thread; the entry it returns lives in the GUI thread. Entries made with one `contacts` share the
+	// contact, and its texts, of logs with one remote address.
+	static QSharedPointer<CallHistoryCore> create(const std::shared_ptr<vantrope::CallLog> &callLog,
+	                                              CallHistoryContact::ByAddress *contacts = nullptr);
+	explicit CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callLog,
+	                         CallHistoryContact::ByAddress *contacts = nullptr);
 	~CallHistoryCore() override;
 	void setSelf(QSharedPointer<CallHistoryCore> me);
 

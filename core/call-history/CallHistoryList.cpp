@@ -91,8 +91,9 @@ void CallHistoryList::load() {
 	if (account) {
 		const auto logs = account->getCallLogs();
 		entries.reserve(qsizetype(logs.size()));
+		CallHistoryContact::ByAddress contacts;
 		for (const auto &callLog : logs)
-			entries.prepend(CallHistoryCore::create(callLog));
+			entries.prepend(CallHistoryCore::create(callLog, &contacts));
 	}
 	// The rows read for thousands of logs are freed by now, and glibc would keep their pages.
 	if (!entries.isEmpty()) malloc_trim(0);

@@ -57,6 +57,7 @@ private slots:
 	void valuesComeFromTheLog();
 	void nameFollowsContactsCreatedEditedAndDeleted();
 	void contactKnownAtBuildTimeIsNotFollowedOnceRecreated();
+	void entriesOfOneReadFollowTheirContactTogether();
 	void removeDeletesTheLogThenReports();
 
 private:
@@ -185,6 +186,34 @@ void TestCallHistoryEntry::contactKnownAtBuildTimeIsNotFollowedOnceRecreated() {
 	QCOMPARE(nameChanged.size(), 2);
 	deleteContact(again);
 	QTRY_COMPARE_WITH_TIMEOUT(friendUpdated.size(), 3, 5000);
+}
+
+// The list makes a read's entries with one contact for each remote address.
+void TestCallHistoryEntry::entriesOfOneReadFollowTheirContactTogether() {
+	addLogs(mMe,
+	        {"sip:zoe@example.org", "\"Zed\" <sip:zoe@example.org>", "sip:zoe@example.org", "sip:yan@example.org"});
+	auto read = fromSipThread([]() {
+		CallHistoryContact::ByAddress contacts;
+		QList<QSharedPointer<CallHistoryCore>> made;
+		for (const auto &log : core()->getCallLogs())
+			made << CallHistoryCore::create(log, &contacts);
+		return made;
+	});
+	const auto names = [&read]() {
+		QStringList found;
+		for (const auto &entry : std::as_const(read))
+			found << (entry ? entry->getDisplayName() : QString("-"));
+		return found;
+	};
+	QCOMPARE(names(), (QStringList{"yan", "zoe", "Zed", "zoe"}));
+
+	const auto zoe = addContact("Zoe Martin", "sip:zoe@example.org");
+	announce(&CoreModel::friendCreated, zoe);
+	QTRY_COMPARE_WITH_TIMEOUT(names(), (QStringList{"yan", "Zoe Martin", "Zoe Martin", "Zoe Martin"}), 5000);
+	// The entry that followed first goes; the others of its address still follow.
+	read[1].reset();
+	rename(zoe, "Zoe M.");
+	QTRY_COMPARE_WITH_TIMEOUT(names(), (QStringList{"yan", "-", "Zoe M.", "Zoe M."}), 5000);
 }
 
 void TestCallHistoryEntry::removeDeletesTheLogThenReports() {

@@ -199,19 +199,35 @@ std::vector<Store::CallRecord> readCallLogs(Statement &select, const std::functi
 	}
 	return records;
 }
+
+// A whole history's pages would stay in the connection's cache, up to its 2 MB, for as long as the store is
+// open: the next read finds them in the system's file cache.
+void releaseReadPages(sqlite3 *db) {
+	if (db) sqlite3_db_release_memory(db);
+}
 } // namespace
 
 std::vector<Store::CallRecord> Store::callLogs() {
-	Statement select(mDb, selectSql(kCalls, "ORDER BY start DESC, id DESC").c_str());
-	return readCallLogs(select);
+	std::vector<CallRecord> records;
+	{
+		Statement select(mDb, selectSql(kCalls, "ORDER BY start DESC, id DESC").c_str());
+		records = readCallLogs(select);
+	}
+	releaseReadPages(mDb);
+	return records;
 }
 
 std::vector<Store::CallRecord> Store::callLogsWithLocal(const std::string &user, const std::string &domain,
                                                         const std::function<bool(int64_t)> &known) {
-	Statement select(
-	    mDb, selectSql(kCalls, "WHERE local_user = ? AND local_domain = ? ORDER BY start DESC, id DESC").c_str());
-	select.bind(1, user).bind(2, lowerAscii(domain));
-	return readCallLogs(select, known);
+	std::vector<CallRecord> records;
+	{
+		Statement select(
+		    mDb, selectSql(kCalls, "WHERE local_user = ? AND local_domain = ? ORDER BY start DESC, id DESC").c_str());
+		select.bind(1, user).bind(2, lowerAscii(domain));
+		records = readCallLogs(select, known);
+	}
+	releaseReadPages(mDb);
+	return records;
 }
 
 std::vector<Store::CallRecord> Store::callLogsBetween(const std::string &remoteUser, const std::string &remoteDomain,
