@@ -118,6 +118,11 @@ private:
 	internal::Store *store() const;
 	State prepareSending(bool wantsNotifications);
 	void fillContentColumns();
+	// A row read from the history whose one text content says what its body says: the text is kept
+	// there alone, where the row held it twice more (body and search text).
+	void keepTextInContent();
+	// The row as the store keeps it, its body and search text whole.
+	internal::Store::Message stored() const;
 	void saveContents();
 	void edit(std::list<std::shared_ptr<Content>> contents, const std::string &contentType, const std::string &body);
 	void retract();
@@ -140,6 +145,9 @@ private:
 	std::shared_ptr<Address> mFrom;
 	std::shared_ptr<Address> mTo;
 	std::list<std::shared_ptr<Content>> mContents;
+	// The row's body is its one content's text, and its search text the same (keepTextInContent).
+	bool mBodyInContent = false;
+	bool mTextIsBody = false;
 	internal::ListenerList<ChatMessageListener> mListeners;
 };
 

@@ -56,6 +56,8 @@ public:
 	void shareText(const QString &text) {
 		if (mUtf8Text == text) mUtf8Text = text;
 	}
+	// Whether a file, a download or a thumbnail may ever come to it: plain text never does.
+	bool mayHoldFile() const;
 
 	QString getName() const { return mName; }
 	quint64 getFileOffset() const { return mFileOffset; }
@@ -114,7 +116,6 @@ private:
 	void wire(const QSharedPointer<ChatMessageContentCore> &me);
 	void connectRequests();
 	void connectUpdates();
-	bool mayHoldFile() const;
 
 	bool mIsFile = false;
 	bool mIsVideo = false;

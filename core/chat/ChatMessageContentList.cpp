@@ -61,6 +61,9 @@ void ChatMessageContentList::load() {
 	if (!mMessage) return;
 	const auto contents = mMessage->getChatMessageContentList();
 	for (const auto &content : contents) {
+		// A link made once stays in the content's table of links after it is cut: a bubble bound to
+		// thousands of texts in turn would leave one table in each.
+		if (!content->mayHoldFile()) continue;
 		ChatMessageContentCore *raw = content.get();
 		connect(raw, &ChatMessageContentCore::wasDownloadedChanged, this, [raw](bool downloaded) {
 			if (downloaded) emit raw->lCreateThumbnail(false);

@@ -145,6 +145,16 @@ public:
 	QStringList getImdnStatusListAsString() const;
 	QStringList getReactionsSingletonAsStrings() const;
 
+	// Requests (GUI thread), posted to the message's model. Methods rather than signals: six links
+	// for each of thousands of loaded messages, and the tables Qt keeps for them, weighed more than
+	// the rest of a message.
+	Q_INVOKABLE void lDelete();
+	Q_INVOKABLE void lRetract();
+	Q_INVOKABLE void lMarkAsRead();
+	Q_INVOKABLE void lSendReaction(const QString &reaction);
+	Q_INVOKABLE void lRemoveReaction();
+	Q_INVOKABLE void lSend(bool firstTime = true);
+
 	// GUI thread.
 	void setText(const QString &text);
 	void setTimestamp(const QDateTime &timestamp);
@@ -170,18 +180,17 @@ signals:
 	void ephemeralDurationChanged(int duration);
 	void isRetractedChanged();
 	void edited();
-	void lDelete();
 	void deleted();
-	void lRetract();
-	void lMarkAsRead();
-	void lSendReaction(QString reaction);
-	void lRemoveReaction();
-	void lSend(bool firstTime = true);
 
 private:
 	using ModelConnection = SafeConnection<ChatMessageCore, ChatMessageModel>;
-	void connectRequests();
+	// GUI thread: runs `work` on the model in the SIP thread.
+	template <class Work> void request(Work work);
 	void connectUpdates();
+	// SIP thread: what follows the message's deletion or reading (a routed message's request tells
+	// it, where a message with its own links hears its model).
+	void afterDeleted(bool deletedByUser);
+	void afterRead(const std::shared_ptr<vantrope::ChatMessage> &message);
 	void sendAndShow(bool firstTime);
 	void markAsReadWhenActive();
 	// SIP thread: the content object that holds `content`, or null.

@@ -37,36 +37,50 @@ void ChatMessageCore::setSelf(QSharedPointer<ChatMessageCore> me) {
 	// A message object made without a message has no model: nothing to wire.
 	if (!mModel) return;
 	mConnection = ModelConnection::create(me, mModel);
-	connectRequests();
 	connectUpdates();
 }
 
 //--------------------------------------------------------------------------------------------------
 // Requests: run in the GUI thread, post the work to the model.
 
-void ChatMessageCore::connectRequests() {
-	auto connection = mConnection;
-	auto forward = [this, connection](auto signal, auto work) {
-		connection->connectCoreSignal(signal, [this, work](auto... args) {
-			mConnection->postToModel([this, work, args...]() { std::invoke(work, *mModel, args...); });
-		});
-	};
-	forward(&ChatMessageCore::lDelete, [](ChatMessageModel &model) { model.deleteMessageFromChatRoom(true); });
-	forward(&ChatMessageCore::lRetract, &ChatMessageModel::retractMessage);
-	connection->connectCoreSignal(&ChatMessageCore::lMarkAsRead, [this]() { markAsReadWhenActive(); });
-	// The library tells our own reaction to the message's object alone: a message routed by its
-	// list reads its reactions again.
-	forward(&ChatMessageCore::lSendReaction, [this](ChatMessageModel &model, const QString &reaction) {
+template <class Work> void ChatMessageCore::request(Work work) {
+	if (!mConnection) return;
+	mConnection->postToModel([this, work = std::move(work)]() { work(*mModel); });
+}
+
+void ChatMessageCore::lDelete() {
+	request([this](ChatMessageModel &model) {
+		model.deleteMessageFromChatRoom(true);
+		if (mRoutedByList) afterDeleted(true);
+	});
+}
+
+void ChatMessageCore::lRetract() {
+	request([](ChatMessageModel &model) { model.retractMessage(); });
+}
+
+void ChatMessageCore::lMarkAsRead() {
+	if (mConnection) markAsReadWhenActive();
+}
+
+// The library tells our own reaction to the message's object alone: a message routed by its list
+// reads its reactions again.
+void ChatMessageCore::lSendReaction(const QString &reaction) {
+	request([this, reaction](ChatMessageModel &model) {
 		model.sendReaction(reaction);
 		if (mRoutedByList) takeReactions(model.getMonitor());
 	});
-	forward(&ChatMessageCore::lRemoveReaction, [this](ChatMessageModel &model) {
+}
+
+void ChatMessageCore::lRemoveReaction() {
+	request([this](ChatMessageModel &model) {
 		model.removeReaction();
 		if (mRoutedByList) takeReactions(model.getMonitor());
 	});
-	connection->connectCoreSignal(&ChatMessageCore::lSend, [this](bool firstTime) {
-		mConnection->postToModel([this, firstTime]() { sendAndShow(firstTime); });
-	});
+}
+
+void ChatMessageCore::lSend(bool firstTime) {
+	request([this, firstTime](ChatMessageModel &) { sendAndShow(firstTime); });
 }
 
 // SIP thread. A first send shows in its conversation's history at once; a re-send is there already.
@@ -91,7 +105,12 @@ void ChatMessageCore::sendAndShow(bool firstTime) {
 // the background, every request waits for it, and they end in one mark together.
 void ChatMessageCore::markAsReadWhenActive() {
 	QQuickWindow *window = WindowAccess::getMainWindow();
-	auto markNow = [this]() { mConnection->postToModel([this]() { mModel->markAsRead(); }); };
+	auto markNow = [this]() {
+		request([this](ChatMessageModel &model) {
+			model.markAsRead();
+			if (mRoutedByList) afterRead(model.getMonitor());
+		});
+	};
 	// Without a window (no interface yet) nothing hides the message.
 	if (!window || window->isActive()) {
 		markNow();
@@ -110,20 +129,10 @@ void ChatMessageCore::markAsReadWhenActive() {
 void ChatMessageCore::connectUpdates() {
 	auto connection = mConnection;
 	QWeakPointer<ModelConnection> weak = connection;
-	// Both come from the program's own requests on the message.
-	connection->connectModelSignal(&ChatMessageModel::messageDeleted, [this, weak](bool deletedByUser) {
-		toCore(weak, [this, deletedByUser]() {
-			if (deletedByUser)
-				InformationPopup::show(tr("info_toast_deleted_title"), tr("info_toast_deleted_message"), true);
-			emit deleted();
-		});
-		if (const auto router = mRouter.lock()) router->changed(this, ChatMessageRouter::Change::Deleted);
-	});
-	connection->connectModelSignal(&ChatMessageModel::messageRead, [this](const auto &message) {
-		takeRead(message);
-		if (const auto router = mRouter.lock()) router->changed(this, ChatMessageRouter::Change::Read);
-	});
 	if (mRoutedByList) return;
+	// Both come from the program's own requests on the message, a countdown's end and the room read.
+	connection->connectModelSignal(&ChatMessageModel::messageDeleted, &ChatMessageCore::afterDeleted);
+	connection->connectModelSignal(&ChatMessageModel::messageRead, &ChatMessageCore::afterRead);
 	connection->connectModelSignal(&ChatMessageModel::newMessageReaction,
 	                               [this](const auto &message, const auto &) { takeReactions(message); });
 	connection->connectModelSignal(&ChatMessageModel::reactionRemoved, &ChatMessageCore::takeReactionRemoved);
@@ -167,6 +176,20 @@ void ChatMessageCore::connectUpdates() {
 
 //--------------------------------------------------------------------------------------------------
 // The library's news, read in the SIP thread and posted as finished values.
+
+void ChatMessageCore::afterDeleted(bool deletedByUser) {
+	toCore(mConnection, [this, deletedByUser]() {
+		if (deletedByUser)
+			InformationPopup::show(tr("info_toast_deleted_title"), tr("info_toast_deleted_message"), true);
+		emit deleted();
+	});
+	if (const auto router = mRouter.lock()) router->changed(this, ChatMessageRouter::Change::Deleted);
+}
+
+void ChatMessageCore::afterRead(const std::shared_ptr<vantrope::ChatMessage> &message) {
+	takeRead(message);
+	if (const auto router = mRouter.lock()) router->changed(this, ChatMessageRouter::Change::Read);
+}
 
 void ChatMessageCore::takeState(const std::shared_ptr<vantrope::ChatMessage> &message,
                                 vantrope::ChatMessage::State state) {

@@ -100,6 +100,10 @@ ChatMessageGui *EventLogCore::getChatMessageGui() const {
 	return mChatMessageHandle.current(mChatMessage);
 }
 
+void EventLogCore::releaseChatMessageGui() {
+	mChatMessageHandle.clear();
+}
+
 void EventLogCore::computeEventDetails(const std::shared_ptr<vantrope::EventLog> &event,
                                        const std::shared_ptr<vantrope::ChatRoom> &room) {
 	Thread::checkSipThread(getClassName());

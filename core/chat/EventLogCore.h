@@ -54,6 +54,9 @@ public:
 
 	VantropeEnums::EventLogType getType() const { return mType; }
 	ChatMessageGui *getChatMessageGui() const;
+	// GUI thread: the message's handle is made again at the next read; the one given before stays
+	// with whoever holds it.
+	void releaseChatMessageGui();
 	CallHistoryCore *getCallLog() const { return mCallHistory.get(); }
 	bool isImportant() const { return mImportant; }
 	bool isHandled() const { return mHandled; }

@@ -93,6 +93,12 @@ EventLogGui *EventLogList::getHandle(const QSharedPointer<EventLogCore> &event) 
 	return mHandles.get(event);
 }
 
+void EventLogList::releaseHandles(const QSharedPointer<EventLogCore> &event) {
+	if (!event) return;
+	mHandles.remove(event.get());
+	event->releaseChatMessageGui();
+}
+
 ChatGui *EventLogList::getChatGui() const {
 	return mChatHandle.current(mChat);
 }

@@ -52,6 +52,9 @@ public:
 	QSharedPointer<EventLogCore> getEventAt(int row) const;
 	// The row handle of `event`, the one data() gives.
 	EventLogGui *getHandle(const QSharedPointer<EventLogCore> &event) const;
+	// The handles of `event`'s row are forgotten, made again at the next read: a delegate that lets
+	// its row go lets them go too, where thousands of scrolled rows kept theirs while loaded.
+	void releaseHandles(const QSharedPointer<EventLogCore> &event);
 
 	// SIP thread: appends the history down to `target` (and a few older events).
 	// New events of the room, inserted at the top one after the other.

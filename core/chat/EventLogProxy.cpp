@@ -130,6 +130,24 @@ EventLogGui *EventLogProxy::getEventAtIndex(int i) const {
 	return event ? list->getHandle(event) : nullptr;
 }
 
+ChatMessageGui *EventLogProxy::getChatMessageAtIndex(int i) const {
+	auto *list = sourceList();
+	const auto event = list ? list->getEventAt(toSourceRow(i)) : nullptr;
+	return event ? event->getChatMessageGui() : nullptr;
+}
+
+QVariant EventLogProxy::getFromAddressAtIndex(int i) const {
+	auto *list = sourceList();
+	const auto event = list ? list->getEventAt(toSourceRow(i)) : nullptr;
+	const auto message = event ? event->getChatMessageCore() : nullptr;
+	return message ? QVariant(message->getFromAddress()) : QVariant();
+}
+
+void EventLogProxy::releaseHandles(EventLogGui *event) {
+	auto *list = sourceList();
+	if (list && event) list->releaseHandles(event->getSharedCore());
+}
+
 int EventLogProxy::findFirstUnreadIndex() {
 	auto *list = sourceList();
 	if (!list) return 0;
@@ -143,7 +161,7 @@ int EventLogProxy::findFirstUnreadIndex() {
 void EventLogProxy::markIndexAsRead(int proxyIndex) {
 	auto *list = sourceList();
 	const auto event = list ? list->getEventAt(toSourceRow(proxyIndex)) : nullptr;
-	if (const auto message = event ? event->getChatMessageCore() : nullptr) emit message->lMarkAsRead();
+	if (const auto message = event ? event->getChatMessageCore() : nullptr) message->lMarkAsRead();
 }
 
 void EventLogProxy::findIndexCorrespondingToFilter(int startIndex, bool forward, bool isFirstResearch) {

@@ -7,10 +7,12 @@
 #include <QSortFilterProxyModel>
 
 class ChatGui;
+class ChatMessageGui;
 class EventLogGui;
 class EventLogList;
 Q_MOC_INCLUDE("core/chat/ChatGui.h")
 Q_MOC_INCLUDE("core/chat/EventLogGui.h")
+Q_MOC_INCLUDE("core/chat/ChatMessageGui.h")
 
 // The message list's model of the selected conversation: every row of its own history
 // list, with search, jump to a quoted message, first unread message and mark-as-read.
@@ -44,6 +46,11 @@ public:
 	Q_INVOKABLE void displayMore();
 	Q_INVOKABLE void loadUntil(int index);
 	Q_INVOKABLE EventLogGui *getEventAtIndex(int i) const;
+	// A neighbour's message and sender, without a handle of its row.
+	Q_INVOKABLE ChatMessageGui *getChatMessageAtIndex(int i) const;
+	Q_INVOKABLE QVariant getFromAddressAtIndex(int i) const;
+	// A delegate that lets its row go: the row's handles are made again when it shows.
+	Q_INVOKABLE void releaseHandles(EventLogGui *event);
 	Q_INVOKABLE int findFirstUnreadIndex();
 	Q_INVOKABLE void markIndexAsRead(int proxyIndex);
 	Q_INVOKABLE void findIndexCorrespondingToFilter(int startIndex, bool forward = true, bool isFirstResearch = true);

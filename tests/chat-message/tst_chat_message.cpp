@@ -81,17 +81,17 @@ private slots:
 
 		// No window hides the conversation: marked at once, and the flag comes back from the model.
 		QSignalSpy read(core.get(), &ChatMessageCore::isReadChanged);
-		emit core->lMarkAsRead();
+		core->lMarkAsRead();
 		QTRY_VERIFY_WITH_TIMEOUT(core->isRead(), kWaitMs);
 		QCOMPARE(read.count(), 1);
 
-		emit core->lSendReaction(QString::fromUtf8("👍"));
+		core->lSendReaction(QString::fromUtf8("👍"));
 		QTRY_COMPARE_WITH_TIMEOUT(core->getOwnReaction(), QString::fromUtf8("👍"), kWaitMs);
 		QTRY_COMPARE_WITH_TIMEOUT(core->getReactions().size(), 1, kWaitMs);
 		QCOMPARE(core->getReactionsSingletonAsStrings().last(), QString::fromUtf8("👍 1"));
 		QTRY_COMPARE_WITH_TIMEOUT(peerReactionCount(mPeer, text), 1, kWaitMs);
 
-		emit core->lRemoveReaction();
+		core->lRemoveReaction();
 		QTRY_COMPARE_WITH_TIMEOUT(core->getOwnReaction(), QString(), kWaitMs);
 		QTRY_COMPARE_WITH_TIMEOUT(core->getReactions().size(), 0, kWaitMs);
 
@@ -130,7 +130,7 @@ private slots:
 		App::getInstance()->setMainWindow(&window);
 		auto core = messageCore(sendFromApp(mPeer, "Delete me"));
 		QSignalSpy deleted(core.get(), &ChatMessageCore::deleted);
-		emit core->lDelete();
+		core->lDelete();
 		QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, kWaitMs);
 		QCOMPARE(window.popups.size(), 1);
 		QVERIFY(window.popups.first().success);
@@ -151,7 +151,7 @@ private slots:
 		const QString before = core->getText();
 		QSignalSpy retracted(core.get(), &ChatMessageCore::isRetractedChanged);
 		QSignalSpy states(core.get(), &ChatMessageCore::messageStateChanged);
-		emit core->lRetract();
+		core->lRetract();
 		QTRY_VERIFY_WITH_TIMEOUT(core->isRetracted(), kWaitMs);
 		QVERIFY(core->getText() != before);
 		QCOMPARE(retracted.count(), 1);

@@ -137,7 +137,7 @@ private slots:
 
 		// Deleted: its row goes.
 		const int rows = list->rowCount();
-		emit fresh->getChatMessageCore()->lDelete();
+		fresh->getChatMessageCore()->lDelete();
 		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), rows - 1, 5000);
 		QVERIFY(textAt(*list, 0) != "fresh");
 	}
@@ -266,7 +266,7 @@ private slots:
 		QSignalSpy lastAsked(mChat.get(), &ChatCore::lUpdateLastMessage);
 		proxy.markIndexAsRead(0);
 		QTRY_VERIFY_WITH_TIMEOUT(unreadAsked.count() >= 1, 5000);
-		emit list->getEventAt(0)->getChatMessageCore()->lDelete();
+		list->getEventAt(0)->getChatMessageCore()->lDelete();
 		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), rows, 5000);
 		QVERIFY(lastAsked.count() >= 1);
 

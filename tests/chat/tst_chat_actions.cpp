@@ -134,7 +134,7 @@ private slots:
 		auto message = fromSipThread([chat]() {
 			return ChatMessageCore::create(chat->getModel()->getMonitor()->createMessageFromUtf8("first send"));
 		});
-		emit message->lSend();
+		message->lSend();
 		QTRY_COMPARE_WITH_TIMEOUT(inserted.count(), 1, 10000);
 		const auto events = inserted.first().first().value<QList<QSharedPointer<EventLogCore>>>();
 		QCOMPARE(events.size(), 1);
@@ -145,7 +145,7 @@ private slots:
 		auto again = fromSipThread([chat]() {
 			return ChatMessageCore::create(chat->getModel()->getMonitor()->createMessageFromUtf8("sent again"));
 		});
-		emit again->lSend(false);
+		again->lSend(false);
 		auto received = bobReceived(before + 2);
 		QVERIFY(received);
 		QCOMPARE(QString::fromStdString(received->getUtf8Text()), QString("sent again"));

@@ -3,6 +3,7 @@
 
 #include "CallFixtures.h"
 #include "vantrope/EventLog.h"
+#include "vantrope/internal/ChatMessageAccess.h"
 #include "vantrope/internal/Store.h"
 
 using namespace vantrope;
@@ -31,6 +32,8 @@ private slots:
 	void searchGoesBothWaysAndTakesTextAsText_data();
 	void searchGoesBothWaysAndTakesTextAsText();
 	void eventsAndMessagesAreTheSameObjects();
+	void loadedTextIsKeptOnceAndStoredWhole_data();
+	void loadedTextIsKeptOnceAndStoredWhole();
 	void deletingLeavesTheRest();
 	void perRoomQueriesRunAgainAndLetTheStoreClose();
 
@@ -152,6 +155,49 @@ void TestChatHistory::eventsAndMessagesAreTheSameObjects() {
 	QCOMPARE(hit->getChatMessage()->getEventLog(), hit);
 	QCOMPARE(mRoom->findMessage("id14"), hit->getChatMessage());
 	QCOMPARE(hit->getChatRoom(), mRoom);
+}
+
+// A loaded message's text lives in its content alone; what the store is given back (read, then
+// the countdown of an ephemeral message) still holds it whole.
+void TestChatHistory::loadedTextIsKeptOnceAndStoredWhole_data() {
+	QTest::addColumn<long>("lifetime");
+	QTest::newRow("read") << 0L;
+	QTest::newRow("read, then its countdown") << 60L;
+}
+
+void TestChatHistory::loadedTextIsKeptOnceAndStoredWhole() {
+	QFETCH(long, lifetime);
+	const std::string peer = "sip:dave" + std::to_string(lifetime) + "@127.0.0.1:9";
+	const auto room = basicChatRoom(mPeer.core(), peer);
+	auto *store = mPeer.core()->chatStore();
+	internal::Store::Message row;
+	row.room = store->rooms().back().id;
+	row.from = peer;
+	row.to = "sip:alice@127.0.0.1";
+	row.time = 3000;
+	row.state = int(ChatMessage::State::Delivered);
+	row.contentType = "text/plain";
+	row.body = row.text = "a text long enough to leave the string's own buffer";
+	row.messageId = "kept-once";
+	row.ephemeralLifetime = lifetime;
+	const int64_t id = store->insertMessage(row);
+	QVERIFY(id > 0);
+	const auto events = room->getHistoryRangeEvents(0, 1);
+	QCOMPARE(events.size(), size_t(1));
+	const auto message = events.front()->getChatMessage();
+	QCOMPARE(message->getUtf8Text(), row.body);
+	QVERIFY(internal::ChatMessageAccess::row(*message).body.empty());
+	QVERIFY(internal::ChatMessageAccess::row(*message).text.empty());
+	QCOMPARE(internal::ChatMessageAccess::stored(*message).body, row.body);
+
+	message->markAsRead();
+	internal::Store::Message kept;
+	QVERIFY(store->message(id, kept));
+	QVERIFY(kept.read);
+	QCOMPARE(kept.ephemeralExpire > 0, lifetime > 0);
+	QCOMPARE(kept.body, row.body);
+	QCOMPARE(kept.text, row.text);
+	QCOMPARE(kept.contentType, row.contentType);
 }
 
 void TestChatHistory::deletingLeavesTheRest() {

@@ -106,7 +106,7 @@ void ChatMessage::markAsRead() {
 	const auto core = room ? room->getCore() : nullptr;
 	if (!core || isOutgoing() || mRow.read || !mRow.id) return;
 	mRow.read = true;
-	if (auto *store = core->store()) store->updateMessage(mRow);
+	if (auto *store = core->store()) store->updateMessage(stored());
 	core->chat().sender().messageRead(shared_from_this());
 }
 
@@ -227,6 +227,24 @@ void ChatMessage::describe(internal::Store::Message &row, const std::list<std::s
 void ChatMessage::fillContentColumns() {
 	std::tie(mRow.contentType, mRow.body) = body();
 	describe(mRow, mContents);
+	mBodyInContent = mTextIsBody = false;
+}
+
+void ChatMessage::keepTextInContent() {
+	if (mContents.size() != 1 || mBodyInContent) return;
+	const auto &content = mContents.front();
+	if (!content->isText() || content->isMultipart() || content->getUtf8Text() != mRow.body) return;
+	mTextIsBody = mRow.text == mRow.body;
+	if (mTextIsBody) std::string().swap(mRow.text);
+	std::string().swap(mRow.body);
+	mBodyInContent = true;
+}
+
+internal::Store::Message ChatMessage::stored() const {
+	internal::Store::Message row = mRow;
+	if (mBodyInContent && !mContents.empty()) row.body = mContents.front()->getUtf8Text();
+	if (mTextIsBody) row.text = row.body;
+	return row;
 }
 
 ChatMessage::State ChatMessage::prepareSending(bool wantsNotifications) {
@@ -256,17 +274,18 @@ ChatMessage::State ChatMessage::prepareSending(bool wantsNotifications) {
 
 void ChatMessage::saveContents() {
 	fillContentColumns();
-	if (auto *kept = store(); kept && mRow.id) kept->updateMessage(mRow);
+	if (auto *kept = store(); kept && mRow.id) kept->updateMessage(stored());
 }
 
 void ChatMessage::edit(std::list<std::shared_ptr<Content>> contents, const std::string &contentType,
                        const std::string &body) {
 	mContents = std::move(contents);
+	mBodyInContent = mTextIsBody = false;
 	mRow.contentType = contentType;
 	mRow.body = body;
 	mRow.text = searchText();
 	mRow.edited = true;
-	if (auto *kept = store(); kept && mRow.id) kept->updateMessage(mRow);
+	if (auto *kept = store(); kept && mRow.id) kept->updateMessage(stored());
 	announce([](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &message) {
 		listener.onContentEdited(message);
 	});
@@ -278,11 +297,12 @@ void ChatMessage::edit(std::list<std::shared_ptr<Content>> contents, const std::
 
 void ChatMessage::retract() {
 	mRow.retracted = true;
+	mBodyInContent = mTextIsBody = false;
 	mRow.body.clear();
 	mRow.text.clear();
 	mRow.files = 0;
 	mContents.clear();
-	if (auto *kept = store(); kept && mRow.id) kept->updateMessage(mRow);
+	if (auto *kept = store(); kept && mRow.id) kept->updateMessage(stored());
 	announce([](ChatMessageListener &listener, const std::shared_ptr<ChatMessage> &message) {
 		listener.onRetracted(message);
 	});
@@ -297,7 +317,7 @@ int64_t ChatMessage::startEphemeralCountdown() {
 	if (mRow.ephemeralLifetime <= 0 || mRow.ephemeralExpire || !mRow.id || !kept) return 0;
 	mRow.ephemeralExpire = internal::wallClockNow() + mRow.ephemeralLifetime;
 	mRow.ephemeralStartBy = 0;
-	kept->updateMessage(mRow);
+	kept->updateMessage(stored());
 	return mRow.ephemeralExpire;
 }
 

@@ -50,6 +50,7 @@ std::shared_ptr<ChatMessage> ChatRoom::messageOf(const internal::Store::Message 
 				message->mContents.push_back(content);
 		}
 	}
+	message->keepTextInContent();
 	const auto core = mCore.lock();
 	if (auto *store = core ? core->store() : nullptr) {
 		for (const auto &file : store->contentFiles(row.id)) {

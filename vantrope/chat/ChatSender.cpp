@@ -106,7 +106,7 @@ void ChatSender::transmit(const std::shared_ptr<ChatMessage> &message) {
 	envelope.forwardFrom = row.forwardFrom;
 	envelope.ephemeralLifetime = row.ephemeralLifetime;
 	envelope.contentType = row.contentType;
-	envelope.body = row.body;
+	envelope.body = ChatMessageAccess::stored(*message).body;
 	const auto event = message->getEventLog();
 	sendEnvelope(room, envelope, [message, event](int status) {
 		// The peer's notifications may come before its answer: they are not taken back.

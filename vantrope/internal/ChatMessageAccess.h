@@ -15,8 +15,10 @@ struct ChatMessageAccess {
 
 	static void announce(ChatMessage &message, Announcement callback) { message.announce(std::move(callback)); }
 	static void enterState(ChatMessage &message, ChatMessage::State state) { message.setState(state); }
-	// What the store keeps of it, to read.
+	// What the store keeps of it, to read; its body and search text may be held by its text alone.
 	static const Store::Message &row(const ChatMessage &message) { return message.mRow; }
+	// The same, whole, as the store keeps it.
+	static Store::Message stored(const ChatMessage &message) { return message.stored(); }
 	// The message an edit replaces, null for any other.
 	static std::shared_ptr<ChatMessage> replaced(const ChatMessage &message) { return message.mReplaces; }
 	// The body and its type as it travels.

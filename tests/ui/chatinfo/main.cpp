@@ -124,6 +124,12 @@ public:
 		                       15000);
 	}
 
+	// Where a picture named `name` is saved: the folder ORVIA_SHOT_DIR names; none when it is unset.
+	Q_INVOKABLE QString shotPath(const QString &name) const {
+		const QString shots = qEnvironmentVariable("ORVIA_SHOT_DIR");
+		return shots.isEmpty() ? QString() : shots + "/" + name + ".png";
+	}
+
 private:
 	std::map<const ChatCore *, std::shared_ptr<vantrope::ChatRoom>> mRooms;
 	std::map<const ChatMessageCore *, std::shared_ptr<vantrope::ChatMessage>> mMessages;

@@ -90,6 +90,34 @@ TestCase {
 		tryVerify(() => list.atYEnd)
 	}
 
+	// A row that scrolls out lets its handles go: shown again, it gets new ones, while QML that kept
+	// the old ones still reads them.
+	function test_scrolledOutRowsLetTheirHandlesGo() {
+		const opened = openList(45, 0)
+		const list = opened.list
+		list.height = 120
+		while (list.count < 45) {
+			const had = list.count
+			list.positionViewAtEnd()
+			tryVerify(() => list.count > had)
+		}
+		list.positionViewAtBeginning()
+		tryVerify(() => textAt(list, 0) === "sent 44")
+		const shown = list.itemAtIndex(0).modelData
+		const message = list.itemAtIndex(0).chatMessage
+		compare(list.model.getEventAtIndex(0), shown)
+		compare(list.model.getChatMessageAtIndex(0), message)
+		list.positionViewAtEnd()
+		tryVerify(() => list.itemAtIndex(0) === null)
+		verify(list.model.getEventAtIndex(0) !== shown)
+		verify(list.model.getChatMessageAtIndex(0) !== message)
+		compare(shown.core.chatMessageGui.core.utf8Text, "sent 44")
+		compare(message.core.utf8Text, "sent 44")
+		list.positionViewAtBeginning()
+		tryVerify(() => textAt(list, 0) === "sent 44")
+		compare(list.itemAtIndex(1).nextChatMessage.core.utf8Text, "sent 44")
+	}
+
 	// A short view keeps few bubbles and binds them to the rows that scroll in: each row, reached
 	// after others went by, shows its own message and its neighbours'.
 	function test_reusedBubblesShowTheirRows() {

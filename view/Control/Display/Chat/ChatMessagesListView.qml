@@ -339,12 +339,10 @@ ListView {
 				property ChatMessageGui nextChatMessage: null
 				property var previousFromAddress
 
+				// Read without the neighbours' row handles, which only their own delegates make.
 				function readNeighbours() {
-					const next = index > 0 ? eventLogProxy.getEventAtIndex(index - 1) : null
-					nextChatMessage = next && next.core.chatMessageGui ? next.core.chatMessageGui : null
-					const previous = eventLogProxy.getEventAtIndex(index + 1)
-					previousFromAddress = previous && previous.core.chatMessageGui
-					                      ? previous.core.chatMessageGui.core.fromAddress : undefined
+					nextChatMessage = index > 0 ? eventLogProxy.getChatMessageAtIndex(index - 1) : null
+					previousFromAddress = eventLogProxy.getFromAddressAtIndex(index + 1)
 				}
 
 				// Null while a released delegate waits for its next row.
@@ -368,7 +366,11 @@ ListView {
 				Component.onCompleted: bound()
 				// Bound to another row: its index may be the same, its neighbours are not.
 				ListView.onReused: bound()
-				ListView.onPooled: resetForReuse()
+				// Its row's handles go with it: made again if the row shows again.
+				ListView.onPooled: {
+					resetForReuse()
+					eventLogProxy.releaseHandles(modelData)
+				}
 				onIndexChanged: readNeighbours()
 				onIsFullyVisibleChanged: if (index === 0) mainItem.lastItemVisible = isFullyVisible
 
@@ -426,6 +428,7 @@ ListView {
 				opacity: mainItem.loading ? 0 : 1
 				onIsFullyVisibleChanged: if (index === 0) mainItem.lastItemVisible = isFullyVisible
 				ListView.onReused: if (index === 0) mainItem.lastItemVisible = isFullyVisible
+				ListView.onPooled: eventLogProxy.releaseHandles(eventDelegate.modelData)
 				Event {
 					id: eventItem
 					anchors.top: parent.top
@@ -449,6 +452,7 @@ ListView {
 				opacity: mainItem.loading ? 0 : 1
 				onIsFullyVisibleChanged: if (index === 0) mainItem.lastItemVisible = isFullyVisible
 				ListView.onReused: if (index === 0) mainItem.lastItemVisible = isFullyVisible
+				ListView.onPooled: eventLogProxy.releaseHandles(ephemeralEventDelegate.modelData)
 				EphemeralEvent {
 					id: ephemeralEventItem
 					anchors.top: parent.top
