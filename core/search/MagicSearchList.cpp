@@ -373,9 +373,7 @@ QSharedPointer<FriendCore> MagicSearchList::findFriendByAddress(const QString &a
 int MagicSearchList::findFriendIndexByAddress(const QString &address) const {
 	for (int row = 0; row < mList.size(); ++row) {
 		auto *contact = qobject_cast<FriendCore *>(mList.at(row).data());
-		if (!contact) continue;
-		for (const auto &entry : contact->getAllAddresses())
-			if (entry.toMap().value("address").toString() == address) return row;
+		if (contact && contact->showsAddress(address)) return row;
 	}
 	return -1;
 }

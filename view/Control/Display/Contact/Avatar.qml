@@ -37,8 +37,12 @@ Loader {
 	property var friendSecurityLevelObj: UtilsCpp.getFriendSecurityLevel(_address)
 	property var friendSecurityLevel: friendSecurityLevelObj ? friendSecurityLevelObj.value
 	                                                         : VantropeEnums.SecurityLevel.None
-	property var securityLevelObj: UtilsCpp.getFriendAddressSecurityLevel(_address)
-	property var securityLevel: securityLevelObj ? securityLevelObj.value : VantropeEnums.SecurityLevel.None
+	// A contact's record knows the trust at its default address: no look-up in the SIP thread per row.
+	readonly property bool _addressOfContact: !(account && account.core) && !(call && call.core)
+	                                          && contact !== null && contact.core !== null
+	property var securityLevelObj: _addressOfContact ? null : UtilsCpp.getFriendAddressSecurityLevel(_address)
+	property var securityLevel: _addressOfContact ? contact.core.addressSecurityLevel
+	                            : securityLevelObj ? securityLevelObj.value : VantropeEnums.SecurityLevel.None
 	property bool secured: call && call.core && call.core.encryption === VantropeEnums.MediaEncryption.Zrtp
 	                       ? call.core.tokenVerified
 	                       : contact && contact.core
