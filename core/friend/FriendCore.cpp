@@ -103,6 +103,10 @@ QString FriendCore::getVCard() const {
 	return answered ? *vcard : QString();
 }
 
+bool FriendCore::wraps(const vantrope::Friend *contact) const {
+	return mFriendModel && mFriendModel->follows(contact);
+}
+
 void FriendCore::holdForView() {
 	if (mHeldByView) return;
 	mHeldByView = true;

@@ -165,6 +165,8 @@ public:
 	bool getIsCardDAV() const { return mIsCardDAV; }
 	std::shared_ptr<FriendModel> getModel() const { return mFriendModel; }
 	std::shared_ptr<FriendModel> getFriendModel() const { return mFriendModel; }
+	// SIP thread: whether the record's model still follows `contact`.
+	bool wraps(const vantrope::Friend *contact) const;
 
 	// The contact's vCard as the library writes it, read in the SIP thread with a bounded wait: a
 	// copy kept in every record was most of a record's text. Empty without contact or answer.

@@ -30,9 +30,9 @@ DEFINE_ABSTRACT_OBJECT(MagicSearchList)
 
 namespace {
 // Whether a kept record still follows `contact`: a removed contact's model lets it go.
+// Read for every result of every answer: no reference taken.
 template <class Kept> bool wraps(const Kept &kept, const vantrope::Friend *contact) {
-	auto model = kept.record ? kept.record->getFriendModel() : nullptr;
-	return model && model->getFriend().get() == contact;
+	return kept.record && kept.record->wraps(contact);
 }
 } // namespace
 

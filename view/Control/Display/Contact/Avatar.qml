@@ -100,14 +100,18 @@ Loader {
 				border.width: Utils.getSizeWithScreenRatio(2)
 				border.color: mainItem.secured ? DefaultStyle.info_500_main : DefaultStyle.danger_500_main
 				visible: mainItem.secured || mainItem.securityBreach
-				EffectImage {
-					objectName: "trustBadge"
+				// Made only where it shows: most avatars of a long list have no trust to tell.
+				Loader {
 					x: trustRing.width / 7
 					anchors.bottom: parent.bottom
 					width: trustRing.width / 4.5
 					height: width
-					imageSource: mainItem.secured ? AppIcons.trusted : AppIcons.notTrusted
-					fillMode: Image.PreserveAspectFit
+					active: trustRing.visible
+					sourceComponent: EffectImage {
+						objectName: "trustBadge"
+						imageSource: mainItem.secured ? AppIcons.trusted : AppIcons.notTrusted
+						fillMode: Image.PreserveAspectFit
+					}
 				}
 			}
 
@@ -170,15 +174,18 @@ Loader {
 						font.weight: Typography.h4.weight
 						font.capitalization: Font.AllUppercase
 					}
-					EffectImage {
-						id: initialImg
-						objectName: "placeholderIcon"
+					// Made only without initials to show.
+					Loader {
 						anchors.centerIn: parent
 						width: stackView.width / 2
 						height: width
-						colorizationColor: DefaultStyle.main2_600
-						imageSource: mainItem.isConference ? AppIcons.videoconference : AppIcons.profile
-						visible: initialItem.initials.length === 0 || initialItem.initials.startsWith("+")
+						active: initialItem.initials.length === 0 || initialItem.initials.startsWith("+")
+						sourceComponent: EffectImage {
+							id: initialImg
+							objectName: "placeholderIcon"
+							colorizationColor: DefaultStyle.main2_600
+							imageSource: mainItem.isConference ? AppIcons.videoconference : AppIcons.profile
+						}
 					}
 				}
 				Connections {
