@@ -157,8 +157,14 @@ TestCase {
 	}
 
 	function test_contactWithoutDevicesIsNotSecured() {
-		const avatar = made({ contact: Qt.createQmlObject("import Vantrope; FriendGui {}", testCase) })
+		const contact = Qt.createQmlObject("import Vantrope; FriendGui {}", testCase)
+		const avatar = made({ contact: contact })
 		verify(!avatar.secured)
 		verify(!part(avatar, "trustRing").visible)
+		// At its own address the record tells the trust; another address is looked up.
+		compare(avatar.securityLevelObj, null)
+		compare(avatar.securityLevel, VantropeEnums.SecurityLevel.None)
+		const elsewhere = made({ contact: contact, _address: "sip:bob@127.0.0.1" })
+		verify(elsewhere.securityLevelObj !== null)
 	}
 }

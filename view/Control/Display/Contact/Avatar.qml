@@ -38,8 +38,8 @@ Loader {
 	property var friendSecurityLevel: friendSecurityLevelObj ? friendSecurityLevelObj.value
 	                                                         : VantropeEnums.SecurityLevel.None
 	// A contact's record knows the trust at its default address: no look-up in the SIP thread per row.
-	readonly property bool _addressOfContact: !(account && account.core) && !(call && call.core)
-	                                          && contact !== null && contact.core !== null
+	readonly property bool _addressOfContact: contact !== null && contact.core !== null
+	                                          && _address === contact.core.defaultAddress
 	property var securityLevelObj: _addressOfContact ? null : UtilsCpp.getFriendAddressSecurityLevel(_address)
 	property var securityLevel: _addressOfContact ? contact.core.addressSecurityLevel
 	                            : securityLevelObj ? securityLevelObj.value : VantropeEnums.SecurityLevel.None
