@@ -124,15 +124,24 @@ private:
 	friend class internal::CardDavBook;
 	friend class internal::SearchRun;
 
-	// What a search compares, in lower case: made once per change of the contact.
+	// What a search compares, in lower case: made once per change of the contact, and kept for
+	// each of thousands of contacts, so nothing is held twice.
 	struct SearchText {
+		struct AddressText {
+			// Its URI and display name.
+			std::string text;
+			// What merges results.
+			std::string key;
+		};
 		std::string name;
-		// Of each address, in order: its URI and display name, and the key that merges results.
-		std::vector<std::string> addresses;
-		std::vector<std::string> keys;
-		// The numbers as written, and in lower case.
-		std::vector<std::string> numbers;
+		// Of each address, in order.
+		std::vector<AddressText> addresses;
+		// The numbers in lower case, and as written only when one of them differs.
 		std::vector<std::string> phoneNumbers;
+		std::vector<std::string> writtenNumbers;
+		const std::string &writtenNumber(size_t index) const {
+			return writtenNumbers.empty() ? phoneNumbers[index] : writtenNumbers[index];
+		}
 	};
 	const SearchText &searchText() const;
 

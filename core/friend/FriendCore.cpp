@@ -27,6 +27,10 @@ namespace {
 QString uriOnly(const std::shared_ptr<const vantrope::Address> &address) {
 	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
+
+// The SIP thread's copies of the default labels, shared by every record it builds.
+thread_local QString tSipAddressLabel;
+thread_local QString tDeviceIdLabel;
 } // namespace
 
 QSharedPointer<FriendCore> FriendCore::create(const std::shared_ptr<vantrope::Friend> &contact, bool isStored,
@@ -68,14 +72,13 @@ FriendCore::FriendCore(const std::shared_ptr<vantrope::Friend> &contact, bool is
 		mFields.defaultFullAddress = chosen ? StringConversion::cppStringToQString(chosen->asString()) : QString();
 		// The same text is mostly held three times: one copy, shared, for thousands of records.
 		for (const auto &entry : std::as_const(mFields.addresses))
-			if (const QString text = entry.toMap().value(QStringLiteral("address")).toString();
-			    text == mFields.defaultAddress) {
-				mFields.defaultAddress = text;
+			if (entry.address == mFields.defaultAddress) {
+				mFields.defaultAddress = entry.address;
 				break;
 			}
 		if (mFields.defaultFullAddress == mFields.defaultAddress) mFields.defaultFullAddress = mFields.defaultAddress;
 		mFields.phoneNumbers = buildPhoneNumbers(mFriendModel.get(), true);
-		mDevices = buildDevices(mFriendModel.get());
+		mDevices = buildDevices(mFriendModel.get(), &mAddressSecurityLevel);
 		updateVerifiedDeviceCount();
 		mStarred = contact->getStarred();
 		mIsSaved = true;
@@ -98,6 +101,10 @@ QString FriendCore::getVCard() const {
 	    mFriendModel.get(), [vcard, model = mFriendModel]() { *vcard = model->getVCardAsString(); }, []() {},
 	    SipJobs::kBlockingWaitMs);
 	return answered ? *vcard : QString();
+}
+
+bool FriendCore::wraps(const vantrope::Friend *contact) const {
+	return mFriendModel && mFriendModel->follows(contact);
 }
 
 void FriendCore::holdForView() {
@@ -123,34 +130,49 @@ FriendCore::~FriendCore() {
 	mFriendModel.reset();
 }
 
-QVariantList FriendCore::buildAddresses(const FriendModel *model) {
-	QVariantList addresses;
+FriendEntries FriendCore::buildAddresses(const FriendModel *model) {
+	FriendEntries addresses;
 	if (!model) return addresses;
-	for (const auto &address : model->getAddresses())
-		if (address) addresses << ValueMaps::createFriendAddressVariant(tr("sip_address"), uriOnly(address));
+	const auto found = model->getAddresses();
+	if (found.empty()) return addresses;
+	const QString label = FriendEntry::sharedLabel(tr("sip_address"), tSipAddressLabel);
+	// Sized exactly: a list grown by appends keeps room for more in each of thousands of records.
+	addresses.reserve(qsizetype(found.size()));
+	for (const auto &address : found)
+		if (address) addresses.append({label, uriOnly(address)});
 	return addresses;
 }
 
-QVariantList FriendCore::buildPhoneNumbers(const FriendModel *model, bool withLabels) {
-	QVariantList numbers;
+FriendEntries FriendCore::buildPhoneNumbers(const FriendModel *model, bool withLabels) {
+	FriendEntries numbers;
 	if (!model) return numbers;
-	for (const auto &number : model->getPhoneNumbers()) {
+	const auto found = model->getPhoneNumbers();
+	numbers.reserve(qsizetype(found.size()));
+	for (const auto &number : found) {
 		if (!number) continue;
 		QString label = withLabels ? StringConversion::cppStringToQString(number->getLabel()) : QString();
-		if (label.isEmpty()) label = tr("device_id");
-		numbers << ValueMaps::createFriendAddressVariant(
-		    label, StringConversion::cppStringToQString(number->getPhoneNumber()));
+		if (label.isEmpty()) label = FriendEntry::sharedLabel(tr("device_id"), tDeviceIdLabel);
+		numbers.append({label, StringConversion::cppStringToQString(number->getPhoneNumber())});
 	}
 	return numbers;
 }
 
-QVariantList FriendCore::buildDevices(const FriendModel *model) {
+QVariantList FriendCore::buildDevices(const FriendModel *model, VantropeEnums::SecurityLevel *atDefaultAddress) {
 	QVariantList devices;
+	if (atDefaultAddress) *atDefaultAddress = VantropeEnums::SecurityLevel::None;
 	if (!model) return devices;
+	const auto contact = model->getFriend();
+	const auto defaultAddress = contact ? contact->getAddress() : nullptr;
+	bool matched = false;
 	for (const auto &device : model->getDevices()) {
 		if (!device) continue;
 		const auto level = VantropeEnums::securityLevelFromSip(device->getSecurityLevel());
 		auto address = device->getAddress();
+		// As the library tells it for an address: the first device of that user.
+		if (atDefaultAddress && !matched && address && defaultAddress && address->weakEqual(defaultAddress)) {
+			*atDefaultAddress = level;
+			matched = true;
+		}
 		devices << ValueMaps::createFriendDeviceVariant(
 		    StringConversion::cppStringToQString(device->getDisplayName()),
 		    address ? StringConversion::cppStringToQString(address->asString()) : QString(), level);
@@ -268,7 +290,8 @@ void FriendCore::updateVerifiedDeviceCount() {
 	emit verifiedDevicesChanged();
 }
 
-void FriendCore::setDevices(const QVariantList &devices) {
+void FriendCore::setDevices(const QVariantList &devices, VantropeEnums::SecurityLevel atDefaultAddress) {
 	mDevices = devices;
+	mAddressSecurityLevel = atDefaultAddress;
 	emit devicesChanged();
 }

@@ -3,6 +3,7 @@
 #include "base/abstract/AbstractObject.h"
 #include "base/enums/VantropeEnums.h"
 #include "base/thread/SafeConnection.h"
+#include "core/friend/FriendEntry.h"
 
 #include <QColor>
 #include <QObject>
@@ -28,9 +29,9 @@ struct FriendFields {
 	QString organization;
 	QString job;
 	QString pictureUri;
-	// Maps {"label", "address"}; addresses in URI-only form.
-	QVariantList phoneNumbers;
-	QVariantList addresses;
+	// Addresses in URI-only form.
+	FriendEntries phoneNumbers;
+	FriendEntries addresses;
 	QString defaultAddress;
 	QString defaultFullAddress;
 };
@@ -44,6 +45,8 @@ class FriendCore : public QObject, public AbstractObject {
 	Q_PROPERTY(QVariantList phoneNumbers READ getPhoneNumbers NOTIFY phoneNumberChanged)
 	Q_PROPERTY(QVariantList addresses READ getAddresses NOTIFY addressChanged)
 	Q_PROPERTY(QVariantList devices READ getDevices NOTIFY devicesChanged)
+	// The trust of the device at the default address, so that an avatar needs no look-up of its own.
+	Q_PROPERTY(VantropeEnums::SecurityLevel addressSecurityLevel READ getAddressSecurityLevel NOTIFY devicesChanged)
 	Q_PROPERTY(
 	    int verifiedDeviceCount READ getVerifiedDeviceCount WRITE setVerifiedDeviceCount NOTIFY verifiedDevicesChanged)
 	Q_PROPERTY(QString givenName READ getGivenName WRITE setGivenName NOTIFY givenNameChanged)
@@ -119,20 +122,26 @@ public:
 	}
 	void onStarredChanged(bool starred);
 
-	QVariantList getPhoneNumbers() const { return mFields.phoneNumbers; }
-	QVariantList getAddresses() const { return mFields.addresses; }
+	// Maps {"label", "address"}, made when asked.
+	QVariantList getPhoneNumbers() const { return FriendEntry::toVariantList(mFields.phoneNumbers); }
+	QVariantList getAddresses() const { return FriendEntry::toVariantList(mFields.addresses); }
 	// Phone numbers that are not the user part of a SIP address, then the SIP addresses.
-	QVariantList getAllAddresses() const;
+	QVariantList getAllAddresses() const { return FriendEntry::toVariantList(allEntries()); }
+	FriendEntries allEntries() const;
+	// Whether one of allAddresses is `address`.
+	bool showsAddress(const QString &address) const;
 	QVariant getAddressAt(int index) const;
 	QVariant getPhoneNumberAt(int index) const;
-	void resetAddresses(const QVariantList &addresses);
-	void resetPhoneNumbers(const QVariantList &phoneNumbers);
+	void resetAddresses(const FriendEntries &addresses);
+	void resetPhoneNumbers(const FriendEntries &phoneNumbers);
 	QString getDefaultAddress() const { return mFields.defaultAddress; }
 	void setDefaultAddress(const QString &address);
 	QString getDefaultFullAddress() const { return mFields.defaultFullAddress; }
 	void setDefaultFullAddress(const QString &address);
 	QVariantList getDevices() const { return mDevices; }
-	void setDevices(const QVariantList &devices);
+	void setDevices(const QVariantList &devices,
+	                VantropeEnums::SecurityLevel atDefaultAddress = VantropeEnums::SecurityLevel::None);
+	VantropeEnums::SecurityLevel getAddressSecurityLevel() const { return mAddressSecurityLevel; }
 	int getVerifiedDeviceCount() const { return mVerifiedDeviceCount; }
 	void setVerifiedDeviceCount(int count);
 	void updateVerifiedDeviceCount();
@@ -156,6 +165,8 @@ public:
 	bool getIsCardDAV() const { return mIsCardDAV; }
 	std::shared_ptr<FriendModel> getModel() const { return mFriendModel; }
 	std::shared_ptr<FriendModel> getFriendModel() const { return mFriendModel; }
+	// SIP thread: whether the record's model still follows `contact`.
+	bool wraps(const vantrope::Friend *contact) const;
 
 	// The contact's vCard as the library writes it, read in the SIP thread with a bounded wait: a
 	// copy kept in every record was most of a record's text. Empty without contact or answer.
@@ -172,9 +183,11 @@ public:
 	Q_INVOKABLE void undo();
 
 	// SIP thread: the entries the lists hold, read from a model.
-	static QVariantList buildAddresses(const FriendModel *model);
-	static QVariantList buildPhoneNumbers(const FriendModel *model, bool withLabels);
-	static QVariantList buildDevices(const FriendModel *model);
+	static FriendEntries buildAddresses(const FriendModel *model);
+	static FriendEntries buildPhoneNumbers(const FriendModel *model, bool withLabels);
+	// `atDefaultAddress`, when given, gets the level of the first device at the contact's default address.
+	static QVariantList buildDevices(const FriendModel *model,
+	                                 VantropeEnums::SecurityLevel *atDefaultAddress = nullptr);
 
 signals:
 	void friendUpdated();
@@ -218,6 +231,8 @@ private:
 	void announceSaved();
 	// GUI thread: the road to the core model, made when an edit or a save first needs it.
 	QSharedPointer<CoreConnection> coreConnection();
+	// GUI thread: the road to the record's model, made when a request first needs it.
+	QSharedPointer<FriendConnection> friendConnection();
 	void dropModel();
 
 	FriendFields mFields;
@@ -226,6 +241,7 @@ private:
 	QString mPresenceNote;
 	bool mStarred = false;
 	QVariantList mDevices;
+	VantropeEnums::SecurityLevel mAddressSecurityLevel = VantropeEnums::SecurityLevel::None;
 	int mVerifiedDeviceCount = 0;
 	bool mIsSaved = false;
 	bool mIsStored = false;

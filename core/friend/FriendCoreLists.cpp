@@ -4,42 +4,55 @@
 #include "base/StringConversion.h"
 #include "base/text/AddressText.h"
 #include "core/InformationPopup.h"
-#include "core/ValueMaps.h"
 #include "core/friend/FriendRecordHub.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
 
+#include <algorithm>
+
 namespace {
-bool validIndex(const QVariantList &list, int index) {
+bool validIndex(const FriendEntries &list, int index) {
 	return index >= 0 && index < list.size();
 }
 } // namespace
 
-QVariantList FriendCore::getAllAddresses() const {
-	QVariantList all = mFields.phoneNumbers;
+FriendEntries FriendCore::allEntries() const {
+	FriendEntries all = mFields.phoneNumbers;
 	for (const auto &entry : mFields.addresses) {
-		const QString user = AddressText::getUsername(entry.toMap().value("address").toString());
-		all.removeIf([&user](const QVariant &phone) { return phone.toMap().value("address").toString() == user; });
+		const QString user = AddressText::getUsername(entry.address);
+		all.removeIf([&user](const FriendEntry &phone) { return phone.address == user; });
 	}
 	return all + mFields.addresses;
 }
 
+bool FriendCore::showsAddress(const QString &address) const {
+	for (const auto &entry : mFields.addresses)
+		if (entry.address == address) return true;
+	// A number hidden behind the user part of a SIP address is not shown.
+	for (const auto &phone : mFields.phoneNumbers)
+		if (phone.address == address)
+			return std::none_of(mFields.addresses.begin(), mFields.addresses.end(), [&address](const auto &entry) {
+				return AddressText::getUsername(entry.address) == address;
+			});
+	return false;
+}
+
 QVariant FriendCore::getAddressAt(int index) const {
-	return validIndex(mFields.addresses, index) ? mFields.addresses.at(index) : QVariant();
+	return validIndex(mFields.addresses, index) ? mFields.addresses.at(index).toVariant() : QVariant();
 }
 
 QVariant FriendCore::getPhoneNumberAt(int index) const {
-	return validIndex(mFields.phoneNumbers, index) ? mFields.phoneNumbers.at(index) : QVariant();
+	return validIndex(mFields.phoneNumbers, index) ? mFields.phoneNumbers.at(index).toVariant() : QVariant();
 }
 
-void FriendCore::resetAddresses(const QVariantList &addresses) {
+void FriendCore::resetAddresses(const FriendEntries &addresses) {
 	mFields.addresses = addresses;
 	emit addressChanged();
 	relayAllAddresses();
 }
 
-void FriendCore::resetPhoneNumbers(const QVariantList &phoneNumbers) {
+void FriendCore::resetPhoneNumbers(const FriendEntries &phoneNumbers) {
 	mFields.phoneNumbers = phoneNumbers;
 	emit phoneNumberChanged();
 	relayAllAddresses();
@@ -56,7 +69,7 @@ void FriendCore::setDefaultFullAddress(const QString &address) {
 }
 
 void FriendCore::appendPhoneNumber(const QString &label, const QString &number) {
-	mFields.phoneNumbers.append(ValueMaps::createFriendAddressVariant(label, number));
+	mFields.phoneNumbers.append({label, number});
 	emit phoneNumberChanged();
 	relayAllAddresses();
 	markEdited();
@@ -72,10 +85,9 @@ void FriendCore::removePhoneNumber(int index) {
 
 void FriendCore::setPhoneNumberAt(int index, const QString &label, const QString &phoneNumber) {
 	if (!validIndex(mFields.phoneNumbers, index)) return;
-	const QVariantMap entry = mFields.phoneNumbers.at(index).toMap();
-	if (entry.value("address").toString() == phoneNumber) return;
-	mFields.phoneNumbers[index] =
-	    ValueMaps::createFriendAddressVariant(label.isEmpty() ? entry.value("label").toString() : label, phoneNumber);
+	const FriendEntry entry = mFields.phoneNumbers.at(index);
+	if (entry.address == phoneNumber) return;
+	mFields.phoneNumbers[index] = {label.isEmpty() ? entry.label : label, phoneNumber};
 	emit phoneNumberChanged();
 	relayAllAddresses();
 	markEdited();
@@ -97,7 +109,7 @@ void FriendCore::appendAddress(const QString &addr) {
 				                       tr("information_popup_invalid_address_message"), false);
 				return;
 			}
-			mFields.addresses.append(ValueMaps::createFriendAddressVariant(tr("sip_address"), uri));
+			mFields.addresses.append({tr("sip_address"), uri});
 			if (mFields.defaultFullAddress.isEmpty()) mFields.defaultFullAddress = full;
 			if (mFields.defaultAddress.isEmpty()) mFields.defaultAddress = uri;
 			emit addressChanged();
@@ -109,7 +121,7 @@ void FriendCore::appendAddress(const QString &addr) {
 
 void FriendCore::removeAddress(int index) {
 	if (!validIndex(mFields.addresses, index)) return;
-	const QString address = mFields.addresses.at(index).toMap().value("address").toString();
+	const QString address = mFields.addresses.at(index).address;
 	if (address == mFields.defaultFullAddress) mFields.defaultFullAddress.clear();
 	if (address == mFields.defaultAddress) mFields.defaultAddress.clear();
 	mFields.addresses.removeAt(index);
@@ -120,12 +132,12 @@ void FriendCore::removeAddress(int index) {
 
 void FriendCore::setAddressAt(int index, QString label, const QString &address) {
 	if (!validIndex(mFields.addresses, index)) return;
-	const QVariantMap entry = mFields.addresses.at(index).toMap();
-	if (label.isEmpty()) label = entry.value("label").toString();
-	const QString old = entry.value("address").toString();
+	const FriendEntry entry = mFields.addresses.at(index);
+	if (label.isEmpty()) label = entry.label;
+	const QString old = entry.address;
 	if (!AddressText::isUsername(address)) {
 		if (address == old) return;
-		mFields.addresses[index] = ValueMaps::createFriendAddressVariant(label, address);
+		mFields.addresses[index] = {label, address};
 		emit addressChanged();
 		relayAllAddresses();
 		markEdited();
@@ -144,7 +156,7 @@ void FriendCore::setAddressAt(int index, QString label, const QString &address) 
 		connection->postToCore([this, index, label, uri]() {
 			// Other edits may have come first: whatever stands at the index now is replaced.
 			if (!validIndex(mFields.addresses, index)) return;
-			mFields.addresses[index] = ValueMaps::createFriendAddressVariant(label, uri);
+			mFields.addresses[index] = {label, uri};
 			emit addressChanged();
 			relayAllAddresses();
 			markEdited();

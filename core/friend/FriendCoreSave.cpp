@@ -5,7 +5,6 @@
 #include "base/thread/Thread.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/InformationPopup.h"
-#include "core/ValueMaps.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendModel.h"
 #include "model/setting/SettingsModel.h"
@@ -20,23 +19,23 @@ void FriendCore::save() {
 	Thread::checkMainThread(getClassName() + "::save()");
 	bool named = mFields.addresses.isEmpty();
 	for (const auto &entry : std::as_const(mFields.addresses))
-		if (entry.toMap().value("address").toString() == mFields.defaultFullAddress) named = true;
+		if (entry.address == mFields.defaultFullAddress) named = true;
 	if (mFields.addresses.isEmpty()) {
 		mFields.defaultFullAddress.clear();
 		emit defaultFullAddressChanged();
 	} else if (!named) {
-		mFields.defaultFullAddress = mFields.addresses.first().toMap().value("address").toString();
+		mFields.defaultFullAddress = mFields.addresses.first().address;
 		emit defaultFullAddressChanged();
 	}
 	const FriendFields fields = mFields;
 	if (!mFriendModel) return saveWithoutModel(fields);
-	if (!mFriendModelConnection) return;
-	mFriendModelConnection->postToModel(
-	    [this, fields, model = mFriendModel, connection = QWeakPointer<FriendConnection>(mFriendModelConnection)]() {
-		    Thread::checkSipThread(getClassName() + "::save()");
-		    writeIntoModel(fields, model);
-		    if (auto alive = connection.toStrongRef()) alive->postToCore([this]() { finishSave(); });
-	    });
+	auto road = friendConnection();
+	if (!road) return;
+	road->postToModel([this, fields, model = mFriendModel, connection = QWeakPointer<FriendConnection>(road)]() {
+		Thread::checkSipThread(getClassName() + "::save()");
+		writeIntoModel(fields, model);
+		if (auto alive = connection.toStrongRef()) alive->postToCore([this]() { finishSave(); });
+	});
 }
 
 void FriendCore::finishSave() {
@@ -54,7 +53,7 @@ void FriendCore::saveWithoutModel(const FriendFields &fields) {
 		auto appFriends = ToolModel::getAppFriendList();
 		std::shared_ptr<vantrope::Friend> target;
 		for (const auto &entry : fields.addresses) {
-			auto address = ToolModel::interpretUrl(entry.toMap().value("address").toString());
+			auto address = ToolModel::interpretUrl(entry.address);
 			if (address && appFriends && (target = appFriends->findFriendByAddress(address))) break;
 		}
 		const bool found = target != nullptr;
@@ -120,17 +119,19 @@ void FriendCore::dropModel() {
 }
 
 void FriendCore::undo() {
-	if (!mFriendModel || !mFriendModelConnection) return;
-	const QWeakPointer<FriendConnection> weak = mFriendModelConnection;
-	mFriendModelConnection->postToModel([this, fields = mFields, model = mFriendModel, weak]() mutable {
+	auto connection = mFriendModel ? friendConnection() : nullptr;
+	if (!connection) return;
+	const QWeakPointer<FriendConnection> weak = connection;
+	connection->postToModel([this, fields = mFields, model = mFriendModel, weak]() mutable {
 		writeFromModel(fields, model);
 		if (auto connection = weak.toStrongRef()) connection->postToCore([this, fields]() { reset(fields); });
 	});
 }
 
 void FriendCore::remove() {
-	if (!mFriendModel || !mFriendModelConnection) return;
-	mFriendModelConnection->postToModel([model = mFriendModel]() { model->remove(); });
+	auto connection = mFriendModel ? friendConnection() : nullptr;
+	if (!connection) return;
+	connection->postToModel([model = mFriendModel]() { model->remove(); });
 }
 
 void FriendCore::writeFromModel(FriendFields &fields, const std::shared_ptr<FriendModel> &model) {
@@ -142,9 +143,8 @@ void FriendCore::writeFromModel(FriendFields &fields, const std::shared_ptr<Frie
 	fields.phoneNumbers.clear();
 	for (const auto &number : model->getPhoneNumbers())
 		if (number)
-			fields.phoneNumbers << ValueMaps::createFriendAddressVariant(
-			    StringConversion::cppStringToQString(number->getLabel()),
-			    StringConversion::cppStringToQString(number->getPhoneNumber()));
+			fields.phoneNumbers.append({StringConversion::cppStringToQString(number->getLabel()),
+			                            StringConversion::cppStringToQString(number->getPhoneNumber())});
 	fields.givenName = model->getGivenName();
 	fields.familyName = model->getFamilyName();
 	fields.organization = model->getOrganization();
@@ -166,16 +166,13 @@ void FriendCore::writeIntoModel(const FriendFields &fields, const std::shared_pt
 	auto factory = vantrope::Factory::get();
 	std::list<std::shared_ptr<vantrope::Address>> addresses;
 	for (const auto &entry : fields.addresses)
-		addresses.push_back(
-		    factory->createAddress(StringConversion::qStringToCppString(entry.toMap().value("address").toString())));
+		addresses.push_back(factory->createAddress(StringConversion::qStringToCppString(entry.address)));
 	model->setAddresses(addresses);
 	model->setAddress(ToolModel::interpretUrl(fields.defaultFullAddress));
 	FriendModel::PhoneNumbers numbers;
 	for (const auto &entry : fields.phoneNumbers) {
-		const QVariantMap map = entry.toMap();
-		numbers.push_back(
-		    factory->createFriendPhoneNumber(StringConversion::qStringToCppString(map.value("address").toString()),
-		                                     StringConversion::qStringToCppString(map.value("label").toString())));
+		numbers.push_back(factory->createFriendPhoneNumber(StringConversion::qStringToCppString(entry.address),
+		                                                   StringConversion::qStringToCppString(entry.label)));
 	}
 	model->setPhoneNumbers(numbers);
 	model->setGivenName(fields.givenName);

@@ -30,9 +30,9 @@ DEFINE_ABSTRACT_OBJECT(MagicSearchList)
 
 namespace {
 // Whether a kept record still follows `contact`: a removed contact's model lets it go.
+// Read for every result of every answer: no reference taken.
 template <class Kept> bool wraps(const Kept &kept, const vantrope::Friend *contact) {
-	auto model = kept.record ? kept.record->getFriendModel() : nullptr;
-	return model && model->getFriend().get() == contact;
+	return kept.record && kept.record->wraps(contact);
 }
 } // namespace
 
@@ -373,9 +373,7 @@ QSharedPointer<FriendCore> MagicSearchList::findFriendByAddress(const QString &a
 int MagicSearchList::findFriendIndexByAddress(const QString &address) const {
 	for (int row = 0; row < mList.size(); ++row) {
 		auto *contact = qobject_cast<FriendCore *>(mList.at(row).data());
-		if (!contact) continue;
-		for (const auto &entry : contact->getAllAddresses())
-			if (entry.toMap().value("address").toString() == address) return row;
+		if (contact && contact->showsAddress(address)) return row;
 	}
 	return -1;
 }

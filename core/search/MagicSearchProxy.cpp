@@ -212,8 +212,8 @@ bool MagicSearchProxy::SortFilterList::filterAcceptsRow(int sourceRow, const QMo
 	}
 	if (!accepted) return false;
 	if (!mHideListProxy) return true;
-	for (const auto &entry : contact->getAllAddresses())
-		if (mHideListProxy->findFriendIndexByAddress(entry.toMap().value("address").toString()) != -1) return false;
+	for (const auto &entry : contact->allEntries())
+		if (mHideListProxy->findFriendIndexByAddress(entry.address) != -1) return false;
 	return true;
 }
 

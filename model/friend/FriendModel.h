@@ -63,6 +63,8 @@ public:
 	void setListener(std::shared_ptr<vantrope::FriendListener> listener) { setSelf(std::move(listener)); }
 
 	std::shared_ptr<vantrope::Friend> getFriend() const { return mMonitor; }
+	// Whether `contact` is the contact followed; a removed contact's model follows none.
+	bool follows(const vantrope::Friend *contact) const { return contact && mMonitor.get() == contact; }
 	Addresses getAddresses() const;
 	QString getDefaultAddress() const;
 	QString getDefaultFullAddress() const;

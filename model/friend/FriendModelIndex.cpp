@@ -8,6 +8,7 @@
 #include "vantrope/Friend.h"
 
 #include <QSet>
+#include <QStringBuilder>
 
 FriendModelIndex &FriendModelIndex::instance() {
 	static FriendModelIndex index;
@@ -17,7 +18,8 @@ FriendModelIndex &FriendModelIndex::instance() {
 QString FriendModelIndex::keyOf(const std::shared_ptr<const vantrope::Address> &address) {
 	// What weakEqual compares but the port: a key finds candidates, the model decides.
 	if (!address) return {};
-	return StringConversion::cppStringToQString(address->getUsername()) + '@' +
+	// Built at its size: one key is kept for each of thousands of models.
+	return StringConversion::cppStringToQString(address->getUsername()) % u'@' %
 	       StringConversion::cppStringToQString(address->getDomain()).toLower();
 }
 

@@ -78,16 +78,19 @@ void MagicSearchModel::onSearchResultsReceived(const std::shared_ptr<vantrope::M
 	for (const auto &result : results) {
 		auto contact = result ? result->getFriend() : nullptr;
 		if (!contact) continue;
+		auto list = contact->getFriendList();
+		if (result->hasSourceFlag(kLdap) && (!list || list->getDisplayName() != "app_friends") &&
+		    addToFriendList(contact, ldapFriends))
+			added.push_back(contact);
+		// A member of one of the core's lists is found there by address: only the others are cached,
+		// or every search would cache the whole address book again.
+		if (contact->getFriendList()) continue;
 		// No line per result: a search over a large address book would write thousands per keystroke.
 		if (auto address = contact->getAddress()) {
 			friends->storeUnknownFriend(address, contact);
 			const QString key = StringConversion::cppStringToQString(address->asStringUriOnly());
 			if (friends->isInOtherAddresses(key)) friends->removeOtherAddress(key);
 		}
-		auto list = contact->getFriendList();
-		if (result->hasSourceFlag(kLdap) && (!list || list->getDisplayName() != "app_friends") &&
-		    addToFriendList(contact, ldapFriends))
-			added.push_back(contact);
 	}
 	if (auto coreModel = CoreModel::getInstance(); coreModel && !added.empty()) emit coreModel->friendsCreated(added);
 }

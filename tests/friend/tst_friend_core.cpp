@@ -344,12 +344,21 @@ private slots:
 		QCOMPARE(device.value("address").toString(), bob.uri());
 		QCOMPARE(device.value("name").toString(), QString::fromStdString(bob.core()->getUserAgent()));
 		QCOMPARE(record->getVerifiedDeviceCount(), 0);
+		// The avatar's trust: the device at the default address.
+		QCOMPARE(record->getAddressSecurityLevel(), VantropeEnums::SecurityLevel::EndToEndEncrypted);
 
 		zrtpCall(device.value("address").toString(), true);
 		if (QTest::currentTestFailed()) return;
 		QTRY_COMPARE_WITH_TIMEOUT(level(), int(VantropeEnums::SecurityLevel::EndToEndEncryptedAndVerified), 5000);
 		QCOMPARE(record->getVerifiedDeviceCount(), 1);
+		QCOMPARE(record->getAddressSecurityLevel(), VantropeEnums::SecurityLevel::EndToEndEncryptedAndVerified);
 		QCOMPARE(otherDevices.size(), 0);
+		QCOMPARE(other->getAddressSecurityLevel(), VantropeEnums::SecurityLevel::None);
+		// A record made later reads it with the contact.
+		QCOMPARE(recordOf(fromSipThread([&record]() {
+			         return record->getFriendModel()->getFriend();
+		         }))->getAddressSecurityLevel(),
+		         VantropeEnums::SecurityLevel::EndToEndEncryptedAndVerified);
 	}
 
 	// The editor adds an address to a stored contact: its record reaches the SIP thread too.

@@ -157,7 +157,8 @@ private slots:
 		QCOMPARE(result, QStringList({"50", "now 50", "0", "now -1"}));
 	}
 
-	// A search over "app_friends": announced, then its contacts cached as unknown.
+	// A search over "app_friends": announced; its contacts are not cached, the look-up by address
+	// finds them in their list.
 	void localSearchIsAnnouncedAndCached() {
 		addContact("Ann Lee", {"sip:ann@example.org"});
 		addContact("Bob", {"sip:bob@example.org"});
@@ -184,10 +185,12 @@ private slots:
 		const auto result = fromSipThread([names, search]() {
 			auto seen = *names;
 			seen << QString::number(FriendsManager::getInstance()->isInUnknownFriends(key("sip:ann@example.org")));
+			const auto found = ToolModel::findFriendByAddress(address("sip:ann@example.org"));
+			seen << (found ? QString::fromStdString(found->getName()) : QString());
 			search->setSelf(nullptr);
 			return seen;
 		});
-		QCOMPARE(result, QStringList({"Ann Lee", "0", "1"}));
+		QCOMPARE(result, QStringList({"Ann Lee", "0", "0", "Ann Lee"}));
 	}
 
 	// One copy per person in a list: a member with the same address or number is replaced.

@@ -111,6 +111,7 @@ void TestMagicSearch::initTestCase() {
 	core->addFriendList(mAppFriends);
 	contact(mAppFriends, "Ann Lee", {"sip:ann@example.org", "sip:ann@work.test"}, "+33 6 12 34 56 78");
 	contact(mAppFriends, "Bob Stone", {"sip:bob@example.org"})->setStarred(true);
+	contact(mAppFriends, "Front desk", {}, "0800 FLOWERS");
 	// Also in the directory, under a name that sorts after the directory's.
 	contact(mAppFriends, "Zoë Ångström (desk)", {"sip:zoe@orvia.test"});
 	// An address book filled before it joins the core: nothing is written to a server.
@@ -168,6 +169,9 @@ void TestMagicSearch::sourcesAndAggregation_data() {
 	                            << "work.test" << friends << false << QStringList{"sip:ann@work.test 1"};
 	QTest::newRow("by phone number") << "6 12 34"
 	                                 << "" << friends << true << QStringList{"sip:ann@example.org 1"};
+	// Compared in lower case, given as written.
+	QTest::newRow("number with letters") << "flowers"
+	                                     << "" << friends << false << QStringList{"0800 FLOWERS 1"};
 	QTest::newRow("favourites only") << ""
 	                                 << "" << bit(Source::FavoriteFriends) << true
 	                                 << QStringList{"sip:bob@example.org 32"};
@@ -246,7 +250,7 @@ void TestMagicSearch::limitsAreTold() {
 	magic->setLimitedSearch(false);
 	events = search(magic, "", bit(Source::Friends) | bit(Source::CallLogs) | bit(Source::ChatRooms),
 	                MagicSearch::Aggregation::Friend);
-	QCOMPARE(events->last.size(), size_t(5));
+	QCOMPARE(events->last.size(), size_t(6));
 	QCOMPARE(events->limitReached, 0);
 	QVERIFY(events->cut.empty());
 }

@@ -58,14 +58,18 @@ const Friend::SearchText &Friend::searchText() const {
 	const auto lower = [](const std::string &text) { return QString::fromStdString(text).toLower().toStdString(); };
 	mSearchText = std::make_unique<SearchText>();
 	mSearchText->name = lower(getName());
-	for (const auto &address : mAddresses) {
-		mSearchText->addresses.push_back(lower(address->asStringUriOnly() + " " + address->getDisplayName()));
-		mSearchText->keys.push_back(internal::SearchRun::addressKey(*address));
-	}
+	mSearchText->addresses.reserve(mAddresses.size());
+	for (const auto &address : mAddresses)
+		mSearchText->addresses.push_back({lower(address->asStringUriOnly() + " " + address->getDisplayName()),
+		                                  internal::SearchRun::addressKey(*address)});
 	const auto numbers = getPhoneNumbers();
-	mSearchText->numbers.assign(numbers.begin(), numbers.end());
-	for (const auto &number : mSearchText->numbers)
+	mSearchText->phoneNumbers.reserve(numbers.size());
+	bool same = true;
+	for (const auto &number : numbers) {
 		mSearchText->phoneNumbers.push_back(lower(number));
+		same = same && mSearchText->phoneNumbers.back() == number;
+	}
+	if (!same) mSearchText->writtenNumbers.assign(numbers.begin(), numbers.end());
 	return *mSearchText;
 }
 

@@ -66,23 +66,23 @@ void SearchRun::addContact(const std::shared_ptr<Friend> &contact, int flags) {
 	const size_t before = mEntries.size();
 	int index = 0;
 	for (const auto &address : contact->mAddresses) {
-		if (inDomain(address) && (byName || matches(text.addresses[index]))) {
+		if (inDomain(address) && (byName || matches(text.addresses[index].text))) {
 			mEntries.push_back({contact, address, {}, flags, index, {}, {}});
 			// One result per contact: at the first address that matched.
 			if (perContact) return;
 		}
 		++index;
 	}
-	for (size_t number = 0; anyDomain && number < text.numbers.size(); ++number) {
+	for (size_t number = 0; anyDomain && number < text.phoneNumbers.size(); ++number) {
 		if (!byName && !matches(text.phoneNumbers[number])) continue;
 		if (perContact) {
 			// At its default address, if it has one.
 			mEntries.push_back(
 			    {contact, contact->getAddress(), {}, flags, contact->mAddresses.empty() ? -1 : 0, {}, {}});
-			mEntries.back().phoneNumber = text.numbers[number];
+			mEntries.back().phoneNumber = text.writtenNumber(number);
 			return;
 		}
-		mEntries.push_back({contact, nullptr, text.numbers[number], flags, -1, {}, {}});
+		mEntries.push_back({contact, nullptr, text.writtenNumber(number), flags, -1, {}, {}});
 	}
 	if (mEntries.size() == before && byName && anyDomain) mEntries.push_back({contact, nullptr, {}, flags, -1, {}, {}});
 }
@@ -205,7 +205,7 @@ std::list<std::shared_ptr<SearchResult>> SearchRun::merge(std::vector<Entry> ent
 	};
 	const auto keyOf = [&](const Entry &entry) -> std::string_view {
 		if (!entry.address) return {};
-		return entry.addressIndex >= 0 ? entry.contact->searchText().keys[entry.addressIndex] : entry.key;
+		return entry.addressIndex >= 0 ? entry.contact->searchText().addresses[entry.addressIndex].key : entry.key;
 	};
 	// Each name looked up once, not at every comparison.
 	std::vector<std::pair<const std::string *, uint32_t>> sorted(entries.size());
@@ -256,8 +256,8 @@ std::list<std::shared_ptr<SearchResult>> SearchRun::merge(std::vector<Entry> ent
 		if (entry.contact) {
 			byContact.emplace(entry.contact.get(), index);
 			if (perContact)
-				for (const auto &contactKey : entry.contact->searchText().keys)
-					byAddress.emplace(contactKey, index);
+				for (const auto &address : entry.contact->searchText().addresses)
+					byAddress.emplace(address.key, index);
 		}
 		if (!key.empty()) byAddress.emplace(key, index);
 		merged.push_back(&entry);

@@ -40,7 +40,9 @@ TestCase {
 		verify(disc)
 		compare(disc.initials, "AM")
 		verify(Qt.colorEqual(disc.color, DefaultStyle.main2_200), String(disc.color))
-		verify(!part(avatar, "placeholderIcon").visible)
+		// Neither made: the initials show and there is no trust to tell.
+		verify(!part(avatar, "placeholderIcon"))
+		verify(!part(avatar, "trustBadge"))
 		verify(!part(avatar, "trustRing").visible)
 		const dot = part(avatar, "presenceDot")
 		tryCompare(account.core, "presence", VantropeEnums.Presence.Online, 5000)
@@ -96,8 +98,10 @@ TestCase {
 		const disc = part(avatar, "initialsDisc")
 		compare(disc.initials, data.letters)
 		const icon = part(avatar, "placeholderIcon")
-		compare(icon.visible, data.icon !== null)
+		compare(icon !== null, data.icon !== null)
 		if (data.icon !== null) {
+			verify(icon.visible)
+			compare(icon.width, 50)
 			compare(String(icon.imageSource), String(data.icon))
 			verify(Qt.colorEqual(icon.colorizationColor, DefaultStyle.main2_600), String(icon.colorizationColor))
 		}
@@ -137,20 +141,30 @@ TestCase {
 		const avatar = made({ displayNameVal: "Frank", secured: data.secured, securityBreach: data.breach })
 		const ring = part(avatar, "trustRing")
 		compare(ring.visible, data.ring !== null)
-		if (data.ring === null)
+		if (data.ring === null) {
+			verify(!part(avatar, "trustBadge"))
 			return
+		}
 		verify(Qt.colorEqual(ring.border.color, data.ring), String(ring.border.color))
 		compare(ring.width, 100)
 		const badge = part(avatar, "trustBadge")
 		compare(String(badge.imageSource), String(data.badge))
 		// At the bottom left.
-		compare(badge.x, 100 / 7)
-		compare(badge.y + badge.height, 100)
+		const corner = badge.mapToItem(ring, 0, 0)
+		compare(corner.x, 100 / 7)
+		compare(corner.y + badge.height, 100)
+		compare(badge.width, 100 / 4.5)
 	}
 
 	function test_contactWithoutDevicesIsNotSecured() {
-		const avatar = made({ contact: Qt.createQmlObject("import Vantrope; FriendGui {}", testCase) })
+		const contact = Qt.createQmlObject("import Vantrope; FriendGui {}", testCase)
+		const avatar = made({ contact: contact })
 		verify(!avatar.secured)
 		verify(!part(avatar, "trustRing").visible)
+		// At its own address the record tells the trust; another address is looked up.
+		compare(avatar.securityLevelObj, null)
+		compare(avatar.securityLevel, VantropeEnums.SecurityLevel.None)
+		const elsewhere = made({ contact: contact, _address: "sip:bob@127.0.0.1" })
+		verify(elsewhere.securityLevelObj !== null)
 	}
 }

@@ -37,8 +37,12 @@ Loader {
 	property var friendSecurityLevelObj: UtilsCpp.getFriendSecurityLevel(_address)
 	property var friendSecurityLevel: friendSecurityLevelObj ? friendSecurityLevelObj.value
 	                                                         : VantropeEnums.SecurityLevel.None
-	property var securityLevelObj: UtilsCpp.getFriendAddressSecurityLevel(_address)
-	property var securityLevel: securityLevelObj ? securityLevelObj.value : VantropeEnums.SecurityLevel.None
+	// A contact's record knows the trust at its default address: no look-up in the SIP thread per row.
+	readonly property bool _addressOfContact: contact !== null && contact.core !== null
+	                                          && _address === contact.core.defaultAddress
+	property var securityLevelObj: _addressOfContact ? null : UtilsCpp.getFriendAddressSecurityLevel(_address)
+	property var securityLevel: _addressOfContact ? contact.core.addressSecurityLevel
+	                            : securityLevelObj ? securityLevelObj.value : VantropeEnums.SecurityLevel.None
 	property bool secured: call && call.core && call.core.encryption === VantropeEnums.MediaEncryption.Zrtp
 	                       ? call.core.tokenVerified
 	                       : contact && contact.core
@@ -96,14 +100,18 @@ Loader {
 				border.width: Utils.getSizeWithScreenRatio(2)
 				border.color: mainItem.secured ? DefaultStyle.info_500_main : DefaultStyle.danger_500_main
 				visible: mainItem.secured || mainItem.securityBreach
-				EffectImage {
-					objectName: "trustBadge"
+				// Made only where it shows: most avatars of a long list have no trust to tell.
+				Loader {
 					x: trustRing.width / 7
 					anchors.bottom: parent.bottom
 					width: trustRing.width / 4.5
 					height: width
-					imageSource: mainItem.secured ? AppIcons.trusted : AppIcons.notTrusted
-					fillMode: Image.PreserveAspectFit
+					active: trustRing.visible
+					sourceComponent: EffectImage {
+						objectName: "trustBadge"
+						imageSource: mainItem.secured ? AppIcons.trusted : AppIcons.notTrusted
+						fillMode: Image.PreserveAspectFit
+					}
 				}
 			}
 
@@ -166,15 +174,18 @@ Loader {
 						font.weight: Typography.h4.weight
 						font.capitalization: Font.AllUppercase
 					}
-					EffectImage {
-						id: initialImg
-						objectName: "placeholderIcon"
+					// Made only without initials to show.
+					Loader {
 						anchors.centerIn: parent
 						width: stackView.width / 2
 						height: width
-						colorizationColor: DefaultStyle.main2_600
-						imageSource: mainItem.isConference ? AppIcons.videoconference : AppIcons.profile
-						visible: initialItem.initials.length === 0 || initialItem.initials.startsWith("+")
+						active: initialItem.initials.length === 0 || initialItem.initials.startsWith("+")
+						sourceComponent: EffectImage {
+							id: initialImg
+							objectName: "placeholderIcon"
+							colorizationColor: DefaultStyle.main2_600
+							imageSource: mainItem.isConference ? AppIcons.videoconference : AppIcons.profile
+						}
 					}
 				}
 				Connections {
