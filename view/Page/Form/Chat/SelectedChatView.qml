@@ -570,7 +570,8 @@ FocusScope {
 								id: participantInfoList
 								objectName: "participantInfoList"
 								width: participantListPopup.width
-								chatGui: mainItem.chat
+								// Its rows and avatars are made when the list shows, not at each change of conversation.
+								chatGui: participantListPopup.visible ? mainItem.chat : null
 								delegateHoverRectangleRadius: Utils.getSizeWithScreenRatio(20)
 								onParticipantClicked: username => {
 									messageSender.text = messageSender.text + username + " "
