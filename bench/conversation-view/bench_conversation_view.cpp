@@ -73,7 +73,7 @@ void BM_SwitchConversation(benchmark::State &state) {
 		state.SkipWithError("the first timeline never came");
 		return;
 	}
-	double totalMs = 0, worstMs = 0;
+	double totalMs = 0, worstMs = 0, firstMs = -1;
 	size_t next = 1;
 	for (auto _ : state) {
 		ChatGui *chat = chats[next].get();
@@ -89,11 +89,14 @@ void BM_SwitchConversation(benchmark::State &state) {
 		}
 		const double ms = double(frame - start) / 1e6;
 		state.SetIterationTime(ms / 1e3);
+		if (firstMs < 0) firstMs = ms;
 		totalMs += ms;
 		worstMs = std::max(worstMs, ms);
 	}
 	state.counters["switch_ms"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
 	state.counters["worst_switch_ms"] = worstMs;
+	// The first after the view opens, when it has pooled nothing yet.
+	state.counters["first_switch_ms"] = firstMs;
 	state.counters["conversations"] = gChats;
 	view.reset();
 	chats.clear();

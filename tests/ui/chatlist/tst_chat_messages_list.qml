@@ -158,6 +158,25 @@ TestCase {
 		compare(textAt(list, 2), "sent 42")
 	}
 
+	// The first change of conversation in a new view already binds the bubbles that showed the one
+	// left, though nothing was pooled yet; and they show their new rows.
+	function test_firstSwitchTakesTheBubblesShown() {
+		const list = openList(6, 0).list
+		list.forceLayout()
+		const held = Array.from(list.contentItem.children)
+		const other = ChatPeers.conversation("first-switch-peer", 4, 0)
+		verify(other)
+		list.chat = other
+		tryVerify(() => !list.loading && list.count === 4 && textAt(list, 0) === "sent 3", 5000, textAt(list, 0))
+		for (let row = 0; row < 4; ++row) {
+			verify(held.includes(list.itemAtIndex(row)), "row " + row + " has a bubble of its own")
+			compare(textAt(list, row), "sent " + (3 - row))
+			compare(list.itemAtIndex(row).opacity, 1)
+		}
+		compare(list.itemAtIndex(3).isFirstMessage, true)
+		compare(list.itemAtIndex(1).nextChatMessage.core.utf8Text, "sent 3")
+	}
+
 	function test_searchCentresTheMatch() {
 		const list = openList(10, 2).list
 		list.filterText = "sent 4"

@@ -295,6 +295,16 @@ TestCase {
 		compare(composer(view).textArea.cursorPosition, composer(view).text.length)
 		verify(!popup.visible)
 		compare(crew.core.sendingText, "hello @" + username + " ")
+
+		// Changed to a conversation whose draft ends with "@" too: the list shows its participants.
+		tom.core.sendingText = "hi @"
+		view.chat = tom
+		verify(popup.visible)
+		const names = () => Array.from({ length: list.count }, (_, i) => list.itemAtIndex(i))
+		                          .map(row => row ? row.participant.username : "")
+		tryVerify(() => names().includes("tom"), 5000, names().join(","))
+		verify(!names().includes("uma") && !names().includes("vic"), names().join(","))
+		composer(view).text = ""
 	}
 
 	// The requests of the timeline: edit fills the composer, forward ends the edit and keeps the

@@ -110,6 +110,10 @@ ListView {
 		onChatAboutToChange: mainItem.loading = true
 		onModelAboutToBeReset: mainItem.loading = true
 		onModelReset: mainItem.loading = false
+		// The bubbles of the conversation left go back to the pool before the rows of the next one
+		// come: the view applies its changes together, and the new rows would find the pool empty
+		// and make bubbles of their own while the old ones wait there for the next switch.
+		onRowsAboutToBeInserted: if (mainItem.loading) mainItem.forceLayout()
 		onModelUpdated: {
 			mainItem.loading = false
 			const index = findFirstUnreadIndex()

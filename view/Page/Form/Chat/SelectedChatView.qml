@@ -93,6 +93,11 @@ FocusScope {
 		chatMessage = null
 		replyingToMessage = false
 		editingMessage = false
+		_askMentions()
+	}
+	function _askMentions() {
+		if (lastChar === "@")
+			participantListPopup.shownFor = chat
 	}
 	onActiveFocusChanged: {
 		if (activeFocus && chat && chatMessagesListView.lastItemVisible)
@@ -531,6 +536,10 @@ FocusScope {
 							id: participantListPopup
 							objectName: "participantListPopup"
 							padding: 0
+							// The conversation whose participants the list holds: loaded the first time the list
+							// is asked for in it and kept while it stays, rather than made at each change of
+							// conversation, hidden.
+							property ChatGui shownFor: null
 							visible: mainItem.lastChar === "@"
 							height: visible ? Math.min(participantInfoList.contentHeight, Utils.getSizeWithScreenRatio(200)) : 0
 							anchors.bottom: chatMessagesListView.bottom
@@ -570,7 +579,7 @@ FocusScope {
 								id: participantInfoList
 								objectName: "participantInfoList"
 								width: participantListPopup.width
-								chatGui: mainItem.chat
+								chatGui: participantListPopup.shownFor === mainItem.chat ? mainItem.chat : null
 								delegateHoverRectangleRadius: Utils.getSizeWithScreenRatio(20)
 								onParticipantClicked: username => {
 									messageSender.text = messageSender.text + username + " "
@@ -752,6 +761,7 @@ FocusScope {
 						if (text.length > 0)
 							mainItem.chat.core.lCompose()
 						mainItem.lastChar = text.length > 0 ? text.charAt(text.length - 1) : ""
+						mainItem._askMentions()
 						mainItem.chat.core.sendingText = text
 					}
 					onSendMessage: mainItem._send()
