@@ -194,7 +194,7 @@ void TestParticipantDevices::deviceObjectsFollowTheLibrary() {
 	const auto annLeg = lastCallOf(mConference.ann());
 	for (const auto direction : {vantrope::MediaDirection::RecvOnly, vantrope::MediaDirection::SendRecv}) {
 		QTRY_COMPARE_WITH_TIMEOUT(annLeg->getState(), vantrope::Call::State::StreamsRunning, 10000);
-		auto params = annLeg->getCurrentParams()->clone();
+		auto params = annLeg->getParams()->clone();
 		params->setAudioDirection(direction);
 		QCOMPARE(annLeg->update(params), 0);
 		QTRY_COMPARE_WITH_TIMEOUT(ann->isMuted(), direction == vantrope::MediaDirection::RecvOnly, 10000);
