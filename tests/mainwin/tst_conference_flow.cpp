@@ -406,13 +406,14 @@ private slots:
 		// A peer that stops sending its sound, keeping the call, has muted: its tile has the badge.
 		for (const auto direction : {vantrope::MediaDirection::RecvOnly, vantrope::MediaDirection::SendRecv}) {
 			QTRY_COMPARE_WITH_TIMEOUT(peer->getState(), vantrope::Call::State::StreamsRunning, 10000);
-			// What the peer asks for, not what was agreed: the agreed video would stay narrowed.
-			auto params = peer->getParams()->clone();
+			auto params = peer->getCurrentParams()->clone();
 			params->setAudioDirection(direction);
 			QCOMPARE(peer->update(params), 0);
 			const bool muted = direction == vantrope::MediaDirection::RecvOnly;
 			QTRY_COMPARE_WITH_TIMEOUT(tileShows(who, "muteIcon"), muted, 10000);
 			QVERIFY(!tileShows(still, "muteIcon"));
+			// Its camera stays on.
+			QTRY_VERIFY_WITH_TIMEOUT(!tileShows(who, "noCameraLayout"), 10000);
 			if (muted) shoot("conference-peer-muted");
 			QCOMPARE(shownCall(), shown);
 		}
