@@ -159,6 +159,7 @@ private:
 	void followMyVideo();
 	// The device's video as its side now sends and takes it; its listeners and ours hear of a change.
 	void followVideo(const std::shared_ptr<ParticipantDevice> &device, MediaDirection video);
+	void followMuted(const std::shared_ptr<ParticipantDevice> &device, bool muted);
 	// Asks the member's call to share or not, as the local user does; false while it cannot change.
 	bool applySharing(Member &member);
 	// Tells the listeners that the local user's device shares now, or no longer.

@@ -227,6 +227,8 @@ void CallCore::connectUpdates() {
 			    toCore(weak, [this, level]() { setConferenceSecurityLevel(level); });
 		    }
 		    toCore(weak, [this, conferenceCore]() {
+			    // Before the conference, as the views expect: the grid reads it when the conference comes.
+			    setIsConference(!conferenceCore.isNull());
 			    setConference(conferenceCore);
 			    if (conferenceCore)
 				    if (auto lists = TopLevelLists::getInstance())

@@ -132,10 +132,12 @@ void ConferenceCore::setSelf(QSharedPointer<ConferenceCore> me) {
 	connection->connectModelSignal(&ConferenceModel::participantRemoved, [this](const Participant &) {
 		mConferenceModelConnection->postToCore([this]() { emit participantRemoved(); });
 	});
-	connection->connectModelSignal(
-	    &ConferenceModel::participantDeviceAdded, [this](const ConferenceModel::Device &device) {
-		    mConferenceModelConnection->postToCore([this, device]() { emit participantDeviceAdded(device); });
-	    });
+	connection->connectModelSignal(&ConferenceModel::participantDeviceAdded,
+	                               [this](const ConferenceModel::Device &device) {
+		                               auto core = ParticipantDeviceCore::create(device);
+		                               mConferenceModelConnection->postToCore(
+		                                   [this, device, core]() { emit participantDeviceAdded(device, core); });
+	                               });
 	connection->connectModelSignal(
 	    &ConferenceModel::participantDeviceRemoved, [this](const ConferenceModel::ConstDevice &device) {
 		    mConferenceModelConnection->postToCore([this, device]() { emit participantDeviceRemoved(device); });

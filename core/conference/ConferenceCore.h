@@ -91,7 +91,9 @@ signals:
 	void participantAdminStatusChanged();
 	void participantAdded();
 	void participantRemoved();
-	void participantDeviceAdded(const std::shared_ptr<vantrope::ParticipantDevice> &device);
+	// With the device's object, made in the SIP thread as the event came: a list adds its row at once.
+	void participantDeviceAdded(const std::shared_ptr<vantrope::ParticipantDevice> &device,
+	                            const QSharedPointer<ParticipantDeviceCore> &core);
 	void participantDeviceRemoved(const std::shared_ptr<const vantrope::ParticipantDevice> &device);
 	void conferenceStateChanged(vantrope::Conference::State state);
 	// From QML: start or stop sharing the local screen.

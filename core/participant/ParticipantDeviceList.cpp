@@ -74,15 +74,16 @@ void ParticipantDeviceList::setCurrentCall(CallGui *call) {
 void ParticipantDeviceList::setConferenceCore(QSharedPointer<ConferenceCore> conference) {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
 	if (conference == mConference) return;
+	// Another leg of the same conference (the calls window moving between its calls): the rows and
+	// the conference object followed stay, so that no tile is made again and no device event that
+	// the other object never heard of is missed.
+	if (conference && mConference && conference->isSameConference(*mConference)) return;
 	for (const auto &connection : std::as_const(mConferenceConnections))
 		disconnect(connection);
 	mConferenceConnections.clear();
-	// Another leg of the same conference (the calls window moving between its calls): the rows stay,
-	// and the next build changes only the rows that differ, so that no tile is made again.
-	mKeepRows = conference && mConference && conference->isSameConference(*mConference);
 	mConference = conference;
 	qCDebug(lcConference).noquote() << log(QString("Set Conference %1").arg(quintptr(conference.get())));
-	if (!mKeepRows) resetData();
+	resetData();
 	if (!conference) return;
 	qCDebug(lcConference) << "[ParticipantDeviceList] : request devices";
 	if (const auto model = conference->getModel()) requestDevices(model, false);
@@ -124,15 +125,9 @@ ParticipantDeviceList::buildDevices(const std::shared_ptr<ConferenceModel> &mode
 void ParticipantDeviceList::setDevices(const QList<QSharedPointer<ParticipantDeviceCore>> &devices) {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
 	QList<QSharedPointer<QObject>> rows;
-	for (const auto &device : devices) {
-		const auto kept = mKeepRows ? findDeviceByUniqueAddress(device->getUniqueAddress()) : nullptr;
-		rows << (kept ? kept : device).objectCast<QObject>();
-	}
-	if (mKeepRows)
-		reloadItems(rows, &ParticipantDeviceCore::getUniqueAddress);
-	else
-		replaceItems(rows);
-	mKeepRows = false;
+	for (const auto &device : devices)
+		rows << device.objectCast<QObject>();
+	replaceItems(rows);
 	qCDebug(lcConference).noquote() << log(QString("Add %1 devices").arg(devices.size()));
 }
 
@@ -155,17 +150,12 @@ QSharedPointer<ParticipantDeviceCore> ParticipantDeviceList::getDeviceAt(int row
 	return getAt(row).objectCast<ParticipantDeviceCore>();
 }
 
-void ParticipantDeviceList::onDeviceAdded(const std::shared_ptr<vantrope::ParticipantDevice> &device) {
-	if (findDeviceByUniqueAddress(uniqueAddressOf(device))) return;
-	mCoreModelConnection->postToModel([this, device]() {
-		auto core = ParticipantDeviceCore::create(device);
-		mCoreModelConnection->postToCore([this, core]() {
-			qCDebug(lcConference) << "[ParticipantDeviceList] : add a device";
-			// It may have come by a build meanwhile.
-			if (findDeviceByUniqueAddress(core->getUniqueAddress())) return;
-			appendItem(core);
-		});
-	});
+void ParticipantDeviceList::onDeviceAdded(const std::shared_ptr<vantrope::ParticipantDevice> &,
+                                          const QSharedPointer<ParticipantDeviceCore> &core) {
+	// It may have come by a build meanwhile.
+	if (!core || findDeviceByUniqueAddress(core->getUniqueAddress())) return;
+	qCDebug(lcConference) << "[ParticipantDeviceList] : add a device";
+	appendItem(core);
 }
 
 void ParticipantDeviceList::onDeviceRemoved(const std::shared_ptr<const vantrope::ParticipantDevice> &device) {

@@ -52,7 +52,8 @@ signals:
 private:
 	using CoreModelConnection = SafeConnection<ParticipantDeviceList, CoreModel>;
 	void requestDevices(const std::shared_ptr<ConferenceModel> &model, bool counted);
-	void onDeviceAdded(const std::shared_ptr<vantrope::ParticipantDevice> &device);
+	void onDeviceAdded(const std::shared_ptr<vantrope::ParticipantDevice> &device,
+	                   const QSharedPointer<ParticipantDeviceCore> &core);
 	void onDeviceRemoved(const std::shared_ptr<const vantrope::ParticipantDevice> &device);
 	void onConferenceStateChanged(int state);
 
@@ -62,8 +63,6 @@ private:
 	QSharedPointer<CoreModelConnection> mCoreModelConnection;
 	QMetaObject::Connection mCallConnection;
 	QList<QMetaObject::Connection> mConferenceConnections;
-	// The next build keeps the rows it finds again: the conference followed is the one before.
-	bool mKeepRows = false;
 	HandleCache<ParticipantDeviceCore, ParticipantDeviceGui> mHandles;
 
 	DECLARE_ABSTRACT_OBJECT

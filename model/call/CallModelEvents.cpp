@@ -176,6 +176,8 @@ void CallModel::setConference(const std::shared_ptr<vantrope::Conference> &confe
 	Thread::checkSipThread(log(Q_FUNC_INFO));
 	if (conference == mConference) return;
 	mConference = conference;
+	// Its layout first: the views that hear of the conference then open the layout it has.
+	updateConferenceVideoLayout();
 	emit conferenceChanged(conference);
 }
 

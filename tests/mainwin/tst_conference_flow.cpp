@@ -61,8 +61,8 @@ class TestConferenceFlow : public QObject {
 	int reportedLayout() const { return mWindow ? mWindow->property("conferenceLayout").toInt() : -1; }
 	// The view the layout selector shows: "callGridLayout", "activeSpeakerLayout", ….
 	QQuickItem *layoutView() const {
-		auto *loader = inCalls("callLayout");
-		return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+		auto *found = selector();
+		return found ? found->property("shownView").value<QQuickItem *>() : nullptr;
 	}
 	QString viewName() const { return layoutView() ? layoutView()->objectName() : QString(); }
 	QQuickItem *selector() const {
@@ -367,8 +367,9 @@ private slots:
 		QCOMPARE(reportedLayout(), int(VantropeEnums::ConferenceLayout::ActiveSpeaker));
 	}
 
-	// A peer that turns its camera off shows the no-camera layer and one that holds the call the
-	// paused look, until they come back; alice muted from the bar has the muted badge.
+	// A peer that turns its camera off shows the no-camera layer, one that mutes the muted badge and
+	// one that holds the call the paused look, until they come back; alice muted from the bar has
+	// the muted badge.
 	void camerasHoldsAndMutesShowOnTheTiles() {
 		chooseLayout(0, VantropeEnums::ConferenceLayout::Grid);
 		gridLive();
@@ -399,6 +400,21 @@ private slots:
 			QTRY_COMPARE_WITH_TIMEOUT(tileShows(who, "noCameraLayout"), off, 10000);
 			QTRY_VERIFY(!tileShows(still, "noCameraLayout"));
 			if (off) shoot("conference-no-camera");
+			QCOMPARE(shownCall(), shown);
+		}
+
+		// A peer that stops sending its sound, keeping the call, has muted: its tile has the badge.
+		for (const auto direction : {vantrope::MediaDirection::RecvOnly, vantrope::MediaDirection::SendRecv}) {
+			QTRY_COMPARE_WITH_TIMEOUT(peer->getState(), vantrope::Call::State::StreamsRunning, 10000);
+			auto params = peer->getCurrentParams()->clone();
+			params->setAudioDirection(direction);
+			QCOMPARE(peer->update(params), 0);
+			const bool muted = direction == vantrope::MediaDirection::RecvOnly;
+			QTRY_COMPARE_WITH_TIMEOUT(tileShows(who, "muteIcon"), muted, 10000);
+			QVERIFY(!tileShows(still, "muteIcon"));
+			// Its camera stays on.
+			QTRY_VERIFY_WITH_TIMEOUT(!tileShows(who, "noCameraLayout"), 10000);
+			if (muted) shoot("conference-peer-muted");
 			QCOMPARE(shownCall(), shown);
 		}
 

@@ -128,7 +128,7 @@ void TestParticipantDevices::theListFollowsTheCallsConference() {
 	QCOMPARE(calls.size(), 2);
 	QCOMPARE(resets.size(), resetsBefore);
 	// Bob's leg of the same conference, as the calls window moves to it: the same rows and row
-	// objects once its build is back, and the list follows Bob's conference object from now on.
+	// objects, with no build.
 	QList<ParticipantDeviceCore *> rows;
 	for (int row = 0; row < 3; ++row)
 		rows << list->getDeviceAt(row).get();
@@ -186,6 +186,20 @@ void TestParticipantDevices::deviceObjectsFollowTheLibrary() {
 	QTRY_VERIFY_WITH_TIMEOUT(mine->isMuted(), 5000);
 	mine->setIsMuted(true);
 	QCOMPARE(seen, QStringList{"muted"});
+
+	// A peer that keeps the call and stops sending its sound has muted: its device says so, and
+	// says it no longer once the peer sends again.
+	auto *ann = deviceAt(proxy, 0)->getAddress().contains("ann@") ? deviceAt(proxy, 0) : deviceAt(proxy, 1);
+	QVERIFY(ann->getAddress().contains("ann@") && !ann->isMuted());
+	const auto annLeg = lastCallOf(mConference.ann());
+	for (const auto direction : {vantrope::MediaDirection::RecvOnly, vantrope::MediaDirection::SendRecv}) {
+		QTRY_COMPARE_WITH_TIMEOUT(annLeg->getState(), vantrope::Call::State::StreamsRunning, 10000);
+		auto params = annLeg->getParams()->clone();
+		params->setAudioDirection(direction);
+		QCOMPARE(annLeg->update(params), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(ann->isMuted(), direction == vantrope::MediaDirection::RecvOnly, 10000);
+		QVERIFY(!deviceAt(proxy, 0)->isPaused() && !deviceAt(proxy, 1)->isPaused());
+	}
 
 	// Two objects of one device have the same unique address; the texts come from the library.
 	struct Copy {

@@ -592,10 +592,12 @@ void TestMeetings::focusStateDrivesTheParticipants() {
 	const auto annDevice = conference->getParticipantList().front()->getDevices().front();
 	QVERIFY(annDevice->getStreamAvailability(StreamType::Video));
 	QCOMPARE(annDevice->getName(), std::string("Ann"));
+	QVERIFY(!annDevice->getIsMuted());
 	QVERIFY(conference->getParticipantList().front()->isAdmin());
 
 	// Carol comes and Bob goes; then a change of the same version, an older one and a broken one
-	// are dropped, which the next good one shows: Ann on a second device, on hold.
+	// are dropped, which the next good one shows: Ann on a second device, on hold, and her first
+	// one muted (it only receives the sound).
 	send(state(2, false,
 	           {{uri("carol"), "", false, User::State::Full, {}}, {uri("bob"), "", false, User::State::Deleted, {}}}));
 	QTRY_COMPARE_WITH_TIMEOUT(participantsOf(conference), (QStringList{"ann(1)", "carol(1)"}), 10000);
@@ -603,12 +605,15 @@ void TestMeetings::focusStateDrivesTheParticipants() {
 	send(state(1, false, {{uri("erin"), "", false, User::State::Full, {}}}));
 	send("<conference-info");
 	User annTwice = ann;
+	annTwice.endpoints.front().media.front().status = "recvonly";
 	annTwice.endpoints.push_back({uri("ann") + ";gr=phone", "", "on-hold", {{"audio", "sendrecv"}}});
 	send(state(3, false, {annTwice}));
 	QTRY_COMPARE_WITH_TIMEOUT(participantsOf(conference), (QStringList{"ann(2)", "carol(1)"}), 10000);
 	const auto annDevices = conference->getParticipantList().front()->getDevices();
 	QCOMPARE(annDevices.front(), annDevice);
 	QCOMPARE(annDevices.back()->getState(), ParticipantDevice::State::OnHold);
+	QVERIFY(annDevice->getIsMuted());
+	QVERIFY(!annDevices.back()->getIsMuted());
 	QCOMPARE(told->listedWhenAdded, std::vector<bool>(4, true));
 
 	// A full state names everyone: Ann is gone.

@@ -594,14 +594,14 @@ void CallSession::onInfo(struct sip *sip, const struct sip_msg *msg, void *arg) 
 void CallSession::setOfferDirection(const Change &change) {
 	// Held: we stop listening; both held, neither side sends (RFC 3264 §8.4).
 	if (change.hold)
-		mMedia.setDirection(change.send && !mRemoteHold, false);
+		mMedia.setDirection(change.send && !mRemoteHold, false, !mRemoteHold, false);
 	else
-		mMedia.setDirection(change.send, change.receive);
+		mMedia.setDirection(change.send, change.receive, true, true);
 }
 
 void CallSession::setAnswerDirection() {
 	// The answer narrows this to what the peer's offer allows.
-	mMedia.setDirection(mApplied.send, mApplied.receive && !mApplied.hold);
+	mMedia.setDirection(mApplied.send, mApplied.receive && !mApplied.hold, true, !mApplied.hold);
 }
 
 void CallSession::modify(const Change &change) {

@@ -61,6 +61,13 @@ MediaDirection deviceVideo(const Call &call) {
 	}
 }
 
+// A peer that keeps the call up and only receives our sound has muted its microphone: that is
+// what it says of itself when it stops sending sound.
+bool peerMuted(const Call &call) {
+	const auto remote = call.getRemoteParams();
+	return remote && remote->getAudioDirection() == MediaDirection::RecvOnly;
+}
+
 // How a server says an endpoint takes part (RFC 4575 §5.7.2); nothing said: it is in.
 ParticipantDevice::State deviceState(const std::string &status) {
 	using State = ParticipantDevice::State;
@@ -85,6 +92,13 @@ MediaDirection videoOf(const internal::wire::ConferenceEndpoint &endpoint) {
 	for (const auto &media : endpoint.media)
 		if (media.type == "video") return directionOf(media.status);
 	return MediaDirection::Inactive;
+}
+
+// The endpoint receives the conference's sound and sends none (RFC 4575 §5.7.3): it is muted.
+bool mutedOf(const internal::wire::ConferenceEndpoint &endpoint) {
+	for (const auto &media : endpoint.media)
+		if (media.type == "audio") return directionOf(media.status) == MediaDirection::RecvOnly;
+	return false;
 }
 
 uint32_t videoSourceOf(const internal::wire::ConferenceEndpoint &endpoint) {
@@ -214,6 +228,7 @@ int Conference::addParticipant(const std::shared_ptr<Call> &call) {
 	member.participant->mSecurity = member.device->mSecurity =
 	    encrypted ? vantrope::SecurityLevel::PointToPointEncrypted : vantrope::SecurityLevel::None;
 	member.device->mVideoDirection = deviceVideo(*call);
+	member.device->mMuted = peerMuted(*call);
 	// A share under way reaches the call once its renewal below has settled.
 	member.sharePending = mScreenSharing;
 	mMembers.push_back(member);
@@ -522,6 +537,8 @@ void Conference::onCallStateChanged(const std::shared_ptr<Call> &call) {
 		});
 	if (state != Call::State::StreamsRunning && state != Call::State::PausedByRemote) return;
 	followVideo(device, deviceVideo(*call));
+	// On hold it sends nothing either: only a running call tells a mute.
+	if (state == Call::State::StreamsRunning) followMuted(device, peerMuted(*call));
 	const auto remote = call->getRemoteParams();
 	followPeerSharing(*found, remote && remote->screenSharingEnabled());
 }
@@ -560,6 +577,12 @@ void Conference::followVideo(const std::shared_ptr<ParticipantDevice> &device, M
 		listener.onParticipantDeviceMediaCapabilityChanged(self, device);
 		listener.onParticipantDeviceMediaAvailabilityChanged(self, device);
 	});
+}
+
+void Conference::followMuted(const std::shared_ptr<ParticipantDevice> &device, bool muted) {
+	if (!device->setMuted(muted)) return;
+	const auto self = shared_from_this();
+	mListeners.notify([&](ConferenceListener &listener) { listener.onParticipantDeviceIsMuted(self, device, muted); });
 }
 
 void Conference::onVideoSource(const std::shared_ptr<Call> &call, uint32_t source) {
@@ -794,6 +817,7 @@ void Conference::applyUser(const internal::wire::ConferenceUser &user) {
 			device->mState = state;
 			device->mVideoDirection = video;
 			device->mVideoSource = videoSourceOf(endpoint);
+			device->mMuted = mutedOf(endpoint);
 			// The server sends one device's pictures: which one is told apart.
 			device->mVideoShown = false;
 			devices.push_back(device);
@@ -808,10 +832,13 @@ void Conference::applyUser(const internal::wire::ConferenceUser &user) {
 		const bool videoChanged = device->mVideoDirection != video;
 		device->mVideoDirection = video;
 		device->mVideoSource = videoSourceOf(endpoint);
-		announcements.push_back([device, state, videoChanged](const std::shared_ptr<Conference> &self) {
+		const bool muted = mutedOf(endpoint);
+		announcements.push_back([device, state, videoChanged, muted](const std::shared_ptr<Conference> &self) {
 			const bool stateChanged = device->setState(state);
+			const bool mutedChanged = device->setMuted(muted);
 			self->mListeners.notify([&](ConferenceListener &listener) {
 				if (stateChanged) listener.onParticipantDeviceStateChanged(self, device, state);
+				if (mutedChanged) listener.onParticipantDeviceIsMuted(self, device, muted);
 				if (videoChanged) {
 					listener.onParticipantDeviceMediaCapabilityChanged(self, device);
 					listener.onParticipantDeviceMediaAvailabilityChanged(self, device);

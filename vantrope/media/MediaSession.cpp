@@ -177,12 +177,12 @@ int MediaSession::startAudio(std::unique_ptr<AudioCapture> capture, std::unique_
 	return error;
 }
 
-void MediaSession::setDirection(bool send, bool receive) {
+void MediaSession::setDirection(bool send, bool receive, bool videoSend, bool videoReceive) {
 	mOptions.send = send;
 	mOptions.receive = receive;
 	if (mMedia) sdp_media_set_ldir(mMedia, sdpDirection(send, receive));
-	mVideo.setDirection(send, receive);
-	mSlides.setDirection(send, receive);
+	mVideo.setDirection(videoSend, videoReceive);
+	mSlides.setDirection(videoSend, videoReceive);
 }
 
 void MediaSession::setVideo(VideoMedia::Options options) {

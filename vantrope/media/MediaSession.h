@@ -41,7 +41,9 @@ public:
 
 	// Directions (hold and update). What the next offer or answer asks for; an answer
 	// narrows it to what the peer offered.
-	void setDirection(bool send, bool receive);
+	// The sound's direction, and the gates of the video lines: a sound only received (a muted
+	// microphone) leaves the camera alone, a hold stops both.
+	void setDirection(bool send, bool receive, bool videoSend, bool videoReceive);
 	// While held, no RTP is sent, whatever the description allows.
 	void setHold(bool hold) { mHold = hold; }
 	// What both descriptions allow us, after the last offer/answer.

@@ -75,7 +75,8 @@ TestCase {
 	}
 	function viewName(window) {
 		const loader = findChild(window.contentItem, "callLayout")
-		return loader && loader.item ? loader.item.objectName : ""
+		const view = loader ? loader.parent.shownView : null
+		return view ? view.objectName : ""
 	}
 	function page(window) {
 		const item = window.rightPanel.contentLoader.item

@@ -54,6 +54,8 @@ public:
 		    10000);
 		return merged ? new CallGui(calls.first()) : nullptr;
 	}
+	// Every call merged into one conference, as the call list's button does.
+	Q_INVOKABLE void mergeAll() { emit list->lMergeAll(); }
 	// A merge builds its conference on the default account.
 	Q_INVOKABLE bool useDefaultAccount() { return calltest::useDefaultAccount(); }
 	// `who` speaks into its call (bob and carl hear a tone in their microphones) or is quiet;

@@ -38,7 +38,7 @@ TestCase {
 		return found
 	}
 	function view(layout) {
-		return part(layout, "callLayout").item
+		return layout.shownView
 	}
 	function viewName(layout) {
 		const item = view(layout)
@@ -149,6 +149,49 @@ TestCase {
 		// Audio only has no view of its own: the grid.
 		requestLayout(call, VantropeEnums.ConferenceLayout.AudioOnly)
 		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid for audio only")
+	}
+
+	// A call answered during a conference shows on its own; the conference's grid stays, unseen but
+	// with its video, and the call merged into the conference adds its tile to that same grid.
+	function test_mergedCallJoinsTheKeptGrid() {
+		verify(LayoutPeers.useDefaultAccount())
+		const host = createTemporaryObject(layoutComponent, testCase)
+		const layout = host.layout
+		const call = LayoutPeers.conferenceCall(2)
+		verify(call, "ann and bob merged")
+		layout.call = call
+		requestLayout(call, VantropeEnums.ConferenceLayout.Grid)
+		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid")
+		const grid = view(layout)
+		const cells = part(grid, "mosaicGrid")
+		tryCompare(cells, "count", 3, 10000)
+		const tiles = []
+		for (let i = 0; i < 3; ++i) {
+			tryVerify(() => cells.itemAtIndex(i) !== null)
+			tiles.push(part(cells.itemAtIndex(i), "gridTile" + i))
+		}
+
+		const carl = LayoutPeers.answeredCall("carl")
+		verify(carl, "carl's call runs")
+		layout.call = carl
+		tryVerify(() => viewName(layout) === "activeSpeakerLayout", 10000, "carl's call on its own")
+		const kept = part(layout, "gridLoader")
+		compare(kept.item, grid, "the grid stays")
+		compare(kept.opacity, 0)
+		compare(kept.enabled, false)
+		for (const tile of tiles)
+			compare(part(tile, "cameraLoader").active, true, "its tiles keep their video")
+
+		LayoutPeers.mergeAll()
+		tryVerify(() => !!carl.core.conference, 10000, "carl joins the conference")
+		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid again")
+		compare(view(layout), grid, "the same grid")
+		compare(kept.opacity, 1)
+		tryCompare(cells, "count", 4, 10000)
+		for (let i = 0; i < 3; ++i)
+			compare(part(cells.itemAtIndex(i), "gridTile" + i), tiles[i], "tile " + i + " is not made again")
+		tryVerify(() => cells.itemAtIndex(3) !== null)
+		compare(part(layout, "preview").visible, false)
 	}
 
 	// The selector alone: the conference's report of a local share is written into the conference

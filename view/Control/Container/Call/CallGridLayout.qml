@@ -8,6 +8,9 @@ Mosaic {
 	id: grid
 
 	property alias call: allDevices.currentCall
+	// A model written again, even the same one, makes every cell anew: another call of the same
+	// conference must leave it alone.
+	readonly property bool conferenceCall: !!call && call.core.isConference
 
 	margins: 0
 	delegateModel: DelegateModel {
@@ -18,7 +21,7 @@ Mosaic {
 			Component.onCompleted: console.debug("Loaded : " + allDevices + " = " + allDevices.count)
 		}
 		// A call that is not a conference never reaches the grid; two cells of the call itself if it did.
-		model: grid.call && grid.call.core.isConference ? allDevices : [0, 1]
+		model: grid.conferenceCall ? allDevices : [0, 1]
 		delegate: Item {
 			id: avatarCell
 			required property var modelData

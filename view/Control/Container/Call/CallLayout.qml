@@ -18,13 +18,26 @@ Item {
 	property int conferenceLayout: call ? call.core.conferenceVideoLayout : VantropeEnums.ConferenceLayout.ActiveSpeaker
 	property int participantDeviceCount: conference ? conference.core.participantDeviceCount : -1
 	property int lastConfLayoutBeforeSharing: -1
+	// The grid has a loader of its own and follows `gridCall`. While the window shows a call outside
+	// any conference (one just answered), the grid of the conference shown before stays, unseen
+	// but live, for a while: merged into that conference, the call then adds its tile to the grid
+	// rather than a new grid being made with every tile.
+	property var gridCall: null
+	property bool gridShown: false
+	// The view shown: the loader's, or the grid.
+	readonly property QtObject shownView: gridShown ? gridLoader.item : callLayout.item
 	property string localAddress: !call ? ""
 	                              : call.core.conference && call.core.conference.core.me
 	                                ? call.core.conference.core.me.core.sipAddress
 	                                : call.core.localAddress
 
 	function setConferenceLayout() {
-		if (conference && !conference.core.isLocalScreenSharing && lastConfLayoutBeforeSharing !== -1) {
+		// Read from the call itself: while the window moves to another call, a change may come
+		// before the properties follow.
+		const shown = call && call.core.conference ? call.core.conference : null
+		const deviceCount = shown ? shown.core.participantDeviceCount : -1
+		const state = call ? call.core.state : undefined
+		if (shown && !shown.core.isLocalScreenSharing && lastConfLayoutBeforeSharing !== -1) {
 			// The layout chosen before sharing comes back; from here on the selector keeps its own.
 			callLayout.sourceComponent = undefined
 			const restored = lastConfLayoutBeforeSharing
@@ -32,23 +45,48 @@ Item {
 			conferenceLayout = restored
 		}
 		let view
-		if (!conference)
+		if (!shown)
 			view = activeSpeakerComponent
-		else if (callState === VantropeEnums.CallState.Paused)
+		else if (state === VantropeEnums.CallState.Paused)
 			view = pauseStickerComponent
-		else if (conference.core.isScreenSharingEnabled)
+		else if (shown.core.isScreenSharingEnabled)
 			view = activeSpeakerComponent
-		else if (participantDeviceCount <= 1)
+		else if (deviceCount <= 1)
 			view = waitingForOthersComponent
 		else if (conferenceLayout === VantropeEnums.ConferenceLayout.ActiveSpeaker)
 			view = activeSpeakerComponent
 		else
 			view = gridComponent
+		if (view === gridComponent) {
+			if (callLayout.sourceComponent) {
+				console.debug("new source is different from the current one, update it")
+				callLayout.sourceComponent = undefined
+			}
+			// A grid kept for another conference than this call's is emptied by its device list.
+			gridCall = call
+			gridShown = true
+			keptGridTimer.stop()
+			return
+		}
+		if (gridShown) {
+			gridShown = false
+			if (!shown && gridCall && gridCall.core.conference)
+				keptGridTimer.restart()
+			else
+				dropGrid()
+		} else if (shown) {
+			dropGrid()
+		}
 		if (callLayout.sourceComponent !== view) {
 			console.debug("new source is different from the current one, update it")
 			callLayout.sourceComponent = undefined
 			callLayout.sourceComponent = view
 		}
+	}
+	function dropGrid() {
+		keptGridTimer.stop()
+		gridShown = false
+		gridCall = null
 	}
 
 	Component.onCompleted: setConferenceLayout()
@@ -82,6 +120,38 @@ Item {
 		asynchronous: false
 		// Until the first selection: the waiting panel for an empty conference, else the speaker view.
 		sourceComponent: mainItem.participantDeviceCount === 0 ? waitingForOthersComponent : activeSpeakerComponent
+	}
+
+	Loader {
+		id: gridLoader
+		objectName: "gridLoader"
+		anchors.fill: parent
+		asynchronous: false
+		active: !!mainItem.gridCall
+		// Unseen, not hidden: hidden tiles would let their video go.
+		opacity: mainItem.gridShown ? 1 : 0
+		enabled: mainItem.gridShown
+		sourceComponent: gridComponent
+	}
+	// A kept grid goes once its conference ends, or after a while.
+	Timer {
+		id: keptGridTimer
+		interval: 30000
+		onTriggered: if (!mainItem.gridShown) mainItem.dropGrid()
+	}
+	Connections {
+		target: mainItem.gridCall && !mainItem.gridShown ? mainItem.gridCall.core : null
+		// Dropped already, by the other of two changes that came together: nothing left to do.
+		function onConferenceChanged() {
+			if (mainItem.gridCall && !mainItem.gridCall.core.conference)
+				mainItem.dropGrid()
+		}
+		function onStateChanged() {
+			const state = mainItem.gridCall ? mainItem.gridCall.core.state : undefined
+			if (state === VantropeEnums.CallState.End || state === VantropeEnums.CallState.Released
+			        || state === VantropeEnums.CallState.Error)
+				mainItem.dropGrid()
+		}
 	}
 
 	Sticker {
@@ -163,7 +233,7 @@ Item {
 		id: gridComponent
 		CallGridLayout {
 			objectName: "callGridLayout"
-			call: mainItem.call
+			call: mainItem.gridCall
 		}
 	}
 	Component {
