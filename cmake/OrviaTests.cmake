@@ -177,6 +177,12 @@ function(orvia_add_test name)
   _orvia_test_compile_options(${name})
   _orvia_test_pch(${name} "${T_LIBRARY_ONLY}")
   orvia_moc_without_pch(${name})
+  # A test of several sources compiles them in batches, as the libraries do: most of each
+  # object's time went to the same headers. In a batch a fixture class of one source, holding
+  # a helper of that source's anonymous namespace, is no longer in the main file, which GCC
+  # would report.
+  orvia_unity(${name})
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   set_target_properties(${name} PROPERTIES ORVIA_TEST_IN_PASS ${in_pass} ORVIA_TEST_PROGRAM "${program}")
   if(NOT in_pass)
     return()
