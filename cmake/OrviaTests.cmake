@@ -181,8 +181,16 @@ function(orvia_add_test name)
   # object's time went to the same headers. In a batch a fixture class of one source, holding
   # a helper of that source's anonymous namespace, is no longer in the main file, which GCC
   # would report.
-  orvia_unity(${name})
-  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  # Not under ThreadSanitizer: there the batched tst_account and tst_chat report races on the
+  # main thread's stack, between a job that a blocking call runs in the SIP thread on the
+  # caller's locals (it waits for the job) and a "previous" access whose history cannot be
+  # right (a test class that ended long before, a lock of libGLdispatch held, a mutex already
+  # destroyed). In tst_account they need the devices tests, which start a server program,
+  # to run before the model tests, as the batch's order has it.
+  if(NOT ORVIA_TSAN)
+    orvia_unity(${name})
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
   set_target_properties(${name} PROPERTIES ORVIA_TEST_IN_PASS ${in_pass} ORVIA_TEST_PROGRAM "${program}")
   if(NOT in_pass)
     return()
