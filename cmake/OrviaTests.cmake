@@ -181,12 +181,13 @@ function(orvia_add_test name)
   # object's time went to the same headers. In a batch a fixture class of one source, holding
   # a helper of that source's anonymous namespace, is no longer in the main file, which GCC
   # would report.
-  # Not under ThreadSanitizer: there the batched tst_account and tst_chat report races on the
-  # main thread's stack, between a job that a blocking call runs in the SIP thread on the
-  # caller's locals (it waits for the job) and a "previous" access whose history cannot be
-  # right (a test class that ended long before, a lock of libGLdispatch held, a mutex already
-  # destroyed). In tst_account they need the devices tests, which start a server program,
-  # to run before the model tests, as the batch's order has it.
+  # Not under ThreadSanitizer: Qt 6.4 starts a program through clone() with the parent's
+  # memory shared, which GCC's sanitizer does not follow, and after it the sanitizer can miss
+  # the order of the main thread's accesses and another thread's, even under one mutex (a
+  # QProcess start, a thread and a std::mutex alone show it). The batched tst_account and
+  # tst_chat report such races on the main thread's stack, on locals that a blocking call's
+  # job uses in the SIP thread (tst_account: once the devices tests, which start a server, ran
+  # before the model tests); their sources compiled one by one do not.
   if(NOT ORVIA_TSAN)
     orvia_unity(${name})
     target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
