@@ -177,6 +177,21 @@ function(orvia_add_test name)
   _orvia_test_compile_options(${name})
   _orvia_test_pch(${name} "${T_LIBRARY_ONLY}")
   orvia_moc_without_pch(${name})
+  # A test of several sources compiles them in batches, as the libraries do: most of each
+  # object's time went to the same headers. In a batch a fixture class of one source, holding
+  # a helper of that source's anonymous namespace, is no longer in the main file, which GCC
+  # would report.
+  # Not under ThreadSanitizer: Qt 6.4 starts a program through clone() with the parent's
+  # memory shared, which GCC's sanitizer does not follow, and after it the sanitizer can miss
+  # the order of the main thread's accesses and another thread's, even under one mutex (a
+  # QProcess start, a thread and a std::mutex alone show it). The batched tst_account and
+  # tst_chat report such races on the main thread's stack, on locals that a blocking call's
+  # job uses in the SIP thread (tst_account: once the devices tests, which start a server, ran
+  # before the model tests); their sources compiled one by one do not.
+  if(NOT ORVIA_TSAN)
+    orvia_unity(${name})
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
   set_target_properties(${name} PROPERTIES ORVIA_TEST_IN_PASS ${in_pass} ORVIA_TEST_PROGRAM "${program}")
   if(NOT in_pass)
     return()

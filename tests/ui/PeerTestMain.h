@@ -20,15 +20,10 @@
 // for the tests; after them the main window is let go, then `stop` (when given) ends what the
 // holder runs. Programs with calls use calltest::run (CallTestMain.h), built on this one.
 
-#include "QmlTestSetup.h"
-
-#include "../vantrope/CallFixtures.h"
-#include "app/App.h"
-
 #include <QQmlEngine>
-#include <QTemporaryDir>
-#include <QtQuickTest>
+#include <QString>
 #include <functional>
+#include <optional>
 
 namespace peertest {
 
@@ -52,41 +47,29 @@ template <class Gui, class Core> Gui *handle(const QSharedPointer<Core> &core) {
 	return gui;
 }
 
+// The body of run() but the holder, compiled once for every program (PeerTestMain.cpp):
+// `start` makes and starts the holder once the core is up (an error text stops the program),
+// `stop` runs after the tests, and `release` destroys the holder before the core.
+int runWithHolder(int argc, char **argv, const Options &options, const std::function<QString(const QString &)> &start,
+                  const std::function<void()> &stop, const std::function<void()> &release);
+
 template <class Holder>
 int run(int argc, char **argv, const char *name, const Options &options,
         const std::function<QString(Holder &, const QString &)> &start,
         const std::function<void(Holder &)> &stop = {}) {
-	int appArgc = 1;
-	App app(appArgc, argv);
-	QTemporaryDir folder;
-	const quint16 port = testpeers::freePort();
-	const QString contact = options.ownContact ? QString("contact=sip:me@127.0.0.1:%1\n").arg(port) : QString();
-	const QByteArray configuration =
-	    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=-1\nsip_tls_port=%2\n%3"
-	            "[storage]\nuri=%4/data.db\n%5%6")
-	        .arg(port)
-	        .arg(options.tlsPort)
-	        .arg(contact, folder.path(), callfixtures::kNullDevices, options.configuration)
-	        .toUtf8();
-	QmlTestEnvironment environment;
-	if (!folder.isValid() || !environment.start(configuration)) {
-		qCritical("The SIP core did not start");
-		return 1;
-	}
-	if (options.coreStarted) App::getInstance()->setCoreStarted(true);
-	Holder holder;
-	if (const QString error = start ? start(holder, folder.path()) : QString(); !error.isEmpty()) {
-		qCritical().noquote() << error;
-		return 1;
-	}
-	qmlRegisterSingletonInstance<Holder>("OrviaTest", 1, 0, name, &holder);
-	WarningGuard::install();
-	QmlTestSetup setup(environment);
-	const int result = quick_test_main_with_setup(argc, argv, "orviadesk", nullptr, &setup);
-	// The tests' windows are gone already.
-	App::getInstance()->setMainWindow(nullptr);
-	if (stop) stop(holder);
-	return WarningGuard::finish(result);
+	std::optional<Holder> holder;
+	return runWithHolder(
+	    argc, argv, options,
+	    [&](const QString &folder) {
+		    holder.emplace();
+		    if (const QString error = start ? start(*holder, folder) : QString(); !error.isEmpty()) return error;
+		    qmlRegisterSingletonInstance<Holder>("OrviaTest", 1, 0, name, &*holder);
+		    return QString();
+	    },
+	    [&]() {
+		    if (stop) stop(*holder);
+	    },
+	    [&]() { holder.reset(); });
 }
 
 } // namespace peertest
