@@ -28,9 +28,15 @@ template <class T> QString id(const std::shared_ptr<T> &object) {
 // What the core model emitted, one line a signal, written in the SIP thread.
 class Recorder {
 public:
+	// In the thread that raises the signals, so that no event is being recorded meanwhile.
+	void stop() {
+		for (const auto &connection : std::as_const(mConnections))
+			QObject::disconnect(connection);
+		mConnections.clear();
+	}
 	void follow(CoreModel *model) {
 		auto on = [this, model](auto signal, auto describe) {
-			QObject::connect(
+			mConnections << QObject::connect(
 			    model, signal, model, [this, describe](auto &&...args) { add(describe(args...)); },
 			    Qt::DirectConnection);
 		};
@@ -163,6 +169,7 @@ private:
 	}
 	QMutex mMutex;
 	QStringList mLines;
+	QList<QMetaObject::Connection> mConnections;
 };
 } // namespace
 
@@ -219,6 +226,8 @@ private slots:
 	void cleanupTestCase() {
 		mRecorder.take();
 		removeEveryAccount();
+		// The core outlives the test object, and keeps raising its events in its own thread.
+		inSipThread([this]() { mRecorder.stop(); });
 	}
 	void init() {
 		setChatDisabled(false);
