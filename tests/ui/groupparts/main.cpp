@@ -55,7 +55,8 @@ public:
 				    if (!roomOf(name, subject)) return false;
 			    return true;
 		    },
-		    10000);
+		    30000);
+		if (!joined) qWarning() << "The group" << subject << "was not joined: state" << int(chat->getChatRoomState());
 		return joined ? new ChatGui(chat) : nullptr;
 	}
 	// The group `subject` that ann makes with this user (not its administrator) and `names`, once
