@@ -19,7 +19,8 @@ struct CallLogAccess;
 // The record of one call, kept in the core's store.
 class CallLog {
 public:
-	std::string getCallId() const { return mCallId; }
+	// Set before the log is stored, then never changed: readable from any thread that was handed the log.
+	const std::string &getCallId() const { return mCallId; }
 	Call::Dir getDir() const { return mDir; }
 	Call::Status getStatus() const { return mStatus; }
 	std::shared_ptr<const Address> getLocalAddress() const { return mLocal; }

@@ -32,10 +32,17 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
 namespace {
+// What the program's allocations hold, every thread's arena: steadier than the resident size, which
+// keeps freed pages (the renderer's per-frame buffers among them) for a while.
+double heapInUseMiB() {
+	return double(mallinfo2().uordblks) / (1024 * 1024);
+}
+
 QQmlEngine *gEngine = nullptr;
 QQuickWindow *gWindow = nullptr;
 int gLogs = 10000;
@@ -98,7 +105,7 @@ void BM_CallPage(benchmark::State &state) {
 	}
 	// The same page over no history: types compiled, images loaded, the resident size to compare with.
 	useAccount(kEmpty, 0);
-	double emptyMiB = 0;
+	double emptyMiB = 0, emptyHeapMiB = 0;
 	{
 		auto page = makePage(component);
 		if (!shown(page.get(), false)) {
@@ -107,6 +114,7 @@ void BM_CallPage(benchmark::State &state) {
 		}
 		bench::nextFrame(gWindow);
 		emptyMiB = bench::ProcessUsage::of(getpid()).residentMiB;
+		emptyHeapMiB = heapInUseMiB();
 	}
 	settle();
 	useAccount(kFull, gLogs);
@@ -141,6 +149,7 @@ void BM_CallPage(benchmark::State &state) {
 	}
 	bench::nextFrame(gWindow);
 	const double fullMiB = bench::ProcessUsage::of(getpid()).residentMiB;
+	const double fullHeapMiB = heapInUseMiB();
 	QQuickItem *list = listOf(page.get());
 	bench::FrameTimes frames;
 	bench::wheel(list, Qt::ScrollBegin, 0);
@@ -155,6 +164,7 @@ void BM_CallPage(benchmark::State &state) {
 	state.counters["worst_first_frame_ms"] = worstFirstMs;
 	state.counters["rows_at_end"] = list->property("count").toInt();
 	state.counters["resident_above_empty_MiB"] = fullMiB - emptyMiB;
+	state.counters["heap_above_empty_MiB"] = fullHeapMiB - emptyHeapMiB;
 	state.counters["logs"] = gLogs;
 }
 BENCHMARK(BM_CallPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));

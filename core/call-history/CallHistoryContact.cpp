@@ -41,12 +41,10 @@ QString CallHistoryContact::uriText(const std::shared_ptr<const vantrope::Addres
 	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 
-void CallHistoryContact::follow(const QSharedPointer<CallHistoryCore> &entry, const QString &remoteAddress,
-                                bool listenToCreations) {
+void CallHistoryContact::follow(const QSharedPointer<CallHistoryCore> &entry, bool listenToCreations) {
 	const bool first = mEntries.empty();
 	mEntries.push_back(entry);
 	if (!first) return;
-	mRemoteAddress = remoteAddress;
 	if (mModel) bind(mModel);
 	// Decided once: entries that had their contact never hear of new ones.
 	CallHistoryContactEvents::follow(shared_from_this(), listenToCreations);

@@ -28,6 +28,8 @@ public:
 
 	// SIP thread: looks the contact of `remoteAddress` up; `name()` is then the name to show.
 	explicit CallHistoryContact(const std::shared_ptr<const vantrope::Address> &remoteAddress);
+	// SIP thread: the follower of a meeting's address, which its entry looks up itself.
+	explicit CallHistoryContact(QString remoteAddress) : mRemoteAddress(std::move(remoteAddress)) {}
 	~CallHistoryContact();
 	// SIP thread: the contact of `remoteAddress` in `read`, made there the first time; without `read`, a new one.
 	static std::shared_ptr<CallHistoryContact> of(const std::shared_ptr<const vantrope::Address> &remoteAddress,
@@ -36,12 +38,13 @@ public:
 
 	QString name() const { return mName; }
 	// The address as an entry shows it, without its display name; empty for a contact made without one.
-	QString remoteAddress() const { return mRemoteAddress; }
+	// Set when the contact is made and never changed: its entries read it in the GUI thread.
+	const QString &remoteAddress() const { return mRemoteAddress; }
 	bool hasContact() const { return mModel != nullptr; }
 
-	// SIP thread: `entry`, whose address text is `remoteAddress`, hears of its contact from now on. The first
-	// entry decides the address and whether contacts created later are looked at.
-	void follow(const QSharedPointer<CallHistoryCore> &entry, const QString &remoteAddress, bool listenToCreations);
+	// SIP thread: `entry` hears of its contact from now on. The first entry decides whether contacts
+	// created later are looked at.
+	void follow(const QSharedPointer<CallHistoryCore> &entry, bool listenToCreations);
 
 	// SIP thread, from CallHistoryContactEvents.
 	void onCreatedOrUpdated(const std::shared_ptr<vantrope::Friend> &contact);
@@ -55,7 +58,7 @@ private:
 	const std::shared_ptr<const vantrope::Address> &address();
 
 	QString mName;
-	QString mRemoteAddress;
+	const QString mRemoteAddress;
 	std::shared_ptr<const vantrope::Address> mAddress;
 	bool mAddressRead = false;
 	std::vector<QWeakPointer<CallHistoryCore>> mEntries;

@@ -45,60 +45,93 @@ CallHistoryCore::CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callL
     mCallLog(callLog) {
 	Thread::checkSipThread(getClassName());
 	if (!callLog) return;
-	mCallId = StringConversion::cppStringToQString(callLog->getCallId());
-	mStatus = VantropeEnums::callStatusFromSip(callLog->getStatus());
-	mStartSeconds = qint64(callLog->getStartDate());
-	mIsOutgoing = callLog->getDir() == vantrope::Call::Dir::Outgoing;
-	mDuration = callLog->getDuration();
-	mIsConference = callLog->wasConference();
-	if (mIsConference) {
+	if (callLog->wasConference()) {
 		// A meeting without its information still shows: by the call's address, without a subject.
 		auto info = callLog->getConferenceInfo();
 		// The log may not carry the meeting: the one stored under the call's address stands in.
 		if (!info && callLog->getRemoteAddress())
 			info = CoreModel::getInstance()->getCore()->findConferenceInformationFromUri(callLog->getRemoteAddress());
-		if (info) {
-			mConferenceInfo = ConferenceInfoCore::create(info);
-			mConferenceInfoHandle = std::make_unique<HandleCache<ConferenceInfoCore, ConferenceInfoGui>>();
-		}
+		if (info) rare().conferenceInfo = ConferenceInfoCore::create(info);
 		const auto uri = info ? info->getUri() : nullptr;
-		mRemoteAddress = CallHistoryContact::uriText(uri ? uri : callLog->getRemoteAddress());
+		mContact =
+		    std::make_shared<CallHistoryContact>(CallHistoryContact::uriText(uri ? uri : callLog->getRemoteAddress()));
 		mDisplayName = info ? StringConversion::cppStringToQString(info->getSubject()) : QString();
-		mHasChat = callLog->getChatRoom() != nullptr;
-		mContact = std::make_shared<CallHistoryContact>(nullptr);
+		if (callLog->getChatRoom()) rare().hasChat = true;
 	} else {
 		mContact = CallHistoryContact::of(callLog->getRemoteAddress(), contacts);
-		mRemoteAddress = mContact->remoteAddress();
 		mDisplayName = mContact->name();
 	}
 }
 
+CallHistoryCore::Rare &CallHistoryCore::rare() {
+	if (!mRare) mRare = std::make_unique<Rare>();
+	return *mRare;
+}
+
+QString CallHistoryCore::getCallId() const {
+	return mCallLog ? StringConversion::cppStringToQString(mCallLog->getCallId()) : QString();
+}
+
+QByteArrayView CallHistoryCore::callIdKey() const {
+	if (!mCallLog) return {};
+	const std::string &id = mCallLog->getCallId();
+	return QByteArrayView(id.data(), qsizetype(id.size()));
+}
+
+bool CallHistoryCore::isOutgoing() const {
+	return mCallLog && mCallLog->getDir() == vantrope::Call::Dir::Outgoing;
+}
+
+bool CallHistoryCore::isConference() const {
+	return mCallLog && mCallLog->wasConference();
+}
+
+QObject *CallHistoryCore::getConferenceInfoGui() const {
+	return mRare ? mRare->conferenceInfoHandle.get(mRare->conferenceInfo) : nullptr;
+}
+
+VantropeEnums::CallStatus CallHistoryCore::getStatus() const {
+	return mCallLog ? VantropeEnums::callStatusFromSip(mCallLog->getStatus()) : VantropeEnums::CallStatus::Success;
+}
+
+int CallHistoryCore::getDuration() const {
+	return mCallLog ? mCallLog->getDuration() : 0;
+}
+
 bool CallHistoryCore::showsTheSameAs(const CallHistoryCore &other) const {
+	// One object per stored log: another object is another read, compared value by value.
+	const auto start = [](const CallHistoryCore &entry) {
+		return entry.mCallLog ? entry.mCallLog->getStartDate() : time_t(0);
+	};
+	const bool sameLog =
+	    mCallLog == other.mCallLog || (callIdKey() == other.callIdKey() && isOutgoing() == other.isOutgoing() &&
+	                                   isConference() == other.isConference() && start(*this) == start(other) &&
+	                                   getStatus() == other.getStatus() && getDuration() == other.getDuration());
+	const bool hasInfo = mRare && mRare->conferenceInfo;
+	const bool otherHasInfo = other.mRare && other.mRare->conferenceInfo;
 	// A conference's name is its meeting's subject, read with the log; other names follow the contacts.
-	return mCallId == other.mCallId && mRemoteAddress == other.mRemoteAddress && mIsOutgoing == other.mIsOutgoing &&
-	       mIsConference == other.mIsConference && mHasChat == other.mHasChat && mStartSeconds == other.mStartSeconds &&
-	       mStatus == other.mStatus && mDuration == other.mDuration &&
-	       (!mIsConference || mDisplayName == other.mDisplayName) &&
-	       (mConferenceInfo != nullptr) == (other.mConferenceInfo != nullptr);
+	return sameLog && getRemoteAddress() == other.getRemoteAddress() && hasChat() == other.hasChat() &&
+	       (!isConference() || mDisplayName == other.mDisplayName) && hasInfo == otherHasInfo;
 }
 
 CallHistoryCore::~CallHistoryCore() {
 	Thread::checkMainThread("~" + getClassName());
-	mModelConnection.reset();
+	mRare.reset();
 	mContact.reset();
-	mConferenceInfo.reset();
 }
 
 void CallHistoryCore::setSelf(QSharedPointer<CallHistoryCore> me) {
 	mSelf = me;
+	if (!mContact) return;
 	// A meeting looks its address up now; another entry looked when it was built.
 	const bool noContact =
-	    mIsConference ? !ToolModel::findFriendByAddressText(mRemoteAddress) : !mContact->hasContact();
-	mContact->follow(me, mRemoteAddress, noContact);
+	    isConference() ? !ToolModel::findFriendByAddressText(mContact->remoteAddress()) : !mContact->hasContact();
+	mContact->follow(me, noContact);
 }
 
+// Dated when read: a reload builds thousands of entries, a view reads a page.
 QDateTime CallHistoryCore::getDate() const {
-	return localDate(mStartSeconds);
+	return localDate(mCallLog ? qint64(mCallLog->getStartDate()) : 0);
 }
 
 void CallHistoryCore::setList(CallHistoryList *list) {
@@ -122,12 +155,13 @@ void CallHistoryCore::applyContactName(const QString &name, bool always, bool an
 }
 
 void CallHistoryCore::remove() {
-	if (!mModelConnection) {
+	auto &connection = rare().modelConnection;
+	if (!connection) {
 		const auto me = mSelf.toStrongRef();
 		if (!me) return;
-		mModelConnection = SafeConnection<CallHistoryCore, CoreModel>::create(me, CoreModel::getInstance());
+		connection = SafeConnection<CallHistoryCore, CoreModel>::create(me, CoreModel::getInstance());
 	}
-	mModelConnection->postToModel([this, callLog = mCallLog]() {
+	connection->postToModel([this, callLog = mCallLog]() {
 		CallHistoryModel(callLog).removeCallHistory();
 		emit removed();
 	});

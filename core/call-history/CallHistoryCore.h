@@ -6,6 +6,7 @@
 #include "core/call-history/CallHistoryContact.h"
 #include "core/conference/ConferenceInfoGui.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
@@ -20,9 +21,10 @@ class CallHistoryList;
 class CoreModel;
 template <class A, class B> class SafeConnection;
 
-// One call log as QML sees it, in the GUI thread: the values read from the
-// log when the entry is built, and a display name that follows the contacts.
-// Built in the SIP thread by create(), then moved to the GUI thread.
+// One call log as QML sees it, in the GUI thread: the log's own values, read from
+// the log it holds (set before a log is stored, never changed after), what is
+// worked out when the entry is built, and a display name that follows the
+// contacts. Built in the SIP thread by create(), then moved to the GUI thread.
 class CallHistoryCore : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(QString displayName READ getDisplayName WRITE setDisplayName NOTIFY displayNameChanged)
@@ -45,22 +47,22 @@ public:
 	void setSelf(QSharedPointer<CallHistoryCore> me);
 
 	// What identifies the entry's log across reloads.
-	QString getCallId() const { return mCallId; }
+	QString getCallId() const;
+	// The same, without a copy: valid while the entry lives.
+	QByteArrayView callIdKey() const;
 	// Whether `other`, built from a later read of the store, shows what this entry shows: a reload
 	// keeps this entry, its handle and its connections in that case.
 	bool showsTheSameAs(const CallHistoryCore &other) const;
 	QString getDisplayName() const { return mDisplayName; }
 	void setDisplayName(const QString &name);
-	QString getRemoteAddress() const { return mRemoteAddress; }
-	bool isOutgoing() const { return mIsOutgoing; }
-	bool isConference() const { return mIsConference; }
-	QObject *getConferenceInfoGui() const {
-		return mConferenceInfoHandle ? mConferenceInfoHandle->get(mConferenceInfo) : nullptr;
-	}
-	bool hasChat() const { return mHasChat; }
+	QString getRemoteAddress() const { return mContact ? mContact->remoteAddress() : QString(); }
+	bool isOutgoing() const;
+	bool isConference() const;
+	QObject *getConferenceInfoGui() const;
+	bool hasChat() const { return mRare && mRare->hasChat; }
 	QDateTime getDate() const;
-	VantropeEnums::CallStatus getStatus() const { return mStatus; }
-	int getDuration() const { return mDuration; }
+	VantropeEnums::CallStatus getStatus() const;
+	int getDuration() const;
 
 	// GUI thread: the list whose row shows this entry hears of its new names (a connection per entry would
 	// cost more than the entry).
@@ -85,28 +87,27 @@ private:
 	// GUI thread: a name the contact side worked out. `always` emits even an unchanged name.
 	void applyContactName(const QString &name, bool always, bool announceFriend);
 
-	QString mCallId;
+	// What few entries need, made when one does: a history holds thousands of entries.
+	struct Rare {
+		// The stored meeting of a conference entry, if any; one handle while QML keeps it.
+		QSharedPointer<ConferenceInfoCore> conferenceInfo;
+		HandleCache<ConferenceInfoCore, ConferenceInfoGui> conferenceInfoHandle;
+		// Made at the first removal; contact names come through the contact's own connection.
+		QSharedPointer<SafeConnection<CallHistoryCore, CoreModel>> modelConnection;
+		bool hasChat = false;
+	};
+	Rare &rare();
+
 	QString mDisplayName;
-	QString mRemoteAddress;
-	bool mIsOutgoing = false;
-	bool mIsConference = false;
-	bool mHasChat = false;
-	qint64 mStartSeconds = 0; // dated when read: a reload builds thousands of entries, a view reads a page
-	VantropeEnums::CallStatus mStatus = VantropeEnums::CallStatus::Success;
-	int mDuration = 0;
 
 	QWeakPointer<CallHistoryCore> mSelf;
 	QPointer<CallHistoryList> mList;
-	// Kept, as the list's reload finds a live log without reading it again; the model of the SIP
-	// thread is made only for a removal or a look-up: a history holds thousands of entries.
+	// Kept, as the list's reload finds a live log without reading it again, and its values are
+	// read from it; the model of the SIP thread is made only for a removal or a look-up.
 	std::shared_ptr<vantrope::CallLog> mCallLog;
+	// Also holds the address the entry shows.
 	std::shared_ptr<CallHistoryContact> mContact;
-	// The stored meeting of a conference entry, if any; one handle while QML keeps it. The cache
-	// is made with the meeting: most of thousands of entries have none.
-	QSharedPointer<ConferenceInfoCore> mConferenceInfo;
-	std::unique_ptr<HandleCache<ConferenceInfoCore, ConferenceInfoGui>> mConferenceInfoHandle;
-	// Made at the first removal; contact names come through the contact's own connection.
-	QSharedPointer<SafeConnection<CallHistoryCore, CoreModel>> mModelConnection;
+	std::unique_ptr<Rare> mRare;
 
 	DECLARE_ABSTRACT_OBJECT
 };

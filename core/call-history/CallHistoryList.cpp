@@ -105,14 +105,14 @@ void CallHistoryList::apply(const QList<QSharedPointer<QObject>> &entries) {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
 	// An unchanged log keeps its entry: its row is not touched and every handle read of it stays
 	// the list's. Each entry is kept once, so logs sharing a call id still reach updateItems apart.
-	QHash<QString, QSharedPointer<CallHistoryCore>> present;
+	QHash<QByteArrayView, QSharedPointer<CallHistoryCore>> present;
 	for (const auto &item : std::as_const(mList))
-		if (auto entry = qSharedPointerObjectCast<CallHistoryCore>(item)) present.insert(entry->getCallId(), entry);
+		if (auto entry = qSharedPointerObjectCast<CallHistoryCore>(item)) present.insert(entry->callIdKey(), entry);
 	QList<QSharedPointer<QObject>> rows;
 	rows.reserve(entries.size());
 	for (const auto &item : entries) {
 		auto incoming = qSharedPointerObjectCast<CallHistoryCore>(item);
-		const auto kept = incoming ? present.take(incoming->getCallId()) : nullptr;
+		const auto kept = incoming ? present.take(incoming->callIdKey()) : nullptr;
 		if (kept && kept->showsTheSameAs(*incoming)) {
 			rows << kept;
 		} else {
@@ -121,7 +121,7 @@ void CallHistoryList::apply(const QList<QSharedPointer<QObject>> &entries) {
 		}
 	}
 	// A replaced entry's removal report must not reach the list, and its handle goes with it.
-	for (const auto &left : reloadItems(rows, &CallHistoryCore::getCallId)) {
+	for (const auto &left : reloadItems(rows, &CallHistoryCore::callIdKey)) {
 		disconnect(left.get(), nullptr, this, nullptr);
 		mHandles.remove(qobject_cast<const CallHistoryCore *>(left.get()));
 	}
