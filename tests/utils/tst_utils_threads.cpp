@@ -1,6 +1,7 @@
 // The utilities that cross into the SIP thread: look-ups, actions and their popups, and the blocking
 // waits, on a real core in the application's SIP thread.
 #include "../account/AccountFixture.h"
+#include "../friend/FriendFixture.h"
 #include "base/thread/VariantObject.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
@@ -297,7 +298,9 @@ private slots:
 
 int main(int argc, char *argv[]) {
 	App app(argc, argv);
-	if (!accountfixture::start()) return 1;
+	// With the contact lists made and announced: an announcement carries the contacts its list holds by
+	// then, and would answer a look-up that a test expects to stay unasked.
+	if (!friendfixture::startCore()) return 1;
 	App::getInstance()->setCoreStarted(true);
 	TestUtilsThreads test;
 	return QTest::qExec(&test, argc, argv);
