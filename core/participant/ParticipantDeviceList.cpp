@@ -97,11 +97,26 @@ void ParticipantDeviceList::setConferenceCore(QSharedPointer<ConferenceCore> con
 	    [this](vantrope::Conference::State state) { onConferenceStateChanged(int(state)); });
 }
 
+void ParticipantDeviceList::stopFollowing() {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	++*mBuilds;
+	disconnect(mCallConnection);
+	for (const auto &connection : std::as_const(mConferenceConnections))
+		disconnect(connection);
+	mConferenceConnections.clear();
+	mCurrentCall = nullptr;
+	mConference.reset();
+}
+
 void ParticipantDeviceList::requestDevices(const std::shared_ptr<ConferenceModel> &model, bool counted) {
-	mCoreModelConnection->postToModel([this, model, counted]() {
+	const unsigned build = ++*mBuilds;
+	mCoreModelConnection->postToModel([this, model, counted, build, builds = mBuilds]() {
+		// A layout that went at once (a merged call's speaker view) costs the SIP thread nothing.
+		if (builds->load() != build) return;
 		qCDebug(lcConference) << "[ParticipantDeviceList] : build devices";
 		auto devices = buildDevices(model);
-		mCoreModelConnection->postToCore([this, devices, counted]() {
+		mCoreModelConnection->postToCore([this, devices, counted, build]() {
+			if (mBuilds->load() != build) return;
 			if (counted)
 				qCDebug(lcConference) << "[ParticipantDeviceList] : set devices" << devices.size();
 			else

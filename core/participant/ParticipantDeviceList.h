@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QSharedPointer>
+#include <atomic>
 #include <memory>
 
 class ConferenceCore;
@@ -34,6 +35,9 @@ public:
 	// A null call, or one without core, keeps the conference followed so far.
 	void setCurrentCall(CallGui *call);
 	void setConferenceCore(QSharedPointer<ConferenceCore> conference);
+	// No view shows the rows any more (the view went with its layout): the call and conference are
+	// no longer followed, and a build under way is dropped in both threads.
+	void stopFollowing();
 
 	// SIP thread.
 	static QList<QSharedPointer<ParticipantDeviceCore>> buildDevices(const std::shared_ptr<ConferenceModel> &model);
@@ -63,6 +67,9 @@ private:
 	QSharedPointer<CoreModelConnection> mCoreModelConnection;
 	QMetaObject::Connection mCallConnection;
 	QList<QMetaObject::Connection> mConferenceConnections;
+	// Bumped by each build asked and by stopFollowing: a build that is no longer the latest is
+	// dropped. Read in the SIP thread through the jobs' own reference.
+	std::shared_ptr<std::atomic<unsigned>> mBuilds = std::make_shared<std::atomic<unsigned>>(0);
 	HandleCache<ParticipantDeviceCore, ParticipantDeviceGui> mHandles;
 
 	DECLARE_ABSTRACT_OBJECT

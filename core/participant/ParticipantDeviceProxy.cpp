@@ -14,6 +14,7 @@ ParticipantDeviceProxy::ParticipantDeviceProxy(QObject *parent) :
 }
 
 ParticipantDeviceProxy::~ParticipantDeviceProxy() {
+	mList->stopFollowing();
 	// The nested model is the list's child; the list itself goes later, through the event loop.
 	delete getSourceProxy();
 }

@@ -29,6 +29,7 @@ private slots:
 	void stateChangesPauseAndResume_data();
 	void stateChangesPauseAndResume();
 	void anEmptyDevice();
+	void aListNoViewFollowsDropsItsBuild();
 
 private:
 	// The device of the proxy's row.
@@ -254,6 +255,24 @@ void TestParticipantDevices::anEmptyDevice() {
 	QCOMPARE(device->getTimeOfJoining(), time_t(0));
 	QCOMPARE(device->getState(), DeviceState::Joining);
 	QCOMPARE(device->thread(), QThread::currentThread());
+}
+
+// A layout that goes as soon as it came (the speaker view of a call just merged) lets its list go
+// with a build under way: the devices are not made, and no rows come.
+void TestParticipantDevices::aListNoViewFollowsDropsItsBuild() {
+	QVERIFY(mConference.callIn(*mList, true));
+	CallGui annCall(mConference.withAnn);
+	auto dropped = ParticipantDeviceList::create();
+	dropped->setCurrentCall(&annCall);
+	QSignalSpy resets(dropped.get(), &QAbstractItemModel::modelReset);
+	dropped->stopFollowing();
+	QVERIFY(!dropped->getCurrentCall());
+	// Asked after the other: its rows come after the other's would have.
+	auto kept = ParticipantDeviceList::create();
+	kept->setCurrentCall(&annCall);
+	QTRY_COMPARE_WITH_TIMEOUT(kept->rowCount(), 3, 10000);
+	QCOMPARE(dropped->rowCount(), 0);
+	QCOMPARE(resets.size(), 0);
 }
 
 ORVIA_ACCOUNT_TEST(TestParticipantDevices)
