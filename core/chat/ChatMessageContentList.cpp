@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QMimeDatabase>
+#include <utility>
 
 DEFINE_ABSTRACT_OBJECT(ChatMessageContentList)
 
@@ -75,7 +76,24 @@ void ChatMessageContentList::load() {
 	rows.reserve(contents.size());
 	for (const auto &content : contents)
 		rows.append(content);
+	if (replaceTextsInPlace(rows)) return;
 	updateItems(rows);
+}
+
+bool ChatMessageContentList::replaceTextsInPlace(const QList<QSharedPointer<QObject>> &rows) {
+	// A bubble bound to another message keeps its text views: they show the other texts, where
+	// removing and inserting the rows made every view again at each change of conversation.
+	if (rows.isEmpty() || rows.size() != mList.size()) return false;
+	for (int row = 0; row < rows.size(); ++row) {
+		const auto shown = mList.at(row).objectCast<ChatMessageContentCore>();
+		const auto next = rows.at(row).objectCast<ChatMessageContentCore>();
+		if (!shown || !next || shown == next || !shown->isText() || !next->isText()) return false;
+	}
+	const auto left = std::exchange(mList, rows);
+	emit dataChanged(index(0, 0), index(int(rows.size()) - 1, 0));
+	for (const auto &content : left)
+		mHandles.remove(qobject_cast<const ChatMessageContentCore *>(content.get()));
+	return true;
 }
 
 void ChatMessageContentList::setChatMessageCore(QSharedPointer<ChatMessageCore> message) {

@@ -44,6 +44,8 @@ signals:
 
 private:
 	void load();
+	// Texts row for row in place of other texts: false, and nothing done, otherwise.
+	bool replaceTextsInPlace(const QList<QSharedPointer<QObject>> &rows);
 
 	QSharedPointer<ChatMessageCore> mMessage;
 	HandleCache<ChatMessageContentCore, ChatMessageContentGui> mHandles;

@@ -177,6 +177,25 @@ TestCase {
 		compare(list.itemAtIndex(1).nextChatMessage.core.utf8Text, "sent 3")
 	}
 
+	// The bubbles taken over keep their text views, which show the other conversation's texts.
+	function test_switchShowsTheOtherTextsInTheSameViews() {
+		const list = openList(4, 0).list
+		list.forceLayout()
+		const textViewOf = row => findChild(list.itemAtIndex(row), "chatTextContent")
+		const held = [0, 1, 2, 3].map(textViewOf)
+		compare(held[0].getText(0, held[0].length), "sent 3")
+		const other = ChatPeers.conversation("texts-switch-peer", 0, 4)
+		verify(other)
+		list.chat = other
+		tryVerify(() => !list.loading && list.count === 4 && textAt(list, 0) === "received 3", 5000, textAt(list, 0))
+		for (let row = 0; row < 4; ++row) {
+			const view = textViewOf(row)
+			verify(held.includes(view), "row " + row + " made a text view of its own")
+			compare(view.getText(0, view.length), "received " + (3 - row))
+			verify(view.visible)
+		}
+	}
+
 	function test_searchCentresTheMatch() {
 		const list = openList(10, 2).list
 		list.filterText = "sent 4"

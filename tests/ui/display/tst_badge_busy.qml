@@ -90,14 +90,18 @@ TestCase {
 		verify(Qt.colorEqual(ring.colorizationColor, DefaultStyle.main1_500_main))
 	}
 
+	function stepperOf(busy) {
+		return findChild(busy, "busyStepper")
+	}
+
 	// It turns only while effectively visible: what is drawn changes over time.
 	function test_busyTurnsWhileShown() {
 		const holder = createTemporaryQmlObject("import QtQuick; Item { width: 100; height: 100 }", testCase)
 		const busy = busyComponent.createObject(holder)
 		const ring = busy.children[0].contentItem
-		const animator = ring.resources[ring.resources.length - 1]
-		compare(animator.duration, 15000)
-		verify(animator.running)
+		const stepper = stepperOf(busy)
+		compare(ring.turnMs, 15000)
+		verify(stepper.running)
 		waitForRendering(busy)
 		const first = grabImage(busy)
 		tryVerify(() => {
@@ -105,14 +109,45 @@ TestCase {
 			return !first.equals(grabImage(busy))
 		}, 10000, "the ring turns")
 		busy.visible = false
-		verify(!animator.running)
+		verify(!stepper.running)
 		busy.visible = true
-		verify(animator.running)
+		verify(stepper.running)
 		holder.visible = false
-		verify(!animator.running)
+		verify(!stepper.running)
 		holder.visible = true
 		busy.indicatorColor = DefaultStyle.grey_0
-		verify(animator.running)
+		verify(stepper.running)
 		verify(Qt.colorEqual(ring.colorizationColor, DefaultStyle.grey_0))
+	}
+
+	// Rings step by about half a pixel at their edge, on beats every ring shares, so that they move
+	// in the same frames: a ring started between two beats of another still moves on them. The
+	// timers may fire late on a loaded machine, so the middle of the moves is what is checked.
+	Component { id: smallBusy; BusyIndicator { width: 14; height: 14 } }
+	function test_busyRingsStepOnSharedBeats() {
+		const large = createTemporaryQmlObject("import Vantrope; BusyIndicator { width: 60; height: 60 }", testCase)
+		const ringOf = busy => busy.children[0].contentItem
+		compare(ringOf(large).stepMs, 40)
+		const small = createTemporaryObject(smallBusy, testCase)
+		compare(ringOf(small).stepMs, 160)
+		for (const ring of [ringOf(large), ringOf(small)]) {
+			const edgeMove = Math.PI * ring.imageWidth * ring.stepMs / ring.turnMs
+			verify(edgeMove > 0.25 && edgeMove < 0.55, "moves " + edgeMove + " px a step")
+		}
+		let late = null
+		const phases = []
+		ringOf(large).rotationChanged.connect(() => {
+			const phase = Date.now() % 160
+			if (late || phase < 60 || phase >= 100)
+				return
+			// Started off the small ring's beat: stepping from its own start would miss them.
+			late = createTemporaryObject(smallBusy, testCase)
+			ringOf(late).rotationChanged.connect(() => phases.push(Date.now() % 160))
+		})
+		tryVerify(() => phases.length > 8, 5000, "the late ring steps")
+		// Its first move is its start.
+		const moves = phases.slice(1).sort((a, b) => a - b)
+		verify(moves[moves.length >> 1] < 50, "moves at " + moves + " ms into the beats")
+		compare(ringOf(late).rotation, ringOf(small).rotation)
 	}
 }

@@ -21,13 +21,33 @@ Item {
 		colorizationColor: mainItem.indicatorColor
 		imageWidth: mainItem.width
 		imageHeight: mainItem.height
-		RotationAnimator {
-			target: busyImage
-			from: 0
-			to: 360
-			loops: Animation.Infinite
-			duration: 15000
+		// A turn in 15 s moves the ring's edge a fraction of a pixel a frame, and an animator made the
+		// render thread draw the whole window at every frame for it. The ring steps instead, about half
+		// a pixel at its edge, and every ring of the program on the same beat: a few frames a second
+		// draw them all.
+		readonly property int turnMs: 15000
+		readonly property int stepMs: {
+			const radius = Math.max(1, Math.min(imageWidth, imageHeight) / 2)
+			const wanted = turnMs * (0.5 / radius) / (2 * Math.PI)
+			// Beats of 40 ms times a power of two: a slower ring's beats are also a faster one's.
+			let step = 40
+			while (step * 2 <= Math.min(wanted, 640))
+				step *= 2
+			return step
+		}
+		Timer {
+			objectName: "busyStepper"
 			running: busyIndicator.running
+			repeat: true
+			triggeredOnStart: true
+			interval: busyImage.stepMs
+			onTriggered: {
+				const now = Date.now()
+				const step = busyImage.stepMs
+				busyImage.rotation = (now - now % step) % busyImage.turnMs * 360 / busyImage.turnMs
+				// Waits for the next beat, shared with the other rings, rather than a step from now.
+				interval = step - now % step
+			}
 		}
 	}
 
