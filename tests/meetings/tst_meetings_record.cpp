@@ -29,7 +29,7 @@
 #include <atomic>
 
 using namespace accountfixture;
-using SchedulerState = VantropeEnums::ConferenceSchedulerState;
+using RecordSchedulerState = VantropeEnums::ConferenceSchedulerState;
 
 namespace {
 const QDateTime kNine(QDate(2026, 3, 3), QTime(9, 0));
@@ -167,7 +167,7 @@ void TestMeetingRecord::newMeetingStartsNowForAnHour() {
 	QVERIFY(!record.isEnded());
 	QVERIFY(!record.getHaveModel());
 	QCOMPARE(record.getConferenceInfoState(), VantropeEnums::ConferenceInfoState::New);
-	QCOMPARE(record.getConferenceSchedulerState(), SchedulerState::Idle);
+	QCOMPARE(record.getConferenceSchedulerState(), RecordSchedulerState::Idle);
 	QVERIFY(record.thread() == qApp->thread());
 	// The organizer comes back from the SIP thread: the account's identity, bare, which invitees
 	// see in the invitations' From.
@@ -312,7 +312,7 @@ void TestMeetingRecord::copiesShareTheZoneButNoModel() {
 	QVERIFY(!copy.getModel());
 	QCOMPARE(copy.getSubject(), QString("Planning"));
 	QCOMPARE(copy.getTimeZoneModel(), existing->getTimeZoneModel());
-	QCOMPARE(copy.getConferenceSchedulerState(), SchedulerState::Idle);
+	QCOMPARE(copy.getConferenceSchedulerState(), RecordSchedulerState::Idle);
 }
 
 void TestMeetingRecord::endedIsComputedFromStartAndDuration() {
@@ -395,15 +395,15 @@ void TestMeetingRecord::newMeetingIsCreatedAndAnnouncedOnce() {
 		hadModel = record.getHaveModel();
 		++saved;
 	});
-	QList<SchedulerState> states;
+	QList<RecordSchedulerState> states;
 	connect(&record, &ConferenceInfoCore::conferenceSchedulerStateChanged, this,
 	        [&]() { states.append(record.getConferenceSchedulerState()); });
 	record.save();
-	QTRY_COMPARE_WITH_TIMEOUT(record.getConferenceSchedulerState(), SchedulerState::Ready, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(record.getConferenceSchedulerState(), RecordSchedulerState::Ready, 10000);
 	QTRY_COMPARE(saved, 1);
 	QVERIFY(hadModel);
 	QCOMPARE(failed.count(), 0);
-	QCOMPARE(states.first(), SchedulerState::AllocationPending);
+	QCOMPARE(states.first(), RecordSchedulerState::AllocationPending);
 	QCOMPARE(announced.count->load(), 1);
 	delete gui;
 
@@ -434,7 +434,7 @@ void TestMeetingRecord::newMeetingIsCreatedAndAnnouncedOnce() {
 	ConferenceInfoGui secure;
 	secure.getCore()->enableInvite(false);
 	secure.getCore()->save();
-	QTRY_COMPARE_WITH_TIMEOUT(secure.getCore()->getConferenceSchedulerState(), SchedulerState::Ready, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(secure.getCore()->getConferenceSchedulerState(), RecordSchedulerState::Ready, 10000);
 	QCOMPARE(fromSipThread(
 	             [model = secure.getCore()->getModel()]() { return model->getConferenceInfo()->getSecurityLevel(); }),
 	         vantrope::Conference::SecurityLevel::EndToEnd);
@@ -467,7 +467,7 @@ void TestMeetingRecord::existingMeetingIsUpdatedThenReloaded() {
 	record.setSubject("Scratch");
 	QVERIFY(saved.wait(10000));
 	QTRY_COMPARE(record.getSubject(), QString("Review, moved"));
-	QTRY_COMPARE_WITH_TIMEOUT(record.getConferenceSchedulerState(), SchedulerState::Ready, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(record.getConferenceSchedulerState(), RecordSchedulerState::Ready, 10000);
 	QCOMPARE(saved.count(), 1);
 	QCOMPARE(fromSipThread([model = record.getModel()]() { return model->getSubject(); }), QString("Review, moved"));
 	QCOMPARE(record.getParticipantCount(), 2);

@@ -125,7 +125,7 @@ int main(int argc, char *argv[]) {
 	const QByteArray phase = qgetenv(kPhase);
 	if (!phase.isEmpty()) {
 		App app(argc, argv);
-		if (!startSipThread()) return 1;
+		if (!SettingsFixture::startSipThread()) return 1;
 		return phase == "write" ? write() : read();
 	}
 	QCoreApplication app(argc, argv);

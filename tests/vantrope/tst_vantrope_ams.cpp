@@ -33,7 +33,7 @@ struct Outcome {
 	bool insideIterate = false;
 };
 
-class EventRecorder : public AccountManagerServicesRequestListener {
+class ServiceEvents : public AccountManagerServicesRequestListener {
 public:
 	std::vector<Outcome> outcomes;
 
@@ -163,7 +163,7 @@ void TestAccountManagerServices::cleanupTestCase() {
 }
 
 Outcome TestAccountManagerServices::run(const std::shared_ptr<Request> &request) {
-	auto recorder = std::make_shared<EventRecorder>();
+	auto recorder = std::make_shared<ServiceEvents>();
 	request->addListener(recorder);
 	request->submit();
 	const bool answered = QTest::qWaitFor([&] { return !recorder->outcomes.empty(); }, 15000);
@@ -204,7 +204,7 @@ void TestAccountManagerServices::accountCreation() {
 
 	// Until the browser step is done the conversion fails without parameter errors: callers poll.
 	const auto conversion = mServices->createGetAccountCreationTokenFromRequestTokenRequest(requestToken);
-	auto recorder = std::make_shared<EventRecorder>();
+	auto recorder = std::make_shared<ServiceEvents>();
 	conversion->addListener(recorder);
 	conversion->submit();
 	conversion->submit(); // under way: ignored
@@ -440,7 +440,7 @@ void TestAccountManagerServices::serviceFailures() {
 void TestAccountManagerServices::stoppingTheCoreAbandonsRequests() {
 	mCore->getConfig()->setString("account_creator", "url", mService.url("/hang").toStdString());
 	mCore->getConfig()->setInt("account_creator", "request_timeout_ms", 1000);
-	auto abandoned = std::make_shared<EventRecorder>();
+	auto abandoned = std::make_shared<ServiceEvents>();
 	// One waits for the network, the other's outcome for iterate().
 	const auto unanswered = mServices->createGetAccountCreationRequestTokenRequest();
 	const auto refused = mServices->createGetDevicesListRequest(nullptr);

@@ -17,7 +17,7 @@ using namespace vantrope;
 using namespace vantrope::directory;
 
 namespace {
-class EventRecorder : public CardDavClientListener {
+class CardDavEvents : public CardDavClientListener {
 public:
 	std::vector<FriendList::SyncStatus> statuses;
 	std::string message;
@@ -33,7 +33,7 @@ public:
 	bool finished() const { return statuses.size() >= 2; }
 };
 
-class LogLines : public LoggingServiceListener {
+class CardDavLogLines : public LoggingServiceListener {
 public:
 	QByteArray text;
 	void onLogMessageWritten(const std::shared_ptr<LoggingService> &, const std::string &, LogLevel,
@@ -72,7 +72,7 @@ private slots:
 
 private:
 	// Synchronises and waits for the end; the recorder tells what came.
-	std::shared_ptr<EventRecorder> sync(const std::shared_ptr<CardDavClient> &client,
+	std::shared_ptr<CardDavEvents> sync(const std::shared_ptr<CardDavClient> &client,
 	                                    const std::map<std::string, std::string> &cards = {});
 	CardDavClient::WriteResult put(const std::shared_ptr<CardDavClient> &client, const CardDavCard &card);
 	CardDavClient::WriteResult remove(const std::shared_ptr<CardDavClient> &client, const CardDavCard &card);
@@ -83,7 +83,7 @@ private:
 	testpeers::PythonServer mTls;
 	std::shared_ptr<Core> mCore;
 	std::unique_ptr<testpeers::Driver> mDriver;
-	std::shared_ptr<LogLines> mLog = std::make_shared<LogLines>();
+	std::shared_ptr<CardDavLogLines> mLog = std::make_shared<CardDavLogLines>();
 };
 
 void TestCardDav::initTestCase() {
@@ -108,9 +108,9 @@ void TestCardDav::cleanupTestCase() {
 	QVERIFY(!mLog->text.contains(testpeers::Radicale::kPassword));
 }
 
-std::shared_ptr<EventRecorder> TestCardDav::sync(const std::shared_ptr<CardDavClient> &client,
+std::shared_ptr<CardDavEvents> TestCardDav::sync(const std::shared_ptr<CardDavClient> &client,
                                                  const std::map<std::string, std::string> &cards) {
-	auto recorder = std::make_shared<EventRecorder>();
+	auto recorder = std::make_shared<CardDavEvents>();
 	client->addListener(recorder);
 	if (!client->synchronize(cards)) return recorder;
 	[&] { QTRY_VERIFY_WITH_TIMEOUT(recorder->finished(), 60000); }();

@@ -21,7 +21,7 @@ using namespace vantrope;
 namespace {
 // Records the global states and configuring statuses it is told about, and
 // whether each came from inside iterate() in the test's thread.
-class EventRecorder : public CoreListener {
+class CoreEvents : public CoreListener {
 public:
 	std::vector<GlobalState> states;
 	std::vector<ConfiguringState> configuring;
@@ -176,7 +176,7 @@ void TestCore::reachabilityIsReadWhenTheKernelWrites() {
 
 void TestCore::lifecycleReportsEveryStateInsideIterate() {
 	Driver driver{Factory::get()->createCore(mDir.filePath("a.rc").toStdString(), "")};
-	auto recorder = std::make_shared<EventRecorder>();
+	auto recorder = std::make_shared<CoreEvents>();
 	recorder->insideIterate = &driver.inside;
 	driver.core->addListener(recorder);
 
@@ -202,7 +202,7 @@ void TestCore::coreCanBeCreatedAgainAfterStop() {
 	const std::string path = mDir.filePath("b.rc").toStdString();
 	for (int round = 0; round < 3; ++round) {
 		Driver driver{Factory::get()->createCore(path, "")};
-		auto recorder = std::make_shared<EventRecorder>();
+		auto recorder = std::make_shared<CoreEvents>();
 		recorder->insideIterate = &driver.inside;
 		driver.core->addListener(recorder);
 		QCOMPARE(driver.core->getConfig()->getInt("test", "round", -1), round - 1);
@@ -256,9 +256,9 @@ void TestCore::coreRunInAThreadIsLetGoFromAnother() {
 
 void TestCore::listenerIsHeldUntilRemoved() {
 	Driver driver{Factory::get()->createCore("", "")};
-	std::weak_ptr<EventRecorder> weak;
+	std::weak_ptr<CoreEvents> weak;
 	{
-		auto recorder = std::make_shared<EventRecorder>();
+		auto recorder = std::make_shared<CoreEvents>();
 		recorder->insideIterate = &driver.inside;
 		driver.core->addListener(recorder);
 		weak = recorder;

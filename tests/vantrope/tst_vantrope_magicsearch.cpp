@@ -18,7 +18,7 @@ constexpr int bit(Source source) {
 	return static_cast<int>(source);
 }
 
-std::shared_ptr<Address> address(const std::string &text) {
+std::shared_ptr<Address> parseAddress(const std::string &text) {
 	return Factory::get()->createAddress(text);
 }
 
@@ -93,7 +93,7 @@ std::shared_ptr<Friend> TestMagicSearch::contact(const std::shared_ptr<FriendLis
 	auto contact = mPeer.core()->createFriend();
 	contact->setName(name);
 	for (const auto &text : addresses)
-		contact->addAddress(address(text));
+		contact->addAddress(parseAddress(text));
 	if (!number.empty()) contact->addPhoneNumber(number);
 	list->addFriend(contact);
 	return contact;

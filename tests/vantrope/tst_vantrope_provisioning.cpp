@@ -28,7 +28,7 @@ constexpr const char *kProfile = R"(<?xml version="1.0" encoding="UTF-8"?>
 </config>
 )";
 
-class EventRecorder : public CoreListener {
+class ProvisioningEvents : public CoreListener {
 public:
 	std::vector<GlobalState> states;
 	std::vector<std::pair<ConfiguringState, std::string>> statuses;
@@ -68,7 +68,7 @@ private slots:
 
 private:
 	// Sets the address on one core, then starts a new core from the same files, as a restart does.
-	std::shared_ptr<EventRecorder> restartWith(const QString &uri, const QString &rootCa);
+	std::shared_ptr<ProvisioningEvents> restartWith(const QString &uri, const QString &rootCa);
 
 	QTemporaryDir mDir;
 	int mRound = 0;
@@ -87,7 +87,7 @@ void TestProvisioning::initTestCase() {
 	broken.write(QByteArray(kProfile).left(200));
 }
 
-std::shared_ptr<EventRecorder> TestProvisioning::restartWith(const QString &uri, const QString &rootCa) {
+std::shared_ptr<ProvisioningEvents> TestProvisioning::restartWith(const QString &uri, const QString &rootCa) {
 	mDriver.reset();
 	mConfigPath = mDir.filePath(QString("core%1.rc").arg(++mRound));
 	{
@@ -97,7 +97,7 @@ std::shared_ptr<EventRecorder> TestProvisioning::restartWith(const QString &uri,
 		core->start();
 		core->stop();
 	}
-	auto recorder = std::make_shared<EventRecorder>();
+	auto recorder = std::make_shared<ProvisioningEvents>();
 	auto core = Factory::get()->createCore(mConfigPath.toStdString(), "");
 	core->addListener(recorder);
 	mDriver = std::make_unique<testpeers::Driver>(core);
