@@ -7,7 +7,8 @@
 // - a new search text handed to its list (the list's own wait is over): from
 //   then to the frame that shows the updated list; the texts match local
 //   contacts, directory entries or both, and the directory is searched too;
-//   with the GUI thread's CPU time and the row items made, per keystroke;
+//   with the part until the list has its answer, the GUI thread's CPU time and
+//   the row items made, per keystroke;
 // - the list scrolled by a touchpad's wheel, 60 px a frame: each frame's
 //   GUI-thread time and the time between frames.
 #include "QmlTestEnvironment.h"
@@ -22,6 +23,7 @@
 #include "app/App.h"
 #include "core/search/MagicSearchProxy.h"
 
+#include <QEventLoop>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -29,6 +31,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -182,7 +185,7 @@ void BM_ContactListUpdate(benchmark::State &state) {
 	// Local names only, directory names ("Person N") and local ones, directory only, every contact.
 	const QStringList texts{"al", "so", "be", "on", "*"};
 	int next = 0;
-	double cpuMs = 0;
+	double cpuMs = 0, answerMs = 0;
 	qsizetype made = 0;
 	for (auto _ : state) {
 		const QString text = texts[next++ % texts.size()];
@@ -190,16 +193,28 @@ void BM_ContactListUpdate(benchmark::State &state) {
 		const double cpuStart = bench::threadCpuMs();
 		const qint64 start = bench::nowNs();
 		list->setProperty("searchText", text);
-		if (!QTest::qWaitFor([list]() { return !list->property("loading").toBool(); }, 20000)) {
+		// Woken by the list itself: a poll would add its own period to the figure.
+		QEventLoop loop;
+		QTimer limit;
+		limit.setSingleShot(true);
+		QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+		QObject::connect(list, SIGNAL(loadingChanged()), &loop, SLOT(quit()));
+		limit.start(20000);
+		while (list->property("loading").toBool() && limit.isActive())
+			loop.exec();
+		if (list->property("loading").toBool()) {
 			state.SkipWithError("no rows");
 			return;
 		}
+		const qint64 answered = bench::nowNs();
 		state.SetIterationTime(double(bench::nextFrameAt(gWindow) - start) / 1e9);
 		cpuMs += bench::threadCpuMs() - cpuStart;
+		answerMs += double(answered - start) / 1e6;
 		for (auto *item : rowItems(list))
 			if (!before.contains(item)) ++made;
 	}
 	const double keystrokes = double(std::max<qint64>(1, state.iterations()));
+	state.counters["answer_ms"] = answerMs / keystrokes;
 	state.counters["gui_cpu_ms"] = cpuMs / keystrokes;
 	state.counters["items_made"] = double(made) / keystrokes;
 	state.counters["contacts"] = gContacts;

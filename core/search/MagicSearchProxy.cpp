@@ -4,6 +4,7 @@
 #include "core/friend/FriendCore.h"
 #include "core/friend/FriendGui.h"
 
+#include <QSet>
 #include <algorithm>
 #include <vector>
 
@@ -138,8 +139,38 @@ void MagicSearchProxy::refresh() {
 	for (int i = 0; i < page; ++i)
 		items << source->getAt(accepted[size_t(i)].row);
 	mAcceptedCount = int(accepted.size());
-	updateItems(items);
+	applyPage(items);
 	if (getHaveMore() != hadMore) emit haveMoreChanged();
+}
+
+void MagicSearchProxy::applyPage(const QList<QSharedPointer<QObject>> &items) {
+	// A row that leaves hands its place, and its item, to a row that comes: the view makes no item
+	// for it, where a removal and an insertion would destroy one item and make another.
+	QSet<const QObject *> coming;
+	coming.reserve(items.size());
+	for (const auto &item : items)
+		coming.insert(item.get());
+	QSet<const QObject *> present;
+	present.reserve(mList.size());
+	for (const auto &item : std::as_const(mList))
+		present.insert(item.get());
+	qsizetype next = 0;
+	bool replaced = false;
+	for (int row = 0; row < mList.size(); ++row) {
+		if (coming.contains(mList.at(row).get())) continue;
+		while (next < items.size() && present.contains(items.at(next).get()))
+			++next;
+		if (next == items.size()) break;
+		mList[row] = items.at(next++);
+		emit dataChanged(index(row), index(row));
+		replaced = true;
+	}
+	// The rest row by row: what is left of the leaving ones, the other arrivals, and the order.
+	updateItems(items);
+	if (replaced) {
+		++mRowsVersion;
+		emit rowsVersionChanged();
+	}
 }
 
 bool MagicSearchProxy::accepts(const FriendCore *contact) const {

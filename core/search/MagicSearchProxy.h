@@ -38,6 +38,8 @@ class MagicSearchProxy : public AbstractListProxy<QSharedPointer<QObject>>,
 	Q_PROPERTY(bool haveMore READ getHaveMore NOTIFY haveMoreChanged)
 	Q_PROPERTY(QString filterText READ getFilterText WRITE setFilterText NOTIFY filterTextChanged)
 	Q_PROPERTY(int filterType READ getFilterType WRITE setFilterType NOTIFY filterTypeChanged)
+	// Grows when rows are given other contacts in place: what a row shows is read again then.
+	Q_PROPERTY(int rowsVersion READ getRowsVersion NOTIFY rowsVersionChanged)
 public:
 	enum class FilteringTypes { None = 0, Favorites = 1, App = 2, Ldap = 4, CardDAV = 8, Other = 16 };
 	Q_ENUM(FilteringTypes)
@@ -71,6 +73,7 @@ public:
 	void setMaxDisplayItems(int value);
 	int getDisplayItemsStep() const { return mDisplayItemsStep; }
 	void setDisplayItemsStep(int value);
+	int getRowsVersion() const { return mRowsVersion; }
 	bool getHaveMore() const { return getCount() < mAcceptedCount; }
 	// Grows the page by one step, never past the rows available. An unlimited
 	// page already shows every row and stays as it is.
@@ -110,6 +113,7 @@ signals:
 	void haveMoreChanged();
 	void filterTypeChanged(int filterType);
 	void filterTextChanged();
+	void rowsVersionChanged();
 
 private:
 	// A row of the search this proxy accepts, with its place there (equal names keep it).
@@ -131,6 +135,8 @@ private:
 	// Filters, orders and pages the search's rows again and tells the view what moved. While the
 	// search applies an answer, once at its end.
 	void refresh();
+	// The page becomes `items`, told as exact changes.
+	void applyPage(const QList<QSharedPointer<QObject>> &items);
 	void onSourceRowsInserted();
 
 	QPointer<MagicSearchProxy> mParentProxy;
@@ -144,6 +150,7 @@ private:
 	int mDisplayItemsStep = 5;
 	// Rows accepted, paged or not.
 	int mAcceptedCount = 0;
+	int mRowsVersion = 0;
 	// Made on first need: a proxy given a parent never makes one.
 	mutable QSharedPointer<MagicSearchList> mSearch;
 	QList<QMetaObject::Connection> mListConnections;

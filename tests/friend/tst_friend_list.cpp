@@ -260,7 +260,8 @@ private slots:
 	}
 
 	// A new answer changes only the rows that differ: those that stay keep their place in the view
-	// (no reset, no removal of theirs), and the page stays full and in order.
+	// (no reset, no removal of theirs), a row that leaves gives its place to one that comes (its
+	// item kept), and the page stays full and in order.
 	void newAnswerKeepsTheRowsThatStay() {
 		inSipThread([]() {
 			for (const QString name : {"anton", "ann", "andy", "annie", "anna"})
@@ -274,31 +275,41 @@ private slots:
 		proxy.setSourceFlags(kFriends);
 		proxy.setMaxDisplayItems(3);
 		QSignalSpy processed(&proxy, &MagicSearchProxy::resultsProcessed);
-		proxy.setSearchText("an");
-		QVERIFY(processed.wait(5000));
+		const auto search = [&](const QString &text) {
+			proxy.setSearchText(text);
+			return processed.wait(5000);
+		};
+		QVERIFY(search("an"));
 		QCOMPARE(names(proxy), QStringList({"andy", "ann", "anna"}));
 		QVERIFY(proxy.getHaveMore());
 		const QPersistentModelIndex ann = proxy.index(1), anna = proxy.index(2);
 		QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
 		QSignalSpy removed(&proxy, &QAbstractItemModel::rowsRemoved);
 		QSignalSpy inserted(&proxy, &QAbstractItemModel::rowsInserted);
+		QSignalSpy changed(&proxy, &QAbstractItemModel::dataChanged);
 		QSignalSpy requested(&proxy, &MagicSearchProxy::searchRequested);
-		proxy.setSearchText("ann");
+		const int version = proxy.getRowsVersion();
+		QVERIFY(search("ann"));
 		QCOMPARE(requested.size(), 1);
-		QVERIFY(processed.wait(5000));
 		QCOMPARE(names(proxy), QStringList({"ann", "anna", "annie"}));
-		QVERIFY(resets.isEmpty());
-		QCOMPARE(removed.size(), 1);
-		QCOMPARE(inserted.size(), 1);
+		QVERIFY(resets.isEmpty() && removed.isEmpty() && inserted.isEmpty());
+		QCOMPARE(changed.size(), 1);
+		QVERIFY(proxy.getRowsVersion() > version);
 		QVERIFY(ann.isValid() && anna.isValid());
 		QCOMPARE(ann.row(), 0);
 		QCOMPARE(anna.row(), 1);
 		QVERIFY(!proxy.getHaveMore());
 		// The rows past the page are ranked all the same.
 		QCOMPARE(proxy.findFriendIndexByAddress("sip:annie@example.org"), 2);
-		proxy.setSearchText("an");
-		QVERIFY(processed.wait(5000));
+		// Fewer rows: those that go are removed; more: those that come are inserted.
+		QVERIFY(search("anni"));
+		QCOMPARE(names(proxy), QStringList({"annie"}));
+		QCOMPARE(removed.size(), 1);
+		QVERIFY(search("an"));
+		QCOMPARE(names(proxy), QStringList({"andy", "ann", "anna"}));
+		QCOMPARE(inserted.size(), 1);
 		QCOMPARE(proxy.findFriendIndexByAddress("sip:anton@example.org"), 4);
+		QVERIFY(resets.isEmpty());
 	}
 
 	void exactNameFirstAndLoadUntil() {
