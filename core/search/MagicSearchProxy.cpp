@@ -120,25 +120,38 @@ void MagicSearchProxy::onSourceRowsInserted() {
 }
 
 void MagicSearchProxy::refresh() {
+	mOrderValid = false;
+	repage();
+}
+
+void MagicSearchProxy::repage() {
 	auto *source = mSearch.get();
 	if (!source || source->isUpdating()) return;
 	const bool hadMore = getHaveMore();
-	std::vector<Accepted> accepted;
-	accepted.reserve(size_t(std::max(0, mAcceptedCount)));
-	const int rows = source->getCount();
-	for (int row = 0; row < rows; ++row) {
-		auto *contact = source->contactAt(row);
-		if (contact && accepts(contact)) accepted.push_back({contact, row});
+	if (!mOrderValid) {
+		mOrder.clear();
+		const int rows = source->getCount();
+		for (int row = 0; row < rows; ++row) {
+			auto *contact = source->contactAt(row);
+			if (contact && accepts(contact)) mOrder.push_back({contact, row});
+		}
+		mOrdered = 0;
+		mOrderValid = true;
 	}
-	const int page = mMaxDisplayItems < 0 ? int(accepted.size()) : std::min(mMaxDisplayItems, int(accepted.size()));
-	const auto order = [this](const Accepted &left, const Accepted &right) { return before(left, right); };
-	// Only the page needs its order: the rows past it are counted, and ranked when asked for.
-	std::partial_sort(accepted.begin(), accepted.begin() + page, accepted.end(), order);
+	const int total = int(mOrder.size());
+	const int page = mMaxDisplayItems < 0 ? total : std::min(mMaxDisplayItems, total);
+	// Only the page needs its order, and a grown page only its new part: every row past the
+	// ordered ones comes after them.
+	if (page > mOrdered) {
+		const auto order = [this](const Accepted &left, const Accepted &right) { return before(left, right); };
+		std::partial_sort(mOrder.begin() + mOrdered, mOrder.begin() + page, mOrder.end(), order);
+		mOrdered = page;
+	}
 	QList<QSharedPointer<QObject>> items;
 	items.reserve(page);
 	for (int i = 0; i < page; ++i)
-		items << source->getAt(accepted[size_t(i)].row);
-	mAcceptedCount = int(accepted.size());
+		items << source->getAt(mOrder[size_t(i)].row);
+	mAcceptedCount = total;
 	applyPage(items);
 	if (getHaveMore() != hadMore) emit haveMoreChanged();
 }
@@ -286,7 +299,7 @@ void MagicSearchProxy::setMaxDisplayItems(int value) {
 	if (mInitialDisplayItems > value) setInitialDisplayItems(value);
 	if (mDisplayItemsStep <= 0) setDisplayItemsStep(value);
 	emit maxDisplayItemsChanged();
-	refresh();
+	repage();
 }
 
 void MagicSearchProxy::setDisplayItemsStep(int value) {

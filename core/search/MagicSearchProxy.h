@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QSharedPointer>
+#include <vector>
 
 class FriendCore;
 class FriendGui;
@@ -135,6 +136,8 @@ private:
 	// Filters, orders and pages the search's rows again and tells the view what moved. While the
 	// search applies an answer, once at its end.
 	void refresh();
+	// The same, for another page over rows that have not changed.
+	void repage();
 	// The page becomes `items`, told as exact changes.
 	void applyPage(const QList<QSharedPointer<QObject>> &items);
 	void onSourceRowsInserted();
@@ -150,6 +153,11 @@ private:
 	int mDisplayItemsStep = 5;
 	// Rows accepted, paged or not.
 	int mAcceptedCount = 0;
+	// The rows accepted, the first `mOrdered` of them in order; kept while the search's rows and
+	// what decides their order stay, so a page that grows orders only what it adds.
+	std::vector<Accepted> mOrder;
+	int mOrdered = 0;
+	bool mOrderValid = false;
 	int mRowsVersion = 0;
 	// Made on first need: a proxy given a parent never makes one.
 	mutable QSharedPointer<MagicSearchList> mSearch;

@@ -309,6 +309,9 @@ private slots:
 		QCOMPARE(names(proxy), QStringList({"andy", "ann", "anna"}));
 		QCOMPARE(inserted.size(), 1);
 		QCOMPARE(proxy.findFriendIndexByAddress("sip:anton@example.org"), 4);
+		// A grown page orders what it adds after what it showed.
+		proxy.displayMore();
+		QCOMPARE(names(proxy), QStringList({"andy", "ann", "anna", "annie", "anton"}));
 		QVERIFY(resets.isEmpty());
 	}
 
