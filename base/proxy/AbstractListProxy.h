@@ -50,7 +50,8 @@ public:
 		endResetModel();
 	}
 
-	virtual T getAt(int row) const {
+	// Not virtual: a list may give QML a getAt of its own, of another type.
+	T getAt(int row) const {
 		if (row < 0 || row >= mList.size()) return T();
 		return mList.at(row);
 	}

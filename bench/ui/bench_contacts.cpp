@@ -7,6 +7,8 @@
 // - a new search text handed to its list (the list's own wait is over): from
 //   then to the frame that shows the updated list; the texts match local
 //   contacts, directory entries or both, and the directory is searched too;
+//   with the part until the list has its answer, the GUI thread's CPU time and
+//   the row items made, per keystroke;
 // - the list scrolled by a touchpad's wheel, 60 px a frame: each frame's
 //   GUI-thread time and the time between frames.
 #include "QmlTestEnvironment.h"
@@ -21,12 +23,15 @@
 #include "app/App.h"
 #include "core/search/MagicSearchProxy.h"
 
+#include <QEventLoop>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -159,6 +164,19 @@ void BM_ContactPageFirstFrame(benchmark::State &state) {
 }
 BENCHMARK(BM_ContactPageFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(8));
 
+// The row items of the list's sections, by address: one not there before a keystroke was made for it.
+QSet<const QQuickItem *> rowItems(QQuickItem *list) {
+	QSet<const QQuickItem *> items;
+	for (const char *name : {"favoritesList", "contactsList", "suggestionsList"}) {
+		auto *section = list->findChild<QQuickItem *>(name);
+		auto *content = section ? section->property("contentItem").value<QQuickItem *>() : nullptr;
+		if (!content) continue;
+		for (auto *item : content->childItems())
+			items.insert(item);
+	}
+	return items;
+}
+
 void BM_ContactListUpdate(benchmark::State &state) {
 	QQmlComponent component(gEngine);
 	auto page = listedPageFor(state, component);
@@ -167,16 +185,38 @@ void BM_ContactListUpdate(benchmark::State &state) {
 	// Local names only, directory names ("Person N") and local ones, directory only, every contact.
 	const QStringList texts{"al", "so", "be", "on", "*"};
 	int next = 0;
+	double cpuMs = 0, answerMs = 0;
+	qsizetype made = 0;
 	for (auto _ : state) {
 		const QString text = texts[next++ % texts.size()];
+		const auto before = rowItems(list);
+		const double cpuStart = bench::threadCpuMs();
 		const qint64 start = bench::nowNs();
 		list->setProperty("searchText", text);
-		if (!QTest::qWaitFor([list]() { return !list->property("loading").toBool(); }, 20000)) {
+		// Woken by the list itself: a poll would add its own period to the figure.
+		QEventLoop loop;
+		QTimer limit;
+		limit.setSingleShot(true);
+		QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+		QObject::connect(list, SIGNAL(loadingChanged()), &loop, SLOT(quit()));
+		limit.start(20000);
+		while (list->property("loading").toBool() && limit.isActive())
+			loop.exec();
+		if (list->property("loading").toBool()) {
 			state.SkipWithError("no rows");
 			return;
 		}
+		const qint64 answered = bench::nowNs();
 		state.SetIterationTime(double(bench::nextFrameAt(gWindow) - start) / 1e9);
+		cpuMs += bench::threadCpuMs() - cpuStart;
+		answerMs += double(answered - start) / 1e6;
+		for (auto *item : rowItems(list))
+			if (!before.contains(item)) ++made;
 	}
+	const double keystrokes = double(std::max<qint64>(1, state.iterations()));
+	state.counters["answer_ms"] = answerMs / keystrokes;
+	state.counters["gui_cpu_ms"] = cpuMs / keystrokes;
+	state.counters["items_made"] = double(made) / keystrokes;
 	state.counters["contacts"] = gContacts;
 }
 BENCHMARK(BM_ContactListUpdate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::iterations(10));

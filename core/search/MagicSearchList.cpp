@@ -113,7 +113,8 @@ void MagicSearchList::install(const std::shared_ptr<MagicSearchModel> &model) {
 	    &MagicSearchList::lSearch,
 	    [this, weak, model = model.get()](QString filter, int sourceFlags,
 	                                      VantropeEnums::MagicSearchAggregation aggregation, int maxResults) {
-		    resetData();
+		    // The rows shown stay until the answer: those it keeps keep their place and their items.
+		    emit searchRequested();
 		    const int generation = ++mGeneration;
 		    auto connection = weak.toStrongRef();
 		    if (!connection) return;
@@ -259,8 +260,12 @@ void MagicSearchList::setResults(const QList<QSharedPointer<FriendCore>> &contac
 	items.reserve(contacts.size());
 	for (const auto &contact : contacts)
 		items << contact;
-	// Kept records keep their rows; the others come and go row by row.
+	// Kept records keep their rows; the others come and go row by row. The proxies order and page
+	// the rows once, when all of them are in.
+	mIsUpdating = true;
 	updateItems(items);
+	mIsUpdating = false;
+	emit isUpdatingChanged();
 	// A kept record is wired to this list already, for as long as it lives: a record dropped
 	// from the rows meanwhile only finds nothing to remove or re-sort.
 	for (const auto &contact : fresh)
@@ -317,6 +322,7 @@ void MagicSearchList::setSearch(const QString &text) {
 	}
 	if (text.isEmpty()) {
 		++mGeneration;
+		emit searchRequested();
 		resetData();
 		return;
 	}

@@ -85,6 +85,8 @@ signals:
 	// A created contact appended as row `index`; for contacts added together, the last of them.
 	void friendCreated(int index, FriendGui *data);
 	void friendStarredChanged();
+	// A new search, or an emptied one: the rows shown belong to the text before.
+	void searchRequested();
 	void resultsProcessed();
 	void initialized();
 

@@ -259,6 +259,62 @@ private slots:
 		QCOMPARE(names(proxy), expected);
 	}
 
+	// A new answer changes only the rows that differ: those that stay keep their place in the view
+	// (no reset, no removal of theirs), a row that leaves gives its place to one that comes (its
+	// item kept), and the page stays full and in order.
+	void newAnswerKeepsTheRowsThatStay() {
+		inSipThread([]() {
+			for (const QString name : {"anton", "ann", "andy", "annie", "anna"})
+				makeContact(name, {QString("sip:%1@example.org").arg(name)});
+		});
+		MagicSearchProxy proxy;
+		QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+		QSignalSpy initialized(&proxy, &MagicSearchProxy::initialized);
+		QVERIFY(initialized.wait(5000));
+		proxy.setFilterType(int(MagicSearchProxy::FilteringTypes::App));
+		proxy.setSourceFlags(kFriends);
+		proxy.setMaxDisplayItems(3);
+		QSignalSpy processed(&proxy, &MagicSearchProxy::resultsProcessed);
+		const auto search = [&](const QString &text) {
+			proxy.setSearchText(text);
+			return processed.wait(5000);
+		};
+		QVERIFY(search("an"));
+		QCOMPARE(names(proxy), QStringList({"andy", "ann", "anna"}));
+		QVERIFY(proxy.getHaveMore());
+		const QPersistentModelIndex ann = proxy.index(1), anna = proxy.index(2);
+		QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
+		QSignalSpy removed(&proxy, &QAbstractItemModel::rowsRemoved);
+		QSignalSpy inserted(&proxy, &QAbstractItemModel::rowsInserted);
+		QSignalSpy changed(&proxy, &QAbstractItemModel::dataChanged);
+		QSignalSpy requested(&proxy, &MagicSearchProxy::searchRequested);
+		const int version = proxy.getRowsVersion();
+		QVERIFY(search("ann"));
+		QCOMPARE(requested.size(), 1);
+		QCOMPARE(names(proxy), QStringList({"ann", "anna", "annie"}));
+		QVERIFY(resets.isEmpty() && removed.isEmpty() && inserted.isEmpty());
+		QCOMPARE(changed.size(), 1);
+		QVERIFY(proxy.getRowsVersion() > version);
+		QVERIFY(ann.isValid() && anna.isValid());
+		QCOMPARE(ann.row(), 0);
+		QCOMPARE(anna.row(), 1);
+		QVERIFY(!proxy.getHaveMore());
+		// The rows past the page are ranked all the same.
+		QCOMPARE(proxy.findFriendIndexByAddress("sip:annie@example.org"), 2);
+		// Fewer rows: those that go are removed; more: those that come are inserted.
+		QVERIFY(search("anni"));
+		QCOMPARE(names(proxy), QStringList({"annie"}));
+		QCOMPARE(removed.size(), 1);
+		QVERIFY(search("an"));
+		QCOMPARE(names(proxy), QStringList({"andy", "ann", "anna"}));
+		QCOMPARE(inserted.size(), 1);
+		QCOMPARE(proxy.findFriendIndexByAddress("sip:anton@example.org"), 4);
+		// A grown page orders what it adds after what it showed.
+		proxy.displayMore();
+		QCOMPARE(names(proxy), QStringList({"andy", "ann", "anna", "annie", "anton"}));
+		QVERIFY(resets.isEmpty());
+	}
+
 	void exactNameFirstAndLoadUntil() {
 		QStringList many;
 		for (int i = 0; i < 12; ++i)

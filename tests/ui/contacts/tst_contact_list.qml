@@ -126,7 +126,7 @@ TestCase {
 	}
 
 	// A section taller than the scrolling area makes the rows below it only as they come into view.
-	// A new search empties the rows at once (a reset), which a row still being made would outlast:
+	// A new search changes the rows at once, which a row still being made would outlast:
 	// its view then cancels a row that no longer exists, with a warning.
 	function test_newSearchWhileRowsAreMade() {
 		for (let i = 10; i < 40; ++i)
@@ -175,8 +175,11 @@ TestCase {
 		check()
 		let reused = false
 		for (const y of [300, 700, 1100, 1500]) {
-			list.contentY = Math.min(y, list.contentHeight - list.height)
-			tryVerify(() => Math.abs(list.contentY - Math.min(y, list.contentHeight - list.height)) < 1, 5000)
+			// The place asked for: reaching the end shows the next page, which makes the list taller
+			// after the scroll has stopped short of it.
+			const target = Math.min(y, list.contentHeight - list.height)
+			list.contentY = target
+			tryVerify(() => Math.abs(list.contentY - target) < 1, 5000)
 			reused = check() || reused
 		}
 		verify(reused, "no row was made again for another contact")

@@ -193,7 +193,7 @@ Flickable {
 				forceUpdate()
 			}
 		}
-		onModelReset: mainItem.resetSelections()
+		onSearchRequested: mainItem.resetSelections()
 		onResultsProcessed: {
 			// A later answer of the same search (the directories') joins the list where the user is.
 			if (mainItem.loading)
@@ -224,7 +224,7 @@ Flickable {
 		initialDisplayItems: contactsProxy.haveMore && contactsList.expanded ? 0 : mainItem._pageSize
 		displayItemsStep: 3 * initialDisplayItems / 2
 		onInitialDisplayItemsChanged: maxDisplayItems = initialDisplayItems
-		onModelReset: maxDisplayItems = initialDisplayItems
+		onSearchRequested: maxDisplayItems = initialDisplayItems
 	}
 
 	Control.ScrollBar.vertical: ScrollBar {

@@ -40,6 +40,10 @@ ListView {
 	signal removeContactFromSelection(var indexInSelection)
 	signal updatePosition()
 
+	// `version` only makes a binding read the row again when the model gives it another contact.
+	function contactAt(index: int, version): FriendGui {
+		return model.getAt(index) ?? null
+	}
 	function selectIndex(index, focusReason = Qt.OtherFocusReason) {
 		if (expanded && index >= 0) {
 			currentIndex = index
@@ -178,8 +182,10 @@ ListView {
 		id: contactItem
 		required property bool isStored
 		required property int index
-		// The proxy gives one handle per row while the row stays.
-		readonly property FriendGui rowContact: mainItem.model && mainItem.model.getAt ? mainItem.model.getAt(index) ?? null : null
+		// The proxy gives one handle per row while the row stays. A row may be given another contact
+		// in place, its item kept: the rows' version says when to read it again.
+		readonly property FriendGui rowContact: mainItem.model && mainItem.model.getAt
+		                                        ? mainItem.contactAt(index, mainItem.model.rowsVersion) : null
 		width: mainItem.width
 		focus: true
 		visible: mainItem.expanded
@@ -200,12 +206,17 @@ ListView {
 		isLastHovered: mainItem.lastMouseContainsIndex === index
 		// From the row above's contact, not its item: that item may not be made yet.
 		previousInitial: {
-			const above = index > 0 && mainItem.model && mainItem.model.getAt ? mainItem.model.getAt(index - 1) ?? null : null
+			const above = index > 0 && mainItem.model && mainItem.model.getAt
+			            ? mainItem.contactAt(index - 1, mainItem.model.rowsVersion) : null
 			return above ? contactItem.initialOf(above.core.fullName) : undefined
 		}
 
 		// A row made for another contact earlier asks for no menu.
 		ListView.onReused: {
+			contactItem.menuWanted = false
+			contactItem.menuHovered = false
+		}
+		onRowContactChanged: {
 			contactItem.menuWanted = false
 			contactItem.menuHovered = false
 		}
