@@ -50,9 +50,10 @@ void TopLevelLists::setCallHistoryList(QSharedPointer<CallHistoryList> list) {
 }
 
 void TopLevelLists::resetData() {
-	for (ListProxy *list : std::initializer_list<ListProxy *>{
-	         mAccountList.get(), mCallList.get(), mCallHistoryList.get(), mChatList.get(), mConferenceInfoList.get()})
+	for (ListProxy *list : std::initializer_list<ListProxy *>{mAccountList.get(), mCallList.get(), mChatList.get(),
+	                                                          mConferenceInfoList.get()})
 		if (list) list->resetData();
+	if (mCallHistoryList) mCallHistoryList->clearData();
 }
 
 void TopLevelLists::release() {

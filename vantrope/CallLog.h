@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -21,19 +22,19 @@ class CallLog {
 public:
 	// Set before the log is stored, then never changed: readable from any thread that was handed the log.
 	const std::string &getCallId() const { return mCallId; }
-	Call::Dir getDir() const { return mDir; }
-	Call::Status getStatus() const { return mStatus; }
+	Call::Dir getDir() const { return Call::Dir(mDir); }
+	Call::Status getStatus() const { return Call::Status(mStatus); }
 	std::shared_ptr<const Address> getLocalAddress() const { return mLocal; }
 	std::shared_ptr<const Address> getRemoteAddress() const { return mRemote; }
-	std::shared_ptr<const Address> getFromAddress() const { return mDir == Call::Dir::Outgoing ? mLocal : mRemote; }
-	std::shared_ptr<const Address> getToAddress() const { return mDir == Call::Dir::Outgoing ? mRemote : mLocal; }
+	std::shared_ptr<const Address> getFromAddress() const { return getDir() == Call::Dir::Outgoing ? mLocal : mRemote; }
+	std::shared_ptr<const Address> getToAddress() const { return getDir() == Call::Dir::Outgoing ? mRemote : mLocal; }
 	time_t getStartDate() const { return mStart; }
 	// Seconds from answer to end; 0 for a call never answered.
 	int getDuration() const { return mDuration; }
 	bool wasConference() const { return false; }
 	std::shared_ptr<ConferenceInfo> getConferenceInfo() const { return nullptr; }
 	std::shared_ptr<ChatRoom> getChatRoom() const { return nullptr; }
-	Reason getErrorReason() const { return mReason; }
+	Reason getErrorReason() const { return Reason(mReason); }
 
 private:
 	friend struct internal::CallLogAccess;
@@ -50,14 +51,16 @@ private:
 	// The row in the store; 0 before the call ends and once the log is removed.
 	int64_t mStoreId = 0;
 	std::string mCallId;
-	Call::Dir mDir = Call::Dir::Outgoing;
-	Call::Status mStatus = Call::Status::Aborted;
 	// Never changed once set: a store's logs share them.
 	std::shared_ptr<const Address> mLocal;
 	std::shared_ptr<const Address> mRemote;
 	time_t mStart = 0;
 	int mDuration = 0;
-	Reason mReason = Reason::None;
+	// Small enumerations kept in a byte each: a history holds thousands of logs, and the object
+	// then fits the allocator's next smaller size.
+	std::uint8_t mDir = std::uint8_t(Call::Dir::Outgoing);
+	std::uint8_t mStatus = std::uint8_t(Call::Status::Aborted);
+	std::uint8_t mReason = std::uint8_t(Reason::None);
 };
 
 } // namespace vantrope

@@ -6,6 +6,7 @@
 #include "core/GuiThread.h"
 #include "core/call-history/CallHistoryContactEvents.h"
 #include "core/call-history/CallHistoryCore.h"
+#include "core/call-history/CallHistoryList.h"
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
@@ -13,6 +14,7 @@
 
 #include <QObject>
 #include <algorithm>
+#include <utility>
 
 CallHistoryContact::CallHistoryContact(const std::shared_ptr<const vantrope::Address> &remoteAddress) :
     mRemoteAddress(uriText(remoteAddress)) {
@@ -42,9 +44,18 @@ QString CallHistoryContact::uriText(const std::shared_ptr<const vantrope::Addres
 }
 
 void CallHistoryContact::follow(const QSharedPointer<CallHistoryCore> &entry, bool listenToCreations) {
-	const bool first = mEntries.empty();
 	mEntries.push_back(entry);
-	if (!first) return;
+	started(listenToCreations);
+}
+
+void CallHistoryContact::follow(const QWeakPointer<CallHistoryList> &list, bool listenToCreations) {
+	if (!mList.isNull()) return;
+	mList = list;
+	started(listenToCreations);
+}
+
+void CallHistoryContact::started(bool listenToCreations) {
+	if (std::exchange(mFollowed, true)) return;
 	if (mModel) bind(mModel);
 	// Decided once: entries that had their contact never hear of new ones.
 	CallHistoryContactEvents::follow(shared_from_this(), listenToCreations);
@@ -98,9 +109,13 @@ void CallHistoryContact::onRemoved(const std::shared_ptr<vantrope::Friend> &cont
 
 void CallHistoryContact::post(const QString &name, bool always, bool announceFriend) {
 	std::erase_if(mEntries, [](const QWeakPointer<CallHistoryCore> &entry) { return entry.isNull(); });
-	if (mEntries.empty()) return;
-	GuiThread::post([entries = mEntries, name, always, announceFriend]() {
+	if (mEntries.empty() && mList.isNull()) return;
+	// The list finds its rows by this contact, alive as long as a row holds it.
+	GuiThread::post([entries = mEntries, list = mList, self = weak_from_this(), name, always, announceFriend]() {
 		for (const auto &entry : entries)
 			if (auto alive = entry.toStrongRef()) alive->applyContactName(name, always, announceFriend);
+		const auto contact = self.lock();
+		if (const auto rows = list.toStrongRef(); rows && contact)
+			rows->applyContactName(contact.get(), name, always, announceFriend);
 	});
 }

@@ -13,6 +13,7 @@ class Address;
 class Friend;
 } // namespace vantrope
 class CallHistoryCore;
+class CallHistoryList;
 class FriendModel;
 
 // The contact behind call-history entries of one correspondent, followed in the
@@ -42,9 +43,11 @@ public:
 	const QString &remoteAddress() const { return mRemoteAddress; }
 	bool hasContact() const { return mModel != nullptr; }
 
-	// SIP thread: `entry` hears of its contact from now on. The first entry decides whether contacts
+	// SIP thread: `entry` hears of its contact from now on. The first follower decides whether contacts
 	// created later are looked at.
 	void follow(const QSharedPointer<CallHistoryCore> &entry, bool listenToCreations);
+	// SIP thread: the same for the rows of `list` that hold this contact; once is enough.
+	void follow(const QWeakPointer<CallHistoryList> &list, bool listenToCreations);
 
 	// SIP thread, from CallHistoryContactEvents.
 	void onCreatedOrUpdated(const std::shared_ptr<vantrope::Friend> &contact);
@@ -54,6 +57,8 @@ private:
 	void bind(std::shared_ptr<FriendModel> model);
 	void unbind();
 	void post(const QString &name, bool always, bool announceFriend);
+	// The first follower starts the following.
+	void started(bool listenToCreations);
 	// Read at the first contact event, then kept: every contact created or changed is checked against it.
 	const std::shared_ptr<const vantrope::Address> &address();
 
@@ -62,6 +67,9 @@ private:
 	std::shared_ptr<const vantrope::Address> mAddress;
 	bool mAddressRead = false;
 	std::vector<QWeakPointer<CallHistoryCore>> mEntries;
+	// One read's rows: a list's at most.
+	QWeakPointer<CallHistoryList> mList;
+	bool mFollowed = false;
 	std::shared_ptr<FriendModel> mModel;
 	QMetaObject::Connection mNameConnection;
 };

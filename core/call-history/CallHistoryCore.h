@@ -4,6 +4,7 @@
 #include "base/enums/VantropeEnums.h"
 #include "base/proxy/HandleCache.h"
 #include "core/call-history/CallHistoryContact.h"
+#include "core/call-history/CallHistoryEntry.h"
 #include "core/conference/ConferenceInfoGui.h"
 
 #include <QByteArrayView>
@@ -21,10 +22,9 @@ class CallHistoryList;
 class CoreModel;
 template <class A, class B> class SafeConnection;
 
-// One call log as QML sees it, in the GUI thread: the log's own values, read from
-// the log it holds (set before a log is stored, never changed after), what is
-// worked out when the entry is built, and a display name that follows the
-// contacts. Built in the SIP thread by create(), then moved to the GUI thread.
+// One call log as QML sees it, in the GUI thread: a handle's view of an entry. The history's rows
+// are plain entries; this object is made for a row a view or a caller asks a handle of, and for a
+// log read alone (create()), whose entry then follows its contact itself.
 class CallHistoryCore : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(QString displayName READ getDisplayName WRITE setDisplayName NOTIFY displayNameChanged)
@@ -41,37 +41,33 @@ public:
 	// contact, and its texts, of logs with one remote address.
 	static QSharedPointer<CallHistoryCore> create(const std::shared_ptr<vantrope::CallLog> &callLog,
 	                                              CallHistoryContact::ByAddress *contacts = nullptr);
-	explicit CallHistoryCore(const std::shared_ptr<vantrope::CallLog> &callLog,
-	                         CallHistoryContact::ByAddress *contacts = nullptr);
+	// GUI thread: the handle's object for a row of `list`, which tells it of its new names.
+	static QSharedPointer<CallHistoryCore> ofRow(const CallHistoryEntry &entry, CallHistoryList *list);
+	explicit CallHistoryCore(CallHistoryEntry entry);
 	~CallHistoryCore() override;
-	void setSelf(QSharedPointer<CallHistoryCore> me);
 
-	// What identifies the entry's log across reloads.
-	QString getCallId() const;
-	// The same, without a copy: valid while the entry lives.
-	QByteArrayView callIdKey() const;
-	// Whether `other`, built from a later read of the store, shows what this entry shows: a reload
-	// keeps this entry, its handle and its connections in that case.
-	bool showsTheSameAs(const CallHistoryCore &other) const;
-	QString getDisplayName() const { return mDisplayName; }
+	const CallHistoryEntry &entry() const { return mEntry; }
+	QString getCallId() const { return mEntry.getCallId(); }
+	QByteArrayView callIdKey() const { return mEntry.callIdKey(); }
+	QString getDisplayName() const { return mEntry.getDisplayName(); }
 	void setDisplayName(const QString &name);
-	QString getRemoteAddress() const { return mContact ? mContact->remoteAddress() : QString(); }
-	bool isOutgoing() const;
-	bool isConference() const;
+	QString getRemoteAddress() const { return mEntry.getRemoteAddress(); }
+	bool isOutgoing() const { return mEntry.isOutgoing(); }
+	bool isConference() const { return mEntry.isConference(); }
 	QObject *getConferenceInfoGui() const;
-	bool hasChat() const { return mRare && mRare->hasChat; }
-	QDateTime getDate() const;
-	VantropeEnums::CallStatus getStatus() const;
-	int getDuration() const;
-
-	// GUI thread: the list whose row shows this entry hears of its new names (a connection per entry would
-	// cost more than the entry).
-	void setList(CallHistoryList *list);
+	bool hasChat() const { return mEntry.hasChat(); }
+	QDateTime getDate() const { return mEntry.getDate(); }
+	VantropeEnums::CallStatus getStatus() const { return mEntry.getStatus(); }
+	int getDuration() const { return mEntry.getDuration(); }
 
 	// Returns at once; the log is deleted in the SIP thread, then `removed` comes.
 	Q_INVOKABLE void remove();
 	// For use in the SIP thread: the log, for a CallHistoryModel made when there is work for one.
-	const std::shared_ptr<vantrope::CallLog> &getCallLog() const { return mCallLog; }
+	const std::shared_ptr<vantrope::CallLog> &getCallLog() const { return mEntry.callLog(); }
+
+	// GUI thread: a name the contact side worked out, for this entry or, through the list, its row.
+	// `always` emits even an unchanged name.
+	void applyContactName(const QString &name, bool always, bool announceFriend);
 
 signals:
 	void displayNameChanged();
@@ -83,31 +79,14 @@ signals:
 	void durationChanged(int duration);
 
 private:
-	friend class CallHistoryContact;
-	// GUI thread: a name the contact side worked out. `always` emits even an unchanged name.
-	void applyContactName(const QString &name, bool always, bool announceFriend);
-
-	// What few entries need, made when one does: a history holds thousands of entries.
-	struct Rare {
-		// The stored meeting of a conference entry, if any; one handle while QML keeps it.
-		QSharedPointer<ConferenceInfoCore> conferenceInfo;
-		HandleCache<ConferenceInfoCore, ConferenceInfoGui> conferenceInfoHandle;
-		// Made at the first removal; contact names come through the contact's own connection.
-		QSharedPointer<SafeConnection<CallHistoryCore, CoreModel>> modelConnection;
-		bool hasChat = false;
-	};
-	Rare &rare();
-
-	QString mDisplayName;
-
+	CallHistoryEntry mEntry;
 	QWeakPointer<CallHistoryCore> mSelf;
+	// The list whose row this shows, if any.
 	QPointer<CallHistoryList> mList;
-	// Kept, as the list's reload finds a live log without reading it again, and its values are
-	// read from it; the model of the SIP thread is made only for a removal or a look-up.
-	std::shared_ptr<vantrope::CallLog> mCallLog;
-	// Also holds the address the entry shows.
-	std::shared_ptr<CallHistoryContact> mContact;
-	std::unique_ptr<Rare> mRare;
+	// The stored meeting's one handle while QML keeps it.
+	HandleCache<ConferenceInfoCore, ConferenceInfoGui> mConferenceInfoHandle;
+	// Made at the first removal.
+	QSharedPointer<SafeConnection<CallHistoryCore, CoreModel>> mModelConnection;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -5,6 +5,7 @@
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/GuiThread.h"
+#include "model/call-history/CallHistoryModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Account.h"
@@ -14,6 +15,7 @@
 #include "vantrope/Core.h"
 
 #include <QJSEngine>
+#include <QSet>
 #include <malloc.h>
 
 DEFINE_ABSTRACT_OBJECT(CallHistoryList)
@@ -25,18 +27,28 @@ QSharedPointer<CallHistoryList> CallHistoryList::create() {
 	return list;
 }
 
-CallHistoryList::CallHistoryList(QObject *parent) : ListProxy(parent) {
+CallHistoryList::CallHistoryList(QObject *parent) : AbstractListProxy<CallHistoryEntry>(parent) {
 	Thread::checkMainThread(getClassName());
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
-	mHandles.follow(this);
+	// Rows that leave take their objects and handles with them.
+	connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex &, int first, int last) {
+		for (int row = first; row <= last; ++row)
+			forget(mList.at(row).callLog().get());
+	});
+	connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this]() { forgetAll(); });
 }
 
 CallHistoryList::~CallHistoryList() {
 	Thread::checkMainThread("~" + getClassName());
+	// The base's last reset comes once the members are gone.
+	disconnect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, nullptr);
+	disconnect(this, &QAbstractItemModel::modelAboutToBeReset, this, nullptr);
 	mCoreModelConnection.reset();
+	forgetAll();
 }
 
 void CallHistoryList::setSelf(QSharedPointer<CallHistoryList> me) {
+	mSelf = me;
 	mCoreModelConnection = CoreConnection::create(me, CoreModel::getInstance());
 	// Handlers in the SIP thread hold the connection weakly: the list may be going away meanwhile.
 	const QWeakPointer<CoreConnection> weak = mCoreModelConnection;
@@ -62,13 +74,9 @@ void CallHistoryList::setSelf(QSharedPointer<CallHistoryList> me) {
 		    if (auto connection = weak.toStrongRef()) connection->postToCore([this]() { emit lUpdate(false); });
 	    });
 	mCoreModelConnection->connectCoreSignal(&CallHistoryList::lRemoveEntriesForAddress, [this, weak](QString address) {
-		// The rows are matched in the SIP thread, where addresses are read.
-		QList<QSharedPointer<CallHistoryCore>> entries;
-		entries.reserve(mList.size());
-		for (const auto &item : std::as_const(mList))
-			if (auto entry = qSharedPointerObjectCast<CallHistoryCore>(item)) entries << entry;
+		// The rows are matched in the SIP thread, where addresses are read; the copy shares them.
 		if (auto connection = weak.toStrongRef())
-			connection->postToModel([this, address, entries]() { removeCorrespondent(address, entries); });
+			connection->postToModel([this, address, entries = mList]() { removeCorrespondent(address, entries); });
 	});
 	mCoreModelConnection->connectCoreSignal(&CallHistoryList::lRemoveAllEntries, [weak]() {
 		if (auto connection = weak.toStrongRef())
@@ -85,15 +93,18 @@ void CallHistoryList::setSelf(QSharedPointer<CallHistoryList> me) {
 
 void CallHistoryList::load() {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
-	QList<QSharedPointer<QObject>> entries;
+	QList<CallHistoryEntry> entries;
 	const auto core = CoreModel::getInstance()->getCore();
 	const auto account = core ? core->getDefaultAccount() : nullptr;
 	if (account) {
+		// Newest first from the store, oldest first here.
 		const auto logs = account->getCallLogs();
 		entries.reserve(qsizetype(logs.size()));
 		CallHistoryContact::ByAddress contacts;
-		for (const auto &callLog : logs)
-			entries.prepend(CallHistoryCore::create(callLog, &contacts));
+		for (auto log = logs.rbegin(); log != logs.rend(); ++log)
+			entries.append(CallHistoryEntry::read(*log, &contacts));
+		for (const auto &entry : std::as_const(entries))
+			if (const auto &contact = entry.contact()) contact->follow(mSelf, entry.waitsForAContact());
 	}
 	// The rows read for thousands of logs are freed by now, and glibc would keep their pages.
 	if (!entries.isEmpty()) malloc_trim(0);
@@ -101,30 +112,32 @@ void CallHistoryList::load() {
 	mCoreModelConnection->postToCore([this, entries]() { apply(entries); });
 }
 
-void CallHistoryList::apply(const QList<QSharedPointer<QObject>> &entries) {
+void CallHistoryList::apply(const QList<CallHistoryEntry> &entries) {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
-	// An unchanged log keeps its entry: its row is not touched and every handle read of it stays
-	// the list's. Each entry is kept once, so logs sharing a call id still reach updateItems apart.
-	QHash<QByteArrayView, QSharedPointer<CallHistoryCore>> present;
-	for (const auto &item : std::as_const(mList))
-		if (auto entry = qSharedPointerObjectCast<CallHistoryCore>(item)) present.insert(entry->callIdKey(), entry);
-	QList<QSharedPointer<QObject>> rows;
+	// An unchanged log keeps its row as it is, and every handle read of it stays the list's. Each row
+	// is kept once, so logs sharing a call id still reach updateItems apart.
+	QHash<QByteArrayView, int> present;
+	present.reserve(mList.size());
+	for (int row = 0; row < mList.size(); ++row)
+		present.insert(mList.at(row).callIdKey(), row);
+	QList<CallHistoryEntry> rows;
 	rows.reserve(entries.size());
-	for (const auto &item : entries) {
-		auto incoming = qSharedPointerObjectCast<CallHistoryCore>(item);
-		const auto kept = incoming ? present.take(incoming->callIdKey()) : nullptr;
-		if (kept && kept->showsTheSameAs(*incoming)) {
-			rows << kept;
-		} else {
-			if (incoming) incoming->setList(this);
-			rows << item;
-		}
+	QSet<const vantrope::CallLog *> coming;
+	coming.reserve(entries.size());
+	for (const auto &incoming : entries) {
+		const auto found = present.constFind(incoming.callIdKey());
+		const int kept = found != present.cend() ? *found : -1;
+		if (kept >= 0) present.erase(found);
+		rows << (kept >= 0 && mList.at(kept).showsTheSameAs(incoming) ? mList.at(kept) : incoming);
+		coming.insert(rows.constLast().callLog().get());
 	}
-	// A replaced entry's removal report must not reach the list, and its handle goes with it.
-	for (const auto &left : reloadItems(rows, &CallHistoryCore::callIdKey)) {
-		disconnect(left.get(), nullptr, this, nullptr);
-		mHandles.remove(qobject_cast<const CallHistoryCore *>(left.get()));
-	}
+	QList<const vantrope::CallLog *> left;
+	for (const auto &entry : std::as_const(mList))
+		if (!coming.contains(entry.callLog().get())) left << entry.callLog().get();
+	updateItems(rows, [](const CallHistoryEntry &entry) { return entry.callIdKey(); });
+	// A replaced row's object and handle go with it.
+	for (const auto *gone : std::as_const(left))
+		forget(gone);
 	emit listReloaded();
 }
 
@@ -141,7 +154,7 @@ bool CallHistoryList::isOfDefaultAccount(const std::shared_ptr<vantrope::Core> &
 
 void CallHistoryList::removeAllEntries() {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
-	resetData();
+	clearData();
 	emit lRemoveAllEntries();
 }
 
@@ -156,17 +169,28 @@ bool CallHistoryList::removeEntriesWithFilter(const QString &address) {
 	return true;
 }
 
-void CallHistoryList::removeCorrespondent(const QString &address,
-                                          const QList<QSharedPointer<CallHistoryCore>> &entries) {
+void CallHistoryList::removeCorrespondent(const QString &address, const QList<CallHistoryEntry> &entries) {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
 	const auto peer = ToolModel::interpretUrl(address);
 	if (!peer) {
 		qCWarning(lcCallHistory).noquote() << log("not an address, nothing removed: " + address);
 		return;
 	}
-	QList<QSharedPointer<CallHistoryCore>> matching;
-	for (const auto &entry : entries)
-		if (peer->weakEqual(ToolModel::interpretUrl(entry->getRemoteAddress()))) matching << entry;
+	// Entries of one contact share its address: read once each.
+	std::unordered_map<const CallHistoryContact *, bool> isPeer;
+	QSet<const vantrope::CallLog *> matching;
+	for (const auto &entry : entries) {
+		const auto known = isPeer.find(entry.contact().get());
+		const bool match = known != isPeer.end()
+		                       ? known->second
+		                       : isPeer
+		                             .emplace(entry.contact().get(),
+		                                      peer->weakEqual(ToolModel::interpretUrl(entry.getRemoteAddress())))
+		                             .first->second;
+		if (!match) continue;
+		CallHistoryModel(entry.callLog()).removeCallHistory();
+		matching.insert(entry.callLog().get());
+	}
 	// The store also holds logs no row shows any more.
 	const auto core = CoreModel::getInstance()->getCore();
 	const auto account = core ? core->getDefaultAccount() : nullptr;
@@ -174,22 +198,54 @@ void CallHistoryList::removeCorrespondent(const QString &address,
 	if (const auto identity = params ? params->getIdentityAddress() : nullptr)
 		for (const auto &callLog : core->getCallHistory(peer, identity))
 			core->removeCallLog(callLog);
-	// Each row goes when its entry reports `removed`.
-	mCoreModelConnection->postToCore([this, matching]() {
-		for (const auto &entry : matching) {
-			dropWhenRemoved(entry.get());
-			entry->remove();
-		}
-	});
+	// The logs are deleted: their rows go. The pointers only name rows that still hold their logs.
+	mCoreModelConnection->postToCore([this, matching]() { dropRows(matching); });
 }
 
-void CallHistoryList::dropWhenRemoved(CallHistoryCore *entry) {
-	// The entry may be gone by the time its report arrives, once a reload dropped its row.
-	const QPointer<CallHistoryCore> reported = entry;
-	// `removed` is emitted in the SIP thread: its report may be queued before a reload lets the row go.
-	connect(entry, &CallHistoryCore::removed, this, [this, reported]() {
-		if (reported && findItem(reported.data())) ListProxy::remove(reported.data());
-	});
+void CallHistoryList::dropRows(const QSet<const vantrope::CallLog *> &logs) {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	if (logs.isEmpty()) return;
+	// Last run first, so the rows before stay where they are.
+	for (int row = int(mList.size()) - 1; row >= 0;) {
+		if (!logs.contains(mList.at(row).callLog().get())) {
+			--row;
+			continue;
+		}
+		int first = row;
+		while (first > 0 && logs.contains(mList.at(first - 1).callLog().get()))
+			--first;
+		removeRows(first, row - first + 1);
+		row = first - 1;
+	}
+}
+
+void CallHistoryList::forget(const vantrope::CallLog *log) {
+	const auto found = mCores.find(log);
+	if (found == mCores.end()) return;
+	mHandles.remove(found->second.get());
+	mCores.erase(found);
+}
+
+void CallHistoryList::forgetAll() {
+	mHandles.clear();
+	mCores.clear();
+}
+
+QSharedPointer<CallHistoryCore> CallHistoryList::coreAt(int row) const {
+	if (row < 0 || row >= mList.size()) return nullptr;
+	const auto &entry = mList.at(row);
+	auto &core = mCores[entry.callLog().get()];
+	if (!core) core = CallHistoryCore::ofRow(entry, const_cast<CallHistoryList *>(this));
+	return core;
+}
+
+int CallHistoryList::rowOf(const CallHistoryCore *core) const {
+	if (!core) return -1;
+	const auto found = mCores.find(core->getCallLog().get());
+	if (found == mCores.end() || found->second.get() != core) return -1;
+	for (int row = 0; row < mList.size(); ++row)
+		if (mList.at(row).callLog() == core->getCallLog()) return row;
+	return -1;
 }
 
 //--------------------------------------------------------------------------------------------------
@@ -209,33 +265,48 @@ QHash<int, QByteArray> CallHistoryList::roleNames() const {
 QVariant CallHistoryList::data(const QModelIndex &index, int role) const {
 	if (!index.isValid() || index.model() != this || index.row() < 0 || index.column() < 0 || index.row() >= rowCount())
 		return QVariant();
-	auto entry = qSharedPointerObjectCast<CallHistoryCore>(mList.at(index.row()));
-	if (!entry) return QVariant();
+	const auto &entry = mList.at(index.row());
 	switch (role) {
 	case 0:
-		return QVariant::fromValue(mHandles.get(entry));
+		return QVariant::fromValue(mHandles.get(coreAt(index.row())));
 	case DisplayNameRole:
-		return entry->getDisplayName();
+		return entry.getDisplayName();
 	case RemoteAddressRole:
-		return entry->getRemoteAddress();
+		return entry.getRemoteAddress();
 	case IsOutgoingRole:
-		return entry->isOutgoing();
+		return entry.isOutgoing();
 	case IsConferenceRole:
-		return entry->isConference();
+		return entry.isConference();
 	case DateRole:
-		return entry->getDate();
+		return entry.getDate();
 	case StatusRole:
-		return int(entry->getStatus());
+		return int(entry.getStatus());
 	case DurationRole:
-		return entry->getDuration();
+		return entry.getDuration();
 	default:
 		return QVariant();
 	}
 }
 
 void CallHistoryList::entryNameChanged(const CallHistoryCore *entry) {
-	int row = -1;
-	if (!findItem(entry, &row) || row < 0) return;
+	const int row = rowOf(entry);
+	if (row < 0) return;
+	mList[row].setDisplayName(entry->getDisplayName());
 	const QModelIndex changed = index(row, 0);
 	emit dataChanged(changed, changed, {DisplayNameRole});
+}
+
+void CallHistoryList::applyContactName(const CallHistoryContact *contact, const QString &name, bool always,
+                                       bool announceFriend) {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	for (int row = 0; row < mList.size(); ++row) {
+		if (mList.at(row).contact().get() != contact) continue;
+		if (always || mList.at(row).getDisplayName() != name) {
+			mList[row].setDisplayName(name);
+			const QModelIndex changed = index(row, 0);
+			emit dataChanged(changed, changed, {DisplayNameRole});
+		}
+		if (const auto made = mCores.find(mList.at(row).callLog().get()); made != mCores.end())
+			made->second->applyContactName(name, always, announceFriend);
+	}
 }

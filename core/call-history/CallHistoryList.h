@@ -1,13 +1,15 @@
 #pragma once
 
 #include "base/abstract/AbstractObject.h"
+#include "base/proxy/AbstractListProxy.h"
 #include "base/proxy/HandleCache.h"
-#include "base/proxy/ListProxy.h"
 #include "core/call-history/CallHistoryCore.h"
+#include "core/call-history/CallHistoryEntry.h"
 #include "core/call-history/CallHistoryGui.h"
 
 #include <QSharedPointer>
 #include <memory>
+#include <unordered_map>
 
 class CoreModel;
 template <class A, class B> class SafeConnection;
@@ -20,8 +22,9 @@ class Core;
 // first (the proxies show it the other way round). Every update rebuilds the
 // whole content in the SIP thread; the GUI thread takes it in row by row, by
 // call id, so views keep their place. Deletions drop rows at once and delete
-// the logs in the SIP thread; a correspondent's rows go as their logs are deleted.
-class CallHistoryList : public ListProxy, public AbstractObject {
+// the logs in the SIP thread; a correspondent's rows go once their logs are deleted.
+// Rows are plain entries: a row's object and handle are made when it is asked for.
+class CallHistoryList : public AbstractListProxy<CallHistoryEntry>, public AbstractObject {
 	Q_OBJECT
 public:
 	static QSharedPointer<CallHistoryList> create();
@@ -42,8 +45,16 @@ public:
 	};
 	QHash<int, QByteArray> roleNames() const override;
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-	// GUI thread: `entry` shows another name; its row, if it has one, says so.
+	// GUI thread: `entry` shows another name; its row, if it has one, takes it and says so.
 	void entryNameChanged(const CallHistoryCore *entry);
+	// GUI thread: the rows of `contact` are named `name` (`always`: announced even when unchanged).
+	void applyContactName(const CallHistoryContact *contact, const QString &name, bool always, bool announceFriend);
+
+	const CallHistoryEntry &entryAt(int row) const { return mList.at(row); }
+	// The object of a row, made at the first request; null for a row out of range.
+	QSharedPointer<CallHistoryCore> coreAt(int row) const;
+	// The row whose object `core` is, or -1.
+	int rowOf(const CallHistoryCore *core) const;
 
 	// Every row goes in one reset; the default account's logs are deleted in one go.
 	void removeAllEntries();
@@ -66,13 +77,18 @@ private:
 	void load();
 	static bool isOfDefaultAccount(const std::shared_ptr<vantrope::Core> &core,
 	                               const std::shared_ptr<vantrope::CallLog> &callLog);
-	void removeCorrespondent(const QString &address, const QList<QSharedPointer<CallHistoryCore>> &entries);
+	void removeCorrespondent(const QString &address, const QList<CallHistoryEntry> &entries);
 	// GUI thread.
-	void apply(const QList<QSharedPointer<QObject>> &entries);
-	// Connected at the removal the list asks for, not for each of thousands of entries at a load.
-	void dropWhenRemoved(CallHistoryCore *entry);
+	void apply(const QList<CallHistoryEntry> &entries);
+	// The rows of these logs go, if they are still there.
+	void dropRows(const QSet<const vantrope::CallLog *> &logs);
+	void forget(const vantrope::CallLog *log);
+	void forgetAll();
 
-	// The handle data() gave for each row, while it lives: a row reads the same each time.
+	QWeakPointer<CallHistoryList> mSelf;
+	// The objects made for rows, by their log, and the handle data() gave for each: a row reads the same
+	// each time while it stays.
+	mutable std::unordered_map<const vantrope::CallLog *, QSharedPointer<CallHistoryCore>> mCores;
 	HandleCache<CallHistoryCore, CallHistoryGui> mHandles;
 	QSharedPointer<CoreConnection> mCoreModelConnection;
 

@@ -41,9 +41,10 @@ bool CallHistoryProxy::SortFilterList::filterAcceptsRow(int sourceRow, const QMo
 	if (mFilterText.isEmpty() || mFilterText == "*") return true;
 	// The text is searched literally, in any letter case.
 	auto *list = qobject_cast<CallHistoryList *>(sourceModel());
-	auto *entry = list ? qobject_cast<CallHistoryCore *>(list->getAt(sourceRow).data()) : nullptr;
-	return entry && (entry->getDisplayName().contains(mFilterText, Qt::CaseInsensitive) ||
-	                 entry->getRemoteAddress().contains(mFilterText, Qt::CaseInsensitive));
+	if (!list || sourceRow < 0 || sourceRow >= list->rowCount()) return false;
+	const auto &entry = list->entryAt(sourceRow);
+	return entry.getDisplayName().contains(mFilterText, Qt::CaseInsensitive) ||
+	       entry.getRemoteAddress().contains(mFilterText, Qt::CaseInsensitive);
 }
 
 // The list's own positions, reversed by the descending sort: the newest call first.

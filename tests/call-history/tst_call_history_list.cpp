@@ -4,6 +4,11 @@
 #include "../common/RowChanges.h"
 #include "CallHistoryFixture.h"
 
+#include "model/core/CoreModel.h"
+#include "model/tool/ToolModel.h"
+#include "vantrope/Friend.h"
+#include "vantrope/FriendList.h"
+
 #include <QAbstractItemModelTester>
 #include <QPointer>
 #include <QSignalSpy>
@@ -30,6 +35,7 @@ private slots:
 	void dataGivesTheRowsHandleAndValues();
 	void rowsAnnouncedAfterACallReadTheListsOwnEntries();
 	void aProxyMadeOverAFullListShowsTheNewestFirst();
+	void rowsFollowTheirContactWithoutObjects();
 
 private:
 	// Reloads and waits for the new rows.
@@ -309,9 +315,10 @@ void TestCallHistoryList::reloadChangesOnlyTheRowsThatChanged() {
 	addLogs(mMe, {"sip:a@example.org", "sip:b@example.org"});
 	reload();
 	const QPersistentModelIndex kept = mList->index(1, 0);
-	const auto former = mList->getAt(1);
+	const auto former = mList->coreAt(1);
 	auto *formerHandle = kept.data(0).value<CallHistoryGui *>();
-	const QString keptId = qobject_cast<CallHistoryCore *>(former.get())->getCallId();
+	QCOMPARE(formerHandle->getCore(), former.get());
+	const QString keptId = former->getCallId();
 	QVERIFY(!keptId.isEmpty());
 	const auto removeLogOf = [](const char *remote) {
 		inSipThread([remote]() {
@@ -330,7 +337,7 @@ void TestCallHistoryList::reloadChangesOnlyTheRowsThatChanged() {
 	QCOMPARE(remoteAddresses(*mList), (QStringList{"sip:b@example.org", "sip:c@example.org"}));
 	QVERIFY(kept.isValid());
 	QCOMPARE(kept.row(), 0);
-	QCOMPARE(mList->getAt(0), former);
+	QCOMPARE(mList->coreAt(0), former);
 	QCOMPARE(kept.data(0).value<CallHistoryGui *>(), formerHandle);
 
 	// Another log under b's call id: a new entry in the same row.
@@ -343,8 +350,12 @@ void TestCallHistoryList::reloadChangesOnlyTheRowsThatChanged() {
 	auto *after = kept.data(0).value<CallHistoryGui *>()->getCore();
 	QVERIFY(after != former.get());
 	QCOMPARE(after->getCallId(), keptId);
-	// The former entry's removal report no longer reaches the list.
-	QVERIFY(!QObject::disconnect(former.get(), nullptr, mList.get(), nullptr));
+	// The former entry is no longer the list's: a name written on it changes no row.
+	QCOMPARE(mList->rowOf(former.get()), -1);
+	QSignalSpy rowChanges(mList.get(), &QAbstractItemModel::dataChanged);
+	former->setDisplayName("Bea");
+	QCOMPARE(rowChanges.size(), 0);
+	QCOMPARE(displayNames(*mList), (QStringList{"d", "c"}));
 }
 
 void TestCallHistoryList::dataGivesTheRowsHandleAndValues() {
@@ -431,13 +442,13 @@ void TestCallHistoryList::rowsAnnouncedAfterACallReadTheListsOwnEntries() {
 	QVERIFY(!read.isEmpty());
 	// What was read while the rows came is still what the list holds: no handle went stale.
 	const auto stale = std::count_if(read.begin(), read.end(),
-	                                 [this](const auto &gui) { return !gui || !mList->findItem(gui->getCore()); });
+	                                 [this](const auto &gui) { return !gui || mList->rowOf(gui->getCore()) < 0; });
 	QVERIFY2(stale == 0, qPrintable(QString("%1 stale of %2 read").arg(stale).arg(read.size())));
 	QCOMPARE(paged.getAt(0).value<CallHistoryGui *>()->getCore()->getRemoteAddress().section(':', 0, 1),
 	         QString("sip:ann@127.0.0.1"));
 	// The row below the new one is the same log: the same handle, its entry still the list's.
 	QCOMPARE(paged.getAt(6).value<CallHistoryGui *>(), kept.data());
-	QVERIFY(mList->findItem(kept->getCore()));
+	QVERIFY(mList->rowOf(kept->getCore()) >= 0);
 }
 
 // A view opened on a history already loaded, whose entries were not made in the order of their
@@ -453,6 +464,49 @@ void TestCallHistoryList::aProxyMadeOverAFullListShowsTheNewestFirst() {
 	CallHistoryProxy opened;
 	QCOMPARE(remoteAddresses(opened),
 	         (QStringList{"sip:c@example.org", "sip:d@example.org", "sip:b@example.org", "sip:a@example.org"}));
+}
+
+// Rows are named through the list: the rows of a contact change, each alone, whether or not a handle
+// was made for them, and a handle made before follows too.
+void TestCallHistoryList::rowsFollowTheirContactWithoutObjects() {
+	addLogs(mMe, {"sip:ava@example.org", "sip:yan@example.org", "sip:ava@example.org"});
+	reload();
+	const int nameRole = mList->roleNames().key("displayName");
+	const auto names = [this, nameRole]() {
+		QStringList found;
+		for (int row = 0; row < mList->rowCount(); ++row)
+			found << mList->data(mList->index(row, 0), nameRole).toString();
+		return found;
+	};
+	QCOMPARE(names(), (QStringList{"ava", "yan", "ava"}));
+	auto *handle = mList->data(mList->index(2, 0), 0).value<CallHistoryGui *>();
+	QSignalSpy handleNamed(handle->getCore(), &CallHistoryCore::displayNameChanged);
+	QSignalSpy handleTold(handle->getCore(), &CallHistoryCore::friendUpdated);
+	RowChanges changes(mList.get());
+	const auto ava = fromSipThread([]() {
+		auto contact = core()->createFriend();
+		contact->setName("Ava Stone");
+		contact->addAddress(vantrope::Factory::get()->createAddress("sip:ava@example.org"));
+		ToolModel::getAppFriendList()->addFriend(contact);
+		emit CoreModel::getInstance()->friendCreated(contact);
+		return contact;
+	});
+	QTRY_COMPARE_WITH_TIMEOUT(handleTold.size(), 1, 5000);
+	QCOMPARE(changes.mLines, (QStringList{"change 0-0", "change 2-2"}));
+	QCOMPARE(names(), (QStringList{"Ava Stone", "yan", "Ava Stone"}));
+	QCOMPARE(handle->getCore()->getDisplayName(), QString("Ava Stone"));
+	QCOMPARE(handleNamed.size(), 1);
+	QCOMPARE(mList->data(mList->index(2, 0), 0).value<CallHistoryGui *>(), handle);
+
+	// Deleted: the address's own name again, announced on every row of it.
+	changes.mLines.clear();
+	inSipThread([ava]() {
+		ToolModel::getAppFriendList()->removeFriend(ava);
+		emit CoreModel::getInstance()->friendRemoved(ava);
+	});
+	QTRY_COMPARE_WITH_TIMEOUT(handleTold.size(), 2, 5000);
+	QCOMPARE(changes.mLines, (QStringList{"change 0-0", "change 2-2"}));
+	QCOMPARE(names(), (QStringList{"ava", "yan", "ava"}));
 }
 
 ORVIA_ACCOUNT_TEST(TestCallHistoryList)

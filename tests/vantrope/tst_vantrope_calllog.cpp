@@ -2,6 +2,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <algorithm>
+#include <map>
 
 #include "CallFixtures.h"
 #include "vantrope/Account.h"
@@ -21,6 +22,7 @@ private slots:
 	void accountLogsFollowTheWeakAddressRule_data();
 	void accountLogsFollowTheWeakAddressRule();
 	void storeOfAnOlderVersionGetsItsKeys();
+	void aStoredLogIsOneObjectAcrossReads();
 
 private:
 	std::shared_ptr<Account> addAccount(const Peer &peer, const QString &identity) {
@@ -154,6 +156,66 @@ void TestCallLog::accountLogsFollowTheWeakAddressRule() {
 	QCOMPARE(int(ann.core()->getCallLogs().size()), 7 - int(expected.size()));
 	for (const auto &log : ann.core()->getCallLogs())
 		QVERIFY(!expected.contains(QString::fromStdString(log->getCallId())));
+}
+
+// Reads of every kind, in any order, give the log of a row that is still held; a row let go is read
+// again as a new object, and a removed row is never given again.
+void TestCallLog::aStoredLogIsOneObjectAcrossReads() {
+	const QString base = folder();
+	QDir().mkpath(base + "/ann");
+	{
+		internal::Store store;
+		QVERIFY(store.open((base + "/ann/data.db").toStdString()));
+		for (int i = 0; i < 60; ++i) {
+			internal::Store::CallRecord record;
+			record.callId = "log" + std::to_string(i);
+			record.local = i % 3 ? "sip:ann@example.org" : "sip:other@example.org";
+			record.remote = "sip:peer" + std::to_string(i % 7) + "@example.net";
+			record.start = 1000 + i;
+			QVERIFY(store.insertCallLog(record) > 0);
+		}
+	}
+	Peer ann;
+	QVERIFY(ann.start(base, "ann"));
+	auto account = addAccount(ann, "sip:ann@example.org");
+	QVERIFY(account);
+	const auto byId = [](const std::list<std::shared_ptr<CallLog>> &logs) {
+		std::map<std::string, std::shared_ptr<CallLog>> found;
+		for (const auto &log : logs)
+			found[log->getCallId()] = log;
+		return found;
+	};
+	// Held: every other log of ann's; the rest are let go.
+	auto mine = byId(account->getCallLogs());
+	QCOMPARE(mine.size(), size_t(40));
+	std::map<std::string, std::shared_ptr<CallLog>> held;
+	for (int i = 0; const auto &[id, log] : mine)
+		if (i++ % 2) held[id] = log;
+	mine.clear();
+	const auto all = byId(ann.core()->getCallLogs());
+	QCOMPARE(all.size(), size_t(60));
+	for (const auto &[id, log] : held)
+		QVERIFY2(all.at(id) == log, id.c_str());
+	const auto peer = Factory::get()->createAddress("sip:peer1@example.net");
+	const auto ann1 = Factory::get()->createAddress("sip:ann@example.org");
+	for (const auto &log : ann.core()->getCallHistory(peer, ann1))
+		QCOMPARE(log, all.at(log->getCallId()));
+	QCOMPARE(byId(account->getCallLogs()).at("log1"), all.at("log1"));
+
+	// A log removed is gone from every read; the others stay the same objects.
+	ann.core()->removeCallLog(all.at("log1"));
+	ann.core()->removeCallLog(all.at("log1"));
+	const auto after = byId(account->getCallLogs());
+	QCOMPARE(after.size(), size_t(39));
+	QVERIFY(!after.count("log1"));
+	QCOMPARE(after.at("log2"), all.at("log2"));
+	// Cleared: held logs are no longer stored, and removing one again takes nothing else.
+	account->clearCallLogs();
+	QVERIFY(account->getCallLogs().empty());
+	ann.core()->removeCallLog(all.at("log2"));
+	const auto left = byId(ann.core()->getCallLogs());
+	QCOMPARE(left.size(), size_t(20));
+	QCOMPARE(left.at("log0"), all.at("log0"));
 }
 
 void TestCallLog::storeOfAnOlderVersionGetsItsKeys() {

@@ -6,16 +6,16 @@
 namespace vantrope {
 
 void CallLog::start(Call::Dir dir, std::shared_ptr<Address> local, std::shared_ptr<Address> remote) {
-	mDir = dir;
+	mDir = std::uint8_t(dir);
 	mLocal = std::move(local);
 	mRemote = std::move(remote);
 	mStart = internal::wallClockNow();
 }
 
 void CallLog::finish(Call::Status status, int duration, Reason reason) {
-	mStatus = status;
+	mStatus = std::uint8_t(status);
 	mDuration = duration;
-	mReason = reason;
+	mReason = std::uint8_t(reason);
 }
 
 internal::Store::CallRecord CallLog::record() const {
@@ -37,13 +37,13 @@ std::shared_ptr<CallLog> CallLog::fromRecord(const internal::Store::CallRecord &
 	auto log = std::make_shared<CallLog>();
 	log->mStoreId = record.id;
 	log->mCallId = record.callId;
-	log->mDir = static_cast<Call::Dir>(record.dir);
+	log->mDir = std::uint8_t(record.dir);
 	log->mLocal = std::move(local);
 	log->mRemote = std::move(remote);
-	log->mStatus = static_cast<Call::Status>(record.status);
+	log->mStatus = std::uint8_t(record.status);
 	log->mStart = static_cast<time_t>(record.start);
 	log->mDuration = record.duration;
-	log->mReason = static_cast<Reason>(record.reason);
+	log->mReason = std::uint8_t(record.reason);
 	return log;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "vantrope/internal/Store.h"
 
@@ -36,12 +37,22 @@ public:
 private:
 	// The addresses of one read, by text: a history names one local address and its peers again and again.
 	using AddressesRead = std::unordered_map<std::string, std::shared_ptr<const Address>>;
-	std::shared_ptr<CallLog> live(const Store::CallRecord &record, AddressesRead &addresses);
+	// A live log by its row: a history keeps thousands, and a node each cost twice the slot.
+	struct Slot {
+		int64_t id;
+		std::weak_ptr<CallLog> log;
+	};
+	std::shared_ptr<CallLog> live(const Store::CallRecord &record, AddressesRead &addresses, std::vector<Slot> &added);
 	std::list<std::shared_ptr<CallLog>> live(const std::vector<Store::CallRecord> &records,
 	                                         const Address *local = nullptr, const Address *peer = nullptr);
 	void forget(int64_t id);
+	// The slot of `id`, or null.
+	Slot *find(int64_t id);
+	// Slots made by one read, added in one go.
+	void add(std::vector<Slot> &fresh);
 
-	std::unordered_map<int64_t, std::weak_ptr<CallLog>> mLive;
+	// Sorted by id.
+	std::vector<Slot> mLive;
 };
 
 } // namespace vantrope::internal
