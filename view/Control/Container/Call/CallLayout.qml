@@ -58,10 +58,9 @@ Item {
 		else
 			view = gridComponent
 		if (view === gridComponent) {
-			if (callLayout.sourceComponent) {
-				console.debug("new source is different from the current one, update it")
+			// The grid has a loader of its own: the other views' loader lets its view go.
+			if (callLayout.sourceComponent)
 				callLayout.sourceComponent = undefined
-			}
 			// A grid kept for another conference than this call's is emptied by its device list.
 			gridCall = call
 			gridShown = true
@@ -140,8 +139,9 @@ Item {
 		onTriggered: if (!mainItem.gridShown) mainItem.dropGrid()
 	}
 	Connections {
+		// Followed only while unseen. Each handler checks the call again: the other of two changes
+		// that came together may have dropped the grid already.
 		target: mainItem.gridCall && !mainItem.gridShown ? mainItem.gridCall.core : null
-		// Dropped already, by the other of two changes that came together: nothing left to do.
 		function onConferenceChanged() {
 			if (mainItem.gridCall && !mainItem.gridCall.core.conference)
 				mainItem.dropGrid()
