@@ -355,6 +355,9 @@ int main(int argc, char **argv) {
 	bench::isolate(home);
 	int appArgc = 1;
 	App app(appArgc, argv);
+	// The application's engine is a QQmlApplicationEngine, whose windows pace asynchronous loads
+	// between frames; a plain engine would make every one of them at once.
+	app.setProperty("__qml_using_qqmlapplicationengine", true);
 	const quint16 port = testpeers::freePort();
 	QmlTestEnvironment environment;
 	if (!bench::startLoopbackCore(environment, port, home.path(), callfixtures::kNullDevices)) {
