@@ -71,6 +71,11 @@ public:
 		const auto call = lastCall(caller(who));
 		return call && call->pause() == 0;
 	}
+	// `who` ends its call; false without one.
+	Q_INVOKABLE bool peerHangsUp(const QString &who) {
+		const auto call = lastCall(caller(who));
+		return call && call->terminate() == 0;
+	}
 	// `who` shares its screen (the test's X screen) on a line of its own, or stops; false without a
 	// call or while the call is busy with another change.
 	Q_INVOKABLE bool peerShares(const QString &who, bool sharing) {

@@ -28,6 +28,11 @@ TestCase {
 		}
 	}
 
+	Component {
+		id: spyComponent
+		SignalSpy {}
+	}
+
 	function cleanup() {
 		LayoutPeers.hangUp()
 		DefaultStyle.themeMode = "light"
@@ -84,7 +89,7 @@ TestCase {
 		const call = LayoutPeers.answeredCall("ann", true)
 		verify(call, "a video call from ann")
 		layout.call = call
-		compare(viewName(layout), "activeSpeakerLayout")
+		tryVerify(() => viewName(layout) === "activeSpeakerLayout", 5000, "the speaker view")
 		const main = part(view(layout), "activeSpeakerSticker")
 		compare(main.displayAll, true)
 		compare(part(main, "nameAndAddress").visible, true)
@@ -192,6 +197,82 @@ TestCase {
 			compare(part(cells.itemAtIndex(i), "gridTile" + i), tiles[i], "tile " + i + " is not made again")
 		tryVerify(() => cells.itemAtIndex(3) !== null)
 		compare(part(layout, "preview").visible, false)
+	}
+
+	// A call outside any conference gets its view between frames; moved on before it is made (a
+	// call merged at once), the view is dropped unfinished, and the call shown again gets it.
+	function test_answeredCallViewIsMadeBetweenFrames() {
+		verify(LayoutPeers.useDefaultAccount())
+		const host = createTemporaryObject(layoutComponent, testCase)
+		const layout = host.layout
+		const call = LayoutPeers.conferenceCall(2)
+		verify(call, "ann and bob merged")
+		layout.call = call
+		requestLayout(call, VantropeEnums.ConferenceLayout.Grid)
+		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid")
+		const grid = view(layout)
+		const carl = LayoutPeers.answeredCall("carl")
+		verify(carl, "carl's call runs")
+		const loader = part(layout, "callLayout")
+		const loads = createTemporaryObject(spyComponent, testCase, {target: loader, signalName: "loaded"})
+
+		layout.call = carl
+		compare(loader.status, Loader.Loading, "not made in one go")
+		compare(layout.shownView, null)
+		layout.call = call
+		compare(view(layout), grid, "the grid at once")
+		compare(loader.status, Loader.Null)
+		waitForRendering(host)
+		waitForRendering(host)
+		compare(loads.count, 0, "the speaker view was never finished")
+
+		layout.call = carl
+		tryVerify(() => viewName(layout) === "activeSpeakerLayout", 10000, "carl's call on its own")
+		tryCompare(part(view(layout), "noCameraLayout"), "visible", false, 10000)
+		compare(part(layout, "preview").visible, true)
+	}
+
+	// The call the grid shows leaves the conference: the grid goes unseen with its tiles, and the
+	// next leg the window shows finds the staying tiles as they were, video and all.
+	function test_leavingCallKeepsTheStayingTiles() {
+		verify(LayoutPeers.useDefaultAccount())
+		const host = createTemporaryObject(layoutComponent, testCase)
+		const layout = host.layout
+		const call = LayoutPeers.conferenceCall(2)
+		verify(call, "ann and bob merged")
+		layout.call = call
+		requestLayout(call, VantropeEnums.ConferenceLayout.Grid)
+		const carl = LayoutPeers.answeredCall("carl")
+		verify(carl, "carl's call runs")
+		layout.call = carl
+		LayoutPeers.mergeAll()
+		tryVerify(() => !!carl.core.conference, 10000, "carl joins the conference")
+		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid")
+		const grid = view(layout)
+		const cells = part(grid, "mosaicGrid")
+		tryCompare(cells, "count", 4, 10000)
+		const staying = {}
+		for (const who of ["ann", "bob"]) {
+			tryVerify(() => gridTileOf(layout, who) !== null
+			          && !findChild(gridTileOf(layout, who), "noCameraLayout").visible, 10000, who + "'s video")
+			const tile = gridTileOf(layout, who)
+			staying[who] = {tile: tile, camera: part(tile, "cameraLoader").item}
+		}
+
+		verify(LayoutPeers.peerHangsUp("carl"))
+		tryVerify(() => carl.core.state === VantropeEnums.CallState.End
+		          || carl.core.state === VantropeEnums.CallState.Released, 10000, "carl's call ends")
+		compare(part(layout, "gridLoader").opacity, 0, "the grid goes unseen")
+		// The window then shows another leg of the conference.
+		layout.call = call
+		compare(view(layout), grid, "the same grid")
+		compare(part(layout, "gridLoader").opacity, 1)
+		tryCompare(cells, "count", 3, 10000)
+		for (const who of ["ann", "bob"]) {
+			compare(gridTileOf(layout, who), staying[who].tile, who + "'s tile is not made again")
+			compare(part(staying[who].tile, "cameraLoader").item, staying[who].camera, who + "'s video stays")
+		}
+		verify(!findChild(staying.ann.tile, "noCameraLayout").visible)
 	}
 
 	// The selector alone: the conference's report of a local share is written into the conference

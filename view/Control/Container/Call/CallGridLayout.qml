@@ -9,8 +9,9 @@ Mosaic {
 
 	property alias call: allDevices.currentCall
 	// A model written again, even the same one, makes every cell anew: another call of the same
-	// conference must leave it alone.
-	readonly property bool conferenceCall: !!call && call.core.isConference
+	// conference must leave it alone, and so must a call that leaves while its rows stay (the
+	// selector then hands the grid to the next leg of the conference).
+	readonly property bool conferenceCall: (!!call && call.core.isConference) || allDevices.count > 0
 
 	margins: 0
 	delegateModel: DelegateModel {
@@ -35,11 +36,10 @@ Mosaic {
 				objectName: "gridTile" + avatarCell.index
 				anchors.fill: parent
 				previewEnabled: false
-				// The selector that loaded the grid names its call state.
-				visible: mainItem.callState != VantropeEnums.CallState.End // qmllint disable unqualified
-				         && mainItem.callState != VantropeEnums.CallState.Released // qmllint disable unqualified
+				// The selector that loaded the grid hides it as a whole once its call ends: a tile
+				// hidden here would let its video go.
 				qmlName: "G_" + avatarCell.index
-				call: grid.call && !grid.call.core.isConference ? grid.call : null
+				call: grid.conferenceCall ? null : grid.call
 				account: null
 				displayAll: false
 				displayPresence: false

@@ -18,12 +18,21 @@ Item {
 	property int conferenceLayout: call ? call.core.conferenceVideoLayout : VantropeEnums.ConferenceLayout.ActiveSpeaker
 	property int participantDeviceCount: conference ? conference.core.participantDeviceCount : -1
 	property int lastConfLayoutBeforeSharing: -1
+	// Set by the restore after a local share: from then on `conferenceLayout` is the selector's own.
+	property bool ownsConferenceLayout: false
 	// The grid has a loader of its own and follows `gridCall`. While the window shows a call outside
 	// any conference (one just answered), the grid of the conference shown before stays, unseen
 	// but live, for a while: merged into that conference, the call then adds its tile to the grid
-	// rather than a new grid being made with every tile.
+	// rather than a new grid being made with every tile. So it does when its own call leaves the
+	// conference or ends: it goes on following the conference without a call, and the next leg of
+	// that conference the window shows finds every staying tile with its video.
 	property var gridCall: null
+	property bool gridKept: false
 	property bool gridShown: false
+	// The grid goes unseen as a whole once the call ends, rather than each tile hiding: a hidden
+	// tile lets its video go, and another leg of the conference may show the grid again.
+	readonly property bool gridEnded: callState === VantropeEnums.CallState.End
+	                                  || callState === VantropeEnums.CallState.Released
 	// The view shown: the loader's, or the grid.
 	readonly property QtObject shownView: gridShown ? gridLoader.item : callLayout.item
 	property string localAddress: !call ? ""
@@ -42,8 +51,10 @@ Item {
 			callLayout.sourceComponent = undefined
 			const restored = lastConfLayoutBeforeSharing
 			lastConfLayoutBeforeSharing = -1
+			ownsConferenceLayout = true
 			conferenceLayout = restored
 		}
+		const layout = ownsConferenceLayout || !call ? conferenceLayout : call.core.conferenceVideoLayout
 		let view
 		if (!shown)
 			view = activeSpeakerComponent
@@ -53,7 +64,7 @@ Item {
 			view = activeSpeakerComponent
 		else if (deviceCount <= 1)
 			view = waitingForOthersComponent
-		else if (conferenceLayout === VantropeEnums.ConferenceLayout.ActiveSpeaker)
+		else if (layout === VantropeEnums.ConferenceLayout.ActiveSpeaker)
 			view = activeSpeakerComponent
 		else
 			view = gridComponent
@@ -63,14 +74,16 @@ Item {
 				callLayout.sourceComponent = undefined
 			// A grid kept for another conference than this call's is emptied by its device list.
 			gridCall = call
+			gridKept = true
 			gridShown = true
 			keptGridTimer.stop()
 			return
 		}
 		if (gridShown) {
-			gridShown = false
-			if (!shown && gridCall && gridCall.core.conference)
-				keptGridTimer.restart()
+			if (!shown && gridCall === call)
+				leaveGrid()
+			else if (!shown && gridCall && gridCall.core.conference)
+				keepGrid()
 			else
 				dropGrid()
 		} else if (shown) {
@@ -79,20 +92,35 @@ Item {
 		if (callLayout.sourceComponent !== view) {
 			console.debug("new source is different from the current one, update it")
 			callLayout.sourceComponent = undefined
+			// A call outside any conference is often one just answered, which a merge may take into
+			// the conference a moment later: its view is made between frames, and dropped unfinished.
+			callLayout.asynchronous = !shown
 			callLayout.sourceComponent = view
 		}
+	}
+	function keepGrid() {
+		gridShown = false
+		keptGridTimer.restart()
+	}
+	// The grid's own call left: the grid keeps its conference's rows without the call.
+	function leaveGrid() {
+		gridCall = null
+		keepGrid()
 	}
 	function dropGrid() {
 		keptGridTimer.stop()
 		gridShown = false
 		gridCall = null
+		gridKept = false
 	}
 
 	Component.onCompleted: setConferenceLayout()
 	onCallStateChanged: {
-		if (callState === VantropeEnums.CallState.End || callState === VantropeEnums.CallState.Released)
+		if (callState === VantropeEnums.CallState.End || callState === VantropeEnums.CallState.Released) {
 			preview.visible = false
-		else
+			if (gridShown && gridCall === call)
+				leaveGrid()
+		} else
 			setConferenceLayout()
 	}
 	onParticipantDeviceCountChanged: setConferenceLayout()
@@ -126,10 +154,10 @@ Item {
 		objectName: "gridLoader"
 		anchors.fill: parent
 		asynchronous: false
-		active: !!mainItem.gridCall
+		active: mainItem.gridKept
 		// Unseen, not hidden: hidden tiles would let their video go.
-		opacity: mainItem.gridShown ? 1 : 0
-		enabled: mainItem.gridShown
+		opacity: mainItem.gridShown && !mainItem.gridEnded ? 1 : 0
+		enabled: mainItem.gridShown && !mainItem.gridEnded
 		sourceComponent: gridComponent
 	}
 	// A kept grid goes once its conference ends, or after a while.
