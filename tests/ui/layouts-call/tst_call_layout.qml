@@ -263,6 +263,7 @@ TestCase {
 		tryVerify(() => carl.core.state === VantropeEnums.CallState.End
 		          || carl.core.state === VantropeEnums.CallState.Released, 10000, "carl's call ends")
 		compare(part(layout, "gridLoader").opacity, 0, "the grid goes unseen")
+		shoot(host, "grid-leg-ended")
 		// The window then shows another leg of the conference.
 		layout.call = call
 		compare(view(layout), grid, "the same grid")
@@ -273,6 +274,7 @@ TestCase {
 			compare(part(staying[who].tile, "cameraLoader").item, staying[who].camera, who + "'s video stays")
 		}
 		verify(!findChild(staying.ann.tile, "noCameraLayout").visible)
+		shoot(host, "grid-after-leave")
 	}
 
 	// The selector alone: the conference's report of a local share is written into the conference
