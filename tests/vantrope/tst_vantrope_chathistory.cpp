@@ -211,8 +211,8 @@ void TestChatHistory::deletingLeavesTheRest() {
 	QVERIFY(!mRoom->getLastMessageInHistory());
 }
 
-// The queries a list runs for every room are kept prepared: each run sees the rows as they
-// are, and the store still closes its database whole (SQLite removes the log file then).
+// The queries a list runs for every room, and a page for each of its messages, are kept prepared: each run sees the
+// rows as they are, and the store still closes its database whole (SQLite removes the log file then).
 void TestChatHistory::perRoomQueriesRunAgainAndLetTheStoreClose() {
 	const QString path = mDir.filePath("kept.db");
 	internal::Store store;
@@ -240,9 +240,28 @@ void TestChatHistory::perRoomQueriesRunAgainAndLetTheStoreClose() {
 	QCOMPARE(store.unreadCount(roomId), 2);
 	store.markRoomRead(roomId);
 	QCOMPARE(store.unreadCount(roomId), 0);
+	// The per-message reads of a timeline's page: each sees the last write, and a read left after
+	// its first row does not hold the next one back.
+	const int64_t message = store.lastMessage(roomId);
+	for (const char *body : {"👍", "🎉"}) {
+		QVERIFY(store.setReaction({0, message, room.peer, body, 3000}));
+		QVERIFY(store.setDelivery({0, message, room.peer, int(ChatMessage::State::Delivered), 3000}));
+		const auto reactions = store.reactions(message);
+		QCOMPARE(reactions.size(), size_t(1));
+		QCOMPARE(reactions.front().body, std::string(body));
+		QCOMPARE(store.deliveries(message).size(), size_t(1));
+		internal::Store::Message row;
+		QVERIFY(store.message(message, row));
+		QCOMPARE(store.findMessage(roomId, row.messageId), message);
+	}
 	QVERIFY(QFile::exists(path + "-wal"));
 	store.close();
 	QVERIFY(!QFile::exists(path + "-wal"));
+	// A message still held asks a closed store: nothing, and no crash.
+	QVERIFY(store.reactions(message).empty());
+	QVERIFY(store.deliveries(message).empty());
+	internal::Store::Message gone;
+	QVERIFY(!store.message(message, gone));
 }
 
 QTEST_GUILESS_MAIN(TestChatHistory)

@@ -263,7 +263,8 @@ private:
 	bool preparePrivateFiles(const std::string &path);
 	bool exec(const char *sql);
 	// The statement of `sql`, prepared once and kept until the store closes: for the queries a
-	// list runs for each of its rooms. Null when it does not prepare.
+	// list runs for each of its rooms, and a timeline's page for each of its messages (preparing
+	// them took more than running them). Null when it does not prepare.
 	sqlite3_stmt *kept(const std::string &sql);
 	// Columns of the table description that an older database lacks are added, and their keys filled.
 	bool upgradeCallLogs();

@@ -176,7 +176,7 @@ void Store::setMessageState(int64_t id, int state) {
 }
 
 bool Store::message(int64_t id, Message &message) {
-	Statement select(mDb, selectSql(kMessages, "WHERE id = ?").c_str());
+	Statement select(kept(selectSql(kMessages, "WHERE id = ?")));
 	select.bind(1, id);
 	if (!select.step()) return false;
 	message = readRecord(select, kMessages);
@@ -185,7 +185,7 @@ bool Store::message(int64_t id, Message &message) {
 
 int64_t Store::findMessage(int64_t room, const std::string &messageId) {
 	if (messageId.empty()) return 0;
-	Statement select(mDb, "SELECT id FROM chat_message WHERE room = ? AND message_id = ? ORDER BY id LIMIT 1");
+	Statement select(kept("SELECT id FROM chat_message WHERE room = ? AND message_id = ? ORDER BY id LIMIT 1"));
 	select.bind(1, room).bind(2, messageId);
 	return select.step() ? select.integer(0) : 0;
 }
@@ -197,14 +197,14 @@ std::vector<Store::Message> Store::messages(int64_t room) {
 }
 
 int Store::countEvents(int64_t room, int kinds) {
-	Statement select(mDb, (std::string("SELECT COUNT(*) FROM chat_message ") + kRoomKinds).c_str());
+	Statement select(kept(std::string("SELECT COUNT(*) FROM chat_message ") + kRoomKinds));
 	select.bind(1, room).bind(2, kinds);
 	return select.step() ? static_cast<int>(select.integer(0)) : 0;
 }
 
 std::vector<Store::Message> Store::newestEvents(int64_t room, int kinds, int skip, int count) {
 	Statement select(
-	    mDb, selectSql(kMessages, (std::string(kRoomKinds) + "ORDER BY id DESC LIMIT ? OFFSET ?").c_str()).c_str());
+	    kept(selectSql(kMessages, (std::string(kRoomKinds) + "ORDER BY id DESC LIMIT ? OFFSET ?").c_str())));
 	select.bind(1, room).bind(2, kinds).bind(3, count).bind(4, skip);
 	auto rows = readAll(select, kMessages);
 	std::reverse(rows.begin(), rows.end());
@@ -220,7 +220,7 @@ std::optional<int64_t> Store::newestEventTime(int64_t room, int kinds) {
 
 std::vector<Store::Message> Store::eventsBefore(int64_t room, int kinds, int64_t id, int count) {
 	Statement select(
-	    mDb, selectSql(kMessages, (std::string(kRoomKinds) + "AND id < ? ORDER BY id DESC LIMIT ?").c_str()).c_str());
+	    kept(selectSql(kMessages, (std::string(kRoomKinds) + "AND id < ? ORDER BY id DESC LIMIT ?").c_str())));
 	select.bind(1, room).bind(2, kinds).bind(3, id).bind(4, count);
 	auto rows = readAll(select, kMessages);
 	std::reverse(rows.begin(), rows.end());
@@ -228,16 +228,14 @@ std::vector<Store::Message> Store::eventsBefore(int64_t room, int kinds, int64_t
 }
 
 std::vector<Store::Message> Store::eventsAfter(int64_t room, int kinds, int64_t id, int count) {
-	Statement select(
-	    mDb, selectSql(kMessages, (std::string(kRoomKinds) + "AND id > ? ORDER BY id LIMIT ?").c_str()).c_str());
+	Statement select(kept(selectSql(kMessages, (std::string(kRoomKinds) + "AND id > ? ORDER BY id LIMIT ?").c_str())));
 	select.bind(1, room).bind(2, kinds).bind(3, id).bind(4, count);
 	return readAll(select, kMessages);
 }
 
 std::vector<Store::Message> Store::eventsBetween(int64_t room, int kinds, int64_t from, int64_t to) {
 	Statement select(
-	    mDb, selectSql(kMessages, (std::string(kRoomKinds) + "AND id > ? AND (? = 0 OR id < ?) ORDER BY id").c_str())
-	             .c_str());
+	    kept(selectSql(kMessages, (std::string(kRoomKinds) + "AND id > ? AND (? = 0 OR id < ?) ORDER BY id").c_str())));
 	select.bind(1, room).bind(2, kinds).bind(3, from).bind(4, to).bind(5, to);
 	return readAll(select, kMessages);
 }
@@ -311,7 +309,7 @@ int64_t Store::nextEphemeralTime() {
 }
 
 std::vector<Store::Reaction> Store::reactions(int64_t message) {
-	Statement select(mDb, selectSql(kReactions, "WHERE message = ? ORDER BY time, id").c_str());
+	Statement select(kept(selectSql(kReactions, "WHERE message = ? ORDER BY time, id")));
 	select.bind(1, message);
 	return readAll(select, kReactions);
 }
@@ -323,7 +321,7 @@ bool Store::setReaction(const Reaction &reaction) {
 }
 
 std::vector<Store::Delivery> Store::deliveries(int64_t message) {
-	Statement select(mDb, selectSql(kDeliveries, "WHERE message = ? ORDER BY id").c_str());
+	Statement select(kept(selectSql(kDeliveries, "WHERE message = ? ORDER BY id")));
 	select.bind(1, message);
 	return readAll(select, kDeliveries);
 }
@@ -333,7 +331,7 @@ bool Store::setDelivery(const Delivery &delivery) {
 }
 
 std::vector<Store::ContentFile> Store::contentFiles(int64_t message) {
-	Statement select(mDb, selectSql(kFiles, "WHERE message = ? ORDER BY part").c_str());
+	Statement select(kept(selectSql(kFiles, "WHERE message = ? ORDER BY part")));
 	select.bind(1, message);
 	return readAll(select, kFiles);
 }

@@ -54,6 +54,7 @@ public:
 	}
 	// Ready to run again with new values.
 	void reset() {
+		if (!mStatement) return;
 		sqlite3_reset(mStatement);
 		sqlite3_clear_bindings(mStatement);
 	}

@@ -32,6 +32,12 @@ ListView {
 	// the same reason, since placing the notice changes the content height again.
 	property bool _contentOverflows: false
 	property bool _slowLoading: false
+	// The rows kept beyond the edges wait while a change of conversation is on its way: it binds
+	// the rows it shows, and the kept ones come once its first frame is drawn. Bound in the same
+	// go, they were a third of its bubbles; and the first change after the view opened, while the
+	// view was still filling that margin, made them anew.
+	property int _viewBuffer: -1
+	property int _framesToBuffer: -1
 
 	signal showReactionsForMessageRequested(ChatMessageGui chatMessage)
 	signal showImdnStatusForMessageRequested(ChatMessageGui chatMessage)
@@ -94,6 +100,19 @@ ListView {
 	}
 	onSearchMessageByIdRequested: id => eventLogProxy.findChatMessageById(id)
 
+	// Counted from the frame that starts next, the first to show the other conversation: the kept
+	// rows are bound as the one after it starts.
+	Connections {
+		target: mainItem._framesToBuffer > 0 ? mainItem.Window.window : null
+		function onAfterAnimating() {
+			if (--mainItem._framesToBuffer > 0) {
+				mainItem.Window.window.update()
+				return
+			}
+			mainItem._framesToBuffer = -1
+			mainItem.cacheBuffer = mainItem._viewBuffer
+		}
+	}
 	Connections {
 		target: mainItem.chat ? mainItem.chat.core : null
 		function onUnreadMessagesCountChanged() {
@@ -107,7 +126,13 @@ ListView {
 		filterText: mainItem.filterText
 		initialDisplayItems: 20
 		displayItemsStep: 20
-		onChatAboutToChange: mainItem.loading = true
+		onChatAboutToChange: {
+			mainItem.loading = true
+			mainItem._framesToBuffer = -1
+			if (mainItem.count === 0 || mainItem.cacheBuffer === 0) return
+			mainItem._viewBuffer = mainItem.cacheBuffer
+			mainItem.cacheBuffer = 0
+		}
 		onModelAboutToBeReset: mainItem.loading = true
 		onModelReset: mainItem.loading = false
 		// The bubbles of the conversation left go back to the pool before the rows of the next one
@@ -121,6 +146,13 @@ ListView {
 			const newest = mainItem.itemAtIndex(0)
 			mainItem.lastItemVisible = newest !== null && newest.isFullyVisible
 			markIndexAsRead(index)
+			if (mainItem._viewBuffer <= 0 || mainItem.cacheBuffer !== 0) return
+			if (mainItem.Window.window) {
+				mainItem._framesToBuffer = 2
+				mainItem.Window.window.update()
+			} else {
+				mainItem.cacheBuffer = mainItem._viewBuffer
+			}
 		}
 		onEventInsertedByUser: index => mainItem.positionViewAtIndex(index, ListView.Beginning)
 		onIndexWithFilterFound: index => {
