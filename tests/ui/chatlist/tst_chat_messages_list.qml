@@ -139,14 +139,19 @@ TestCase {
 		tryVerify(() => textAt(list, 0) === "received 59")
 		tryVerify(() => bubblesHeld(list).length === bubblesInUse(list), 5000,
 		          bubblesHeld(list).length + " held for " + bubblesInUse(list) + " rows")
+		// Up to the oldest message, the pages above coming in on the way.
 		const seen = new Set(bubblesHeld(list))
-		while (!list.atYBeginning) {
+		for (let step = 0; step < 500 && !(list.atYBeginning && list.count === 60); ++step) {
+			if (list.atYBeginning) {
+				const had = list.count
+				tryVerify(() => list.count > had)
+			}
 			list.contentY = Math.max(list.originY, list.contentY - 60)
 			waitForRendering(list)
 			bubblesHeld(list).forEach(bubble => seen.add(bubble))
 		}
+		tryVerify(() => textAt(list, 59) === "received 0", 5000, textAt(list, 59))
 		verify(seen.size < bubblesInUse(list) + 10, seen.size + " bubbles made to scroll through " + list.count + " rows")
-		compare(textAt(list, list.count - 1), "received " + (60 - list.count))
 	}
 
 	// A short view keeps few bubbles and binds them to the rows that scroll in: each row, reached
