@@ -36,6 +36,16 @@ TestCase {
 		const event = list.itemAtIndex(row)
 		return event && event.chatMessage ? event.chatMessage.core.utf8Text : ""
 	}
+	// Bubbles the view holds, shown, buffered or pooled; and those its rows use.
+	function bubblesHeld(list) {
+		return Array.from(list.contentItem.children).filter(child => child.chatMessage !== undefined)
+	}
+	function bubblesInUse(list) {
+		let used = 0
+		for (let row = 0; row < list.count; ++row)
+			if (list.itemAtIndex(row)) ++used
+		return used
+	}
 
 	function test_opensOnOldestUnreadAndGroups() {
 		const opened = openList(25, 3)
@@ -116,6 +126,32 @@ TestCase {
 		list.positionViewAtBeginning()
 		tryVerify(() => textAt(list, 0) === "sent 44")
 		compare(list.itemAtIndex(1).nextChatMessage.core.utf8Text, "sent 44")
+	}
+
+	// Opened deep in its unread rows, the view jumps to the newest: the bubbles it left go rather than
+	// wait in the pool for good, while scrolling still binds pooled bubbles rather than making them.
+	function test_jumpLetsTheBubblesItLeftGo() {
+		const list = openList(0, 60).list
+		tryVerify(() => list.count >= 40)
+		waitForRendering(list)
+		verify(bubblesInUse(list) > 0)
+		list.positionViewAtBeginning()
+		tryVerify(() => textAt(list, 0) === "received 59")
+		tryVerify(() => bubblesHeld(list).length === bubblesInUse(list), 5000,
+		          bubblesHeld(list).length + " held for " + bubblesInUse(list) + " rows")
+		// Up to the oldest message, the pages above coming in on the way.
+		const seen = new Set(bubblesHeld(list))
+		for (let step = 0; step < 500 && !(list.atYBeginning && list.count === 60); ++step) {
+			if (list.atYBeginning) {
+				const had = list.count
+				tryVerify(() => list.count > had)
+			}
+			list.contentY = Math.max(list.originY, list.contentY - 60)
+			waitForRendering(list)
+			bubblesHeld(list).forEach(bubble => seen.add(bubble))
+		}
+		tryVerify(() => textAt(list, 59) === "received 0", 5000, textAt(list, 59))
+		verify(seen.size < bubblesInUse(list) + 10, seen.size + " bubbles made to scroll through " + list.count + " rows")
 	}
 
 	// A short view keeps few bubbles and binds them to the rows that scroll in: each row, reached

@@ -38,6 +38,10 @@ ListView {
 	// view was still filling that margin, made them anew.
 	property int _viewBuffer: -1
 	property int _framesToBuffer: -1
+	// Where the content was, to tell a jump from a scroll; and whether the view is placing a page
+	// it was just given, whose bubbles the next change of conversation takes over.
+	property real _lastContentY: 0
+	property bool _placing: false
 
 	signal showReactionsForMessageRequested(ChatMessageGui chatMessage)
 	signal showImdnStatusForMessageRequested(ChatMessageGui chatMessage)
@@ -65,6 +69,19 @@ ListView {
 	// Qt 6.4 describes Qt's method callLater to qmllint as a property ("type").
 	onContentHeightChanged: Qt.callLater(_updateRowsOverflow) // qmllint disable type
 	onHeightChanged: Qt.callLater(_updateRowsOverflow) // qmllint disable type
+
+	// A jump (to the newest message, a search result, a quoted one) makes the bubbles of the rows
+	// it lands on before it pools those it leaves, and the pool keeps every one of them for as long
+	// as the view lives: they go once the view has landed, and scrolling makes again the few it needs.
+	onContentYChanged: {
+		if (!_placing && !loading && !moving && Math.abs(contentY - _lastContentY) > height)
+			Qt.callLater(_dropPooledBubbles) // qmllint disable type
+		_lastContentY = contentY
+	}
+	function _dropPooledBubbles() {
+		reuseItems = false
+		reuseItems = true
+	}
 
 	function _fullyShown(row) {
 		const top = Math.round(row.y - contentY)
@@ -142,7 +159,9 @@ ListView {
 		onModelUpdated: {
 			mainItem.loading = false
 			const index = findFirstUnreadIndex()
+			mainItem._placing = true
 			mainItem.positionViewAtIndex(index, ListView.Beginning)
+			mainItem._placing = false
 			const newest = mainItem.itemAtIndex(0)
 			mainItem.lastItemVisible = newest !== null && newest.isFullyVisible
 			markIndexAsRead(index)
