@@ -60,6 +60,7 @@ private slots:
 	void stillScreenTakesEachChange();
 	void keyFrameIntervalFollowsTheSource_data();
 	void keyFrameIntervalFollowsTheSource();
+	void stillScreenAnswersAKeyFrameRequestAtOnce();
 	void screenKeepsMovingAndStillPartsSharp();
 	void screenComparesWhatItsSourceSaysChanged_data();
 	void screenComparesWhatItsSourceSaysChanged();
@@ -447,6 +448,34 @@ void TestVp8::keyFrameIntervalFollowsTheSource() {
 		// Not a camera's floor for a screen.
 		QVERIFY(keys[i] - keys[i - 1] > floorUs - 1000000);
 	}
+}
+
+// A receiver's request is what a screen's long floor relies on: the next picture answers it, even
+// where the screen has been still and its pictures are skipped.
+void TestVp8::stillScreenAnswersAKeyFrameRequestAtOnce() {
+	VideoEncoderSettings settings{64, 48, 15, 600, 1200};
+	settings.screenContent = true;
+	auto encoder = vp8Encoder(settings);
+	Vp8Reassembler reassembler;
+	VideoPicture picture = videotest::testPicture(64, 48, 0);
+	uint16_t sequence = 0;
+	int skipped = 0;
+	const auto keyFrameSent = [&](int number, bool asked) {
+		picture.timestampUs = int64_t(number) * 1000000 / 15;
+		const auto packets = encoder->encode(picture, asked);
+		if (packets.empty()) ++skipped;
+		bool key = false;
+		for (const auto &packet : packets)
+			key = reassembler.receive(packet.payload.data(), packet.payload.size(), sequence++, uint32_t(number) * 6000,
+			                          packet.marker) == Result::Picture &&
+			      reassembler.pictureIsKeyFrame();
+		return key;
+	};
+	QVERIFY(keyFrameSent(0, true));
+	for (int number = 1; number < 45; ++number)
+		QVERIFY(!keyFrameSent(number, false));
+	QVERIFY2(skipped > 20, "a still screen skips its pictures");
+	QVERIFY(keyFrameSent(45, true));
 }
 
 // A screen of text whose left part scrolls at every picture while the rest stays: the moving

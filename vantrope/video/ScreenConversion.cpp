@@ -50,11 +50,11 @@ bool ScreenConversion::changedAfter(uint64_t number, std::vector<media::PictureA
 	mCovered.assign(size_t(columns) * size_t(rows), 0);
 	for (; it != mConverted.end(); ++it)
 		for (const media::PictureArea &area : it->changed) {
-			const int left = std::max(0, area.x) / kBlock, top = std::max(0, area.y) / kBlock;
+			const int left = std::min(columns, std::max(0, area.x) / kBlock), top = std::max(0, area.y) / kBlock;
 			const int right = std::min(columns, (area.x + area.width + kBlock - 1) / kBlock);
 			const int bottom = std::min(rows, (area.y + area.height + kBlock - 1) / kBlock);
-			for (int row = top; row < bottom; ++row)
-				std::fill_n(mCovered.begin() + ptrdiff_t(row) * columns + left, std::max(0, right - left), 1);
+			for (int row = top; row < bottom && left < right; ++row)
+				std::fill_n(mCovered.begin() + ptrdiff_t(row) * columns + left, right - left, 1);
 		}
 	for (int row = 0; row < rows; ++row) {
 		const uint8_t *covered = mCovered.data() + ptrdiff_t(row) * columns;
