@@ -140,6 +140,8 @@ struct Share {
 	double senderPercent = 0;
 	double receiverPercent = 0;
 	double serverPercent = 0;
+	double senderFaultsPerSecond =
+	    0; // minor page faults: fresh memory touched, as big buffers made anew each picture do
 	std::map<QByteArray, double> threadPercent; // of the sender
 	QByteArray received;                        // the callee's report
 	QByteArray sent;                            // the caller's
@@ -170,7 +172,9 @@ bool share(const QString &folder, double seconds, bool video, bench::ScreenMotio
 	QTest::qWait(int(seconds * 1000));
 	const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 	const auto percent = [elapsed](double from, double to) { return (to - from) / elapsed * 100; };
-	result.senderPercent = percent(before.cpuSeconds, ProcessUsage::of(caller.pid()).cpuSeconds);
+	const auto after = ProcessUsage::of(caller.pid());
+	result.senderPercent = percent(before.cpuSeconds, after.cpuSeconds);
+	result.senderFaultsPerSecond = double(after.minorFaults - before.minorFaults) / elapsed;
 	result.receiverPercent = percent(calleeBefore.cpuSeconds, ProcessUsage::of(callee.pid()).cpuSeconds);
 	result.serverPercent = percent(serverBefore.cpuSeconds, ProcessUsage::of(server).cpuSeconds);
 	for (const auto &[name, value] : threadSeconds(caller.pid())) {
@@ -212,6 +216,7 @@ int main(int argc, char **argv) {
 	const int pictures = received.size() == 4 ? received[1].toInt() : 0;
 	printf("sending end %5.1f %% of one core (receiving end %.1f %%, X server %.1f %%)\n", screen.senderPercent,
 	       screen.receiverPercent, screen.serverPercent);
+	printf("  the sending end's minor page faults: %.0f a second\n", screen.senderFaultsPerSecond);
 	printf("  received: %d pictures of %sx%s\n", pictures, received.size() == 4 ? received[2].constData() : "?",
 	       received.size() == 4 ? received[3].constData() : "?");
 	printf("  the sending end's threads:");

@@ -18,6 +18,7 @@
 #include "vantrope/video/ScreenCapture.h"
 #include "vantrope/video/ScreenCaptureConsumer.h"
 #include "vantrope/video/ScreenConversion.h"
+#include "vantrope/video/ScreenFeed.h"
 #include "vantrope/video/SharedScreenCapture.h"
 #include "vantrope/video/VideoRenderer.h"
 #include "vantrope/video/X11Grabber.h"
@@ -39,9 +40,11 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <sys/uio.h>
 #include <thread>
+#include <utility>
 #include <xcb/randr.h>
 #include <xcb/xcbext.h>
 
@@ -865,6 +868,33 @@ private slots:
 			QVERIFY(frame.number > before);
 			before = frame.number;
 		}
+	}
+
+	// The sender sometimes still holds a picture when the next is captured, sometimes has given it
+	// back: once a few pictures exist, the capture always has one to write into (a new one is a
+	// screen converted whole, and 3 MB made anew).
+	void feedKeepsItsPicturesGoingRound() {
+		vantrope::internal::ScreenFeed feed;
+		ScreenFrame frame;
+		std::optional<vantrope::media::VideoPicture> held;
+		int made = 0;
+		for (int round = 0; round < 24; ++round) {
+			const bool stillHeld = round % 2 == 1;
+			if (held && !stillHeld) feed.giveBack(*std::exchange(held, std::nullopt));
+			if (frame.y.empty()) {
+				++made;
+				frame.width = frame.height = 2;
+				frame.y.assign(4, 0);
+				frame.u.assign(1, 0);
+				frame.v.assign(1, 0);
+			}
+			frame.number = uint64_t(round + 1);
+			feed.onScreenFrame(frame);
+			if (held) feed.giveBack(*std::exchange(held, std::nullopt));
+			held = feed.take();
+			QCOMPARE(held->number, uint64_t(round + 1));
+		}
+		QVERIFY2(made <= 3, qPrintable(QString("%1 pictures made").arg(made)));
 	}
 };
 

@@ -54,10 +54,13 @@ private slots:
 	void descriptorsAreRead_data();
 	void descriptorsAreRead();
 	void encoderFollowsItsControls();
+	void bitrateChangesOnTheNextPicture_data();
 	void bitrateChangesOnTheNextPicture();
 	void stillScreenTakesEachChange_data();
 	void stillScreenTakesEachChange();
-	void stillScreenKeepsItsKeyFrameInterval();
+	void keyFrameIntervalFollowsTheSource_data();
+	void keyFrameIntervalFollowsTheSource();
+	void stillScreenAnswersAKeyFrameRequestAtOnce();
 	void screenKeepsMovingAndStillPartsSharp();
 	void screenComparesWhatItsSourceSaysChanged_data();
 	void screenComparesWhatItsSourceSaysChanged();
@@ -297,7 +300,17 @@ void TestVp8::encoderFollowsItsControls() {
 }
 
 // Noisy pictures, which take the bits they are given: the picture after a lower rate is smaller.
+// The last rate given counts, also where it is the one in use.
+void TestVp8::bitrateChangesOnTheNextPicture_data() {
+	QTest::addColumn<QList<int>>("rates");
+	QTest::addColumn<bool>("lower");
+	QTest::newRow("lowered") << QList<int>{100} << true;
+	QTest::newRow("lowered, then back to the rate in use") << QList<int>{100, 2000} << false;
+}
+
 void TestVp8::bitrateChangesOnTheNextPicture() {
+	QFETCH(QList<int>, rates);
+	QFETCH(bool, lower);
 	auto encoder = vp8Encoder({320, 240, 30, 2000, 1200});
 	std::mt19937 random(5);
 	int number = 0;
@@ -314,9 +327,10 @@ void TestVp8::bitrateChangesOnTheNextPicture() {
 	size_t before = 0;
 	for (int i = 0; i < 10; ++i)
 		before = encodedSize();
-	encoder->setBitrate(100);
+	for (const int kbps : rates)
+		encoder->setBitrate(kbps);
 	const size_t after = encodedSize();
-	QVERIFY2(after * 3 < before, qPrintable(QString("%1 bytes, then %2").arg(before).arg(after)));
+	QVERIFY2((after * 3 < before) == lower, qPrintable(QString("%1 bytes, then %2").arg(before).arg(after)));
 }
 
 // A shared screen codes only the blocks that changed, and a still screen once a second: after
@@ -399,16 +413,28 @@ void TestVp8::stillScreenTakesEachChange() {
 	QVERIFY(shows(was));
 }
 
-// Skipped still pictures do not stretch the interval between key frames.
-void TestVp8::stillScreenKeepsItsKeyFrameInterval() {
+// A key frame at least at each source's floor, a screen's longer than a camera's; for a screen
+// the skipped still pictures do not stretch it.
+void TestVp8::keyFrameIntervalFollowsTheSource_data() {
+	QTest::addColumn<bool>("screen");
+	QTest::newRow("camera") << false;
+	QTest::newRow("screen") << true;
+}
+
+void TestVp8::keyFrameIntervalFollowsTheSource() {
+	QFETCH(bool, screen);
 	VideoEncoderSettings settings{64, 48, 15, 600, 1200};
-	settings.screenContent = true;
+	settings.screenContent = screen;
+	const int64_t floorUs = int64_t(Vp8Encoder::keyFrameIntervalSeconds(screen)) * 1000000;
+	QVERIFY(Vp8Encoder::keyFrameIntervalSeconds(true) > Vp8Encoder::keyFrameIntervalSeconds(false));
 	auto encoder = vp8Encoder(settings);
 	Vp8Reassembler reassembler;
 	VideoPicture picture = videotest::testPicture(64, 48, 0);
 	std::vector<int64_t> keys;
 	uint16_t sequence = 0;
-	for (int number = 0; number < 25 * 15; ++number) {
+	// Two floors and a half: the first key frame and two more.
+	const int pictures = int(floorUs * 5 / 2 * 15 / 1000000);
+	for (int number = 0; number < pictures; ++number) {
 		picture.timestampUs = int64_t(number) * 1000000 / 15;
 		for (const auto &packet : encoder->encode(picture, number == 0))
 			if (reassembler.receive(packet.payload.data(), packet.payload.size(), sequence++, uint32_t(number) * 6000,
@@ -417,8 +443,39 @@ void TestVp8::stillScreenKeepsItsKeyFrameInterval() {
 				keys.push_back(picture.timestampUs);
 	}
 	QCOMPARE(keys.size(), size_t(3));
-	for (size_t i = 1; i < keys.size(); ++i)
-		QVERIFY(keys[i] - keys[i - 1] <= int64_t(Vp8Encoder::kKeyFrameIntervalSeconds) * 1000000 + 100000);
+	for (size_t i = 1; i < keys.size(); ++i) {
+		QVERIFY(keys[i] - keys[i - 1] <= floorUs + 100000);
+		// Not a camera's floor for a screen.
+		QVERIFY(keys[i] - keys[i - 1] > floorUs - 1000000);
+	}
+}
+
+// A receiver's request is what a screen's long floor relies on: the next picture answers it, even
+// where the screen has been still and its pictures are skipped.
+void TestVp8::stillScreenAnswersAKeyFrameRequestAtOnce() {
+	VideoEncoderSettings settings{64, 48, 15, 600, 1200};
+	settings.screenContent = true;
+	auto encoder = vp8Encoder(settings);
+	Vp8Reassembler reassembler;
+	VideoPicture picture = videotest::testPicture(64, 48, 0);
+	uint16_t sequence = 0;
+	int skipped = 0;
+	const auto keyFrameSent = [&](int number, bool asked) {
+		picture.timestampUs = int64_t(number) * 1000000 / 15;
+		const auto packets = encoder->encode(picture, asked);
+		if (packets.empty()) ++skipped;
+		bool key = false;
+		for (const auto &packet : packets)
+			key = reassembler.receive(packet.payload.data(), packet.payload.size(), sequence++, uint32_t(number) * 6000,
+			                          packet.marker) == Result::Picture &&
+			      reassembler.pictureIsKeyFrame();
+		return key;
+	};
+	QVERIFY(keyFrameSent(0, true));
+	for (int number = 1; number < 45; ++number)
+		QVERIFY(!keyFrameSent(number, false));
+	QVERIFY2(skipped > 20, "a still screen skips its pictures");
+	QVERIFY(keyFrameSent(45, true));
 }
 
 // A screen of text whose left part scrolls at every picture while the rest stays: the moving

@@ -1,6 +1,7 @@
 #include "vantrope/media/VideoSender.h"
 
 #include <chrono>
+#include <pthread.h>
 #include <re.h>
 #include <utility>
 
@@ -15,6 +16,7 @@ int VideoSender::start() {
 	if (const int error = mqueue_alloc(mQueue.out(), &VideoSender::onReady, this)) return error;
 	mStopping = false;
 	mThread = std::thread([this] { run(); });
+	pthread_setname_np(mThread.native_handle(), kThreadName);
 	return 0;
 }
 

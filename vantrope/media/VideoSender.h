@@ -32,6 +32,8 @@ public:
 		uint32_t source = 0;
 	};
 	using Send = std::function<void(Picture &picture)>;
+	// The name of the thread that encodes, as the system lists it.
+	static constexpr const char *kThreadName = "video-send";
 
 	explicit VideoSender(Send send) : mSend(std::move(send)) {}
 	~VideoSender() { stop(); }

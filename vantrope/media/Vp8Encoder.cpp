@@ -69,7 +69,7 @@ bool Vp8Encoder::open(int width, int height) {
 	mConfig.rc_buf_sz = 1000;
 	mConfig.kf_mode = VPX_KF_AUTO;
 	mConfig.kf_min_dist = 0;
-	mConfig.kf_max_dist = unsigned(mSettings.framesPerSecond * kKeyFrameIntervalSeconds);
+	mConfig.kf_max_dist = unsigned(mSettings.framesPerSecond * keyFrameIntervalSeconds(mSettings.screenContent));
 	if (vpx_codec_enc_init(&mCodec, vpx_codec_vp8_cx(), &mConfig, 0) != VPX_CODEC_OK) return false;
 	mValid = true;
 	// The fastest real-time speed: at call sizes and rates it looks as good as speed 6 did (luma
@@ -89,7 +89,10 @@ bool Vp8Encoder::open(int width, int height) {
 }
 
 void Vp8Encoder::setBitrate(int kbps) {
-	mPendingBitrate = std::max(kbps, 10);
+	// Receiver reports repeat the rate once it is at the ceiling: libvpx takes its whole configuration
+	// again only for a new one.
+	kbps = std::max(kbps, 10);
+	mPendingBitrate = kbps == mSettings.bitrateKbps ? 0 : kbps;
 }
 
 std::vector<VideoEncoder::Packet> Vp8Encoder::encode(const VideoPicture &picture, bool keyFrame) {
@@ -116,7 +119,8 @@ std::vector<VideoEncoder::Packet> Vp8Encoder::encode(const VideoPicture &picture
 	if (pts <= mLastPts) pts = mLastPts + 1;
 	mLastPts = pts;
 	const unsigned long duration = 90000 / unsigned(mSettings.framesPerSecond);
-	if (mSettings.screenContent && picture.timestampUs - mLastKeyUs >= int64_t(kKeyFrameIntervalSeconds) * 1000000)
+	if (mSettings.screenContent &&
+	    picture.timestampUs - mLastKeyUs >= int64_t(kScreenKeyFrameIntervalSeconds) * 1000000)
 		keyFrame = true;
 	if (mSettings.screenContent && !limitToChanges(picture, keyFrame)) return {};
 	if (vpx_codec_encode(&mCodec, &image, pts, duration, keyFrame ? VPX_EFLAG_FORCE_KF : 0, VPX_DL_REALTIME) !=

@@ -13,6 +13,13 @@ class Vp8Encoder : public VideoEncoder {
 public:
 	// A key frame at least this often, so a receiver that cannot ask for one recovers.
 	static constexpr int kKeyFrameIntervalSeconds = 10;
+	// A shared screen's key frame costs a camera's many times over, and receivers ask for one
+	// when they lose a picture: the floor is only for those that never ask.
+	static constexpr int kScreenKeyFrameIntervalSeconds = 30;
+	// The floor for pictures of this kind.
+	static constexpr int keyFrameIntervalSeconds(bool screenContent) {
+		return screenContent ? kScreenKeyFrameIntervalSeconds : kKeyFrameIntervalSeconds;
+	}
 
 	explicit Vp8Encoder(const VideoEncoderSettings &settings);
 	~Vp8Encoder() override;

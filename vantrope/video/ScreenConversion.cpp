@@ -33,13 +33,42 @@ void convertArea(const X11Grabber::Picture &picture, const media::PictureArea &a
 }
 } // namespace
 
-bool ScreenConversion::changedAfter(uint64_t number, std::vector<media::PictureArea> &areas) const {
+bool ScreenConversion::changedAfter(uint64_t number, std::vector<media::PictureArea> &areas) {
 	areas.clear();
 	auto it = std::find_if(mConverted.begin(), mConverted.end(),
 	                       [number](const Converted &converted) { return converted.number == number; });
 	if (!number || it == mConverted.end()) return false;
-	for (++it; it != mConverted.end(); ++it)
-		areas.insert(areas.end(), it->changed.begin(), it->changed.end());
+	++it;
+	// One picture's areas do not overlap (X's regions never do).
+	if (mConverted.end() - it <= 1) {
+		if (it != mConverted.end()) areas = it->changed;
+		return true;
+	}
+	// A frame comes back a picture or more behind, and a moving window is drawn at the same place in
+	// each: without this its pixels were converted twice or more.
+	const int columns = (mWidth + kBlock - 1) / kBlock, rows = (mHeight + kBlock - 1) / kBlock;
+	mCovered.assign(size_t(columns) * size_t(rows), 0);
+	for (; it != mConverted.end(); ++it)
+		for (const media::PictureArea &area : it->changed) {
+			const int left = std::min(columns, std::max(0, area.x) / kBlock), top = std::max(0, area.y) / kBlock;
+			const int right = std::min(columns, (area.x + area.width + kBlock - 1) / kBlock);
+			const int bottom = std::min(rows, (area.y + area.height + kBlock - 1) / kBlock);
+			for (int row = top; row < bottom && left < right; ++row)
+				std::fill_n(mCovered.begin() + ptrdiff_t(row) * columns + left, right - left, 1);
+		}
+	for (int row = 0; row < rows; ++row) {
+		const uint8_t *covered = mCovered.data() + ptrdiff_t(row) * columns;
+		for (int column = 0; column < columns;) {
+			if (!covered[column]) {
+				++column;
+				continue;
+			}
+			const int first = column;
+			while (column < columns && covered[column])
+				++column;
+			areas.push_back({first * kBlock, row * kBlock, (column - first) * kBlock, kBlock});
+		}
+	}
 	return true;
 }
 

@@ -19,17 +19,21 @@ public:
 	void convert(const X11Grabber::Picture &picture, ScreenFrame &frame);
 
 private:
+	// Where the changes of several pictures are put together: even, so that chroma stays whole.
+	static constexpr int kBlock = 16;
 	struct Converted {
 		uint64_t number = 0;
 		std::vector<media::PictureArea> changed; // since the one before
 	};
 	// From the first picture after the number, up to the newest; false where it is not remembered.
-	bool changedAfter(uint64_t number, std::vector<media::PictureArea> &areas) const;
+	// Areas of several pictures overlap: each block any of them touches is given once.
+	bool changedAfter(uint64_t number, std::vector<media::PictureArea> &areas);
 
 	int mWidth = 0;
 	int mHeight = 0;
 	std::deque<Converted> mConverted; // oldest first
 	std::vector<media::PictureArea> mAreas;
+	std::vector<uint8_t> mCovered; // a block each, row by row
 };
 
 } // namespace vantrope::internal

@@ -8,14 +8,19 @@ void ScreenFeed::onScreenFrame(ScreenFrame &frame) {
 	std::lock_guard<std::mutex> lock(mMutex);
 	// Taken, not copied (3 MB a 1080p picture): the capture writes its next frame into the
 	// buffers of the last one where it was not taken, else into those the sender gave back.
-	if (!mFresh) std::swap(mPicture, mSpare);
+	if (!mFresh && !mSpares.empty()) {
+		mPicture = std::move(mSpares.back());
+		mSpares.pop_back();
+	}
 	std::swap(mPicture, static_cast<media::VideoPicture &>(frame));
 	mFresh = true;
 }
 
 void ScreenFeed::giveBack(media::VideoPicture &&picture) {
+	if (picture.y.empty()) return;
 	std::lock_guard<std::mutex> lock(mMutex);
-	mSpare = std::move(picture);
+	mSpares.push_back(std::move(picture));
+	if (mSpares.size() > kSpares) mSpares.erase(mSpares.begin());
 }
 
 void ScreenFeed::onScreenCaptureFailed(const std::string &) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace vantrope::media {
 class VideoCapture;
@@ -28,9 +29,13 @@ public:
 	static std::unique_ptr<media::VideoCapture> openCapture(const std::shared_ptr<ScreenFeed> &feed);
 
 private:
+	// Pictures given back, newest last: one while the sender holds another and the capture a
+	// third, so that no capture has to make a picture anew and convert all of it.
+	static constexpr size_t kSpares = 2;
+
 	std::mutex mMutex;
 	media::VideoPicture mPicture;
-	media::VideoPicture mSpare;
+	std::vector<media::VideoPicture> mSpares;
 	bool mFresh = false;
 };
 
