@@ -64,6 +64,13 @@ import QtQuick
 import Vantrope
 ChatMessagesListView { width: 600; height: 700 }
 )";
+// The program opens a conversation in a window that has drawn text already (the conversation list,
+// the header): a strip below the timeline says a line too, so the first opening does not pay for the
+// window's first text.
+const char *const kSurround = R"(
+import QtQuick
+Text { x: 8; y: 708; text: "Conversations 0123456789 abcdefghijklmnopqrstuvwxyz"; font.pixelSize: 14 }
+)";
 
 int rows() {
 	return gView->property("count").toInt();
@@ -117,6 +124,12 @@ bool makeView(benchmark::State &state) {
 	}
 	gView->setParent(gWindow->contentItem());
 	gView->setParentItem(gWindow->contentItem());
+	QQmlComponent surround(gEngine);
+	surround.setData(kSurround, QUrl("qrc:/bench/Surround.qml"));
+	if (auto *item = qobject_cast<QQuickItem *>(surround.create())) {
+		item->setParent(gWindow->contentItem());
+		item->setParentItem(gWindow->contentItem());
+	}
 	return true;
 }
 
@@ -313,7 +326,7 @@ int main(int argc, char **argv) {
 	QObject::connect(&peerTimer, &QTimer::timeout, []() { gPeer->iterate(); });
 	peerTimer.start(5);
 
-	const int result = bench::runInWindow(environment, argc, argv, gEngine, gWindow);
+	const int result = bench::runInWindow(environment, argc, argv, gEngine, gWindow, QSize(600, 730));
 	peerTimer.stop();
 	gChat.reset();
 	bench::drain();
