@@ -266,7 +266,6 @@ Flickable {
 			// be on its way when a new search empties the section, and the view would then cancel a row
 			// that no longer exists.
 			cacheBuffer: 0
-			highlightText: mainItem.highlightText
 			showActions: mainItem.showActions
 			showContactMenu: mainItem.showContactMenu
 			selectionEnabled: mainItem.selectionEnabled
@@ -279,6 +278,15 @@ Flickable {
 			onAddContactToSelection: address => mainItem.addContactToSelection(address)
 			onRemoveContactFromSelection: index => mainItem.removeContactFromSelection(index)
 			onUpdatePosition: mainItem.updatePosition(section)
+
+			// A turn of the event loop later: the rows shown take the new text while the search runs,
+			// not before it is asked.
+			Binding {
+				target: section
+				property: "highlightText"
+				value: mainItem.highlightText
+				delayed: true
+			}
 		}
 
 		Section {
