@@ -30,9 +30,10 @@ DEFINE_ABSTRACT_OBJECT(MagicSearchList)
 
 namespace {
 // Whether a kept record still follows `contact`: a removed contact's model lets it go.
-// Read for every result of every answer: no reference taken.
+// Read for every result of every answer: through the model's address kept beside the record, one
+// object less to reach per contact.
 template <class Kept> bool wraps(const Kept &kept, const vantrope::Friend *contact) {
-	return kept.record && kept.record->wraps(contact);
+	return kept.model && kept.model->follows(contact);
 }
 } // namespace
 
@@ -98,7 +99,7 @@ void MagicSearchList::onContactsCreated(const std::list<std::shared_ptr<vantrope
 		auto kept = mKeptRecords.constFind(contact.get());
 		if (kept == mKeptRecords.cend() || !wraps(*kept, contact.get()))
 			records << FriendCore::create(contact, true, 0);
-		else if (!kept->inLastAnswer)
+		else if (kept->answer != mAnswers)
 			wired << kept->record;
 	}
 	if (!records.isEmpty() || !wired.isEmpty())
@@ -151,19 +152,25 @@ void MagicSearchList::onSearchResults(const std::list<std::shared_ptr<vantrope::
 		qCWarning(lcFriend).noquote() << log("do not show my own address in this contact list");
 		return true;
 	};
-	QHash<const vantrope::Friend *, KeptRecord> kept;
-	kept.reserve(int(results.size()));
+	// Kept records are found and marked in place: most of them stay from one keystroke to the next.
+	const int answer = ++mAnswers;
 	QList<QSharedPointer<FriendCore>> fresh;
 	const auto record = [&](const std::shared_ptr<vantrope::Friend> &contact, bool isStored, int sourceFlags) {
-		auto previous = mKeptRecords.constFind(contact.get());
-		QSharedPointer<FriendCore> made;
-		if (previous != mKeptRecords.cend() && previous->isStored == isStored && previous->sourceFlags == sourceFlags &&
-		    wraps(*previous, contact.get()))
-			made = previous->record;
-		else
-			fresh << (made = FriendCore::create(contact, isStored, sourceFlags));
-		kept.insert(contact.get(), {made, isStored, sourceFlags, true});
-		return made;
+		auto kept = mKeptRecords.find(contact.get());
+		if (kept != mKeptRecords.end() && kept->answer == answer) {
+			// A second row of the same contact: rows are told apart by their record.
+			auto made = FriendCore::create(contact, isStored, sourceFlags);
+			fresh << made;
+			return made;
+		}
+		if (kept == mKeptRecords.end() || kept->isStored != isStored || kept->sourceFlags != sourceFlags ||
+		    !wraps(*kept, contact.get())) {
+			auto made = FriendCore::create(contact, isStored, sourceFlags);
+			fresh << made;
+			kept = mKeptRecords.insert(contact.get(), {made, made->getModel().get(), isStored, sourceFlags, answer});
+		}
+		kept->answer = answer;
+		return kept->record;
 	};
 	for (const auto &result : results) {
 		if (!result) continue;
@@ -206,19 +213,31 @@ void MagicSearchList::onSearchResults(const std::list<std::shared_ptr<vantrope::
 	const int before = int(rows.size());
 	if (account && identity) addDirectoryEntries(rows, account);
 	fresh << rows.mid(before);
-	// A stored contact left out is kept recorded while it stays in its list: the next keystrokes
-	// mostly find it again, and its record is then neither made anew nor freed in the GUI thread.
-	// The others left out are let go here; those still shown elsewhere live on.
-	for (auto entry = mKeptRecords.cbegin(); entry != mKeptRecords.cend(); ++entry)
-		if (entry->isStored && !kept.contains(entry.key()) && wraps(*entry, entry.key()) &&
-		    entry.key()->getFriendList())
-			kept.insert(entry.key(), {entry->record, true, entry->sourceFlags, false});
-	mKeptRecords.swap(kept);
+	// A later answer to the same request with the very rows already sent (a directory that found
+	// nobody new) would only lay the list out again.
+	if (generation == mPostedGeneration && fresh.isEmpty() && rows == mPostedRows) {
+		forgetRecordsLeftOut(answer);
+		return;
+	}
+	mPostedGeneration = generation;
+	mPostedRows = rows;
 	connection->postToCore([this, rows, fresh, generation]() {
 		// An answer to a request the user has moved on from is never shown.
 		if (generation != mGeneration) return;
 		setResults(rows, fresh);
 		emit resultsProcessed();
+	});
+	// Once the rows are on their way.
+	forgetRecordsLeftOut(answer);
+}
+
+void MagicSearchList::forgetRecordsLeftOut(int answer) {
+	// A stored contact left out is kept recorded while it stays in its list: the next keystrokes
+	// mostly find it again, and its record is then neither made anew nor freed in the GUI thread.
+	// The others left out are let go here; those still shown elsewhere live on.
+	mKeptRecords.removeIf([answer](auto &entry) {
+		return entry->answer != answer &&
+		       (!entry->isStored || !wraps(*entry, entry.key()) || !entry.key()->getFriendList());
 	});
 }
 

@@ -17,6 +17,7 @@
 class CoreModel;
 class FriendCore;
 class FriendGui;
+class FriendModel;
 class MagicSearchModel;
 
 namespace vantrope {
@@ -93,6 +94,8 @@ signals:
 private:
 	// One link per list to the records' hub, for every record it wired.
 	void followRecords();
+	// SIP thread: the kept records that answer `answer` left out and that are not to be kept.
+	void forgetRecordsLeftOut(int answer);
 	void install(const std::shared_ptr<MagicSearchModel> &model);
 	// SIP thread: the records of contacts created elsewhere, handed to onFriendsCreated.
 	void onContactsCreated(const std::list<std::shared_ptr<vantrope::Friend>> &contacts,
@@ -124,11 +127,19 @@ private:
 	// created, they need no record.
 	struct KeptRecord {
 		QSharedPointer<FriendCore> record;
+		// The record's model, which lives as long as the record.
+		const FriendModel *model = nullptr;
 		bool isStored = false;
 		int sourceFlags = 0;
-		bool inLastAnswer = false;
+		// The answer that last listed it.
+		int answer = 0;
 	};
 	QHash<const vantrope::Friend *, KeptRecord> mKeptRecords;
+	// SIP thread: the answers made so far; the last one is the one shown.
+	int mAnswers = 0;
+	// SIP thread: the rows last sent to the GUI thread, and the request they answered.
+	QList<QSharedPointer<FriendCore>> mPostedRows;
+	int mPostedGeneration = 0;
 	// GUI thread: the records wired to this list, while they live.
 	QSet<const FriendCore *> mWired;
 	QWeakPointer<MagicSearchList> mSelf;

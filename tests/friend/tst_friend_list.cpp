@@ -163,6 +163,27 @@ private slots:
 		QCOMPARE(names(*list), QStringList({"Ann"}));
 	}
 
+	// Without aggregation a contact is a row per address found, each with a record of its own however
+	// often it is found again: the rows stay told apart, and a new answer leaves them in place.
+	void eachAddressFoundIsARowOfItsOwn() {
+		addContact("Ann", {"sip:ann@example.org", "sip:ann@work.test"});
+		auto list = MagicSearchList::create();
+		QAbstractItemModelTester tester(list.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+		QSignalSpy initialized(list.get(), &MagicSearchList::initialized);
+		QVERIFY(initialized.wait(5000));
+		list->setSourceFlags(kFriends);
+		list->setAggregationFlag(VantropeEnums::MagicSearchAggregation::None);
+		QSignalSpy processed(list.get(), &MagicSearchList::resultsProcessed);
+		QSignalSpy resets(list.get(), &QAbstractItemModel::modelReset);
+		for (const QString text : {"ann", "an", "ann"}) {
+			list->setSearch(text);
+			QVERIFY(processed.wait(5000));
+			QCOMPARE(list->getCount(), 2);
+			QVERIFY2(list->contactAt(0) != list->contactAt(1), qPrintable("one record for both rows of " + text));
+		}
+		QVERIFY(resets.isEmpty());
+	}
+
 	void createdContactsJoinEveryList() {
 		auto first = MagicSearchList::create();
 		auto second = MagicSearchList::create();

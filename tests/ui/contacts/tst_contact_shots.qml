@@ -72,6 +72,21 @@ TestCase {
 		save("empty", data)
 	}
 
+	function test_searchShots_data() {
+		return test_shots_data()
+	}
+	// The rows of a search, its text in bold in the names and addresses.
+	function test_searchShots(data) {
+		fill()
+		const page = openPage(data)
+		const contacts = findChild(page.contactList, "contactsList")
+		tryCompare(contacts, "count", 3, 10000)
+		page.contactList.searchBarText = "an"
+		tryCompare(page.contactList, "upToDate", true, 10000)
+		tryCompare(contacts, "count", 2, 10000)
+		save("search", data)
+	}
+
 	function test_shots(data) {
 		fill()
 		const page = openPage(data)

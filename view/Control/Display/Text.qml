@@ -10,10 +10,13 @@ Quick.Text {
 	id: mainItem
 
 	property real scaleLettersFactor: 1.0
+	// False where a layout or the user gives the width: the text is then not shaped a second time to
+	// measure it.
+	property bool measureWidth: true
 
 	// Qt lays a line out up to a pixel wider than its measured advance: the
 	// wider of the two keeps a one-line text on one line.
-	width: Math.max(txtMeter.advanceWidth, implicitWidth)
+	width: measureWidth ? Math.max(txtMeter.advanceWidth, implicitWidth) : implicitWidth
 	font.family: DefaultStyle.defaultFont
 	font.pixelSize: Utils.getSizeWithScreenRatio(10)
 	font.weight: Typography.p1.weight
@@ -32,7 +35,7 @@ Quick.Text {
 
 	Quick.TextMetrics {
 		id: txtMeter
-		text: mainItem.text
+		text: mainItem.measureWidth ? mainItem.text : ""
 		font: mainItem.font
 	}
 }

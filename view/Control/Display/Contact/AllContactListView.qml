@@ -43,6 +43,9 @@ Flickable {
 	                                                              && (searchBarText.length === 0
 	                                                                  || searchText === searchBarText)))
 	readonly property bool _realSearch: searchText.length > 0 && searchText !== "*"
+	// The rows take a new text at the next turn of the event loop: they are laid out again while the
+	// search runs, not before it is asked. Queued as the text changes, so before any answer to it.
+	property string _rowsHighlightText
 	readonly property int _pageSize: Math.max(20, Math.round(2 * height / Utils.getSizeWithScreenRatio(63)))
 
 	signal contactSelected(FriendGui contact)
@@ -109,6 +112,9 @@ Flickable {
 			return next
 		return findNextList(next, count + 1, direction)
 	}
+	function _showHighlightText() {
+		_rowsHighlightText = highlightText
+	}
 	function updatePosition(list) {
 		Utils.updatePosition(mainItem, list)
 	}
@@ -126,6 +132,8 @@ Flickable {
 	onSearchBarTextChanged: delayContactResearchTimer.restart()
 	onPauseSearchChanged: delayContactResearchTimer.restart()
 	onSearchTextChanged: loading = true
+	// Qt 6.4 describes Qt's method callLater to qmllint as a property ("type").
+	onHighlightTextChanged: Qt.callLater(_showHighlightText) // qmllint disable type
 	onHighlightedContactChanged: {
 		favoritesList.highlightedContact = highlightedContact
 		contactsList.highlightedContact = highlightedContact
@@ -142,6 +150,7 @@ Flickable {
 			suggestionsProxy.displayMore()
 	}
 	Component.onCompleted: {
+		_rowsHighlightText = highlightText
 		if (confInfoGui) {
 			const chosen = selectedContacts.slice()
 			for (let i = 0; i < confInfoGui.core.participants.length; ++i)
@@ -266,7 +275,6 @@ Flickable {
 			// be on its way when a new search empties the section, and the view would then cancel a row
 			// that no longer exists.
 			cacheBuffer: 0
-			highlightText: mainItem.highlightText
 			showActions: mainItem.showActions
 			showContactMenu: mainItem.showContactMenu
 			selectionEnabled: mainItem.selectionEnabled
@@ -279,6 +287,7 @@ Flickable {
 			onAddContactToSelection: address => mainItem.addContactToSelection(address)
 			onRemoveContactFromSelection: index => mainItem.removeContactFromSelection(index)
 			onUpdatePosition: mainItem.updatePosition(section)
+			highlightText: mainItem._rowsHighlightText
 		}
 
 		Section {

@@ -93,6 +93,7 @@ FocusScope {
 			id: initialText
 			objectName: "initialText"
 			anchors.left: parent.left
+			measureWidth: false
 			anchors.verticalCenter: parent.verticalCenter
 			width: Utils.getSizeWithScreenRatio(20)
 			verticalAlignment: Text.AlignVCenter
@@ -137,6 +138,7 @@ FocusScope {
 					id: displayNameText
 					objectName: "displayNameText"
 					Layout.fillWidth: true
+					measureWidth: false
 					Layout.preferredHeight: visible ? implicitHeight : 0
 					visible: mainItem.showDisplayName
 					maximumLineCount: 1
@@ -152,6 +154,7 @@ FocusScope {
 				Text {
 					objectName: "addressText"
 					Layout.fillWidth: true
+					measureWidth: false
 					Layout.topMargin: Utils.getSizeWithScreenRatio(2)
 					Layout.preferredHeight: visible ? implicitHeight : 0
 					visible: mainItem.showDefaultAddress
