@@ -219,8 +219,9 @@ private:
 	// The same, up to bob's ringing.
 	void ring(VideoCall &call, MediaEncryption encryption, const QString &bobExtra,
 	          const std::function<void(VideoCall &)> &beforeCall = {});
-	// Waits until `screen` got `count` more numbered pictures; fails when more than 1 % were lost.
-	void expectPictures(const Screen &screen, uint32_t count);
+	// Waits until each screen got `count` more numbered pictures; fails when more than 1 % of a
+	// screen's were lost.
+	void expectPictures(std::initializer_list<const Screen *> screens, uint32_t count);
 	QString folder() { return mDir.path() + "/run" + QString::number(++mRun); }
 	QTemporaryDir mDir;
 	int mRun = 0;
@@ -344,16 +345,27 @@ void TestVideoCall::ring(VideoCall &call, MediaEncryption encryption, const QStr
 	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::IncomingReceived, 5000);
 }
 
-void TestVideoCall::expectPictures(const Screen &screen, uint32_t count) {
-	QTRY_VERIFY_WITH_TIMEOUT(screen.stamp(), 10000);
-	const uint64_t shownBefore = screen.pictures();
-	const uint32_t first = screen.stamp()->number;
-	QTRY_VERIFY_WITH_TIMEOUT(screen.stamp() && screen.stamp()->number >= first + count, 20000);
-	const uint32_t last = screen.stamp()->number;
-	const uint64_t shown = screen.pictures() - shownBefore;
-	// The count and the last picture are read a moment apart: one picture of slack.
-	const double lost = 1.0 - double(shown + 1) / double(last - first);
-	QVERIFY2(lost <= 0.01, qPrintable(QString("%1 of %2 pictures shown").arg(shown).arg(last - first)));
+void TestVideoCall::expectPictures(std::initializer_list<const Screen *> screens, uint32_t count) {
+	// The screens receive at the same time: counted together, not one after the other.
+	struct Count {
+		const Screen *screen;
+		uint64_t shownBefore;
+		uint32_t first;
+	};
+	std::vector<Count> counts;
+	for (const Screen *screen : screens) {
+		QTRY_VERIFY_WITH_TIMEOUT(screen->stamp(), 10000);
+		counts.push_back({screen, screen->pictures(), screen->stamp()->number});
+	}
+	for (const Count &each : counts)
+		QTRY_VERIFY_WITH_TIMEOUT(each.screen->stamp() && each.screen->stamp()->number >= each.first + count, 20000);
+	for (const Count &each : counts) {
+		const uint32_t last = each.screen->stamp()->number;
+		const uint64_t shown = each.screen->pictures() - each.shownBefore;
+		// The count and the last picture are read a moment apart: one picture of slack.
+		const double lost = 1.0 - double(shown + 1) / double(last - each.first);
+		QVERIFY2(lost <= 0.01, qPrintable(QString("%1 of %2 pictures shown").arg(shown).arg(last - each.first)));
+	}
 }
 
 void TestVideoCall::videoFlowsBothWays_data() {
@@ -377,8 +389,7 @@ void TestVideoCall::videoFlowsBothWays() {
 	QCOMPARE(outgoing->getCurrentParams()->getVideoDirection(), MediaDirection::SendRecv);
 	QCOMPARE(incoming->getRemoteParams()->getVideoDirection(), MediaDirection::SendRecv);
 	Screen atAlice(outgoing), atBob(incoming);
-	expectPictures(atBob, 90);
-	expectPictures(atAlice, 90);
+	expectPictures({&atBob, &atAlice}, 90);
 	// The stamp tells how old the picture on screen is: shown, not judged (it depends on the machine's load).
 	const auto stamp = atBob.stamp();
 	QVERIFY(stamp);
@@ -645,7 +656,7 @@ void TestVideoCall::rtcpFloodLeavesTheCallSane() {
 	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
 	Screen atAlice(outgoing), atBob(incoming);
-	expectPictures(atAlice, 30);
+	expectPictures({&atAlice}, 30);
 	QTRY_VERIFY_WITH_TIMEOUT(bobVideo && bobAudio, 5000);
 	const quint16 ports[] = {relay.mediaPort(Toward::Callee, true), relay.mediaPort(Toward::Callee, false)};
 	QVERIFY(ports[0] && ports[1]);
@@ -723,7 +734,7 @@ void TestVideoCall::cameraSwitchKeepsTheStream() {
 	QCOMPARE(call.alice.core()->setVideoDevice("TestPattern: Test pattern 2"), 0);
 	QTRY_VERIFY_WITH_TIMEOUT(atBob.stamp() && atBob.stamp()->pattern == 2, 10000);
 	// Its numbers start again, and they flow on without loss.
-	expectPictures(atBob, 30);
+	expectPictures({&atBob}, 30);
 	QCOMPARE(atBob.stamp()->pattern, uint16_t(2));
 	QCOMPARE(call.alice.events->states.size(), aliceStates);
 	QCOMPARE(call.bob.events->states.size(), bobStates);
@@ -741,7 +752,7 @@ void TestVideoCall::cameraThatCannotOpenIsReported() {
 	QTRY_VERIFY_WITH_TIMEOUT(!figures->camerasNotWorking.empty(), 5000);
 	QCOMPARE(figures->camerasNotWorking.front(), std::string("Camera: Test missing camera"));
 	Screen atBob(call.incoming);
-	expectPictures(atBob, 30);
+	expectPictures({&atBob}, 30);
 	QCOMPARE(call.incoming->getState(), Call::State::StreamsRunning);
 	const auto packets = call.incoming->getAudioStats()->getRtpPacketsReceived();
 	QTRY_VERIFY_WITH_TIMEOUT(call.incoming->getAudioStats()->getRtpPacketsReceived() > packets + 25, 5000);
@@ -775,7 +786,7 @@ void TestVideoCall::answerKeepsTheAcceptedDirections() {
 	QCOMPARE(call.outgoing->getRemoteParams()->getVideoDirection(), MediaDirection::RecvOnly);
 	QCOMPARE(call.outgoing->getCurrentParams()->getVideoDirection(), MediaDirection::SendOnly);
 	Screen atBob(call.incoming);
-	expectPictures(atBob, 30);
+	expectPictures({&atBob}, 30);
 }
 
 // Without parameters, bob's answer follows the same policy.
@@ -787,8 +798,7 @@ void TestVideoCall::acceptWithoutParamsTakesVideoByPolicy() {
 	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::StreamsRunning, 5000);
 	QCOMPARE(call.outgoing->getRemoteParams()->getVideoDirection(), MediaDirection::SendRecv);
 	Screen atAlice(call.outgoing), atBob(call.incoming);
-	expectPictures(atAlice, 30);
-	expectPictures(atBob, 30);
+	expectPictures({&atAlice, &atBob}, 30);
 }
 
 void TestVideoCall::h264RunsOnceInstalled_data() {
@@ -835,8 +845,7 @@ void TestVideoCall::h264RunsOnceInstalled() {
 	for (const QString &agreedCodec : agreed->codecs())
 		QCOMPARE(agreedCodec, codec);
 	Screen atAliceScreen(call.outgoing), atBobScreen(call.incoming);
-	expectPictures(atBobScreen, 30);
-	expectPictures(atAliceScreen, 30);
+	expectPictures({&atBobScreen, &atAliceScreen}, 30);
 	QCOMPARE(call.outgoing->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::Released, 5000);
 }
