@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <unistd.h>
 
 #include "CallFixtures.h"
@@ -346,22 +347,35 @@ void TestVideoCall::ring(VideoCall &call, MediaEncryption encryption, const QStr
 }
 
 void TestVideoCall::expectPictures(std::initializer_list<const Screen *> screens, uint32_t count) {
-	// The screens receive at the same time: counted together, not one after the other.
+	// The screens receive at the same time: counted together, not one after the other, each over
+	// its own `count` pictures from its first.
 	struct Count {
 		const Screen *screen;
 		uint64_t shownBefore;
 		uint32_t first;
+		std::optional<std::pair<uint32_t, uint64_t>> end; // the last number and pictures shown then
 	};
 	std::vector<Count> counts;
 	for (const Screen *screen : screens) {
 		QTRY_VERIFY_WITH_TIMEOUT(screen->stamp(), 10000);
-		counts.push_back({screen, screen->pictures(), screen->stamp()->number});
+		counts.push_back({screen, screen->pictures(), screen->stamp()->number, {}});
 	}
-	for (const Count &each : counts)
-		QTRY_VERIFY_WITH_TIMEOUT(each.screen->stamp() && each.screen->stamp()->number >= each.first + count, 20000);
+	const auto allCounted = [&] {
+		bool all = true;
+		for (Count &each : counts) {
+			if (each.end) continue;
+			const auto stamp = each.screen->stamp();
+			if (stamp && stamp->number >= each.first + count)
+				each.end = {{stamp->number, each.screen->pictures()}};
+			else
+				all = false;
+		}
+		return all;
+	};
+	QTRY_VERIFY_WITH_TIMEOUT(allCounted(), 20000);
 	for (const Count &each : counts) {
-		const uint32_t last = each.screen->stamp()->number;
-		const uint64_t shown = each.screen->pictures() - each.shownBefore;
+		const auto [last, shownThen] = *each.end;
+		const uint64_t shown = shownThen - each.shownBefore;
 		// The count and the last picture are read a moment apart: one picture of slack.
 		const double lost = 1.0 - double(shown + 1) / double(last - each.first);
 		QVERIFY2(lost <= 0.01, qPrintable(QString("%1 of %2 pictures shown").arg(shown).arg(last - each.first)));
