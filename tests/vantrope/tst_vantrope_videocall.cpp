@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
-#include <optional>
 #include <unistd.h>
 
 #include "CallFixtures.h"
@@ -220,9 +219,8 @@ private:
 	// The same, up to bob's ringing.
 	void ring(VideoCall &call, MediaEncryption encryption, const QString &bobExtra,
 	          const std::function<void(VideoCall &)> &beforeCall = {});
-	// Waits until each screen got `count` more numbered pictures; fails when more than 1 % of a
-	// screen's were lost.
-	void expectPictures(std::initializer_list<const Screen *> screens, uint32_t count);
+	// Waits until `screen` got `count` more numbered pictures; fails when more than 1 % were lost.
+	void expectPictures(const Screen &screen, uint32_t count);
 	QString folder() { return mDir.path() + "/run" + QString::number(++mRun); }
 	QTemporaryDir mDir;
 	int mRun = 0;
@@ -346,40 +344,16 @@ void TestVideoCall::ring(VideoCall &call, MediaEncryption encryption, const QStr
 	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::IncomingReceived, 5000);
 }
 
-void TestVideoCall::expectPictures(std::initializer_list<const Screen *> screens, uint32_t count) {
-	// The screens receive at the same time: counted together, not one after the other, each over
-	// its own `count` pictures from its first.
-	struct Count {
-		const Screen *screen;
-		uint64_t shownBefore;
-		uint32_t first;
-		std::optional<std::pair<uint32_t, uint64_t>> end; // the last number and pictures shown then
-	};
-	std::vector<Count> counts;
-	for (const Screen *screen : screens) {
-		QTRY_VERIFY_WITH_TIMEOUT(screen->stamp(), 10000);
-		counts.push_back({screen, screen->pictures(), screen->stamp()->number, {}});
-	}
-	const auto allCounted = [&] {
-		bool all = true;
-		for (Count &each : counts) {
-			if (each.end) continue;
-			const auto stamp = each.screen->stamp();
-			if (stamp && stamp->number >= each.first + count)
-				each.end = {{stamp->number, each.screen->pictures()}};
-			else
-				all = false;
-		}
-		return all;
-	};
-	QTRY_VERIFY_WITH_TIMEOUT(allCounted(), 20000);
-	for (const Count &each : counts) {
-		const auto [last, shownThen] = *each.end;
-		const uint64_t shown = shownThen - each.shownBefore;
-		// The count and the last picture are read a moment apart: one picture of slack.
-		const double lost = 1.0 - double(shown + 1) / double(last - each.first);
-		QVERIFY2(lost <= 0.01, qPrintable(QString("%1 of %2 pictures shown").arg(shown).arg(last - each.first)));
-	}
+void TestVideoCall::expectPictures(const Screen &screen, uint32_t count) {
+	QTRY_VERIFY_WITH_TIMEOUT(screen.stamp(), 10000);
+	const uint64_t shownBefore = screen.pictures();
+	const uint32_t first = screen.stamp()->number;
+	QTRY_VERIFY_WITH_TIMEOUT(screen.stamp() && screen.stamp()->number >= first + count, 20000);
+	const uint32_t last = screen.stamp()->number;
+	const uint64_t shown = screen.pictures() - shownBefore;
+	// The count and the last picture are read a moment apart: one picture of slack.
+	const double lost = 1.0 - double(shown + 1) / double(last - first);
+	QVERIFY2(lost <= 0.01, qPrintable(QString("%1 of %2 pictures shown").arg(shown).arg(last - first)));
 }
 
 void TestVideoCall::videoFlowsBothWays_data() {
@@ -403,7 +377,8 @@ void TestVideoCall::videoFlowsBothWays() {
 	QCOMPARE(outgoing->getCurrentParams()->getVideoDirection(), MediaDirection::SendRecv);
 	QCOMPARE(incoming->getRemoteParams()->getVideoDirection(), MediaDirection::SendRecv);
 	Screen atAlice(outgoing), atBob(incoming);
-	expectPictures({&atBob, &atAlice}, 90);
+	expectPictures(atBob, 90);
+	expectPictures(atAlice, 90);
 	// The stamp tells how old the picture on screen is: shown, not judged (it depends on the machine's load).
 	const auto stamp = atBob.stamp();
 	QVERIFY(stamp);
@@ -670,7 +645,7 @@ void TestVideoCall::rtcpFloodLeavesTheCallSane() {
 	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::StreamsRunning, 5000);
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::StreamsRunning, 5000);
 	Screen atAlice(outgoing), atBob(incoming);
-	expectPictures({&atAlice}, 30);
+	expectPictures(atAlice, 30);
 	QTRY_VERIFY_WITH_TIMEOUT(bobVideo && bobAudio, 5000);
 	const quint16 ports[] = {relay.mediaPort(Toward::Callee, true), relay.mediaPort(Toward::Callee, false)};
 	QVERIFY(ports[0] && ports[1]);
@@ -748,7 +723,7 @@ void TestVideoCall::cameraSwitchKeepsTheStream() {
 	QCOMPARE(call.alice.core()->setVideoDevice("TestPattern: Test pattern 2"), 0);
 	QTRY_VERIFY_WITH_TIMEOUT(atBob.stamp() && atBob.stamp()->pattern == 2, 10000);
 	// Its numbers start again, and they flow on without loss.
-	expectPictures({&atBob}, 30);
+	expectPictures(atBob, 30);
 	QCOMPARE(atBob.stamp()->pattern, uint16_t(2));
 	QCOMPARE(call.alice.events->states.size(), aliceStates);
 	QCOMPARE(call.bob.events->states.size(), bobStates);
@@ -766,7 +741,7 @@ void TestVideoCall::cameraThatCannotOpenIsReported() {
 	QTRY_VERIFY_WITH_TIMEOUT(!figures->camerasNotWorking.empty(), 5000);
 	QCOMPARE(figures->camerasNotWorking.front(), std::string("Camera: Test missing camera"));
 	Screen atBob(call.incoming);
-	expectPictures({&atBob}, 30);
+	expectPictures(atBob, 30);
 	QCOMPARE(call.incoming->getState(), Call::State::StreamsRunning);
 	const auto packets = call.incoming->getAudioStats()->getRtpPacketsReceived();
 	QTRY_VERIFY_WITH_TIMEOUT(call.incoming->getAudioStats()->getRtpPacketsReceived() > packets + 25, 5000);
@@ -800,7 +775,7 @@ void TestVideoCall::answerKeepsTheAcceptedDirections() {
 	QCOMPARE(call.outgoing->getRemoteParams()->getVideoDirection(), MediaDirection::RecvOnly);
 	QCOMPARE(call.outgoing->getCurrentParams()->getVideoDirection(), MediaDirection::SendOnly);
 	Screen atBob(call.incoming);
-	expectPictures({&atBob}, 30);
+	expectPictures(atBob, 30);
 }
 
 // Without parameters, bob's answer follows the same policy.
@@ -812,7 +787,8 @@ void TestVideoCall::acceptWithoutParamsTakesVideoByPolicy() {
 	QTRY_COMPARE_WITH_TIMEOUT(call.outgoing->getState(), Call::State::StreamsRunning, 5000);
 	QCOMPARE(call.outgoing->getRemoteParams()->getVideoDirection(), MediaDirection::SendRecv);
 	Screen atAlice(call.outgoing), atBob(call.incoming);
-	expectPictures({&atAlice, &atBob}, 30);
+	expectPictures(atAlice, 30);
+	expectPictures(atBob, 30);
 }
 
 void TestVideoCall::h264RunsOnceInstalled_data() {
@@ -859,7 +835,8 @@ void TestVideoCall::h264RunsOnceInstalled() {
 	for (const QString &agreedCodec : agreed->codecs())
 		QCOMPARE(agreedCodec, codec);
 	Screen atAliceScreen(call.outgoing), atBobScreen(call.incoming);
-	expectPictures({&atBobScreen, &atAliceScreen}, 30);
+	expectPictures(atBobScreen, 30);
+	expectPictures(atAliceScreen, 30);
 	QCOMPARE(call.outgoing->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::Released, 5000);
 }
