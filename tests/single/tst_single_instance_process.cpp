@@ -34,15 +34,10 @@ public:
 		mOutput += mProcess.readAllStandardError();
 		return mOutput;
 	}
-	// What was printed since the last mark: one running program serves several cases, and each
-	// looks only at what its own commands made it print.
-	QByteArray sinceMark() { return output().mid(mMark); }
-	void mark() { mMark = output().size(); }
-	bool running() const { return mProcess.state() == QProcess::Running; }
 	bool waitFor(const QByteArray &text, int timeout = 30000) {
 		QDeadlineTimer deadline(timeout);
-		while (!sinceMark().contains(text)) {
-			if (mProcess.state() == QProcess::NotRunning || deadline.hasExpired()) return sinceMark().contains(text);
+		while (!output().contains(text)) {
+			if (mProcess.state() == QProcess::NotRunning || deadline.hasExpired()) return output().contains(text);
 			mProcess.waitForReadyRead(50);
 		}
 		return true;
@@ -69,7 +64,6 @@ public:
 private:
 	QProcess mProcess;
 	QByteArray mOutput;
-	qsizetype mMark = 0;
 };
 
 QByteArray received(const QString &command) {
@@ -91,19 +85,11 @@ class TestSingleInstanceProcess : public QObject {
 	}
 
 private slots:
-	// One primary serves the cases in turn; a case that stops, kills or replaces it, or fails,
-	// leaves the next a fresh one.
 	void init() {
-		if (!mPrimary || !mPrimary->running()) {
-			mPrimary = std::make_unique<Instance>(QStringList{});
-			QVERIFY2(mPrimary->waitReady(), mPrimary->output().right(3000).constData());
-		}
-		mPrimary->mark();
+		mPrimary = std::make_unique<Instance>(QStringList{});
+		QVERIFY2(mPrimary->waitReady(), mPrimary->output().right(3000).constData());
 	}
-	void cleanup() {
-		if (QTest::currentTestFailed()) mPrimary.reset();
-	}
-	void cleanupTestCase() { mPrimary.reset(); }
+	void cleanup() { mPrimary.reset(); }
 
 	void secondStartWithoutArgumentsShowsThePrimary() {
 		QByteArray output;
@@ -118,7 +104,7 @@ private slots:
 	void commandsArriveInOrder() {
 		QCOMPARE(second({"show", "use-sips", "--fetch-config", "file:///nowhere/c.xml"}), 0);
 		QVERIFY(mPrimary->waitFor(received("fetch-config=file:///nowhere/c.xml")));
-		const QByteArray out = mPrimary->sinceMark();
+		const QByteArray &out = mPrimary->output();
 		const qsizetype show = out.indexOf(received("show"));
 		const qsizetype sips = out.indexOf(received("use-sips"));
 		QVERIFY(show >= 0 && sips > show && out.indexOf(received("fetch-config=file:///nowhere/c.xml")) > sips);
@@ -170,8 +156,6 @@ private slots:
 		QVERIFY2(mPrimary->waitFor(received("orviadesk-config:file:///nowhere/c.xml")),
 		         mPrimary->output().right(3000).constData());
 		QVERIFY(mPrimary->waitFor("Execute fetch-config with arg file:///nowhere/c.xml"));
-		// Started on a command of its own: not the plain primary the next cases expect.
-		mPrimary.reset();
 	}
 
 	void emptyArgumentNeitherHangsNorRuns() {
@@ -187,8 +171,6 @@ private slots:
 		::kill(mPrimary->pid(), SIGCONT);
 		QVERIFY2(code == 1, output.right(4000).constData());
 		QVERIFY(output.contains("The running instance did not take the command `show`."));
-		// The command it did not take may still arrive late.
-		mPrimary.reset();
 	}
 
 	void crashedPrimaryIsReplaced() {
