@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -107,6 +108,9 @@ public:
 	// Sends the code the user received for the new account `sipAddress`.
 	void linkNewAccountUsingCode(const QString &code, RegisterType registerType, const QString &sipAddress);
 	void setBrowserStepTimeout(int milliseconds) { mBrowserStepTimeoutMs = milliseconds; }
+	// The polling of every browser step started from now on, in any manager: the pages make their
+	// own managers, and a test against a local service need not wait seconds between polls.
+	static void setTokenPollInterval(int milliseconds) { sTokenPollIntervalMs = milliseconds; }
 
 signals:
 	void newAccountCreationSucceed(QString sipAddress, AccountManager::RegisterType registerType,
@@ -142,6 +146,7 @@ private:
 	QTimer mPollTimer;
 	QTimer mBrowserStepDeadline;
 	int mBrowserStepTimeoutMs = kBrowserStepTimeoutMs;
+	static inline std::atomic<int> sTokenPollIntervalMs = kTokenPollIntervalMs;
 	// The new account's address, until its linking code was sent.
 	QString mCreatedSipAddress;
 

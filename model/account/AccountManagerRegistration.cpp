@@ -93,7 +93,7 @@ void AccountManager::onRequestTokenReceived(const QString &validationAddress) {
 	const std::string requestToken =
 	    StringConversion::qStringToCppString(validationAddress.mid(validationAddress.lastIndexOf('/') + 1));
 	mPollTimer.setSingleShot(true);
-	mPollTimer.setInterval(kTokenPollIntervalMs);
+	mPollTimer.setInterval(sTokenPollIntervalMs);
 	connect(&mPollTimer, &QTimer::timeout, this,
 	        [this, requestToken]() { mServicesModel->convertCreationRequestTokenIntoCreationToken(requestToken); });
 	mPollTimer.start();

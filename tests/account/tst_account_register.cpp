@@ -101,6 +101,8 @@ void TestAccountRegister::initTestCase() {
 	const QString error = mService.start();
 	QVERIFY2(error.isEmpty(), qPrintable(error));
 	gPreviousHandler = qInstallMessageHandler(captureMessage);
+	// The local service answers at once: each browser step would otherwise wait seconds per poll.
+	AccountManager::setTokenPollInterval(200);
 }
 
 void TestAccountRegister::init() {
@@ -124,6 +126,7 @@ void TestAccountRegister::cleanup() {
 
 void TestAccountRegister::cleanupTestCase() {
 	qInstallMessageHandler(gPreviousHandler);
+	AccountManager::setTokenPollInterval(AccountManager::kTokenPollIntervalMs);
 	removeEveryAccount();
 }
 
@@ -322,7 +325,7 @@ void TestAccountRegister::abandonedBrowserStepGivesUp() {
 	auto outcome = std::make_shared<Outcome>();
 	inSipThread([outcome]() {
 		outcome->manager = new AccountManager();
-		outcome->manager->setBrowserStepTimeout(3000);
+		outcome->manager->setBrowserStepTimeout(1500);
 		QObject::connect(outcome->manager, &AccountManager::registerNewAccountFailed, outcome->manager,
 		                 [outcome](QString error) { outcome->failures << error; });
 		outcome->manager->registerNewAccount("gina", kPassword + "gina", AccountManager::Email, "gina@example.net", {});

@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 #include <strings.h>
+#include <utility>
+#include <vector>
 
 #include "vantrope/internal/Log.h"
 #include "vantrope/media/CodecPlugin.h"
@@ -14,11 +16,17 @@
 namespace vantrope::media {
 
 namespace {
+// A loaded library's name and load address.
+using LoadedLibrary = std::pair<std::string, ElfW(Addr)>;
+
 // Plug-ins are only ever added: a library that brought one stays loaded.
 struct Registry {
 	std::mutex mutex;
 	std::vector<CodecInfo> codecs;
 	std::set<const vantrope_fw_audio_codec *> seen;
+	// Loaded libraries looked into, by name and load address: a library's symbols stay while it
+	// stays loaded, and each open and close makes a sanitizer's runtime list every mapped module.
+	std::set<LoadedLibrary> examined;
 	int nextDynamicType = 97; // 96 is Opus
 };
 
@@ -34,7 +42,8 @@ bool isUsable(const vantrope_fw_audio_codec &codec) {
 }
 
 int collectPluginLibrary(struct dl_phdr_info *info, size_t, void *arg) {
-	if (info->dlpi_name && *info->dlpi_name) static_cast<std::vector<std::string> *>(arg)->push_back(info->dlpi_name);
+	if (info->dlpi_name && *info->dlpi_name)
+		static_cast<std::vector<LoadedLibrary> *>(arg)->emplace_back(info->dlpi_name, info->dlpi_addr);
 	return 0;
 }
 
@@ -72,16 +81,19 @@ private:
 } // namespace
 
 int loadCodecPlugins() {
-	std::vector<std::string> libraries;
+	std::vector<LoadedLibrary> libraries;
 	dl_iterate_phdr(&collectPluginLibrary, &libraries);
 	const auto builtIn = supportedAudioCodecs();
 	Registry &r = registry();
 	std::lock_guard<std::mutex> lock(r.mutex);
 	int added = 0;
-	for (const auto &library : libraries) {
+	for (const auto &loaded : libraries) {
+		if (r.examined.count(loaded)) continue;
+		const std::string &library = loaded.first;
 		// Only what is loaded already: nothing new is loaded here.
 		void *handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
 		if (!handle) continue;
+		r.examined.insert(loaded);
 		auto list = reinterpret_cast<vantrope_fw_audio_codecs_fn>(dlsym(handle, VANTROPE_FW_AUDIO_CODECS_SYMBOL));
 		const auto *const *codecs = list ? list() : nullptr;
 		bool kept = false;

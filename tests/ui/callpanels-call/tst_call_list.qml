@@ -91,7 +91,9 @@ TestCase {
 	function shoot(item, name) {
 		for (const theme of ["light", "dark"]) {
 			DefaultStyle.themeMode = theme
-			waitForRendering(item)
+			// A frame asked for: with nothing changed (the theme already set) none would come.
+			item.Window.window.update()
+			verify(waitForRendering(item))
 			const path = PanelCalls.shotPath(name + "-" + theme)
 			if (path.length > 0)
 				grabImage(item).save(path)

@@ -88,7 +88,9 @@ TestCase {
 		}
 		for (const theme of ["light", "dark"]) {
 			DefaultStyle.themeMode = theme
-			waitForRendering(host)
+			// A frame asked for: with nothing changed (the theme already set) none would come.
+			host.Window.window.update()
+			verify(waitForRendering(host))
 			const path = PanelCalls.shotPath("EncryptionSettings-" + data.tag + "-" + theme)
 			if (path.length > 0)
 				grabImage(host).save(path)

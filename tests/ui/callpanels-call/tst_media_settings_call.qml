@@ -70,13 +70,17 @@ TestCase {
 		choose(combo, other)
 		tryVerify(() => PanelCalls.cameraInUse() === other, 5000, "the library films with the chosen camera")
 		compare(SettingsCpp.videoDevice, other)
-		// The settings object's answer, queued before the library was read, lands before the next pick.
-		waitForRendering(host)
+		// The settings object's answer, queued before the library was read, lands before the next pick:
+		// a frame asked for, since nothing drawn changed and none would come unasked.
+		host.Window.window.update()
+		verify(waitForRendering(host))
 		choose(combo, before)
 		tryVerify(() => PanelCalls.cameraInUse() === before, 5000)
 		for (const theme of ["light", "dark"]) {
 			DefaultStyle.themeMode = theme
-			waitForRendering(host)
+			// With the theme already set, nothing changed: the frame is asked for.
+			host.Window.window.update()
+			verify(waitForRendering(host))
 			const path = PanelCalls.shotPath("MultimediaSettings-call-" + theme)
 			if (path.length > 0)
 				grabImage(host).save(path)
@@ -112,14 +116,16 @@ TestCase {
 		choose(part(host, "inputAudioDeviceCBox"), named("TestMic"))
 		tryVerify(() => PanelCalls.callDevices()[0] === microphone.id, 5000, "the call records from the chosen microphone")
 		compare(PanelCalls.callDevices()[1], "Null: null")
-		waitForRendering(host)
+		host.Window.window.update()
+		verify(waitForRendering(host))
 		choose(part(host, "outputAudioDeviceCBox"), named("TestSpeaker"))
 		tryVerify(() => PanelCalls.callDevices()[1] === speaker.id, 5000, "the call plays on the chosen speaker")
 		compare(PanelCalls.callDevices()[0], microphone.id)
 		// Chosen for later calls as well, as the settings page would keep it.
 		compare(SettingsCpp.captureDevice.id, microphone.id)
 		compare(SettingsCpp.playbackDevice.id, speaker.id)
-		waitForRendering(host)
+		host.Window.window.update()
+		verify(waitForRendering(host))
 		choose(part(host, "inputAudioDeviceCBox"), entry => entry.id === "Null: null")
 		choose(part(host, "outputAudioDeviceCBox"), entry => entry.id === "Null: null")
 		tryVerify(() => PanelCalls.callDevices()[0] === "Null: null" && PanelCalls.callDevices()[1] === "Null: null", 5000)

@@ -57,7 +57,9 @@ TestCase {
 	function shoot(window, name) {
 		for (const theme of ["light", "dark"]) {
 			DefaultStyle.themeMode = theme
-			waitForRendering(window.contentItem)
+			// A frame asked for: with nothing changed (the theme already set) none would come.
+			window.contentItem.Window.window.update()
+			verify(waitForRendering(window.contentItem))
 			const path = Participants.shotPath(name + "-" + theme)
 			if (path.length > 0)
 				grabImage(window.contentItem).save(path)
@@ -79,7 +81,8 @@ TestCase {
 		const list = find(page, "participantListView")
 		tryCompare(list, "count", 3, 10000)
 		// Drawn: the page has the panel's room.
-		waitForRendering(window.contentItem)
+		window.contentItem.Window.window.update()
+		verify(waitForRendering(window.contentItem))
 		verify(panel.contentItemHeight > 0)
 		compare(page.height, panel.contentItemHeight)
 		verify(list.height > 0)

@@ -106,7 +106,9 @@ TestCase {
 			return
 		for (const theme of ["light", "dark"]) {
 			DefaultStyle.themeMode = theme
-			waitForRendering(window.contentItem)
+			// A frame asked for: with nothing changed (the theme already set) none would come.
+			window.contentItem.Window.window.update()
+			verify(waitForRendering(window.contentItem))
 			grabImage(window.contentItem).save(LayoutPeers.shotPath(name + "-" + theme))
 		}
 		DefaultStyle.themeMode = "light"
@@ -115,7 +117,8 @@ TestCase {
 	function test_windowSharedInTheConference() {
 		verify(LayoutPeers.useDefaultAccount())
 		const shared = createTemporaryObject(sharedComponent, testCase)
-		waitForRendering(shared.contentItem)
+		shared.contentItem.Window.window.update()
+		verify(waitForRendering(shared.contentItem))
 		const call = LayoutPeers.conferenceCall(2)
 		verify(call, "ann and bob merged")
 		verify(LayoutPeers.watch("ann") && LayoutPeers.watch("bob"))

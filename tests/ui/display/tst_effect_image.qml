@@ -31,7 +31,9 @@ TestCase {
 		const made = createTemporaryObject(imageComponent, testCase, properties || {})
 		verify(made)
 		tryVerify(() => made.isImageReady, 5000)
-		waitForRendering(made)
+		// The picture's frame may be drawn already: ask for the next rather than wait out the time-out.
+		made.Window.window.update()
+		verify(waitForRendering(made))
 		return made
 	}
 	function centre(made) {

@@ -60,11 +60,13 @@ TestCase {
 	function numberColor(cell) {
 		return cell.children[2].color
 	}
-	// The list slides to a page: wait until it is in place before pointing at it.
+	// The list slides to a page: wait until it is in place before pointing at it. The slide's
+	// last frame may be drawn already, so the wait asks for one more instead of timing out.
 	function showPage(calendar, index) {
 		calendar.currentIndex = index
 		tryCompare(calendar, "contentX", index * calendar.width, 2000)
-		waitForRendering(calendar)
+		calendar.Window.window.update()
+		verify(waitForRendering(calendar), "a frame after the slide")
 	}
 	function header(calendar) {
 		return calendar.currentItem.children[0].children[0]

@@ -55,7 +55,9 @@ TestCase {
 			return
 		for (const theme of ["light", "dark"]) {
 			DefaultStyle.themeMode = theme
-			waitForRendering(host)
+			// A frame asked for: with nothing changed (the theme already set) none would come.
+			host.Window.window.update()
+			verify(waitForRendering(host))
 			const path = LayoutPeers.shotPath(name + "-" + theme)
 			grabImage(host).save(path)
 		}

@@ -373,7 +373,9 @@ TestCase {
 			if (path.length === 0)
 				return
 			DefaultStyle.themeMode = theme
-			waitForRendering(window.contentItem)
+			// A frame asked for: with nothing changed (the theme already set) none would come.
+			window.contentItem.Window.window.update()
+			verify(waitForRendering(window.contentItem))
 			grabImage(window.contentItem).save(path)
 		}
 		DefaultStyle.themeMode = "light"

@@ -43,7 +43,9 @@ TestCase {
 		rejectedSpy.target = dialog
 		dialog.open()
 		tryCompare(dialog, "opened", true)
-		waitForRendering(dialog.contentItem)
+		// The opening's last frame may be drawn already: ask for the next rather than wait out the time-out.
+		dialog.contentItem.Window.window.update()
+		verify(waitForRendering(dialog.contentItem))
 		return dialog
 	}
 	function part(dialog, name) {

@@ -59,7 +59,9 @@ TestCase {
 		const made = createTemporaryObject(toast, testCase, properties || {})
 		made.open()
 		tryCompare(made, "opened", true)
-		waitForRendering(made.contentItem)
+		// The opening's last frame may be drawn already: ask for the next rather than wait out the time-out.
+		made.contentItem.Window.window.update()
+		verify(waitForRendering(made.contentItem))
 		return made
 	}
 
@@ -135,7 +137,8 @@ TestCase {
 		mouseMove(made.contentItem, 5, 5)
 		const closeButton = findChild(made.contentItem, "informationCloseButton")
 		tryCompare(closeButton, "visible", true)
-		waitForRendering(made.contentItem)
+		made.contentItem.Window.window.update()
+		verify(waitForRendering(made.contentItem))
 		mouseClick(closeButton)
 		tryCompare(made, "visible", false, 1000)
 	}
@@ -145,7 +148,8 @@ TestCase {
 		const second = host.show("second")
 		const third = host.show("third")
 		tryCompare(third, "opened", true)
-		waitForRendering(third.contentItem)
+		third.contentItem.Window.window.update()
+		verify(waitForRendering(third.contentItem))
 		verify(first.y > second.y && second.y > third.y, "oldest lowest")
 		compare(first.y + first.height, testCase.height - Utils.getSizeWithScreenRatio(20))
 		compare(second.y + second.height, testCase.height - first.height - 15)
