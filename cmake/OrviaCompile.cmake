@@ -33,14 +33,16 @@ if(ORVIA_SHARED_LIBS AND NOT ORVIA_FUZZ)
 else()
   set(ORVIA_LIBRARY_TYPE STATIC)
 endif()
-# A shared library of ours exports everything, as its static archive did: no export macro, so
-# its objects compile with the same command as the static ones (and hit the same cache entries).
+# A shared library of ours exports everything, as its static archive did. Its objects compile
+# with the same command as the archive's (and hit the same cache entries): no export macro.
 # LOADED_ONLY: a library that no program calls, whose registrations (views, resources) run
 # when it is loaded: Debian's GCC links with --as-needed, which would leave it out.
 function(orvia_library_type target)
   cmake_parse_arguments(L "LOADED_ONLY" "" "" ${ARGN})
   if(ORVIA_LIBRARY_TYPE STREQUAL "SHARED")
-    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+    # Qt gives -fPIC to every object that uses it; CMake's own for a shared library would come
+    # twice on the command line.
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "" POSITION_INDEPENDENT_CODE OFF)
     if(L_LOADED_ONLY)
       target_link_options(${target} INTERFACE LINKER:--no-as-needed)
     endif()
