@@ -58,8 +58,9 @@ foreach(name DefaultStyle Typography FileViewStyle AppIcons)
   set_source_files_properties(view/Style/${name}.qml PROPERTIES QT_QML_SKIP_QMLDIR_ENTRY TRUE)
 endforeach()
 
-add_library(orviadesk_qml ${ORVIA_LIBRARY_TYPE})
-orvia_library_type(orviadesk_qml LOADED_ONLY)
+# An archive even with ORVIA_SHARED_LIBS: as a shared library its compiled views' objects were
+# not found again in the compiler cache by another clone.
+add_library(orviadesk_qml STATIC)
 # Qt's qmlcachegen, run so that its output is the same from build to build.
 get_target_property(ORVIA_QMLCACHEGEN Qt6::qmlcachegen LOCATION)
 # Its libraries name its version in the key of the wrapper's cache.

@@ -35,7 +35,7 @@ else()
 endif()
 # A shared library of ours exports everything, as its static archive did. Its objects compile
 # with the same command as the archive's (and hit the same cache entries): no export macro.
-# LOADED_ONLY: a library that no program calls, whose registrations (views, resources) run
+# LOADED_ONLY: a library that no program calls, whose registrations (resources) run
 # when it is loaded: Debian's GCC links with --as-needed, which would leave it out.
 function(orvia_library_type target)
   cmake_parse_arguments(L "LOADED_ONLY" "" "" ${ARGN})

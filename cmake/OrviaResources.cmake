@@ -133,7 +133,7 @@ add_dependencies(orviadesk orviadesk_sounds)
 install(TARGETS orviadesk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(ORVIA_LIBRARY_TYPE STREQUAL "SHARED")
   # The program's own libraries, in a folder of their own.
-  set(_libs vantrope orviadesk_core orviadesk_qml orviadesk_resources orviadesk_fonts)
+  set(_libs vantrope orviadesk_core orviadesk_resources orviadesk_fonts)
   install(TARGETS ${_libs} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/orviadesk)
   set_target_properties(${_libs} PROPERTIES INSTALL_RPATH "$ORIGIN")
   set_target_properties(orviadesk PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/orviadesk")
