@@ -9,7 +9,8 @@ file(GLOB_RECURSE ORVIA_CORE_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/tool/*.cpp ${PROJECT_SOURCE_DIR}/tool/*.h)
 list(FILTER ORVIA_CORE_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
 
-add_library(orviadesk_core STATIC ${ORVIA_CORE_SOURCES})
+add_library(orviadesk_core ${ORVIA_LIBRARY_TYPE} ${ORVIA_CORE_SOURCES})
+orvia_library_type(orviadesk_core)
 target_include_directories(orviadesk_core PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 target_compile_definitions(orviadesk_core PUBLIC
   APPLICATION_NAME="orviadesk"
@@ -57,6 +58,8 @@ foreach(name DefaultStyle Typography FileViewStyle AppIcons)
   set_source_files_properties(view/Style/${name}.qml PROPERTIES QT_QML_SKIP_QMLDIR_ENTRY TRUE)
 endforeach()
 
+# An archive even with ORVIA_SHARED_LIBS: as a shared library its compiled views' objects were
+# not found again in the compiler cache by another clone.
 add_library(orviadesk_qml STATIC)
 # Qt's qmlcachegen, run so that its output is the same from build to build.
 get_target_property(ORVIA_QMLCACHEGEN Qt6::qmlcachegen LOCATION)

@@ -27,6 +27,28 @@ if(ORVIA_LLD AND NOT ORVIA_TEST_ODR_CHECK)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# The type of our libraries (ORVIA_SHARED_LIBS). The fuzzers' instrumented library stays static.
+if(ORVIA_SHARED_LIBS AND NOT ORVIA_FUZZ)
+  set(ORVIA_LIBRARY_TYPE SHARED)
+else()
+  set(ORVIA_LIBRARY_TYPE STATIC)
+endif()
+# A shared library of ours exports everything, as its static archive did. Its objects compile
+# with the same command as the archive's (and hit the same cache entries): no export macro.
+# LOADED_ONLY: a library that no program calls, whose registrations (resources) run
+# when it is loaded: Debian's GCC links with --as-needed, which would leave it out.
+function(orvia_library_type target)
+  cmake_parse_arguments(L "LOADED_ONLY" "" "" ${ARGN})
+  if(ORVIA_LIBRARY_TYPE STREQUAL "SHARED")
+    # Qt gives -fPIC to every object that uses it; CMake's own for a shared library would come
+    # twice on the command line.
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "" POSITION_INDEPENDENT_CODE OFF)
+    if(L_LOADED_ONLY)
+      target_link_options(${target} INTERFACE LINKER:--no-as-needed)
+    endif()
+  endif()
+endfunction()
+
 # Warnings for our own code; third-party headers come in as system headers.
 function(orvia_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)

@@ -29,7 +29,24 @@ function(orvia_add_big_resources target name qrc)
     DEPENDS ${name}_pass1 $<TARGET_OBJECTS:${name}_pass1> ${qrc} ${arg_DEPENDS} Qt6::rcc VERBATIM)
   add_custom_target(${name}_rcc DEPENDS ${object})
   add_dependencies(${target} ${name}_rcc)
-  target_link_libraries(${target} INTERFACE ${object})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY")
+    target_link_libraries(${target} PRIVATE ${object})
+  else()
+    target_link_libraries(${target} INTERFACE ${object})
+  endif()
+endfunction()
+
+# Shared, the resources are linked once, into a library of their own, instead of into every
+# program (ORVIA_SHARED_LIBS); it holds nothing but their objects.
+function(orvia_resource_library target)
+  if(ORVIA_LIBRARY_TYPE STREQUAL "SHARED")
+    add_library(${target} SHARED)
+    set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+    orvia_library_type(${target} LOADED_ONLY)
+  else()
+    add_library(${target} ${ARGN})
+  endif()
 endfunction()
 
 file(GLOB ORVIA_TS_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/languages/*.ts)
@@ -37,7 +54,7 @@ file(GLOB_RECURSE ORVIA_DATA_FILES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_D
   ${PROJECT_SOURCE_DIR}/data/image/*.svg ${PROJECT_SOURCE_DIR}/data/image/*.png
   ${PROJECT_SOURCE_DIR}/data/licenses/* ${PROJECT_SOURCE_DIR}/data/assistant/*.rc)
 
-add_library(orviadesk_resources STATIC)
+orvia_resource_library(orviadesk_resources STATIC)
 target_link_libraries(orviadesk_resources PUBLIC Qt6::Core)
 qt_add_resources(orviadesk_resources orviadesk_data PREFIX "/" BASE ${PROJECT_SOURCE_DIR}
   FILES ${ORVIA_DATA_FILES})
@@ -91,8 +108,13 @@ list(JOIN _font_entries "\n" _font_entries)
 file(CONFIGURE OUTPUT ${_font_dir}/fonts.qrc
   CONTENT "<RCC>\n  <qresource prefix=\"/\">\n${_font_entries}\n  </qresource>\n</RCC>\n")
 
-add_library(orviadesk_fonts INTERFACE)
-target_link_libraries(orviadesk_fonts INTERFACE Qt6::Core)
+orvia_resource_library(orviadesk_fonts INTERFACE)
+get_target_property(_fonts_type orviadesk_fonts TYPE)
+if(_fonts_type STREQUAL "SHARED_LIBRARY")
+  target_link_libraries(orviadesk_fonts PUBLIC Qt6::Core)
+else()
+  target_link_libraries(orviadesk_fonts INTERFACE Qt6::Core)
+endif()
 # Fonts are compressed already: rcc's compression of them (seconds of zstd in each pass) never
 # reaches its threshold, and the object is the same without it.
 orvia_add_big_resources(orviadesk_fonts orviadesk_font_files ${_font_dir}/fonts.qrc NO_COMPRESS DEPENDS ${_font_files})
@@ -109,4 +131,11 @@ add_custom_command(OUTPUT ${ORVIA_SOUND_FILES}
 add_custom_target(orviadesk_sounds DEPENDS ${ORVIA_SOUND_FILES})
 add_dependencies(orviadesk orviadesk_sounds)
 install(TARGETS orviadesk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(ORVIA_LIBRARY_TYPE STREQUAL "SHARED")
+  # The program's own libraries, in a folder of their own.
+  set(_libs vantrope orviadesk_core orviadesk_resources orviadesk_fonts)
+  install(TARGETS ${_libs} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/orviadesk)
+  set_target_properties(${_libs} PROPERTIES INSTALL_RPATH "$ORIGIN")
+  set_target_properties(orviadesk PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/orviadesk")
+endif()
 install(FILES ${ORVIA_SOUND_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/sounds/vantrope)

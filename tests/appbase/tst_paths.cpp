@@ -15,6 +15,9 @@
 namespace {
 // Child modes of this executable, chosen by ORVIA_PATHS_CHILD.
 int runChild(const QString &mode) {
+	// Only the answer goes to the standard output: not the lines of the program's logger, which
+	// comes with the core's library.
+	qInstallMessageHandler(nullptr);
 	if (mode == "package") {
 		QTextStream out(stdout);
 		out << AppPaths::getPackageDir().absolutePath() << '\n'
