@@ -141,8 +141,10 @@ TestCase {
 		          bubblesHeld(list).length + " held for " + bubblesInUse(list) + " rows")
 		// Up to the oldest message, the pages above coming in on the way.
 		const seen = new Set(bubblesHeld(list))
-		for (let step = 0; step < 500 && !(list.atYBeginning && list.count === 60); ++step) {
-			if (list.atYBeginning) {
+		// A page that came in puts its rows above the top the view reached, so the walk goes on until
+		// the oldest row is laid out, not until the top is reached.
+		for (let step = 0; step < 500 && textAt(list, 59) !== "received 0"; ++step) {
+			if (list.atYBeginning && list.count < 60) {
 				const had = list.count
 				tryVerify(() => list.count > had)
 			}
@@ -150,7 +152,7 @@ TestCase {
 			waitForRendering(list)
 			bubblesHeld(list).forEach(bubble => seen.add(bubble))
 		}
-		tryVerify(() => textAt(list, 59) === "received 0", 5000, textAt(list, 59))
+		compare(textAt(list, 59), "received 0")
 		verify(seen.size < bubblesInUse(list) + 10, seen.size + " bubbles made to scroll through " + list.count + " rows")
 	}
 
