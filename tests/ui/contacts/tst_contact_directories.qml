@@ -106,7 +106,10 @@ TestCase {
 		tryCompare(page.contactList, "loading", false, 10000)
 		return page
 	}
+	// Laid out first: until its next layout the list still holds the items of rows that left, at
+	// their old places.
 	function names(section) {
+		section.forceLayout()
 		const found = []
 		for (let i = 0; i < section.count; ++i)
 			found.push(section.itemAtIndex(i) ? section.itemAtIndex(i).displayName : "?")

@@ -32,10 +32,15 @@ TestCase {
 		tryCompare(list, "loading", false, 10000)
 		return list
 	}
-	// The list makes its rows at its next layout after its count changes.
+	// The list makes its rows at its next layout after its count changes. Until that layout it
+	// still holds the items of rows that left, at their old places, their index already -1 and
+	// their contact gone: laid out first, it holds only the rows of its model.
 	function rowAt(section, index) {
 		let row = null
-		tryVerify(() => (row = section.itemAtIndex(index)) !== null, 5000)
+		tryVerify(() => {
+			section.forceLayout()
+			return (row = section.itemAtIndex(index)) !== null
+		}, 5000)
 		return row
 	}
 	function rows(section) {
@@ -79,9 +84,7 @@ TestCase {
 		compare(searchSpy.count, 1)
 		tryCompare(list, "loading", false, 10000)
 		tryCompare(s.contacts, "count", 1)
-		// Rows are made at the list's next layout, after its count.
-		tryVerify(() => s.contacts.itemAtIndex(0) !== null)
-		const bob = s.contacts.itemAtIndex(0)
+		const bob = rowAt(s.contacts, 0)
 		compare(bob.displayName, "Bob Dale")
 		// The address that matched, with the typed letters in bold.
 		compare(bob.addressFromFilter, "sip:robert@127.0.0.1")

@@ -59,12 +59,17 @@ TestCase {
 	function contactsSection(page) {
 		return findChild(page.contactList, "contactsList")
 	}
+	// Laid out first: until its next layout the list still holds the items of rows that left.
 	function rowAt(section, index) {
 		let row = null
-		tryVerify(() => (row = section.itemAtIndex(index)) !== null, 5000)
+		tryVerify(() => {
+			section.forceLayout()
+			return (row = section.itemAtIndex(index)) !== null
+		}, 5000)
 		return row
 	}
 	function rowNames(section) {
+		section.forceLayout()
 		const names = []
 		for (let i = 0; i < section.count; ++i)
 			names.push(section.itemAtIndex(i) ? section.itemAtIndex(i).displayName : "?")

@@ -40,24 +40,28 @@ public:
 	Focus focus;
 	QSharedPointer<CallList> list;
 
-	// The group `subject` of this user with `names`, once each of them is in it.
+	// The group `subject` of this user with `names`, once each of them is in it. Its conversation is
+	// made from the joined room: one made before would take the state and the joined members in two
+	// posts, and a view opened between them would see the members change.
 	Q_INVOKABLE QObject *group(const QString &subject, const QStringList &names) {
 		const auto members = addresses(names);
-		auto chat = fromSipThread([subject, members]() -> QSharedPointer<ChatCore> {
-			auto room = groupchats::createGroup(core(), subject, members);
-			return room ? ChatCore::create(room) : nullptr;
-		});
-		if (!chat) return nullptr;
+		const auto room =
+		    fromSipThread([subject, members]() { return groupchats::createGroup(core(), subject, members); });
+		if (!room) return nullptr;
+		const auto state = [room]() { return fromSipThread([room]() { return room->getState(); }); };
 		const bool joined = QTest::qWaitFor(
 		    [&]() {
-			    if (chat->getChatRoomState() != VantropeEnums::ChatRoomState::Created) return false;
+			    if (state() != vantrope::ChatRoom::State::Created) return false;
 			    for (const auto &name : names)
 				    if (!roomOf(name, subject)) return false;
 			    return true;
 		    },
 		    30000);
-		if (!joined) qWarning() << "The group" << subject << "was not joined: state" << int(chat->getChatRoomState());
-		return joined ? new ChatGui(chat) : nullptr;
+		if (!joined) {
+			qWarning() << "The group" << subject << "was not joined: state" << int(state());
+			return nullptr;
+		}
+		return new ChatGui(fromSipThread([room]() { return ChatCore::create(room); }));
 	}
 	// The group `subject` that ann makes with this user (not its administrator) and `names`, once
 	// this user is in it.
