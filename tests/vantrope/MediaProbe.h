@@ -4,6 +4,7 @@
 // and the duration, so that a test checks a written file with a reader that is
 // not ours.
 
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,6 +26,8 @@ struct Probe {
 	// Of each track, as the container tells it (Matroska's DURATION tag); -1 when it does not.
 	int audioDurationMs = -1;
 	int videoDurationMs = -1;
+	// The rate readers put the pictures on (ffprobe's r_frame_rate); 0 when none.
+	double videoFramesPerSecond = 0;
 };
 
 // "HH:MM:SS.fraction", as Matroska's DURATION tag holds it; or plain seconds.
@@ -38,9 +41,11 @@ inline int durationTextMs(const QString &text) {
 
 inline Probe probe(const QString &path) {
 	QProcess process;
-	process.start("ffprobe", {"-v", "error", "-show_entries",
-	                          "format=format_name,duration:stream=codec_type,codec_name,duration:stream_tags=DURATION",
-	                          "-of", "json", path});
+	process.start(
+	    "ffprobe",
+	    {"-v", "error", "-show_entries",
+	     "format=format_name,duration:stream=codec_type,codec_name,duration,r_frame_rate:stream_tags=DURATION", "-of",
+	     "json", path});
 	Probe result;
 	if (!process.waitForFinished(15000) || process.exitCode() != 0) return result;
 	const QJsonObject root = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
@@ -54,6 +59,11 @@ inline Probe probe(const QString &path) {
 		int duration = durationTextMs(stream["tags"].toObject()["DURATION"].toString());
 		if (duration < 0) duration = durationTextMs(stream["duration"].toString());
 		(video ? result.videoDurationMs : result.audioDurationMs) = duration;
+		if (video) {
+			const QStringList rate = stream["r_frame_rate"].toString().split('/');
+			if (rate.size() == 2 && rate[1].toDouble() > 0)
+				result.videoFramesPerSecond = rate[0].toDouble() / rate[1].toDouble();
+		}
 	}
 	result.read = !result.format.isEmpty();
 	return result;
@@ -80,6 +90,15 @@ inline std::vector<VideoPacket> videoPackets(const QString &path) {
 		                   packet["data_hash"].toString().section(':', 1).toLower()});
 	}
 	return packets;
+}
+
+// What FFmpeg says, at its error level, when it decodes the whole file; empty when nothing.
+inline QByteArray decodeComplaints(const QString &path) {
+	QProcess decode;
+	decode.start("ffmpeg", {"-v", "error", "-i", path, "-f", "null", "-"});
+	if (!decode.waitForFinished(15000)) return "ffmpeg did not finish";
+	const QByteArray said = decode.readAllStandardError();
+	return decode.exitCode() == 0 || !said.isEmpty() ? said : "ffmpeg failed";
 }
 
 // `seconds` of a 440 Hz tone at `rate`, well above the level of silence.

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <map>
 #include <set>
 
 #include "CallFixtures.h"
@@ -72,12 +73,14 @@ bool writeVideo(const QString &path, int picturesUntilMs = 2000, int largerFromM
 // every 40 ms (picture n at 40 n ms), coded by our VP8 encoder and decoded as a call receives it,
 // each offered with its coded form. The sender makes key frames of `keys`; `withheld` are decoded
 // but not offered, as pictures the decoder uses and does not show; none before `offeredFrom`.
+// Picture n is offered at `stampedAt[n]` ms where given, as a call stamps those that came late.
 struct CodedFeed {
 	int width = 320;
 	int height = 240;
 	std::set<int> keys = {0};
 	std::set<int> withheld;
 	int offeredFrom = 0;
+	std::map<int, int> stampedAt;
 };
 struct CodedRecording {
 	std::vector<QString> md5;        // of each picture's coded bytes
@@ -113,7 +116,9 @@ CodedRecording writeCoded(const QString &path, const CodedFeed &feed) {
 		                                                                    qsizetype(coded.size)),
 		                                            QCryptographicHash::Md5)
 		                       .toHex());
-		if (shown && n >= feed.offeredFrom && !feed.withheld.count(n)) writer.writePicture(decoded, ms, coded);
+		const auto stamp = feed.stampedAt.find(n);
+		if (shown && n >= feed.offeredFrom && !feed.withheld.count(n))
+			writer.writePicture(decoded, stamp == feed.stampedAt.end() ? ms : stamp->second, coded);
 		made.wantsKeyFrame.push_back(writer.wantsKeyFrame());
 	}
 	if (!writer.close()) made.md5.clear();
@@ -267,11 +272,11 @@ private slots:
 		};
 		QTest::newRow("from the first picture") << CodedFeed{} << range(0, 75) << range(50, 75);
 		QTest::newRow("joined between key frames, then a picture lacking")
-		    << CodedFeed{320, 240, {0, 12, 40}, {25}, 5} << both(range(12, 25), range(40, 75))
+		    << CodedFeed{320, 240, {0, 12, 40}, {25}, 5, {}} << both(range(12, 25), range(40, 75))
 		    << both(range(5, 12), range(26, 40));
 		QTest::newRow("a picture the file lacks")
-		    << CodedFeed{320, 240, {0, 30}, {20}, 0} << both(range(0, 20), range(30, 75)) << range(21, 30);
-		QTest::newRow("another size") << CodedFeed{640, 360, {0, 30}, {}, 0} << std::set<int>{} << std::set<int>{};
+		    << CodedFeed{320, 240, {0, 30}, {20}, 0, {}} << both(range(0, 20), range(30, 75)) << range(21, 30);
+		QTest::newRow("another size") << CodedFeed{640, 360, {0, 30}, {}, 0, {}} << std::set<int>{} << std::set<int>{};
 	}
 	void codedPicturesAreKeptAsTheyCame() {
 		QFETCH(CodedFeed, feed);
@@ -327,6 +332,62 @@ private slots:
 			QVERIFY2(stamp && int(stamp->number) == n, qPrintable(QString::number(n)));
 		}
 		player->close();
+	}
+
+	// Pictures stamped close together, by jitter or after a stall, each get a time of their own on
+	// the grid of the rate the file declares: readers that round to it see no two at one time. The
+	// file keeps every one, and they catch up with the sound.
+	void picturesCloseTogetherKeepTimesOfTheirOwn_data() {
+		QTest::addColumn<CodedFeed>("feed");
+		QTest::addColumn<bool>("everyOne"); // else a burst faster than the track, of which it keeps some
+		std::map<int, int> jitter, burst;
+		for (int n = 3; n < 75; n += 7) {
+			jitter[n] = n * 40 + 19; // picture n + 1 comes 2 ms later
+			jitter[n + 1] = n * 40 + 21;
+		}
+		for (const int n : {10, 11, 12, 13, 40, 41, 42})
+			burst[n] = n < 40 ? 520 + n - 10 : 1720 + n - 40; // one a millisecond after the other
+		QTest::newRow("coded, jitter") << CodedFeed{320, 240, {0}, {}, 0, jitter} << true;
+		QTest::newRow("coded, a burst") << CodedFeed{320, 240, {0}, {}, 0, burst} << true;
+		QTest::newRow("encoded, jitter") << CodedFeed{640, 360, {0}, {}, 0, jitter} << true;
+		QTest::newRow("encoded, a burst") << CodedFeed{640, 360, {0}, {}, 0, burst} << false;
+	}
+	void picturesCloseTogetherKeepTimesOfTheirOwn() {
+		QFETCH(CodedFeed, feed);
+		QFETCH(bool, everyOne);
+		const QString file = path(QString("close-%1.mkv").arg(QTest::currentDataTag()).replace(' ', '-'));
+		const auto made = writeCoded(file, feed);
+		QCOMPARE(made.md5.size(), size_t(75));
+
+		QCOMPARE(mediaprobe::decodeComplaints(file), QByteArray());
+		const auto probed = probe(file);
+		QVERIFY2(std::abs(probed.audioDurationMs - probed.videoDurationMs) <= 50,
+		         qPrintable(QString("audio %1, video %2").arg(probed.audioDurationMs).arg(probed.videoDurationMs)));
+		const auto packets = mediaprobe::videoPackets(file);
+		QVERIFY(!packets.empty());
+		const int shift = packets.front().ptsMs;
+		QVERIFY(probed.videoFramesPerSecond > 0);
+		std::set<long> ticks;
+		for (const auto &packet : packets)
+			QVERIFY2(ticks.insert(std::lround(packet.ptsMs * probed.videoFramesPerSecond / 1000.0)).second,
+			         qPrintable(QString("another picture on the tick of %1 ms").arg(packet.ptsMs)));
+		// The encoder's pictures are new ones: only the copies say which were kept.
+		if (feed.width != 320) {
+			QVERIFY2(everyOne == (packets.size() >= 75), qPrintable(QString::number(packets.size())));
+			return;
+		}
+		std::map<QString, int> at;
+		for (const auto &packet : packets)
+			at[packet.md5] = packet.ptsMs - shift;
+		for (int n = 0; n < 75; ++n) {
+			const auto kept = at.find(made.md5[size_t(n)]);
+			QVERIFY2(kept != at.end(), qPrintable(QString("picture %1 lost").arg(n)));
+			// Within half a frame of its stamp; the last of a burst within a frame and a half.
+			const auto stamp = feed.stampedAt.find(n);
+			const int ms = stamp == feed.stampedAt.end() ? n * 40 : stamp->second;
+			QVERIFY2(kept->second >= ms - 20 && kept->second <= ms + 60,
+			         qPrintable(QString("picture %1 at %2 ms, stamped %3").arg(n).arg(kept->second).arg(ms)));
+		}
 	}
 
 	// A video file's pictures in the player's renderer: the first once it is open, the one of

@@ -501,10 +501,7 @@ void TestVideoCall::recordingKeepsThePeersPictures() {
 		QVERIFY2(keys >= 3, qPrintable(QString::number(keys)));
 	}
 	// Another reader decodes it all without a complaint.
-	QProcess decode;
-	decode.start("ffmpeg", {"-v", "error", "-i", recording, "-f", "null", "-"});
-	QVERIFY(decode.waitForFinished(15000) && decode.exitCode() == 0);
-	QCOMPARE(decode.readAllStandardError(), QByteArray());
+	QCOMPARE(mediaprobe::decodeComplaints(recording), QByteArray());
 	// The pictures are stored as they came: each once, on a rising time line.
 	for (size_t i = 1; i < packets.size(); ++i)
 		QVERIFY2(packets[i].ptsMs > packets[i - 1].ptsMs, qPrintable(QString::number(packets[i].ptsMs)));

@@ -18,7 +18,10 @@ namespace {
 constexpr int64_t KeyFrameIntervalMs = 2000;
 } // namespace
 
-// The pictures' track: VP8 at the track's size, on a time line in milliseconds.
+// The pictures' track: VP8 at the track's size, on a time line in milliseconds. Each picture takes a
+// slot of its own on a grid of twice the track's rate, which the file declares as its rate: readers
+// that put the pictures on the grid of that rate (FFmpeg does) see no two at the same time, as they
+// did with pictures a jitter apart or stamped within one frame. Half frames let a burst catch up.
 struct VideoTrack {
 	AVStream *stream = nullptr;
 	AvCodecContextPtr codec;
@@ -26,6 +29,9 @@ struct VideoTrack {
 	// The last picture written, at the track's size: repeated at the end of the sound.
 	VideoPicture last;
 	int64_t lastPts = -1;
+	// The latest time asked for, before it went to its slot: one no later is out of order.
+	int64_t lastAtMs = -1;
+	int slotsPerSecond = 60;
 	int64_t frameMs = 33;
 	// The newest packet waits for the next, or for the end of the sound: the last one must end
 	// with it, however late its picture came.
@@ -42,6 +48,14 @@ struct VideoTrack {
 	bool copyable = false;
 	// Its own pictures after copies: the encoder's next one must not refer to its older ones.
 	bool encoderNeedsKey = false;
+
+	int64_t slotMs(int64_t slot) const { return (slot * 1000 + slotsPerSecond / 2) / slotsPerSecond; }
+	int64_t nearestSlot(int64_t ms) const { return (ms * slotsPerSecond + 500) / 1000; }
+	// The last slot that starts no later than `ms`.
+	int64_t slotBefore(int64_t ms) const { return ms * slotsPerSecond / 1000; }
+	int64_t lastSlot() const { return lastPts < 0 ? -1 : nearestSlot(lastPts); }
+	// The first free slot from `atMs` on.
+	int64_t slotFor(int64_t atMs) const { return std::max(nearestSlot(atMs), lastSlot() + 1); }
 };
 
 struct MediaFileWriter::Output {
@@ -150,6 +164,8 @@ struct MediaFileWriter::Output {
 		if (!track->stream) return fail("no stream", AVERROR(ENOMEM));
 		avcodec_parameters_from_context(track->stream->codecpar, context);
 		track->stream->time_base = context->time_base;
+		track->slotsPerSecond = 2 * fps;
+		track->stream->avg_frame_rate = {track->slotsPerSecond, 1};
 		track->frameMs = 1000 / fps;
 		PictureConverter::allocate(track->last, context->width, context->height);
 		std::fill(track->last.y.begin(), track->last.y.end(), uint8_t(16));
@@ -160,7 +176,7 @@ struct MediaFileWriter::Output {
 	}
 
 	// `picture` is at the track's size.
-	void encodePicture(const VideoPicture &picture, int64_t atMs) {
+	void encodePicture(const VideoPicture &picture, int64_t slot) {
 		VideoTrack &track = *video;
 		AVFrame *f = track.frame.get();
 		if (!f->data[0]) {
@@ -186,8 +202,8 @@ struct MediaFileWriter::Output {
 			for (int row = 0; row < rows[plane]; ++row)
 				std::memcpy(f->data[plane] + ptrdiff_t(row) * f->linesize[plane],
 				            planes[plane] + ptrdiff_t(row) * strides[plane], size_t(strides[plane]));
-		f->pts = atMs;
-		track.lastPts = atMs;
+		f->pts = track.slotMs(slot);
+		track.lastPts = f->pts;
 		if (const int error = avcodec_send_frame(track.codec.get(), f); error < 0) {
 			fail("cannot encode a picture", error);
 			return;
@@ -198,7 +214,8 @@ struct MediaFileWriter::Output {
 	// Never dropped, unlike a picture to encode: the ones after it refer to it.
 	void copyPicture(const CodedPicture &coded, int64_t atMs) {
 		VideoTrack &track = *video;
-		atMs = std::max(atMs, track.lastPts + 1);
+		track.lastAtMs = std::max(track.lastAtMs, atMs);
+		atMs = track.slotMs(track.slotFor(atMs));
 		if (track.holding) releaseHeld(std::max<int64_t>(1, atMs - track.held->pts));
 		AVPacket *packet = track.held.get();
 		av_packet_unref(packet);
@@ -229,15 +246,17 @@ struct MediaFileWriter::Output {
 		startVideo(1);
 		// A copied picture cannot be encoded again: it lasts to the end instead.
 		if (!track.copying && track.lastPts + track.frameMs < endMs)
-			encodePicture(track.last, std::max(track.lastPts + 1, endMs - track.frameMs));
+			encodePicture(track.last, track.slotFor(endMs - track.frameMs));
 		avcodec_send_frame(track.codec.get(), nullptr);
 		drainVideo();
 		// A picture that came after the last sound is moved back into it: pictures are stamped
 		// ahead of the sound written so far, by up to a sound frame.
 		if (!track.holding) return;
 		AVPacket &last = *track.held;
-		const int64_t latest = std::max(track.writtenPts + 1, endMs - 1);
-		if (last.pts > latest) last.pts = last.dts = latest;
+		if (last.pts > endMs - 1) {
+			const int64_t after = track.writtenPts < 0 ? 0 : track.nearestSlot(track.writtenPts) + 1;
+			last.pts = last.dts = track.slotMs(std::max(after, track.slotBefore(endMs - 1)));
+		}
 		releaseHeld(track.copying ? std::max<int64_t>(1, endMs - last.pts)
 		                          : std::clamp<int64_t>(endMs - last.pts, 1, track.frameMs));
 	}
@@ -370,13 +389,16 @@ bool MediaFileWriter::close() {
 void MediaFileWriter::writePicture(const VideoPicture &picture, int64_t atMs) {
 	if (!mOutput || mOutput->failed || !mOutput->video || !PictureConverter::isWhole(picture)) return;
 	VideoTrack &track = *mOutput->video;
-	if (atMs <= track.lastPts) return;
+	if (atMs <= track.lastAtMs) return;
+	// Pictures faster than the track's rate: it keeps what it can show, none a frame past its moment.
+	if (track.slotFor(atMs) > track.nearestSlot(atMs) + 2) return;
+	track.lastAtMs = atMs;
 	mOutput->startVideo(atMs);
 	if (picture.width == track.last.width && picture.height == track.last.height)
 		track.last = picture;
 	else
 		track.last = PictureConverter::scaled(picture, track.last.width, track.last.height);
-	mOutput->encodePicture(track.last, atMs);
+	mOutput->encodePicture(track.last, track.slotFor(atMs));
 }
 
 void MediaFileWriter::writePicture(const VideoPicture &picture, int64_t atMs, const CodedPicture &coded) {

@@ -31,8 +31,10 @@ public:
 	// Samples come at `rate`. False when the file cannot be made; a WAV file takes no pictures.
 	bool open(const std::string &path, int rate, const VideoTrackFormat &video = {});
 	void write(const int16_t *samples, size_t count);
-	// The picture shown from `atMs` on, on the sound's time line; scaled to the track's size. One
-	// no later than the last is dropped. The track starts black, and its last picture lasts to
+	// The picture shown from `atMs` on, on the sound's time line; scaled to the track's size. It goes
+	// to the first free half frame of the track's rate from its moment on. One no later than the last
+	// is dropped, and one that would go more than a frame late (pictures faster than the track's
+	// rate, unless kept as they came). The track starts black, and its last picture lasts to
 	// the end of the sound. Where `coded` is VP8 at the track's size and a key frame, or the
 	// next picture after one kept so, its bytes go in as they are and `picture` is not encoded.
 	void writePicture(const VideoPicture &picture, int64_t atMs, const CodedPicture &coded);
