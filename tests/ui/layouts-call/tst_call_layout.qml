@@ -28,11 +28,6 @@ TestCase {
 		}
 	}
 
-	Component {
-		id: spyComponent
-		SignalSpy {}
-	}
-
 	function cleanup() {
 		LayoutPeers.hangUp()
 		DefaultStyle.themeMode = "light"
@@ -199,39 +194,6 @@ TestCase {
 			compare(part(cells.itemAtIndex(i), "gridTile" + i), tiles[i], "tile " + i + " is not made again")
 		tryVerify(() => cells.itemAtIndex(3) !== null)
 		compare(part(layout, "preview").visible, false)
-	}
-
-	// A call outside any conference gets its view between frames; moved on before it is made (a
-	// call merged at once), the view is dropped unfinished, and the call shown again gets it.
-	function test_answeredCallViewIsMadeBetweenFrames() {
-		verify(LayoutPeers.useDefaultAccount())
-		const host = createTemporaryObject(layoutComponent, testCase)
-		const layout = host.layout
-		const call = LayoutPeers.conferenceCall(2)
-		verify(call, "ann and bob merged")
-		layout.call = call
-		requestLayout(call, VantropeEnums.ConferenceLayout.Grid)
-		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid")
-		const grid = view(layout)
-		const carl = LayoutPeers.answeredCall("carl")
-		verify(carl, "carl's call runs")
-		const loader = part(layout, "callLayout")
-		const loads = createTemporaryObject(spyComponent, testCase, {target: loader, signalName: "loaded"})
-
-		layout.call = carl
-		compare(loader.status, Loader.Loading, "not made in one go")
-		compare(layout.shownView, null)
-		layout.call = call
-		compare(view(layout), grid, "the grid at once")
-		compare(loader.status, Loader.Null)
-		waitForRendering(host)
-		waitForRendering(host)
-		compare(loads.count, 0, "the speaker view was never finished")
-
-		layout.call = carl
-		tryVerify(() => viewName(layout) === "activeSpeakerLayout", 10000, "carl's call on its own")
-		tryCompare(part(view(layout), "noCameraLayout"), "visible", false, 10000)
-		compare(part(layout, "preview").visible, true)
 	}
 
 	// The call the grid shows leaves the conference: the grid goes unseen with its tiles, and the

@@ -92,9 +92,6 @@ Item {
 		if (callLayout.sourceComponent !== view) {
 			console.debug("new source is different from the current one, update it")
 			callLayout.sourceComponent = undefined
-			// A call outside any conference is often one just answered, which a merge may take into
-			// the conference a moment later: its view is made between frames, and dropped unfinished.
-			callLayout.asynchronous = !shown
 			callLayout.sourceComponent = view
 		}
 	}
