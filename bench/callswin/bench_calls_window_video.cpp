@@ -37,8 +37,10 @@
 #include "vantrope/Core.h"
 #include "vantrope/video/VideoRenderer.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -46,6 +48,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -58,8 +61,24 @@ namespace {
 
 int gDivisor = 1;
 
+// Both wait as the program's event loop does, handling each event as it comes: QTest's waits
+// sleep 10 ms between batches of events, which delays every post and every frame asked for.
 template <class Condition> bool waitFor(Condition condition, int timeoutMs = 20000) {
-	return QTest::qWaitFor(condition, timeoutMs);
+	QDeadlineTimer deadline(timeoutMs);
+	// Looks again now and then: some conditions change in other threads without an event here.
+	QTimer look;
+	look.start(10);
+	while (!condition()) {
+		if (deadline.hasExpired()) return false;
+		QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	}
+	return true;
+}
+void runFor(int ms) {
+	QEventLoop loop;
+	QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+	loop.exec();
 }
 
 QString videoSection(int width, int height, int fps) {
@@ -194,7 +213,7 @@ bool measure(const char *name, QQuickWindow *window, int seconds, int expectedRe
 		std::fprintf(stderr, "%s: %d renderers of %d\n", name, received().renderers, expectedRenderers);
 		return false;
 	}
-	QTest::qWait(1000);
+	runFor(1000);
 	std::atomic<int> swaps{0};
 	const auto connection = QObject::connect(
 	    window, &QQuickWindow::frameSwapped, window, [&swaps]() { ++swaps; }, Qt::DirectConnection);
@@ -205,7 +224,7 @@ bool measure(const char *name, QQuickWindow *window, int seconds, int expectedRe
 	const double processBefore = bench::ProcessUsage::of(getpid()).cpuSeconds;
 	QElapsedTimer wall;
 	wall.start();
-	QTest::qWait(seconds * 1000);
+	runFor(seconds * 1000);
 	const double elapsed = double(wall.nsecsElapsed()) / 1e9;
 	const double gui = (bench::threadCpuMs() - guiBefore) / 1000;
 	const double render = threadsCpuSeconds("QSGRenderThread") - renderBefore;
