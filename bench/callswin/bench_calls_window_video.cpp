@@ -8,8 +8,8 @@
 // to the tiles' renderers per second (what was received), and the GUI thread's share of one core,
 // with the render thread's, Mesa's rasteriser threads' and the whole process's beside it. Then
 //  (c) a peer's running video call merged into that conference, in rounds: from the conference's
-//      device-added event in the SIP thread to the first frame the window swaps after the new
-//      tile's renderer holds a picture (a frame late at most), the peer removed after each round.
+//      device-added event in the SIP thread to the swap of the first frame made with the new tile
+//      on screen and a picture in its renderer, the peer removed after each round.
 // The peers run in a thread of their own.
 //   tests/run-test xvfb build/bench/bench_calls_window_video [seconds] [peers] [divisor] [joins]
 // (defaults 10, 8, 1 and 10; the sizes are divided by the divisor: the smoke run is tiny)
@@ -44,6 +44,7 @@
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +54,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -276,18 +278,58 @@ qint64 now() {
 	return std::chrono::steady_clock::now().time_since_epoch().count();
 }
 
-// Whether the tile of the device whose address holds `user` has a picture in its renderer.
-bool tileHasPicture(const QString &user) {
+// Whether `item` is drawn: it and every item above it visible and not fully transparent (a
+// camera item itself is never drawn: the tile's pieces show its texture).
+bool onScreen(const QQuickItem *item) {
+	for (; item; item = item->parentItem())
+		if (!item->isVisible() || item->opacity() <= 0) return false;
+	return true;
+}
+
+// Whether a camera item on screen of the kind at `location` chosen by `of` has a picture in its
+// renderer.
+template <class Choice> bool videoShown(int location, Choice of) {
 	QMutexLocker locker(&CameraGui::rendererTableMutex);
 	for (auto it = CameraGui::rendererTable.cbegin(); it != CameraGui::rendererTable.cend(); ++it) {
-		if (it.key()->getWindowIdLocation() != CameraGui::DeviceVideo) continue;
-		const auto *device = it.key()->getParticipantDeviceGui();
-		if (!device || !device->getCore() || !device->getCore()->getAddress().contains(user)) continue;
+		if (it.key()->getWindowIdLocation() != location || !of(it.key())) continue;
+		if (!onScreen(it.key()->parentItem())) continue;
 		if (const auto *renderer = dynamic_cast<const vantrope::internal::VideoRenderer *>(it.value()))
 			if (renderer->output()->presented() > 0) return true;
 	}
 	return false;
 }
+
+// The first frame the window swaps that was made with `shows` true, read once the window has
+// synchronised it (the GUI thread still waits; the tiles' renderers hold what they draw): its
+// time once swapped, in the render thread.
+class FrameWatch {
+public:
+	FrameWatch(QQuickWindow *window, std::function<bool()> shows) : mShows(std::move(shows)) {
+		const auto synced = [this]() { mShowing = mShows(); };
+		mSync = QObject::connect(window, &QQuickWindow::afterSynchronizing, window, synced, Qt::DirectConnection);
+		mSwap = QObject::connect(
+		    window, &QQuickWindow::frameSwapped, window,
+		    [this]() {
+			    if (mShowing && !mSwapped) mSwapped = now();
+		    },
+		    Qt::DirectConnection);
+	}
+	~FrameWatch() {
+		QObject::disconnect(mSync);
+		QObject::disconnect(mSwap);
+	}
+	qint64 swapped() const { return mSwapped; }
+	bool wait() {
+		return waitFor([this]() { return mSwapped != 0; });
+	}
+
+private:
+	std::function<bool()> mShows;
+	std::atomic<bool> mShowing{false};
+	std::atomic<qint64> mSwapped{0};
+	QMetaObject::Connection mSync;
+	QMetaObject::Connection mSwap;
+};
 
 // The peer at `index` joins the conference of `first`'s call `rounds` times; the delays printed.
 bool joins(QQuickWindow *window, PeerThread &peers, size_t index, const QSharedPointer<CallCore> &first, int rounds) {
@@ -299,24 +341,22 @@ bool joins(QQuickWindow *window, PeerThread &peers, size_t index, const QSharedP
 		event = QObject::connect(model.get(), &ConferenceModel::participantDeviceAdded, model.get(),
 		                         [told](const ConferenceModel::Device &) { told->store(now()); });
 	});
-	// Checked in the GUI thread as soon as each swap is known there.
-	qint64 shown = 0;
-	const auto swaps = QObject::connect(
-	    window, &QQuickWindow::frameSwapped, window,
-	    [&]() {
-		    if (!shown && told->load() && tileHasPicture(user)) shown = now();
-	    },
-	    Qt::QueuedConnection);
 	std::vector<double> delays;
 	auto list = App::getInstance()->getCallList();
 	for (int round = 0; round < rounds; ++round) {
 		const int before = list->rowCount();
 		if (!answer(peers, index)) return complain("the joining peer's call did not run");
 		told->store(0);
-		shown = 0;
+		// The new tile on screen with a picture, in a frame made after the event.
+		FrameWatch tile(window, [&]() {
+			return told->load() && videoShown(CameraGui::DeviceVideo, [&user](const CameraGui *item) {
+				       const auto *device = item->getParticipantDeviceGui();
+				       return device && device->getCore() && device->getCore()->getAddress().contains(user);
+			       });
+		});
 		emit list->lMergeAll();
-		if (!waitFor([&]() { return shown != 0; })) return complain("the joining peer's tile drew nothing");
-		delays.push_back(double(shown - told->load()) / 1e6);
+		if (!tile.wait()) return complain("the joining peer's tile drew nothing");
+		delays.push_back(double(tile.swapped() - told->load()) / 1e6);
 		bench::inSipThread([model, user]() {
 			const auto conference = model->getMonitor();
 			for (const auto &call : conference->getCalls())
@@ -325,7 +365,6 @@ bool joins(QQuickWindow *window, PeerThread &peers, size_t index, const QSharedP
 		});
 		if (!waitFor([&]() { return list->rowCount() == before; })) return complain("the joining peer did not leave");
 	}
-	QObject::disconnect(swaps);
 	bench::inSipThread([&]() { QObject::disconnect(event); });
 	std::sort(delays.begin(), delays.end());
 	std::printf("%-30s tile's first frame after the event: median %6.1f ms, p90 %6.1f ms, max %6.1f ms (%zu)\n",
