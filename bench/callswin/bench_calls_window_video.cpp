@@ -7,9 +7,11 @@
 // For each, over the seconds measured: the window's frames drawn per second, the pictures handed
 // to the tiles' renderers per second (what was received), and the GUI thread's share of one core,
 // with the render thread's, Mesa's rasteriser threads' and the whole process's beside it. Then
-//  (c) a peer's running video call merged into that conference, in rounds: from the conference's
-//      device-added event in the SIP thread to the swap of the first frame made with the new tile
-//      on screen and a picture in its renderer, the peer removed after each round.
+//  (c) a peer's running video call merged into that conference, in rounds: answered here and
+//      merged once the window has shown its video (the program merges from a button of that
+//      window), from the conference's device-added event in the SIP thread to the swap of the
+//      first frame made with the new tile on screen and a picture in its renderer, the peer
+//      removed after each round.
 // The peers run in a thread of their own.
 //   tests/run-test xvfb build/bench/bench_calls_window_video [seconds] [peers] [divisor] [joins]
 // (defaults 10, 8, 1 and 10; the sizes are divided by the divisor: the smoke run is tiny)
@@ -345,7 +347,16 @@ bool joins(QQuickWindow *window, PeerThread &peers, size_t index, const QSharedP
 	auto list = App::getInstance()->getCallList();
 	for (int round = 0; round < rounds; ++round) {
 		const int before = list->rowCount();
-		if (!answer(peers, index)) return complain("the joining peer's call did not run");
+		const auto call = answer(peers, index);
+		if (!call) return complain("the joining peer's call did not run");
+		// Merged as the program merges, from the window once it has shown the call: merged at
+		// once, the join waited for the call's first picture and the first frame of its view.
+		FrameWatch callShown(window, [&call]() {
+			return videoShown(CameraGui::CallVideo, [&call](const CameraGui *item) {
+				return item->getCallGui() && item->getCallGui()->getCore() == call.get();
+			});
+		});
+		if (!callShown.wait()) return complain("the joining peer's call showed no video");
 		told->store(0);
 		// The new tile on screen with a picture, in a frame made after the event.
 		FrameWatch tile(window, [&]() {
