@@ -307,12 +307,13 @@ template <class Choice> bool videoShown(int location, Choice of) {
 class FrameWatch {
 public:
 	FrameWatch(QQuickWindow *window, std::function<bool()> shows) : mShows(std::move(shows)) {
-		const auto synced = [this]() { mShowing = mShows(); };
+		// Synchronising runs while the GUI thread waits, never beside the destructor; a swap may.
+		const auto synced = [this, frame = mFrame]() { frame->showing = mShows(); };
 		mSync = QObject::connect(window, &QQuickWindow::afterSynchronizing, window, synced, Qt::DirectConnection);
 		mSwap = QObject::connect(
 		    window, &QQuickWindow::frameSwapped, window,
-		    [this]() {
-			    if (mShowing && !mSwapped) mSwapped = now();
+		    [frame = mFrame]() {
+			    if (frame->showing && !frame->swapped) frame->swapped = now();
 		    },
 		    Qt::DirectConnection);
 	}
@@ -320,15 +321,18 @@ public:
 		QObject::disconnect(mSync);
 		QObject::disconnect(mSwap);
 	}
-	qint64 swapped() const { return mSwapped; }
+	qint64 swapped() const { return mFrame->swapped; }
 	bool wait() {
-		return waitFor([this]() { return mSwapped != 0; });
+		return waitFor([this]() { return mFrame->swapped != 0; });
 	}
 
 private:
+	struct Frame {
+		std::atomic<bool> showing{false};
+		std::atomic<qint64> swapped{0};
+	};
 	std::function<bool()> mShows;
-	std::atomic<bool> mShowing{false};
-	std::atomic<qint64> mSwapped{0};
+	const std::shared_ptr<Frame> mFrame = std::make_shared<Frame>();
 	QMetaObject::Connection mSync;
 	QMetaObject::Connection mSwap;
 };
