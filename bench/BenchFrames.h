@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <memory>
 
 namespace bench {
 
@@ -69,9 +70,13 @@ template <class Done> bool framesUntil(QQuickWindow *window, qint64 start, Done 
 template <class Done> qint64 firstFrameWhen(QQuickWindow *window, qint64 start, Done done) {
 	std::atomic<bool> ready{false}, synced{false};
 	std::atomic<qint64> swappedAt{-1};
+	// Whether frames are still asked for; read by calls queued before the wait ends.
+	const auto asking = std::make_shared<std::atomic<bool>>(true);
 	QEventLoop loop;
 	const auto starting = QObject::connect(window, &QQuickWindow::afterAnimating, window, [&]() {
-		if (!ready && done()) ready = true;
+		if (ready || !done()) return;
+		ready = true;
+		*asking = false;
 	});
 	const auto syncing = QObject::connect(
 	    window, &QQuickWindow::afterSynchronizing, window, [&]() { synced = ready.load(); }, Qt::DirectConnection);
@@ -83,12 +88,19 @@ template <class Done> qint64 firstFrameWhen(QQuickWindow *window, qint64 start, 
 			    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
 	    },
 	    Qt::DirectConnection);
-	// Frames go on until then: the view may wait for another thread between two of them.
-	const auto again =
-	    QObject::connect(window, &QQuickWindow::afterAnimating, window, &QQuickWindow::update, Qt::QueuedConnection);
+	// Frames go on until then: the view may wait for another thread between two of them. None is
+	// asked for once the frame that ends the wait has started: drawn while the caller goes on, it
+	// only delayed what the caller measured next.
+	const auto again = QObject::connect(
+	    window, &QQuickWindow::afterAnimating, window,
+	    [window, asking]() {
+		    if (*asking) window->update();
+	    },
+	    Qt::QueuedConnection);
 	QTimer::singleShot(std::max<qint64>(0, (start + kViewWithinNs - nowNs()) / 1'000'000), &loop, &QEventLoop::quit);
 	window->update();
 	loop.exec();
+	*asking = false;
 	for (const auto &connection : {starting, syncing, swapping, again})
 		QObject::disconnect(connection);
 	return swappedAt.load();

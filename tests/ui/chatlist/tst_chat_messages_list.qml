@@ -215,6 +215,42 @@ TestCase {
 		compare(list.itemAtIndex(1).nextChatMessage.core.utf8Text, "sent 3")
 	}
 
+	// After a change of conversation the rows beyond the edges are bound once it has stayed on view:
+	// the frames after its first bind nothing more, a conversation left meanwhile never binds them,
+	// and the one that stays does once the delay is over.
+	function test_switchBindsTheRowsBeyondTheEdgesOnceItStays() {
+		const first = ChatPeers.conversation("buffer-first-peer", 30, 0)
+		const other = ChatPeers.conversation("buffer-other-peer", 30, 0)
+		verify(first && other)
+		const list = createTemporaryObject(listComponent, testCase, { _bufferDelay: 3600000, chat: first })
+		tryVerify(() => !list.loading && list.count > 0)
+		const buffer = list.cacheBuffer
+		verify(buffer > 0)
+		list.forceLayout()
+		const withEdges = bubblesInUse(list)
+		const window = testCase.Window.window
+		let swapped = 0
+		const count = () => ++swapped
+		window.frameSwapped.connect(count)
+		for (const chat of [other, first]) {
+			list.chat = chat
+			tryVerify(() => !list.loading && textAt(list, 0) === "sent 29")
+			for (let frame = 0; frame < 3; ++frame) {
+				const had = swapped
+				window.update()
+				tryVerify(() => swapped > had)
+			}
+			compare(list.cacheBuffer, 0)
+			const shown = bubblesInUse(list)
+			verify(shown > 0 && shown < withEdges, shown + " rows bound, " + withEdges + " with the edges")
+		}
+		window.frameSwapped.disconnect(count)
+		list._bufferDelay = 1
+		tryCompare(list, "cacheBuffer", buffer)
+		list.forceLayout()
+		compare(bubblesInUse(list), withEdges)
+	}
+
 	// The bubbles taken over keep their text views, which show the other conversation's texts.
 	function test_switchShowsTheOtherTextsInTheSameViews() {
 		const list = openList(4, 0).list

@@ -33,11 +33,14 @@ ListView {
 	property bool _contentOverflows: false
 	property bool _slowLoading: false
 	// The rows kept beyond the edges wait while a change of conversation is on its way: it binds
-	// the rows it shows, and the kept ones come once its first frame is drawn. Bound in the same
-	// go, they were a third of its bubbles; and the first change after the view opened, while the
-	// view was still filling that margin, made them anew.
+	// the rows it shows, and the kept ones come once the conversation has stayed on view a while
+	// after its first frame. Bound in the same go, they were a third of its bubbles; the first
+	// change after the view opened, while the view was still filling that margin, made them anew;
+	// and bound on its next frame, they and the frame drawn for them delayed the change after it
+	// when the user stepped through conversations.
 	property int _viewBuffer: -1
-	property int _framesToBuffer: -1
+	property bool _awaitingFirstFrame: false
+	property alias _bufferDelay: bufferTimer.interval
 	// Where the content was, to tell a jump from a scroll; and whether the view is placing a page
 	// it was just given, whose bubbles the next change of conversation takes over.
 	property real _lastContentY: 0
@@ -117,18 +120,18 @@ ListView {
 	}
 	onSearchMessageByIdRequested: id => eventLogProxy.findChatMessageById(id)
 
-	// Counted from the frame that starts next, the first to show the other conversation: the kept
-	// rows are bound as the one after it starts.
+	// Counted from the frame that starts next, the first to show the other conversation.
 	Connections {
-		target: mainItem._framesToBuffer > 0 ? mainItem.Window.window : null
+		target: mainItem._awaitingFirstFrame ? mainItem.Window.window : null
 		function onAfterAnimating() {
-			if (--mainItem._framesToBuffer > 0) {
-				mainItem.Window.window.update()
-				return
-			}
-			mainItem._framesToBuffer = -1
-			mainItem.cacheBuffer = mainItem._viewBuffer
+			mainItem._awaitingFirstFrame = false
+			bufferTimer.restart()
 		}
+	}
+	Timer {
+		id: bufferTimer
+		interval: 300
+		onTriggered: mainItem.cacheBuffer = mainItem._viewBuffer
 	}
 	Connections {
 		target: mainItem.chat ? mainItem.chat.core : null
@@ -145,7 +148,8 @@ ListView {
 		displayItemsStep: 20
 		onChatAboutToChange: {
 			mainItem.loading = true
-			mainItem._framesToBuffer = -1
+			mainItem._awaitingFirstFrame = false
+			bufferTimer.stop()
 			if (mainItem.count === 0 || mainItem.cacheBuffer === 0) return
 			mainItem._viewBuffer = mainItem.cacheBuffer
 			mainItem.cacheBuffer = 0
@@ -167,7 +171,7 @@ ListView {
 			markIndexAsRead(index)
 			if (mainItem._viewBuffer <= 0 || mainItem.cacheBuffer !== 0) return
 			if (mainItem.Window.window) {
-				mainItem._framesToBuffer = 2
+				mainItem._awaitingFirstFrame = true
 				mainItem.Window.window.update()
 			} else {
 				mainItem.cacheBuffer = mainItem._viewBuffer
