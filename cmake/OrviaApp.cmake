@@ -78,6 +78,7 @@ qt_add_qml_module(orviadesk_qml
   QML_FILES ${ORVIA_QML_FILES})
 target_link_libraries(orviadesk_qml PUBLIC Qt6::Qml Qt6::Quick)
 orvia_qml_pch(orviadesk_qml)
+orvia_unity(orviadesk_qml GENERATED "/\\.rcc/qmlcache/.*_(qml|js)\\.cpp$")
 
 add_executable(orviadesk ${PROJECT_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(orviadesk PRIVATE orviadesk_core orviadesk_qml orviadesk_resources orviadesk_fonts)
