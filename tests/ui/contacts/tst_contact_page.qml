@@ -363,6 +363,9 @@ TestCase {
 		const page = openPage()
 		const contacts = contactsSection(page)
 		tryCompare(contacts, "count", 2, 10000)
+		// Down goes to the search bar only once it shows, which the page's own count of its rows
+		// brings a turn of the event loop after the rows.
+		tryCompare(findChild(page, "contactSearchBar"), "visible", true, 5000)
 		page.forceActiveFocus(Qt.TabFocusReason)
 		verify(findChild(page, "createContactButton").activeFocus)
 		key(Qt.Key_Down)
