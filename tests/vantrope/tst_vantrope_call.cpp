@@ -1,4 +1,3 @@
-#include <QFileInfo>
 #include <QLibrary>
 #include <QTest>
 
@@ -106,14 +105,8 @@ void TestCall::twoCoresHoldAnAudioCall() {
 	QVERIFY(alice.events->saw(Call::State::Connected));
 	QCOMPARE(QString::fromStdString(outgoing->getCurrentParams()->getUsedAudioPayloadType()->getMimeType()), codec);
 	incoming->startRecording();
-	// The recording takes a frame at each of bob's ticks, and a stalled machine skips ticks: its
-	// length is counted in the packets bob sends, one a tick, from figures made once it records.
-	// Those made before the file was opened are all in after one more iteration.
-	QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(recording), 5000);
-	bob.core()->iterate();
-	const auto openedStats = incoming->getAudioStats();
-	QTRY_VERIFY_WITH_TIMEOUT(incoming->getAudioStats() != openedStats, 5000);
-	const uint64_t sentRecording = incoming->getAudioStats()->getRtpPacketsSent();
+	const auto sentRecording = audioSentOnceRecording(bob, incoming, recording);
+	QVERIFY(sentRecording);
 
 	// The tone sent by alice is played at bob's side.
 	QTRY_VERIFY_WITH_TIMEOUT(incoming->getAudioStats()->getRtpPacketsReceived() > 20, 5000);
@@ -121,7 +114,7 @@ void TestCall::twoCoresHoldAnAudioCall() {
 	QTRY_VERIFY_WITH_TIMEOUT(outgoing->getRecordVolume() > -30.f, 5000);
 	QVERIFY(incoming->getAudioStats()->getDownloadBandwidth() > 0.f);
 	QTRY_VERIFY_WITH_TIMEOUT(outgoing->getAudioStats()->getRtpPacketsReceived() > 20, 5000);
-	QTRY_VERIFY_WITH_TIMEOUT(incoming->getAudioStats()->getRtpPacketsSent() >= sentRecording + 60, 5000);
+	QTRY_VERIFY_WITH_TIMEOUT(incoming->getAudioStats()->getRtpPacketsSent() >= *sentRecording + 60, 5000);
 
 	QCOMPARE(outgoing->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
