@@ -334,6 +334,8 @@ private slots:
 		QQuickItem *number = nullptr;
 		QTRY_VERIFY((number = visualChild(main->contentItem(), "preDialNumberField")) && number->hasActiveFocus());
 		QCOMPARE(number->property("text").toString(), address);
+		// Bob took the meeting's calls before: the one to answer is the next he is offered.
+		const size_t offered = mBob.events->created.size();
 		QTest::keyClick(main, Qt::Key_Return);
 
 		QTRY_VERIFY_WITH_TIMEOUT(calls() && calls()->isVisible(), 10000);
@@ -342,7 +344,7 @@ private slots:
 		QVERIFY(callOf(window)->getCore()->getRemoteAddress().startsWith(address));
 		QCOMPARE(visualChild(window->contentItem(), "callStatusText")->property("text").toString(), "Outgoing call");
 		QTRY_COMPARE(search->property("text").toString(), QString());
-		QTRY_VERIFY_WITH_TIMEOUT(!mBob.events->created.empty(), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(mBob.events->created.size() > offered, 10000);
 		QCOMPARE(mBob.events->created.back()->accept(), 0);
 		QTRY_COMPARE_WITH_TIMEOUT(stateOf(window), VantropeEnums::CallState::StreamsRunning, 10000);
 		auto *duration = visualChild(window->contentItem(), "callDurationText");

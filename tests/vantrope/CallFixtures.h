@@ -5,11 +5,13 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "TestPeers.h"
 #include "vantrope/Account.h"
@@ -126,6 +128,19 @@ struct Peer {
 		return params ? core()->inviteAddressWithParams(address, params) : core()->inviteAddress(address);
 	}
 };
+
+// A recording takes a frame of sound at each tick of the call's audio, and a stalled machine skips
+// ticks (they start again from now): how long it is shows in the packets the call sends, one a
+// tick, not in the time waited. The count of them in figures made once the recording's file is
+// open; those made before it are all in after one more iteration. nullopt if the file never came.
+inline std::optional<uint64_t> audioSentOnceRecording(Peer &peer, const std::shared_ptr<vantrope::Call> &call,
+                                                      const QString &file) {
+	if (!QTest::qWaitFor([&]() { return QFileInfo::exists(file); }, 5000)) return std::nullopt;
+	peer.core()->iterate();
+	const auto opened = call->getAudioStats();
+	if (!QTest::qWaitFor([&]() { return call->getAudioStats() != opened; }, 5000)) return std::nullopt;
+	return call->getAudioStats()->getRtpPacketsSent();
+}
 
 // Video both ways with the camera, the microphone off: quiet until a test lets the peer speak, so
 // that a conference's speaker is the one the test chose.

@@ -105,6 +105,8 @@ void TestCall::twoCoresHoldAnAudioCall() {
 	QVERIFY(alice.events->saw(Call::State::Connected));
 	QCOMPARE(QString::fromStdString(outgoing->getCurrentParams()->getUsedAudioPayloadType()->getMimeType()), codec);
 	incoming->startRecording();
+	const auto sentRecording = audioSentOnceRecording(bob, incoming, recording);
+	QVERIFY(sentRecording);
 
 	// The tone sent by alice is played at bob's side.
 	QTRY_VERIFY_WITH_TIMEOUT(incoming->getAudioStats()->getRtpPacketsReceived() > 20, 5000);
@@ -112,7 +114,7 @@ void TestCall::twoCoresHoldAnAudioCall() {
 	QTRY_VERIFY_WITH_TIMEOUT(outgoing->getRecordVolume() > -30.f, 5000);
 	QVERIFY(incoming->getAudioStats()->getDownloadBandwidth() > 0.f);
 	QTRY_VERIFY_WITH_TIMEOUT(outgoing->getAudioStats()->getRtpPacketsReceived() > 20, 5000);
-	QTest::qWait(1200);
+	QTRY_VERIFY_WITH_TIMEOUT(incoming->getAudioStats()->getRtpPacketsSent() >= *sentRecording + 60, 5000);
 
 	QCOMPARE(outgoing->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);

@@ -483,7 +483,10 @@ void TestVideoCall::recordingKeepsThePeersPictures() {
 	QTRY_VERIFY_WITH_TIMEOUT(atBob.pictures() >= 5, 10000);
 	call.incoming->startRecording();
 	const uint64_t before = atBob.pictures();
+	const auto sentRecording = audioSentOnceRecording(call.bob, call.incoming, recording);
+	QVERIFY(sentRecording);
 	QTRY_VERIFY_WITH_TIMEOUT(atBob.pictures() >= before + (dropOneIn ? 90 : 45), 20000);
+	QTRY_VERIFY_WITH_TIMEOUT(call.incoming->getAudioStats()->getRtpPacketsSent() >= *sentRecording + 70, 5000);
 	QCOMPARE(call.outgoing->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(call.incoming->getState(), Call::State::Released, 5000);
 

@@ -3,6 +3,7 @@ import QtTest
 import Vantrope
 import SettingsCpp
 import OrviaTest
+import "../fixtures/shown.js" as Shown
 
 // The contacts page and the top bar's suggestions over slapd (LDAP) and radicale
 // (a CardDAV book) configured as the settings pages configure them: which
@@ -148,7 +149,7 @@ TestCase {
 		verify(names(contacts).indexOf("Local Lou") === -1)
 		compare(suggestions.count, 0)
 		// Its details: the numbers the directory gives.
-		mouseClick(contacts.itemAtIndex(names(contacts).indexOf("Person 2")), 120, 20)
+		Shown.clickShown(testCase, contacts.itemAtIndex(names(contacts).indexOf("Person 2")), 120, 20)
 		let details = null
 		tryVerify(() => (details = page.rightPanelStackView.currentItem) && details.objectName === "contactDetail", 5000)
 		const addresses = findChild(details, "addrList")
@@ -207,7 +208,7 @@ TestCase {
 		let other = null
 		tryVerify(() => (other = contacts.itemAtIndex(at === 0 ? 1 : 0)) !== null, 5000)
 		compare(row.height, other.height)
-		mouseClick(row, 120, 20)
+		Shown.clickShown(testCase, row, 120, 20)
 		let details = null
 		tryVerify(() => (details = page.rightPanelStackView.currentItem) && details.objectName === "contactDetail", 5000)
 		const name = findChild(details, "contactName")

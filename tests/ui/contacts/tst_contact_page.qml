@@ -3,6 +3,7 @@ import QtTest
 import Vantrope
 import SettingsCpp
 import OrviaTest
+import "../fixtures/shown.js" as Shown
 
 // The contacts page in the main window, over the local store and an account
 // registered to kamailio: empty book, creating, editing, details and their
@@ -59,13 +60,16 @@ TestCase {
 	function contactsSection(page) {
 		return findChild(page.contactList, "contactsList")
 	}
-	// Laid out first: until its next layout the list still holds the items of rows that left.
+	// Laid out first: until its next layout the list still holds the items of rows that left. Then
+	// placed: the search bar that shows with the first contact moves the sections down at the next
+	// layout, which would take a click away from the row.
 	function rowAt(section, index) {
 		let row = null
 		tryVerify(() => {
 			section.forceLayout()
 			return (row = section.itemAtIndex(index)) !== null
 		}, 5000)
+		Shown.settle(testCase, row)
 		return row
 	}
 	function rowNames(section) {
@@ -359,6 +363,9 @@ TestCase {
 		const page = openPage()
 		const contacts = contactsSection(page)
 		tryCompare(contacts, "count", 2, 10000)
+		// Down goes to the search bar only once it shows, which the page's own count of its rows
+		// brings a turn of the event loop after the rows.
+		tryCompare(findChild(page, "contactSearchBar"), "visible", true, 5000)
 		page.forceActiveFocus(Qt.TabFocusReason)
 		verify(findChild(page, "createContactButton").activeFocus)
 		key(Qt.Key_Down)

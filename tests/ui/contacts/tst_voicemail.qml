@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Vantrope
 import OrviaTest
+import "../fixtures/shown.js" as Shown
 
 // The top bar's voicemail button on message summaries that sipp sends for each
 // account: the count summed over the accounts, and what a click does with one
@@ -42,10 +43,10 @@ TestCase {
 	function countText(button) {
 		return findChild(button, "voicemailCount")
 	}
-	// The button shown at last takes its place in the bar at the next layout: clicked only then.
+	// The button shown at last takes its place in the bar at the next layout, and the bar in the
+	// window at theirs: clicked only then.
 	function clickWhenPlaced(button) {
-		waitForItemPolished(button.parent)
-		mouseClick(findChild(button, "voicemailButton"))
+		Shown.clickShown(testCase, findChild(button, "voicemailButton"))
 	}
 
 	function test_oneAccountCallsItsVoicemail() {
