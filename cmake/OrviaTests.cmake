@@ -181,17 +181,21 @@ function(orvia_add_test name)
   # object's time went to the same headers. In a batch a fixture class of one source, holding
   # a helper of that source's anonymous namespace, is no longer in the main file, which GCC
   # would report.
-  # Not under ThreadSanitizer: Qt 6.4 starts a program through clone() with the parent's
+  # Under ThreadSanitizer the batches keep the sources' order, and so the order in which the
+  # test's registered classes run: Qt 6.4 starts a program through clone() with the parent's
   # memory shared, which GCC's sanitizer does not follow, and after it the sanitizer can miss
   # the order of the main thread's accesses and another thread's, even under one mutex (a
-  # QProcess start, a thread and a std::mutex alone show it). The batched tst_account and
-  # tst_chat report such races on the main thread's stack, on locals that a blocking call's
-  # job uses in the SIP thread (tst_account: once the devices tests, which start a server, ran
-  # before the model tests); their sources compiled one by one do not.
-  if(NOT ORVIA_TSAN)
+  # QProcess start, a thread and a std::mutex alone show it). Batched in name order, tst_account
+  # and tst_chat reported such races on the main thread's stack, on locals that a blocking
+  # call's job uses in the SIP thread (tst_account: once the devices tests, which start a
+  # server, ran before the model tests). The tests' own code is unoptimised there, so a batch
+  # leaves their frames as they were.
+  if(ORVIA_TSAN)
+    orvia_unity(${name} IN_ORDER)
+  else()
     orvia_unity(${name})
-    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   set_target_properties(${name} PROPERTIES ORVIA_TEST_IN_PASS ${in_pass} ORVIA_TEST_PROGRAM "${program}")
   if(NOT in_pass)
     return()
@@ -232,9 +236,10 @@ endfunction()
 # batch. Only tests with the same settings share a batch (their definitions but the entry point,
 # options, include folders, libraries and precompiled header): each batch is compiled in its
 # first test's target, which takes the others' sources, and renames each test's main() in turn.
-# Not under ThreadSanitizer, for the reason given in orvia_add_test.
+# Each test still runs only its own main(); under ThreadSanitizer as well, since a batch of
+# tests changes no test's own order (orvia_add_test).
 function(_orvia_batch_folder_tests program_target members)
-  if(ORVIA_TSAN OR NOT ORVIA_UNITY)
+  if(NOT ORVIA_UNITY)
     return()
   endif()
   set(keys "")

@@ -37,6 +37,17 @@ TestCase {
 		waitForRendering(page)
 		return page
 	}
+	// A frame drawn after `page` was made. While an attempt runs, its progress bar animates and
+	// the events never run out: waitForRendering() sees the frame only once its time-out is over.
+	function waitForFrame(page) {
+		const window = page.Window.window
+		let drawn = false
+		const onDrawn = () => { drawn = true }
+		window.frameSwapped.connect(onDrawn)
+		window.update()
+		tryVerify(() => drawn, 5000)
+		window.frameSwapped.disconnect(onDrawn)
+	}
 	function child(page, name) {
 		const item = findChild(page, name)
 		verify(item, name)
@@ -360,7 +371,9 @@ TestCase {
 	function test_newPageShowsTheRunningAttempt() {
 		const first = makePage()
 		startSilentAttempt(first)
-		const second = makePage()
+		const second = createTemporaryObject(pageComponent, testCase)
+		verify(second)
+		waitForFrame(second)
 		verify(second.connecting)
 		verify(child(second, "sipCancelButton").visible)
 	}
