@@ -211,7 +211,9 @@ void Call::applyAudioDevices(const std::shared_ptr<AudioDevice> &input, const st
 	for (const auto &[device, current] : {std::pair{input, &mInputDevice}, std::pair{output, &mOutputDevice}}) {
 		if (!device || device == *current) continue;
 		*current = device;
-		mListeners.notify([&](CallListener &listener) { listener.onAudioDeviceChanged(self, device); });
+		// Captured by name: clang 14 (the fuzzers' compiler) cannot capture a structured binding.
+		const std::shared_ptr<AudioDevice> &changed = device;
+		mListeners.notify([&](CallListener &listener) { listener.onAudioDeviceChanged(self, changed); });
 	}
 }
 
