@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <algorithm>
 
 // A list model over items of type T, one row per item. Every change is one
 // bracketed notification: a batch of items is a single insertion.
@@ -101,10 +102,13 @@ public:
 	// list is reloaded.
 	template <class KeyOf> void updateItems(const QList<T> &items, KeyOf keyOf) {
 		using Key = decltype(keyOf(items.value(0)));
+		// Sized once: grown key by key, the sets of a list of thousands were rehashed again and again.
 		QSet<Key> wanted;
+		wanted.reserve(items.size());
 		for (const auto &item : items)
 			wanted.insert(keyOf(item));
 		QSet<Key> present;
+		present.reserve(mList.size());
 		for (const auto &item : std::as_const(mList))
 			present.insert(keyOf(item));
 		if (wanted.size() != items.size() || present.size() != mList.size()) {
@@ -121,8 +125,14 @@ public:
 			while (first > 0 && !wanted.contains(keyOf(mList.at(first - 1))))
 				--first;
 			beginRemoveRows(QModelIndex(), first, row);
-			for (int i = row; i >= first; --i)
-				present.remove(keyOf(mList.takeAt(i)));
+			for (int i = first; i <= row; ++i)
+				present.remove(keyOf(mList.at(i)));
+			{
+				// A run at once: row by row, the tail moved again for each row (milliseconds for a
+				// search of thousands that keeps few). Released once they have left the list.
+				const QList<T> leaving(mList.cbegin() + first, mList.cbegin() + row + 1);
+				mList.remove(first, row - first + 1);
+			}
 			endRemoveRows();
 			row = first - 1;
 		}
@@ -134,8 +144,9 @@ public:
 				while (last + 1 < items.size() && !present.contains(keyOf(items.at(last + 1))))
 					++last;
 				beginInsertRows(QModelIndex(), row, last);
-				for (int i = row; i <= last; ++i)
-					mList.insert(i, items.at(i));
+				// The tail moved once for the whole run.
+				mList.insert(row, last - row + 1, T());
+				std::copy(items.cbegin() + row, items.cbegin() + last + 1, mList.begin() + row);
 				endInsertRows();
 				row = last + 1;
 				continue;
