@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
-#include <algorithm>
 
 // A list model over items of type T, one row per item. Every change is one
 // bracketed notification: a batch of items is a single insertion.
@@ -144,9 +143,8 @@ public:
 				while (last + 1 < items.size() && !present.contains(keyOf(items.at(last + 1))))
 					++last;
 				beginInsertRows(QModelIndex(), row, last);
-				// The tail moved once for the whole run.
-				mList.insert(row, last - row + 1, T());
-				std::copy(items.cbegin() + row, items.cbegin() + last + 1, mList.begin() + row);
+				for (int i = row; i <= last; ++i)
+					mList.insert(i, items.at(i));
 				endInsertRows();
 				row = last + 1;
 				continue;
