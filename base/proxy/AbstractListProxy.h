@@ -101,10 +101,13 @@ public:
 	// list is reloaded.
 	template <class KeyOf> void updateItems(const QList<T> &items, KeyOf keyOf) {
 		using Key = decltype(keyOf(items.value(0)));
+		// Sized once: grown key by key, the sets of a list of thousands were rehashed again and again.
 		QSet<Key> wanted;
+		wanted.reserve(items.size());
 		for (const auto &item : items)
 			wanted.insert(keyOf(item));
 		QSet<Key> present;
+		present.reserve(mList.size());
 		for (const auto &item : std::as_const(mList))
 			present.insert(keyOf(item));
 		if (wanted.size() != items.size() || present.size() != mList.size()) {
@@ -121,8 +124,14 @@ public:
 			while (first > 0 && !wanted.contains(keyOf(mList.at(first - 1))))
 				--first;
 			beginRemoveRows(QModelIndex(), first, row);
-			for (int i = row; i >= first; --i)
-				present.remove(keyOf(mList.takeAt(i)));
+			for (int i = first; i <= row; ++i)
+				present.remove(keyOf(mList.at(i)));
+			{
+				// A run at once: row by row, the tail moved again for each row (milliseconds for a
+				// search of thousands that keeps few). Released once they have left the list.
+				const QList<T> leaving(mList.cbegin() + first, mList.cbegin() + row + 1);
+				mList.remove(first, row - first + 1);
+			}
 			endRemoveRows();
 			row = first - 1;
 		}

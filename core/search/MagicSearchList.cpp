@@ -282,7 +282,8 @@ void MagicSearchList::setResults(const QList<QSharedPointer<FriendCore>> &contac
 	// Kept records keep their rows; the others come and go row by row. The proxies order and page
 	// the rows once, when all of them are in.
 	mIsUpdating = true;
-	updateItems(items);
+	// Keyed by address: a key copied into the sets is then no reference taken and dropped.
+	updateItems(items, [](const QSharedPointer<QObject> &item) { return item.get(); });
 	mIsUpdating = false;
 	emit isUpdatingChanged();
 	// A kept record is wired to this list already, for as long as it lives: a record dropped

@@ -283,6 +283,8 @@ void TestLdap::directoriesAreKeptInTheConfiguration() {
 void TestLdap::searchesOverPlainAndTls_data() {
 	QTest::addColumn<QString>("transport");
 	QTest::newRow("plain") << "plain";
+	// The authority file named is gone: a plain connection needs none.
+	QTest::newRow("plain, no authority file") << "plain-noca";
 	QTest::newRow("StartTLS") << "starttls";
 	QTest::newRow("LDAPS") << "ldaps";
 	// Verification switched off: an authority nobody trusts is accepted.
@@ -294,7 +296,8 @@ void TestLdap::searchesOverPlainAndTls() {
 	auto params = mDirectory->getLdapRemoteContactDirectory();
 	params->setServerUrl(
 	    (transport.startsWith("ldaps") || transport == "unchecked" ? mSlapd.tlsUrl() : mSlapd.url()).toStdString());
-	params->enableTls(transport != "plain");
+	params->enableTls(!transport.startsWith("plain"));
+	if (transport == "plain-noca") mCore->setRootCa(mDir.filePath("slapd/gone.pem").toStdString());
 	if (transport == "unchecked") {
 		params->setServerCertificatesVerificationMode(Ldap::CertVerificationMode::Disabled);
 		mCore->setRootCa(mDir.filePath("slapd/rogue.pem").toStdString());

@@ -3,6 +3,7 @@
 #include <ldap.h>
 #include <sstream>
 #include <strings.h>
+#include <unistd.h>
 
 namespace vantrope::directory {
 
@@ -68,7 +69,10 @@ std::string LdapConnection::connect(const Settings &settings) {
 	const int require = ldapSettings.verification == Ldap::CertVerificationMode::Disabled ? LDAP_OPT_X_TLS_NEVER
 	                                                                                      : LDAP_OPT_X_TLS_DEMAND;
 	ldap_set_option(raw, LDAP_OPT_X_TLS_REQUIRE_CERT, &require);
-	if (!settings.rootCa.empty()) ldap_set_option(raw, LDAP_OPT_X_TLS_CACERTFILE, settings.rootCa.c_str());
+	// A missing file would fail the context below, and with it plain connections that need no
+	// authority: the system's authorities are trusted then, as by the program's other TLS clients.
+	if (!settings.rootCa.empty() && access(settings.rootCa.c_str(), R_OK) == 0)
+		ldap_set_option(raw, LDAP_OPT_X_TLS_CACERTFILE, settings.rootCa.c_str());
 	// The options above apply to this connection alone.
 	const int server = 0;
 	if (ldap_set_option(raw, LDAP_OPT_X_TLS_NEWCTX, &server) != LDAP_OPT_SUCCESS) return "TLS is not available";

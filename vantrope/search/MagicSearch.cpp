@@ -1,6 +1,7 @@
 #include "vantrope/MagicSearch.h"
 
 #include <QString>
+#include <utility>
 
 #include "vantrope/Core.h"
 #include "vantrope/RemoteContactDirectory.h"
@@ -45,7 +46,9 @@ void MagicSearch::getContactsListAsync(const std::string &filter, const std::str
 void MagicSearch::deliver(std::list<std::shared_ptr<SearchResult>> results, const std::list<Source> &cut,
                           const std::list<std::shared_ptr<RemoteContactDirectory>> &directoriesWithMore) {
 	mRun.reset();
-	mLastSearch = std::move(results);
+	// The answer before is let go once the listeners have this one: over a large address book,
+	// freeing it first kept them waiting for milliseconds.
+	const auto previous = std::exchange(mLastSearch, std::move(results));
 	mLastSearchComplete = true;
 	const auto self = shared_from_this();
 	mListeners.notify([&](MagicSearchListener &listener) {
@@ -59,7 +62,7 @@ void MagicSearch::deliver(std::list<std::shared_ptr<SearchResult>> results, cons
 }
 
 void MagicSearch::deliverEarly(std::list<std::shared_ptr<SearchResult>> results) {
-	mLastSearch = std::move(results);
+	const auto previous = std::exchange(mLastSearch, std::move(results));
 	mLastSearchComplete = false;
 	const auto self = shared_from_this();
 	mListeners.notify([&](MagicSearchListener &listener) { listener.onSearchResultsReceived(self); });

@@ -91,6 +91,9 @@ private:
 	// The first entries: those of the local sources.
 	size_t mLocalEntries = 0;
 	size_t mDirectoriesPending = 0;
+	// The local entries were handed over, and the sources they left out.
+	bool mAnsweredEarly = false;
+	int mEarlyCutFlags = 0;
 	std::list<std::shared_ptr<RemoteContactDirectory>> mDirectoriesWithMore;
 };
 
