@@ -12,7 +12,8 @@
 //      window), from the conference's device-added event in the SIP thread to the swap of the
 //      first frame made with the new tile on screen and a picture in its renderer, the peer
 //      removed after each round.
-// The peers run in a thread of their own.
+// The peers run in a thread of their own, on the cores the program was not given if any: run it
+// on a few cores (taskset) so that their work does not count as the program's.
 //   tests/run-test xvfb build/bench/bench_calls_window_video [seconds] [peers] [divisor] [joins]
 // (defaults 10, 8, 1 and 10; the sizes are divided by the divisor: the smoke run is tiny)
 #include "../ProcessUsage.h"
@@ -58,6 +59,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <sched.h>
 #include <unistd.h>
 #include <vector>
 
@@ -103,12 +105,29 @@ void filmHere(int width, int height, int fps) {
 	});
 }
 
+// The cores this process was not given (taskset), if any.
+cpu_set_t otherCores() {
+	cpu_set_t given, others;
+	CPU_ZERO(&others);
+	if (sched_getaffinity(0, sizeof given, &given) != 0) return others;
+	for (int cpu = 0, count = int(sysconf(_SC_NPROCESSORS_ONLN)); cpu < count && cpu < CPU_SETSIZE; ++cpu)
+		if (!CPU_ISSET(cpu, &given)) CPU_SET(cpu, &others);
+	return others;
+}
+
 // Peer cores iterated in a thread of their own: the GUI thread's figure is the window's alone.
+// The peers stand for other machines: when the program was given some of the cores, they run on
+// the others (every thread they start inherits this one's cores), so that the program's cores do
+// the program's work, not the encoding and decoding of eight more parties.
 class PeerThread {
 public:
 	PeerThread() {
 		mThread.start();
 		mContext.moveToThread(&mThread);
+		run([]() {
+			const cpu_set_t others = otherCores();
+			if (CPU_COUNT(&others) > 0) sched_setaffinity(0, sizeof others, &others);
+		});
 	}
 	~PeerThread() {
 		run([this]() { peers.clear(); });
