@@ -84,6 +84,12 @@ class TestUtilsCodecs : public QObject {
 			cores << row.value<PayloadTypeGui *>()->getCore();
 		return cores;
 	}
+	// The one codec to download, when it is H.264; else null.
+	DownloadablePayloadTypeCore *offeredH264(PayloadTypeProxy &proxy) {
+		const auto offered = rows(proxy, PayloadTypeProxy::Video | PayloadTypeProxy::Downloadable);
+		auto *h264 = offered.size() == 1 ? qobject_cast<DownloadablePayloadTypeCore *>(offered.first()) : nullptr;
+		return h264 && h264->getMimeType() == "H264" ? h264 : nullptr;
+	}
 	// The SDP of the INVITE of a call to sipp, which refuses it.
 	QByteArray offeredSdp() {
 		testpeers::Sipp sipp;
@@ -427,11 +433,8 @@ private slots:
 		emptyCodecs();
 		QVERIFY(!offersH264());
 		PayloadTypeProxy proxy;
-		const auto offered = rows(proxy, PayloadTypeProxy::Video | PayloadTypeProxy::Downloadable);
-		QCOMPARE(offered.size(), 1);
-		auto *h264 = qobject_cast<DownloadablePayloadTypeCore *>(offered.first());
+		auto *h264 = offeredH264(proxy);
 		QVERIFY(h264);
-		QCOMPARE(h264->getMimeType(), QString("H264"));
 		QCOMPARE(h264->property("canDownload").toBool(), false);
 		QSignalSpy downloadError(h264, &DownloadablePayloadTypeCore::downloadError);
 		QSignalSpy extractError(h264, &DownloadablePayloadTypeCore::extractError);
@@ -464,11 +467,8 @@ private slots:
 		emptyCodecs();
 		QVERIFY(!offersH264());
 		PayloadTypeProxy proxy;
-		const auto offered = rows(proxy, PayloadTypeProxy::Video | PayloadTypeProxy::Downloadable);
-		QCOMPARE(offered.size(), 1);
-		auto *h264 = qobject_cast<DownloadablePayloadTypeCore *>(offered.first());
+		auto *h264 = offeredH264(proxy);
 		QVERIFY(h264);
-		QCOMPARE(h264->getMimeType(), QString("H264"));
 		QSignalSpy extracted(h264, &DownloadablePayloadTypeCore::extractSuccess);
 		QSignalSpy loaded(h264, &DownloadablePayloadTypeCore::loaded);
 		QVERIFY(QMetaObject::invokeMethod(h264, "downloadAndExtract"));
