@@ -68,6 +68,7 @@ private slots:
 	void peerTypingRunsOutAtItsRefresh();
 	void noticeFromAPeerWithoutARoomMakesNone_data();
 	void noticeFromAPeerWithoutARoomMakesNone();
+	void fromWithoutASchemeIsRefused();
 	void messageToAPeerThatIsGoneIsNotDelivered();
 	void brokenBodiesAreRefused_data();
 	void brokenBodiesAreRefused();
@@ -221,6 +222,21 @@ void TestChat::noticeFromAPeerWithoutARoomMakesNone() {
 	const auto history = rooms.front()->getHistory();
 	QCOMPARE(history.size(), size_t(1));
 	QCOMPARE(firstText(history.front()->getChatMessage()), QString("Hello"));
+}
+
+// A From without a scheme: libre drops most such requests unanswered before we see them ("<alice@host>"),
+// which RFC 3261 allows; with a port it reads what comes before the colon as the scheme and passes the
+// request on, and we refuse it.
+void TestChat::fromWithoutASchemeIsRefused() {
+	Peer bob;
+	QVERIFY(bob.start(folder(), "bob"));
+	testpeers::RawMessages stranger;
+	const QByteArray to = bob.uri().toUtf8();
+	for (const QByteArray from : {"<alice@127.0.0.1:5060>;tag=1", "alice@127.0.0.1:5060;tag=2"})
+		QCOMPARE(stranger.answer(stranger.send(bob.port, to, "text/plain", "Hello", from)), 400);
+	QCOMPARE(stranger.answer(stranger.send(bob.port, to, "text/plain", "Hello")), 200);
+	QCOMPARE(bob.core()->getChatRooms().size(), size_t(1));
+	QCOMPARE(bob.core()->getChatRooms().front()->getHistorySize(), 1);
 }
 
 void TestChat::messageToAPeerThatIsGoneIsNotDelivered() {
