@@ -154,6 +154,10 @@ public:
 			return placed;
 		});
 	}
+	// How many objects named `name` `root` holds, visual children or not.
+	Q_INVOKABLE int countNamed(QObject *root, const QString &name) const {
+		return root ? int(root->findChildren<QObject *>(name).size()) : 0;
+	}
 	// The tones the peer heard, in order.
 	Q_INVOKABLE QString heard() const { return QString::fromStdString(peer.events->dtmf); }
 	Q_INVOKABLE int peerCalls() const { return peer.core()->getCallsNb(); }

@@ -288,6 +288,33 @@ TestCase {
 		verify(!window.rightPanel.visible)
 	}
 
+	// Each opening of the call list puts a merge button in the header: the page takes it along
+	// when it goes, hidden or replaced.
+	function test_callListLeavesOneMergeButton() {
+		const call = CallsPeer.answeredCall()
+		verify(call, "a running call")
+		const window = openOn(call)
+		tryCompare(bar(window).connectedCallButtons, "visible", true)
+		const callList = bar(window).callListButton
+		const merges = () => CallsPeer.countNamed(window.rightPanel, "mergeCallsButton")
+		for (let i = 0; i < 3; ++i) {
+			mouseClick(callList)
+			compare(pageName(window), "callListPanel")
+			mouseClick(callList)
+			verify(!window.rightPanel.visible)
+		}
+		mouseClick(callList)
+		mouseClick(bar(window).transferCallButton)
+		compare(pageName(window), "callTransferPanel")
+		mouseClick(callList)
+		compare(pageName(window), "callListPanel")
+		compare(window.rightPanel.customHeaderButtons.length, 1)
+		compare(window.rightPanel.customHeaderButtons[0].objectName, "mergeCallsButton")
+		tryVerify(() => merges() === 1, 5000, "one merge button, not " + merges())
+		window.rightPanel.visible = false
+		tryVerify(() => merges() === 0, 5000, "none once the page is hidden")
+	}
+
 	function test_transferToATypedAddressAsksFirst() {
 		const call = CallsPeer.answeredCall()
 		verify(call, "a running call")
