@@ -122,9 +122,11 @@ void CallCore::connectUpdates() {
 	relay(&CallModel::remoteVideoEnabledChanged, [](CallCore *call, bool on) { call->setRemoteVideoEnabled(on); });
 	relay(&CallModel::speakerMutedChanged, [](CallCore *call, bool muted) { call->setSpeakerMuted(muted); });
 	connection->connectModelSignal(
-	    &CallModel::recordingChanged, [this, weak, model](const std::shared_ptr<vantrope::Call> &, bool recording) {
+	    &CallModel::recordingChanged, [this, weak, model](const std::shared_ptr<vantrope::Call> &call, bool recording) {
 		    const QString file = StringConversion::cppStringToQString(model->getRecordFile());
-		    toCore(weak, [this, recording, file]() { applyRecording(recording, file); });
+		    const auto state = call->getState();
+		    const bool callOver = state == vantrope::Call::State::End || state == vantrope::Call::State::Error;
+		    toCore(weak, [this, recording, file, callOver]() { applyRecording(recording, file, callOver); });
 	    });
 	connection->connectModelSignal(&CallModel::authenticationTokenVerified,
 	                               [this, weak](const std::shared_ptr<vantrope::Call> &, bool verified) {
@@ -252,12 +254,14 @@ void CallCore::connectUpdates() {
 	                               });
 }
 
-void CallCore::applyRecording(bool recording, const QString &recordFile) {
+void CallCore::applyRecording(bool recording, const QString &recordFile, bool callOver) {
 	const bool wasRecording = mRecording;
 	setRecording(recording);
 	if (recording) return;
 	auto windows = WindowHost::getInstance();
-	QQuickWindow *window = windows ? windows->getOrCreateCallsWindow(QVariant()) : nullptr;
+	// The calls window closes a moment after its last call: the notice of a recording that ended with
+	// the call goes to the main window (the popup's default), where it stays to be read.
+	QQuickWindow *window = windows && !callOver ? windows->getOrCreateCallsWindow(QVariant()) : nullptr;
 	if (wasRecording)
 		InformationPopup::show(tr("call_record_end_message"), tr("call_record_saved_in_file_message").arg(recordFile),
 		                       true, window);
