@@ -162,7 +162,9 @@ private:
 	QSharedPointer<CallCore> placedCall(QString *named) {
 		const size_t told = mAnn.events->created.size();
 		const QString to = mAnn.uri();
-		if (!fromSipThread([to]() { return ToolModel::createCall(to, {}, {}, {}, vantrope::MediaEncryption::None, nullptr); })) return nullptr;
+		if (!fromSipThread(
+		        [to]() { return ToolModel::createCall(to, {}, {}, {}, vantrope::MediaEncryption::None, nullptr); }))
+			return nullptr;
 		*named = fromSipThread([]() {
 			const auto calls = core()->getCalls();
 			return calls.empty() ? QString() : QString::fromStdString(calls.front()->getParams()->getRecordFile());
@@ -174,8 +176,7 @@ private:
 		ringing->accept();
 		if (!QTest::qWaitFor([&]() { return mCalls->rowCount() == 1; }, 5000)) return nullptr;
 		auto call = callAt(*mCalls, 0);
-		const bool running =
-		    QTest::qWaitFor([&]() { return call->getState() == State::StreamsRunning; }, 5000);
+		const bool running = QTest::qWaitFor([&]() { return call->getState() == State::StreamsRunning; }, 5000);
 		return running ? call : nullptr;
 	}
 
