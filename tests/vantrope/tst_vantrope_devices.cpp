@@ -377,8 +377,9 @@ void TestDevices::echoCalibrationMeasuresTheSpeakerHeardByAMicrophone() {
 	QCOMPARE(alice.core()->getEchoCancellationCalibration(), delayMs);
 }
 
-// A microphone whose source is suspended opens and delivers nothing: the measure still ends, as
-// one that cannot start does, with Failed, and keeps the delay measured before.
+// A microphone whose source is suspended delivers nothing (Qt waits to open it until the source
+// runs again): the measure still ends, as one that cannot start does, with Failed, and keeps the
+// delay measured before; the next one runs once the source is back.
 void TestDevices::echoCalibrationFailsWhenTheMicrophoneDeliversNothing() {
 	const QString base = mDir.filePath(QString("run%1").arg(++mRun));
 	Peer alice;
@@ -398,7 +399,7 @@ void TestDevices::echoCalibrationFailsWhenTheMicrophoneDeliversNothing() {
 	QCOMPARE(*calibration->result, std::pair(EcCalibratorStatus::Failed, 0));
 	QCOMPARE(alice.core()->getEchoCancellationCalibration(), 120);
 
-	// The failed one is over: with the source back, another runs and hears its silence.
+	// With the source back, another runs and hears its silence.
 	QVERIFY(pactl({"suspend-source", "testmic", "0"}));
 	calibration->result.reset();
 	QCOMPARE(alice.core()->startEchoCancellerCalibration(), 0);
