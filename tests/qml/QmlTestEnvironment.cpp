@@ -1,4 +1,5 @@
 #include "QmlTestEnvironment.h"
+#include "AccessibleActions.h"
 #include "MainWindowStandIn.h"
 #include "TestAccounts.h"
 #include "TestCallLogs.h"
@@ -74,6 +75,9 @@ bool QmlTestEnvironment::start(const QByteArray &configuration) {
 	qmlRegisterSingletonType<UrlCatcher>(
 	    "OrviaTest", 1, 0, "UrlCatcher",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new UrlCatcher(engine); });
+	qmlRegisterSingletonType<AccessibleActions>(
+	    "OrviaTest", 1, 0, "AccessibleActions",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new AccessibleActions(engine); });
 	return true;
 }
 

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Vantrope
 import CustomControls 1.0
 import SettingsCpp
+import OrviaTest
 import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
 
 // The push button over the colour schemes: state colours and their fallbacks,
@@ -199,6 +200,25 @@ TestCase {
 		keyClick(Qt.Key_Escape)
 		keyClick(Qt.Key_A)
 		compare(toggle.clicks, 1)
+	}
+
+	// An assistive tool's Press is one click, after one toggle on a checkable button; a disabled
+	// button takes none. Pressed twice, a checkable button is back as it was.
+	function test_accessiblePress_data() {
+		return [
+			{ tag: "push button", properties: {}, clicks: 1, toggles: 0, checked: false },
+			{ tag: "checkable", properties: { checkable: true }, clicks: 1, toggles: 1, checked: true },
+			{ tag: "checkable, twice", properties: { checkable: true }, presses: 2, clicks: 2, toggles: 2, checked: false },
+			{ tag: "disabled", properties: { enabled: false }, clicks: 0, toggles: 0, checked: false }
+		]
+	}
+	function test_accessiblePress(data) {
+		const button = makeButton(data.properties)
+		for (let i = 0; i < (data.presses || 1); ++i)
+			verify(AccessibleActions.act(button), "Press in " + AccessibleActions.actions(button))
+		compare(button.clicks, data.clicks)
+		compare(button.toggles, data.toggles)
+		compare(button.checked, data.checked)
 	}
 
 	function test_accessibleName() {

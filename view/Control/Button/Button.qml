@@ -81,16 +81,26 @@ Control.Button {
 	Control.ToolTip.visible: false
 	Control.ToolTip.delay: 500
 
+	// A click that no pointer made: the checkable button changes state first, as under the mouse.
+	function _activate() {
+		if (checkable) {
+			toggle()
+			toggled()
+		}
+		clicked()
+	}
 	// Space is the base type's; Enter and Return activate the button the same way, once per press.
 	Keys.onPressed: event => {
 		if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !event.isAutoRepeat) {
 			event.accepted = true
-			if (checkable) {
-				toggle()
-				toggled()
-			}
-			clicked()
+			_activate()
 		}
+	}
+	// A screen reader's Press: Qt 6.4 gives a push button none, and only flips a checkable one
+	// without a click. Handled here, Qt's own is not run.
+	Accessible.onPressAction: {
+		if (enabled)
+			_activate()
 	}
 
 	// The delegates' parts refer to each other by id: their components stand outside the deferred
