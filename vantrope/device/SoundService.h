@@ -18,11 +18,12 @@ struct VoiceSwitches;
 
 namespace vantrope::internal {
 
+class CallTones;
 class EchoCalibrator;
 class MediaFiles;
 
-// The sounds a core plays for the user's own ear (key tones, chat sounds, the ring)
-// and the echo canceller's calibration.
+// The sounds a core plays for the user's own ear (key tones, chat sounds, the ring, the call
+// tones) and the echo canceller's calibration.
 class SoundService {
 public:
 	explicit SoundService(Core &core);
@@ -43,7 +44,8 @@ public:
 	std::shared_ptr<Player> createPlayer(const std::string &soundCardId);
 	std::shared_ptr<Recorder> createRecorder(const RecorderParams &params);
 	// From iterate(): after events or a change of settings (`changed`), rings while a call waits for
-	// an answer; while a player is open, keeps its loop going and lets it close its device once idle.
+	// an answer and plays the ringback while a peer rings; while a player is open, keeps its loop
+	// going and lets it close its device once idle.
 	void iterate(bool changed);
 	// Whether a player is open, or a media file plays or records: iterate() has work at each tick.
 	bool playing() const;
@@ -54,6 +56,8 @@ private:
 	Core &mCore;
 	std::unique_ptr<media::TonePlayer> mTonePlayer;
 	std::unique_ptr<media::TonePlayer> mSoundPlayer;
+	// Also among the core's listeners.
+	std::shared_ptr<CallTones> mCallTones;
 	std::unique_ptr<EchoCalibrator> mEchoCalibrator;
 	std::unique_ptr<MediaFiles> mMediaFiles;
 	std::shared_ptr<media::VoiceSwitches> mVoiceSwitches;
