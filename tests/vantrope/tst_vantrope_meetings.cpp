@@ -103,6 +103,16 @@ struct Attendee {
 	}
 };
 
+// The conference server, Alice, whose meetings it keeps, and Bob and Carol, each on a core of their own.
+struct AliceBobCarol {
+	Focus focus;
+	Attendee alice, bob, carol;
+	bool start(const QString &base) {
+		return focus.start() && alice.start(base, "alice", focus.factory()) && bob.start(base, "bob") &&
+		       carol.start(base, "carol");
+	}
+};
+
 // The organizer's scheduler and what it told.
 struct Scheduling {
 	std::shared_ptr<ConferenceScheduler> scheduler;
@@ -332,13 +342,10 @@ private:
 };
 
 void TestMeetings::scheduledUpdatedAndCancelled() {
-	Focus focus;
-	QVERIFY(focus.start());
-	const QString base = folder();
-	Attendee alice, bob, carol;
-	QVERIFY(alice.start(base, "alice", focus.factory()));
-	QVERIFY(bob.start(base, "bob"));
-	QVERIFY(carol.start(base, "carol"));
+	AliceBobCarol three;
+	QVERIFY(three.start(folder()));
+	Focus &focus = three.focus;
+	Attendee &alice = three.alice, &bob = three.bob, &carol = three.carol;
 
 	Scheduling scheduling(alice);
 	const time_t start = 1767621600; // 2026-01-05 14:00 UTC
@@ -410,13 +417,9 @@ void TestMeetings::scheduledUpdatedAndCancelled() {
 // logged as that meeting's; a plain call is not. The next core finds each meeting again by the address
 // the log's record keeps; a meeting deleted since leaves a log that still was a meeting's.
 void TestMeetings::callsOfAMeetingAreLoggedWithIt() {
-	Focus focus;
-	QVERIFY(focus.start());
-	const QString base = folder();
-	Attendee alice, bob, carol;
-	QVERIFY(alice.start(base, "alice", focus.factory()));
-	QVERIFY(bob.start(base, "bob"));
-	QVERIFY(carol.start(base, "carol"));
+	AliceBobCarol three;
+	QVERIFY(three.start(folder()));
+	Attendee &alice = three.alice, &bob = three.bob, &carol = three.carol;
 	Scheduling scheduling(alice);
 	scheduling.scheduler->setInfo(meeting("Logged", 1767621600, 30, {bob.address()}));
 	QVERIFY(scheduling.settles(ConferenceScheduler::State::Ready));
