@@ -212,7 +212,13 @@ QVariant ConferenceInfoList::data(const QModelIndex &index, int role) const {
 	switch (role) {
 	case ModelDataRole: {
 		if (auto record = recordAt(mList, row)) return QVariant::fromValue(mHandles.get(record));
-		if (!mPlaceholderHandle) mPlaceholderHandle = new ConferenceInfoGui(QSharedPointer<ConferenceInfoCore>());
+		if (!mPlaceholderHandle) {
+			mPlaceholderHandle = new ConferenceInfoGui(QSharedPointer<ConferenceInfoCore>());
+			// Kept for every read of today's row: the engine must not collect it, or the row and its
+			// selection would read null while its deletion is pending.
+			QJSEngine::setObjectOwnership(mPlaceholderHandle, QJSEngine::CppOwnership);
+			mPlaceholderHandle->setParent(const_cast<ConferenceInfoList *>(this));
+		}
 		return QVariant::fromValue(mPlaceholderHandle.data());
 	}
 	case SectionMonthRole:

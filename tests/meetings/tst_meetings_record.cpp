@@ -22,7 +22,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QDesktopServices>
+#include <QJSEngine>
 #include <QMutex>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -592,6 +594,19 @@ void TestMeetingRecord::listRebuildsWithTodaysRow() {
 	// Row 0 stands for today: a handle without a record.
 	auto *today = mList->data(mList->index(0), 0).value<ConferenceInfoGui *>();
 	QVERIFY(today && !today->getCore());
+	QCOMPARE(mList->data(mList->index(0), 0).value<ConferenceInfoGui *>(), today);
+	// The list hands the same handle out again: an engine that saw it never collects it, or a row
+	// made before its deletion ran would read null.
+	{
+		QPointer<ConferenceInfoGui> kept(today);
+		QJSEngine engine;
+		engine.globalObject().setProperty("today", engine.newQObject(today));
+		engine.globalObject().deleteProperty("today");
+		engine.collectGarbage();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		QVERIFY(kept);
+	}
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 	QCOMPARE(mList->data(mList->index(0), 0).value<ConferenceInfoGui *>(), today);
 	QVERIFY(!mList->getHaveCurrentDate());
 	QCOMPARE(mList->getCurrentDateIndex(), 0);
