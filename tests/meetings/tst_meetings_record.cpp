@@ -7,6 +7,7 @@
 
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/conference/ConferenceInfoCore.h"
+#include "core/conference/ConferenceInfoCoreBridge.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
 #include "core/conference/ConferenceInfoProxy.h"
@@ -339,10 +340,11 @@ void TestMeetingRecord::writingIntoTheModelAppliesTheZone() {
 		QString organizer;
 	};
 	auto written = [](const ConferenceInfoCore &record) {
-		auto copy = QSharedPointer<ConferenceInfoCore>(new ConferenceInfoCore(record), &QObject::deleteLater);
-		return fromSipThread([copy]() {
+		return fromSipThread([snapshot = record.snapshot()]() {
 			auto model = makeQObject_ptr<ConferenceInfoModel>(std::make_shared<vantrope::ConferenceInfo>());
-			copy->writeIntoModel(model);
+			// A bridge of no record: the writing reads nothing but the snapshot.
+			const ConferenceInfoCoreBridge bridge{QWeakPointer<ConferenceInfoCoreBridge::Connection>()};
+			bridge.writeIntoModel(snapshot, *model);
 			return Written{model->getDateTime(), int(model->getParticipantInfos().size()),
 			               model->getOrganizerAddress()};
 		});
