@@ -10,6 +10,7 @@
 #include "core/conference/ConferenceInfoCoreBridge.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/conference/ConferenceInfoListBridge.h"
 #include "core/conference/ConferenceInfoProxy.h"
 #include "core/timezone/TimeZoneModel.h"
 #include "model/conference/ConferenceInfoModel.h"
@@ -573,7 +574,7 @@ void TestMeetingRecord::listSelectsTheAccountsMeetings() {
 			info->setParticipantInfos(
 			    {std::make_shared<vantrope::ParticipantInfo>(nullptr),
 			     std::make_shared<vantrope::ParticipantInfo>(factory->createAddress(participant))});
-			return ConferenceInfoList::build(info) != nullptr;
+			return ConferenceInfoListBridge::build(info) != nullptr;
 		};
 		return Listed{meeting("sip:alice@127.0.0.1", "sip:zoe@127.0.0.9"),
 		              meeting("sip:zoe@127.0.0.9", "sip:alice@127.0.0.1"),
@@ -649,7 +650,7 @@ void TestMeetingRecord::listedRecordIsWiredWhenShownOrUsed() {
 			info.setSubject("Wired");
 			info.setDateTime(kNine.toSecsSinceEpoch());
 			info.setDuration(30);
-			made << ConferenceInfoList::build(core()->meetings().keep(info));
+			made << ConferenceInfoListBridge::build(core()->meetings().keep(info));
 		}
 		return made;
 	});
