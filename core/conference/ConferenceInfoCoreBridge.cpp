@@ -17,6 +17,7 @@
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/Core.h"
 #include "vantrope/Enums.h"
+#include "vantrope/Participant.h"
 #include "vantrope/ParticipantInfo.h"
 
 #include <QTimeZone>

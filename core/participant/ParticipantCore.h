@@ -11,7 +11,6 @@
 #include <memory>
 
 namespace vantrope {
-class Friend;
 class Participant;
 } // namespace vantrope
 class CoreModel;

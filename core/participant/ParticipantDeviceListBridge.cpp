@@ -5,6 +5,7 @@
 #include "core/participant/ParticipantDeviceCore.h"
 #include "core/participant/ParticipantDeviceList.h"
 #include "model/conference/ConferenceModel.h"
+#include "model/core/CoreModel.h"
 #include "vantrope/ParticipantDevice.h"
 
 // Its lines are the list's: they keep the list's name.
