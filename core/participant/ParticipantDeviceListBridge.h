@@ -14,7 +14,7 @@ class ParticipantDeviceCore;
 class ParticipantDeviceList;
 
 // The device list's SIP-thread half: it reads the conference's devices there and makes their
-// objects, for the list to take in one piece.
+// objects, for the list to take all at once.
 class ParticipantDeviceListBridge : public Bridge<ParticipantDeviceList, CoreModel>, public AbstractObject {
 public:
 	using Devices = QList<QSharedPointer<ParticipantDeviceCore>>;
