@@ -7,8 +7,10 @@
 
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/conference/ConferenceInfoCore.h"
+#include "core/conference/ConferenceInfoCoreBridge.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/conference/ConferenceInfoListBridge.h"
 #include "core/conference/ConferenceInfoProxy.h"
 #include "core/timezone/TimeZoneModel.h"
 #include "model/conference/ConferenceInfoModel.h"
@@ -341,10 +343,11 @@ void TestMeetingRecord::writingIntoTheModelAppliesTheZone() {
 		QString organizer;
 	};
 	auto written = [](const ConferenceInfoCore &record) {
-		auto copy = QSharedPointer<ConferenceInfoCore>(new ConferenceInfoCore(record), &QObject::deleteLater);
-		return fromSipThread([copy]() {
+		return fromSipThread([snapshot = record.snapshot()]() {
 			auto model = makeQObject_ptr<ConferenceInfoModel>(std::make_shared<vantrope::ConferenceInfo>());
-			copy->writeIntoModel(model);
+			// A bridge of no record: the writing reads nothing but the snapshot.
+			const ConferenceInfoCoreBridge bridge{QWeakPointer<ConferenceInfoCoreBridge::Connection>()};
+			bridge.writeIntoModel(snapshot, *model);
 			return Written{model->getDateTime(), int(model->getParticipantInfos().size()),
 			               model->getOrganizerAddress()};
 		});
@@ -573,7 +576,7 @@ void TestMeetingRecord::listSelectsTheAccountsMeetings() {
 			info->setParticipantInfos(
 			    {std::make_shared<vantrope::ParticipantInfo>(nullptr),
 			     std::make_shared<vantrope::ParticipantInfo>(factory->createAddress(participant))});
-			return ConferenceInfoList::build(info) != nullptr;
+			return ConferenceInfoListBridge::build(info) != nullptr;
 		};
 		return Listed{meeting("sip:alice@127.0.0.1", "sip:zoe@127.0.0.9"),
 		              meeting("sip:zoe@127.0.0.9", "sip:alice@127.0.0.1"),
@@ -662,7 +665,7 @@ void TestMeetingRecord::listedRecordIsWiredWhenShownOrUsed() {
 			info.setSubject("Wired");
 			info.setDateTime(kNine.toSecsSinceEpoch());
 			info.setDuration(30);
-			made << ConferenceInfoList::build(core()->meetings().keep(info));
+			made << ConferenceInfoListBridge::build(core()->meetings().keep(info));
 		}
 		return made;
 	});
