@@ -74,6 +74,11 @@ TestCase {
 		list.replyToMessageRequested(message)
 		findChild(view, "messageSender").text = "Sure, tonight."
 		shoot(view, prefix + "-reply")
+		// The bar over the composer is drawn in the theme's surface, as the conversation is.
+		const bar = findChild(view, "selectedFilesArea")
+		const inside = bar.mapToItem(view, bar.leftPadding / 2, bar.height - bar.bottomPadding / 2)
+		const drawn = grabImage(view).pixel(inside.x, inside.y)
+		verify(Qt.colorEqual(drawn, DefaultStyle.surface), String(drawn))
 		findChild(view, "selectedFilesCloseButton").clicked()
 
 		mouseClick(findChild(view, "detailsPanelButton"))
