@@ -97,11 +97,12 @@ Item {
 		anchors.right: chatMessagesListView.right
 		onVisibleChanged: console.debug("participant list visible changed", visible, height)
 
+		// The theme's surface, as the house pop-ups are: white in the light theme.
 		background: Item { // qmllint disable deferred-property-id
 			anchors.fill: parent
 			Rectangle {
 				id: participantBg
-				color: DefaultStyle.grey_0
+				color: DefaultStyle.surface
 				radius: Utils.getSizeWithScreenRatio(20)
 				anchors.left: parent.left
 				anchors.right: parent.right
@@ -118,7 +119,7 @@ Item {
 			}
 			Rectangle {
 				id: bg
-				color: DefaultStyle.grey_0
+				color: DefaultStyle.surface
 				anchors.left: parent.left
 				anchors.right: parent.right
 				anchors.bottom: parent.bottom
