@@ -20,7 +20,8 @@ ChatListBridge::ChatListBridge(QWeakPointer<Connection> connection) : Bridge(std
 
 ChatListBridge::~ChatListBridge() = default;
 
-void ChatListBridge::loadChatRooms(const QString &filter, bool inPages, int load, const QHash<QString, Listed> &listed) {
+void ChatListBridge::loadChatRooms(const QString &filter, bool inPages, int load,
+                                   const QHash<QString, Listed> &listed) {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
 	QList<QSharedPointer<ChatCore>> chats;
 	bool firstPagePosted = false;

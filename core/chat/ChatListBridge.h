@@ -46,7 +46,8 @@ public:
 	// The core's news, each with the room the list may lack.
 	void onDefaultAccountChanged(const std::shared_ptr<vantrope::Core> &core,
 	                             const std::shared_ptr<vantrope::Account> &account);
-	void onMessagesReceived(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &room,
+	void onMessagesReceived(const std::shared_ptr<vantrope::Core> &core,
+	                        const std::shared_ptr<vantrope::ChatRoom> &room,
 	                        const std::list<std::shared_ptr<vantrope::ChatMessage>> &messages);
 	void onMessageSent(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &room,
 	                   const std::shared_ptr<const vantrope::EventLog> &event);
