@@ -53,6 +53,15 @@ template <class B, class... Args> std::shared_ptr<B> makeBridge(Args &&...args) 
 	});
 }
 
+// A handler for a Model signal (SafeConnection::connectModelSignal) that runs `member` of `bridge` in
+// the emitting thread while the bridge lives: the link holds it weakly, as the bridge goes with its
+// Core. The member takes every argument of the signal.
+template <class B, class... Args> auto onBridge(const std::shared_ptr<B> &bridge, void (B::*member)(Args...)) {
+	return [weak = std::weak_ptr<B>(bridge), member](Args... args) {
+		if (const auto held = weak.lock()) ((*held).*member)(std::forward<Args>(args)...);
+	};
+}
+
 // GUI thread: runs job(bridge) in the SIP thread while `connection` holds both ends; the job carries
 // the bridge, so it needs to capture nothing of the Core.
 template <class Connection, class B, class Job>

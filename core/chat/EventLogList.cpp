@@ -148,7 +148,7 @@ void EventLogList::reload() {
 	emit modelUpdated();
 }
 
-void EventLogList::onRoutedChange(const ChatMessageCore *message, int change) {
+void EventLogList::onRoutedChange(const ChatMessageCoreBridge *message, int change) {
 	using Change = ChatMessageRouter::Change;
 	if (Change(change) == Change::Read || Change(change) == Change::Retracted) {
 		if (mChat) emit mChat->lUpdateUnreadCount();
@@ -157,7 +157,8 @@ void EventLogList::onRoutedChange(const ChatMessageCore *message, int change) {
 	QSharedPointer<EventLogCore> event;
 	for (const auto &item : std::as_const(mList)) {
 		auto entry = item.objectCast<EventLogCore>();
-		if (entry && message && entry->getChatMessageCore().get() == message) {
+		const auto entryMessage = entry ? entry->getChatMessageCore() : nullptr;
+		if (entryMessage && message && entryMessage->getBridge().get() == message) {
 			event = entry;
 			break;
 		}

@@ -14,6 +14,7 @@ class EventLog;
 class ChatCore;
 class ChatGui;
 class ChatMessageCore;
+class ChatMessageCoreBridge;
 class ChatModel;
 class CoreModel;
 class EventLogCore;
@@ -71,8 +72,8 @@ public:
 	void appendPageUpTo(const Batch &batch, const std::shared_ptr<vantrope::EventLog> &target);
 	// `fresh` in place of `row`, whose message was edited.
 	void applyRebuilt(const QSharedPointer<EventLogCore> &row, const QSharedPointer<EventLogCore> &fresh, bool isLast);
-	// What the router tells of a row's message (null: the whole room was read).
-	void onRoutedChange(const ChatMessageCore *message, int change);
+	// What the router tells of a row's message, by its bridge (null: the whole room was read).
+	void onRoutedChange(const ChatMessageCoreBridge *message, int change);
 	void reportSearchResult(const std::shared_ptr<vantrope::EventLog> &found);
 	// `found`, beyond the rows, is being loaded: its row is told once it is in.
 	void reportFoundById(const std::shared_ptr<vantrope::EventLog> &found);

@@ -38,11 +38,12 @@ EventLogListBridge::Batch EventLogListBridge::buildBatch(const std::list<std::sh
 ChatMessageRouter &EventLogListBridge::routerOf(const std::shared_ptr<ChatModel> &chatModel) {
 	Thread::checkSipThread(log("routerOf"));
 	if (mRouter && mRouter->getRoom() == chatModel) return *mRouter;
-	mRouter = ChatMessageRouter::create(chatModel, [weak = connection()](const ChatMessageCore *message, auto change) {
-		if (const auto connection = weak.toStrongRef())
-			connection->postToCore(
-			    [message, change](EventLogList &list) { list.onRoutedChange(message, int(change)); });
-	});
+	mRouter =
+	    ChatMessageRouter::create(chatModel, [weak = connection()](const ChatMessageCoreBridge *message, auto change) {
+		    if (const auto connection = weak.toStrongRef())
+			    connection->postToCore(
+			        [message, change](EventLogList &list) { list.onRoutedChange(message, int(change)); });
+	    });
 	return *mRouter;
 }
 

@@ -4,10 +4,6 @@
 #include "vantrope/call/CallControlService.h"
 #include "vantrope/call/CallSecurityService.h"
 #include "vantrope/call/CallService.h"
-#include "vantrope/chat/ChatReceiver.h"
-#include "vantrope/chat/ChatService.h"
-#include "vantrope/chat/GroupChats.h"
-#include "vantrope/chat/RoomRequests.h"
 #include "vantrope/conference/ConferenceService.h"
 
 namespace vantrope::internal {
@@ -85,22 +81,6 @@ void CoreSipEvents::transferProgress(int id, int status) {
 
 void CoreSipEvents::conferenceSpeakers(int conferenceId, const std::vector<int> &speaking, int activeSpeaker) {
 	mRelay.post([=](Core &core) { core.conferences().onSpeakers(conferenceId, speaking, activeSpeaker); });
-}
-
-void CoreSipEvents::messageReceived(const Message &message) {
-	mRelay.post([=](Core &core) { core.chat().receiver().onMessageReceived(message); });
-}
-
-void CoreSipEvents::messageSent(int messageId, int status) {
-	mRelay.post([=](Core &core) { core.chat().requests().onAnswered(messageId, status); });
-}
-
-void CoreSipEvents::focusAnswered(int id, int status, const std::string &conference) {
-	mRelay.post([=](Core &core) { core.chat().requests().onFocusAnswered(id, status, conference); });
-}
-
-void CoreSipEvents::invitedByFocus(const Invitation &invitation) {
-	mRelay.post([=](Core &core) { core.chat().groups().onInvitedByFocus(invitation); });
 }
 
 } // namespace vantrope::internal

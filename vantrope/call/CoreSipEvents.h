@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "vantrope/call/CallEvents.h"
-#include "vantrope/chat/MessageEvents.h"
 #include "vantrope/internal/CoreEventRelay.h"
 
 namespace vantrope::internal {
 
-// Carries what the network thread reports about calls and messages into the core's event queue.
-class CoreSipEvents : public CallEvents, public MessageEvents {
+// Carries what the network thread reports about calls into the core's event queue (messages:
+// CoreMessageEvents).
+class CoreSipEvents : public CallEvents {
 public:
 	CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events);
 
@@ -30,10 +30,6 @@ public:
 	void referRequested(int id, const CallRefer &refer) override;
 	void transferProgress(int id, int status) override;
 	void conferenceSpeakers(int conferenceId, const std::vector<int> &speaking, int activeSpeaker) override;
-	void messageReceived(const Message &message) override;
-	void messageSent(int messageId, int status) override;
-	void focusAnswered(int id, int status, const std::string &conference) override;
-	void invitedByFocus(const Invitation &invitation) override;
 
 private:
 	CoreEventRelay mRelay;
