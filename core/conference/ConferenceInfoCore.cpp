@@ -1,6 +1,7 @@
 #include "core/conference/ConferenceInfoCore.h"
 
 #include "base/StringConversion.h"
+#include "base/text/DateFormat.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/GuiThread.h"
@@ -8,7 +9,6 @@
 #include "model/conference/ConferenceInfoModel.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/DateFormat.h"
 #include "vantrope/Account.h"
 #include "vantrope/Address.h"
 #include "vantrope/ConferenceInfo.h"

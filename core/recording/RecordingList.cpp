@@ -2,6 +2,7 @@
 
 #include "base/LogCategories.h"
 #include "base/paths/AppPaths.h"
+#include "base/text/DateFormat.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
@@ -9,7 +10,6 @@
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/DateFormat.h"
 #include "vantrope/Call.h"
 #include "vantrope/Core.h"
 #include "vantrope/fw/FwMediaPlayer.h"
@@ -111,10 +111,10 @@ RecordingList::ScanResult RecordingList::scan(const QString &folder) {
 				result.mediaUnreadable = true;
 			}
 		}
-		auto recording = RecordingCore::create(entry, duration, video, valid, QString());
-		if (!recording->getPeerAddress().isEmpty())
-			recording->setDisplayName(ToolModel::getDisplayName(recording->getPeerAddress()));
-		result.recordings << recording;
+		// Named here, in the SIP thread: the recording is the GUI thread's once made.
+		const QString peer = RecordingCore::peerAddressOf(entry);
+		result.recordings << RecordingCore::create(entry, duration, video, valid,
+		                                           peer.isEmpty() ? QString() : ToolModel::getDisplayName(peer));
 	}
 	if (prober) fw_media_player_free(prober);
 	return result;

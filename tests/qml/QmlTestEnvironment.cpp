@@ -12,12 +12,12 @@
 #include "app/AppFace.h"
 
 #include "base/constants/Constants.h"
+#include "base/desktop/DesktopTools.h"
 #include "base/enums/EnumsToString.h"
 #include "base/enums/VantropeEnums.h"
 #include "core/directory/DirectoryQmlTypes.h"
 #include "tool/Utils.h"
 #include "tool/ViewSetup.h"
-#include "tool/desktop/DesktopTools.h"
 #include <QQmlContext>
 
 #include <QQmlEngine>
