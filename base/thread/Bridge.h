@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QWeakPointer>
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -23,12 +24,13 @@ public:
 	Bridge(const Bridge &) = delete;
 	Bridge &operator=(const Bridge &) = delete;
 	virtual ~Bridge() = default;
+
 protected:
 	explicit Bridge(QWeakPointer<Connection> connection) : mConnection(std::move(connection)) {}
 
 	// Runs job(core) in the GUI thread while both ends live; dropped otherwise.
 	template <class Job>
-	    requires std::invocable<Job &, CoreT &>
+	requires std::invocable<Job &, CoreT &>
 	void toCore(Job job) const {
 		if (const auto connection = mConnection.toStrongRef()) connection->postToCore(std::move(job));
 	}
@@ -55,8 +57,18 @@ template <class B, class... Args> std::shared_ptr<B> makeBridge(Args &&...args) 
 // GUI thread: runs job(bridge) in the SIP thread while `connection` holds both ends; the job carries
 // the bridge, so it needs to capture nothing of the Core.
 template <class Connection, class B, class Job>
-    requires std::invocable<Job &, B &>
+requires std::invocable<Job &, B &>
 void toBridge(const QSharedPointer<Connection> &connection, const std::shared_ptr<B> &bridge, Job job) {
 	if (!connection || !bridge) return;
 	connection->postToModel([bridge, job = std::move(job)]() mutable { job(*bridge); });
+}
+
+// A handler for a Model's signal, run where the Model emits (the SIP thread): `handler`, a member of
+// the bridge or a function taking it first, with the signal's arguments, while the bridge lives.
+// Connected through the Core's connection (connectModelSignal), the link goes with the Core; to a
+// Model the bridge keeps, with that Model.
+template <class B, class Handler> auto onBridge(const std::shared_ptr<B> &bridge, Handler handler) {
+	return [weak = std::weak_ptr<B>(bridge), handler](const auto &...args) {
+		if (const auto held = weak.lock()) std::invoke(handler, *held, args...);
+	};
 }
