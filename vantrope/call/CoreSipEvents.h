@@ -4,7 +4,7 @@
 
 #include "vantrope/call/CallEvents.h"
 #include "vantrope/chat/MessageEvents.h"
-#include "vantrope/internal/CoreEventRelay.h"
+#include "vantrope/internal/CoreQueueRelay.h"
 
 namespace vantrope::internal {
 
@@ -36,7 +36,7 @@ public:
 	void invitedByFocus(const Invitation &invitation) override;
 
 private:
-	CoreEventRelay mRelay;
+	CoreQueueRelay mRelay;
 };
 
 } // namespace vantrope::internal
