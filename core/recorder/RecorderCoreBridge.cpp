@@ -16,10 +16,7 @@ QString RecorderCoreBridge::getClassName() const {
 
 RecorderCoreBridge::RecorderCoreBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
 
-RecorderCoreBridge::~RecorderCoreBridge() {
-	for (const auto &link : std::as_const(mModelLinks))
-		QObject::disconnect(link);
-}
+RecorderCoreBridge::~RecorderCoreBridge() = default;
 
 void RecorderCoreBridge::buildRecorder() {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
@@ -33,16 +30,13 @@ void RecorderCoreBridge::buildRecorder() {
 	if (!recorder) return;
 	const int duration = recorder->getDuration();
 	const int volume = static_cast<int>(recorder->getCaptureVolume());
-	for (const auto &link : std::as_const(mModelLinks))
-		QObject::disconnect(link);
-	mModelLinks.clear();
 	auto model = makeQObject_ptr<RecorderModel>(recorder);
 	mRecorderModel = model;
 	// The handlers run here, where the model emits, while this bridge lives; the links go with the model.
 	const auto self = shared_from_this();
 	const auto on = [&](auto signal, auto handler) {
-		mModelLinks << QObject::connect(model.get(), signal, model.get(),
-		                                ThreadSanitizer::handOver(onBridge(self, handler)), Qt::DirectConnection);
+		QObject::connect(model.get(), signal, model.get(), ThreadSanitizer::handOver(onBridge(self, handler)),
+		                 Qt::DirectConnection);
 	};
 	on(&RecorderModel::stateChanged, &RecorderCoreBridge::onStateChanged);
 	on(&RecorderModel::fileChanged, &RecorderCoreBridge::onFileChanged);

@@ -3,8 +3,6 @@
 #include "base/abstract/AbstractObject.h"
 #include "base/thread/Bridge.h"
 
-#include <QList>
-#include <QMetaObject>
 #include <QString>
 #include <memory>
 
@@ -22,7 +20,7 @@ public:
 	explicit RecorderCoreBridge(QWeakPointer<Connection> connection);
 	~RecorderCoreBridge() override;
 
-	// The recorder and its model; without a recorder from the library, nothing.
+	// The recorder and its model, once; without a recorder from the library, nothing.
 	void buildRecorder();
 
 	// Requests, on the model built.
@@ -37,8 +35,6 @@ private:
 	void onErrorChanged(const QString &error);
 
 	std::shared_ptr<RecorderModel> mRecorderModel;
-	// The links of the model, cut should another be built.
-	QList<QMetaObject::Connection> mModelLinks;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -24,10 +24,7 @@ QString SoundPlayerCoreBridge::getClassName() const {
 
 SoundPlayerCoreBridge::SoundPlayerCoreBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
 
-SoundPlayerCoreBridge::~SoundPlayerCoreBridge() {
-	for (const auto &link : std::as_const(mModelLinks))
-		QObject::disconnect(link);
-}
+SoundPlayerCoreBridge::~SoundPlayerCoreBridge() = default;
 
 void SoundPlayerCoreBridge::buildInternalPlayer() {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
