@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QWeakPointer>
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -53,15 +54,6 @@ template <class B, class... Args> std::shared_ptr<B> makeBridge(Args &&...args) 
 	});
 }
 
-// A handler for a Model signal (SafeConnection::connectModelSignal) that runs `member` of `bridge` in
-// the emitting thread while the bridge lives: the link holds it weakly, as the bridge goes with its
-// Core. The member takes every argument of the signal.
-template <class B, class... Args> auto onBridge(const std::shared_ptr<B> &bridge, void (B::*member)(Args...)) {
-	return [weak = std::weak_ptr<B>(bridge), member](Args... args) {
-		if (const auto held = weak.lock()) ((*held).*member)(std::forward<Args>(args)...);
-	};
-}
-
 // GUI thread: runs job(bridge) in the SIP thread while `connection` holds both ends; the job carries
 // the bridge, so it needs to capture nothing of the Core.
 template <class Connection, class B, class Job>
@@ -69,4 +61,14 @@ requires std::invocable<Job &, B &>
 void toBridge(const QSharedPointer<Connection> &connection, const std::shared_ptr<B> &bridge, Job job) {
 	if (!connection || !bridge) return;
 	connection->postToModel([bridge, job = std::move(job)]() mutable { job(*bridge); });
+}
+
+// A handler for a Model's signal, run where the Model emits (the SIP thread): `handler`, a member of
+// the bridge or a function taking it first, with the signal's arguments, while the bridge lives.
+// Connected through the Core's connection (connectModelSignal), the link goes with the Core; to a
+// Model the bridge keeps, with that Model.
+template <class B, class Handler> auto onBridge(const std::shared_ptr<B> &bridge, Handler handler) {
+	return [weak = std::weak_ptr<B>(bridge), handler](const auto &...args) {
+		if (const auto held = weak.lock()) std::invoke(handler, *held, args...);
+	};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vantrope/internal/CoreEventRelay.h"
+#include "vantrope/internal/CoreQueueRelay.h"
 #include "vantrope/internal/Engine.h"
 
 namespace vantrope::internal {
@@ -18,7 +18,7 @@ public:
 	void bearerNeeded(int id, const std::string &realm, const std::string &authorizationServer, bool refused) override;
 
 private:
-	CoreEventRelay mRelay;
+	CoreQueueRelay mRelay;
 };
 
 } // namespace vantrope::internal

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "vantrope/call/CallEvents.h"
-#include "vantrope/internal/CoreEventRelay.h"
+#include "vantrope/internal/CoreQueueRelay.h"
 
 namespace vantrope::internal {
 
@@ -32,7 +32,7 @@ public:
 	void conferenceSpeakers(int conferenceId, const std::vector<int> &speaking, int activeSpeaker) override;
 
 private:
-	CoreEventRelay mRelay;
+	CoreQueueRelay mRelay;
 };
 
 } // namespace vantrope::internal

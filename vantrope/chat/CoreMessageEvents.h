@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "vantrope/chat/MessageEvents.h"
-#include "vantrope/internal/CoreEventRelay.h"
+#include "vantrope/internal/CoreQueueRelay.h"
 
 namespace vantrope::internal {
 
@@ -18,7 +18,7 @@ public:
 	void invitedByFocus(const Invitation &invitation) override;
 
 private:
-	CoreEventRelay mRelay;
+	CoreQueueRelay mRelay;
 };
 
 } // namespace vantrope::internal

@@ -9,7 +9,7 @@
 
 namespace vantrope::internal {
 
-CameraCapture::CameraCapture(CoreEventRelay relay, std::string device, int width, int height) :
+CameraCapture::CameraCapture(CoreQueueRelay relay, std::string device, int width, int height) :
     mRelay(std::move(relay)), mWidth(width), mHeight(height) {
 	mRelay.post(
 	    [latest = mLatest, device = std::move(device)](Core &core) { core.video().openCallCamera(latest, device); });

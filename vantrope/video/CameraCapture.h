@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "vantrope/internal/CoreEventRelay.h"
+#include "vantrope/internal/CoreQueueRelay.h"
 #include "vantrope/media/VideoCapture.h"
 
 namespace vantrope::internal {
@@ -23,7 +23,7 @@ public:
 	};
 
 	// `relay` reaches the core whose camera `device` is.
-	CameraCapture(CoreEventRelay relay, std::string device, int width, int height);
+	CameraCapture(CoreQueueRelay relay, std::string device, int width, int height);
 	~CameraCapture() override;
 	CameraCapture(const CameraCapture &) = delete;
 	CameraCapture &operator=(const CameraCapture &) = delete;
@@ -32,7 +32,7 @@ public:
 
 private:
 	const std::shared_ptr<Latest> mLatest = std::make_shared<Latest>();
-	const CoreEventRelay mRelay;
+	const CoreQueueRelay mRelay;
 	int mWidth;
 	int mHeight;
 };

@@ -11,7 +11,7 @@
 #include "vantrope/device/DeviceCenter.h"
 #include "vantrope/device/DeviceService.h"
 #include "vantrope/internal/CallAccess.h"
-#include "vantrope/internal/CoreEventRelay.h"
+#include "vantrope/internal/CoreQueueRelay.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/media/TestPatternCapture.h"
 #include "vantrope/video/VideoPreview.h"
@@ -49,7 +49,7 @@ VideoPreview &VideoService::preview() {
 	if (mPreview) return *mPreview;
 	mPreview = std::make_unique<VideoPreview>();
 	// Qt reports a failure from its event loop: the calls hear of it at the next iterate().
-	const CoreEventRelay relay(mCore.shared_from_this(), mCore.getEventQueue());
+	const CoreQueueRelay relay(mCore.shared_from_this(), mCore.getEventQueue());
 	mPreview->setFailed([relay](const std::string &reason) {
 		relay.post([reason](Core &core) { core.video().cameraFailed(core.getVideoDevice(), reason); });
 	});
@@ -78,7 +78,7 @@ std::function<std::unique_ptr<media::VideoCapture>()> VideoService::captureOpene
 		};
 	}
 	// Made here: the network thread that opens the capture must not hold the core itself.
-	const CoreEventRelay relay(mCore.shared_from_this(), mCore.getEventQueue());
+	const CoreQueueRelay relay(mCore.shared_from_this(), mCore.getEventQueue());
 	return [relay, device, width, height]() -> std::unique_ptr<media::VideoCapture> {
 		return std::make_unique<CameraCapture>(relay, device, width, height);
 	};
