@@ -233,8 +233,9 @@ private:
 	void connectRequests();
 	void connectUpdates();
 	void connectHeadset();
-	// GUI thread: the recording flag reported after a start or a stop.
-	void applyRecording(bool recording, const QString &recordFile);
+	// GUI thread: the recording flag reported after a start or a stop; `callsWindowCloses` when the end
+	// of the last call stopped it.
+	void applyRecording(bool recording, const QString &recordFile, bool callsWindowCloses);
 	// GUI thread: the call's video source (camera or shared screen) stopped, for `reason`.
 	void applyVideoSourceFailure(const QString &reason);
 

@@ -122,9 +122,15 @@ void CallCore::connectUpdates() {
 	relay(&CallModel::remoteVideoEnabledChanged, [](CallCore *call, bool on) { call->setRemoteVideoEnabled(on); });
 	relay(&CallModel::speakerMutedChanged, [](CallCore *call, bool muted) { call->setSpeakerMuted(muted); });
 	connection->connectModelSignal(
-	    &CallModel::recordingChanged, [this, weak, model](const std::shared_ptr<vantrope::Call> &, bool recording) {
+	    &CallModel::recordingChanged, [this, weak, model](const std::shared_ptr<vantrope::Call> &call, bool recording) {
 		    const QString file = StringConversion::cppStringToQString(model->getRecordFile());
-		    toCore(weak, [this, recording, file]() { applyRecording(recording, file); });
+		    // The calls window closes on its own a moment after the last call ends; the ended call
+		    // still counts among the core's calls while its end is told.
+		    const auto state = call->getState();
+		    const auto core = call->getCore();
+		    const bool windowCloses = (state == vantrope::Call::State::End || state == vantrope::Call::State::Error) &&
+		                              (!core || core->getCallsNb() <= 1);
+		    toCore(weak, [this, recording, file, windowCloses]() { applyRecording(recording, file, windowCloses); });
 	    });
 	connection->connectModelSignal(&CallModel::authenticationTokenVerified,
 	                               [this, weak](const std::shared_ptr<vantrope::Call> &, bool verified) {
@@ -252,12 +258,13 @@ void CallCore::connectUpdates() {
 	                               });
 }
 
-void CallCore::applyRecording(bool recording, const QString &recordFile) {
+void CallCore::applyRecording(bool recording, const QString &recordFile, bool callsWindowCloses) {
 	const bool wasRecording = mRecording;
 	setRecording(recording);
 	if (recording) return;
 	auto windows = WindowHost::getInstance();
-	QQuickWindow *window = windows ? windows->getOrCreateCallsWindow(QVariant()) : nullptr;
+	// A notice on a window about to close would go with it: the main window (the popup's default) keeps it.
+	QQuickWindow *window = windows && !callsWindowCloses ? windows->getOrCreateCallsWindow(QVariant()) : nullptr;
 	if (wasRecording)
 		InformationPopup::show(tr("call_record_end_message"), tr("call_record_saved_in_file_message").arg(recordFile),
 		                       true, window);

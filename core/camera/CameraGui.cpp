@@ -14,7 +14,6 @@
 #include <QThread>
 #include <algorithm>
 #include <map>
-#include <type_traits>
 #include <vector>
 
 DEFINE_ABSTRACT_OBJECT(CameraGui)
@@ -23,32 +22,37 @@ QMap<const CameraGui *, QQuickFramebufferObject::Renderer *> CameraGui::renderer
 QMutex CameraGui::rendererTableMutex;
 
 namespace {
-// Runs `work`, given the core, in the SIP thread and waits for it: its result, or Result() when it
-// did not run. The wait is bounded: a SIP thread that is gone or stuck must not freeze the window
-// or its render thread.
-template <class Result = void, class Work> Result runInSipThread(Work work) {
+// SIP thread: the library's core, or null while there is none.
+std::shared_ptr<vantrope::Core> sipCore() {
+	const auto model = CoreModel::getInstance();
+	return model ? model->getCore() : nullptr;
+}
+
+// Runs `work`, given the core, in the SIP thread and waits for it: its result, or null when it did
+// not run. Only Qt Quick's renderer factory waits, as it must return the renderer; the wait is
+// bounded, so that a SIP thread that is gone or stuck does not freeze the window or its render
+// thread.
+template <class Work> void *runInSipThread(Work work) {
 	auto coreModel = CoreModel::getInstance();
-	if (!coreModel) return Result();
+	if (!coreModel) return nullptr;
 	QThread *sipThread = coreModel->thread();
-	if (sipThread != QThread::currentThread() && !sipThread->isRunning()) return Result();
+	if (sipThread != QThread::currentThread() && !sipThread->isRunning()) return nullptr;
 	// Owned by the work as well: it may still run after the wait gave up.
-	auto result = std::make_shared<std::conditional_t<std::is_void_v<Result>, bool, Result>>();
+	auto result = std::make_shared<void *>(nullptr);
 	const bool ran = ThreadSanitizer::blockingCall(
-	    coreModel.get(),
-	    [result, work = std::move(work)]() mutable {
-		    const auto model = CoreModel::getInstance();
-		    const auto core = model ? model->getCore() : nullptr;
-		    if constexpr (std::is_void_v<Result>)
-			    work(core);
-		    else
-			    *result = work(core);
-	    },
-	    []() {}, SipJobs::kBlockingWaitMs);
+	    coreModel.get(), [result, work = std::move(work)]() mutable { *result = work(sipCore()); }, []() {},
+	    SipJobs::kBlockingWaitMs);
 	if (!ran) {
 		qCWarning(lcMedia).noquote() << "[CameraGui] The SIP thread did not answer in time";
-		return Result();
+		return nullptr;
 	}
-	if constexpr (!std::is_void_v<Result>) return *result;
+	return *result;
+}
+
+// Queues `work`, given the core, into the SIP thread without waiting: what returns nothing is not
+// waited for. The jobs run in the order they were posted, the renderer factory's among them.
+template <class Work> void postToSipThread(Work work) {
+	SipJobs::post([work = std::move(work)]() { work(sipCore()); });
 }
 
 // The library draws its one preview into one renderer, and a list's reset makes new tiles before the
@@ -116,15 +120,14 @@ template <class Model>
 void *createVideoWindowId(const std::shared_ptr<Model> &model, const QString &name, const char *line,
                           const char *attachLine, const void *item) {
 	if (!model) return nullptr;
-	return runInSipThread<void *>(
-	    [name, model, line, attachLine, item](const std::shared_ptr<vantrope::Core> &) -> void * {
-		    const auto source = model->getMonitor();
-		    if (!source) return nullptr;
-		    qCInfo(lcMedia).noquote() << sipLine(name, line);
-		    void *renderer = source->createNativeVideoWindowId();
-		    if (renderer) attachToSource(source, name, attachLine, renderer, item);
-		    return renderer;
-	    });
+	return runInSipThread([name, model, line, attachLine, item](const std::shared_ptr<vantrope::Core> &) -> void * {
+		const auto source = model->getMonitor();
+		if (!source) return nullptr;
+		qCInfo(lcMedia).noquote() << sipLine(name, line);
+		void *renderer = source->createNativeVideoWindowId();
+		if (renderer) attachToSource(source, name, attachLine, renderer, item);
+		return renderer;
+	});
 }
 
 // Posted without waiting: the work holds the model, never the handle QML may delete meanwhile.
@@ -171,7 +174,7 @@ void *CameraGui::createWindowId() const {
 	const QString name = mQmlName;
 	switch (mWindowIdLocation) {
 	case CorePreview:
-		return runInSipThread<void *>([name](const std::shared_ptr<vantrope::Core> &core) -> void * {
+		return runInSipThread([name](const std::shared_ptr<vantrope::Core> &core) -> void * {
 			if (!core) return nullptr;
 			qCInfo(lcMedia).noquote() << sipLine(name, ") Camera create from Preview");
 			return core->createNativePreviewWindowId(nullptr);
@@ -184,7 +187,7 @@ void *CameraGui::createWindowId() const {
 	case PlayerVideo: {
 		const auto model = playerModel();
 		if (!model) return nullptr;
-		return runInSipThread<void *>([name, model](const std::shared_ptr<vantrope::Core> &) -> void * {
+		return runInSipThread([name, model](const std::shared_ptr<vantrope::Core> &) -> void * {
 			qCInfo(lcMedia).noquote() << sipLine(name, ") Camera create from SoundPlayerModel");
 			return model->createWindowId();
 		});
@@ -285,7 +288,7 @@ void CameraGui::showPreviewIn(Renderer *renderer) {
 	previewHolder = holder;
 	void *windowId = holder == this ? renderer : holder ? holder->mLastRenderer : nullptr;
 	const QString name = holder ? holder->mQmlName : mQmlName;
-	runInSipThread([name, windowId](const std::shared_ptr<vantrope::Core> &core) {
+	postToSipThread([name, windowId](const std::shared_ptr<vantrope::Core> &core) {
 		if (!core) return;
 		qCInfo(lcMedia).noquote() << sipLine(name, windowId ? ") Camera to CorePreview" : ") Camera off CorePreview");
 		core->setNativePreviewWindowId(windowId);
@@ -297,7 +300,7 @@ void CameraGui::wantPreview(bool want) {
 	// Turned off only once no item shows it.
 	if (!want && previewWanted > 0) return;
 	qCDebug(lcMedia).noquote() << "[CameraGui]" << (want ? "Activation" : "Deactivation");
-	runInSipThread([want](const std::shared_ptr<vantrope::Core> &core) {
+	postToSipThread([want](const std::shared_ptr<vantrope::Core> &core) {
 		if (core) core->enableVideoPreview(want);
 	});
 }

@@ -94,9 +94,9 @@ private slots:
 private:
 	void *createWindowId() const;
 	// The preview draws into `renderer`, or, for null, into the renderer of the item that showed
-	// it before this one, if this one held it.
+	// it before this one, if this one held it. Posted to the SIP thread, not waited for.
 	void showPreviewIn(Renderer *renderer);
-	// The preview is on while any item asks for it.
+	// The preview is on while any item asks for it. Posted, as above.
 	static void wantPreview(bool want);
 	// The models behind the handles, or null.
 	std::shared_ptr<CallModel> callModel() const;

@@ -18,6 +18,8 @@ template <class A, class B> class SafeConnection;
 // The version file "<MIME type>.txt" holds the address it came from.
 class DownloadablePayloadTypeCore : public PayloadTypeCore {
 	Q_OBJECT
+	// Whether a download can succeed: the sign-in proposes none that cannot.
+	Q_PROPERTY(bool canDownload READ canDownload CONSTANT)
 public:
 	// SIP thread: the codec lives in the GUI thread, its model in the SIP thread.
 	static QSharedPointer<DownloadablePayloadTypeCore> create(Family family, const QString &mimeType,

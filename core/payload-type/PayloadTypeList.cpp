@@ -70,8 +70,8 @@ QList<QSharedPointer<QObject>> PayloadTypeList::build() {
 		const bool offered = std::any_of(video.begin(), video.end(), [&](const auto &payload) {
 			return StringConversion::cppStringToQString(payload->getMimeType()) == codec->getMimeType();
 		});
-		// A codec that cannot be fetched is not offered: every try would fail.
-		if (!offered && codec->canDownload()) items << codec;
+		// Listed even without a digest to check it against: its download then ends at once in an error.
+		if (!offered) items << codec;
 	}
 	for (const auto &payload : core->getTextPayloadTypes())
 		items << PayloadTypeCore::create(PayloadTypeCore::Family::Text, payload);

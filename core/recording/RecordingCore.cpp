@@ -26,7 +26,20 @@ QDateTime fileTime(const QFileInfo &file) {
 	const QDateTime birth = file.fileTime(QFileDevice::FileBirthTime);
 	return birth.isValid() ? birth : file.fileTime(QFileDevice::FileModificationTime);
 }
+
+// The peer part of a matching name: the text before its last '_', or after it when that is empty.
+QString peerOf(const QRegularExpressionMatch &match) {
+	const QString rest = match.captured(3);
+	const qsizetype last = rest.lastIndexOf('_');
+	const QString peer = last < 0 ? rest : rest.left(last);
+	return peer.isEmpty() && last >= 0 ? rest.mid(last + 1) : peer;
+}
 } // namespace
+
+QString RecordingCore::peerAddressOf(const QFileInfo &file) {
+	const QRegularExpressionMatch match = namePattern().match(file.completeBaseName());
+	return match.hasMatch() ? peerOf(match) : QString();
+}
 
 QSharedPointer<RecordingCore> RecordingCore::create(const QFileInfo &file, int duration, bool isVideo, bool isValid,
                                                     const QString &displayName) {
@@ -61,10 +74,7 @@ void RecordingCore::parseFileName() {
 		date.setTimeZone(QTimeZone::systemTimeZone());
 		mDateTime = date;
 	}
-	const QString rest = match.captured(3);
-	const qsizetype last = rest.lastIndexOf('_');
-	mPeerAddress = last < 0 ? rest : rest.left(last);
-	if (mPeerAddress.isEmpty()) mPeerAddress = last < 0 ? QString() : rest.mid(last + 1);
+	mPeerAddress = peerOf(match);
 	mDisplayName = mPeerAddress.isEmpty() ? base : mPeerAddress;
 }
 

@@ -26,6 +26,8 @@ public:
 	static QSharedPointer<RecordingCore> create(const QFileInfo &file, int duration, bool isVideo, bool isValid,
 	                                            const QString &displayName);
 	explicit RecordingCore(const QFileInfo &file);
+	// Any thread: the peer's address that the file's name holds, or empty.
+	static QString peerAddressOf(const QFileInfo &file);
 	~RecordingCore() override;
 
 	QString getFilePath() const { return mFilePath; }

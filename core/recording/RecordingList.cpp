@@ -111,10 +111,10 @@ RecordingList::ScanResult RecordingList::scan(const QString &folder) {
 				result.mediaUnreadable = true;
 			}
 		}
-		auto recording = RecordingCore::create(entry, duration, video, valid, QString());
-		if (!recording->getPeerAddress().isEmpty())
-			recording->setDisplayName(ToolModel::getDisplayName(recording->getPeerAddress()));
-		result.recordings << recording;
+		// Named here, in the SIP thread: the recording is the GUI thread's once made.
+		const QString peer = RecordingCore::peerAddressOf(entry);
+		result.recordings << RecordingCore::create(entry, duration, video, valid,
+		                                           peer.isEmpty() ? QString() : ToolModel::getDisplayName(peer));
 	}
 	if (prober) fw_media_player_free(prober);
 	return result;

@@ -197,6 +197,8 @@ private:
 	QTimer *mMicroVolumeTimer = nullptr;
 	std::shared_ptr<vantrope::Conference> mConference;
 	std::optional<VantropeEnums::ConferenceLayout> mConferenceVideoLayout;
+	// Streams have run once: the automatic recording had its chance.
+	bool mMediaRan = false;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -6,6 +6,7 @@
 #include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
+#include "model/setting/SettingsModel.h"
 #include "vantrope/CallParams.h"
 #include "vantrope/Conference.h"
 #include "vantrope/Core.h"
@@ -15,6 +16,13 @@
 namespace {
 bool sendsVideo(vantrope::MediaDirection direction) {
 	return direction == vantrope::MediaDirection::SendOnly || direction == vantrope::MediaDirection::SendRecv;
+}
+
+// A call of a conference has no recording of its own, as the calls window offers none.
+bool recordsAutomatically(const vantrope::Call &call) {
+	const auto settings = SettingsModel::getInstance();
+	return settings && settings->getAutomaticallyRecordCallsEnabled() && !settings->getDisableCallRecordings() &&
+	       !call.getConference() && !call.getParams()->isRecording();
 }
 } // namespace
 
@@ -67,9 +75,16 @@ void CallModel::onStateChanged(const CallPtr &call, vantrope::Call::State state,
 		emit cameraEnabledChanged(localVideo && params->cameraEnabled());
 		emit remoteVideoEnabledChanged(remote && sendsVideo(remote->getVideoDirection()));
 		updateConferenceVideoLayout();
+		// Only when the media first runs: a recording the user stopped stays stopped after a hold.
+		if (!mMediaRan) {
+			mMediaRan = true;
+			if (recordsAutomatically(*call)) startRecording();
+		}
 	} else if (state == State::Error || state == State::End) {
 		mDurationTimer->stop();
 		updateCallErrorFromReason(call->getReason());
+		// The recording ends with the call, and is told as when the user stops it.
+		if (call->getParams()->isRecording()) stopRecording();
 	}
 	emit stateChanged(call, state, message);
 }

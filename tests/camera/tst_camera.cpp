@@ -1,7 +1,7 @@
 // The video item over the application's real core: which source it shows,
 // the renderer the library gives for the preview reaching the preview and
 // drawing its frames, the placeholder and its request for a new item, and a
-// real call reaching Connected.
+// real call reaching Connected, and a window that draws on while the SIP thread is held.
 #include "../call/CallFixture.h"
 #include "../vantrope/Kamailio.h"
 
@@ -11,6 +11,7 @@
 #include "core/participant/ParticipantDeviceGui.h"
 #include "core/sound-player/SoundPlayerCore.h"
 #include "core/sound-player/SoundPlayerGui.h"
+#include "model/core/SipJobs.h"
 #include "model/participant/ParticipantDeviceModel.h"
 #include "tool/Utils.h"
 #include "vantrope/Account.h"
@@ -23,6 +24,10 @@
 #include <QTemporaryDir>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 using namespace callfixture;
 
@@ -36,6 +41,41 @@ bool tableHas(const CameraGui *item) {
 	QMutexLocker locker(&CameraGui::rendererTableMutex);
 	return CameraGui::rendererTable.contains(item);
 }
+
+void *rendererOf(const CameraGui *item) {
+	QMutexLocker locker(&CameraGui::rendererTableMutex);
+	return CameraGui::rendererTable.value(item);
+}
+
+// Holds the SIP thread in a job of its own, from begin() until it goes (or a minute, should the
+// test end without it).
+class SipThreadHeld {
+public:
+	bool begin() {
+		SipJobs::post([state = mState]() {
+			std::unique_lock<std::mutex> lock(state->mutex);
+			state->entered = true;
+			state->changed.notify_all();
+			state->changed.wait_for(lock, std::chrono::minutes(1), [&]() { return state->released; });
+		});
+		std::unique_lock<std::mutex> lock(mState->mutex);
+		return mState->changed.wait_for(lock, std::chrono::seconds(10), [this]() { return mState->entered; });
+	}
+	~SipThreadHeld() {
+		std::lock_guard<std::mutex> lock(mState->mutex);
+		mState->released = true;
+		mState->changed.notify_all();
+	}
+
+private:
+	struct State {
+		std::mutex mutex;
+		std::condition_variable changed;
+		bool entered = false;
+		bool released = false;
+	};
+	std::shared_ptr<State> mState = std::make_shared<State>();
+};
 
 void *previewWindowId() {
 	return fromSipThread([]() { return core()->videoPreview().windowId(); });
@@ -80,6 +120,7 @@ private slots:
 	void aDeviceShownAgainKeepsItsNewerItem();
 	void previewStaysWithTheLatestItemThatShowsIt();
 	void drawsOnlyWhenItsRendererHasANewPicture();
+	void previewSwitchedWhileTheSipThreadIsHeldLeavesTheWindowDrawing();
 
 private:
 	// `item` in a window of its own, drawn.
@@ -366,10 +407,6 @@ void TestCamera::previewStaysWithTheLatestItemThatShowsIt() {
 		windows.push_back(show(item));
 		return windows.back() && QTest::qWaitFor([item]() { return item->getIsReady(); }) ? item : nullptr;
 	};
-	const auto rendererOf = [](CameraGui *item) {
-		QMutexLocker locker(&CameraGui::rendererTableMutex);
-		return static_cast<void *>(CameraGui::rendererTable.value(item));
-	};
 	auto *older = shown();
 	auto *newer = shown();
 	QVERIFY(older && newer);
@@ -434,6 +471,59 @@ void TestCamera::drawsOnlyWhenItsRendererHasANewPicture() {
 	delete item;
 	delete handle;
 	settle();
+}
+
+// The window waits on the SIP thread for a renderer alone: with that thread held, it draws on while
+// the preview is switched off, on again and let go, and once the thread runs again the switches
+// reach the core in the order they were made.
+void TestCamera::previewSwitchedWhileTheSipThreadIsHeldLeavesTheWindowDrawing() {
+	QTest::failOnWarning(QRegularExpression("did not answer in time"));
+	std::unique_ptr<ParticipantDeviceGui> remote(deviceGui("sip:bob@127.0.0.1"));
+	auto *item = new CameraGui();
+	item->setParticipantDeviceGui(remote.get());
+	item->setIsPreview(true);
+	auto window = show(item);
+	QVERIFY(window);
+	QTRY_VERIFY(item->getIsReady());
+	void *renderer = rendererOf(item);
+	QTRY_COMPARE(previewWindowId(), renderer);
+	// Perhaps counted in the render thread.
+	std::atomic<int> frames = 0;
+	connect(
+	    window.get(), &QQuickWindow::frameSwapped, this, [&frames]() { ++frames; }, Qt::DirectConnection);
+	const auto drawsFrames = [&]() {
+		frames = 0;
+		return QTest::qWaitFor(
+		    [&]() {
+			    window->update();
+			    return frames >= 3;
+		    },
+		    10000);
+	};
+
+	{
+		SipThreadHeld held;
+		QVERIFY(held.begin());
+		item->setIsPreview(false);
+		QCOMPARE(item->getWindowIdLocation(), int(CameraGui::DeviceVideo));
+		QVERIFY(drawsFrames());
+		item->setIsPreview(true);
+		QCOMPARE(item->getWindowIdLocation(), int(CameraGui::CorePreview));
+		QVERIFY(drawsFrames());
+	}
+	settle();
+	QVERIFY(previewRunning());
+	QCOMPARE(previewWindowId(), renderer);
+
+	{
+		SipThreadHeld held;
+		QVERIFY(held.begin());
+		delete item;
+		QVERIFY(drawsFrames());
+	}
+	settle();
+	QVERIFY(!previewRunning());
+	QCOMPARE(previewWindowId(), nullptr);
 }
 
 int main(int argc, char *argv[]) {

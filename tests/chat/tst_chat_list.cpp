@@ -4,6 +4,8 @@
 #include "../account/AccountTests.h"
 #include "../common/RowChanges.h"
 #include "../vantrope/Kamailio.h"
+#include "../vantrope/RawMessages.h"
+#include "../vantrope/StoreEdit.h"
 #include "ChatFixture.h"
 
 #include "core/chat/ChatCore.h"
@@ -373,6 +375,52 @@ private slots:
 			if (everyRoom < 0) everyRoom = list->rowCount();
 			QCOMPARE(list->rowCount(), everyRoom);
 		}
+	}
+
+	// A flood of notices from a thousand peers without a conversation makes none: the store and the list
+	// stay as they were, and a real message after them still makes its own.
+	void noticesFromStrangersMakeNoConversation() {
+		ChatProxy proxy;
+		auto *list = qobject_cast<ChatList *>(proxy.sourceModel());
+		const auto accountRooms = []() {
+			return fromSipThread([]() { return int(core()->getDefaultAccount()->filterChatRooms("").size()); });
+		};
+		const int rooms = accountRooms();
+		QTRY_VERIFY_WITH_TIMEOUT(!list->isUpdating() && list->rowCount() == rooms, 10000);
+		const QString storePath = QDir::homePath() + "/chat.db";
+		const auto stored = [storePath]() {
+			return testpeers::storeNumber(storePath, "SELECT count(*) FROM chat_room");
+		};
+		const qlonglong storedBefore = stored();
+		QVERIFY(storedBefore >= rooms);
+
+		testpeers::RawMessages strangers;
+		QVERIFY(strangers.isBound());
+		const QByteArray to = "sip:alice@127.0.0.1";
+		const auto port = quint16(corePort());
+		const auto notices = testpeers::rawNotices();
+		QHash<QByteArray, int> expected;
+		for (int i = 0; i < 1000; ++i) {
+			// A few unanswered at a time, so that no socket's buffer overflows.
+			QVERIFY(QTest::qWaitFor([&]() { return strangers.answered() >= i - 32; }, 10000));
+			const auto &notice = notices.at(i % notices.size());
+			const QByteArray n = QByteArray::number(i);
+			expected[strangers.send(port, to, notice.type, notice.body,
+			                        "<" + strangers.uri("stranger" + n) + ">;tag=f" + n)] = notice.status;
+		}
+		QTRY_COMPARE_WITH_TIMEOUT(strangers.answered(), 1000, 30000);
+		for (auto at = expected.cbegin(); at != expected.cend(); ++at)
+			QCOMPARE(strangers.status(at.key()), at.value());
+		QCOMPARE(accountRooms(), rooms);
+		QCOMPARE(stored(), storedBefore);
+
+		const auto real =
+		    strangers.send(port, to, "text/plain", "a real one", "<" + strangers.uri("latecomer") + ">;tag=l");
+		QCOMPARE(strangers.answer(real), 200);
+		QTRY_VERIFY_WITH_TIMEOUT(chatOf(*list, "sip:latecomer@"), 10000);
+		QCOMPARE(list->rowCount(), rooms + 1);
+		QCOMPARE(accountRooms(), rooms + 1);
+		QCOMPARE(stored(), storedBefore + 1);
 	}
 
 	// Without a default account the list is empty, and no load is left running.

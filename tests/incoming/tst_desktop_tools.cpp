@@ -30,31 +30,47 @@ protected:
 class TestDesktopTools : public QObject {
 	Q_OBJECT
 	QString mAddress;
+	// Served in this thread: it answers only while the test's event loop runs.
+	FakeScreenSaver mSaver;
 
 public:
 	explicit TestDesktopTools(const QString &address) : mAddress(address) {}
 
 private slots:
-	void displayKeptOnWhileFullScreen() {
+	void initTestCase() {
 		auto service = QDBusConnection::connectToBus(mAddress, "screensaver");
-		FakeScreenSaver saver;
-		QVERIFY(service.registerObject("/org/freedesktop/ScreenSaver", &saver, QDBusConnection::ExportAllSlots));
+		QVERIFY(service.registerObject("/org/freedesktop/ScreenSaver", &mSaver, QDBusConnection::ExportAllSlots));
 		QVERIFY(service.registerService("org.freedesktop.ScreenSaver"));
+	}
+	void init() { mSaver.calls.clear(); }
+
+	void displayKeptOnWhileFullScreen() {
 		{
 			DesktopTools tools(QDBusConnection::connectToBus(mAddress, "tools"));
 			QSignalSpy changes(&tools, &DesktopTools::screenSaverStatusChanged);
 			tools.setScreenSaverStatus(true); // already so: nothing
 			QCOMPARE(changes.count(), 0);
 			tools.setScreenSaverStatus(false);
-			QTRY_COMPARE_WITH_TIMEOUT(saver.calls, QStringList{"Inhibit"}, 5000);
+			QTRY_COMPARE_WITH_TIMEOUT(mSaver.calls, QStringList{"Inhibit"}, 5000);
 			tools.setScreenSaverStatus(true);
-			QTRY_COMPARE_WITH_TIMEOUT(saver.calls, (QStringList{"Inhibit", "UnInhibit 7"}), 5000);
+			QTRY_COMPARE_WITH_TIMEOUT(mSaver.calls, (QStringList{"Inhibit", "UnInhibit 7"}), 5000);
 			QCOMPARE(changes.count(), 2);
 			tools.setScreenSaverStatus(false);
-			QTRY_COMPARE_WITH_TIMEOUT(saver.calls.size(), 3, 5000);
+			QTRY_COMPARE_WITH_TIMEOUT(mSaver.calls.size(), 3, 5000);
 		}
 		// Going, the tools give the display back.
-		QTRY_COMPARE_WITH_TIMEOUT(saver.calls.last(), QString("UnInhibit 7"), 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(mSaver.calls.last(), QString("UnInhibit 7"), 5000);
+	}
+
+	// Gone before the screen saver answered (it cannot meanwhile: the destructor runs in its
+	// thread), the tools waited for nothing; the cookie that comes later is given back.
+	void goneWhileTheScreenSaverAnswersGivesTheDisplayBackLater() {
+		{
+			DesktopTools tools(QDBusConnection::connectToBus(mAddress, "tools"));
+			tools.setScreenSaverStatus(false);
+		}
+		QVERIFY(mSaver.calls.isEmpty());
+		QTRY_COMPARE_WITH_TIMEOUT(mSaver.calls, (QStringList{"Inhibit", "UnInhibit 7"}), 5000);
 	}
 
 	void windowsListedCapturedAndIconed() {

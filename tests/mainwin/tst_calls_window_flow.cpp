@@ -3,7 +3,8 @@
 // the last call and is deleted, so the next call makes a new one; Ctrl+Shift+A in the main window
 // answers a ringing call and shows it, Ctrl+Shift+D declines one; an address typed into the top
 // bar's search and Enter calls it; a meeting opened through UtilsCpp.setupConference shows its waiting
-// room, joins (a peer registered at kamailio stands for the meeting) and cancels.
+// room, joins (a peer registered at kamailio stands for the meeting) and cancels; a call recorded
+// automatically tells where its recording is, in the window that stays.
 #include "../common/AppTestMain.h"
 #include "../common/FreePort.h"
 #include "../vantrope/CallFixtures.h"
@@ -18,6 +19,7 @@
 #include "core/login/LoginPage.h"
 #include "core/setting/SettingsCore.h"
 #include "model/core/CoreModel.h"
+#include "model/setting/SettingsModel.h"
 #include "tool/Utils.h"
 #include "vantrope/CallParams.h"
 #include "vantrope/Core.h"
@@ -134,6 +136,29 @@ class TestCallsWindowFlow : public QObject {
 		return visualChild(root, QString::fromLatin1(name));
 	}
 	ConferenceInfoGui *mMeeting = nullptr;
+	// The "Recording ended" notices a window has shown: they stay its children once they close.
+	static int recordingNotices(QQuickWindow *window) {
+		auto *layout = window ? window->property("popupLayout").value<QObject *>() : nullptr;
+		if (!layout) return 0;
+		int count = 0;
+		for (auto *child : layout->children())
+			if (child->property("title").toString() == "Recording ended") ++count;
+		return count;
+	}
+	// Switched and saved as the settings page does, and in the model once this returns true.
+	static bool setAutomaticRecording(bool on) {
+		const auto settings = SettingsCore::getCurrent();
+		if (!settings) return false;
+		settings->setAutomaticallyRecordCallsEnabled(on);
+		settings->save();
+		return QTest::qWaitFor(
+		    [on]() {
+			    bool saved = !on;
+			    inSipThread([&saved]() { saved = SettingsModel::getInstance()->getAutomaticallyRecordCallsEnabled(); });
+			    return saved == on;
+		    },
+		    5000);
+	}
 
 public:
 	explicit TestCallsWindowFlow(App *app) : mApp(app) {}
@@ -351,6 +376,55 @@ private slots:
 		QVERIFY(duration && duration->isVisible());
 		const QString shown = duration->property("text").toString();
 		QTRY_VERIFY_WITH_TIMEOUT(duration->property("text").toString() != shown, 5000);
+	}
+
+	// Automatic recording on: a call records from its start. The notice of a recording that ends with
+	// its call shows in the calls window while another call keeps it open, and in the main window after
+	// the last call, as the calls window closes a moment later.
+	void recordingEndedWithItsCallIsToldWhereItStays() {
+		QQuickWindow *main = mApp->getMainWindow();
+		const int mainNotices = recordingNotices(main);
+		QVERIFY(setAutomaticRecording(true));
+		const size_t first = mPeer.events->created.size();
+		callThePeer();
+		QTRY_VERIFY_WITH_TIMEOUT(calls() && calls()->isVisible(), 10000);
+		QPointer<QQuickWindow> window = calls();
+		QVERIFY(peerAnswers(first));
+		QTRY_COMPARE_WITH_TIMEOUT(stateOf(window), VantropeEnums::CallState::StreamsRunning, 10000);
+		QPointer<CallCore> recorded = callOf(window)->getCore();
+		QVERIFY(recorded->getRecording());
+
+		// A second call, not recorded, keeps the window when the peer ends the first.
+		QVERIFY(setAutomaticRecording(false));
+		const size_t second = mPeer.events->created.size();
+		callThePeer();
+		QTRY_COMPARE_WITH_TIMEOUT(callsHere(), 2, 10000);
+		QVERIFY(peerAnswers(second));
+		QTRY_VERIFY_WITH_TIMEOUT(callOf(window) && callOf(window)->getCore() != recorded.data() &&
+		                             stateOf(window) == VantropeEnums::CallState::StreamsRunning,
+		                         10000);
+		QVERIFY(!callOf(window)->getCore()->getRecording());
+		mPeer.events->created[first]->terminate();
+		QTRY_COMPARE_WITH_TIMEOUT(recordingNotices(window), 1, 10000);
+		QCOMPARE(recordingNotices(main), mainNotices);
+		QCOMPARE(callsHere(), 1);
+		mPeer.core()->terminateAllCalls();
+		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+		QCOMPARE(recordingNotices(main), mainNotices);
+
+		// The last call recorded, ended by the peer.
+		QVERIFY(setAutomaticRecording(true));
+		const size_t last = mPeer.events->created.size();
+		callThePeer();
+		QTRY_VERIFY_WITH_TIMEOUT(calls() && calls()->isVisible(), 10000);
+		window = calls();
+		QVERIFY(peerAnswers(last));
+		QTRY_COMPARE_WITH_TIMEOUT(stateOf(window), VantropeEnums::CallState::StreamsRunning, 10000);
+		QVERIFY(callOf(window)->getCore()->getRecording());
+		mPeer.core()->terminateAllCalls();
+		QTRY_COMPARE_WITH_TIMEOUT(recordingNotices(main), mainNotices + 1, 10000);
+		QCOMPARE(recordingNotices(window), 0);
+		QVERIFY(setAutomaticRecording(false));
 	}
 
 	// The saved "keep calls window in background": on, a new outgoing call's window and a ringing call's

@@ -129,6 +129,12 @@ private slots:
 		QVERIFY(chip->isVisible());
 		QVERIFY(child(mainPage(), "tabbar"));
 		QVERIFY(defaultIdentity().contains("alice"));
+		// H.264 is still to download, but with no digest configured its download could only fail:
+		// the proposal's row is made, and asks nothing.
+		auto *proposals = stack()->findChild<QObject *>("codecDownloader");
+		QVERIFY(proposals);
+		QTRY_COMPARE_WITH_TIMEOUT(proposals->property("count").toInt(), 1, 10000);
+		QVERIFY(!shown(window()->contentItem(), "dialogFirstButton"));
 	}
 
 	// A second account, then the first chosen again from the account list.

@@ -7,11 +7,14 @@
 #include "base/paths/AppPaths.h"
 #include "core/recording/RecordingCore.h"
 #include "core/recording/RecordingGui.h"
+#include "core/recording/RecordingProxy.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QTest>
+#include <memory>
 
 namespace recordingfixture {
 
@@ -37,6 +40,13 @@ inline bool writeText(const QString &path, const QByteArray &text = "x") {
 inline RecordingCore *recordingAt(const QAbstractItemModel &model, int row) {
 	auto *gui = model.data(model.index(row, 0), 0).value<RecordingGui *>();
 	return gui ? gui->getCore() : nullptr;
+}
+
+// A proxy once its first scan is in; null when it never came.
+inline std::unique_ptr<RecordingProxy> loadedProxy() {
+	auto proxy = std::make_unique<RecordingProxy>();
+	if (!QTest::qWaitFor([&]() { return !proxy->isLoading(); }, 5000)) return nullptr;
+	return proxy;
 }
 
 // The file names a model shows, top row first.

@@ -20,15 +20,6 @@ using namespace recordingfixture;
 using namespace callfixture;
 using State = VantropeEnums::CallState;
 
-namespace {
-// A proxy once its first scan is in.
-std::unique_ptr<RecordingProxy> loadedProxy() {
-	auto proxy = std::make_unique<RecordingProxy>();
-	if (!QTest::qWaitFor([&]() { return !proxy->isLoading(); }, 5000)) return nullptr;
-	return proxy;
-}
-} // namespace
-
 class TestRecordingList : public QObject {
 	Q_OBJECT
 private slots:

@@ -5,7 +5,7 @@
   /short/NAME       announces NAME whole, sends half of it and closes
 
 Usage: download_server.py PORT FOLDER [CERTIFICATE KEY]
-Prints "ready" once it listens.
+Prints "ready" once it listens, then "GET PATH" as each request arrives.
 """
 import functools
 import http.server
@@ -21,6 +21,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
     def do_GET(self):
+        print("GET " + self.path, flush=True)
         url = urllib.parse.urlsplit(self.path)
         if url.path.startswith("/redirect/"):
             self.send_response(302)

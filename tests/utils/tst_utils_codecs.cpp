@@ -18,6 +18,8 @@
 #include "vantrope/PayloadType.h"
 
 #include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSslConfiguration>
@@ -81,6 +83,12 @@ class TestUtilsCodecs : public QObject {
 		for (const QVariant &row : proxy.getAll())
 			cores << row.value<PayloadTypeGui *>()->getCore();
 		return cores;
+	}
+	// The one codec to download, when it is H.264; else null.
+	DownloadablePayloadTypeCore *offeredH264(PayloadTypeProxy &proxy) {
+		const auto offered = rows(proxy, PayloadTypeProxy::Video | PayloadTypeProxy::Downloadable);
+		auto *h264 = offered.size() == 1 ? qobject_cast<DownloadablePayloadTypeCore *>(offered.first()) : nullptr;
+		return h264 && h264->getMimeType() == "H264" ? h264 : nullptr;
 	}
 	// The SDP of the INVITE of a call to sipp, which refuses it.
 	QByteArray offeredSdp() {
@@ -417,6 +425,34 @@ private slots:
 		QCOMPARE(now->getMimeType(), firstMimeType);
 	}
 
+	// The shipped setting has no digest: the codec is still listed, but its download fetches nothing
+	// and ends at once in an error. A request made after it is the first the server sees.
+	void h264WithoutDigest() {
+		QVERIFY(writeFile(mServed + "/h264-unchecked.so.bz2", bzip2("H264 library")));
+		setH264Source(mBase + "h264-unchecked.so.bz2", "");
+		emptyCodecs();
+		QVERIFY(!offersH264());
+		PayloadTypeProxy proxy;
+		auto *h264 = offeredH264(proxy);
+		QVERIFY(h264);
+		QCOMPARE(h264->property("canDownload").toBool(), false);
+		QSignalSpy downloadError(h264, &DownloadablePayloadTypeCore::downloadError);
+		QSignalSpy extractError(h264, &DownloadablePayloadTypeCore::extractError);
+		QSignalSpy extracted(h264, &DownloadablePayloadTypeCore::extractSuccess);
+		QVERIFY(QMetaObject::invokeMethod(h264, "downloadAndExtract"));
+		QCOMPARE(downloadError.size(), 1);
+
+		QNetworkAccessManager network;
+		std::unique_ptr<QNetworkReply> marker(network.get(QNetworkRequest(QUrl(mBase + "marker"))));
+		QVERIFY(QTest::qWaitFor([&]() { return marker->isFinished(); }, 10000));
+		QVERIFY(mServer.log().contains("GET /marker"));
+		QVERIFY(!mServer.log().contains("h264-unchecked"));
+		QCOMPARE(downloadError.size(), 1);
+		QCOMPARE(extractError.size(), 0);
+		QCOMPARE(extracted.size(), 0);
+		QCOMPARE(codecFiles(), QStringList());
+	}
+
 	// Debian's OpenH264, packed as the vendor's archive and served with its digest: downloaded,
 	// checked, extracted, installed and loaded.
 	void h264IsDownloadedAndInstalled() {
@@ -431,11 +467,8 @@ private slots:
 		emptyCodecs();
 		QVERIFY(!offersH264());
 		PayloadTypeProxy proxy;
-		const auto offered = rows(proxy, PayloadTypeProxy::Video | PayloadTypeProxy::Downloadable);
-		QCOMPARE(offered.size(), 1);
-		auto *h264 = qobject_cast<DownloadablePayloadTypeCore *>(offered.first());
+		auto *h264 = offeredH264(proxy);
 		QVERIFY(h264);
-		QCOMPARE(h264->getMimeType(), QString("H264"));
 		QSignalSpy extracted(h264, &DownloadablePayloadTypeCore::extractSuccess);
 		QSignalSpy loaded(h264, &DownloadablePayloadTypeCore::loaded);
 		QVERIFY(QMetaObject::invokeMethod(h264, "downloadAndExtract"));
@@ -446,6 +479,7 @@ private slots:
 		QCOMPARE(readFile(mCodecs + "H264.txt"), url.toUtf8());
 		QCOMPARE(codecFiles(), QStringList({"H264.txt", "codecs.sha256", "libopenh264.so"}));
 		QVERIFY(CodecManifest::verify(mCodecs, "libopenh264.so"));
+		QVERIFY(mTlsServer.log().contains("GET /libopenh264-linux64.so.bz2"));
 		// What the next call offers.
 		QVERIFY(offersH264());
 	}
@@ -483,9 +517,9 @@ private slots:
 		const QStringList toDownload = video.contains("H264") ? QStringList() : QStringList{"H264"};
 		QTest::newRow("video to download")
 		    << int(PayloadTypeProxy::Video | PayloadTypeProxy::Downloadable) << digest << toDownload;
-		// Offered, it could only fail: nothing to check the archive against.
+		// Listed all the same: its download then says why it fails.
 		QTest::newRow("video without a digest")
-		    << int(PayloadTypeProxy::Video | PayloadTypeProxy::Downloadable) << QString() << QStringList();
+		    << int(PayloadTypeProxy::Video | PayloadTypeProxy::Downloadable) << QString() << toDownload;
 		QTest::newRow("video of the core")
 		    << int(PayloadTypeProxy::Video | PayloadTypeProxy::NotDownloadable) << digest << video;
 		QTest::newRow("text of the core")

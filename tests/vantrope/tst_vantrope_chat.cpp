@@ -2,6 +2,7 @@
 
 #include "CallFixtures.h"
 #include "ChatNews.h"
+#include "RawMessages.h"
 #include "vantrope/ConferenceParams.h"
 #include "vantrope/Config.h"
 
@@ -23,6 +24,35 @@ bool sippSends(testpeers::Sipp &sipp, const QString &base, const Peer &to, const
 QString firstText(const std::shared_ptr<ChatMessage> &message) {
 	return QString::fromStdString(message->getContents().front()->getUtf8Text()).trimmed();
 }
+
+// Notes what it hears of rooms and messages, and whether it was told while the test was inside a call to the core.
+class ChatNews : public CoreListener, public ChatRoomListener, public ChatMessageListener {
+public:
+	bool insideCoreCall = false;
+	bool toldOutsideIterate = false;
+	std::vector<ChatRoom::State> coreRoomStates;
+	std::vector<ChatRoom::State> roomStates;
+	std::vector<ChatMessage::State> messageStates;
+
+	void onChatRoomStateChanged(const std::shared_ptr<Core> &, const std::shared_ptr<ChatRoom> &,
+	                            ChatRoom::State state) override {
+		heard();
+		coreRoomStates.push_back(state);
+	}
+	void onStateChanged(const std::shared_ptr<ChatRoom> &, ChatRoom::State state) override {
+		heard();
+		roomStates.push_back(state);
+	}
+	void onMsgStateChanged(const std::shared_ptr<ChatMessage> &, ChatMessage::State state) override {
+		heard();
+		messageStates.push_back(state);
+	}
+
+private:
+	void heard() {
+		if (insideCoreCall) toldOutsideIterate = true;
+	}
+};
 } // namespace
 
 // One-to-one chat between our cores and with sipp, kept across restarts.
@@ -36,6 +66,9 @@ private slots:
 	void senderNameArrivesAsWritten();
 	void messageFromSippSurvivesRestart();
 	void peerTypingRunsOutAtItsRefresh();
+	void noticeFromAPeerWithoutARoomMakesNone_data();
+	void noticeFromAPeerWithoutARoomMakesNone();
+	void fromWithoutASchemeIsRefused();
 	void messageToAPeerThatIsGoneIsNotDelivered();
 	void brokenBodiesAreRefused_data();
 	void brokenBodiesAreRefused();
@@ -138,19 +171,72 @@ void TestChat::peerTypingRunsOutAtItsRefresh() {
 	const QString base = folder();
 	Peer bob;
 	QVERIFY(bob.start(base, "bob"));
-	testpeers::Sipp sipp;
-	QVERIFY(sippSends(sipp, base, bob, "application/im-iscomposing+xml",
-	                  "<?xml version=\"1.0\"?><isComposing xmlns=\"urn:ietf:params:xml:ns:im-iscomposing\">"
-	                  "<state>active</state><refresh>2</refresh></isComposing>"));
-	QTRY_VERIFY_WITH_TIMEOUT(!bob.core()->getChatRooms().empty(), 5000);
+	testpeers::RawMessages peer;
+	const QByteArray to = bob.uri().toUtf8();
+	QCOMPARE(peer.answer(peer.send(bob.port, to, "text/plain", "Hi")), 200);
+	QCOMPARE(bob.core()->getChatRooms().size(), size_t(1));
 	const auto room = bob.core()->getChatRooms().front();
 	auto news = std::make_shared<chatfixtures::RoomNews>();
 	room->addListener(news);
+	QCOMPARE(
+	    peer.answer(peer.send(bob.port, to, "application/im-iscomposing+xml",
+	                          "<?xml version=\"1.0\"?><isComposing xmlns=\"urn:ietf:params:xml:ns:im-iscomposing\">"
+	                          "<state>active</state><refresh>2</refresh></isComposing>")),
+	    200);
 	QVERIFY(room->isRemoteComposing());
-	QTRY_COMPARE_WITH_TIMEOUT(news->composing, std::vector<bool>{false}, 8000);
+	QTRY_COMPARE_WITH_TIMEOUT(news->composing, (std::vector<bool>{true, false}), 8000);
 	QVERIFY(!room->isRemoteComposing());
-	QTRY_VERIFY_WITH_TIMEOUT(sipp.process.state() == QProcess::NotRunning, 5000);
-	QCOMPARE(sipp.process.exitCode(), 0);
+}
+
+void TestChat::noticeFromAPeerWithoutARoomMakesNone_data() {
+	QTest::addColumn<QByteArray>("type");
+	QTest::addColumn<QByteArray>("body");
+	QTest::addColumn<int>("status");
+	for (const auto &notice : testpeers::rawNotices())
+		QTest::newRow(notice.name.constData()) << notice.type << notice.body << notice.status;
+}
+
+// Only a message with content makes a conversation: what a stranger says about one, or a message we
+// refuse, leaves none behind, in the rooms or in the store; a first message then still makes it.
+void TestChat::noticeFromAPeerWithoutARoomMakesNone() {
+	QFETCH(QByteArray, type);
+	QFETCH(QByteArray, body);
+	QFETCH(int, status);
+	Peer bob;
+	QVERIFY(bob.start(folder(), "bob"));
+	auto news = std::make_shared<ChatNews>();
+	bob.core()->addListener(news);
+	testpeers::RawMessages stranger;
+	const QByteArray to = bob.uri().toUtf8();
+	QCOMPARE(stranger.answer(stranger.send(bob.port, to, type, body)), status);
+	QVERIFY(bob.core()->getChatRooms().empty());
+
+	QCOMPARE(stranger.answer(stranger.send(bob.port, to, "text/plain", "Hello")), 200);
+	QCOMPARE(bob.core()->getChatRooms().size(), size_t(1));
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->received.size(), size_t(1), 5000);
+	QCOMPARE(news->coreRoomStates, std::vector<ChatRoom::State>{ChatRoom::State::Created});
+	QCOMPARE(bob.events->received.front()->getChatRoom(), bob.core()->getChatRooms().front());
+	QVERIFY(bob.restart());
+	const auto rooms = bob.core()->getChatRooms();
+	QCOMPARE(rooms.size(), size_t(1));
+	const auto history = rooms.front()->getHistory();
+	QCOMPARE(history.size(), size_t(1));
+	QCOMPARE(firstText(history.front()->getChatMessage()), QString("Hello"));
+}
+
+// A From without a scheme: libre drops most such requests unanswered before we see them ("<alice@host>"),
+// which RFC 3261 allows; with a port it reads what comes before the colon as the scheme and passes the
+// request on, and we refuse it.
+void TestChat::fromWithoutASchemeIsRefused() {
+	Peer bob;
+	QVERIFY(bob.start(folder(), "bob"));
+	testpeers::RawMessages stranger;
+	const QByteArray to = bob.uri().toUtf8();
+	for (const QByteArray from : {"<alice@127.0.0.1:5060>;tag=1", "alice@127.0.0.1:5060;tag=2"})
+		QCOMPARE(stranger.answer(stranger.send(bob.port, to, "text/plain", "Hello", from)), 400);
+	QCOMPARE(stranger.answer(stranger.send(bob.port, to, "text/plain", "Hello")), 200);
+	QCOMPARE(bob.core()->getChatRooms().size(), size_t(1));
+	QCOMPARE(bob.core()->getChatRooms().front()->getHistorySize(), 1);
 }
 
 void TestChat::messageToAPeerThatIsGoneIsNotDelivered() {
@@ -229,37 +315,6 @@ void TestChat::roomsNeedingAServerAreRefused() {
 	QVERIFY(!alice.core()->createChatRoom(params, {Factory::get()->createAddress("sip:bob@127.0.0.1")}));
 	QVERIFY(!alice.core()->createConferenceWithParams(params));
 }
-
-namespace {
-// Notes what it hears of rooms and messages, and whether it was told while the test was inside a call to the core.
-class ChatNews : public CoreListener, public ChatRoomListener, public ChatMessageListener {
-public:
-	bool insideCoreCall = false;
-	bool toldOutsideIterate = false;
-	std::vector<ChatRoom::State> coreRoomStates;
-	std::vector<ChatRoom::State> roomStates;
-	std::vector<ChatMessage::State> messageStates;
-
-	void onChatRoomStateChanged(const std::shared_ptr<Core> &, const std::shared_ptr<ChatRoom> &,
-	                            ChatRoom::State state) override {
-		heard();
-		coreRoomStates.push_back(state);
-	}
-	void onStateChanged(const std::shared_ptr<ChatRoom> &, ChatRoom::State state) override {
-		heard();
-		roomStates.push_back(state);
-	}
-	void onMsgStateChanged(const std::shared_ptr<ChatMessage> &, ChatMessage::State state) override {
-		heard();
-		messageStates.push_back(state);
-	}
-
-private:
-	void heard() {
-		if (insideCoreCall) toldOutsideIterate = true;
-	}
-};
-} // namespace
 
 void TestChat::listenersHearOfChatInsideIterate() {
 	const QString base = folder();

@@ -1,4 +1,5 @@
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtEndian>
 #include <functional>
@@ -7,6 +8,8 @@
 
 #include "CallFixtures.h"
 #include "vantrope/AudioDevice.h"
+#include "vantrope/Config.h"
+#include "vantrope/device/EchoCalibrator.h"
 
 using namespace vantrope;
 using namespace callfixtures;
@@ -17,6 +20,14 @@ std::shared_ptr<AudioDevice> nullDevice(const std::shared_ptr<Core> &core) {
 		if (device->getId() == AudioDevice::NullId) return device;
 	return nullptr;
 }
+
+// The outcome of an echo calibration, as the core's listeners hear it.
+struct CalibrationResult : CoreListener {
+	std::optional<std::pair<EcCalibratorStatus, int>> result;
+	void onEcCalibrationResult(const std::shared_ptr<Core> &, EcCalibratorStatus status, int delayMs) override {
+		result = {status, delayMs};
+	}
+};
 } // namespace
 
 // Which sound devices a call opens, on a machine with a sound server of its own:
@@ -35,6 +46,7 @@ private slots:
 	void localSoundIsPlayedOnTheSpeaker();
 	void microphoneSwitchedDuringACall();
 	void echoCalibrationMeasuresTheSpeakerHeardByAMicrophone();
+	void echoCalibrationFailsWhenTheMicrophoneDeliversNothing();
 
 private:
 	// How many streams of `kind` ("sink-inputs", "source-outputs") the sound server plays or records.
@@ -348,12 +360,6 @@ void TestDevices::microphoneSwitchedDuringACall() {
 // The calibration plays its burst on the speaker and finds it in what a microphone that hears the
 // speaker records: the sound server's delay, kept for the echo canceller.
 void TestDevices::echoCalibrationMeasuresTheSpeakerHeardByAMicrophone() {
-	struct Calibration : CoreListener {
-		std::optional<std::pair<EcCalibratorStatus, int>> result;
-		void onEcCalibrationResult(const std::shared_ptr<Core> &, EcCalibratorStatus status, int delayMs) override {
-			result = {status, delayMs};
-		}
-	};
 	const QString base = mDir.filePath(QString("run%1").arg(++mRun));
 	Peer alice;
 	alice.systemDevices = true;
@@ -361,7 +367,7 @@ void TestDevices::echoCalibrationMeasuresTheSpeakerHeardByAMicrophone() {
 	const auto microphone = device(alice.core(), "System: SpeakerMic");
 	QVERIFY(microphone);
 	alice.core()->setInputAudioDevice(microphone);
-	auto calibration = std::make_shared<Calibration>();
+	auto calibration = std::make_shared<CalibrationResult>();
 	alice.core()->addListener(calibration);
 	QCOMPARE(alice.core()->startEchoCancellerCalibration(), 0);
 	QTRY_VERIFY_WITH_TIMEOUT(calibration->result.has_value(), 10000);
@@ -369,6 +375,36 @@ void TestDevices::echoCalibrationMeasuresTheSpeakerHeardByAMicrophone() {
 	QCOMPARE(status, EcCalibratorStatus::Done);
 	QVERIFY2(delayMs > 0 && delayMs < 1000, qPrintable(QString::number(delayMs)));
 	QCOMPARE(alice.core()->getEchoCancellationCalibration(), delayMs);
+}
+
+// A microphone whose source is suspended delivers nothing (Qt waits to open it until the source
+// runs again): the measure still ends, as one that cannot start does, with Failed, and keeps the
+// delay measured before; the next one runs once the source is back.
+void TestDevices::echoCalibrationFailsWhenTheMicrophoneDeliversNothing() {
+	const QString base = mDir.filePath(QString("run%1").arg(++mRun));
+	Peer alice;
+	alice.systemDevices = true;
+	QVERIFY(alice.start(base, "alice"));
+	const auto microphone = device(alice.core(), "System: TestMic");
+	QVERIFY(microphone);
+	alice.core()->setInputAudioDevice(microphone);
+	alice.core()->getConfig()->setInt("sound", "ec_delay", 120);
+	QVERIFY(pactl({"suspend-source", "testmic", "1"}));
+	const auto resume = qScopeGuard([this]() { pactl({"suspend-source", "testmic", "0"}); });
+	auto calibration = std::make_shared<CalibrationResult>();
+	alice.core()->addListener(calibration);
+	QCOMPARE(alice.core()->startEchoCancellerCalibration(), 0);
+	// Past the time the measure is given.
+	QTRY_VERIFY_WITH_TIMEOUT(calibration->result.has_value(), internal::EchoCalibrator::kGiveUpMs + 20000);
+	QCOMPARE(*calibration->result, std::pair(EcCalibratorStatus::Failed, 0));
+	QCOMPARE(alice.core()->getEchoCancellationCalibration(), 120);
+
+	// With the source back, another runs and hears its silence.
+	QVERIFY(pactl({"suspend-source", "testmic", "0"}));
+	calibration->result.reset();
+	QCOMPARE(alice.core()->startEchoCancellerCalibration(), 0);
+	QTRY_VERIFY_WITH_TIMEOUT(calibration->result.has_value(), 10000);
+	QCOMPARE(calibration->result->first, EcCalibratorStatus::DoneNoEcho);
 }
 
 QTEST_GUILESS_MAIN(TestDevices)

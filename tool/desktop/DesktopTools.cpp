@@ -14,9 +14,16 @@
 namespace {
 const QString kScreenSaverService = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString kScreenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
-// A screen saver that does not answer must not hold up leaving.
+// How long an answer of the screen saver is awaited; nothing waits for it meanwhile.
 constexpr int kInhibitTimeoutMs = 5000;
 constexpr int kMaxTitleLength = 1023;
+
+void releaseInhibition(QDBusConnection bus, uint cookie) {
+	auto request =
+	    QDBusMessage::createMethodCall(kScreenSaverService, kScreenSaverPath, kScreenSaverService, "UnInhibit");
+	request << cookie;
+	bus.asyncCall(request);
+}
 
 template <class T> using Reply = std::unique_ptr<T, decltype(&free)>;
 template <class T> Reply<T> reply(T *value) {
@@ -74,13 +81,16 @@ DesktopTools::DesktopTools(QObject *parent) : DesktopTools(QDBusConnection::sess
 DesktopTools::DesktopTools(const QDBusConnection &bus, QObject *parent) : QObject(parent), mBus(bus) {}
 
 DesktopTools::~DesktopTools() {
-	// Going while the screen saver is still answering: take its cookie now, or the display
-	// would stay kept on after we are gone.
+	// Going while the screen saver is still answering: waiting would hold up the quit. Its cookie
+	// is given back when it comes, while the program still runs; at quit, the screen saver drops
+	// the inhibition of a program that leaves the bus.
 	if (mInhibitPending) {
-		mInhibitCall.waitForFinished();
-		mInhibitPending = false;
-		QDBusPendingReply<uint> answer = mInhibitCall;
-		if (!answer.isError()) mCookie = answer.value();
+		auto *watcher = new QDBusPendingCallWatcher(mInhibitCall, QCoreApplication::instance());
+		QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [bus = mBus, watcher]() {
+			watcher->deleteLater();
+			QDBusPendingReply<uint> answer = *watcher;
+			if (!answer.isError()) releaseInhibition(bus, answer.value());
+		});
 	}
 	setScreenSaverStatus(true);
 	uninhibit();
@@ -120,11 +130,7 @@ void DesktopTools::inhibit() {
 }
 
 void DesktopTools::uninhibit() {
-	if (!mCookie) return;
-	auto request =
-	    QDBusMessage::createMethodCall(kScreenSaverService, kScreenSaverPath, kScreenSaverService, "UnInhibit");
-	request << std::exchange(mCookie, 0u);
-	mBus.asyncCall(request);
+	if (mCookie) releaseInhibition(mBus, std::exchange(mCookie, 0u));
 }
 
 QVariantList DesktopTools::enumerateWindows() {

@@ -42,6 +42,38 @@ bool received(const std::shared_ptr<ChatMessage> &message) {
 }
 } // namespace
 
+ChatReceiver::Notice ChatReceiver::noticeOf(const std::string &type, const Envelope &envelope) {
+	if (type == wire::kComposingType) return Notice::Composing;
+	if (type == wire::kImdnType) return Notice::Delivery;
+	if (!envelope.retracts.empty()) return Notice::Retraction;
+	if (lower(envelope.contentDisposition).rfind("reaction", 0) == 0) return Notice::Reaction;
+	if (!envelope.replaces.empty()) return Notice::Edit;
+	return Notice::None;
+}
+
+void ChatReceiver::takeNotice(Notice notice, const std::shared_ptr<ChatRoom> &room, const Envelope &envelope,
+                              const std::shared_ptr<const Address> &sender) {
+	switch (notice) {
+	case Notice::Composing:
+		takeComposing(room, envelope.body, sender);
+		break;
+	case Notice::Delivery:
+		takeNotification(room, envelope);
+		break;
+	case Notice::Retraction:
+		takeRetraction(room, envelope);
+		break;
+	case Notice::Reaction:
+		takeReaction(room, envelope);
+		break;
+	case Notice::Edit:
+		takeEdit(room, envelope);
+		break;
+	case Notice::None:
+		break;
+	}
+}
+
 ChatReceiver::ChatReceiver(Core &core) : mCore(core) {}
 
 std::shared_ptr<const Address> ChatReceiver::senderIn(const std::shared_ptr<ChatRoom> &room,
@@ -72,31 +104,18 @@ int ChatReceiver::take(const MessageEvents::Message &incoming, std::function<voi
 		envelope.body = incoming.body;
 	}
 	const std::string type = mediaType(envelope.contentType);
-	auto room = mCore.chat().findOrCreateRoom(local, peer);
-	const auto sender = senderIn(room, envelope);
+	auto room = mCore.chat().findRoom(local, peer);
+	const std::shared_ptr<const Address> sender = room ? senderIn(room, envelope) : peer;
 	if (!sender) return 403;
-	if (type == wire::kComposingType) {
-		takeComposing(room, envelope.body, sender);
-		return 200;
-	}
-	if (type == wire::kImdnType) {
-		takeNotification(room, envelope);
-		return 200;
-	}
-	if (!envelope.retracts.empty()) {
-		takeRetraction(room, envelope);
-		return 200;
-	}
-	if (lower(envelope.contentDisposition).rfind("reaction", 0) == 0) {
-		takeReaction(room, envelope);
-		return 200;
-	}
-	if (!envelope.replaces.empty()) {
-		takeEdit(room, envelope);
+	// A notice is about a conversation: from a peer we have none with, it has nothing to change and makes
+	// none, so that strangers' typing or a flood of notices leaves nothing behind.
+	if (const Notice notice = noticeOf(type, envelope); notice != Notice::None) {
+		if (room) takeNotice(notice, room, envelope, sender);
 		return 200;
 	}
 	auto content = Content::parse(envelope.contentType, envelope.body);
 	if (!content) return 400;
+	if (!room) room = mCore.chat().findOrCreateRoom(local, peer);
 	auto *store = mCore.store();
 	const int64_t roomId = ChatRoomAccess::storeId(*room);
 	// A message without an identifier of its own (a plain MESSAGE) is known by its request's.

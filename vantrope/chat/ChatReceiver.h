@@ -29,6 +29,11 @@ public:
 	void onMessageReceived(const MessageEvents::Message &message);
 
 private:
+	// What a MESSAGE says about a conversation, rather than a message of its own.
+	enum class Notice { None, Composing, Delivery, Retraction, Reaction, Edit };
+	static Notice noticeOf(const std::string &type, const wire::Envelope &envelope);
+	void takeNotice(Notice notice, const std::shared_ptr<ChatRoom> &room, const wire::Envelope &envelope,
+	                const std::shared_ptr<const Address> &sender);
 	// The status to answer with; `then`: what follows the answer (a delivery notification goes after the 200 OK).
 	int take(const MessageEvents::Message &message, std::function<void()> &then);
 	void takeComposing(const std::shared_ptr<ChatRoom> &room, const std::string &body,

@@ -79,10 +79,16 @@ void ChatService::tellState(const std::shared_ptr<ChatRoom> &room) {
 	});
 }
 
-std::shared_ptr<ChatRoom> ChatService::findOrCreateRoom(const std::shared_ptr<Address> &local,
-                                                        const std::shared_ptr<Address> &peer) {
+std::shared_ptr<ChatRoom> ChatService::findRoom(const std::shared_ptr<const Address> &local,
+                                                const std::shared_ptr<const Address> &peer) const {
 	for (const auto &room : mRooms)
 		if (room->getLocalAddress()->weakEqual(local) && room->getPeerAddress()->weakEqual(peer)) return room;
+	return nullptr;
+}
+
+std::shared_ptr<ChatRoom> ChatService::findOrCreateRoom(const std::shared_ptr<Address> &local,
+                                                        const std::shared_ptr<Address> &peer) {
+	if (auto room = findRoom(local, peer)) return room;
 	Store::Room row;
 	row.local = local->asString();
 	row.peer = peer->asString();

@@ -35,6 +35,8 @@ public:
 	// A room the focus made, now that it has an address.
 	void addRoom(const std::shared_ptr<ChatRoom> &room);
 	std::shared_ptr<ChatRoom> roomOfRow(int64_t roomId) const;
+	std::shared_ptr<ChatRoom> findRoom(const std::shared_ptr<const Address> &local,
+	                                   const std::shared_ptr<const Address> &peer) const;
 	std::shared_ptr<ChatRoom> findOrCreateRoom(const std::shared_ptr<Address> &local,
 	                                           const std::shared_ptr<Address> &peer);
 

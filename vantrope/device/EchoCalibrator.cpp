@@ -18,6 +18,8 @@ struct CalibrationTimeline {
 	int captureRate = 0;
 	int64_t captured = 0;
 	int64_t referenceAt = -1;
+	// Set by the generator's first run, once both chains have opened their cards; read anywhere.
+	std::atomic<bool> cardsOpen = false;
 };
 
 namespace {
@@ -48,6 +50,7 @@ public:
 		mSignalStart = -1;
 	}
 	void process() override {
+		mTimeline.cardsOpen.store(true, std::memory_order_release);
 		const auto elapsed =
 		    std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - mStart).count();
 		int64_t due = elapsed * mRate / 1000000 - mProduced;
@@ -154,6 +157,10 @@ bool EchoCalibrator::start() {
 	fw_ticker_attach(mTicker, mReader);
 	fw_ticker_attach(mTicker, mGenerator);
 	return true;
+}
+
+bool EchoCalibrator::cardsOpen() const {
+	return mTimeline && mTimeline->cardsOpen.load(std::memory_order_acquire);
 }
 
 // Silence, then white noise from a fixed seed, made at the analysis rate and brought to `rate`: the

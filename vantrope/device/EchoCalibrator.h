@@ -28,6 +28,8 @@ public:
 	static constexpr int kBurstMs = 250;
 	static constexpr int kRecordMs = 1500;
 	static constexpr int kAnalysisRate = 8000;
+	// A measure not ended by then has failed: a card that delivers or takes nothing never ends it.
+	static constexpr int kGiveUpMs = 10000;
 
 	EchoCalibrator(FWFactory *factory, const std::string &captureId, const std::string &playbackId, Done done);
 	~EchoCalibrator();
@@ -36,6 +38,9 @@ public:
 
 	// False when a card is missing: nothing runs and `done` is never called.
 	bool start();
+	// Any thread: whether both cards are open. The sound server may keep a card opening for good
+	// (PulseAudio, a suspended source), and the calibrator's going waits for its ticker.
+	bool cardsOpen() const;
 
 	// The burst the calibrator plays, at `rate`, mono, from the start of the playback.
 	static std::vector<float> referenceSignal(int rate);

@@ -29,7 +29,14 @@ SoundService::SoundService(Core &core) :
     mCore(core), mMediaFiles(std::make_unique<MediaFiles>()), mVoiceSwitches(std::make_shared<media::VoiceSwitches>()) {
 }
 
-SoundService::~SoundService() = default;
+SoundService::~SoundService() {
+	// Their going would wait for good on a card that never opens: they are left to the process.
+	for (auto &stuck : mStuckCalibrators)
+		if (!stuck->cardsOpen()) {
+			logWarning("Core: an echo calibration still waits for its sound card; left as it is");
+			static_cast<void>(stuck.release());
+		}
+}
 
 void SoundService::playDtmf(char dtmf, int durationMs) {
 	if (!mTonePlayer) mTonePlayer = std::make_unique<media::TonePlayer>(mCore.getFwFactory()->cardManager());
@@ -77,21 +84,34 @@ int SoundService::startEchoCalibration() {
 	auto output = mCore.getOutputAudioDevice() ? mCore.getOutputAudioDevice() : mCore.getDefaultOutputAudioDevice();
 	if (!input || !output) return -1;
 	std::weak_ptr<EventQueue> events = mCore.getEventQueue();
+	const unsigned run = ++mEchoCalibrationRun;
 	mEchoCalibrator = std::make_unique<EchoCalibrator>(
-	    mCore.getFwFactory(), input->getId(), output->getId(), [this, events](EcCalibratorStatus status, int delayMs) {
+	    mCore.getFwFactory(), input->getId(), output->getId(),
+	    [this, events, run](EcCalibratorStatus status, int delayMs) {
 		    if (auto queue = events.lock())
-			    queue->post([this, status, delayMs]() { onEchoCalibrationDone(status, delayMs); });
+			    queue->post([this, run, status, delayMs]() { onEchoCalibrationDone(run, status, delayMs); });
 	    });
 	if (!mEchoCalibrator->start()) {
 		mEchoCalibrator.reset();
-		mCore.post([this]() { onEchoCalibrationDone(EcCalibratorStatus::Failed, 0); });
+		mCore.post([this, run]() { onEchoCalibrationDone(run, EcCalibratorStatus::Failed, 0); });
 		return -1;
 	}
+	mEchoCalibrationDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(EchoCalibrator::kGiveUpMs);
 	logMessage("Core: echo canceller calibration started");
 	return 0;
 }
 
-void SoundService::onEchoCalibrationDone(EcCalibratorStatus status, int delayMs) {
+void SoundService::giveUpEchoCalibration() {
+	logWarning("Core: echo canceller calibration given up after " + std::to_string(EchoCalibrator::kGiveUpMs) +
+	           " ms: a sound card delivers or takes nothing");
+	if (!mEchoCalibrator->cardsOpen()) mStuckCalibrators.push_back(std::move(mEchoCalibrator));
+	onEchoCalibrationDone(mEchoCalibrationRun, EcCalibratorStatus::Failed, 0);
+}
+
+void SoundService::onEchoCalibrationDone(unsigned run, EcCalibratorStatus status, int delayMs) {
+	// Each calibration ends once: one given up on may still report, later.
+	if (run != mEchoCalibrationRun) return;
+	++mEchoCalibrationRun;
 	mEchoCalibrator.reset();
 	if (status == EcCalibratorStatus::Done) {
 		mCore.getConfig()->setInt("sound", "ec_delay", delayMs);
@@ -107,13 +127,16 @@ void SoundService::onEchoCalibrationDone(EcCalibratorStatus status, int delayMs)
 void SoundService::iterate(bool changed) {
 	// Calls change state only in events, and the ring's setting is a setting.
 	if (changed) updateRinging(mCore, mSoundPlayer);
+	if (mEchoCalibrator && std::chrono::steady_clock::now() >= mEchoCalibrationDeadline) giveUpEchoCalibration();
+	std::erase_if(mStuckCalibrators, [](const auto &stuck) { return stuck->cardsOpen(); });
 	if (mTonePlayer && mTonePlayer->isOpen()) mTonePlayer->idle();
 	if (mSoundPlayer && mSoundPlayer->isOpen()) mSoundPlayer->idle();
 	mMediaFiles->iterate();
 }
 
 bool SoundService::playing() const {
-	return (mTonePlayer && mTonePlayer->isOpen()) || (mSoundPlayer && mSoundPlayer->isOpen()) || mMediaFiles->active();
+	return (mTonePlayer && mTonePlayer->isOpen()) || (mSoundPlayer && mSoundPlayer->isOpen()) ||
+	       mMediaFiles->active() || mEchoCalibrator || !mStuckCalibrators.empty();
 }
 
 } // namespace vantrope::internal

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vantrope/Enums.h"
 #include "vantrope/RecorderParams.h"
@@ -43,18 +45,28 @@ public:
 	std::shared_ptr<Player> createPlayer(const std::string &soundCardId);
 	std::shared_ptr<Recorder> createRecorder(const RecorderParams &params);
 	// From iterate(): after events or a change of settings (`changed`), rings while a call waits for
-	// an answer; while a player is open, keeps its loop going and lets it close its device once idle.
+	// an answer; while a player is open, keeps its loop going and lets it close its device once idle;
+	// ends a calibration that has run too long.
 	void iterate(bool changed);
-	// Whether a player is open, or a media file plays or records: iterate() has work at each tick.
+	// Whether a player is open, a media file plays or records, or a calibration runs: iterate() has
+	// work at each tick.
 	bool playing() const;
 
 private:
-	void onEchoCalibrationDone(EcCalibratorStatus status, int delayMs);
+	// Past its deadline the calibration has failed, as one that cannot start.
+	void giveUpEchoCalibration();
+	// The outcome of the calibration `run`; nothing for one that has ended already.
+	void onEchoCalibrationDone(unsigned run, EcCalibratorStatus status, int delayMs);
 
 	Core &mCore;
 	std::unique_ptr<media::TonePlayer> mTonePlayer;
 	std::unique_ptr<media::TonePlayer> mSoundPlayer;
 	std::unique_ptr<EchoCalibrator> mEchoCalibrator;
+	unsigned mEchoCalibrationRun = 0;
+	std::chrono::steady_clock::time_point mEchoCalibrationDeadline;
+	// Given up on while a card was still opening: each goes once its cards are open, as its going
+	// would wait for that.
+	std::vector<std::unique_ptr<EchoCalibrator>> mStuckCalibrators;
 	std::unique_ptr<MediaFiles> mMediaFiles;
 	std::shared_ptr<media::VoiceSwitches> mVoiceSwitches;
 };

@@ -1,12 +1,17 @@
 // The calls window on real calls: a peer core of our library calls the application's core, or is
-// called by it, on the loopback; the QML test drives the window over the calls' handles.
+// called by it, on the loopback, and what the dial pad calls goes out through kamailio there; the
+// QML test drives the window over the calls' handles.
 #include "../CallTestMain.h"
 
 #include "../../account/AccountFixture.h"
+#include "../../vantrope/Kamailio.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 #include "core/conference/ConferenceInfoGui.h"
+#include "vantrope/Account.h"
+#include "vantrope/Address.h"
+#include "vantrope/CallLog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +26,10 @@ public:
 	// The third party of transfers, started beside the peer.
 	callfixtures::Peer third;
 	QSharedPointer<CallList> list;
+	// The test's folder, and the proxy of the dial pad's calls.
+	QString folder;
+	testpeers::Kamailio proxy;
+	bool proxyStarted = false;
 
 	// A call from the peer, ringing here; with a display name, the peer speaks under it.
 	Q_INVOKABLE QObject *ringingCall(const QString &displayName = {}) {
@@ -107,6 +116,48 @@ public:
 	}
 	// A meeting without details, as a waiting room is handed one.
 	Q_INVOKABLE QObject *meeting() { return new ConferenceInfoGui(this); }
+	// While `on`, alice, registered at a proxy started on first use, is the default account: what
+	// the dial pad spells is completed with her domain and placed through the proxy. False when
+	// she could not register.
+	Q_INVOKABLE bool signedInAtProxy(bool on) {
+		if (on && !proxyStarted) {
+			if (!QDir().mkpath(folder + "/kamailio") || !proxy.start(folder + "/kamailio").isEmpty()) return false;
+			proxyStarted = true;
+			accountfixture::inSipThread([this]() { proxy.registerUser(accountfixture::core(), "alice", "udp"); });
+		}
+		// Found by identity each time: no account is held in this thread.
+		const auto alice = [](const std::shared_ptr<vantrope::Account> &account) {
+			return account->getParams()->getIdentityAddress()->getUsername() == "alice";
+		};
+		return accountfixture::fromSipThread([on, alice]() {
+			       auto core = accountfixture::core();
+			       for (const auto &account : core->getAccountList())
+				       if (alice(account) == on) core->setDefaultAccount(account);
+			       return true;
+		       }) &&
+		       (!on || QTest::qWaitFor(
+		                   [alice]() {
+			                   return accountfixture::fromSipThread([alice]() {
+				                   auto account = accountfixture::core()->getDefaultAccount();
+				                   return alice(account) && account->getState() == vantrope::RegistrationState::Ok;
+			                   });
+		                   },
+		                   10000));
+	}
+	// How many calls the application has placed to `address`, ended or not.
+	Q_INVOKABLE int placedTo(const QString &address) const {
+		return accountfixture::fromSipThread([address]() {
+			int placed = 0;
+			for (const auto &log : accountfixture::core()->getCallLogs())
+				placed += log->getDir() == vantrope::Call::Dir::Outgoing &&
+				          QString::fromStdString(log->getRemoteAddress()->asStringUriOnly()) == address;
+			return placed;
+		});
+	}
+	// How many objects named `name` `root` holds, visual children or not.
+	Q_INVOKABLE int countNamed(QObject *root, const QString &name) const {
+		return root ? int(root->findChildren<QObject *>(name).size()) : 0;
+	}
 	// The tones the peer heard, in order.
 	Q_INVOKABLE QString heard() const { return QString::fromStdString(peer.events->dtmf); }
 	Q_INVOKABLE int peerCalls() const { return peer.core()->getCallsNb(); }
@@ -143,6 +194,7 @@ private:
 int main(int argc, char **argv) {
 	// Both sides film the test pattern, small: the calls carry video as on a desktop with a camera.
 	return calltest::run<CallsPeer>(argc, argv, "CallsPeer", [](CallsPeer &holder, const QString &folder) {
+		holder.folder = folder;
 		if (!holder.third.start(folder, "bob")) qCritical("The third party did not start");
 		// Merged calls make a conference of the default account, as they would on a desktop.
 		accountfixture::inSipThread([]() {

@@ -25,6 +25,7 @@ TestCase {
 
 	function cleanup() {
 		CallsPeer.hangUp()
+		CallsPeer.signedInAtProxy(false)
 	}
 
 	function openOn(call) {
@@ -120,25 +121,6 @@ TestCase {
 		runningState(call)
 		verify(!bar(window).pauseButton.checked)
 
-		// Tones from the dial pad that the options menu opens, typed on the keypad.
-		mouseClick(bar(window).moreOptionsButton)
-		tryCompare(bar(window).moreOptionsButton.popup, "opened", true)
-		mouseClick(findChild(bar(window).optionsList, "dialerEntry"))
-		tryCompare(window.rightPanel, "visible", true)
-		compare(pageName(window), "dialerPanel")
-		compare(window.rightPanel.headerTitleText, "Dialer")
-		window.rightPanel.contentLoader.item.numericPad.forceActiveFocus()
-		CallsPeer.key(window, Qt.Key_4, Qt.KeypadModifier)
-		CallsPeer.key(window, Qt.Key_2, Qt.KeypadModifier)
-		CallsPeer.key(window, Qt.Key_Asterisk, Qt.KeypadModifier)
-		tryVerify(() => CallsPeer.heard() === "42*", 5000, "the peer heard the tones")
-		compare(window.rightPanel.contentLoader.item.searchBar.inputText, "42*")
-		// Enter on the keypad places no call with the tones.
-		CallsPeer.key(window, Qt.Key_Enter, Qt.KeypadModifier)
-		CallsPeer.key(window, Qt.Key_Escape)
-		tryCompare(window.rightPanel, "visible", false)
-		compare(CallsPeer.peerCalls(), 1)
-
 		// The record entry of a call that can be recorded, and the speaker entry, which mutes the speaker.
 		mouseClick(bar(window).moreOptionsButton)
 		tryCompare(bar(window).moreOptionsButton.popup, "opened", true)
@@ -153,6 +135,52 @@ TestCase {
 		compare(speaker.text, "Activate speaker")
 		verify(bar(window).moreOptionsButton.popup.opened)
 
+	}
+
+	// Tones from the dial pad that the options menu opens, typed on the keypad; keypad Enter then
+	// calls what they spelt, and the pad stays.
+	function test_dialPadSendsTonesThenCalls_data() {
+		return [{ tag: "focus on the page" }, { tag: "focus on the pad", padFocus: true }]
+	}
+	function test_dialPadSendsTonesThenCalls(data) {
+		const call = CallsPeer.answeredCall()
+		verify(call, "a running call")
+		const window = openOn(call)
+		tryCompare(bar(window).connectedCallButtons, "visible", true)
+		mouseClick(bar(window).moreOptionsButton)
+		tryCompare(bar(window).moreOptionsButton.popup, "opened", true)
+		mouseClick(findChild(bar(window).optionsList, "dialerEntry"))
+		tryCompare(window.rightPanel, "visible", true)
+		compare(pageName(window), "dialerPanel")
+		compare(window.rightPanel.headerTitleText, "Dialer")
+		const page = window.rightPanel.contentLoader.item
+		// The pad takes the keys itself, or the window hands it those its focused item left.
+		if (data.padFocus)
+			page.numericPad.forceActiveFocus()
+		else
+			page.forceActiveFocus()
+		compare(window.activeFocusItem, data.padFocus ? page.numericPad : page)
+		CallsPeer.key(window, Qt.Key_4, Qt.KeypadModifier)
+		CallsPeer.key(window, Qt.Key_2, Qt.KeypadModifier)
+		CallsPeer.key(window, Qt.Key_Asterisk, Qt.KeypadModifier)
+		tryVerify(() => CallsPeer.heard() === "42*", 5000, "the peer heard the tones")
+		compare(page.searchBar.inputText, "42*")
+
+		// Placed through the registered account, completed with its domain: the proxy knows no
+		// such user. The pad stays through the call's whole life.
+		verify(CallsPeer.signedInAtProxy(true), "an account registered at the proxy")
+		const address = "sip:42*@127.0.0.1"
+		const before = CallsPeer.placedTo(address)
+		let most = window.callsModel.count
+		const follow = () => most = Math.max(most, window.callsModel.count)
+		window.callsModel.countChanged.connect(follow)
+		CallsPeer.key(window, Qt.Key_Enter, Qt.KeypadModifier)
+		tryVerify(() => most === 2 && window.callsModel.count === 1, 10000, "the call came and ended")
+		window.callsModel.countChanged.disconnect(follow)
+		compare(CallsPeer.placedTo(address), before + 1)
+		verify(window.rightPanel.visible)
+		compare(window.rightPanel.contentLoader.item, page)
+		compare(page.searchBar.inputText, "42*")
 	}
 
 	function test_pausedByTheRemote() {
@@ -258,6 +286,33 @@ TestCase {
 		compare(pageName(window), "statsPanel")
 		mouseClick(find(window, "openStatisticPanelButton"))
 		verify(!window.rightPanel.visible)
+	}
+
+	// Each opening of the call list puts a merge button in the header: the page takes it along
+	// when it goes, hidden or replaced.
+	function test_callListLeavesOneMergeButton() {
+		const call = CallsPeer.answeredCall()
+		verify(call, "a running call")
+		const window = openOn(call)
+		tryCompare(bar(window).connectedCallButtons, "visible", true)
+		const callList = bar(window).callListButton
+		const merges = () => CallsPeer.countNamed(window.rightPanel, "mergeCallsButton")
+		for (let i = 0; i < 3; ++i) {
+			mouseClick(callList)
+			compare(pageName(window), "callListPanel")
+			mouseClick(callList)
+			verify(!window.rightPanel.visible)
+		}
+		mouseClick(callList)
+		mouseClick(bar(window).transferCallButton)
+		compare(pageName(window), "callTransferPanel")
+		mouseClick(callList)
+		compare(pageName(window), "callListPanel")
+		compare(window.rightPanel.customHeaderButtons.length, 1)
+		compare(window.rightPanel.customHeaderButtons[0].objectName, "mergeCallsButton")
+		tryVerify(() => merges() === 1, 5000, "one merge button, not " + merges())
+		window.rightPanel.visible = false
+		tryVerify(() => merges() === 0, 5000, "none once the page is hidden")
 	}
 
 	function test_transferToATypedAddressAsksFirst() {

@@ -25,12 +25,6 @@ TestCase {
 		id: proxyComponent
 		AccountProxy {}
 	}
-	Component {
-		id: audioCodecsComponent
-		PayloadTypeProxy {
-			filterType: PayloadTypeProxy.Audio | PayloadTypeProxy.NotDownloadable
-		}
-	}
 	// Accounts added to the core reach the application's list a moment later.
 	function addAccount(identity) {
 		const proxy = createTemporaryObject(proxyComponent, testCase)
@@ -110,17 +104,21 @@ TestCase {
 		verify(window.stackView.currentItem === main)
 	}
 
-	// The sign-in's codec proposal lists the video codecs still to download; with no digest
-	// to check the archive against (the shipped setting), none is offered.
+	// The sign-in's codec proposal goes through the video codecs still to download. With no digest
+	// to check the archive against (the shipped setting) the codec is listed but not proposed:
+	// its download could only fail.
 	function test_h264Proposal() {
 		const window = make()
 		const codecs = window.stackView.downloadableVideoPayloadTypeProxy
 		compare(codecs.filterType, PayloadTypeProxy.Video | PayloadTypeProxy.Downloadable)
+		tryCompare(codecs, "count", 1, 5000)
 		window.stackView.proposeH264CodecsDownload()
-		// A list asked for later is built later: once it has rows, the first one is built too.
-		const audio = createTemporaryObject(audioCodecsComponent, testCase)
-		tryVerify(() => audio.count > 0, 5000)
-		compare(codecs.count, 0)
+		// Each row decides as it is made, and the rows are made at once.
+		const proposals = findChild(window.stackView, "codecDownloader")
+		compare(proposals.count, 1)
+		compare(proposals.itemAt(0).modelData.core.mimeType, "H264")
+		verify(!proposals.itemAt(0).modelData.core.canDownload)
+		compare(findChild(window.popupLayout, "dialogFirstButton"), null)
 	}
 
 	// Functions called by name reach the main layout's tabs.

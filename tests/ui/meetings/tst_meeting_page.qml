@@ -54,6 +54,10 @@ TestCase {
 		ConferenceInfoProxy {}
 	}
 	Component {
+		id: newMeetingComponent
+		ConferenceInfoGui {}
+	}
+	Component {
 		id: pageComponent
 		MeetingPage {
 			width: testCase.width
@@ -238,6 +242,51 @@ TestCase {
 		mouseClick(findChild(dialog.contentItem, "deleteOnlyButton"))
 		tryVerify(() => MeetingPeers.storedMeetings() === 0, 10000)
 		tryCompare(list, "count", 1, 10000)
+	}
+
+	// A meeting of alice's scheduled at the conference server with both invitees, as the form
+	// makes one; announced to them.
+	function schedule(subject, start) {
+		const meeting = createTemporaryObject(newMeetingComponent, testCase)
+		const core = meeting.core
+		tryVerify(() => core.organizerAddress.length > 0, 5000, "the organiser")
+		core.subject = subject
+		core.dateTime = start
+		core.duration = 30
+		core.addParticipants([MeetingPeers.bobUri, MeetingPeers.carolUri])
+		core.save()
+		tryCompare(core, "schedulerState", VantropeEnums.ConferenceSchedulerState.Ready, 15000)
+		for (const invitee of ["bob", "carol"])
+			tryVerify(() => MeetingPeers.receivedBy(invitee).indexOf(subject + "|0") !== -1, 15000, invitee)
+		return meeting
+	}
+
+	// The organiser's row knows it may cancel before its menu is ever made: Delete clicked as the
+	// menu opens offers the cancellation, which reaches the invitees.
+	function test_deleteAtOnceCancelsForTheInvitees() {
+		schedule("Planning", day(2, 10))
+		const page = make()
+		const list = listOf(page)
+		let index = -1
+		tryVerify(() => (index = indexOf(list, "Planning")) !== -1, 10000)
+		const row = rowItem(list, index)
+		// The SIP thread answers in order: once a question asked after the row was made has its
+		// answer, any the row asked has too.
+		const probe = UtilsCpp.isMe(MeetingPeers.aliceUri)
+		tryVerify(() => probe.value === true, 5000, "the probe's answer")
+		verify(findChild(row, "meetingDeletePopup") === null)
+		mouseClick(findChild(row, "meetingMouseArea"), 10, 10, Qt.RightButton)
+		verify(findChild(row, "meetingDeletePopup").opened)
+		mouseClick(findChild(row, "meetingDeleteButton"))
+		const dialog = page.cancelAndDeleteConfDialog
+		tryCompare(dialog, "opened", true)
+		verify(dialog.cancel)
+		compare(dialog.text, "Would you like to cancel and delete this meeting?")
+		mouseClick(findChild(dialog.contentItem, "cancelAndDeleteButton"))
+		for (const invitee of ["bob", "carol"])
+			tryVerify(() => MeetingPeers.receivedBy(invitee).indexOf("Planning|2") !== -1, 15000, invitee)
+		tryVerify(() => MeetingPeers.storedMeetings() === 0, 10000)
+		tryVerify(() => indexOf(list, "Planning") === -1, 10000)
 	}
 
 	// An invitee's view: no edit button, and the delete entry offers deletion only.

@@ -31,6 +31,9 @@ TestCase {
 		function showConfirmationLambdaPopup(title, text, details, callback) {
 			confirmations.push({ title: title, text: text, callback: callback })
 		}
+		property int loading: 0
+		function showLoadingPopup(text) { ++loading }
+		function closeLoadingPopup() { --loading }
 	}
 
 	Component {
@@ -71,6 +74,7 @@ TestCase {
 	}
 	function cleanup() {
 		mainWindow.popups = []
+		mainWindow.loading = 0
 		mainWindow.confirmations = []
 		// Its answer comes from the SIP thread: the next test would get it in the middle of its own
 		// edits, which it would mark saved.
@@ -400,6 +404,32 @@ TestCase {
 		clickSwitch(row)
 		saveFrom(layout)
 		tryVerify(() => TestSipCore.audioCodecEnabled(codec.mimeType, codec.clockRate) === start, 5000)
+	}
+
+	// Without a digest to check its archive against (the shipped setting) the downloadable codec is
+	// listed all the same; switched on and confirmed, its download fails at once and says so, and
+	// the switch goes back off.
+	function test_downloadableCodecWithoutDigest() {
+		const layout = open("AdvancedSettingsLayout")
+		const list = part(layout, "payloadList")
+		tryCompare(list, "count", 1, 5000)
+		tryVerify(() => list.itemAtIndex(0) !== null)
+		const row = list.itemAtIndex(0)
+		compare(row.titleText, "H264")
+		compare(row.subTitleText, "Provided by CISCO SYSTEM,INC")
+		verify(!row.checked)
+		clickSwitch(row)
+		verify(row.checked)
+		compare(mainWindow.confirmations.length, 1)
+		compare(mainWindow.confirmations[0].text, "Codec installation")
+		ignoreWarning(/Codec `H264`: no valid SHA-256 digest is configured for .*, download refused\./)
+		mainWindow.confirmations[0].callback(1)
+		compare(mainWindow.loading, 0)
+		compare(mainWindow.popups.length, 1)
+		compare(mainWindow.popups[0].description, "The codec could not be downloaded.")
+		verify(!mainWindow.popups[0].success)
+		verify(!row.checked)
+		compare(list.count, 1)
 	}
 
 	function test_provisioning_data() {

@@ -204,6 +204,11 @@ ListView {
 		property bool isCanceled: core ? core.state === VantropeEnums.ConferenceInfoState.Cancelled : false
 		// A missing core equals a missing selection: today's row stands selected while no meeting is.
 		property bool isSelected: core == (mainItem.selectedConference ? mainItem.selectedConference.core : null)
+		// Asked with the row, and again when the organiser changes: the answer is there by the time
+		// the menu is, which is only made on the first right click. Null while the core has not started.
+		property var isMeObj: core ? UtilsCpp.isMe(core.organizerAddress) : null
+		readonly property bool canCancel: !!isMeObj && isMeObj.value === true && !isCanceled
+		                                  && UtilsCpp.daysOffset(UtilsCpp.getCurrentDateTimeLocal(), endDateTime) >= 0
 
 		width: mainItem.width
 		height: Utils.getSizeWithScreenRatio(63) + (weekHeader.active ? weekHeader.height : 0) + topOffset
@@ -395,11 +400,7 @@ ListView {
 							             | Control.Popup.CloseOnEscape
 							contentItem: IconLabelButton {
 								objectName: "meetingDeleteButton"
-								// Asked again when the organiser changes; null while the core has not started.
-								property var isMeObj: itemDelegate.core ? UtilsCpp.isMe(itemDelegate.core.organizerAddress) : null
-								property bool canCancel: !!isMeObj && isMeObj.value === true && !itemDelegate.isCanceled
-								                         && UtilsCpp.daysOffset(UtilsCpp.getCurrentDateTimeLocal(),
-								                                                itemDelegate.endDateTime) >= 0
+								readonly property bool canCancel: itemDelegate.canCancel
 								style: ButtonStyle.hoveredBackgroundRed
 								icon.source: AppIcons.trashCan
 								//: "Delete meeting"

@@ -11,6 +11,8 @@ ColumnLayout {
 	property var window
 	property var panel
 	property var callsModel
+	// The merge button of the panel's header, made with the page and gone with it.
+	property Item _mergeButton: null
 
 	objectName: "callListPanel"
 	width: panel ? panel.contentLoader.width : 0
@@ -20,7 +22,13 @@ ColumnLayout {
 		event.accepted = true
 	}
 
-	Component.onCompleted: if (panel) panel.customHeaderButtons = [mergeButtonComponent.createObject(panel)]
+	Component.onCompleted: {
+		if (!panel)
+			return
+		_mergeButton = mergeButtonComponent.createObject(panel)
+		panel.customHeaderButtons = [_mergeButton]
+	}
+	Component.onDestruction: if (_mergeButton) _mergeButton.destroy()
 
 	Component {
 		id: mergeButtonComponent

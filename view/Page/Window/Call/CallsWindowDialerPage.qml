@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Control
 import Vantrope
+import UtilsCpp
 import "../../../Control/Tool/Helper/utils.js" as Utils
 
 // The dial-pad page of the calls window's side panel: each key sends its tone to the current call,
-// and the field shows what was sent. Keypad keys pressed anywhere in the window reach the pad.
+// and the field shows what was sent. Keypad keys pressed anywhere in the window reach the pad;
+// keypad Enter calls what the field holds, and the panel stays.
 Control.Control {
 	id: mainItem
 
@@ -35,9 +37,8 @@ Control.Control {
 			// "+" is no tone: the pad only writes it into the field.
 			else if (keypad && event.key === Qt.Key_Plus)
 				numPad.buttonPressed("+")
-			// The tones sent are no address: Enter here places no call.
-			else if (keypad && event.key === Qt.Key_Enter) {
-			}
+			else if (keypad && event.key === Qt.Key_Enter)
+				numPad.launchCall()
 			else if (event.key === Qt.Key_Backspace)
 				numPad.wipe()
 			else
@@ -78,6 +79,12 @@ Control.Control {
 				Layout.bottomMargin: Utils.getSizeWithScreenRatio(18)
 				currentCall: mainItem.currentCall
 				lastRowVisible: false
+				onLaunchCall: {
+					// What the field shows now, not the search's delayed copy.
+					const destination = Utils.normalizeSipDestination(dialerSearchBar.inputText)
+					if (destination.length > 0)
+						UtilsCpp.createCall(destination)
+				}
 			}
 		}
 	}

@@ -11,7 +11,8 @@ import "../../../Style/buttonStyle.js" as ButtonStyle
 Control.StackView {
 	id: mainWindowStackView
 	objectName: "mainWindowStackView"
-	// The video codecs still to download: what a successful sign-in proposes.
+	// The video codecs still to download: what a successful sign-in proposes, but for a codec
+	// without a digest to check its archive against, whose download could only fail.
 	property var downloadableVideoPayloadTypeProxy: PayloadTypeProxy {
 		filterType: PayloadTypeProxy.Video | PayloadTypeProxy.Downloadable
 	}
@@ -20,11 +21,12 @@ Control.StackView {
 	}
 	Repeater {
 		id: codecDownloader
+		objectName: "codecDownloader"
 		model: null
 		delegate: Item {
 			required property var modelData
 			Component.onCompleted: {
-				if (modelData.core.mimeType === "H264")
+				if (modelData.core.mimeType === "H264" && modelData.core.canDownload)
 					Utils.openCodecOnlineInstallerDialog(mainWindow, modelData.core)
 			}
 		}
