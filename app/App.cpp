@@ -13,8 +13,10 @@
 #include "app/ReauthenticationRelay.h"
 #include "app/tray/AppTray.h"
 #include "base/LogCategories.h"
+#include "base/ProgramState.h"
 #include "base/constants/Constants.h"
 #include "base/constants/ProductInfo.h"
+#include "base/desktop/DesktopTools.h"
 #include "base/enums/EnumsToString.h"
 #include "base/enums/VantropeEnums.h"
 #include "base/paths/AppPaths.h"
@@ -22,7 +24,6 @@
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/VariantObject.h"
-#include "core/ProgramState.h"
 #include "core/TopLevelLists.h"
 #include "core/account/AccountDeviceProxy.h"
 #include "core/account/AccountList.h"
@@ -70,7 +71,6 @@
 #include "model/core/CoreModel.h"
 #include "tool/Utils.h"
 #include "tool/ViewSetup.h"
-#include "tool/desktop/DesktopTools.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/translator/DefaultTranslatorCore.h"
 #include "base/LogCategories.h"
-#include "core/ProgramState.h"
+#include "base/ProgramState.h"
 
 AppLocale::AppLocale(App &app, ProgramState *state) : mApp(app), mState(state) {
 	// Owned by the application: installed translators must live as long as it.

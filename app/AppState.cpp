@@ -10,7 +10,7 @@
 #include "app/ProvisioningRelay.h"
 #include "app/ReauthenticationRelay.h"
 #include "app/tray/AppTray.h"
-#include "core/ProgramState.h"
+#include "base/ProgramState.h"
 #include "core/TopLevelLists.h"
 #include "core/account/AccountGui.h"
 #include "core/account/AccountList.h"

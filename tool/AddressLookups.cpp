@@ -1,9 +1,9 @@
 #include "tool/AddressLookups.h"
 
+#include "base/ProgramState.h"
 #include "base/StringConversion.h"
 #include "base/thread/VariantObject.h"
 #include "core/GuiThread.h"
-#include "core/ProgramState.h"
 #include "core/WindowAccess.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"

@@ -1,6 +1,6 @@
 #include "tool/CountryNames.h"
 
-#include "core/ProgramState.h"
+#include "base/ProgramState.h"
 
 #include <QCoreApplication>
 #include <unicode/locid.h>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ProgramState.h"
 #include "base/thread/VariantObject.h"
-#include "core/ProgramState.h"
 
 #include <QString>
 #include <QVariant>

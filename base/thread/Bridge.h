@@ -23,12 +23,13 @@ public:
 	Bridge(const Bridge &) = delete;
 	Bridge &operator=(const Bridge &) = delete;
 	virtual ~Bridge() = default;
+
 protected:
 	explicit Bridge(QWeakPointer<Connection> connection) : mConnection(std::move(connection)) {}
 
 	// Runs job(core) in the GUI thread while both ends live; dropped otherwise.
 	template <class Job>
-	    requires std::invocable<Job &, CoreT &>
+	requires std::invocable<Job &, CoreT &>
 	void toCore(Job job) const {
 		if (const auto connection = mConnection.toStrongRef()) connection->postToCore(std::move(job));
 	}
@@ -55,7 +56,7 @@ template <class B, class... Args> std::shared_ptr<B> makeBridge(Args &&...args) 
 // GUI thread: runs job(bridge) in the SIP thread while `connection` holds both ends; the job carries
 // the bridge, so it needs to capture nothing of the Core.
 template <class Connection, class B, class Job>
-    requires std::invocable<Job &, B &>
+requires std::invocable<Job &, B &>
 void toBridge(const QSharedPointer<Connection> &connection, const std::shared_ptr<B> &bridge, Job job) {
 	if (!connection || !bridge) return;
 	connection->postToModel([bridge, job = std::move(job)]() mutable { job(*bridge); });

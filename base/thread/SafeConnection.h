@@ -122,10 +122,12 @@ private:
 		// Both ends are locked, so the target cannot change until the wrapper unlocks.
 		T *target = (this->*end).get();
 		auto wrapper = [self = std::move(self), target, job = std::move(job)]() mutable {
-			if constexpr (std::is_invocable_v<Job &, T &>)
+			if constexpr (std::is_invocable_v<Job &, T &>) {
 				job(*target);
-			else
+			} else {
+				static_cast<void>(target);
 				job();
+			}
 			self->unlock();
 		};
 		QMetaObject::invokeMethod(target, ThreadSanitizer::handOver(target, std::move(wrapper)), Qt::AutoConnection);

@@ -76,7 +76,8 @@ void EventLogListBridge::loadMessagesUpTo(const std::shared_ptr<ChatModel> &chat
 }
 
 void EventLogListBridge::rebuild(const std::shared_ptr<ChatModel> &chatModel,
-                                 const std::shared_ptr<EventLogModel> &eventModel, const QSharedPointer<EventLogCore> &row) {
+                                 const std::shared_ptr<EventLogModel> &eventModel,
+                                 const QSharedPointer<EventLogCore> &row) {
 	const auto library = std::const_pointer_cast<vantrope::EventLog>(eventModel->getEventLog());
 	auto fresh = EventLogCore::create(library, chatModel->getMonitor());
 	const auto lastMessage = chatModel->getLastMessageInHistory();
@@ -89,7 +90,9 @@ void EventLogListBridge::search(const std::shared_ptr<ChatModel> &chatModel,
                                 bool isFirstResearch) {
 	if (!chatModel) return;
 	const auto from = startModel ? startModel->getEventLog() : nullptr;
-	auto direction = [](bool ahead) { return ahead ? vantrope::SearchDirection::Newer : vantrope::SearchDirection::Older; };
+	auto direction = [](bool ahead) {
+		return ahead ? vantrope::SearchDirection::Newer : vantrope::SearchDirection::Older;
+	};
 	auto found = chatModel->searchChatMessageByText(filter, from, direction(forward));
 	if (!found && isFirstResearch) {
 		qCInfo(lcChat).noquote() << log("not found, search backward");

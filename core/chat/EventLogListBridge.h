@@ -32,7 +32,8 @@ public:
 	// The next `step` events after the `loaded` ones.
 	void nextPage(const std::shared_ptr<ChatModel> &chatModel, int loaded, int step);
 	// Appends the history down to `target` (and a few older events) after `oldestLoaded`.
-	void loadMessagesUpTo(const std::shared_ptr<ChatModel> &chatModel, const std::shared_ptr<vantrope::EventLog> &target,
+	void loadMessagesUpTo(const std::shared_ptr<ChatModel> &chatModel,
+	                      const std::shared_ptr<vantrope::EventLog> &target,
 	                      const std::shared_ptr<vantrope::EventLog> &oldestLoaded);
 	// A new row for the event of `row`, whose message was edited.
 	void rebuild(const std::shared_ptr<ChatModel> &chatModel, const std::shared_ptr<EventLogModel> &eventModel,

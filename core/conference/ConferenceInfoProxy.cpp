@@ -1,11 +1,11 @@
 #include "core/conference/ConferenceInfoProxy.h"
 
+#include "base/text/DateFormat.h"
 #include "core/TopLevelLists.h"
 #include "core/conference/ConferenceInfoCore.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
 #include "core/setting/SettingsCore.h"
-#include "tool/DateFormat.h"
 
 #include <QMetaMethod>
 

@@ -2,6 +2,7 @@
 
 #include "base/LogCategories.h"
 #include "base/paths/AppPaths.h"
+#include "base/text/DateFormat.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
@@ -9,7 +10,6 @@
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
-#include "tool/DateFormat.h"
 #include "vantrope/Call.h"
 #include "vantrope/Core.h"
 #include "vantrope/fw/FwMediaPlayer.h"

@@ -1,7 +1,7 @@
 #include "core/screen/ScreenList.h"
 
 #include "base/LogCategories.h"
-#include "tool/desktop/DesktopTools.h"
+#include "base/desktop/DesktopTools.h"
 
 #include <QDebug>
 #include <QGuiApplication>

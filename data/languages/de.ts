@@ -4723,6 +4723,22 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
         <source>cannot_record_while_in_call_tooltip</source>
         <translation>Während eines Anrufs kann keine Nachricht aufgenommen werden</translation>
     </message>
+    <message>
+        <source>chat_composer_emoji_popup_title</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>chat_composer_attach_accessible_name</source>
+        <translation>Dateien anhängen</translation>
+    </message>
+    <message>
+        <source>chat_composer_voice_message_accessible_name</source>
+        <translation>Sprachnachricht aufnehmen</translation>
+    </message>
+    <message>
+        <source>chat_composer_send_accessible_name</source>
+        <translation>Senden</translation>
+    </message>
 </context>
 <context>
     <name>ConversationInfos</name>
@@ -4982,6 +4998,26 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
     <message>
         <source>conversations_title</source>
         <translation>Unterhaltungen</translation>
+    </message>
+    <message>
+        <source>chat_view_search_accessible_name</source>
+        <translation>In der Unterhaltung suchen</translation>
+    </message>
+    <message>
+        <source>chat_view_details_accessible_name</source>
+        <translation>Details der Unterhaltung</translation>
+    </message>
+    <message>
+        <source>chat_view_search_previous_accessible_name</source>
+        <translation>Vorheriges Ergebnis</translation>
+    </message>
+    <message>
+        <source>chat_view_search_next_accessible_name</source>
+        <translation>Nächstes Ergebnis</translation>
+    </message>
+    <message>
+        <source>chat_view_search_close_accessible_name</source>
+        <translation>Suche schließen</translation>
     </message>
 </context>
 <context>

@@ -4723,6 +4723,22 @@ Only your correspondent can decrypt them.</translation>
         <source>cannot_record_while_in_call_tooltip</source>
         <translation>Cannot record a message while a call is ongoing</translation>
     </message>
+    <message>
+        <source>chat_composer_emoji_popup_title</source>
+        <translation>emoji</translation>
+    </message>
+    <message>
+        <source>chat_composer_attach_accessible_name</source>
+        <translation>Attach files</translation>
+    </message>
+    <message>
+        <source>chat_composer_voice_message_accessible_name</source>
+        <translation>Record a voice message</translation>
+    </message>
+    <message>
+        <source>chat_composer_send_accessible_name</source>
+        <translation>Send</translation>
+    </message>
 </context>
 <context>
     <name>ConversationInfos</name>
@@ -4982,6 +4998,26 @@ Only your correspondent can decrypt them.</translation>
     <message>
         <source>conversations_title</source>
         <translation>Conversations</translation>
+    </message>
+    <message>
+        <source>chat_view_search_accessible_name</source>
+        <translation>Search in the conversation</translation>
+    </message>
+    <message>
+        <source>chat_view_details_accessible_name</source>
+        <translation>Conversation details</translation>
+    </message>
+    <message>
+        <source>chat_view_search_previous_accessible_name</source>
+        <translation>Previous result</translation>
+    </message>
+    <message>
+        <source>chat_view_search_next_accessible_name</source>
+        <translation>Next result</translation>
+    </message>
+    <message>
+        <source>chat_view_search_close_accessible_name</source>
+        <translation>Close the search</translation>
     </message>
 </context>
 <context>

@@ -4723,6 +4723,22 @@ Seul votre correspondant peut les déchiffrer.</translation>
         <source>cannot_record_while_in_call_tooltip</source>
         <translation>Impossible d'enregistrer un message pendant un appel</translation>
     </message>
+    <message>
+        <source>chat_composer_emoji_popup_title</source>
+        <translation>des émojis</translation>
+    </message>
+    <message>
+        <source>chat_composer_attach_accessible_name</source>
+        <translation>Joindre des fichiers</translation>
+    </message>
+    <message>
+        <source>chat_composer_voice_message_accessible_name</source>
+        <translation>Enregistrer un message vocal</translation>
+    </message>
+    <message>
+        <source>chat_composer_send_accessible_name</source>
+        <translation>Envoyer</translation>
+    </message>
 </context>
 <context>
     <name>ConversationInfos</name>
@@ -4982,6 +4998,26 @@ Seul votre correspondant peut les déchiffrer.</translation>
     <message>
         <source>conversations_title</source>
         <translation>Conversations</translation>
+    </message>
+    <message>
+        <source>chat_view_search_accessible_name</source>
+        <translation>Rechercher dans la conversation</translation>
+    </message>
+    <message>
+        <source>chat_view_details_accessible_name</source>
+        <translation>Détails de la conversation</translation>
+    </message>
+    <message>
+        <source>chat_view_search_previous_accessible_name</source>
+        <translation>Résultat précédent</translation>
+    </message>
+    <message>
+        <source>chat_view_search_next_accessible_name</source>
+        <translation>Résultat suivant</translation>
+    </message>
+    <message>
+        <source>chat_view_search_close_accessible_name</source>
+        <translation>Fermer la recherche</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,6 @@
 
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 #include <algorithm>
 
 using namespace callfixture;
@@ -21,14 +20,6 @@ using desktopbus::FakeNotifications;
 namespace {
 QString played() {
 	return QDir::homePath() + "/played.wav";
-}
-
-// The samples the data chunk's header announces: set once the player has closed the file.
-qint64 announcedSamples(const QString &path) {
-	QFile file(path);
-	if (!file.open(QIODevice::ReadOnly)) return -1;
-	const QByteArray header = file.read(44);
-	return header.size() == 44 ? qFromLittleEndian<quint32>(header.constData() + 40) / 2 : -1;
 }
 
 // `sound` was played from its start, `rounds` times at least.
@@ -80,8 +71,8 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(caller.process.state(), QProcess::NotRunning, 15000);
 		QCOMPARE(caller.process.exitCode(), 0);
 		// The ring stopped with the call: the player let go of the file and wrote what it holds.
-		QTRY_VERIFY_WITH_TIMEOUT(announcedSamples(played()) > 0, 5000);
-		QCOMPARE(announcedSamples(played()), qint64(Wav::read(played()).samples.size()));
+		QTRY_VERIFY_WITH_TIMEOUT(Wav::announcedSamples(played()) > 0, 5000);
+		QCOMPARE(Wav::announcedSamples(played()), qint64(Wav::read(played()).samples.size()));
 	}
 
 	// Ringing switched off (do-not-disturb does so): the call comes and goes in silence.

@@ -1,7 +1,7 @@
 // The display kept on through the screen saver of a private session bus, and the
 // windows of an X11 display (Xvfb, no window manager): listed, captured, their icons.
 #include "../common/DesktopBus.h"
-#include "tool/desktop/DesktopTools.h"
+#include "base/desktop/DesktopTools.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -7,7 +7,7 @@
 #include <QUrl>
 
 #include "../common/TestPaths.h"
-#include "tool/MeetingCalendar.h"
+#include "core/conference/MeetingCalendar.h"
 
 namespace {
 // What a click on a calendar file would start: here, nothing; it notes the file.

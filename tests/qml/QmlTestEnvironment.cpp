@@ -1,4 +1,5 @@
 #include "QmlTestEnvironment.h"
+#include "AccessibleActions.h"
 #include "MainWindowStandIn.h"
 #include "TestAccounts.h"
 #include "TestCallLogs.h"
@@ -12,12 +13,12 @@
 #include "app/AppFace.h"
 
 #include "base/constants/Constants.h"
+#include "base/desktop/DesktopTools.h"
 #include "base/enums/EnumsToString.h"
 #include "base/enums/VantropeEnums.h"
 #include "core/directory/DirectoryQmlTypes.h"
 #include "tool/Utils.h"
 #include "tool/ViewSetup.h"
-#include "tool/desktop/DesktopTools.h"
 #include <QQmlContext>
 
 #include <QQmlEngine>
@@ -74,6 +75,9 @@ bool QmlTestEnvironment::start(const QByteArray &configuration) {
 	qmlRegisterSingletonType<UrlCatcher>(
 	    "OrviaTest", 1, 0, "UrlCatcher",
 	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new UrlCatcher(engine); });
+	qmlRegisterSingletonType<AccessibleActions>(
+	    "OrviaTest", 1, 0, "AccessibleActions",
+	    [](QQmlEngine *engine, QJSEngine *) -> QObject * { return new AccessibleActions(engine); });
 	return true;
 }
 

@@ -1,12 +1,12 @@
 #include "../common/TestPaths.h"
 #include "app/App.h"
 #include "base/constants/Constants.h"
+#include "base/desktop/DesktopTools.h"
 #include "base/enums/EnumsToString.h"
 #include "base/enums/VantropeEnums.h"
 #include "core/setting/SettingsCore.h"
 #include "tool/Utils.h"
 #include "tool/ViewSetup.h"
-#include "tool/desktop/DesktopTools.h"
 
 #include <QDBusConnection>
 #include <QDir>

@@ -10,6 +10,8 @@
 #include "vantrope/Conference.h"
 #include "vantrope/ConferenceParams.h"
 #include "vantrope/Config.h"
+#include "vantrope/media/ProgressTones.h"
+#include "vantrope/media/TonePlayer.h"
 
 #include <QTest>
 
@@ -27,6 +29,7 @@ class TestToolModelCalls : public QObject {
 	std::shared_ptr<CoreModel> mModel;
 	std::shared_ptr<SettingsModel> mSettings;
 	Peer mBob;
+	quint16 mPort = 0;
 
 	std::shared_ptr<vantrope::Core> core() const { return mModel->getCore(); }
 	std::shared_ptr<vantrope::Account> account(int index) const {
@@ -52,17 +55,19 @@ private slots:
 		QVERIFY(tooltest::installCatalogue(mEnglish, "en"));
 		QVERIFY(mBob.start(mDir.path(), "bob"));
 		QVERIFY(mRegistrar.start("registrar_ok.xml", "u1", mDir.path()));
-		const quint16 port = testpeers::freePort();
+		mPort = testpeers::freePort();
 		// proxy_0 registers with sipp; proxy_1 never registers; proxy_2's registrar never answers.
 		mModel = tooltest::startCore(
 		    mDir,
 		    QString("[sip]\nbind_address=127.0.0.1\nsip_udp_port=%1\nsip_tcp_port=0\nsip_tls_port=0\n"
 		            "default_proxy=0\n[storage]\nuri=$DIR/data.db\n"
+		            "[sound]\ncapture_dev_id=Null: null\nplayback_dev_id=Null: null\n"
+		            "null_local_playback_wav=$DIR/tones.wav\n"
 		            "[proxy_0]\nreg_identity=sip:alice@127.0.0.1\nreg_proxy=sip:127.0.0.1:%2\nreg_sendregister=1\n"
 		            "[proxy_1]\nreg_identity=sip:carol@127.0.0.1\nreg_proxy=sip:127.0.0.1\nreg_sendregister=0\n"
 		            "[proxy_2]\nreg_identity=sip:dave@127.0.0.1\nreg_proxy=sip:127.0.0.1:%3\n"
 		            "reg_sendregister=1\n")
-		        .arg(port)
+		        .arg(mPort)
 		        .arg(mRegistrar.port)
 		        .arg(testpeers::freePort()));
 		QVERIFY(mModel && core());
@@ -135,13 +140,41 @@ private slots:
 		hangUpAll();
 	}
 
-	void doNotDisturbStillLetsTheCallerHearTones() {
+	// Do-not-disturb keeps the tones off, but the user hears those of a call they place, its end
+	// included; the end of the last call turns them off again.
+	void doNotDisturbLetsTheCallerHearTones() {
+		const QString tones = mDir.filePath("tones.wav");
+		const auto heard = [&](vantrope::media::ProgressTone tone) {
+			const auto samples = vantrope::media::progressTone(tone, vantrope::media::TonePlayer::kRate);
+			const auto played = Wav::read(tones).samples;
+			return played.size() >= samples.size() && std::equal(samples.begin(), samples.end(), played.begin());
+		};
+		// The tone of an earlier call has played out.
+		QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(tones) || Wav::announcedSamples(tones) > 0, 10000);
+		QFile::remove(tones);
 		core()->getConfig()->setInt("ui", "do_not_disturb", 1);
 		core()->enableCallToneIndications(false);
 		QVERIFY(ToolModel::createCall(mBob.uri(), {}, {}, {}, vantrope::MediaEncryption::None, nullptr));
 		QVERIFY(core()->callToneIndicationsEnabled());
-		core()->getConfig()->setInt("ui", "do_not_disturb", 0);
+		QTRY_VERIFY_WITH_TIMEOUT(heard(vantrope::media::ProgressTone::Ringback), 5000);
+		QTRY_COMPARE_WITH_TIMEOUT(mBob.core()->getCallsNb(), 1, 5000);
+		QCOMPARE(mBob.core()->getCalls().front()->accept(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(core()->getCalls().front()->getState(), vantrope::Call::State::StreamsRunning, 5000);
 		hangUpAll();
+		QTRY_VERIFY_WITH_TIMEOUT(heard(vantrope::media::ProgressTone::CallEnded), 5000);
+		QVERIFY(!core()->callToneIndicationsEnabled());
+
+		// Off again: a call from bob, answered and ended, sounds nothing.
+		QTRY_VERIFY_WITH_TIMEOUT(Wav::announcedSamples(tones) > 0, 10000);
+		QVERIFY(QFile::remove(tones));
+		mBob.core()->inviteAddress(ToolModel::interpretUrl(QString("sip:alice@127.0.0.1:%1").arg(mPort)));
+		QTRY_COMPARE_WITH_TIMEOUT(core()->getCallsNb(), 1, 5000);
+		QCOMPARE(core()->getCalls().front()->accept(), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(core()->getCalls().front()->getState(), vantrope::Call::State::StreamsRunning, 5000);
+		hangUpAll();
+		QVERIFY(!QFile::exists(tones));
+		core()->getConfig()->setInt("ui", "do_not_disturb", 0);
+		core()->enableCallToneIndications(true);
 	}
 
 	void groupCallsAreMixedHereOrAtTheServer() {

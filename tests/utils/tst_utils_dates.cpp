@@ -1,6 +1,6 @@
 // Dates, times and durations in the three shipped languages.
 #include "UtilsTests.h"
-#include "tool/DateFormat.h"
+#include "base/text/DateFormat.h"
 #include "tool/Utils.h"
 
 #include <QTest>

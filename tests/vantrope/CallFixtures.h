@@ -262,6 +262,13 @@ struct Wav {
 		return std::sqrt(sum / static_cast<double>(to - from)) / 32768.0;
 	}
 	double seconds() const { return rate ? static_cast<double>(samples.size()) / rate : 0; }
+	// The samples the data chunk's header announces: set once the player has closed the file.
+	static qint64 announcedSamples(const QString &path) {
+		QFile file(path);
+		if (!file.open(QIODevice::ReadOnly)) return -1;
+		const QByteArray header = file.read(44);
+		return header.size() == 44 ? qFromLittleEndian<quint32>(header.constData() + 40) / 2 : -1;
+	}
 };
 
 // What a core played, from `fromS` seconds into its file to its end.

@@ -1,6 +1,6 @@
 #include "tool/image/WindowIconProvider.h"
 
-#include "tool/desktop/DesktopTools.h"
+#include "base/desktop/DesktopTools.h"
 
 const QString WindowIconProvider::ProviderId = "window_icon";
 

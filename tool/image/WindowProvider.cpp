@@ -1,6 +1,6 @@
 #include "tool/image/WindowProvider.h"
 
-#include "tool/desktop/DesktopTools.h"
+#include "base/desktop/DesktopTools.h"
 
 const QString WindowProvider::ProviderId = "window";
 

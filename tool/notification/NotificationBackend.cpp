@@ -1,7 +1,7 @@
 #include "tool/notification/NotificationBackend.h"
 
 #include "base/LogCategories.h"
-#include "core/ProgramState.h"
+#include "base/ProgramState.h"
 #include "core/WindowAccess.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"

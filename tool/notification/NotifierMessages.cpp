@@ -3,10 +3,10 @@
 #include "tool/notification/Notifier.h"
 
 #include "base/LogCategories.h"
+#include "base/ProgramState.h"
 #include "base/thread/Thread.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
-#include "core/ProgramState.h"
 #include "core/TopLevelLists.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"

@@ -1,6 +1,6 @@
 #include "DashRectangle.h"
 
-#include "core/ProgramState.h"
+#include "base/ProgramState.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,10 +1,19 @@
 #include "vantrope/call/CallLogService.h"
 
+#include "vantrope/Call.h"
 #include "vantrope/CallLog.h"
 #include "vantrope/Core.h"
+#include "vantrope/conference/MeetingBook.h"
 #include "vantrope/internal/CallLogAccess.h"
 
 namespace vantrope::internal {
+
+CallLogService::CallLogService(Core &core) :
+    mCore(core), mBook([&core](const std::shared_ptr<const Address> &uri) { return core.meetings().find(uri); }) {}
+
+void CallLogService::noteMeeting(Call &call) {
+	CallLogAccess::setConferenceInfo(*call.getCallLog(), mCore.meetings().find(call.getRemoteAddress()));
+}
 
 void CallLogService::store(const std::shared_ptr<CallLog> &log) {
 	auto *store = mCore.store();

@@ -162,6 +162,7 @@ std::shared_ptr<Call> CallService::invite(const std::shared_ptr<const Address> &
 	auto remote = address->clone();
 	const int id = mNextCallId++;
 	auto call = std::make_shared<Call>(mCore.shared_from_this(), id, Call::Dir::Outgoing, local, remote, callParams);
+	mCore.callLogs().noteMeeting(*call);
 	mCalls[id] = call;
 	auto callMedia = media(*callParams);
 	shareScreen(*call, callMedia.options.video);
@@ -305,6 +306,7 @@ void CallService::onIncomingCall(int id, const std::string &from, const std::str
 	if (offersVideo) acceptVideoByPolicy(*params);
 	auto call = std::make_shared<Call>(mCore.shared_from_this(), id, Call::Dir::Incoming, local, remote, params);
 	CallAccess::noteCallId(*call, callId);
+	mCore.callLogs().noteMeeting(*call);
 	mCalls[id] = call;
 	mCore.notifyListeners(
 	    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallCreated(c, call); });

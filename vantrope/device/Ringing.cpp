@@ -16,8 +16,7 @@ std::string ringerDeviceId(const Core &core) {
 	for (const auto &device : core.getExtendedAudioDevices())
 		if (device->getUseForRinging() && device->hasCapability(AudioDevice::Capabilities::CapabilityPlay))
 			return device->getId();
-	const auto output = core.getOutputAudioDevice();
-	return output ? output->getId() : std::string();
+	return playbackDeviceId(core);
 }
 } // namespace
 
@@ -25,6 +24,11 @@ std::unique_ptr<media::TonePlayer> makeSoundPlayer(const Core &core) {
 	// Apart from the tones: a sound must not cut the keys' feedback, nor a call's null playback file.
 	return std::make_unique<media::TonePlayer>(core.getFwFactory()->cardManager(),
 	                                           core.getConfig()->getString("sound", "null_local_playback_wav", ""));
+}
+
+std::string playbackDeviceId(const Core &core) {
+	const auto output = core.getOutputAudioDevice();
+	return output ? output->getId() : std::string();
 }
 
 bool shouldRing(const Core &core) {

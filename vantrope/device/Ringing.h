@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace vantrope {
 class Core;
@@ -10,9 +11,12 @@ class TonePlayer;
 
 namespace internal {
 
-// The player of the sounds for the user's own ear (chat sounds, the ring). On the null device
-// they go, for tests, into the WAV file of "sound/null_local_playback_wav".
+// The player of the sounds for the user's own ear (chat sounds, the ring, the call tones). On the
+// null device they go, for tests, into the WAV file of "sound/null_local_playback_wav".
 std::unique_ptr<media::TonePlayer> makeSoundPlayer(const Core &core);
+
+// The device the user hears calls on; empty when the core has none.
+std::string playbackDeviceId(const Core &core);
 
 // Whether an incoming call waits alone for an answer, with ringing on ("sound/disable_ringing").
 bool shouldRing(const Core &core);

@@ -6,6 +6,7 @@
 #include "vantrope/CoreListener.h"
 #include "vantrope/Player.h"
 #include "vantrope/Recorder.h"
+#include "vantrope/device/CallTones.h"
 #include "vantrope/device/EchoCalibrator.h"
 #include "vantrope/device/MediaFiles.h"
 #include "vantrope/device/Ringing.h"
@@ -18,15 +19,11 @@
 
 namespace vantrope::internal {
 
-namespace {
-std::string outputId(const Core &core) {
-	const auto output = core.getOutputAudioDevice();
-	return output ? output->getId() : std::string();
-}
-} // namespace
-
 SoundService::SoundService(Core &core) :
-    mCore(core), mMediaFiles(std::make_unique<MediaFiles>()), mVoiceSwitches(std::make_shared<media::VoiceSwitches>()) {
+    mCore(core), mCallTones(std::make_shared<CallTones>(core)), mMediaFiles(std::make_unique<MediaFiles>()),
+    mVoiceSwitches(std::make_shared<media::VoiceSwitches>()) {
+	// Made with the core, before the application listens: the tones hear each call's state first.
+	mCore.addListener(mCallTones);
 }
 
 SoundService::~SoundService() {
@@ -40,7 +37,7 @@ SoundService::~SoundService() {
 
 void SoundService::playDtmf(char dtmf, int durationMs) {
 	if (!mTonePlayer) mTonePlayer = std::make_unique<media::TonePlayer>(mCore.getFwFactory()->cardManager());
-	if (!mTonePlayer->playDtmf(dtmf, durationMs, outputId(mCore)))
+	if (!mTonePlayer->playDtmf(dtmf, durationMs, playbackDeviceId(mCore)))
 		logWarning("Core: no tone for the DTMF character " + std::to_string(static_cast<int>(dtmf)));
 }
 
@@ -52,7 +49,7 @@ int SoundService::playLocal(const std::string &wavPath) {
 		return -1;
 	}
 	if (!mSoundPlayer) mSoundPlayer = makeSoundPlayer(mCore);
-	return mSoundPlayer->play(samples, rate, outputId(mCore)) ? 0 : -1;
+	return mSoundPlayer->play(samples, rate, playbackDeviceId(mCore)) ? 0 : -1;
 }
 
 std::shared_ptr<Player> SoundService::createPlayer(const std::string &soundCardId) {
@@ -126,7 +123,11 @@ void SoundService::onEchoCalibrationDone(unsigned run, EcCalibratorStatus status
 
 void SoundService::iterate(bool changed) {
 	// Calls change state only in events, and the ring's setting is a setting.
-	if (changed) updateRinging(mCore, mSoundPlayer);
+	if (changed) {
+		updateRinging(mCore, mSoundPlayer);
+		mCallTones->update();
+	}
+	mCallTones->idle();
 	if (mEchoCalibrator && std::chrono::steady_clock::now() >= mEchoCalibrationDeadline) giveUpEchoCalibration();
 	std::erase_if(mStuckCalibrators, [](const auto &stuck) { return stuck->cardsOpen(); });
 	if (mTonePlayer && mTonePlayer->isOpen()) mTonePlayer->idle();
@@ -136,7 +137,7 @@ void SoundService::iterate(bool changed) {
 
 bool SoundService::playing() const {
 	return (mTonePlayer && mTonePlayer->isOpen()) || (mSoundPlayer && mSoundPlayer->isOpen()) ||
-	       mMediaFiles->active() || mEchoCalibrator || !mStuckCalibrators.empty();
+	       mCallTones->playing() || mMediaFiles->active() || mEchoCalibrator || !mStuckCalibrators.empty();
 }
 
 } // namespace vantrope::internal

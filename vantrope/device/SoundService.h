@@ -20,11 +20,12 @@ struct VoiceSwitches;
 
 namespace vantrope::internal {
 
+class CallTones;
 class EchoCalibrator;
 class MediaFiles;
 
-// The sounds a core plays for the user's own ear (key tones, chat sounds, the ring)
-// and the echo canceller's calibration.
+// The sounds a core plays for the user's own ear (key tones, chat sounds, the ring, the call
+// tones) and the echo canceller's calibration.
 class SoundService {
 public:
 	explicit SoundService(Core &core);
@@ -45,8 +46,8 @@ public:
 	std::shared_ptr<Player> createPlayer(const std::string &soundCardId);
 	std::shared_ptr<Recorder> createRecorder(const RecorderParams &params);
 	// From iterate(): after events or a change of settings (`changed`), rings while a call waits for
-	// an answer; while a player is open, keeps its loop going and lets it close its device once idle;
-	// ends a calibration that has run too long.
+	// an answer and plays the ringback while a peer rings; while a player is open, keeps its loop
+	// going and lets it close its device once idle; ends a calibration that has run too long.
 	void iterate(bool changed);
 	// Whether a player is open, a media file plays or records, or a calibration runs: iterate() has
 	// work at each tick.
@@ -61,6 +62,8 @@ private:
 	Core &mCore;
 	std::unique_ptr<media::TonePlayer> mTonePlayer;
 	std::unique_ptr<media::TonePlayer> mSoundPlayer;
+	// Also among the core's listeners.
+	std::shared_ptr<CallTones> mCallTones;
 	std::unique_ptr<EchoCalibrator> mEchoCalibrator;
 	unsigned mEchoCalibrationRun = 0;
 	std::chrono::steady_clock::time_point mEchoCalibrationDeadline;

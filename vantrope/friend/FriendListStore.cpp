@@ -37,7 +37,7 @@ void FriendListStore::load() {
 			           "), left in the store");
 			continue;
 		}
-		FriendListAccess::adoptStored(*list->second, FriendAccess::restored(row, std::move(card)));
+		FriendListAccess::adopt(*list->second, FriendAccess::restored(row, std::move(card)));
 	}
 	// Lists the application added before the start are stored now, after those read.
 	const auto addedBefore = mCore.contacts().lists();

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Vantrope
 import CustomControls 1.0
 import SettingsCpp
+import OrviaTest
 import "qrc:/qt/qml/Vantrope/view/Style/buttonStyle.js" as ButtonStyle
 
 // The push button over the colour schemes: state colours and their fallbacks,
@@ -199,6 +200,56 @@ TestCase {
 		keyClick(Qt.Key_Escape)
 		keyClick(Qt.Key_A)
 		compare(toggle.clicks, 1)
+	}
+
+	// An assistive tool's Press is one click, after one toggle on a checkable button; a disabled
+	// button takes none. Pressed twice, a checkable button is back as it was.
+	function test_accessiblePress_data() {
+		return [
+			{ tag: "push button", properties: {}, clicks: 1, toggles: 0, checked: false },
+			{ tag: "checkable", properties: { checkable: true }, clicks: 1, toggles: 1, checked: true },
+			{ tag: "checkable, twice", properties: { checkable: true }, presses: 2, clicks: 2, toggles: 2, checked: false },
+			{ tag: "disabled", properties: { enabled: false }, clicks: 0, toggles: 0, checked: false }
+		]
+	}
+	function test_accessiblePress(data) {
+		const button = makeButton(data.properties)
+		for (let i = 0; i < (data.presses || 1); ++i)
+			verify(AccessibleActions.act(button), "Press in " + AccessibleActions.actions(button))
+		compare(button.clicks, data.clicks)
+		compare(button.toggles, data.toggles)
+		compare(button.checked, data.checked)
+	}
+
+	// A button that acts on press is activated once by each way of pressing it: by the pointer
+	// before the release, and by Space, Enter, Return or a screen reader's Press; a disabled one
+	// by none. Its click, still emitted on the pointer's and Space's release, is not also one.
+	function test_actsOnPress_data() {
+		return [
+			{ tag: "pointer", way: "pointer", activations: 1 },
+			{ tag: "Space", way: "key", key: Qt.Key_Space, activations: 1 },
+			{ tag: "Return", way: "key", key: Qt.Key_Return, activations: 1 },
+			{ tag: "Enter", way: "key", key: Qt.Key_Enter, activations: 1 },
+			{ tag: "Press", way: "reader", activations: 1 },
+			{ tag: "Press, disabled", way: "reader", enabled: false, activations: 0 }
+		]
+	}
+	function test_actsOnPress(data) {
+		const button = makeButton({ actsOnPress: true, enabled: data.enabled ?? true })
+		let activations = 0
+		button.activated.connect(() => ++activations)
+		if (data.way === "pointer") {
+			mousePress(button)
+			compare(activations, 1)
+			mouseRelease(button)
+		} else if (data.way === "key") {
+			button.forceActiveFocus(Qt.TabFocusReason)
+			keyClick(data.key)
+		} else {
+			verify(AccessibleActions.act(button))
+		}
+		compare(activations, data.activations)
+		compare(button.clicks, data.way === "pointer" || data.key === Qt.Key_Space ? 1 : 0)
 	}
 
 	function test_accessibleName() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtTest
 import Vantrope
+import OrviaTest
 
 // The menu button: opening and closing, its accessible name, keyboard entry
 // into its entries and the placement of its popup inside the window.
@@ -124,6 +125,24 @@ TestCase {
 		verify(!button.checked)
 		button.popUpTitle = ""
 		compare(button.Accessible.name, "Open  popup")
+	}
+
+	// An assistive tool's Press opens the popup and, again, closes it, with one click each time;
+	// disabled, the button takes none.
+	function test_accessiblePress() {
+		const button = makeMenu()
+		let clicks = 0
+		button.clicked.connect(() => ++clicks)
+		verify(AccessibleActions.act(button), "Press in " + AccessibleActions.actions(button))
+		tryCompare(button.popup, "opened", true)
+		compare(AccessibleActions.name(button), "Close account popup")
+		verify(AccessibleActions.act(button))
+		tryCompare(button.popup, "visible", false)
+		compare(clicks, 2)
+		button.enabled = false
+		verify(AccessibleActions.act(button))
+		verify(!button.popup.visible)
+		compare(clicks, 2)
 	}
 
 	// Keys on the button, open and closed.

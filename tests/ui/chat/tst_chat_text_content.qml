@@ -43,6 +43,12 @@ TestCase {
 		compare(item.getText(0, item.length).replace(/\u2063/g, ""), data.text)
 		verify(item.height > 0)
 		compare(item.font.pixelSize, Typography.p1.pixelSize)
+		// A screen reader reads it as written too, as a text.
+		compare(AccessibleActions.role(item), "StaticText")
+		compare(AccessibleActions.name(item), data.text)
+	}
+	function test_linesReadAsLines() {
+		compare(AccessibleActions.name(shown("first\nsecond")), "first\nsecond")
 	}
 
 	function test_emojiOnlyTextIsLarge_data() {

@@ -33,6 +33,8 @@ void ScreenReader::readLines() {
 			mReady = true;
 		else if (line.contains("event"))
 			mHeard << line;
+		else if (line.contains("pressed"))
+			mPressed.insert(line.value("pressed").toString(), line.value("done"));
 		else if (line.contains("tree")) {
 			mTree = line.value("tree").toList();
 			emit treeChanged();
@@ -59,4 +61,9 @@ void ScreenReader::readTree() {
 	mTree.clear();
 	emit treeChanged();
 	mListener.write("tree\n");
+}
+
+void ScreenReader::press(const QString &role, const QString &name) {
+	mPressed.remove(name);
+	mListener.write(QString("press\t%1\t%2\n").arg(role, name).toUtf8());
 }

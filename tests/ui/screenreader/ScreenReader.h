@@ -24,6 +24,11 @@ public:
 	Q_INVOKABLE void forget();
 	Q_INVOKABLE void readTree();
 	QVariantList tree() const { return mTree; }
+	// Does the action "Press" of the shown object of `role` named `name`, as a screen reader's
+	// user does; pressed(name) tells once it is done whether it was offered and done.
+	Q_INVOKABLE void press(const QString &role, const QString &name);
+	// Undefined until the answer for `name` is in, then whether it was pressed.
+	Q_INVOKABLE QVariant pressed(const QString &name) const { return mPressed.value(name); }
 
 signals:
 	void treeChanged();
@@ -34,5 +39,6 @@ private:
 	QProcess mListener;
 	QList<QVariantMap> mHeard;
 	QVariantList mTree;
+	QVariantMap mPressed;
 	bool mReady = false;
 };

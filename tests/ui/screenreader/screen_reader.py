@@ -4,7 +4,10 @@ Prints one JSON object a line:
   {"ready": true}                                 once it listens;
   {"event": TYPE, "role": ROLE, "name": NAME}     for each of the process's objects shown or renamed;
   {"tree": [{"role", "name", "showing"}, ...]}    for each line "tree" read on standard input,
-                                                  the process's objects as a screen reader walks them.
+                                                  the process's objects as a screen reader walks them;
+  {"pressed": NAME, "done": BOOL}                 for each line "press<TAB>ROLE<TAB>NAME" read: the
+                                                  action "Press" of the first such object shown, done
+                                                  (false when there is none, or it has no such action).
 Ends with its standard input."""
 
 import json
@@ -61,13 +64,44 @@ def tree():
     say({"tree": nodes})
 
 
+def shown_objects(accessible):
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is None:
+            continue
+        if child.getState().contains(pyatspi.STATE_SHOWING):
+            yield child
+        yield from shown_objects(child)
+
+
+def press(role, name):
+    done = False
+    desktop = pyatspi.Registry.getDesktop(0)
+    applications = (desktop.getChildAtIndex(i) for i in range(desktop.childCount))
+    for application in applications:
+        if application is None or not ours(application):
+            continue
+        application.clear_cache()
+        found = next((o for o in shown_objects(application) if o.getRoleName() == role and o.name == name), None)
+        if found is not None:
+            actions = found.queryAction()
+            names = [actions.getName(i) for i in range(actions.nActions)]
+            if "Press" in names:
+                done = actions.doAction(names.index("Press"))
+        break
+    say({"pressed": name, "done": bool(done)})
+
+
 def command(source, condition):
     line = sys.stdin.readline()
     if not line:
         pyatspi.Registry.stop()
         return False
-    if line.strip() == "tree":
+    words = line.rstrip("\n").split("\t")
+    if words == ["tree"]:
         tree()
+    elif len(words) == 3 and words[0] == "press":
+        press(words[1], words[2])
     return True
 
 

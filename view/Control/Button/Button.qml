@@ -81,16 +81,40 @@ Control.Button {
 	Control.ToolTip.visible: false
 	Control.ToolTip.delay: 500
 
+	// A button that acts on press (not on release) sets actsOnPress and handles `activated`, emitted
+	// once for each press of the pointer or of Space, and in place of the click for Enter, Return
+	// and a screen reader's Press: QML cannot emit `pressed`, which the property of that name hides.
+	property bool actsOnPress: false
+	signal activated()
+	onPressed: {
+		if (actsOnPress)
+			activated()
+	}
+
+	// A click that no pointer made: the checkable button changes state first, as under the mouse.
+	function _activate() {
+		if (actsOnPress) {
+			activated()
+			return
+		}
+		if (checkable) {
+			toggle()
+			toggled()
+		}
+		clicked()
+	}
 	// Space is the base type's; Enter and Return activate the button the same way, once per press.
 	Keys.onPressed: event => {
 		if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !event.isAutoRepeat) {
 			event.accepted = true
-			if (checkable) {
-				toggle()
-				toggled()
-			}
-			clicked()
+			_activate()
 		}
+	}
+	// A screen reader's Press: Qt 6.4 gives a push button none, and only flips a checkable one
+	// without a click. Handled here, Qt's own is not run.
+	Accessible.onPressAction: {
+		if (enabled)
+			_activate()
 	}
 
 	// The delegates' parts refer to each other by id: their components stand outside the deferred

@@ -81,11 +81,17 @@ Button {
 	                                 //: "Open %1 popup"
 	                               : qsTr("open_popup_panel_accessible_name").arg(popUpTitle)
 
-	onPressed: {
+	function _openOrClose() {
 		if (popup.visible)
 			popup.close()
 		else
 			popup.open()
+	}
+	onPressed: _openOrClose()
+	// A screen reader's Press does what a press of the pointer does; the base button adds the click.
+	Accessible.onPressAction: {
+		if (enabled)
+			_openOrClose()
 	}
 	// Before the base type's own keys: Space is taken here.
 	Keys.onPressed: event => {

@@ -87,6 +87,11 @@ ListView {
 		if (currentItem)
 			currentItem.forceActiveFocus(reason)
 	}
+	// A row's meeting, read through its entry's handle only when it is asked for.
+	function _conferenceInfoAt(row) {
+		const entry = callHistoryProxy.getAt(row)
+		return entry && entry.core ? entry.core.conferenceInfo : null
+	}
 	function _startLoading() {
 		loading = true
 		rememberSelection()
@@ -328,8 +333,14 @@ ListView {
 						mainItem.lastFocusByNavigationKeyboard = true
 					}
 				}
-				// An entry keeps no meeting details of its own: its address joins the meeting.
-				onClicked: if (historyItem.remoteAddress) UtilsCpp.createCall(historyItem.remoteAddress)
+				// A meeting opens its waiting room; one no longer kept is called at its address.
+				onClicked: {
+					const meeting = historyItem.isConference ? mainItem._conferenceInfoAt(historyItem.index) : null
+					if (meeting)
+						UtilsCpp.setupConference(meeting)
+					else if (historyItem.remoteAddress)
+						UtilsCpp.createCall(historyItem.remoteAddress)
+				}
 			}
 		}
 	}

@@ -28,6 +28,11 @@ TextEdit {
 	readonly property bool shown: contentGui !== null && contentGui.core.isText
 	visible: shown
 	height: shown ? contentHeight : 0
+	// Qt 6.4 gives a text edit nothing screen readers can reach: the bubble's words are read as a
+	// label, as the house text's are, and as they were written (a timeline makes many bubbles:
+	// the rich text is not parsed a second time for it).
+	Accessible.role: Accessible.StaticText
+	Accessible.name: contentGui ? contentGui.core.utf8Text : ""
 
 	// A search already under way when the view is made (or given another content) is shown too.
 	function passSearch() {

@@ -100,6 +100,7 @@ Control.Control {
 		property alias iconSource: hintedButton.icon.source
 		property alias buttonEnabled: hintedButton.enabled
 		property string disabledHint
+		property string accessibleName
 		readonly property bool pointerOver: hintHover.hovered
 		readonly property bool hintWanted: hintHover.hovered && !hintedButton.enabled && disabledHint.length > 0
 		readonly property bool hintShown: hint.visible
@@ -113,6 +114,7 @@ Control.Control {
 			id: hintedButton
 			anchors.fill: parent
 			style: ButtonStyle.noBackground
+			Accessible.name: hinted.accessibleName
 			onClicked: hinted.clicked()
 		}
 		ToolTip {
@@ -134,6 +136,8 @@ Control.Control {
 				visible: !mainItem.isEditing
 				style: ButtonStyle.noBackground
 				icon.source: popup.visible ? AppIcons.closeX : AppIcons.smiley
+				//: "emoji", in "Open %1 popup" and "Close %1 popup"
+				popUpTitle: qsTr("chat_composer_emoji_popup_title")
 				popupY: -popup.height
 				popup.width: Utils.getSizeWithScreenRatio(393)
 				popup.height: Utils.getSizeWithScreenRatio(291)
@@ -157,6 +161,8 @@ Control.Control {
 				iconSource: AppIcons.paperclip
 				buttonEnabled: mainItem.fileTransferAvailable
 				onClicked: fileDialog.open()
+				//: "Attach files"
+				accessibleName: qsTr("chat_composer_attach_accessible_name")
 				//: "Configure a file-sharing service in Settings > Chats to send attachments."
 				disabledHint: qsTr("chat_composer_attachments_need_file_sharing_tooltip")
 			}
@@ -220,6 +226,9 @@ Control.Control {
 							//: "Say something…"
 							placeholderText: qsTr("chat_view_send_area_placeholder_text")
 							placeholderTextColor: DefaultStyle.main2_400
+							// A text edit is no field for Qt 6.4's screen-reader bridge until it is told so.
+							Accessible.role: Accessible.EditableText
+							Accessible.name: placeholderText
 
 							Component.onCompleted: {
 								mainItem.textArea = sendingTextArea
@@ -259,6 +268,8 @@ Control.Control {
 							iconSource: AppIcons.microphone
 							buttonEnabled: !mainItem.callOngoing && mainItem.fileTransferAvailable
 							onClicked: sendingAreaStackView.push(voiceMessageRecordComp)
+							//: "Record a voice message"
+							accessibleName: qsTr("chat_composer_voice_message_accessible_name")
 							disabledHint: !mainItem.fileTransferAvailable
 							              //: "Configure a file-sharing service in Settings > Chats to send voice messages."
 							              ? qsTr("chat_composer_voice_needs_file_sharing_tooltip")
@@ -272,6 +283,8 @@ Control.Control {
 							Layout.preferredWidth: implicitWidth
 							style: ButtonStyle.noBackgroundOrange
 							icon.source: mainItem.isEditing ? AppIcons.pencil : AppIcons.paperPlaneRight
+							//: "Send"
+							Accessible.name: qsTr("chat_composer_send_accessible_name")
 							onClicked: mainItem._send()
 						}
 					}
@@ -297,6 +310,8 @@ Control.Control {
 				width: Utils.getSizeWithScreenRatio(30)
 				Layout.preferredWidth: width
 				Layout.preferredHeight: height
+				//: "Cancel"
+				Accessible.name: qsTranslate("Dialog", "dialog_cancel")
 				onClicked: {
 					if (voiceMessage.chatMessage && mainItem.chat)
 						mainItem.chat.core.lDeleteMessage(voiceMessage.chatMessage)
@@ -330,6 +345,7 @@ Control.Control {
 				icon.source: AppIcons.paperPlaneRight
 				icon.width: Utils.getSizeWithScreenRatio(22)
 				icon.height: Utils.getSizeWithScreenRatio(22)
+				Accessible.name: qsTr("chat_composer_send_accessible_name")
 				onClicked: {
 					if (voiceMessage.chatMessage) {
 						voiceMessage.chatMessage.core.lSend()

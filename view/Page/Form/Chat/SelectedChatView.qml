@@ -263,6 +263,8 @@ FocusScope {
 							visible: mainItem.backButtonVisible
 							style: ButtonStyle.noBackground
 							icon.source: AppIcons.leftArrow
+							//: "Back"
+							Accessible.name: qsTranslate("MeetingPage", "back_action")
 							onClicked: mainItem.backButtonPressed()
 						}
 						Avatar {
@@ -338,6 +340,8 @@ FocusScope {
 							visible: mainItem._callButtonShown
 							style: ButtonStyle.noBackground
 							icon.source: AppIcons.phone
+							//: "Call"
+							Accessible.name: qsTranslate("ContactDetail", "contact_call_action")
 							onClicked: {
 								if (!mainItem.chat)
 									return
@@ -352,6 +356,8 @@ FocusScope {
 							objectName: "searchInHistoryButton"
 							style: ButtonStyle.noBackground
 							icon.source: AppIcons.search
+							//: "Search in the conversation"
+							Accessible.name: qsTr("chat_view_search_accessible_name")
 							checkable: true
 							onCheckedChanged: searchBarLayout.visible = checked
 						}
@@ -361,6 +367,8 @@ FocusScope {
 							visible: mainItem._videoCallButtonShown
 							style: ButtonStyle.noBackground
 							icon.source: AppIcons.videoCamera
+							//: "Video call"
+							Accessible.name: qsTranslate("ContactDetail", "contact_video_call_action")
 							onClicked: mainItem.oneOneCall(true)
 						}
 						RoundButton {
@@ -369,6 +377,8 @@ FocusScope {
 							visible: mainItem._detailsButtonShown
 							style: ButtonStyle.noBackground
 							icon.source: AppIcons.info
+							//: "Conversation details"
+							Accessible.name: qsTr("chat_view_details_accessible_name")
 							checkable: true
 							checked: detailsPanel.visible
 							Layout.preferredWidth: width
@@ -430,12 +440,16 @@ FocusScope {
 							objectName: "searchUpButton"
 							style: ButtonStyle.noBackground
 							icon.source: AppIcons.upArrow
+							//: "Previous result"
+							Accessible.name: qsTr("chat_view_search_previous_accessible_name")
 							onClicked: searchBarLayout.step(false)
 						}
 						RoundButton {
 							objectName: "searchDownButton"
 							style: ButtonStyle.noBackground
 							icon.source: AppIcons.downArrow
+							//: "Next result"
+							Accessible.name: qsTr("chat_view_search_next_accessible_name")
 							onClicked: searchBarLayout.step(true)
 						}
 					}
@@ -445,6 +459,8 @@ FocusScope {
 						visible: !mainItem.call
 						style: ButtonStyle.noBackground
 						icon.source: AppIcons.closeX
+						//: "Close the search"
+						Accessible.name: qsTr("chat_view_search_close_accessible_name")
 						onClicked: {
 							chatMessagesListView.filterText = ""
 							searchBarLayout.visible = false

@@ -1,4 +1,4 @@
-#include "tool/desktop/DesktopTools.h"
+#include "base/desktop/DesktopTools.h"
 
 #include "base/LogCategories.h"
 

@@ -1,4 +1,4 @@
-#include "core/ProgramState.h"
+#include "base/ProgramState.h"
 
 namespace {
 ProgramState *gProgramState = nullptr;

@@ -1,4 +1,4 @@
-#include "tool/MeetingCalendar.h"
+#include "core/conference/MeetingCalendar.h"
 
 #include <QDesktopServices>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "tool/DateFormat.h"
+#include "base/text/DateFormat.h"
 
-#include "core/ProgramState.h"
+#include "base/ProgramState.h"
 
 #include <cmath>
 
