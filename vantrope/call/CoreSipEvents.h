@@ -8,10 +8,17 @@
 
 namespace vantrope::internal {
 
-// Carries what the network thread reports about calls and messages into the core's event queue.
+class CallControlService;
+class CallService;
+class ChatService;
+class ConferenceService;
+
+// Carries what the network thread reports about calls and messages into the core's event queue,
+// to the services of the core that take it (they live as long as the core, which the relay checks).
 class CoreSipEvents : public CallEvents, public MessageEvents {
 public:
-	CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events);
+	CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events, CallService &calls,
+	              CallControlService &control, ConferenceService &conferences, ChatService &chat);
 
 	void incomingCall(int id, const Incoming &call) override;
 	void progress(int id, int status, bool earlyMedia) override;
@@ -37,6 +44,10 @@ public:
 
 private:
 	CoreEventRelay mRelay;
+	CallService &mCalls;
+	CallControlService &mControl;
+	ConferenceService &mConferences;
+	ChatService &mChat;
 };
 
 } // namespace vantrope::internal
