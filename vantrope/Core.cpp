@@ -31,6 +31,7 @@
 #include "vantrope/chat/ChatFiles.h"
 #include "vantrope/chat/ChatService.h"
 #include "vantrope/chat/ChatTimers.h"
+#include "vantrope/chat/CoreMessageEvents.h"
 #include "vantrope/chat/RoomRequests.h"
 #include "vantrope/conference/ConferenceService.h"
 #include "vantrope/conference/MeetingBook.h"
@@ -172,11 +173,12 @@ void Core::enterOn() {
 	// Read here only, as the ports are: a change applies from the core's next start.
 	settings.ipv6 = ipv6Enabled();
 	settings.bindAddress6 = mConfig->getString("sip", "bind_address6", "");
-	auto sipEvents = std::make_shared<internal::CoreSipEvents>(weak_from_this(), mEvents, *mCallService,
-	                                                           *mCallControlService, *mConferenceService, *mChat);
+	auto callEvents = std::make_shared<internal::CoreSipEvents>(weak_from_this(), mEvents, *mCallService,
+	                                                            *mCallControlService, *mConferenceService);
+	auto messageEvents = std::make_shared<internal::CoreMessageEvents>(weak_from_this(), mEvents, *mChat);
 	mEngine = std::make_unique<internal::Engine>(
 	    std::make_shared<internal::CoreEngineEvents>(shared_from_this(), mEvents, *mAccounts),
-	    internal::SipServices::Events{sipEvents, sipEvents});
+	    internal::SipServices::Events{callEvents, messageEvents});
 	if (!mEngine->start(settings)) {
 		internal::logError("Core: the network engine did not start; accounts cannot register");
 		mEngine.reset();

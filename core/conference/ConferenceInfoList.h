@@ -13,16 +13,13 @@
 class AccountCore;
 class ConferenceInfoCore;
 class ConferenceInfoGui;
+class ConferenceInfoListBridge;
 class CoreModel;
 class SettingsModel;
 
-namespace vantrope {
-class ConferenceInfo;
-} // namespace vantrope
-
 // The default account's meetings, one record a row, and a null row that stands for today. Any
-// event that may change which meetings there are rebuilds it whole; only a save or a deletion of
-// one listed meeting is applied in place.
+// event that may change which meetings there are rebuilds it whole, from the SIP thread
+// (ConferenceInfoListBridge); only a save or a deletion of one listed meeting is applied in place.
 class ConferenceInfoList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
@@ -35,10 +32,6 @@ public:
 	void setSelf(QSharedPointer<ConferenceInfoList> me);
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 	QHash<int, QByteArray> roleNames() const override;
-
-	// SIP thread: a record of a meeting that the default account organizes or is invited to, else null;
-	// its model is made once the row is shown.
-	static QSharedPointer<ConferenceInfoCore> build(const std::shared_ptr<vantrope::ConferenceInfo> &conferenceInfo);
 
 	QSharedPointer<ConferenceInfoCore> getCurrentDateConfInfo(bool enableCancelledConference = false) const;
 	int getCurrentDateIndex() const;
@@ -54,6 +47,14 @@ public:
 	// The part of the week (from Monday) that lies in the date's month: "28-31 Oct".
 	static QString weekSection(const QDate &date);
 
+	// What the bridge's jobs hand over, in this thread.
+	// The default account whose changes call for a rebuild.
+	void followAccount(const QSharedPointer<AccountCore> &account);
+	// The rows of a rebuild: the placeholder, then the meetings.
+	void showMeetings(const QList<QSharedPointer<QObject>> &items);
+	// No registered default account: no rows.
+	void showOffline();
+
 signals:
 	void lUpdate();
 	void haveCurrentDateChanged();
@@ -66,13 +67,13 @@ private:
 	void apply(const QList<QSharedPointer<QObject>> &items);
 	void empty();
 	void setUpdating(bool updating);
-	void followAccount(const QSharedPointer<AccountCore> &account);
 	void onCurrentDateChanged();
 	QDateTime dateOf(int row) const;
 	// The row showing `record`'s meeting: the record itself, or the one a rebuild put in its place.
 	int rowOfMeeting(const ConferenceInfoCore *record) const;
 
 	QSharedPointer<SafeConnection<ConferenceInfoList, CoreModel>> mCoreModelConnection;
+	std::shared_ptr<ConferenceInfoListBridge> mBridge;
 	QSharedPointer<SafeConnection<ConferenceInfoList, SettingsModel>> mSettingsModelConnection;
 	QSharedPointer<AccountCore> mCurrentAccount;
 	bool mHaveCurrentDate = false;

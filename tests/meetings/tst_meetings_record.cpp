@@ -7,8 +7,10 @@
 
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/conference/ConferenceInfoCore.h"
+#include "core/conference/ConferenceInfoCoreBridge.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/conference/ConferenceInfoListBridge.h"
 #include "core/conference/ConferenceInfoProxy.h"
 #include "core/timezone/TimeZoneModel.h"
 #include "model/conference/ConferenceInfoModel.h"
@@ -22,7 +24,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QDesktopServices>
+#include <QJSEngine>
 #include <QMutex>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -339,10 +343,11 @@ void TestMeetingRecord::writingIntoTheModelAppliesTheZone() {
 		QString organizer;
 	};
 	auto written = [](const ConferenceInfoCore &record) {
-		auto copy = QSharedPointer<ConferenceInfoCore>(new ConferenceInfoCore(record), &QObject::deleteLater);
-		return fromSipThread([copy]() {
+		return fromSipThread([snapshot = record.snapshot()]() {
 			auto model = makeQObject_ptr<ConferenceInfoModel>(std::make_shared<vantrope::ConferenceInfo>());
-			copy->writeIntoModel(model);
+			// A bridge of no record: the writing reads nothing but the snapshot.
+			const ConferenceInfoCoreBridge bridge{QWeakPointer<ConferenceInfoCoreBridge::Connection>()};
+			bridge.writeIntoModel(snapshot, *model);
 			return Written{model->getDateTime(), int(model->getParticipantInfos().size()),
 			               model->getOrganizerAddress()};
 		});
@@ -571,7 +576,7 @@ void TestMeetingRecord::listSelectsTheAccountsMeetings() {
 			info->setParticipantInfos(
 			    {std::make_shared<vantrope::ParticipantInfo>(nullptr),
 			     std::make_shared<vantrope::ParticipantInfo>(factory->createAddress(participant))});
-			return ConferenceInfoList::build(info) != nullptr;
+			return ConferenceInfoListBridge::build(info) != nullptr;
 		};
 		return Listed{meeting("sip:alice@127.0.0.1", "sip:zoe@127.0.0.9"),
 		              meeting("sip:zoe@127.0.0.9", "sip:alice@127.0.0.1"),
@@ -592,6 +597,19 @@ void TestMeetingRecord::listRebuildsWithTodaysRow() {
 	// Row 0 stands for today: a handle without a record.
 	auto *today = mList->data(mList->index(0), 0).value<ConferenceInfoGui *>();
 	QVERIFY(today && !today->getCore());
+	QCOMPARE(mList->data(mList->index(0), 0).value<ConferenceInfoGui *>(), today);
+	// The list hands the same handle out again: an engine that saw it never collects it, or a row
+	// made before its deletion ran would read null.
+	{
+		QPointer<ConferenceInfoGui> kept(today);
+		QJSEngine engine;
+		engine.globalObject().setProperty("today", engine.newQObject(today));
+		engine.globalObject().deleteProperty("today");
+		engine.collectGarbage();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		QVERIFY(kept);
+	}
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 	QCOMPARE(mList->data(mList->index(0), 0).value<ConferenceInfoGui *>(), today);
 	QVERIFY(!mList->getHaveCurrentDate());
 	QCOMPARE(mList->getCurrentDateIndex(), 0);
@@ -647,7 +665,7 @@ void TestMeetingRecord::listedRecordIsWiredWhenShownOrUsed() {
 			info.setSubject("Wired");
 			info.setDateTime(kNine.toSecsSinceEpoch());
 			info.setDuration(30);
-			made << ConferenceInfoList::build(core()->meetings().keep(info));
+			made << ConferenceInfoListBridge::build(core()->meetings().keep(info));
 		}
 		return made;
 	});

@@ -2,18 +2,14 @@
 
 #include "vantrope/call/CallControlService.h"
 #include "vantrope/call/CallService.h"
-#include "vantrope/chat/ChatReceiver.h"
-#include "vantrope/chat/ChatService.h"
-#include "vantrope/chat/GroupChats.h"
-#include "vantrope/chat/RoomRequests.h"
 #include "vantrope/conference/ConferenceService.h"
 
 namespace vantrope::internal {
 
 CoreSipEvents::CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events, CallService &calls,
-                             CallControlService &control, ConferenceService &conferences, ChatService &chat) :
+                             CallControlService &control, ConferenceService &conferences) :
     mRelay(std::move(core), std::move(events)),
-    mCalls(calls), mControl(control), mConferences(conferences), mChat(chat) {}
+    mCalls(calls), mControl(control), mConferences(conferences) {}
 
 void CoreSipEvents::incomingCall(int id, const Incoming &call) {
 	mRelay.post([=, &calls = mCalls](Core &) {
@@ -86,22 +82,6 @@ void CoreSipEvents::transferProgress(int id, int status) {
 void CoreSipEvents::conferenceSpeakers(int conferenceId, const std::vector<int> &speaking, int activeSpeaker) {
 	mRelay.post(
 	    [=, &conferences = mConferences](Core &) { conferences.onSpeakers(conferenceId, speaking, activeSpeaker); });
-}
-
-void CoreSipEvents::messageReceived(const Message &message) {
-	mRelay.post([=, &chat = mChat](Core &) { chat.receiver().onMessageReceived(message); });
-}
-
-void CoreSipEvents::messageSent(int messageId, int status) {
-	mRelay.post([=, &chat = mChat](Core &) { chat.requests().onAnswered(messageId, status); });
-}
-
-void CoreSipEvents::focusAnswered(int id, int status, const std::string &conference) {
-	mRelay.post([=, &chat = mChat](Core &) { chat.requests().onFocusAnswered(id, status, conference); });
-}
-
-void CoreSipEvents::invitedByFocus(const Invitation &invitation) {
-	mRelay.post([=, &chat = mChat](Core &) { chat.groups().onInvitedByFocus(invitation); });
 }
 
 } // namespace vantrope::internal

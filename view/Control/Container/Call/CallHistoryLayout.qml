@@ -140,7 +140,8 @@ ColumnLayout {
 			button.icon.source: AppIcons.chatTeardropText
 			//: "Conversation"
 			label: qsTr("contact_conversation_action")
-			button.onPressed: mainItem.conferenceChatDisplayRequested()
+			button.actsOnPress: true
+			button.onActivated: mainItem.conferenceChatDisplayRequested()
 		}
 	}
 	RowLayout {

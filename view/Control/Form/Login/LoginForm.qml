@@ -126,7 +126,8 @@ ColumnLayout {
 					indicatorWidth: 25
 				}
 			}
-			onPressed: trigger()
+			actsOnPress: true
+			onActivated: trigger()
 			Connections {
 				target: LoginPageCpp
 				function onRegistrationStateChanged() {

@@ -66,7 +66,8 @@ Notification {
 			icon.width: Utils.getSizeWithScreenRatio(14)
 			icon.height: Utils.getSizeWithScreenRatio(14)
 			contentImageColor: DefaultStyle.grey_0
-			onPressed: mainItem.close()
+			actsOnPress: true
+			onActivated: mainItem.close()
 		}
 		RowLayout {
 			id: row
