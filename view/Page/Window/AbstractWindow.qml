@@ -53,7 +53,7 @@ ApplicationWindow {
 			_components[path] = component
 		}
 		if (component.status !== Component.Ready) {
-			console.debug("[AbstractWindow] not available:", path, component.errorString())
+			console.debug(LogCategories.ui, "[AbstractWindow] not available:", path, component.errorString())
 			return null
 		}
 		return component

@@ -61,7 +61,7 @@ Control.Control {
 			                 () => window.transferCallToContact(call, contact, form))
 		}
 		onTransferCallToAnotherRequested: dest => {
-			console.log("transfer to", dest)
+			console.log(LogCategories.call, "transfer to", dest)
 			const call = mainItem.window.call
 			if (!call || !dest)
 				return
