@@ -356,7 +356,7 @@ ApplicationWindow {
 				anchors.fill: parent
 				font.bold: true
 				font.italic: true
-				font.pixelSize: 14
+				font.pixelSize: Utils.getSizeWithScreenRatio(14)
 				//: "%1 FPS"
 				text: qsTr("fps_counter").arg(parent.fps)
 				color: parent.fps < 30 ? DefaultStyle.danger_500_main : DefaultStyle.main2_900

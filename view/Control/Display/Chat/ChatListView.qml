@@ -403,7 +403,7 @@ SearchedListView {
 						}
 						component Separator: Rectangle {
 							Layout.fillWidth: true
-							Layout.preferredHeight: 1
+							Layout.preferredHeight: Utils.getSizeWithScreenRatio(1)
 							color: DefaultStyle.main2_400
 						}
 						MenuEntry {
