@@ -276,19 +276,25 @@ struct Gathering {
 	}
 };
 
-// Each hears the two others and never itself.
+// Each hears the two others, each for a second and a half once the mix has settled, and never itself.
+// Listened to until then: a singer the machine stalls is heard for less of the time, not less clearly.
 void eachHearsTheOthers(Singers &singers) {
 	std::vector<double> marks;
 	for (auto &singer : singers)
 		marks.push_back(heardSeconds(singer.attendee.peer));
-	for (size_t i = 0; i < singers.size(); ++i)
-		QVERIFY(hearFor(singers[i].attendee.peer, marks[i], 3));
 	for (size_t i = 0; i < singers.size(); ++i) {
-		const HeardTones heard(singers[i].attendee.peer, marks[i] + 1.5);
-		for (size_t j = 0; j < singers.size(); ++j) {
-			const bool ok = i == j ? heard.lacks(singers[j].frequency) : heard.has(singers[j].frequency);
-			QVERIFY2(ok, QByteArray(singers[i].name) + " " + heard.levels());
-		}
+		const auto &peer = singers[i].attendee.peer;
+		QVERIFY(hearFor(peer, marks[i], 3));
+		const auto hearsTheOthers = [&] {
+			const HeardTones heard(peer, marks[i] + 1.5);
+			for (size_t j = 0; j < singers.size(); ++j)
+				if (j != i && heard.secondsOf(singers[j].frequency) < 1.5) return false;
+			return true;
+		};
+		QVERIFY2(QTest::qWaitFor(hearsTheOthers, 10000),
+		         QByteArray(singers[i].name) + " " + HeardTones(peer, marks[i] + 1.5).levels());
+		const HeardTones heard(peer, marks[i] + 1.5);
+		QVERIFY2(heard.lacks(singers[i].frequency), QByteArray(singers[i].name) + " " + heard.levels());
 	}
 }
 
