@@ -691,10 +691,13 @@ TestCase {
 	}
 	function test_scrollPagesOn(data) {
 		MeetingPeers.storeMeetings(300)
-		// Made and destroyed here: the list must be emptied after the page has gone (below).
-		const page = pageComponent.createObject(testCase)
+		// Destroyed here: the list must be emptied after the page has gone (below). Temporary all
+		// the same, so that a failure leaves no page to the next tests.
+		const page = createTemporaryObject(pageComponent, testCase)
 		const list = listOf(page)
 		tryVerify(() => list.count > 1 && !list.loading && list.currentIndex === 0, 10000)
+		// The rows may be there before the page is laid out: scrolled then, the list had no height.
+		waitForRendering(page)
 		const first = list.count
 		const wanted = first + 3 * list.model.displayItemsStep
 		let top = list.contentY
@@ -723,8 +726,9 @@ TestCase {
 		compare(list.currentIndex, 0)
 		compare(page.selectedConference.core, null)
 
-		// The application's list follows the store a moment later: a page of the next test would
-		// start on these rows and lose them while it makes its rows.
+		// Gone before the list empties: Qt 6.4 warns when a view goes after the row of a delegate it
+		// was still making has left. The application's list follows the store a moment later: a
+		// page of the next test would start on these rows and lose them while it makes its rows.
 		const held = heldComponent.createObject(testCase, { meeting: page })
 		page.destroy()
 		tryVerify(() => held.meeting === null)
