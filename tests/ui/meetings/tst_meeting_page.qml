@@ -582,22 +582,26 @@ TestCase {
 		tryVerify(() => tileCount(calls) === 3, 10000)
 		tryCompare(calls.conference.core, "participantDeviceCount", 3, 10000)
 		// The server sends on the pictures of one of the two: the active speaker, whose tile shows
-		// them; the other one's tile has none. Tiles are looked for anew at each try: the grid makes
+		// them; the other one's tile has none. Nobody speaks here: until both send pictures, the
+		// server sends on those of the first one it has and then may move to the other, so the
+		// speaker is the one it settles on. Tiles are looked for anew at each try: the grid makes
 		// them anew on every change (our own camera's among them).
-		let speaker = null
-		tryVerify(() => (speaker = speakerTile(calls)) !== null, 10000, tilesShown(calls))
-		const speakerAddress = speaker.participantDevice.core.address
-		verify(speakerAddress.indexOf("bob") !== -1 || speakerAddress.indexOf("carol") !== -1, speakerAddress)
 		const speakerShows = () => {
 			const tile = speakerTile(calls)
 			return !!tile && tile.videoEnabled && shows(tile)
 		}
-		tryVerify(speakerShows, 10000, "the speaker's pictures")
-		for (let i = 0; i < 3; ++i) {
-			const tile = gridTile(calls, i)
-			if (tile && tile.participantDevice.core.address !== speakerAddress && !tile.participantDevice.core.isMe)
-				verify(!tile.participantDevice.core.videoEnabled, tile.participantDevice.core.address)
+		const othersDark = () => {
+			const speaker = speakerTile(calls)
+			for (let i = 0; i < 3; ++i) {
+				const tile = gridTile(calls, i)
+				if (tile && tile !== speaker && !tile.participantDevice.core.isMe && tile.participantDevice.core.videoEnabled)
+					return false
+			}
+			return true
 		}
+		tryVerify(() => speakerShows() && othersDark(), 10000, "the speaker's pictures alone: " + tilesShown(calls))
+		const speakerAddress = speakerTile(calls).participantDevice.core.address
+		verify(speakerAddress.indexOf("bob") !== -1 || speakerAddress.indexOf("carol") !== -1, speakerAddress)
 		// In the grid, our own tile shows our camera.
 		if (findChild(calls, "callGridLayout")) {
 			tryVerify(() => ownGridTile(calls) !== null, 10000, tilesShown(calls))
