@@ -54,6 +54,10 @@ TestCase {
 		ConferenceInfoProxy {}
 	}
 	Component {
+		id: spyComponent
+		SignalSpy {}
+	}
+	Component {
 		id: newMeetingComponent
 		ConferenceInfoGui {}
 	}
@@ -680,7 +684,8 @@ TestCase {
 	}
 
 	// Scrolled by the wheel, flicked or moved by its scroll bar through many meetings, the list
-	// moves on and pages in more rows, never falling back towards the selected row, which stays.
+	// moves on and pages in more rows, never falling back towards the selected row, which stays,
+	// not even when the list is rebuilt.
 	// The scroll bar's handle dragged down by `pixels`.
 	function dragScrollBar(bar, pixels) {
 		const x = bar.width / 2
@@ -720,6 +725,10 @@ TestCase {
 				dragScrollBar(list.Control.ScrollBar.vertical, 8)
 			tryVerify(() => !list.moving, 5000)
 		}
+		// A rebuild, which any announcement brings, leaves the list where it is.
+		const rebuilt = createTemporaryObject(spyComponent, testCase, { target: list.model, signalName: "reloaded" })
+		MeetingPeers.announceMeetings()
+		rebuilt.wait(10000)
 		list.contentYChanged.disconnect(follow)
 		verify(list.count >= wanted, "paged in " + list.count + " rows of " + wanted)
 		// The list re-estimates the rows it has not made yet, which moves the content by a few
@@ -743,7 +752,8 @@ TestCase {
 	}
 
 	// Keys in the list: Right goes to the details (their join button), Escape to the search field;
-	// in the details, Left and Right on the export button keep the focus there.
+	// in the details, Left and Right on the export button keep the focus there. A rebuild of the
+	// list, which any announcement brings, keeps the details and the focus in them.
 	function test_listKeys() {
 		MeetingPeers.storeMeeting("Keys", day(0, 23, 30), 15, "me", [MeetingPeers.bobUri])
 		const page = make()
@@ -751,6 +761,11 @@ TestCase {
 		const list = listOf(page)
 		list.forceActiveFocus()
 		keyClick(Qt.Key_Right)
+		verify(findChild(detail, "joinButton").activeFocus)
+		const rebuilt = createTemporaryObject(spyComponent, testCase, { target: list.model, signalName: "reloaded" })
+		MeetingPeers.announceMeetings()
+		rebuilt.wait(10000)
+		verify(page.rightPanelStackView.currentItem === detail)
 		verify(findChild(detail, "joinButton").activeFocus)
 		const exportButton = findChild(detail, "calendarPlusButton")
 		exportButton.forceActiveFocus()
