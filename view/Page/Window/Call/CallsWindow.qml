@@ -420,7 +420,9 @@ AbstractWindow {
 		id: inCallItem
 		Loader {
 			objectName: "inCallItem"
-			asynchronous: true
+			// Made at once: made in steps, its tile views made their tiles in steps too, and a tile
+			// whose device left meanwhile made Qt 6.4 warn once the view went (DelegateModel::cancel).
+			asynchronous: false
 			sourceComponent: Item {
 				CallLayout {
 					anchors.fill: parent
