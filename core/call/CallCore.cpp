@@ -14,7 +14,6 @@
 #include "core/video-source/VideoSourceDescriptorGui.h"
 #include "model/call/CallModel.h"
 #include "model/core/CoreModel.h"
-#include "model/search/MagicSearchModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
@@ -127,8 +126,7 @@ CallCore::~CallCore() {
 	if (mCallModelConnection) mCallModelConnection->invalidate();
 	// The model stops listening in its own thread before it goes.
 	if (mCallModel) emit mCallModel->removeListener();
-	mRemoteMagicSearchConnection.reset();
-	mRemoteMagicSearchModel.reset();
+	mBridge.reset();
 	mCallModelConnection.reset();
 	mVideoSourceDescriptorCore.reset();
 	mConferenceCore.reset();

@@ -19,10 +19,10 @@ namespace vantrope {
 class Call;
 class CallStats;
 } // namespace vantrope
+class CallCoreBridge;
 class CallModel;
 class ConferenceCore;
 class ConferenceGui;
-class MagicSearchModel;
 class VideoSourceDescriptorCore;
 class VideoSourceDescriptorGui;
 template <class A, class B> class SafeConnection;
@@ -30,8 +30,9 @@ Q_MOC_INCLUDE("core/conference/ConferenceGui.h")
 Q_MOC_INCLUDE("core/video-source/VideoSourceDescriptorGui.h")
 
 // One call as QML sees it, in the GUI thread: a copy of the call read once in
-// the SIP thread and kept current by its model's signals. Requests (the `l`
-// signals) go to the model; properties change only when the model reports back.
+// the SIP thread and kept current by its model's signals, which its bridge
+// (CallCoreBridge) hears there. Requests (the `l` signals) go to the model;
+// properties change only when the model reports back.
 class CallCore : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(VantropeEnums::CallStatus status READ getStatus NOTIFY statusChanged)
@@ -80,10 +81,9 @@ public:
 	// SIP thread.
 	explicit CallCore(const std::shared_ptr<vantrope::Call> &call);
 	~CallCore() override;
-	// SIP thread: the road to the model (CallCoreBridge.cpp).
+	// SIP thread, before the move: the road to the model and the bridge on it (CallCoreRequests.cpp); a
+	// caller who is no contact is then looked up in the remote contact directories.
 	void setSelf(QSharedPointer<CallCore> me);
-	// SIP thread: asks the remote contact directories for the caller's name (CallCoreLookup.cpp).
-	void findRemoteFriend(QSharedPointer<CallCore> me);
 	// SIP thread (CallCoreStats.cpp): the texts of fresh statistics of an audio, or a video, stream;
 	// nothing for a stream of the other kinds.
 	static std::optional<AudioStats> buildAudioStats(const std::shared_ptr<vantrope::Call> &call,
@@ -172,6 +172,13 @@ public:
 	bool getIsStarted() const { return mIsStarted; }
 	void setIsStarted(bool started);
 
+	// What the bridge's jobs hand over, in this thread.
+	// The recording flag reported after a start or a stop; `callsWindowCloses` when the end of the last
+	// call stopped it.
+	void applyRecording(bool recording, const QString &recordFile, bool callsWindowCloses);
+	// The call's video source (camera or shared screen) stopped, for `reason`.
+	void applyVideoSourceFailure(const QString &reason);
+
 signals:
 	void statusChanged(VantropeEnums::CallStatus status);
 	void dirChanged(VantropeEnums::CallDir dir);
@@ -229,24 +236,18 @@ signals:
 
 private:
 	using ModelConnection = SafeConnection<CallCore, CallModel>;
-	// The bridge (CallCoreBridge.cpp): requests to the model, the model's answers back.
+	// Requests to the model, and the model's news and headset buttons to the bridge.
 	void connectRequests();
 	void connectUpdates();
 	void connectHeadset();
-	// GUI thread: the recording flag reported after a start or a stop; `callsWindowCloses` when the end
-	// of the last call stopped it.
-	void applyRecording(bool recording, const QString &recordFile, bool callsWindowCloses);
-	// GUI thread: the call's video source (camera or shared screen) stopped, for `reason`.
-	void applyVideoSourceFailure(const QString &reason);
 
 	std::shared_ptr<CallModel> mCallModel;
 	QSharedPointer<ModelConnection> mCallModelConnection;
+	std::shared_ptr<CallCoreBridge> mBridge;
 	QSharedPointer<ConferenceCore> mConferenceCore;
 	QSharedPointer<VideoSourceDescriptorCore> mVideoSourceDescriptorCore;
 	HandleCache<ConferenceCore, ConferenceGui> mConferenceHandle;
 	HandleCache<VideoSourceDescriptorCore, VideoSourceDescriptorGui> mVideoSourceDescriptorHandle;
-	std::shared_ptr<MagicSearchModel> mRemoteMagicSearchModel;
-	QSharedPointer<SafeConnection<CallCore, MagicSearchModel>> mRemoteMagicSearchConnection;
 	// A start of recording was asked and not answered yet.
 	bool mRecordingAsked = false;
 

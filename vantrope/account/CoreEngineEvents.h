@@ -5,10 +5,13 @@
 
 namespace vantrope::internal {
 
-// Hands what the network thread learns about registrations to the core's thread.
+class AccountService;
+
+// Hands what the network thread learns about registrations to the core's thread, to its accounts'
+// service (which lives as long as the core, which the relay checks).
 class CoreEngineEvents : public Engine::Observer {
 public:
-	CoreEngineEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events);
+	CoreEngineEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events, AccountService &accounts);
 
 	void registrationStateChanged(int id, RegistrationState state, Reason reason, const std::string &message,
 	                              const std::string &contact) override;
@@ -19,6 +22,7 @@ public:
 
 private:
 	CoreQueueRelay mRelay;
+	AccountService &mAccounts;
 };
 
 } // namespace vantrope::internal

@@ -8,11 +8,12 @@
 
 namespace vantrope::internal {
 
-CallLogService::CallLogService(Core &core) :
-    mCore(core), mBook([&core](const std::shared_ptr<const Address> &uri) { return core.meetings().find(uri); }) {}
+CallLogService::CallLogService(Core &core, MeetingBook &meetings) :
+    mCore(core), mMeetings(meetings),
+    mBook([&meetings](const std::shared_ptr<const Address> &uri) { return meetings.find(uri); }) {}
 
 void CallLogService::noteMeeting(Call &call) {
-	CallLogAccess::setConferenceInfo(*call.getCallLog(), mCore.meetings().find(call.getRemoteAddress()));
+	CallLogAccess::setConferenceInfo(*call.getCallLog(), mMeetings.find(call.getRemoteAddress()));
 }
 
 void CallLogService::store(const std::shared_ptr<CallLog> &log) {

@@ -14,12 +14,14 @@ class Core;
 
 namespace vantrope::internal {
 
+class MeetingBook;
+
 // The call logs of a core in its store: kept when a call ends, read, looked up
 // by address and deleted. Without a store (the core is off) there are none.
 // A log of a meeting's call carries the meeting the core keeps at its address.
 class CallLogService {
 public:
-	explicit CallLogService(Core &core);
+	CallLogService(Core &core, MeetingBook &meetings);
 
 	// SIP thread, before the call is told of: a call to or from a kept meeting's address is that meeting's.
 	void noteMeeting(Call &call);
@@ -37,6 +39,7 @@ public:
 
 private:
 	Core &mCore;
+	MeetingBook &mMeetings;
 	CallLogBook mBook;
 };
 

@@ -7,11 +7,17 @@
 
 namespace vantrope::internal {
 
+class CallControlService;
+class CallService;
+class ConferenceService;
+
 // Carries what the network thread reports about calls into the core's event queue (messages:
-// CoreMessageEvents).
+// CoreMessageEvents), to the services of the core that take it (they live as long as the core,
+// which the relay checks).
 class CoreSipEvents : public CallEvents {
 public:
-	CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events);
+	CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events, CallService &calls,
+	              CallControlService &control, ConferenceService &conferences);
 
 	void incomingCall(int id, const Incoming &call) override;
 	void progress(int id, int status, bool earlyMedia) override;
@@ -33,6 +39,9 @@ public:
 
 private:
 	CoreQueueRelay mRelay;
+	CallService &mCalls;
+	CallControlService &mControl;
+	ConferenceService &mConferences;
 };
 
 } // namespace vantrope::internal

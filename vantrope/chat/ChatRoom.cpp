@@ -9,7 +9,6 @@
 #include "vantrope/Core.h"
 #include "vantrope/Participant.h"
 #include "vantrope/Recorder.h"
-#include "vantrope/account/AccountService.h"
 #include "vantrope/chat/ChatSender.h"
 #include "vantrope/chat/ChatService.h"
 #include "vantrope/chat/ChatTimers.h"
@@ -44,7 +43,7 @@ std::string ChatRoom::getIdentifier() const {
 
 std::shared_ptr<Account> ChatRoom::getAccount() const {
 	const auto core = mCore.lock();
-	return core ? core->accounts().accountFor(mLocal) : nullptr;
+	return core ? core->accountFor(mLocal) : nullptr;
 }
 
 std::shared_ptr<Participant> ChatRoom::getMe() const {

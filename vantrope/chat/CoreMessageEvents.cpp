@@ -1,6 +1,5 @@
 #include "vantrope/chat/CoreMessageEvents.h"
 
-#include "vantrope/Core.h"
 #include "vantrope/chat/ChatReceiver.h"
 #include "vantrope/chat/ChatService.h"
 #include "vantrope/chat/GroupChats.h"
@@ -8,23 +7,23 @@
 
 namespace vantrope::internal {
 
-CoreMessageEvents::CoreMessageEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events) :
-    mRelay(std::move(core), std::move(events)) {}
+CoreMessageEvents::CoreMessageEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events, ChatService &chat) :
+    mRelay(std::move(core), std::move(events)), mChat(chat) {}
 
 void CoreMessageEvents::messageReceived(const Message &message) {
-	mRelay.post([=](Core &core) { core.chat().receiver().onMessageReceived(message); });
+	mRelay.post([=, &chat = mChat](Core &) { chat.receiver().onMessageReceived(message); });
 }
 
 void CoreMessageEvents::messageSent(int messageId, int status) {
-	mRelay.post([=](Core &core) { core.chat().requests().onAnswered(messageId, status); });
+	mRelay.post([=, &chat = mChat](Core &) { chat.requests().onAnswered(messageId, status); });
 }
 
 void CoreMessageEvents::focusAnswered(int id, int status, const std::string &conference) {
-	mRelay.post([=](Core &core) { core.chat().requests().onFocusAnswered(id, status, conference); });
+	mRelay.post([=, &chat = mChat](Core &) { chat.requests().onFocusAnswered(id, status, conference); });
 }
 
 void CoreMessageEvents::invitedByFocus(const Invitation &invitation) {
-	mRelay.post([=](Core &core) { core.chat().groups().onInvitedByFocus(invitation); });
+	mRelay.post([=, &chat = mChat](Core &) { chat.groups().onInvitedByFocus(invitation); });
 }
 
 } // namespace vantrope::internal

@@ -7,10 +7,13 @@
 
 namespace vantrope::internal {
 
-// Carries what the network thread reports about messages and group rooms into the core's event queue.
+class ChatService;
+
+// Carries what the network thread reports about messages and group rooms into the core's event queue,
+// to its chat service (which lives as long as the core, which the relay checks).
 class CoreMessageEvents : public MessageEvents {
 public:
-	CoreMessageEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events);
+	CoreMessageEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events, ChatService &chat);
 
 	void messageReceived(const Message &message) override;
 	void messageSent(int messageId, int status) override;
@@ -19,6 +22,7 @@ public:
 
 private:
 	CoreQueueRelay mRelay;
+	ChatService &mChat;
 };
 
 } // namespace vantrope::internal

@@ -293,7 +293,7 @@ int Conference::inviteThroughFactory(const std::list<std::shared_ptr<Address>> &
 	if (!callParams->getAccount()) callParams->setAccount(mParams ? mParams->getAccount() : nullptr);
 	// What the server names the conference.
 	if (mParams && !mParams->getSubject().empty()) callParams->addCustomHeader("Subject", mParams->getSubject());
-	mFocusCall = core->calls().invite(mFactory, callParams, recipients);
+	mFocusCall = core->conferences().callFactory(mFactory, callParams, recipients);
 	if (!mFocusCall) return -1;
 	internal::CallAccess::joinConference(*mFocusCall, shared_from_this());
 	return 0;
@@ -498,7 +498,7 @@ void Conference::openLocal() {
 	const auto core = mCore.lock();
 	// A server mixes its own conference: our side is the call's.
 	if (!core || mRemote) return;
-	const auto media = core->calls().media(*internal::ConferenceService::localParams(mInputDevice, mOutputDevice));
+	const auto media = core->conferences().localMedia(mInputDevice, mOutputDevice);
 	const int id = mId;
 	core->runInNetwork([id, media](internal::SipServices &services) { services.conferences().enter(id, media); });
 }

@@ -15,7 +15,6 @@
 #include "vantrope/internal/FriendListAccess.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/presence/FriendPresence.h"
-#include "vantrope/presence/PresenceService.h"
 
 namespace vantrope::internal {
 
@@ -200,10 +199,10 @@ void CardDavBook::onSynchronized(const directory::CardDavChanges &changes) {
 	}
 	for (const auto &contact : removed) {
 		FriendListAccess::drop(mList, contact);
-		core->presence().friends().unsubscribe(*contact);
+		core->contacts().presence().unsubscribe(*contact);
 	}
 	core->contacts().tellContacts(list, created, updated, removed);
-	core->presence().friends().refresh();
+	core->contacts().presence().refresh();
 }
 
 } // namespace vantrope::internal

@@ -12,7 +12,6 @@
 #include "vantrope/internal/FriendAccess.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/presence/FriendPresence.h"
-#include "vantrope/presence/PresenceService.h"
 
 namespace vantrope {
 
@@ -37,7 +36,7 @@ void FriendList::setType(Type type) {
 	mType = type;
 	if (type != Type::CardDAV) mBook.reset();
 	saveRow();
-	if (const auto owner = core()) owner->presence().friends().refresh();
+	if (const auto owner = core()) owner->contacts().presence().refresh();
 }
 
 int FriendList::addFriend(const std::shared_ptr<Friend> &contact) {
@@ -46,7 +45,7 @@ int FriendList::addFriend(const std::shared_ptr<Friend> &contact) {
 	if (const auto owner = core()) {
 		owner->contacts().storage().saveFriend(*this, *contact);
 		if (mType == Type::CardDAV) book()->push(contact);
-		owner->presence().friends().subscribe(*this, contact);
+		owner->contacts().presence().subscribe(*this, contact);
 	}
 	return 0;
 }
@@ -55,7 +54,7 @@ int FriendList::removeFriend(const std::shared_ptr<Friend> &contact) {
 	if (!contact || contact->getFriendList().get() != this) return -1;
 	drop(contact);
 	if (const auto owner = core()) {
-		owner->presence().friends().unsubscribe(*contact);
+		owner->contacts().presence().unsubscribe(*contact);
 		owner->contacts().storage().deleteFriend(*contact);
 		const auto &href = internal::FriendAccess::href(*contact);
 		if (mType == Type::CardDAV && !href.empty()) book()->erase(href, internal::FriendAccess::etag(*contact));
@@ -71,7 +70,7 @@ void FriendList::onFriendChanged(const std::shared_ptr<Friend> &contact) {
 	owner->contacts().storage().saveFriend(*this, *contact);
 	if (mType == Type::CardDAV) book()->push(contact);
 	// Its address may have changed.
-	owner->presence().friends().subscribe(*this, contact);
+	owner->contacts().presence().subscribe(*this, contact);
 }
 
 namespace {
@@ -135,7 +134,7 @@ void FriendList::enableSubscriptions(bool enable) {
 }
 
 void FriendList::updateSubscriptions() {
-	if (const auto owner = core()) owner->presence().friends().refresh();
+	if (const auto owner = core()) owner->contacts().presence().refresh();
 }
 
 void FriendList::synchronizeFriendsFromServer() {

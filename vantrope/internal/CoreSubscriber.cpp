@@ -14,7 +14,7 @@ void CoreSubscriber::subscribe(int key, const SipRoute &route, uint32_t expires,
 	mCore.runInNetwork(
 	    [which = mWhich, key, route, expires, relay, onNotify = std::move(onNotify)](SipServices &services) {
 		    (services.*which)().subscribe(key, route, expires, [relay, onNotify](const std::string &body) {
-			    relay.post([onNotify, body](Core &core) { onNotify(core, body); });
+			    relay.post([onNotify, body](Core &) { onNotify(body); });
 		    });
 	    });
 }

@@ -18,8 +18,8 @@ Item {
 	ParticipantDeviceProxy {
 		id: allDevices
 		qmlName: "AS"
-		Component.onCompleted: console.debug("Loaded : " + allDevices)
-		onCountChanged: console.debug("Device count changed : " + count)
+		Component.onCompleted: console.debug(LogCategories.conference, "Loaded : " + allDevices)
+		onCountChanged: console.debug(LogCategories.conference, "Device count changed : " + count)
 	}
 
 	RowLayout {
@@ -73,7 +73,7 @@ Item {
 				width: Utils.getSizeWithScreenRatio(300)
 				height: shown ? Utils.getSizeWithScreenRatio(195) : 0
 				visible: shown
-				Component.onCompleted: console.debug(tile.qmlName + " is " + (device ? device.core.address : "-"))
+				Component.onCompleted: console.debug(LogCategories.conference, tile.qmlName + " is " + (device ? device.core.address : "-"))
 				Sticker {
 					id: tile
 					objectName: "sideTile" + sideRow.index

@@ -510,17 +510,7 @@ AbstractWindow {
 			width: rightPanel.contentLoader.width
 			call: mainWindow.call
 			onChangeLayoutRequested: index => mainWindow.changeLayout(index)
-			Keys.onEscapePressed: event => {
-				rightPanel.visible = false
-				event.accepted = true
-			}
-			Connections {
-				target: mainWindow
-				function onConferenceChanged() {
-					if (mainWindow.conference)
-						rightPanel.visible = false
-				}
-			}
+			Keys.onEscapePressed: event => rightPanel.hideOnEscape(event)
 		}
 	}
 	Component {
@@ -539,21 +529,11 @@ AbstractWindow {
 			// A page opened while sharing stays open, to switch to another source.
 			property bool loaded: false
 			Component.onCompleted: loaded = true
-			Keys.onEscapePressed: event => {
-				rightPanel.visible = false
-				event.accepted = true
-			}
+			Keys.onEscapePressed: event => rightPanel.hideOnEscape(event)
 			contentItem: ScreencastSettings {
 				width: screencastControl.width
 				call: mainWindow.call
 				onIsLocalScreenSharingChanged: if (isLocalScreenSharing && screencastControl.loaded) rightPanel.visible = false
-			}
-			Connections {
-				target: mainWindow
-				function onConferenceChanged() {
-					if (mainWindow.conference)
-						rightPanel.visible = false
-				}
 			}
 		}
 	}
@@ -573,10 +553,7 @@ AbstractWindow {
 			// The column's own height: its children's rectangle follows the height it is given.
 			height: implicitHeight
 			call: mainWindow.call
-			Keys.onEscapePressed: event => {
-				rightPanel.visible = false
-				event.accepted = true
-			}
+			Keys.onEscapePressed: event => rightPanel.hideOnEscape(event)
 		}
 	}
 	Component {
