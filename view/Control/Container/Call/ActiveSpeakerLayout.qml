@@ -56,6 +56,9 @@ Item {
 			Layout.preferredWidth: Utils.getSizeWithScreenRatio(300)
 			Layout.rightMargin: Utils.getSizeWithScreenRatio(10)
 			clip: true
+			// Tiles made as they scroll in, never ahead in steps: Qt 6.4 warns when a view goes after
+			// the device of a tile it was still making left (DelegateModel::cancel).
+			cacheBuffer: 0
 			snapMode: ListView.SnapOneItem
 			spacing: 0
 			model: allDevices

@@ -82,6 +82,13 @@ MonthSectionListView {
 			if (mainItem.currentIndex === -1)
 				mainItem.currentIndex = mainItem._indexOfUri(remembered.core.uri)
 		}
+		// A rebuild in place keeps the rows and the selected meeting's record: only without a
+		// selected meeting does today's row, or today's meeting, become current, as after a reset.
+		onReloaded: {
+			const selected = mainItem.selectedConference
+			if (!selected || !selected.core)
+				selectData(getCurrentDateConfInfo())
+		}
 		onConferenceInfoCreated: confInfo => selectData(confInfo)
 		onConferenceInfoUpdated: confInfo => selectData(confInfo)
 	}

@@ -167,8 +167,7 @@ AbstractWindow {
 	onCallStateChanged: {
 		if (callState === VantropeEnums.CallState.Connected) {
 			showInCallItem()
-			if (call && call.core.encryption === VantropeEnums.MediaEncryption.Zrtp && !isConference
-			        && (!call.core.tokenVerified || call.core.isMismatch))
+			if (call && call.core.zrtpVerificationNeeded)
 				zrtpValidation.open()
 		} else if (callState === VantropeEnums.CallState.StreamsRunning) {
 			fetchChat()
@@ -224,8 +223,7 @@ AbstractWindow {
 				if (mainWindow.call.core.tokenVerified) {
 					zrtpValidation.close()
 					zrtpValidationToast.open()
-				} else if (!mainWindow.isConference) {
-					// The code of a conference's call is the server's, not a person's to compare.
+				} else if (mainWindow.call.core.zrtpVerificationNeeded) {
 					zrtpValidation.open()
 				}
 			} else {
@@ -422,7 +420,9 @@ AbstractWindow {
 		id: inCallItem
 		Loader {
 			objectName: "inCallItem"
-			asynchronous: true
+			// Made at once: made in steps, its tile views made their tiles in steps too, and a tile
+			// whose device left meanwhile made Qt 6.4 warn once the view went (DelegateModel::cancel).
+			asynchronous: false
 			sourceComponent: Item {
 				CallLayout {
 					anchors.fill: parent
