@@ -4,15 +4,16 @@
 #include <algorithm>
 #include <utility>
 
-RowGroups::RowGroups(QAbstractItemModel *model, Before before, Key key, QList<int> roles, QList<int> keyRoles)
-    : QObject(model), mModel(model), mBefore(before), mKey(std::move(key)), mRoles(std::move(roles)),
-      mKeyRoles(std::move(keyRoles)) {
+RowGroups::RowGroups(QAbstractItemModel *model, Before before, Key key, QList<int> roles, QList<int> keyRoles) :
+    QObject(model), mModel(model), mBefore(before), mKey(std::move(key)), mRoles(std::move(roles)),
+    mKeyRoles(std::move(keyRoles)) {
 	const bool above = before == Before::Above;
 	// A row's answer reads the row itself and the row before it: the row after an insertion, a
 	// removal or a changed key has a new row before it.
-	connect(model, &QAbstractItemModel::rowsInserted, this, [this, above](const QModelIndex &parent, int first, int last) {
-		if (!parent.isValid()) above ? touch(last + 1, last + 1) : touch(first - 1, first - 1);
-	});
+	connect(model, &QAbstractItemModel::rowsInserted, this,
+	        [this, above](const QModelIndex &parent, int first, int last) {
+		        if (!parent.isValid()) above ? touch(last + 1, last + 1) : touch(first - 1, first - 1);
+	        });
 	connect(model, &QAbstractItemModel::rowsRemoved, this, [this, above](const QModelIndex &parent, int first, int) {
 		if (!parent.isValid()) above ? touch(first, first) : touch(first - 1, first - 1);
 	});
@@ -46,6 +47,10 @@ bool RowGroups::startsGroup(int row) const {
 	const QVariant key = mKey(row);
 	const QVariant previous = mKey(before);
 	return key.isNull() || previous.isNull() || key != previous;
+}
+
+void RowGroups::keyChanged(int row) {
+	mBefore == Before::Above ? touch(row, row + 1) : touch(row - 1, row);
 }
 
 bool RowGroups::changesKeys(const QList<int> &roles) const {

@@ -27,6 +27,9 @@ public:
 	QVariant keyBefore(int row) const;
 	// True for the first row, next to a row of no group, and where the key changes.
 	bool startsGroup(int row) const;
+	// The key of `row` changed without the model saying so (a value its key is read from, which is
+	// not a role): the row and the one after it are told.
+	void keyChanged(int row);
 
 private:
 	int rowBefore(int row) const;

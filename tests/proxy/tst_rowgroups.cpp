@@ -22,9 +22,8 @@ class GroupedTexts : public QSortFilterProxyModel {
 public:
 	GroupedTexts(QStringListModel *texts, RowGroups::Before before) {
 		setSourceModel(texts);
-		mGroups = new RowGroups(
-		    this, before, [this](int row) { return keyOf(index(row, 0).data().toString()); },
-		    {kStartsRole, kKeyBeforeRole}, {Qt::DisplayRole});
+		mGroups = new RowGroups(this, before, [this](int row) { return keyOf(index(row, 0).data().toString()); },
+		                        {kStartsRole, kKeyBeforeRole}, {Qt::DisplayRole});
 	}
 	QVariant data(const QModelIndex &index, int role) const override {
 		if (role == kStartsRole) return mGroups->startsGroup(index.row());
@@ -116,12 +115,12 @@ private slots:
 		// Without the notice, Bob and Bea meet.
 		QTest::newRow("filtered across a notice") << names << "b" << RowGroups::Before::Above << "10"
 		                                          << "";
-		QTest::newRow("one sender below") << QStringList{"me 3", "me 2", "me 1"} << "" << RowGroups::Before::Below
-		                                  << "001"
-		                                  << "m";
-		QTest::newRow("notice between below") << QStringList{"me 2", "#subject", "me 1"} << ""
-		                                      << RowGroups::Before::Below << "111"
-		                                      << "";
+		QTest::newRow("one sender below")
+		    << QStringList{"me 3", "me 2", "me 1"} << "" << RowGroups::Before::Below << "001"
+		    << "m";
+		QTest::newRow("notice between below")
+		    << QStringList{"me 2", "#subject", "me 1"} << "" << RowGroups::Before::Below << "111"
+		    << "";
 		QTest::newRow("empty") << QStringList{} << "" << RowGroups::Before::Above << ""
 		                       << "";
 	}
@@ -136,8 +135,7 @@ private slots:
 		grouped.setFilterFixedString(filter);
 		grouped.setFilterCaseSensitivity(Qt::CaseInsensitive);
 		QCOMPARE(grouped.starts(), starts);
-		if (grouped.rowCount() > 0)
-			QCOMPARE(grouped.index(0, 0).data(kKeyBeforeRole).toString(), firstKeyBefore);
+		if (grouped.rowCount() > 0) QCOMPARE(grouped.index(0, 0).data(kKeyBeforeRole).toString(), firstKeyBefore);
 	}
 
 	// After each change, once the event loop has turned, every row a view holds reads what the proxy
@@ -148,9 +146,7 @@ private slots:
 		QTest::addColumn<QString>("starts");
 		for (const auto before : {RowGroups::Before::Above, RowGroups::Before::Below}) {
 			const bool above = before == RowGroups::Before::Above;
-			const auto row = [above](const char *name) {
-				return QByteArray(name) + (above ? " above" : " below");
-			};
+			const auto row = [above](const char *name) { return QByteArray(name) + (above ? " above" : " below"); };
 			// The texts: "ann", "bob", "bea", "cid", "cyd".
 			QTest::newRow(row("insert at the top")) << before << "insert 0 bo" << (above ? "111010" : "110101");
 			QTest::newRow(row("insert inside")) << before << "insert 2 bill" << (above ? "110010" : "100101");
@@ -159,7 +155,8 @@ private slots:
 			QTest::newRow(row("remove the first")) << before << "remove 0" << (above ? "1010" : "0101");
 			QTest::newRow(row("change a key")) << before << "set 2 amy" << (above ? "11110" : "11101");
 			QTest::newRow(row("notice in place")) << before << "set 1 #left" << (above ? "11110" : "11101");
-			QTest::newRow(row("filter")) << before << "filter y" << "1";
+			QTest::newRow(row("filter")) << before << "filter y"
+			                             << "1";
 			QTest::newRow(row("filter leaves neighbours")) << before << "filter b" << (above ? "10" : "01");
 			QTest::newRow(row("sort")) << before << "sort" << (above ? "10101" : "01011");
 			QTest::newRow(row("move")) << before << "move 4 0" << (above ? "11101" : "11011");
