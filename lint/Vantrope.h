@@ -87,6 +87,7 @@ ORVIA_QML_TYPE(CarddavProxy, CarddavProxy)
 ORVIA_QML_UNCREATABLE(CarddavCore, CarddavCore)
 ORVIA_QML_TYPE(DashRectangle, DashRectangle)
 ORVIA_QML_TYPE(WindowGeometry, WindowGeometry)
+ORVIA_QML_TYPE(ChatSendFlow, ChatSendFlow)
 ORVIA_QML_UNCREATABLE(RequestDialog, RequestDialog)
 
 namespace VantropeEnumsQmlForeign {

@@ -6,6 +6,7 @@
 #include "base/text/AddressText.h"
 #include "base/text/DateFormat.h"
 #include "base/text/DurationText.h"
+#include "base/text/MeetingTimes.h"
 #include "base/text/MessageText.h"
 #include "core/InformationPopup.h"
 #include "core/StyleLookup.h"
@@ -351,6 +352,23 @@ int Utils::timeOffset(const QTime &start, const QTime &end) {
 
 int Utils::daysOffset(const QDateTime &start, const QDateTime &end) {
 	return DateFormat::daysOffset(start, end);
+}
+
+QVariantMap Utils::meetingTimesOnDay(const QDate &day, int startHour, int startMin, int endHour, int endMin,
+                                     bool creation) {
+	return MeetingTimes::onDay(day, startHour, startMin, endHour, endMin, creation);
+}
+
+QDateTime Utils::meetingLatestEnd(const QDateTime &start) {
+	return MeetingTimes::latestEnd(start);
+}
+
+QDateTime Utils::newMeetingEnd(const QDateTime &start) {
+	return MeetingTimes::newMeetingEnd(start);
+}
+
+QString Utils::meetingDurationText(const QString &start, const QString &end) {
+	return MeetingTimes::durationText(start, end);
 }
 
 QString Utils::getUsername(const QString &address) {

@@ -136,7 +136,7 @@ public:
 	Q_INVOKABLE static void forwardMessageTo(ChatMessageGui *message, ChatGui *chatGui);
 
 	//----------------------------------------------------------------------------------------------
-	// Dates, times and durations (DateFormat, DurationText).
+	// Dates, times and durations (DateFormat, DurationText, MeetingTimes).
 
 	Q_INVOKABLE static QString formatDate(const QDateTime &date, bool includeTime = true,
 	                                      bool includeDateIfToday = true, const QString &format = {});
@@ -171,6 +171,11 @@ public:
 	Q_INVOKABLE static int timeOffset(const QDateTime &start, const QDateTime &end);
 	Q_INVOKABLE static int timeOffset(const QTime &start, const QTime &end);
 	Q_INVOKABLE static int daysOffset(const QDateTime &start, const QDateTime &end);
+	Q_INVOKABLE static QVariantMap meetingTimesOnDay(const QDate &day, int startHour, int startMin, int endHour,
+	                                                 int endMin, bool creation);
+	Q_INVOKABLE static QDateTime meetingLatestEnd(const QDateTime &start);
+	Q_INVOKABLE static QDateTime newMeetingEnd(const QDateTime &start);
+	Q_INVOKABLE static QString meetingDurationText(const QString &start, const QString &end);
 
 	//----------------------------------------------------------------------------------------------
 	// Names and text (AddressText, DisplayNames, TextChecks, MessageText, SecurityLetters; rich text

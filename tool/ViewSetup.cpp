@@ -1,6 +1,7 @@
 #include "ViewSetup.h"
 
 #include "base/proxy/HandleEngineWatch.h"
+#include "tool/ChatSendFlow.h"
 #include "tool/accessibility/AccessibilityHelper.h"
 #include "tool/appearance/SystemAppearance.h"
 #include "tool/focus/FocusHelper.h"
@@ -45,6 +46,7 @@ void ViewSetup::registerTypes(const QDBusConnection &bus) {
 	qmlRegisterType<FocusHelper>("CustomControls", 1, 0, "FocusHelper");
 	qmlRegisterType<DashRectangle>("Vantrope", 1, 0, "DashRectangle");
 	qmlRegisterType<WindowGeometry>("Vantrope", 1, 0, "WindowGeometry");
+	qmlRegisterType<ChatSendFlow>("Vantrope", 1, 0, "ChatSendFlow");
 	qmlRegisterUncreatableType<RequestDialog>("Vantrope", 1, 0, "RequestDialog", "Uncreatable");
 	qmlRegisterSingletonType<AccessibilityHelper>(
 	    "AccessibilityHelperCpp", 1, 0, "AccessibilityHelperCpp",

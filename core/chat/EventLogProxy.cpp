@@ -1,6 +1,7 @@
 #include "core/chat/EventLogProxy.h"
 
 #include "base/LogCategories.h"
+#include "base/proxy/RowGroups.h"
 #include "core/InformationPopup.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatMessageCore.h"
@@ -12,6 +13,9 @@ DEFINE_ABSTRACT_OBJECT(EventLogProxy)
 
 EventLogProxy::EventLogProxy(QObject *parent) : QSortFilterProxyModel(parent), mList(EventLogList::create()) {
 	setSourceModel(mList.get());
+	// Row 0 is the newest: the message before a row is the one below it.
+	mSenders =
+	    new RowGroups(this, RowGroups::Before::Below, [this](int row) { return senderAt(row); }, {StartsGroupRole});
 }
 
 EventLogProxy::~EventLogProxy() {
@@ -63,6 +67,24 @@ void EventLogProxy::setSourceModel(QAbstractItemModel *model) {
 		connect(list, &EventLogList::chatGuiChanged, this, &EventLogProxy::chatGuiChanged);
 	}
 	QSortFilterProxyModel::setSourceModel(model);
+}
+
+QVariant EventLogProxy::data(const QModelIndex &index, int role) const {
+	if (role == StartsGroupRole) return index.isValid() ? QVariant(mSenders->startsGroup(index.row())) : QVariant();
+	return QSortFilterProxyModel::data(index, role);
+}
+
+QHash<int, QByteArray> EventLogProxy::roleNames() const {
+	auto names = QSortFilterProxyModel::roleNames();
+	names.insert(StartsGroupRole, "startsGroup");
+	return names;
+}
+
+QVariant EventLogProxy::senderAt(int row) const {
+	auto *list = sourceList();
+	const auto event = list ? list->getEventAt(toSourceRow(row)) : nullptr;
+	const auto message = event ? event->getChatMessageCore() : nullptr;
+	return message ? QVariant(message->getFromAddress()) : QVariant();
 }
 
 int EventLogProxy::getCount() const {
@@ -134,13 +156,6 @@ ChatMessageGui *EventLogProxy::getChatMessageAtIndex(int i) const {
 	auto *list = sourceList();
 	const auto event = list ? list->getEventAt(toSourceRow(i)) : nullptr;
 	return event ? event->getChatMessageGui() : nullptr;
-}
-
-QVariant EventLogProxy::getFromAddressAtIndex(int i) const {
-	auto *list = sourceList();
-	const auto event = list ? list->getEventAt(toSourceRow(i)) : nullptr;
-	const auto message = event ? event->getChatMessageCore() : nullptr;
-	return message ? QVariant(message->getFromAddress()) : QVariant();
 }
 
 void EventLogProxy::releaseHandles(EventLogGui *event) {

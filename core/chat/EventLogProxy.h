@@ -10,12 +10,15 @@ class ChatGui;
 class ChatMessageGui;
 class EventLogGui;
 class EventLogList;
+class RowGroups;
 Q_MOC_INCLUDE("core/chat/ChatGui.h")
 Q_MOC_INCLUDE("core/chat/EventLogGui.h")
 Q_MOC_INCLUDE("core/chat/ChatMessageGui.h")
 
 // The message list's model of the selected conversation: every row of its own history
-// list, with search, jump to a quoted message, first unread message and mark-as-read.
+// list, with search, jump to a quoted message, first unread message and mark-as-read. Besides its
+// list's roles, a row tells whether its message opens a run of one sender's messages (startsGroup):
+// the row below, older, is no message or another sender's.
 class EventLogProxy : public QSortFilterProxyModel, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(int count READ getCount NOTIFY countChanged)
@@ -26,9 +29,13 @@ class EventLogProxy : public QSortFilterProxyModel, public AbstractObject {
 	Q_PROPERTY(int displayItemsStep READ getDisplayItemsStep WRITE setDisplayItemsStep NOTIFY displayItemsStepChanged)
 	Q_PROPERTY(QString filterText READ getFilterText WRITE setFilterText NOTIFY filterTextChanged)
 public:
+	enum Roles { StartsGroupRole = Qt::UserRole };
+
 	explicit EventLogProxy(QObject *parent = nullptr);
 	~EventLogProxy() override;
 	void setSourceModel(QAbstractItemModel *model) override;
+	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+	QHash<int, QByteArray> roleNames() const override;
 
 	virtual int getCount() const;
 	ChatGui *getChatGui() const;
@@ -46,9 +53,8 @@ public:
 	Q_INVOKABLE void displayMore();
 	Q_INVOKABLE void loadUntil(int index);
 	Q_INVOKABLE EventLogGui *getEventAtIndex(int i) const;
-	// A neighbour's message and sender, without a handle of its row.
+	// A neighbour's message, without a handle of its row.
 	Q_INVOKABLE ChatMessageGui *getChatMessageAtIndex(int i) const;
-	Q_INVOKABLE QVariant getFromAddressAtIndex(int i) const;
 	// A delegate that lets its row go: the row's handles are made again when it shows.
 	Q_INVOKABLE void releaseHandles(EventLogGui *event);
 	Q_INVOKABLE int findFirstUnreadIndex();
@@ -74,7 +80,11 @@ private:
 	int toSourceRow(int proxyRow) const;
 	int toProxyRow(int sourceRow) const;
 
+	// The sender of a row's message, null for a notice.
+	QVariant senderAt(int row) const;
+
 	QSharedPointer<EventLogList> mList;
+	RowGroups *mSenders = nullptr;
 	int mInitialDisplayItems = -1;
 	int mMaxDisplayItems = -1;
 	int mDisplayItemsStep = 5;

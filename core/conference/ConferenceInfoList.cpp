@@ -155,6 +155,8 @@ void ConferenceInfoList::connectItem(const QSharedPointer<ConferenceInfoCore> &i
 		if (row >= 0) removeAt(row);
 		updateHaveCurrentDate();
 	});
+	connect(item.get(), &ConferenceInfoCore::dateTimeChanged, this,
+	        [this, raw = item.get()]() { emit meetingDateChanged(raw); });
 	connect(item.get(), &ConferenceInfoCore::dataSaved, this, [this, weak = item.toWeakRef()]() {
 		const auto saved = weak.toStrongRef();
 		const int row = saved ? rowOfMeeting(saved.get()) : -1;
@@ -187,7 +189,8 @@ QVariant ConferenceInfoList::data(const QModelIndex &index, int role) const {
 	if (!index.isValid() || index.row() >= mList.size()) return QVariant();
 	const int row = index.row();
 	switch (role) {
-	case ModelDataRole: {
+	case ModelDataRole:
+	case ModelDataAliasRole: {
 		if (auto record = recordAt(mList, row)) return QVariant::fromValue(mHandles.get(record));
 		if (!mPlaceholderHandle) {
 			mPlaceholderHandle = new ConferenceInfoGui(QSharedPointer<ConferenceInfoCore>());
@@ -202,6 +205,7 @@ QVariant ConferenceInfoList::data(const QModelIndex &index, int role) const {
 		return recordAt(mList, row) ? monthSection(dateOf(row))
 		                            : QLocale().toString(QDateTime::currentDateTime(), "MMMM");
 	case SectionWeekRole:
+	case SectionWeekAliasRole:
 		return weekSection(dateOf(row).date());
 	default:
 		return QVariant();
@@ -209,7 +213,11 @@ QVariant ConferenceInfoList::data(const QModelIndex &index, int role) const {
 }
 
 QHash<int, QByteArray> ConferenceInfoList::roleNames() const {
-	return {{ModelDataRole, "$modelData"}, {SectionMonthRole, "$sectionMonth"}, {SectionWeekRole, "$sectionWeek"}};
+	return {{ModelDataRole, "$modelData"},
+	        {SectionMonthRole, "$sectionMonth"},
+	        {SectionWeekRole, "$sectionWeek"},
+	        {ModelDataAliasRole, "modelData"},
+	        {SectionWeekAliasRole, "sectionWeek"}};
 }
 
 QString ConferenceInfoList::monthSection(const QDateTime &date) {

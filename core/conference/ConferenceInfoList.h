@@ -24,7 +24,9 @@ class SettingsModel;
 class ConferenceInfoList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
-	enum Roles { ModelDataRole = 0, SectionMonthRole, SectionWeekRole };
+	// The "$…" names are the views' contract; a delegate's required properties read the same roles
+	// under the identifier names.
+	enum Roles { ModelDataRole = 0, SectionMonthRole, SectionWeekRole, ModelDataAliasRole, SectionWeekAliasRole };
 
 	static QSharedPointer<ConferenceInfoList> create();
 	explicit ConferenceInfoList(QObject *parent = nullptr);
@@ -64,6 +66,9 @@ signals:
 	void accountConnectedChanged(bool connected);
 	// A rebuild is in place; its rows came as inserts, removals and changes, not as a reset.
 	void reloaded();
+	// A listed meeting's start moved (an edit under way moves no row): the rows around it may group
+	// otherwise.
+	void meetingDateChanged(ConferenceInfoCore *record);
 
 private:
 	void requestUpdate();

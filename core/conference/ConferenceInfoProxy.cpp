@@ -1,5 +1,6 @@
 #include "core/conference/ConferenceInfoProxy.h"
 
+#include "base/proxy/RowGroups.h"
 #include "base/text/DateFormat.h"
 #include "core/TopLevelLists.h"
 #include "core/conference/ConferenceInfoCore.h"
@@ -19,6 +20,11 @@ ConferenceInfoCore *meetingAt(const QAbstractItemModel *model, int row) {
 } // namespace
 
 ConferenceInfoProxy::ConferenceInfoProxy(QObject *parent) : LimitProxy(parent) {
+	mWeeks = new RowGroups(this, RowGroups::Before::Above,
+	                       [this](int row) { return index(row, 0).data(ConferenceInfoList::SectionWeekRole); },
+	                       {StartsWeekRole},
+	                       {ConferenceInfoList::SectionWeekRole, ConferenceInfoList::SectionWeekAliasRole});
+	mDays = new RowGroups(this, RowGroups::Before::Above, [this](int row) { return dayAt(row); }, {StartsDayRole});
 	auto lists = TopLevelLists::getInstance();
 	if (lists && !lists->getConferenceInfoList()) lists->setConferenceInfoList(ConferenceInfoList::create());
 	mList = lists ? lists->getConferenceInfoList() : nullptr;
@@ -53,6 +59,35 @@ ConferenceInfoProxy::ConferenceInfoProxy(QObject *parent) : LimitProxy(parent) {
 	    Qt::QueuedConnection);
 	connect(list, &ConferenceInfoList::accountConnectedChanged, this, &ConferenceInfoProxy::accountConnectedChanged);
 	connect(list, &ConferenceInfoList::reloaded, this, &ConferenceInfoProxy::reloaded);
+	// A meeting edited in place shows its new day before it is saved; its row stays where it is.
+	connect(list, &ConferenceInfoList::meetingDateChanged, this, [this](ConferenceInfoCore *record) {
+		auto *model = sortFilterList();
+		int row = -1;
+		if (!model || !mList->findItem(record, &row)) return;
+		const QModelIndex shown = mapFromSource(model->mapFromSource(mList->index(row)));
+		if (shown.isValid()) mDays->keyChanged(shown.row());
+	});
+}
+
+QVariant ConferenceInfoProxy::data(const QModelIndex &index, int role) const {
+	if (role == StartsWeekRole) return index.isValid() ? QVariant(mWeeks->startsGroup(index.row())) : QVariant();
+	if (role == StartsDayRole) return index.isValid() ? QVariant(mDays->startsGroup(index.row())) : QVariant();
+	return LimitProxy::data(index, role);
+}
+
+QHash<int, QByteArray> ConferenceInfoProxy::roleNames() const {
+	auto names = LimitProxy::roleNames();
+	names.insert(StartsWeekRole, "startsWeek");
+	names.insert(StartsDayRole, "startsDay");
+	return names;
+}
+
+QVariant ConferenceInfoProxy::dayAt(int row) const {
+	// The record itself, not its row's handle: the row above may have none.
+	auto *model = sortFilterList();
+	const QModelIndex listed = model ? model->mapToSource(mapToSource(index(row, 0))) : QModelIndex();
+	auto *record = listed.isValid() ? meetingAt(mList.get(), listed.row()) : nullptr;
+	return DateFormat::toDateString(record ? record->getDateTime() : QDateTime::currentDateTime());
 }
 
 ConferenceInfoProxy::~ConferenceInfoProxy() {

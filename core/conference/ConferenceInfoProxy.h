@@ -9,10 +9,13 @@
 class ConferenceInfoCore;
 class ConferenceInfoGui;
 class ConferenceInfoList;
+class RowGroups;
 Q_MOC_INCLUDE("core/conference/ConferenceInfoGui.h")
 
 // The meetings as a list view shows them: the application's one meeting list by start, today's row
-// at its place, filtered on the subject and on past meetings, paged.
+// at its place, filtered on the subject and on past meetings, paged. Besides the list's roles, a row
+// tells whether it opens a week (startsWeek: another week label than the row above's) and a day
+// (startsDay: another date than the row above's, today's for today's row).
 class ConferenceInfoProxy : public LimitProxy, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(bool haveCurrentDate READ getHaveCurrentDate NOTIFY haveCurrentDateChanged)
@@ -30,8 +33,12 @@ public:
 		bool lessThan(const QModelIndex &sourceLeft, const QModelIndex &sourceRight) const override;
 	};
 
+	enum Roles { StartsWeekRole = Qt::UserRole, StartsDayRole };
+
 	explicit ConferenceInfoProxy(QObject *parent = nullptr);
 	~ConferenceInfoProxy() override;
+	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+	QHash<int, QByteArray> roleNames() const override;
 
 	bool getHaveCurrentDate() const;
 	bool getAccountConnected() const;
@@ -53,8 +60,12 @@ signals:
 
 private:
 	SortFilterList *sortFilterList() const;
+	// The date a row shows, as the day column reads it.
+	QVariant dayAt(int row) const;
 
 	QSharedPointer<ConferenceInfoList> mList;
+	RowGroups *mWeeks = nullptr;
+	RowGroups *mDays = nullptr;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -204,6 +204,7 @@ void FriendCore::setFullName(const QString &name) {
 	mFields.fullName = name.simplified();
 	mSortName = mFields.fullName.toLower();
 	emit fullNameChanged(name);
+	if (mListed) emit FriendRecordHub::instance()->fullNameChanged(this);
 	markEdited();
 }
 

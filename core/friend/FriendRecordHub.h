@@ -16,6 +16,7 @@ signals:
 	void recordRemoved(FriendCore *record);
 	void starredChanged(FriendCore *record);
 	void defaultAddressChanged(FriendCore *record);
+	void fullNameChanged(FriendCore *record);
 	// Its lists forget it.
 	void recordDestroyed(const FriendCore *record);
 

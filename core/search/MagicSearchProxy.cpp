@@ -1,9 +1,13 @@
 #include "core/search/MagicSearchProxy.h"
 
+#include "base/proxy/RowGroups.h"
 #include "core/DateWatcher.h"
 #include "core/friend/FriendCore.h"
 #include "core/friend/FriendGui.h"
+#include "core/friend/FriendRecordHub.h"
+#include "tool/DisplayNames.h"
 
+#include <QLocale>
 #include <QSet>
 #include <algorithm>
 #include <vector>
@@ -18,11 +22,27 @@ bool has(int type, MagicSearchProxy::FilteringTypes flag) {
 bool isLocal(const FriendCore *contact) {
 	return contact->getIsStored() || contact->getIsLdap() || contact->getIsCardDAV();
 }
+
+// The letter a row prints, lower case in the application's language (which it makes the default).
+QString initialOf(const FriendCore *contact) {
+	const QString &name = contact->getFullName();
+	return name.isEmpty() ? QString("") : QLocale().toLower(DisplayNames::getInitials(name, 1));
+}
 } // namespace
 
 MagicSearchProxy::MagicSearchProxy(QObject *parent) : AbstractListProxy<QSharedPointer<QObject>>(parent) {
 	qRegisterMetaType<FriendGui *>();
 	qRegisterMetaType<VantropeEnums::MagicSearchAggregation>();
+	// Rows change only as whole contacts, told as changes of every role.
+	mInitials =
+	    new RowGroups(this, RowGroups::Before::Above,
+	                  [this](int row) { return QVariant(initialOf(static_cast<FriendCore *>(mList.at(row).get()))); },
+	                  {PreviousInitialRole}, {ContactRole, ContactAliasRole});
+	// A contact renamed in place keeps its row: the row below may print its letter otherwise.
+	connect(FriendRecordHub::instance(), &FriendRecordHub::fullNameChanged, this, [this](FriendCore *record) {
+		for (int row = 0; row < mList.size(); ++row)
+			if (mList.at(row).get() == record) mInitials->keyChanged(row);
+	});
 	connect(this, &MagicSearchProxy::forceUpdate, this, [this]() {
 		auto *searched = list().get();
 		emit searched->lSearch(mSearchText, searched->getSourceFlags(), searched->getAggregationFlag(),
@@ -168,7 +188,6 @@ void MagicSearchProxy::applyPage(const QList<QSharedPointer<QObject>> &items) {
 	for (const auto &item : std::as_const(mList))
 		present.insert(item.get());
 	qsizetype next = 0;
-	bool replaced = false;
 	for (int row = 0; row < mList.size(); ++row) {
 		if (coming.contains(mList.at(row).get())) continue;
 		while (next < items.size() && present.contains(items.at(next).get()))
@@ -176,14 +195,9 @@ void MagicSearchProxy::applyPage(const QList<QSharedPointer<QObject>> &items) {
 		if (next == items.size()) break;
 		mList[row] = items.at(next++);
 		emit dataChanged(index(row), index(row));
-		replaced = true;
 	}
 	// The rest row by row: what is left of the leaving ones, the other arrivals, and the order.
 	updateItems(items);
-	if (replaced) {
-		++mRowsVersion;
-		emit rowsVersionChanged();
-	}
 }
 
 bool MagicSearchProxy::accepts(const FriendCore *contact) const {
@@ -363,11 +377,22 @@ QVariant MagicSearchProxy::data(const QModelIndex &index, int role) const {
 	if (!index.isValid() || index.row() >= rowCount() || !mSearch) return {};
 	const auto &item = mList.at(index.row());
 	auto *contact = static_cast<FriendCore *>(item.get());
-	if (role == 0) return QVariant::fromValue(mSearch->getHandle(item.staticCast<FriendCore>()));
-	if (role == 1) return isLocal(contact);
-	return {};
+	switch (role) {
+	case ContactRole:
+	case ContactAliasRole:
+		return QVariant::fromValue(mSearch->getHandle(item.staticCast<FriendCore>()));
+	case IsStoredRole:
+		return isLocal(contact);
+	case PreviousInitialRole:
+		return mInitials->keyBefore(index.row());
+	default:
+		return {};
+	}
 }
 
 QHash<int, QByteArray> MagicSearchProxy::roleNames() const {
-	return {{0, "$modelData"}, {1, "isStored"}};
+	return {{ContactRole, "$modelData"},
+	        {IsStoredRole, "isStored"},
+	        {PreviousInitialRole, "previousInitial"},
+	        {ContactAliasRole, "modelData"}};
 }

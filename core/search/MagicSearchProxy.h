@@ -12,12 +12,15 @@
 
 class FriendCore;
 class FriendGui;
+class RowGroups;
 
 // What a contact view binds to: the rows of one kind of contact of a search,
 // local contacts first, paged. Proxies given a parent share its search.
 // Filtered, ordered and paged in one pass over the search's rows, and told to
 // the view as exact row changes: a new answer leaves the rows that stay, and
-// their items, in place.
+// their items, in place. Besides the contact ("$modelData", and "modelData" for a delegate's
+// required property) and whether it is local (isStored), a row tells the initial of the row above
+// (previousInitial; none for the first row), so a view prints a letter where the initial changes.
 class MagicSearchProxy : public AbstractListProxy<QSharedPointer<QObject>>,
                          public QQmlParserStatus,
                          public AbstractObject {
@@ -39,11 +42,10 @@ class MagicSearchProxy : public AbstractListProxy<QSharedPointer<QObject>>,
 	Q_PROPERTY(bool haveMore READ getHaveMore NOTIFY haveMoreChanged)
 	Q_PROPERTY(QString filterText READ getFilterText WRITE setFilterText NOTIFY filterTextChanged)
 	Q_PROPERTY(int filterType READ getFilterType WRITE setFilterType NOTIFY filterTypeChanged)
-	// Grows when rows are given other contacts in place: what a row shows is read again then.
-	Q_PROPERTY(int rowsVersion READ getRowsVersion NOTIFY rowsVersionChanged)
 public:
 	enum class FilteringTypes { None = 0, Favorites = 1, App = 2, Ldap = 4, CardDAV = 8, Other = 16 };
 	Q_ENUM(FilteringTypes)
+	enum Roles { ContactRole = 0, IsStoredRole, PreviousInitialRole, ContactAliasRole };
 
 	explicit MagicSearchProxy(QObject *parent = nullptr);
 	~MagicSearchProxy() override;
@@ -74,7 +76,6 @@ public:
 	void setMaxDisplayItems(int value);
 	int getDisplayItemsStep() const { return mDisplayItemsStep; }
 	void setDisplayItemsStep(int value);
-	int getRowsVersion() const { return mRowsVersion; }
 	bool getHaveMore() const { return getCount() < mAcceptedCount; }
 	// Grows the page by one step, never past the rows available. An unlimited
 	// page already shows every row and stays as it is.
@@ -114,7 +115,6 @@ signals:
 	void haveMoreChanged();
 	void filterTypeChanged(int filterType);
 	void filterTextChanged();
-	void rowsVersionChanged();
 
 private:
 	// A row of the search this proxy accepts, with its place there (equal names keep it).
@@ -158,7 +158,7 @@ private:
 	std::vector<Accepted> mOrder;
 	int mOrdered = 0;
 	bool mOrderValid = false;
-	int mRowsVersion = 0;
+	RowGroups *mInitials = nullptr;
 	// Made on first need: a proxy given a parent never makes one.
 	mutable QSharedPointer<MagicSearchList> mSearch;
 	QList<QMetaObject::Connection> mListConnections;

@@ -220,6 +220,49 @@ private slots:
 		proxy.setChatGui(nullptr);
 	}
 
+	// A message opens a run of one sender's messages where the row below, older, is a notice or
+	// another sender's; a removal tells the row that then has a new neighbour.
+	void senderRuns() {
+		callfixtures::Peer dave;
+		QVERIFY(dave.start(mDir.path(), "dave"));
+		QVERIFY(receiveFromPeer(dave, "d1") && receiveFromPeer(dave, "d2"));
+		inSipThread([&dave]() { roomWith(dave)->setSubject("Runs"); });
+		QVERIFY(receiveFromPeer(dave, "d3"));
+		sendFromApp(dave, "m1");
+		const auto newest = sendFromApp(dave, "m2");
+		EventLogProxy proxy;
+		QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+		proxy.setDisplayItemsStep(20);
+		QSignalSpy updated(&proxy, &EventLogProxy::modelUpdated);
+		ChatGui handle(fromSipThread([newest]() { return ChatCore::create(newest->getChatRoom()); }));
+		proxy.setChatGui(&handle);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
+		QCOMPARE(proxy.roleNames().value(EventLogProxy::StartsGroupRole), QByteArray("startsGroup"));
+		const auto starts = [&proxy](int row) { return proxy.index(row, 0).data(EventLogProxy::StartsGroupRole); };
+		const QList<std::pair<QString, bool>> expected = {{"m2", false},      {"m1", true},  {"d3", true},
+		                                                  {"<notice>", true}, {"d2", false}, {"d1", true}};
+		QCOMPARE(proxy.rowCount(), int(expected.size()));
+		for (int row = 0; row < proxy.rowCount(); ++row) {
+			const auto message = proxy.getList()->getEventAt(row)->getChatMessageCore();
+			QCOMPARE(message ? message->getUtf8Text() : QString("<notice>"), expected.at(row).first);
+			QCOMPARE(starts(row), QVariant(expected.at(row).second));
+		}
+
+		// m1 goes: m2, whose row stays first, now opens its run and is told so.
+		QSignalSpy changed(&proxy, &QAbstractItemModel::dataChanged);
+		proxy.getList()->getEventAt(1)->getChatMessageCore()->lDelete();
+		QTRY_COMPARE_WITH_TIMEOUT(proxy.rowCount(), 5, 5000);
+		QCOMPARE(starts(0), QVariant(true));
+		QTRY_VERIFY_WITH_TIMEOUT(std::any_of(changed.begin(), changed.end(),
+		                                     [](const QList<QVariant> &arguments) {
+			                                     return arguments.at(0).toModelIndex().row() == 0 &&
+			                                            arguments.at(2).value<QList<int>>().contains(
+			                                                EventLogProxy::StartsGroupRole);
+		                                     }),
+		                         5000);
+		proxy.setChatGui(nullptr);
+	}
+
 	// The list follows the conversation it is bound to: its new events, its edits, deletions and
 	// reads, the clearing of its history, and a change of conversation.
 	void boundToTheConversation() {

@@ -63,6 +63,23 @@ inline std::shared_ptr<vantrope::ChatRoom> peerRoom(const callfixtures::Peer &pe
 	return callfixtures::basicChatRoom(peer.core(), ownAddress().toStdString());
 }
 
+// `peer` writes `text`: the message as it came here, once it has (null after ten seconds).
+inline std::shared_ptr<vantrope::ChatMessage> receivedFrom(const callfixtures::Peer &peer, const QString &text) {
+	peerRoom(peer)->createMessageFromUtf8(text.toStdString())->send();
+	const QString uri = peer.uri();
+	std::shared_ptr<vantrope::ChatMessage> received;
+	std::ignore = QTest::qWaitFor(
+	    [&]() {
+		    received = fromSipThread([uri, text]() {
+			    auto last = roomWith(uri)->getLastMessageInHistory();
+			    return last && last->getUtf8Text() == text.toStdString() ? last : nullptr;
+		    });
+		    return received != nullptr;
+	    },
+	    10000);
+	return received;
+}
+
 // A model made in the SIP thread and what it emitted, as "signal=value" lines written there.
 template <class Model> struct Watched {
 	std::shared_ptr<Model> model;

@@ -58,18 +58,7 @@ class TestChatActions : public QObject {
 
 	// Bob's message as it came here, as the views hold it.
 	ChatMessageGui *fromBob(const QString &text) {
-		peerRoom(mBob)->createMessageFromUtf8(text.toStdString())->send();
-		const QString bobUri = mBob.uri();
-		std::shared_ptr<vantrope::ChatMessage> received;
-		std::ignore = QTest::qWaitFor(
-		    [&]() {
-			    received = fromSipThread([bobUri, text]() {
-				    auto last = roomWith(bobUri)->getLastMessageInHistory();
-				    return last && last->getUtf8Text() == text.toStdString() ? last : nullptr;
-			    });
-			    return received != nullptr;
-		    },
-		    10000);
+		const auto received = receivedFrom(mBob, text);
 		return received ? new ChatMessageGui(fromSipThread([received]() { return ChatMessageCore::create(received); }))
 		                : nullptr;
 	}

@@ -12,6 +12,7 @@
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <algorithm>
 
 using namespace friendfixture;
 
@@ -26,6 +27,17 @@ QStringList names(const QAbstractItemModel &model) {
 		found << (gui && gui->getCore() ? gui->getCore()->getFullName() : QString("?"));
 	}
 	return found;
+}
+
+// The proxy over the app's contacts, once it has the answer for `search`.
+bool answered(MagicSearchProxy &proxy, const QString &search) {
+	QSignalSpy initialized(&proxy, &MagicSearchProxy::initialized);
+	if (!initialized.wait(5000)) return false;
+	proxy.setFilterType(int(MagicSearchProxy::FilteringTypes::App));
+	proxy.setSourceFlags(kFriends);
+	QSignalSpy processed(&proxy, &MagicSearchProxy::resultsProcessed);
+	proxy.setSearchText(search);
+	return processed.wait(5000);
 }
 
 } // namespace
@@ -309,13 +321,15 @@ private slots:
 		QSignalSpy inserted(&proxy, &QAbstractItemModel::rowsInserted);
 		QSignalSpy changed(&proxy, &QAbstractItemModel::dataChanged);
 		QSignalSpy requested(&proxy, &MagicSearchProxy::searchRequested);
-		const int version = proxy.getRowsVersion();
 		QVERIFY(search("ann"));
 		QCOMPARE(requested.size(), 1);
 		QCOMPARE(names(proxy), QStringList({"ann", "anna", "annie"}));
 		QVERIFY(resets.isEmpty() && removed.isEmpty() && inserted.isEmpty());
-		QCOMPARE(changed.size(), 1);
-		QVERIFY(proxy.getRowsVersion() > version);
+		// The row given another contact; the initials above the rows are told apart.
+		const auto contactChanges = std::count_if(changed.begin(), changed.end(), [](const QList<QVariant> &change) {
+			return change.at(2).value<QList<int>>() != QList<int>{MagicSearchProxy::PreviousInitialRole};
+		});
+		QCOMPARE(contactChanges, 1);
 		QVERIFY(ann.isValid() && anna.isValid());
 		QCOMPARE(ann.row(), 0);
 		QCOMPARE(anna.row(), 1);
@@ -334,6 +348,58 @@ private slots:
 		proxy.displayMore();
 		QCOMPARE(names(proxy), QStringList({"andy", "ann", "anna", "annie", "anton"}));
 		QVERIFY(resets.isEmpty());
+	}
+
+	// Each row tells the initial of the row above it among the rows shown (none for the first), in
+	// lower case: a letter is printed where it changes.
+	void initialOfTheRowAbove_data() {
+		QTest::addColumn<QStringList>("contacts");
+		QTest::addColumn<QString>("search");
+		QTest::addColumn<QStringList>("above");
+		QTest::newRow("one letter whatever its case")
+		    << QStringList{"Bob", "anton", "Anna"} << "*" << QStringList{"", "a", "a"};
+		QTest::newRow("every contact") << QStringList{"Al", "Ben", "Cole", "Cy"} << "*"
+		                               << QStringList{"", "a", "b", "c"};
+		// Al and Cy are not shown: Ben opens the rows, and Cole follows him.
+		QTest::newRow("searched") << QStringList{"Al", "Ben", "Cole", "Cy"} << "e" << QStringList{"", "b"};
+		QTest::newRow("an emoji first") << QStringList{"Zoe", "\U0001F600 Joy", "\U0001F600 Max"} << "*"
+		                                << QStringList{"", "z", "\U0001F600"};
+	}
+	void initialOfTheRowAbove() {
+		QFETCH(QStringList, contacts);
+		QFETCH(QString, search);
+		QFETCH(QStringList, above);
+		inSipThread([contacts]() {
+			for (int i = 0; i < contacts.size(); ++i)
+				makeContact(contacts.at(i), {QString("sip:%1@127.0.0.1").arg(100 + i)});
+		});
+		MagicSearchProxy proxy;
+		QVERIFY(answered(proxy, search));
+		QCOMPARE(proxy.rowCount(), above.size());
+		for (int row = 0; row < proxy.rowCount(); ++row) {
+			const QVariant initial = proxy.index(row).data(MagicSearchProxy::PreviousInitialRole);
+			QCOMPARE(initial.isValid() ? initial.toString() : QString(), above.at(row));
+			QCOMPARE(initial.isValid(), row > 0);
+		}
+	}
+
+	// A contact renamed in place keeps its row: the row below is told its new initial.
+	void renamedContactTellsTheRowBelow() {
+		inSipThread([]() {
+			for (const QString name : {"Anna", "Bill", "Bob"})
+				makeContact(name, {QString("sip:%1@127.0.0.1").arg(name.toLower())});
+		});
+		MagicSearchProxy proxy;
+		QVERIFY(answered(proxy, "*"));
+		QCOMPARE(names(proxy), QStringList({"Anna", "Bill", "Bob"}));
+		QCOMPARE(proxy.index(2).data(MagicSearchProxy::PreviousInitialRole).toString(), QString("b"));
+		QSignalSpy changed(&proxy, &QAbstractItemModel::dataChanged);
+		proxy.index(1).data(0).value<FriendGui *>()->getCore()->setFullName("Ava");
+		QTRY_VERIFY(std::any_of(changed.begin(), changed.end(), [](const QList<QVariant> &change) {
+			return change.at(0).toModelIndex().row() <= 2 && change.at(1).toModelIndex().row() >= 2 &&
+			       change.at(2).value<QList<int>>().contains(MagicSearchProxy::PreviousInitialRole);
+		}));
+		QCOMPARE(proxy.index(2).data(MagicSearchProxy::PreviousInitialRole).toString(), QString("a"));
 	}
 
 	void exactNameFirstAndLoadUntil() {

@@ -593,11 +593,20 @@ void TestMeetingRecord::listRebuildsWithTodaysRow() {
 	QAbstractItemModelTester tester(mList.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 	QTRY_VERIFY2_WITH_TIMEOUT(mList->rowCount() >= 2, qPrintable(QString::number(mList->rowCount())), 10000);
 	QVERIFY(mList->getAccountConnected());
-	QCOMPARE(mList->roleNames().size(), 3);
+	// The views' names, role 2 the week, and the same roles under identifier names for a delegate's
+	// required properties.
+	const auto roles = mList->roleNames();
+	QCOMPARE(roles.size(), 5);
+	QCOMPARE(roles.value(0), QByteArray("$modelData"));
+	QCOMPARE(roles.value(1), QByteArray("$sectionMonth"));
+	QCOMPARE(roles.value(2), QByteArray("$sectionWeek"));
+	const int modelData = roles.key("modelData"), sectionWeek = roles.key("sectionWeek");
 	// Row 0 stands for today: a handle without a record.
 	auto *today = mList->data(mList->index(0), 0).value<ConferenceInfoGui *>();
 	QVERIFY(today && !today->getCore());
 	QCOMPARE(mList->data(mList->index(0), 0).value<ConferenceInfoGui *>(), today);
+	QCOMPARE(mList->data(mList->index(0), modelData).value<ConferenceInfoGui *>(), today);
+	QCOMPARE(mList->data(mList->index(1), sectionWeek), mList->data(mList->index(1), 2));
 	// The list hands the same handle out again: an engine that saw it never collects it, or a row
 	// made before its deletion ran would read null.
 	{

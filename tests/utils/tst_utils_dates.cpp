@@ -1,6 +1,7 @@
 // Dates, times and durations in the three shipped languages.
 #include "UtilsTests.h"
 #include "base/text/DateFormat.h"
+#include "base/text/MeetingTimes.h"
 #include "tool/Utils.h"
 
 #include <QTest>
@@ -175,6 +176,96 @@ private slots:
 		utilstests::Language french("fr");
 		QCOMPARE(Utils::toDateMonthAndYearString(QDateTime(QDate(2024, 8, 1), QTime())), QString("août 2024"));
 		QCOMPARE(Utils::toDateString(QDate(2024, 8, 1)), QString("jeu. 1, août"));
+	}
+
+	// The meeting form's length label, read from the two times it shows.
+	void meetingDurations_data() {
+		QTest::addColumn<QString>("start");
+		QTest::addColumn<QString>("end");
+		QTest::addColumn<QString>("text");
+		QTest::newRow("an hour") << "09:00"
+		                         << "10:00"
+		                         << "1h";
+		QTest::newRow("an hour and a half") << "09:00"
+		                                    << "10:30"
+		                                    << "1h30mn";
+		QTest::newRow("minutes alone") << "09:15"
+		                               << "10:00"
+		                               << "45mn";
+		QTest::newRow("up to 23:59") << "23:30"
+		                             << "23:59"
+		                             << "29mn";
+		QTest::newRow("the whole day") << "00:00"
+		                               << "23:59"
+		                               << "23h59mn";
+		QTest::newRow("nothing") << "14:00"
+		                         << "14:00"
+		                         << "";
+		QTest::newRow("end before start") << "15:00"
+		                                  << "14:30"
+		                                  << "";
+		QTest::newRow("a minute early") << "10:00"
+		                                << "09:59"
+		                                << "";
+		QTest::newRow("no start shown") << ""
+		                                << "10:00"
+		                                << "";
+	}
+	void meetingDurations() {
+		QFETCH(QString, start);
+		QFETCH(QString, end);
+		QFETCH(QString, text);
+		QCOMPARE(MeetingTimes::durationText(start, end), text);
+		QCOMPARE(Utils::meetingDurationText(start, end), text);
+	}
+
+	// A new meeting's end follows its start by an hour, within the start's day.
+	void newMeetingEnds_data() {
+		QTest::addColumn<QTime>("start");
+		QTest::addColumn<QTime>("end");
+		QTest::newRow("morning") << QTime(9, 0) << QTime(10, 0);
+		QTest::newRow("an hour before the cap") << QTime(22, 59) << QTime(23, 59);
+		QTest::newRow("capped") << QTime(23, 30) << QTime(23, 59);
+		QTest::newRow("at the cap") << QTime(23, 59) << QTime(23, 59);
+		// A meeting made now keeps its seconds; the cap has none, so the end may then precede it.
+		QTest::newRow("seconds after the cap") << QTime(23, 59, 30) << QTime(23, 59);
+		QTest::newRow("midnight") << QTime(0, 0) << QTime(1, 0);
+	}
+	void newMeetingEnds() {
+		QFETCH(QTime, start);
+		QFETCH(QTime, end);
+		const QDate day(2030, 6, 12);
+		const QDateTime begins(day, start);
+		QCOMPARE(MeetingTimes::newMeetingEnd(begins), QDateTime(day, end));
+		QCOMPARE(MeetingTimes::latestEnd(begins), QDateTime(day, QTime(23, 59)));
+		QVERIFY(!MeetingTimes::newMeetingEnd(QDateTime()).isValid());
+	}
+
+	// Another day moves both times there; a new meeting's end is then rebuilt from its start, an edited
+	// one's stays within its start and the day's end.
+	void meetingOnAnotherDay_data() {
+		QTest::addColumn<QTime>("start");
+		QTest::addColumn<QTime>("end");
+		QTest::addColumn<bool>("creation");
+		QTest::addColumn<QTime>("newStart");
+		QTest::addColumn<QTime>("newEnd");
+		QTest::newRow("edited keeps both") << QTime(14, 0) << QTime(15, 30) << false << QTime(14, 0) << QTime(15, 30);
+		QTest::newRow("edited end before start")
+		    << QTime(15, 0) << QTime(14, 30) << false << QTime(15, 0) << QTime(15, 0);
+		QTest::newRow("new ends an hour later") << QTime(9, 0) << QTime(11, 0) << true << QTime(9, 0) << QTime(10, 0);
+		QTest::newRow("new capped") << QTime(23, 30) << QTime(23, 59) << true << QTime(23, 30) << QTime(23, 59);
+	}
+	void meetingOnAnotherDay() {
+		QFETCH(QTime, start);
+		QFETCH(QTime, end);
+		QFETCH(bool, creation);
+		QFETCH(QTime, newStart);
+		QFETCH(QTime, newEnd);
+		const QDate day(2030, 6, 12);
+		const QVariantMap times =
+		    Utils::meetingTimesOnDay(day, start.hour(), start.minute(), end.hour(), end.minute(), creation);
+		QCOMPARE(times.value("start").toDateTime(), QDateTime(day, newStart));
+		QCOMPARE(times.value("end").toDateTime(), QDateTime(day, newEnd));
 	}
 
 	void fixedOffsetKeepsTheWallClock() {

@@ -61,7 +61,8 @@ TestCase {
 		// A run of one sender: only its oldest message starts a group.
 		verify(list.itemAtIndex(2).isFirstMessage)
 		verify(!list.itemAtIndex(1).isFirstMessage && !list.itemAtIndex(0).isFirstMessage)
-		compare(list.itemAtIndex(3).previousFromAddress, list.itemAtIndex(4).chatMessage.core.fromAddress)
+		compare(list.itemAtIndex(3).chatMessage.core.fromAddress, list.itemAtIndex(4).chatMessage.core.fromAddress)
+		verify(!list.itemAtIndex(3).isFirstMessage)
 		compare(list.itemAtIndex(1).nextChatMessage.core.utf8Text, "received 2")
 		compare(list.itemAtIndex(0).nextChatMessage, null)
 
@@ -76,6 +77,25 @@ TestCase {
 		tryCompare(list, "count", 28)
 		list.positionViewAtEnd()
 		tryVerify(() => textAt(list, 27) === "sent 0")
+	}
+
+	// A message row takes whether it opens its sender's run when it is made and when its index
+	// changes: older history coming in below it changes the model's answer, not the row's, until
+	// a newer message moves the row up.
+	function test_groupTakenWithTheIndex() {
+		const opened = openList(25, 0)
+		const list = opened.list
+		compare(list.count, 20)
+		list.positionViewAtIndex(19, ListView.Beginning)
+		tryCompare(list, "count", 25)
+		const row = list.itemAtIndex(19)
+		verify(row)
+		compare(textAt(list, 19), "sent 5")
+		tryVerify(() => !row.startsGroup, 5000, "the model's answer follows the older page")
+		verify(row.isFirstMessage, "the row keeps the value it was made with")
+		verify(ChatPeers.receive(opened.peer, "newer"))
+		tryCompare(row, "index", 20)
+		verify(!row.isFirstMessage, "taken again with the new index")
 	}
 
 	function test_emptyConversationShowsNoticeOnly() {

@@ -86,6 +86,7 @@ TestCase {
 		tryCompare(s.contacts, "count", 1)
 		const bob = rowAt(s.contacts, 0)
 		compare(bob.displayName, "Bob Dale")
+		tryCompare(findChild(bob, "initialText"), "opacity", 1)
 		// The address that matched, with the typed letters in bold.
 		compare(bob.addressFromFilter, "sip:robert@127.0.0.1")
 		verify(findChild(bob, "displayNameText").text.indexOf("<b>") === -1)
@@ -96,6 +97,17 @@ TestCase {
 		tryCompare(list, "searchText", "*")
 		tryCompare(s.contacts, "count", 3, 10000)
 		tryCompare(s.favorites, "count", 1)
+		// The rows come back above Bob's, which reads the row above it again.
+		compare(rows(s.contacts), ["Anna Berg", "anton Cole", "Bob Dale"])
+		tryVerify(() => [0, 1, 2].map(i => findChild(rowAt(s.contacts, i), "initialText").opacity).join() === "1,0,1")
+
+		// A row that leaves gives its item to the one that comes, which shows its own contact.
+		for (const [text, name] of [["anna", "Anna Berg"], ["robert", "Bob Dale"]]) {
+			list.searchBarText = text
+			tryCompare(list, "searchText", text)
+			tryCompare(list, "loading", false, 10000)
+			tryVerify(() => s.contacts.count === 1 && rowAt(s.contacts, 0).displayName === name, 10000, name)
+		}
 	}
 
 	function test_outsideTextStaysText() {

@@ -171,6 +171,7 @@ TestCase {
 		verify(!mainWindow.popups[0].success)
 		tryCompare(composer(view), "text", "keep me")
 		tryCompare(part(view, "selectedFiles"), "count", 1, 5000)
+		compare(part(view, "sendFlow").pendingCount, 0)
 		compare(view.chatMessage, elsewhere)
 		compare(view.replyingToMessage, data.tag === "reply")
 		compare(view.editingMessage, data.tag === "edit")

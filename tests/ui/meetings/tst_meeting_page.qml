@@ -207,6 +207,69 @@ TestCase {
 		tryCompare(list, "count", 5)
 	}
 
+	// A day `weeks` weeks after a Monday whose week lies inside the month after next: its weeks
+	// are not split by a month.
+	function inAWeek(weeks, weekday, hour, minute) {
+		const now = new Date()
+		const first = new Date(now.getFullYear(), now.getMonth() + 2, 1)
+		const monday = 1 + (8 - first.getDay()) % 7
+		return new Date(first.getFullYear(), first.getMonth(), monday + 7 * weeks + weekday, hour, minute ?? 0)
+	}
+	// "1" for each row that shows the object named `name`, "0" for the others.
+	function shown(list, name) {
+		let marks = ""
+		for (let i = 0; i < list.count; ++i) {
+			const part = findChild(rowItem(list, i), name)
+			marks += (name === "meetingWeekHeader" ? part.active : part.visible) ? "1" : "0"
+		}
+		return marks
+	}
+	// A week header and a date column open the first row and each row of another week or day than
+	// the row above among the rows shown, under a search as well.
+	function test_weekAndDayHeaders_data() {
+		return [
+			{ tag: "every meeting", search: "", rows: ["today", "Alpha", "Beta", "Alpha two", "Gamma", "Alpha three"],
+			  weeks: "110010", days: "110110" },
+			{ tag: "searched", search: "alpha", rows: ["Alpha", "Alpha two", "Alpha three"], weeks: "101", days: "111" },
+			{ tag: "the second of a day alone", search: "beta", rows: ["Beta"], weeks: "1", days: "1" }
+		]
+	}
+	function test_weekAndDayHeaders(data) {
+		MeetingPeers.storeMeeting("Alpha", inAWeek(0, 0, 9), 30, "me", [])
+		MeetingPeers.storeMeeting("Beta", inAWeek(0, 0, 14), 30, "me", [])
+		MeetingPeers.storeMeeting("Alpha two", inAWeek(0, 3, 9), 30, "me", [])
+		MeetingPeers.storeMeeting("Gamma", inAWeek(1, 1, 9), 30, "me", [])
+		MeetingPeers.storeMeeting("Alpha three", inAWeek(1, 1, 15), 30, "me", [])
+		const page = make()
+		const list = listOf(page)
+		tryCompare(list, "count", 6, 10000)
+		findChild(page, "meetingSearchBar").text = data.search
+		tryVerify(() => rows(list).join() === data.rows.join(), 10000, rows(list).join())
+		// The rows around a change are told at the next turn of the event loop.
+		tryVerify(() => shown(list, "meetingWeekHeader") === data.weeks, 5000, shown(list, "meetingWeekHeader"))
+		tryVerify(() => shown(list, "meetingDateColumn") === data.days, 5000, shown(list, "meetingDateColumn"))
+	}
+	// A meeting that comes before the first of its day and week takes both headers from it; moved
+	// to another day by an edit not yet saved, it keeps its row and gives the date back.
+	function test_headersMoveToANewFirstMeeting() {
+		MeetingPeers.storeMeeting("Alpha", inAWeek(0, 2, 9), 30, "me", [])
+		const page = make()
+		const list = listOf(page)
+		tryCompare(list, "count", 2, 10000)
+		const alpha = rowItem(list, 1)
+		compare(shown(list, "meetingWeekHeader"), "11")
+		MeetingPeers.storeMeeting("Early", inAWeek(0, 2, 8), 30, "me", [])
+		tryVerify(() => rows(list).join() === "today,Early,Alpha", 10000, rows(list).join())
+		tryCompare(alpha, "index", 2)
+		tryCompare(findChild(alpha, "meetingWeekHeader"), "active", false)
+		tryCompare(findChild(alpha, "meetingDateColumn"), "visible", false)
+		compare(shown(list, "meetingWeekHeader"), "110")
+		compare(shown(list, "meetingDateColumn"), "110")
+		list.model.getAt(1).core.dateTime = inAWeek(0, 1, 8)
+		tryCompare(findChild(alpha, "meetingDateColumn"), "visible", true)
+		compare(rows(list), ["today", "Early", "Alpha"])
+	}
+
 	// The menu of a row reports what the organiser may do; the page asks the matching question.
 	function test_deletionFromTheList_data() {
 		return [

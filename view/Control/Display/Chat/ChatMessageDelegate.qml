@@ -9,18 +9,20 @@ ChatMessage {
 
 	required property var modelData
 	required property int index
+	// Whether the message opens a run of one sender's messages, as the model says now; the bubble
+	// takes it when the row is made and when its index changes, not on each change of the rows around.
+	required property bool startsGroup
 	// The timeline that makes the row. Untyped: naming its type would make the two files depend
 	// on each other, which the engine refuses.
 	required property var timeline
 	// Read for the newest row alone: in the others it would follow every scrolled pixel.
 	readonly property bool isFullyVisible: index === 0 && timeline._fullyShown(chatMessageDelegate)
 	property ChatMessageGui nextChatMessage: null
-	property var previousFromAddress
 
-	// Read without the neighbours' row handles, which only their own delegates make.
+	// Read without the neighbour's row handle, which only its own delegate makes.
 	function readNeighbours() {
 		nextChatMessage = index > 0 ? timeline._eventLogProxy.getChatMessageAtIndex(index - 1) : null
-		previousFromAddress = timeline._eventLogProxy.getFromAddressAtIndex(index + 1)
+		isFirstMessage = startsGroup
 	}
 
 	// Null while a released delegate waits for its next row.
@@ -30,8 +32,8 @@ ChatMessage {
 	maxWidth: Math.round(timeline.width * 3 / 4)
 	width: timeline.width
 	backgroundColor: isRemoteMessage ? DefaultStyle.main2_100 : DefaultStyle.main1_100
-	isFirstMessage: !previousFromAddress || chatMessage === null
-	                || previousFromAddress !== chatMessage.core.fromAddress
+	// The first value, before the row is complete; readNeighbours() takes it from then on.
+	isFirstMessage: startsGroup
 	anchors.right: isRemoteMessage ? undefined : parent ? parent.right : undefined
 	// Transparent rather than hidden while the other conversation loads: hiding and showing
 	// every bubble's items again cost more than the switch itself.

@@ -40,10 +40,6 @@ ListView {
 	signal removeContactFromSelection(var indexInSelection)
 	signal updatePosition()
 
-	// `version` only makes a binding read the row again when the model gives it another contact.
-	function contactAt(index: int, version): FriendGui {
-		return model.getAt(index) ?? null
-	}
 	function selectIndex(index, focusReason = Qt.OtherFocusReason) {
 		if (expanded && index >= 0) {
 			currentIndex = index
@@ -182,10 +178,11 @@ ListView {
 		id: contactItem
 		required property bool isStored
 		required property int index
-		// The proxy gives one handle per row while the row stays. A row may be given another contact
-		// in place, its item kept: the rows' version says when to read it again.
-		readonly property FriendGui rowContact: mainItem.model && mainItem.model.getAt
-		                                        ? mainItem.contactAt(index, mainItem.model.rowsVersion) : null
+		// The row's contact ("$modelData" under its identifier name) and the initial of the row above,
+		// both of which follow a row given another contact in place, its item kept.
+		required property var modelData
+		required previousInitial
+		readonly property FriendGui rowContact: modelData
 		width: mainItem.width
 		focus: true
 		visible: mainItem.expanded
@@ -204,12 +201,6 @@ ListView {
 		isSelected: mainItem.highlightedContact !== null && rowContact !== null
 		            && mainItem.highlightedContact.core === rowContact.core
 		isLastHovered: mainItem.lastMouseContainsIndex === index
-		// From the row above's contact, not its item: that item may not be made yet.
-		previousInitial: {
-			const above = index > 0 && mainItem.model && mainItem.model.getAt
-			            ? mainItem.contactAt(index - 1, mainItem.model.rowsVersion) : null
-			return above ? contactItem.initialOf(above.core.fullName) : undefined
-		}
 
 		// A row made for another contact earlier asks for no menu.
 		ListView.onReused: {

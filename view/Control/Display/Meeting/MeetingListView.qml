@@ -43,12 +43,6 @@ MonthSectionListView {
 		}
 		return -1
 	}
-	function _rowAbove(index, itemGui) {
-		return index > 0 ? confInfoProxy.getAt(index - 1) : undefined
-	}
-	function _weekAbove(index, itemGui) {
-		return index > 0 ? confInfoProxy.data(confInfoProxy.index(index - 1, 0), 2) : undefined
-	}
 
 	busyIndicatorName: "meetingListBusy"
 	monthHeaderName: "meetingMonthHeader"
@@ -127,24 +121,23 @@ MonthSectionListView {
 		id: itemDelegate
 		objectName: "meetingRow"
 
+		// The row's roles, which follow a change of the row in place (a new filtering keeps the items):
+		// "$modelData" and "$sectionWeek" under their identifier names, and whether the row opens a
+		// week and a day, which the model works out from the row above.
 		required property int index
-		required property var model
-		// The row's roles follow a change of the row in place (a new filtering keeps the items).
-		property var itemGui: model["$modelData"] ?? null
+		required property var modelData
+		required property var sectionWeek
+		required property bool startsWeek
+		required property bool startsDay
+		// No "?? null": in this file, which is not Bound, the row's required properties are written
+		// after its bindings first ran, and Qt 6.4's compiled binding with it missed that write.
+		property var itemGui: itemDelegate.modelData
 		readonly property ConferenceInfoCore core: itemGui ? itemGui.core : null
-		property var week: model["$sectionWeek"]
-		// Read from the model, never from the item above, which may not exist; asked again with
-		// this row's own data.
-		property var previousConfInfoGui: mainItem._rowAbove(index, itemGui)
-		property var previousWeek: mainItem._weekAbove(index, itemGui)
+		property var week: itemDelegate.sectionWeek
 		property var dateTime: core ? core.dateTime : UtilsCpp.getCurrentDateTimeLocal()
 		property var endDateTime: core ? core.endDateTime : UtilsCpp.getCurrentDateTimeLocal()
 		property string day: UtilsCpp.toDateDayNameString(dateTime)
-		property string dateString: UtilsCpp.toDateString(dateTime)
-		property string previousDateString: previousConfInfoGui === undefined || previousConfInfoGui === null ? ""
-		    : UtilsCpp.toDateString(previousConfInfoGui.core ? previousConfInfoGui.core.dateTime
-		                                                     : UtilsCpp.getCurrentDateTimeLocal())
-		readonly property bool showWeek: index === 0 || week !== previousWeek
+		readonly property bool showWeek: itemDelegate.startsWeek
 		property real topOffset: showWeek ? Utils.getSizeWithScreenRatio(16) : 0
 		property bool haveModel: core ? core.haveModel : false
 		property bool isCanceled: core ? core.state === VantropeEnums.ConferenceInfoState.Cancelled : false
@@ -200,8 +193,7 @@ MonthSectionListView {
 					Layout.minimumWidth: Utils.getSizeWithScreenRatio(32)
 					Layout.preferredHeight: Utils.getSizeWithScreenRatio(51)
 					spacing: 0
-					visible: itemDelegate.previousDateString.length === 0
-					         || itemDelegate.previousDateString !== itemDelegate.dateString
+					visible: itemDelegate.startsDay
 					Text {
 						objectName: "meetingDayName"
 						Layout.preferredHeight: Utils.getSizeWithScreenRatio(19)

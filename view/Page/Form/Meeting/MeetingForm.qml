@@ -140,10 +140,13 @@ FocusScope {
 							const day = selectedDate
 							if (!day || (mainItem._core.dateTime && day.getTime() === mainItem._core.dateTime.getTime()))
 								return
-							mainItem._core.dateTime = UtilsCpp.createDateTime(day, startHour.selectedHour, startHour.selectedMin)
-							mainItem._core.endDateTime = UtilsCpp.createDateTime(day, endHour.selectedHour, endHour.selectedMin)
-							startHour.selectedDateTime = UtilsCpp.createDateTime(day, startHour.selectedHour, startHour.selectedMin)
-							endHour.selectedDateTime = UtilsCpp.createDateTime(day, endHour.selectedHour, endHour.selectedMin)
+							const times = UtilsCpp.meetingTimesOnDay(day, startHour.selectedHour, startHour.selectedMin,
+							                                         endHour.selectedHour, endHour.selectedMin,
+							                                         mainItem.isCreation)
+							mainItem._core.dateTime = times.start
+							mainItem._core.endDateTime = times.end
+							startHour.selectedDateTime = times.start
+							endHour.selectedDateTime = times.end
 						}
 					}
 				},
@@ -172,9 +175,9 @@ FocusScope {
 								return
 							mainItem._core.dateTime = start
 							endHour.minTime = start
-							endHour.maxTime = UtilsCpp.createDateTime(start, 23, 59)
+							endHour.maxTime = UtilsCpp.meetingLatestEnd(start)
 							if (mainItem.isCreation)
-								endHour.selectedDateTime = UtilsCpp.addSecs(start, 3600)
+								endHour.selectedDateTime = UtilsCpp.newMeetingEnd(start)
 						}
 					}
 					TimeComboBox {
@@ -198,10 +201,7 @@ FocusScope {
 					Text {
 						id: durationLabel
 						objectName: "meetingDuration"
-						property int durationSec: UtilsCpp.secsTo(startHour.selectedTimeString, endHour.selectedTimeString)
-						property int hour: Math.trunc(durationSec / 3600)
-						property int min: Math.trunc((durationSec - hour * 3600) / 60)
-						text: (hour > 0 ? hour + "h" : "") + (min > 0 ? min + "mn" : "")
+						text: UtilsCpp.meetingDurationText(startHour.selectedTimeString, endHour.selectedTimeString)
 						font.pixelSize: Typography.p2l.pixelSize
 						font.weight: Typography.p2l.weight
 					}

@@ -18,8 +18,6 @@ Control.Control {
 	required property var view
 	required property ChatDroppableTextArea composer
 	readonly property alias fileCount: contents.count
-	// Replies and edits on their way: kept here until the SIP thread says whether they went.
-	property var _pendingSends: []
 
 	objectName: "selectedFilesArea"
 	visible: contents.count > 0 || view.replyingToMessage || view.editingMessage
@@ -28,86 +26,12 @@ Control.Control {
 	leftPadding: Utils.getSizeWithScreenRatio(19)
 	rightPadding: Utils.getSizeWithScreenRatio(19)
 
-	// Sends what the composer holds, in the mode the view is in.
+	// Sends what the composer holds in the mode the view is in; the mode ends once something went.
 	function _send() {
-		const text = composer.text
-		const filesContents = contents.getAll()
-		if (view.replyingToMessage || view.editingMessage) {
-			// An accidental Enter must not send an empty reply or blank a message for everyone.
-			if (text.trim().length === 0 && filesContents.length === 0)
-				return
-			const editing = !view.replyingToMessage
-			const message = view.chatMessage
-			const target = view.chat
-			let request
-			if (!editing) {
-				view.replyingToMessage = false
-				request = UtilsCpp.sendReplyMessage(message, target, text, filesContents)
-			} else {
-				request = UtilsCpp.sendReplaceMessage(message, target, text, filesContents)
-				view.editingMessage = false
-			}
-			_watchSend(request, {
-				           "editing": editing,
-				           "message": message,
-				           "chat": target,
-				           "text": text,
-				           "files": _pathsOf(filesContents)
-			           })
-		} else if (!view.chat) {
-			return
-		} else if (filesContents.length === 0) {
-			view.chat.core.lSendTextMessage(text)
-		} else {
-			view.chat.core.lSendMessage(text, filesContents)
+		if (sendFlow.send(composer.text, view.replyingToMessage, view.editingMessage, view.chatMessage)) {
+			view.replyingToMessage = false
+			view.editingMessage = false
 		}
-		contents.clear()
-	}
-	function _pathsOf(filesContents) {
-		const paths = []
-		for (let i = 0; i < filesContents.length; ++i)
-			paths.push(filesContents[i].core.filePath)
-		return paths
-	}
-	function _watchSend(request, sent) {
-		if (!request) {
-			// Refused at once: the files are still selected.
-			_restoreSend(Object.assign(sent, { "files": [] }))
-			return
-		}
-		contents.clear()
-		_pendingSends = _pendingSends.concat([request])
-		request.valueChanged.connect(value => {
-			_pendingSends = _pendingSends.filter(pending => pending !== request)
-			if (value !== true)
-				_restoreSend(sent)
-		})
-	}
-	// A reply or edit that did not go: its text, files and mode come back where they were.
-	function _restoreSend(sent) {
-		if (sent.files.length > 0)
-			contents.addFiles(sent.files)
-		if (sent.chat !== view.chat) {
-			if (sent.chat && sent.text.length > 0) {
-				const draft = sent.chat.core.sendingText
-				sent.chat.core.sendingText = draft.length > 0 ? sent.text + "\n" + draft : sent.text
-			}
-			return
-		}
-		// After the composer has cleared itself, which it does once the send handler returns; what
-		// was typed since stays after it.
-		Qt.callLater(() => { // qmllint disable type
-			if (sent.chat !== view.chat)
-				return
-			const now = composer.text
-			composer.text = now.length > 0 ? sent.text + "\n" + now : sent.text
-			composer.textArea.cursorPosition = composer.text.length
-			if (sent.message) {
-				view.chatMessage = sent.message
-				view.editingMessage = sent.editing
-				view.replyingToMessage = !sent.editing
-			}
-		})
 	}
 
 	// The conversation's unsent text comes into the composer; writing goes on where it ends.
@@ -149,6 +73,23 @@ Control.Control {
 	ChatMessageContentProxy {
 		id: contents
 		filterType: ChatMessageContentProxy.FilterContentType.File
+	}
+	ChatSendFlow {
+		id: sendFlow
+		objectName: "sendFlow"
+		chat: selectedFilesArea.view.chat
+		files: contents
+		// A reply or an edit that did not go: its text, before what was written since, and its mode.
+		onRestoreRequested: (text, message, editing) => {
+			const composer = selectedFilesArea.composer
+			composer.text = withDraft(text, composer.text)
+			composer.textArea.cursorPosition = composer.text.length
+			if (message) {
+				selectedFilesArea.view.chatMessage = message
+				selectedFilesArea.view.editingMessage = editing
+				selectedFilesArea.view.replyingToMessage = !editing
+			}
+		}
 	}
 
 	Button {
