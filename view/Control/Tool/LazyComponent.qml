@@ -10,9 +10,13 @@ QtObject {
 	// Given to every object made by createObject, before the properties of the call.
 	property var properties: ({})
 	// Each object createObject made, before it is returned: where the view follows its signals.
-	signal made(QtObject object)
+	signal made(QtObject created)
+
+	// The object instance() made, null until then.
+	readonly property QtObject object: _object
 
 	property Component _component: null
+	property QtObject _object: null
 
 	// The component, for a StackView that makes the page itself; null when the file cannot be made.
 	function component() {
@@ -22,6 +26,12 @@ QtObject {
 			return _component
 		console.warn("Cannot make", source, _component.errorString())
 		return null
+	}
+	// One object made on the first call and kept, for a popup opened again and again.
+	function instance(parent) {
+		if (!_object)
+			_object = createObject(parent, {})
+		return _object
 	}
 	function createObject(parent, properties) {
 		const object = component()?.createObject(parent, Object.assign({}, lazyComponent.properties, properties)) ?? null

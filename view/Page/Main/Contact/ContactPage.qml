@@ -19,8 +19,8 @@ AbstractMainPage {
 	                                 && rightPanelStackView.currentItem.objectName === "contactEdition"
 	property alias contactList: contactList
 	// The trust section's popups, made when first opened.
-	property var verifyDevicePopup: null
-	property var trustInfoDialog: null
+	readonly property var verifyDevicePopup: verifyDevicePopupComponent.object
+	readonly property var trustInfoDialog: trustInfoDialogComponent.object
 
 	//: "Add a contact"
 	noItemButtonText: qsTr("contacts_add")
@@ -92,16 +92,13 @@ AbstractMainPage {
 		files.close.connect(() => mainItem.rightPanelStackView.pop())
 	}
 	function openVerifyDevicePopup(deviceName, deviceAddress) {
-		if (!verifyDevicePopup)
-			verifyDevicePopup = verifyDevicePopupComponent.createObject(mainItem)
-		verifyDevicePopup.deviceName = deviceName
-		verifyDevicePopup.deviceAddress = deviceAddress
-		verifyDevicePopup.open()
+		const popup = verifyDevicePopupComponent.instance(mainItem)
+		popup.deviceName = deviceName
+		popup.deviceAddress = deviceAddress
+		popup.open()
 	}
 	function openTrustInfoDialog() {
-		if (!trustInfoDialog)
-			trustInfoDialog = trustInfoDialogComponent.createObject(mainItem)
-		trustInfoDialog.open()
+		trustInfoDialogComponent.instance(mainItem).open()
 	}
 	function deleteContact(contact) {
 		if (!contact)
